@@ -1,0 +1,34 @@
+# Sources are collected per folder so that adding a class never means editing
+# a build file; CONFIGURE_DEPENDS makes a new file trigger a re-glob.
+function(kelo_collect_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      "${dir}/*.cpp" "${dir}/*.c" "${dir}/*.h" "${dir}/*.ui" "${dir}/*.qrc")
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(kelo_unity target)
+  if(KELO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
+  endif()
+endfunction()
+
+# One GoogleTest executable per tested folder; every *.cpp below the folder
+# belongs to it.
+function(kelo_add_test_executable name dir)
+  kelo_collect_sources(srcs "${dir}")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE kelo_testsupport ${ARGN} GTest::gtest GTest::gmock Threads::Threads)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KELO_BIN_DIR}")
+  kelo_unity(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh"
+
+build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
+jobs="$(nproc)"
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=OFF
+cmake --build "$build" -j "$jobs"
+rm -rf "$build/testtmp"
+mkdir -p "$build/testtmp"
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 300
