@@ -53,6 +53,9 @@ ZUL_API int ZUL_ThreadTls_Create(ZUL_TLS* tls);
 ZUL_API int ZUL_ThreadTls_Destroy(ZUL_TLS* tls);
 ZUL_API int ZUL_ThreadTls_Set(ZUL_TLS* tls, void* value);
 ZUL_API void* ZUL_ThreadTls_Get(ZUL_TLS* tls);
+/* The same two operations under the names some callers know them by. */
+ZUL_API int ZUL_ThreadTls_SetValue(ZUL_TLS* tls, void* value);
+ZUL_API void* ZUL_ThreadTls_GetValue(ZUL_TLS* tls);
 
 /* ---- time ---- */
 ZUL_API void ZUL_Sleep(unsigned int milliseconds);
@@ -65,6 +68,13 @@ ZUL_API void ZUL_OutputDebug(const char* format, ...)
 #endif
     ;
 ZUL_API void ZUL_OutputDebugString(const char* text);
+/* Same channel as ZUL_OutputDebug. Both write to stderr only while the
+ * environment variable ZUL_DEBUG_OUTPUT is 1; otherwise they discard. */
+ZUL_API void ZUL_Debug(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
 
 /* ---- files ---- */
 #define ZUL_FILE_READ 0x01u
@@ -161,6 +171,9 @@ ZUL_API int ZUL_GetNetWorkFlowData(ZUL_NETFLOW_DATA* data); /* 0 or -1 */
 /*
  * Figures source for tests: when set, the system figures come from these
  * callbacks instead of /proc. Pass NULLs to return to the real source.
+ * A figure whose callback is NULL keeps coming from the real source. With
+ * adapterCount set, the adapters are numbered 1..count ("adapter1"...), and
+ * netFlow receives that number as its index.
  */
 typedef struct ZUL_FIGURE_SOURCE {
     int (*cpuNumber)(void* user);

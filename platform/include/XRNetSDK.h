@@ -1,0 +1,11 @@
+/*
+ * XRNetSDK: the network device SDK (functions NET_DVR_*). The records and
+ * calls are split by topic under xrnetsdk/; callers include this header.
+ */
+#ifndef XRNETSDK_H
+#define XRNETSDK_H
+
+#include "xrnetsdk/NetSdkTypes.h"
+#include "xrnetsdk/NetSdkIpParam.h"
+
+#endif /* XRNETSDK_H */

@@ -1,0 +1,133 @@
+#include "Zul.h"
+
+#include <limits.h>
+#include <pthread.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <new>
+
+struct ZUL_ThreadObj {
+    pthread_t thread;
+};
+
+struct ZUL_TlsObj {
+    pthread_key_t key;
+};
+
+namespace {
+
+// pthreads refuses stacks below its minimum and some systems want whole pages;
+// a caller asking for less still gets a working thread.
+size_t ZulThreadStackSize(unsigned int requested) {
+    size_t size = requested;
+    if (size < static_cast<size_t>(PTHREAD_STACK_MIN)) {
+        size = static_cast<size_t>(PTHREAD_STACK_MIN);
+    }
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page > 0) {
+        const size_t pageSize = static_cast<size_t>(page);
+        size = (size + pageSize - 1) / pageSize * pageSize;
+    }
+    return size;
+}
+
+}  // namespace
+
+extern "C" {
+
+ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize, int priority,
+                             int flags) {
+    if (!proc) {
+        return ZUL_INVALID_THREAD;
+    }
+    ZUL_ThreadObj* obj = new (std::nothrow) ZUL_ThreadObj;
+    if (!obj) {
+        return ZUL_INVALID_THREAD;
+    }
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) {
+        delete obj;
+        return ZUL_INVALID_THREAD;
+    }
+    int rc = 0;
+    if (stackSize != 0) {
+        rc = pthread_attr_setstacksize(&attr, ZulThreadStackSize(stackSize));
+    }
+    if (rc == 0) {
+        rc = pthread_create(&obj->thread, &attr, proc, param);
+    }
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        delete obj;
+        return ZUL_INVALID_THREAD;
+    }
+    return obj;
+}
+
+int ZUL_Thread_Wait(ZUL_THREAD thread) {
+    if (thread == ZUL_INVALID_THREAD) {
+        return -1;
+    }
+    // A failed join (a thread waiting for itself) keeps the handle valid.
+    if (pthread_join(thread->thread, nullptr) != 0) {
+        return -1;
+    }
+    delete thread;
+    return 0;
+}
+
+void ZUL_Thread_Exit(void* result) { pthread_exit(result); }
+
+uint64_t ZUL_Thread_GetSelfId(void) {
+    const pthread_t self = pthread_self();
+    uint64_t id = 0;
+    memcpy(&id, &self, sizeof(self) < sizeof(id) ? sizeof(self) : sizeof(id));
+    return id;
+}
+
+int ZUL_ThreadTls_Create(ZUL_TLS* tls) {
+    if (!tls) {
+        return -1;
+    }
+    ZUL_TlsObj* obj = new (std::nothrow) ZUL_TlsObj;
+    if (!obj) {
+        return -1;
+    }
+    if (pthread_key_create(&obj->key, nullptr) != 0) {
+        delete obj;
+        return -1;
+    }
+    *tls = obj;
+    return 0;
+}
+
+int ZUL_ThreadTls_Destroy(ZUL_TLS* tls) {
+    if (!tls || !*tls) {
+        return -1;
+    }
+    pthread_key_delete((*tls)->key);
+    delete *tls;
+    *tls = nullptr;
+    return 0;
+}
+
+int ZUL_ThreadTls_Set(ZUL_TLS* tls, void* value) {
+    if (!tls || !*tls) {
+        return -1;
+    }
+    return pthread_setspecific((*tls)->key, value) == 0 ? 0 : -1;
+}
+
+void* ZUL_ThreadTls_Get(ZUL_TLS* tls) {
+    if (!tls || !*tls) {
+        return nullptr;
+    }
+    return pthread_getspecific((*tls)->key);
+}
+
+int ZUL_ThreadTls_SetValue(ZUL_TLS* tls, void* value) { return ZUL_ThreadTls_Set(tls, value); }
+
+void* ZUL_ThreadTls_GetValue(ZUL_TLS* tls) { return ZUL_ThreadTls_Get(tls); }
+
+}  // extern "C"

@@ -1,0 +1,102 @@
+#ifndef KELO_MODULE_LOG_LOGMODULE_H
+#define KELO_MODULE_LOG_LOGMODULE_H
+
+// The program's one text log. Callers format on their own thread and queue the
+// line into a ring; a single writer thread hands the lines, oldest first, to
+// the targets that are switched on. Nobody waits for console or file output.
+
+#include <atomic>
+#include <deque>
+
+#include "Zul.h"
+
+// The level of a line; a line whose level is above the threshold is dropped.
+enum log_level {
+    DISABLE = 0,
+    ERR = 1,
+    DBG = 2,
+    INF = 3,
+};
+
+// The output targets.
+enum log_services {
+    LOG_TO_STDOUT = 0,
+    LOG_TO_DEBUG = 1,  // the runtime's developer channel
+    LOG_TO_FILE = 2,
+};
+
+// One queued line: where it sits in the ring and its length, counting the
+// carriage return, the line feed and the terminating zero.
+struct _LOG {
+    char* data;
+    unsigned int length;
+};
+
+class LogService {
+public:
+    static constexpr unsigned int kRingSize = 2097152;
+    static constexpr unsigned int kDefaultMaxFileSize = 2097152;
+    static constexpr unsigned int kWriterStackSize = 131072;
+    static constexpr unsigned int kMaxFolderLength = 256;
+    static constexpr unsigned int kFolderSize = 260;
+
+    LogService();
+    // Waits for a writer that is still running before the ring goes, so a
+    // service object can be torn down while lines are in flight.
+    ~LogService();
+    LogService(const LogService&) = delete;
+    LogService& operator=(const LogService&) = delete;
+
+    int ServiceStart();
+    int ServiceStop(bool wait);
+    int PushData(const char* line, unsigned int length);
+    static void* WriteLogProc(void* param);
+    int InputDataToFile(const char* bytes, unsigned int length);
+    int StartWriteFile(const char* folder, unsigned int maxSize);
+    int StopWriteFile();
+    int SwitchFileService(bool on, const char* folder, unsigned int maxSize, bool wrap);
+
+    // Fields are open: the free functions below work on them directly.
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<int> m_nLevel{INF};
+    ZUL_Mutex m_serviceMutex;
+    std::atomic<bool> m_bStopForGood{false};
+    std::atomic<bool> m_bStdoutOn{false};
+    std::atomic<bool> m_bDebugOn{false};
+    std::atomic<bool> m_bFileOn{false};
+    ZUL_THREAD m_hThread = ZUL_INVALID_THREAD;
+    std::atomic<int> m_nStopRequest{0};
+    ZUL_MUTEX m_queueMutex = nullptr;
+    char* m_pRing = nullptr;
+    char* m_pWritePos = nullptr;
+    unsigned int m_nFreeBytes = 0;
+    std::deque<_LOG> m_queue;
+    ZUL_Mutex m_fileMutex;
+    int m_hFile = -1;
+    unsigned int m_nFileIndex = 0;
+    bool m_bWrapNumbers = true;
+    unsigned int m_nMaxFileSize = 0;
+    char m_szFolder[kFolderSize] = {0};
+
+private:
+    void StopWriteFileLocked();
+    bool RingPlaceIsFree(const char* place, unsigned int length) const;
+};
+
+int StartLogService();
+int StopLogService(bool forGood);
+int EnableTarget(log_services target, const void* folder, unsigned int maxSize, unsigned int wrap);
+int DisableTarget(log_services target);
+int AdjustLogLevel(log_level level);
+int WriteLog(log_level level, const char* file, int line, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 4, 5)))
+#endif
+    ;
+int FormatTimeAndName(char* buffer, unsigned int size, log_level level, const char* file, int line);
+LogService& GetLogService();
+
+// Fills in the caller's file and line.
+#define KELO_LOG(level, ...) WriteLog((level), __FILE__, __LINE__, __VA_ARGS__)
+
+#endif

@@ -1,0 +1,135 @@
+#include "Public/CBaseThread.h"
+
+#include <new>
+
+#include "Public/CError.h"
+#include "Public/CErrorImplMgr.h"
+#include "Public/CSingleton.h"
+
+namespace Kelo7310 {
+
+CBaseThread::~CBaseThread()
+{
+    if (m_hThread != ZUL_INVALID_THREAD) {
+        if (!m_bEnded.load(std::memory_order_acquire)) {
+            ZUL_OutputDebug("[tq][CBaseThread::~CBaseThread]Worker still running at destruction, "
+                            "thread id: [%llu]",
+                            static_cast<unsigned long long>(GetThreadId()));
+        }
+        m_bStop.store(true, std::memory_order_release);
+        JoinWorker();
+    }
+    if (m_hStartSem != nullptr) {
+        ZUL_SemDestroy(&m_hStartSem);
+        m_hStartSem = nullptr;
+    }
+}
+
+int CBaseThread::JoinWorker()
+{
+    const int result = ZUL_Thread_Wait(m_hThread);
+    if (result == 0) {
+        m_hThread = ZUL_INVALID_THREAD;
+        m_bEnded.store(false, std::memory_order_release);
+    }
+    return result;
+}
+
+bool CBaseThread::BeginThread()
+{
+    if (m_hThread != ZUL_INVALID_THREAD) {
+        if (!m_bEnded.load(std::memory_order_acquire)) {
+            return false;
+        }
+        // The previous worker ended by itself; collect it before starting anew.
+        if (JoinWorker() != 0) {
+            return false;
+        }
+    }
+
+    if (ZUL_SemCreate(&m_hStartSem, 0) != 0) {
+        m_hStartSem = nullptr;
+        return false;
+    }
+    m_bInitResult = false;
+    m_bEnded.store(false, std::memory_order_release);
+    m_hThread = ZUL_Thread_Create(&CBaseThread::WorkThread, this, 0, 0, 0);
+    if (m_hThread == ZUL_INVALID_THREAD) {
+        ZUL_SemDestroy(&m_hStartSem);
+        m_hStartSem = nullptr;
+        return false;
+    }
+
+    ZUL_SemWait(&m_hStartSem);
+    ZUL_SemDestroy(&m_hStartSem);
+    m_hStartSem = nullptr;
+
+    if (!m_bInitResult) {
+        // The worker is on its way out (offering its error, if any); wait for
+        // it so that a failed start leaves no thread behind.
+        JoinWorker();
+        return false;
+    }
+    return true;
+}
+
+int CBaseThread::EndThread()
+{
+    if (m_hThread == ZUL_INVALID_THREAD) {
+        return 0;
+    }
+    m_bStop.store(true, std::memory_order_release);
+    return JoinWorker();
+}
+
+void* CBaseThread::WorkThread(void* param)
+{
+    static_cast<CBaseThread*>(param)->Work();
+    return nullptr;
+}
+
+void CBaseThread::ReleaseStarter(bool initResult, bool& released)
+{
+    if (released) {
+        return;
+    }
+    released = true;
+    m_bInitResult = initResult;
+    ZUL_SemPost(&m_hStartSem);
+}
+
+void CBaseThread::Work()
+{
+    m_ullThreadId.store(ZUL_Thread_GetSelfId(), std::memory_order_release);
+    bool released = false;
+    try {
+        if (InitInstance()) {
+            m_bStop.store(false, std::memory_order_release);
+            ReleaseStarter(true, released);
+            while (!m_bStop.load(std::memory_order_acquire) && Run()) {
+            }
+            ExitInstance();
+        } else {
+            ExitInstance();
+            ReleaseStarter(false, released);
+        }
+    } catch (const CError& error) {
+        ZUL_OutputDebug("[tq][CBaseThread::WorkThread]The thread quit with a CError exception. Thread id: "
+                        "[%llu],  error code level1: [%d], error code level2: [%d], error message :[%s]",
+                        static_cast<unsigned long long>(GetThreadId()), error.GetFirstLevelCode(),
+                        error.GetSecondLevelCode(), error.GetMessage().c_str());
+        ReleaseStarter(false, released);
+        CSingleton<CErrorImplMgr>::Instance()->Send(&error);
+    } catch (const std::bad_alloc& exception) {
+        ZUL_OutputDebug("[CBaseThread::WorkThread]The thread quit with a bad_alloc exception. Thread id: "
+                        "[%llu], error message [%s]",
+                        static_cast<unsigned long long>(GetThreadId()), exception.what());
+        ReleaseStarter(false, released);
+        const CError error(6, exception.what(), 1);
+        CSingleton<CErrorImplMgr>::Instance()->Send(&error);
+    }
+    m_ullThreadId.store(0, std::memory_order_release);
+    m_bEnded.store(true, std::memory_order_release);
+}
+
+}  // namespace Kelo7310

@@ -1,0 +1,72 @@
+#ifndef KELO_MODULE_PUBLIC_CBASETHREAD_H
+#define KELO_MODULE_PUBLIC_CBASETHREAD_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "Zul.h"
+
+namespace Kelo7310 {
+
+// The base of the core's worker threads. A derived class supplies the set-up
+// (InitInstance), one pass of work (Run) and the clean-up (ExitInstance); the
+// base runs them on a thread of the portable runtime library.
+//
+// A CError or memory exhaustion that leaves one of the three ends the worker
+// and is offered to the error receivers (CErrorImplMgr); every other exception
+// must be caught by the derived class itself.
+//
+// BeginThread and EndThread belong to the owner's thread, never to the worker.
+// The thread handle stays with the object until the worker is joined, also
+// when the worker ended by itself: EndThread, the next BeginThread and the
+// destructor join it, so no thread is left behind.
+class CBaseThread {
+public:
+    CBaseThread() = default;
+    CBaseThread(const CBaseThread&) = delete;
+    CBaseThread& operator=(const CBaseThread&) = delete;
+    // Owners call EndThread() first; a worker still running here is stopped
+    // and joined all the same rather than left working on a freed object.
+    virtual ~CBaseThread();
+
+    // Starts the worker and returns once InitInstance() has run on it: true
+    // when the worker runs its loop. False when a worker is already running,
+    // when the thread cannot be made, or when the set-up failed (then the
+    // worker has already been joined).
+    bool BeginThread();
+
+    // Requests the stop and waits for the worker; a Run() in progress finishes
+    // first. 0 at once when there is no thread, otherwise the wait's result.
+    // The caller must not hold a lock that Run() takes.
+    int EndThread();
+
+    // The runtime library's identifier of the worker, 0 while none runs.
+    uint64_t GetThreadId() const { return m_ullThreadId.load(std::memory_order_acquire); }
+
+protected:
+    virtual bool InitInstance() { return true; }
+    virtual void ExitInstance() {}
+    // One pass of work; false ends the loop. Called again at once: pacing is
+    // the derived class's business.
+    virtual bool Run() = 0;
+
+    // For long passes of Run() that want to give up early.
+    bool IsStopRequested() const { return m_bStop.load(std::memory_order_acquire); }
+
+private:
+    static void* WorkThread(void* param);
+    void Work();
+    void ReleaseStarter(bool initResult, bool& released);
+    int JoinWorker();
+
+    ZUL_THREAD m_hThread = ZUL_INVALID_THREAD;  // touched by the owner's thread only
+    std::atomic<uint64_t> m_ullThreadId{0};
+    ZUL_SEM m_hStartSem = nullptr;              // present only while BeginThread waits
+    std::atomic<bool> m_bStop{false};
+    bool m_bInitResult = false;                 // ordered by the start semaphore
+    std::atomic<bool> m_bEnded{false};          // the worker has left all of the derived code
+};
+
+}  // namespace Kelo7310
+
+#endif

@@ -1,0 +1,88 @@
+#ifndef KELO_MODULE_PUBLIC_KELOUTILITY_H
+#define KELO_MODULE_PUBLIC_KELOUTILITY_H
+
+// File, address and naming helpers that the core and the database layer
+// share. Texts are 8-bit texts in the local code page.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "XRNetSDK.h"
+
+namespace Kelo7310 {
+
+// The folder of the running executable with its trailing separator; empty
+// (and tried again on the next call) when the runtime cannot report it.
+// This is the one way the core finds "the folder beside the executable".
+// When the environment variable KELO7310_HOME is set and not empty at the
+// first call, that folder is used instead. Safe from any thread; the
+// reference stays valid for the life of the process, even across
+// SetCurExeDir.
+const std::string& GetCurExeDir();
+
+// Replaces the folder that GetCurExeDir reports ("/" is appended when
+// missing); an empty text returns to the real executable's folder. Meant for
+// tests and for start-up, before other threads look at the folder: a thread
+// that already holds the old reference keeps reading the old folder.
+void SetCurExeDir(const std::string& dir);
+
+// Creates every folder of the path that ends before a "/" or "\", from the
+// shortest to the longest; failures (such as folders that exist) are
+// ignored. The part after the last separator is not created, so a folder
+// path must end in a separator to be created whole.
+void MakeFullPathDir(const char* path);
+
+// Deletes a folder with everything in it, or a single file. A symbolic link
+// is removed itself and never followed, so nothing outside the given tree is
+// touched. Stops at the first entry that cannot be deleted and returns
+// false; what was deleted before stays deleted.
+bool DeleteDir(const char* path);
+
+// True for a time of day "H:M:S": three fields of one or two decimal
+// digits, hours at most 23, minutes and seconds at most 59.
+bool IsStrTimeValid(const char* text);
+
+// Checks a dotted IPv4 text and converts it, first number in the highest
+// byte. An empty text is accepted as 0; any refusal also sets 0.
+bool checkIPStr(const char* text, unsigned long* value);
+
+// The addresses a host name resolves to, in resolver order: IPv4 as dotted
+// text, IPv6 as eight groups of four lower-case hexadecimal digits. Empty for
+// an empty name or a failed resolution.
+std::vector<std::string> GetAddressByName(const std::string& host);
+
+// Display names of the alarm inputs ("D<channel><-<input>") and outputs
+// ("D<channel>-><output>") that a recorder takes over from its IP devices:
+// the channel is the 1-based index of the first IP channel fed by the
+// device. Empty when the device number is 0 or no channel matches.
+std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V31& ipParam, const NET_DVR_IPALARMININFO& alarmIn);
+std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMININFO& alarmIn);
+std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V31& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
+std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
+// A null record gives the empty text.
+std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
+
+// The same for the 16-bit device numbers of the large tables: the record is
+// IP channel group `group`, so the channel is group * 64 + index + 1.
+// Inputs only count channels that take their stream straight from a device.
+std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const tagNET_DVR_IPALARMININFO_V40& alarmIn,
+                             int group);
+std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const tagNET_DVR_IPALARMOUTINFO_V40& alarmOut,
+                              int group);
+
+// A storage server numbers its IP channels by device: the name carries the
+// device number itself when it is 1 to 63, otherwise it is empty. The IP
+// parameters are not read.
+std::string GetPCNVRIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMININFO& alarmIn);
+std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
+std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
+std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam,
+                                   const tagNET_DVR_IPALARMOUTINFO_V40& alarmOut);
+
+// Page file use of the process; this platform has no figure for it.
+uint64_t GetProcessPagefileUsage();
+
+}  // namespace Kelo7310
+
+#endif

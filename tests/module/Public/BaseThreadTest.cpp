@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "Public/CBaseThread.h"
+#include "Public/CError.h"
+#include "Public/CErrorImpl.h"
+#include "Public/CErrorImplMgr.h"
+#include "Public/CSingleton.h"
+
+namespace kelo_basethread_test {
+
+enum class Throw { None, CError, BadAlloc };
+enum class Where { Nowhere, Init, Run, Exit };
+
+// A worker whose three steps do what the test says and count their calls.
+// Owners stop their workers themselves; this one leaves that to each test so
+// that the base destructor's own joining can be seen.
+class Worker : public Kelo7310::CBaseThread {
+public:
+    bool initResult = true;
+    int passesBeforeStop = -1;  // -1: run until stopped
+    Where throwWhere = Where::Nowhere;
+    Throw throwKind = Throw::None;
+
+    std::atomic<int> inits{0};
+    std::atomic<int> runs{0};
+    std::atomic<int> exits{0};
+    std::atomic<bool> leftExit{false};
+    std::atomic<uint64_t> idSeenInRun{0};
+
+protected:
+    bool InitInstance() override
+    {
+        ++inits;
+        MaybeThrow(Where::Init);
+        return initResult;
+    }
+    bool Run() override
+    {
+        const int pass = ++runs;
+        idSeenInRun = GetThreadId();
+        MaybeThrow(Where::Run);
+        if (passesBeforeStop >= 0 && pass >= passesBeforeStop) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+    void ExitInstance() override
+    {
+        ++exits;
+        MaybeThrow(Where::Exit);
+        leftExit = true;
+    }
+
+private:
+    void MaybeThrow(Where where)
+    {
+        if (throwWhere != where) {
+            return;
+        }
+        leftExit = true;  // the worker leaves the derived code with this exception
+        if (throwKind == Throw::CError) {
+            throw Kelo7310::CError(3, "database is locked", 5);
+        }
+        if (throwKind == Throw::BadAlloc) {
+            throw std::bad_alloc();
+        }
+    }
+};
+
+// Collects the errors that workers hand to the registry.
+class CollectingReceiver : public Kelo7310::CErrorImpl {
+public:
+    bool Receive(const Kelo7310::CError* error) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_errors.push_back(*error);
+        return true;
+    }
+    std::vector<Kelo7310::CError> Errors()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_errors;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Kelo7310::CError> m_errors;
+};
+
+void WaitFor(const std::atomic<bool>& flag)
+{
+    for (int i = 0; i < 5000 && !flag.load(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace kelo_basethread_test
+
+class BaseThread : public ::testing::Test {
+protected:
+    void SetUp() override { Registry()->AddErrorImpl(&receiver); }
+    void TearDown() override { Registry()->DelErrorImpl(&receiver); }
+    static Kelo7310::CErrorImplMgr* Registry() { return Kelo7310::CSingleton<Kelo7310::CErrorImplMgr>::Instance(); }
+
+    kelo_basethread_test::CollectingReceiver receiver;
+};
+
+TEST_F(BaseThread, RunsUntilStoppedThenCleansUpOnce)
+{
+    kelo_basethread_test::Worker worker;
+    EXPECT_EQ(worker.EndThread(), 0);  // never started: returns at once
+    ASSERT_TRUE(worker.BeginThread());
+    EXPECT_EQ(worker.inits.load(), 1);  // the set-up ran before BeginThread returned
+    EXPECT_FALSE(worker.BeginThread());  // already running: nothing new starts
+    while (worker.runs.load() < 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(worker.EndThread(), 0);
+    EXPECT_EQ(worker.inits.load(), 1);
+    EXPECT_EQ(worker.exits.load(), 1);
+    EXPECT_NE(worker.idSeenInRun.load(), 0u);
+    EXPECT_EQ(worker.GetThreadId(), 0u);
+    EXPECT_EQ(worker.EndThread(), 0);
+    EXPECT_TRUE(receiver.Errors().empty());
+}
+
+TEST_F(BaseThread, FailedSetUpRunsOnlyTheCleanUp)
+{
+    kelo_basethread_test::Worker worker;
+    worker.initResult = false;
+    EXPECT_FALSE(worker.BeginThread());
+    EXPECT_EQ(worker.runs.load(), 0);
+    EXPECT_EQ(worker.exits.load(), 1);
+    EXPECT_EQ(worker.EndThread(), 0);
+    EXPECT_TRUE(receiver.Errors().empty());
+
+    // A later start makes a fresh worker.
+    worker.initResult = true;
+    EXPECT_TRUE(worker.BeginThread());
+    EXPECT_EQ(worker.inits.load(), 2);
+    worker.EndThread();
+    EXPECT_EQ(worker.exits.load(), 2);
+}
+
+TEST_F(BaseThread, FatalExceptionsReachTheErrorReceivers)
+{
+    using kelo_basethread_test::Throw;
+    using kelo_basethread_test::Where;
+    struct Case {
+        Where where;
+        Throw kind;
+        bool begins;
+        int exits;  // ExitInstance calls (a throwing step skips it)
+        int firstLevel;
+        int secondLevel;
+    };
+    const Case cases[] = {
+        {Where::Init, Throw::CError, false, 0, 3, 5},
+        {Where::Init, Throw::BadAlloc, false, 0, 6, 1},
+        {Where::Run, Throw::CError, true, 0, 3, 5},
+        {Where::Run, Throw::BadAlloc, true, 0, 6, 1},
+        {Where::Exit, Throw::CError, true, 1, 3, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "where " << static_cast<int>(c.where) << " kind "
+                                          << static_cast<int>(c.kind));
+        kelo_basethread_test::CollectingReceiver local;
+        Registry()->AddErrorImpl(&local);
+        {
+            kelo_basethread_test::Worker worker;
+            worker.throwWhere = c.where;
+            worker.throwKind = c.kind;
+            worker.passesBeforeStop = 1;
+            EXPECT_EQ(worker.BeginThread(), c.begins);
+            // Let the worker fail by itself; a stop requested at once could
+            // end it before its first pass.
+            kelo_basethread_test::WaitFor(worker.leftExit);
+            EXPECT_EQ(worker.EndThread(), 0);  // also collects a worker that ended by itself
+            EXPECT_EQ(worker.exits.load(), c.exits);
+            if (c.where != Where::Init) {
+                EXPECT_EQ(worker.runs.load(), 1);
+            }
+        }
+        Registry()->DelErrorImpl(&local);
+        const auto errors = local.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].GetFirstLevelCode(), c.firstLevel);
+        EXPECT_EQ(errors[0].GetSecondLevelCode(), c.secondLevel);
+        EXPECT_FALSE(errors[0].GetMessage().empty());
+    }
+}
+
+TEST_F(BaseThread, InitErrorIsDeliveredBeforeBeginThreadReturns)
+{
+    kelo_basethread_test::Worker worker;
+    worker.throwWhere = kelo_basethread_test::Where::Init;
+    worker.throwKind = kelo_basethread_test::Throw::CError;
+    EXPECT_FALSE(worker.BeginThread());
+    EXPECT_EQ(receiver.Errors().size(), 1u);
+}
+
+TEST_F(BaseThread, SelfEndingWorkerIsJoinedAndCanStartAgain)
+{
+    kelo_basethread_test::Worker worker;
+    worker.passesBeforeStop = 1;
+    ASSERT_TRUE(worker.BeginThread());
+    kelo_basethread_test::WaitFor(worker.leftExit);
+    EXPECT_EQ(worker.runs.load(), 1);
+    EXPECT_EQ(worker.exits.load(), 1);
+
+    // The ended worker is collected by the next start, which runs anew.
+    worker.leftExit = false;
+    ASSERT_TRUE(worker.BeginThread());
+    EXPECT_EQ(worker.inits.load(), 2);
+    kelo_basethread_test::WaitFor(worker.leftExit);
+    EXPECT_EQ(worker.EndThread(), 0);
+    EXPECT_EQ(worker.runs.load(), 2);
+    EXPECT_EQ(worker.exits.load(), 2);
+}
+
+TEST_F(BaseThread, DestroyingAnObjectWhoseWorkerEndedByItselfJoinsIt)
+{
+    // Deleted right after the worker left the derived code but possibly
+    // before it finished: the destructor must wait, or the worker's last
+    // writes land in freed memory (and its thread is never collected).
+    for (int round = 0; round < 30; ++round) {
+        auto* worker = new kelo_basethread_test::Worker;
+        worker->passesBeforeStop = 1;
+        ASSERT_TRUE(worker->BeginThread());
+        kelo_basethread_test::WaitFor(worker->leftExit);
+        delete static_cast<Kelo7310::CBaseThread*>(worker);
+    }
+    EXPECT_TRUE(receiver.Errors().empty());
+}
