@@ -7,5 +7,11 @@
 
 #include "xrnetsdk/NetSdkTypes.h"
 #include "xrnetsdk/NetSdkIpParam.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkConfig.h"
+#include "xrnetsdk/NetSdkDevice.h"
+#include "xrnetsdk/NetSdkUser.h"
+#include "xrnetsdk/NetSdkCompression.h"
+#include "xrnetsdk/NetSdkWorkState.h"
 
 #endif /* XRNETSDK_H */

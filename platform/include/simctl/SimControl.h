@@ -1,0 +1,102 @@
+/*
+ * Control of the simulated device world that stands behind the network
+ * device SDK and the stream client library. Tests and the demo use it to
+ * describe devices, break their connections, inject failures and delays,
+ * read back the calls that were made and steer the simulated time.
+ *
+ * The world is one per process. Device descriptions are JSON objects in the
+ * scenario format of platform/sim/README.md.
+ */
+#ifndef SIMCTL_SIMCONTROL_H
+#define SIMCTL_SIMCONTROL_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#if defined(__GNUC__)
+#define SIMCTL_API __attribute__((visibility("default")))
+#else
+#define SIMCTL_API
+#endif
+
+namespace simctl {
+
+/* ---- scenario ---- */
+
+// Replaces every device and media server. On error the world is unchanged
+// and *error names the line (syntax) or the field (content) at fault.
+SIMCTL_API bool LoadScenarioFile(const std::string& path, std::string* error = nullptr);
+SIMCTL_API bool LoadScenarioText(const std::string& json, std::string* error = nullptr);
+// The file named by KELO_SIM_SCENARIO, or the built-in demo when it is unset.
+SIMCTL_API bool LoadDefaultScenario(std::string* error = nullptr);
+SIMCTL_API std::string DemoScenarioText();
+
+// Back to a fresh process: both libraries uninitialised, no logins,
+// callbacks, faults, latencies or logged calls, real time, the default
+// connect time and the default scenario.
+SIMCTL_API void Reset();
+
+/* ---- devices ---- */
+
+// One device object in the scenario format; its IP channels may name
+// devices that are already in the world.
+SIMCTL_API bool AddDevice(const std::string& deviceJson, std::string* error = nullptr);
+// Drops the device's connection first (one exception per login).
+SIMCTL_API bool RemoveDevice(const std::string& id);
+SIMCTL_API std::vector<std::string> DeviceIds();
+SIMCTL_API std::vector<std::string> MediaServerIds();
+
+// A dropped device refuses new connections and calls; each of its logins
+// gets one EXCEPTION_EXCHANGE on an SDK thread. Restoring lets it answer
+// again, also on the logins that were not ended.
+SIMCTL_API bool DropConnection(const std::string& id);
+SIMCTL_API bool RestoreConnection(const std::string& id);
+SIMCTL_API bool IsConnected(const std::string& id);
+SIMCTL_API int LoginCount(const std::string& id);
+
+// The block a device holds for a configuration read command, as a read
+// would return it; false for an unknown device, command or channel.
+SIMCTL_API bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel,
+                                 std::vector<uint8_t>* block);
+
+/* ---- failures and delays ---- */
+
+// The next `times` calls of the function (e.g. "NET_DVR_Login_V30") fail
+// with `error`, whatever they ask.
+SIMCTL_API void FailNextCall(const std::string& function, uint32_t error, int times = 1);
+// Every call of the function waits this long first; "*" means every call.
+SIMCTL_API void SetCallLatency(const std::string& function, int milliseconds);
+// Every exchange with the device waits this long.
+SIMCTL_API bool SetDeviceLatency(const std::string& id, int milliseconds);
+SIMCTL_API void ClearFaults();
+
+/* ---- call log ---- */
+
+struct CallRecord {
+    std::string function;
+    int32_t login = -1;      // login id the call concerns, -1 for none
+    std::string detail;      // command, channel, address...; never a password
+    bool ok = false;
+    uint32_t error = 0;      // the error the call reported, 0 on success
+    uint64_t thread = 0;     // hash of the calling thread's id
+    int64_t time = 0;        // simulated time, ms since the epoch
+};
+SIMCTL_API std::vector<CallRecord> CallLog();
+SIMCTL_API size_t CountCalls(const std::string& function);
+SIMCTL_API void ClearCallLog();
+
+/* ---- time ---- */
+
+// Simulated time in ms since the epoch; follows the real clock until set.
+SIMCTL_API int64_t Now();
+SIMCTL_API void SetTime(int64_t msSinceEpoch);  // freezes time there
+SIMCTL_API void AdvanceTime(int64_t milliseconds);
+SIMCTL_API void UseRealTime();
+// A device clock runs at its own offset from the simulated time.
+SIMCTL_API bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch);
+SIMCTL_API int64_t DeviceClock(const std::string& id);  // -1 for an unknown device
+
+}  // namespace simctl
+
+#endif  // SIMCTL_SIMCONTROL_H

@@ -1,0 +1,267 @@
+#include "CMovraSurface.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QPaintDeviceWindow>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "CMovraGlRenderWindow.h"
+#include "CMovraRenderWindow.h"
+
+namespace movra {
+
+namespace {
+
+QGuiApplication* SurfaceGuiApp() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+
+bool SurfaceOnGuiThread(QGuiApplication* app) { return app && QThread::currentThread() == app->thread(); }
+
+// The QWindow behind a native window id of this process, made native on
+// demand for widgets; null for ids that are not ours.
+QWindow* SurfaceFindHost(MOVRA_HWND id) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (QWidget* widget = QWidget::find(static_cast<WId>(id))) {
+            if (!widget->windowHandle()) {
+                widget->winId();
+            }
+            return widget->windowHandle();
+        }
+    }
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        if (window->handle() && window->winId() == static_cast<WId>(id)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool MovraUseOpenGl() {
+    static int decided = -1;
+    if (decided >= 0) {
+        return decided == 1;
+    }
+    const char* choice = std::getenv("KELO_MOVRA_RENDER");
+    if (choice && std::strcmp(choice, "raster") == 0) {
+        decided = 0;
+    } else if (choice && std::strcmp(choice, "gl") == 0) {
+        decided = 1;
+    } else {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+            decided = 0;
+        } else {
+            QOpenGLContext probe;
+            decided = probe.create() && probe.isValid() ? 1 : 0;
+        }
+    }
+    return decided == 1;
+}
+
+CMovraSurface::CMovraSurface(int port) : m_port(port) {}
+
+CMovraSurface::~CMovraSurface() = default;
+
+void CMovraSurface::Attach(MOVRA_HWND hostWindow) {
+    m_host = hostWindow;
+    QGuiApplication* app = SurfaceGuiApp();
+    if (!hostWindow || !app) {
+        return;
+    }
+    if (SurfaceOnGuiThread(app)) {
+        CreateWindowOnGui();
+        return;
+    }
+    std::weak_ptr<CMovraSurface> weak = shared_from_this();
+    QMetaObject::invokeMethod(
+        app,
+        [weak]() {
+            if (std::shared_ptr<CMovraSurface> self = weak.lock()) {
+                self->CreateWindowOnGui();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CMovraSurface::CreateWindowOnGui() {
+    if (m_detached) {
+        return;
+    }
+    QWindow* parent = SurfaceFindHost(m_host);
+    if (!parent) {
+        return;
+    }
+    QWindow* window = nullptr;
+    if (MovraUseOpenGl()) {
+        window = new CMovraGlRenderWindow(shared_from_this(), parent);
+    } else {
+        window = new CMovraRenderWindow(shared_from_this(), parent);
+    }
+    // The caller's window keeps its mouse: PTZ drags and menus work on it.
+    window->setFlags(window->flags() | Qt::WindowTransparentForInput);
+    window->setGeometry(0, 0, parent->width(), parent->height());
+    QObject::connect(parent, &QWindow::widthChanged, window, [window, parent]() { window->resize(parent->size()); });
+    QObject::connect(parent, &QWindow::heightChanged, window, [window, parent]() { window->resize(parent->size()); });
+    window->show();
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_window = window;
+    }
+    m_attached = true;
+}
+
+void CMovraSurface::Detach() {
+    {
+        // Waits for a paint in flight, so its draw callback has returned.
+        std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
+        m_detached = true;
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_draw = nullptr;
+    }
+    m_attached = false;
+    QPointer<QWindow> window;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        window = m_window;
+        m_window.clear();
+    }
+    QGuiApplication* app = SurfaceGuiApp();
+    if (!app || window.isNull()) {
+        return;
+    }
+    if (SurfaceOnGuiThread(app)) {
+        // Later, not now: Detach may come from inside this window's paint.
+        window->deleteLater();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [window]() { delete window.data(); }, Qt::QueuedConnection);
+}
+
+void CMovraSurface::SetFrame(const QImage& frame) {
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_frame = frame;
+    }
+    QGuiApplication* app = SurfaceGuiApp();
+    if (!app || m_updatePending.exchange(true)) {
+        return;
+    }
+    std::weak_ptr<CMovraSurface> weak = shared_from_this();
+    QMetaObject::invokeMethod(
+        app,
+        [weak]() {
+            std::shared_ptr<CMovraSurface> self = weak.lock();
+            if (!self) {
+                return;
+            }
+            self->m_updatePending = false;
+            QPointer<QWindow> window;
+            {
+                std::lock_guard<std::mutex> lock(self->m_stateMutex);
+                window = self->m_window;
+            }
+            if (auto* paintWindow = qobject_cast<QPaintDeviceWindow*>(window.data())) {
+                paintWindow->update();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CMovraSurface::SetPixelRegion(const QRect& region) {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_region = region;
+}
+
+void CMovraSurface::SetView(const SMovraView& view) {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_view = view;
+}
+
+void CMovraSurface::SetOutlines(const std::vector<QRectF>& outlines, int current) {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_outlines = outlines;
+    m_currentOutline = current;
+}
+
+void CMovraSurface::SetDrawCallback(MOVRA4_DRAW_CB callback, int user) {
+    std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_draw = callback;
+    m_drawUser = user;
+}
+
+void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext) {
+    std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
+    const QRect target(QPoint(0, 0), size);
+    painter->fillRect(target, Qt::black);
+    if (m_detached) {
+        return;
+    }
+    QImage frame;
+    QRect region;
+    SMovraView view;
+    std::vector<QRectF> outlines;
+    int current = -1;
+    MOVRA4_DRAW_CB draw = nullptr;
+    int drawUser = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        frame = m_frame;
+        region = m_region;
+        view = m_view;
+        outlines = m_outlines;
+        current = m_currentOutline;
+        draw = m_draw;
+        drawUser = m_drawUser;
+    }
+    if (!frame.isNull()) {
+        const qreal w = frame.width(), h = frame.height();
+        QRectF source(0, 0, w, h);
+        if (!region.isNull()) {
+            source = QRectF(region).intersected(source);
+        } else if (!view.whole) {
+            source = QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w,
+                            view.source.height() * h);
+        }
+        if (view.wrapX && !view.whole && source.right() > w) {
+            // The part past the right edge continues from the left edge.
+            const qreal firstWidth = w - source.x();
+            const qreal split = target.width() * firstWidth / source.width();
+            painter->drawImage(QRectF(0, 0, split, target.height()), frame,
+                               QRectF(source.x(), source.y(), firstWidth, source.height()));
+            painter->drawImage(QRectF(split, 0, target.width() - split, target.height()), frame,
+                               QRectF(0, source.y(), source.width() - firstWidth, source.height()));
+        } else if (source.width() > 0 && source.height() > 0) {
+            painter->drawImage(QRectF(target), frame, source);
+        }
+        for (size_t i = 0; i < outlines.size(); ++i) {
+            const QRectF& o = outlines[i];
+            const QRectF mapped((o.x() * w - source.x()) * target.width() / source.width(),
+                                (o.y() * h - source.y()) * target.height() / source.height(),
+                                o.width() * w * target.width() / source.width(),
+                                o.height() * h * target.height() / source.height());
+            painter->setPen(QPen(static_cast<int>(i) == current ? QColor(255, 60, 60) : QColor(80, 255, 80), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(mapped);
+        }
+    }
+    if (draw) {
+        if (glContext) {
+            painter->beginNativePainting();
+            draw(m_port, glContext, drawUser);
+            painter->endNativePainting();
+        } else {
+            draw(m_port, painter, drawUser);
+        }
+    }
+}
+
+}  // namespace movra

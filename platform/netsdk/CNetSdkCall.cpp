@@ -1,0 +1,62 @@
+#include "CNetSdkCall.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "CNetSdkLog.h"
+#include "CSimWorld.h"
+#include "NetSdkErrorText.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace {
+thread_local DWORD g_netSdkLastError = NET_DVR_NOERROR;
+}  // namespace
+
+CNetSdkCall::CNetSdkCall(const char* function, LONG login, std::string detail)
+    : m_function(function), m_login(login), m_detail(std::move(detail)) {}
+
+DWORD CNetSdkCall::Begin() {
+    kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
+    if (!world.SdkInitialised()) {
+        return NET_DVR_NOINIT;
+    }
+    const int latency = world.Faults().LatencyFor(m_function);
+    if (latency > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(latency));
+    }
+    return world.Faults().TakeFailure(m_function);
+}
+
+BOOL CNetSdkCall::Finish(DWORD error) {
+    if (error != NET_DVR_NOERROR) {
+        // Success leaves the number alone: callers read it only after a failure.
+        g_netSdkLastError = error;
+    }
+    kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
+    simctl::CallRecord record;
+    record.function = m_function;
+    record.login = m_login;
+    record.detail = m_detail;
+    record.ok = error == NET_DVR_NOERROR;
+    record.error = error;
+    record.thread = std::hash<std::thread::id>()(std::this_thread::get_id());
+    record.time = world.Clock().Now();
+    world.Calls().Add(record);
+
+    std::string line = std::string(m_function) + " login=" + std::to_string(m_login);
+    if (!m_detail.empty()) {
+        line += " " + m_detail;
+    }
+    if (error == NET_DVR_NOERROR) {
+        CNetSdkLog::Instance().Write(3, line + " ok");
+    } else {
+        CNetSdkLog::Instance().Write(1, line + " failed, error " + std::to_string(error) + " (" +
+                                            NetSdkErrorText(error) + ")");
+    }
+    return error == NET_DVR_NOERROR ? TRUE : FALSE;
+}
+
+DWORD CNetSdkCall::LastError() {
+    return g_netSdkLastError;
+}

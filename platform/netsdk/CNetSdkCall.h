@@ -1,0 +1,30 @@
+#ifndef XRNETSDK_CNETSDKCALL_H
+#define XRNETSDK_CNETSDKCALL_H
+
+#include <string>
+
+#include "xrnetsdk/NetSdkTypes.h"
+
+// One call into the SDK from start to result: refuses it before the SDK is
+// initialised, applies the delays and failures a test asked for, keeps the
+// calling thread's last error and records the call in the call log and the
+// SDK's own log file.
+class CNetSdkCall {
+public:
+    CNetSdkCall(const char* function, LONG login, std::string detail = std::string());
+
+    // 0 to go on, else the error the call fails with.
+    DWORD Begin();
+    // Records the outcome; TRUE when error is 0.
+    BOOL Finish(DWORD error);
+    void SetLogin(LONG login) { m_login = login; }
+
+    static DWORD LastError();
+
+private:
+    const char* m_function;
+    LONG m_login;
+    std::string m_detail;
+};
+
+#endif

@@ -1,0 +1,54 @@
+#include "xrnetsdk/NetSdkConfig.h"
+
+#include <string>
+
+#include "CNetSdkCall.h"
+#include "CSimWorld.h"
+#include "xrnetsdk/NetSdkWorkState.h"
+
+namespace {
+std::string NetSdkConfigDetail(DWORD command, LONG channel, DWORD size) {
+    return "command=" + std::to_string(command) + " channel=" + std::to_string(channel) +
+           " size=" + std::to_string(size);
+}
+}  // namespace
+
+extern "C" {
+
+BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID lpOutBuffer,
+                          DWORD dwOutBufferSize, LPDWORD lpBytesReturned) {
+    CNetSdkCall call("NET_DVR_GetDVRConfig", lUserID,
+                     NetSdkConfigDetail(dwCommand, lChannel, dwOutBufferSize));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = kelosim::CSimWorld::Instance().GetConfig(lUserID, dwCommand, lChannel, lpOutBuffer,
+                                                         dwOutBufferSize);
+    }
+    if (error == 0 && lpBytesReturned != nullptr) {
+        *lpBytesReturned = dwOutBufferSize;
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, const void* lpInBuffer,
+                          DWORD dwInBufferSize) {
+    CNetSdkCall call("NET_DVR_SetDVRConfig", lUserID,
+                     NetSdkConfigDetail(dwCommand, lChannel, dwInBufferSize));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = kelosim::CSimWorld::Instance().SetConfig(lUserID, dwCommand, lChannel, lpInBuffer,
+                                                         dwInBufferSize);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_GetDVRWorkState_V30(LONG lUserID, LPNET_DVR_WORKSTATE_V30 lpWorkState) {
+    CNetSdkCall call("NET_DVR_GetDVRWorkState_V30", lUserID);
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = kelosim::CSimWorld::Instance().GetWorkState(lUserID, lpWorkState);
+    }
+    return call.Finish(error);
+}
+
+}  // extern "C"

@@ -1,0 +1,516 @@
+#include "CSimConfigRegistry.h"
+
+#include <arpa/inet.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "CSimDevice.h"
+#include "CSimWorld.h"
+#include "SimBytes.h"
+#include "xrnetsdk/NetSdkCompression.h"
+#include "xrnetsdk/NetSdkConfig.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkDevice.h"
+#include "xrnetsdk/NetSdkIpParam.h"
+#include "xrnetsdk/NetSdkUser.h"
+
+namespace kelosim {
+
+namespace {
+
+bool RegistryIsIPv4(const std::string& text) {
+    in_addr address;
+    return inet_pton(AF_INET, text.c_str(), &address) == 1;
+}
+
+std::string RegistryChannelName(const CSimDevice& device, int32_t channel) {
+    const SChannelDesc* desc = device.Desc().FindChannel(channel);
+    return desc != nullptr ? desc->name : std::string();
+}
+
+// ---- defaults ----
+
+void RegistryFillDeviceV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    const SDeviceDesc& s = ctx.device->Desc();
+    auto* cfg = reinterpret_cast<NET_DVR_DEVICECFG_V40*>(block);
+    PutText(cfg->sDVRName, 0, sizeof(cfg->sDVRName), s.name);
+    cfg->dwDVRID = 255;
+    cfg->dwRecycleRecord = 1;
+    PutText(cfg->sSerialNumber, 0, sizeof(cfg->sSerialNumber), s.serial);
+    cfg->dwSoftwareVersion = s.softwareVersion;
+    cfg->dwSoftwareBuildDate = s.buildDate;
+    cfg->dwDSPSoftwareVersion = 0x00050000;
+    cfg->dwDSPSoftwareBuildDate = s.buildDate;
+    cfg->dwHardwareVersion = s.hardwareVersion;
+    cfg->byAlarmInPortNum = static_cast<BYTE>(s.alarmInputs);
+    cfg->byAlarmOutPortNum = static_cast<BYTE>(s.alarmOutputs);
+    cfg->byRS232Num = 1;
+    cfg->byRS485Num = 1;
+    cfg->byNetworkPortNum = 1;
+    cfg->byDiskCtrlNum = s.disks.empty() ? 0 : 1;
+    cfg->byDiskNum = static_cast<BYTE>(s.disks.size());
+    cfg->byDVRType = static_cast<BYTE>(s.deviceType);
+    cfg->byChanNum = static_cast<BYTE>(s.analogChannels);
+    cfg->byStartChan = static_cast<BYTE>(s.firstChannel);
+    cfg->byAudioNum = static_cast<BYTE>(s.audioChannels);
+    cfg->byIPChanNum = static_cast<BYTE>(s.ipChannels & 0xFF);
+    cfg->byHighIPChanNum = static_cast<BYTE>(s.ipChannels >> 8);
+    cfg->byZeroChanNum = static_cast<BYTE>(s.zeroChannels);
+    cfg->wDevType = s.deviceType;
+    PutText(cfg->byDevTypeName, 0, sizeof(cfg->byDevTypeName), s.deviceTypeName);
+    cfg->byAnalogAlarmInPortNum = static_cast<BYTE>(s.alarmInputs);
+}
+
+void RegistryFillUsers(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    const SDeviceDesc& s = ctx.device->Desc();
+    auto* table = reinterpret_cast<NET_DVR_USER_V30*>(block);
+    for (size_t i = 0; i < s.users.size() && i < NET_DVR_MAX_USERNUM_V30; ++i) {
+        const SUserDesc& user = s.users[i];
+        NET_DVR_USER_INFO_V30& entry = table->struUser[i];
+        PutText(entry.sUserName, 0, sizeof(entry.sUserName), user.name);
+        PutText(entry.sPassword, 0, sizeof(entry.sPassword), user.password);
+        PutText(reinterpret_cast<uint8_t*>(entry.struUserIP.sIpV4), 0, sizeof(entry.struUserIP.sIpV4),
+                "0.0.0.0");
+        entry.byPriority = static_cast<BYTE>(user.level);
+        // Guests watch and play back; operators also steer, record and back up;
+        // administrators may do everything, parameter settings included.
+        std::memset(entry.byNetPreviewRight, 1, sizeof(entry.byNetPreviewRight));
+        std::memset(entry.byNetPlaybackRight, 1, sizeof(entry.byNetPlaybackRight));
+        std::memset(entry.byLocalPlaybackRight, 1, sizeof(entry.byLocalPlaybackRight));
+        entry.byRemoteRight[0] = 1;
+        if (user.level >= 1) {
+            std::memset(entry.byNetPTZRight, 1, sizeof(entry.byNetPTZRight));
+            std::memset(entry.byLocalPTZRight, 1, sizeof(entry.byLocalPTZRight));
+            std::memset(entry.byNetRecordRight, 1, sizeof(entry.byNetRecordRight));
+            std::memset(entry.byLocalRecordRight, 1, sizeof(entry.byLocalRecordRight));
+            std::memset(entry.byLocalBackupRight, 1, sizeof(entry.byLocalBackupRight));
+            std::memset(entry.byRemoteRight, 1, 14);
+            std::memset(entry.byLocalRight, 1, 10);
+            entry.byRemoteRight[3] = 0;
+        }
+        if (user.level >= 2) {
+            entry.byRemoteRight[3] = 1;
+        }
+    }
+}
+
+void RegistryFillNetwork(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    const SDeviceDesc& s = ctx.device->Desc();
+    const bool numeric = RegistryIsIPv4(s.address);
+    PutText(block, 4, 16, numeric ? s.address : "0.0.0.0");
+    PutText(block, 148, 16, "255.255.255.0");
+    PutU32(block, 292, 5);
+    PutU16(block, 296, s.port);
+    std::memcpy(block + 300, s.mac.data(), s.mac.size());
+    PutU8(block, 1050, 0);
+    PutText(block, 1052, 16, "192.0.2.1");
+    std::string gateway = "0.0.0.0";
+    if (numeric) {
+        gateway = s.address.substr(0, s.address.rfind('.')) + ".1";
+    }
+    PutText(block, 1552, 16, gateway);
+}
+
+void RegistryFillPicture(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    PutText(block, 4, 32, RegistryChannelName(*ctx.device, channel));
+    PutU32(block, 104, 1);    // show the name
+    PutU16(block, 108, 512);
+    PutU16(block, 110, 512);
+    PutU32(block, 7676, 1);   // show the date
+    PutU16(block, 7680, 0);
+    PutU16(block, 7682, 32);
+    PutU8(block, 7685, 1);    // with the week day
+}
+
+void RegistryFillStream(NET_DVR_COMPRESSION_INFO_V30& info, BYTE type, BYTE resolution,
+                        DWORD bitrate) {
+    info.byStreamType = type;
+    info.byResolution = resolution;
+    info.byBitrateType = 0;
+    info.byPicQuality = 1;
+    info.dwVideoBitrate = bitrate;
+    info.dwVideoFrameRate = 0;
+    info.wIntervalFrameI = 50;
+    info.byIntervalBPFrame = 2;
+    info.byVideoEncType = 1;
+    info.byAudioEncType = 0;
+}
+
+void RegistryFillCompression(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_COMPRESSIONCFG_V30*>(block);
+    RegistryFillStream(cfg->struNormHighRecordPara, 1, 19, 23);
+    RegistryFillStream(cfg->struEventRecordPara, 1, 19, 23);
+    RegistryFillStream(cfg->struNetPara, 0, 6, 15);
+}
+
+void RegistryFillAlarmIn(const SConfigContext&, int32_t channel, uint8_t* block) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "Alarm Input %d", channel + 1);
+    PutText(block, 4, 32, name);
+}
+
+void RegistryFillZeroChannel(const SConfigContext&, int32_t, uint8_t* block) {
+    PutU8(block, 4, 1);
+}
+
+void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    const std::vector<SDiskDesc>& disks = ctx.device->Desc().disks;
+    PutU32(block, 4, static_cast<uint32_t>(disks.size()));
+    for (size_t i = 0; i < disks.size() && i < 33; ++i) {
+        uint8_t* entry = block + 8 + 144 * i;
+        PutU32(entry, 0, static_cast<uint32_t>(i));
+        PutU32(entry, 4, disks[i].capacityMB);
+        PutU32(entry, 8, disks[i].freeMB);
+        PutU32(entry, 12, disks[i].state);
+        PutU32(entry, 20, 1);   // disk group 1
+        PutU8(entry, 24, 1);    // recycling
+    }
+}
+
+// IP channels of one group of 64: each distinct camera gets one device
+// entry, each bound channel a stream entry taking its picture from it.
+void RegistryFillIpV40(const SConfigContext& ctx, int32_t group, uint8_t* block) {
+    const SDeviceDesc& s = ctx.device->Desc();
+    auto* cfg = reinterpret_cast<NET_DVR_IPPARACFG_V40*>(block);
+    cfg->lGroupNum = ctx.device->IpGroupCount();
+    cfg->dwAnalogChanNum = static_cast<DWORD>(s.analogChannels);
+    cfg->dwDigitalChanNum = static_cast<DWORD>(s.ipChannels);
+    cfg->lStartDigitalChan = s.firstIpChannel;
+    for (int i = 0; i < s.analogChannels && i < NET_DVR_MAX_CHANNUM_V30; ++i) {
+        cfg->byAnalogChanEnable[i] = 1;
+    }
+    std::map<std::string, int> deviceIndex;
+    for (const SChannelDesc& channel : s.channels) {
+        const int slot = channel.number - s.firstIpChannel;
+        if (channel.kind != EChannelKind::Ip || channel.sourceId.empty() || slot / 64 != group) {
+            continue;
+        }
+        auto known = deviceIndex.find(channel.sourceId);
+        if (known == deviceIndex.end()) {
+            const int index = static_cast<int>(deviceIndex.size());
+            known = deviceIndex.emplace(channel.sourceId, index).first;
+            NET_DVR_IPDEVINFO& dev = cfg->struIPDevInfo[index];
+            dev.byEnable = 1;
+            PutText(reinterpret_cast<uint8_t*>(dev.sUserName), 0, sizeof(dev.sUserName), channel.sourceUser);
+            PutText(reinterpret_cast<uint8_t*>(dev.sPassword), 0, sizeof(dev.sPassword),
+                    channel.sourcePassword);
+            if (RegistryIsIPv4(channel.sourceAddress)) {
+                PutText(reinterpret_cast<uint8_t*>(dev.struIP.sIpV4), 0, sizeof(dev.struIP.sIpV4),
+                        channel.sourceAddress);
+            } else {
+                PutText(reinterpret_cast<uint8_t*>(dev.sDomain), 0, sizeof(dev.sDomain),
+                        channel.sourceAddress);
+            }
+            dev.wPort = channel.sourcePort;
+        }
+        const int id = known->second + 1;
+        NET_DVR_STREAM_MODE& mode = cfg->struStreamMode[slot % 64];
+        mode.byGetStreamType = NET_DVR_STREAM_FROM_DEVICE;
+        mode.uGetStream.struChanInfo.byIPID = static_cast<BYTE>(id & 0xFF);
+        mode.uGetStream.struChanInfo.byIPIDHigh = static_cast<BYTE>(id >> 8);
+        mode.uGetStream.struChanInfo.byChannel = static_cast<BYTE>(channel.sourceChannel);
+    }
+}
+
+// Whether each IP channel's camera answers right now.
+void RegistryOverlayIpV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_IPPARACFG_V40*>(block);
+    for (NET_DVR_STREAM_MODE& mode : cfg->struStreamMode) {
+        NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
+        const int id = chan.byIPID | (chan.byIPIDHigh << 8);
+        if (mode.byGetStreamType != NET_DVR_STREAM_FROM_DEVICE || id == 0 ||
+            id > NET_DVR_MAX_IP_DEVICE_V40) {
+            continue;
+        }
+        const NET_DVR_IPDEVINFO& dev = cfg->struIPDevInfo[id - 1];
+        const auto* ip = reinterpret_cast<const uint8_t*>(dev.struIP.sIpV4);
+        std::string address = GetText(ip, 0, sizeof(dev.struIP.sIpV4));
+        if (address.empty() || address == "0.0.0.0") {
+            address = GetText(reinterpret_cast<const uint8_t*>(dev.sDomain), 0, sizeof(dev.sDomain));
+        }
+        const bool online =
+            dev.byEnable != 0 && ctx.world != nullptr &&
+            ctx.world->IsReachableLocked(
+                address, dev.wPort,
+                GetText(reinterpret_cast<const uint8_t*>(dev.sUserName), 0, sizeof(dev.sUserName)),
+                GetText(reinterpret_cast<const uint8_t*>(dev.sPassword), 0, sizeof(dev.sPassword)));
+        chan.byEnable = online ? 1 : 0;
+    }
+}
+
+// ---- derived blocks ----
+
+const SConfigRow& RegistryRow(uint32_t getCommand) {
+    return *CSimConfigRegistry::FindRead(getCommand);
+}
+
+void RegistryReadDeviceCfg(SConfigContext& ctx, int32_t, uint8_t* out) {
+    const std::vector<uint8_t>& v40 = ctx.device->Block(RegistryRow(NET_DVR_GET_DEVICECFG_V40), 0, ctx);
+    std::memcpy(out, v40.data(), sizeof(NET_DVR_DEVICECFG));
+    PutU32(out, 0, sizeof(NET_DVR_DEVICECFG));
+}
+
+uint32_t RegistryWriteDeviceCfg(SConfigContext& ctx, int32_t, const uint8_t* in) {
+    std::vector<uint8_t>& v40 = ctx.device->Block(RegistryRow(NET_DVR_GET_DEVICECFG_V40), 0, ctx);
+    std::memcpy(v40.data() + 4, in + 4, sizeof(NET_DVR_DEVICECFG) - 4);
+    return 0;
+}
+
+void RegistryReadTime(SConfigContext& ctx, int32_t, uint8_t* out) {
+    const QDateTime now =
+        QDateTime::fromMSecsSinceEpoch(ctx.now + ctx.device->ClockOffsetMs(), Qt::LocalTime);
+    auto* time = reinterpret_cast<NET_DVR_TIME*>(out);
+    time->dwYear = static_cast<DWORD>(now.date().year());
+    time->dwMonth = static_cast<DWORD>(now.date().month());
+    time->dwDay = static_cast<DWORD>(now.date().day());
+    time->dwHour = static_cast<DWORD>(now.time().hour());
+    time->dwMinute = static_cast<DWORD>(now.time().minute());
+    time->dwSecond = static_cast<DWORD>(now.time().second());
+}
+
+uint32_t RegistryWriteTime(SConfigContext& ctx, int32_t, const uint8_t* in) {
+    const auto* time = reinterpret_cast<const NET_DVR_TIME*>(in);
+    const QDate date(static_cast<int>(time->dwYear), static_cast<int>(time->dwMonth),
+                     static_cast<int>(time->dwDay));
+    const QTime clock(static_cast<int>(time->dwHour), static_cast<int>(time->dwMinute),
+                      static_cast<int>(time->dwSecond));
+    if (time->dwYear < 1970 || time->dwYear > 2100 || !date.isValid() || !clock.isValid()) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const int64_t target = QDateTime(date, clock, Qt::LocalTime).toMSecsSinceEpoch();
+    ctx.device->SetClockOffsetMs(target - ctx.now);
+    return 0;
+}
+
+// The older IP channel block is a view of the first 32 channels of group 0.
+void RegistryReadIpV31(SConfigContext& ctx, int32_t, uint8_t* out) {
+    std::vector<uint8_t> block = ctx.device->Block(RegistryRow(NET_DVR_GET_IPPARACFG_V40), 0, ctx);
+    RegistryOverlayIpV40(ctx, 0, block.data());
+    const auto* v40 = reinterpret_cast<const NET_DVR_IPPARACFG_V40*>(block.data());
+    auto* v31 = reinterpret_cast<NET_DVR_IPPARACFG_V31*>(out);
+    v31->dwSize = sizeof(NET_DVR_IPPARACFG_V31);
+    std::memcpy(v31->byAnalogChanEnable, v40->byAnalogChanEnable, sizeof(v31->byAnalogChanEnable));
+    std::memcpy(v31->struIPDevInfo, v40->struIPDevInfo, sizeof(v31->struIPDevInfo));
+    for (int j = 0; j < NET_DVR_MAX_IP_CHANNEL; ++j) {
+        if (v40->struStreamMode[j].byGetStreamType == NET_DVR_STREAM_FROM_DEVICE) {
+            v31->struIPChanInfo[j] = v40->struStreamMode[j].uGetStream.struChanInfo;
+        }
+    }
+}
+
+uint32_t RegistryWriteIpV31(SConfigContext& ctx, int32_t, const uint8_t* in) {
+    std::vector<uint8_t>& block = ctx.device->Block(RegistryRow(NET_DVR_GET_IPPARACFG_V40), 0, ctx);
+    auto* v40 = reinterpret_cast<NET_DVR_IPPARACFG_V40*>(block.data());
+    const auto* v31 = reinterpret_cast<const NET_DVR_IPPARACFG_V31*>(in);
+    std::memcpy(v40->byAnalogChanEnable, v31->byAnalogChanEnable, sizeof(v31->byAnalogChanEnable));
+    std::memcpy(v40->struIPDevInfo, v31->struIPDevInfo, sizeof(v31->struIPDevInfo));
+    for (int j = 0; j < NET_DVR_MAX_IP_CHANNEL; ++j) {
+        std::memset(&v40->struStreamMode[j], 0, sizeof(v40->struStreamMode[j]));
+        v40->struStreamMode[j].byGetStreamType = NET_DVR_STREAM_FROM_DEVICE;
+        v40->struStreamMode[j].uGetStream.struChanInfo = v31->struIPChanInfo[j];
+    }
+    return 0;
+}
+
+using RegistryScope = EConfigScope;
+
+// Read command, write command (0 = none), size, channel argument, size
+// word, shared block, then the behaviour. Rows without behaviour are plain
+// kept blocks, zero apart from their size word and scenario patches.
+const std::vector<SConfigRow> kRegistryRows = {
+    // device parameters, clock, accounts, network
+    {100, 101, 132, RegistryScope::Device, true, 1100, nullptr, RegistryReadDeviceCfg, nullptr, RegistryWriteDeviceCfg},
+    {1100, 1101, 180, RegistryScope::Device, true, 0, RegistryFillDeviceV40, nullptr, nullptr, nullptr},
+    {118, 119, 24, RegistryScope::Device, false, 0, nullptr, RegistryReadTime, nullptr, RegistryWriteTime},
+    {1006, 1007, 25348, RegistryScope::Device, true, 0, RegistryFillUsers, nullptr, nullptr, nullptr},
+    {1000, 1001, 1956, RegistryScope::Device, true, 0, RegistryFillNetwork, nullptr, nullptr, nullptr},
+    {1161, 1162, 3848, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1254, 1255, 1000, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1010, 1011, 1900, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {224, 225, 80, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
+    {128, 129, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1012, 1013, 564, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {307, 306, 296, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {309, 308, 8, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {305, 0, 1048, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {134, 135, 108, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6103, 6104, 108, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1112, 1113, 244, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1114, 1115, 320, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6111, 6112, 360, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6127, 6128, 200, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6130, 6131, 392, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6132, 6133, 136, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6134, 6135, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3218, 3219, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3221, 3223, 44, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3232, 3233, 1048, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3249, 3250, 752, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3257, 3258, 260, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1306, 1307, 44, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // system, users in the larger layout, exceptions, serial ports
+    {1034, 1035, 3204, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6177, 6178, 530824, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6187, 6188, 536584, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1036, 1037, 492, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1240, 1241, 2340, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1710, 1711, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {9108, 9109, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3239, 0, 116, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1067, 1068, 152, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1028, 0, 1372, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6401, 6402, 80, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // storage
+    {1054, 1055, 4760, RegistryScope::Device, true, 0, RegistryFillDisks, nullptr, nullptr, nullptr},
+    {6122, 6123, 4760, RegistryScope::Device, true, 1054, nullptr, nullptr, nullptr, nullptr},
+    {1056, 1057, 1224, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6192, 6193, 33996, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {230, 231, 1156, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1038, 1039, 5508, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1134, 1135, 48, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6001, 6002, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6109, 6110, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6120, 6121, 148, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6168, 6169, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6170, 6171, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6175, 6176, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6214, 6215, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6218, 6219, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6301, 6302, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // IP channels and their alarms
+    {1062, 1063, 50792, RegistryScope::IpGroup, true, 0, RegistryFillIpV40, nullptr, RegistryOverlayIpV40, nullptr},
+    {1060, 1061, 10660, RegistryScope::Device, true, 1062, nullptr, RegistryReadIpV31, nullptr, RegistryWriteIpV31},
+    {1050, 0, 2564, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1052, 0, 1284, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6183, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6185, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6005, 6006, 12, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6013, 6014, 1028, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6136, 6137, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // zero channels
+    {1102, 1103, 48, RegistryScope::ZeroChannel, true, 0, RegistryFillZeroChannel, nullptr, nullptr, nullptr},
+    {1104, 1105, 288, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // alarm inputs and outputs
+    {1024, 1025, 1020, RegistryScope::AlarmIn, true, 0, RegistryFillAlarmIn, nullptr, nullptr, nullptr},
+    {1248, 1249, 276, RegistryScope::AlarmIn, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6181, 6182, 31920, RegistryScope::AlarmIn, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1026, 1027, 280, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // per channel: picture, encoding, recording, PTZ, events
+    {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
+    {6179, 6180, 77140, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
+    {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
+    {3201, 3202, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
+    {3237, 3238, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1004, 1005, 508, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1278, 1279, 160, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1282, 1283, 596, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1030, 1031, 420, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3234, 3235, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1042, 1043, 784, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1286, 1287, 248, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1242, 1243, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1244, 1245, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1246, 1247, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6124, 6125, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6201, 0, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {0, 6012, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3211, 3212, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {9118, 9119, 40, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3360, 3361, 1440, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3362, 3363, 1696, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3364, 3365, 364, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3366, 3367, 920, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3381, 3380, 1476, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // camera image (the channel of an IP camera)
+    {3255, 3256, 2012, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3203, 3204, 12, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3303, 3304, 72, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3305, 3306, 76, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3307, 3308, 72, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3309, 3310, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3354, 3355, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3228, 3229, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3314, 3315, 144, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3209, 3210, 15332, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+};
+
+struct SRegistryIndex {
+    std::map<uint32_t, const SConfigRow*> reads;
+    std::map<uint32_t, const SConfigRow*> writes;
+};
+
+const SRegistryIndex& RegistryIndex() {
+    static const SRegistryIndex index = [] {
+        SRegistryIndex built;
+        for (const SConfigRow& row : kRegistryRows) {
+            if (row.getCommand != 0) {
+                built.reads[row.getCommand] = &row;
+            }
+            if (row.setCommand != 0) {
+                built.writes[row.setCommand] = &row;
+            }
+        }
+        return built;
+    }();
+    return index;
+}
+
+}  // namespace
+
+const SConfigRow* CSimConfigRegistry::FindRead(uint32_t command) {
+    const auto& reads = RegistryIndex().reads;
+    auto found = reads.find(command);
+    return found == reads.end() ? nullptr : found->second;
+}
+
+const SConfigRow* CSimConfigRegistry::FindWrite(uint32_t command) {
+    const auto& writes = RegistryIndex().writes;
+    auto found = writes.find(command);
+    return found == writes.end() ? nullptr : found->second;
+}
+
+const std::vector<SConfigRow>& CSimConfigRegistry::Rows() {
+    return kRegistryRows;
+}
+
+uint32_t CSimConfigRegistry::StoreKey(const SConfigRow& row) {
+    if (row.storeKey != 0) {
+        return row.storeKey;
+    }
+    return row.getCommand != 0 ? row.getCommand : row.setCommand;
+}
+
+std::vector<uint8_t> CSimConfigRegistry::DefaultBlock(const SConfigRow& row,
+                                                      const SConfigContext& ctx,
+                                                      int32_t channelKey) {
+    std::vector<uint8_t> block(row.size, 0);
+    if (row.sizeWord) {
+        PutU32(block.data(), 0, row.size);
+    }
+    if (row.fill != nullptr) {
+        row.fill(ctx, channelKey, block.data());
+    }
+    const uint32_t key = StoreKey(row);
+    for (const SConfigPatch& patch : ctx.device->Desc().config) {
+        if (patch.command != key || (!patch.allChannels && patch.channel != channelKey)) {
+            continue;
+        }
+        std::memcpy(block.data() + patch.offset, patch.bytes.data(), patch.bytes.size());
+    }
+    return block;
+}
+
+}  // namespace kelosim

@@ -1,0 +1,68 @@
+#ifndef KELOSIM_CSIMCONFIGREGISTRY_H
+#define KELOSIM_CSIMCONFIGREGISTRY_H
+
+#include <cstdint>
+#include <vector>
+
+namespace kelosim {
+
+class CSimDevice;
+class CSimWorld;
+
+// What the channel argument of a configuration command addresses.
+enum class EConfigScope {
+    Device,       // nothing: device-wide block, the argument is ignored
+    Channel,      // an analog or IP channel number
+    IpGroup,      // a group of 64 IP channels, counted from 0
+    AlarmIn,      // an alarm input number, counted from 0
+    AlarmOut,     // an alarm output number, counted from 0
+    ZeroChannel,  // a zero-channel number, counted from 1
+};
+
+struct SConfigContext {
+    CSimDevice* device = nullptr;
+    CSimWorld* world = nullptr;  // null while defaults are made
+    int64_t now = 0;                   // simulated time, ms since the epoch
+};
+
+// Defaults of a fresh block; the block is zeroed (size word set) already.
+using SimFillFn = void (*)(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A block derived from other state instead of kept as it is.
+using SimReadFn = void (*)(SConfigContext& ctx, int32_t channel, uint8_t* out);
+// Live values laid over the kept block on every read.
+using SimOverlayFn = void (*)(const SConfigContext& ctx, int32_t channel, uint8_t* out);
+// A write with side effects; returns 0 or the error to report.
+using SimWriteFn = uint32_t (*)(SConfigContext& ctx, int32_t channel, const uint8_t* in);
+
+// One configuration block kind: its read and write commands (0 = none),
+// its fixed size, what its channel argument means and how it behaves.
+// Blocks without special behaviour are kept per device and channel from
+// their first use, so a write is seen by every later read.
+struct SConfigRow {
+    uint32_t getCommand;
+    uint32_t setCommand;
+    uint32_t size;
+    EConfigScope scope;
+    bool sizeWord;            // the block begins with its own size
+    uint32_t storeKey;        // 0: its own; else the row whose block it shares
+    SimFillFn fill;
+    SimReadFn read;
+    SimOverlayFn overlay;
+    SimWriteFn write;
+};
+
+class CSimConfigRegistry {
+public:
+    static const SConfigRow* FindRead(uint32_t command);
+    static const SConfigRow* FindWrite(uint32_t command);
+    static const std::vector<SConfigRow>& Rows();
+    // The key under which a device keeps the row's block.
+    static uint32_t StoreKey(const SConfigRow& row);
+    // A block made from the row's defaults and the device's scenario patches.
+    static std::vector<uint8_t> DefaultBlock(const SConfigRow& row, const SConfigContext& ctx,
+                                             int32_t channelKey);
+};
+
+}  // namespace kelosim
+
+#endif

@@ -1,0 +1,85 @@
+#include "CSimDevice.h"
+
+#include "SimBytes.h"
+#include "xrnetsdk/NetSdkConfig.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkUser.h"
+
+namespace kelosim {
+
+const SChannelDesc* SDeviceDesc::FindChannel(int number) const {
+    for (const SChannelDesc& channel : channels) {
+        if (channel.number == number) {
+            return &channel;
+        }
+    }
+    return nullptr;
+}
+
+CSimDevice::CSimDevice(SDeviceDesc desc)
+    : m_desc(std::move(desc)),
+      m_online(m_desc.online),
+      m_latencyMs(m_desc.latencyMs),
+      m_clockOffsetMs(m_desc.clockOffsetMs) {}
+
+int CSimDevice::IpGroupCount() const {
+    // A device without IP channels still answers for group 0, with no channels.
+    return m_desc.ipChannels == 0 ? 1 : (m_desc.ipChannels + 63) / 64;
+}
+
+uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
+    switch (scope) {
+        case EConfigScope::Device:
+            return 0;
+        case EConfigScope::Channel:
+            return m_desc.FindChannel(channel) != nullptr ? 0 : NET_DVR_CHANNEL_ERROR;
+        case EConfigScope::IpGroup:
+            return channel >= 0 && channel < IpGroupCount() ? 0 : NET_DVR_CHANNEL_ERROR;
+        case EConfigScope::AlarmIn:
+            return channel >= 0 && channel < m_desc.alarmInputs ? 0 : NET_DVR_ERRORALARMPORT;
+        case EConfigScope::AlarmOut:
+            return channel >= 0 && channel < m_desc.alarmOutputs ? 0 : NET_DVR_ERRORALARMPORT;
+        case EConfigScope::ZeroChannel:
+            return channel >= 1 && channel <= m_desc.zeroChannels ? 0 : NET_DVR_CHANNEL_ERROR;
+    }
+    return NET_DVR_CHANNEL_ERROR;
+}
+
+std::vector<uint8_t>& CSimDevice::Block(const SConfigRow& row, int32_t channel,
+                                        const SConfigContext& ctx) {
+    const SConfigRow* owner = &row;
+    if (row.storeKey != 0 && row.storeKey != row.getCommand) {
+        owner = CSimConfigRegistry::FindRead(row.storeKey);
+    }
+    const int32_t channelKey = owner->scope == EConfigScope::Device ? 0 : channel;
+    const auto key = std::make_pair(CSimConfigRegistry::StoreKey(*owner), channelKey);
+    auto found = m_blocks.find(key);
+    if (found == m_blocks.end()) {
+        found = m_blocks.emplace(key, CSimConfigRegistry::DefaultBlock(*owner, ctx, channelKey)).first;
+    }
+    return found->second;
+}
+
+bool CSimDevice::Supports(uint32_t command) const {
+    return m_desc.unsupportedCommands.count(command) == 0;
+}
+
+bool CSimDevice::AcceptsLogin(const std::string& user, const std::string& password) {
+    const SConfigRow* row = CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30);
+    SConfigContext ctx;
+    ctx.device = this;
+    const std::vector<uint8_t>& table = Block(*row, 0, ctx);
+    const auto* users = reinterpret_cast<const NET_DVR_USER_V30*>(table.data());
+    for (const NET_DVR_USER_INFO_V30& entry : users->struUser) {
+        if (entry.sUserName[0] == 0) {
+            continue;
+        }
+        if (GetText(entry.sUserName, 0, sizeof(entry.sUserName)) == user &&
+            GetText(entry.sPassword, 0, sizeof(entry.sPassword)) == password) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kelosim

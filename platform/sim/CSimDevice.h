@@ -1,0 +1,52 @@
+#ifndef KELOSIM_CSIMDEVICE_H
+#define KELOSIM_CSIMDEVICE_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CSimConfigRegistry.h"
+#include "CSimScenario.h"
+
+namespace kelosim {
+
+// One simulated device: its description and what changes at run time
+// (connection, clock, configuration blocks). The world's lock guards it.
+class CSimDevice {
+public:
+    explicit CSimDevice(SDeviceDesc desc);
+
+    const SDeviceDesc& Desc() const { return m_desc; }
+    const std::string& Id() const { return m_desc.id; }
+
+    bool Online() const { return m_online; }
+    void SetOnline(bool online) { m_online = online; }
+    int LatencyMs() const { return m_latencyMs; }
+    void SetLatencyMs(int ms) { m_latencyMs = ms; }
+    int64_t ClockOffsetMs() const { return m_clockOffsetMs; }
+    void SetClockOffsetMs(int64_t offset) { m_clockOffsetMs = offset; }
+
+    // 0 when the channel argument fits the scope, else the error to report.
+    uint32_t CheckChannel(EConfigScope scope, int32_t channel) const;
+    int IpGroupCount() const;
+
+    // The kept block of a row, made from its defaults on first use.
+    std::vector<uint8_t>& Block(const SConfigRow& row, int32_t channel, const SConfigContext& ctx);
+    bool Supports(uint32_t command) const;
+
+    // Whether the device's user table has this account.
+    bool AcceptsLogin(const std::string& user, const std::string& password);
+
+private:
+    SDeviceDesc m_desc;
+    bool m_online;
+    int m_latencyMs;
+    int64_t m_clockOffsetMs;
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_blocks;
+};
+
+}  // namespace kelosim
+
+#endif

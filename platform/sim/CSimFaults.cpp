@@ -1,0 +1,52 @@
+#include "CSimFaults.h"
+
+namespace kelosim {
+
+void CSimFaults::FailNext(const std::string& function, uint32_t error, int times) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int i = 0; i < times; ++i) {
+        m_failures[function].push_back(error);
+    }
+}
+
+uint32_t CSimFaults::TakeFailure(const std::string& function) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_failures.find(function);
+    if (found == m_failures.end() || found->second.empty()) {
+        return 0;
+    }
+    const uint32_t error = found->second.front();
+    found->second.pop_front();
+    return error;
+}
+
+void CSimFaults::SetLatency(const std::string& function, int milliseconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (milliseconds <= 0) {
+        m_latencies.erase(function);
+    } else {
+        m_latencies[function] = milliseconds;
+    }
+}
+
+int CSimFaults::LatencyFor(const std::string& function) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int total = 0;
+    auto own = m_latencies.find(function);
+    if (own != m_latencies.end()) {
+        total += own->second;
+    }
+    auto every = m_latencies.find("*");
+    if (every != m_latencies.end()) {
+        total += every->second;
+    }
+    return total;
+}
+
+void CSimFaults::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failures.clear();
+    m_latencies.clear();
+}
+
+}  // namespace kelosim

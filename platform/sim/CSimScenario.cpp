@@ -1,0 +1,743 @@
+#include "CSimScenario.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <set>
+
+#include "CSimConfigRegistry.h"
+
+namespace kelosim {
+
+namespace {
+
+// Reads the fields of one JSON object. Every failure is reported once, as
+// "<path>.<field>: <what is wrong>", and unknown fields count as failures
+// so that a misspelt field does not pass silently.
+class CScenarioFields {
+public:
+    CScenarioFields(const QJsonObject& object, std::string path, std::string* error)
+        : m_object(object), m_path(std::move(path)), m_error(error) {}
+
+    std::string Field(const char* key) const {
+        return m_path.empty() ? std::string(key) : m_path + "." + key;
+    }
+
+    bool Fail(const std::string& field, const std::string& what) {
+        if (m_error != nullptr && m_error->empty()) {
+            *m_error = field + ": " + what;
+        }
+        return false;
+    }
+
+    bool Has(const char* key) {
+        return m_object.contains(QString::fromUtf8(key));
+    }
+
+    bool String(const char* key, std::string* out, size_t maxBytes, bool required) {
+        if (!Has(key)) {
+            return required ? Fail(Field(key), "missing") : true;
+        }
+        const QJsonValue value = m_object.value(QString::fromUtf8(key));
+        if (!value.isString()) {
+            return Fail(Field(key), "expected a text");
+        }
+        const std::string text = value.toString().toStdString();
+        if (text.size() > maxBytes) {
+            return Fail(Field(key), "longer than " + std::to_string(maxBytes) + " bytes");
+        }
+        *out = text;
+        return true;
+    }
+
+    bool Integer(const char* key, int64_t* out, int64_t min, int64_t max, bool required) {
+        if (!Has(key)) {
+            return required ? Fail(Field(key), "missing") : true;
+        }
+        const QJsonValue value = m_object.value(QString::fromUtf8(key));
+        const double number = value.toDouble();
+        if (!value.isDouble() || std::floor(number) != number || number < static_cast<double>(min) ||
+            number > static_cast<double>(max)) {
+            return Fail(Field(key), "expected an integer from " + std::to_string(min) + " to " +
+                                        std::to_string(max));
+        }
+        *out = static_cast<int64_t>(number);
+        return true;
+    }
+
+    template <typename T>
+    bool Number(const char* key, T* out, int64_t min, int64_t max, bool required = false) {
+        int64_t value = static_cast<int64_t>(*out);
+        if (!Integer(key, &value, min, max, required)) {
+            return false;
+        }
+        *out = static_cast<T>(value);
+        return true;
+    }
+
+    bool Boolean(const char* key, bool* out) {
+        if (!Has(key)) {
+            return true;
+        }
+        const QJsonValue value = m_object.value(QString::fromUtf8(key));
+        if (!value.isBool()) {
+            return Fail(Field(key), "expected true or false");
+        }
+        *out = value.toBool();
+        return true;
+    }
+
+    bool Array(const char* key, QJsonArray* out, bool required) {
+        if (!Has(key)) {
+            return required ? Fail(Field(key), "missing") : true;
+        }
+        const QJsonValue value = m_object.value(QString::fromUtf8(key));
+        if (!value.isArray()) {
+            return Fail(Field(key), "expected a list");
+        }
+        *out = value.toArray();
+        return true;
+    }
+
+    // Checked before any field is read, so that a misspelt field is named
+    // rather than the required one it was meant to be.
+    bool OnlyKnown(std::initializer_list<const char*> allowed) {
+        std::set<QString> names;
+        for (const char* name : allowed) {
+            names.insert(QString::fromUtf8(name));
+        }
+        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
+            if (names.count(it.key()) == 0) {
+                return Fail(Field(it.key().toStdString().c_str()), "unknown field");
+            }
+        }
+        return true;
+    }
+
+private:
+    QJsonObject m_object;
+    std::string m_path;
+    std::string* m_error;
+};
+
+bool ScenarioObjectAt(const QJsonArray& array, int index, const std::string& path,
+                      QJsonObject* out, std::string* error) {
+    if (!array.at(index).isObject()) {
+        *error = path + ": expected an object";
+        return false;
+    }
+    *out = array.at(index).toObject();
+    return true;
+}
+
+std::string ScenarioItemPath(const std::string& field, int index) {
+    return field + "[" + std::to_string(index) + "]";
+}
+
+uint32_t ScenarioHash(const std::string& text) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+
+bool ScenarioParseMac(const std::string& text, std::array<uint8_t, 6>* mac) {
+    unsigned int parts[6];
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x%c", &parts[0], &parts[1], &parts[2],
+                    &parts[3], &parts[4], &parts[5], &tail) != 6 ||
+        text.size() != 17) {
+        return false;
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        (*mac)[i] = static_cast<uint8_t>(parts[i]);
+    }
+    return true;
+}
+
+bool ScenarioParseHex(const std::string& text, std::vector<uint8_t>* bytes) {
+    if (text.empty() || text.size() % 2 != 0) {
+        return false;
+    }
+    bytes->clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        unsigned int value = 0;
+        char tail = 0;
+        if (std::sscanf(text.substr(i, 2).c_str(), "%2x%c", &value, &tail) != 1) {
+            return false;
+        }
+        bytes->push_back(static_cast<uint8_t>(value));
+    }
+    return true;
+}
+
+bool ScenarioValidId(const std::string& id) {
+    if (id.empty()) {
+        return false;
+    }
+    for (unsigned char c : id) {
+        if (!std::isalnum(c) && c != '-' && c != '_' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A device as read, before the cameras of its IP channels are looked up.
+struct SScenarioDraft {
+    SDeviceDesc desc;
+    std::string path;
+    struct SBinding {
+        size_t channel;         // index in desc.channels
+        std::string path;       // of the channel entry
+        int cameraChannel = 0;  // 0: the camera's first channel
+        bool namedHere = false;
+        bool ptzHere = false;
+        bool fisheyeHere = false;
+    };
+    std::vector<SBinding> bindings;
+};
+
+bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::string* error) {
+    SDeviceDesc& s = draft->desc;
+    char name[32];
+    for (int i = 0; i < s.analogChannels; ++i) {
+        SChannelDesc channel;
+        channel.number = s.firstChannel + i;
+        std::snprintf(name, sizeof(name), "Camera %02d", i + 1);
+        channel.name = name;
+        s.channels.push_back(channel);
+    }
+    for (int i = 0; i < s.ipChannels; ++i) {
+        SChannelDesc channel;
+        channel.number = s.firstIpChannel + i;
+        channel.kind = EChannelKind::Ip;
+        std::snprintf(name, sizeof(name), "IPCamera %02d", i + 1);
+        channel.name = name;
+        s.channels.push_back(channel);
+    }
+
+    QJsonArray entries;
+    if (!fields.Array("channels", &entries, false)) {
+        return false;
+    }
+    std::set<int> seen;
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("channels"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        int64_t number = 0;
+        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "camera", "cameraChannel"}) ||
+            !entry.Integer("number", &number, 0, 65535, true)) {
+            return false;
+        }
+        size_t index = 0;
+        while (index < s.channels.size() && s.channels[index].number != number) {
+            ++index;
+        }
+        if (index == s.channels.size()) {
+            return entry.Fail(entry.Field("number"),
+                              std::to_string(number) + " is not a channel of this device");
+        }
+        if (!seen.insert(static_cast<int>(number)).second) {
+            return entry.Fail(entry.Field("number"), std::to_string(number) + " is listed twice");
+        }
+        SChannelDesc& channel = s.channels[index];
+        SScenarioDraft::SBinding binding;
+        binding.channel = index;
+        binding.path = path;
+        binding.namedHere = entry.Has("name");
+        binding.ptzHere = entry.Has("ptz");
+        binding.fisheyeHere = entry.Has("fisheye");
+        int64_t cameraChannel = 0;
+        if (!entry.String("name", &channel.name, 32, false) || !entry.Boolean("ptz", &channel.ptz) ||
+            !entry.Boolean("fisheye", &channel.fisheye) ||
+            !entry.String("camera", &channel.sourceId, 64, false) ||
+            !entry.Integer("cameraChannel", &cameraChannel, 1, 65535, false)) {
+            return false;
+        }
+        if (!channel.sourceId.empty()) {
+            if (channel.kind != EChannelKind::Ip) {
+                return entry.Fail(entry.Field("camera"), "only IP channels take a camera");
+            }
+            binding.cameraChannel = static_cast<int>(cameraChannel);
+            draft->bindings.push_back(binding);
+        } else if (entry.Has("cameraChannel")) {
+            return entry.Fail(entry.Field("cameraChannel"), "given without a camera");
+        }
+    }
+    return true;
+}
+
+bool ScenarioParseUsers(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    s->users.push_back(SUserDesc{s->user, s->password, 2});
+    QJsonArray entries;
+    if (!fields.Array("users", &entries, false)) {
+        return false;
+    }
+    if (entries.size() > 31) {
+        return fields.Fail(fields.Field("users"), "a device keeps at most 32 accounts");
+    }
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("users"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SUserDesc user;
+        if (!entry.OnlyKnown({"name", "password", "level"}) ||
+            !entry.String("name", &user.name, 32, true) ||
+            !entry.String("password", &user.password, 16, true) ||
+            !entry.Number("level", &user.level, 0, 2)) {
+            return false;
+        }
+        for (const SUserDesc& other : s->users) {
+            if (other.name == user.name) {
+                return entry.Fail(entry.Field("name"), "'" + user.name + "' is used twice");
+            }
+        }
+        s->users.push_back(user);
+    }
+    return true;
+}
+
+bool ScenarioParseDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("disks", &entries, false)) {
+        return false;
+    }
+    if (entries.size() > 33) {
+        return fields.Fail(fields.Field("disks"), "a device has at most 33 disks");
+    }
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("disks"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SDiskDesc disk;
+        if (!entry.OnlyKnown({"capacityMB", "freeMB", "state"}) ||
+            !entry.Number("capacityMB", &disk.capacityMB, 1, 0xFFFFFFFFll, true) ||
+            !entry.Number("freeMB", &disk.freeMB, 0, 0xFFFFFFFFll, true) ||
+            !entry.Number("state", &disk.state, 0, 255)) {
+            return false;
+        }
+        if (disk.freeMB > disk.capacityMB) {
+            return entry.Fail(entry.Field("freeMB"), "more than the capacity");
+        }
+        s->disks.push_back(disk);
+    }
+    return true;
+}
+
+bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("config", &entries, false)) {
+        return false;
+    }
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("config"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SConfigPatch patch;
+        int64_t command = 0;
+        int64_t channel = 0;
+        int64_t offset = 0;
+        if (!entry.OnlyKnown({"command", "channel", "offset", "u8", "u16", "u32", "text", "width", "hex"}) ||
+            !entry.Integer("command", &command, 1, 0xFFFFFFFFll, true) ||
+            !entry.Integer("channel", &channel, -1, 65535, false) ||
+            !entry.Integer("offset", &offset, 0, 0xFFFFFFFll, true)) {
+            return false;
+        }
+        const SConfigRow* row = CSimConfigRegistry::FindRead(static_cast<uint32_t>(command));
+        if (row == nullptr) {
+            return entry.Fail(entry.Field("command"), std::to_string(command) + " is not a read command");
+        }
+        if (row->read != nullptr) {
+            return entry.Fail(entry.Field("command"),
+                              std::to_string(command) + " is derived from other state; it cannot be patched");
+        }
+        patch.command = CSimConfigRegistry::StoreKey(*row);
+        patch.allChannels = !entry.Has("channel");
+        patch.channel = static_cast<int32_t>(channel);
+        patch.offset = static_cast<uint32_t>(offset);
+
+        int64_t number = 0;
+        std::string text;
+        int64_t width = 0;
+        const char* kinds[] = {"u8", "u16", "u32", "text", "hex"};
+        int given = 0;
+        for (const char* kind : kinds) {
+            given += entry.Has(kind) ? 1 : 0;
+        }
+        if (given != 1) {
+            return entry.Fail(path, "give exactly one of u8, u16, u32, text or hex");
+        }
+        if (entry.Has("u8") || entry.Has("u16") || entry.Has("u32")) {
+            const char* kind = entry.Has("u8") ? "u8" : entry.Has("u16") ? "u16" : "u32";
+            const size_t bytes = entry.Has("u8") ? 1 : entry.Has("u16") ? 2 : 4;
+            if (!entry.Integer(kind, &number, 0, (int64_t{1} << (8 * bytes)) - 1, true)) {
+                return false;
+            }
+            for (size_t i = 0; i < bytes; ++i) {
+                patch.bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(number) >> (8 * i)));
+            }
+        } else if (entry.Has("text")) {
+            if (!entry.String("text", &text, 4096, true) ||
+                !entry.Integer("width", &width, 1, 4096, false)) {
+                return false;
+            }
+            if (width != 0 && static_cast<size_t>(width) < text.size()) {
+                return entry.Fail(entry.Field("text"), "longer than its width");
+            }
+            // Without a width the text ends with a zero byte; a width pads it
+            // with zeros and allows a field that the text fills completely.
+            patch.bytes.assign(text.begin(), text.end());
+            patch.bytes.resize(width != 0 ? static_cast<size_t>(width) : text.size() + 1, 0);
+        } else {
+            if (!entry.String("hex", &text, 8192, true)) {
+                return false;
+            }
+            if (!ScenarioParseHex(text, &patch.bytes)) {
+                return entry.Fail(entry.Field("hex"), "expected pairs of hexadecimal digits");
+            }
+        }
+        if (patch.offset + patch.bytes.size() > row->size) {
+            return entry.Fail(entry.Field("offset"), "reaches beyond the " + std::to_string(row->size) +
+                                                         "-byte block");
+        }
+        s->config.push_back(patch);
+    }
+    return true;
+}
+
+bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SScenarioDraft* draft,
+                         std::string* error) {
+    draft->path = path;
+    SDeviceDesc& s = draft->desc;
+    CScenarioFields fields(object, path, error);
+    std::string mac;
+    std::string comment;
+    int64_t clockOffsetSec = 0;
+    QJsonArray unsupported;
+    if (!fields.OnlyKnown({"id", "comment", "name", "address", "port", "user", "password", "activated",
+                           "online", "serial", "mac", "deviceType", "deviceTypeName", "analogChannels",
+                           "firstChannel", "ipChannels", "firstIpChannel", "zeroChannels",
+                           "alarmInputs", "alarmOutputs", "audioChannels", "support",
+                           "softwareVersion", "buildDate", "hardwareVersion", "latencyMs",
+                           "clockOffsetSec", "unsupportedCommands", "users", "disks", "channels",
+                           "config"}) ||
+        !fields.String("id", &s.id, 64, true)) {
+        return false;
+    }
+    if (!ScenarioValidId(s.id)) {
+        return fields.Fail(fields.Field("id"), "use letters, digits, '-', '_' and '.' only");
+    }
+    s.name = s.id.substr(0, 32);
+    if (!fields.String("comment", &comment, 4096, false) || !fields.String("name", &s.name, 32, false) ||
+        !fields.String("address", &s.address, 63, true) ||
+        !fields.Number("port", &s.port, 1, 65535) || !fields.String("user", &s.user, 32, false) ||
+        !fields.String("password", &s.password, 16, false) ||
+        !fields.Boolean("activated", &s.activated) || !fields.Boolean("online", &s.online) ||
+        !fields.String("serial", &s.serial, 48, false) || !fields.String("mac", &mac, 17, false) ||
+        !fields.Number("deviceType", &s.deviceType, 0, 65535, true) ||
+        !fields.String("deviceTypeName", &s.deviceTypeName, 24, false) ||
+        !fields.Number("analogChannels", &s.analogChannels, 0, 64) ||
+        !fields.Number("firstChannel", &s.firstChannel, 1, 255) ||
+        !fields.Number("ipChannels", &s.ipChannels, 0, 256) ||
+        !fields.Number("zeroChannels", &s.zeroChannels, 0, 16) ||
+        !fields.Number("alarmInputs", &s.alarmInputs, 0, 32) ||
+        !fields.Number("alarmOutputs", &s.alarmOutputs, 0, 32) ||
+        !fields.Number("support", &s.support, 0, 255) ||
+        !fields.Number("softwareVersion", &s.softwareVersion, 0, 0xFFFFFFFFll) ||
+        !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
+        !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
+        !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
+        !fields.Integer("clockOffsetSec", &clockOffsetSec, -3153600000ll, 3153600000ll, false)) {
+        return false;
+    }
+    if (s.address.empty() || s.address.find(' ') != std::string::npos) {
+        return fields.Fail(fields.Field("address"), "expected an address or host name");
+    }
+    if (s.user.empty()) {
+        return fields.Fail(fields.Field("user"), "must not be empty");
+    }
+    if (s.activated && s.password.empty()) {
+        return fields.Fail(fields.Field("password"), "an activated device needs one");
+    }
+    s.clockOffsetMs = clockOffsetSec * 1000;
+
+    const int defaultFirstIp = std::max(33, s.firstChannel + s.analogChannels);
+    s.firstIpChannel = defaultFirstIp;
+    if (!fields.Number("firstIpChannel", &s.firstIpChannel, 1, 512)) {
+        return false;
+    }
+    const bool overlap = s.ipChannels > 0 && s.analogChannels > 0 &&
+                         s.firstIpChannel < s.firstChannel + s.analogChannels &&
+                         s.firstChannel < s.firstIpChannel + s.ipChannels;
+    if (overlap) {
+        return fields.Fail(fields.Field("firstIpChannel"), "overlaps the analog channels");
+    }
+    s.audioChannels = s.analogChannels + s.ipChannels > 0 ? 1 : 0;
+    if (!fields.Number("audioChannels", &s.audioChannels, 0, 2)) {
+        return false;
+    }
+
+    char fallback[48];
+    const uint32_t hash = ScenarioHash(s.id);
+    if (s.serial.empty()) {
+        std::snprintf(fallback, sizeof(fallback), "SIM%u-%08X", static_cast<unsigned>(s.deviceType), hash);
+        s.serial = fallback;
+    }
+    if (mac.empty()) {
+        s.mac = {0x02, 0x4b, 0x53, static_cast<uint8_t>(hash >> 16), static_cast<uint8_t>(hash >> 8),
+                 static_cast<uint8_t>(hash)};
+    } else if (!ScenarioParseMac(mac, &s.mac)) {
+        return fields.Fail(fields.Field("mac"), "expected six hexadecimal pairs like 02:4b:53:00:00:01");
+    }
+
+    if (!fields.Array("unsupportedCommands", &unsupported, false)) {
+        return false;
+    }
+    for (int k = 0; k < unsupported.size(); ++k) {
+        const double value = unsupported.at(k).toDouble();
+        if (!unsupported.at(k).isDouble() || std::floor(value) != value || value < 1 || value > 65535) {
+            *error = ScenarioItemPath(fields.Field("unsupportedCommands"), k) +
+                     ": expected a command number";
+            return false;
+        }
+        s.unsupportedCommands.insert(static_cast<uint32_t>(value));
+    }
+
+    return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
+           ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error);
+}
+
+// Looks up the camera of each bound IP channel and takes over its address,
+// login and channel description.
+bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*>& world,
+                     std::string* error) {
+    for (const SScenarioDraft::SBinding& binding : draft->bindings) {
+        SChannelDesc& channel = draft->desc.channels[binding.channel];
+        const SDeviceDesc* camera = nullptr;
+        for (const SDeviceDesc* candidate : world) {
+            if (candidate->id == channel.sourceId) {
+                camera = candidate;
+            }
+        }
+        if (camera == nullptr || camera->id == draft->desc.id) {
+            *error = binding.path + ".camera: no other device has the id '" + channel.sourceId + "'";
+            return false;
+        }
+        const int cameraChannel =
+            binding.cameraChannel != 0
+                ? binding.cameraChannel
+                : (camera->channels.empty() ? camera->firstChannel : camera->channels.front().number);
+        const SChannelDesc* source = camera->FindChannel(cameraChannel);
+        if (source == nullptr) {
+            *error = binding.path + ".cameraChannel: '" + camera->id + "' has no channel " +
+                     std::to_string(cameraChannel);
+            return false;
+        }
+        channel.sourceAddress = camera->address;
+        channel.sourcePort = camera->port;
+        channel.sourceUser = camera->user;
+        channel.sourcePassword = camera->password;
+        channel.sourceChannel = cameraChannel;
+        if (!binding.namedHere) {
+            channel.name = source->name;
+        }
+        if (!binding.ptzHere) {
+            channel.ptz = source->ptz;
+        }
+        if (!binding.fisheyeHere) {
+            channel.fisheye = source->fisheye;
+        }
+    }
+    return true;
+}
+
+bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path,
+                              SMediaServerDesc* server, std::string* error) {
+    CScenarioFields fields(object, path, error);
+    std::string comment;
+    if (!fields.OnlyKnown({"id", "comment", "name", "address", "port", "user", "password"}) ||
+        !fields.String("id", &server->id, 64, true)) {
+        return false;
+    }
+    if (!ScenarioValidId(server->id)) {
+        return fields.Fail(fields.Field("id"), "use letters, digits, '-', '_' and '.' only");
+    }
+    server->name = server->id;
+    return fields.String("comment", &comment, 4096, false) &&
+           fields.String("name", &server->name, 64, false) &&
+           fields.String("address", &server->address, 63, true) &&
+           fields.Number("port", &server->port, 1, 65535) &&
+           fields.String("user", &server->user, 32, false) &&
+           fields.String("password", &server->password, 32, false);
+}
+
+bool ScenarioParseJson(const std::string& json, QJsonObject* root, std::string* error) {
+    QJsonParseError parseError;
+    const QByteArray bytes = QByteArray::fromStdString(json);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        int line = 1;
+        int column = 1;
+        for (int i = 0; i < parseError.offset && i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        *error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                 parseError.errorString().toStdString();
+        return false;
+    }
+    if (!document.isObject()) {
+        *error = "line 1: expected a JSON object";
+        return false;
+    }
+    *root = document.object();
+    return true;
+}
+
+}  // namespace
+
+bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::string* error) {
+    std::string message;
+    std::string* sink = error != nullptr ? error : &message;
+    sink->clear();
+    QJsonObject root;
+    if (!ScenarioParseJson(json, &root, sink)) {
+        return false;
+    }
+    CScenarioFields fields(root, std::string(), sink);
+    QJsonArray devices;
+    QJsonArray servers;
+    std::string description;
+    if (!fields.OnlyKnown({"description", "devices", "mediaServers"}) ||
+        !fields.String("description", &description, 65536, false) ||
+        !fields.Array("devices", &devices, true) || !fields.Array("mediaServers", &servers, false)) {
+        return false;
+    }
+
+    SScenario scenario;
+    std::vector<SScenarioDraft> drafts(static_cast<size_t>(devices.size()));
+    std::map<std::string, std::string> ids;  // id -> where it was first used
+    for (int i = 0; i < devices.size(); ++i) {
+        const std::string path = ScenarioItemPath("devices", i);
+        QJsonObject object;
+        if (!ScenarioObjectAt(devices, i, path, &object, sink) ||
+            !ScenarioParseDevice(object, path, &drafts[static_cast<size_t>(i)], sink)) {
+            return false;
+        }
+        const std::string& id = drafts[static_cast<size_t>(i)].desc.id;
+        if (!ids.emplace(id, path).second) {
+            *sink = path + ".id: '" + id + "' is already used by " + ids[id];
+            return false;
+        }
+    }
+    for (int i = 0; i < servers.size(); ++i) {
+        const std::string path = ScenarioItemPath("mediaServers", i);
+        QJsonObject object;
+        SMediaServerDesc server;
+        if (!ScenarioObjectAt(servers, i, path, &object, sink) ||
+            !ScenarioParseMediaServer(object, path, &server, sink)) {
+            return false;
+        }
+        if (!ids.emplace(server.id, path).second) {
+            *sink = path + ".id: '" + server.id + "' is already used by " + ids[server.id];
+            return false;
+        }
+        scenario.mediaServers.push_back(server);
+    }
+
+    std::vector<const SDeviceDesc*> world;
+    for (const SScenarioDraft& draft : drafts) {
+        world.push_back(&draft.desc);
+    }
+    for (SScenarioDraft& draft : drafts) {
+        if (!ScenarioResolve(&draft, world, sink)) {
+            return false;
+        }
+    }
+    for (SScenarioDraft& draft : drafts) {
+        scenario.devices.push_back(std::move(draft.desc));
+    }
+    *out = std::move(scenario);
+    return true;
+}
+
+bool CSimScenario::ParseFile(const std::string& path, SScenario* out, std::string* error) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error != nullptr) {
+            *error = path + ": cannot be read";
+        }
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    std::string message;
+    if (!ParseText(bytes.toStdString(), out, &message)) {
+        if (error != nullptr) {
+            *error = path + ": " + message;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CSimScenario::ParseDevice(const std::string& json, const std::vector<SDeviceDesc>& known,
+                               SDeviceDesc* out, std::string* error) {
+    std::string message;
+    std::string* sink = error != nullptr ? error : &message;
+    sink->clear();
+    QJsonObject object;
+    if (!ScenarioParseJson(json, &object, sink)) {
+        return false;
+    }
+    SScenarioDraft draft;
+    if (!ScenarioParseDevice(object, std::string(), &draft, sink)) {
+        return false;
+    }
+    std::vector<const SDeviceDesc*> world;
+    for (const SDeviceDesc& desc : known) {
+        world.push_back(&desc);
+    }
+    if (!ScenarioResolve(&draft, world, sink)) {
+        return false;
+    }
+    *out = std::move(draft.desc);
+    return true;
+}
+
+std::string CSimScenario::DemoText() {
+    QFile file(QStringLiteral(":/kelosim/DemoScenario.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::string();
+    }
+    return file.readAll().toStdString();
+}
+
+}  // namespace kelosim

@@ -1,0 +1,116 @@
+#ifndef KELOSIM_CSIMSCENARIO_H
+#define KELOSIM_CSIMSCENARIO_H
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kelosim {
+
+enum class EChannelKind { Analog, Ip };
+
+// A video channel as the device presents it. IP channels that take their
+// picture from another device of the world carry its address and login.
+struct SChannelDesc {
+    int number = 0;
+    EChannelKind kind = EChannelKind::Analog;
+    std::string name;
+    bool ptz = false;
+    bool fisheye = false;
+    std::string sourceId;        // IP channel: the camera device, empty when unbound
+    std::string sourceAddress;
+    uint16_t sourcePort = 0;
+    std::string sourceUser;
+    std::string sourcePassword;
+    int sourceChannel = 1;
+};
+
+struct SDiskDesc {
+    uint32_t capacityMB = 0;
+    uint32_t freeMB = 0;
+    uint32_t state = 0;
+};
+
+struct SUserDesc {
+    std::string name;
+    std::string password;
+    int level = 2;  // 0 guest, 1 operator, 2 administrator
+};
+
+// Bytes laid over a configuration block before anyone reads it.
+struct SConfigPatch {
+    uint32_t command = 0;
+    bool allChannels = true;
+    int32_t channel = 0;
+    uint32_t offset = 0;
+    std::vector<uint8_t> bytes;
+};
+
+struct SDeviceDesc {
+    std::string id;
+    std::string name;
+    std::string address;
+    uint16_t port = 8000;
+    std::string user = "admin";
+    std::string password;
+    bool activated = true;
+    bool online = true;
+    std::string serial;
+    std::array<uint8_t, 6> mac{};
+    uint16_t deviceType = 0;
+    std::string deviceTypeName;
+    int analogChannels = 0;
+    int firstChannel = 1;
+    int ipChannels = 0;
+    int firstIpChannel = 33;
+    int zeroChannels = 0;
+    int alarmInputs = 0;
+    int alarmOutputs = 0;
+    int audioChannels = 0;
+    uint8_t support = 0;
+    uint32_t softwareVersion = 0x00040001;
+    uint32_t buildDate = 0x00180615;
+    uint32_t hardwareVersion = 0;
+    std::vector<SDiskDesc> disks;
+    std::vector<SUserDesc> users;          // users[0] is the login of user/password
+    std::vector<SChannelDesc> channels;    // analog channels, then IP channels
+    std::set<uint32_t> unsupportedCommands;
+    std::vector<SConfigPatch> config;
+    int latencyMs = 0;
+    int64_t clockOffsetMs = 0;
+
+    const SChannelDesc* FindChannel(int number) const;
+};
+
+struct SMediaServerDesc {
+    std::string id;
+    std::string name;
+    std::string address;
+    uint16_t port = 554;
+    std::string user;
+    std::string password;
+};
+
+struct SScenario {
+    std::vector<SDeviceDesc> devices;
+    std::vector<SMediaServerDesc> mediaServers;
+};
+
+// Reads scenarios from JSON. Every error message names the line (syntax)
+// or the field path (content), e.g. "devices[2].deviceType: ...".
+class CSimScenario {
+public:
+    static bool ParseText(const std::string& json, SScenario* out, std::string* error);
+    static bool ParseFile(const std::string& path, SScenario* out, std::string* error);
+    // One device object; `known` resolves the IP cameras it names.
+    static bool ParseDevice(const std::string& json, const std::vector<SDeviceDesc>& known,
+                            SDeviceDesc* out, std::string* error);
+    static std::string DemoText();
+};
+
+}  // namespace kelosim
+
+#endif

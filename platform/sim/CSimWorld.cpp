@@ -1,0 +1,632 @@
+#include "CSimWorld.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "CSimConfigRegistry.h"
+#include "SimBytes.h"
+#include "xrnetsdk/NetSdkConfig.h"
+#include "xrnetsdk/NetSdkIpParam.h"
+
+namespace kelosim {
+
+namespace {
+
+constexpr uint32_t kWorldDefaultConnectTimeMs = 3000;
+
+void WorldSleep(int64_t milliseconds) {
+    if (milliseconds > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+}
+
+bool WorldSameAddress(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+CSimWorld& CSimWorld::Instance() {
+    // Never destroyed: SDK threads and late callers may still reach it while
+    // the process ends.
+    static CSimWorld* world = new CSimWorld();
+    return *world;
+}
+
+CSimWorld::CSimWorld()
+    : m_nextLogin(0),
+      m_sdkInitialised(false),
+      m_streamClientInitialised(false),
+      m_connectTimeMs(kWorldDefaultConnectTimeMs),
+      m_exceptionCallback(nullptr),
+      m_exceptionUser(nullptr) {
+    LoadDefaultScenario(nullptr);
+}
+
+// ---- scenario and devices ----
+
+bool CSimWorld::LoadDefaultScenario(std::string* error) {
+    SScenario scenario;
+    std::string message;
+    const QByteArray path = qgetenv("KELO_SIM_SCENARIO");
+    const bool ok = path.isEmpty()
+                        ? CSimScenario::ParseText(CSimScenario::DemoText(), &scenario, &message)
+                        : CSimScenario::ParseFile(path.toStdString(), &scenario, &message);
+    if (!ok) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_scenarioError = message;
+        }
+        if (error != nullptr) {
+            *error = message;
+        }
+        return false;
+    }
+    LoadScenario(std::move(scenario));
+    return true;
+}
+
+void CSimWorld::LoadScenario(SScenario scenario) {
+    std::vector<int32_t> ended;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& login : m_logins) {
+            ended.push_back(login.first);
+        }
+        m_logins.clear();
+        m_devices.clear();
+        for (SDeviceDesc& desc : scenario.devices) {
+            m_devices.push_back(std::make_shared<CSimDevice>(std::move(desc)));
+        }
+        m_mediaServers = std::move(scenario.mediaServers);
+        m_scenarioError.clear();
+    }
+    EndLogins(ended);
+}
+
+bool CSimWorld::AddDevice(const std::string& json, std::string* error) {
+    std::vector<SDeviceDesc> known;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& device : m_devices) {
+            known.push_back(device->Desc());
+        }
+    }
+    SDeviceDesc desc;
+    std::string message;
+    if (!CSimScenario::ParseDevice(json, known, &desc, &message)) {
+        if (error != nullptr) {
+            *error = message;
+        }
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool taken =
+        FindDeviceLocked(desc.id) != nullptr ||
+        std::any_of(m_mediaServers.begin(), m_mediaServers.end(),
+                    [&](const SMediaServerDesc& server) { return server.id == desc.id; });
+    if (taken) {
+        if (error != nullptr) {
+            *error = "id: '" + desc.id + "' is already used";
+        }
+        return false;
+    }
+    m_devices.push_back(std::make_shared<CSimDevice>(std::move(desc)));
+    return true;
+}
+
+bool CSimWorld::RemoveDevice(const std::string& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    if (!device) {
+        return false;
+    }
+    DropLocked(*device);
+    m_devices.erase(std::remove(m_devices.begin(), m_devices.end(), device), m_devices.end());
+    return true;
+}
+
+std::vector<std::string> CSimWorld::DeviceIds() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    for (const auto& device : m_devices) {
+        ids.push_back(device->Id());
+    }
+    return ids;
+}
+
+std::vector<std::string> CSimWorld::MediaServerIds() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    for (const SMediaServerDesc& server : m_mediaServers) {
+        ids.push_back(server.id);
+    }
+    return ids;
+}
+
+bool CSimWorld::DropConnection(const std::string& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    if (!device) {
+        return false;
+    }
+    DropLocked(*device);
+    return true;
+}
+
+void CSimWorld::DropLocked(CSimDevice& device) {
+    if (!device.Online()) {
+        // Already cut off: its logins were told when the connection went.
+        return;
+    }
+    device.SetOnline(false);
+    for (const auto& login : m_logins) {
+        if (login.second.device.get() == &device) {
+            const int32_t id = login.first;
+            m_dispatcher.Post(id, [this, id] { DeliverException(EXCEPTION_EXCHANGE, id); });
+        }
+    }
+}
+
+bool CSimWorld::RestoreConnection(const std::string& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    if (!device) {
+        return false;
+    }
+    device->SetOnline(true);
+    return true;
+}
+
+bool CSimWorld::IsConnected(const std::string& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    return device && device->Online();
+}
+
+int CSimWorld::LoginCount(const std::string& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int count = 0;
+    for (const auto& login : m_logins) {
+        if (login.second.device->Id() == id) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool CSimWorld::ReadDeviceConfig(const std::string& id, uint32_t command, int32_t channel,
+                                 std::vector<uint8_t>* block) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    const SConfigRow* row = CSimConfigRegistry::FindRead(command);
+    if (!device || row == nullptr || device->CheckChannel(row->scope, channel) != 0) {
+        return false;
+    }
+    block->assign(row->size, 0);
+    SConfigContext ctx;
+    ctx.device = device.get();
+    ctx.world = this;
+    ctx.now = m_clock.Now();
+    if (row->read != nullptr) {
+        row->read(ctx, channel, block->data());
+    } else {
+        *block = device->Block(*row, channel, ctx);
+        if (row->overlay != nullptr) {
+            row->overlay(ctx, channel, block->data());
+        }
+    }
+    return true;
+}
+
+bool CSimWorld::SetDeviceLatency(const std::string& id, int milliseconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    if (!device) {
+        return false;
+    }
+    device->SetLatencyMs(std::max(0, milliseconds));
+    return true;
+}
+
+bool CSimWorld::SetDeviceClock(const std::string& id, int64_t msSinceEpoch) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    if (!device) {
+        return false;
+    }
+    device->SetClockOffsetMs(msSinceEpoch - m_clock.Now());
+    return true;
+}
+
+int64_t CSimWorld::DeviceClock(const std::string& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    return device ? m_clock.Now() + device->ClockOffsetMs() : -1;
+}
+
+void CSimWorld::Reset() {
+    CleanupSdk();
+    FiniStreamClient();
+    m_faults.Clear();
+    m_calls.Clear();
+    m_clock.UseRealTime();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_connectTimeMs = kWorldDefaultConnectTimeMs;
+        m_nextLogin = 0;
+    }
+    LoadDefaultScenario(nullptr);
+}
+
+// ---- network device SDK ----
+
+uint32_t CSimWorld::InitSdk() {
+    bool scenarioMissing;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_sdkInitialised) {
+            return 0;
+        }
+        scenarioMissing = !m_scenarioError.empty();
+    }
+    if (scenarioMissing) {
+        // The file may have been mended since; a second refusal is final.
+        std::string error;
+        if (!LoadDefaultScenario(&error)) {
+            std::fprintf(stderr, "XRNetSDK: the simulated devices were not loaded: %s\n",
+                         error.c_str());
+            return NET_DVR_PROGRAM_EXCEPTION;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sdkInitialised = true;
+    }
+    m_dispatcher.Start();
+    return 0;
+}
+
+uint32_t CSimWorld::CleanupSdk() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_sdkInitialised) {
+            return NET_DVR_NOINIT;
+        }
+        m_sdkInitialised = false;
+        m_logins.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        m_exceptionCallback = nullptr;
+        m_exceptionUser = nullptr;
+    }
+    // Joins the callback thread, so a running callback has ended when we return.
+    m_dispatcher.Stop();
+    return 0;
+}
+
+bool CSimWorld::SdkInitialised() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sdkInitialised;
+}
+
+void CSimWorld::SetConnectTime(uint32_t milliseconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_connectTimeMs = milliseconds;
+}
+
+int32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::string& user,
+                         const std::string& password, NET_DVR_DEVICEINFO_V30* info,
+                         uint32_t* error) {
+    std::shared_ptr<CSimDevice> device;
+    uint32_t connectTime;
+    int latency = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        connectTime = m_connectTimeMs;
+        device = FindByAddressLocked(address, port);
+        if (device && device->Online()) {
+            latency = device->LatencyMs();
+        } else {
+            device.reset();
+        }
+    }
+    if (!device) {
+        // Nobody answers: the attempt runs out of time.
+        WorldSleep(connectTime);
+        *error = NET_DVR_NETWORK_FAIL_CONNECT;
+        return -1;
+    }
+    WorldSleep(latency);
+
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_sdkInitialised) {
+        *error = NET_DVR_NOINIT;
+        return -1;
+    }
+    if (FindDeviceLocked(device->Id()) != device || !device->Online()) {
+        *error = NET_DVR_NETWORK_FAIL_CONNECT;
+        return -1;
+    }
+    if (!device->Desc().activated) {
+        *error = NET_DVR_DEVICE_NOT_ACTIVATED;
+        return -1;
+    }
+    if (!device->AcceptsLogin(user, password)) {
+        *error = NET_DVR_PASSWORD_ERROR;
+        return -1;
+    }
+    const int32_t id = m_nextLogin++;
+    m_logins[id] = SLogin{device, user};
+    if (info != nullptr) {
+        FillDeviceInfo(*device, info);
+    }
+    *error = 0;
+    return id;
+}
+
+uint32_t CSimWorld::Logout(int32_t login) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_logins.erase(login) == 0) {
+            return NET_DVR_USERNOTEXIST;
+        }
+    }
+    m_dispatcher.ForgetLogin(login);
+    return 0;
+}
+
+std::shared_ptr<CSimDevice> CSimWorld::DeviceOfLoginLocked(int32_t login, uint32_t* error) const {
+    auto found = m_logins.find(login);
+    if (found == m_logins.end()) {
+        *error = NET_DVR_USERNOTEXIST;
+        return nullptr;
+    }
+    const std::shared_ptr<CSimDevice>& device = found->second.device;
+    if (FindDeviceLocked(device->Id()) != device || !device->Online()) {
+        *error = NET_DVR_NETWORK_FAIL_CONNECT;
+        return nullptr;
+    }
+    *error = 0;
+    return device;
+}
+
+void CSimWorld::WaitForDevice(int32_t login) {
+    int latency = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_logins.find(login);
+        if (found != m_logins.end()) {
+            latency = found->second.device->LatencyMs();
+        }
+    }
+    WorldSleep(latency);
+}
+
+uint32_t CSimWorld::GetConfig(int32_t login, uint32_t command, int32_t channel, void* buffer,
+                              uint32_t size) {
+    WaitForDevice(login);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    auto device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    const SConfigRow* row = CSimConfigRegistry::FindRead(command);
+    if (row == nullptr || !device->Supports(command)) {
+        return NET_DVR_NOSUPPORT;
+    }
+    if (buffer == nullptr || size != row->size) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    if ((error = device->CheckChannel(row->scope, channel)) != 0) {
+        return error;
+    }
+    SConfigContext ctx;
+    ctx.device = device.get();
+    ctx.world = this;
+    ctx.now = m_clock.Now();
+    auto* out = static_cast<uint8_t*>(buffer);
+    if (row->read != nullptr) {
+        row->read(ctx, channel, out);
+        return 0;
+    }
+    const std::vector<uint8_t>& block = device->Block(*row, channel, ctx);
+    std::memcpy(out, block.data(), block.size());
+    if (row->overlay != nullptr) {
+        row->overlay(ctx, channel, out);
+    }
+    return 0;
+}
+
+uint32_t CSimWorld::SetConfig(int32_t login, uint32_t command, int32_t channel,
+                              const void* buffer, uint32_t size) {
+    WaitForDevice(login);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    auto device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    const SConfigRow* row = CSimConfigRegistry::FindWrite(command);
+    if (row == nullptr || !device->Supports(command) ||
+        (row->getCommand != 0 && !device->Supports(row->getCommand))) {
+        return NET_DVR_NOSUPPORT;
+    }
+    if (buffer == nullptr || size != row->size) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    if ((error = device->CheckChannel(row->scope, channel)) != 0) {
+        return error;
+    }
+    SConfigContext ctx;
+    ctx.device = device.get();
+    ctx.world = this;
+    ctx.now = m_clock.Now();
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    if (row->write != nullptr) {
+        return row->write(ctx, channel, in);
+    }
+    std::vector<uint8_t>& block = device->Block(*row, channel, ctx);
+    std::memcpy(block.data(), in, block.size());
+    return 0;
+}
+
+uint32_t CSimWorld::GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state) {
+    WaitForDevice(login);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    auto device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    if (state == nullptr) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    std::memset(state, 0, sizeof(*state));
+    const SDeviceDesc& desc = device->Desc();
+    for (size_t i = 0; i < desc.disks.size() && i < 33; ++i) {
+        state->struHardDiskStatic[i].dwVolume = desc.disks[i].capacityMB;
+        state->struHardDiskStatic[i].dwFreeSpace = desc.disks[i].freeMB;
+        state->struHardDiskStatic[i].dwHardDiskStatic = desc.disks[i].state;
+    }
+    SConfigContext ctx;
+    ctx.device = device.get();
+    ctx.world = this;
+    ctx.now = m_clock.Now();
+    const SConfigRow* ipRow = CSimConfigRegistry::FindRead(NET_DVR_GET_IPPARACFG_V40);
+    for (const SChannelDesc& channel : desc.channels) {
+        const int index = channel.number - desc.firstChannel;
+        if (index < 0 || index >= 64) {
+            continue;
+        }
+        NET_DVR_CHANNELSTATE_V30& out = state->struChanStatic[index];
+        if (channel.kind == EChannelKind::Ip) {
+            // The IP channel block says which camera feeds the channel now.
+            const int slot = channel.number - desc.firstIpChannel;
+            std::vector<uint8_t> block = device->Block(*ipRow, slot / 64, ctx);
+            ipRow->overlay(ctx, slot / 64, block.data());
+            const auto* ip = reinterpret_cast<const NET_DVR_IPPARACFG_V40*>(block.data());
+            const bool online = ip->struStreamMode[slot % 64].uGetStream.struChanInfo.byEnable != 0;
+            out.bySignalStatic = online ? 0 : 1;
+            out.dwIPLinkNum = online ? 1 : 0;
+        }
+    }
+    return 0;
+}
+
+void CSimWorld::SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* user) {
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        m_exceptionCallback = callback;
+        m_exceptionUser = user;
+    }
+    // The callback that was replaced may be running: let it finish first.
+    m_dispatcher.WaitIdle();
+}
+
+void CSimWorld::DeliverException(DWORD type, int32_t login) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_logins.count(login) == 0) {
+            return;
+        }
+    }
+    NET_DVR_EXCEPTION_CALLBACK callback;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        callback = m_exceptionCallback;
+        user = m_exceptionUser;
+    }
+    if (callback != nullptr) {
+        callback(type, login, 0, user);
+    }
+}
+
+void CSimWorld::EndLogins(const std::vector<int32_t>& logins) {
+    for (int32_t login : logins) {
+        m_dispatcher.ForgetLogin(login);
+    }
+}
+
+void CSimWorld::FillDeviceInfo(const CSimDevice& device, NET_DVR_DEVICEINFO_V30* info) const {
+    const SDeviceDesc& s = device.Desc();
+    std::memset(info, 0, sizeof(*info));
+    PutText(info->sSerialNumber, 0, sizeof(info->sSerialNumber), s.serial);
+    info->byAlarmInPortNum = static_cast<BYTE>(s.alarmInputs);
+    info->byAlarmOutPortNum = static_cast<BYTE>(s.alarmOutputs);
+    info->byDiskNum = static_cast<BYTE>(s.disks.size());
+    info->byDVRType = static_cast<BYTE>(s.deviceType);
+    info->byChanNum = static_cast<BYTE>(s.analogChannels);
+    info->byStartChan = static_cast<BYTE>(s.firstChannel);
+    info->byAudioChanNum = static_cast<BYTE>(s.audioChannels);
+    info->byIPChanNum = static_cast<BYTE>(s.ipChannels & 0xFF);
+    info->byHighDChanNum = static_cast<BYTE>(s.ipChannels >> 8);
+    info->byZeroChanNum = static_cast<BYTE>(s.zeroChannels);
+    info->bySupport = s.support;
+    info->wDevType = s.deviceType;
+    info->byStartDChan = static_cast<BYTE>(s.firstIpChannel);
+}
+
+std::shared_ptr<CSimDevice> CSimWorld::FindDeviceLocked(const std::string& id) const {
+    for (const auto& device : m_devices) {
+        if (device->Id() == id) {
+            return device;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<CSimDevice> CSimWorld::FindByAddressLocked(const std::string& address,
+                                                           uint16_t port) const {
+    for (const auto& device : m_devices) {
+        if (device->Desc().port == port && WorldSameAddress(device->Desc().address, address)) {
+            return device;
+        }
+    }
+    return nullptr;
+}
+
+bool CSimWorld::IsReachableLocked(const std::string& address, uint16_t port,
+                                  const std::string& user, const std::string& password) {
+    auto device = FindByAddressLocked(address, port);
+    return device && device->Online() && device->Desc().activated &&
+           device->AcceptsLogin(user, password);
+}
+
+// ---- stream client library ----
+
+int CSimWorld::InitStreamClient() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_streamClientInitialised = true;
+    return 0;
+}
+
+int CSimWorld::FiniStreamClient() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_streamClientInitialised) {
+        return -1;
+    }
+    m_streamClientInitialised = false;
+    return 0;
+}
+
+bool CSimWorld::StreamClientInitialised() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_streamClientInitialised;
+}
+
+}  // namespace kelosim

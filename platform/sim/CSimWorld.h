@@ -1,0 +1,122 @@
+#ifndef KELOSIM_CSIMWORLD_H
+#define KELOSIM_CSIMWORLD_H
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CSimCallLog.h"
+#include "CSimClock.h"
+#include "CSimDevice.h"
+#include "CSimDispatcher.h"
+#include "CSimFaults.h"
+#include "CSimScenario.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkWorkState.h"
+
+namespace kelosim {
+
+// The one simulated world of the process: the devices and media servers of
+// the scenario, the logins of the network device SDK, its callback thread,
+// and the state of the stream client library. The libraries are thin C
+// layers over it; tests and the demo steer it through simctl.
+//
+// Operations that reach a device return 0 or the SDK error number. They
+// take the world's lock only for bookkeeping: waits (latency, connect time)
+// and callbacks happen without it.
+class CSimWorld {
+public:
+    static CSimWorld& Instance();
+
+    CSimClock& Clock() { return m_clock; }
+    CSimFaults& Faults() { return m_faults; }
+    CSimCallLog& Calls() { return m_calls; }
+
+    // ---- scenario and devices ----
+    bool LoadDefaultScenario(std::string* error);
+    void LoadScenario(SScenario scenario);
+    bool AddDevice(const std::string& json, std::string* error);
+    bool RemoveDevice(const std::string& id);
+    std::vector<std::string> DeviceIds();
+    std::vector<std::string> MediaServerIds();
+    bool DropConnection(const std::string& id);
+    bool RestoreConnection(const std::string& id);
+    bool IsConnected(const std::string& id);
+    int LoginCount(const std::string& id);
+    bool ReadDeviceConfig(const std::string& id, uint32_t command, int32_t channel,
+                          std::vector<uint8_t>* block);
+    bool SetDeviceLatency(const std::string& id, int milliseconds);
+    bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch);
+    int64_t DeviceClock(const std::string& id);
+    void Reset();
+
+    // ---- network device SDK ----
+    uint32_t InitSdk();
+    uint32_t CleanupSdk();
+    bool SdkInitialised();
+    void SetConnectTime(uint32_t milliseconds);
+    int32_t Login(const std::string& address, uint16_t port, const std::string& user,
+                  const std::string& password, NET_DVR_DEVICEINFO_V30* info, uint32_t* error);
+    uint32_t Logout(int32_t login);
+    uint32_t GetConfig(int32_t login, uint32_t command, int32_t channel, void* buffer,
+                       uint32_t size);
+    uint32_t SetConfig(int32_t login, uint32_t command, int32_t channel, const void* buffer,
+                       uint32_t size);
+    uint32_t GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state);
+    void SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* user);
+
+    // ---- stream client library ----
+    int InitStreamClient();
+    int FiniStreamClient();
+    bool StreamClientInitialised();
+
+    // Whether a connection to this address with this account would be
+    // accepted now. For live values of configuration blocks; the caller
+    // holds the world's lock.
+    bool IsReachableLocked(const std::string& address, uint16_t port, const std::string& user,
+                           const std::string& password);
+
+private:
+    struct SLogin {
+        std::shared_ptr<CSimDevice> device;
+        std::string user;
+    };
+
+    CSimWorld();
+
+    std::shared_ptr<CSimDevice> FindDeviceLocked(const std::string& id) const;
+    std::shared_ptr<CSimDevice> FindByAddressLocked(const std::string& address, uint16_t port) const;
+    // The device of a login that is connected, or the error to report.
+    std::shared_ptr<CSimDevice> DeviceOfLoginLocked(int32_t login, uint32_t* error) const;
+    void WaitForDevice(int32_t login);
+    void DropLocked(CSimDevice& device);
+    void EndLogins(const std::vector<int32_t>& logins);
+    void DeliverException(DWORD type, int32_t login);
+    void FillDeviceInfo(const CSimDevice& device, NET_DVR_DEVICEINFO_V30* info) const;
+
+    std::mutex m_mutex;
+    std::vector<std::shared_ptr<CSimDevice>> m_devices;
+    std::vector<SMediaServerDesc> m_mediaServers;
+    std::map<int32_t, SLogin> m_logins;
+    int32_t m_nextLogin;
+    bool m_sdkInitialised;
+    bool m_streamClientInitialised;
+    uint32_t m_connectTimeMs;
+    std::string m_scenarioError;
+
+    std::mutex m_callbackMutex;
+    NET_DVR_EXCEPTION_CALLBACK m_exceptionCallback;
+    void* m_exceptionUser;
+
+    CSimDispatcher m_dispatcher;
+    CSimClock m_clock;
+    CSimFaults m_faults;
+    CSimCallLog m_calls;
+};
+
+}  // namespace kelosim
+
+#endif

@@ -1,0 +1,133 @@
+#include "simctl/SimControl.h"
+
+#include "CSimScenario.h"
+#include "CSimWorld.h"
+
+namespace simctl {
+
+namespace {
+kelosim::CSimWorld& ControlWorld() {
+    return kelosim::CSimWorld::Instance();
+}
+}  // namespace
+
+bool LoadScenarioFile(const std::string& path, std::string* error) {
+    kelosim::SScenario scenario;
+    if (!kelosim::CSimScenario::ParseFile(path, &scenario, error)) {
+        return false;
+    }
+    ControlWorld().LoadScenario(std::move(scenario));
+    return true;
+}
+
+bool LoadScenarioText(const std::string& json, std::string* error) {
+    kelosim::SScenario scenario;
+    if (!kelosim::CSimScenario::ParseText(json, &scenario, error)) {
+        return false;
+    }
+    ControlWorld().LoadScenario(std::move(scenario));
+    return true;
+}
+
+bool LoadDefaultScenario(std::string* error) {
+    return ControlWorld().LoadDefaultScenario(error);
+}
+
+std::string DemoScenarioText() {
+    return kelosim::CSimScenario::DemoText();
+}
+
+void Reset() {
+    ControlWorld().Reset();
+}
+
+bool AddDevice(const std::string& deviceJson, std::string* error) {
+    return ControlWorld().AddDevice(deviceJson, error);
+}
+
+bool RemoveDevice(const std::string& id) {
+    return ControlWorld().RemoveDevice(id);
+}
+
+std::vector<std::string> DeviceIds() {
+    return ControlWorld().DeviceIds();
+}
+
+std::vector<std::string> MediaServerIds() {
+    return ControlWorld().MediaServerIds();
+}
+
+bool DropConnection(const std::string& id) {
+    return ControlWorld().DropConnection(id);
+}
+
+bool RestoreConnection(const std::string& id) {
+    return ControlWorld().RestoreConnection(id);
+}
+
+bool IsConnected(const std::string& id) {
+    return ControlWorld().IsConnected(id);
+}
+
+int LoginCount(const std::string& id) {
+    return ControlWorld().LoginCount(id);
+}
+
+bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel,
+                      std::vector<uint8_t>* block) {
+    return block != nullptr && ControlWorld().ReadDeviceConfig(id, getCommand, channel, block);
+}
+
+void FailNextCall(const std::string& function, uint32_t error, int times) {
+    ControlWorld().Faults().FailNext(function, error, times);
+}
+
+void SetCallLatency(const std::string& function, int milliseconds) {
+    ControlWorld().Faults().SetLatency(function, milliseconds);
+}
+
+bool SetDeviceLatency(const std::string& id, int milliseconds) {
+    return ControlWorld().SetDeviceLatency(id, milliseconds);
+}
+
+void ClearFaults() {
+    ControlWorld().Faults().Clear();
+}
+
+std::vector<CallRecord> CallLog() {
+    return ControlWorld().Calls().Records();
+}
+
+size_t CountCalls(const std::string& function) {
+    return ControlWorld().Calls().Count(function);
+}
+
+void ClearCallLog() {
+    ControlWorld().Calls().Clear();
+}
+
+int64_t Now() {
+    return ControlWorld().Clock().Now();
+}
+
+void SetTime(int64_t msSinceEpoch) {
+    ControlWorld().Clock().Set(msSinceEpoch);
+}
+
+void AdvanceTime(int64_t milliseconds) {
+    ControlWorld().Clock().Advance(milliseconds);
+}
+
+void UseRealTime() {
+    ControlWorld().Clock().UseRealTime();
+}
+
+bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch) {
+    return ControlWorld().SetDeviceClock(id, msSinceEpoch);
+}
+
+int64_t DeviceClock(const std::string& id) {
+    return ControlWorld().DeviceClock(id);
+}
+
+}  // namespace simctl

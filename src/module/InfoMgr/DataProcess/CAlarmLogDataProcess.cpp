@@ -1,0 +1,126 @@
+#include "InfoMgr/DataProcess/CAlarmLogDataProcess.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Log/logmodule.h"
+
+namespace Kelo7310 {
+
+namespace {
+
+const unsigned int kAlarmLogNone = 0xFFFFFFFFu;
+
+void AlarmLogReadRow(const CSQLite3Recordset& rs, tagALarmLog& rec) {
+    rec = tagALarmLog();
+    rec.LSH = static_cast<unsigned int>(rs.GetInt(0));
+    rec.DeviceLSH = static_cast<unsigned int>(rs.GetInt(1));
+    rec.ChannelLSH = static_cast<unsigned int>(rs.GetInt(2));
+    rec.NVRLSH = static_cast<unsigned int>(rs.GetInt(3));
+    rec.DecoderLSH = static_cast<unsigned int>(rs.GetInt(4));
+    rec.HappenTime = static_cast<long>(rs.GetDateTime(5));
+    rec.enumLogType = static_cast<tagALarmLog::LogType>(rs.GetInt(6));
+    CopyFieldText(rec.Content, rs.GetString(7));
+    CopyFieldText(rec.Details, rs.GetString(8));
+    rec.CurrentUserLSH = static_cast<unsigned int>(rs.GetInt(9));
+    CopyFieldText(rec.Comment, rs.GetString(10));
+}
+
+int AlarmLogClampToInt(std::size_t value) {
+    return value > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+// Runs the search and appends its rows. A search over a huge range can ask
+// for more records than memory holds; the rows read so far are kept and the
+// search ends normally rather than taking the log search down.
+void AlarmLogCollect(const CSqlKeyListQuery& query, std::vector<tagALarmLog>& rows, unsigned int limit) {
+    try {
+        query.Run(
+            [&rows](const CSQLite3Recordset& rs) {
+                tagALarmLog rec;
+                AlarmLogReadRow(rs, rec);
+                rows.push_back(rec);
+            },
+            limit);
+    } catch (const std::bad_alloc&) {
+        WriteLog(ERR, __FILE__, __LINE__,
+                 "[tq]CAlarmLogDataProcess::Select, vector exceeds the maximum limit, max size: %d, real size: %d",
+                 AlarmLogClampToInt(rows.max_size()), AlarmLogClampToInt(rows.size()));
+    }
+}
+
+}  // namespace
+
+void CAlarmLogDataProcess::InsertInto(const tagALarmLog& rec) {
+    CBaseProcess::Execute(
+        "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, Details, "
+        "CurrentUserLSH, Comment) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        {rec.DeviceLSH, rec.ChannelLSH, rec.NVRLSH, rec.DecoderLSH, FormatDateTimeText(rec.HappenTime),
+         static_cast<int>(rec.enumLogType), FieldText(rec.Content), FieldText(rec.Details), rec.CurrentUserLSH,
+         FieldText(rec.Comment)});
+}
+
+void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& rows, tagALarmLog::LogType type,
+                                  std::vector<unsigned> users, const std::vector<unsigned>& devices,
+                                  std::vector<unsigned> channels, long begin, long end, unsigned limit) {
+    rows.clear();
+    // "LIMIT 0" finds nothing; the key-list query would read 0 as no limit.
+    if (devices.empty() || channels.empty() || limit == 0) {
+        return;
+    }
+    CSqlKeyListQuery query;
+    query.Sql("SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?",
+              {FormatDateTimeText(begin), FormatDateTimeText(end)});
+    if (type != tagALarmLog::AllAlarm) {
+        query.Sql(" AND LogType = ?", {static_cast<int>(type)});
+    }
+    // Whole-device alarms pass whatever channels are asked for. Putting -1
+    // into the channel list rather than beside it keeps each row in exactly
+    // one piece of a list that has to be split.
+    channels.push_back(kAlarmLogNone);
+    query.Sql(" AND ").In("CurrentUserLSH", users);
+    query.Sql(" AND ").In("DeviceLSH", devices);
+    query.Sql(" AND ").In("ChannelLSH", channels);
+    query.Sql(")");
+    AlarmLogCollect(query, rows, limit);
+}
+
+void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, tagALarmLog::LogType type,
+                                            std::vector<unsigned> users, long begin, long end) {
+    // The log search offers decoder alarms under illegal access (and "All");
+    // within those, every decoder row counts whatever type it was stored with.
+    if (type != tagALarmLog::IllegalAccess && type != tagALarmLog::AllAlarm) {
+        return;
+    }
+    CSqlKeyListQuery query;
+    query.Sql("SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ? AND DecoderLSH <> ?",
+              {FormatDateTimeText(begin), FormatDateTimeText(end), kAlarmLogNone});
+    query.Sql(" AND ").In("CurrentUserLSH", users);
+    query.Sql(")");
+    AlarmLogCollect(query, rows, 0);
+}
+
+void CAlarmLogDataProcess::Update(const std::string& comment, unsigned deviceLSH, unsigned channelLSH,
+                                  unsigned nvrLSH, unsigned decoderLSH, long time, tagALarmLog::LogType type,
+                                  const std::string& details, unsigned userLSH) {
+    CBaseProcess::Execute(
+        "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND NVRLSH = ? AND "
+        "DecoderLSH = ? AND HappenTime = ? AND LogType = ? AND Details = ? AND CurrentUserLSH = ?)",
+        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, FormatDateTimeText(time), static_cast<int>(type),
+         details, userLSH});
+}
+
+void CAlarmLogDataProcess::DeleteBefor(long time) {
+    CBaseProcess::Execute("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {FormatDateTimeText(time)});
+}
+
+void CAlarmLogDataProcess::DeleteAll() {
+    CBaseProcess::Execute("DELETE FROM TLog_Alarm;");
+}
+
+}  // namespace Kelo7310

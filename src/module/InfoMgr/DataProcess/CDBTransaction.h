@@ -1,0 +1,55 @@
+#ifndef KELO_MODULE_INFOMGR_DATAPROCESS_CDBTRANSACTION_H
+#define KELO_MODULE_INFOMGR_DATAPROCESS_CDBTRANSACTION_H
+
+#include <mutex>
+
+namespace Kelo7310 {
+
+// One "begin immediate;" ... "commit" on the shared connection, for code that
+// writes many rows at once. A transaction belongs to the connection, not to a
+// thread, so the guard holds the process-wide statement lock from begin to
+// commit or rollback: statements of other threads wait meanwhile instead of
+// becoming part of this transaction (and being rolled back with it).
+//
+// Begin and commit are checked; a failed commit is rolled back, and a guard
+// that goes out of scope without Commit() (an exception on the way) rolls
+// back. A guard made while the same thread already has one open joins it:
+// only the outermost guard begins and commits, and an inner guard that gives
+// up makes the whole transaction roll back.
+//
+// Every other thread's statement waits while a guard lives: keep the rows
+// between begin and commit short, and never wait there for another thread.
+class CDBTransaction {
+public:
+    CDBTransaction();
+    ~CDBTransaction();
+    CDBTransaction(const CDBTransaction&) = delete;
+    CDBTransaction& operator=(const CDBTransaction&) = delete;
+
+    // True when the rows since the begin are stored: the outermost guard
+    // committed them, or an inner guard found the transaction still sound.
+    // False when the begin or the commit failed (the rows were rolled back,
+    // or ran without a transaction when the begin failed).
+    bool Commit();
+    // Gives the rows up now (outermost guard) or at the outermost guard's end.
+    void Rollback();
+
+    // Whether "begin immediate;" succeeded for the transaction this guard
+    // belongs to.
+    bool IsBegun() const;
+
+    // Taken by every statement that CBaseProcess runs, and held by an open
+    // transaction from begin to end. Recursive: the transaction's own thread
+    // runs its statements while it holds it.
+    static std::recursive_mutex& StatementLock();
+
+private:
+    void Finish(bool commit);
+
+    bool m_bOutermost;
+    bool m_bFinished;
+};
+
+}  // namespace Kelo7310
+
+#endif

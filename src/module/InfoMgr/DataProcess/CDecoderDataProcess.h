@@ -1,0 +1,66 @@
+#ifndef KELO_MODULE_INFOMGR_DATAPROCESS_CDECODERDATAPROCESS_H
+#define KELO_MODULE_INFOMGR_DATAPROCESS_CDECODERDATAPROCESS_H
+
+#include <string>
+#include <vector>
+
+#include "Zul.h"
+
+namespace Kelo7310 {
+
+// One row of TInfo_Decoder, a video decoder that drives the TV wall. The
+// record carries the login password in clear; the table keeps it protected
+// (CStoredSecret). The fields after DecodingResolution are kept in memory
+// only; the table does not hold them.
+struct tagDecoderData {
+    int LSH = -1;
+    char Name[65] = {0};
+    char Address[65] = {0};
+    char UserName[65] = {0};
+    char UserPwd[65] = {0};
+    unsigned short Port = 8000;
+    char Identifier[257] = {0};  // serial number
+    char IPServerAddr[65] = {0};
+    int LoginType = 0;
+    int BNCOutputNum = 0;
+    int VGAOutputNum = 0;
+    int HDMIOutputNum = 0;
+    int DVIOutputNum = 0;
+    int Reserved1 = 1;
+    int Reserved2 = 9;
+    int Reserved3 = 25;
+    int Reserved4 = 29;
+    int DecodingResolution = 1;
+    int Reserved5 = -1;
+    int Reserved6 = -1;
+    unsigned short Reserved7 = 0;
+    unsigned char Reserved8[16] = {0};
+    int Reserved9 = 1;
+    int Reserved10 = 0;
+    int Reserved11 = 1;
+};
+
+// The video decoders (table TInfo_Decoder).
+class CDecoderDataProcess {
+public:
+    CDecoderDataProcess() = delete;
+
+    static void SelectAll(std::vector<tagDecoderData>& out);
+    // Stores the record and gives it the new row's key; the key stays as it
+    // was when the row could not be stored.
+    static void InsertInto(tagDecoderData& rec);
+    // Whether a decoder other than `lsh` has exactly this serial number.
+    static bool IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh);
+    // Rewrites the row of the record's key; the password is stored protected,
+    // also when the row still held it in clear.
+    static void Update(const tagDecoderData& rec);
+    static void Delete(unsigned int lsh);
+    static void DeleteAll();
+
+private:
+    static ZUL_Mutex m_mutex;
+};
+
+}  // namespace Kelo7310
+
+#endif

@@ -1,0 +1,51 @@
+#include "InfoMgr/DataProcess/CEmailDataProcess.h"
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Public/CStoredSecret.h"
+
+namespace Kelo7310 {
+
+bool CEmailDataProcess::Select(tagEmailData& mail) {
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute("SELECT * FROM TCFG_Email;", rs);
+    mail = tagEmailData();
+    if (rs.m_bEOF) {
+        return false;
+    }
+    CopyFieldText(mail.SMTPAddr, rs.GetString(0));
+    mail.SMTPPort = static_cast<unsigned short>(rs.GetInt(1));
+    CopyFieldText(mail.SMTPUserName, rs.GetString(2));
+    // Revealed before it is cut: the stored form is longer than the field.
+    CopyFieldText(mail.SMTPPwd, CStoredSecret::Reveal(rs.GetString(3)));
+    CopyFieldText(mail.EmailFrom, rs.GetString(4));
+    CopyFieldText(mail.EmailTo, rs.GetString(5));
+    mail.IsSSL = rs.GetInt(6) != 0;
+    return true;
+}
+
+void CEmailDataProcess::Update(const tagEmailData& mail) {
+    const CSQLite3Params params = {FieldText(mail.SMTPAddr),
+                                   mail.SMTPPort,
+                                   FieldText(mail.SMTPUserName),
+                                   CStoredSecret::Protect(FieldText(mail.SMTPPwd)),
+                                   FieldText(mail.EmailFrom),
+                                   FieldText(mail.EmailTo),
+                                   mail.IsSSL};
+    tagEmailData existing;
+    if (Select(existing)) {
+        CBaseProcess::Execute(
+            "UPDATE TCfg_Email SET SMTPAddr = ?, SMTPPort = ?, SMTPUserName = ?, SMTPPwd = ?, EmailFrom = ?, "
+            "EmailTo = ?, IsSSL = ?;",
+            params);
+    } else {
+        CBaseProcess::Execute("INSERT INTO TCfg_Email VALUES (?, ?, ?, ?, ?, ?, ?); ", params);
+    }
+}
+
+void CEmailDataProcess::DeleteAll() {
+    CBaseProcess::Execute("DELETE FROM TCFG_Email;");
+}
+
+}  // namespace Kelo7310

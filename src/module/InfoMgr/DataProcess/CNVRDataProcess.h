@@ -1,0 +1,50 @@
+#ifndef KELO_MODULE_INFOMGR_DATAPROCESS_CNVRDATAPROCESS_H
+#define KELO_MODULE_INFOMGR_DATAPROCESS_CNVRDATAPROCESS_H
+
+#include <string>
+#include <vector>
+
+#include "InfoMgr/DataProcess/LoginType.h"
+#include "Zul.h"
+
+namespace Kelo7310 {
+
+// One row of TInfo_NVR, a storage server. The record carries the login
+// password in clear; the table keeps it protected (CStoredSecret).
+struct tagNVRData {
+    unsigned int LSH = static_cast<unsigned int>(-1);
+    char Name[65] = {0};
+    char Address[65] = {0};  // IP address (login type 0) or domain name (1)
+    char UserName[65] = {0};
+    char UserPwd[65] = {0};
+    unsigned short Port = 8000;
+    char Identifier[257] = {0};  // serial number reported at the last login
+    char IPServerAddr[65] = {0};  // IP server of login type 2
+    Kelo7310::LoginType::Type LoginType = Kelo7310::LoginType::IPAddress;
+    char IDForLoginIPServer[257] = {0};  // the name the IP server knows it by
+};
+
+// The storage servers (table TInfo_NVR).
+class CNVRDataProcess {
+public:
+    CNVRDataProcess() = delete;
+
+    static void SelectAll(std::vector<tagNVRData>& out);
+    // Whether a server other than `lsh` has exactly this serial number.
+    static bool IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh);
+    // Stores the record and gives it the new row's key; the key stays as it
+    // was when the row could not be stored.
+    static void InsertInto(tagNVRData& rec);
+    // Rewrites the row of the record's key; the password is stored protected,
+    // also when the row still held it in clear.
+    static void Update(const tagNVRData& rec);
+    static void Delete(unsigned int lsh);
+    static void DeleteAll();
+
+private:
+    static ZUL_Mutex m_mutex;
+};
+
+}  // namespace Kelo7310
+
+#endif

@@ -1,0 +1,149 @@
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
+
+#include <climits>
+#include <new>
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Log/logmodule.h"
+#include "Public/CError.h"
+
+namespace Kelo7310 {
+
+namespace {
+
+const unsigned int kOperationLogNone = 0xFFFFFFFFu;
+
+// "Unknown operation log category type", in the GB2312 code page.
+const char kOperationLogUnknownCategory[] =
+    "\xCE\xB4\xD6\xAA\xB5\xC4\xB2\xD9\xD7\xF7\xC8\xD5\xD6\xBE\xB7\xD6\xC0\xE0\xC0\xE0\xD0\xCD";
+
+// How many operation types each category 0 to 21 has; 0 marks a category
+// without types (an error, unlike -1).
+const int kOperationLogTypeCounts[] = {35, 6, 7, 1, 2, 1, 10, 0, 7, 1, 2, 4, 18, 1, 1, 9, 2, 19, 1, 3, 1, 8};
+
+void OperationLogReadRow(const CSQLite3Recordset& rs, tagOperationLog& rec) {
+    rec = tagOperationLog();
+    rec.LSH = static_cast<unsigned int>(rs.GetInt(0));
+    rec.DeviceLSH = static_cast<unsigned int>(rs.GetInt(1));
+    rec.GroupLSH = static_cast<unsigned int>(rs.GetInt(2));
+    rec.StreamLSH = static_cast<unsigned int>(rs.GetInt(3));
+    rec.HappenTime = static_cast<long>(rs.GetDateTime(4));
+    rec.enumLogType = static_cast<tagOperationLog::LogType>(rs.GetInt(5));
+    CopyFieldText(rec.Content, rs.GetString(6));
+    rec.CurrentUserLSH = static_cast<unsigned int>(rs.GetInt(7));
+    rec.IsSnapshot = rs.GetInt(8) != 0;
+    rec.SnapShotFileLSH = static_cast<unsigned int>(rs.GetInt(9));
+    rec.IsClip = rs.GetInt(10) != 0;
+    rec.ClipFileLSH = static_cast<unsigned int>(rs.GetInt(11));
+}
+
+int OperationLogClampToInt(std::size_t value) {
+    return value > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+// The common start of both searches: time range, category and users. Maps
+// the category first, so an unknown one fails before any statement.
+void OperationLogBeginQuery(CSqlKeyListQuery& query, tagOperationLog::LogCategories category,
+                            const std::vector<unsigned>& users, long begin, long end) {
+    const std::vector<int> types = COperationLogDataProcess::MappingOperatorLogType(category);
+    query.Sql("SELECT * FROM TLog_Operation WHERE (HappenTime >= ? AND HappenTime <= ?",
+              {FormatDateTimeText(begin), FormatDateTimeText(end)});
+    if (!types.empty()) {
+        query.Sql(" AND ").In("LogType", types);
+    }
+    query.Sql(" AND ").In("CurrentUserLSH", users);
+}
+
+// Runs the search into `rows`. Running out of memory over a huge range keeps
+// the rows read so far and ends the search normally.
+void OperationLogCollect(const CSqlKeyListQuery& query, std::vector<tagOperationLog>& rows, unsigned int limit,
+                         const char* operation) {
+    try {
+        query.Run(
+            [&rows](const CSQLite3Recordset& rs) {
+                tagOperationLog rec;
+                OperationLogReadRow(rs, rec);
+                rows.push_back(rec);
+            },
+            limit);
+    } catch (const std::bad_alloc&) {
+        WriteLog(ERR, __FILE__, __LINE__,
+                 "[tq]COperationLogDataProcess::%s, vector exceeds the maximum limit, max size: %d, real size: %d",
+                 operation, OperationLogClampToInt(rows.max_size()), OperationLogClampToInt(rows.size()));
+    }
+}
+
+}  // namespace
+
+std::vector<int> COperationLogDataProcess::MappingOperatorLogType(tagOperationLog::LogCategories category) {
+    const int value = static_cast<int>(category);
+    if (value == tagOperationLog::AllCategories) {
+        return std::vector<int>();
+    }
+    const int categories = static_cast<int>(sizeof(kOperationLogTypeCounts) / sizeof(kOperationLogTypeCounts[0]));
+    if (value < 0 || value >= categories || kOperationLogTypeCounts[value] == 0) {
+        throw CError(2, kOperationLogUnknownCategory, 0);
+    }
+    std::vector<int> types;
+    types.reserve(static_cast<std::size_t>(kOperationLogTypeCounts[value]));
+    for (int i = 0; i < kOperationLogTypeCounts[value]; ++i) {
+        types.push_back(value * 100 + i);
+    }
+    return types;
+}
+
+void COperationLogDataProcess::InsertInto(const tagOperationLog& rec) {
+    CBaseProcess::Execute(
+        "INSERT INTO TLog_Operation (DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, Content, CurrentUserLSH, "
+        "IsSnapshot, SnapShotFileLSH, IsClip, ClipFileLSH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        {rec.DeviceLSH, rec.GroupLSH, rec.StreamLSH, FormatDateTimeText(rec.HappenTime),
+         static_cast<int>(rec.enumLogType), FieldText(rec.Content), rec.CurrentUserLSH, rec.IsSnapshot,
+         rec.SnapShotFileLSH, rec.IsClip, rec.ClipFileLSH});
+}
+
+void COperationLogDataProcess::Select(std::vector<tagOperationLog>& rows, tagOperationLog::LogCategories category,
+                                      std::vector<unsigned> users, unsigned groupLSH, unsigned streamLSH,
+                                      long begin, long end, unsigned limit) {
+    rows.clear();
+    CSqlKeyListQuery query;
+    OperationLogBeginQuery(query, category, users, begin, end);
+    if (groupLSH != kOperationLogNone) {
+        query.Sql(" AND GroupLSH = ?", {groupLSH});
+        if (streamLSH != kOperationLogNone) {
+            query.Sql(" AND StreamLSH = ?", {streamLSH});
+        }
+    }
+    query.Sql(")");
+    // "LIMIT 0" finds nothing; the key-list query would read 0 as no limit.
+    if (limit == 0) {
+        return;
+    }
+    OperationLogCollect(query, rows, limit, "Select");
+}
+
+void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& rows,
+                                                  tagOperationLog::LogCategories category,
+                                                  std::vector<unsigned> users, long begin, long end,
+                                                  unsigned limit) {
+    rows.clear();
+    CSqlKeyListQuery query;
+    OperationLogBeginQuery(query, category, users, begin, end);
+    query.Sql(" AND GroupLSH = ?)", {kOperationLogNone});
+    if (limit == 0) {
+        return;
+    }
+    OperationLogCollect(query, rows, limit, "SelectWithoutGroup");
+}
+
+void COperationLogDataProcess::DeleteBefor(long time) {
+    CBaseProcess::Execute("DELETE FROM TLog_Operation WHERE (HappenTime < ?);", {FormatDateTimeText(time)});
+}
+
+void COperationLogDataProcess::DeleteAll() {
+    CBaseProcess::Execute("DELETE FROM TLog_Operation;");
+}
+
+}  // namespace Kelo7310

@@ -1,0 +1,134 @@
+#include "InfoMgr/DataProcess/CPermissionDataProcess.h"
+
+#include <string>
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+
+namespace Kelo7310 {
+
+namespace {
+
+// A check whose query could not run counts as no right held.
+bool PermissionCountAboveZero(const std::string& sql, const CSQLite3Params& params) {
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute(sql, params, rs);
+    return !rs.m_bEOF && rs.GetInt(0) > 0;
+}
+
+}  // namespace
+
+bool tagPermissionData::IsCameraPermission(PermissionType type) {
+    const int value = static_cast<int>(type);
+    // Bits 1-5, 7-10 and 12-14.
+    return value >= 0 && value <= 14 && ((0x77BE >> value) & 1) != 0;
+}
+
+bool tagPermissionData::IsDevicePermission(PermissionType type) {
+    return type == DeviceParameterConfiguration || type == Broadcast;
+}
+
+void CPermissionDataProcess::SelectByUserLSH(std::vector<tagPermissionWrap>& rights, unsigned int userLSH) {
+    rights.clear();
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute(
+        "SELECT UserLSH, DeviceLSH, StreamLSH, PermissionType FROM TInfo_UserPermission WHERE (UserLSH = ?) "
+        "ORDER BY PermissionType, DeviceLSH, StreamLSH;",
+        {userLSH}, rs);
+    tagPermissionWrap current;
+    for (; !rs.m_bEOF; rs.Next()) {
+        const unsigned int device = static_cast<unsigned int>(rs.GetInt(1));
+        const unsigned int stream = static_cast<unsigned int>(rs.GetInt(2));
+        const PermissionType type = static_cast<PermissionType>(rs.GetInt(3));
+        if (type != current.PermissionType) {
+            if (current.PermissionType != tagPermissionData::NoPermission) {
+                rights.push_back(current);
+            }
+            current = tagPermissionWrap();
+            current.PermissionType = type;
+        }
+        if (tagPermissionData::IsCameraPermission(type)) {
+            current.Targets.push_back(stream);
+        } else if (tagPermissionData::IsDevicePermission(type)) {
+            current.Targets.push_back(device);
+        }
+    }
+    if (current.PermissionType != tagPermissionData::NoPermission) {
+        rights.push_back(current);
+    }
+}
+
+bool CPermissionDataProcess::HasPermis(unsigned int userLSH, PermissionType type) {
+    return PermissionCountAboveZero(
+        "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ?);",
+        {userLSH, static_cast<int>(type)});
+}
+
+bool CPermissionDataProcess::HasPermisWithStreamLSH(unsigned int userLSH, PermissionType type,
+                                                    unsigned int streamLSH) {
+    return PermissionCountAboveZero(
+        "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND StreamLSH = ?);",
+        {userLSH, static_cast<int>(type), streamLSH});
+}
+
+bool CPermissionDataProcess::HasPermisWithDeviceLSH(unsigned int userLSH, PermissionType type,
+                                                    unsigned int deviceLSH) {
+    return PermissionCountAboveZero(
+        "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND DeviceLSH = ?);",
+        {userLSH, static_cast<int>(type), deviceLSH});
+}
+
+bool CPermissionDataProcess::InsertPermis(unsigned int userLSH, PermissionType type) {
+    if (HasPermis(userLSH, type)) {
+        return false;
+    }
+    CBaseProcess::Execute("INSERT INTO TInfo_UserPermission (UserLSH, PermissionType) VALUES (?, ?)",
+                          {userLSH, static_cast<int>(type)});
+    return true;
+}
+
+bool CPermissionDataProcess::InsertPermisWithStreamLSH(unsigned int userLSH, PermissionType type,
+                                                       unsigned int streamLSH) {
+    CBaseProcess::Execute("INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (?, ?, ?)",
+                          {userLSH, static_cast<int>(type), streamLSH});
+    return true;
+}
+
+bool CPermissionDataProcess::InsertPermisWithDeviceLSH(unsigned int userLSH, PermissionType type,
+                                                       unsigned int deviceLSH) {
+    if (HasPermisWithDeviceLSH(userLSH, type, deviceLSH)) {
+        return false;
+    }
+    CBaseProcess::Execute("INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, DeviceLSH) VALUES (?, ?, ?)",
+                          {userLSH, static_cast<int>(type), deviceLSH});
+    return true;
+}
+
+void CPermissionDataProcess::DeletePermis(unsigned int userLSH, PermissionType type) {
+    CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ?);",
+                          {userLSH, static_cast<int>(type)});
+}
+
+void CPermissionDataProcess::DeletePermisWithStreamLSH(unsigned int userLSH, PermissionType type,
+                                                       unsigned int streamLSH) {
+    CBaseProcess::Execute(
+        "DELETE FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND StreamLSH = ?);",
+        {userLSH, static_cast<int>(type), streamLSH});
+}
+
+void CPermissionDataProcess::DeletePermisWithDeviceLSH(unsigned int userLSH, PermissionType type,
+                                                       unsigned int deviceLSH) {
+    CBaseProcess::Execute(
+        "DELETE FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND DeviceLSH = ?);",
+        {userLSH, static_cast<int>(type), deviceLSH});
+}
+
+void CPermissionDataProcess::Delete(unsigned int userLSH) {
+    CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ?);", {userLSH});
+}
+
+void CPermissionDataProcess::DeleteAll() {
+    CBaseProcess::Execute("DELETE FROM TInfo_UserPermission;");
+}
+
+}  // namespace Kelo7310

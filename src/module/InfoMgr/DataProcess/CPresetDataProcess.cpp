@@ -1,0 +1,43 @@
+#include "InfoMgr/DataProcess/CPresetDataProcess.h"
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+
+namespace Kelo7310 {
+
+ZUL_Mutex CPresetDataProcess::m_mutex;
+
+void CPresetDataProcess::SeletByChannelLSH(std::vector<tagPresetData>& out, unsigned int channelLSH) {
+    out.clear();
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute("SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;", {channelLSH}, rs);
+    for (; !rs.m_bEOF; rs.Next()) {
+        tagPresetData rec;
+        rec.LSH = rs.GetInt(0);
+        CopyFieldText(rec.Name, rs.GetString(1));
+        rec.ChannelLSH = rs.GetInt(2);
+        rec.PresetNo = rs.GetInt(3);
+        out.push_back(rec);
+    }
+}
+
+void CPresetDataProcess::InsertInto(tagPresetData& rec) {
+    CBaseProcess::InsertAndReadKey(m_mutex, "INSERT INTO TInfo_Preset (Name, ChannelLSH, PresetNo) VALUES (?, ?, ?);",
+                                   {FieldText(rec.Name), rec.ChannelLSH, rec.PresetNo}, "TInfo_Preset", rec.LSH);
+}
+
+void CPresetDataProcess::Update(const tagPresetData& rec) {
+    CBaseProcess::Execute("UPDATE TInfo_Preset SET Name = ?, ChannelLSH = ?, PresetNo = ? WHERE LSH = ?;",
+                          {FieldText(rec.Name), rec.ChannelLSH, rec.PresetNo, rec.LSH});
+}
+
+void CPresetDataProcess::DeleteByLSH(unsigned int lsh) {
+    CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (LSH = ?);", {lsh});
+}
+
+void CPresetDataProcess::DeleteAll() {
+    CBaseProcess::Execute("DELETE FROM TInfo_Preset;");
+}
+
+}  // namespace Kelo7310

@@ -1,0 +1,158 @@
+#include "InfoMgr/DataProcess/CSQLite3Conn.h"
+
+#include <sqlite3.h>
+
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/CSQlite3Error.h"
+
+namespace Kelo7310 {
+
+namespace {
+
+// Holds the connection's own mutex so that the error code and message read
+// after a failure belong to this thread's call, not to another thread's
+// statement that ran in between.
+class ConnDbMutexGuard {
+public:
+    explicit ConnDbMutexGuard(sqlite3* db) : m_mutex(sqlite3_db_mutex(db)) {
+        if (m_mutex) {
+            sqlite3_mutex_enter(m_mutex);
+        }
+    }
+    ~ConnDbMutexGuard() {
+        if (m_mutex) {
+            sqlite3_mutex_leave(m_mutex);
+        }
+    }
+    ConnDbMutexGuard(const ConnDbMutexGuard&) = delete;
+    ConnDbMutexGuard& operator=(const ConnDbMutexGuard&) = delete;
+
+private:
+    sqlite3_mutex* m_mutex;
+};
+
+}  // namespace
+
+struct CSQLite3Conn::PreparedStatement {
+    sqlite3_stmt* stmt = nullptr;
+    ~PreparedStatement() {
+        if (stmt) {
+            sqlite3_finalize(stmt);
+        }
+    }
+    sqlite3_stmt* Release() {
+        sqlite3_stmt* result = stmt;
+        stmt = nullptr;
+        return result;
+    }
+};
+
+CSQLite3Conn::CSQLite3Conn() : m_pDB(nullptr) {}
+
+CSQLite3Conn::~CSQLite3Conn() {
+    Close();
+}
+
+void CSQLite3Conn::Open(const std::string& path) {
+    Close();
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close(db);
+        throw CSQlite3Error(code, message);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    m_pDB = db;
+}
+
+bool CSQLite3Conn::Close() {
+    if (m_pDB == nullptr) {
+        return true;
+    }
+    sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr);
+    if (sqlite3_close(m_pDB) != SQLITE_OK) {
+        return false;
+    }
+    m_pDB = nullptr;
+    return true;
+}
+
+void CSQLite3Conn::ThrowLastError() {
+    throw CSQlite3Error(sqlite3_extended_errcode(m_pDB), sqlite3_errmsg(m_pDB));
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql) {
+    if (m_pDB == nullptr) {
+        return false;
+    }
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_pDB, sql.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        throw CSQlite3Error(rc, message);
+    }
+    return true;
+}
+
+bool CSQLite3Conn::Prepare(const std::string& sql, const CSQLite3Params& params, PreparedStatement& out) {
+    ConnDbMutexGuard guard(m_pDB);
+    if (sqlite3_prepare_v2(m_pDB, sql.c_str(), static_cast<int>(sql.size()), &out.stmt, nullptr) != SQLITE_OK) {
+        ThrowLastError();
+    }
+    if (out.stmt == nullptr) {
+        return false;  // blanks or comments only
+    }
+    // A count that does not match is a fault of the caller's template; it
+    // must fail loudly rather than run with missing values as null.
+    if (sqlite3_bind_parameter_count(out.stmt) != static_cast<int>(params.size())) {
+        throw CSQlite3Error(SQLITE_RANGE, "bound values do not match the statement's parameters: " + sql);
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (params[i].Bind(out.stmt, static_cast<int>(i) + 1) != SQLITE_OK) {
+            ThrowLastError();
+        }
+    }
+    return true;
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rs) {
+    return Execute(sql, CSQLite3Params(), rs);
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params) {
+    if (m_pDB == nullptr) {
+        return false;
+    }
+    PreparedStatement prepared;
+    if (!Prepare(sql, params, prepared)) {
+        return true;
+    }
+    ConnDbMutexGuard guard(m_pDB);
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) {
+        rc = sqlite3_step(prepared.stmt);
+    }
+    if (rc != SQLITE_DONE) {
+        ThrowLastError();
+    }
+    return true;
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs) {
+    if (m_pDB == nullptr) {
+        return false;
+    }
+    PreparedStatement prepared;
+    if (!Prepare(sql, params, prepared)) {
+        // Nothing to run: the caller sees a query without rows.
+        return true;
+    }
+    rs.Attach(m_pDB, prepared.Release());
+    return true;
+}
+
+}  // namespace Kelo7310

@@ -1,0 +1,55 @@
+#ifndef KELO_MODULE_INFOMGR_DATAPROCESS_CSQLITE3CONN_H
+#define KELO_MODULE_INFOMGR_DATAPROCESS_CSQLITE3CONN_H
+
+#include <string>
+
+#include "InfoMgr/DataProcess/CSQLite3Value.h"
+
+struct sqlite3;
+
+namespace Kelo7310 {
+
+class CSQLite3Recordset;
+
+// One open SQLite connection. It may be used from several threads at once:
+// every connection is opened in SQLite's serialized mode. No busy handler is
+// set, so a statement that meets another connection's lock fails at once.
+// Failures throw CSQlite3Error with the (extended) SQLite result code.
+class CSQLite3Conn {
+public:
+    CSQLite3Conn();
+    ~CSQLite3Conn();
+    CSQLite3Conn(const CSQLite3Conn&) = delete;
+    CSQLite3Conn& operator=(const CSQLite3Conn&) = delete;
+
+    // Closes the current database first; the file is created when missing.
+    void Open(const std::string& path);
+    // Commits what is pending, then closes. False (and still open) when
+    // SQLite refuses, for example while a statement is not finalised.
+    bool Close();
+    bool IsOpen() const { return m_pDB != nullptr; }
+    sqlite3* GetHandle() const { return m_pDB; }
+
+    // Runs the whole text, several statements separated by semicolons in
+    // turn. False without a connection.
+    bool Execute(const std::string& sql);
+    // Prepares the first statement of the text and attaches it to `rs`,
+    // which then stands on the first row. A text without a statement leaves
+    // `rs` unattached (a query without rows). False without a connection.
+    bool Execute(const std::string& sql, CSQLite3Recordset& rs);
+
+    // The same with values bound to the "?" of one statement, in order.
+    bool Execute(const std::string& sql, const CSQLite3Params& params);
+    bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
+
+private:
+    void ThrowLastError();
+    struct PreparedStatement;
+    bool Prepare(const std::string& sql, const CSQLite3Params& params, PreparedStatement& out);
+
+    sqlite3* m_pDB;
+};
+
+}  // namespace Kelo7310
+
+#endif

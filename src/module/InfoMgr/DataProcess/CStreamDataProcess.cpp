@@ -1,0 +1,124 @@
+#include "InfoMgr/DataProcess/CStreamDataProcess.h"
+
+#include <new>
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Log/logmodule.h"
+
+namespace Kelo7310 {
+
+ZUL_Mutex CStreamDataProcess::m_mutex;
+
+namespace {
+
+void StreamReadRow(const CSQLite3Recordset& rs, tagStreamData& rec) {
+    rec = tagStreamData();
+    rec.LSH = rs.GetInt(0);
+    CopyFieldText(rec.Name, rs.GetString(1));
+    rec.GroupLSH = rs.GetInt(2);
+    rec.ChannelLSH = rs.GetInt(3);
+    rec.StreamType = static_cast<enum tagStreamData::StreamType>(rs.GetInt(4));
+    rec.Protocol = static_cast<tagStreamData::ProtocolType>(rs.GetInt(5));
+    rec.SMSLSH = rs.GetInt(6);
+    CopyFieldText(rec.StreamIndex, rs.GetString(7));
+    rec.IsInAlarm = rs.GetInt(8) != 0;
+    rec.Sequence = rs.GetInt(9);
+}
+
+// The nine columns from Name to Sequence, in table order.
+CSQLite3Params StreamColumnValues(const tagStreamData& rec) {
+    return {FieldText(rec.Name), rec.GroupLSH, rec.ChannelLSH, static_cast<int>(rec.StreamType),
+            static_cast<int>(rec.Protocol), rec.SMSLSH, FieldText(rec.StreamIndex), rec.IsInAlarm, rec.Sequence};
+}
+
+}  // namespace
+
+void CStreamDataProcess::SelectByGroupLSH(std::vector<tagStreamData>& out, unsigned int groupLSH) {
+    out.clear();
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute("SELECT * FROM TInfo_Stream WHERE GroupLSH = ? ORDER BY Sequence, LSH;", {groupLSH}, rs);
+    try {
+        std::vector<tagStreamData> unordered;
+        for (; !rs.m_bEOF; rs.Next()) {
+            tagStreamData rec;
+            StreamReadRow(rs, rec);
+            if (rec.Sequence != -1) {
+                out.push_back(rec);
+            } else {
+                unordered.push_back(rec);
+            }
+        }
+        out.insert(out.end(), unordered.begin(), unordered.end());
+    } catch (const std::bad_alloc&) {
+        KELO_LOG(ERR, "[tq][CStreamDataProcess::SelectByGroupLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
+                 static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()),
+                 static_cast<int>(out.size()));
+    }
+}
+
+void CStreamDataProcess::SelectBySMSLSH(std::vector<unsigned int>& out, unsigned int smsLSH) {
+    out.clear();
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute("SELECT LSH FROM TInfo_Stream WHERE SMSLSH = ?;", {smsLSH}, rs);
+    try {
+        if (out.capacity() < 128) {
+            out.reserve(128);
+        }
+        for (; !rs.m_bEOF; rs.Next()) {
+            out.push_back(static_cast<unsigned int>(rs.GetInt(0)));
+        }
+    } catch (const std::bad_alloc&) {
+        KELO_LOG(ERR, "[tq][CStreamDataProcess::SelectBySMSLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
+                 static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()),
+                 static_cast<int>(out.size()));
+    }
+}
+
+bool CStreamDataProcess::SelectByLSH(tagStreamData& rec, unsigned int lsh) {
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute("SELECT * FROM TInfo_Stream WHERE LSH = ?;", {lsh}, rs);
+    if (rs.m_bEOF) {
+        ZeroRecord(rec);
+        return false;
+    }
+    StreamReadRow(rs, rec);
+    return true;
+}
+
+bool CStreamDataProcess::IsStreamIndexExist(const std::string& index) {
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute("SELECT COUNT(*) FROM TInfo_Stream WHERE StreamIndex = ?;", {index}, rs);
+    return !rs.m_bEOF && rs.GetInt(0) > 0;
+}
+
+void CStreamDataProcess::InsertInto(tagStreamData& rec) {
+    CBaseProcess::InsertAndReadKey(m_mutex,
+                                   "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, Protocol, SMSLSH, "
+                                   "StreamIndex, IsInAlarm, Sequence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
+                                   StreamColumnValues(rec), "TInfo_Stream", rec.LSH);
+}
+
+void CStreamDataProcess::Update(const tagStreamData& rec) {
+    CSQLite3Params params = StreamColumnValues(rec);
+    params.emplace_back(rec.LSH);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_Stream SET Name = ?, GroupLSH = ?, ChannelLSH = ?, StreamType = ?, Protocol = ?, "
+        "SMSLSH = ?, StreamIndex = ?, IsInAlarm = ?, Sequence = ? WHERE LSH = ?;",
+        params);
+}
+
+void CStreamDataProcess::UpdateSequence(unsigned int sequence, unsigned int lsh) {
+    CBaseProcess::Execute("UPDATE TInfo_Stream SET Sequence = ? WHERE LSH = ?;", {sequence, lsh});
+}
+
+void CStreamDataProcess::DeleteByLSH(unsigned int lsh) {
+    CBaseProcess::Execute("DELETE FROM TInfo_Stream WHERE (LSH = ?);", {lsh});
+}
+
+void CStreamDataProcess::DeleteAll() {
+    CBaseProcess::Execute("DELETE FROM TInfo_Stream;");
+}
+
+}  // namespace Kelo7310

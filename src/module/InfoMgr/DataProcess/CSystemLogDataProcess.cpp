@@ -1,0 +1,67 @@
+#include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
+
+#include <climits>
+#include <new>
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Log/logmodule.h"
+
+namespace Kelo7310 {
+
+namespace {
+
+int SystemLogClampToInt(std::size_t value) {
+    return value > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+}  // namespace
+
+void CSystemLogDataProcess::InsertInto(const tagSystemLog& rec) {
+    CBaseProcess::Execute(
+        "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);",
+        {FormatDateTimeText(rec.HappenTime), static_cast<int>(rec.enumLogType), FieldText(rec.Content),
+         rec.CurrentUserLSH});
+}
+
+void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, tagSystemLog::LogType type,
+                                   std::vector<unsigned> users, long begin, long end) {
+    rows.clear();
+    CSqlKeyListQuery query;
+    query.Sql("SELECT * FROM TLog_System WHERE (HappenTime >= ? AND HappenTime <= ?",
+              {FormatDateTimeText(begin), FormatDateTimeText(end)});
+    if (type != tagSystemLog::AllSystemLog) {
+        query.Sql(" AND LogType = ?", {static_cast<int>(type)});
+    }
+    query.Sql(" AND ").In("CurrentUserLSH", users);
+    query.Sql(")");
+    // Running out of memory over a huge range keeps the rows read so far and
+    // ends the search normally.
+    try {
+        query.Run([&rows](const CSQLite3Recordset& rs) {
+            tagSystemLog rec;
+            rec.LSH = static_cast<unsigned int>(rs.GetInt(0));
+            rec.HappenTime = static_cast<long>(rs.GetDateTime(1));
+            rec.enumLogType = static_cast<tagSystemLog::LogType>(rs.GetInt(2));
+            CopyFieldText(rec.Content, rs.GetString(3));
+            rec.CurrentUserLSH = static_cast<unsigned int>(rs.GetInt(4));
+            rows.push_back(rec);
+        });
+    } catch (const std::bad_alloc&) {
+        WriteLog(ERR, __FILE__, __LINE__,
+                 "[tq]CSystemLogDataProcess::Select, vector exceeds the maximum limit, max size: %d, real size: %d",
+                 SystemLogClampToInt(rows.max_size()), SystemLogClampToInt(rows.size()));
+    }
+}
+
+void CSystemLogDataProcess::DeleteBefor(long time) {
+    CBaseProcess::Execute("DELETE FROM TLog_System WHERE (HappenTime < ?);", {FormatDateTimeText(time)});
+}
+
+void CSystemLogDataProcess::DeleteAll() {
+    CBaseProcess::Execute("DELETE FROM TLog_System;");
+}
+
+}  // namespace Kelo7310

@@ -1,0 +1,52 @@
+#ifndef KELO_MODULE_INFOMGR_DATAPROCESS_DATAPROCESSUTILITY_H
+#define KELO_MODULE_INFOMGR_DATAPROCESS_DATAPROCESSUTILITY_H
+
+// Helpers that every table class shares: moving texts into the fixed arrays
+// of the row records, clearing records, and the local-time texts in which the
+// database keeps times.
+
+#include <cstddef>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <type_traits>
+
+namespace Kelo7310 {
+
+// Copies a column text into a record array, cut to the array's size less one
+// byte; the array is always zero-terminated.
+template <std::size_t N>
+void CopyFieldText(char (&field)[N], const std::string& text) {
+    static_assert(N > 0, "a text field holds at least its terminator");
+    const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, N - length);
+}
+
+// The text of a record array, up to its terminator (or its whole size when a
+// caller filled it without one).
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+    const void* end = std::memchr(field, 0, N);
+    const std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : N;
+    return std::string(field, length);
+}
+
+// Sets every byte of a row record to zero: what a single-row read leaves when
+// there is no row.
+template <class Record>
+void ZeroRecord(Record& record) {
+    static_assert(std::is_trivially_copyable<Record>::value, "row records are plain fixed-layout records");
+    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
+}
+
+// "%Y-%m-%d %H:%M:%S" of the local time; "0000-00-00 00:00:00" for a negative
+// value. The fixed width makes text order the order of the times.
+std::string FormatDateTimeText(std::time_t value);
+
+// "%H:%M:%S" of the local time; "00:00:00" for a negative value.
+std::string FormatTimeOfDayText(std::time_t value);
+
+}  // namespace Kelo7310
+
+#endif

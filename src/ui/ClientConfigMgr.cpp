@@ -1,0 +1,115 @@
+#include "ClientConfigMgr.h"
+
+#include "ClientConfig.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+#include <QFile>
+#include <QTextCodec>
+
+namespace {
+
+// The first text child's data; elements, comments and the like are skipped.
+QString ClientConfigFirstText(const QDomElement& element)
+{
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isText()) {
+            return node.toText().data();
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+ClientConfigMgr::ClientConfigMgr()
+    // Qt 5 has no codec named "System"; the locale codec is what that name
+    // stood for.
+    : m_localeCodec(QTextCodec::codecForLocale()), m_defaultDBToolName(QStringLiteral("DerUzeApp"))
+{
+}
+
+ClientConfigMgr::~ClientConfigMgr()
+{
+    Clear();
+}
+
+bool ClientConfigMgr::LoadConfigXml(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    QDomDocument document;
+    if (!document.setContent(&file)) {
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    for (QDomElement child = root.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        ClientConfig* config = new ClientConfig;
+        config->SetKey(child.tagName());
+        const QDomNodeList values = child.elementsByTagName(QStringLiteral("Value"));
+        if (!values.isEmpty()) {
+            config->SetValue(ClientConfigFirstText(values.at(0).toElement()));
+        }
+        m_configs.append(config);
+    }
+    return true;
+}
+
+QString ClientConfigMgr::GetKey(int index) const
+{
+    switch (index) {
+    case 0: return QStringLiteral("Translator");
+    case 1: return QStringLiteral("LogLevel");
+    case 2: return QStringLiteral("VersionType");
+    case 3: return QStringLiteral("DBToolName");
+    default: return QString();
+    }
+}
+
+ClientConfig* ClientConfigMgr::GetClientConfig(int index) const
+{
+    const QString key = GetKey(index);
+    if (key.isNull()) {
+        return nullptr;
+    }
+    for (ClientConfig* config : m_configs) {
+        if (config->GetKey() == key) {
+            return config;
+        }
+    }
+    return nullptr;
+}
+
+QTextCodec* ClientConfigMgr::GetLocaleCodec() const
+{
+    return m_localeCodec;
+}
+
+QTextCodec* ClientConfigMgr::GetDeviceCodec() const
+{
+    const ClientConfig* translator = GetClientConfig(0);
+    // A text that is not a number reads as 0; a negative number compares as a
+    // large unsigned one and selects the locale codec.
+    const unsigned language = translator == nullptr ? 0u
+                                                    : static_cast<unsigned>(translator->GetValue().toInt());
+    if (language > 1u) {
+        return m_localeCodec;
+    }
+    return QTextCodec::codecForName("GBK");
+}
+
+const QString& ClientConfigMgr::GetDBToolName() const
+{
+    const ClientConfig* tool = GetClientConfig(3);
+    return tool == nullptr ? m_defaultDBToolName : tool->GetValue();
+}
+
+void ClientConfigMgr::Clear()
+{
+    qDeleteAll(m_configs);
+    m_configs.clear();
+}

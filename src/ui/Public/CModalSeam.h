@@ -1,0 +1,68 @@
+#ifndef KELO_UI_PUBLIC_CMODALSEAM_H
+#define KELO_UI_PUBLIC_CMODALSEAM_H
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// The one road by which the program shows a modal message box or runs a
+// modal dialog. Nothing else calls QMessageBox's static helpers or
+// QDialog::exec(): going through here lets a test answer every question the
+// program asks, on the thread that asks it, without a user or a nested event
+// loop.
+//
+// Hooks are process-wide. Install them only from tests, and only while no
+// dialog is open.
+class CModalSeam {
+public:
+    enum Kind {
+        Information,
+        Question,
+        Warning,
+        Critical,
+    };
+
+    // Receives what would be shown and returns the button "pressed".
+    using MessageHook = std::function<QMessageBox::StandardButton(
+        Kind kind, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
+    // Receives the dialog instead of its exec() and returns its result code.
+    using DialogHook = std::function<int(QDialog& dialog)>;
+
+    CModalSeam() = delete;
+
+    // A message box with the kind's icon; returns the pressed button (the
+    // escape button when the box is closed otherwise, as QMessageBox does).
+    static QMessageBox::StandardButton ShowMessage(QWidget* parent, Kind kind, const QString& title,
+                                                   const QString& text,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // Runs the dialog modally; its exec() result.
+    static int ExecDialog(QDialog& dialog);
+
+    // An empty hook puts the real dialogs back.
+    static void SetMessageHook(MessageHook hook);
+    static void SetDialogHook(DialogHook hook);
+
+    // Installs hooks for one scope and puts the previous ones back after it.
+    class ScopedHooks {
+    public:
+        explicit ScopedHooks(MessageHook messageHook, DialogHook dialogHook = DialogHook());
+        ~ScopedHooks();
+        ScopedHooks(const ScopedHooks&) = delete;
+        ScopedHooks& operator=(const ScopedHooks&) = delete;
+
+    private:
+        MessageHook m_previousMessageHook;
+        DialogHook m_previousDialogHook;
+    };
+
+private:
+    static MessageHook CurrentMessageHook();
+    static DialogHook CurrentDialogHook();
+};
+
+#endif

@@ -1,0 +1,73 @@
+#include "Public/CTemporaryMgr.h"
+
+#include "Log/logmodule.h"
+#include "Public/CStoredSecret.h"
+
+#include <QSettings>
+
+namespace {
+
+const char* const kTemporaryPasswordKeys[] = {"Device/Password", "NVR/Password"};
+
+}  // namespace
+
+CTemporaryMgr::CTemporaryMgr() : m_organisation(QStringLiteral("Temporary"))
+{
+}
+
+CTemporaryMgr::~CTemporaryMgr()
+{
+    Clear();
+}
+
+void CTemporaryMgr::SetOrganizationAppName(const QString& organisation, const QString& application)
+{
+    m_organisation = organisation;
+    m_application = application;
+}
+
+bool CTemporaryMgr::IsPasswordKey(const QString& key)
+{
+    for (const char* passwordKey : kTemporaryPasswordKeys) {
+        if (key == QLatin1String(passwordKey)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTemporaryMgr::SetValue(const QString& key, const QVariant& value)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organisation, m_application);
+    if (!IsPasswordKey(key)) {
+        settings.setValue(key, value);
+        return;
+    }
+    try {
+        const std::string stored = Kelo7310::CStoredSecret::Protect(value.toString().toStdString());
+        settings.setValue(key, QString::fromStdString(stored));
+    } catch (const Kelo7310::CStoredSecret::KeyUnavailable&) {
+        // Never leave the password behind in clear, nor an older one that no
+        // longer goes with the user name.
+        settings.remove(key);
+        KELO_LOG(ERR, "[CTemporaryMgr]no key to protect %s; the value is not kept",
+                 key.toStdString().c_str());
+    }
+}
+
+QVariant CTemporaryMgr::GetValue(const QString& key, const QVariant& defaultValue) const
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organisation, m_application);
+    const QVariant value = settings.value(key, defaultValue);
+    if (!IsPasswordKey(key) || !settings.contains(key)) {
+        return value;
+    }
+    // A value left in clear by an older run is given back as it is.
+    return QString::fromStdString(Kelo7310::CStoredSecret::Reveal(value.toString().toStdString()));
+}
+
+void CTemporaryMgr::Clear()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organisation, m_application);
+    settings.clear();
+}

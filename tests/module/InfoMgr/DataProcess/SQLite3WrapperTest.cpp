@@ -1,0 +1,233 @@
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "InfoMgr/DataProcess/CSQLite3Conn.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/CSQlite3Error.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "TestDir.h"
+
+namespace {
+
+using Kelo7310::CSQLite3Conn;
+using Kelo7310::CSQLite3Recordset;
+using Kelo7310::CSQlite3Error;
+
+// A connection on a fresh file with one small table of every storage class.
+class SQLite3WrapperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn.Open(dir.File("wrapper.db"));
+        conn.Execute(
+            "CREATE TABLE T (Id INTEGER, Name TEXT, Big INTEGER, Ratio REAL, Stamp TEXT, Clock TEXT);"
+            "INSERT INTO T VALUES (1, 'one', 5368709120, 1.5, '2021-03-04 05:06:07', '08:30:00');"
+            "INSERT INTO T VALUES (2, NULL, NULL, NULL, NULL, NULL);"
+            "INSERT INTO T VALUES (3, 'three', 0, 0, '2021-3-4 5:06:07', '8:30:00');"
+            "INSERT INTO T VALUES (4, 'four', 0, 0, '0000-00-00 00:00:00', '00:00:00');");
+    }
+
+    kelotest::TestDir dir;
+    CSQLite3Conn conn;
+};
+
+std::time_t WrapperLocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    return std::mktime(&parts);
+}
+
+TEST_F(SQLite3WrapperTest, FirstRowIsCurrentAfterExecuteAndRowsEndWithEOF) {
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Execute("SELECT Id FROM T ORDER BY Id", rs));
+    std::vector<int> ids;
+    for (; !rs.m_bEOF; rs.Next()) {
+        ids.push_back(rs.GetInt(0));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(rs.Next()) << "the rows stay ended";
+    EXPECT_TRUE(rs.m_bEOF);
+
+    // First() runs the query again from its first row.
+    EXPECT_TRUE(rs.First());
+    EXPECT_EQ(rs.GetInt(0), 1);
+
+    CSQLite3Recordset none;
+    ASSERT_TRUE(conn.Execute("SELECT Id FROM T WHERE Id > 100", none));
+    EXPECT_TRUE(none.IsAttached());
+    EXPECT_TRUE(none.m_bEOF);
+}
+
+TEST_F(SQLite3WrapperTest, NullValuesReadAsEmptyTextAndZero) {
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Execute("SELECT * FROM T WHERE Id = 2", rs));
+    ASSERT_FALSE(rs.m_bEOF);
+    EXPECT_EQ(rs.GetFieldType(1), SQLITE_NULL);
+    EXPECT_EQ(rs.GetString(1), "");
+    EXPECT_EQ(rs.GetInt(2), 0);
+    EXPECT_EQ(rs.GetInt64("Big"), 0);
+    EXPECT_EQ(rs.GetDouble(3), 0.0);
+    EXPECT_EQ(rs.GetDateTime(4), 0);
+    EXPECT_EQ(rs.GetTime("Clock"), 0);
+}
+
+TEST_F(SQLite3WrapperTest, ValuesByIndexAndByName) {
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Execute("SELECT * FROM T WHERE Id = 1", rs));
+    EXPECT_EQ(rs.GetString("Name"), "one");
+    EXPECT_EQ(rs.GetInt64(2), 5368709120LL);
+    EXPECT_DOUBLE_EQ(rs.GetDouble("Ratio"), 1.5);
+    EXPECT_EQ(rs.GetFieldType(0), SQLITE_INTEGER);
+    EXPECT_EQ(rs.GetFieldType(3), SQLITE_FLOAT);
+    EXPECT_EQ(rs.GetFieldType(1), SQLITE3_TEXT);
+    EXPECT_EQ(rs.GetFieldIndex("Stamp"), 4);
+    EXPECT_EQ(rs.GetFieldIndex("stamp"), -1) << "names compare byte for byte";
+    EXPECT_EQ(rs.GetFieldIndex(""), -1);
+    EXPECT_EQ(rs.GetFieldName(5), "Clock");
+
+    std::vector<std::string> names(9, "x");
+    ASSERT_TRUE(rs.GetFieldNames(names));
+    EXPECT_EQ(names, (std::vector<std::string>{"Id", "Name", "Big", "Ratio", "Stamp", "Clock"}));
+}
+
+TEST_F(SQLite3WrapperTest, BadIndexOrNameThrows) {
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Execute("SELECT * FROM T WHERE Id = 1", rs));
+    EXPECT_THROW(rs.GetInt(-1), std::out_of_range);
+    EXPECT_THROW(rs.GetInt(rs.m_nColumns), std::out_of_range);
+    EXPECT_THROW(rs.GetString(6), std::out_of_range);
+    EXPECT_THROW(rs.GetInt("NoSuchColumn"), std::invalid_argument);
+    EXPECT_THROW(rs.GetDateTime(""), std::invalid_argument);
+
+    CSQLite3Recordset detached;
+    EXPECT_THROW(detached.GetInt(0), std::out_of_range);
+    EXPECT_THROW(detached.GetString("Id"), std::invalid_argument);
+    std::vector<std::string> untouched{"keep"};
+    EXPECT_FALSE(detached.GetFieldNames(untouched));
+    EXPECT_EQ(untouched, std::vector<std::string>{"keep"});
+    EXPECT_FALSE(detached.First());
+    EXPECT_FALSE(detached.Next());
+}
+
+TEST_F(SQLite3WrapperTest, TimeReaders) {
+    struct Case {
+        int id;
+        std::time_t dateTime;
+        std::time_t timeOfDay;
+    };
+    const Case cases[] = {
+        {1, WrapperLocalTime(2021, 3, 4, 5, 6, 7), WrapperLocalTime(1970, 1, 4, 8, 30, 0)},
+        // Without leading zeros the texts have the wrong length.
+        {3, 0, 0},
+        // No representable time.
+        {4, -1, WrapperLocalTime(1970, 1, 4, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(conn.Execute("SELECT Stamp, Clock FROM T WHERE Id = " + std::to_string(c.id), rs));
+        EXPECT_EQ(rs.GetDateTime(0), c.dateTime) << "row " << c.id;
+        EXPECT_EQ(rs.GetTime("Clock"), c.timeOfDay) << "row " << c.id;
+    }
+
+    // A written time reads back as itself.
+    const std::time_t now = WrapperLocalTime(2030, 12, 31, 23, 59, 58);
+    conn.Execute("INSERT INTO T (Id, Stamp, Clock) VALUES (9, '" + Kelo7310::FormatDateTimeText(now) + "', '" +
+                 Kelo7310::FormatTimeOfDayText(now) + "')");
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Execute("SELECT Stamp, Clock FROM T WHERE Id = 9", rs));
+    EXPECT_EQ(rs.GetDateTime(0), now);
+    EXPECT_EQ(Kelo7310::FormatTimeOfDayText(rs.GetTime(1)), "23:59:58");
+    EXPECT_EQ(Kelo7310::FormatDateTimeText(-5), "0000-00-00 00:00:00");
+    EXPECT_EQ(Kelo7310::FormatTimeOfDayText(-5), "00:00:00");
+}
+
+TEST_F(SQLite3WrapperTest, EmptyStatementPreparesNothing) {
+    for (const char* text : {"", "   ", "  -- a comment only\n"}) {
+        CSQLite3Recordset rs;
+        EXPECT_TRUE(conn.Execute(text, rs)) << '"' << text << '"';
+        EXPECT_FALSE(rs.IsAttached());
+        EXPECT_TRUE(rs.m_bEOF);
+        EXPECT_TRUE(conn.Execute(text));
+        EXPECT_TRUE(conn.Execute(text, {}));
+    }
+}
+
+TEST_F(SQLite3WrapperTest, FailuresThrowWithTheSQLiteCode) {
+    try {
+        conn.Execute("SELEKT 1");
+        FAIL() << "no error";
+    } catch (const CSQlite3Error& e) {
+        EXPECT_EQ(e.GetCode(), SQLITE_ERROR);
+        EXPECT_NE(std::string(e.what()).find("syntax error"), std::string::npos);
+    }
+    CSQLite3Recordset rs;
+    EXPECT_THROW(conn.Execute("SELECT * FROM NoSuchTable", rs), CSQlite3Error);
+    EXPECT_FALSE(rs.IsAttached());
+
+    conn.Execute("CREATE TABLE U (K INTEGER UNIQUE)");
+    conn.Execute("INSERT INTO U VALUES (?)", {1});
+    try {
+        conn.Execute("INSERT INTO U VALUES (?)", {1});
+        FAIL() << "no error";
+    } catch (const CSQlite3Error& e) {
+        EXPECT_EQ(e.GetCode(), SQLITE_CONSTRAINT_UNIQUE) << "extended codes are on";
+    }
+    // A statement whose values do not match its parameters never runs.
+    EXPECT_THROW(conn.Execute("INSERT INTO U VALUES (?)", {1, 2}), CSQlite3Error);
+    CSQLite3Recordset unbound;
+    EXPECT_THROW(conn.Execute("SELECT * FROM U WHERE K = ?", unbound), CSQlite3Error);
+}
+
+TEST_F(SQLite3WrapperTest, BoundValuesKeepTheirForm) {
+    conn.Execute("CREATE TABLE V (A, B, C, D, E, F)");
+    conn.Execute("INSERT INTO V VALUES (?, ?, ?, ?, ?, ?)",
+                 {static_cast<unsigned int>(-1), static_cast<unsigned short>(65535), 5368709120ULL, true,
+                  std::string("it's ''quoted''"), Kelo7310::CSQLite3Value()});
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Execute("SELECT A, B, C, D, E, typeof(F) FROM V", rs));
+    EXPECT_EQ(rs.GetInt(0), -1) << "a key held unsigned is stored signed";
+    EXPECT_EQ(rs.GetInt(1), 65535);
+    EXPECT_EQ(rs.GetInt64(2), 5368709120LL);
+    EXPECT_EQ(rs.GetInt(3), 1);
+    EXPECT_EQ(rs.GetString(4), "it's ''quoted''");
+    EXPECT_EQ(rs.GetString(5), "null");
+}
+
+TEST_F(SQLite3WrapperTest, OpenCloseAndClosedConnection) {
+    EXPECT_TRUE(conn.Close());
+    EXPECT_TRUE(conn.Close()) << "closing a closed connection";
+    CSQLite3Recordset rs;
+    EXPECT_FALSE(conn.Execute("SELECT 1"));
+    EXPECT_FALSE(conn.Execute("SELECT 1", rs));
+    EXPECT_FALSE(conn.Execute("SELECT ?", {1}));
+
+    // Open on an open connection switches files.
+    conn.Open(dir.File("wrapper.db"));
+    conn.Open(dir.File("other.db"));
+    ASSERT_TRUE(conn.Execute("SELECT count(*) FROM sqlite_master", rs));
+    EXPECT_EQ(rs.GetInt(0), 0);
+    rs.Detach();
+
+    // A connection with a statement still attached refuses to close.
+    CSQLite3Recordset pending;
+    conn.Execute("SELECT 1", pending);
+    EXPECT_FALSE(conn.Close());
+    pending.Detach();
+    EXPECT_TRUE(conn.Close());
+
+    CSQLite3Conn bad;
+    EXPECT_THROW(bad.Open(dir.File("no/such/folder/x.db")), CSQlite3Error);
+    EXPECT_FALSE(bad.IsOpen());
+}
+
+}  // namespace

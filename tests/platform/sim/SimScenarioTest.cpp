@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "SimTestFixture.h"
+#include "TestDir.h"
+
+namespace {
+
+// Tests here choose the scenario themselves; the environment must not.
+class SimScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("KELO_SIM_SCENARIO");
+        simctl::Reset();
+    }
+    void TearDown() override {
+        unsetenv("KELO_SIM_SCENARIO");
+        simctl::Reset();
+    }
+};
+
+LONG ScenarioLogin(const char* address, const char* user, const char* password,
+                   NET_DVR_DEVICEINFO_V30* info) {
+    return NET_DVR_Login_V30(address, 8000, user, password, info);
+}
+
+TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
+    EXPECT_THAT(simctl::DeviceIds(),
+                ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard",
+                                         "cam-fisheye", "cam-new", "alarm-panel", "storage"}));
+    EXPECT_THAT(simctl::MediaServerIds(), ::testing::ElementsAre("media"));
+    ASSERT_TRUE(ROV_OVO_Dazo());
+    ASSERT_TRUE(NET_DVR_SetConnectTime(50, 0));
+
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG recorder = ScenarioLogin("192.0.2.10", "admin", "Demo12345", &info);
+    ASSERT_GE(recorder, 0) << NET_DVR_GetLastError();
+    EXPECT_EQ(info.byIPChanNum, 8);
+    EXPECT_EQ(info.wDevType, 2201);
+    NET_DVR_IPPARACFG_V40 ip{};
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(recorder, NET_DVR_GET_IPPARACFG_V40, 0, &ip, sizeof(ip), nullptr));
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(ip.struStreamMode[slot].uGetStream.struChanInfo.byEnable, 1) << "slot " << slot;
+    }
+    EXPECT_EQ(ip.struStreamMode[4].uGetStream.struChanInfo.byIPID, 0);
+    EXPECT_GE(ScenarioLogin("192.0.2.10", "operator", "Oper12345", &info), 0);
+
+    struct {
+        const char* address;
+        DWORD error;
+        WORD type;
+    } devices[] = {
+        {"192.0.2.21", 0, 31}, {"192.0.2.22", 0, 40}, {"192.0.2.23", 0, 43},
+        {"192.0.2.24", 0, 42}, {"192.0.2.40", 0, 143}, {"192.0.2.50", 0, 202},
+        {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
+    };
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.address);
+        const LONG login = ScenarioLogin(d.address, "admin", "Demo12345", &info);
+        if (d.error != 0) {
+            EXPECT_EQ(login, -1);
+            EXPECT_EQ(NET_DVR_GetLastError(), d.error);
+        } else {
+            ASSERT_GE(login, 0);
+            EXPECT_EQ(info.wDevType, d.type);
+        }
+    }
+
+    // The storage server answers the reads that its login makes.
+    const LONG storage = ScenarioLogin("192.0.2.50", "admin", "Demo12345", &info);
+    NET_DVR_DEVICECFG cfg{};
+    cfg.dwSize = sizeof(cfg);
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(storage, NET_DVR_GET_DEVICECFG, -1, &cfg, sizeof(cfg), nullptr));
+    EXPECT_NE(cfg.dwSoftwareVersion & 0xFFFF, 0u);
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(storage, NET_DVR_GET_IPPARACFG_V40, 0, &ip, sizeof(ip), nullptr));
+    EXPECT_EQ(ip.dwDigitalChanNum, 16u);
+}
+
+struct SBrokenScenario {
+    const char* what;
+    std::string json;
+    const char* expected;  // part of the message
+};
+
+std::string ScenarioWith(const std::string& device) {
+    return R"({"devices":[)" + device + "]}";
+}
+
+const char* const kScenarioCamera =
+    R"({"id":"c","address":"192.0.2.5","password":"Pass1234","deviceType":31,"analogChannels":1})";
+
+TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
+    const SBrokenScenario cases[] = {
+        {"syntax", "{\n  \"devices\": [\n    {\"id\": \"a\",,}\n  ]\n}", "line 3"},
+        {"unknown top-level field", R"({"devices":[],"extra":1})", "extra: unknown field"},
+        {"devices missing", "{}", "devices: missing"},
+        {"type out of range",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":70000})"),
+         "devices[0].deviceType: expected an integer from 0 to 65535"},
+        {"misspelt field", ScenarioWith(R"({"id":"a","adress":"x","password":"p","deviceType":1})"),
+         "devices[0].adress: unknown field"},
+        {"no address", ScenarioWith(R"({"id":"a","password":"p","deviceType":1})"),
+         "devices[0].address: missing"},
+        {"password too long",
+         ScenarioWith(R"({"id":"a","address":"x","password":"12345678901234567","deviceType":1})"),
+         "devices[0].password: longer than 16 bytes"},
+        {"activated without password", ScenarioWith(R"({"id":"a","address":"x","deviceType":1})"),
+         "devices[0].password"},
+        {"same id twice", ScenarioWith(std::string(kScenarioCamera) + "," + kScenarioCamera),
+         "devices[1].id: 'c' is already used by devices[0]"},
+        {"camera of nobody",
+         ScenarioWith(R"({"id":"n","address":"x","password":"p","deviceType":2201,"ipChannels":2,)"
+                      R"("channels":[{"number":33,"camera":"ghost"}]})"),
+         "devices[0].channels[0].camera"},
+        {"channel it lacks",
+         ScenarioWith(R"({"id":"n","address":"x","password":"p","deviceType":2201,"ipChannels":2,)"
+                      R"("channels":[{"number":40}]})"),
+         "devices[0].channels[0].number: 40 is not a channel of this device"},
+        {"analog channel given a camera",
+         ScenarioWith(std::string(kScenarioCamera) +
+                      R"(,{"id":"d","address":"y","password":"p","deviceType":31,"analogChannels":1,)"
+                      R"("channels":[{"number":1,"camera":"c"}]})"),
+         "devices[1].channels[0].camera: only IP channels take a camera"},
+        {"bad MAC", ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,"mac":"02:00"})"),
+         "devices[0].mac"},
+        {"patch past the block",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
+                      R"("config":[{"command":1100,"offset":178,"u32":1}]})"),
+         "devices[0].config[0].offset: reaches beyond the 180-byte block"},
+        {"patch of a live value",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
+                      R"("config":[{"command":118,"offset":0,"u8":1}]})"),
+         "devices[0].config[0].command"},
+        {"media server without address", R"({"devices":[],"mediaServers":[{"id":"m"}]})",
+         "mediaServers[0].address: missing"},
+    };
+    const std::vector<std::string> before = simctl::DeviceIds();
+    for (const SBrokenScenario& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(simctl::LoadScenarioText(c.json, &error));
+        EXPECT_THAT(error, ::testing::HasSubstr(c.expected));
+    }
+    EXPECT_EQ(simctl::DeviceIds(), before) << "a refused scenario changes nothing";
+}
+
+TEST_F(SimScenarioTest, ScenarioFileComesFromTheEnvironment) {
+    kelotest::TestDir dir;
+    const std::string path = dir.File("site.json");
+    ASSERT_TRUE(kelotest::WriteFileBytes(path, "{\n  \"devices\": [ {\"id\": \"x\" ]\n}\n"));
+    setenv("KELO_SIM_SCENARIO", path.c_str(), 1);
+    simctl::Reset();
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ROV_OVO_Dazo()) << "the SDK does not start without its devices";
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PROGRAM_EXCEPTION));
+    EXPECT_THAT(printed, ::testing::HasSubstr(path + ": line 2"));
+
+    ASSERT_TRUE(kelotest::WriteFileBytes(path, ScenarioWith(kScenarioCamera)));
+    EXPECT_TRUE(ROV_OVO_Dazo()) << "the mended file is read at the next start";
+    EXPECT_THAT(simctl::DeviceIds(), ::testing::ElementsAre("c"));
+
+    std::string error;
+    EXPECT_FALSE(simctl::LoadScenarioFile(dir.File("missing.json"), &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("missing.json: cannot be read"));
+}
+
+TEST_F(SimScenarioTest, ConfigPatchesSeedTheDefaults) {
+    const std::string device =
+        R"({"id":"a","address":"192.0.2.7","password":"Pass1234","deviceType":31,"analogChannels":2,)"
+        R"("config":[{"command":1100,"offset":4,"text":"Patched","width":32},)"
+        R"({"command":1002,"channel":2,"offset":4,"text":"Second"},)"
+        R"({"command":6122,"offset":4,"u32":3}]})";
+    std::string error;
+    ASSERT_TRUE(simctl::LoadScenarioText(ScenarioWith(device), &error)) << error;
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("a", NET_DVR_GET_DEVICECFG_V40, -1, &block));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 4)), "Patched");
+    ASSERT_TRUE(simctl::ReadDeviceConfig("a", NET_DVR_GET_PICCFG_V30, 2, &block));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 4)), "Second");
+    ASSERT_TRUE(simctl::ReadDeviceConfig("a", NET_DVR_GET_PICCFG_V30, 1, &block));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 4)), "Camera 01");
+    ASSERT_TRUE(simctl::ReadDeviceConfig("a", NET_DVR_GET_HDCFG, -1, &block))
+        << "a patch through one command pair reaches the block both pairs share";
+    EXPECT_EQ(block[4], 3);
+}
+
+TEST_F(SimScenarioTest, DevicesComeAndGoAtRunTime) {
+    ASSERT_TRUE(simctl::LoadScenarioText(ScenarioWith(kScenarioCamera)));
+    std::string error;
+    EXPECT_FALSE(simctl::AddDevice(kScenarioCamera, &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("'c' is already used"));
+    ASSERT_TRUE(simctl::AddDevice(R"({"id":"n","address":"192.0.2.8","password":"Pass1234",)"
+                                  R"("deviceType":2201,"ipChannels":1,"channels":[{"number":33,"camera":"c"}]})",
+                                  &error))
+        << error;
+    EXPECT_FALSE(simctl::AddDevice(R"({"id":"m","address":"192.0.2.9","password":"Pass1234",)"
+                                   R"("deviceType":2201,"ipChannels":1,"channels":[{"number":33,"camera":"zz"}]})",
+                                   &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("channels[0].camera"));
+
+    ASSERT_TRUE(ROV_OVO_Dazo());
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG login = NET_DVR_Login_V30("192.0.2.8", 8000, "admin", "Pass1234", &info);
+    ASSERT_GE(login, 0);
+    NET_DVR_IPPARACFG_V40 ip{};
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(login, NET_DVR_GET_IPPARACFG_V40, 0, &ip, sizeof(ip), nullptr));
+    EXPECT_EQ(ip.struStreamMode[0].uGetStream.struChanInfo.byEnable, 1);
+
+    ASSERT_TRUE(simctl::RemoveDevice("c"));
+    EXPECT_FALSE(simctl::RemoveDevice("c"));
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(login, NET_DVR_GET_IPPARACFG_V40, 0, &ip, sizeof(ip), nullptr));
+    EXPECT_EQ(ip.struStreamMode[0].uGetStream.struChanInfo.byEnable, 0) << "its camera is gone";
+    EXPECT_THAT(simctl::DeviceIds(), ::testing::ElementsAre("n"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "TestDir.h"
+
+#include <QApplication>
+#include <QTextCodec>
+#include <gtest/gtest.h>
+
+// Qt's offscreen platform keeps its screen objects until after the leak check
+// runs. The test runs switch leak checks off through their environment; the
+// test discovery at build time gets no such environment, hence the default.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Test discovery runs the binary without the test environment; the tests
+    // never need a real display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Settings and keys that the user interface keeps in the user's
+    // configuration folder land in a test folder, never in the real home.
+    kelotest::TestDir configHome;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome.Path()));
+    // As the program does at start: UTF-8 is the locale's codec, whatever the
+    // environment of the test run says.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
