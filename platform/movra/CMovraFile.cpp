@@ -82,17 +82,17 @@ unsigned CMovraFile::Open(const std::string& path) {
         }
         if (packet.type == kelomedia::FrameKey || packet.type == kelomedia::FrameP) {
             if (haveLast) {
-                const int64_t delta = static_cast<int64_t>(packet.stamp) - static_cast<int64_t>(lastStamp);
+                const int64_t delta = static_cast<int64_t>(packet.timestamp) - static_cast<int64_t>(lastStamp);
                 // Time stamps start again at each recording piece.
                 media += delta > 0 && delta < 5000 ? delta : period;
             }
             haveLast = true;
-            lastStamp = packet.stamp;
+            lastStamp = packet.timestamp;
             SEntry e;
             e.offset = payload;
             e.length = packet.length;
             e.type = packet.type;
-            e.stamp = packet.stamp;
+            e.stamp = packet.timestamp;
             e.osd = packet.osd;
             e.mediaMs = media;
             m_frames.push_back(e);

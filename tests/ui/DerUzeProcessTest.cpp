@@ -366,6 +366,7 @@ TEST_F(DerUzeProcessTest, UpdateDBWhoseFinalCopyFailsKeepsTheLiveDatabase)
     }
     EXPECT_FALSE(updated);
     EXPECT_EQ("Failed to upgrade database, unable to copy database.", error.toStdString());
+    EXPECT_FALSE(RecordedToolArgs().empty());  // the conversion ran; the final copy failed
     EXPECT_EQ(liveBefore, kelotest::ReadFileBytes(Path(kDerUzeTestLive)));
     EXPECT_FALSE(kelotest::FileExists(Path(kDerUzeTestStaged)));
     EXPECT_EQ(std::vector<std::string>{kDerUzeTestLive}, FilesStartingWith("", kDerUzeTestLive));

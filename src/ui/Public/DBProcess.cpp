@@ -3,11 +3,9 @@
 #include "ClientConfigMgr.h"
 #include "Log/logmodule.h"
 #include "Public/CSingleton.h"
-#include "Public/GuiTextCodec.h"
-#include "Public/StringResource.h"
+#include "Public/GuiUtility.h"
 #include "Zul.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
@@ -85,18 +83,9 @@ void SetExternalProgramTimeout(int milliseconds)
     g_dbProcessTimeoutMs.store(milliseconds > 0 ? milliseconds : kExternalProgramTimeoutMs);
 }
 
-QString GetAppFolder()
-{
-    const std::string& stored = Kelo7310::g_struStrResource.strAppPath;
-    if (!stored.empty()) {
-        return ConvertToUnicode(stored.c_str(), false);
-    }
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
-
 QString GetDBToolPath()
 {
-    return GetAppFolder() + Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetDBToolName();
+    return GetTargetPath() + Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetDBToolName();
 }
 
 int RunDBTool(const QStringList& arguments)

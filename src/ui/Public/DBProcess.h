@@ -22,11 +22,8 @@ int GetExternalProgramTimeout();
 // puts the standard limit back.
 void SetExternalProgramTimeout(int milliseconds);
 
-// The application folder with a final "/": the folder text the application
-// stored in the string resources at start-up, or Qt's application folder
-// while none is stored.
-QString GetAppFolder();
-// The database tool: the application folder + the configured tool name.
+// The database tool: the program's folder (GetTargetPath) + the configured
+// tool name.
 QString GetDBToolPath();
 
 // Runs the database tool with the arguments (never through a shell), closes

@@ -15,7 +15,7 @@ namespace {
 using Kelo7310::CDerUzeParser;
 using Kelo7310::CDerUzeVersion;
 
-::testing::AssertionResult VersionIs(const CDerUzeVersion& version, unsigned major, unsigned minor,
+::testing::AssertionResult DerUzeVersionIs(const CDerUzeVersion& version, unsigned major, unsigned minor,
                                      unsigned revision, unsigned build) {
     const CDerUzeVersion expected(static_cast<std::uint16_t>(major), static_cast<std::uint16_t>(minor),
                                   static_cast<std::uint16_t>(revision), static_cast<std::uint16_t>(build));
@@ -44,7 +44,7 @@ TEST(DerUzeVersionTest, DecodesTheStoredIntegerByItsTwoLayouts) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value);
-        EXPECT_TRUE(VersionIs(CDerUzeVersion(row.value), row.major, row.minor, row.revision, row.build));
+        EXPECT_TRUE(DerUzeVersionIs(CDerUzeVersion(row.value), row.major, row.minor, row.revision, row.build));
     }
     EXPECT_FALSE(CDerUzeVersion(0).IsValid());
     EXPECT_TRUE(CDerUzeVersion(1).IsValid());
@@ -73,7 +73,7 @@ TEST(DerUzeVersionTest, ParsesDottedTextWithinTheStoredRanges) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_TRUE(VersionIs(CDerUzeVersion(std::string(row.text)), row.major, row.minor, row.revision,
+        EXPECT_TRUE(DerUzeVersionIs(CDerUzeVersion(std::string(row.text)), row.major, row.minor, row.revision,
                               row.build));
     }
 }
@@ -109,7 +109,7 @@ TEST(DerUzeVersionTest, OrdersPartByPartMajorFirst) {
 // Version reads of files: fixture databases built from the shipped script,
 // then edited.
 // How many of this process's file descriptors are open on the file.
-int OpenDescriptorsOn(const std::string& path) {
+int DerUzeOpenDescriptorsOn(const std::string& path) {
     const std::string target = std::filesystem::canonical(path).string();
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -141,16 +141,16 @@ protected:
 
 TEST_F(DerUzeParserTest, ReadsTheDefaultRowsVersion) {
     const std::string path = SchemaDB("DerUze.db");
-    EXPECT_TRUE(VersionIs(CDerUzeParser::GetVersion(path), 1, 0, 2, 0));
+    EXPECT_TRUE(DerUzeVersionIs(CDerUzeParser::GetVersion(path), 1, 0, 2, 0));
 
     // The customised row never carries the version that counts.
     Run(path, "UPDATE TCfg_SystemParam SET DatabaseVersion = 201000001 WHERE ConfigType = 0;"
               "INSERT INTO TCfg_SystemParam (ConfigType, DatabaseVersion) VALUES (1, 999000000);");
-    EXPECT_TRUE(VersionIs(CDerUzeParser::GetVersion(path), 2, 1, 0, 1));
+    EXPECT_TRUE(DerUzeVersionIs(CDerUzeParser::GetVersion(path), 2, 1, 0, 1));
     EXPECT_TRUE(CDerUzeParser::m_strLastErrorMsg.empty());
 
     // The read's connection is closed again, not left open on the file.
-    EXPECT_EQ(0, OpenDescriptorsOn(path));
+    EXPECT_EQ(0, DerUzeOpenDescriptorsOn(path));
 }
 
 TEST_F(DerUzeParserTest, FilesWithoutAVersionReadAsNone) {
@@ -168,7 +168,7 @@ TEST_F(DerUzeParserTest, FilesWithoutAVersionReadAsNone) {
     EXPECT_FALSE(CDerUzeParser::GetVersion(noTable).IsValid());
     EXPECT_NE(std::string::npos, CDerUzeParser::m_strLastErrorMsg.find("TCfg_SystemParam"))
         << CDerUzeParser::m_strLastErrorMsg;
-    EXPECT_EQ(0, OpenDescriptorsOn(noTable));
+    EXPECT_EQ(0, DerUzeOpenDescriptorsOn(noTable));
 
     const std::string text = m_dir.File("text.db");
     ASSERT_TRUE(kelotest::WriteFileBytes(text, std::string(4096, 'x')));

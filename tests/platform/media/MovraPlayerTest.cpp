@@ -1,0 +1,539 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "CJpegCodec.h"
+#include "CameraMarker.h"
+#include "MediaTestStreams.h"
+#include "Movra.h"
+#include "StreamFormat.h"
+#include "TestDir.h"
+
+namespace kelo_movra_player_test {
+
+using kelotest::CDisplayRecorder;
+using kelotest::MakeMediaTestStream;
+using kelotest::SMediaTestStream;
+using kelotest::WaitUntilTrue;
+
+const int64_t kStartMs = 1700000000000LL;
+
+// A reserved port, freed at the end of the test whatever happened.
+class CPortHolder {
+public:
+    CPortHolder() { EXPECT_TRUE(Movra4_GetPort(&m_port)); }
+    ~CPortHolder() {
+        if (m_port > 0) {
+            Movra4_FreePort(m_port);
+        }
+    }
+    int Get() const { return m_port; }
+
+private:
+    int m_port = -1;
+};
+
+bool FeedAll(int port, const SMediaTestStream& stream, size_t first = 0, size_t count = SIZE_MAX) {
+    for (size_t i = first; i < stream.packets.size() && i - first < count; ++i) {
+        if (!Movra4_InputData(port, stream.packets[i].data(), static_cast<unsigned>(stream.packets[i].size()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void OpenStreamPort(int port, const SMediaTestStream& stream, unsigned mode, unsigned buffer = 0x200000) {
+    ASSERT_TRUE(Movra4_SetStreamOpenMode(port, mode));
+    ASSERT_TRUE(Movra4_OpenStream(port, stream.header.data(), 40, buffer));
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(port, &CDisplayRecorder::Callback));
+}
+
+TEST(MovraPlayer, LiveStreamShowsTheRightCameraAndItsOsdTime) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-LIVE", 2, 320, 180, 25, 30, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    shown.KeepFrames(true);
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
+    EXPECT_EQ(Movra4_GetSpecialData(port.Get()), MOVRA4_OSD_UNKNOWN);  // nothing on screen yet
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(FeedAll(port.Get(), stream));
+    ASSERT_TRUE(shown.WaitForCount(10));
+
+    int w = 0, h = 0;
+    const std::vector<uint8_t> frame = shown.LastFrame(&w, &h);
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 180);
+    EXPECT_EQ(frame.size(), kelomedia::CJpegCodec::Yv12Size(320, 180));
+    EXPECT_EQ(shown.LastType(), MOVRA4_T_YV12);
+    uint32_t id = 0;
+    ASSERT_TRUE(kelomedia::ReadCameraMarker(frame.data(), w, h, w, &id));
+    EXPECT_EQ(id, kelomedia::CameraId("SN-LIVE", 2));
+
+    int pw = 0, ph = 0;
+    ASSERT_TRUE(Movra4_GetPictureSize(port.Get(), &pw, &ph));
+    EXPECT_EQ(pw, 320);
+    EXPECT_EQ(ph, 180);
+    const unsigned osd = Movra4_GetSpecialData(port.Get());
+    EXPECT_NE(std::find(stream.osd.begin(), stream.osd.end(), osd), stream.osd.end());
+    EXPECT_TRUE(Movra4_Stop(port.Get()));
+    EXPECT_TRUE(Movra4_CloseStream(port.Get()));
+}
+
+TEST(MovraPlayer, DecodingStartsAtTheFirstKeyFrame) {
+    // Five P frames (stamps 0..160) come before the first key frame.
+    const SMediaTestStream stream = MakeMediaTestStream("SN-KEY", 1, 160, 90, 25, 20, kStartMs, 10, 5);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(FeedAll(port.Get(), stream));
+    ASSERT_TRUE(shown.WaitForCount(5));
+    EXPECT_EQ(shown.Stamps().front(), 200);
+}
+
+TEST(MovraPlayer, InputIsRefusedWhenTheBufferIsFullAndTakenAgainOnceItDrains) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-BUF", 1, 320, 180, 25, 200, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME, 64 * 1024);
+
+    size_t taken = 0;
+    while (taken < stream.packets.size() &&
+           Movra4_InputData(port.Get(), stream.packets[taken].data(),
+                            static_cast<unsigned>(stream.packets[taken].size()))) {
+        ++taken;
+    }
+    ASSERT_LT(taken, stream.packets.size()) << "the buffer never filled";
+    EXPECT_EQ(Movra4_GetLastError(port.Get()), static_cast<unsigned>(MOVRA4_ERR_BUFFER_FULL));
+    const unsigned full = Movra4_GetSourceBufferRemain(port.Get());
+    EXPECT_GT(full, 0u);
+    EXPECT_LE(full, 64u * 1024u);
+    // Refused while nothing plays, however often it is offered.
+    EXPECT_FALSE(Movra4_InputData(port.Get(), stream.packets[taken].data(),
+                                  static_cast<unsigned>(stream.packets[taken].size())));
+
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(WaitUntilTrue([&]() { return Movra4_GetSourceBufferRemain(port.Get()) < full; }));
+    EXPECT_TRUE(WaitUntilTrue([&]() {
+        return Movra4_InputData(port.Get(), stream.packets[taken].data(),
+                                static_cast<unsigned>(stream.packets[taken].size())) != 0;
+    }));
+    EXPECT_GT(shown.Count(), 0);
+}
+
+TEST(MovraPlayer, PauseHoldsThePictureAndResumeGoesOn) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-PAUSE", 1, 160, 90, 25, 150, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE);
+    ASSERT_TRUE(FeedAll(port.Get(), stream));
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(shown.WaitForCount(3));
+
+    ASSERT_TRUE(Movra4_Pause(port.Get(), 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int held = shown.Count();
+    const unsigned osd = Movra4_GetSpecialData(port.Get());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(shown.Count(), held);
+    EXPECT_EQ(Movra4_GetSpecialData(port.Get()), osd);  // the same frame stays on screen
+
+    ASSERT_TRUE(Movra4_Pause(port.Get(), 0));
+    EXPECT_TRUE(shown.WaitForCount(held + 3));
+}
+
+// Frames shown during `ms` of wall time.
+int FramesDuring(const CDisplayRecorder& shown, int ms) {
+    const int before = shown.Count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return shown.Count() - before;
+}
+
+TEST(MovraPlayer, SpeedStepsDoubleAndHalveThePace) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-SPEED", 1, 160, 90, 25, 400, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE, 8 * 1024 * 1024);
+    ASSERT_TRUE(FeedAll(port.Get(), stream));
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(shown.WaitForCount(2));
+
+    const int normal = FramesDuring(shown, 800);  // about 20 at 25 frames a second
+    ASSERT_TRUE(Movra4_Fast(port.Get()));
+    ASSERT_TRUE(Movra4_Fast(port.Get()));
+    const int fast = FramesDuring(shown, 800);  // four times as many
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Movra4_Slow(port.Get()));
+    }
+    const int slow = FramesDuring(shown, 800);  // a quarter
+    EXPECT_GE(normal, 12);
+    EXPECT_LE(normal, 28);
+    EXPECT_GE(fast, normal * 2);
+    EXPECT_LE(slow * 2, normal);
+    EXPECT_GE(slow, 1);
+    // The played time counts media time, not wall time.
+    EXPECT_GE(Movra4_GetPlayedTime(port.Get()), 3u);
+}
+
+TEST(MovraPlayer, SpeedStopsAtItsLimits) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-LIMIT", 1, 160, 90, 25, 5, kStartMs);
+    CPortHolder port;
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE);
+    EXPECT_FALSE(Movra4_Fast(port.Get()));  // not playing
+    EXPECT_EQ(Movra4_GetLastError(port.Get()), static_cast<unsigned>(MOVRA4_ERR_ORDER));
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Movra4_Fast(port.Get())) << i;
+    }
+    EXPECT_FALSE(Movra4_Fast(port.Get()));
+    EXPECT_EQ(Movra4_GetLastError(port.Get()), static_cast<unsigned>(MOVRA4_ERR_PARAMETER));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(Movra4_Slow(port.Get())) << i;
+    }
+    EXPECT_FALSE(Movra4_Slow(port.Get()));
+}
+
+TEST(MovraPlayer, OneByOneShowsExactlyOneFramePerCall) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-STEP", 1, 160, 90, 25, 100, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE);
+    ASSERT_TRUE(FeedAll(port.Get(), stream));
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(shown.WaitForCount(2));
+    ASSERT_TRUE(Movra4_Pause(port.Get(), 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int start = shown.Count();
+
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(Movra4_OneByOne(port.Get()));
+        ASSERT_TRUE(shown.WaitForCount(start + step));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(shown.Count(), start + step) << "after step " << step;
+    }
+    const std::vector<int> stamps = shown.Stamps();
+    EXPECT_EQ(stamps[stamps.size() - 1] - stamps[stamps.size() - 2], 40);  // the next frame, not a later one
+
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));  // back to normal play
+    EXPECT_TRUE(shown.WaitForCount(start + 8));
+}
+
+TEST(MovraPlayer, ConvertToJpegFileWritesThePictureOfTheFrame) {
+    kelotest::TestDir dir;
+    const SMediaTestStream stream = MakeMediaTestStream("SN-JPEG", 5, 320, 180, 25, 10, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    shown.KeepFrames(true);
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(FeedAll(port.Get(), stream));
+    ASSERT_TRUE(shown.WaitForCount(1));
+    ASSERT_TRUE(Movra4_Stop(port.Get()));
+    int w = 0, h = 0;
+    std::vector<uint8_t> frame = shown.LastFrame(&w, &h);
+    const std::string path = dir.File("snap.jpg");
+    char* buffer = reinterpret_cast<char*>(frame.data());
+    const int size = static_cast<int>(frame.size());
+    ASSERT_TRUE(Movra4_ConvertToJpegFile(buffer, size, w, h, MOVRA4_T_YV12, path.c_str()));
+
+    const std::string jpeg = kelotest::ReadFileBytes(path);
+    ASSERT_GT(jpeg.size(), 2u);
+    EXPECT_EQ(static_cast<uint8_t>(jpeg[0]), 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(jpeg[1]), 0xD8);
+    kelomedia::CJpegCodec codec;
+    std::vector<uint8_t> decoded;
+    int dw = 0, dh = 0;
+    ASSERT_TRUE(codec.DecodeToYv12(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size(), &decoded, &dw, &dh));
+    ASSERT_EQ(dw, w);
+    ASSERT_EQ(dh, h);
+    double diff = 0;
+    for (int i = 0; i < w * h; ++i) {
+        diff += std::abs(static_cast<int>(decoded[static_cast<size_t>(i)]) - static_cast<int>(frame[static_cast<size_t>(i)]));
+    }
+    EXPECT_LT(diff / (w * h), 3.0);
+    uint32_t id = 0;
+    ASSERT_TRUE(kelomedia::ReadCameraMarker(decoded.data(), dw, dh, dw, &id));
+    EXPECT_EQ(id, stream.cameraId);
+
+    // What cannot be a displayed frame is refused and writes nothing.
+    const std::string other = dir.File("bad.jpg");
+    EXPECT_FALSE(Movra4_ConvertToJpegFile(buffer, size, w, h, 7, other.c_str()));
+    EXPECT_FALSE(Movra4_ConvertToJpegFile(buffer, size - 1, w, h, MOVRA4_T_YV12, other.c_str()));
+    EXPECT_FALSE(Movra4_ConvertToJpegFile(buffer, size, w, h, MOVRA4_T_YV12, ""));
+    EXPECT_FALSE(Movra4_ConvertToJpegFile(buffer, size, w, h, MOVRA4_T_YV12, dir.File("no/such/dir.jpg").c_str()));
+    EXPECT_FALSE(kelotest::FileExists(other));
+}
+
+TEST(MovraPlayer, NoDisplayCallbackAfterStopReturns) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-STOP", 1, 160, 90, 25, 50, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    shown.SetDelay(20);  // callbacks take a while, so a stop often lands inside one
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    std::atomic<bool> feeding{true};
+    std::thread feeder([&]() {
+        size_t i = 0;
+        while (feeding) {
+            Movra4_InputData(port.Get(), stream.packets[i % stream.packets.size()].data(),
+                             static_cast<unsigned>(stream.packets[i % stream.packets.size()].size()));
+            ++i;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    ASSERT_TRUE(shown.WaitForCount(3));
+    ASSERT_TRUE(Movra4_Stop(port.Get()));
+    EXPECT_FALSE(shown.InCallback());
+    const int atStop = shown.Count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(shown.Count(), atStop);
+    feeding = false;
+    feeder.join();
+}
+
+TEST(MovraPlayer, RemovingTheDisplayCallbackWaitsForTheOneRunning) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-CB", 1, 160, 90, 25, 20, kStartMs);
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    std::atomic<bool> entered{false};
+    shown.SetHook([&]() {
+        entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    });
+    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(FeedAll(port.Get(), stream));
+    ASSERT_TRUE(WaitUntilTrue([&]() { return entered.load(); }));
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(port.Get(), nullptr));
+    EXPECT_FALSE(shown.InCallback());
+    const int after = shown.Count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(shown.Count(), after);
+}
+
+struct SFileEndLog {
+    std::atomic<int> calls{0};
+    std::atomic<int> port{0};
+};
+
+void MovraTestFileEnd(int port, void* user) {
+    auto* log = static_cast<SFileEndLog*>(user);
+    log->port = port;
+    ++log->calls;
+}
+
+TEST(MovraPlayer, FilePlaysToItsEndAndReportsItsTimes) {
+    kelotest::TestDir dir;
+    const SMediaTestStream stream = MakeMediaTestStream("SN-FILE", 3, 160, 90, 25, 50, kStartMs);
+    std::vector<uint8_t> bytes = stream.Joined();
+    // A damaged stretch in the middle is skipped, not fatal.
+    const std::vector<uint8_t> junk(333, 0x5C);
+    size_t middle = 40;
+    for (size_t i = 0; i < 20; ++i) {
+        middle += stream.packets[i].size();
+    }
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(middle), junk.begin(), junk.end());
+    const std::string path = dir.File("clip.mp4");
+    ASSERT_TRUE(kelotest::WriteFileBytes(path, std::string(bytes.begin(), bytes.end())));
+
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    SFileEndLog end;
+    ASSERT_TRUE(Movra4_OpenFile(port.Get(), path.c_str()));
+    unsigned begin = 0, last = 0, reserved = 1;
+    ASSERT_TRUE(Movra4_GetFileTimeEx(port.Get(), &begin, &last, &reserved));
+    EXPECT_EQ(begin, stream.osd.front());
+    EXPECT_EQ(last, stream.osd.back());
+    EXPECT_EQ(Movra4_GetFileTime(port.Get()), 2u);
+    ASSERT_TRUE(Movra4_SetFileEndCallback(port.Get(), &MovraTestFileEnd, &end));
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(port.Get(), &CDisplayRecorder::Callback));
+    EXPECT_FALSE(Movra4_InputData(port.Get(), bytes.data(), 10));
+    EXPECT_EQ(Movra4_GetLastError(port.Get()), static_cast<unsigned>(MOVRA4_ERR_MODE));
+    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
+    ASSERT_TRUE(WaitUntilTrue([&]() { return end.calls > 0; }));
+    EXPECT_EQ(shown.Count(), 50);
+    EXPECT_EQ(end.port, port.Get());
+    EXPECT_FLOAT_EQ(Movra4_GetPlayPos(port.Get()), 1.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(end.calls, 1);
+
+    // Back to the middle: the next frame shown is the key frame before it.
+    ASSERT_TRUE(Movra4_Pause(port.Get(), 1));
+    ASSERT_TRUE(Movra4_SetPlayPos(port.Get(), 0.5f));
+    ASSERT_TRUE(Movra4_OneByOne(port.Get()));
+    ASSERT_TRUE(shown.WaitForCount(51));
+    EXPECT_EQ(shown.Stamps().back(), 800);
+    EXPECT_FALSE(Movra4_SetPlayPos(port.Get(), 1.5f));
+    EXPECT_TRUE(Movra4_Stop(port.Get()));
+    EXPECT_TRUE(Movra4_CloseFile(port.Get()));
+}
+
+TEST(MovraPlayer, FilesThatCannotBePlayedAreRefused) {
+    kelotest::TestDir dir;
+    const std::string noHeader = dir.File("raw.bin");
+    ASSERT_TRUE(kelotest::WriteFileBytes(noHeader, std::string(1000, 'x')));
+    CPortHolder port;
+    const struct {
+        std::string path;
+        unsigned error;
+    } cases[] = {{dir.File("missing.mp4"), MOVRA4_ERR_OPEN_FILE}, {noHeader, MOVRA4_ERR_HEADER}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Movra4_OpenFile(port.Get(), c.path.c_str())) << c.path;
+        EXPECT_EQ(Movra4_GetLastError(port.Get()), c.error) << c.path;
+    }
+}
+
+TEST(MovraPlayer, CallsOutOfOrderOrOutOfRangeFailWithTheirReason) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-ERR", 1, 160, 90, 25, 2, kStartMs);
+    CPortHolder port;
+    const int p = port.Get();
+    std::vector<uint8_t> badHeader = stream.header;
+    badHeader[0] = 0;
+    const MOVRA4_RECT inverted = {100, 10, 50, 20};
+    const struct {
+        const char* what;
+        std::function<int()> call;
+        unsigned error;
+    } cases[] = {
+        {"play with nothing open", [&]() { return Movra4_Play(p, 0); }, MOVRA4_ERR_ORDER},
+        {"pause while stopped", [&]() { return Movra4_Pause(p, 1); }, MOVRA4_ERR_ORDER},
+        {"unknown header", [&]() { return Movra4_OpenStream(p, badHeader.data(), 40, 0x200000); }, MOVRA4_ERR_HEADER},
+        {"short header", [&]() { return Movra4_OpenStream(p, stream.header.data(), 39, 0x200000); }, MOVRA4_ERR_HEADER},
+        {"input with nothing open", [&]() { return Movra4_InputData(p, stream.header.data(), 4); }, MOVRA4_ERR_ORDER},
+        {"three B frames", [&]() { return Movra4_ThrowBFrameNum(p, 3); }, MOVRA4_ERR_PARAMETER},
+        {"no display frames", [&]() { return Movra4_SetDisplayBuf(p, 0); }, MOVRA4_ERR_PARAMETER},
+        {"open mode 2", [&]() { return Movra4_SetStreamOpenMode(p, 2); }, MOVRA4_ERR_PARAMETER},
+        {"private data kind 3", [&]() { return Movra4_RenderPrivateData(p, 3, 1); }, MOVRA4_ERR_PARAMETER},
+        {"inverted region", [&]() { return Movra4_SetDisplayRegion(p, 0, &inverted, 0, 1); }, MOVRA4_ERR_PARAMETER},
+        {"region 1", [&]() { return Movra4_SetDisplayRegion(p, 1, nullptr, 0, 1); }, MOVRA4_ERR_PARAMETER},
+        {"picture size of nothing", [&]() { int w, h; return Movra4_GetPictureSize(p, &w, &h); }, MOVRA4_ERR_ORDER},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.call(), 0) << c.what;
+        EXPECT_EQ(Movra4_GetLastError(p), c.error) << c.what;
+    }
+    ASSERT_TRUE(Movra4_OpenStream(p, stream.header.data(), 40, 0x200000));
+    EXPECT_FALSE(Movra4_OpenStream(p, stream.header.data(), 40, 0x200000));  // already open
+    EXPECT_EQ(Movra4_GetLastError(p), static_cast<unsigned>(MOVRA4_ERR_ORDER));
+    const MOVRA4_RECT half = {0, 0, 80, 45};
+    EXPECT_TRUE(Movra4_SetDisplayRegion(p, 0, &half, 0, 1));
+    EXPECT_TRUE(Movra4_SetDisplayRegion(p, 0, nullptr, 0, 1));
+    int w = 0, h = 0;
+    EXPECT_TRUE(Movra4_GetPictureSize(p, &w, &h));  // from the header until a frame is shown
+    EXPECT_EQ(w, 160);
+    EXPECT_EQ(h, 90);
+    EXPECT_FALSE(Movra4_Play(-1, 0));
+    EXPECT_EQ(Movra4_GetLastError(-1), static_cast<unsigned>(MOVRA4_ERR_INVALID_PORT));
+}
+
+TEST(MovraPorts, PortsStartAtOneAndRunOut) {
+    std::vector<int> ports;
+    int port = 0;
+    while (Movra4_GetPort(&port)) {
+        ASSERT_GE(port, 1);
+        ports.push_back(port);
+        ASSERT_LE(ports.size(), 4096u);
+    }
+    EXPECT_GE(ports.size(), 256u);
+    EXPECT_EQ(Movra4_GetLastError(-1), static_cast<unsigned>(MOVRA4_ERR_NO_PORT));
+    std::sort(ports.begin(), ports.end());
+    EXPECT_EQ(std::adjacent_find(ports.begin(), ports.end()), ports.end());
+    for (int p : ports) {
+        EXPECT_TRUE(Movra4_FreePort(p));
+    }
+    EXPECT_FALSE(Movra4_FreePort(ports.front()));
+    EXPECT_FALSE(Movra4_FreePort(0));
+}
+
+TEST(MovraSound, OnePortSoundsAtATimeAndEachKeepsItsVolume) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-SND", 1, 160, 90, 25, 2, kStartMs);
+    CPortHolder a, b;
+    EXPECT_FALSE(Movra4_PlaySound(a.Get()));  // nothing open
+    EXPECT_EQ(Movra4_GetLastError(a.Get()), static_cast<unsigned>(MOVRA4_ERR_ORDER));
+    ASSERT_TRUE(Movra4_OpenStream(a.Get(), stream.header.data(), 40, 0x200000));
+    ASSERT_TRUE(Movra4_OpenStream(b.Get(), stream.header.data(), 40, 0x200000));
+    EXPECT_TRUE(Movra4_PlaySound(a.Get()));
+    EXPECT_EQ(Movra4_GetSoundPort(), a.Get());
+    EXPECT_TRUE(Movra4_PlaySound(b.Get()));
+    EXPECT_EQ(Movra4_GetSoundPort(), b.Get());
+    EXPECT_TRUE(Movra4_SetVolume(b.Get(), 1234));
+    EXPECT_EQ(Movra4_GetVolume(b.Get()), 1234);
+    EXPECT_EQ(Movra4_GetVolume(a.Get()), 0x7FFF);
+    EXPECT_FALSE(Movra4_SetVolume(-1, 5));
+    EXPECT_TRUE(Movra4_StopSound());
+    EXPECT_EQ(Movra4_GetSoundPort(), -1);
+}
+
+TEST(MovraFisheye, PtzViewsMoveZoomAndAreFoundByPoint) {
+    const SMediaTestStream stream = MakeMediaTestStream("SN-FISH", 1, 320, 320, 25, 10, kStartMs, 10, 0, true);
+    CPortHolder port;
+    const int p = port.Get();
+    CDisplayRecorder shown(p);
+    unsigned sub = 0;
+    EXPECT_FALSE(Movra4_FEC_GetPort(p, &sub, 3, MOVRA4_FEC_PTZ));  // no picture source yet
+    OpenStreamPort(p, stream, MOVRA4_STREAM_REALTIME);
+    ASSERT_TRUE(Movra4_Play(p, 0));
+    ASSERT_TRUE(FeedAll(p, stream));
+    ASSERT_TRUE(shown.WaitForCount(1));
+    ASSERT_TRUE(Movra4_FEC_Enable(p));
+
+    unsigned ptz = 0, panorama = 0;
+    ASSERT_TRUE(Movra4_FEC_GetPort(p, &ptz, 3, MOVRA4_FEC_PTZ));
+    ASSERT_TRUE(Movra4_FEC_GetPort(p, &panorama, 3, MOVRA4_FEC_PANORAMA_OFFSET));
+    EXPECT_GT(ptz, 0u);
+    EXPECT_NE(ptz, panorama);
+    EXPECT_FALSE(Movra4_FEC_GetPort(p, &sub, 7, MOVRA4_FEC_PTZ));  // no such mounting
+
+    tagFECParam param;
+    std::memset(&param, 0, sizeof(param));
+    param.nUpDateType = MOVRA4_FEC_UPDATE_PTZ | MOVRA4_FEC_UPDATE_ZOOM;
+    param.fPTZPositionX = 0.25f;
+    param.fPTZPositionY = 0.3f;
+    param.fZoom = 1.0f;
+    param.fWideScanOffset = 2.0f;  // not flagged: not applied
+    ASSERT_TRUE(Movra4_FEC_SetParam(p, ptz, &param));
+    tagFECParam back;
+    ASSERT_TRUE(Movra4_FEC_GetParam(p, ptz, &back));
+    EXPECT_FLOAT_EQ(back.fPTZPositionX, 0.25f);
+    EXPECT_FLOAT_EQ(back.fPTZPositionY, 0.3f);
+    EXPECT_FLOAT_EQ(back.fZoom, 1.0f);
+    EXPECT_FLOAT_EQ(back.fWideScanOffset, 0.0f);
+
+    unsigned found = 0;
+    ASSERT_TRUE(Movra4_FEC_GetCurrentPTZPort(p, 0.25f, 0.3f, &found));
+    EXPECT_EQ(found, ptz);
+    EXPECT_FALSE(Movra4_FEC_GetCurrentPTZPort(p, 0.9f, 0.9f, &found));
+    EXPECT_TRUE(Movra4_FEC_SetCurrentPTZPort(p, ptz));
+    EXPECT_FALSE(Movra4_FEC_SetCurrentPTZPort(p, panorama));  // not a PTZ view
+
+    // A drag right by 0.1 of the view moves the centre left by 0.1 of what
+    // the view shows (a tenth of the picture at full zoom).
+    const tagPTZParam origin = {0.5f, 0.5f}, start = {0.2f, 0.2f}, current = {0.3f, 0.2f};
+    float x = 0, y = 0;
+    ASSERT_TRUE(Movra4_FEC_PTZ2WindowEx(p, ptz, ptz, &origin, &start, &current, &x, &y));
+    EXPECT_NEAR(x, 0.49f, 1e-5);
+    EXPECT_NEAR(y, 0.5f, 1e-5);
+
+    std::vector<unsigned char> buffer(256 * 1024);
+    MOVRA4_PICTURE picture = {buffer.data(), static_cast<unsigned>(buffer.size()), 0};
+    ASSERT_TRUE(Movra4_FEC_Capture(p, ptz, 1, &picture));
+    kelomedia::CJpegCodec codec;
+    int cw = 0, ch = 0;
+    ASSERT_TRUE(codec.ReadSize(buffer.data(), picture.nPicSize, &cw, &ch));
+    EXPECT_EQ(cw, 32);  // a tenth of 320 at full zoom
+    EXPECT_EQ(ch, 32);
+
+    EXPECT_TRUE(Movra4_FEC_Scan(p, ptz, 5, &x, &y, 3));
+    EXPECT_FALSE(Movra4_FEC_Scan(p, panorama, 5, &x, &y, 3));
+    ASSERT_TRUE(Movra4_FEC_DelPort(p, ptz));
+    EXPECT_FALSE(Movra4_FEC_GetParam(p, ptz, &back));
+    EXPECT_EQ(Movra4_GetLastError(p), static_cast<unsigned>(MOVRA4_ERR_NOT_FOUND));
+    EXPECT_TRUE(Movra4_FEC_Disable(p));
+}
+
+}  // namespace kelo_movra_player_test
