@@ -13,5 +13,6 @@
 #include "xrnetsdk/NetSdkUser.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkWorkState.h"
+#include "xrnetsdk/NetSdkStream.h"
 
 #endif /* XRNETSDK_H */

@@ -29,17 +29,21 @@ CStreamPump::~CStreamPump() {
     }
 }
 
-std::shared_ptr<CStreamPump> CStreamPump::StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink) {
+std::shared_ptr<CStreamPump> CStreamPump::StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink,
+                                                    Gate gate) {
     std::shared_ptr<CStreamPump> pump(new CStreamPump(camera, std::move(sink)));
     pump->m_clock = std::move(deviceClock);
+    pump->m_gate = std::move(gate);
     pump->m_started = true;
     pump->Launch(true);
     return pump;
 }
 
 std::shared_ptr<CStreamPump> CStreamPump::StartPlayback(const SCameraDesc& camera, int64_t spanBeginMs,
-                                                        int64_t spanEndMs, std::vector<SPiece> pieces, Sink sink) {
+                                                        int64_t spanEndMs, std::vector<SPiece> pieces, Sink sink,
+                                                        Gate gate) {
     std::shared_ptr<CStreamPump> pump(new CStreamPump(camera, std::move(sink)));
+    pump->m_gate = std::move(gate);
     pump->m_spanBeginMs = spanBeginMs;
     pump->m_spanEndMs = spanEndMs;
     pump->m_pieces = std::move(pieces);
@@ -110,9 +114,22 @@ bool CStreamPump::WaitUntil(PumpClock::time_point when) {
 }
 
 bool CStreamPump::WaitForFlow() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_wake.wait(lock, [this]() { return m_stopping || (m_started && !m_paused); });
-    return !m_stopping;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this]() { return m_stopping || (m_started && !m_paused); });
+            if (m_stopping) {
+                return false;
+            }
+        }
+        if (!m_gate || m_gate()) {
+            return true;
+        }
+        // Held back (the device went away): look again a little later.
+        if (!WaitUntil(PumpClock::now() + std::chrono::milliseconds(50))) {
+            return false;
+        }
+    }
 }
 
 void CStreamPump::Deliver(int type, const uint8_t* data, size_t length) {
@@ -145,7 +162,7 @@ void CStreamPump::RunLive() {
             // instead of sending a burst.
             start = now - period * static_cast<int64_t>(n);
         }
-        if (m_stalled) {
+        if (m_stalled || (m_gate && !m_gate())) {
             sinceKey = gop;  // after a stall the picture restarts with a key frame
             continue;
         }

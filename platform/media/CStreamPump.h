@@ -33,6 +33,9 @@ class CStreamPump : public std::enable_shared_from_this<CStreamPump> {
 public:
     using Sink = std::function<void(int type, const uint8_t* data, size_t length)>;
     using Clock = std::function<int64_t()>;  // ms since the epoch
+    // Whether data may flow now (the device answers, someone takes it);
+    // asked before every frame. Empty: always.
+    using Gate = std::function<bool()>;
 
     struct SPiece {
         int64_t beginMs = 0;
@@ -40,10 +43,12 @@ public:
         int64_t stampBaseMs = 0;  // the piece's time stamps count from here (its file's start)
     };
 
-    static std::shared_ptr<CStreamPump> StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink);
+    static std::shared_ptr<CStreamPump> StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink,
+                                                  Gate gate = Gate());
     // `pieces` lie inside [spanBeginMs, spanEndMs) and are in time order.
     static std::shared_ptr<CStreamPump> StartPlayback(const SCameraDesc& camera, int64_t spanBeginMs,
-                                                      int64_t spanEndMs, std::vector<SPiece> pieces, Sink sink);
+                                                      int64_t spanEndMs, std::vector<SPiece> pieces, Sink sink,
+                                                      Gate gate = Gate());
     ~CStreamPump();
 
     void Stop();
@@ -76,6 +81,7 @@ private:
     CFrameSource m_source;
     Sink m_sink;
     Clock m_clock;
+    Gate m_gate;
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

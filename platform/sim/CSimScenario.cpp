@@ -444,7 +444,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "alarmInputs", "alarmOutputs", "audioChannels", "support",
                            "softwareVersion", "buildDate", "hardwareVersion", "latencyMs",
                            "clockOffsetSec", "unsupportedCommands", "users", "disks", "channels",
-                           "config"}) ||
+                           "config", "recordingDays", "recordingSeed"}) ||
         !fields.String("id", &s.id, 64, true)) {
         return false;
     }
@@ -471,6 +471,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
+        !fields.Number("recordingDays", &s.recordingDays, 0, 366) ||
+        !fields.Number("recordingSeed", &s.recordingSeed, 0, 0xFFFFFFFFll) ||
         !fields.Integer("clockOffsetSec", &clockOffsetSec, -3153600000ll, 3153600000ll, false)) {
         return false;
     }

@@ -81,6 +81,10 @@ struct SDeviceDesc {
     std::vector<SConfigPatch> config;
     int latencyMs = 0;
     int64_t clockOffsetMs = 0;
+    // Recordings on the device's disks: how many local days back (0: none)
+    // and the seed of their layout (0: taken from the serial number).
+    int recordingDays = 7;
+    uint32_t recordingSeed = 0;
 
     const SChannelDesc* FindChannel(int number) const;
 };

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "CSimConfigRegistry.h"
+#include "CSimMedia.h"
 #include "SimBytes.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkIpParam.h"
@@ -259,6 +260,7 @@ int64_t CSimWorld::DeviceClock(const std::string& id) {
 void CSimWorld::Reset() {
     CleanupSdk();
     FiniStreamClient();
+    CSimMedia::Instance().Reset();
     m_faults.Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
@@ -314,6 +316,8 @@ uint32_t CSimWorld::CleanupSdk() {
     }
     // Joins the callback thread, so a running callback has ended when we return.
     m_dispatcher.Stop();
+    // The same for the streams, searches and downloads of the SDK.
+    CSimMedia::Instance().StopOwner(CSimMedia::OwnerSdk);
     return 0;
 }
 
@@ -616,17 +620,75 @@ int CSimWorld::InitStreamClient() {
 }
 
 int CSimWorld::FiniStreamClient() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_streamClientInitialised) {
-        return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_streamClientInitialised) {
+            return -1;
+        }
+        m_streamClientInitialised = false;
     }
-    m_streamClientInitialised = false;
+    CSimMedia::Instance().StopOwner(CSimMedia::OwnerStreamClient);
     return 0;
 }
 
 bool CSimWorld::StreamClientInitialised() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_streamClientInitialised;
+}
+
+// ---- for the video side ----
+
+uint32_t CSimWorld::DescribeLogin(int32_t login, SDeviceDesc* desc, int64_t* clockMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    auto device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    *desc = device->Desc();
+    *clockMs = m_clock.Now() + device->ClockOffsetMs();
+    return 0;
+}
+
+bool CSimWorld::DescribeDevice(const std::string& id, SDeviceDesc* desc, bool* online, int64_t* clockMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    if (!device) {
+        return false;
+    }
+    *desc = device->Desc();
+    *online = device->Online();
+    *clockMs = m_clock.Now() + device->ClockOffsetMs();
+    return true;
+}
+
+bool CSimWorld::FindReachable(const std::string& address, uint16_t port, const std::string& user,
+                              const std::string& password, std::string* id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!IsReachableLocked(address, port, user, password)) {
+        return false;
+    }
+    *id = FindByAddressLocked(address, port)->Id();
+    return true;
+}
+
+bool CSimWorld::LoginConnected(int32_t login) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    return DeviceOfLoginLocked(login, &error) != nullptr;
+}
+
+bool CSimWorld::DeviceOnline(const std::string& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    return device && device->Online();
+}
+
+bool CSimWorld::HasMediaServer(const std::string& address, uint16_t port) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_mediaServers.begin(), m_mediaServers.end(), [&](const SMediaServerDesc& server) {
+        return server.port == port && WorldSameAddress(server.address, address);
+    });
 }
 
 }  // namespace kelosim

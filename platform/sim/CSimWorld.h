@@ -79,6 +79,18 @@ public:
     bool IsReachableLocked(const std::string& address, uint16_t port, const std::string& user,
                            const std::string& password);
 
+    // ---- for the video side (CSimMedia) ----
+    // The device of a connected login and its clock, or the error to report.
+    uint32_t DescribeLogin(int32_t login, SDeviceDesc* desc, int64_t* clockMs);
+    // A device by id: its description, whether it answers, its clock.
+    bool DescribeDevice(const std::string& id, SDeviceDesc* desc, bool* online, int64_t* clockMs);
+    // The id of the device at an address that takes this account now.
+    bool FindReachable(const std::string& address, uint16_t port, const std::string& user,
+                       const std::string& password, std::string* id);
+    bool LoginConnected(int32_t login);
+    bool DeviceOnline(const std::string& id);
+    bool HasMediaServer(const std::string& address, uint16_t port);
+
 private:
     struct SLogin {
         std::shared_ptr<CSimDevice> device;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -196,6 +197,25 @@ TEST(CameraPicture, MarkerSurvivesJpegAndNamesTheCamera) {
         ASSERT_TRUE(ReadCameraMarker(yv12.data(), w, h, w, &id)) << w << "x" << h;
         EXPECT_EQ(id, CameraId("SN-MARK", 4));
     }
+}
+
+TEST(CameraPicture, ThePtzPositionChangesThePicture) {
+    SCameraDesc camera;
+    camera.serial = "SN-PTZ";
+    camera.width = 320;
+    camera.height = 180;
+    camera.ptz = true;
+    CFrameSource source(camera);
+    std::vector<uint8_t> first, same, moved;
+    ASSERT_TRUE(source.AppendVideoPacket(0, 1700000000000LL, 3, true, &first));
+    ASSERT_TRUE(source.AppendVideoPacket(0, 1700000000000LL, 3, true, &same));
+    source.SetPtz(120.0f, 20.0f, 4.0f);
+    ASSERT_TRUE(source.AppendVideoPacket(0, 1700000000000LL, 3, true, &moved));
+    // Only the sequence number in the packet header differs between the first two.
+    EXPECT_TRUE(std::equal(first.begin() + kPacketHeaderSize, first.end(), same.begin() + kPacketHeaderSize,
+                           same.end()));
+    EXPECT_FALSE(std::equal(first.begin() + kPacketHeaderSize, first.end(), moved.begin() + kPacketHeaderSize,
+                            moved.end()));
 }
 
 TEST(CameraPicture, APictureWithoutMarkerIsNotRead) {

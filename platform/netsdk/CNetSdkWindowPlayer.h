@@ -1,0 +1,37 @@
+#ifndef XRNETSDK_CNETSDKWINDOWPLAYER_H
+#define XRNETSDK_CNETSDKWINDOWPLAYER_H
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "xrnetsdk/NetSdkTypes.h"
+
+// A live view or playback that the caller gave a window: the SDK plays the
+// stream there itself, through a port of the player library.
+class CNetSdkWindowPlayer {
+public:
+    CNetSdkWindowPlayer(HWND window, bool live);
+    ~CNetSdkWindowPlayer();
+    CNetSdkWindowPlayer(const CNetSdkWindowPlayer&) = delete;
+    CNetSdkWindowPlayer& operator=(const CNetSdkWindowPlayer&) = delete;
+
+    // On the stream's thread. A playback waits while the player's buffer
+    // is full, which paces the transfer; a live view drops instead.
+    void Feed(uint32_t type, const uint8_t* data, uint32_t length);
+    // NET_DVR_PLAYPAUSE, NET_DVR_PLAYRESTART, NET_DVR_PLAYFAST, ...
+    void Control(uint32_t command);
+    // Lets a waiting Feed go; call before the stream is stopped.
+    void Abandon() { m_abandoned = true; }
+
+private:
+    HWND m_window;
+    bool m_live;
+    int m_port = -1;
+    bool m_open = false;
+    int m_speed = 0;  // speed steps taken
+    std::vector<uint8_t> m_header;
+    std::atomic<bool> m_abandoned{false};
+};
+
+#endif

@@ -1,0 +1,409 @@
+#include "xrnetsdk/NetSdkStream.h"
+
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "CNetSdkCall.h"
+#include "CNetSdkWindowPlayer.h"
+#include "CSimMedia.h"
+#include "SimBytes.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace {
+
+kelosim::CSimMedia& NetSdkMedia() {
+    return kelosim::CSimMedia::Instance();
+}
+
+// The window players of live views and playbacks that were given a window.
+std::mutex g_netSdkWindowMutex;
+std::map<LONG, std::shared_ptr<CNetSdkWindowPlayer>> g_netSdkWindows;
+
+std::shared_ptr<CNetSdkWindowPlayer> NetSdkWindowOf(LONG handle) {
+    std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
+    auto it = g_netSdkWindows.find(handle);
+    return it == g_netSdkWindows.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<CNetSdkWindowPlayer> NetSdkTakeWindow(LONG handle) {
+    std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
+    auto it = g_netSdkWindows.find(handle);
+    if (it == g_netSdkWindows.end()) {
+        return nullptr;
+    }
+    std::shared_ptr<CNetSdkWindowPlayer> player = it->second;
+    g_netSdkWindows.erase(it);
+    return player;
+}
+
+// Local time of the device in the SDK's six numbers; false when they are
+// not a date.
+bool NetSdkTimeToLocal(const NET_DVR_TIME* t, time_t* out) {
+    if (t == nullptr || t->dwYear < 1970 || t->dwYear > 2100 || t->dwMonth < 1 || t->dwMonth > 12 ||
+        t->dwDay < 1 || t->dwDay > 31 || t->dwHour > 23 || t->dwMinute > 59 || t->dwSecond > 59) {
+        return false;
+    }
+    struct tm local;
+    std::memset(&local, 0, sizeof(local));
+    local.tm_year = static_cast<int>(t->dwYear) - 1900;
+    local.tm_mon = static_cast<int>(t->dwMonth) - 1;
+    local.tm_mday = static_cast<int>(t->dwDay);
+    local.tm_hour = static_cast<int>(t->dwHour);
+    local.tm_min = static_cast<int>(t->dwMinute);
+    local.tm_sec = static_cast<int>(t->dwSecond);
+    local.tm_isdst = -1;
+    *out = mktime(&local);
+    return *out >= 0;
+}
+
+void NetSdkLocalToTime(time_t value, NET_DVR_TIME* t) {
+    struct tm local;
+    std::memset(t, 0, sizeof(*t));
+    if (value < 0 || !localtime_r(&value, &local)) {
+        return;
+    }
+    t->dwYear = static_cast<DWORD>(local.tm_year + 1900);
+    t->dwMonth = static_cast<DWORD>(local.tm_mon + 1);
+    t->dwDay = static_cast<DWORD>(local.tm_mday);
+    t->dwHour = static_cast<DWORD>(local.tm_hour);
+    t->dwMinute = static_cast<DWORD>(local.tm_min);
+    t->dwSecond = static_cast<DWORD>(local.tm_sec);
+}
+
+LONG NetSdkStartLive(const char* function, LONG lUserID, LPNET_DVR_CLIENTINFO info,
+                     NET_DVR_REALDATA_CALLBACK callback, void* user, bool zero) {
+    const bool sub = info != nullptr && (static_cast<DWORD>(info->lLinkMode) & 0x80000000u) != 0;
+    CNetSdkCall call(function, lUserID,
+                     info != nullptr ? "channel=" + std::to_string(info->lChannel) + (sub ? " sub" : " main") : "");
+    DWORD error = call.Begin();
+    if (error == 0 && info == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error != 0) {
+        call.Finish(error);
+        return -1;
+    }
+    std::shared_ptr<CNetSdkWindowPlayer> player;
+    if (info->hPlayWnd != 0) {
+        player = std::make_shared<CNetSdkWindowPlayer>(info->hPlayWnd, true);
+    }
+    auto sink = [callback, user, player](int32_t handle, uint32_t type, const uint8_t* data, uint32_t length) {
+        if (player) {
+            player->Feed(type, data, length);
+        }
+        if (callback != nullptr) {
+            callback(handle, type, const_cast<BYTE*>(data), length, user);
+        }
+    };
+    int32_t handle = -1;
+    error = NetSdkMedia().StartLive(lUserID, info->lChannel, sub ? 1 : 0, zero, sink, &handle);
+    if (error == 0 && player) {
+        std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
+        g_netSdkWindows[handle] = player;
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+BOOL NetSdkStopLive(const char* function, LONG handle) {
+    CNetSdkCall call(function, -1, "handle=" + std::to_string(handle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = NetSdkMedia().StopLive(handle);
+        NetSdkTakeWindow(handle);  // the player goes after its stream
+    }
+    return call.Finish(error);
+}
+
+BOOL NetSdkKeyFrame(const char* function, LONG lUserID, LONG lChannel, kelosim::CSimMedia::EKeyFrame kind) {
+    CNetSdkCall call(function, lUserID, "channel=" + std::to_string(lChannel));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = NetSdkMedia().MakeKeyFrame(lUserID, lChannel, kind);
+    }
+    return call.Finish(error);
+}
+
+}  // namespace
+
+extern "C" {
+
+LONG NET_DVR_RealPlay_V30(LONG lUserID, LPNET_DVR_CLIENTINFO lpClientInfo, NET_DVR_REALDATA_CALLBACK fRealDataCallBack,
+                          void* pUser, BOOL bBlocked) {
+    (void)bBlocked;
+    return NetSdkStartLive("NET_DVR_RealPlay_V30", lUserID, lpClientInfo, fRealDataCallBack, pUser, false);
+}
+
+BOOL NET_DVR_StopRealPlay(LONG lRealHandle) {
+    return NetSdkStopLive("NET_DVR_StopRealPlay", lRealHandle);
+}
+
+BOOL NET_DVR_MakeKeyFrame(LONG lUserID, LONG lChannel) {
+    return NetSdkKeyFrame("NET_DVR_MakeKeyFrame", lUserID, lChannel, kelosim::CSimMedia::KeyMain);
+}
+
+BOOL NET_DVR_MakeKeyFrameSub(LONG lUserID, LONG lChannel) {
+    return NetSdkKeyFrame("NET_DVR_MakeKeyFrameSub", lUserID, lChannel, kelosim::CSimMedia::KeySub);
+}
+
+LONG NET_DVR_ZeroStartPlay(LONG lUserID, LPNET_DVR_CLIENTINFO lpClientInfo, NET_DVR_REALDATA_CALLBACK fRealDataCallBack,
+                           void* pUser, BOOL bBlocked) {
+    (void)bBlocked;
+    return NetSdkStartLive("NET_DVR_ZeroStartPlay", lUserID, lpClientInfo, fRealDataCallBack, pUser, true);
+}
+
+BOOL NET_DVR_ZeroStopPlay(LONG lRealHandle) {
+    return NetSdkStopLive("NET_DVR_ZeroStopPlay", lRealHandle);
+}
+
+BOOL NET_DVR_ZeroMakeKeyFrame(LONG lUserID, LONG lZeroChan) {
+    return NetSdkKeyFrame("NET_DVR_ZeroMakeKeyFrame", lUserID, lZeroChan, kelosim::CSimMedia::KeyZero);
+}
+
+BOOL NET_DVR_ClientGetVideoEffect(LONG lRealHandle, DWORD* pBrightValue, DWORD* pContrastValue,
+                                  DWORD* pSaturationValue, DWORD* pHueValue) {
+    CNetSdkCall call("NET_DVR_ClientGetVideoEffect", -1, "handle=" + std::to_string(lRealHandle));
+    DWORD error = call.Begin();
+    if (error == 0 && (!pBrightValue || !pContrastValue || !pSaturationValue || !pHueValue)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    uint32_t values[4] = {0, 0, 0, 0};
+    if (error == 0) {
+        error = NetSdkMedia().VideoEffect(lRealHandle, values, false);
+    }
+    if (error == 0) {
+        *pBrightValue = values[0];
+        *pContrastValue = values[1];
+        *pSaturationValue = values[2];
+        *pHueValue = values[3];
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_ClientSetVideoEffect(LONG lRealHandle, DWORD dwBrightValue, DWORD dwContrastValue,
+                                  DWORD dwSaturationValue, DWORD dwHueValue) {
+    CNetSdkCall call("NET_DVR_ClientSetVideoEffect", -1, "handle=" + std::to_string(lRealHandle));
+    DWORD error = call.Begin();
+    uint32_t values[4] = {dwBrightValue, dwContrastValue, dwSaturationValue, dwHueValue};
+    if (error == 0) {
+        error = NetSdkMedia().VideoEffect(lRealHandle, values, true);
+    }
+    return call.Finish(error);
+}
+
+LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
+    CNetSdkCall call("NET_DVR_FindFile_V30", lUserID,
+                     pFindCond != nullptr ? "channel=" + std::to_string(pFindCond->lChannel) +
+                                                " type=" + std::to_string(pFindCond->dwFileType)
+                                          : "");
+    DWORD error = call.Begin();
+    time_t from = 0, to = 0;
+    if (error == 0 && pFindCond == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0 && (!NetSdkTimeToLocal(&pFindCond->struStartTime, &from) ||
+                       !NetSdkTimeToLocal(&pFindCond->struStopTime, &to))) {
+        error = NET_DVR_TIME_INPUT_ERROR;
+    }
+    int32_t handle = -1;
+    if (error == 0) {
+        error = NetSdkMedia().FindFile(lUserID, pFindCond->lChannel, pFindCond->dwFileType, from, to, &handle);
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+LONG NET_DVR_FindNextFile_V30(LONG lFindHandle, LPNET_DVR_FINDDATA_V30 lpFindData) {
+    CNetSdkCall call("NET_DVR_FindNextFile_V30", -1, "handle=" + std::to_string(lFindHandle));
+    DWORD error = call.Begin();
+    if (error == NET_DVR_NOINIT) {
+        call.Finish(error);
+        return -1;
+    }
+    if (error != 0) {
+        // An injected failure breaks the search the way a device fault does.
+        call.Finish(error);
+        return NET_DVR_FILE_EXCEPTION;
+    }
+    if (lpFindData == nullptr) {
+        call.Finish(NET_DVR_PARAMETER_ERROR);
+        return -1;
+    }
+    simctl::RecordSegment segment;
+    uint32_t searchError = 0;
+    const int status = NetSdkMedia().FindNext(lFindHandle, &segment, &searchError);
+    if (status == NET_DVR_FILE_SUCCESS) {
+        std::memset(lpFindData, 0, sizeof(*lpFindData));
+        kelosim::PutText(reinterpret_cast<uint8_t*>(lpFindData->sFileName), 0, sizeof(lpFindData->sFileName),
+                         segment.fileName);
+        NetSdkLocalToTime(segment.begin, &lpFindData->struStartTime);
+        NetSdkLocalToTime(segment.end, &lpFindData->struStopTime);
+        lpFindData->dwFileSize = segment.size;
+        lpFindData->byFileType = static_cast<BYTE>(segment.type);
+    }
+    call.Finish(searchError);
+    return status;
+}
+
+BOOL NET_DVR_FindClose_V30(LONG lFindHandle) {
+    CNetSdkCall call("NET_DVR_FindClose_V30", -1, "handle=" + std::to_string(lFindHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = NetSdkMedia().FindClose(lFindHandle);
+    }
+    return call.Finish(error);
+}
+
+LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartTime, LPNET_DVR_TIME lpStopTime,
+                            HWND hWnd) {
+    CNetSdkCall call("NET_DVR_PlayBackByTime", lUserID, "channel=" + std::to_string(lChannel));
+    DWORD error = call.Begin();
+    time_t from = 0, to = 0;
+    if (error == 0 && (!NetSdkTimeToLocal(lpStartTime, &from) || !NetSdkTimeToLocal(lpStopTime, &to))) {
+        error = NET_DVR_TIME_INPUT_ERROR;
+    }
+    int32_t handle = -1;
+    if (error == 0) {
+        error = NetSdkMedia().StartPlayback(lUserID, lChannel, from, to, &handle);
+    }
+    if (error == 0 && hWnd != 0) {
+        auto player = std::make_shared<CNetSdkWindowPlayer>(hWnd, false);
+        {
+            std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
+            g_netSdkWindows[handle] = player;
+        }
+        NetSdkMedia().SetPlaybackSink(handle, [player](int32_t, uint32_t type, const uint8_t* data, uint32_t length) {
+            player->Feed(type, data, length);
+        });
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+BOOL NET_DVR_SetPlayDataCallBack(LONG lPlayHandle, NET_DVR_PLAYDATA_CALLBACK fPlayDataCallBack, void* pUser) {
+    CNetSdkCall call("NET_DVR_SetPlayDataCallBack", -1,
+                     "handle=" + std::to_string(lPlayHandle) + (fPlayDataCallBack ? " set" : " removed"));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        std::shared_ptr<CNetSdkWindowPlayer> player = NetSdkWindowOf(lPlayHandle);
+        kelosim::CSimMedia::DataSink sink;
+        if (fPlayDataCallBack != nullptr || player) {
+            sink = [fPlayDataCallBack, pUser, player](int32_t handle, uint32_t type, const uint8_t* data,
+                                                      uint32_t length) {
+                if (player) {
+                    player->Feed(type, data, length);
+                }
+                if (fPlayDataCallBack != nullptr) {
+                    fPlayDataCallBack(handle, type, const_cast<BYTE*>(data), length, pUser);
+                }
+            };
+        }
+        error = NetSdkMedia().SetPlaybackSink(lPlayHandle, sink);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue, DWORD* lpOutValue) {
+    CNetSdkCall call("NET_DVR_PlayBackControl", -1,
+                     "handle=" + std::to_string(lPlayHandle) + " command=" + std::to_string(dwControlCode));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        uint32_t out = 0;
+        error = NetSdkMedia().PlaybackControl(lPlayHandle, dwControlCode, dwInValue, &out);
+        if (error == 0 && lpOutValue != nullptr) {
+            *lpOutValue = out;
+        }
+    }
+    if (error == 0) {
+        if (std::shared_ptr<CNetSdkWindowPlayer> player = NetSdkWindowOf(lPlayHandle)) {
+            player->Control(dwControlCode);
+        }
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCode, void* lpInBuffer, DWORD dwInLen,
+                                 void* lpOutBuffer, DWORD* lpOutLen) {
+    CNetSdkCall call("NET_DVR_PlayBackControl_V40", -1,
+                     "handle=" + std::to_string(lPlayHandle) + " command=" + std::to_string(dwControlCode));
+    DWORD error = call.Begin();
+    uint32_t in = 0;
+    if (error == 0 && dwControlCode == NET_DVR_PLAYSETRATE) {
+        if (lpInBuffer == nullptr || dwInLen < 4) {
+            error = NET_DVR_PARAMETER_ERROR;
+        } else {
+            std::memcpy(&in, lpInBuffer, 4);
+        }
+    }
+    if (error == 0 && dwControlCode == NET_DVR_PLAYGETPOS && lpOutBuffer == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        uint32_t out = 0;
+        error = NetSdkMedia().PlaybackControl(lPlayHandle, dwControlCode, in, &out);
+        if (error == 0 && dwControlCode == NET_DVR_PLAYGETPOS) {
+            std::memcpy(lpOutBuffer, &out, 4);
+            if (lpOutLen != nullptr) {
+                *lpOutLen = 4;
+            }
+        }
+    }
+    if (error == 0) {
+        if (std::shared_ptr<CNetSdkWindowPlayer> player = NetSdkWindowOf(lPlayHandle)) {
+            player->Control(dwControlCode);
+        }
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_StopPlayBack(LONG lPlayHandle) {
+    CNetSdkCall call("NET_DVR_StopPlayBack", -1, "handle=" + std::to_string(lPlayHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        std::shared_ptr<CNetSdkWindowPlayer> player = NetSdkTakeWindow(lPlayHandle);
+        if (player) {
+            player->Abandon();  // a feed waiting for room must not hold the stop
+        }
+        error = NetSdkMedia().StopPlayback(lPlayHandle);
+    }
+    return call.Finish(error);
+}
+
+LONG NET_DVR_GetFileByName(LONG lUserID, const char* sDVRFileName, const char* sSavedFileName) {
+    CNetSdkCall call("NET_DVR_GetFileByName", lUserID,
+                     "file=" + std::string(sDVRFileName != nullptr ? sDVRFileName : "(null)"));
+    DWORD error = call.Begin();
+    if (error == 0 && (sDVRFileName == nullptr || sSavedFileName == nullptr)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    int32_t handle = -1;
+    if (error == 0) {
+        error = NetSdkMedia().StartDownload(lUserID, sDVRFileName, sSavedFileName, &handle);
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+int NET_DVR_GetDownloadPos(LONG lFileHandle) {
+    CNetSdkCall call("NET_DVR_GetDownloadPos", -1, "handle=" + std::to_string(lFileHandle));
+    DWORD error = call.Begin();
+    int position = -1;
+    if (error == 0) {
+        uint32_t posError = 0;
+        position = NetSdkMedia().DownloadPos(lFileHandle, &posError);
+        error = posError;
+    }
+    call.Finish(error);
+    return error == 0 ? position : -1;
+}
+
+BOOL NET_DVR_StopGetFile(LONG lFileHandle) {
+    CNetSdkCall call("NET_DVR_StopGetFile", -1, "handle=" + std::to_string(lFileHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = NetSdkMedia().StopDownload(lFileHandle);
+    }
+    return call.Finish(error);
+}
+
+}  // extern "C"

@@ -1,0 +1,131 @@
+#ifndef KELOSIM_CSIMMEDIA_H
+#define KELOSIM_CSIMMEDIA_H
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "simctl/SimMediaControl.h"
+
+namespace kelomedia {
+class CStreamPump;
+}
+
+namespace kelosim {
+
+struct SDeviceDesc;
+
+// The video side of the simulated world: live streams of the devices'
+// channels, their recordings (a seeded timeline per channel), searches,
+// playbacks and downloads, and the shares of network storage. The stand-in
+// libraries are thin C layers over it.
+//
+// Operations return 0 or the network device SDK's error number. Every
+// stream runs on a thread of its own; stopping one waits for that thread,
+// so no data is delivered after a stop has returned (a stop made from the
+// stream's own callback only marks it stopped).
+class CSimMedia {
+public:
+    // Called on the stream's thread with the stream's handle, type 1 for the
+    // 40-byte stream header (always first) and 2 for packets.
+    using DataSink = std::function<void(int32_t handle, uint32_t type, const uint8_t* data, uint32_t length)>;
+
+    enum EOwner { OwnerSdk, OwnerStreamClient, OwnerRecordedFile };
+    enum EKeyFrame { KeyMain, KeySub, KeyZero };
+
+    static CSimMedia& Instance();
+
+    // ---- live ----
+    uint32_t StartLive(int32_t login, int channel, int streamType, bool zeroChannel, DataSink sink,
+                       int32_t* handle);
+    // A stream media server session: the device is reached by its address
+    // and account instead of a login.
+    uint32_t StartLiveByAccount(const std::string& address, uint16_t port, const std::string& user,
+                                const std::string& password, int channel, int streamType, bool zeroChannel,
+                                DataSink sink, int32_t* handle);
+    uint32_t StopLive(int32_t handle);
+    uint32_t MakeKeyFrame(int32_t login, int channel, EKeyFrame kind);
+    uint32_t VideoEffect(int32_t handle, uint32_t values[4], bool set);
+
+    // ---- record search: statuses 1000 found, 1001 none, 1002 still
+    // searching, 1003 no more; -1 with *error for a call that fails ----
+    uint32_t FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to, int32_t* handle);
+    int FindNext(int32_t handle, simctl::RecordSegment* segment, uint32_t* error);
+    uint32_t FindClose(int32_t handle);
+
+    // ---- playback and download ----
+    // The flow starts with PlaybackControl(1). Without a sink nothing flows.
+    uint32_t StartPlayback(int32_t login, int channel, time_t from, time_t to, int32_t* handle);
+    uint32_t SetPlaybackSink(int32_t handle, DataSink sink);
+    // Commands 1 start, 3 pause, 4 resume, 5 faster, 6 slower, 7 normal,
+    // 13 position in percent (*out), 24 transfer limit in kbit/s (0: none).
+    uint32_t PlaybackControl(int32_t handle, uint32_t command, uint32_t in, uint32_t* out);
+    uint32_t StopPlayback(int32_t handle);
+    // A recorded file by the name a search gave, written to `path` as the
+    // stream arrives (header and packets), once started with command 1.
+    uint32_t StartDownload(int32_t login, const std::string& fileName, const std::string& path, int32_t* handle);
+    // 0-99 while running, 100 when complete (the file is closed then), 200
+    // when the transfer broke; -1 with *error for an unknown handle.
+    int DownloadPos(int32_t handle, uint32_t* error);
+    uint32_t StopDownload(int32_t handle);
+
+    // ---- network storage (recorded-file SDK and utility library) ----
+    bool MountShare(const std::string& folder, const std::string& share);
+    bool UnmountShare(const std::string& folder);
+    std::string ShareOf(const std::string& folder);
+    // Starts at once; 0 or the recorded-file SDK's error number.
+    uint32_t StartShareStream(const std::string& folder, time_t from, time_t to, int disk, DataSink sink,
+                              int32_t* handle);
+    int SharePos(int32_t handle);  // -1 for an unknown handle
+    uint32_t StopShareStream(int32_t handle);
+
+    // ---- world ----
+    void StopOwner(EOwner owner);
+    void Reset();
+
+    bool SetVideoFormat(int streamType, int width, int height, int fps);
+    uint32_t PictureIdentity(const std::string& deviceId, int channel);
+    bool Stall(const std::string& deviceId, int channel, bool stalled);
+    bool SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
+    int LiveCount();
+    int PlaybackCount();
+    std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from,
+                                                  time_t to);
+
+    struct SCamera;
+    struct SSession;
+    struct SSearch;
+    struct SFormat {
+        int width;
+        int height;
+        int fps;
+    };
+
+private:
+    CSimMedia();
+
+    uint32_t StartLiveOf(const SDeviceDesc& device, const std::string& deviceId, EOwner owner, int32_t login,
+                         int channel, int streamType, bool zeroChannel, DataSink sink, int32_t* handle);
+    std::shared_ptr<SSession> TakeSession(int32_t handle, int kind);
+    std::shared_ptr<SSession> FindSession(int32_t handle, int kind);
+    void StopSessions(const std::vector<std::shared_ptr<SSession>>& sessions);
+    bool StalledLocked(const std::string& key);
+
+    std::mutex m_mutex;
+    int32_t m_nextHandle = 0;
+    std::map<int32_t, std::shared_ptr<SSession>> m_sessions;
+    std::map<int32_t, std::shared_ptr<SSearch>> m_searches;
+    std::map<std::string, bool> m_stalls;
+    std::map<std::string, std::vector<float>> m_ptz;
+    std::map<std::string, std::string> m_shares;  // mount folder -> share
+    SFormat m_formats[2];
+};
+
+}  // namespace kelosim
+
+#endif

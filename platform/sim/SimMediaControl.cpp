@@ -1,0 +1,41 @@
+#include "simctl/SimMediaControl.h"
+
+#include "CSimMedia.h"
+
+namespace simctl {
+
+namespace {
+kelosim::CSimMedia& ControlMedia() {
+    return kelosim::CSimMedia::Instance();
+}
+}  // namespace
+
+bool SetVideoFormat(int streamType, int width, int height, int fps) {
+    return ControlMedia().SetVideoFormat(streamType, width, height, fps);
+}
+
+uint32_t PictureIdentity(const std::string& deviceId, int channel) {
+    return ControlMedia().PictureIdentity(deviceId, channel);
+}
+
+bool StallLiveStream(const std::string& deviceId, int channel, bool stalled) {
+    return ControlMedia().Stall(deviceId, channel, stalled);
+}
+
+bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float tilt, float zoom) {
+    return ControlMedia().SetPtz(deviceId, channel, pan, tilt, zoom);
+}
+
+int LiveStreamCount() {
+    return ControlMedia().LiveCount();
+}
+
+int PlaybackCount() {
+    return ControlMedia().PlaybackCount();
+}
+
+std::vector<RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to) {
+    return ControlMedia().Recordings(deviceId, channel, from, to);
+}
+
+}  // namespace simctl
