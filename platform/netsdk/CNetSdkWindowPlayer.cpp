@@ -21,7 +21,8 @@ CNetSdkWindowPlayer::~CNetSdkWindowPlayer() {
     Movra4_FreePort(m_port);
 }
 
-void CNetSdkWindowPlayer::Feed(uint32_t type, const uint8_t* data, uint32_t length) {
+void CNetSdkWindowPlayer::Feed(uint32_t type, const uint8_t* data, uint32_t length,
+                               const std::function<bool()>& stillWanted) {
     if (m_port < 0) {
         return;
     }
@@ -42,7 +43,7 @@ void CNetSdkWindowPlayer::Feed(uint32_t type, const uint8_t* data, uint32_t leng
         return;
     }
     while (!Movra4_InputData(m_port, data, length)) {
-        if (m_live || m_abandoned) {
+        if (m_live || !stillWanted()) {
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(15));

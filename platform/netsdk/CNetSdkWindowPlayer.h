@@ -1,8 +1,8 @@
 #ifndef XRNETSDK_CNETSDKWINDOWPLAYER_H
 #define XRNETSDK_CNETSDKWINDOWPLAYER_H
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "xrnetsdk/NetSdkTypes.h"
@@ -17,12 +17,11 @@ public:
     CNetSdkWindowPlayer& operator=(const CNetSdkWindowPlayer&) = delete;
 
     // On the stream's thread. A playback waits while the player's buffer
-    // is full, which paces the transfer; a live view drops instead.
-    void Feed(uint32_t type, const uint8_t* data, uint32_t length);
+    // is full, which paces the transfer, as long as `stillWanted` says so; a
+    // live view drops instead.
+    void Feed(uint32_t type, const uint8_t* data, uint32_t length, const std::function<bool()>& stillWanted);
     // NET_DVR_PLAYPAUSE, NET_DVR_PLAYRESTART, NET_DVR_PLAYFAST, ...
     void Control(uint32_t command);
-    // Lets a waiting Feed go; call before the stream is stopped.
-    void Abandon() { m_abandoned = true; }
 
 private:
     HWND m_window;
@@ -31,7 +30,6 @@ private:
     bool m_open = false;
     int m_speed = 0;  // speed steps taken
     std::vector<uint8_t> m_header;
-    std::atomic<bool> m_abandoned{false};
 };
 
 #endif

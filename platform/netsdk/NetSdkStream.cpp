@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,24 +21,24 @@ kelosim::CSimMedia& NetSdkMedia() {
 }
 
 // The window players of live views and playbacks that were given a window.
+// The stream's data sink owns its player, so the player goes with the
+// stream however it ends (a stop, a logout, the SDK's cleanup); this map
+// only finds it for the control calls.
 std::mutex g_netSdkWindowMutex;
-std::map<LONG, std::shared_ptr<CNetSdkWindowPlayer>> g_netSdkWindows;
+std::map<LONG, std::weak_ptr<CNetSdkWindowPlayer>> g_netSdkWindows;
+
+void NetSdkKeepWindow(LONG handle, const std::shared_ptr<CNetSdkWindowPlayer>& player) {
+    std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
+    for (auto it = g_netSdkWindows.begin(); it != g_netSdkWindows.end();) {
+        it = it->second.expired() ? g_netSdkWindows.erase(it) : std::next(it);
+    }
+    g_netSdkWindows[handle] = player;
+}
 
 std::shared_ptr<CNetSdkWindowPlayer> NetSdkWindowOf(LONG handle) {
     std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
     auto it = g_netSdkWindows.find(handle);
-    return it == g_netSdkWindows.end() ? nullptr : it->second;
-}
-
-std::shared_ptr<CNetSdkWindowPlayer> NetSdkTakeWindow(LONG handle) {
-    std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
-    auto it = g_netSdkWindows.find(handle);
-    if (it == g_netSdkWindows.end()) {
-        return nullptr;
-    }
-    std::shared_ptr<CNetSdkWindowPlayer> player = it->second;
-    g_netSdkWindows.erase(it);
-    return player;
+    return it == g_netSdkWindows.end() ? nullptr : it->second.lock();
 }
 
 // Local time of the device in the SDK's six numbers; false when they are
@@ -93,7 +94,7 @@ LONG NetSdkStartLive(const char* function, LONG lUserID, LPNET_DVR_CLIENTINFO in
     }
     auto sink = [callback, user, player](int32_t handle, uint32_t type, const uint8_t* data, uint32_t length) {
         if (player) {
-            player->Feed(type, data, length);
+            player->Feed(type, data, length, []() { return true; });
         }
         if (callback != nullptr) {
             callback(handle, type, const_cast<BYTE*>(data), length, user);
@@ -102,8 +103,7 @@ LONG NetSdkStartLive(const char* function, LONG lUserID, LPNET_DVR_CLIENTINFO in
     int32_t handle = -1;
     error = NetSdkMedia().StartLive(lUserID, info->lChannel, sub ? 1 : 0, zero, sink, &handle);
     if (error == 0 && player) {
-        std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
-        g_netSdkWindows[handle] = player;
+        NetSdkKeepWindow(handle, player);
     }
     return call.Finish(error) ? handle : -1;
 }
@@ -113,7 +113,6 @@ BOOL NetSdkStopLive(const char* function, LONG handle) {
     DWORD error = call.Begin();
     if (error == 0) {
         error = NetSdkMedia().StopLive(handle);
-        NetSdkTakeWindow(handle);  // the player goes after its stream
     }
     return call.Finish(error);
 }
@@ -270,12 +269,10 @@ LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartT
     }
     if (error == 0 && hWnd != 0) {
         auto player = std::make_shared<CNetSdkWindowPlayer>(hWnd, false);
-        {
-            std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
-            g_netSdkWindows[handle] = player;
-        }
-        NetSdkMedia().SetPlaybackSink(handle, [player](int32_t, uint32_t type, const uint8_t* data, uint32_t length) {
-            player->Feed(type, data, length);
+        NetSdkKeepWindow(handle, player);
+        NetSdkMedia().SetPlaybackSink(handle, [player](int32_t id, uint32_t type, const uint8_t* data,
+                                                       uint32_t length) {
+            player->Feed(type, data, length, [id]() { return NetSdkMedia().HasSession(id); });
         });
     }
     return call.Finish(error) ? handle : -1;
@@ -292,7 +289,9 @@ BOOL NET_DVR_SetPlayDataCallBack(LONG lPlayHandle, NET_DVR_PLAYDATA_CALLBACK fPl
             sink = [fPlayDataCallBack, pUser, player](int32_t handle, uint32_t type, const uint8_t* data,
                                                       uint32_t length) {
                 if (player) {
-                    player->Feed(type, data, length);
+                    // Stops and the SDK's cleanup end the session first, so
+                    // a feed waiting for room lets go of the stream.
+                    player->Feed(type, data, length, [handle]() { return NetSdkMedia().HasSession(handle); });
                 }
                 if (fPlayDataCallBack != nullptr) {
                     fPlayDataCallBack(handle, type, const_cast<BYTE*>(data), length, pUser);
@@ -361,10 +360,6 @@ BOOL NET_DVR_StopPlayBack(LONG lPlayHandle) {
     CNetSdkCall call("NET_DVR_StopPlayBack", -1, "handle=" + std::to_string(lPlayHandle));
     DWORD error = call.Begin();
     if (error == 0) {
-        std::shared_ptr<CNetSdkWindowPlayer> player = NetSdkTakeWindow(lPlayHandle);
-        if (player) {
-            player->Abandon();  // a feed waiting for room must not hold the stop
-        }
         error = NetSdkMedia().StopPlayback(lPlayHandle);
     }
     return call.Finish(error);

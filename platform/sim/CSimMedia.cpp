@@ -718,6 +718,11 @@ uint32_t CSimMedia::StopDownload(int32_t handle) {
     return 0;
 }
 
+bool CSimMedia::HasSession(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sessions.count(handle) != 0;
+}
+
 // ---- network storage ----
 
 bool CSimMedia::MountShare(const std::string& folder, const std::string& share) {

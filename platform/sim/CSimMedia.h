@@ -73,6 +73,9 @@ public:
     // when the transfer broke; -1 with *error for an unknown handle.
     int DownloadPos(int32_t handle, uint32_t* error);
     uint32_t StopDownload(int32_t handle);
+    // Whether a live view, playback, download or share stream of that
+    // handle runs (it no longer does once its stop has begun).
+    bool HasSession(int32_t handle);
 
     // ---- network storage (recorded-file SDK and utility library) ----
     bool MountShare(const std::string& folder, const std::string& share);

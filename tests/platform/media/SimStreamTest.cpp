@@ -44,7 +44,10 @@ public:
     }
 
     // Also hands every block to a player port.
-    void FeedPort(int port) { m_port = port; }
+    void FeedPort(int port) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_port = port;
+    }
     int Count() const { return m_count; }
     bool InCallback() const { return m_inCallback; }
     LONG Handle() {
@@ -531,6 +534,27 @@ TEST_F(SimStreamTest, PlaybackPausesAndTheRemovedCallbackIsNotCalledAgain) {
     EXPECT_FALSE(NET_DVR_PlayBackControl(handle, 99, 0, nullptr));
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NOSUPPORT));
     EXPECT_TRUE(NET_DVR_StopPlayBack(handle));
+}
+
+// Given a window, the SDK plays the recording itself; its player sets the
+// pace, and a paused player holds the transfer without holding up a stop.
+TEST_F(SimStreamTest, APlaybackIntoAWindowIsPacedByItsPlayerAndStillStops) {
+    const LONG nvr = LoginNvr();
+    const simctl::RecordSegment segment = RecordingOf("nvr", 33, 600, 0);
+    NET_DVR_TIME start = SdkTime(segment.begin), stop = SdkTime(segment.begin + 500);
+    const LONG handle = NET_DVR_PlayBackByTime(nvr, 33, &start, &stop, static_cast<HWND>(1));
+    ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
+    ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
+    ASSERT_TRUE(WaitUntilTrue([&]() { return PlaybackPosition(handle) >= 1; }, 10000));
+    // Played at 1:1, 500 seconds are far from sent after a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(PlaybackPosition(handle), 50);
+    ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYPAUSE, 0, nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(NET_DVR_StopPlayBack(handle));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    EXPECT_EQ(simctl::PlaybackCount(), 0);
 }
 
 TEST_F(SimStreamTest, PlaybackOfNothingIsRefused) {

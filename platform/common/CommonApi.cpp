@@ -1,0 +1,86 @@
+#include "CommonUtil.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <string>
+
+#include "CSimMedia.h"
+
+namespace {
+
+// Whether the folder exists and holds nothing: a share mounted on it would
+// hide whatever is there.
+bool CommonEmptyFolder(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return false;
+    }
+    bool empty = true;
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            empty = false;
+            break;
+        }
+    }
+    closedir(dir);
+    return empty;
+}
+
+// A local folder by one spelling, so that "/Share/Z" and "/Share/Z/" are one.
+std::string CommonFolderKey(const char* folder) {
+    std::string key = folder;
+    while (key.size() > 1 && key.back() == '/') {
+        key.pop_back();
+    }
+    return key;
+}
+
+}  // namespace
+
+extern "C" {
+
+int GetLocalDriveSpace(const char* szPath, unsigned long long* pTotal, unsigned long long* pFree) {
+    if (!szPath || !pTotal || !pFree) {
+        return -1;
+    }
+    struct statvfs fs;
+    if (statvfs(szPath, &fs) != 0) {
+        return -1;
+    }
+    *pTotal = static_cast<unsigned long long>(fs.f_blocks) * static_cast<unsigned long long>(fs.f_frsize);
+    *pFree = static_cast<unsigned long long>(fs.f_bavail) * static_cast<unsigned long long>(fs.f_frsize);
+    return 0;
+}
+
+int MapNetworkDriveToLocal(int nType, const char* szHost, const char* szPath, const char* szLocalFolder,
+                           const char* szUser, const char* szPassword) {
+    (void)szUser;
+    (void)szPassword;
+    if (nType != COMMON_SHARE_NFS || !szHost || !*szHost || !szPath || !*szPath || !szLocalFolder ||
+        !*szLocalFolder) {
+        return 1;
+    }
+    const std::string folder = CommonFolderKey(szLocalFolder);
+    kelosim::CSimMedia& media = kelosim::CSimMedia::Instance();
+    if (!media.ShareOf(folder).empty()) {
+        return 3;
+    }
+    if (!CommonEmptyFolder(folder)) {
+        return 2;
+    }
+    std::string share = std::string(szHost) + "/" + szPath;
+    return media.MountShare(folder, share) ? 0 : 2;
+}
+
+int MapCancelLocalTarget(const char* szLocalFolder, int bForce) {
+    (void)bForce;
+    if (!szLocalFolder) {
+        return 1;
+    }
+    return kelosim::CSimMedia::Instance().UnmountShare(CommonFolderKey(szLocalFolder)) ? 0 : 1;
+}
+
+}  // extern "C"
