@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Log/logmodule.h"
-#include "Public/UiVersion.h"
+#include "Public/GuiUtility.h"
 #include "Zul.h"
 
 namespace {
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     int result = 0;
     {
         QMainWindow window;
-        window.setWindowTitle(QString::fromUtf8(qKelo7310::DefaultProductName()));
+        window.setWindowTitle(qKelo7310::GetWindowTitle());
         window.resize(1024, 768);
         window.show();
         result = app.exec();
