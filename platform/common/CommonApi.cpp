@@ -29,15 +29,6 @@ bool CommonEmptyFolder(const std::string& folder) {
     return empty;
 }
 
-// A local folder by one spelling, so that "/Share/Z" and "/Share/Z/" are one.
-std::string CommonFolderKey(const char* folder) {
-    std::string key = folder;
-    while (key.size() > 1 && key.back() == '/') {
-        key.pop_back();
-    }
-    return key;
-}
-
 }  // namespace
 
 extern "C" {
@@ -63,7 +54,7 @@ int MapNetworkDriveToLocal(int nType, const char* szHost, const char* szPath, co
         !*szLocalFolder) {
         return 1;
     }
-    const std::string folder = CommonFolderKey(szLocalFolder);
+    const std::string folder = szLocalFolder;
     kelosim::CSimMedia& media = kelosim::CSimMedia::Instance();
     if (!media.ShareOf(folder).empty()) {
         return 3;
@@ -80,7 +71,7 @@ int MapCancelLocalTarget(const char* szLocalFolder, int bForce) {
     if (!szLocalFolder) {
         return 1;
     }
-    return kelosim::CSimMedia::Instance().UnmountShare(CommonFolderKey(szLocalFolder)) ? 0 : 1;
+    return kelosim::CSimMedia::Instance().UnmountShare(szLocalFolder) ? 0 : 1;
 }
 
 }  // extern "C"

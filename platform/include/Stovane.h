@@ -44,8 +44,9 @@
 #define STOVANE_DATA_HEADER 1 /* the 40-byte stream header */
 #define STOVANE_DATA_STREAM 2
 
-/* The message callback; user is the pointer given to StartRecord (null
- * for disk messages). Returns 1. */
+/* The message callback; user is the pointer given to StartRecord of the
+ * recording whose writing raised the message (for disk messages, the one
+ * that ran short or made room). Returns 1. */
 typedef int (*STOVANE_MSG_CALLBACK)(int nMsgType, void* pData, int nDataLen, void* pUser);
 
 /* One record folder: a node of a circular doubly linked list with a head

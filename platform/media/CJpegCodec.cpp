@@ -111,11 +111,17 @@ bool CJpegCodec::EncodeYv12(const uint8_t* yv12, int width, int height, int qual
     return ok;
 }
 
+bool CJpegCodec::ReadHeader(const uint8_t* jpeg, size_t length, int* width, int* height, int* subsampling) {
+    int colour = 0;
+    return m_decompressor && jpeg && length > 0 &&
+           tjDecompressHeader3(m_decompressor, jpeg, static_cast<unsigned long>(length), width, height, subsampling,
+                               &colour) == 0 &&
+           *width > 0 && *height > 0;
+}
+
 bool CJpegCodec::ReadSize(const uint8_t* jpeg, size_t length, int* width, int* height) {
-    int w = 0, h = 0, sub = 0, colour = 0;
-    if (!m_decompressor || !jpeg || length == 0 ||
-        tjDecompressHeader3(m_decompressor, jpeg, static_cast<unsigned long>(length), &w, &h, &sub,
-                            &colour) != 0) {
+    int w = 0, h = 0, sub = 0;
+    if (!ReadHeader(jpeg, length, &w, &h, &sub)) {
         return false;
     }
     *width = w;
@@ -125,11 +131,8 @@ bool CJpegCodec::ReadSize(const uint8_t* jpeg, size_t length, int* width, int* h
 
 bool CJpegCodec::DecodeToYv12(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* yv12, int* width,
                               int* height) {
-    int w = 0, h = 0, sub = 0, colour = 0;
-    if (!m_decompressor || !jpeg || length == 0 ||
-        tjDecompressHeader3(m_decompressor, jpeg, static_cast<unsigned long>(length), &w, &h, &sub,
-                            &colour) != 0 ||
-        w <= 0 || h <= 0) {
+    int w = 0, h = 0, sub = 0;
+    if (!ReadHeader(jpeg, length, &w, &h, &sub)) {
         return false;
     }
     yv12->resize(Yv12Size(w, h));
@@ -156,11 +159,8 @@ bool CJpegCodec::DecodeToYv12(const uint8_t* jpeg, size_t length, std::vector<ui
 
 bool CJpegCodec::DecodeToBgrx(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* pixels, int* width,
                               int* height) {
-    int w = 0, h = 0, sub = 0, colour = 0;
-    if (!m_decompressor || !jpeg || length == 0 ||
-        tjDecompressHeader3(m_decompressor, jpeg, static_cast<unsigned long>(length), &w, &h, &sub,
-                            &colour) != 0 ||
-        w <= 0 || h <= 0) {
+    int w = 0, h = 0, sub = 0;
+    if (!ReadHeader(jpeg, length, &w, &h, &sub)) {
         return false;
     }
     pixels->resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);

@@ -36,6 +36,9 @@ public:
     bool Yv12ToBgrx(const uint8_t* yv12, int width, int height, uint8_t* out, int pitch);
 
 private:
+    // False unless the data starts a JPEG picture of a positive size.
+    bool ReadHeader(const uint8_t* jpeg, size_t length, int* width, int* height, int* subsampling);
+
     void* m_compressor;
     void* m_decompressor;
 };

@@ -743,6 +743,14 @@ void CMovraPort::Run(uint64_t generation) {
             }
         }
         if (fileEnd) {
+            // The display callback may have stopped the port; a stopped port
+            // reports nothing more.
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_generation != generation) {
+                    return;
+                }
+            }
             fileEnd(m_id, fileEndUser);
         }
     }

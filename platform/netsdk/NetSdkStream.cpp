@@ -44,21 +44,8 @@ std::shared_ptr<CNetSdkWindowPlayer> NetSdkWindowOf(LONG handle) {
 // Local time of the device in the SDK's six numbers; false when they are
 // not a date.
 bool NetSdkTimeToLocal(const NET_DVR_TIME* t, time_t* out) {
-    if (t == nullptr || t->dwYear < 1970 || t->dwYear > 2100 || t->dwMonth < 1 || t->dwMonth > 12 ||
-        t->dwDay < 1 || t->dwDay > 31 || t->dwHour > 23 || t->dwMinute > 59 || t->dwSecond > 59) {
-        return false;
-    }
-    struct tm local;
-    std::memset(&local, 0, sizeof(local));
-    local.tm_year = static_cast<int>(t->dwYear) - 1900;
-    local.tm_mon = static_cast<int>(t->dwMonth) - 1;
-    local.tm_mday = static_cast<int>(t->dwDay);
-    local.tm_hour = static_cast<int>(t->dwHour);
-    local.tm_min = static_cast<int>(t->dwMinute);
-    local.tm_sec = static_cast<int>(t->dwSecond);
-    local.tm_isdst = -1;
-    *out = mktime(&local);
-    return *out >= 0;
+    return t != nullptr && kelosim::CSimMedia::LocalTimeOf(t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
+                                                            t->dwSecond, out);
 }
 
 void NetSdkLocalToTime(time_t value, NET_DVR_TIME* t) {
@@ -382,14 +369,20 @@ LONG NET_DVR_GetFileByName(LONG lUserID, const char* sDVRFileName, const char* s
 int NET_DVR_GetDownloadPos(LONG lFileHandle) {
     CNetSdkCall call("NET_DVR_GetDownloadPos", -1, "handle=" + std::to_string(lFileHandle));
     DWORD error = call.Begin();
-    int position = -1;
-    if (error == 0) {
-        uint32_t posError = 0;
-        position = NetSdkMedia().DownloadPos(lFileHandle, &posError);
-        error = posError;
+    if (error == NET_DVR_NOINIT) {
+        call.Finish(error);
+        return -1;
     }
-    call.Finish(error);
-    return error == 0 ? position : -1;
+    if (error != 0) {
+        // An injected failure breaks the transfer the way a device fault
+        // does; callers stop at a value above 100.
+        call.Finish(error);
+        return 200;
+    }
+    uint32_t posError = 0;
+    const int position = NetSdkMedia().DownloadPos(lFileHandle, &posError);
+    call.Finish(posError);
+    return posError == 0 ? position : -1;
 }
 
 BOOL NET_DVR_StopGetFile(LONG lFileHandle) {

@@ -52,6 +52,15 @@ CSimMedia::SFormat MediaDefaultFormat(int streamType) {
 
 std::string MediaKey(const std::string& deviceId, int channel) { return deviceId + "#" + std::to_string(channel); }
 
+// A mount folder by one spelling, so that "/Share/Z" and "/Share/Z/" are one.
+std::string MediaFolderKey(const std::string& folder) {
+    std::string key = folder;
+    while (key.size() > 1 && key.back() == '/') {
+        key.pop_back();
+    }
+    return key;
+}
+
 uint32_t MediaHash(const std::string& text) {
     uint32_t h = 2166136261u;
     for (char c : text) {
@@ -208,6 +217,25 @@ CSimMedia& CSimMedia::Instance() {
     return *media;
 }
 
+bool CSimMedia::LocalTimeOf(uint32_t year, uint32_t month, uint32_t day, uint32_t hour, uint32_t minute,
+                            uint32_t second, time_t* out) {
+    if (year < 1970 || year > 2100 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
+        second > 59) {
+        return false;
+    }
+    struct tm local;
+    std::memset(&local, 0, sizeof(local));
+    local.tm_year = static_cast<int>(year) - 1900;
+    local.tm_mon = static_cast<int>(month) - 1;
+    local.tm_mday = static_cast<int>(day);
+    local.tm_hour = static_cast<int>(hour);
+    local.tm_min = static_cast<int>(minute);
+    local.tm_sec = static_cast<int>(second);
+    local.tm_isdst = -1;
+    *out = mktime(&local);
+    return *out >= 0;
+}
+
 CSimMedia::CSimMedia() {
     m_formats[0] = MediaDefaultFormat(0);
     m_formats[1] = MediaDefaultFormat(1);
@@ -233,6 +261,15 @@ std::shared_ptr<CSimMedia::SSession> CSimMedia::FindSession(int32_t handle, int 
         return nullptr;
     }
     return it->second;
+}
+
+uint32_t CSimMedia::StopSessionOf(int32_t handle, int kind, uint32_t unknown) {
+    std::shared_ptr<SSession> session = TakeSession(handle, kind);
+    if (!session) {
+        return unknown;
+    }
+    StopSessions({session});
+    return 0;
 }
 
 void CSimMedia::StopSessions(const std::vector<std::shared_ptr<SSession>>& sessions) {
@@ -351,14 +388,7 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
     return 0;
 }
 
-uint32_t CSimMedia::StopLive(int32_t handle) {
-    std::shared_ptr<SSession> session = TakeSession(handle, MediaLive);
-    if (!session) {
-        return NET_DVR_ORDER_ERROR;
-    }
-    StopSessions({session});
-    return 0;
-}
+uint32_t CSimMedia::StopLive(int32_t handle) { return StopSessionOf(handle, MediaLive, NET_DVR_ORDER_ERROR); }
 
 uint32_t CSimMedia::MakeKeyFrame(int32_t login, int channel, EKeyFrame kind) {
     SDeviceDesc device;
@@ -600,14 +630,7 @@ uint32_t CSimMedia::PlaybackControl(int32_t handle, uint32_t command, uint32_t i
     }
 }
 
-uint32_t CSimMedia::StopPlayback(int32_t handle) {
-    std::shared_ptr<SSession> session = TakeSession(handle, MediaPlayback);
-    if (!session) {
-        return NET_DVR_ORDER_ERROR;
-    }
-    StopSessions({session});
-    return 0;
-}
+uint32_t CSimMedia::StopPlayback(int32_t handle) { return StopSessionOf(handle, MediaPlayback, NET_DVR_ORDER_ERROR); }
 
 uint32_t CSimMedia::StartDownload(int32_t login, const std::string& fileName, const std::string& path,
                                   int32_t* handle) {
@@ -709,14 +732,7 @@ int CSimMedia::DownloadPos(int32_t handle, uint32_t* error) {
     return 100;
 }
 
-uint32_t CSimMedia::StopDownload(int32_t handle) {
-    std::shared_ptr<SSession> session = TakeSession(handle, MediaDownload);
-    if (!session) {
-        return NET_DVR_ORDER_ERROR;
-    }
-    StopSessions({session});
-    return 0;
-}
+uint32_t CSimMedia::StopDownload(int32_t handle) { return StopSessionOf(handle, MediaDownload, NET_DVR_ORDER_ERROR); }
 
 bool CSimMedia::HasSession(int32_t handle) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -727,18 +743,18 @@ bool CSimMedia::HasSession(int32_t handle) {
 
 bool CSimMedia::MountShare(const std::string& folder, const std::string& share) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_shares[folder] = share;
+    m_shares[MediaFolderKey(folder)] = share;
     return true;
 }
 
 bool CSimMedia::UnmountShare(const std::string& folder) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_shares.erase(folder) != 0;
+    return m_shares.erase(MediaFolderKey(folder)) != 0;
 }
 
 std::string CSimMedia::ShareOf(const std::string& folder) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_shares.find(folder);
+    auto it = m_shares.find(MediaFolderKey(folder));
     return it == m_shares.end() ? std::string() : it->second;
 }
 
@@ -796,12 +812,7 @@ int CSimMedia::SharePos(int32_t handle) {
 }
 
 uint32_t CSimMedia::StopShareStream(int32_t handle) {
-    std::shared_ptr<SSession> session = TakeSession(handle, MediaShare);
-    if (!session) {
-        return kMediaShareBadParameter;
-    }
-    StopSessions({session});
-    return 0;
+    return StopSessionOf(handle, MediaShare, kMediaShareBadParameter);
 }
 
 // ---- world ----

@@ -40,6 +40,12 @@ public:
 
     static CSimMedia& Instance();
 
+    // A device's date and time as the libraries pass it (year with century,
+    // month 1-12, ...), read in the host's local time with daylight saving
+    // left to the system; false when it is not a date from 1970 on.
+    static bool LocalTimeOf(uint32_t year, uint32_t month, uint32_t day, uint32_t hour, uint32_t minute,
+                            uint32_t second, time_t* out);
+
     // ---- live ----
     uint32_t StartLive(int32_t login, int channel, int streamType, bool zeroChannel, DataSink sink,
                        int32_t* handle);
@@ -115,6 +121,8 @@ private:
     uint32_t StartLiveOf(const SDeviceDesc& device, const std::string& deviceId, EOwner owner, int32_t login,
                          int channel, int streamType, bool zeroChannel, DataSink sink, int32_t* handle);
     std::shared_ptr<SSession> TakeSession(int32_t handle, int kind);
+    // Ends a session of one of the kinds; `unknown` when there is none.
+    uint32_t StopSessionOf(int32_t handle, int kind, uint32_t unknown);
     std::shared_ptr<SSession> FindSession(int32_t handle, int kind);
     void StopSessions(const std::vector<std::shared_ptr<SSession>>& sessions);
     bool StalledLocked(const std::string& key);

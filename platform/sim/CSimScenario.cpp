@@ -151,16 +151,24 @@ uint32_t ScenarioHash(const std::string& text) {
     return hash;
 }
 
+// Exactly two hexadecimal digits: no sign, blank or prefix.
+bool ScenarioHexPair(const std::string& text, size_t at, uint8_t* out) {
+    if (at + 2 > text.size() || !std::isxdigit(static_cast<unsigned char>(text[at])) ||
+        !std::isxdigit(static_cast<unsigned char>(text[at + 1]))) {
+        return false;
+    }
+    *out = static_cast<uint8_t>(std::stoul(text.substr(at, 2), nullptr, 16));
+    return true;
+}
+
 bool ScenarioParseMac(const std::string& text, std::array<uint8_t, 6>* mac) {
-    unsigned int parts[6];
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x%c", &parts[0], &parts[1], &parts[2],
-                    &parts[3], &parts[4], &parts[5], &tail) != 6 ||
-        text.size() != 17) {
+    if (text.size() != 17) {
         return false;
     }
     for (size_t i = 0; i < 6; ++i) {
-        (*mac)[i] = static_cast<uint8_t>(parts[i]);
+        if (!ScenarioHexPair(text, 3 * i, &(*mac)[i]) || (i < 5 && text[3 * i + 2] != ':')) {
+            return false;
+        }
     }
     return true;
 }
@@ -169,14 +177,11 @@ bool ScenarioParseHex(const std::string& text, std::vector<uint8_t>* bytes) {
     if (text.empty() || text.size() % 2 != 0) {
         return false;
     }
-    bytes->clear();
-    for (size_t i = 0; i < text.size(); i += 2) {
-        unsigned int value = 0;
-        char tail = 0;
-        if (std::sscanf(text.substr(i, 2).c_str(), "%2x%c", &value, &tail) != 1) {
+    bytes->assign(text.size() / 2, 0);
+    for (size_t i = 0; i < bytes->size(); ++i) {
+        if (!ScenarioHexPair(text, 2 * i, &(*bytes)[i])) {
             return false;
         }
-        bytes->push_back(static_cast<uint8_t>(value));
     }
     return true;
 }
@@ -647,6 +652,7 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
     SScenario scenario;
     std::vector<SScenarioDraft> drafts(static_cast<size_t>(devices.size()));
     std::map<std::string, std::string> ids;  // id -> where it was first used
+    std::map<std::string, std::string> endpoints;  // address and port -> where
     for (int i = 0; i < devices.size(); ++i) {
         const std::string path = ScenarioItemPath("devices", i);
         QJsonObject object;
@@ -654,9 +660,17 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
             !ScenarioParseDevice(object, path, &drafts[static_cast<size_t>(i)], sink)) {
             return false;
         }
-        const std::string& id = drafts[static_cast<size_t>(i)].desc.id;
-        if (!ids.emplace(id, path).second) {
-            *sink = path + ".id: '" + id + "' is already used by " + ids[id];
+        const SDeviceDesc& desc = drafts[static_cast<size_t>(i)].desc;
+        if (!ids.emplace(desc.id, path).second) {
+            *sink = path + ".id: '" + desc.id + "' is already used by " + ids[desc.id];
+            return false;
+        }
+        // Logins find a device by where it answers, so a second device
+        // there could never be reached.
+        const std::string endpoint = CSimScenario::EndpointKey(desc.address, desc.port);
+        if (!endpoints.emplace(endpoint, path).second) {
+            *sink = path + ".address: " + desc.address + " port " + std::to_string(desc.port) +
+                    " is already used by " + endpoints[endpoint];
             return false;
         }
     }
@@ -732,6 +746,13 @@ bool CSimScenario::ParseDevice(const std::string& json, const std::vector<SDevic
     }
     *out = std::move(draft.desc);
     return true;
+}
+
+std::string CSimScenario::EndpointKey(const std::string& address, uint16_t port) {
+    std::string key = address;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return key + "|" + std::to_string(port);
 }
 
 std::string CSimScenario::DemoText() {

@@ -113,6 +113,8 @@ public:
     static bool ParseDevice(const std::string& json, const std::vector<SDeviceDesc>& known,
                             SDeviceDesc* out, std::string* error);
     static std::string DemoText();
+    // Where a device answers; addresses compare without case.
+    static std::string EndpointKey(const std::string& address, uint16_t port);
 };
 
 }  // namespace kelosim

@@ -123,6 +123,13 @@ bool CSimWorld::AddDevice(const std::string& json, std::string* error) {
         }
         return false;
     }
+    if (auto other = FindByAddressLocked(desc.address, desc.port)) {
+        if (error != nullptr) {
+            *error = "address: " + desc.address + " port " + std::to_string(desc.port) +
+                     " is already used by '" + other->Id() + "'";
+        }
+        return false;
+    }
     m_devices.push_back(std::make_shared<CSimDevice>(std::move(desc)));
     return true;
 }
@@ -216,18 +223,7 @@ bool CSimWorld::ReadDeviceConfig(const std::string& id, uint32_t command, int32_
         return false;
     }
     block->assign(row->size, 0);
-    SConfigContext ctx;
-    ctx.device = device.get();
-    ctx.world = this;
-    ctx.now = m_clock.Now();
-    if (row->read != nullptr) {
-        row->read(ctx, channel, block->data());
-    } else {
-        *block = device->Block(*row, channel, ctx);
-        if (row->overlay != nullptr) {
-            row->overlay(ctx, channel, block->data());
-        }
-    }
+    ReadBlockLocked(*device, *row, channel, block->data());
     return true;
 }
 
@@ -429,29 +425,10 @@ uint32_t CSimWorld::GetConfig(int32_t login, uint32_t command, int32_t channel, 
         return error;
     }
     const SConfigRow* row = CSimConfigRegistry::FindRead(command);
-    if (row == nullptr || !device->Supports(command)) {
-        return NET_DVR_NOSUPPORT;
-    }
-    if (buffer == nullptr || size != row->size) {
-        return NET_DVR_PARAMETER_ERROR;
-    }
-    if ((error = device->CheckChannel(row->scope, channel)) != 0) {
+    if ((error = CheckConfigRequest(*device, row, command, channel, buffer, size)) != 0) {
         return error;
     }
-    SConfigContext ctx;
-    ctx.device = device.get();
-    ctx.world = this;
-    ctx.now = m_clock.Now();
-    auto* out = static_cast<uint8_t*>(buffer);
-    if (row->read != nullptr) {
-        row->read(ctx, channel, out);
-        return 0;
-    }
-    const std::vector<uint8_t>& block = device->Block(*row, channel, ctx);
-    std::memcpy(out, block.data(), block.size());
-    if (row->overlay != nullptr) {
-        row->overlay(ctx, channel, out);
-    }
+    ReadBlockLocked(*device, *row, channel, static_cast<uint8_t*>(buffer));
     return 0;
 }
 
@@ -465,20 +442,10 @@ uint32_t CSimWorld::SetConfig(int32_t login, uint32_t command, int32_t channel,
         return error;
     }
     const SConfigRow* row = CSimConfigRegistry::FindWrite(command);
-    if (row == nullptr || !device->Supports(command) ||
-        (row->getCommand != 0 && !device->Supports(row->getCommand))) {
-        return NET_DVR_NOSUPPORT;
-    }
-    if (buffer == nullptr || size != row->size) {
-        return NET_DVR_PARAMETER_ERROR;
-    }
-    if ((error = device->CheckChannel(row->scope, channel)) != 0) {
+    if ((error = CheckConfigRequest(*device, row, command, channel, buffer, size)) != 0) {
         return error;
     }
-    SConfigContext ctx;
-    ctx.device = device.get();
-    ctx.world = this;
-    ctx.now = m_clock.Now();
+    SConfigContext ctx = ContextLocked(*device);
     const auto* in = static_cast<const uint8_t*>(buffer);
     if (row->write != nullptr) {
         return row->write(ctx, channel, in);
@@ -486,6 +453,45 @@ uint32_t CSimWorld::SetConfig(int32_t login, uint32_t command, int32_t channel,
     std::vector<uint8_t>& block = device->Block(*row, channel, ctx);
     std::memcpy(block.data(), in, block.size());
     return 0;
+}
+
+uint32_t CSimWorld::CheckConfigRequest(const CSimDevice& device, const SConfigRow* row,
+                                       uint32_t command, int32_t channel, const void* buffer,
+                                       uint32_t size) {
+    // A write is refused too when the device does not offer the block's read.
+    if (row == nullptr || !device.Supports(command) ||
+        (row->getCommand != 0 && !device.Supports(row->getCommand))) {
+        return NET_DVR_NOSUPPORT;
+    }
+    if (buffer == nullptr || size != row->size) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    return device.CheckChannel(row->scope, channel);
+}
+
+SConfigContext CSimWorld::ContextLocked(CSimDevice& device) {
+    SConfigContext ctx;
+    ctx.device = &device;
+    ctx.world = this;
+    ctx.now = m_clock.Now();
+    return ctx;
+}
+
+void CSimWorld::ReadBlockLocked(CSimDevice& device, const SConfigRow& row, int32_t channel,
+                                uint8_t* out) {
+    SConfigContext ctx = ContextLocked(device);
+    if (row.read != nullptr) {
+        // Derived blocks fill only what they know; the rest reads as zero,
+        // whatever the caller's buffer held.
+        std::memset(out, 0, row.size);
+        row.read(ctx, channel, out);
+        return;
+    }
+    const std::vector<uint8_t>& block = device.Block(row, channel, ctx);
+    std::memcpy(out, block.data(), block.size());
+    if (row.overlay != nullptr) {
+        row.overlay(ctx, channel, out);
+    }
 }
 
 uint32_t CSimWorld::GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state) {
@@ -506,10 +512,7 @@ uint32_t CSimWorld::GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state) {
         state->struHardDiskStatic[i].dwFreeSpace = desc.disks[i].freeMB;
         state->struHardDiskStatic[i].dwHardDiskStatic = desc.disks[i].state;
     }
-    SConfigContext ctx;
-    ctx.device = device.get();
-    ctx.world = this;
-    ctx.now = m_clock.Now();
+    SConfigContext ctx = ContextLocked(*device);
     const SConfigRow* ipRow = CSimConfigRegistry::FindRead(NET_DVR_GET_IPPARACFG_V40);
     for (const SChannelDesc& channel : desc.channels) {
         const int index = channel.number - desc.firstChannel;

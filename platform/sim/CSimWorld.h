@@ -104,6 +104,14 @@ private:
     // The device of a login that is connected, or the error to report.
     std::shared_ptr<CSimDevice> DeviceOfLoginLocked(int32_t login, uint32_t* error) const;
     void WaitForDevice(int32_t login);
+    // 0 when the device takes this configuration request, else the error.
+    static uint32_t CheckConfigRequest(const CSimDevice& device, const SConfigRow* row,
+                                       uint32_t command, int32_t channel, const void* buffer,
+                                       uint32_t size);
+    SConfigContext ContextLocked(CSimDevice& device);
+    // The block of a read row as a read returns it: kept or derived, with
+    // its live values.
+    void ReadBlockLocked(CSimDevice& device, const SConfigRow& row, int32_t channel, uint8_t* out);
     void DropLocked(CSimDevice& device);
     void EndLogins(const std::vector<int32_t>& logins);
     void DeliverException(DWORD type, int32_t login);

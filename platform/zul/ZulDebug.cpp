@@ -14,6 +14,13 @@ bool ZulDebugEnabled() {
     return value && strcmp(value, "1") == 0;
 }
 
+void ZulDebugPrint(const char* format, va_list args) {
+    if (!format || !ZulDebugEnabled()) {
+        return;
+    }
+    vfprintf(stderr, format, args);
+}
+
 }  // namespace
 
 extern "C" {
@@ -26,22 +33,16 @@ void ZUL_OutputDebugString(const char* text) {
 }
 
 void ZUL_OutputDebug(const char* format, ...) {
-    if (!format || !ZulDebugEnabled()) {
-        return;
-    }
     va_list args;
     va_start(args, format);
-    vfprintf(stderr, format, args);
+    ZulDebugPrint(format, args);
     va_end(args);
 }
 
 void ZUL_Debug(const char* format, ...) {
-    if (!format || !ZulDebugEnabled()) {
-        return;
-    }
     va_list args;
     va_start(args, format);
-    vfprintf(stderr, format, args);
+    ZulDebugPrint(format, args);
     va_end(args);
 }
 

@@ -1,10 +1,9 @@
 #include "CCustomConfigMgr.h"
 
+#include "ConfigXmlRead.h"
 #include "Public/GuiUtility.h"
 
-#include <QDomDocument>
 #include <QDomElement>
-#include <QFile>
 
 CCustomConfigMgr::CCustomConfigMgr()
 {
@@ -33,42 +32,25 @@ const QString& CCustomConfigMgr::FileName()
 
 bool CCustomConfigMgr::LoadCustomXml(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return false;
-    }
-    QDomDocument document;
-    if (!document.setContent(&file)) {
-        return false;
-    }
-    const QDomElement root = document.documentElement();
-    for (QDomElement child = root.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.tagName().isEmpty()) {
-            continue;
+    return qKelo7310::ReadConfigXmlFile(path, [this](const QDomElement& setting) {
+        if (setting.tagName().isEmpty()) {
+            return;
         }
-        QDomText text;
-        for (QDomNode node = child.firstChild(); !node.isNull(); node = node.nextSibling()) {
-            if (node.isText()) {
-                text = node.toText();
-                break;
-            }
-        }
+        const QDomText text = qKelo7310::FirstConfigXmlText(setting);
         if (text.isNull()) {
-            continue;
+            return;
         }
-        const CustomKey key = GetCustomKey(child.tagName());
+        const CustomKey key = GetCustomKey(setting.tagName());
         if (key == NoKey) {
-            continue;
+            return;
         }
         // Characters outside the Base64 alphabet are skipped, not refused.
         const QByteArray decoded = QByteArray::fromBase64(text.data().toLatin1());
         if (decoded.isEmpty() || decoded == "0") {
-            continue;
+            return;
         }
         m_values.insert(key, QVariant(decoded));
-    }
-    return true;
+    });
 }
 
 CCustomConfigMgr::CustomKey CCustomConfigMgr::GetCustomKey(const QString& name) const

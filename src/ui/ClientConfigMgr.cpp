@@ -1,27 +1,11 @@
 #include "ClientConfigMgr.h"
 
 #include "ClientConfig.h"
+#include "ConfigXmlRead.h"
 
-#include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
-#include <QFile>
 #include <QTextCodec>
-
-namespace {
-
-// The first text child's data; elements, comments and the like are skipped.
-QString ClientConfigFirstText(const QDomElement& element)
-{
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.isText()) {
-            return node.toText().data();
-        }
-    }
-    return QString();
-}
-
-}  // namespace
 
 ClientConfigMgr::ClientConfigMgr()
     // Qt 5 has no codec named "System"; the locale codec is what that name
@@ -37,26 +21,15 @@ ClientConfigMgr::~ClientConfigMgr()
 
 bool ClientConfigMgr::LoadConfigXml(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return false;
-    }
-    QDomDocument document;
-    if (!document.setContent(&file)) {
-        return false;
-    }
-    const QDomElement root = document.documentElement();
-    for (QDomElement child = root.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
+    return qKelo7310::ReadConfigXmlFile(path, [this](const QDomElement& setting) {
         ClientConfig* config = new ClientConfig;
-        config->SetKey(child.tagName());
-        const QDomNodeList values = child.elementsByTagName(QStringLiteral("Value"));
+        config->SetKey(setting.tagName());
+        const QDomNodeList values = setting.elementsByTagName(QStringLiteral("Value"));
         if (!values.isEmpty()) {
-            config->SetValue(ClientConfigFirstText(values.at(0).toElement()));
+            config->SetValue(qKelo7310::FirstConfigXmlText(values.at(0).toElement()).data());
         }
         m_configs.append(config);
-    }
-    return true;
+    });
 }
 
 QString ClientConfigMgr::GetKey(int index) const

@@ -59,4 +59,12 @@ TEST_F(CCustomConfigMgrTest, LaterElementWinsAndStrayCharactersAreSkipped)
     EXPECT_EQ(config.GetCustomValue(CCustomConfigMgr::MaxUsers).toByteArray(), QByteArray("32"));
 }
 
+TEST_F(CCustomConfigMgrTest, TextInACdataSectionCounts)
+{
+    CCustomConfigMgr config;
+    ASSERT_TRUE(config.LoadCustomXml(
+        Write("<appname><!-- brand --><![CDATA[" + B64("Brand") + "]]></appname>")));
+    EXPECT_EQ(config.GetCustomValue(CCustomConfigMgr::AppName).toByteArray(), QByteArray("Brand"));
+}
+
 }  // namespace

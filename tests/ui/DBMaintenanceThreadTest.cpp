@@ -160,11 +160,14 @@ TEST_F(DBMaintenanceThreadTest, EveryFailureOfAListIsReported)
     ASSERT_FALSE(DerUzeProcess::Import(importText, Text("newer.db")));
     ASSERT_FALSE(importText.isEmpty());
 
-    CDBImportThread thread(QVector<QString>{Text("notes.txt"), Text("newer.db")});
+    // The failed configuration database still blocks the one after it.
+    MakeConfigDB("current.db", kCurrentVersion, 77);
+    CDBImportThread thread(QVector<QString>{Text("notes.txt"), Text("newer.db"), Text("current.db")});
     EXPECT_FALSE(thread.Process());
     EXPECT_FALSE(thread.m_bResult);
     EXPECT_EQ(QStringLiteral("Unrecognized database: ") + Text("notes.txt") + QStringLiteral(". ") + importText,
               thread.m_strError);
+    EXPECT_FALSE(kelotest::FileExists(Path(kThreadTestStaged)));
 }
 
 TEST_F(DBMaintenanceThreadTest, ExportFailures)

@@ -128,6 +128,32 @@ TEST_F(DerUzeProcessTest, AReplacedLiveDatabaseLosesTheOldFilesCompanions)
     EXPECT_EQ(2, MarkerOf(kDerUzeTestLive));
 }
 
+TEST_F(DerUzeProcessTest, EveryCopyOverTheLiveDatabaseDropsTheOldCompanions)
+{
+    WriteTool("exit 1");
+    const struct {
+        const char* name;
+        bool (*copy)(QString&);
+    } rows[] = {
+        {"Replace", &DerUzeProcess::Replace},
+        {"CopyBenchmarkDB", &DerUzeProcess::CopyBenchmarkDB},
+        {"UpdateDB", &DerUzeProcess::UpdateDB},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(kDerUzeTestLive, DerUzeTestFile::Older, 1);
+        Put(kDerUzeTestStaged, DerUzeTestFile::Current, 2);
+        Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            ASSERT_TRUE(kelotest::WriteFileBytes(Path(std::string(kDerUzeTestLive) + suffix), "stale"));
+        }
+        QString error;
+        ASSERT_TRUE(row.copy(error)) << error.toStdString();
+        EXPECT_EQ(std::vector<std::string>{kDerUzeTestLive}, FilesStartingWith("", kDerUzeTestLive));
+        EXPECT_EQ(kCurrentVersion, VersionOf(kDerUzeTestLive));
+    }
+}
+
 TEST_F(DerUzeProcessTest, ReplaceAndBenchmarkCopyReportTheirCopyFailures)
 {
     QString error;

@@ -1,4 +1,5 @@
 #include "DBFilesFixture.h"
+#include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "Public/ResourceProcess.h"
 
 #include <QString>
@@ -114,6 +115,31 @@ TEST_F(ResourceProcessTest, AStagedResourceDatabaseTakesTheLivePlace)
     EXPECT_FALSE(kelotest::FileExists(Path(kResourceTestStaged)));
     EXPECT_TRUE(kelotest::FileExists(Path(kResourceTestCheck)));  // the check copy stays
     EXPECT_FALSE(kelotest::FileExists(Path("ResourceSys.db-journal")));
+}
+
+TEST_F(ResourceProcessTest, AJournalLeftBesideTheCheckCopyDoesNotSpoilTheCheck)
+{
+    // A hot journal of another database, as a check interrupted while a
+    // journal was open would leave it: opened with the check copy, SQLite
+    // would play its pages into the copy.
+    RunSql(Path("other.db"), "CREATE TABLE Other (a); INSERT INTO Other VALUES (1);");
+    {
+        Kelo7310::CSQLite3Conn conn;
+        conn.Open(Path("other.db"));
+        conn.Execute("PRAGMA cache_size = 1; BEGIN; CREATE TABLE Big (b);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)"
+                     " INSERT INTO Big SELECT zeroblob(5000) FROM n;");
+        std::filesystem::copy_file(Path("other.db-journal"), Path(std::string(kResourceTestCheck) + "-journal"));
+        conn.Execute("ROLLBACK;");
+    }
+    MakeResourceDB(kResourceTestLive, "live");
+    MakeResourceDB(kResourceTestStaged, "staged");
+    const std::string staged = kelotest::ReadFileBytes(Path(kResourceTestStaged));
+
+    QString error;
+    EXPECT_TRUE(ResourceProcess::PrepareOnStartup(error)) << error.toStdString();
+    EXPECT_TRUE(staged == kelotest::ReadFileBytes(Path(kResourceTestLive))) << "the staged file was not put in place";
+    EXPECT_FALSE(kelotest::FileExists(Path(std::string(kResourceTestCheck) + "-journal")));
 }
 
 TEST_F(ResourceProcessTest, FailedCopiesReportTheirText)

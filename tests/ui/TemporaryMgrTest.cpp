@@ -114,6 +114,25 @@ TEST_F(TemporaryMgrTest, ClearAndLegacyAndForeignValues)
     EXPECT_TRUE(Raw().allKeys().isEmpty());
 }
 
+TEST_F(TemporaryMgrTest, PasswordWithoutAKeyIsDroppedNotStoredInClear)
+{
+    CTemporaryMgr store;
+    store.SetValue("Device/UserName", "admin");
+    store.SetValue("Device/Password", "older-secret");
+
+    // No key can be read or made where the key file should be.
+    ASSERT_TRUE(kelotest::WriteFileBytes(m_dir.File("blocker"), "x"));
+    Kelo7310::CStoredSecret::SetKeyFile(m_dir.File("blocker/secrets.key"));
+    store.SetValue("Device/Password", "Gate#2024");
+    Raw().sync();
+
+    EXPECT_EQ(StoreBytes().find("Gate#2024"), std::string::npos);
+    // The older password no longer goes with the user name: it is gone too.
+    EXPECT_FALSE(Raw().contains("Device/Password"));
+    EXPECT_TRUE(store.GetValue("Device/Password", QVariant()).toString().isEmpty());
+    EXPECT_EQ(store.GetValue("Device/UserName", QVariant()).toString(), QStringLiteral("admin"));
+}
+
 TEST_F(TemporaryMgrTest, AnotherStoreNameKeepsItsOwnValues)
 {
     CTemporaryMgr store;

@@ -134,6 +134,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICECFG_V40, byStartAlarmInNo) == 166, "first 
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICECFG_V40, byHighIPChanNum) == 170, "IP channels high at 170");
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICECFG) == 132, "NET_DVR_DEVICECFG is 132 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICECFG, sSerialNumber) == 44, "serial number at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICECFG, dwSoftwareVersion) == 92, "software version at 92");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICECFG, byAlarmInPortNum) == 116, "alarm inputs at 116");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICECFG, byAlarmOutPortNum) == 117, "alarm outputs at 117");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICECFG, byIPChanNum) == 131, "IP channels at 131");

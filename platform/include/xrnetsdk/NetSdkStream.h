@@ -148,7 +148,8 @@ NET_DVR_API BOOL NET_DVR_StopPlayBack(LONG lPlayHandle);
  * NET_DVR_PLAYSTART, 0, 0). */
 NET_DVR_API LONG NET_DVR_GetFileByName(LONG lUserID, const char* sDVRFileName, const char* sSavedFileName);
 /* 0 to 99 while copying, 100 when the local file is complete and closed,
- * 200 when the transfer broke; -1 for an unknown handle. */
+ * 200 when the transfer broke (also when this query fails); -1 for an
+ * unknown handle. */
 NET_DVR_API int NET_DVR_GetDownloadPos(LONG lFileHandle);
 /* Ends the transfer; what was copied stays in the local file. */
 NET_DVR_API BOOL NET_DVR_StopGetFile(LONG lFileHandle);

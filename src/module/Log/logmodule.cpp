@@ -173,7 +173,14 @@ int LogService::PushData(const char* line, unsigned int length) {
         m_queue.push_back(_LOG{place, length});
     } catch (const std::bad_alloc&) {
         lock.Unlock();
-        WriteLog(ERR, __FILE__, __LINE__, "push_back allo exception");
+        // The report needs the same queue growth that just failed; reporting
+        // the report's own failure again would recurse until the stack is gone.
+        static thread_local bool reporting = false;
+        if (!reporting) {
+            reporting = true;
+            WriteLog(ERR, __FILE__, __LINE__, "push_back allo exception");
+            reporting = false;
+        }
         return 0;
     }
     m_pWritePos = place + length;

@@ -162,10 +162,29 @@ void RemoveDBCompanions(const std::string& path)
     }
 }
 
+bool HasDBCompanions(const std::string& path)
+{
+    for (const char* suffix : kDBProcessCompanions) {
+        if (DBFileExists(path + suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void RemoveDBFile(const std::string& path)
 {
     ZUL_DeleteFile(path.c_str());
     RemoveDBCompanions(path);
+}
+
+bool CopyDBFileOver(const std::string& source, const std::string& target)
+{
+    if (ZUL_CopyFile(source.c_str(), target.c_str(), 0) != 0) {
+        return false;
+    }
+    RemoveDBCompanions(target);
+    return true;
 }
 
 std::string SetDBFileAside(const std::string& path, const std::string& tag)
@@ -173,14 +192,7 @@ std::string SetDBFileAside(const std::string& path, const std::string& tag)
     const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")).toStdString();
     const std::string base = path + "." + tag + "-" + stamp;
     std::string target = base;
-    for (int number = 2;; ++number) {
-        bool taken = DBFileExists(target);
-        for (const char* suffix : kDBProcessCompanions) {
-            taken = taken || DBFileExists(target + suffix);
-        }
-        if (!taken) {
-            break;
-        }
+    for (int number = 2; DBFileExists(target) || HasDBCompanions(target); ++number) {
         target = base + "-" + std::to_string(number);
     }
     if (std::rename(path.c_str(), target.c_str()) != 0) {

@@ -64,8 +64,14 @@ bool DBFileExists(const std::string& path);
 // database. A journal left beside a file that has been replaced would be
 // played into the new file at its next open and corrupt it.
 void RemoveDBCompanions(const std::string& path);
+// Whether one of those companions lies beside the path.
+bool HasDBCompanions(const std::string& path);
 // Removes the file and its companions.
 void RemoveDBFile(const std::string& path);
+// Copies the file over the target in one step (a failed copy leaves the old
+// target whole) and then drops the old target's companions, which belong to
+// the replaced file and not to the copy.
+bool CopyDBFileOver(const std::string& source, const std::string& target);
 // Moves the file, with its companions, to a free name beside it: the path +
 // "." + tag + "-" + the local time (yyyyMMdd-hhmmss), numbered when taken.
 // The companions keep their suffixes, so SQLite still finds them when the

@@ -96,11 +96,7 @@ void DerUzeMoveLiveAside()
     if (::stat(live.c_str(), &info) != 0) {
         return;
     }
-    bool companions = false;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        companions = companions || qKelo7310::DBFileExists(live + suffix);
-    }
-    if (S_ISREG(info.st_mode) && info.st_size == 0 && !companions) {
+    if (S_ISREG(info.st_mode) && info.st_size == 0 && !qKelo7310::HasDBCompanions(live)) {
         ZUL_DeleteFile(live.c_str());
         return;
     }
@@ -115,12 +111,11 @@ bool DerUzeCopyAnew(const std::string& source, const std::string& target)
     return ZUL_CopyFile(source.c_str(), target.c_str(), 1) == 0;
 }
 
-// After a file has been copied over the live database: the old file's
-// journal must not meet the new file, and the copy is the owner's only.
+// A database put in the live place is the owner's only: it holds users,
+// rights and protected passwords.
 void DerUzeSettleLive(const char* method)
 {
     const std::string live = DerUzeExeFile(DerUzeLive());
-    qKelo7310::RemoveDBCompanions(live);
     if (!qKelo7310::MakeDBFilePrivate(live)) {
         KELO_LOG(ERR, "[WBN][DerUzeProcess::%s] Unable to chmod the database file--DerUze.db.", method);
     }
@@ -152,6 +147,14 @@ bool DerUzeIsSound(const std::string& appPath)
 QString DerUzeCodeText(const QString& text, int code)
 {
     return text + QStringLiteral(" %1").arg(code, 0, 10, QLatin1Char(' '));
+}
+
+// Why a shell run of the repair failed.
+QString DerUzeRepairRunError(const qKelo7310::ExternalRunResult& run, const QString& requiresShell)
+{
+    return run.state == qKelo7310::ExternalRunState::NotStarted
+               ? requiresShell
+               : DerUzeCodeText(QObject::tr("Failed to repair database, error code:"), run.exitCode);
 }
 
 }  // namespace
@@ -186,7 +189,7 @@ bool DerUzeProcess::IsNeedToReplace()
 bool DerUzeProcess::Replace(QString& error)
 {
     const std::string staged = DerUzeExeFile(DerUzeStaged());
-    if (ZUL_CopyFile(staged.c_str(), DerUzeExeFile(DerUzeLive()).c_str(), 0) != 0) {
+    if (!qKelo7310::CopyDBFileOver(staged, DerUzeExeFile(DerUzeLive()))) {
         error = QObject::tr("Failed to replace database, unable to copy database.");
         return false;
     }
@@ -214,7 +217,7 @@ bool DerUzeProcess::CopyBenchmarkDB(QString& error)
         error = QObject::tr("Failed to copy benchmark database, benchmark database is not existed.");
         return false;
     }
-    if (ZUL_CopyFile(DerUzeExeFile(DerUzeBenchmark()).c_str(), DerUzeExeFile(DerUzeLive()).c_str(), 0) != 0) {
+    if (!qKelo7310::CopyDBFileOver(DerUzeExeFile(DerUzeBenchmark()), DerUzeExeFile(DerUzeLive()))) {
         error = QObject::tr("Failed to copy benchmark database, unable to copy database.");
         return false;
     }
@@ -249,12 +252,11 @@ bool DerUzeProcess::Import(QString& error, const QString& path)
     }
     const std::string staged = DerUzeExeFile(DerUzeStaged());
     if (version == benchmark) {
-        if (ZUL_CopyFile(localPath.c_str(), staged.c_str(), 0) != 0) {
+        if (!qKelo7310::CopyDBFileOver(localPath, staged)) {
             error = QObject::tr("Failed to import database, unable to copy database.");
             qKelo7310::RemoveDBFile(staged);
             return false;
         }
-        qKelo7310::RemoveDBCompanions(staged);
         return true;
     }
     if (!DerUzeCopyAnew(DerUzeExeFile(DerUzeBenchmark()), staged)) {
@@ -320,7 +322,7 @@ bool DerUzeProcess::UpdateDB(QString& error)
     }
     // The copy lands beside the live file and is renamed over it, so a copy
     // that fails half-way leaves the live database as it was.
-    if (ZUL_CopyFile(staged.c_str(), DerUzeExeFile(DerUzeLive()).c_str(), 0) != 0) {
+    if (!qKelo7310::CopyDBFileOver(staged, DerUzeExeFile(DerUzeLive()))) {
         error = QObject::tr("Failed to upgrade database, unable to copy database.");
         qKelo7310::RemoveDBFile(staged);
         return false;
@@ -344,9 +346,7 @@ bool DerUzeProcess::RepairDBDiskImage(QString& error)
         qKelo7310::RunSQLiteShell(DerUzeAppFileText(DerUzeLive()), QByteArrayLiteral(".dump\n"), script);
     if (!dump.Succeeded()) {
         QFile::remove(script);
-        error = dump.state == qKelo7310::ExternalRunState::NotStarted
-                    ? requiresShell
-                    : DerUzeCodeText(QObject::tr("Failed to repair database, error code:"), dump.exitCode);
+        error = DerUzeRepairRunError(dump, requiresShell);
         return false;
     }
 
@@ -367,9 +367,7 @@ bool DerUzeProcess::RepairDBDiskImage(QString& error)
     QFile::remove(script);
     if (!read.Succeeded()) {
         qKelo7310::RemoveDBFile(rebuilt);
-        error = read.state == qKelo7310::ExternalRunState::NotStarted
-                    ? requiresShell
-                    : DerUzeCodeText(QObject::tr("Failed to repair database, error code:"), read.exitCode);
+        error = DerUzeRepairRunError(read, requiresShell);
         return false;
     }
     // A dump of a badly damaged file can end in a rollback and rebuild
@@ -399,12 +397,21 @@ bool DerUzeProcess::ApplyRepairedDB(QString& error)
         return true;
     }
     const std::string live = DerUzeExeFile(DerUzeLive());
-    if (qKelo7310::DBFileExists(live) && qKelo7310::SetDBFileAside(live, "damaged").empty()) {
-        error = QObject::tr("Failed to replace database, unable to copy database.");
-        return false;
+    std::string aside;
+    if (qKelo7310::DBFileExists(live)) {
+        aside = qKelo7310::SetDBFileAside(live, "damaged");
+        if (aside.empty()) {
+            error = QObject::tr("Failed to replace database, unable to copy database.");
+            return false;
+        }
     }
     qKelo7310::RemoveDBCompanions(live);
     if (std::rename(rebuilt.c_str(), live.c_str()) != 0) {
+        // Put the damaged file back: without it the next start would install
+        // the benchmark and the operator's configuration would look lost.
+        if (!aside.empty()) {
+            std::rename(aside.c_str(), live.c_str());
+        }
         error = QObject::tr("Failed to replace database, unable to copy database.");
         return false;
     }

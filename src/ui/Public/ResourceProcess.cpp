@@ -8,7 +8,6 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
-#include "Zul.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -74,8 +73,11 @@ bool ResourceProcess::IsNeedToReplace()
     if (!qKelo7310::DBFileExists(staged)) {
         return false;
     }
+    // A journal left beside an earlier check copy would be played into this
+    // one when it is opened, and a sound staged file would then fail the
+    // check and be deleted.
     const std::string check = std::string(g_cstrResourceMaintain) + g_cstrResourceTempDB;
-    if (ZUL_CopyFile(staged.c_str(), ResourceExeFile(check).c_str(), 0) != 0) {
+    if (!qKelo7310::CopyDBFileOver(staged, ResourceExeFile(check))) {
         return false;
     }
     if (IsDB(Kelo7310::g_struStrResource.strAppPath + check)) {
@@ -91,12 +93,10 @@ bool ResourceProcess::Replace(QString& error)
 {
     const std::string staged = ResourceStaged();
     const std::string live = ResourceExeFile(kResourceLiveDB);
-    if (ZUL_CopyFile(staged.c_str(), live.c_str(), 0) != 0) {
+    if (!qKelo7310::CopyDBFileOver(staged, live)) {
         error = QObject::tr("Failed to replace database, unable to copy database.");
         return false;
     }
-    // A journal of the old file would be played into the new one.
-    qKelo7310::RemoveDBCompanions(live);
     qKelo7310::RemoveDBFile(staged);
     return true;
 }
@@ -105,12 +105,11 @@ bool ResourceProcess::Import(QString& error, const QString& path)
 {
     const std::string source = qKelo7310::ConvertFromUnicodeQString(path, false);
     const std::string staged = ResourceStaged();
-    if (ZUL_CopyFile(source.c_str(), staged.c_str(), 0) != 0) {
+    if (!qKelo7310::CopyDBFileOver(source, staged)) {
         error = QObject::tr("Failed to import database, unable to copy database.");
         qKelo7310::RemoveDBFile(staged);
         return false;
     }
-    qKelo7310::RemoveDBCompanions(staged);
     return true;
 }
 

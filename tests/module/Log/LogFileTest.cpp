@@ -140,6 +140,13 @@ TEST(LogFile, SwitchingTheFileTargetOffKeepsTheWorkingName) {
     EXPECT_FALSE(service.m_bFileOn);
     EXPECT_EQ(service.InputDataToFile("ignored\r\n", 9), 0);  // target off: nothing happens
     EXPECT_EQ(LogFileTestFolder(dir), (std::map<std::string, std::string>{{"ClientLog_1_W.log", "one\r\n"}}));
+
+    // The number lives on across off and on: the same working file is opened
+    // again and starts empty.
+    ASSERT_EQ(service.SwitchFileService(true, dir.Path().c_str(), 0, false), 0);
+    ASSERT_EQ(service.InputDataToFile("two\r\n", 5), 0);
+    service.StopWriteFile();
+    EXPECT_EQ(LogFileTestFolder(dir), (std::map<std::string, std::string>{{"ClientLog_1_W.log", "two\r\n"}}));
 }
 
 TEST(LogRing, FullRingDropsLinesUntilTheWriterCatchesUp) {

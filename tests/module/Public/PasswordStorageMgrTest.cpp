@@ -109,6 +109,30 @@ TEST_F(PasswordStorageMgrTest, LegacyPlainPasswordIsReadAndProtectedAtTheNextWri
     EXPECT_EQ(password, "67890");
 }
 
+// The pair a store compares with is the one it loaded from the row: setting
+// the stored values again writes nothing, setting others writes them.
+TEST_F(PasswordStorageMgrTest, StoreStartsFromThePairInTheRow) {
+    {
+        CPasswordStorageMgr first;
+        first.SetUserAndPassword("operator", "p'ss");
+    }
+    // Every write protects the password with a fresh nonce, so an unchanged
+    // Symbol2 shows that nothing was written.
+    const std::string stored = PasswordStoreRead().symbol2;
+
+    CPasswordStorageMgr loaded;
+    loaded.SetUserAndPassword("operator", "p'ss");
+    EXPECT_EQ(PasswordStoreRead().symbol2, stored) << "the loaded pair was not what the store held";
+
+    loaded.SetUserAndPassword("operator", "new");
+    EXPECT_NE(PasswordStoreRead().symbol2, stored);
+    std::string user;
+    std::string password;
+    ASSERT_TRUE(CSpencialTablePassword::Select(user, password));
+    EXPECT_EQ(user, "operator");
+    EXPECT_EQ(password, "new");
+}
+
 TEST(PasswordStoreTextTest, PlainFormLengths) {
     struct Case {
         std::string value;

@@ -373,6 +373,35 @@ TEST(MovraPlayer, FilePlaysToItsEndAndReportsItsTimes) {
     EXPECT_TRUE(Movra4_CloseFile(port.Get()));
 }
 
+// A player that stops the port from the display callback of the file's last
+// frame has stopped it: the end of the file is not reported afterwards.
+TEST(MovraPlayer, StoppingFromTheLastFramesCallbackSilencesTheFileEnd) {
+    kelotest::TestDir dir;
+    const SMediaTestStream stream = MakeMediaTestStream("SN-LASTSTOP", 1, 160, 90, 25, 5, kStartMs);
+    const std::vector<uint8_t> bytes = stream.Joined();
+    const std::string path = dir.File("short.mp4");
+    ASSERT_TRUE(kelotest::WriteFileBytes(path, std::string(bytes.begin(), bytes.end())));
+
+    CPortHolder port;
+    CDisplayRecorder shown(port.Get());
+    SFileEndLog end;
+    const int portId = port.Get();
+    shown.SetHook([&shown, portId]() {
+        if (shown.Count() == 4) {  // the hook runs before the fifth frame is counted
+            Movra4_Stop(portId);
+        }
+    });
+    ASSERT_TRUE(Movra4_OpenFile(portId, path.c_str()));
+    ASSERT_TRUE(Movra4_SetFileEndCallback(portId, &MovraTestFileEnd, &end));
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(portId, &CDisplayRecorder::Callback));
+    ASSERT_TRUE(Movra4_Play(portId, 0));
+    ASSERT_TRUE(shown.WaitForCount(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(end.calls, 0);
+    EXPECT_EQ(shown.Count(), 5);
+    EXPECT_TRUE(Movra4_CloseFile(portId));
+}
+
 TEST(MovraPlayer, FilesThatCannotBePlayedAreRefused) {
     kelotest::TestDir dir;
     const std::string noHeader = dir.File("raw.bin");

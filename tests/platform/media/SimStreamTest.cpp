@@ -634,6 +634,10 @@ TEST_F(SimStreamTest, ADownloadBreaksWhenTheDeviceGoesAndAStoppedOneKeepsWhatCam
     ASSERT_GE(handle, 0);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
     ASSERT_TRUE(WaitUntilTrue([&]() { return NET_DVR_GetDownloadPos(handle) >= 1; }, 20000));
+    // An injected fault reads as a broken transfer, not as an unknown handle.
+    simctl::FailNextCall("NET_DVR_GetDownloadPos", NET_DVR_NETWORK_RECV_TIMEOUT);
+    EXPECT_EQ(NET_DVR_GetDownloadPos(handle), 200);
+    EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NETWORK_RECV_TIMEOUT));
     ASSERT_TRUE(simctl::DropConnection("nvr"));
     EXPECT_EQ(NET_DVR_GetDownloadPos(handle), 200);
     ASSERT_TRUE(NET_DVR_StopGetFile(handle));

@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -285,6 +286,17 @@ TEST_F(NetSdkConfigTest, IpChannelsFollowTheirCameras) {
     EXPECT_EQ(v31.struIPChanInfo[0].byIPID, 1);
     EXPECT_EQ(v31.struIPChanInfo[0].byEnable, 1);
     EXPECT_STREQ(v31.struIPDevInfo[0].struIP.sIpV4, "192.0.2.21");
+    // The older record is derived; what it cannot show (a channel fed
+    // through a media server) must read as zero, not as whatever the
+    // caller's buffer held.
+    ASSERT_TRUE(Read(login, NET_DVR_GET_IPPARACFG_V40, 0, &ip));
+    ip.struStreamMode[2].byGetStreamType = NET_DVR_STREAM_FROM_MEDIA_SERVER;
+    ASSERT_TRUE(NET_DVR_SetDVRConfig(login, NET_DVR_SET_IPPARACFG_V40, 0, &ip, sizeof(ip)));
+    const std::vector<uint8_t> raw = ReadBytes(login, NET_DVR_GET_IPPARACFG_V31, -1, sizeof(v31));
+    const size_t unbound = offsetof(NET_DVR_IPPARACFG_V31, struIPChanInfo) + 2 * sizeof(NET_DVR_IPCHANINFO);
+    EXPECT_EQ(std::vector<uint8_t>(raw.begin() + unbound, raw.begin() + unbound + sizeof(NET_DVR_IPCHANINFO)),
+              std::vector<uint8_t>(sizeof(NET_DVR_IPCHANINFO), 0))
+        << "channel 35 comes from a media server";
 
     // Unbinding channel 33 through the older record reaches the newer one.
     std::memset(&v31.struIPChanInfo[0], 0, sizeof(v31.struIPChanInfo[0]));

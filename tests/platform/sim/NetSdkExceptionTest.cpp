@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -90,6 +91,25 @@ protected:
         ASSERT_TRUE(NET_DVR_SetExceptionCallBack_V30(0, 0, &CExceptionRecorder::Callback, &m_recorder));
     }
 
+    // Two logins of the recorder, its connection cut, and the first of the
+    // two reports held inside the callback until released.
+    void DropTwoLoginsHoldingTheFirstReport(LONG* first = nullptr, LONG* second = nullptr) {
+        m_recorder.HoldFirst();
+        Register();
+        const LONG a = LoginNvr();
+        const LONG b = LoginNvr();
+        ASSERT_GE(a, 0);
+        ASSERT_GE(b, 0);
+        ASSERT_TRUE(simctl::DropConnection("nvr"));
+        ASSERT_TRUE(m_recorder.WaitForEvents(1));
+        if (first != nullptr) {
+            *first = a;
+        }
+        if (second != nullptr) {
+            *second = b;
+        }
+    }
+
     CExceptionRecorder m_recorder;
 };
 
@@ -128,12 +148,7 @@ TEST_F(NetSdkExceptionTest, DroppedConnectionReportsOncePerLoginOfThatDevice) {
 }
 
 TEST_F(NetSdkExceptionTest, RemovingTheCallbackWaitsForTheRunningOneAndStopsTheRest) {
-    m_recorder.HoldFirst();
-    Register();
-    ASSERT_GE(LoginNvr(), 0);
-    ASSERT_GE(LoginNvr(), 0);
-    ASSERT_TRUE(simctl::DropConnection("nvr"));
-    ASSERT_TRUE(m_recorder.WaitForEvents(1));
+    ASSERT_NO_FATAL_FAILURE(DropTwoLoginsHoldingTheFirstReport());
 
     std::atomic<bool> removed{false};
     std::thread remover([&] {
@@ -151,12 +166,9 @@ TEST_F(NetSdkExceptionTest, RemovingTheCallbackWaitsForTheRunningOneAndStopsTheR
 }
 
 TEST_F(NetSdkExceptionTest, LogoutWaitsForItsCallbackAndDropsWhatIsQueued) {
-    m_recorder.HoldFirst();
-    Register();
-    const LONG first = LoginNvr();
-    const LONG second = LoginNvr();
-    ASSERT_TRUE(simctl::DropConnection("nvr"));
-    ASSERT_TRUE(m_recorder.WaitForEvents(1));
+    LONG first = -1;
+    LONG second = -1;
+    ASSERT_NO_FATAL_FAILURE(DropTwoLoginsHoldingTheFirstReport(&first, &second));
     const LONG running = m_recorder.Events()[0].login;
     const LONG queued = running == first ? second : first;
 
@@ -177,12 +189,7 @@ TEST_F(NetSdkExceptionTest, LogoutWaitsForItsCallbackAndDropsWhatIsQueued) {
 }
 
 TEST_F(NetSdkExceptionTest, CleanupWaitsForTheRunningCallback) {
-    m_recorder.HoldFirst();
-    Register();
-    ASSERT_GE(LoginNvr(), 0);
-    ASSERT_GE(LoginNvr(), 0);
-    ASSERT_TRUE(simctl::DropConnection("nvr"));
-    ASSERT_TRUE(m_recorder.WaitForEvents(1));
+    ASSERT_NO_FATAL_FAILURE(DropTwoLoginsHoldingTheFirstReport());
 
     std::thread releaser([&] {
         std::this_thread::sleep_for(100ms);
@@ -204,6 +211,45 @@ TEST_F(NetSdkExceptionTest, RemovedDeviceReportsItsLoginsAndRefusesNewOnes) {
     EXPECT_EQ(LoginCam(), -1);
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NETWORK_FAIL_CONNECT));
     EXPECT_TRUE(NET_DVR_Logout_V30(login));
+}
+
+// Callbacks that end, from inside, what they were called for.
+void ExceptionTestLogoutInside(DWORD, LONG login, LONG, void* user) {
+    static_cast<std::promise<BOOL>*>(user)->set_value(NET_DVR_Logout_V30(login));
+}
+
+void ExceptionTestCleanupInside(DWORD, LONG, LONG, void* user) {
+    static_cast<std::promise<BOOL>*>(user)->set_value(NET_DVR_Cleanup());
+}
+
+TEST_F(NetSdkExceptionTest, CallbackMayEndItsLoginOrTheSdkWithoutWaitingForItself) {
+    std::promise<BOOL> loggedOut;
+    ASSERT_TRUE(NET_DVR_SetExceptionCallBack_V30(0, 0, ExceptionTestLogoutInside, &loggedOut));
+    ASSERT_GE(LoginCam(), 0);
+    ASSERT_TRUE(simctl::DropConnection("cam"));
+    auto result = loggedOut.get_future();
+    ASSERT_EQ(result.wait_for(2s), std::future_status::ready) << "the logout waited for its own callback";
+    EXPECT_TRUE(result.get());
+    EXPECT_EQ(simctl::LoginCount("cam"), 0);
+
+    std::promise<BOOL> cleaned;
+    ASSERT_TRUE(NET_DVR_SetExceptionCallBack_V30(0, 0, ExceptionTestCleanupInside, &cleaned));
+    ASSERT_TRUE(simctl::RestoreConnection("cam"));
+    ASSERT_GE(LoginCam(), 0);
+    ASSERT_TRUE(simctl::DropConnection("cam"));
+    auto cleanup = cleaned.get_future();
+    ASSERT_EQ(cleanup.wait_for(2s), std::future_status::ready) << "the cleanup waited for its own callback";
+    EXPECT_TRUE(cleanup.get());
+
+    // The SDK starts again with a working callback thread.
+    ASSERT_TRUE(ROV_OVO_Dazo());
+    Register();
+    ASSERT_TRUE(simctl::RestoreConnection("cam"));
+    const LONG login = LoginCam();
+    ASSERT_GE(login, 0);
+    ASSERT_TRUE(simctl::DropConnection("cam"));
+    ASSERT_TRUE(m_recorder.WaitForEvents(1));
+    EXPECT_EQ(m_recorder.Events()[0].login, login);
 }
 
 }  // namespace

@@ -137,6 +137,21 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
          "devices[0].config[0].command"},
         {"media server without address", R"({"devices":[],"mediaServers":[{"id":"m"}]})",
          "mediaServers[0].address: missing"},
+        {"MAC with a signed pair",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,"mac":"02:4b:53:00:00:-1"})"),
+         "devices[0].mac"},
+        {"hex with a sign",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
+                      R"("config":[{"command":1100,"offset":4,"hex":"-1"}]})"),
+         "devices[0].config[0].hex"},
+        {"hex with a blank",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
+                      R"("config":[{"command":1100,"offset":4,"hex":"0a 1"}]})"),
+         "devices[0].config[0].hex"},
+        {"two devices where one answers",
+         ScenarioWith(R"({"id":"a","address":"cam.example","password":"p","deviceType":31},)"
+                      R"({"id":"b","address":"CAM.example","port":8000,"password":"p","deviceType":31})"),
+         "devices[1].address: CAM.example port 8000 is already used by devices[0]"},
     };
     const std::vector<std::string> before = simctl::DeviceIds();
     for (const SBrokenScenario& c : cases) {
@@ -203,6 +218,13 @@ TEST_F(SimScenarioTest, DevicesComeAndGoAtRunTime) {
                                    R"("deviceType":2201,"ipChannels":1,"channels":[{"number":33,"camera":"zz"}]})",
                                    &error));
     EXPECT_THAT(error, ::testing::HasSubstr("channels[0].camera"));
+    EXPECT_FALSE(simctl::AddDevice(R"({"id":"twin","address":"192.0.2.5","password":"Pass1234","deviceType":31})",
+                                   &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("port 8000 is already used by 'c'"));
+    EXPECT_TRUE(simctl::AddDevice(R"({"id":"twin","address":"192.0.2.5","port":8001,)"
+                                  R"("password":"Pass1234","deviceType":31})",
+                                  &error))
+        << error;
 
     ASSERT_TRUE(ROV_OVO_Dazo());
     NET_DVR_DEVICEINFO_V30 info{};
@@ -216,7 +238,7 @@ TEST_F(SimScenarioTest, DevicesComeAndGoAtRunTime) {
     EXPECT_FALSE(simctl::RemoveDevice("c"));
     ASSERT_TRUE(NET_DVR_GetDVRConfig(login, NET_DVR_GET_IPPARACFG_V40, 0, &ip, sizeof(ip), nullptr));
     EXPECT_EQ(ip.struStreamMode[0].uGetStream.struChanInfo.byEnable, 0) << "its camera is gone";
-    EXPECT_THAT(simctl::DeviceIds(), ::testing::ElementsAre("n"));
+    EXPECT_THAT(simctl::DeviceIds(), ::testing::ElementsAre("n", "twin"));
 }
 
 }  // namespace

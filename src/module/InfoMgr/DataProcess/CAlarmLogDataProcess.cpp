@@ -1,14 +1,9 @@
 #include "InfoMgr/DataProcess/CAlarmLogDataProcess.h"
 
-#include <algorithm>
-#include <climits>
-#include <new>
-
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Log/logmodule.h"
 
 namespace Kelo7310 {
 
@@ -29,29 +24,6 @@ void AlarmLogReadRow(const CSQLite3Recordset& rs, tagALarmLog& rec) {
     CopyFieldText(rec.Details, rs.GetString(8));
     rec.CurrentUserLSH = static_cast<unsigned int>(rs.GetInt(9));
     CopyFieldText(rec.Comment, rs.GetString(10));
-}
-
-int AlarmLogClampToInt(std::size_t value) {
-    return value > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
-}
-
-// Runs the search and appends its rows. A search over a huge range can ask
-// for more records than memory holds; the rows read so far are kept and the
-// search ends normally rather than taking the log search down.
-void AlarmLogCollect(const CSqlKeyListQuery& query, std::vector<tagALarmLog>& rows, unsigned int limit) {
-    try {
-        query.Run(
-            [&rows](const CSQLite3Recordset& rs) {
-                tagALarmLog rec;
-                AlarmLogReadRow(rs, rec);
-                rows.push_back(rec);
-            },
-            limit);
-    } catch (const std::bad_alloc&) {
-        WriteLog(ERR, __FILE__, __LINE__,
-                 "[tq]CAlarmLogDataProcess::Select, vector exceeds the maximum limit, max size: %d, real size: %d",
-                 AlarmLogClampToInt(rows.max_size()), AlarmLogClampToInt(rows.size()));
-    }
 }
 
 }  // namespace
@@ -87,7 +59,7 @@ void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& rows, tagALarmLog::L
     query.Sql(" AND ").In("DeviceLSH", devices);
     query.Sql(" AND ").In("ChannelLSH", channels);
     query.Sql(")");
-    AlarmLogCollect(query, rows, limit);
+    query.Collect(rows, AlarmLogReadRow, limit, "CAlarmLogDataProcess::Select");
 }
 
 void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, tagALarmLog::LogType type,
@@ -102,7 +74,8 @@ void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, tagA
               {FormatDateTimeText(begin), FormatDateTimeText(end), kAlarmLogNone});
     query.Sql(" AND ").In("CurrentUserLSH", users);
     query.Sql(")");
-    AlarmLogCollect(query, rows, 0);
+    // The same search name in the log line as the main search.
+    query.Collect(rows, AlarmLogReadRow, 0, "CAlarmLogDataProcess::Select");
 }
 
 void CAlarmLogDataProcess::Update(const std::string& comment, unsigned deviceLSH, unsigned channelLSH,

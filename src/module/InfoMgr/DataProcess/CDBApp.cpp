@@ -166,6 +166,24 @@ bool DBAppMigrates(int sourceVersion, int targetVersion, int threshold)
     return sourceVersion <= threshold && targetVersion > threshold;
 }
 
+// The frame of the table steps that replace a whole table: in one
+// transaction on the target, the target's rows give way to the source's,
+// then `migrate` brings them into the target's layout when the source is of
+// the older layout that the step knows (`migrates`).
+template <class Migrate>
+bool DBAppReplaceTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table,
+                       bool migrates, Migrate migrate)
+{
+    DBAppTransaction transaction(target);
+    target.Execute("DELETE FROM " + table);
+    app.ImportDataOfSingle(source, target, table, "SELECT * FROM " + table);
+    if (migrates) {
+        migrate();
+    }
+    transaction.Commit();
+    return true;
+}
+
 }  // namespace
 
 const char* const CDBApp::arrayTables[3] = {"TLog_Alarm", "TLog_Operation", "TLog_System"};
@@ -461,64 +479,51 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
 
 bool CDBApp::ImportSnapshotFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
-    DBAppTransaction transaction(target);
-    target.Execute("DELETE FROM TInfo_SnapshotFile");
-    ImportDataOfSingle(source, target, "TInfo_SnapshotFile", "SELECT * FROM TInfo_SnapshotFile");
-    if (DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore)) {
-        target.Execute("UPDATE TInfo_SnapshotFile SET FileSize = 0 WHERE FileSize is null");
-    }
-    transaction.Commit();
-    return true;
+    return DBAppReplaceTable(*this, source, target, "TInfo_SnapshotFile",
+                             DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore), [&target] {
+                                 target.Execute("UPDATE TInfo_SnapshotFile SET FileSize = 0 WHERE FileSize is null");
+                             });
 }
 
 bool CDBApp::ImportClipFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
-    DBAppTransaction transaction(target);
-    target.Execute("DELETE FROM TInfo_ClipFile");
-    ImportDataOfSingle(source, target, "TInfo_ClipFile", "SELECT * FROM TInfo_ClipFile");
-    if (DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore)) {
-        target.Execute("UPDATE TInfo_ClipFile SET FileSize = 0 WHERE FileSize is null");
-    }
-    transaction.Commit();
-    return true;
+    return DBAppReplaceTable(*this, source, target, "TInfo_ClipFile",
+                             DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore), [&target] {
+                                 target.Execute("UPDATE TInfo_ClipFile SET FileSize = 0 WHERE FileSize is null");
+                             });
 }
 
 bool CDBApp::ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
-    DBAppTransaction transaction(target);
-    target.Execute("DELETE FROM TLog_Operation");
-    ImportDataOfSingle(source, target, "TLog_Operation", "SELECT * FROM TLog_Operation");
-    if (DBAppMigrates(sourceVersion, targetVersion, kDBAppLogTypesBefore)) {
-        for (const DBAppLogTypeMove& move : kDBAppLogTypeMoves) {
-            target.Execute("UPDATE TLog_Operation SET LogType = LogType + " + std::to_string(move.add) +
-                           " WHERE (LogType >= " + std::to_string(move.from) + " AND LogType <= " +
-                           std::to_string(move.to) + ")");
-        }
-    }
-    transaction.Commit();
-    return true;
+    return DBAppReplaceTable(
+        *this, source, target, "TLog_Operation", DBAppMigrates(sourceVersion, targetVersion, kDBAppLogTypesBefore),
+        [&target] {
+            for (const DBAppLogTypeMove& move : kDBAppLogTypeMoves) {
+                target.Execute("UPDATE TLog_Operation SET LogType = LogType + " + std::to_string(move.add) +
+                               " WHERE (LogType >= " + std::to_string(move.from) + " AND LogType <= " +
+                               std::to_string(move.to) + ")");
+            }
+        });
 }
 
 bool CDBApp::ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
-    DBAppTransaction transaction(target);
-    target.Execute("DELETE FROM TInfo_UserPermission");
-    ImportDataOfSingle(source, target, "TInfo_UserPermission", "SELECT * FROM TInfo_UserPermission");
-    if (DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore)) {
-        // A per-camera right (11) becomes the per-device right (101) on the
-        // camera's device.
-        target.Execute("UPDATE TInfo_UserPermission SET PermissionType = 101, DeviceLSH = (SELECT "
-                       "Tinfo_Channel.DeviceLSH FROM Tinfo_Channel WHERE Tinfo_Channel.LSH = (SELECT "
-                       "Tinfo_Stream.ChannelLSH FROM Tinfo_Stream WHERE Tinfo_stream.LSH = "
-                       "TInfo_UserPermission.Streamlsh and PermissionType = 11)) WHERE PermissionType = 11;");
-        // Several cameras of one device now give one user the same device
-        // right more than once: only those duplicates go, the first stays.
-        // Other rights and other users' rights are never touched.
-        target.Execute("DELETE FROM TInfo_UserPermission WHERE PermissionType = 101 AND LSH NOT IN (SELECT "
-                       "MIN(LSH) FROM TInfo_UserPermission WHERE PermissionType = 101 GROUP BY UserLSH, DeviceLSH);");
-    }
-    transaction.Commit();
-    return true;
+    return DBAppReplaceTable(
+        *this, source, target, "TInfo_UserPermission",
+        DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore), [&target] {
+            // A per-camera right (11) becomes the per-device right (101) on
+            // the camera's device.
+            target.Execute("UPDATE TInfo_UserPermission SET PermissionType = 101, DeviceLSH = (SELECT "
+                           "Tinfo_Channel.DeviceLSH FROM Tinfo_Channel WHERE Tinfo_Channel.LSH = (SELECT "
+                           "Tinfo_Stream.ChannelLSH FROM Tinfo_Stream WHERE Tinfo_stream.LSH = "
+                           "TInfo_UserPermission.Streamlsh and PermissionType = 11)) WHERE PermissionType = 11;");
+            // Several cameras of one device now give one user the same device
+            // right more than once: only those duplicates go, the first stays.
+            // Other rights and other users' rights are never touched.
+            target.Execute("DELETE FROM TInfo_UserPermission WHERE PermissionType = 101 AND LSH NOT IN (SELECT "
+                           "MIN(LSH) FROM TInfo_UserPermission WHERE PermissionType = 101 GROUP BY UserLSH, "
+                           "DeviceLSH);");
+        });
 }
 
 bool CDBApp::ChangeDefaultSysPath(const std::string& databaseFile, const std::string& base)

@@ -24,19 +24,7 @@ void CGroupDataProcess::SelectAll(std::vector<tagGroupData>& out) {
     out.clear();
     CSQLite3Recordset rs;
     CBaseProcess::Execute("SELECT * FROM TInfo_Group ORDER BY Sequence, LSH;", rs);
-    // SQLite sorts -1 before every saved position; the groups without one
-    // belong behind the ordered list.
-    std::vector<tagGroupData> unordered;
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagGroupData rec;
-        GroupReadRow(rs, rec);
-        if (rec.Sequence != -1) {
-            out.push_back(rec);
-        } else {
-            unordered.push_back(rec);
-        }
-    }
-    out.insert(out.end(), unordered.begin(), unordered.end());
+    ReadInListOrder(rs, out, GroupReadRow);
 }
 
 bool CGroupDataProcess::SelectByLSH(tagGroupData& rec, unsigned int lsh) {

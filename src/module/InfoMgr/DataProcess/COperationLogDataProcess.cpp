@@ -1,13 +1,9 @@
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 
-#include <climits>
-#include <new>
-
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Log/logmodule.h"
 #include "Public/CError.h"
 
 namespace Kelo7310 {
@@ -40,10 +36,6 @@ void OperationLogReadRow(const CSQLite3Recordset& rs, tagOperationLog& rec) {
     rec.ClipFileLSH = static_cast<unsigned int>(rs.GetInt(11));
 }
 
-int OperationLogClampToInt(std::size_t value) {
-    return value > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
-}
-
 // The common start of both searches: time range, category and users. Maps
 // the category first, so an unknown one fails before any statement.
 void OperationLogBeginQuery(CSqlKeyListQuery& query, tagOperationLog::LogCategories category,
@@ -55,25 +47,6 @@ void OperationLogBeginQuery(CSqlKeyListQuery& query, tagOperationLog::LogCategor
         query.Sql(" AND ").In("LogType", types);
     }
     query.Sql(" AND ").In("CurrentUserLSH", users);
-}
-
-// Runs the search into `rows`. Running out of memory over a huge range keeps
-// the rows read so far and ends the search normally.
-void OperationLogCollect(const CSqlKeyListQuery& query, std::vector<tagOperationLog>& rows, unsigned int limit,
-                         const char* operation) {
-    try {
-        query.Run(
-            [&rows](const CSQLite3Recordset& rs) {
-                tagOperationLog rec;
-                OperationLogReadRow(rs, rec);
-                rows.push_back(rec);
-            },
-            limit);
-    } catch (const std::bad_alloc&) {
-        WriteLog(ERR, __FILE__, __LINE__,
-                 "[tq]COperationLogDataProcess::%s, vector exceeds the maximum limit, max size: %d, real size: %d",
-                 operation, OperationLogClampToInt(rows.max_size()), OperationLogClampToInt(rows.size()));
-    }
 }
 
 }  // namespace
@@ -121,7 +94,7 @@ void COperationLogDataProcess::Select(std::vector<tagOperationLog>& rows, tagOpe
     if (limit == 0) {
         return;
     }
-    OperationLogCollect(query, rows, limit, "Select");
+    query.Collect(rows, OperationLogReadRow, limit, "COperationLogDataProcess::Select");
 }
 
 void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& rows,
@@ -135,7 +108,7 @@ void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& 
     if (limit == 0) {
         return;
     }
-    OperationLogCollect(query, rows, limit, "SelectWithoutGroup");
+    query.Collect(rows, OperationLogReadRow, limit, "COperationLogDataProcess::SelectWithoutGroup");
 }
 
 void COperationLogDataProcess::DeleteBefor(long time) {

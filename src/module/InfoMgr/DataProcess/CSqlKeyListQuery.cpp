@@ -1,14 +1,29 @@
 #include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <sqlite3.h>
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "Log/logmodule.h"
 
 namespace Kelo7310 {
+
+namespace {
+
+int KeyListClampToInt(std::size_t value) {
+    return value > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+}  // namespace
+
+void CSqlKeyListQuery::LogListExhausted(const char* search, std::size_t maxSize, std::size_t size) {
+    WriteLog(ERR, __FILE__, __LINE__, "[tq]%s, vector exceeds the maximum limit, max size: %d, real size: %d", search,
+             KeyListClampToInt(maxSize), KeyListClampToInt(size));
+}
 
 CSqlKeyListQuery& CSqlKeyListQuery::Sql(const std::string& text, const CSQLite3Params& params) {
     Part part;

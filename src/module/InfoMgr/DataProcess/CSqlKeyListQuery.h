@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,34 @@ public:
     // number of rows delivered. Statement errors follow CBaseProcess::Execute.
     std::size_t Run(const std::function<void(const CSQLite3Recordset&)>& onRow, unsigned int limit = 0) const;
 
+    // Runs the search and appends one record per row to `rows`, each read by
+    // `readRow(rs, record)`. A search over a huge range can ask for more
+    // records than memory holds: the rows read so far are kept, an ERR line
+    // "[tq]<search>, vector exceeds the maximum limit, ..." is logged and the
+    // search ends normally rather than taking the log search down.
+    template <class Record, class ReadRow>
+    void Collect(std::vector<Record>& rows, ReadRow readRow, unsigned int limit, const char* search) const {
+        try {
+            Run(
+                [&rows, &readRow](const CSQLite3Recordset& rs) {
+                    Record record;
+                    readRow(rs, record);
+                    rows.push_back(record);
+                },
+                limit);
+        } catch (const std::bad_alloc&) {
+            LogListExhausted(search, rows.max_size(), rows.size());
+        }
+    }
+
     // How many keys each list (in the order they were added) puts into one
     // statement, so that a statement stays within the connection's limit of
     // bound values: short lists go whole, the rest share what is left.
     std::vector<std::size_t> KeysPerPiece() const;
 
 private:
+    static void LogListExhausted(const char* search, std::size_t maxSize, std::size_t size);
+
     struct Part {
         bool isList = false;
         std::string text;          // statement text, or the column of a list

@@ -40,17 +40,7 @@ void CStreamDataProcess::SelectByGroupLSH(std::vector<tagStreamData>& out, unsig
     CSQLite3Recordset rs;
     CBaseProcess::Execute("SELECT * FROM TInfo_Stream WHERE GroupLSH = ? ORDER BY Sequence, LSH;", {groupLSH}, rs);
     try {
-        std::vector<tagStreamData> unordered;
-        for (; !rs.m_bEOF; rs.Next()) {
-            tagStreamData rec;
-            StreamReadRow(rs, rec);
-            if (rec.Sequence != -1) {
-                out.push_back(rec);
-            } else {
-                unordered.push_back(rec);
-            }
-        }
-        out.insert(out.end(), unordered.begin(), unordered.end());
+        ReadInListOrder(rs, out, StreamReadRow);
     } catch (const std::bad_alloc&) {
         KELO_LOG(ERR, "[tq][CStreamDataProcess::SelectByGroupLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
                  static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()),

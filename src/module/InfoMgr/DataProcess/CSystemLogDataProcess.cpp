@@ -1,20 +1,21 @@
 #include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
 
-#include <climits>
-#include <new>
-
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Log/logmodule.h"
 
 namespace Kelo7310 {
 
 namespace {
 
-int SystemLogClampToInt(std::size_t value) {
-    return value > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+void SystemLogReadRow(const CSQLite3Recordset& rs, tagSystemLog& rec) {
+    rec = tagSystemLog();
+    rec.LSH = static_cast<unsigned int>(rs.GetInt(0));
+    rec.HappenTime = static_cast<long>(rs.GetDateTime(1));
+    rec.enumLogType = static_cast<tagSystemLog::LogType>(rs.GetInt(2));
+    CopyFieldText(rec.Content, rs.GetString(3));
+    rec.CurrentUserLSH = static_cast<unsigned int>(rs.GetInt(4));
 }
 
 }  // namespace
@@ -37,23 +38,7 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, tagSystemLog
     }
     query.Sql(" AND ").In("CurrentUserLSH", users);
     query.Sql(")");
-    // Running out of memory over a huge range keeps the rows read so far and
-    // ends the search normally.
-    try {
-        query.Run([&rows](const CSQLite3Recordset& rs) {
-            tagSystemLog rec;
-            rec.LSH = static_cast<unsigned int>(rs.GetInt(0));
-            rec.HappenTime = static_cast<long>(rs.GetDateTime(1));
-            rec.enumLogType = static_cast<tagSystemLog::LogType>(rs.GetInt(2));
-            CopyFieldText(rec.Content, rs.GetString(3));
-            rec.CurrentUserLSH = static_cast<unsigned int>(rs.GetInt(4));
-            rows.push_back(rec);
-        });
-    } catch (const std::bad_alloc&) {
-        WriteLog(ERR, __FILE__, __LINE__,
-                 "[tq]CSystemLogDataProcess::Select, vector exceeds the maximum limit, max size: %d, real size: %d",
-                 SystemLogClampToInt(rows.max_size()), SystemLogClampToInt(rows.size()));
-    }
+    query.Collect(rows, SystemLogReadRow, 0, "CSystemLogDataProcess::Select");
 }
 
 void CSystemLogDataProcess::DeleteBefor(long time) {

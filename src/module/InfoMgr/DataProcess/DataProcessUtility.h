@@ -2,14 +2,17 @@
 #define KELO_MODULE_INFOMGR_DATAPROCESS_DATAPROCESSUTILITY_H
 
 // Helpers that every table class shares: moving texts into the fixed arrays
-// of the row records, clearing records, and the local-time texts in which the
-// database keeps times.
+// of the row records, clearing records, the local-time texts in which the
+// database keeps times, and the list order of saved positions.
 
 #include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <type_traits>
+#include <vector>
+
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 
 namespace Kelo7310 {
 
@@ -46,6 +49,26 @@ std::string FormatDateTimeText(std::time_t value);
 
 // "%H:%M:%S" of the local time; "00:00:00" for a negative value.
 std::string FormatTimeOfDayText(std::time_t value);
+
+// Reads the rows of a query ordered by "Sequence, LSH" into `out` in list
+// order: the records with a saved position as they come, then those without
+// one (Sequence -1, which the query sorts first) in key order. Each record is
+// read by `readRow(rs, record)`. When memory runs out on the way, `out` keeps
+// the positioned records read so far.
+template <class Record, class ReadRow>
+void ReadInListOrder(CSQLite3Recordset& rs, std::vector<Record>& out, ReadRow readRow) {
+    std::vector<Record> unordered;
+    for (; !rs.m_bEOF; rs.Next()) {
+        Record record;
+        readRow(rs, record);
+        if (record.Sequence != -1) {
+            out.push_back(record);
+        } else {
+            unordered.push_back(record);
+        }
+    }
+    out.insert(out.end(), unordered.begin(), unordered.end());
+}
 
 }  // namespace Kelo7310
 

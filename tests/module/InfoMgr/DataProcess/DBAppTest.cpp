@@ -331,6 +331,25 @@ TEST_F(DBAppTest, CameraRightsBecomeOneDeviceRightPerUserAndDevice)
                                       "ORDER BY LSH"));
 }
 
+TEST_F(DBAppTest, SchedulesOfTheSameLayoutAreCopiedWhole)
+{
+    // No migration between equal versions: both schedule tables become the
+    // source's, whatever the target had.
+    DBAppTestRun(Source(), "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo > 2;"
+                           "INSERT INTO TCfg_RecordingTime (LSH, BeginTime, EndTime, RecordType, RecordScheduleLSH) "
+                           "VALUES (9000, '01:00:00', '02:00:00', 2, 3), (9001, '03:00:00', '04:00:00', 0, 12);");
+    DBAppTestRun(Target(), "INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
+                           "VALUES ('05:00:00', '06:00:00', 0, 100);");
+    CDBApp app;
+    ASSERT_TRUE(app.ImportData(Source(), Target(), 1)) << app.m_strError;
+    for (const char* sql : {"SELECT * FROM TCfg_RecordSchedule ORDER BY LSH",
+                            "SELECT * FROM TCfg_RecordingTime ORDER BY LSH"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(DBAppTestRows(Source(), sql), DBAppTestRows(Target(), sql));
+    }
+    EXPECT_EQ("16", DBAppTestOne(Target(), "SELECT COUNT(*) FROM TCfg_RecordSchedule"));
+}
+
 TEST_F(DBAppTest, RecordSchedulesOfTheOldestLayoutMoveTemplateByTemplate)
 {
     SetVersion(Source(), 100009999);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "DBFixture.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -11,9 +12,14 @@
 #include "InfoMgr/DataProcess/CDecoderOutputDataProcess.h"
 #include "InfoMgr/DataProcess/CDecoderOutputRegionDataProcess.h"
 #include "InfoMgr/DataProcess/CDecoderOutputWndDivideDataProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CStreamOnWallDataProcess.h"
 #include "InfoMgr/DataProcess/CTVWallDataProcess.h"
+#include "Public/CError.h"
+#include "Public/CErrorImpl.h"
+#include "Public/CErrorImplMgr.h"
+#include "Public/CSingleton.h"
 #include "Public/CStoredSecret.h"
 
 namespace {
@@ -47,6 +53,39 @@ int DecoderTableCount(const std::string& sql, const Kelo7310::CSQLite3Params& pa
     CBaseProcess::Execute(sql, params, rs);
     return rs.m_bEOF ? -1 : rs.GetInt(0);
 }
+
+// Counts the transactions committed on the shared connection while it lives;
+// a statement outside a transaction commits on its own and counts as one.
+class DecoderTableCommitCounter {
+public:
+    DecoderTableCommitCounter() : m_db(CBaseProcess::GetSQLite3Conn()->GetHandle()) {
+        sqlite3_commit_hook(m_db, &DecoderTableCommitCounter::OnCommit, this);
+    }
+    ~DecoderTableCommitCounter() { sqlite3_commit_hook(m_db, nullptr, nullptr); }
+    DecoderTableCommitCounter(const DecoderTableCommitCounter&) = delete;
+    DecoderTableCommitCounter& operator=(const DecoderTableCommitCounter&) = delete;
+    int Count() const { return m_count; }
+
+private:
+    static int OnCommit(void* self) {
+        ++static_cast<DecoderTableCommitCounter*>(self)->m_count;
+        return 0;
+    }
+    sqlite3* m_db;
+    int m_count = 0;
+};
+
+// Takes every database error while registered, as the running program does.
+class DecoderTableReceiver : public Kelo7310::CErrorImpl {
+public:
+    DecoderTableReceiver() { Kelo7310::CSingleton<Kelo7310::CErrorImplMgr>::Instance()->AddErrorImpl(this); }
+    ~DecoderTableReceiver() { Kelo7310::CSingleton<Kelo7310::CErrorImplMgr>::Instance()->DelErrorImpl(this); }
+    bool Receive(const Kelo7310::CError*) override {
+        ++count;
+        return true;
+    }
+    int count = 0;
+};
 
 using DecoderTableTest = kelotest::DBFixture;
 
@@ -210,6 +249,34 @@ TEST_F(DecoderTableTest, WindowDivisionsAreWrittenAsAListPerOutput) {
     EXPECT_EQ(DecoderTableCount("SELECT COUNT(*) FROM TInfo_DecoderOutputWndDivide", {}), 4);
 }
 
+TEST_F(DecoderTableTest, WindowDivisionListOfTwoOrMoreIsOneTransaction) {
+    using Divide = enum tagDecoderOutputData::DivideType;
+    const struct {
+        std::vector<Divide> divides;
+        int commits;
+    } cases[] = {
+        {{tagDecoderOutputData::Divide1, tagDecoderOutputData::Divide4, tagDecoderOutputData::Divide9}, 1},
+        {{tagDecoderOutputData::Divide4, tagDecoderOutputData::Divide16}, 1},
+        {{tagDecoderOutputData::Divide16}, 1},
+        {{}, 0},
+    };
+    unsigned int output = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.divides.size());
+        int commits = 0;
+        {
+            DecoderTableCommitCounter counter;
+            CDecoderOutputWndDivideDataProcess::InsertInto(c.divides, output);
+            commits = counter.Count();
+        }
+        EXPECT_EQ(commits, c.commits);
+        std::vector<Divide> out;
+        CDecoderOutputWndDivideDataProcess::SelectByOutputLSH(out, output);
+        EXPECT_EQ(out, c.divides);
+        ++output;
+    }
+}
+
 TEST_F(DecoderTableTest, RegionsAreNamedByOutputAndNumber) {
     tagDecoderOutputRegionData one;
     one.DecoderOutputLSH = 8;
@@ -316,6 +383,39 @@ TEST_F(DecoderTableTest, TVWallSelectGivesTheLowestKey) {
     ASSERT_TRUE(CTVWallDataProcess::Select(wall));
     EXPECT_EQ(wall.LSH, second.LSH);
     EXPECT_EQ(wall.CurOutputCfg, 4);
+}
+
+// The inserting classes hand their record's key to the key read-back: when
+// the insert did not happen, the read-back must not give the record the key of
+// another row.
+TEST_F(DecoderTableTest, FailedInsertKeepsTheRecordsKey) {
+    tagTVWallData existing;
+    CTVWallDataProcess::InsertInto(existing);
+    ASSERT_GT(existing.LSH, 0);
+    for (const char* table : {"TInfo_Decoder", "TInfo_DecoderOutput", "TInfo_StreamOnWall"}) {
+        CBaseProcess::Execute(std::string("DROP TABLE ") + table);
+    }
+    // Still there, so a careless read-back would find `existing`'s key.
+    CBaseProcess::Execute("CREATE TRIGGER DecoderTableNoWall BEFORE INSERT ON TInfo_TVWall "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    DecoderTableReceiver receiver;
+    tagDecoderData decoder;
+    decoder.LSH = 4242;
+    CDecoderDataProcess::InsertInto(decoder);
+    EXPECT_EQ(decoder.LSH, 4242);
+    tagDecoderOutputData output;
+    output.LSH = 4243;
+    CDecoderOutputDataProcess::InsertInto(output);
+    EXPECT_EQ(output.LSH, 4243);
+    tagStreamOnWall onWall;
+    onWall.LSH = 4244;
+    CStreamOnWallDataProcess::InsertInto(onWall);
+    EXPECT_EQ(onWall.LSH, 4244);
+    tagTVWallData wall;
+    CTVWallDataProcess::InsertInto(wall);
+    EXPECT_EQ(wall.LSH, -1);
+    EXPECT_EQ(receiver.count, 4);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,37 @@ TEST_F(KeyListQueryTest, EmptyListMatchesNothingAndNoneKeyMatchesMinusOne) {
     CSqlKeyListQuery none;
     none.Sql("SELECT LSH FROM TInfo_Channel WHERE ").In("NVRLSH", std::vector<unsigned int>{0xFFFFFFFFu});
     EXPECT_EQ(Keys(none), (std::vector<int>{1, 2, 3}));
+}
+
+// Memory running out while a search collects its rows ends the search with
+// the rows read so far; any other failure still reaches the caller.
+TEST_F(KeyListQueryTest, CollectKeepsTheRowsReadBeforeMemoryRanOut) {
+    Fill(10, 1);
+    CSqlKeyListQuery query;
+    query.Sql("SELECT LSH FROM TInfo_Channel WHERE ").In("LSH", std::vector<unsigned int>{1, 2, 3, 4, 5, 6});
+    auto readFailingAt = [](int failingKey, bool outOfMemory) {
+        return [failingKey, outOfMemory](const CSQLite3Recordset& rs, int& key) {
+            key = rs.GetInt(0);
+            if (key == failingKey) {
+                if (outOfMemory) {
+                    throw std::bad_alloc();
+                }
+                throw std::runtime_error("not a memory failure");
+            }
+        };
+    };
+
+    std::vector<int> rows{99};
+    query.Collect(rows, [](const CSQLite3Recordset& rs, int& key) { key = rs.GetInt(0); }, 0, "KeyListQueryTest");
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4, 5, 6, 99})) << "rows are appended";
+
+    rows.clear();
+    EXPECT_NO_THROW(query.Collect(rows, readFailingAt(4, true), 0, "KeyListQueryTest"));
+    EXPECT_EQ(rows.size(), 3u);
+
+    rows.clear();
+    EXPECT_THROW(query.Collect(rows, readFailingAt(4, false), 0, "KeyListQueryTest"), std::runtime_error);
 }
 
 }  // namespace
