@@ -242,14 +242,25 @@ TEST(KeloUtility, CurExeDirFirstFillFromManyThreads) {
 
 // Runs in a child process that the next test starts with KELO7310_HOME set;
 // on its own it has nothing to check.
-TEST(KeloUtilityHome, ChildReadsFolderFromEnvironment) {
-    const char* expected = std::getenv("KELO_UTILITY_TEST_EXPECT_HOME");
-    if (!expected) {
-        GTEST_SKIP() << "only meaningful in the child process";
+// The child half of the test below: registered only in the child process
+// that test starts, so ordinary runs neither list nor skip it.
+class KeloUtilityHomeChild : public ::testing::Test {
+public:
+    void TestBody() override {
+        const char* expected = std::getenv("KELO_UTILITY_TEST_EXPECT_HOME");
+        ASSERT_NE(expected, nullptr);
+        ASSERT_EQ(Kelo7310::GetCurExeDir(), std::string(expected) + "/");
+        ASSERT_TRUE(kelotest::WriteFileBytes(Kelo7310::GetCurExeDir() + "seen", "1"));
     }
-    ASSERT_EQ(Kelo7310::GetCurExeDir(), std::string(expected) + "/");
-    ASSERT_TRUE(kelotest::WriteFileBytes(Kelo7310::GetCurExeDir() + "seen", "1"));
-}
+};
+
+const bool kKeloUtilityHomeChildRegistered = [] {
+    if (std::getenv("KELO_UTILITY_TEST_EXPECT_HOME") != nullptr) {
+        ::testing::RegisterTest("KeloUtilityHomeChild", "ReadsFolderFromEnvironment", nullptr, nullptr, __FILE__,
+                                __LINE__, []() -> ::testing::Test* { return new KeloUtilityHomeChild; });
+    }
+    return true;
+}();
 
 TEST(KeloUtilityHome, EnvironmentRedirectsTheFirstFill) {
     kelotest::TestDir dir;
@@ -270,7 +281,7 @@ TEST(KeloUtilityHome, EnvironmentRedirectsTheFirstFill) {
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
-    const char* argv[] = {exe.c_str(), "--gtest_filter=KeloUtilityHome.ChildReadsFolderFromEnvironment", nullptr};
+    const char* argv[] = {exe.c_str(), "--gtest_filter=KeloUtilityHomeChild.ReadsFolderFromEnvironment", nullptr};
 
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
