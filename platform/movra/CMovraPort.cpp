@@ -138,18 +138,7 @@ bool CMovraPort::OpenStream(const unsigned char* header, unsigned length, unsign
 }
 
 bool CMovraPort::CloseStream() {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_source != SourceStream) {
-            return Fail(MOVRA4_ERR_ORDER);
-        }
-    }
-    Stop();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_source = SourceNone;
-    m_parser.Reset();
-    m_heldBytes = 0;
-    return true;
+    return CloseSource(SourceStream);
 }
 
 bool CMovraPort::InputData(const unsigned char* data, unsigned length) {
@@ -222,15 +211,23 @@ bool CMovraPort::OpenFile(const std::string& path) {
 }
 
 bool CMovraPort::CloseFile() {
+    return CloseSource(SourceFile);
+}
+
+// Playback stops before the source goes, so the decode thread never reads a
+// source that is being released.
+bool CMovraPort::CloseSource(ESource kind) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_source != SourceFile) {
+        if (m_source != kind) {
             return Fail(MOVRA4_ERR_ORDER);
         }
     }
     Stop();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_source = SourceNone;
+    m_parser.Reset();
+    m_heldBytes = 0;
     m_file.reset();
     return true;
 }

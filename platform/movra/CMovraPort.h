@@ -118,6 +118,7 @@ private:
     };
 
     bool Fail(unsigned error);
+    bool CloseSource(ESource kind);
     bool RequirePlayingLocked();
     // Runs until the port's generation moves on (Stop, or a new Play after
     // a stop from the port's own callback).
