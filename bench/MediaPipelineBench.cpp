@@ -70,7 +70,8 @@ void BM_RawJpegDecode(benchmark::State& state) {
         i = (i + 1) % stream.packets.size();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_PlayerDecodeAndDeliver(benchmark::State& state) {

@@ -50,8 +50,7 @@ int MapNetworkDriveToLocal(int nType, const char* szHost, const char* szPath, co
                            const char* szUser, const char* szPassword) {
     (void)szUser;
     (void)szPassword;
-    if (nType != COMMON_SHARE_NFS || !szHost || !*szHost || !szPath || !*szPath || !szLocalFolder ||
-        !*szLocalFolder) {
+    if (nType != COMMON_SHARE_NFS || !szHost || !*szHost || !szPath || !*szPath || !szLocalFolder || !*szLocalFolder) {
         return 1;
     }
     const std::string folder = szLocalFolder;

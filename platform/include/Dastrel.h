@@ -24,15 +24,15 @@ extern "C" {
 
 #define DASTREL_OK 0
 #define DASTREL_ERR_PARAMETER (-1)
-#define DASTREL_ERR_HANDLE (-2)     /* not a handle that is in use */
-#define DASTREL_ERR_HEADER (-3)     /* DastrelOpenStreamEx: not a stream header */
-#define DASTREL_ERR_FULL (-4)       /* DastrelInputData: more data held than the handle keeps */
-#define DASTREL_ERR_NEED_MORE (-5)  /* DastrelGetPacketEx: no whole packet left */
-#define DASTREL_ERR_NO_TAIL (-6)    /* DastrelGetTail: no packet was given yet */
+#define DASTREL_ERR_HANDLE (-2)    /* not a handle that is in use */
+#define DASTREL_ERR_HEADER (-3)    /* DastrelOpenStreamEx: not a stream header */
+#define DASTREL_ERR_FULL (-4)      /* DastrelInputData: more data held than the handle keeps */
+#define DASTREL_ERR_NEED_MORE (-5) /* DastrelGetPacketEx: no whole packet left */
+#define DASTREL_ERR_NO_TAIL (-6)   /* DastrelGetTail: no packet was given yet */
 
 /* Packet kinds. */
-#define DASTREL_PACKET_HEADER 0   /* a stream header inside the data */
-#define DASTREL_PACKET_KEY 1      /* a key frame: decoding can start here */
+#define DASTREL_PACKET_HEADER 0 /* a stream header inside the data */
+#define DASTREL_PACKET_KEY 1    /* a key frame: decoding can start here */
 #define DASTREL_PACKET_P 2
 #define DASTREL_PACKET_AUDIO 4
 #define DASTREL_PACKET_PRIVATE 10
@@ -43,8 +43,8 @@ extern "C" {
 typedef struct tagDASTREL_PACKET {
     unsigned char* pPacketBuffer; /* the whole packet as it stands in the data */
     unsigned dwPacketSize;
-    unsigned dwPacketType;        /* DASTREL_PACKET_* */
-    unsigned dwTimeStamp;         /* ms */
+    unsigned dwPacketType; /* DASTREL_PACKET_* */
+    unsigned dwTimeStamp;  /* ms */
     unsigned dwFrameNum;
     /* OSD time of the packet; all 0 when it carries none */
     unsigned dwYear;

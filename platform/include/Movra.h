@@ -37,23 +37,23 @@ typedef uintptr_t MOVRA_HWND; /* native window id (WId-sized); 0: none */
 
 /* ---- error numbers (Movra4_GetLastError) ---- */
 #define MOVRA4_NOERROR 0
-#define MOVRA4_ERR_PARAMETER 1     /* an argument is out of range */
-#define MOVRA4_ERR_ORDER 2         /* the port is not in the state the call needs */
-#define MOVRA4_ERR_NO_PORT 3       /* every port is in use */
-#define MOVRA4_ERR_INVALID_PORT 4  /* not a reserved port */
-#define MOVRA4_ERR_HEADER 5        /* the stream or file header is not understood */
+#define MOVRA4_ERR_PARAMETER 1    /* an argument is out of range */
+#define MOVRA4_ERR_ORDER 2        /* the port is not in the state the call needs */
+#define MOVRA4_ERR_NO_PORT 3      /* every port is in use */
+#define MOVRA4_ERR_INVALID_PORT 4 /* not a reserved port */
+#define MOVRA4_ERR_HEADER 5       /* the stream or file header is not understood */
 #define MOVRA4_ERR_OPEN_FILE 6
-#define MOVRA4_ERR_BUFFER_FULL 7   /* Movra4_InputData: no room in the source buffer */
+#define MOVRA4_ERR_BUFFER_FULL 7 /* Movra4_InputData: no room in the source buffer */
 #define MOVRA4_ERR_DECODE 8
 #define MOVRA4_ERR_ENCODE 9
-#define MOVRA4_ERR_MODE 10         /* a stream call on a file or the reverse */
+#define MOVRA4_ERR_MODE 10 /* a stream call on a file or the reverse */
 #define MOVRA4_ERR_NOT_FOUND 11
 #define MOVRA4_ERR_WRITE_FILE 12
-#define MOVRA4_ERR_NO_PICTURE 13   /* no frame has been shown yet */
+#define MOVRA4_ERR_NO_PICTURE 13 /* no frame has been shown yet */
 
 /* ---- stream open modes (Movra4_SetStreamOpenMode) ---- */
-#define MOVRA4_STREAM_REALTIME 0   /* live: show frames as they come */
-#define MOVRA4_STREAM_FILE 1       /* recorded: pace frames by their time stamps */
+#define MOVRA4_STREAM_REALTIME 0 /* live: show frames as they come */
+#define MOVRA4_STREAM_FILE 1     /* recorded: pace frames by their time stamps */
 
 /* frame type of display callbacks: planar Y, V, U; chroma at half size */
 #define MOVRA4_T_YV12 3
@@ -68,8 +68,8 @@ typedef struct tagMOVRA4_RECT {
     int32_t bottom;
 } MOVRA4_RECT;
 
-typedef void (*MOVRA4_DISPLAY_CB)(int nPort, char* pBuf, int nSize, int nWidth, int nHeight, int nStamp,
-                                  int nType, int nReserved);
+typedef void (*MOVRA4_DISPLAY_CB)(int nPort, char* pBuf, int nSize, int nWidth, int nHeight, int nStamp, int nType,
+                                  int nReserved);
 typedef void (*MOVRA4_DRAW_CB)(int nPort, void* pDrawContext, int nUser);
 typedef void (*MOVRA4_FILE_END_CB)(int nPort, void* pUser);
 
@@ -127,8 +127,8 @@ MOVRA_API unsigned Movra4_GetSpecialData(int nPort);
 MOVRA_API int Movra4_GetPictureSize(int nPort, int* pWidth, int* pHeight);
 /* Shows only a pixel rectangle of the picture; null shows all of it. Only
  * region 0 of the port's own window is supported (hDestWnd 0). */
-MOVRA_API int Movra4_SetDisplayRegion(int nPort, unsigned nRegionNum, const MOVRA4_RECT* pSrcRect,
-                                      MOVRA_HWND hDestWnd, int bEnable);
+MOVRA_API int Movra4_SetDisplayRegion(int nPort, unsigned nRegionNum, const MOVRA4_RECT* pSrcRect, MOVRA_HWND hDestWnd,
+                                      int bEnable);
 /* nIntelType 1 smart-analysis marks, 2 rule marks. */
 MOVRA_API int Movra4_RenderPrivateData(int nPort, int nIntelType, int bTrue);
 
@@ -164,9 +164,9 @@ typedef int tagFECShowMode;    /* 0 no outlines of the PTZ views on the main pic
 
 #pragma pack(push, 1)
 typedef struct tagFECParam {
-    uint32_t nUpDateType;  /* MOVRA4_FEC_UPDATE_* flags of the fields to apply */
+    uint32_t nUpDateType; /* MOVRA4_FEC_UPDATE_* flags of the fields to apply */
     uint32_t nPlaceAndCorrect;
-    float fPTZPositionX;   /* centre of a PTZ view, 0..1 of the picture */
+    float fPTZPositionX; /* centre of a PTZ view, 0..1 of the picture */
     float fPTZPositionY;
     uint8_t byRes1[16];
     float fZoom;           /* PTZ view zoom, 0 (widest) to 1 (closest) */
@@ -187,9 +187,9 @@ typedef struct tagPTZParam {
 } tagPTZParam;
 
 typedef struct tagMOVRA4_PICTURE {
-    unsigned char* pBuf;   /* caller's buffer */
+    unsigned char* pBuf; /* caller's buffer */
     unsigned nBufSize;
-    unsigned nPicSize;     /* bytes written */
+    unsigned nPicSize; /* bytes written */
 } MOVRA4_PICTURE;
 
 MOVRA_API int Movra4_FEC_Enable(int nPort);
@@ -208,9 +208,8 @@ MOVRA_API int Movra4_FEC_Capture(int nPort, unsigned nSubPort, int nKind, MOVRA4
 MOVRA_API int Movra4_FEC_SetPTZOutLineShowMode(int nPort, tagFECShowMode emShowMode);
 /* A drag across view A (origin: its centre at the press, start and current
  * points in view A) becomes a point of the fisheye picture. */
-MOVRA_API int Movra4_FEC_PTZ2WindowEx(int nPort, unsigned nSubPortA, unsigned nSubPortB,
-                                      const tagPTZParam* pOrigin, const tagPTZParam* pStart,
-                                      const tagPTZParam* pCurrent, float* pX, float* pY);
+MOVRA_API int Movra4_FEC_PTZ2WindowEx(int nPort, unsigned nSubPortA, unsigned nSubPortB, const tagPTZParam* pOrigin,
+                                      const tagPTZParam* pStart, const tagPTZParam* pCurrent, float* pX, float* pY);
 /* The PTZ view whose outline holds a point of the fisheye picture. */
 MOVRA_API int Movra4_FEC_GetCurrentPTZPort(int nPort, float fX, float fY, unsigned* pnSubPort);
 MOVRA_API int Movra4_FEC_SetCurrentPTZPort(int nPort, unsigned nSubPort);

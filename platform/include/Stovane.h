@@ -59,15 +59,15 @@ typedef struct tagStoreDirNode {
 
 /* Settings of the storage object, given once to Init. */
 typedef struct tagStoreInfo {
-    uint32_t dwMaxRecordings;        /* recordings at once; 0: 64 */
-    uint32_t dwReserveMB;            /* free space to keep on the disk; 0: 256 MiB */
-    uint8_t byOverwrite;             /* 1: delete the oldest own files when the disk runs short */
+    uint32_t dwMaxRecordings; /* recordings at once; 0: 64 */
+    uint32_t dwReserveMB;     /* free space to keep on the disk; 0: 256 MiB */
+    uint8_t byOverwrite;      /* 1: delete the oldest own files when the disk runs short */
     uint8_t byRes1;
     STOVANE_MSG_CALLBACK pfnMessage;
-    tagStoreDirNode* pDirList;       /* the list's head node */
+    tagStoreDirNode* pDirList; /* the list's head node */
     uint32_t dwDirCount;
-    uint32_t dwFileHours;            /* a file covers at most this many hours; 0: 1 */
-    uint32_t dwFileSizeMB;           /* a file is closed at a key frame past this size; 0: 1024 */
+    uint32_t dwFileHours;  /* a file covers at most this many hours; 0: 1 */
+    uint32_t dwFileSizeMB; /* a file is closed at a key frame past this size; 0: 1024 */
     uint8_t byRes2;
 } tagStoreInfo;
 

@@ -37,13 +37,12 @@ STREAMCLIENT_API int FiniStreamClientLib(void);
 #define TAVS_DATA_STREAM 1 /* stream packets */
 
 /* Error numbers (TAVS_GetLastError). */
-#define TAVS_ERR_CONNECT 50    /* the server or the device did not take the session */
-#define TAVS_ERR_NOT_READY 60  /* the library is not initialised */
-#define TAVS_ERR_PARAMETER 91  /* an argument or the URL is not valid */
-#define TAVS_ERR_SESSION 100   /* no such session, or it has ended */
+#define TAVS_ERR_CONNECT 50   /* the server or the device did not take the session */
+#define TAVS_ERR_NOT_READY 60 /* the library is not initialised */
+#define TAVS_ERR_PARAMETER 91 /* an argument or the URL is not valid */
+#define TAVS_ERR_SESSION 100  /* no such session, or it has ended */
 
-typedef int (*TAVS_DATA_CALLBACK)(int nSession, void* pUser, unsigned nDataType, unsigned char* pData,
-                                  unsigned nSize);
+typedef int (*TAVS_DATA_CALLBACK)(int nSession, void* pUser, unsigned nDataType, unsigned char* pData, unsigned nSize);
 /* Messages of the session (none are sent by this library so far). */
 typedef int (*TAVS_MSG_CALLBACK)(int nSession, void* pUser, int nMessage, void* pParam);
 
@@ -56,8 +55,7 @@ STREAMCLIENT_API int TAVS_Play(int nSession);
 STREAMCLIENT_API int TAVS_Stop(int nSession);
 STREAMCLIENT_API int TAVS_Destroy(int nSession);
 /* Picture adjustment of a playing session, each value 1 to 10. */
-STREAMCLIENT_API int TAVS_GetVideoParams(int nSession, int* pBrightness, int* pContrast, int* pSaturation,
-                                         int* pHue);
+STREAMCLIENT_API int TAVS_GetVideoParams(int nSession, int* pBrightness, int* pContrast, int* pSaturation, int* pHue);
 STREAMCLIENT_API int TAVS_SetVideoParams(int nSession, int nBrightness, int nContrast, int nSaturation, int nHue);
 STREAMCLIENT_API int TAVS_GetLastError(void);
 

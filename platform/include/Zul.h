@@ -22,7 +22,7 @@ extern "C" {
 
 /* ---- plain mutex (not recursive) ---- */
 typedef struct ZUL_MutexObj* ZUL_MUTEX;
-ZUL_API int ZUL_MutexCreate(ZUL_MUTEX* mutex);   /* 0 or -1 */
+ZUL_API int ZUL_MutexCreate(ZUL_MUTEX* mutex); /* 0 or -1 */
 ZUL_API int ZUL_MutexLock(ZUL_MUTEX* mutex);
 ZUL_API int ZUL_MutexUnlock(ZUL_MUTEX* mutex);
 ZUL_API int ZUL_MutexDestroy(ZUL_MUTEX* mutex);
@@ -41,8 +41,8 @@ typedef struct ZUL_ThreadObj* ZUL_THREAD;
 #define ZUL_INVALID_THREAD ((ZUL_THREAD)0)
 typedef void* (*ZUL_THREAD_PROC)(void* param);
 /* stackSize 0 takes the default. Returns ZUL_INVALID_THREAD on failure. */
-ZUL_API ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize,
-                                     int priority, int flags);
+ZUL_API ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize, int priority,
+                                     int flags);
 /* Joins the thread and releases its handle; 0 on success. */
 ZUL_API int ZUL_Thread_Wait(ZUL_THREAD thread);
 ZUL_API void ZUL_Thread_Exit(void* result);
@@ -113,12 +113,12 @@ typedef struct ZUL_FILEINFO {
     int isLink;
     int64_t size;
 } ZUL_FILEINFO;
-ZUL_API int ZUL_MakeDir(const char* path);       /* creates one folder; 0 or -1 */
-ZUL_API ZUL_DIR ZUL_OpenDir(const char* path);   /* NULL when it is no folder */
+ZUL_API int ZUL_MakeDir(const char* path);     /* creates one folder; 0 or -1 */
+ZUL_API ZUL_DIR ZUL_OpenDir(const char* path); /* NULL when it is no folder */
 /* Next entry ("." and ".." included): 0, or -1 at the end. */
 ZUL_API int ZUL_FindFileInDir(ZUL_DIR dir, ZUL_FILEINFO* info);
 ZUL_API int ZUL_CloseDir(ZUL_DIR dir);
-ZUL_API int ZUL_RemoveDir(const char* path);     /* an empty folder; 0 or -1 */
+ZUL_API int ZUL_RemoveDir(const char* path); /* an empty folder; 0 or -1 */
 /* The running executable's full path; 0 or -1. */
 ZUL_API int ZUL_GetCurExePath(char* buffer, unsigned int size);
 
@@ -126,8 +126,8 @@ ZUL_API int ZUL_GetCurExePath(char* buffer, unsigned int size);
 #define ZUL_AF_INET 4
 #define ZUL_AF_INET6 6
 typedef struct ZUL_ADDRINFO {
-    int family;                 /* ZUL_AF_INET or ZUL_AF_INET6, other values for others */
-    unsigned char address[16];  /* network order; IPv4 in the first four bytes */
+    int family;                /* ZUL_AF_INET or ZUL_AF_INET6, other values for others */
+    unsigned char address[16]; /* network order; IPv4 in the first four bytes */
     struct ZUL_ADDRINFO* next;
 } ZUL_ADDRINFO;
 ZUL_API int ZUL_GetAddressInfo(const char* host, ZUL_ADDRINFO** list); /* 0 or -1 */
@@ -160,7 +160,7 @@ ZUL_API void ZUL_FreeAdapterInfo(ZUL_ADAPTER_INFO* list);
 typedef struct ZUL_NETFLOW_DATA {
     int index;
     uint32_t reserved0;
-    uint64_t linkSpeed;     /* bits per second */
+    uint64_t linkSpeed; /* bits per second */
     uint32_t receivedBytes;
     uint32_t sentBytes;
     uint8_t reserved[276];

@@ -15,8 +15,7 @@ int JpegChromaHeight(int height) { return (height + 1) / 2; }
 // which stores Cr before Cb.
 void JpegYv12Planes(uint8_t* base, int width, int height, uint8_t* planes[3], int strides[3]) {
     const size_t luma = static_cast<size_t>(width) * static_cast<size_t>(height);
-    const size_t chroma =
-        static_cast<size_t>(JpegChromaWidth(width)) * static_cast<size_t>(JpegChromaHeight(height));
+    const size_t chroma = static_cast<size_t>(JpegChromaWidth(width)) * static_cast<size_t>(JpegChromaHeight(height));
     planes[0] = base;
     planes[2] = base + luma;           // V
     planes[1] = base + luma + chroma;  // U
@@ -44,7 +43,8 @@ void JpegBgrxToYv12(const uint8_t* bgrx, int width, int height, int pitch, uint8
         for (int cx = 0; cx < JpegChromaWidth(width); ++cx) {
             const int x = cx * 2 < width ? cx * 2 : width - 1;
             const int y = cy * 2 < height ? cy * 2 : height - 1;
-            const uint8_t* px = bgrx + static_cast<size_t>(y) * static_cast<size_t>(pitch) + 4u * static_cast<size_t>(x);
+            const uint8_t* px =
+                bgrx + static_cast<size_t>(y) * static_cast<size_t>(pitch) + 4u * static_cast<size_t>(x);
             const int b = px[0], g = px[1], r = px[2];
             const size_t at = static_cast<size_t>(cy) * static_cast<size_t>(strides[1]) + static_cast<size_t>(cx);
             planes[1][at] = JpegClamp(((-43 * r - 85 * g + 128 * b + 128) >> 8) + 128);
@@ -86,15 +86,14 @@ bool CJpegCodec::EncodeBgrx(const uint8_t* pixels, int width, int height, int pi
     }
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const int rc = tjCompress2(m_compressor, pixels, width, pitch, height, TJPF_BGRX, &out, &size,
-                               TJSAMP_420, quality, TJFLAG_FASTDCT);
+    const int rc = tjCompress2(m_compressor, pixels, width, pitch, height, TJPF_BGRX, &out, &size, TJSAMP_420, quality,
+                               TJFLAG_FASTDCT);
     const bool ok = rc == 0 && JpegStoreResult(out, size, jpeg);
     tjFree(out);
     return ok;
 }
 
-bool CJpegCodec::EncodeYv12(const uint8_t* yv12, int width, int height, int quality,
-                            std::vector<uint8_t>* jpeg) {
+bool CJpegCodec::EncodeYv12(const uint8_t* yv12, int width, int height, int quality, std::vector<uint8_t>* jpeg) {
     if (!m_compressor || !yv12 || width <= 0 || height <= 0) {
         return false;
     }
@@ -104,8 +103,8 @@ bool CJpegCodec::EncodeYv12(const uint8_t* yv12, int width, int height, int qual
     const unsigned char* src[3] = {planes[0], planes[1], planes[2]};
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const int rc = tjCompressFromYUVPlanes(m_compressor, src, width, strides, height, TJSAMP_420, &out,
-                                           &size, quality, TJFLAG_FASTDCT);
+    const int rc = tjCompressFromYUVPlanes(m_compressor, src, width, strides, height, TJSAMP_420, &out, &size, quality,
+                                           TJFLAG_FASTDCT);
     const bool ok = rc == 0 && JpegStoreResult(out, size, jpeg);
     tjFree(out);
     return ok;
@@ -129,8 +128,7 @@ bool CJpegCodec::ReadSize(const uint8_t* jpeg, size_t length, int* width, int* h
     return true;
 }
 
-bool CJpegCodec::DecodeToYv12(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* yv12, int* width,
-                              int* height) {
+bool CJpegCodec::DecodeToYv12(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* yv12, int* width, int* height) {
     int w = 0, h = 0, sub = 0;
     if (!ReadHeader(jpeg, length, &w, &h, &sub)) {
         return false;
@@ -140,8 +138,8 @@ bool CJpegCodec::DecodeToYv12(const uint8_t* jpeg, size_t length, std::vector<ui
         uint8_t* planes[3];
         int strides[3];
         JpegYv12Planes(yv12->data(), w, h, planes, strides);
-        if (tjDecompressToYUVPlanes(m_decompressor, jpeg, static_cast<unsigned long>(length), planes, w,
-                                    strides, h, TJFLAG_FASTDCT) != 0) {
+        if (tjDecompressToYUVPlanes(m_decompressor, jpeg, static_cast<unsigned long>(length), planes, w, strides, h,
+                                    TJFLAG_FASTDCT) != 0) {
             return false;
         }
     } else {
@@ -164,8 +162,8 @@ bool CJpegCodec::DecodeToBgrx(const uint8_t* jpeg, size_t length, std::vector<ui
         return false;
     }
     pixels->resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
-    if (tjDecompress2(m_decompressor, jpeg, static_cast<unsigned long>(length), pixels->data(), w, w * 4, h,
-                      TJPF_BGRX, TJFLAG_FASTDCT) != 0) {
+    if (tjDecompress2(m_decompressor, jpeg, static_cast<unsigned long>(length), pixels->data(), w, w * 4, h, TJPF_BGRX,
+                      TJFLAG_FASTDCT) != 0) {
         return false;
     }
     *width = w;

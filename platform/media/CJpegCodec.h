@@ -22,16 +22,13 @@ public:
     static size_t Yv12Size(int width, int height);
 
     // Pixels as Qt's RGB32 (B, G, R, X in memory); 4:2:0 output.
-    bool EncodeBgrx(const uint8_t* pixels, int width, int height, int pitch, int quality,
-                    std::vector<uint8_t>* jpeg);
+    bool EncodeBgrx(const uint8_t* pixels, int width, int height, int pitch, int quality, std::vector<uint8_t>* jpeg);
     bool EncodeYv12(const uint8_t* yv12, int width, int height, int quality, std::vector<uint8_t>* jpeg);
 
     bool ReadSize(const uint8_t* jpeg, size_t length, int* width, int* height);
     // `yv12` is resized to Yv12Size.
-    bool DecodeToYv12(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* yv12, int* width,
-                      int* height);
-    bool DecodeToBgrx(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* pixels, int* width,
-                      int* height);
+    bool DecodeToYv12(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* yv12, int* width, int* height);
+    bool DecodeToBgrx(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* pixels, int* width, int* height);
     // `out` holds height rows of `pitch` bytes.
     bool Yv12ToBgrx(const uint8_t* yv12, int width, int height, uint8_t* out, int pitch);
 

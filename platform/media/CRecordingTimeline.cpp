@@ -58,7 +58,9 @@ time_t NextLocalDayStart(time_t dayStart) {
 }
 
 CRecordingTimeline::CRecordingTimeline(uint64_t seed, int channel, int historyDays, uint32_t bytesPerSecond)
-    : m_seed(seed), m_channel(channel), m_historyDays(historyDays < 1 ? 1 : historyDays),
+    : m_seed(seed),
+      m_channel(channel),
+      m_historyDays(historyDays < 1 ? 1 : historyDays),
       m_bytesPerSecond(bytesPerSecond) {}
 
 time_t CRecordingTimeline::FirstDay(time_t now) const {
@@ -73,8 +75,8 @@ time_t CRecordingTimeline::FirstDay(time_t now) const {
 void CRecordingTimeline::DaySegments(time_t dayStart, std::vector<SRecordSegment>* out) const {
     struct tm local;
     localtime_r(&dayStart, &local);
-    const uint64_t dayKey = static_cast<uint64_t>((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 +
-                                                  local.tm_mday);
+    const uint64_t dayKey =
+        static_cast<uint64_t>((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday);
     STimelineRandom rnd{TimelineMix(m_seed ^ TimelineMix(dayKey * 1000003ull + static_cast<uint64_t>(m_channel)))};
     const time_t dayEnd = NextLocalDayStart(dayStart);
     time_t t = dayStart;
@@ -148,8 +150,8 @@ std::vector<SRecordSegment> CRecordingTimeline::Segments(time_t from, time_t to,
 bool CRecordingTimeline::FindFile(const std::string& fileName, time_t now, SRecordSegment* segment) const {
     int channel = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char kind = 0;
-    if (std::sscanf(fileName.c_str(), "ch%2d_%4d%2d%2d_%2d%2d%2d_%c", &channel, &year, &month, &day, &hour,
-                    &minute, &second, &kind) != 8) {
+    if (std::sscanf(fileName.c_str(), "ch%2d_%4d%2d%2d_%2d%2d%2d_%c", &channel, &year, &month, &day, &hour, &minute,
+                    &second, &kind) != 8) {
         return false;
     }
     struct tm local;

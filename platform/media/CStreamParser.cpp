@@ -18,13 +18,9 @@ void CStreamParser::Reset() {
     m_haveLast = false;
 }
 
-const uint8_t* CStreamParser::Tail() const {
-    return m_haveLast ? m_buffer.data() + m_lastStart : nullptr;
-}
+const uint8_t* CStreamParser::Tail() const { return m_haveLast ? m_buffer.data() + m_lastStart : nullptr; }
 
-size_t CStreamParser::TailSize() const {
-    return m_haveLast ? m_buffer.size() - m_lastStart : 0;
-}
+size_t CStreamParser::TailSize() const { return m_haveLast ? m_buffer.size() - m_lastStart : 0; }
 
 void CStreamParser::Compact() {
     // Keep the last unit: its tail may still be asked for.

@@ -18,8 +18,8 @@ public:
 
     struct SUnit {
         EUnitKind kind = UnitPacket;
-        SStreamInfo header;     // UnitHeader
-        SPacketInfo packet;     // UnitPacket
+        SStreamInfo header;             // UnitHeader
+        SPacketInfo packet;             // UnitPacket
         const uint8_t* data = nullptr;  // the whole unit, header included
         size_t size = 0;
         const uint8_t* payload = nullptr;  // UnitPacket: the payload

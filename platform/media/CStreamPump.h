@@ -46,9 +46,8 @@ public:
     static std::shared_ptr<CStreamPump> StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink,
                                                   Gate gate = Gate());
     // `pieces` lie inside [spanBeginMs, spanEndMs) and are in time order.
-    static std::shared_ptr<CStreamPump> StartPlayback(const SCameraDesc& camera, int64_t spanBeginMs,
-                                                      int64_t spanEndMs, std::vector<SPiece> pieces, Sink sink,
-                                                      Gate gate = Gate());
+    static std::shared_ptr<CStreamPump> StartPlayback(const SCameraDesc& camera, int64_t spanBeginMs, int64_t spanEndMs,
+                                                      std::vector<SPiece> pieces, Sink sink, Gate gate = Gate());
     ~CStreamPump();
 
     void Stop();

@@ -22,13 +22,11 @@ void FormatPut32(uint8_t* p, uint32_t v) {
     p[3] = static_cast<uint8_t>(v >> 24);
 }
 
-uint32_t FormatGet16(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8);
-}
+uint32_t FormatGet16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
 
 uint32_t FormatGet32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
 
 uint32_t FormatHeaderCheck(const uint8_t* p) {
@@ -68,8 +66,8 @@ void BuildStreamHeader(const SStreamInfo& info, uint8_t out[kStreamHeaderSize]) 
 }
 
 bool ParseStreamHeader(const uint8_t* data, size_t length, SStreamInfo* info) {
-    if (!data || length < kStreamHeaderSize || std::memcmp(data, kFormatMagic, 4) != 0 ||
-        data[4] != kFormatVersion || FormatGet16(data + 36) != FormatHeaderCheck(data)) {
+    if (!data || length < kStreamHeaderSize || std::memcmp(data, kFormatMagic, 4) != 0 || data[4] != kFormatVersion ||
+        FormatGet16(data + 36) != FormatHeaderCheck(data)) {
         return false;
     }
     if (info) {
@@ -131,8 +129,8 @@ void AppendPacket(SPacketInfo info, const uint8_t* payload, size_t length, std::
 }
 
 uint32_t PackOsdTime(const SOsdTime& t) {
-    if (t.year < 2000 || t.year > 2063 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 ||
-        t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60) {
+    if (t.year < 2000 || t.year > 2063 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 ||
+        t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60) {
         return kOsdUnknown;
     }
     return static_cast<uint32_t>(t.second) | (static_cast<uint32_t>(t.minute) << 6) |

@@ -47,8 +47,8 @@ constexpr uint32_t kOsdUnknown = 0xFFFFFFFFu;
 enum ECodec : uint8_t { CodecMjpeg = 1 };
 
 enum EFrameType : uint8_t {
-    FrameKey = 1,      // decodable on its own, a reader may start here
-    FrameP = 2,        // needs the frames since the last key frame
+    FrameKey = 1,  // decodable on its own, a reader may start here
+    FrameP = 2,    // needs the frames since the last key frame
     FrameAudio = 4,
     FramePrivate = 10  // overlay data, never shown as a picture
 };

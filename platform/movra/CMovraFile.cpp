@@ -116,10 +116,9 @@ size_t CMovraFile::IndexForPosition(float fraction) const {
     }
     fraction = std::min(1.0f, std::max(0.0f, fraction));
     const int64_t target = static_cast<int64_t>(static_cast<double>(fraction) * static_cast<double>(DurationMs()));
-    size_t i = static_cast<size_t>(
-        std::upper_bound(m_frames.begin(), m_frames.end(), target,
-                         [](int64_t t, const SEntry& e) { return t < e.mediaMs; }) -
-        m_frames.begin());
+    size_t i = static_cast<size_t>(std::upper_bound(m_frames.begin(), m_frames.end(), target,
+                                                    [](int64_t t, const SEntry& e) { return t < e.mediaMs; }) -
+                                   m_frames.begin());
     i = i == 0 ? 0 : i - 1;
     while (i > 0 && m_frames[i].type != kelomedia::FrameKey) {
         --i;

@@ -95,9 +95,7 @@ void CMovraPort::Release() {
     m_display = nullptr;
 }
 
-bool CMovraPort::RequirePlayingLocked() {
-    return m_playing ? true : Fail(MOVRA4_ERR_ORDER);
-}
+bool CMovraPort::RequirePlayingLocked() { return m_playing ? true : Fail(MOVRA4_ERR_ORDER); }
 
 // ---- stream input ----
 
@@ -137,9 +135,7 @@ bool CMovraPort::OpenStream(const unsigned char* header, unsigned length, unsign
     return true;
 }
 
-bool CMovraPort::CloseStream() {
-    return CloseSource(SourceStream);
-}
+bool CMovraPort::CloseStream() { return CloseSource(SourceStream); }
 
 bool CMovraPort::InputData(const unsigned char* data, unsigned length) {
     if (!data && length > 0) {
@@ -210,9 +206,7 @@ bool CMovraPort::OpenFile(const std::string& path) {
     return true;
 }
 
-bool CMovraPort::CloseFile() {
-    return CloseSource(SourceFile);
-}
+bool CMovraPort::CloseFile() { return CloseSource(SourceFile); }
 
 // Playback stops before the source goes, so the decode thread never reads a
 // source that is being released.
@@ -891,8 +885,8 @@ bool CMovraPort::FecGetParam(unsigned subPort, tagFECParam* param) {
         return Fail(MOVRA4_ERR_NOT_FOUND);
     }
     std::memset(param, 0, sizeof(*param));
-    param->nPlaceAndCorrect = (static_cast<uint32_t>(it->second.place) << 16) |
-                              (static_cast<uint32_t>(it->second.correct) & 0xFFFFu);
+    param->nPlaceAndCorrect =
+        (static_cast<uint32_t>(it->second.place) << 16) | (static_cast<uint32_t>(it->second.correct) & 0xFFFFu);
     param->fPTZPositionX = it->second.x;
     param->fPTZPositionY = it->second.y;
     param->fZoom = it->second.zoom;
@@ -977,10 +971,10 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
         return Fail(MOVRA4_ERR_DECODE);
     }
     if (!view.whole) {
-        const QRect part = QRect(static_cast<int>(view.source.x() * width), static_cast<int>(view.source.y() * height),
-                                 static_cast<int>(view.source.width() * width),
-                                 static_cast<int>(view.source.height() * height))
-                               .intersected(image.rect());
+        const QRect part =
+            QRect(static_cast<int>(view.source.x() * width), static_cast<int>(view.source.y() * height),
+                  static_cast<int>(view.source.width() * width), static_cast<int>(view.source.height() * height))
+                .intersected(image.rect());
         image = image.copy(part);
     }
     std::vector<uint8_t> jpeg;

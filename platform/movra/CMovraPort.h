@@ -102,7 +102,7 @@ private:
         size_t bytes = 0;
         std::vector<uint8_t> payload;  // stream frames
         bool fromFile = false;
-        CMovraFile::SEntry entry;      // file frames
+        CMovraFile::SEntry entry;  // file frames
         bool lastOfFile = false;
     };
 

@@ -228,8 +228,8 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
         if (!region.isNull()) {
             source = QRectF(region).intersected(source);
         } else if (!view.whole) {
-            source = QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w,
-                            view.source.height() * h);
+            source =
+                QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w, view.source.height() * h);
         }
         if (view.wrapX && !view.whole && source.right() > w) {
             // The part past the right edge continues from the left edge.

@@ -51,12 +51,10 @@ BOOL CNetSdkCall::Finish(DWORD error) {
     if (error == NET_DVR_NOERROR) {
         CNetSdkLog::Instance().Write(3, line + " ok");
     } else {
-        CNetSdkLog::Instance().Write(1, line + " failed, error " + std::to_string(error) + " (" +
-                                            NetSdkErrorText(error) + ")");
+        CNetSdkLog::Instance().Write(
+            1, line + " failed, error " + std::to_string(error) + " (" + NetSdkErrorText(error) + ")");
     }
     return error == NET_DVR_NOERROR ? TRUE : FALSE;
 }
 
-DWORD CNetSdkCall::LastError() {
-    return g_netSdkLastError;
-}
+DWORD CNetSdkCall::LastError() { return g_netSdkLastError; }

@@ -15,14 +15,12 @@ std::string NetSdkConfigDetail(DWORD command, LONG channel, DWORD size) {
 
 extern "C" {
 
-BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID lpOutBuffer,
-                          DWORD dwOutBufferSize, LPDWORD lpBytesReturned) {
-    CNetSdkCall call("NET_DVR_GetDVRConfig", lUserID,
-                     NetSdkConfigDetail(dwCommand, lChannel, dwOutBufferSize));
+BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID lpOutBuffer, DWORD dwOutBufferSize,
+                          LPDWORD lpBytesReturned) {
+    CNetSdkCall call("NET_DVR_GetDVRConfig", lUserID, NetSdkConfigDetail(dwCommand, lChannel, dwOutBufferSize));
     DWORD error = call.Begin();
     if (error == 0) {
-        error = kelosim::CSimWorld::Instance().GetConfig(lUserID, dwCommand, lChannel, lpOutBuffer,
-                                                         dwOutBufferSize);
+        error = kelosim::CSimWorld::Instance().GetConfig(lUserID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize);
     }
     if (error == 0 && lpBytesReturned != nullptr) {
         *lpBytesReturned = dwOutBufferSize;
@@ -30,14 +28,11 @@ BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID l
     return call.Finish(error);
 }
 
-BOOL NET_DVR_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, const void* lpInBuffer,
-                          DWORD dwInBufferSize) {
-    CNetSdkCall call("NET_DVR_SetDVRConfig", lUserID,
-                     NetSdkConfigDetail(dwCommand, lChannel, dwInBufferSize));
+BOOL NET_DVR_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, const void* lpInBuffer, DWORD dwInBufferSize) {
+    CNetSdkCall call("NET_DVR_SetDVRConfig", lUserID, NetSdkConfigDetail(dwCommand, lChannel, dwInBufferSize));
     DWORD error = call.Begin();
     if (error == 0) {
-        error = kelosim::CSimWorld::Instance().SetConfig(lUserID, dwCommand, lChannel, lpInBuffer,
-                                                         dwInBufferSize);
+        error = kelosim::CSimWorld::Instance().SetConfig(lUserID, dwCommand, lChannel, lpInBuffer, dwInBufferSize);
     }
     return call.Finish(error);
 }

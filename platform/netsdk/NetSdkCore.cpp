@@ -8,9 +8,7 @@
 #include "NetSdkErrorText.h"
 
 namespace {
-kelosim::CSimWorld& NetSdkWorld() {
-    return kelosim::CSimWorld::Instance();
-}
+kelosim::CSimWorld& NetSdkWorld() { return kelosim::CSimWorld::Instance(); }
 }  // namespace
 
 extern "C" {
@@ -44,8 +42,7 @@ BOOL NET_DVR_SetLogToFile(DWORD dwLogLevel, const char* strLogDir, BOOL bAutoDel
         error = NET_DVR_PARAMETER_ERROR;
     }
     if (error == 0 &&
-        !CNetSdkLog::Instance().SetTarget(dwLogLevel, strLogDir != nullptr ? strLogDir : "",
-                                          bAutoDel != FALSE)) {
+        !CNetSdkLog::Instance().SetTarget(dwLogLevel, strLogDir != nullptr ? strLogDir : "", bAutoDel != FALSE)) {
         error = NET_DVR_LOGFILE_ERROR;
     }
     return call.Finish(error);
@@ -61,17 +58,15 @@ BOOL NET_DVR_SetConnectTime(DWORD dwWaitTime, DWORD dwTryTimes) {
     return call.Finish(error);
 }
 
-DWORD NET_DVR_GetLastError(void) {
-    return CNetSdkCall::LastError();
-}
+DWORD NET_DVR_GetLastError(void) { return CNetSdkCall::LastError(); }
 
 const char* NET_DVR_GetErrorMsg(LONG* pErrorNo) {
     const DWORD number = pErrorNo != nullptr ? static_cast<DWORD>(*pErrorNo) : CNetSdkCall::LastError();
     return NetSdkErrorText(number);
 }
 
-LONG NET_DVR_Login_V30(const char* sDVRIP, WORD wDVRPort, const char* sUserName,
-                       const char* sPassword, LPNET_DVR_DEVICEINFO_V30 lpDeviceInfo) {
+LONG NET_DVR_Login_V30(const char* sDVRIP, WORD wDVRPort, const char* sUserName, const char* sPassword,
+                       LPNET_DVR_DEVICEINFO_V30 lpDeviceInfo) {
     // The password stays out of the call record and the log.
     std::string detail = "address=" + std::string(sDVRIP != nullptr ? sDVRIP : "(null)") +
                          " port=" + std::to_string(wDVRPort) +
@@ -100,10 +95,9 @@ BOOL NET_DVR_Logout_V30(LONG lUserID) {
     return call.Finish(error);
 }
 
-BOOL NET_DVR_SetExceptionCallBack_V30(UINT nMessage, HWND hWnd,
-                                      NET_DVR_EXCEPTION_CALLBACK fExceptionCallBack, void* pUser) {
-    CNetSdkCall call("NET_DVR_SetExceptionCallBack_V30", -1,
-                     fExceptionCallBack != nullptr ? "set" : "removed");
+BOOL NET_DVR_SetExceptionCallBack_V30(UINT nMessage, HWND hWnd, NET_DVR_EXCEPTION_CALLBACK fExceptionCallBack,
+                                      void* pUser) {
+    CNetSdkCall call("NET_DVR_SetExceptionCallBack_V30", -1, fExceptionCallBack != nullptr ? "set" : "removed");
     const DWORD error = call.Begin();
     if (error == 0) {
         NetSdkWorld().SetExceptionCallback(fExceptionCallBack, pUser);

@@ -58,7 +58,9 @@ const SNetSdkErrorText kNetSdkErrorTexts[] = {
     {43, "Buffer is not enough."},
     {44, "Failed to establish socket."},
     {45, "Failed to set socket."},
-    {46, "The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports."},
+    {46,
+     "The number of registration connections or the number of  preview connections exceeds the maximum number of SDK "
+     "supports."},
     {47, "The user does not exist. Registered User ID has written off or not available."},
     {48, "Failed to write on the device's flash during upgrade."},
     {49, "Failed to upgrade device."},
@@ -124,8 +126,8 @@ const SNetSdkErrorText kNetSdkErrorTexts[] = {
 
 const char* NetSdkErrorText(DWORD error) {
     const auto* end = std::end(kNetSdkErrorTexts);
-    const auto* found = std::lower_bound(
-        std::begin(kNetSdkErrorTexts), end, error,
-        [](const SNetSdkErrorText& entry, DWORD number) { return entry.number < number; });
+    const auto* found =
+        std::lower_bound(std::begin(kNetSdkErrorTexts), end, error,
+                         [](const SNetSdkErrorText& entry, DWORD number) { return entry.number < number; });
     return found != end && found->number == error ? found->text : "Unknown error.";
 }

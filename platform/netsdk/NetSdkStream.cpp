@@ -16,9 +16,7 @@
 
 namespace {
 
-kelosim::CSimMedia& NetSdkMedia() {
-    return kelosim::CSimMedia::Instance();
-}
+kelosim::CSimMedia& NetSdkMedia() { return kelosim::CSimMedia::Instance(); }
 
 // The window players of live views and playbacks that were given a window.
 // The stream's data sink owns its player, so the player goes with the
@@ -44,8 +42,8 @@ std::shared_ptr<CNetSdkWindowPlayer> NetSdkWindowOf(LONG handle) {
 // Local time of the device in the SDK's six numbers; false when they are
 // not a date.
 bool NetSdkTimeToLocal(const NET_DVR_TIME* t, time_t* out) {
-    return t != nullptr && kelosim::CSimMedia::LocalTimeOf(t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
-                                                            t->dwSecond, out);
+    return t != nullptr &&
+           kelosim::CSimMedia::LocalTimeOf(t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute, t->dwSecond, out);
 }
 
 void NetSdkLocalToTime(time_t value, NET_DVR_TIME* t) {
@@ -62,8 +60,8 @@ void NetSdkLocalToTime(time_t value, NET_DVR_TIME* t) {
     t->dwSecond = static_cast<DWORD>(local.tm_sec);
 }
 
-LONG NetSdkStartLive(const char* function, LONG lUserID, LPNET_DVR_CLIENTINFO info,
-                     NET_DVR_REALDATA_CALLBACK callback, void* user, bool zero) {
+LONG NetSdkStartLive(const char* function, LONG lUserID, LPNET_DVR_CLIENTINFO info, NET_DVR_REALDATA_CALLBACK callback,
+                     void* user, bool zero) {
     const bool sub = info != nullptr && (static_cast<DWORD>(info->lLinkMode) & 0x80000000u) != 0;
     CNetSdkCall call(function, lUserID,
                      info != nullptr ? "channel=" + std::to_string(info->lChannel) + (sub ? " sub" : " main") : "");
@@ -123,9 +121,7 @@ LONG NET_DVR_RealPlay_V30(LONG lUserID, LPNET_DVR_CLIENTINFO lpClientInfo, NET_D
     return NetSdkStartLive("NET_DVR_RealPlay_V30", lUserID, lpClientInfo, fRealDataCallBack, pUser, false);
 }
 
-BOOL NET_DVR_StopRealPlay(LONG lRealHandle) {
-    return NetSdkStopLive("NET_DVR_StopRealPlay", lRealHandle);
-}
+BOOL NET_DVR_StopRealPlay(LONG lRealHandle) { return NetSdkStopLive("NET_DVR_StopRealPlay", lRealHandle); }
 
 BOOL NET_DVR_MakeKeyFrame(LONG lUserID, LONG lChannel) {
     return NetSdkKeyFrame("NET_DVR_MakeKeyFrame", lUserID, lChannel, kelosim::CSimMedia::KeyMain);
@@ -141,16 +137,14 @@ LONG NET_DVR_ZeroStartPlay(LONG lUserID, LPNET_DVR_CLIENTINFO lpClientInfo, NET_
     return NetSdkStartLive("NET_DVR_ZeroStartPlay", lUserID, lpClientInfo, fRealDataCallBack, pUser, true);
 }
 
-BOOL NET_DVR_ZeroStopPlay(LONG lRealHandle) {
-    return NetSdkStopLive("NET_DVR_ZeroStopPlay", lRealHandle);
-}
+BOOL NET_DVR_ZeroStopPlay(LONG lRealHandle) { return NetSdkStopLive("NET_DVR_ZeroStopPlay", lRealHandle); }
 
 BOOL NET_DVR_ZeroMakeKeyFrame(LONG lUserID, LONG lZeroChan) {
     return NetSdkKeyFrame("NET_DVR_ZeroMakeKeyFrame", lUserID, lZeroChan, kelosim::CSimMedia::KeyZero);
 }
 
-BOOL NET_DVR_ClientGetVideoEffect(LONG lRealHandle, DWORD* pBrightValue, DWORD* pContrastValue,
-                                  DWORD* pSaturationValue, DWORD* pHueValue) {
+BOOL NET_DVR_ClientGetVideoEffect(LONG lRealHandle, DWORD* pBrightValue, DWORD* pContrastValue, DWORD* pSaturationValue,
+                                  DWORD* pHueValue) {
     CNetSdkCall call("NET_DVR_ClientGetVideoEffect", -1, "handle=" + std::to_string(lRealHandle));
     DWORD error = call.Begin();
     if (error == 0 && (!pBrightValue || !pContrastValue || !pSaturationValue || !pHueValue)) {
@@ -169,8 +163,8 @@ BOOL NET_DVR_ClientGetVideoEffect(LONG lRealHandle, DWORD* pBrightValue, DWORD* 
     return call.Finish(error);
 }
 
-BOOL NET_DVR_ClientSetVideoEffect(LONG lRealHandle, DWORD dwBrightValue, DWORD dwContrastValue,
-                                  DWORD dwSaturationValue, DWORD dwHueValue) {
+BOOL NET_DVR_ClientSetVideoEffect(LONG lRealHandle, DWORD dwBrightValue, DWORD dwContrastValue, DWORD dwSaturationValue,
+                                  DWORD dwHueValue) {
     CNetSdkCall call("NET_DVR_ClientSetVideoEffect", -1, "handle=" + std::to_string(lRealHandle));
     DWORD error = call.Begin();
     uint32_t values[4] = {dwBrightValue, dwContrastValue, dwSaturationValue, dwHueValue};
@@ -190,8 +184,8 @@ LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
     if (error == 0 && pFindCond == nullptr) {
         error = NET_DVR_PARAMETER_ERROR;
     }
-    if (error == 0 && (!NetSdkTimeToLocal(&pFindCond->struStartTime, &from) ||
-                       !NetSdkTimeToLocal(&pFindCond->struStopTime, &to))) {
+    if (error == 0 &&
+        (!NetSdkTimeToLocal(&pFindCond->struStartTime, &from) || !NetSdkTimeToLocal(&pFindCond->struStopTime, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
@@ -257,10 +251,10 @@ LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartT
     if (error == 0 && hWnd != 0) {
         auto player = std::make_shared<CNetSdkWindowPlayer>(hWnd, false);
         NetSdkKeepWindow(handle, player);
-        NetSdkMedia().SetPlaybackSink(handle, [player](int32_t id, uint32_t type, const uint8_t* data,
-                                                       uint32_t length) {
-            player->Feed(type, data, length, [id]() { return NetSdkMedia().HasSession(id); });
-        });
+        NetSdkMedia().SetPlaybackSink(
+            handle, [player](int32_t id, uint32_t type, const uint8_t* data, uint32_t length) {
+                player->Feed(type, data, length, [id]() { return NetSdkMedia().HasSession(id); });
+            });
     }
     return call.Finish(error) ? handle : -1;
 }

@@ -10,8 +10,8 @@ namespace {
 thread_local int t_quilLastError = 0;
 
 bool QuilLocalTime(const QUIL_FILE_TIME* t, time_t* out) {
-    return t && kelosim::CSimMedia::LocalTimeOf(t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
-                                                 t->dwSecond, out);
+    return t &&
+           kelosim::CSimMedia::LocalTimeOf(t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute, t->dwSecond, out);
 }
 
 }  // namespace
@@ -23,8 +23,7 @@ int QUIL_FILE_GetStreamByTimeEx(const QUIL_FILE_SOURCE* pSource, const QUIL_FILE
                                 void* pUser) {
     (void)nBlockKB;
     time_t from = 0, to = 0;
-    if (!pSource || !pSource->szLocalPath || !fnData || !QuilLocalTime(pBegin, &from) ||
-        !QuilLocalTime(pEnd, &to)) {
+    if (!pSource || !pSource->szLocalPath || !fnData || !QuilLocalTime(pBegin, &from) || !QuilLocalTime(pEnd, &to)) {
         t_quilLastError = QUIL_FILE_ERR_PARAMETER;
         return -1;
     }
@@ -32,8 +31,8 @@ int QUIL_FILE_GetStreamByTimeEx(const QUIL_FILE_SOURCE* pSource, const QUIL_FILE
         fnData(handle, type, const_cast<unsigned char*>(data), length, pUser);
     };
     int32_t handle = -1;
-    const uint32_t error = kelosim::CSimMedia::Instance().StartShareStream(pSource->szLocalPath, from,
-                                                                           to, nDiskNo, sink, &handle);
+    const uint32_t error =
+        kelosim::CSimMedia::Instance().StartShareStream(pSource->szLocalPath, from, to, nDiskNo, sink, &handle);
     if (error != 0) {
         t_quilLastError = static_cast<int>(error);
         return -1;
@@ -58,8 +57,6 @@ int QUIL_FILE_Stop(int nHandle) {
     return 0;
 }
 
-int QUIL_FILE_GetLastError(void) {
-    return t_quilLastError;
-}
+int QUIL_FILE_GetLastError(void) { return t_quilLastError; }
 
 }  // extern "C"

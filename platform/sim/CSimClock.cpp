@@ -6,8 +6,7 @@ namespace kelosim {
 
 namespace {
 int64_t SimClockRealNow() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 }  // namespace

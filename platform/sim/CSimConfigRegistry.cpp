@@ -74,8 +74,7 @@ void RegistryFillUsers(const SConfigContext& ctx, int32_t, uint8_t* block) {
         NET_DVR_USER_INFO_V30& entry = table->struUser[i];
         PutText(entry.sUserName, 0, sizeof(entry.sUserName), user.name);
         PutText(entry.sPassword, 0, sizeof(entry.sPassword), user.password);
-        PutText(reinterpret_cast<uint8_t*>(entry.struUserIP.sIpV4), 0, sizeof(entry.struUserIP.sIpV4),
-                "0.0.0.0");
+        PutText(reinterpret_cast<uint8_t*>(entry.struUserIP.sIpV4), 0, sizeof(entry.struUserIP.sIpV4), "0.0.0.0");
         entry.byPriority = static_cast<BYTE>(user.level);
         // Guests watch and play back; operators also steer, record and back up;
         // administrators may do everything, parameter settings included.
@@ -118,17 +117,16 @@ void RegistryFillNetwork(const SConfigContext& ctx, int32_t, uint8_t* block) {
 
 void RegistryFillPicture(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
     PutText(block, 4, 32, RegistryChannelName(*ctx.device, channel));
-    PutU32(block, 104, 1);    // show the name
+    PutU32(block, 104, 1);  // show the name
     PutU16(block, 108, 512);
     PutU16(block, 110, 512);
-    PutU32(block, 7676, 1);   // show the date
+    PutU32(block, 7676, 1);  // show the date
     PutU16(block, 7680, 0);
     PutU16(block, 7682, 32);
-    PutU8(block, 7685, 1);    // with the week day
+    PutU8(block, 7685, 1);  // with the week day
 }
 
-void RegistryFillStream(NET_DVR_COMPRESSION_INFO_V30& info, BYTE type, BYTE resolution,
-                        DWORD bitrate) {
+void RegistryFillStream(NET_DVR_COMPRESSION_INFO_V30& info, BYTE type, BYTE resolution, DWORD bitrate) {
     info.byStreamType = type;
     info.byResolution = resolution;
     info.byBitrateType = 0;
@@ -154,9 +152,7 @@ void RegistryFillAlarmIn(const SConfigContext&, int32_t channel, uint8_t* block)
     PutText(block, 4, 32, name);
 }
 
-void RegistryFillZeroChannel(const SConfigContext&, int32_t, uint8_t* block) {
-    PutU8(block, 4, 1);
-}
+void RegistryFillZeroChannel(const SConfigContext&, int32_t, uint8_t* block) { PutU8(block, 4, 1); }
 
 void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
     const std::vector<SDiskDesc>& disks = ctx.device->Desc().disks;
@@ -167,8 +163,8 @@ void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         PutU32(entry, 4, disks[i].capacityMB);
         PutU32(entry, 8, disks[i].freeMB);
         PutU32(entry, 12, disks[i].state);
-        PutU32(entry, 20, 1);   // disk group 1
-        PutU8(entry, 24, 1);    // recycling
+        PutU32(entry, 20, 1);  // disk group 1
+        PutU8(entry, 24, 1);   // recycling
     }
 }
 
@@ -197,14 +193,12 @@ void RegistryFillIpV40(const SConfigContext& ctx, int32_t group, uint8_t* block)
             NET_DVR_IPDEVINFO& dev = cfg->struIPDevInfo[index];
             dev.byEnable = 1;
             PutText(reinterpret_cast<uint8_t*>(dev.sUserName), 0, sizeof(dev.sUserName), channel.sourceUser);
-            PutText(reinterpret_cast<uint8_t*>(dev.sPassword), 0, sizeof(dev.sPassword),
-                    channel.sourcePassword);
+            PutText(reinterpret_cast<uint8_t*>(dev.sPassword), 0, sizeof(dev.sPassword), channel.sourcePassword);
             if (RegistryIsIPv4(channel.sourceAddress)) {
                 PutText(reinterpret_cast<uint8_t*>(dev.struIP.sIpV4), 0, sizeof(dev.struIP.sIpV4),
                         channel.sourceAddress);
             } else {
-                PutText(reinterpret_cast<uint8_t*>(dev.sDomain), 0, sizeof(dev.sDomain),
-                        channel.sourceAddress);
+                PutText(reinterpret_cast<uint8_t*>(dev.sDomain), 0, sizeof(dev.sDomain), channel.sourceAddress);
             }
             dev.wPort = channel.sourcePort;
         }
@@ -223,8 +217,7 @@ void RegistryOverlayIpV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
     for (NET_DVR_STREAM_MODE& mode : cfg->struStreamMode) {
         NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
         const int id = chan.byIPID | (chan.byIPIDHigh << 8);
-        if (mode.byGetStreamType != NET_DVR_STREAM_FROM_DEVICE || id == 0 ||
-            id > NET_DVR_MAX_IP_DEVICE_V40) {
+        if (mode.byGetStreamType != NET_DVR_STREAM_FROM_DEVICE || id == 0 || id > NET_DVR_MAX_IP_DEVICE_V40) {
             continue;
         }
         const NET_DVR_IPDEVINFO& dev = cfg->struIPDevInfo[id - 1];
@@ -236,8 +229,7 @@ void RegistryOverlayIpV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
         const bool online =
             dev.byEnable != 0 && ctx.world != nullptr &&
             ctx.world->IsReachableLocked(
-                address, dev.wPort,
-                GetText(reinterpret_cast<const uint8_t*>(dev.sUserName), 0, sizeof(dev.sUserName)),
+                address, dev.wPort, GetText(reinterpret_cast<const uint8_t*>(dev.sUserName), 0, sizeof(dev.sUserName)),
                 GetText(reinterpret_cast<const uint8_t*>(dev.sPassword), 0, sizeof(dev.sPassword)));
         chan.byEnable = online ? 1 : 0;
     }
@@ -245,9 +237,7 @@ void RegistryOverlayIpV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
 
 // ---- derived blocks ----
 
-const SConfigRow& RegistryRow(uint32_t getCommand) {
-    return *CSimConfigRegistry::FindRead(getCommand);
-}
+const SConfigRow& RegistryRow(uint32_t getCommand) { return *CSimConfigRegistry::FindRead(getCommand); }
 
 void RegistryReadDeviceCfg(SConfigContext& ctx, int32_t, uint8_t* out) {
     const std::vector<uint8_t>& v40 = ctx.device->Block(RegistryRow(NET_DVR_GET_DEVICECFG_V40), 0, ctx);
@@ -262,8 +252,7 @@ uint32_t RegistryWriteDeviceCfg(SConfigContext& ctx, int32_t, const uint8_t* in)
 }
 
 void RegistryReadTime(SConfigContext& ctx, int32_t, uint8_t* out) {
-    const QDateTime now =
-        QDateTime::fromMSecsSinceEpoch(ctx.now + ctx.device->ClockOffsetMs(), Qt::LocalTime);
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(ctx.now + ctx.device->ClockOffsetMs(), Qt::LocalTime);
     auto* time = reinterpret_cast<NET_DVR_TIME*>(out);
     time->dwYear = static_cast<DWORD>(now.date().year());
     time->dwMonth = static_cast<DWORD>(now.date().month());
@@ -275,8 +264,7 @@ void RegistryReadTime(SConfigContext& ctx, int32_t, uint8_t* out) {
 
 uint32_t RegistryWriteTime(SConfigContext& ctx, int32_t, const uint8_t* in) {
     const auto* time = reinterpret_cast<const NET_DVR_TIME*>(in);
-    const QDate date(static_cast<int>(time->dwYear), static_cast<int>(time->dwMonth),
-                     static_cast<int>(time->dwDay));
+    const QDate date(static_cast<int>(time->dwYear), static_cast<int>(time->dwMonth), static_cast<int>(time->dwDay));
     const QTime clock(static_cast<int>(time->dwHour), static_cast<int>(time->dwMinute),
                       static_cast<int>(time->dwSecond));
     if (time->dwYear < 1970 || time->dwYear > 2100 || !date.isValid() || !clock.isValid()) {
@@ -482,9 +470,7 @@ const SConfigRow* CSimConfigRegistry::FindWrite(uint32_t command) {
     return found == writes.end() ? nullptr : found->second;
 }
 
-const std::vector<SConfigRow>& CSimConfigRegistry::Rows() {
-    return kRegistryRows;
-}
+const std::vector<SConfigRow>& CSimConfigRegistry::Rows() { return kRegistryRows; }
 
 uint32_t CSimConfigRegistry::StoreKey(const SConfigRow& row) {
     if (row.storeKey != 0) {
@@ -493,8 +479,7 @@ uint32_t CSimConfigRegistry::StoreKey(const SConfigRow& row) {
     return row.getCommand != 0 ? row.getCommand : row.setCommand;
 }
 
-std::vector<uint8_t> CSimConfigRegistry::DefaultBlock(const SConfigRow& row,
-                                                      const SConfigContext& ctx,
+std::vector<uint8_t> CSimConfigRegistry::DefaultBlock(const SConfigRow& row, const SConfigContext& ctx,
                                                       int32_t channelKey) {
     std::vector<uint8_t> block(row.size, 0);
     if (row.sizeWord) {

@@ -22,7 +22,7 @@ enum class EConfigScope {
 struct SConfigContext {
     CSimDevice* device = nullptr;
     CSimWorld* world = nullptr;  // null while defaults are made
-    int64_t now = 0;                   // simulated time, ms since the epoch
+    int64_t now = 0;             // simulated time, ms since the epoch
 };
 
 // Defaults of a fresh block; the block is zeroed (size word set) already.
@@ -43,8 +43,8 @@ struct SConfigRow {
     uint32_t setCommand;
     uint32_t size;
     EConfigScope scope;
-    bool sizeWord;            // the block begins with its own size
-    uint32_t storeKey;        // 0: its own; else the row whose block it shares
+    bool sizeWord;      // the block begins with its own size
+    uint32_t storeKey;  // 0: its own; else the row whose block it shares
     SimFillFn fill;
     SimReadFn read;
     SimOverlayFn overlay;
@@ -59,8 +59,7 @@ public:
     // The key under which a device keeps the row's block.
     static uint32_t StoreKey(const SConfigRow& row);
     // A block made from the row's defaults and the device's scenario patches.
-    static std::vector<uint8_t> DefaultBlock(const SConfigRow& row, const SConfigContext& ctx,
-                                             int32_t channelKey);
+    static std::vector<uint8_t> DefaultBlock(const SConfigRow& row, const SConfigContext& ctx, int32_t channelKey);
 };
 
 }  // namespace kelosim

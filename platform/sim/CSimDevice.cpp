@@ -45,8 +45,7 @@ uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
     return NET_DVR_CHANNEL_ERROR;
 }
 
-std::vector<uint8_t>& CSimDevice::Block(const SConfigRow& row, int32_t channel,
-                                        const SConfigContext& ctx) {
+std::vector<uint8_t>& CSimDevice::Block(const SConfigRow& row, int32_t channel, const SConfigContext& ctx) {
     const SConfigRow* owner = &row;
     if (row.storeKey != 0 && row.storeKey != row.getCommand) {
         owner = CSimConfigRegistry::FindRead(row.storeKey);
@@ -60,9 +59,7 @@ std::vector<uint8_t>& CSimDevice::Block(const SConfigRow& row, int32_t channel,
     return found->second;
 }
 
-bool CSimDevice::Supports(uint32_t command) const {
-    return m_desc.unsupportedCommands.count(command) == 0;
-}
+bool CSimDevice::Supports(uint32_t command) const { return m_desc.unsupportedCommands.count(command) == 0; }
 
 bool CSimDevice::AcceptsLogin(const std::string& user, const std::string& password) {
     const SConfigRow* row = CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30);

@@ -56,9 +56,9 @@ void CSimDispatcher::Post(int32_t login, std::function<void()> delivery) {
 
 void CSimDispatcher::ForgetLogin(int32_t login) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
-                                 [login](const SDelivery& d) { return d.login == login; }),
-                  m_queue.end());
+    m_queue.erase(
+        std::remove_if(m_queue.begin(), m_queue.end(), [login](const SDelivery& d) { return d.login == login; }),
+        m_queue.end());
     if (std::this_thread::get_id() == m_threadId) {
         return;
     }

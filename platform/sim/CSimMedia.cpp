@@ -32,8 +32,8 @@ CSimWorld& MediaWorld() { return CSimWorld::Instance(); }
 
 bool MediaParseFormat(const QByteArray& text, CSimMedia::SFormat* format) {
     int w = 0, h = 0, fps = 0;
-    if (std::sscanf(text.constData(), "%dx%d@%d", &w, &h, &fps) != 3 || w < 64 || h < 64 || w > 4096 ||
-        h > 4096 || fps < 1 || fps > 60) {
+    if (std::sscanf(text.constData(), "%dx%d@%d", &w, &h, &fps) != 3 || w < 64 || h < 64 || w > 4096 || h > 4096 ||
+        fps < 1 || fps > 60) {
         return false;
     }
     *format = CSimMedia::SFormat{w, h, fps};
@@ -89,8 +89,7 @@ simctl::RecordSegment MediaSegment(const kelomedia::SRecordSegment& s) {
 // IP channels that a camera is bound to.
 bool MediaRecords(const SDeviceDesc& device, int channel) {
     const SChannelDesc* ch = device.FindChannel(channel);
-    return device.recordingDays > 0 && ch != nullptr &&
-           (ch->kind == EChannelKind::Analog || !ch->sourceId.empty());
+    return device.recordingDays > 0 && ch != nullptr && (ch->kind == EChannelKind::Analog || !ch->sourceId.empty());
 }
 
 kelomedia::CRecordingTimeline MediaTimeline(const SDeviceDesc& device, int channel, const CSimMedia::SFormat& f) {
@@ -310,8 +309,8 @@ uint32_t CSimMedia::StartLive(int32_t login, int channel, int streamType, bool z
 }
 
 uint32_t CSimMedia::StartLiveByAccount(const std::string& address, uint16_t port, const std::string& user,
-                                       const std::string& password, int channel, int streamType,
-                                       bool zeroChannel, DataSink sink, int32_t* handle) {
+                                       const std::string& password, int channel, int streamType, bool zeroChannel,
+                                       DataSink sink, int32_t* handle) {
     std::string id;
     SDeviceDesc device;
     bool online = false;
@@ -323,9 +322,8 @@ uint32_t CSimMedia::StartLiveByAccount(const std::string& address, uint16_t port
     return StartLiveOf(device, id, OwnerStreamClient, -1, channel, streamType, zeroChannel, std::move(sink), handle);
 }
 
-uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& deviceId, EOwner owner,
-                                int32_t login, int channel, int streamType, bool zeroChannel, DataSink sink,
-                                int32_t* handle) {
+uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& deviceId, EOwner owner, int32_t login,
+                                int channel, int streamType, bool zeroChannel, DataSink sink, int32_t* handle) {
     if (streamType < 0 || streamType > 1 || !sink || !handle) {
         return NET_DVR_PARAMETER_ERROR;
     }
@@ -360,9 +358,8 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
     };
     auto gate = [this, owner, login, deviceId, sourceId, stallKey]() {
         CSimWorld& world = MediaWorld();
-        const bool connected = owner == OwnerSdk
-                                   ? world.LoginConnected(login)
-                                   : world.DeviceOnline(deviceId) && world.StreamClientInitialised();
+        const bool connected = owner == OwnerSdk ? world.LoginConnected(login)
+                                                 : world.DeviceOnline(deviceId) && world.StreamClientInitialised();
         if (!connected || (!sourceId.empty() && !world.DeviceOnline(sourceId))) {
             return false;
         }
@@ -436,8 +433,7 @@ uint32_t CSimMedia::VideoEffect(int32_t handle, uint32_t values[4], bool set) {
 
 // ---- record search ----
 
-uint32_t CSimMedia::FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
-                             int32_t* handle) {
+uint32_t CSimMedia::FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to, int32_t* handle) {
     SDeviceDesc device;
     int64_t clock = 0;
     const uint32_t error = MediaWorld().DescribeLogin(login, &device, &clock);
@@ -691,9 +687,9 @@ uint32_t CSimMedia::StartDownload(int32_t login, const std::string& fileName, co
         holder->file = nullptr;
         return NET_DVR_MAX_NUM;
     }
-    session->pump = kelomedia::CStreamPump::StartPlayback(camera.desc, static_cast<int64_t>(segment.begin) * 1000,
-                                                          static_cast<int64_t>(segment.end) * 1000, pieces, pumpSink,
-                                                          gate);
+    session->pump =
+        kelomedia::CStreamPump::StartPlayback(camera.desc, static_cast<int64_t>(segment.begin) * 1000,
+                                              static_cast<int64_t>(segment.end) * 1000, pieces, pumpSink, gate);
     *handle = m_nextHandle++;
     m_sessions[*handle] = session;
     return 0;
@@ -849,8 +845,8 @@ void CSimMedia::Reset() {
 }
 
 bool CSimMedia::SetVideoFormat(int streamType, int width, int height, int fps) {
-    if (streamType < 0 || streamType > 1 || width < 64 || height < 64 || width > 4096 || height > 4096 ||
-        fps < 1 || fps > 60) {
+    if (streamType < 0 || streamType > 1 || width < 64 || height < 64 || width > 4096 || height > 4096 || fps < 1 ||
+        fps > 60) {
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -908,14 +904,14 @@ bool CSimMedia::SetPtz(const std::string& deviceId, int channel, float pan, floa
 
 int CSimMedia::LiveCount() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<int>(std::count_if(m_sessions.begin(), m_sessions.end(),
-                                          [](const auto& e) { return e.second->kind == MediaLive; }));
+    return static_cast<int>(
+        std::count_if(m_sessions.begin(), m_sessions.end(), [](const auto& e) { return e.second->kind == MediaLive; }));
 }
 
 int CSimMedia::PlaybackCount() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<int>(std::count_if(m_sessions.begin(), m_sessions.end(),
-                                          [](const auto& e) { return e.second->kind != MediaLive; }));
+    return static_cast<int>(
+        std::count_if(m_sessions.begin(), m_sessions.end(), [](const auto& e) { return e.second->kind != MediaLive; }));
 }
 
 std::vector<simctl::RecordSegment> CSimMedia::Recordings(const std::string& deviceId, int channel, time_t from,

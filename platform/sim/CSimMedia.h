@@ -47,8 +47,7 @@ public:
                             uint32_t second, time_t* out);
 
     // ---- live ----
-    uint32_t StartLive(int32_t login, int channel, int streamType, bool zeroChannel, DataSink sink,
-                       int32_t* handle);
+    uint32_t StartLive(int32_t login, int channel, int streamType, bool zeroChannel, DataSink sink, int32_t* handle);
     // A stream media server session: the device is reached by its address
     // and account instead of a login.
     uint32_t StartLiveByAccount(const std::string& address, uint16_t port, const std::string& user,
@@ -103,8 +102,7 @@ public:
     bool SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
     int LiveCount();
     int PlaybackCount();
-    std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from,
-                                                  time_t to);
+    std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to);
 
     struct SCamera;
     struct SSession;

@@ -28,9 +28,7 @@ public:
     CScenarioFields(const QJsonObject& object, std::string path, std::string* error)
         : m_object(object), m_path(std::move(path)), m_error(error) {}
 
-    std::string Field(const char* key) const {
-        return m_path.empty() ? std::string(key) : m_path + "." + key;
-    }
+    std::string Field(const char* key) const { return m_path.empty() ? std::string(key) : m_path + "." + key; }
 
     bool Fail(const std::string& field, const std::string& what) {
         if (m_error != nullptr && m_error->empty()) {
@@ -39,9 +37,7 @@ public:
         return false;
     }
 
-    bool Has(const char* key) {
-        return m_object.contains(QString::fromUtf8(key));
-    }
+    bool Has(const char* key) { return m_object.contains(QString::fromUtf8(key)); }
 
     bool String(const char* key, std::string* out, size_t maxBytes, bool required) {
         if (!Has(key)) {
@@ -67,8 +63,7 @@ public:
         const double number = value.toDouble();
         if (!value.isDouble() || std::floor(number) != number || number < static_cast<double>(min) ||
             number > static_cast<double>(max)) {
-            return Fail(Field(key), "expected an integer from " + std::to_string(min) + " to " +
-                                        std::to_string(max));
+            return Fail(Field(key), "expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
         }
         *out = static_cast<int64_t>(number);
         return true;
@@ -129,8 +124,8 @@ private:
     std::string* m_error;
 };
 
-bool ScenarioObjectAt(const QJsonArray& array, int index, const std::string& path,
-                      QJsonObject* out, std::string* error) {
+bool ScenarioObjectAt(const QJsonArray& array, int index, const std::string& path, QJsonObject* out,
+                      std::string* error) {
     if (!array.at(index).isObject()) {
         *error = path + ": expected an object";
         return false;
@@ -139,9 +134,7 @@ bool ScenarioObjectAt(const QJsonArray& array, int index, const std::string& pat
     return true;
 }
 
-std::string ScenarioItemPath(const std::string& field, int index) {
-    return field + "[" + std::to_string(index) + "]";
-}
+std::string ScenarioItemPath(const std::string& field, int index) { return field + "[" + std::to_string(index) + "]"; }
 
 uint32_t ScenarioHash(const std::string& text) {
     uint32_t hash = 2166136261u;
@@ -254,8 +247,7 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
             ++index;
         }
         if (index == s.channels.size()) {
-            return entry.Fail(entry.Field("number"),
-                              std::to_string(number) + " is not a channel of this device");
+            return entry.Fail(entry.Field("number"), std::to_string(number) + " is not a channel of this device");
         }
         if (!seen.insert(static_cast<int>(number)).second) {
             return entry.Fail(entry.Field("number"), std::to_string(number) + " is listed twice");
@@ -269,8 +261,7 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         binding.fisheyeHere = entry.Has("fisheye");
         int64_t cameraChannel = 0;
         if (!entry.String("name", &channel.name, 32, false) || !entry.Boolean("ptz", &channel.ptz) ||
-            !entry.Boolean("fisheye", &channel.fisheye) ||
-            !entry.String("camera", &channel.sourceId, 64, false) ||
+            !entry.Boolean("fisheye", &channel.fisheye) || !entry.String("camera", &channel.sourceId, 64, false) ||
             !entry.Integer("cameraChannel", &cameraChannel, 1, 65535, false)) {
             return false;
         }
@@ -304,10 +295,8 @@ bool ScenarioParseUsers(CScenarioFields& fields, SDeviceDesc* s, std::string* er
         }
         CScenarioFields entry(object, path, error);
         SUserDesc user;
-        if (!entry.OnlyKnown({"name", "password", "level"}) ||
-            !entry.String("name", &user.name, 32, true) ||
-            !entry.String("password", &user.password, 16, true) ||
-            !entry.Number("level", &user.level, 0, 2)) {
+        if (!entry.OnlyKnown({"name", "password", "level"}) || !entry.String("name", &user.name, 32, true) ||
+            !entry.String("password", &user.password, 16, true) || !entry.Number("level", &user.level, 0, 2)) {
             return false;
         }
         for (const SUserDesc& other : s->users) {
@@ -406,8 +395,7 @@ bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* 
                 patch.bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(number) >> (8 * i)));
             }
         } else if (entry.Has("text")) {
-            if (!entry.String("text", &text, 4096, true) ||
-                !entry.Integer("width", &width, 1, 4096, false)) {
+            if (!entry.String("text", &text, 4096, true) || !entry.Integer("width", &width, 1, 4096, false)) {
                 return false;
             }
             if (width != 0 && static_cast<size_t>(width) < text.size()) {
@@ -426,8 +414,7 @@ bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* 
             }
         }
         if (patch.offset + patch.bytes.size() > row->size) {
-            return entry.Fail(entry.Field("offset"), "reaches beyond the " + std::to_string(row->size) +
-                                                         "-byte block");
+            return entry.Fail(entry.Field("offset"), "reaches beyond the " + std::to_string(row->size) + "-byte block");
         }
         s->config.push_back(patch);
     }
@@ -443,13 +430,40 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
     std::string comment;
     int64_t clockOffsetSec = 0;
     QJsonArray unsupported;
-    if (!fields.OnlyKnown({"id", "comment", "name", "address", "port", "user", "password", "activated",
-                           "online", "serial", "mac", "deviceType", "deviceTypeName", "analogChannels",
-                           "firstChannel", "ipChannels", "firstIpChannel", "zeroChannels",
-                           "alarmInputs", "alarmOutputs", "audioChannels", "support",
-                           "softwareVersion", "buildDate", "hardwareVersion", "latencyMs",
-                           "clockOffsetSec", "unsupportedCommands", "users", "disks", "channels",
-                           "config", "recordingDays", "recordingSeed"}) ||
+    if (!fields.OnlyKnown({"id",
+                           "comment",
+                           "name",
+                           "address",
+                           "port",
+                           "user",
+                           "password",
+                           "activated",
+                           "online",
+                           "serial",
+                           "mac",
+                           "deviceType",
+                           "deviceTypeName",
+                           "analogChannels",
+                           "firstChannel",
+                           "ipChannels",
+                           "firstIpChannel",
+                           "zeroChannels",
+                           "alarmInputs",
+                           "alarmOutputs",
+                           "audioChannels",
+                           "support",
+                           "softwareVersion",
+                           "buildDate",
+                           "hardwareVersion",
+                           "latencyMs",
+                           "clockOffsetSec",
+                           "unsupportedCommands",
+                           "users",
+                           "disks",
+                           "channels",
+                           "config",
+                           "recordingDays",
+                           "recordingSeed"}) ||
         !fields.String("id", &s.id, 64, true)) {
         return false;
     }
@@ -458,20 +472,17 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
     }
     s.name = s.id.substr(0, 32);
     if (!fields.String("comment", &comment, 4096, false) || !fields.String("name", &s.name, 32, false) ||
-        !fields.String("address", &s.address, 63, true) ||
-        !fields.Number("port", &s.port, 1, 65535) || !fields.String("user", &s.user, 32, false) ||
-        !fields.String("password", &s.password, 16, false) ||
+        !fields.String("address", &s.address, 63, true) || !fields.Number("port", &s.port, 1, 65535) ||
+        !fields.String("user", &s.user, 32, false) || !fields.String("password", &s.password, 16, false) ||
         !fields.Boolean("activated", &s.activated) || !fields.Boolean("online", &s.online) ||
         !fields.String("serial", &s.serial, 48, false) || !fields.String("mac", &mac, 17, false) ||
         !fields.Number("deviceType", &s.deviceType, 0, 65535, true) ||
         !fields.String("deviceTypeName", &s.deviceTypeName, 24, false) ||
         !fields.Number("analogChannels", &s.analogChannels, 0, 64) ||
         !fields.Number("firstChannel", &s.firstChannel, 1, 255) ||
-        !fields.Number("ipChannels", &s.ipChannels, 0, 256) ||
-        !fields.Number("zeroChannels", &s.zeroChannels, 0, 16) ||
+        !fields.Number("ipChannels", &s.ipChannels, 0, 256) || !fields.Number("zeroChannels", &s.zeroChannels, 0, 16) ||
         !fields.Number("alarmInputs", &s.alarmInputs, 0, 32) ||
-        !fields.Number("alarmOutputs", &s.alarmOutputs, 0, 32) ||
-        !fields.Number("support", &s.support, 0, 255) ||
+        !fields.Number("alarmOutputs", &s.alarmOutputs, 0, 32) || !fields.Number("support", &s.support, 0, 255) ||
         !fields.Number("softwareVersion", &s.softwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
@@ -515,7 +526,11 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         s.serial = fallback;
     }
     if (mac.empty()) {
-        s.mac = {0x02, 0x4b, 0x53, static_cast<uint8_t>(hash >> 16), static_cast<uint8_t>(hash >> 8),
+        s.mac = {0x02,
+                 0x4b,
+                 0x53,
+                 static_cast<uint8_t>(hash >> 16),
+                 static_cast<uint8_t>(hash >> 8),
                  static_cast<uint8_t>(hash)};
     } else if (!ScenarioParseMac(mac, &s.mac)) {
         return fields.Fail(fields.Field("mac"), "expected six hexadecimal pairs like 02:4b:53:00:00:01");
@@ -527,8 +542,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
     for (int k = 0; k < unsupported.size(); ++k) {
         const double value = unsupported.at(k).toDouble();
         if (!unsupported.at(k).isDouble() || std::floor(value) != value || value < 1 || value > 65535) {
-            *error = ScenarioItemPath(fields.Field("unsupportedCommands"), k) +
-                     ": expected a command number";
+            *error = ScenarioItemPath(fields.Field("unsupportedCommands"), k) + ": expected a command number";
             return false;
         }
         s.unsupportedCommands.insert(static_cast<uint32_t>(value));
@@ -540,8 +554,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
 
 // Looks up the camera of each bound IP channel and takes over its address,
 // login and channel description.
-bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*>& world,
-                     std::string* error) {
+bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*>& world, std::string* error) {
     for (const SScenarioDraft::SBinding& binding : draft->bindings) {
         SChannelDesc& channel = draft->desc.channels[binding.channel];
         const SDeviceDesc* camera = nullptr;
@@ -560,8 +573,8 @@ bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*
                 : (camera->channels.empty() ? camera->firstChannel : camera->channels.front().number);
         const SChannelDesc* source = camera->FindChannel(cameraChannel);
         if (source == nullptr) {
-            *error = binding.path + ".cameraChannel: '" + camera->id + "' has no channel " +
-                     std::to_string(cameraChannel);
+            *error =
+                binding.path + ".cameraChannel: '" + camera->id + "' has no channel " + std::to_string(cameraChannel);
             return false;
         }
         channel.sourceAddress = camera->address;
@@ -582,8 +595,8 @@ bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*
     return true;
 }
 
-bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path,
-                              SMediaServerDesc* server, std::string* error) {
+bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path, SMediaServerDesc* server,
+                              std::string* error) {
     CScenarioFields fields(object, path, error);
     std::string comment;
     if (!fields.OnlyKnown({"id", "comment", "name", "address", "port", "user", "password"}) ||
@@ -594,12 +607,9 @@ bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path
         return fields.Fail(fields.Field("id"), "use letters, digits, '-', '_' and '.' only");
     }
     server->name = server->id;
-    return fields.String("comment", &comment, 4096, false) &&
-           fields.String("name", &server->name, 64, false) &&
-           fields.String("address", &server->address, 63, true) &&
-           fields.Number("port", &server->port, 1, 65535) &&
-           fields.String("user", &server->user, 32, false) &&
-           fields.String("password", &server->password, 32, false);
+    return fields.String("comment", &comment, 4096, false) && fields.String("name", &server->name, 64, false) &&
+           fields.String("address", &server->address, 63, true) && fields.Number("port", &server->port, 1, 65535) &&
+           fields.String("user", &server->user, 32, false) && fields.String("password", &server->password, 32, false);
 }
 
 bool ScenarioParseJson(const std::string& json, QJsonObject* root, std::string* error) {
@@ -644,14 +654,14 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
     QJsonArray servers;
     std::string description;
     if (!fields.OnlyKnown({"description", "devices", "mediaServers"}) ||
-        !fields.String("description", &description, 65536, false) ||
-        !fields.Array("devices", &devices, true) || !fields.Array("mediaServers", &servers, false)) {
+        !fields.String("description", &description, 65536, false) || !fields.Array("devices", &devices, true) ||
+        !fields.Array("mediaServers", &servers, false)) {
         return false;
     }
 
     SScenario scenario;
     std::vector<SScenarioDraft> drafts(static_cast<size_t>(devices.size()));
-    std::map<std::string, std::string> ids;  // id -> where it was first used
+    std::map<std::string, std::string> ids;        // id -> where it was first used
     std::map<std::string, std::string> endpoints;  // address and port -> where
     for (int i = 0; i < devices.size(); ++i) {
         const std::string path = ScenarioItemPath("devices", i);
@@ -669,8 +679,8 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
         // there could never be reached.
         const std::string endpoint = CSimScenario::EndpointKey(desc.address, desc.port);
         if (!endpoints.emplace(endpoint, path).second) {
-            *sink = path + ".address: " + desc.address + " port " + std::to_string(desc.port) +
-                    " is already used by " + endpoints[endpoint];
+            *sink = path + ".address: " + desc.address + " port " + std::to_string(desc.port) + " is already used by " +
+                    endpoints[endpoint];
             return false;
         }
     }
@@ -724,8 +734,8 @@ bool CSimScenario::ParseFile(const std::string& path, SScenario* out, std::strin
     return true;
 }
 
-bool CSimScenario::ParseDevice(const std::string& json, const std::vector<SDeviceDesc>& known,
-                               SDeviceDesc* out, std::string* error) {
+bool CSimScenario::ParseDevice(const std::string& json, const std::vector<SDeviceDesc>& known, SDeviceDesc* out,
+                               std::string* error) {
     std::string message;
     std::string* sink = error != nullptr ? error : &message;
     sink->clear();

@@ -20,7 +20,7 @@ struct SChannelDesc {
     std::string name;
     bool ptz = false;
     bool fisheye = false;
-    std::string sourceId;        // IP channel: the camera device, empty when unbound
+    std::string sourceId;  // IP channel: the camera device, empty when unbound
     std::string sourceAddress;
     uint16_t sourcePort = 0;
     std::string sourceUser;
@@ -75,8 +75,8 @@ struct SDeviceDesc {
     uint32_t buildDate = 0x00180615;
     uint32_t hardwareVersion = 0;
     std::vector<SDiskDesc> disks;
-    std::vector<SUserDesc> users;          // users[0] is the login of user/password
-    std::vector<SChannelDesc> channels;    // analog channels, then IP channels
+    std::vector<SUserDesc> users;        // users[0] is the login of user/password
+    std::vector<SChannelDesc> channels;  // analog channels, then IP channels
     std::set<uint32_t> unsupportedCommands;
     std::vector<SConfigPatch> config;
     int latencyMs = 0;
@@ -110,8 +110,8 @@ public:
     static bool ParseText(const std::string& json, SScenario* out, std::string* error);
     static bool ParseFile(const std::string& path, SScenario* out, std::string* error);
     // One device object; `known` resolves the IP cameras it names.
-    static bool ParseDevice(const std::string& json, const std::vector<SDeviceDesc>& known,
-                            SDeviceDesc* out, std::string* error);
+    static bool ParseDevice(const std::string& json, const std::vector<SDeviceDesc>& known, SDeviceDesc* out,
+                            std::string* error);
     static std::string DemoText();
     // Where a device answers; addresses compare without case.
     static std::string EndpointKey(const std::string& address, uint16_t port);

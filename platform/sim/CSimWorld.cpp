@@ -29,10 +29,8 @@ void WorldSleep(int64_t milliseconds) {
 }
 
 bool WorldSameAddress(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -61,9 +59,8 @@ bool CSimWorld::LoadDefaultScenario(std::string* error) {
     SScenario scenario;
     std::string message;
     const QByteArray path = qgetenv("KELO_SIM_SCENARIO");
-    const bool ok = path.isEmpty()
-                        ? CSimScenario::ParseText(CSimScenario::DemoText(), &scenario, &message)
-                        : CSimScenario::ParseFile(path.toStdString(), &scenario, &message);
+    const bool ok = path.isEmpty() ? CSimScenario::ParseText(CSimScenario::DemoText(), &scenario, &message)
+                                   : CSimScenario::ParseFile(path.toStdString(), &scenario, &message);
     if (!ok) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -113,10 +110,9 @@ bool CSimWorld::AddDevice(const std::string& json, std::string* error) {
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool taken =
-        FindDeviceLocked(desc.id) != nullptr ||
-        std::any_of(m_mediaServers.begin(), m_mediaServers.end(),
-                    [&](const SMediaServerDesc& server) { return server.id == desc.id; });
+    const bool taken = FindDeviceLocked(desc.id) != nullptr ||
+                       std::any_of(m_mediaServers.begin(), m_mediaServers.end(),
+                                   [&](const SMediaServerDesc& server) { return server.id == desc.id; });
     if (taken) {
         if (error != nullptr) {
             *error = "id: '" + desc.id + "' is already used";
@@ -125,8 +121,8 @@ bool CSimWorld::AddDevice(const std::string& json, std::string* error) {
     }
     if (auto other = FindByAddressLocked(desc.address, desc.port)) {
         if (error != nullptr) {
-            *error = "address: " + desc.address + " port " + std::to_string(desc.port) +
-                     " is already used by '" + other->Id() + "'";
+            *error = "address: " + desc.address + " port " + std::to_string(desc.port) + " is already used by '" +
+                     other->Id() + "'";
         }
         return false;
     }
@@ -283,8 +279,7 @@ uint32_t CSimWorld::InitSdk() {
         // The file may have been mended since; a second refusal is final.
         std::string error;
         if (!LoadDefaultScenario(&error)) {
-            std::fprintf(stderr, "XRNetSDK: the simulated devices were not loaded: %s\n",
-                         error.c_str());
+            std::fprintf(stderr, "XRNetSDK: the simulated devices were not loaded: %s\n", error.c_str());
             return NET_DVR_PROGRAM_EXCEPTION;
         }
     }
@@ -328,8 +323,7 @@ void CSimWorld::SetConnectTime(uint32_t milliseconds) {
 }
 
 int32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::string& user,
-                         const std::string& password, NET_DVR_DEVICEINFO_V30* info,
-                         uint32_t* error) {
+                         const std::string& password, NET_DVR_DEVICEINFO_V30* info, uint32_t* error) {
     std::shared_ptr<CSimDevice> device;
     uint32_t connectTime;
     int latency = 0;
@@ -415,8 +409,7 @@ void CSimWorld::WaitForDevice(int32_t login) {
     WorldSleep(latency);
 }
 
-uint32_t CSimWorld::GetConfig(int32_t login, uint32_t command, int32_t channel, void* buffer,
-                              uint32_t size) {
+uint32_t CSimWorld::GetConfig(int32_t login, uint32_t command, int32_t channel, void* buffer, uint32_t size) {
     WaitForDevice(login);
     std::lock_guard<std::mutex> lock(m_mutex);
     uint32_t error = 0;
@@ -432,8 +425,7 @@ uint32_t CSimWorld::GetConfig(int32_t login, uint32_t command, int32_t channel, 
     return 0;
 }
 
-uint32_t CSimWorld::SetConfig(int32_t login, uint32_t command, int32_t channel,
-                              const void* buffer, uint32_t size) {
+uint32_t CSimWorld::SetConfig(int32_t login, uint32_t command, int32_t channel, const void* buffer, uint32_t size) {
     WaitForDevice(login);
     std::lock_guard<std::mutex> lock(m_mutex);
     uint32_t error = 0;
@@ -455,12 +447,10 @@ uint32_t CSimWorld::SetConfig(int32_t login, uint32_t command, int32_t channel,
     return 0;
 }
 
-uint32_t CSimWorld::CheckConfigRequest(const CSimDevice& device, const SConfigRow* row,
-                                       uint32_t command, int32_t channel, const void* buffer,
-                                       uint32_t size) {
+uint32_t CSimWorld::CheckConfigRequest(const CSimDevice& device, const SConfigRow* row, uint32_t command,
+                                       int32_t channel, const void* buffer, uint32_t size) {
     // A write is refused too when the device does not offer the block's read.
-    if (row == nullptr || !device.Supports(command) ||
-        (row->getCommand != 0 && !device.Supports(row->getCommand))) {
+    if (row == nullptr || !device.Supports(command) || (row->getCommand != 0 && !device.Supports(row->getCommand))) {
         return NET_DVR_NOSUPPORT;
     }
     if (buffer == nullptr || size != row->size) {
@@ -477,8 +467,7 @@ SConfigContext CSimWorld::ContextLocked(CSimDevice& device) {
     return ctx;
 }
 
-void CSimWorld::ReadBlockLocked(CSimDevice& device, const SConfigRow& row, int32_t channel,
-                                uint8_t* out) {
+void CSimWorld::ReadBlockLocked(CSimDevice& device, const SConfigRow& row, int32_t channel, uint8_t* out) {
     SConfigContext ctx = ContextLocked(device);
     if (row.read != nullptr) {
         // Derived blocks fill only what they know; the rest reads as zero,
@@ -597,8 +586,7 @@ std::shared_ptr<CSimDevice> CSimWorld::FindDeviceLocked(const std::string& id) c
     return nullptr;
 }
 
-std::shared_ptr<CSimDevice> CSimWorld::FindByAddressLocked(const std::string& address,
-                                                           uint16_t port) const {
+std::shared_ptr<CSimDevice> CSimWorld::FindByAddressLocked(const std::string& address, uint16_t port) const {
     for (const auto& device : m_devices) {
         if (device->Desc().port == port && WorldSameAddress(device->Desc().address, address)) {
             return device;
@@ -607,11 +595,10 @@ std::shared_ptr<CSimDevice> CSimWorld::FindByAddressLocked(const std::string& ad
     return nullptr;
 }
 
-bool CSimWorld::IsReachableLocked(const std::string& address, uint16_t port,
-                                  const std::string& user, const std::string& password) {
+bool CSimWorld::IsReachableLocked(const std::string& address, uint16_t port, const std::string& user,
+                                  const std::string& password) {
     auto device = FindByAddressLocked(address, port);
-    return device && device->Online() && device->Desc().activated &&
-           device->AcceptsLogin(user, password);
+    return device && device->Online() && device->Desc().activated && device->AcceptsLogin(user, password);
 }
 
 // ---- stream client library ----

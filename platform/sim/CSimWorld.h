@@ -46,8 +46,7 @@ public:
     bool RestoreConnection(const std::string& id);
     bool IsConnected(const std::string& id);
     int LoginCount(const std::string& id);
-    bool ReadDeviceConfig(const std::string& id, uint32_t command, int32_t channel,
-                          std::vector<uint8_t>* block);
+    bool ReadDeviceConfig(const std::string& id, uint32_t command, int32_t channel, std::vector<uint8_t>* block);
     bool SetDeviceLatency(const std::string& id, int milliseconds);
     bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch);
     int64_t DeviceClock(const std::string& id);
@@ -58,13 +57,11 @@ public:
     uint32_t CleanupSdk();
     bool SdkInitialised();
     void SetConnectTime(uint32_t milliseconds);
-    int32_t Login(const std::string& address, uint16_t port, const std::string& user,
-                  const std::string& password, NET_DVR_DEVICEINFO_V30* info, uint32_t* error);
+    int32_t Login(const std::string& address, uint16_t port, const std::string& user, const std::string& password,
+                  NET_DVR_DEVICEINFO_V30* info, uint32_t* error);
     uint32_t Logout(int32_t login);
-    uint32_t GetConfig(int32_t login, uint32_t command, int32_t channel, void* buffer,
-                       uint32_t size);
-    uint32_t SetConfig(int32_t login, uint32_t command, int32_t channel, const void* buffer,
-                       uint32_t size);
+    uint32_t GetConfig(int32_t login, uint32_t command, int32_t channel, void* buffer, uint32_t size);
+    uint32_t SetConfig(int32_t login, uint32_t command, int32_t channel, const void* buffer, uint32_t size);
     uint32_t GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state);
     void SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* user);
 
@@ -85,8 +82,8 @@ public:
     // A device by id: its description, whether it answers, its clock.
     bool DescribeDevice(const std::string& id, SDeviceDesc* desc, bool* online, int64_t* clockMs);
     // The id of the device at an address that takes this account now.
-    bool FindReachable(const std::string& address, uint16_t port, const std::string& user,
-                       const std::string& password, std::string* id);
+    bool FindReachable(const std::string& address, uint16_t port, const std::string& user, const std::string& password,
+                       std::string* id);
     bool LoginConnected(int32_t login);
     bool DeviceOnline(const std::string& id);
     bool HasMediaServer(const std::string& address, uint16_t port);
@@ -105,9 +102,8 @@ private:
     std::shared_ptr<CSimDevice> DeviceOfLoginLocked(int32_t login, uint32_t* error) const;
     void WaitForDevice(int32_t login);
     // 0 when the device takes this configuration request, else the error.
-    static uint32_t CheckConfigRequest(const CSimDevice& device, const SConfigRow* row,
-                                       uint32_t command, int32_t channel, const void* buffer,
-                                       uint32_t size);
+    static uint32_t CheckConfigRequest(const CSimDevice& device, const SConfigRow* row, uint32_t command,
+                                       int32_t channel, const void* buffer, uint32_t size);
     SConfigContext ContextLocked(CSimDevice& device);
     // The block of a read row as a read returns it: kept or derived, with
     // its live values.

@@ -4,9 +4,7 @@
 
 namespace kelosim {
 
-void PutU8(uint8_t* block, size_t offset, uint32_t value) {
-    block[offset] = static_cast<uint8_t>(value);
-}
+void PutU8(uint8_t* block, size_t offset, uint32_t value) { block[offset] = static_cast<uint8_t>(value); }
 
 void PutU16(uint8_t* block, size_t offset, uint32_t value) {
     block[offset] = static_cast<uint8_t>(value);

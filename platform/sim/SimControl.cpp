@@ -6,9 +6,7 @@
 namespace simctl {
 
 namespace {
-kelosim::CSimWorld& ControlWorld() {
-    return kelosim::CSimWorld::Instance();
-}
+kelosim::CSimWorld& ControlWorld() { return kelosim::CSimWorld::Instance(); }
 }  // namespace
 
 bool LoadScenarioFile(const std::string& path, std::string* error) {
@@ -29,52 +27,31 @@ bool LoadScenarioText(const std::string& json, std::string* error) {
     return true;
 }
 
-bool LoadDefaultScenario(std::string* error) {
-    return ControlWorld().LoadDefaultScenario(error);
-}
+bool LoadDefaultScenario(std::string* error) { return ControlWorld().LoadDefaultScenario(error); }
 
-std::string DemoScenarioText() {
-    return kelosim::CSimScenario::DemoText();
-}
+std::string DemoScenarioText() { return kelosim::CSimScenario::DemoText(); }
 
-void Reset() {
-    ControlWorld().Reset();
-}
+void Reset() { ControlWorld().Reset(); }
 
 bool AddDevice(const std::string& deviceJson, std::string* error) {
     return ControlWorld().AddDevice(deviceJson, error);
 }
 
-bool RemoveDevice(const std::string& id) {
-    return ControlWorld().RemoveDevice(id);
-}
+bool RemoveDevice(const std::string& id) { return ControlWorld().RemoveDevice(id); }
 
-std::vector<std::string> DeviceIds() {
-    return ControlWorld().DeviceIds();
-}
+std::vector<std::string> DeviceIds() { return ControlWorld().DeviceIds(); }
 
-std::vector<std::string> MediaServerIds() {
-    return ControlWorld().MediaServerIds();
-}
+std::vector<std::string> MediaServerIds() { return ControlWorld().MediaServerIds(); }
 
-bool DropConnection(const std::string& id) {
-    return ControlWorld().DropConnection(id);
-}
+bool DropConnection(const std::string& id) { return ControlWorld().DropConnection(id); }
 
-bool RestoreConnection(const std::string& id) {
-    return ControlWorld().RestoreConnection(id);
-}
+bool RestoreConnection(const std::string& id) { return ControlWorld().RestoreConnection(id); }
 
-bool IsConnected(const std::string& id) {
-    return ControlWorld().IsConnected(id);
-}
+bool IsConnected(const std::string& id) { return ControlWorld().IsConnected(id); }
 
-int LoginCount(const std::string& id) {
-    return ControlWorld().LoginCount(id);
-}
+int LoginCount(const std::string& id) { return ControlWorld().LoginCount(id); }
 
-bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel,
-                      std::vector<uint8_t>* block) {
+bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel, std::vector<uint8_t>* block) {
     return block != nullptr && ControlWorld().ReadDeviceConfig(id, getCommand, channel, block);
 }
 
@@ -90,44 +67,26 @@ bool SetDeviceLatency(const std::string& id, int milliseconds) {
     return ControlWorld().SetDeviceLatency(id, milliseconds);
 }
 
-void ClearFaults() {
-    ControlWorld().Faults().Clear();
-}
+void ClearFaults() { ControlWorld().Faults().Clear(); }
 
-std::vector<CallRecord> CallLog() {
-    return ControlWorld().Calls().Records();
-}
+std::vector<CallRecord> CallLog() { return ControlWorld().Calls().Records(); }
 
-size_t CountCalls(const std::string& function) {
-    return ControlWorld().Calls().Count(function);
-}
+size_t CountCalls(const std::string& function) { return ControlWorld().Calls().Count(function); }
 
-void ClearCallLog() {
-    ControlWorld().Calls().Clear();
-}
+void ClearCallLog() { ControlWorld().Calls().Clear(); }
 
-int64_t Now() {
-    return ControlWorld().Clock().Now();
-}
+int64_t Now() { return ControlWorld().Clock().Now(); }
 
-void SetTime(int64_t msSinceEpoch) {
-    ControlWorld().Clock().Set(msSinceEpoch);
-}
+void SetTime(int64_t msSinceEpoch) { ControlWorld().Clock().Set(msSinceEpoch); }
 
-void AdvanceTime(int64_t milliseconds) {
-    ControlWorld().Clock().Advance(milliseconds);
-}
+void AdvanceTime(int64_t milliseconds) { ControlWorld().Clock().Advance(milliseconds); }
 
-void UseRealTime() {
-    ControlWorld().Clock().UseRealTime();
-}
+void UseRealTime() { ControlWorld().Clock().UseRealTime(); }
 
 bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch) {
     return ControlWorld().SetDeviceClock(id, msSinceEpoch);
 }
 
-int64_t DeviceClock(const std::string& id) {
-    return ControlWorld().DeviceClock(id);
-}
+int64_t DeviceClock(const std::string& id) { return ControlWorld().DeviceClock(id); }
 
 }  // namespace simctl

@@ -5,9 +5,7 @@
 namespace simctl {
 
 namespace {
-kelosim::CSimMedia& ControlMedia() {
-    return kelosim::CSimMedia::Instance();
-}
+kelosim::CSimMedia& ControlMedia() { return kelosim::CSimMedia::Instance(); }
 }  // namespace
 
 bool SetVideoFormat(int streamType, int width, int height, int fps) {
@@ -26,13 +24,9 @@ bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float t
     return ControlMedia().SetPtz(deviceId, channel, pan, tilt, zoom);
 }
 
-int LiveStreamCount() {
-    return ControlMedia().LiveCount();
-}
+int LiveStreamCount() { return ControlMedia().LiveCount(); }
 
-int PlaybackCount() {
-    return ControlMedia().PlaybackCount();
-}
+int PlaybackCount() { return ControlMedia().PlaybackCount(); }
 
 std::vector<RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to) {
     return ControlMedia().Recordings(deviceId, channel, from, to);

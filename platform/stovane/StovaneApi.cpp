@@ -13,8 +13,6 @@ int NewStovaneClass(StovaneClass** ppStorage) {
     return *ppStorage ? 0 : STOVANE_ERR_CREATE_INDEX;
 }
 
-void DelStovaneClass(StovaneClass* pStorage) {
-    delete static_cast<stovane::CStovaneStorage*>(pStorage);
-}
+void DelStovaneClass(StovaneClass* pStorage) { delete static_cast<stovane::CStovaneStorage*>(pStorage); }
 
 }  // extern "C"

@@ -324,8 +324,6 @@ int TAVS_SetVideoParams(int nSession, int nBrightness, int nContrast, int nSatur
     return TavsFinish("TAVS_SetVideoParams", nSession, error, 0);
 }
 
-int TAVS_GetLastError(void) {
-    return t_tavsLastError;
-}
+int TAVS_GetLastError(void) { return t_tavsLastError; }
 
 }  // extern "C"

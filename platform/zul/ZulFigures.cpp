@@ -22,9 +22,7 @@ ZUL_FIGURE_SOURCE ZulFigureSource() {
     return g_zulFigureSource;
 }
 
-bool ZulFigureIsCpuLine(const char* line) {
-    return strncmp(line, "cpu", 3) == 0 && line[3] >= '0' && line[3] <= '9';
-}
+bool ZulFigureIsCpuLine(const char* line) { return strncmp(line, "cpu", 3) == 0 && line[3] >= '0' && line[3] <= '9'; }
 
 int ZulFigureRealCpuNumber() {
     FILE* stat = fopen("/proc/stat", "re");
@@ -54,8 +52,8 @@ bool ZulFigureParseCpuLine(const char* line, ZUL_CPU_PERFORMANCE* record) {
         ++p;
     }
     unsigned long long v[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const int n = sscanf(p, "%llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4],
-                         &v[5], &v[6], &v[7]);
+    const int n =
+        sscanf(p, "%llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
     if (n < 4) {
         return false;
     }
@@ -97,8 +95,8 @@ bool ZulFigureParseNetLine(const char* line, std::string* name, unsigned long lo
     }
     name->assign(start, static_cast<size_t>(colon - start));
     unsigned long long v[9];
-    if (sscanf(colon + 1, "%llu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4],
-               &v[5], &v[6], &v[7], &v[8]) != 9) {
+    if (sscanf(colon + 1, "%llu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+               &v[6], &v[7], &v[8]) != 9) {
         return false;
     }
     *received = v[0];

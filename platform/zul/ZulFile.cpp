@@ -149,10 +149,17 @@ int ZUL_ReadFile(int file, void* data, unsigned int size, unsigned int* done) {
 int64_t ZUL_FileSeek(int file, int64_t offset, int whence) {
     int how;
     switch (whence) {
-    case ZUL_SEEK_SET: how = SEEK_SET; break;
-    case ZUL_SEEK_CUR: how = SEEK_CUR; break;
-    case ZUL_SEEK_END: how = SEEK_END; break;
-    default: return -1;
+        case ZUL_SEEK_SET:
+            how = SEEK_SET;
+            break;
+        case ZUL_SEEK_CUR:
+            how = SEEK_CUR;
+            break;
+        case ZUL_SEEK_END:
+            how = SEEK_END;
+            break;
+        default:
+            return -1;
     }
     const off_t pos = lseek(file, static_cast<off_t>(offset), how);
     return pos < 0 ? -1 : static_cast<int64_t>(pos);

@@ -87,8 +87,7 @@ int ZUL_SemCreate(ZUL_SEM* sem, unsigned int initialCount) {
     pthread_condattr_t attr;
     pthread_condattr_init(&attr);
     pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
-    const bool ok = pthread_mutex_init(&obj->mutex, nullptr) == 0 &&
-                    pthread_cond_init(&obj->cond, &attr) == 0;
+    const bool ok = pthread_mutex_init(&obj->mutex, nullptr) == 0 && pthread_cond_init(&obj->cond, &attr) == 0;
     pthread_condattr_destroy(&attr);
     if (!ok) {
         delete obj;

@@ -36,8 +36,7 @@ size_t ZulThreadStackSize(unsigned int requested) {
 
 extern "C" {
 
-ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize, int priority,
-                             int flags) {
+ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize, int priority, int flags) {
     if (!proc) {
         return ZUL_INVALID_THREAD;
     }

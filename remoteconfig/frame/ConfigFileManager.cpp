@@ -7,8 +7,6 @@ namespace YKConfig {
 ConfigFileManager::ConfigFileManager()
     // Qt 5 has no codec named "System"; the locale codec is what that name
     // stood for.
-    : m_codec(QTextCodec::codecForLocale())
-{
-}
+    : m_codec(QTextCodec::codecForLocale()) {}
 
 }  // namespace YKConfig

@@ -8,16 +8,14 @@
 
 namespace {
 
-uint64_t SystemStatusTotalTime(const ZUL_CPU_PERFORMANCE& sample)
-{
+uint64_t SystemStatusTotalTime(const ZUL_CPU_PERFORMANCE& sample) {
     return sample.time[0] + sample.time[1] + sample.time[2] + sample.time[3];
 }
 
 // A figure cut to an integer; one that cannot be an int (inconsistent
 // counters, a tiny link speed) is held at the int's range instead of
 // becoming undefined.
-int SystemStatusCut(double value)
-{
+int SystemStatusCut(double value) {
     if (!(value > 0.0)) {
         return 0;
     }
@@ -29,8 +27,7 @@ int SystemStatusCut(double value)
 
 }  // namespace
 
-SystemStatusOpr::SystemStatusOpr()
-{
+SystemStatusOpr::SystemStatusOpr() {
     ZUL_Init();
     for (std::atomic<int>& slot : m_nNetUsage) {
         slot.store(0, std::memory_order_relaxed);
@@ -42,26 +39,18 @@ SystemStatusOpr::SystemStatusOpr()
     std::memset(m_prevFlow, 0, sizeof(m_prevFlow));
 }
 
-SystemStatusOpr::~SystemStatusOpr()
-{
+SystemStatusOpr::~SystemStatusOpr() {
     // The worker calls Run() of this class: it must be gone before the
     // derived part is.
     EndWatch();
     ZUL_Fini();
 }
 
-bool SystemStatusOpr::BeginWatch()
-{
-    return BeginThread();
-}
+bool SystemStatusOpr::BeginWatch() { return BeginThread(); }
 
-void SystemStatusOpr::EndWatch()
-{
-    EndThread();
-}
+void SystemStatusOpr::EndWatch() { EndThread(); }
 
-int SystemStatusOpr::GetNetUsage() const
-{
+int SystemStatusOpr::GetNetUsage() const {
     int busiest = 0;
     for (const std::atomic<int>& slot : m_nNetUsage) {
         const int value = slot.load(std::memory_order_relaxed);
@@ -72,33 +61,26 @@ int SystemStatusOpr::GetNetUsage() const
     return busiest;
 }
 
-int SystemStatusOpr::GetNetUsage(int slot) const
-{
+int SystemStatusOpr::GetNetUsage(int slot) const {
     if (slot < 0 || slot >= kAdapterSlots) {
         return 0;
     }
     return m_nNetUsage[slot].load(std::memory_order_relaxed);
 }
 
-void SystemStatusOpr::NotifyObservers(SystemUpdateType type)
-{
+void SystemStatusOpr::NotifyObservers(SystemUpdateType type) {
     Kelo7310::CPublishedValue<SystemUpdateType>::Scope published(m_updateType, type);
     Kelo7310::CObservable::NotifyObservers();
 }
 
-bool SystemStatusOpr::InitInstance()
-{
+bool SystemStatusOpr::InitInstance() {
     KELO_LOG(INF, "[kjd][SystemStatusOpr]%s", "\xC6\xF4\xB6\xAF\xCF\xDF\xB3\xCC");
     return true;
 }
 
-void SystemStatusOpr::ExitInstance()
-{
-    KELO_LOG(INF, "[kjd][SystemStatusOpr]%s", "\xBD\xE1\xCA\xF8\xCF\xDF\xB3\xCC");
-}
+void SystemStatusOpr::ExitInstance() { KELO_LOG(INF, "[kjd][SystemStatusOpr]%s", "\xBD\xE1\xCA\xF8\xCF\xDF\xB3\xCC"); }
 
-bool SystemStatusOpr::Run()
-{
+bool SystemStatusOpr::Run() {
     WatchCpuUsage();
     WatchMemUsage();
     WatchNetUsage();
@@ -106,8 +88,7 @@ bool SystemStatusOpr::Run()
     return true;
 }
 
-void SystemStatusOpr::WatchCpuUsage()
-{
+void SystemStatusOpr::WatchCpuUsage() {
     if (m_nCpuNumber < 1) {
         m_nCpuUsage.store(0, std::memory_order_relaxed);
         return;
@@ -136,14 +117,11 @@ void SystemStatusOpr::WatchCpuUsage()
     std::memcpy(previous, current, count * sizeof(ZUL_CPU_PERFORMANCE));
 }
 
-void SystemStatusOpr::WatchMemUsage()
-{
-    m_llMemUsage.store(static_cast<int64_t>(Kelo7310::GetProcessPagefileUsage()),
-                       std::memory_order_relaxed);
+void SystemStatusOpr::WatchMemUsage() {
+    m_llMemUsage.store(static_cast<int64_t>(Kelo7310::GetProcessPagefileUsage()), std::memory_order_relaxed);
 }
 
-void SystemStatusOpr::WatchNetUsage()
-{
+void SystemStatusOpr::WatchNetUsage() {
     ZUL_ADAPTER_INFO* adapters = nullptr;
     if (ZUL_GetAdapterInfo(&adapters) != 0) {
         adapters = nullptr;
@@ -166,8 +144,8 @@ void SystemStatusOpr::WatchNetUsage()
         } else if (elapsedMs != 0) {
             // Unsigned 32-bit differences, so a counter that wrapped still
             // gives the bytes moved since the last cycle.
-            const uint32_t moved = (flow.receivedBytes + flow.sentBytes) -
-                                   (m_prevFlow[slot].receivedBytes + m_prevFlow[slot].sentBytes);
+            const uint32_t moved =
+                (flow.receivedBytes + flow.sentBytes) - (m_prevFlow[slot].receivedBytes + m_prevFlow[slot].sentBytes);
             const double load = static_cast<double>(moved) / static_cast<double>(linkBytesPerSecond) /
                                 (static_cast<double>(elapsedMs) / 1000.0) * 100.0;
             m_nNetUsage[slot].store(SystemStatusCut(load), std::memory_order_relaxed);

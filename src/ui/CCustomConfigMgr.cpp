@@ -5,17 +5,26 @@
 
 #include <QDomElement>
 
-CCustomConfigMgr::CCustomConfigMgr()
-{
+CCustomConfigMgr::CCustomConfigMgr() {
     static const struct {
         const char* name;
         CustomKey key;
     } names[] = {
-        {"logochnetu", LogoChnetu}, {"eye", Eye}, {"abouticon", AboutIcon},
-        {"appname", AppName}, {"version", Version}, {"helpdoc", HelpDoc},
-        {"maxusers", MaxUsers}, {"maxgroups", MaxGroups}, {"maxgroupstreams", MaxGroupStreams},
-        {"maxstreams", MaxStreams}, {"maxmedias", MaxMedias}, {"maxpcnvrs", MaxPcNvrs},
-        {"maxdecodes", MaxDecodes}, {"maxencodes", MaxEncodes}, {"maxmemry", MaxMemry},
+        {"logochnetu", LogoChnetu},
+        {"eye", Eye},
+        {"abouticon", AboutIcon},
+        {"appname", AppName},
+        {"version", Version},
+        {"helpdoc", HelpDoc},
+        {"maxusers", MaxUsers},
+        {"maxgroups", MaxGroups},
+        {"maxgroupstreams", MaxGroupStreams},
+        {"maxstreams", MaxStreams},
+        {"maxmedias", MaxMedias},
+        {"maxpcnvrs", MaxPcNvrs},
+        {"maxdecodes", MaxDecodes},
+        {"maxencodes", MaxEncodes},
+        {"maxmemry", MaxMemry},
         {"maxroadtrafficdevice", MaxRoadTrafficDevice},
     };
     for (const auto& entry : names) {
@@ -24,14 +33,12 @@ CCustomConfigMgr::CCustomConfigMgr()
     LoadCustomXml(qKelo7310::GetTargetPath() + FileName());
 }
 
-const QString& CCustomConfigMgr::FileName()
-{
+const QString& CCustomConfigMgr::FileName() {
     static const QString name = QStringLiteral("CustomizeTool.xml");
     return name;
 }
 
-bool CCustomConfigMgr::LoadCustomXml(const QString& path)
-{
+bool CCustomConfigMgr::LoadCustomXml(const QString& path) {
     return qKelo7310::ReadConfigXmlFile(path, [this](const QDomElement& setting) {
         if (setting.tagName().isEmpty()) {
             return;
@@ -53,12 +60,8 @@ bool CCustomConfigMgr::LoadCustomXml(const QString& path)
     });
 }
 
-CCustomConfigMgr::CustomKey CCustomConfigMgr::GetCustomKey(const QString& name) const
-{
+CCustomConfigMgr::CustomKey CCustomConfigMgr::GetCustomKey(const QString& name) const {
     return m_keyNames.value(name, NoKey);
 }
 
-QVariant CCustomConfigMgr::GetCustomValue(CustomKey key) const
-{
-    return m_values.value(key, QVariant());
-}
+QVariant CCustomConfigMgr::GetCustomValue(CustomKey key) const { return m_values.value(key, QVariant()); }

@@ -5,9 +5,7 @@
 
 namespace qKelo7310 {
 
-bool ReadConfigXmlFile(const QString& path,
-                       const std::function<void(const QDomElement& setting)>& setting)
-{
+bool ReadConfigXmlFile(const QString& path, const std::function<void(const QDomElement& setting)>& setting) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return false;
@@ -17,15 +15,13 @@ bool ReadConfigXmlFile(const QString& path,
         return false;
     }
     const QDomElement root = document.documentElement();
-    for (QDomElement child = root.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         setting(child);
     }
     return true;
 }
 
-QDomText FirstConfigXmlText(const QDomElement& element)
-{
+QDomText FirstConfigXmlText(const QDomElement& element) {
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isText()) {
             return node.toText();

@@ -15,8 +15,7 @@ namespace qKelo7310 {
 // Parses the file and hands each child element of its root, in document
 // order, to `setting`; false, with nothing handed over, when the file cannot
 // be opened or is not well-formed XML.
-bool ReadConfigXmlFile(const QString& path,
-                       const std::function<void(const QDomElement& setting)>& setting);
+bool ReadConfigXmlFile(const QString& path, const std::function<void(const QDomElement& setting)>& setting);
 
 // The first text child of the element (a CDATA section counts); elements,
 // comments and the like before it are skipped. A null node when there is none.

@@ -26,8 +26,7 @@ struct SystemStatusFakeFigures {
     std::map<int, int> flowQueries;
     std::atomic<int> cpuQueries{0};
 
-    static ZUL_CPU_PERFORMANCE Sample(uint64_t idle, uint64_t total)
-    {
+    static ZUL_CPU_PERFORMANCE Sample(uint64_t idle, uint64_t total) {
         ZUL_CPU_PERFORMANCE sample;
         std::memset(&sample, 0, sizeof(sample));
         sample.idleTime = idle;
@@ -39,8 +38,7 @@ struct SystemStatusFakeFigures {
         return sample;
     }
 
-    void SetFlow(int index, uint64_t linkSpeed, uint32_t received, uint32_t sent)
-    {
+    void SetFlow(int index, uint64_t linkSpeed, uint32_t received, uint32_t sent) {
         std::lock_guard<std::mutex> lock(mutex);
         ZUL_NETFLOW_DATA& flow = flows[index];
         flow.linkSpeed = linkSpeed;
@@ -48,15 +46,13 @@ struct SystemStatusFakeFigures {
         flow.sentBytes = sent;
     }
 
-    static int CpuNumber(void* user)
-    {
+    static int CpuNumber(void* user) {
         auto* self = static_cast<SystemStatusFakeFigures*>(user);
         std::lock_guard<std::mutex> lock(self->mutex);
         return self->cpuNumber;
     }
 
-    static int CpuPerformance(void* user, ZUL_CPU_PERFORMANCE* records, unsigned int count)
-    {
+    static int CpuPerformance(void* user, ZUL_CPU_PERFORMANCE* records, unsigned int count) {
         auto* self = static_cast<SystemStatusFakeFigures*>(user);
         std::lock_guard<std::mutex> lock(self->mutex);
         ++self->cpuQueries;
@@ -67,15 +63,13 @@ struct SystemStatusFakeFigures {
         return 0;
     }
 
-    static int AdapterCount(void* user)
-    {
+    static int AdapterCount(void* user) {
         auto* self = static_cast<SystemStatusFakeFigures*>(user);
         std::lock_guard<std::mutex> lock(self->mutex);
         return self->adapters;
     }
 
-    static int NetFlow(void* user, int index, ZUL_NETFLOW_DATA* data)
-    {
+    static int NetFlow(void* user, int index, ZUL_NETFLOW_DATA* data) {
         auto* self = static_cast<SystemStatusFakeFigures*>(user);
         std::lock_guard<std::mutex> lock(self->mutex);
         ++self->flowQueries[index];
@@ -99,12 +93,10 @@ public:
 
 class SystemStatusOprTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const ZUL_FIGURE_SOURCE source = {&SystemStatusFakeFigures::CpuNumber,
-                                          &SystemStatusFakeFigures::CpuPerformance,
-                                          &SystemStatusFakeFigures::AdapterCount,
-                                          &SystemStatusFakeFigures::NetFlow, &m_figures};
+    void SetUp() override {
+        const ZUL_FIGURE_SOURCE source = {&SystemStatusFakeFigures::CpuNumber, &SystemStatusFakeFigures::CpuPerformance,
+                                          &SystemStatusFakeFigures::AdapterCount, &SystemStatusFakeFigures::NetFlow,
+                                          &m_figures};
         ZUL_SetFigureSource(&source);
     }
     void TearDown() override { ZUL_SetFigureSource(nullptr); }
@@ -112,8 +104,7 @@ protected:
     SystemStatusFakeFigures m_figures;
 };
 
-TEST_F(SystemStatusOprTest, ProcessorLoadFollowsTheCounters)
-{
+TEST_F(SystemStatusOprTest, ProcessorLoadFollowsTheCounters) {
     using S = SystemStatusFakeFigures;
     const struct {
         const char* what;
@@ -142,8 +133,7 @@ TEST_F(SystemStatusOprTest, ProcessorLoadFollowsTheCounters)
     }
 }
 
-TEST_F(SystemStatusOprTest, NoProcessorsGiveNoLoad)
-{
+TEST_F(SystemStatusOprTest, NoProcessorsGiveNoLoad) {
     m_figures.cpuNumber = 0;
     SystemStatusProbe watcher;
     watcher.WatchCpuUsage();
@@ -151,8 +141,7 @@ TEST_F(SystemStatusOprTest, NoProcessorsGiveNoLoad)
     EXPECT_EQ(m_figures.cpuQueries.load(), 0);
 }
 
-TEST_F(SystemStatusOprTest, OnlyTheFirstEightAdaptersAreMeasured)
-{
+TEST_F(SystemStatusOprTest, OnlyTheFirstEightAdaptersAreMeasured) {
     m_figures.adapters = 10;
     for (int index = 1; index <= 10; ++index) {
         m_figures.SetFlow(index, 8000, 0, 0);  // 1000 bytes per second
@@ -161,7 +150,7 @@ TEST_F(SystemStatusOprTest, OnlyTheFirstEightAdaptersAreMeasured)
     watcher.WatchNetUsage();
 
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    m_figures.SetFlow(3, 8000, 500000, 500000);          // far beyond the link
+    m_figures.SetFlow(3, 8000, 500000, 500000);           // far beyond the link
     m_figures.SetFlow(9, 8000, 4000000000u, 200000000u);  // busier, but not watched
     m_figures.SetFlow(10, 8000, 4000000000u, 200000000u);
     watcher.WatchNetUsage();
@@ -176,10 +165,9 @@ TEST_F(SystemStatusOprTest, OnlyTheFirstEightAdaptersAreMeasured)
     EXPECT_EQ(m_figures.flowQueries.count(10), 0u);
 }
 
-TEST_F(SystemStatusOprTest, SlowLinksFailedQueriesAndIdleLinks)
-{
+TEST_F(SystemStatusOprTest, SlowLinksFailedQueriesAndIdleLinks) {
     m_figures.adapters = 3;
-    m_figures.SetFlow(1, 7, 0, 0);     // below one byte per second
+    m_figures.SetFlow(1, 7, 0, 0);  // below one byte per second
     m_figures.SetFlow(2, 8000, 0, 0);
     m_figures.SetFlow(3, 8000, 0, 0);
     SystemStatusProbe watcher;
@@ -208,8 +196,7 @@ TEST_F(SystemStatusOprTest, SlowLinksFailedQueriesAndIdleLinks)
     EXPECT_GT(watcher.GetNetUsage(1), 1000);
 }
 
-TEST_F(SystemStatusOprTest, NoAdapterBusyGivesZero)
-{
+TEST_F(SystemStatusOprTest, NoAdapterBusyGivesZero) {
     m_figures.adapters = 0;
     SystemStatusProbe watcher;
     watcher.WatchNetUsage();
@@ -219,10 +206,7 @@ TEST_F(SystemStatusOprTest, NoAdapterBusyGivesZero)
 
 class SystemStatusTypeProbe : public Kelo7310::CObserver {
 public:
-    explicit SystemStatusTypeProbe(SystemStatusOpr& watcher) : m_watcher(watcher)
-    {
-        RegisterWith(&m_watcher);
-    }
+    explicit SystemStatusTypeProbe(SystemStatusOpr& watcher) : m_watcher(watcher) { RegisterWith(&m_watcher); }
     ~SystemStatusTypeProbe() override { UnregisterWith(&m_watcher); }
     void Update() override { m_seen = static_cast<int>(m_watcher.GetUpdateType()); }
 
@@ -230,8 +214,7 @@ public:
     int m_seen = -1;
 };
 
-TEST_F(SystemStatusOprTest, UpdateTypeIsPublishedOnlyDuringTheNotification)
-{
+TEST_F(SystemStatusOprTest, UpdateTypeIsPublishedOnlyDuringTheNotification) {
     SystemStatusOpr watcher;
     SystemStatusTypeProbe probe(watcher);
     watcher.NotifyObservers(static_cast<SystemStatusOpr::SystemUpdateType>(7));
@@ -239,8 +222,7 @@ TEST_F(SystemStatusOprTest, UpdateTypeIsPublishedOnlyDuringTheNotification)
     EXPECT_EQ(watcher.GetUpdateType(), SystemStatusOpr::SYSTEM_UPDATE_NONE);
 }
 
-TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher)
-{
+TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher) {
     m_figures.cpuNumber = 1;
     m_figures.cpu = {SystemStatusFakeFigures::Sample(250, 1000)};
     m_figures.adapters = 1;
@@ -262,8 +244,7 @@ TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher)
     EXPECT_EQ(m_figures.cpuQueries.load(), queries);
 }
 
-TEST_F(SystemStatusOprTest, EndWatchWithoutAWorkerReturnsAtOnce)
-{
+TEST_F(SystemStatusOprTest, EndWatchWithoutAWorkerReturnsAtOnce) {
     SystemStatusOpr watcher;
     watcher.EndWatch();
     ASSERT_TRUE(watcher.BeginWatch());

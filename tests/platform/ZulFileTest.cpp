@@ -13,8 +13,7 @@ namespace {
 
 bool ZulFileTestWrite(int fd, const std::string& bytes) {
     unsigned int done = 0;
-    return ZUL_WriteFile(fd, bytes.data(), static_cast<unsigned int>(bytes.size()), &done) == 0 &&
-           done == bytes.size();
+    return ZUL_WriteFile(fd, bytes.data(), static_cast<unsigned int>(bytes.size()), &done) == 0 && done == bytes.size();
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ int ZulFigureTestNetFlow(void* user, int index, ZUL_NETFLOW_DATA* data) {
 
 TEST(ZulFigures, SourceHookReplacesTheSystem) {
     ZulFigureTestSource fake;
-    const ZUL_FIGURE_SOURCE source = {ZulFigureTestCpuNumber, ZulFigureTestCpuPerformance,
-                                      ZulFigureTestAdapterCount, ZulFigureTestNetFlow, &fake};
+    const ZUL_FIGURE_SOURCE source = {ZulFigureTestCpuNumber, ZulFigureTestCpuPerformance, ZulFigureTestAdapterCount,
+                                      ZulFigureTestNetFlow, &fake};
     ZUL_SetFigureSource(&source);
     EXPECT_EQ(ZUL_GetCPUNumber(), 2);
 

@@ -8,34 +8,41 @@
 
 namespace {
 
-bool LibraryAddressCheck(kelotest::AddressCheck check, const QString& text)
-{
+bool LibraryAddressCheck(kelotest::AddressCheck check, const QString& text) {
     using kelotest::AddressCheck;
     switch (check) {
-    case AddressCheck::ParseIp4: return YKConfig::ParseIp4(text);
-    case AddressCheck::IsAvailableIpv4: return YKConfig::IsAvailableIpv4(text);
-    case AddressCheck::ParseIpv6: return YKConfig::ParseIpv6(text);
-    case AddressCheck::ParseIpv6Multicast: return YKConfig::ParseIpv6Multicast(text);
-    case AddressCheck::IsNetMask: return YKConfig::IsNetMask(text);
-    case AddressCheck::IsMulticast: return YKConfig::IsMulticast(text);
-    case AddressCheck::ParseIpv4Multicast: return YKConfig::ParseIpv4Multicast(text);
-    case AddressCheck::ParseMacAddress: return YKConfig::ParseMacAddress(text);
-    case AddressCheck::IsInputValid: return YKConfig::IsInputValid(text);
-    case AddressCheck::IsInputValidV2: return YKConfig::IsInputValidV2(text);
+        case AddressCheck::ParseIp4:
+            return YKConfig::ParseIp4(text);
+        case AddressCheck::IsAvailableIpv4:
+            return YKConfig::IsAvailableIpv4(text);
+        case AddressCheck::ParseIpv6:
+            return YKConfig::ParseIpv6(text);
+        case AddressCheck::ParseIpv6Multicast:
+            return YKConfig::ParseIpv6Multicast(text);
+        case AddressCheck::IsNetMask:
+            return YKConfig::IsNetMask(text);
+        case AddressCheck::IsMulticast:
+            return YKConfig::IsMulticast(text);
+        case AddressCheck::ParseIpv4Multicast:
+            return YKConfig::ParseIpv4Multicast(text);
+        case AddressCheck::ParseMacAddress:
+            return YKConfig::ParseMacAddress(text);
+        case AddressCheck::IsInputValid:
+            return YKConfig::IsInputValid(text);
+        case AddressCheck::IsInputValidV2:
+            return YKConfig::IsInputValidV2(text);
     }
     return false;
 }
 
-TEST(YKConfigAddressValidateTest, ChecksAnswerAsTheLibraryBuildDoes)
-{
+TEST(YKConfigAddressValidateTest, ChecksAnswerAsTheLibraryBuildDoes) {
     for (const auto& row : kelotest::kAddressCheckCases) {
         EXPECT_EQ(LibraryAddressCheck(row.check, QString::fromUtf8(row.text)), row.library)
             << kelotest::AddressCheckName(row.check) << "(\"" << row.text << "\")";
     }
 }
 
-TEST(YKConfigAddressValidateTest, FullFormConversionsOfTheLibraryBuild)
-{
+TEST(YKConfigAddressValidateTest, FullFormConversionsOfTheLibraryBuild) {
     for (const auto& row : kelotest::kIpToFullCases) {
         const QString full = YKConfig::IPToFullString(QString::fromUtf8(row.text));
         if (row.library == nullptr) {
@@ -45,8 +52,7 @@ TEST(YKConfigAddressValidateTest, FullFormConversionsOfTheLibraryBuild)
         }
     }
     for (const auto& row : kelotest::kFullToIpCases) {
-        EXPECT_EQ(YKConfig::FullStringToIP(QString::fromUtf8(row.text)).toStdString(), row.library)
-            << row.text;
+        EXPECT_EQ(YKConfig::FullStringToIP(QString::fromUtf8(row.text)).toStdString(), row.library) << row.text;
     }
     EXPECT_EQ(YKConfig::ParseUrl("a&quot;b").toStdString(), "\"a\"b\"");
 }

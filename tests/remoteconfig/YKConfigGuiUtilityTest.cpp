@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(YKConfigGuiUtilityTest, LibraryBuildFollowsTheSameRules)
-{
+TEST(YKConfigGuiUtilityTest, LibraryBuildFollowsTheSameRules) {
     // The library has no notion of a redirected program folder.
     EXPECT_EQ(YKConfig::GetTargetPath(), QCoreApplication::applicationDirPath() + "/");
     EXPECT_EQ(YKConfig::GetTargetPathFile("YMRemConfig.xml"),

@@ -40,12 +40,8 @@ TestDatabase::~TestDatabase() {
     Kelo7310::SetCurExeDir(m_oldExeDir);
 }
 
-void DBFixture::SetUp() {
-    m_database = std::make_unique<TestDatabase>();
-}
+void DBFixture::SetUp() { m_database = std::make_unique<TestDatabase>(); }
 
-void DBFixture::TearDown() {
-    m_database.reset();
-}
+void DBFixture::TearDown() { m_database.reset(); }
 
 }  // namespace kelotest

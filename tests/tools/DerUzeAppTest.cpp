@@ -29,8 +29,7 @@ using kelotest::ReadFileBytes;
 using kelotest::WriteFileBytes;
 
 // Runs the built tool as the client does: an argument list, no shell.
-int DerUzeAppTestSpawn(const std::vector<std::string>& arguments, const std::string& errorFile, std::string& errors)
-{
+int DerUzeAppTestSpawn(const std::vector<std::string>& arguments, const std::string& errorFile, std::string& errors) {
     std::vector<char*> argv;
     std::string program = KELO_DERUZEAPP_PATH;
     argv.push_back(&program[0]);
@@ -56,8 +55,7 @@ int DerUzeAppTestSpawn(const std::vector<std::string>& arguments, const std::str
     return WEXITSTATUS(status);
 }
 
-void DerUzeAppTestZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
-{
+void DerUzeAppTestZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(nullptr, archive);
@@ -73,8 +71,7 @@ void DerUzeAppTestZip(const std::string& path, const std::vector<std::pair<std::
     ASSERT_EQ(0, zip_close(archive));
 }
 
-std::vector<std::string> DerUzeAppTestList(const std::string& folder)
-{
+std::vector<std::string> DerUzeAppTestList(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
@@ -83,8 +80,7 @@ std::vector<std::string> DerUzeAppTestList(const std::string& folder)
     return names;
 }
 
-std::string DerUzeAppTestQuery(const std::string& path, const std::string& sql)
-{
+std::string DerUzeAppTestQuery(const std::string& path, const std::string& sql) {
     Kelo7310::CSQLite3Conn conn;
     conn.Open(path);
     std::string value = "<no row>";
@@ -99,8 +95,7 @@ std::string DerUzeAppTestQuery(const std::string& path, const std::string& sql)
     return value;
 }
 
-void DerUzeAppTestExec(const std::string& path, const std::string& sql)
-{
+void DerUzeAppTestExec(const std::string& path, const std::string& sql) {
     Kelo7310::CSQLite3Conn conn;
     conn.Open(path);
     conn.Execute(sql);
@@ -114,20 +109,17 @@ protected:
     // Every path holds a blank: the client hands paths over as they are.
     std::string Root() const { return m_dir.Path() + "with blank/"; }
     std::string Path(const std::string& name) const { return Root() + name; }
-    int Run(const std::vector<std::string>& arguments, std::string& errors) const
-    {
+    int Run(const std::vector<std::string>& arguments, std::string& errors) const {
         return DerUzeAppTestSpawn(arguments, m_dir.File("stderr.txt"), errors);
     }
-    void CopyBenchmark(const std::string& name) const
-    {
+    void CopyBenchmark(const std::string& name) const {
         std::filesystem::copy_file(KELO_BENCHMARK_DB, Path(name), std::filesystem::copy_options::overwrite_existing);
     }
 
     kelotest::TestDir m_dir;
 };
 
-TEST_F(DerUzeAppTest, CompressAndDecompressGiveBackTheSameFile)
-{
+TEST_F(DerUzeAppTest, CompressAndDecompressGiveBackTheSameFile) {
     std::string bytes;
     for (int i = 0; i < 300000; ++i) {
         bytes += static_cast<char>((i % 4093) * 7 % 251);
@@ -158,8 +150,7 @@ TEST_F(DerUzeAppTest, CompressAndDecompressGiveBackTheSameFile)
     EXPECT_EQ("short", ReadFileBytes(Path("again/DerUze.db")));
 }
 
-TEST_F(DerUzeAppTest, EveryEntryLandsDirectlyInTheFolder)
-{
+TEST_F(DerUzeAppTest, EveryEntryLandsDirectlyInTheFolder) {
     DerUzeAppTestZip(Path("hostile.zip"), {{"../escape.db", "1"},
                                            {"/abs/evil.db", "2"},
                                            {"sub/dir/nested.db", "3"},
@@ -176,8 +167,7 @@ TEST_F(DerUzeAppTest, EveryEntryLandsDirectlyInTheFolder)
     EXPECT_FALSE(FileExists(m_dir.Path() + "escape.db"));
 }
 
-TEST_F(DerUzeAppTest, UnpackingNeverOverwritesNorFollowsALink)
-{
+TEST_F(DerUzeAppTest, UnpackingNeverOverwritesNorFollowsALink) {
     std::filesystem::create_directories(Path("out"));
     ASSERT_TRUE(WriteFileBytes(Path("out/a.db"), "mine"));
     ASSERT_TRUE(WriteFileBytes(Path("outside.db"), "outside"));
@@ -203,8 +193,7 @@ TEST_F(DerUzeAppTest, UnpackingNeverOverwritesNorFollowsALink)
     }
 }
 
-TEST_F(DerUzeAppTest, CommandLineFailuresHaveTheirOwnCodes)
-{
+TEST_F(DerUzeAppTest, CommandLineFailuresHaveTheirOwnCodes) {
     CopyBenchmark("target.db");
     CopyBenchmark("newer.db");
     DerUzeAppTestExec(Path("newer.db"), "UPDATE TCfg_SystemParam SET DatabaseVersion = 100030000 WHERE ConfigType = 0");
@@ -236,12 +225,12 @@ TEST_F(DerUzeAppTest, CommandLineFailuresHaveTheirOwnCodes)
     EXPECT_FALSE(FileExists(Path("missing.db")));
     EXPECT_FALSE(FileExists(Path("p.zip")));
     EXPECT_FALSE(std::filesystem::exists(Path("out")));
-    EXPECT_EQ("100020000", DerUzeAppTestQuery(Path("target.db"), "SELECT DatabaseVersion FROM TCfg_SystemParam "
-                                                                 "WHERE ConfigType = 0"));
+    EXPECT_EQ("100020000", DerUzeAppTestQuery(Path("target.db"),
+                                              "SELECT DatabaseVersion FROM TCfg_SystemParam "
+                                              "WHERE ConfigType = 0"));
 }
 
-TEST_F(DerUzeAppTest, UpdateCarriesAnOlderDatabaseIntoTheCurrentVersion)
-{
+TEST_F(DerUzeAppTest, UpdateCarriesAnOlderDatabaseIntoTheCurrentVersion) {
     CopyBenchmark("old.db");
     DerUzeAppTestExec(Path("old.db"),
                       "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000 WHERE ConfigType = 0;"
@@ -254,10 +243,12 @@ TEST_F(DerUzeAppTest, UpdateCarriesAnOlderDatabaseIntoTheCurrentVersion)
     std::string errors;
     ASSERT_EQ(1, Run({"-update", "-level=1", Path("old.db"), Path("target.db")}, errors)) << errors;
 
-    EXPECT_EQ("100020000", DerUzeAppTestQuery(Path("target.db"), "SELECT DatabaseVersion FROM TCfg_SystemParam "
-                                                                 "WHERE ConfigType = 0"));
-    EXPECT_EQ("Lobby NVR|null", DerUzeAppTestQuery(Path("target.db"), "SELECT Name || '|' || typeof(Address) "
-                                                                      "FROM TInfo_Device WHERE LSH = 4"));
+    EXPECT_EQ("100020000", DerUzeAppTestQuery(Path("target.db"),
+                                              "SELECT DatabaseVersion FROM TCfg_SystemParam "
+                                              "WHERE ConfigType = 0"));
+    EXPECT_EQ("Lobby NVR|null", DerUzeAppTestQuery(Path("target.db"),
+                                                   "SELECT Name || '|' || typeof(Address) "
+                                                   "FROM TInfo_Device WHERE LSH = 4"));
     EXPECT_EQ("100", DerUzeAppTestQuery(Path("target.db"), "SELECT LogType FROM TLog_Operation"));
     EXPECT_EQ("6000000000", DerUzeAppTestQuery(Path("target.db"), "SELECT FileSize FROM TInfo_ClipFile"));
     // Level 1 leaves the alarm log behind.

@@ -29,19 +29,28 @@ struct AddressCheckCase {
     bool library;
 };
 
-inline const char* AddressCheckName(AddressCheck check)
-{
+inline const char* AddressCheckName(AddressCheck check) {
     switch (check) {
-    case AddressCheck::ParseIp4: return "ParseIp4";
-    case AddressCheck::IsAvailableIpv4: return "IsAvailableIpv4";
-    case AddressCheck::ParseIpv6: return "ParseIpv6";
-    case AddressCheck::ParseIpv6Multicast: return "ParseIpv6Multicast";
-    case AddressCheck::IsNetMask: return "IsNetMask";
-    case AddressCheck::IsMulticast: return "IsMulticast";
-    case AddressCheck::ParseIpv4Multicast: return "ParseIpv4Multicast";
-    case AddressCheck::ParseMacAddress: return "ParseMacAddress";
-    case AddressCheck::IsInputValid: return "IsInputValid";
-    case AddressCheck::IsInputValidV2: return "IsInputValidV2";
+        case AddressCheck::ParseIp4:
+            return "ParseIp4";
+        case AddressCheck::IsAvailableIpv4:
+            return "IsAvailableIpv4";
+        case AddressCheck::ParseIpv6:
+            return "ParseIpv6";
+        case AddressCheck::ParseIpv6Multicast:
+            return "ParseIpv6Multicast";
+        case AddressCheck::IsNetMask:
+            return "IsNetMask";
+        case AddressCheck::IsMulticast:
+            return "IsMulticast";
+        case AddressCheck::ParseIpv4Multicast:
+            return "ParseIpv4Multicast";
+        case AddressCheck::ParseMacAddress:
+            return "ParseMacAddress";
+        case AddressCheck::IsInputValid:
+            return "IsInputValid";
+        case AddressCheck::IsInputValidV2:
+            return "IsInputValidV2";
     }
     return "?";
 }

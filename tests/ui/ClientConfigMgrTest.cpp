@@ -10,8 +10,7 @@ namespace {
 
 class ClientConfigMgrTest : public ::testing::Test {
 protected:
-    bool Load(const std::string& body)
-    {
+    bool Load(const std::string& body) {
         const std::string path = m_dir.File("Setup.xml");
         kelotest::WriteFileBytes(path, "<?xml version=\"1.0\"?>\n<Setup>" + body + "</Setup>\n");
         return m_config.LoadConfigXml(QString::fromStdString(path));
@@ -21,8 +20,7 @@ protected:
     ClientConfigMgr m_config;
 };
 
-TEST_F(ClientConfigMgrTest, MissingFileLeavesTheDefaults)
-{
+TEST_F(ClientConfigMgrTest, MissingFileLeavesTheDefaults) {
     EXPECT_FALSE(m_config.LoadConfigXml(QString::fromStdString(m_dir.File("none.xml"))));
     kelotest::WriteFileBytes(m_dir.File("bad.xml"), "<Setup><Translator>");
     EXPECT_FALSE(m_config.LoadConfigXml(QString::fromStdString(m_dir.File("bad.xml"))));
@@ -31,13 +29,13 @@ TEST_F(ClientConfigMgrTest, MissingFileLeavesTheDefaults)
     EXPECT_EQ(m_config.GetDeviceCodec(), QTextCodec::codecForName("GBK"));
 }
 
-TEST_F(ClientConfigMgrTest, SettingsAreReadByKeyAndTheFirstCounts)
-{
-    ASSERT_TRUE(Load("<LogLevel><Value>3</Value></LogLevel>"
-                     "<LogLevel><Value>5</Value></LogLevel>"
-                     "<Translator><Other/></Translator>"
-                     "<Unknown><Value>x</Value></Unknown>"
-                     "<DBToolName><Value></Value></DBToolName>"));
+TEST_F(ClientConfigMgrTest, SettingsAreReadByKeyAndTheFirstCounts) {
+    ASSERT_TRUE(
+        Load("<LogLevel><Value>3</Value></LogLevel>"
+             "<LogLevel><Value>5</Value></LogLevel>"
+             "<Translator><Other/></Translator>"
+             "<Unknown><Value>x</Value></Unknown>"
+             "<DBToolName><Value></Value></DBToolName>"));
     ASSERT_NE(m_config.GetClientConfig(1), nullptr);
     EXPECT_EQ(m_config.GetClientConfig(1)->GetValue(), QStringLiteral("3"));
     ASSERT_NE(m_config.GetClientConfig(0), nullptr);
@@ -55,10 +53,10 @@ TEST_F(ClientConfigMgrTest, SettingsAreReadByKeyAndTheFirstCounts)
     EXPECT_EQ(m_config.GetDBToolName(), QStringLiteral("DerUzeApp"));
 }
 
-TEST_F(ClientConfigMgrTest, ValueIsTheFirstDescendantNamedValue)
-{
-    ASSERT_TRUE(Load("<Translator><Inner><Value>3</Value></Inner><Value>0</Value></Translator>"
-                     "<DBToolName><Value><!-- tool -->Tool<b/>X</Value></DBToolName>"));
+TEST_F(ClientConfigMgrTest, ValueIsTheFirstDescendantNamedValue) {
+    ASSERT_TRUE(
+        Load("<Translator><Inner><Value>3</Value></Inner><Value>0</Value></Translator>"
+             "<DBToolName><Value><!-- tool -->Tool<b/>X</Value></DBToolName>"));
     EXPECT_EQ(m_config.GetClientConfig(0)->GetValue(), QStringLiteral("3"));
     EXPECT_EQ(m_config.GetDeviceCodec(), m_config.GetLocaleCodec());
     EXPECT_EQ(m_config.GetDBToolName(), QStringLiteral("Tool"));

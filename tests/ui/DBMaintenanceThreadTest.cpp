@@ -24,8 +24,7 @@ const char kThreadTestStaged[] = "maintain/DerUze.db";
 const char kThreadTestStagedResource[] = "maintain/ResourceSys_Back.db";
 
 // The first value of a query; -1 when there is no file or no row.
-int ThreadTestQueryInt(const std::string& path, const std::string& sql)
-{
+int ThreadTestQueryInt(const std::string& path, const std::string& sql) {
     if (!kelotest::FileExists(path)) {
         return -1;
     }
@@ -45,14 +44,12 @@ int ThreadTestQueryInt(const std::string& path, const std::string& sql)
 
 class DBMaintenanceThreadTest : public kelotest::DBFilesFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DBFilesFixture::SetUp();
         Kelo7310::CBaseProcess::ResetSharedConnections();
         MakeConfigDB("maintain/DerUze.db.benchmark", kCurrentVersion, 3);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Kelo7310::CBaseProcess::ResetSharedConnections();
         DBFilesFixture::TearDown();
     }
@@ -60,16 +57,14 @@ protected:
     QString Text(const std::string& name) const { return QString::fromStdString(Path(name)); }
     // The built database tool behind the double that records the arguments.
     void UseRealTool() { WriteTool(std::string("exec '") + KELO_DERUZEAPP_PATH + "' \"$@\""); }
-    void MakeResourceDB(const std::string& name, int mark)
-    {
-        RunSql(Path(name), "CREATE TABLE TMatrix (v INTEGER); INSERT INTO TMatrix VALUES (" + std::to_string(mark) +
-                               ");");
+    void MakeResourceDB(const std::string& name, int mark) {
+        RunSql(Path(name),
+               "CREATE TABLE TMatrix (v INTEGER); INSERT INTO TMatrix VALUES (" + std::to_string(mark) + ");");
     }
     bool ToolRan() const { return kelotest::FileExists(ToolArgs()); }
 };
 
-TEST_F(DBMaintenanceThreadTest, ImportsThatFindNoDatabase)
-{
+TEST_F(DBMaintenanceThreadTest, ImportsThatFindNoDatabase) {
     using Make = std::function<std::unique_ptr<CDBImportThread>()>;
     const QString package = Text("pkg.zip");
     const struct {
@@ -113,8 +108,7 @@ TEST_F(DBMaintenanceThreadTest, ImportsThatFindNoDatabase)
     }
 }
 
-TEST_F(DBMaintenanceThreadTest, OnlyTheFirstDatabaseOfEachKindIsImported)
-{
+TEST_F(DBMaintenanceThreadTest, OnlyTheFirstDatabaseOfEachKindIsImported) {
     MakeConfigDB("first.db", kCurrentVersion, 11);
     MakeConfigDB("second.db", kCurrentVersion, 22);
     MakeResourceDB("res1.db", 1);
@@ -128,8 +122,7 @@ TEST_F(DBMaintenanceThreadTest, OnlyTheFirstDatabaseOfEachKindIsImported)
     EXPECT_EQ(1, ThreadTestQueryInt(Path(kThreadTestStagedResource), "SELECT v FROM TMatrix"));
 }
 
-TEST_F(DBMaintenanceThreadTest, OnlyALowerCaseMdbGoesToTheConverter)
-{
+TEST_F(DBMaintenanceThreadTest, OnlyALowerCaseMdbGoesToTheConverter) {
     // A configuration database named ".MDB" is recognised by its content and
     // copied; the ".mdb" after it is passed over, so the tool never runs.
     MakeConfigDB("old.MDB", kCurrentVersion, 44);
@@ -152,8 +145,7 @@ TEST_F(DBMaintenanceThreadTest, OnlyALowerCaseMdbGoesToTheConverter)
     EXPECT_EQ(3, MarkerOf(kThreadTestStaged));  // the benchmark copy the tool was given
 }
 
-TEST_F(DBMaintenanceThreadTest, EveryFailureOfAListIsReported)
-{
+TEST_F(DBMaintenanceThreadTest, EveryFailureOfAListIsReported) {
     ASSERT_TRUE(kelotest::WriteFileBytes(Path("notes.txt"), "no database"));
     MakeConfigDB("newer.db", kNewerVersion, 66);
     QString importText;
@@ -170,8 +162,7 @@ TEST_F(DBMaintenanceThreadTest, EveryFailureOfAListIsReported)
     EXPECT_FALSE(kelotest::FileExists(Path(kThreadTestStaged)));
 }
 
-TEST_F(DBMaintenanceThreadTest, ExportFailures)
-{
+TEST_F(DBMaintenanceThreadTest, ExportFailures) {
     const QString target = Text("config.zip");
     const struct {
         const char* name;
@@ -181,14 +172,20 @@ TEST_F(DBMaintenanceThreadTest, ExportFailures)
     } cases[] = {
         {"no live database", [] {}, target,
          QRegularExpression(QRegularExpression::escape("Failed to export the database, database file does not "
-                                                       "exist. " + Text("DerUze.db")) + "$")},
+                                                       "exist. " +
+                                                       Text("DerUze.db")) +
+                            "$")},
         {"no folder for the copy", [this] { MakeConfigDB("DerUze.db", kCurrentVersion, 1); },
          Text("no such/config.zip"),
-         QRegularExpression("^" + QRegularExpression::escape("Failed to export the database, can not operate dir. " +
-                                                             Text("no such/config.zip")) + "[0-9]+/$")},
+         QRegularExpression("^" +
+                            QRegularExpression::escape("Failed to export the database, can not operate dir. " +
+                                                       Text("no such/config.zip")) +
+                            "[0-9]+/$")},
         {"tool fails", [this] { MakeConfigDB("DerUze.db", kCurrentVersion, 1); }, target,
-         QRegularExpression("^" + QRegularExpression::escape("Failed to export the database, failed to compress "
-                                                             "database files. Error code: 2") + "$")},
+         QRegularExpression("^" +
+                            QRegularExpression::escape("Failed to export the database, failed to compress "
+                                                       "database files. Error code: 2") +
+                            "$")},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -215,8 +212,7 @@ TEST_F(DBMaintenanceThreadTest, ExportFailures)
     EXPECT_EQ(kCurrentVersion, VersionOf("seen.db"));
 }
 
-TEST_F(DBMaintenanceThreadTest, AnExistingTargetThatCannotBeRemovedIsLeftAlone)
-{
+TEST_F(DBMaintenanceThreadTest, AnExistingTargetThatCannotBeRemovedIsLeftAlone) {
     std::filesystem::create_directories(Path("config.zip"));
     ASSERT_TRUE(kelotest::WriteFileBytes(Path("config.zip/keep.txt"), "kept"));
     MakeConfigDB("DerUze.db", kCurrentVersion, 1);
@@ -229,12 +225,12 @@ TEST_F(DBMaintenanceThreadTest, AnExistingTargetThatCannotBeRemovedIsLeftAlone)
     EXPECT_FALSE(ToolRan());
 }
 
-TEST_F(DBMaintenanceThreadTest, AnExportedPackageImportsBack)
-{
+TEST_F(DBMaintenanceThreadTest, AnExportedPackageImportsBack) {
     UseRealTool();
     MakeConfigDB("DerUze.db", kCurrentVersion, 1);
     // Written through the program's own connection, as the running client does.
-    ASSERT_TRUE(Kelo7310::CBaseProcess::Execute("UPDATE TCfg_SystemParam SET TVWallCycleTime = 88 WHERE ConfigType = 0"));
+    ASSERT_TRUE(
+        Kelo7310::CBaseProcess::Execute("UPDATE TCfg_SystemParam SET TVWallCycleTime = 88 WHERE ConfigType = 0"));
     ASSERT_TRUE(kelotest::WriteFileBytes(Path("config.zip"), "an older export"));
 
     CDBExportThread exporter(Text("config.zip"));
@@ -249,8 +245,7 @@ TEST_F(DBMaintenanceThreadTest, AnExportedPackageImportsBack)
     EXPECT_TRUE(FilesStartingWith("", "config.zip.").empty());
 }
 
-TEST_F(DBMaintenanceThreadTest, ARunSignalsItsEndAfterTheResultIsSet)
-{
+TEST_F(DBMaintenanceThreadTest, ARunSignalsItsEndAfterTheResultIsSet) {
     UseRealTool();
     MakeConfigDB("DerUze.db", kOlderVersion, 9);
     RunSql(Path("DerUze.db"), "INSERT INTO TInfo_Device (LSH, Name) VALUES (5, 'lobby');");

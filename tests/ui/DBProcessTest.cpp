@@ -15,15 +15,13 @@ namespace {
 
 class DBToolRunnerTest : public kelotest::DBFilesFixture {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         Kelo7310::CSingleton<ClientConfigMgr>::Instance()->Clear();
         kelotest::DBFilesFixture::TearDown();
     }
 };
 
-TEST_F(DBToolRunnerTest, ReturnsTheToolsExitCode)
-{
+TEST_F(DBToolRunnerTest, ReturnsTheToolsExitCode) {
     const struct {
         const char* body;
         int code;
@@ -32,7 +30,7 @@ TEST_F(DBToolRunnerTest, ReturnsTheToolsExitCode)
         {"exit 0", 0},
         {"exit 2", 2},
         {"echo noise; echo more noise >&2; exit 77", 77},
-        {"kill -SEGV $$", 0},  // a crash is no success
+        {"kill -SEGV $$", 0},      // a crash is no success
         {"read line; exit 5", 5},  // its input is closed at once: nothing to wait for
     };
     for (const auto& row : rows) {
@@ -42,12 +40,14 @@ TEST_F(DBToolRunnerTest, ReturnsTheToolsExitCode)
     }
 }
 
-TEST_F(DBToolRunnerTest, HandsEveryArgumentOverVerbatim)
-{
+TEST_F(DBToolRunnerTest, HandsEveryArgumentOverVerbatim) {
     WriteTool("exit 1");
-    const QStringList arguments = {QStringLiteral("-update"), QStringLiteral("a path/with blanks.db"),
-                                   QStringLiteral("it's \"quoted\""), QStringLiteral("$(touch injected); `x`"),
-                                   QStringLiteral("semi;colon && more"), QString::fromUtf8("\xE4\xB8\xAD.db")};
+    const QStringList arguments = {QStringLiteral("-update"),
+                                   QStringLiteral("a path/with blanks.db"),
+                                   QStringLiteral("it's \"quoted\""),
+                                   QStringLiteral("$(touch injected); `x`"),
+                                   QStringLiteral("semi;colon && more"),
+                                   QString::fromUtf8("\xE4\xB8\xAD.db")};
     ASSERT_EQ(1, qKelo7310::RunDBTool(arguments));
     std::vector<std::string> expected;
     for (const QString& argument : arguments) {
@@ -57,16 +57,14 @@ TEST_F(DBToolRunnerTest, HandsEveryArgumentOverVerbatim)
     EXPECT_FALSE(kelotest::FileExists(Path("injected")));
 }
 
-TEST_F(DBToolRunnerTest, AMissingToolGivesZero)
-{
+TEST_F(DBToolRunnerTest, AMissingToolGivesZero) {
     EXPECT_EQ(0, qKelo7310::RunDBTool(QStringList() << QStringLiteral("-compress")));
     // Present but not executable.
     ASSERT_TRUE(kelotest::WriteFileBytes(Path("DerUzeApp"), "#!/bin/sh\nexit 1\n"));
     EXPECT_EQ(0, qKelo7310::RunDBTool(QStringList() << QStringLiteral("-compress")));
 }
 
-TEST_F(DBToolRunnerTest, AToolPastItsTimeIsKilled)
-{
+TEST_F(DBToolRunnerTest, AToolPastItsTimeIsKilled) {
     WriteTool("sleep 2\ntouch '" + Path("still running") + "'\nexit 1");
     qKelo7310::SetExternalProgramTimeout(300);
 
@@ -77,12 +75,12 @@ TEST_F(DBToolRunnerTest, AToolPastItsTimeIsKilled)
     EXPECT_FALSE(kelotest::FileExists(Path("still running")));
 }
 
-TEST_F(DBToolRunnerTest, TheToolNameComesFromTheClientConfiguration)
-{
+TEST_F(DBToolRunnerTest, TheToolNameComesFromTheClientConfiguration) {
     EXPECT_EQ(QString::fromStdString(Path("DerUzeApp")), qKelo7310::GetDBToolPath());
 
     ASSERT_TRUE(kelotest::WriteFileBytes(
-        Path("Setup.xml"), "<?xml version=\"1.0\"?>\n<Setup><DBToolName><Value>OtherTool</Value></DBToolName></Setup>\n"));
+        Path("Setup.xml"),
+        "<?xml version=\"1.0\"?>\n<Setup><DBToolName><Value>OtherTool</Value></DBToolName></Setup>\n"));
     ClientConfigMgr* config = Kelo7310::CSingleton<ClientConfigMgr>::Instance();
     config->Clear();
     ASSERT_TRUE(config->LoadConfigXml(QString::fromStdString(Path("Setup.xml"))));
@@ -91,8 +89,7 @@ TEST_F(DBToolRunnerTest, TheToolNameComesFromTheClientConfiguration)
 
 using DBFileAsideTest = kelotest::DBFilesFixture;
 
-TEST_F(DBFileAsideTest, MovesTheFileWithItsCompanionsToAFreeName)
-{
+TEST_F(DBFileAsideTest, MovesTheFileWithItsCompanionsToAFreeName) {
     const struct {
         const char* suffix;
         const char* bytes;
@@ -123,8 +120,7 @@ TEST_F(DBFileAsideTest, MovesTheFileWithItsCompanionsToAFreeName)
     EXPECT_TRUE(qKelo7310::SetDBFileAside(Path("missing.db"), "unreadable").empty());
 }
 
-TEST_F(DBFileAsideTest, RemoveTakesTheCompanionsAlong)
-{
+TEST_F(DBFileAsideTest, RemoveTakesTheCompanionsAlong) {
     for (const char* name : {"x.db", "x.db-journal", "x.db-wal", "x.db-shm", "x.db-other"}) {
         ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), "bytes"));
     }

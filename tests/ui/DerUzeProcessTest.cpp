@@ -32,19 +32,29 @@ enum class DerUzeTestFile {
 
 class DerUzeProcessTest : public kelotest::DBFilesFixture {
 protected:
-    void Put(const std::string& name, DerUzeTestFile kind, int marker)
-    {
+    void Put(const std::string& name, DerUzeTestFile kind, int marker) {
         switch (kind) {
-        case DerUzeTestFile::None: break;
-        case DerUzeTestFile::Current: MakeConfigDB(name, kCurrentVersion, marker); break;
-        case DerUzeTestFile::Older: MakeConfigDB(name, kOlderVersion, marker); break;
-        case DerUzeTestFile::Newer: MakeConfigDB(name, kNewerVersion, marker); break;
-        case DerUzeTestFile::Garbage: ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), kDerUzeTestGarbage)); break;
-        case DerUzeTestFile::Empty: ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), std::string())); break;
-        case DerUzeTestFile::NoVersionRow:
-            MakeConfigDB(name, kCurrentVersion, marker);
-            RunSql(Path(name), "DELETE FROM TCfg_SystemParam WHERE ConfigType = 0;");
-            break;
+            case DerUzeTestFile::None:
+                break;
+            case DerUzeTestFile::Current:
+                MakeConfigDB(name, kCurrentVersion, marker);
+                break;
+            case DerUzeTestFile::Older:
+                MakeConfigDB(name, kOlderVersion, marker);
+                break;
+            case DerUzeTestFile::Newer:
+                MakeConfigDB(name, kNewerVersion, marker);
+                break;
+            case DerUzeTestFile::Garbage:
+                ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), kDerUzeTestGarbage));
+                break;
+            case DerUzeTestFile::Empty:
+                ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), std::string()));
+                break;
+            case DerUzeTestFile::NoVersionRow:
+                MakeConfigDB(name, kCurrentVersion, marker);
+                RunSql(Path(name), "DELETE FROM TCfg_SystemParam WHERE ConfigType = 0;");
+                break;
         }
     }
 
@@ -54,8 +64,7 @@ protected:
 
 // The start-up's decision over the three files. Markers tell the files
 // apart afterwards: 1 the live database, 2 the staged one, 3 the benchmark.
-TEST_F(DerUzeProcessTest, StartupDecisionTable)
-{
+TEST_F(DerUzeProcessTest, StartupDecisionTable) {
     using F = DerUzeTestFile;
     const char* const noBenchmark = "Failed to copy benchmark database, benchmark database is not existed.";
     const struct {
@@ -67,24 +76,40 @@ TEST_F(DerUzeProcessTest, StartupDecisionTable)
         size_t setAside;
         const char* error;
     } rows[] = {
-        {"no live file: benchmark copied", F::None, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 0, nullptr},
-        {"no live file, no benchmark", F::None, F::None, F::None, DerUzeProcess::StartupFailed, -1, false, false, 0, noBenchmark},
-        {"garbage live moved aside", F::Garbage, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 1, nullptr},
+        {"no live file: benchmark copied", F::None, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 0,
+         nullptr},
+        {"no live file, no benchmark", F::None, F::None, F::None, DerUzeProcess::StartupFailed, -1, false, false, 0,
+         noBenchmark},
+        {"garbage live moved aside", F::Garbage, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 1,
+         nullptr},
         {"empty live removed", F::Empty, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 0, nullptr},
-        {"live without version row moved aside", F::NoVersionRow, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 1, nullptr},
-        {"staged equal version replaces", F::Current, F::Current, F::Current, DerUzeProcess::StartupReady, 2, false, true, 0, nullptr},
-        {"staged older version stays", F::Current, F::Older, F::Current, DerUzeProcess::StartupReady, 1, true, true, 0, nullptr},
-        {"staged newer version stays", F::Current, F::Newer, F::Current, DerUzeProcess::StartupReady, 1, true, true, 0, nullptr},
-        {"staged garbage deleted", F::Current, F::Garbage, F::Current, DerUzeProcess::StartupReady, 1, false, true, 0, nullptr},
-        {"older live asks for the upgrade", F::Older, F::None, F::Current, DerUzeProcess::StartupUpgrade, 1, false, true, 0, nullptr},
-        {"older live, staged equal: replaced, no upgrade", F::Older, F::Current, F::Current, DerUzeProcess::StartupReady, 2, false, true, 0, nullptr},
+        {"live without version row moved aside", F::NoVersionRow, F::None, F::Current, DerUzeProcess::StartupReady, 3,
+         false, true, 1, nullptr},
+        {"staged equal version replaces", F::Current, F::Current, F::Current, DerUzeProcess::StartupReady, 2, false,
+         true, 0, nullptr},
+        {"staged older version stays", F::Current, F::Older, F::Current, DerUzeProcess::StartupReady, 1, true, true, 0,
+         nullptr},
+        {"staged newer version stays", F::Current, F::Newer, F::Current, DerUzeProcess::StartupReady, 1, true, true, 0,
+         nullptr},
+        {"staged garbage deleted", F::Current, F::Garbage, F::Current, DerUzeProcess::StartupReady, 1, false, true, 0,
+         nullptr},
+        {"older live asks for the upgrade", F::Older, F::None, F::Current, DerUzeProcess::StartupUpgrade, 1, false,
+         true, 0, nullptr},
+        {"older live, staged equal: replaced, no upgrade", F::Older, F::Current, F::Current,
+         DerUzeProcess::StartupReady, 2, false, true, 0, nullptr},
         {"newer live kept", F::Newer, F::None, F::Current, DerUzeProcess::StartupReady, 1, false, true, 0, nullptr},
-        {"bad benchmark deleted, live kept", F::Current, F::None, F::Garbage, DerUzeProcess::StartupReady, 1, false, false, 0, nullptr},
-        {"no live file, staged equal installed", F::None, F::Current, F::Current, DerUzeProcess::StartupReady, 2, false, true, 0, nullptr},
-        {"no live file, staged older: benchmark", F::None, F::Older, F::Current, DerUzeProcess::StartupReady, 3, true, true, 0, nullptr},
-        {"garbage live, staged newer: benchmark", F::Garbage, F::Newer, F::Current, DerUzeProcess::StartupReady, 3, true, true, 1, nullptr},
-        {"garbage live, staged garbage: benchmark", F::Garbage, F::Garbage, F::Current, DerUzeProcess::StartupReady, 3, false, true, 1, nullptr},
-        {"garbage live, no benchmark", F::Garbage, F::None, F::None, DerUzeProcess::StartupFailed, -1, false, false, 1, noBenchmark},
+        {"bad benchmark deleted, live kept", F::Current, F::None, F::Garbage, DerUzeProcess::StartupReady, 1, false,
+         false, 0, nullptr},
+        {"no live file, staged equal installed", F::None, F::Current, F::Current, DerUzeProcess::StartupReady, 2, false,
+         true, 0, nullptr},
+        {"no live file, staged older: benchmark", F::None, F::Older, F::Current, DerUzeProcess::StartupReady, 3, true,
+         true, 0, nullptr},
+        {"garbage live, staged newer: benchmark", F::Garbage, F::Newer, F::Current, DerUzeProcess::StartupReady, 3,
+         true, true, 1, nullptr},
+        {"garbage live, staged garbage: benchmark", F::Garbage, F::Garbage, F::Current, DerUzeProcess::StartupReady, 3,
+         false, true, 1, nullptr},
+        {"garbage live, no benchmark", F::Garbage, F::None, F::None, DerUzeProcess::StartupFailed, -1, false, false, 1,
+         noBenchmark},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -114,8 +139,7 @@ TEST_F(DerUzeProcessTest, StartupDecisionTable)
     }
 }
 
-TEST_F(DerUzeProcessTest, AReplacedLiveDatabaseLosesTheOldFilesCompanions)
-{
+TEST_F(DerUzeProcessTest, AReplacedLiveDatabaseLosesTheOldFilesCompanions) {
     // They would be played into the new file at its next open.
     Put(kDerUzeTestLive, DerUzeTestFile::Current, 1);
     Put(kDerUzeTestStaged, DerUzeTestFile::Current, 2);
@@ -128,8 +152,7 @@ TEST_F(DerUzeProcessTest, AReplacedLiveDatabaseLosesTheOldFilesCompanions)
     EXPECT_EQ(2, MarkerOf(kDerUzeTestLive));
 }
 
-TEST_F(DerUzeProcessTest, EveryCopyOverTheLiveDatabaseDropsTheOldCompanions)
-{
+TEST_F(DerUzeProcessTest, EveryCopyOverTheLiveDatabaseDropsTheOldCompanions) {
     WriteTool("exit 1");
     const struct {
         const char* name;
@@ -154,8 +177,7 @@ TEST_F(DerUzeProcessTest, EveryCopyOverTheLiveDatabaseDropsTheOldCompanions)
     }
 }
 
-TEST_F(DerUzeProcessTest, ReplaceAndBenchmarkCopyReportTheirCopyFailures)
-{
+TEST_F(DerUzeProcessTest, ReplaceAndBenchmarkCopyReportTheirCopyFailures) {
     QString error;
     EXPECT_FALSE(DerUzeProcess::Replace(error));  // nothing staged
     EXPECT_EQ("Failed to replace database, unable to copy database.", error.toStdString());
@@ -167,8 +189,7 @@ TEST_F(DerUzeProcessTest, ReplaceAndBenchmarkCopyReportTheirCopyFailures)
     EXPECT_EQ("Failed to copy benchmark database, unable to copy database.", error.toStdString());
 }
 
-TEST_F(DerUzeProcessTest, IsDBOnlyLooksAtTheFile)
-{
+TEST_F(DerUzeProcessTest, IsDBOnlyLooksAtTheFile) {
     Put("config.db", DerUzeTestFile::Current, 1);
     Put("norow.db", DerUzeTestFile::NoVersionRow, 1);
     ASSERT_TRUE(kelotest::WriteFileBytes(Path("notes.txt"), "plain text\n"));
@@ -179,7 +200,7 @@ TEST_F(DerUzeProcessTest, IsDBOnlyLooksAtTheFile)
         const char* name;
         bool isDB;
     } rows[] = {
-        {"config.db", true}, {"norow.db", false},  {"notes.txt", false},
+        {"config.db", true},  {"norow.db", false},  {"notes.txt", false},
         {"image.png", false}, {"folder.db", false}, {"missing.db", false},
     };
     for (const auto& row : rows) {
@@ -194,8 +215,7 @@ TEST_F(DerUzeProcessTest, IsDBOnlyLooksAtTheFile)
     EXPECT_FALSE(kelotest::FileExists(Path("missing.db")));  // no empty file made in its place
 }
 
-TEST_F(DerUzeProcessTest, ImportOfTheBenchmarksVersionCopiesWithoutTheTool)
-{
+TEST_F(DerUzeProcessTest, ImportOfTheBenchmarksVersionCopiesWithoutTheTool) {
     Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
     Put(kDerUzeTestLive, DerUzeTestFile::Current, 1);
     Put("chosen.db", DerUzeTestFile::Current, 5);
@@ -209,15 +229,15 @@ TEST_F(DerUzeProcessTest, ImportOfTheBenchmarksVersionCopiesWithoutTheTool)
     EXPECT_EQ(1, MarkerOf(kDerUzeTestLive));  // the live database waits for the next start
 }
 
-TEST_F(DerUzeProcessTest, ImportOfAnOlderDatabaseConvertsIntoTheStagedFile)
-{
+TEST_F(DerUzeProcessTest, ImportOfAnOlderDatabaseConvertsIntoTheStagedFile) {
     Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
     Put(kDerUzeTestLive, DerUzeTestFile::Current, 1);
     Put("old one.db", DerUzeTestFile::Older, 5);
     // The double carries the source's marker into the target, as the real
     // tool carries the data.
-    WriteTool("sqlite3 \"$4\" \"UPDATE TCfg_SystemParam SET TVWallCycleTime = 55 WHERE ConfigType = 0;\" || exit 9\n"
-              "exit 1");
+    WriteTool(
+        "sqlite3 \"$4\" \"UPDATE TCfg_SystemParam SET TVWallCycleTime = 55 WHERE ConfigType = 0;\" || exit 9\n"
+        "exit 1");
 
     QString error;
     ASSERT_TRUE(DerUzeProcess::Import(error, AppText("old one.db"))) << error.toStdString();
@@ -232,8 +252,7 @@ TEST_F(DerUzeProcessTest, ImportOfAnOlderDatabaseConvertsIntoTheStagedFile)
     EXPECT_FALSE(kelotest::FileExists(Path(kDerUzeTestStaged)));
 }
 
-TEST_F(DerUzeProcessTest, ImportFailuresLeaveNoStagedFile)
-{
+TEST_F(DerUzeProcessTest, ImportFailuresLeaveNoStagedFile) {
     Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
     Put("older.db", DerUzeTestFile::Older, 5);
     Put("newer.db", DerUzeTestFile::Newer, 5);
@@ -270,8 +289,7 @@ TEST_F(DerUzeProcessTest, ImportFailuresLeaveNoStagedFile)
     }
 }
 
-TEST_F(DerUzeProcessTest, AToolHangingPastItsTimeIsStoppedAndFails)
-{
+TEST_F(DerUzeProcessTest, AToolHangingPastItsTimeIsStoppedAndFails) {
     Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
     Put("older.db", DerUzeTestFile::Older, 5);
     WriteTool("exec sleep 20");
@@ -285,8 +303,7 @@ TEST_F(DerUzeProcessTest, AToolHangingPastItsTimeIsStoppedAndFails)
     EXPECT_FALSE(kelotest::FileExists(Path(kDerUzeTestStaged)));
 }
 
-TEST_F(DerUzeProcessTest, ImportMDBRestsOnlyOnTheToolsExitCode)
-{
+TEST_F(DerUzeProcessTest, ImportMDBRestsOnlyOnTheToolsExitCode) {
     Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
     ASSERT_TRUE(kelotest::WriteFileBytes(Path("other client.mdb"), "not even sqlite"));
 
@@ -303,8 +320,7 @@ TEST_F(DerUzeProcessTest, ImportMDBRestsOnlyOnTheToolsExitCode)
     EXPECT_EQ(3, MarkerOf(kDerUzeTestStaged));  // a fresh copy of the benchmark for the tool to fill
 }
 
-TEST_F(DerUzeProcessTest, UpdateDBReplacesTheLiveDatabaseOnlyWithAConvertedOne)
-{
+TEST_F(DerUzeProcessTest, UpdateDBReplacesTheLiveDatabaseOnlyWithAConvertedOne) {
     Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
     Put(kDerUzeTestLive, DerUzeTestFile::Older, 1);
     const std::string liveBefore = kelotest::ReadFileBytes(Path(kDerUzeTestLive));
@@ -316,8 +332,8 @@ TEST_F(DerUzeProcessTest, UpdateDBReplacesTheLiveDatabaseOnlyWithAConvertedOne)
     } failures[] = {
         {"tool missing", nullptr, "Failed to upgrade database, error code: 0"},
         {"tool fails", "exit 4", "Failed to upgrade database, error code: 4"},
-        {"tool reports success but leaves no database",
-         "printf garbage > \"$4\"; exit 1", "Failed to upgrade database, the database version is NOT valid."},
+        {"tool reports success but leaves no database", "printf garbage > \"$4\"; exit 1",
+         "Failed to upgrade database, the database version is NOT valid."},
     };
     for (const auto& row : failures) {
         SCOPED_TRACE(row.name);
@@ -332,8 +348,9 @@ TEST_F(DerUzeProcessTest, UpdateDBReplacesTheLiveDatabaseOnlyWithAConvertedOne)
         EXPECT_FALSE(kelotest::FileExists(Path(kDerUzeTestStaged)));
     }
 
-    WriteTool("sqlite3 \"$4\" \"UPDATE TCfg_SystemParam SET TVWallCycleTime = 11 WHERE ConfigType = 0;\" || exit 9\n"
-              "exit 1");
+    WriteTool(
+        "sqlite3 \"$4\" \"UPDATE TCfg_SystemParam SET TVWallCycleTime = 11 WHERE ConfigType = 0;\" || exit 9\n"
+        "exit 1");
     QString error;
     ASSERT_TRUE(DerUzeProcess::UpdateDB(error)) << error.toStdString();
     const std::vector<std::string> expected = {"-update", "-level=1", Path(kDerUzeTestLive), Path(kDerUzeTestStaged)};
@@ -354,16 +371,14 @@ TEST_F(DerUzeProcessTest, UpdateDBReplacesTheLiveDatabaseOnlyWithAConvertedOne)
 // writes; the tool double lifts it for itself.
 class DerUzeFileSizeLimit {
 public:
-    explicit DerUzeFileSizeLimit(rlim_t bytes)
-    {
+    explicit DerUzeFileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &m_saved);
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~DerUzeFileSizeLimit()
-    {
+    ~DerUzeFileSizeLimit() {
         ::setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_oldHandler);
     }
@@ -373,16 +388,16 @@ private:
     void (*m_oldHandler)(int);
 };
 
-TEST_F(DerUzeProcessTest, UpdateDBWhoseFinalCopyFailsKeepsTheLiveDatabase)
-{
+TEST_F(DerUzeProcessTest, UpdateDBWhoseFinalCopyFailsKeepsTheLiveDatabase) {
     // Small files fit under the limit; the tool makes the converted file
     // grow beyond it, so only the final copy runs out of room.
     MakeSmallConfigDB(kDerUzeTestBenchmark, kCurrentVersion, 3);
     MakeSmallConfigDB(kDerUzeTestLive, kOlderVersion, 1);
     const std::string liveBefore = kelotest::ReadFileBytes(Path(kDerUzeTestLive));
-    WriteTool("ulimit -f unlimited\n"
-              "sqlite3 \"$4\" \"CREATE TABLE Big (b BLOB); INSERT INTO Big VALUES (zeroblob(400000));\" || exit 9\n"
-              "exit 1");
+    WriteTool(
+        "ulimit -f unlimited\n"
+        "sqlite3 \"$4\" \"CREATE TABLE Big (b BLOB); INSERT INTO Big VALUES (zeroblob(400000));\" || exit 9\n"
+        "exit 1");
 
     QString error;
     bool updated = true;
@@ -400,23 +415,20 @@ TEST_F(DerUzeProcessTest, UpdateDBWhoseFinalCopyFailsKeepsTheLiveDatabase)
 
 class DerUzeRepairTest : public DerUzeProcessTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         if (!m_savedPath.isNull()) {
             qputenv("PATH", m_savedPath);
         }
         DerUzeProcessTest::TearDown();
     }
-    void HideShell()
-    {
+    void HideShell() {
         m_savedPath = qgetenv("PATH");
         qputenv("PATH", QByteArray::fromStdString(Path("no-programs-here")));
     }
 
     // Overwrites the start of one page in the middle of the file, as a
     // damaged disk would.
-    void DamagePage(const std::string& name, int page)
-    {
+    void DamagePage(const std::string& name, int page) {
         std::string bytes = kelotest::ReadFileBytes(Path(name));
         ASSERT_GT(bytes.size(), static_cast<size_t>((page + 1) * 4096));
         for (int i = 0; i < 40; ++i) {
@@ -428,8 +440,7 @@ protected:
     QByteArray m_savedPath;
 };
 
-TEST_F(DerUzeRepairTest, RebuildsIntoTheRepairFileAndTheNextStartPutsItInPlace)
-{
+TEST_F(DerUzeRepairTest, RebuildsIntoTheRepairFileAndTheNextStartPutsItInPlace) {
     if (qKelo7310::FindSQLiteShell().isEmpty()) {
         GTEST_SKIP() << "no sqlite3 shell";
     }
@@ -458,8 +469,7 @@ TEST_F(DerUzeRepairTest, RebuildsIntoTheRepairFileAndTheNextStartPutsItInPlace)
     EXPECT_EQ(liveBefore, kelotest::ReadFileBytes(Path(damaged[0])));
 }
 
-TEST_F(DerUzeRepairTest, ARebuildThatLostTheDataIsNeverOffered)
-{
+TEST_F(DerUzeRepairTest, ARebuildThatLostTheDataIsNeverOffered) {
     if (qKelo7310::FindSQLiteShell().isEmpty()) {
         GTEST_SKIP() << "no sqlite3 shell";
     }
@@ -484,8 +494,7 @@ TEST_F(DerUzeRepairTest, ARebuildThatLostTheDataIsNeverOffered)
     EXPECT_EQ(liveBefore, kelotest::ReadFileBytes(Path(kDerUzeTestLive)));
 }
 
-TEST_F(DerUzeRepairTest, WithoutTheShellNothingIsCreated)
-{
+TEST_F(DerUzeRepairTest, WithoutTheShellNothingIsCreated) {
     Put(kDerUzeTestLive, DerUzeTestFile::Current, 42);
     HideShell();
     const std::vector<std::string> before = FilesStartingWith("", "");

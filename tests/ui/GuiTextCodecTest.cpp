@@ -10,15 +10,11 @@
 
 namespace {
 
-ClientConfigMgr* GuiCodecConfig()
-{
-    return Kelo7310::CSingleton<ClientConfigMgr>::Instance();
-}
+ClientConfigMgr* GuiCodecConfig() { return Kelo7310::CSingleton<ClientConfigMgr>::Instance(); }
 
 // Loads a "Setup.xml" whose Translator element holds `translator`; nullptr
 // leaves the element out, "<none>" gives it no Value element.
-void GuiCodecLoadSetup(const kelotest::TestDir& dir, const char* translator)
-{
+void GuiCodecLoadSetup(const kelotest::TestDir& dir, const char* translator) {
     std::string xml = "<?xml version=\"1.0\"?>\n<Setup>\n";
     if (translator != nullptr) {
         if (std::string(translator) == "<none>") {
@@ -41,14 +37,13 @@ protected:
 
 const char kGuiCodecGbkA[] = "\xB0\xA1";  // one character in GBK, U+554A
 
-TEST_F(GuiTextCodecTest, TranslatorSettingChoosesTheDeviceCodec)
-{
+TEST_F(GuiTextCodecTest, TranslatorSettingChoosesTheDeviceCodec) {
     const struct {
         const char* translator;
         bool gbk;
     } rows[] = {
-        {nullptr, true}, {"<none>", true}, {"0", true}, {"1", true}, {"abc", true},
-        {"2", false},    {"11", false},    {"-1", false},  // negative compares as unsigned
+        {nullptr, true}, {"<none>", true}, {"0", true},   {"1", true},
+        {"abc", true},   {"2", false},     {"11", false}, {"-1", false},  // negative compares as unsigned
     };
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     ASSERT_NE(gbk, nullptr);
@@ -70,8 +65,7 @@ TEST_F(GuiTextCodecTest, TranslatorSettingChoosesTheDeviceCodec)
     }
 }
 
-TEST_F(GuiTextCodecTest, EncodingsAgreeAndRoundTrip)
-{
+TEST_F(GuiTextCodecTest, EncodingsAgreeAndRoundTrip) {
     GuiCodecLoadSetup(m_dir, "0");
     const QString text = QString::fromUtf8("Gate \xe5\x95\x8a 7");
     for (bool device : {true, false}) {
@@ -85,15 +79,13 @@ TEST_F(GuiTextCodecTest, EncodingsAgreeAndRoundTrip)
     EXPECT_EQ(qKelo7310::ConvertFromUnicodeQString(QString(QChar(0x554A)), false), "\xe5\x95\x8a");
 }
 
-TEST_F(GuiTextCodecTest, ConvertToUnicodeStopsAtTheFirstZero)
-{
+TEST_F(GuiTextCodecTest, ConvertToUnicodeStopsAtTheFirstZero) {
     const char text[] = "ab\0cd";
     EXPECT_EQ(qKelo7310::ConvertToUnicode(text, false), QStringLiteral("ab"));
     EXPECT_TRUE(qKelo7310::ConvertToUnicode(nullptr, true).isEmpty());
 }
 
-TEST(GuiTextCodecParseGbkTest, FindsADoubleBytePair)
-{
+TEST(GuiTextCodecParseGbkTest, FindsADoubleBytePair) {
     const struct {
         const char* bytes;
         bool gbk;
@@ -101,26 +93,24 @@ TEST(GuiTextCodecParseGbkTest, FindsADoubleBytePair)
         {"", false},
         {"plain ASCII text", false},
         {"\x41\xC4\xE3", true},
-        {"\x41\xC4", false},      // a lead byte at the end starts no pair
-        {"\x81\x3F", false},      // trail below 0x40
+        {"\x41\xC4", false},  // a lead byte at the end starts no pair
+        {"\x81\x3F", false},  // trail below 0x40
         {"\xB0\xA1", true},
         {"\x81\x40", true},
         {"\xFE\xFE", true},
-        {"\xFF\x40", false},      // 0xFF leads nothing
+        {"\xFF\x40", false},  // 0xFF leads nothing
         {"\x80\x40", false},
         {"\x81\xFF", false},
         {"ab\x81 c\xB0", false},
-        {"\xe5\x95\x8a", true},   // UTF-8 passes too: it tells 8-bit from ASCII
+        {"\xe5\x95\x8a", true},  // UTF-8 passes too: it tells 8-bit from ASCII
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(qKelo7310::ParseGBK(row.bytes), row.gbk)
-            << QByteArray(row.bytes).toHex().toStdString();
+        EXPECT_EQ(qKelo7310::ParseGBK(row.bytes), row.gbk) << QByteArray(row.bytes).toHex().toStdString();
     }
     EXPECT_FALSE(qKelo7310::ParseGBK(nullptr));
 }
 
-TEST(GuiTextCodecGuiStateTest, InitReplacesTheGuiCodecAndLocale)
-{
+TEST(GuiTextCodecGuiStateTest, InitReplacesTheGuiCodecAndLocale) {
     QTextCodec* const loaded = qKelo7310::GetGuiTextCodec();
     EXPECT_NE(loaded, nullptr);
     QTextCodec* gbk = QTextCodec::codecForName("GBK");

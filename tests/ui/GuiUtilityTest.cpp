@@ -28,8 +28,7 @@ public:
     ~GuiUtilityExeDir() { Kelo7310::SetCurExeDir(std::string()); }
 };
 
-TEST(GuiUtilityPathTest, PathsHangOffTheProgramFolder)
-{
+TEST(GuiUtilityPathTest, PathsHangOffTheProgramFolder) {
     kelotest::TestDir dir;
     GuiUtilityExeDir redirect(dir);
     const QString folder = QString::fromStdString(dir.Path());
@@ -40,15 +39,13 @@ TEST(GuiUtilityPathTest, PathsHangOffTheProgramFolder)
     EXPECT_EQ(qKelo7310::GetResources(), folder + "../Resources/");
 }
 
-TEST(GuiUtilityPathTest, TargetPathDefaultsToTheExecutableFolder)
-{
+TEST(GuiUtilityPathTest, TargetPathDefaultsToTheExecutableFolder) {
     EXPECT_EQ(QDir(qKelo7310::GetTargetPath()).canonicalPath(),
               QDir(QCoreApplication::applicationDirPath()).canonicalPath());
     EXPECT_TRUE(qKelo7310::GetTargetPath().endsWith('/'));
 }
 
-TEST(GuiUtilityPathTest, ParsePathNameCollapsesDoubledSlashesInOnePass)
-{
+TEST(GuiUtilityPathTest, ParsePathNameCollapsesDoubledSlashesInOnePass) {
     const struct {
         const char* path;
         const char* parsed;
@@ -60,8 +57,7 @@ TEST(GuiUtilityPathTest, ParsePathNameCollapsesDoubledSlashesInOnePass)
     }
 }
 
-TEST(GuiUtilityPixmapTest, LoadedPicturesAreCachedMissingOnesAreNot)
-{
+TEST(GuiUtilityPixmapTest, LoadedPicturesAreCachedMissingOnesAreNot) {
     kelotest::TestDir dir;
     const QString path = QString::fromStdString(dir.File("picture.xpm"));
 
@@ -78,19 +74,15 @@ TEST(GuiUtilityPixmapTest, LoadedPicturesAreCachedMissingOnesAreNot)
     QPixmapCache::remove(path);
 }
 
-TEST(GuiUtilityIconTest, FirstResourceFolderWins)
-{
-    EXPECT_EQ(qKelo7310::CreateIconSet("kelotest_first_and_last.xpm").availableSizes(),
-              QList<QSize>{QSize(2, 2)});
-    EXPECT_EQ(qKelo7310::CreateIconSet("kelotest_menubar_and_tab.xpm").availableSizes(),
-              QList<QSize>{QSize(2, 2)});
+TEST(GuiUtilityIconTest, FirstResourceFolderWins) {
+    EXPECT_EQ(qKelo7310::CreateIconSet("kelotest_first_and_last.xpm").availableSizes(), QList<QSize>{QSize(2, 2)});
+    EXPECT_EQ(qKelo7310::CreateIconSet("kelotest_menubar_and_tab.xpm").availableSizes(), QList<QSize>{QSize(2, 2)});
     EXPECT_TRUE(qKelo7310::CreateIconSet("kelotest_nowhere.xpm").isNull());
 }
 
 // Whether each listed point lies in the region.
 void GuiUtilityExpectPoints(const QRegion& region, std::initializer_list<QPoint> inside,
-                            std::initializer_list<QPoint> outside)
-{
+                            std::initializer_list<QPoint> outside) {
     for (const QPoint& p : inside) {
         EXPECT_TRUE(region.contains(p)) << p.x() << "," << p.y();
     }
@@ -99,8 +91,7 @@ void GuiUtilityExpectPoints(const QRegion& region, std::initializer_list<QPoint>
     }
 }
 
-TEST(GuiUtilityShapeTest, RadiusZeroGivesTheWholeRectangle)
-{
+TEST(GuiUtilityShapeTest, RadiusZeroGivesTheWholeRectangle) {
     const QRect rect(10, 20, 100, 50);
     EXPECT_EQ(qKelo7310::RoundedRect(rect, 0), QRegion(rect));
     EXPECT_EQ(qKelo7310::RoundedLeftRect(rect, 0), QRegion(rect));
@@ -108,29 +99,25 @@ TEST(GuiUtilityShapeTest, RadiusZeroGivesTheWholeRectangle)
     EXPECT_EQ(qKelo7310::RoundedTopRect(rect, 0), QRegion(rect));
 }
 
-TEST(GuiUtilityShapeTest, OnlyTheNamedCornersAreRounded)
-{
+TEST(GuiUtilityShapeTest, OnlyTheNamedCornersAreRounded) {
     const QRect rect(0, 0, 100, 60);  // right 99, bottom 59
     const QPoint tl(0, 0), tr(99, 0), bl(0, 59), br(99, 59);
     const QPoint edges[] = {QPoint(50, 0), QPoint(50, 59), QPoint(0, 30), QPoint(99, 30)};
 
     const QRegion all = qKelo7310::RoundedRect(rect, 10);
-    GuiUtilityExpectPoints(all, {edges[0], edges[1], edges[2], edges[3], QPoint(5, 5)},
-                           {tl, tr, bl, br});
+    GuiUtilityExpectPoints(all, {edges[0], edges[1], edges[2], edges[3], QPoint(5, 5)}, {tl, tr, bl, br});
     EXPECT_EQ(all.boundingRect(), rect);  // never larger than the window
 
     GuiUtilityExpectPoints(qKelo7310::RoundedLeftRect(rect, 10), {tr, br, edges[2]}, {tl, bl});
     GuiUtilityExpectPoints(qKelo7310::RoundedRightRect(rect, 10), {tl, bl, edges[3]}, {tr, br});
     GuiUtilityExpectPoints(qKelo7310::RoundedTopRect(rect, 10), {bl, br, edges[1]}, {tl, tr});
-    for (const QRegion& region :
-         {qKelo7310::RoundedLeftRect(rect, 10), qKelo7310::RoundedRightRect(rect, 10),
-          qKelo7310::RoundedTopRect(rect, 10)}) {
+    for (const QRegion& region : {qKelo7310::RoundedLeftRect(rect, 10), qKelo7310::RoundedRightRect(rect, 10),
+                                  qKelo7310::RoundedTopRect(rect, 10)}) {
         EXPECT_EQ(region.boundingRect(), rect);
     }
 }
 
-TEST(GuiUtilityDisplayTest, FileSizeTexts)
-{
+TEST(GuiUtilityDisplayTest, FileSizeTexts) {
     const QLocale previous;
     QLocale::setDefault(QLocale::c());
     const struct {
@@ -156,8 +143,7 @@ TEST(GuiUtilityDisplayTest, FileSizeTexts)
     QLocale::setDefault(previous);
 }
 
-TEST(GuiUtilityDisplayTest, VideoFitsTheAreaKeepingItsAspect)
-{
+TEST(GuiUtilityDisplayTest, VideoFitsTheAreaKeepingItsAspect) {
     const struct {
         int srcW, srcH, areaW, areaH, w, h;
     } rows[] = {
@@ -166,7 +152,7 @@ TEST(GuiUtilityDisplayTest, VideoFitsTheAreaKeepingItsAspect)
         {-4, 3, 800, 600, 800, 600},
         {600, 800, 800, 600, 450, 600},
         {800, 600, 800, 600, 800, 600},
-        {704, 576, 333, 222, 271, 222},   // truncated, not rounded
+        {704, 576, 333, 222, 271, 222},  // truncated, not rounded
         {7680, 4320, 65535, 65535, 65535, 36863},
     };
     for (const auto& row : rows) {
@@ -177,54 +163,44 @@ TEST(GuiUtilityDisplayTest, VideoFitsTheAreaKeepingItsAspect)
     }
 }
 
-TEST(GuiUtilityDisplayTest, MonthDaysAndEventNames)
-{
+TEST(GuiUtilityDisplayTest, MonthDaysAndEventNames) {
     const struct {
         int month, day;
         bool valid;
     } days[] = {
-        {2, 29, true}, {2, 30, false}, {2, 31, false}, {4, 31, false}, {6, 31, false},
-        {9, 31, false}, {11, 31, false}, {1, 31, true}, {12, 31, true}, {4, 30, true},
-        {13, 40, true},  // ranges are not its business
+        {2, 29, true},   {2, 30, false}, {2, 31, false}, {4, 31, false}, {6, 31, false}, {9, 31, false},
+        {11, 31, false}, {1, 31, true},  {12, 31, true}, {4, 30, true},  {13, 40, true},  // ranges are not its business
     };
     for (const auto& row : days) {
-        EXPECT_EQ(qKelo7310::ParseMonthValid(row.month, row.day), row.valid)
-            << row.month << "/" << row.day;
+        EXPECT_EQ(qKelo7310::ParseMonthValid(row.month, row.day), row.valid) << row.month << "/" << row.day;
     }
 
     const struct {
         int type;
         const char* name;
     } events[] = {
-        {0, "None"}, {1, "Timer"}, {14, "Resize"}, {27, "HideToParent"}, {63, "Drop"},
-        {129, "HoverMove"}, {15, "15"}, {1000, "1000"},
+        {0, "None"},  {1, "Timer"},       {14, "Resize"}, {27, "HideToParent"},
+        {63, "Drop"}, {129, "HoverMove"}, {15, "15"},     {1000, "1000"},
     };
     for (const auto& row : events) {
-        EXPECT_EQ(qKelo7310::GetEventName(static_cast<QEvent::Type>(row.type)).toStdString(),
-                  row.name);
+        EXPECT_EQ(qKelo7310::GetEventName(static_cast<QEvent::Type>(row.type)).toStdString(), row.name);
     }
 }
 
-TEST(GuiUtilityScreenTest, PointsAreKeptOnTheScreen)
-{
+TEST(GuiUtilityScreenTest, PointsAreKeptOnTheScreen) {
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const QRect area = screen->availableGeometry();
     const QPoint inside = area.center();
     EXPECT_EQ(qKelo7310::GetAvailablePoint(inside), inside);
-    EXPECT_EQ(qKelo7310::GetAvailablePoint(QPoint(area.left() - 50, inside.y())),
-              QPoint(area.left(), inside.y()));
-    EXPECT_EQ(qKelo7310::GetAvailablePoint(QPoint(area.right() + 9, area.bottom() + 9)),
-              area.bottomRight());
-    EXPECT_EQ(qKelo7310::GetAvailablePoint(QPoint(area.left() - 1, area.top() - 1)),
-              area.topLeft());
+    EXPECT_EQ(qKelo7310::GetAvailablePoint(QPoint(area.left() - 50, inside.y())), QPoint(area.left(), inside.y()));
+    EXPECT_EQ(qKelo7310::GetAvailablePoint(QPoint(area.right() + 9, area.bottom() + 9)), area.bottomRight());
+    EXPECT_EQ(qKelo7310::GetAvailablePoint(QPoint(area.left() - 1, area.top() - 1)), area.topLeft());
 }
 
-TEST(GuiUtilityWidgetTest, DragFilesSortingAndIndependentWindow)
-{
+TEST(GuiUtilityWidgetTest, DragFilesSortingAndIndependentWindow) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile("/tmp/a.jpg"), QUrl("http://host/b.jpg"),
-                  QUrl::fromLocalFile("/tmp/c d.jpg")});
+    data.setUrls({QUrl::fromLocalFile("/tmp/a.jpg"), QUrl("http://host/b.jpg"), QUrl::fromLocalFile("/tmp/c d.jpg")});
     EXPECT_EQ(qKelo7310::GetDragFiles(&data), (QStringList{"/tmp/a.jpg", "/tmp/c d.jpg"}));
     EXPECT_TRUE(qKelo7310::GetDragFiles(nullptr).isEmpty());
 
@@ -244,8 +220,7 @@ TEST(GuiUtilityWidgetTest, DragFilesSortingAndIndependentWindow)
     EXPECT_EQ(qKelo7310::GetIndependentWindow(nullptr), nullptr);
 }
 
-TEST(GuiUtilityTitleTest, CustomisationReplacesTitleAndVersion)
-{
+TEST(GuiUtilityTitleTest, CustomisationReplacesTitleAndVersion) {
     kelotest::TestDir dir;
     GuiUtilityExeDir redirect(dir);
     // Nothing beside the program: the built-in texts.
@@ -254,9 +229,8 @@ TEST(GuiUtilityTitleTest, CustomisationReplacesTitleAndVersion)
 
     const QByteArray name = QByteArray("Gate \xe5\x95\x8a");
     const QByteArray version("v9.1\0junk", 9);  // only the text before a zero counts
-    const std::string xml = "<Custom><appname>" + name.toBase64().toStdString() +
-                            "</appname><version>" + version.toBase64().toStdString() +
-                            "</version></Custom>";
+    const std::string xml = "<Custom><appname>" + name.toBase64().toStdString() + "</appname><version>" +
+                            version.toBase64().toStdString() + "</version></Custom>";
     ASSERT_TRUE(kelotest::WriteFileBytes(dir.File("custom.xml"), xml));
     ASSERT_TRUE(Kelo7310::CSingleton<CCustomConfigMgr>::Instance()->LoadCustomXml(
         QString::fromStdString(dir.File("custom.xml"))));

@@ -10,15 +10,15 @@
 
 namespace {
 
-TEST(ModalSeamTest, HookAnswersInsteadOfTheUser)
-{
+TEST(ModalSeamTest, HookAnswersInsteadOfTheUser) {
     CModalSeam::Kind seenKind = CModalSeam::Information;
     QString seenTitle;
     QString seenText;
     QMessageBox::StandardButtons seenButtons;
     {
         CModalSeam::ScopedHooks hooks(
-            [&](CModalSeam::Kind kind, const QString& title, const QString& text, QMessageBox::StandardButtons buttons) {
+            [&](CModalSeam::Kind kind, const QString& title, const QString& text,
+                QMessageBox::StandardButtons buttons) {
                 seenKind = kind;
                 seenTitle = title;
                 seenText = text;
@@ -50,8 +50,7 @@ TEST(ModalSeamTest, HookAnswersInsteadOfTheUser)
     }
 }
 
-TEST(ModalSeamTest, WithoutAHookTheRealBoxIsShown)
-{
+TEST(ModalSeamTest, WithoutAHookTheRealBoxIsShown) {
     // The box's own event loop runs; a queued click answers it.
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -59,9 +58,9 @@ TEST(ModalSeamTest, WithoutAHookTheRealBoxIsShown)
         EXPECT_EQ(QStringLiteral("Real text"), box->text());
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(QMessageBox::No,
-              CModalSeam::ShowMessage(nullptr, CModalSeam::Critical, QStringLiteral("Real"), QStringLiteral("Real text"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
+    EXPECT_EQ(QMessageBox::No, CModalSeam::ShowMessage(nullptr, CModalSeam::Critical, QStringLiteral("Real"),
+                                                       QStringLiteral("Real text"), QMessageBox::Yes | QMessageBox::No,
+                                                       QMessageBox::Yes));
 
     QDialog dialog;
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(7); });

@@ -18,14 +18,12 @@ const char kResourceTestCheck[] = "maintain/ResourceSys_Temp.db";
 
 class ResourceProcessTest : public kelotest::DBFilesFixture {
 protected:
-    void MakeResourceDB(const std::string& name, const std::string& marker)
-    {
+    void MakeResourceDB(const std::string& name, const std::string& marker) {
         RunSql(Path(name), "CREATE TABLE TMatrix (Name TEXT); INSERT INTO TMatrix VALUES ('" + marker + "');");
     }
 };
 
-TEST_F(ResourceProcessTest, RecognisesTheMatrixObjectByItsExactName)
-{
+TEST_F(ResourceProcessTest, RecognisesTheMatrixObjectByItsExactName) {
     const struct {
         const char* name;
         const char* schema;  // nullptr: the file is written as bytes below
@@ -34,7 +32,8 @@ TEST_F(ResourceProcessTest, RecognisesTheMatrixObjectByItsExactName)
         {"table.db", "CREATE TABLE TMatrix (a);", true},
         {"index.db", "CREATE TABLE Other (a); CREATE INDEX TMatrix ON Other (a);", true},
         {"view.db", "CREATE TABLE Other (a); CREATE VIEW TMatrix AS SELECT a FROM Other;", true},
-        {"trigger.db", "CREATE TABLE Other (a); CREATE TRIGGER TMatrix AFTER INSERT ON Other BEGIN SELECT 1; END;", true},
+        {"trigger.db", "CREATE TABLE Other (a); CREATE TRIGGER TMatrix AFTER INSERT ON Other BEGIN SELECT 1; END;",
+         true},
         {"lower.db", "CREATE TABLE tmatrix (a);", false},
         {"longer.db", "CREATE TABLE TMatrix2 (a); CREATE TABLE XTMatrix (a);", false},
         {"config.db", "CREATE TABLE TCfg_SystemParam (a);", false},
@@ -51,15 +50,14 @@ TEST_F(ResourceProcessTest, RecognisesTheMatrixObjectByItsExactName)
     EXPECT_EQ(std::string(2000, 't'), kelotest::ReadFileBytes(Path("text.db")));
 
     RunSql(Path("\xE8\xB5\x84\xE6\xBA\x90.db"), "CREATE TABLE TMatrix (a);");
-    EXPECT_TRUE(ResourceProcess::IsDB(QString::fromUtf8("\xE8\xB5\x84\xE6\xBA\x90.db").prepend(
-        QString::fromStdString(Root()))));
+    EXPECT_TRUE(ResourceProcess::IsDB(
+        QString::fromUtf8("\xE8\xB5\x84\xE6\xBA\x90.db").prepend(QString::fromStdString(Root()))));
 
     EXPECT_FALSE(ResourceProcess::IsDB(Path("missing.db")));
     EXPECT_FALSE(kelotest::FileExists(Path("missing.db")));
 }
 
-TEST_F(ResourceProcessTest, NothingStagedChangesNothing)
-{
+TEST_F(ResourceProcessTest, NothingStagedChangesNothing) {
     MakeResourceDB(kResourceTestLive, "live");
     const std::string before = kelotest::ReadFileBytes(Path(kResourceTestLive));
     EXPECT_FALSE(ResourceProcess::IsNeedToReplace());
@@ -70,8 +68,7 @@ TEST_F(ResourceProcessTest, NothingStagedChangesNothing)
     EXPECT_EQ(before, kelotest::ReadFileBytes(Path(kResourceTestLive)));
 }
 
-TEST_F(ResourceProcessTest, AStagedFileThatFailsTheCheckIsDeleted)
-{
+TEST_F(ResourceProcessTest, AStagedFileThatFailsTheCheckIsDeleted) {
     MakeResourceDB(kResourceTestLive, "live");
     const std::string before = kelotest::ReadFileBytes(Path(kResourceTestLive));
     const struct {
@@ -98,8 +95,7 @@ TEST_F(ResourceProcessTest, AStagedFileThatFailsTheCheckIsDeleted)
     }
 }
 
-TEST_F(ResourceProcessTest, AStagedResourceDatabaseTakesTheLivePlace)
-{
+TEST_F(ResourceProcessTest, AStagedResourceDatabaseTakesTheLivePlace) {
     MakeResourceDB(kResourceTestLive, "live");
     ASSERT_TRUE(kelotest::WriteFileBytes(Path("ResourceSys.db-journal"), "stale"));
     MakeResourceDB("chosen.db", "imported");
@@ -117,8 +113,7 @@ TEST_F(ResourceProcessTest, AStagedResourceDatabaseTakesTheLivePlace)
     EXPECT_FALSE(kelotest::FileExists(Path("ResourceSys.db-journal")));
 }
 
-TEST_F(ResourceProcessTest, AJournalLeftBesideTheCheckCopyDoesNotSpoilTheCheck)
-{
+TEST_F(ResourceProcessTest, AJournalLeftBesideTheCheckCopyDoesNotSpoilTheCheck) {
     // A hot journal of another database, as a check interrupted while a
     // journal was open would leave it: opened with the check copy, SQLite
     // would play its pages into the copy.
@@ -126,9 +121,10 @@ TEST_F(ResourceProcessTest, AJournalLeftBesideTheCheckCopyDoesNotSpoilTheCheck)
     {
         Kelo7310::CSQLite3Conn conn;
         conn.Open(Path("other.db"));
-        conn.Execute("PRAGMA cache_size = 1; BEGIN; CREATE TABLE Big (b);"
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)"
-                     " INSERT INTO Big SELECT zeroblob(5000) FROM n;");
+        conn.Execute(
+            "PRAGMA cache_size = 1; BEGIN; CREATE TABLE Big (b);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)"
+            " INSERT INTO Big SELECT zeroblob(5000) FROM n;");
         std::filesystem::copy_file(Path("other.db-journal"), Path(std::string(kResourceTestCheck) + "-journal"));
         conn.Execute("ROLLBACK;");
     }
@@ -142,8 +138,7 @@ TEST_F(ResourceProcessTest, AJournalLeftBesideTheCheckCopyDoesNotSpoilTheCheck)
     EXPECT_FALSE(kelotest::FileExists(Path(std::string(kResourceTestCheck) + "-journal")));
 }
 
-TEST_F(ResourceProcessTest, FailedCopiesReportTheirText)
-{
+TEST_F(ResourceProcessTest, FailedCopiesReportTheirText) {
     // An import that cannot read its file also drops what was staged before.
     MakeResourceDB(kResourceTestStaged, "earlier");
     QString error;

@@ -16,14 +16,12 @@ namespace {
 // Every test gets its own settings folder and key file.
 class TemporaryMgrTest : public ::testing::Test {
 protected:
-    TemporaryMgrTest()
-    {
+    TemporaryMgrTest() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(m_dir.File("settings")));
         Kelo7310::CStoredSecret::SetKeyFile(m_dir.File("secrets.key"));
     }
-    ~TemporaryMgrTest() override
-    {
+    ~TemporaryMgrTest() override {
         Kelo7310::CStoredSecret::SetKeyFile(std::string());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")));
@@ -32,8 +30,7 @@ protected:
     static QSettings Raw() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Temporary", QString()); }
 
     // All files the store wrote, as one text.
-    std::string StoreBytes() const
-    {
+    std::string StoreBytes() const {
         std::string all;
         QDir folder(QString::fromStdString(m_dir.File("settings")));
         for (const QString& name : folder.entryList(QDir::Files)) {
@@ -45,8 +42,7 @@ protected:
     kelotest::TestDir m_dir;
 };
 
-TEST_F(TemporaryMgrTest, RemembersAcrossInstancesUntilTheLastGoes)
-{
+TEST_F(TemporaryMgrTest, RemembersAcrossInstancesUntilTheLastGoes) {
     auto writer = std::make_unique<CTemporaryMgr>();
     CTemporaryMgr* reader = new CTemporaryMgr;
     // Nothing added yet: the add dialog shows empty fields.
@@ -75,8 +71,7 @@ TEST_F(TemporaryMgrTest, RemembersAcrossInstancesUntilTheLastGoes)
     delete reader;
 }
 
-TEST_F(TemporaryMgrTest, PasswordsAreNotReadableInTheStore)
-{
+TEST_F(TemporaryMgrTest, PasswordsAreNotReadableInTheStore) {
     CTemporaryMgr store;
     store.SetValue("Device/UserName", "admin");
     store.SetValue("Device/Password", "Gate#2024");
@@ -88,20 +83,17 @@ TEST_F(TemporaryMgrTest, PasswordsAreNotReadableInTheStore)
     EXPECT_EQ(bytes.find("Gate#2024"), std::string::npos);
     EXPECT_EQ(bytes.find("Vault-77"), std::string::npos);
     for (const char* key : {"Device/Password", "NVR/Password"}) {
-        EXPECT_TRUE(Kelo7310::CStoredSecret::IsProtected(Raw().value(key).toString().toStdString()))
-            << key;
+        EXPECT_TRUE(Kelo7310::CStoredSecret::IsProtected(Raw().value(key).toString().toStdString())) << key;
     }
     EXPECT_EQ(store.GetValue("NVR/Password", QVariant()).toString(), QStringLiteral("Vault-77"));
 }
 
-TEST_F(TemporaryMgrTest, ClearAndLegacyAndForeignValues)
-{
+TEST_F(TemporaryMgrTest, ClearAndLegacyAndForeignValues) {
     CTemporaryMgr store;
     {
         QSettings raw = Raw();
         raw.setValue("Device/Password", "left-in-clear");  // an older run's value
-        raw.setValue("NVR/Password", QString::fromStdString(
-                                         Kelo7310::CStoredSecret::Protect("made-with-old-key")));
+        raw.setValue("NVR/Password", QString::fromStdString(Kelo7310::CStoredSecret::Protect("made-with-old-key")));
     }
     EXPECT_EQ(store.GetValue("Device/Password", QVariant()).toString(), QStringLiteral("left-in-clear"));
 
@@ -114,8 +106,7 @@ TEST_F(TemporaryMgrTest, ClearAndLegacyAndForeignValues)
     EXPECT_TRUE(Raw().allKeys().isEmpty());
 }
 
-TEST_F(TemporaryMgrTest, PasswordWithoutAKeyIsDroppedNotStoredInClear)
-{
+TEST_F(TemporaryMgrTest, PasswordWithoutAKeyIsDroppedNotStoredInClear) {
     CTemporaryMgr store;
     store.SetValue("Device/UserName", "admin");
     store.SetValue("Device/Password", "older-secret");
@@ -133,8 +124,7 @@ TEST_F(TemporaryMgrTest, PasswordWithoutAKeyIsDroppedNotStoredInClear)
     EXPECT_EQ(store.GetValue("Device/UserName", QVariant()).toString(), QStringLiteral("admin"));
 }
 
-TEST_F(TemporaryMgrTest, AnotherStoreNameKeepsItsOwnValues)
-{
+TEST_F(TemporaryMgrTest, AnotherStoreNameKeepsItsOwnValues) {
     CTemporaryMgr store;
     store.SetValue("Device/UserName", "first");
     store.SetOrganizationAppName("TemporaryOther", "App");
@@ -152,8 +142,7 @@ protected:
     kelotest::TestDir m_dir;
 };
 
-TEST_F(CDirTest, MkPathCreatesTheMissingFolders)
-{
+TEST_F(CDirTest, MkPathCreatesTheMissingFolders) {
     ASSERT_TRUE(QDir().mkdir(Path("a")));
     EXPECT_TRUE(CDir::MkPath(Path("a/b/c")));
     EXPECT_TRUE(QFileInfo(Path("a/b/c")).isDir());
@@ -167,8 +156,7 @@ TEST_F(CDirTest, MkPathCreatesTheMissingFolders)
     EXPECT_TRUE(CDir::MkPath(Path("a/b/c")));  // all there: nothing to do
 }
 
-TEST_F(CDirTest, FirstFailureEndsTheWalk)
-{
+TEST_F(CDirTest, FirstFailureEndsTheWalk) {
     ASSERT_TRUE(QDir().mkdir(Path("a")));
     ASSERT_TRUE(kelotest::WriteFileBytes(m_dir.File("a/file"), "x"));
     EXPECT_FALSE(CDir::MkPath(Path("a/file/b/c")));

@@ -75,12 +75,12 @@ SIMCTL_API void ClearFaults();
 
 struct CallRecord {
     std::string function;
-    int32_t login = -1;      // login id the call concerns, -1 for none
-    std::string detail;      // command, channel, address...; never a password
+    int32_t login = -1;  // login id the call concerns, -1 for none
+    std::string detail;  // command, channel, address...; never a password
     bool ok = false;
-    uint32_t error = 0;      // the error the call reported, 0 on success
-    uint64_t thread = 0;     // hash of the calling thread's id
-    int64_t time = 0;        // simulated time, ms since the epoch
+    uint32_t error = 0;   // the error the call reported, 0 on success
+    uint64_t thread = 0;  // hash of the calling thread's id
+    int64_t time = 0;     // simulated time, ms since the epoch
 };
 SIMCTL_API std::vector<CallRecord> CallLog();
 SIMCTL_API size_t CountCalls(const std::string& function);

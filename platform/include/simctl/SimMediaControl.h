@@ -39,8 +39,7 @@ SIMCTL_API uint32_t PictureIdentity(const std::string& deviceId, int channel);
 // stream client).
 SIMCTL_API bool StallLiveStream(const std::string& deviceId, int channel, bool stalled);
 // Pan and tilt in degrees and zoom shown by a PTZ camera's picture.
-SIMCTL_API bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float tilt,
-                               float zoom);
+SIMCTL_API bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
 // Streams running now: live sessions, playbacks and downloads.
 SIMCTL_API int LiveStreamCount();
 SIMCTL_API int PlaybackCount();
@@ -57,8 +56,7 @@ struct RecordSegment {
 
 // The device channel's recorded files that overlap [from, to), as a record
 // search finds them (up to the device clock's now).
-SIMCTL_API std::vector<RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from,
-                                                 time_t to);
+SIMCTL_API std::vector<RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to);
 
 }  // namespace simctl
 

@@ -15,16 +15,16 @@ extern "C" {
 
 /* One stream's encoding (28 bytes). */
 typedef struct tagNET_DVR_COMPRESSION_INFO_V30 {
-    BYTE byStreamType;       /* 0 video only, 1 video and audio; event block: bit 7 = enabled */
-    BYTE byResolution;       /* resolution code of the capability documents */
-    BYTE byBitrateType;      /* 0 variable, 1 constant */
-    BYTE byPicQuality;       /* 0 best .. 5 */
-    DWORD dwVideoBitrate;    /* bitrate code, or bit 31 set and kbps << 10 */
-    DWORD dwVideoFrameRate;  /* frame rate code */
-    WORD wIntervalFrameI;    /* I-frame interval in frames */
-    BYTE byIntervalBPFrame;  /* 0 BBP, 1 BP, 2 P */
+    BYTE byStreamType;      /* 0 video only, 1 video and audio; event block: bit 7 = enabled */
+    BYTE byResolution;      /* resolution code of the capability documents */
+    BYTE byBitrateType;     /* 0 variable, 1 constant */
+    BYTE byPicQuality;      /* 0 best .. 5 */
+    DWORD dwVideoBitrate;   /* bitrate code, or bit 31 set and kbps << 10 */
+    DWORD dwVideoFrameRate; /* frame rate code */
+    WORD wIntervalFrameI;   /* I-frame interval in frames */
+    BYTE byIntervalBPFrame; /* 0 BBP, 1 BP, 2 P */
     BYTE byRes1;
-    BYTE byVideoEncType;     /* 0xFF: not reported */
+    BYTE byVideoEncType; /* 0xFF: not reported */
     BYTE byAudioEncType;
     BYTE byRes[10];
 } NET_DVR_COMPRESSION_INFO_V30, *LPNET_DVR_COMPRESSION_INFO_V30;
@@ -33,8 +33,8 @@ typedef struct tagNET_DVR_COMPRESSIONCFG_V30 {
     DWORD dwSize;
     NET_DVR_COMPRESSION_INFO_V30 struNormHighRecordPara; /* main stream, normal recording */
     NET_DVR_COMPRESSION_INFO_V30 struRes;
-    NET_DVR_COMPRESSION_INFO_V30 struEventRecordPara;    /* main stream, event recording */
-    NET_DVR_COMPRESSION_INFO_V30 struNetPara;            /* sub stream */
+    NET_DVR_COMPRESSION_INFO_V30 struEventRecordPara; /* main stream, event recording */
+    NET_DVR_COMPRESSION_INFO_V30 struNetPara;         /* sub stream */
 } NET_DVR_COMPRESSIONCFG_V30, *LPNET_DVR_COMPRESSIONCFG_V30;
 
 #pragma pack(pop)

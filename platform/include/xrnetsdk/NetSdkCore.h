@@ -69,27 +69,27 @@ extern "C" {
 /* ---- login: the 80-byte device information block ---- */
 #pragma pack(push, 1)
 typedef struct tagNET_DVR_DEVICEINFO_V30 {
-    BYTE sSerialNumber[48];  /* not terminated when all 48 bytes are used */
+    BYTE sSerialNumber[48]; /* not terminated when all 48 bytes are used */
     BYTE byAlarmInPortNum;
     BYTE byAlarmOutPortNum;
     BYTE byDiskNum;
-    BYTE byDVRType;          /* low byte of the device type code */
-    BYTE byChanNum;          /* analog channels */
-    BYTE byStartChan;        /* first analog channel number */
+    BYTE byDVRType;   /* low byte of the device type code */
+    BYTE byChanNum;   /* analog channels */
+    BYTE byStartChan; /* first analog channel number */
     BYTE byAudioChanNum;
-    BYTE byIPChanNum;        /* IP channels, low byte */
+    BYTE byIPChanNum; /* IP channels, low byte */
     BYTE byZeroChanNum;
     BYTE byMainProto;
     BYTE bySubProto;
-    BYTE bySupport;          /* bit 0: smart (motion in an area) search */
+    BYTE bySupport; /* bit 0: smart (motion in an area) search */
     BYTE bySupport1;
     BYTE bySupport2;
-    WORD wDevType;           /* device type code */
+    WORD wDevType; /* device type code */
     BYTE bySupport3;
     BYTE byMultiStreamProto;
-    BYTE byStartDChan;       /* first IP channel number, low byte */
+    BYTE byStartDChan; /* first IP channel number, low byte */
     BYTE byStartDTalkChan;
-    BYTE byHighDChanNum;     /* IP channels, high byte */
+    BYTE byHighDChanNum; /* IP channels, high byte */
     BYTE bySupport4;
     BYTE byRes[10];
 } NET_DVR_DEVICEINFO_V30, *LPNET_DVR_DEVICEINFO_V30;
@@ -126,16 +126,15 @@ NET_DVR_API const char* NET_DVR_GetErrorMsg(LONG* pErrorNo);
 
 /* ---- login and logout ---- */
 /* Returns the login id (0 or more), -1 on failure. */
-NET_DVR_API LONG NET_DVR_Login_V30(const char* sDVRIP, WORD wDVRPort, const char* sUserName,
-                                   const char* sPassword, LPNET_DVR_DEVICEINFO_V30 lpDeviceInfo);
+NET_DVR_API LONG NET_DVR_Login_V30(const char* sDVRIP, WORD wDVRPort, const char* sUserName, const char* sPassword,
+                                   LPNET_DVR_DEVICEINFO_V30 lpDeviceInfo);
 NET_DVR_API BOOL NET_DVR_Logout_V30(LONG lUserID);
 
 /* ---- exceptions ---- */
 /* A null callback removes the current one; the call returns only when no
  * callback is running any more. */
 NET_DVR_API BOOL NET_DVR_SetExceptionCallBack_V30(UINT nMessage, HWND hWnd,
-                                                  NET_DVR_EXCEPTION_CALLBACK fExceptionCallBack,
-                                                  void* pUser);
+                                                  NET_DVR_EXCEPTION_CALLBACK fExceptionCallBack, void* pUser);
 
 #ifdef __cplusplus
 }

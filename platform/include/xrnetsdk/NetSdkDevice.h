@@ -30,8 +30,8 @@ typedef struct tagNET_DVR_TIME {
 typedef struct tagNET_DVR_DEVICECFG_V40 {
     DWORD dwSize;
     BYTE sDVRName[32];
-    DWORD dwDVRID;               /* device number */
-    DWORD dwRecycleRecord;       /* record replace: 0 no, 1 yes */
+    DWORD dwDVRID;         /* device number */
+    DWORD dwRecycleRecord; /* record replace: 0 no, 1 yes */
     BYTE sSerialNumber[48];
     DWORD dwSoftwareVersion;
     DWORD dwSoftwareBuildDate;
@@ -39,37 +39,37 @@ typedef struct tagNET_DVR_DEVICECFG_V40 {
     DWORD dwDSPSoftwareBuildDate;
     DWORD dwPanelVersion;
     DWORD dwHardwareVersion;
-    BYTE byAlarmInPortNum;       /* analog alarm inputs */
-    BYTE byAlarmOutPortNum;      /* analog alarm outputs */
+    BYTE byAlarmInPortNum;  /* analog alarm inputs */
+    BYTE byAlarmOutPortNum; /* analog alarm outputs */
     BYTE byRS232Num;
     BYTE byRS485Num;
     BYTE byNetworkPortNum;
     BYTE byDiskCtrlNum;
     BYTE byDiskNum;
-    BYTE byDVRType;              /* one-byte device type of the older record */
-    BYTE byChanNum;              /* analog channels */
-    BYTE byStartChan;            /* first analog channel number */
+    BYTE byDVRType;   /* one-byte device type of the older record */
+    BYTE byChanNum;   /* analog channels */
+    BYTE byStartChan; /* first analog channel number */
     BYTE byDecodeChans;
     BYTE byVGANum;
     BYTE byUSBNum;
     BYTE byAuxOutNum;
     BYTE byAudioNum;
-    BYTE byIPChanNum;            /* IP channels, low byte */
+    BYTE byIPChanNum; /* IP channels, low byte */
     BYTE byZeroChanNum;
     BYTE bySupport;
     BYTE byEsataUsage;
     BYTE byIPCPlug;
-    BYTE byStorageMode;          /* 0 disk group, 1 quota, 2 draw frame */
+    BYTE byStorageMode; /* 0 disk group, 1 quota, 2 draw frame */
     BYTE bySupport1;
-    WORD wDevType;               /* device type code */
+    WORD wDevType; /* device type code */
     BYTE byDevTypeName[24];
     BYTE bySupport2;
     BYTE byAnalogAlarmInPortNum;
-    BYTE byStartAlarmInNo;       /* number of the first analog alarm input */
+    BYTE byStartAlarmInNo; /* number of the first analog alarm input */
     BYTE byStartAlarmOutNo;
     BYTE byStartIPAlarmInNo;
     BYTE byStartIPAlarmOutNo;
-    BYTE byHighIPChanNum;        /* IP channels, high byte */
+    BYTE byHighIPChanNum; /* IP channels, high byte */
     BYTE byRes[9];
 } NET_DVR_DEVICECFG_V40, *LPNET_DVR_DEVICECFG_V40;
 

@@ -17,11 +17,11 @@
 
 #include "NetSdkTypes.h"
 
-#define NET_DVR_MAX_IP_DEVICE 32          /* IP devices of the older record */
-#define NET_DVR_MAX_IP_CHANNEL 32         /* IP channels of the older record */
-#define NET_DVR_MAX_ANALOG_CHANNEL 32     /* analog enable bytes of the older record */
-#define NET_DVR_MAX_IP_DEVICE_V40 64      /* IP devices of one group record */
-#define NET_DVR_MAX_CHANNUM_V30 64        /* analog enable bytes, channels per group */
+#define NET_DVR_MAX_IP_DEVICE 32      /* IP devices of the older record */
+#define NET_DVR_MAX_IP_CHANNEL 32     /* IP channels of the older record */
+#define NET_DVR_MAX_ANALOG_CHANNEL 32 /* analog enable bytes of the older record */
+#define NET_DVR_MAX_IP_DEVICE_V40 64  /* IP devices of one group record */
+#define NET_DVR_MAX_CHANNUM_V30 64    /* analog enable bytes, channels per group */
 #define NET_DVR_MAX_IP_ALARMIN 128
 #define NET_DVR_MAX_IP_ALARMOUT 64
 #define NET_DVR_MAX_IP_ALARMIN_V40 4096
@@ -35,10 +35,10 @@
 #define NET_DVR_SERIALNO_LEN 48
 
 /* Stream source kinds of a stream-mode entry (its first byte). */
-#define NET_DVR_STREAM_FROM_DEVICE 0        /* straight from an entry of the IP device table */
-#define NET_DVR_STREAM_FROM_MEDIA_SERVER 1  /* from the device through a stream media server */
-#define NET_DVR_STREAM_FROM_IP_SERVER 2     /* from a device found through an IP Server */
-#define NET_DVR_STREAM_FROM_DDNS 5          /* from a device found through dynamic DNS */
+#define NET_DVR_STREAM_FROM_DEVICE 0       /* straight from an entry of the IP device table */
+#define NET_DVR_STREAM_FROM_MEDIA_SERVER 1 /* from the device through a stream media server */
+#define NET_DVR_STREAM_FROM_IP_SERVER 2    /* from a device found through an IP Server */
+#define NET_DVR_STREAM_FROM_DDNS 5         /* from a device found through dynamic DNS */
 
 #pragma pack(push, 1)
 
@@ -50,13 +50,13 @@ typedef struct tagNET_DVR_IPADDR {
 
 /* One IP device (camera or encoder) that a recorder logs in to. */
 typedef struct tagNET_DVR_IPDEVINFO {
-    BYTE byEnable;        /* 0 free, 1 in use */
-    BYTE byProtocolType;  /* a type id of the recorder's protocol list */
+    BYTE byEnable;       /* 0 free, 1 in use */
+    BYTE byProtocolType; /* a type id of the recorder's protocol list */
     BYTE byQuickAdd;
     BYTE byRes1;
     char sUserName[NET_DVR_NAME_LEN];
     char sPassword[NET_DVR_PASSWD_LEN];
-    char sDomain[NET_DVR_DOMAIN_LEN];  /* empty when the device is given by address */
+    char sDomain[NET_DVR_DOMAIN_LEN]; /* empty when the device is given by address */
     NET_DVR_IPADDR struIP;
     WORD wPort;
     BYTE byRes2[34];
@@ -64,10 +64,10 @@ typedef struct tagNET_DVR_IPDEVINFO {
 
 /* A digital channel taken straight from an IP device. */
 typedef struct tagNET_DVR_IPCHANINFO {
-    BYTE byEnable;         /* online flag */
-    BYTE byIPID;           /* IP device number, low byte; 0 = no device */
-    BYTE byChannel;        /* channel number on that device */
-    BYTE byIPIDHigh;       /* IP device number, high byte */
+    BYTE byEnable;   /* online flag */
+    BYTE byIPID;     /* IP device number, low byte; 0 = no device */
+    BYTE byChannel;  /* channel number on that device */
+    BYTE byIPIDHigh; /* IP device number, high byte */
     BYTE byTransProtocol;
     BYTE byRes[31];
 } NET_DVR_IPCHANINFO, *LPNET_DVR_IPCHANINFO;
@@ -75,7 +75,7 @@ typedef struct tagNET_DVR_IPCHANINFO {
 /* Kind 1: the device's stream relayed by a stream media server. */
 typedef struct tagNET_DVR_STREAM_SERVER_SOURCE {
     BYTE byRes1[4];
-    BYTE byServerValid;    /* 0 = slot free */
+    BYTE byServerValid; /* 0 = slot free */
     BYTE byRes2[3];
     NET_DVR_IPADDR struServerIP;
     WORD wServerPort;
@@ -85,7 +85,7 @@ typedef struct tagNET_DVR_STREAM_SERVER_SOURCE {
     WORD wDevPort;
     BYTE byChannel;
     BYTE byTransProtocol;
-    BYTE byStreamType;     /* 0 main stream, 1 sub stream */
+    BYTE byStreamType; /* 0 main stream, 1 sub stream */
     BYTE byMakerCode;
     BYTE byRes4[6];
     char sDomain[NET_DVR_DOMAIN_LEN];
@@ -95,7 +95,7 @@ typedef struct tagNET_DVR_STREAM_SERVER_SOURCE {
 
 /* Kind 2: a device found by name through an IP Server. */
 typedef struct tagNET_DVR_IPSERVER_SOURCE {
-    BYTE byEnable;         /* 0 = slot free */
+    BYTE byEnable; /* 0 = slot free */
     BYTE byRes1[3];
     NET_DVR_IPADDR struServerIP;
     WORD wServerPort;
@@ -112,7 +112,7 @@ typedef struct tagNET_DVR_IPSERVER_SOURCE {
 
 /* Kind 5: a device found by alias through a dynamic DNS server. */
 typedef struct tagNET_DVR_DDNS_SOURCE {
-    BYTE byEnable;         /* 0 = slot free */
+    BYTE byEnable; /* 0 = slot free */
     BYTE byRes1[3];
     char sServerAddress[NET_DVR_DOMAIN_LEN];
     WORD wServerPort;
@@ -130,15 +130,15 @@ typedef struct tagNET_DVR_DDNS_SOURCE {
 /* The kind-dependent part of a stream-mode entry, chosen by byGetStreamType. */
 typedef union tagNET_DVR_STREAM_SOURCE {
     BYTE byUnion[492];
-    NET_DVR_IPCHANINFO struChanInfo;                 /* kind 0 */
-    NET_DVR_STREAM_SERVER_SOURCE struServerSource;   /* kind 1 */
-    NET_DVR_IPSERVER_SOURCE struIPServerSource;      /* kind 2 */
-    NET_DVR_DDNS_SOURCE struDDNSSource;              /* kind 5 */
+    NET_DVR_IPCHANINFO struChanInfo;               /* kind 0 */
+    NET_DVR_STREAM_SERVER_SOURCE struServerSource; /* kind 1 */
+    NET_DVR_IPSERVER_SOURCE struIPServerSource;    /* kind 2 */
+    NET_DVR_DDNS_SOURCE struDDNSSource;            /* kind 5 */
 } NET_DVR_STREAM_SOURCE;
 
 /* Where one digital channel takes its stream from. */
 typedef struct tagNET_DVR_STREAM_MODE {
-    BYTE byGetStreamType;  /* NET_DVR_STREAM_FROM_* */
+    BYTE byGetStreamType; /* NET_DVR_STREAM_FROM_* */
     BYTE byRes[3];
     NET_DVR_STREAM_SOURCE uGetStream;
 } NET_DVR_STREAM_MODE, *LPNET_DVR_STREAM_MODE;
@@ -157,10 +157,10 @@ typedef struct tagNET_DVR_IPPARACFG_V31 {
  */
 typedef struct tagNET_DVR_IPPARACFG_V40 {
     DWORD dwSize;
-    LONG lGroupNum;           /* number of 64-channel groups */
+    LONG lGroupNum; /* number of 64-channel groups */
     DWORD dwAnalogChanNum;
     DWORD dwDigitalChanNum;
-    LONG lStartDigitalChan;   /* channel number of the first IP channel */
+    LONG lStartDigitalChan; /* channel number of the first IP channel */
     BYTE byAnalogChanEnable[NET_DVR_MAX_CHANNUM_V30];
     NET_DVR_IPDEVINFO struIPDevInfo[NET_DVR_MAX_IP_DEVICE_V40];
     NET_DVR_STREAM_MODE struStreamMode[NET_DVR_MAX_CHANNUM_V30];
@@ -169,8 +169,8 @@ typedef struct tagNET_DVR_IPPARACFG_V40 {
 
 /* An alarm input a recorder takes over from one of its IP devices. */
 typedef struct tagNET_DVR_IPALARMININFO {
-    BYTE byIPID;     /* IP device number; 0 = unused entry */
-    BYTE byAlarmIn;  /* input number on that device */
+    BYTE byIPID;    /* IP device number; 0 = unused entry */
+    BYTE byAlarmIn; /* input number on that device */
     BYTE byRes[18];
 } NET_DVR_IPALARMININFO, *LPNET_DVR_IPALARMININFO;
 
@@ -227,8 +227,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, sUserName) == 4, "device entry: user 
 NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, sPassword) == 36, "device entry: password at 36");
 NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, sDomain) == 52, "device entry: domain at 52");
 NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, struIP) == 116, "device entry: IPv4 text at 116");
-NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, struIP) + NET_DVR_IPV4_ADDR_LEN == 132,
-               "device entry: IPv6 text at 132");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, struIP) + NET_DVR_IPV4_ADDR_LEN == 132, "device entry: IPv6 text at 132");
 NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, wPort) == 260, "device entry: port at 260");
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPCHANINFO) == 36, "IP channel entry is 36 bytes");
@@ -242,8 +241,7 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_STREAM_SERVER_SOURCE) == 492, "media server source
 NET_DVR_LAYOUT(4 + offsetof(NET_DVR_STREAM_SERVER_SOURCE, byServerValid) == 8, "kind 1: valid at 8");
 NET_DVR_LAYOUT(4 + offsetof(NET_DVR_STREAM_SERVER_SOURCE, struServerIP) == 12, "kind 1: server IPv4 at 12");
 NET_DVR_LAYOUT(4 + offsetof(NET_DVR_STREAM_SERVER_SOURCE, wServerPort) == 156, "kind 1: server port at 156");
-NET_DVR_LAYOUT(4 + offsetof(NET_DVR_STREAM_SERVER_SOURCE, byServerTransmitType) == 158,
-               "kind 1: transmit type at 158");
+NET_DVR_LAYOUT(4 + offsetof(NET_DVR_STREAM_SERVER_SOURCE, byServerTransmitType) == 158, "kind 1: transmit type at 158");
 NET_DVR_LAYOUT(4 + offsetof(NET_DVR_STREAM_SERVER_SOURCE, struDevIP) == 228, "kind 1: device IPv4 at 228");
 NET_DVR_LAYOUT(4 + offsetof(NET_DVR_STREAM_SERVER_SOURCE, struDevIP) + NET_DVR_IPV4_ADDR_LEN == 244,
                "kind 1: device IPv6 at 244");

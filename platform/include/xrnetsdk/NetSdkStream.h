@@ -19,9 +19,9 @@ extern "C" {
 #endif
 
 /* ---- error numbers of these calls, beside those of NetSdkCore.h ---- */
-#define NET_DVR_TIME_INPUT_ERROR 32   /* a time is not a valid date, or the span is empty */
-#define NET_DVR_NO_SUCH_FILE 33       /* nothing recorded there, or no file of that name */
-#define NET_DVR_CREATE_FILE_ERROR 34  /* the local file of a download cannot be made */
+#define NET_DVR_TIME_INPUT_ERROR 32  /* a time is not a valid date, or the span is empty */
+#define NET_DVR_NO_SUCH_FILE 33      /* nothing recorded there, or no file of that name */
+#define NET_DVR_CREATE_FILE_ERROR 34 /* the local file of a download cannot be made */
 #define NET_DVR_WRITE_FILE_ERROR 77
 
 /* ---- data callback block types ---- */
@@ -121,9 +121,9 @@ NET_DVR_API BOOL NET_DVR_FindClose_V30(LONG lFindHandle);
 /* ---- playback and download ---- */
 
 /* Control codes of NET_DVR_PlayBackControl(_V40). */
-#define NET_DVR_PLAYSTART 1    /* start the flow (playbacks and downloads) */
+#define NET_DVR_PLAYSTART 1 /* start the flow (playbacks and downloads) */
 #define NET_DVR_PLAYPAUSE 3
-#define NET_DVR_PLAYRESTART 4  /* resume after a pause */
+#define NET_DVR_PLAYRESTART 4 /* resume after a pause */
 #define NET_DVR_PLAYFAST 5
 #define NET_DVR_PLAYSLOW 6
 #define NET_DVR_PLAYNORMAL 7
@@ -136,10 +136,9 @@ NET_DVR_API LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_T
                                         LPNET_DVR_TIME lpStopTime, HWND hWnd);
 NET_DVR_API BOOL NET_DVR_SetPlayDataCallBack(LONG lPlayHandle, NET_DVR_PLAYDATA_CALLBACK fPlayDataCallBack,
                                              void* pUser);
-NET_DVR_API BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue,
-                                         DWORD* lpOutValue);
-NET_DVR_API BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCode, void* lpInBuffer,
-                                             DWORD dwInLen, void* lpOutBuffer, DWORD* lpOutLen);
+NET_DVR_API BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue, DWORD* lpOutValue);
+NET_DVR_API BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCode, void* lpInBuffer, DWORD dwInLen,
+                                             void* lpOutBuffer, DWORD* lpOutLen);
 NET_DVR_API BOOL NET_DVR_StopPlayBack(LONG lPlayHandle);
 
 /* Copies a recorded file (by the name a search gave) into a local file as

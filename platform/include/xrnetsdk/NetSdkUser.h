@@ -32,9 +32,9 @@ typedef struct tagNET_DVR_USER_INFO_V30 {
     BYTE byLocalPTZRight[64];
     BYTE byNetPTZRight[64];
     BYTE byLocalBackupRight[64];
-    NET_DVR_IPADDR struUserIP;   /* bound address ("0.0.0.0" = none) */
-    BYTE byMACAddr[6];           /* bound MAC address, all zero = none */
-    BYTE byPriority;             /* 0 guest, 1 operator, 2 administrator, 255 none */
+    NET_DVR_IPADDR struUserIP; /* bound address ("0.0.0.0" = none) */
+    BYTE byMACAddr[6];         /* bound MAC address, all zero = none */
+    BYTE byPriority;           /* 0 guest, 1 operator, 2 administrator, 255 none */
     BYTE byRes[17];
 } NET_DVR_USER_INFO_V30, *LPNET_DVR_USER_INFO_V30;
 

@@ -14,26 +14,26 @@ extern "C" {
 #pragma pack(push, 1)
 
 typedef struct tagNET_DVR_DISKSTATE {
-    DWORD dwVolume;           /* capacity in MB; 0 = no disk */
-    DWORD dwFreeSpace;        /* MB */
-    DWORD dwHardDiskStatic;   /* disk state */
+    DWORD dwVolume;         /* capacity in MB; 0 = no disk */
+    DWORD dwFreeSpace;      /* MB */
+    DWORD dwHardDiskStatic; /* disk state */
 } NET_DVR_DISKSTATE, *LPNET_DVR_DISKSTATE;
 
 /* State of one channel (892 bytes). */
 typedef struct tagNET_DVR_CHANNELSTATE_V30 {
-    BYTE byRecordStatic;      /* 1 while recording */
-    BYTE bySignalStatic;      /* 0 signal, 1 signal lost */
-    BYTE byHardwareStatic;    /* 0 normal */
+    BYTE byRecordStatic;   /* 1 while recording */
+    BYTE bySignalStatic;   /* 0 signal, 1 signal lost */
+    BYTE byHardwareStatic; /* 0 normal */
     BYTE byRes1;
-    DWORD dwBitRate;          /* current bitrate */
-    DWORD dwLinkNum;          /* clients connected to the channel */
-    NET_DVR_IPADDR struClientIP[6];  /* addresses of the connected clients */
-    DWORD dwIPLinkNum;        /* connected IP cameras */
+    DWORD dwBitRate;                /* current bitrate */
+    DWORD dwLinkNum;                /* clients connected to the channel */
+    NET_DVR_IPADDR struClientIP[6]; /* addresses of the connected clients */
+    DWORD dwIPLinkNum;              /* connected IP cameras */
     BYTE byRes[12];
 } NET_DVR_CHANNELSTATE_V30, *LPNET_DVR_CHANNELSTATE_V30;
 
 typedef struct tagNET_DVR_WORKSTATE_V30 {
-    DWORD dwDeviceStatic;     /* 0 normal */
+    DWORD dwDeviceStatic; /* 0 normal */
     NET_DVR_DISKSTATE struHardDiskStatic[33];
     /* Index = channel number - first channel number. */
     NET_DVR_CHANNELSTATE_V30 struChanStatic[64];

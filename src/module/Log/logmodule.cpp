@@ -333,16 +333,16 @@ int StopLogService(bool forGood) {
 int EnableTarget(log_services target, const void* folder, unsigned int maxSize, unsigned int wrap) {
     LogService& service = GetLogService();
     switch (target) {
-    case LOG_TO_STDOUT:
-        service.m_bStdoutOn = true;
-        return 0;
-    case LOG_TO_DEBUG:
-        service.m_bDebugOn = true;
-        return 0;
-    case LOG_TO_FILE:
-        // A refused folder leaves the file target as it was; still 0.
-        service.SwitchFileService(true, static_cast<const char*>(folder), maxSize, wrap != 0);
-        return 0;
+        case LOG_TO_STDOUT:
+            service.m_bStdoutOn = true;
+            return 0;
+        case LOG_TO_DEBUG:
+            service.m_bDebugOn = true;
+            return 0;
+        case LOG_TO_FILE:
+            // A refused folder leaves the file target as it was; still 0.
+            service.SwitchFileService(true, static_cast<const char*>(folder), maxSize, wrap != 0);
+            return 0;
     }
     return -6;
 }
@@ -350,17 +350,17 @@ int EnableTarget(log_services target, const void* folder, unsigned int maxSize, 
 int DisableTarget(log_services target) {
     LogService& service = GetLogService();
     switch (target) {
-    case LOG_TO_STDOUT:
-        service.m_bStdoutOn = false;
-        break;
-    case LOG_TO_DEBUG:
-        service.m_bDebugOn = false;
-        break;
-    case LOG_TO_FILE:
-        service.SwitchFileService(false, nullptr, 0, true);
-        break;
-    default:
-        return -6;
+        case LOG_TO_STDOUT:
+            service.m_bStdoutOn = false;
+            break;
+        case LOG_TO_DEBUG:
+            service.m_bDebugOn = false;
+            break;
+        case LOG_TO_FILE:
+            service.SwitchFileService(false, nullptr, 0, true);
+            break;
+        default:
+            return -6;
     }
     if (!service.m_bStdoutOn && !service.m_bDebugOn && !service.m_bFileOn) {
         service.ServiceStop(true);

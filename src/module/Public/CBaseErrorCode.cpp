@@ -2,19 +2,14 @@
 
 namespace Kelo7310 {
 
-CBaseErrorCode::CBaseErrorCode(const CBaseErrorCode& other) : m_ullLastErrorCode(other.GetLastErrorCode())
-{
-}
+CBaseErrorCode::CBaseErrorCode(const CBaseErrorCode& other) : m_ullLastErrorCode(other.GetLastErrorCode()) {}
 
-CBaseErrorCode& CBaseErrorCode::operator=(const CBaseErrorCode& other)
-{
+CBaseErrorCode& CBaseErrorCode::operator=(const CBaseErrorCode& other) {
     SetLastErrorCode(other.GetLastErrorCode());
     return *this;
 }
 
-void CBaseErrorCode::SetLastErrorCode(ErrorMgrMainModule mainModule, ErrorMgrSubModule subModule,
-                                      unsigned int code)
-{
+void CBaseErrorCode::SetLastErrorCode(ErrorMgrMainModule mainModule, ErrorMgrSubModule subModule, unsigned int code) {
     SetLastErrorCode(CErrorMgr::CreateErrorCode(mainModule, subModule, code));
 }
 

@@ -26,7 +26,6 @@ public:
     void SetLastErrorCode(uint64_t code) { m_ullLastErrorCode.store(code, std::memory_order_release); }
     void SetLastErrorCode(ErrorMgrMainModule mainModule, ErrorMgrSubModule subModule, unsigned int code);
 
-
 private:
     std::atomic<uint64_t> m_ullLastErrorCode{0};
 };

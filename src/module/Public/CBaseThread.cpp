@@ -8,13 +8,13 @@
 
 namespace Kelo7310 {
 
-CBaseThread::~CBaseThread()
-{
+CBaseThread::~CBaseThread() {
     if (m_hThread != ZUL_INVALID_THREAD) {
         if (!m_bEnded.load(std::memory_order_acquire)) {
-            ZUL_OutputDebug("[tq][CBaseThread::~CBaseThread]Worker still running at destruction, "
-                            "thread id: [%llu]",
-                            static_cast<unsigned long long>(GetThreadId()));
+            ZUL_OutputDebug(
+                "[tq][CBaseThread::~CBaseThread]Worker still running at destruction, "
+                "thread id: [%llu]",
+                static_cast<unsigned long long>(GetThreadId()));
         }
         m_bStop.store(true, std::memory_order_release);
         JoinWorker();
@@ -25,8 +25,7 @@ CBaseThread::~CBaseThread()
     }
 }
 
-int CBaseThread::JoinWorker()
-{
+int CBaseThread::JoinWorker() {
     const int result = ZUL_Thread_Wait(m_hThread);
     if (result == 0) {
         m_hThread = ZUL_INVALID_THREAD;
@@ -35,8 +34,7 @@ int CBaseThread::JoinWorker()
     return result;
 }
 
-bool CBaseThread::BeginThread()
-{
+bool CBaseThread::BeginThread() {
     if (m_hThread != ZUL_INVALID_THREAD) {
         if (!m_bEnded.load(std::memory_order_acquire)) {
             return false;
@@ -73,8 +71,7 @@ bool CBaseThread::BeginThread()
     return true;
 }
 
-int CBaseThread::EndThread()
-{
+int CBaseThread::EndThread() {
     if (m_hThread == ZUL_INVALID_THREAD) {
         return 0;
     }
@@ -82,14 +79,12 @@ int CBaseThread::EndThread()
     return JoinWorker();
 }
 
-void* CBaseThread::WorkThread(void* param)
-{
+void* CBaseThread::WorkThread(void* param) {
     static_cast<CBaseThread*>(param)->Work();
     return nullptr;
 }
 
-void CBaseThread::ReleaseStarter(bool initResult, bool& released)
-{
+void CBaseThread::ReleaseStarter(bool initResult, bool& released) {
     if (released) {
         return;
     }
@@ -98,8 +93,7 @@ void CBaseThread::ReleaseStarter(bool initResult, bool& released)
     ZUL_SemPost(&m_hStartSem);
 }
 
-void CBaseThread::Work()
-{
+void CBaseThread::Work() {
     m_ullThreadId.store(ZUL_Thread_GetSelfId(), std::memory_order_release);
     bool released = false;
     try {
@@ -114,16 +108,18 @@ void CBaseThread::Work()
             ReleaseStarter(false, released);
         }
     } catch (const CError& error) {
-        ZUL_OutputDebug("[tq][CBaseThread::WorkThread]The thread quit with a CError exception. Thread id: "
-                        "[%llu],  error code level1: [%d], error code level2: [%d], error message :[%s]",
-                        static_cast<unsigned long long>(GetThreadId()), error.GetFirstLevelCode(),
-                        error.GetSecondLevelCode(), error.GetMessage().c_str());
+        ZUL_OutputDebug(
+            "[tq][CBaseThread::WorkThread]The thread quit with a CError exception. Thread id: "
+            "[%llu],  error code level1: [%d], error code level2: [%d], error message :[%s]",
+            static_cast<unsigned long long>(GetThreadId()), error.GetFirstLevelCode(), error.GetSecondLevelCode(),
+            error.GetMessage().c_str());
         ReleaseStarter(false, released);
         CSingleton<CErrorImplMgr>::Instance()->Send(&error);
     } catch (const std::bad_alloc& exception) {
-        ZUL_OutputDebug("[CBaseThread::WorkThread]The thread quit with a bad_alloc exception. Thread id: "
-                        "[%llu], error message [%s]",
-                        static_cast<unsigned long long>(GetThreadId()), exception.what());
+        ZUL_OutputDebug(
+            "[CBaseThread::WorkThread]The thread quit with a bad_alloc exception. Thread id: "
+            "[%llu], error message [%s]",
+            static_cast<unsigned long long>(GetThreadId()), exception.what());
         ReleaseStarter(false, released);
         const CError error(6, exception.what(), 1);
         CSingleton<CErrorImplMgr>::Instance()->Send(&error);

@@ -61,10 +61,10 @@ private:
 
     ZUL_THREAD m_hThread = ZUL_INVALID_THREAD;  // touched by the owner's thread only
     std::atomic<uint64_t> m_ullThreadId{0};
-    ZUL_SEM m_hStartSem = nullptr;              // present only while BeginThread waits
+    ZUL_SEM m_hStartSem = nullptr;  // present only while BeginThread waits
     std::atomic<bool> m_bStop{false};
-    bool m_bInitResult = false;                 // ordered by the start semaphore
-    std::atomic<bool> m_bEnded{false};          // the worker has left all of the derived code
+    bool m_bInitResult = false;         // ordered by the start semaphore
+    std::atomic<bool> m_bEnded{false};  // the worker has left all of the derived code
 };
 
 }  // namespace Kelo7310

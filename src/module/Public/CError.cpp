@@ -3,8 +3,6 @@
 namespace Kelo7310 {
 
 CError::CError(int firstLevel, const std::string& message, int secondLevel)
-    : m_iFirstLevelCode(firstLevel), m_iSecondLevelCode(secondLevel), m_strMessage(message)
-{
-}
+    : m_iFirstLevelCode(firstLevel), m_iSecondLevelCode(secondLevel), m_strMessage(message) {}
 
 }  // namespace Kelo7310

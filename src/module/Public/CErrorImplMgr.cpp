@@ -6,8 +6,7 @@
 
 namespace Kelo7310 {
 
-bool CErrorImplMgr::AddErrorImpl(CErrorImpl* receiver)
-{
+bool CErrorImplMgr::AddErrorImpl(CErrorImpl* receiver) {
     if (receiver == nullptr) {
         return false;
     }
@@ -23,33 +22,27 @@ bool CErrorImplMgr::AddErrorImpl(CErrorImpl* receiver)
     return true;
 }
 
-void CErrorImplMgr::DelErrorImpl(CErrorImpl* receiver)
-{
+void CErrorImplMgr::DelErrorImpl(CErrorImpl* receiver) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_listReceivers.remove(receiver);
 }
 
-void CErrorImplMgr::DelErrorImplAsyn(CErrorImpl* receiver)
-{
+void CErrorImplMgr::DelErrorImplAsyn(CErrorImpl* receiver) {
     if (receiver == nullptr) {
         return;
     }
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    if (std::find(m_vecPendingRemovals.begin(), m_vecPendingRemovals.end(), receiver) ==
-        m_vecPendingRemovals.end()) {
+    if (std::find(m_vecPendingRemovals.begin(), m_vecPendingRemovals.end(), receiver) == m_vecPendingRemovals.end()) {
         m_vecPendingRemovals.push_back(receiver);
     }
 }
 
-bool CErrorImplMgr::IsPendingRemoval(CErrorImpl* receiver)
-{
+bool CErrorImplMgr::IsPendingRemoval(CErrorImpl* receiver) {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    return std::find(m_vecPendingRemovals.begin(), m_vecPendingRemovals.end(), receiver) !=
-           m_vecPendingRemovals.end();
+    return std::find(m_vecPendingRemovals.begin(), m_vecPendingRemovals.end(), receiver) != m_vecPendingRemovals.end();
 }
 
-bool CErrorImplMgr::Send(const CError* error)
-{
+bool CErrorImplMgr::Send(const CError* error) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     {
         std::lock_guard<std::mutex> pendingLock(m_pendingMutex);

@@ -26,18 +26,17 @@ public:
 
     // Where the error number comes from.
     enum ErrorMgrSubModule {
-        EMS_CLIENT = 0,        // the module's own number
-        EMS_NETSDK = 1,        // the network device SDK's last error
-        EMS_FILESDK = 2,       // the recorded-file SDK's last error
-        EMS_SMS = 3,           // the stream media server's error
-        EMS_DATABASE = 4,      // the SQLite result code
-        EMS_PLAYER = 5,        // the player library's last error of the port
-        EMS_LOCALSTORAGE = 8   // the local storage library's last error
+        EMS_CLIENT = 0,       // the module's own number
+        EMS_NETSDK = 1,       // the network device SDK's last error
+        EMS_FILESDK = 2,      // the recorded-file SDK's last error
+        EMS_SMS = 3,          // the stream media server's error
+        EMS_DATABASE = 4,     // the SQLite result code
+        EMS_PLAYER = 5,       // the player library's last error of the port
+        EMS_LOCALSTORAGE = 8  // the local storage library's last error
     };
 
     static uint32_t CreateModuleCode(ErrorMgrMainModule mainModule, ErrorMgrSubModule subModule);
-    static uint64_t CreateErrorCode(ErrorMgrMainModule mainModule, ErrorMgrSubModule subModule,
-                                    unsigned int code);
+    static uint64_t CreateErrorCode(ErrorMgrMainModule mainModule, ErrorMgrSubModule subModule, unsigned int code);
 
     // Halves of an error code, as the error texts of the user interface take them.
     static uint32_t ModuleCodeOf(uint64_t errorCode) { return static_cast<uint32_t>(errorCode >> 32); }

@@ -31,8 +31,7 @@ public:
     public:
         CLink(T* object, bool observe) { LinkTo(object, observe); }
 
-        ~CLink() override
-        {
+        ~CLink() override {
             // Leave the target before this object's own parts go: a
             // notification of the target may be running on another thread and
             // would otherwise call Update() on a half-destroyed link.
@@ -54,8 +53,7 @@ public:
 
         // Points the link at another object (or none). Notifies the link's
         // observers unless target and observe flag are already as asked.
-        void LinkTo(T* object, bool observe)
-        {
+        void LinkTo(T* object, bool observe) {
             T* oldTarget = nullptr;
             bool oldObserve = false;
             {
@@ -86,15 +84,13 @@ public:
         // Relays the target's notification to the link's observers.
         void Update() override { NotifyObservers(); }
 
-        void MarkEmpty()
-        {
+        void MarkEmpty() {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_bEmpty = true;
         }
 
         // The target, or null when the link is empty.
-        T* Current() const
-        {
+        T* Current() const {
             std::lock_guard<std::mutex> lock(m_mutex);
             return (m_bEmpty || m_pTarget == nullptr) ? nullptr : m_pTarget;
         }
@@ -114,8 +110,7 @@ public:
 
     CHandle(const CHandle& other) : m_link(other.SharedLink()) {}
 
-    CHandle& operator=(const CHandle& other)
-    {
+    CHandle& operator=(const CHandle& other) {
         if (this == &other) {
             return *this;
         }
@@ -140,8 +135,7 @@ public:
     // locks have been released.
     T* operator->() const { return CurrentLink(); }
 
-    T* CurrentLink() const
-    {
+    T* CurrentLink() const {
         T* target = nullptr;
         {
             std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -153,15 +147,13 @@ public:
         return target;
     }
 
-    bool Empty() const
-    {
+    bool Empty() const {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         return m_link->Current() == nullptr;
     }
 
     // The subject to register with to watch the object through this handle.
-    CObservable* GetObservable() const
-    {
+    CObservable* GetObservable() const {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         return m_link.get();
     }
@@ -170,20 +162,17 @@ public:
     bool operator==(const CHandle& other) const { return LinkIdentity() == other.LinkIdentity(); }
     bool operator!=(const CHandle& other) const { return !(*this == other); }
     // Orders by the identity of the shared link (key order of maps of handles).
-    bool operator<(const CHandle& other) const
-    {
+    bool operator<(const CHandle& other) const {
         return std::less<const CLink*>()(LinkIdentity(), other.LinkIdentity());
     }
 
 protected:
-    std::shared_ptr<CLink> SharedLink() const
-    {
+    std::shared_ptr<CLink> SharedLink() const {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         return m_link;
     }
 
-    const CLink* LinkIdentity() const
-    {
+    const CLink* LinkIdentity() const {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         return m_link.get();
     }

@@ -17,20 +17,16 @@ const char kObservableNotifyFailedText[] =
     "\xB7\xA2\xC9\xFA\xB5\xC4\xCE\xB4\xD6\xAA\xB4\xED\xCE\xF3";
 }  // namespace
 
-CObservable::CObservable(const CObservable& /*other*/)
-{
-}
+CObservable::CObservable(const CObservable& /*other*/) {}
 
-CObservable& CObservable::operator=(const CObservable& other)
-{
+CObservable& CObservable::operator=(const CObservable& other) {
     if (this != &other) {
         NotifyObservers();
     }
     return *this;
 }
 
-CObservable::~CObservable()
-{
+CObservable::~CObservable() {
     // Each UnregisterWith removes one registration from both sides, so the
     // list shrinks on every pass (or another thread emptied it already).
     for (;;) {
@@ -47,8 +43,7 @@ CObservable::~CObservable()
     ForgetLockOrder(m_lock);
 }
 
-void CObservable::NotifyObservers()
-{
+void CObservable::NotifyObservers() {
     bool failed = false;
     {
         std::shared_lock<std::shared_mutex> lock(m_lock);
@@ -65,8 +60,7 @@ void CObservable::NotifyObservers()
     }
 }
 
-void CObservable::RegisterObserver(CObserver* observer)
-{
+void CObservable::RegisterObserver(CObserver* observer) {
     if (observer == nullptr) {
         return;
     }
@@ -74,8 +68,7 @@ void CObservable::RegisterObserver(CObserver* observer)
     m_listObservers.push_front(observer);
 }
 
-void CObservable::UnregisterObserver(CObserver* observer)
-{
+void CObservable::UnregisterObserver(CObserver* observer) {
     std::unique_lock<std::shared_mutex> lock(m_lock);
     auto it = std::find(m_listObservers.begin(), m_listObservers.end(), observer);
     if (it != m_listObservers.end()) {
@@ -83,8 +76,7 @@ void CObservable::UnregisterObserver(CObserver* observer)
     }
 }
 
-bool CObservable::IsRegisterObserver(CObserver* observer) const
-{
+bool CObservable::IsRegisterObserver(CObserver* observer) const {
     std::shared_lock<std::shared_mutex> lock(m_lock);
     return std::find(m_listObservers.begin(), m_listObservers.end(), observer) != m_listObservers.end();
 }

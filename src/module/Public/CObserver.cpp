@@ -8,8 +8,7 @@
 
 namespace Kelo7310 {
 
-CObserver::CObserver(const CObserver& other)
-{
+CObserver::CObserver(const CObserver& other) {
     {
         std::shared_lock<std::shared_mutex> lock(other.m_lock);
         m_listSubjects = other.m_listSubjects;
@@ -19,8 +18,7 @@ CObserver::CObserver(const CObserver& other)
     }
 }
 
-CObserver& CObserver::operator=(const CObserver& other)
-{
+CObserver& CObserver::operator=(const CObserver& other) {
     if (this == &other) {
         return *this;
     }
@@ -38,8 +36,7 @@ CObserver& CObserver::operator=(const CObserver& other)
     return *this;
 }
 
-CObserver::~CObserver()
-{
+CObserver::~CObserver() {
     {
         std::unique_lock<std::shared_mutex> lock(m_lock);
         for (CObservable* subject : m_listSubjects) {
@@ -50,8 +47,7 @@ CObserver::~CObserver()
     ForgetLockOrder(m_lock);
 }
 
-void CObserver::RegisterWith(CObservable* subject)
-{
+void CObserver::RegisterWith(CObservable* subject) {
     if (subject == nullptr) {
         return;
     }
@@ -60,8 +56,7 @@ void CObserver::RegisterWith(CObservable* subject)
     subject->RegisterObserver(this);
 }
 
-void CObserver::UnregisterWith(CObservable* subject)
-{
+void CObserver::UnregisterWith(CObservable* subject) {
     if (subject == nullptr) {
         return;
     }

@@ -28,9 +28,9 @@ std::string CPasswordHash::Hash(const std::string& password) {
     const std::size_t encodedSize =
         argon2_encodedlen(kHashTimeCost, kHashMemoryKiB, kHashParallelism, sizeof(salt), kHashSize, Argon2_id);
     std::vector<char> encoded(encodedSize + 1, '\0');
-    const int rc = argon2id_hash_encoded(kHashTimeCost, kHashMemoryKiB, kHashParallelism, password.data(),
-                                         password.size(), salt, sizeof(salt), kHashSize, encoded.data(),
-                                         encoded.size());
+    const int rc =
+        argon2id_hash_encoded(kHashTimeCost, kHashMemoryKiB, kHashParallelism, password.data(), password.size(), salt,
+                              sizeof(salt), kHashSize, encoded.data(), encoded.size());
     if (rc != ARGON2_OK) {
         return std::string();
     }

@@ -21,8 +21,7 @@ public:
     // Shares the link of a plain handle.
     explicit CRelinkableHandle(const CHandle<T>& other) : CHandle<T>(other) {}
 
-    void LinkTo(T* object, bool observe)
-    {
+    void LinkTo(T* object, bool observe) {
         std::lock_guard<std::recursive_mutex> lock(this->m_mutex);
         this->m_link->LinkTo(object, observe);
     }
@@ -30,8 +29,7 @@ public:
     // Empties every copy and tells the link's observers. The handle's mutex is
     // held while they run, so an observer must not wait for another thread
     // that needs this same handle object.
-    void Clear()
-    {
+    void Clear() {
         std::lock_guard<std::recursive_mutex> lock(this->m_mutex);
         this->m_link->MarkEmpty();
         this->m_link->LinkTo(nullptr, true);

@@ -16,21 +16,18 @@ public:
     CSafeMap(const CSafeMap&) = delete;
     CSafeMap& operator=(const CSafeMap&) = delete;
 
-    ~CSafeMap()
-    {
+    ~CSafeMap() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_map.clear();
     }
 
     // An existing entry keeps its value: the first registrant of a key wins.
-    void Add(const K& key, const V& value)
-    {
+    void Add(const K& key, const V& value) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_map.emplace(key, value);
     }
 
-    bool Find(const K& key, V& value) const
-    {
+    bool Find(const K& key, V& value) const {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_map.find(key);
         if (it == m_map.end()) {
@@ -40,8 +37,7 @@ public:
         return true;
     }
 
-    void Remove(const K& key)
-    {
+    void Remove(const K& key) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_map.erase(key);
     }

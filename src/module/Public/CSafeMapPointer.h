@@ -15,8 +15,7 @@ public:
     using CSafeMap<int, T*>::Find;
 
     // The registered object, or null when none is registered for the key.
-    T* Find(int key) const
-    {
+    T* Find(int key) const {
         T* object = nullptr;
         return Find(key, object) ? object : nullptr;
     }

@@ -25,7 +25,6 @@ public:
     // yields the source of one error with the number of another.
     void GetLastErrorCode(ErrorMgrSubModule& subModule, unsigned int& code) const;
 
-
 private:
     // Source in the high half, number in the low half.
     mutable std::atomic<uint64_t> m_ullPair{0};

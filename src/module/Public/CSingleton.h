@@ -22,8 +22,7 @@ public:
     // The instance is registered for destruction only once its constructor
     // has finished, so a singleton that used another one while it was being
     // built is destroyed before that one.
-    static T* Instance()
-    {
+    static T* Instance() {
         static T s_instance;
         return &s_instance;
     }

@@ -223,8 +223,7 @@ std::string CStoredSecret::Protect(const std::string& clear) {
         c.ctx && RAND_bytes(nonce, static_cast<int>(kSecretNonceSize)) == 1 &&
         EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kSecretNonceSize), nullptr) == 1 &&
-        EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.data()), nonce) ==
-            1 &&
+        EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.data()), nonce) == 1 &&
         EVP_EncryptUpdate(c.ctx, cipher, &n, reinterpret_cast<const unsigned char*>(clear.data()),
                           static_cast<int>(clear.size())) == 1 &&
         EVP_EncryptFinal_ex(c.ctx, cipher + n, &n) == 1 &&
@@ -259,16 +258,17 @@ std::string CStoredSecret::Reveal(const std::string& stored) {
         key.size() == kSecretKeySize && c.ctx &&
         EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kSecretNonceSize), nullptr) == 1 &&
-        EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.data()), nonce) ==
-            1 &&
+        EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.data()), nonce) == 1 &&
         EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char*>(&clear[0]), &n, cipher,
                           static_cast<int>(clearSize)) == 1 &&
         EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kSecretTagSize), tag) == 1 &&
         EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(&clear[0]) + n, &n) == 1;
     if (!ok) {
         OPENSSL_cleanse(&clear[0], clear.size());
-        KELO_LOG(ERR, "[CStoredSecret::Reveal] a stored password cannot be decrypted with the key file %s; it reads as empty",
-                 keyFile.c_str());
+        KELO_LOG(
+            ERR,
+            "[CStoredSecret::Reveal] a stored password cannot be decrypted with the key file %s; it reads as empty",
+            keyFile.c_str());
         return std::string();
     }
     return clear;

@@ -409,8 +409,8 @@ std::vector<std::string> GetAddressByName(const std::string& host) {
         } else if (entry->family == ZUL_AF_INET6) {
             char text[40];
             std::snprintf(text, sizeof(text), "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x",
-                          a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
-                          a[14], a[15]);
+                          a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                          a[15]);
             addresses.emplace_back(text);
         }
     }

@@ -14,8 +14,7 @@ namespace Kelo7310 {
 // existed. Objects whose locks take part in a lock order call this from their
 // destructor, while the lock is free.
 template <class Mutex>
-inline void ForgetLockOrder(Mutex& mutex)
-{
+inline void ForgetLockOrder(Mutex& mutex) {
 #if defined(__SANITIZE_THREAD__)
     __tsan_mutex_destroy(static_cast<void*>(&mutex), 0);
 #else

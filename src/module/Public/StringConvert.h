@@ -23,13 +23,12 @@ namespace StringConvertDetail {
 // Byte-sized integers are numbers here, not characters: a BYTE field of an
 // SDK record written into a text must read "7", not a control character.
 template <typename T>
-constexpr bool IsByteNumber =
-    std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>;
+constexpr bool IsByteNumber = std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>;
 
 template <typename T>
 constexpr bool IsReadAsInteger =
-    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-    !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 inline void Classic(std::ios_base& stream) { stream.imbue(std::locale::classic()); }
 

@@ -18,21 +18,18 @@ const char* const kDerUzeToolUsage =
     "       DerUzeApp -compress file package\n"
     "       DerUzeApp -decompress package folder\n";
 
-int DerUzeToolUsage(std::ostream& errors, const std::string& why)
-{
+int DerUzeToolUsage(std::ostream& errors, const std::string& why) {
     errors << "DerUzeApp: " << why << "\n" << kDerUzeToolUsage;
     return ExitUsage;
 }
 
-bool DerUzeToolIsFile(const std::string& path)
-{
+bool DerUzeToolIsFile(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // "-level=" followed by a decimal number.
-bool DerUzeToolParseLevel(const std::string& argument, unsigned int& level)
-{
+bool DerUzeToolParseLevel(const std::string& argument, unsigned int& level) {
     static const std::string prefix = "-level=";
     if (argument.compare(0, prefix.size(), prefix) != 0) {
         return false;
@@ -50,8 +47,7 @@ bool DerUzeToolParseLevel(const std::string& argument, unsigned int& level)
     return true;
 }
 
-int DerUzeToolUpdate(const std::vector<std::string>& arguments, std::ostream& errors)
-{
+int DerUzeToolUpdate(const std::vector<std::string>& arguments, std::ostream& errors) {
     unsigned int level = 0;
     std::vector<std::string> files(arguments.begin() + 1, arguments.end());
     if (!files.empty() && files.front().compare(0, 7, "-level=") == 0) {
@@ -81,8 +77,7 @@ int DerUzeToolUpdate(const std::vector<std::string>& arguments, std::ostream& er
 
 }  // namespace
 
-int RunDerUzeTool(const std::vector<std::string>& arguments, std::ostream& errors)
-{
+int RunDerUzeTool(const std::vector<std::string>& arguments, std::ostream& errors) {
     if (arguments.empty()) {
         return DerUzeToolUsage(errors, "no command");
     }

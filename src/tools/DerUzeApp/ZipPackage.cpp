@@ -15,8 +15,7 @@ namespace DerUzeApp {
 
 namespace {
 
-std::string ZipPackageErrorText(int code)
-{
+std::string ZipPackageErrorText(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     std::string text = zip_error_strerror(&error);
@@ -24,14 +23,12 @@ std::string ZipPackageErrorText(int code)
     return text;
 }
 
-std::string ZipPackageBaseName(const std::string& path)
-{
+std::string ZipPackageBaseName(const std::string& path) {
     const std::string::size_type separator = path.find_last_of("/\\");
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-bool ZipPackageWriteAll(int fd, const char* data, size_t size)
-{
+bool ZipPackageWriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
@@ -51,11 +48,8 @@ bool ZipPackageWriteAll(int fd, const char* data, size_t size)
 class ZipPackageWritten {
 public:
     ZipPackageWritten(std::string folder, bool createdFolder)
-        : m_folder(std::move(folder)), m_bCreatedFolder(createdFolder)
-    {
-    }
-    ~ZipPackageWritten()
-    {
+        : m_folder(std::move(folder)), m_bCreatedFolder(createdFolder) {}
+    ~ZipPackageWritten() {
         if (m_bKeep) {
             return;
         }
@@ -82,8 +76,7 @@ private:
 // `created` tells whether the target file was made, so that a failure
 // removes it but never a file that was there before.
 bool ZipPackageExtract(zip_t* archive, zip_uint64_t index, const std::string& target, bool& created,
-                       std::string& error)
-{
+                       std::string& error) {
     created = false;
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (entry == nullptr) {
@@ -126,8 +119,7 @@ bool ZipPackageExtract(zip_t* archive, zip_uint64_t index, const std::string& ta
 
 }  // namespace
 
-bool CompressFile(const std::string& file, const std::string& package, std::string& error)
-{
+bool CompressFile(const std::string& file, const std::string& package, std::string& error) {
     struct stat info;
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(file.c_str(), R_OK) != 0) {
         error = "cannot read " + file;
@@ -162,8 +154,7 @@ bool CompressFile(const std::string& file, const std::string& package, std::stri
     return true;
 }
 
-bool DecompressPackage(const std::string& package, const std::string& folder, std::string& error)
-{
+bool DecompressPackage(const std::string& package, const std::string& folder, std::string& error) {
     int code = 0;
     zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (archive == nullptr) {

@@ -8,8 +8,7 @@ namespace KELO_GUI_NS {
 namespace {
 
 // Qt's unsigned conversion of the whole part, as every part rule uses it.
-bool AddressValidatePart(const QString& part, int base, uint maximum, uint* value = nullptr)
-{
+bool AddressValidatePart(const QString& part, int base, uint maximum, uint* value = nullptr) {
     bool ok = false;
     const uint converted = part.toUInt(&ok, base);
     if (!ok || converted > maximum) {
@@ -21,14 +20,12 @@ bool AddressValidatePart(const QString& part, int base, uint maximum, uint* valu
     return true;
 }
 
-bool AddressValidateExact(const QString& pattern, const QString& text)
-{
+bool AddressValidateExact(const QString& pattern, const QString& text) {
     const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
     return expression.match(text).hasMatch();
 }
 
-bool AddressValidateHasReserved(const QString& text, const QString& reserved)
-{
+bool AddressValidateHasReserved(const QString& text, const QString& reserved) {
     for (const QChar c : text) {
         if (reserved.contains(c)) {
             return true;
@@ -39,8 +36,7 @@ bool AddressValidateHasReserved(const QString& text, const QString& reserved)
 
 }  // namespace
 
-bool ParseIp4(const QString& text)
-{
+bool ParseIp4(const QString& text) {
     const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() != 4) {
         return false;
@@ -58,8 +54,7 @@ bool ParseIp4(const QString& text)
 #endif
 }
 
-bool IsAvailableIpv4(const QString& text)
-{
+bool IsAvailableIpv4(const QString& text) {
     if (!ParseIp4(text)) {
         return false;
     }
@@ -67,8 +62,7 @@ bool IsAvailableIpv4(const QString& text)
     return first >= 1 && first <= 223;
 }
 
-bool ParseIpv6(const QString& text)
-{
+bool ParseIpv6(const QString& text) {
     QString rest = text;
     const int zone = rest.lastIndexOf(QLatin1Char('%'));
     if (zone >= 0) {
@@ -115,8 +109,7 @@ bool ParseIpv6(const QString& text)
     return true;
 }
 
-QString IPToFullString(const QString& text)
-{
+QString IPToFullString(const QString& text) {
     if (!ParseIp4(text)) {
         return QString();
     }
@@ -128,8 +121,7 @@ QString IPToFullString(const QString& text)
     return padded.join(QLatin1Char('.'));
 }
 
-QString FullStringToIP(const QString& text)
-{
+QString FullStringToIP(const QString& text) {
     QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() != 4) {
         return text;
@@ -148,8 +140,7 @@ QString FullStringToIP(const QString& text)
     return parts.join(QLatin1Char('.'));
 }
 
-bool IsNetMask(const QString& text)
-{
+bool IsNetMask(const QString& text) {
     static const QString pattern = QStringLiteral(
         "(254|252|248|240|224|192|128|0)\\.0\\.0\\.0"
         "|255\\.(254|252|248|240|224|192|128|0)\\.0\\.0"
@@ -158,15 +149,12 @@ bool IsNetMask(const QString& text)
     return AddressValidateExact(pattern, text);
 }
 
-bool ParseIpv4Multicast(const QString& text)
-{
-    static const QRegularExpression expression(
-        QStringLiteral("(\\d+)(\\.)(\\d+)(\\.)(\\d+)(\\.)(\\d+)"));
+bool ParseIpv4Multicast(const QString& text) {
+    static const QRegularExpression expression(QStringLiteral("(\\d+)(\\.)(\\d+)(\\.)(\\d+)(\\.)(\\d+)"));
     // Only a match at the start counts; whatever follows it (a port) is not
     // examined.
     const QRegularExpressionMatch match =
-        expression.match(text, 0, QRegularExpression::NormalMatch,
-                         QRegularExpression::AnchoredMatchOption);
+        expression.match(text, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
     if (!match.hasMatch()) {
         return false;
     }
@@ -183,8 +171,7 @@ bool ParseIpv4Multicast(const QString& text)
     return numbers[0] >= 224 && numbers[0] <= 239;
 }
 
-bool IsMulticast(const QString& text)
-{
+bool IsMulticast(const QString& text) {
 #if KELO_GUI_LIBRARY
     return ParseIpv4Multicast(text);
 #else
@@ -192,31 +179,19 @@ bool IsMulticast(const QString& text)
 #endif
 }
 
-bool ParseIpv6Multicast(const QString& text)
-{
-    return ParseIpv6(text);
+bool ParseIpv6Multicast(const QString& text) { return ParseIpv6(text); }
+
+bool ParseMacAddress(const QString& text) {
+    return AddressValidateExact(QStringLiteral("[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:"
+                                               "[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}"),
+                                text);
 }
 
-bool ParseMacAddress(const QString& text)
-{
-    return AddressValidateExact(
-        QStringLiteral("[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:"
-                       "[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}"),
-        text);
-}
+bool IsInputValid(const QString& text) { return !AddressValidateHasReserved(text, QStringLiteral("'\\/:*?\"<>|")); }
 
-bool IsInputValid(const QString& text)
-{
-    return !AddressValidateHasReserved(text, QStringLiteral("'\\/:*?\"<>|"));
-}
+bool IsInputValidV2(const QString& text) { return !AddressValidateHasReserved(text, QStringLiteral("\\/:*?\"<>|")); }
 
-bool IsInputValidV2(const QString& text)
-{
-    return !AddressValidateHasReserved(text, QStringLiteral("\\/:*?\"<>|"));
-}
-
-QString ParseUrl(const QString& text)
-{
+QString ParseUrl(const QString& text) {
     QString quoted = QStringLiteral("&quot;%1&quot;").arg(text);
     quoted.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
     return quoted;

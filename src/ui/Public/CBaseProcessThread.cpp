@@ -2,19 +2,14 @@
 
 CBaseProcessThread::CBaseProcessThread() : QThread(nullptr), m_bResult(false) {}
 
-CBaseProcessThread::~CBaseProcessThread()
-{
-    wait();
-}
+CBaseProcessThread::~CBaseProcessThread() { wait(); }
 
-void CBaseProcessThread::run()
-{
+void CBaseProcessThread::run() {
     Process();
     emit SignalStopThread();
 }
 
-void CBaseProcessThread::Reset() const
-{
+void CBaseProcessThread::Reset() const {
     m_strError.clear();
     m_bResult = true;
 }

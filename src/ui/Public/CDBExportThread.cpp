@@ -21,20 +21,15 @@
 
 namespace {
 
-QString DBExportClock()
-{
-    return QString::number(static_cast<qlonglong>(std::clock()));
-}
+QString DBExportClock() { return QString::number(static_cast<qlonglong>(std::clock())); }
 
 // One level, owner-only: the copy in it holds the users and their rights.
 // A folder that exists already is never taken.
-bool DBExportMakeFolder(const QString& folder)
-{
+bool DBExportMakeFolder(const QString& folder) {
     return ::mkdir(qKelo7310::ConvertFromUnicodeQString(folder, false).c_str(), 0700) == 0;
 }
 
-void DBExportRemoveFolder(const QString& folder)
-{
+void DBExportRemoveFolder(const QString& folder) {
     QString path = folder;
     while (path.endsWith(QLatin1Char('/'))) {
         path.chop(1);
@@ -46,8 +41,7 @@ void DBExportRemoveFolder(const QString& folder)
 // SQLite's online backup. A plain file copy could catch the file half
 // written by a statement of another thread; holding the statement lock
 // keeps every statement and open transaction of the program out meanwhile.
-bool DBExportBackup(const QString& copy)
-{
+bool DBExportBackup(const QString& copy) {
     try {
         Kelo7310::CSQLite3Conn* live = Kelo7310::CBaseProcess::GetSQLite3Conn();
         std::lock_guard<std::recursive_mutex> lock(Kelo7310::CDBTransaction::StatementLock());
@@ -85,13 +79,9 @@ bool DBExportBackup(const QString& copy)
 
 CDBExportThread::CDBExportThread(const QString& exportFile) : m_strExportFile(exportFile) {}
 
-CDBExportThread::~CDBExportThread()
-{
-    wait();
-}
+CDBExportThread::~CDBExportThread() { wait(); }
 
-bool CDBExportThread::Process()
-{
+bool CDBExportThread::Process() {
     if (QFile::exists(m_strExportFile) && !QFile::remove(m_strExportFile)) {
         m_strError = tr("Failed to export the database, can not operate file. ") + m_strExportFile;
         m_bResult = false;
@@ -124,9 +114,8 @@ bool CDBExportThread::Process()
             if (code == 1) {
                 Reset();
             } else {
-                m_strError =
-                    tr("Failed to export the database, failed to compress database files. Error code: ") +
-                    QString::number(code);
+                m_strError = tr("Failed to export the database, failed to compress database files. Error code: ") +
+                             QString::number(code);
                 m_bResult = false;
             }
         }

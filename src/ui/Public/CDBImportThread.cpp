@@ -22,8 +22,7 @@ namespace {
 // The unpacking folder beside the package, made here and owner-only: the
 // tool is never pointed at a folder that was there before, so nothing
 // planted in advance can be imported or removed with it.
-QString DBImportMakeFolder(const QString& zipFile)
-{
+QString DBImportMakeFolder(const QString& zipFile) {
     const QString base = zipFile + QLatin1Char('.') + QString::number(static_cast<qlonglong>(std::clock()));
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = attempt == 0 ? base : base + QLatin1Char('.') + QString::number(attempt);
@@ -40,8 +39,7 @@ QString DBImportMakeFolder(const QString& zipFile)
 }
 
 // Links are removed, never followed (DeleteDir).
-void DBImportRemoveFolder(const QString& folder)
-{
+void DBImportRemoveFolder(const QString& folder) {
     Kelo7310::DeleteDir(qKelo7310::ConvertFromUnicodeQString(folder, false).c_str());
 }
 
@@ -51,13 +49,9 @@ CDBImportThread::CDBImportThread(const QVector<QString>& files) : m_vecFiles(fil
 
 CDBImportThread::CDBImportThread(const QString& zipFile) : m_strZipFile(zipFile) {}
 
-CDBImportThread::~CDBImportThread()
-{
-    wait();
-}
+CDBImportThread::~CDBImportThread() { wait(); }
 
-bool CDBImportThread::Process()
-{
+bool CDBImportThread::Process() {
     QVector<QString> files;
     QString folder;
     if (m_strZipFile.isEmpty()) {
@@ -111,8 +105,7 @@ bool CDBImportThread::Process()
     return m_bResult;
 }
 
-bool CDBImportThread::ImportDatabaseFromFiles(QString& error, const QVector<QString>& files) const
-{
+bool CDBImportThread::ImportDatabaseFromFiles(QString& error, const QVector<QString>& files) const {
     error.clear();
     if (files.isEmpty()) {
         error = tr("No files can be imported.");

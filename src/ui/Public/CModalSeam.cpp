@@ -13,19 +13,21 @@ struct ModalSeamHooks {
     CModalSeam::DialogHook dialogHook;
 };
 
-ModalSeamHooks& ModalSeamState()
-{
+ModalSeamHooks& ModalSeamState() {
     static ModalSeamHooks s_hooks;
     return s_hooks;
 }
 
-QMessageBox::Icon ModalSeamIcon(CModalSeam::Kind kind)
-{
+QMessageBox::Icon ModalSeamIcon(CModalSeam::Kind kind) {
     switch (kind) {
-    case CModalSeam::Question: return QMessageBox::Question;
-    case CModalSeam::Warning: return QMessageBox::Warning;
-    case CModalSeam::Critical: return QMessageBox::Critical;
-    case CModalSeam::Information: break;
+        case CModalSeam::Question:
+            return QMessageBox::Question;
+        case CModalSeam::Warning:
+            return QMessageBox::Warning;
+        case CModalSeam::Critical:
+            return QMessageBox::Critical;
+        case CModalSeam::Information:
+            break;
     }
     return QMessageBox::Information;
 }
@@ -34,8 +36,7 @@ QMessageBox::Icon ModalSeamIcon(CModalSeam::Kind kind)
 
 QMessageBox::StandardButton CModalSeam::ShowMessage(QWidget* parent, Kind kind, const QString& title,
                                                     const QString& text, QMessageBox::StandardButtons buttons,
-                                                    QMessageBox::StandardButton defaultButton)
-{
+                                                    QMessageBox::StandardButton defaultButton) {
     // The hook is called outside the lock: it may itself show a message.
     const MessageHook hook = CurrentMessageHook();
     if (hook) {
@@ -48,8 +49,7 @@ QMessageBox::StandardButton CModalSeam::ShowMessage(QWidget* parent, Kind kind, 
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-int CModalSeam::ExecDialog(QDialog& dialog)
-{
+int CModalSeam::ExecDialog(QDialog& dialog) {
     const DialogHook hook = CurrentDialogHook();
     if (hook) {
         return hook(dialog);
@@ -57,43 +57,37 @@ int CModalSeam::ExecDialog(QDialog& dialog)
     return dialog.exec();
 }
 
-void CModalSeam::SetMessageHook(MessageHook hook)
-{
+void CModalSeam::SetMessageHook(MessageHook hook) {
     ModalSeamHooks& state = ModalSeamState();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.messageHook = std::move(hook);
 }
 
-void CModalSeam::SetDialogHook(DialogHook hook)
-{
+void CModalSeam::SetDialogHook(DialogHook hook) {
     ModalSeamHooks& state = ModalSeamState();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.dialogHook = std::move(hook);
 }
 
-CModalSeam::MessageHook CModalSeam::CurrentMessageHook()
-{
+CModalSeam::MessageHook CModalSeam::CurrentMessageHook() {
     ModalSeamHooks& state = ModalSeamState();
     std::lock_guard<std::mutex> lock(state.mutex);
     return state.messageHook;
 }
 
-CModalSeam::DialogHook CModalSeam::CurrentDialogHook()
-{
+CModalSeam::DialogHook CModalSeam::CurrentDialogHook() {
     ModalSeamHooks& state = ModalSeamState();
     std::lock_guard<std::mutex> lock(state.mutex);
     return state.dialogHook;
 }
 
 CModalSeam::ScopedHooks::ScopedHooks(MessageHook messageHook, DialogHook dialogHook)
-    : m_previousMessageHook(CurrentMessageHook()), m_previousDialogHook(CurrentDialogHook())
-{
+    : m_previousMessageHook(CurrentMessageHook()), m_previousDialogHook(CurrentDialogHook()) {
     SetMessageHook(std::move(messageHook));
     SetDialogHook(std::move(dialogHook));
 }
 
-CModalSeam::ScopedHooks::~ScopedHooks()
-{
+CModalSeam::ScopedHooks::~ScopedHooks() {
     SetMessageHook(std::move(m_previousMessageHook));
     SetDialogHook(std::move(m_previousDialogHook));
 }

@@ -27,8 +27,8 @@ public:
     };
 
     // Receives what would be shown and returns the button "pressed".
-    using MessageHook = std::function<QMessageBox::StandardButton(
-        Kind kind, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
+    using MessageHook = std::function<QMessageBox::StandardButton(Kind kind, const QString& title, const QString& text,
+                                                                  QMessageBox::StandardButtons buttons)>;
     // Receives the dialog instead of its exec() and returns its result code.
     using DialogHook = std::function<int(QDialog& dialog)>;
 

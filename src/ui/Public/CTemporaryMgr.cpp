@@ -11,23 +11,16 @@ const char* const kTemporaryPasswordKeys[] = {"Device/Password", "NVR/Password"}
 
 }  // namespace
 
-CTemporaryMgr::CTemporaryMgr() : m_organisation(QStringLiteral("Temporary"))
-{
-}
+CTemporaryMgr::CTemporaryMgr() : m_organisation(QStringLiteral("Temporary")) {}
 
-CTemporaryMgr::~CTemporaryMgr()
-{
-    Clear();
-}
+CTemporaryMgr::~CTemporaryMgr() { Clear(); }
 
-void CTemporaryMgr::SetOrganizationAppName(const QString& organisation, const QString& application)
-{
+void CTemporaryMgr::SetOrganizationAppName(const QString& organisation, const QString& application) {
     m_organisation = organisation;
     m_application = application;
 }
 
-bool CTemporaryMgr::IsPasswordKey(const QString& key)
-{
+bool CTemporaryMgr::IsPasswordKey(const QString& key) {
     for (const char* passwordKey : kTemporaryPasswordKeys) {
         if (key == QLatin1String(passwordKey)) {
             return true;
@@ -36,8 +29,7 @@ bool CTemporaryMgr::IsPasswordKey(const QString& key)
     return false;
 }
 
-void CTemporaryMgr::SetValue(const QString& key, const QVariant& value)
-{
+void CTemporaryMgr::SetValue(const QString& key, const QVariant& value) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organisation, m_application);
     if (!IsPasswordKey(key)) {
         settings.setValue(key, value);
@@ -50,13 +42,11 @@ void CTemporaryMgr::SetValue(const QString& key, const QVariant& value)
         // Never leave the password behind in clear, nor an older one that no
         // longer goes with the user name.
         settings.remove(key);
-        KELO_LOG(ERR, "[CTemporaryMgr]no key to protect %s; the value is not kept",
-                 key.toStdString().c_str());
+        KELO_LOG(ERR, "[CTemporaryMgr]no key to protect %s; the value is not kept", key.toStdString().c_str());
     }
 }
 
-QVariant CTemporaryMgr::GetValue(const QString& key, const QVariant& defaultValue) const
-{
+QVariant CTemporaryMgr::GetValue(const QString& key, const QVariant& defaultValue) const {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organisation, m_application);
     const QVariant value = settings.value(key, defaultValue);
     if (!IsPasswordKey(key) || !settings.contains(key)) {
@@ -66,8 +56,7 @@ QVariant CTemporaryMgr::GetValue(const QString& key, const QVariant& defaultValu
     return QString::fromStdString(Kelo7310::CStoredSecret::Reveal(value.toString().toStdString()));
 }
 
-void CTemporaryMgr::Clear()
-{
+void CTemporaryMgr::Clear() {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organisation, m_application);
     settings.clear();
 }

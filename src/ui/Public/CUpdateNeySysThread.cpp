@@ -2,13 +2,9 @@
 
 #include "Public/DerUzeProcess.h"
 
-CUpdateNeySysThread::~CUpdateNeySysThread()
-{
-    wait();
-}
+CUpdateNeySysThread::~CUpdateNeySysThread() { wait(); }
 
-bool CUpdateNeySysThread::Process()
-{
+bool CUpdateNeySysThread::Process() {
     QString error;
     if (DerUzeProcess::UpdateDB(error)) {
         Reset();

@@ -28,8 +28,7 @@ const char* const kDBProcessCompanions[] = {"-journal", "-wal", "-shm"};
 
 // What an outside program wrote to its error output, for the log line of a
 // failed run; cut, since a confused program may write a great deal.
-std::string DBProcessErrorOutput(QProcess& process)
-{
+std::string DBProcessErrorOutput(QProcess& process) {
     const QByteArray errors = process.readAllStandardError().left(512).trimmed();
     return errors.toStdString();
 }
@@ -38,8 +37,7 @@ std::string DBProcessErrorOutput(QProcess& process)
 // still running at the limit is killed, so it cannot write on after the
 // caller has moved on.
 ExternalRunResult DBProcessRun(QProcess& process, const QString& program, const QStringList& arguments,
-                               const QByteArray* input)
-{
+                               const QByteArray* input) {
     ExternalRunResult result;
     const int timeout = GetExternalProgramTimeout();
     process.start(program, arguments, QIODevice::ReadWrite);
@@ -73,23 +71,15 @@ ExternalRunResult DBProcessRun(QProcess& process, const QString& program, const 
 
 }  // namespace
 
-int GetExternalProgramTimeout()
-{
-    return g_dbProcessTimeoutMs.load();
-}
+int GetExternalProgramTimeout() { return g_dbProcessTimeoutMs.load(); }
 
-void SetExternalProgramTimeout(int milliseconds)
-{
+void SetExternalProgramTimeout(int milliseconds) {
     g_dbProcessTimeoutMs.store(milliseconds > 0 ? milliseconds : kExternalProgramTimeoutMs);
 }
 
-QString GetDBToolPath()
-{
-    return GetTargetPath() + Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetDBToolName();
-}
+QString GetDBToolPath() { return GetTargetPath() + Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetDBToolName(); }
 
-int RunDBTool(const QStringList& arguments)
-{
+int RunDBTool(const QStringList& arguments) {
     QProcess process;
     // The tool's output is not read; left in the pipe it would only grow.
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -100,19 +90,14 @@ int RunDBTool(const QStringList& arguments)
     }
     if (result.exitCode != 1) {
         KELO_LOG(ERR, "[WBN][RunDBTool] %s %s ended with %d. %s", program.toLocal8Bit().constData(),
-                 arguments.value(0).toLocal8Bit().constData(), result.exitCode,
-                 DBProcessErrorOutput(process).c_str());
+                 arguments.value(0).toLocal8Bit().constData(), result.exitCode, DBProcessErrorOutput(process).c_str());
     }
     return result.exitCode;
 }
 
-QString FindSQLiteShell()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-}
+QString FindSQLiteShell() { return QStandardPaths::findExecutable(QStringLiteral("sqlite3")); }
 
-ExternalRunResult RunSQLiteShell(const QString& database, const QByteArray& input, const QString& outputFile)
-{
+ExternalRunResult RunSQLiteShell(const QString& database, const QByteArray& input, const QString& outputFile) {
     const QString shell = FindSQLiteShell();
     if (shell.isEmpty()) {
         KELO_LOG(ERR, "[WBN][RunSQLiteShell] No sqlite3 on the search path.");
@@ -134,8 +119,7 @@ ExternalRunResult RunSQLiteShell(const QString& database, const QByteArray& inpu
     return DBProcessRun(process, shell, QStringList() << database, &input);
 }
 
-ExternalRunResult RunSQLiteShellFromFile(const QString& database, const QString& inputFile)
-{
+ExternalRunResult RunSQLiteShellFromFile(const QString& database, const QString& inputFile) {
     const QString shell = FindSQLiteShell();
     if (shell.isEmpty()) {
         KELO_LOG(ERR, "[WBN][RunSQLiteShell] No sqlite3 on the search path.");
@@ -147,13 +131,9 @@ ExternalRunResult RunSQLiteShellFromFile(const QString& database, const QString&
     return DBProcessRun(process, shell, QStringList() << database, nullptr);
 }
 
-bool DBFileExists(const std::string& path)
-{
-    return ZUL_AccessFile(path.c_str(), ZUL_ACCESS_EXIST) == 0;
-}
+bool DBFileExists(const std::string& path) { return ZUL_AccessFile(path.c_str(), ZUL_ACCESS_EXIST) == 0; }
 
-void RemoveDBCompanions(const std::string& path)
-{
+void RemoveDBCompanions(const std::string& path) {
     for (const char* suffix : kDBProcessCompanions) {
         const std::string companion = path + suffix;
         if (DBFileExists(companion)) {
@@ -162,8 +142,7 @@ void RemoveDBCompanions(const std::string& path)
     }
 }
 
-bool HasDBCompanions(const std::string& path)
-{
+bool HasDBCompanions(const std::string& path) {
     for (const char* suffix : kDBProcessCompanions) {
         if (DBFileExists(path + suffix)) {
             return true;
@@ -172,14 +151,12 @@ bool HasDBCompanions(const std::string& path)
     return false;
 }
 
-void RemoveDBFile(const std::string& path)
-{
+void RemoveDBFile(const std::string& path) {
     ZUL_DeleteFile(path.c_str());
     RemoveDBCompanions(path);
 }
 
-bool CopyDBFileOver(const std::string& source, const std::string& target)
-{
+bool CopyDBFileOver(const std::string& source, const std::string& target) {
     if (ZUL_CopyFile(source.c_str(), target.c_str(), 0) != 0) {
         return false;
     }
@@ -187,8 +164,7 @@ bool CopyDBFileOver(const std::string& source, const std::string& target)
     return true;
 }
 
-std::string SetDBFileAside(const std::string& path, const std::string& tag)
-{
+std::string SetDBFileAside(const std::string& path, const std::string& tag) {
     const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")).toStdString();
     const std::string base = path + "." + tag + "-" + stamp;
     std::string target = base;
@@ -212,9 +188,6 @@ std::string SetDBFileAside(const std::string& path, const std::string& tag)
     return target;
 }
 
-bool MakeDBFilePrivate(const std::string& path)
-{
-    return ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
-}
+bool MakeDBFilePrivate(const std::string& path) { return ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0; }
 
 }  // namespace qKelo7310

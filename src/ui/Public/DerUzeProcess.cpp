@@ -35,45 +35,34 @@ using Kelo7310::CDerUzeParser;
 using Kelo7310::CDerUzeVersion;
 
 // File operations go through the executable's folder...
-std::string DerUzeExeFile(const std::string& name)
-{
-    return Kelo7310::GetCurExeDir() + name;
-}
+std::string DerUzeExeFile(const std::string& name) { return Kelo7310::GetCurExeDir() + name; }
 
 // ...version reads and the outside programs through the application folder
 // text. Both name the same folder.
-std::string DerUzeAppFile(const std::string& name)
-{
-    return Kelo7310::g_struStrResource.strAppPath + name;
-}
+std::string DerUzeAppFile(const std::string& name) { return Kelo7310::g_struStrResource.strAppPath + name; }
 
-QString DerUzeAppFileText(const std::string& name)
-{
+QString DerUzeAppFileText(const std::string& name) {
     return qKelo7310::ConvertToUnicode(DerUzeAppFile(name).c_str(), false);
 }
 
-const std::string& DerUzeLive()
-{
+const std::string& DerUzeLive() {
     static const std::string s_name = DerUzeFiles::strLiveDB;
     return s_name;
 }
 
-const std::string& DerUzeStaged()
-{
+const std::string& DerUzeStaged() {
     static const std::string s_name = std::string(DerUzeFiles::strMaintain) + DerUzeFiles::strLiveDB;
     return s_name;
 }
 
-const std::string& DerUzeBenchmark()
-{
+const std::string& DerUzeBenchmark() {
     static const std::string s_name = std::string(DerUzeFiles::strMaintain) + DerUzeFiles::strBenchmarkDB;
     return s_name;
 }
 
 // The version of a file beside the executable. A file that is not there is
 // not opened, so no empty file is left behind in its place.
-CDerUzeVersion DerUzeReadVersion(const std::string& name)
-{
+CDerUzeVersion DerUzeReadVersion(const std::string& name) {
     if (!qKelo7310::DBFileExists(DerUzeExeFile(name))) {
         return CDerUzeVersion();
     }
@@ -89,8 +78,7 @@ CDerUzeVersion DerUzeReadVersion(const std::string& name)
 // may be damaged or locked, not worthless, so it goes aside where it can
 // still be inspected. Only an empty file, such as a version read leaves
 // where no database was, is simply removed.
-void DerUzeMoveLiveAside()
-{
+void DerUzeMoveLiveAside() {
     const std::string live = DerUzeExeFile(DerUzeLive());
     struct stat info;
     if (::stat(live.c_str(), &info) != 0) {
@@ -105,16 +93,14 @@ void DerUzeMoveLiveAside()
 
 // Copies `source` to `target` after removing the target: the copy never
 // merges with what was there.
-bool DerUzeCopyAnew(const std::string& source, const std::string& target)
-{
+bool DerUzeCopyAnew(const std::string& source, const std::string& target) {
     qKelo7310::RemoveDBFile(target);
     return ZUL_CopyFile(source.c_str(), target.c_str(), 1) == 0;
 }
 
 // A database put in the live place is the owner's only: it holds users,
 // rights and protected passwords.
-void DerUzeSettleLive(const char* method)
-{
+void DerUzeSettleLive(const char* method) {
     const std::string live = DerUzeExeFile(DerUzeLive());
     if (!qKelo7310::MakeDBFilePrivate(live)) {
         KELO_LOG(ERR, "[WBN][DerUzeProcess::%s] Unable to chmod the database file--DerUze.db.", method);
@@ -122,8 +108,7 @@ void DerUzeSettleLive(const char* method)
 }
 
 // Whether SQLite finds the file whole and it carries a valid version.
-bool DerUzeIsSound(const std::string& appPath)
-{
+bool DerUzeIsSound(const std::string& appPath) {
     Kelo7310::CSQLite3Conn conn;
     try {
         conn.Open(appPath);
@@ -144,14 +129,12 @@ bool DerUzeIsSound(const std::string& appPath)
 }
 
 // A translated failure text followed by a blank and the tool's exit code.
-QString DerUzeCodeText(const QString& text, int code)
-{
+QString DerUzeCodeText(const QString& text, int code) {
     return text + QStringLiteral(" %1").arg(code, 0, 10, QLatin1Char(' '));
 }
 
 // Why a shell run of the repair failed.
-QString DerUzeRepairRunError(const qKelo7310::ExternalRunResult& run, const QString& requiresShell)
-{
+QString DerUzeRepairRunError(const qKelo7310::ExternalRunResult& run, const QString& requiresShell) {
     return run.state == qKelo7310::ExternalRunState::NotStarted
                ? requiresShell
                : DerUzeCodeText(QObject::tr("Failed to repair database, error code:"), run.exitCode);
@@ -159,8 +142,7 @@ QString DerUzeRepairRunError(const qKelo7310::ExternalRunResult& run, const QStr
 
 }  // namespace
 
-bool DerUzeProcess::IsDBExisted()
-{
+bool DerUzeProcess::IsDBExisted() {
     if (!DerUzeReadVersion(DerUzeLive()).IsValid()) {
         DerUzeMoveLiveAside();
         return false;
@@ -168,13 +150,11 @@ bool DerUzeProcess::IsDBExisted()
     return qKelo7310::DBFileExists(DerUzeExeFile(DerUzeLive()));
 }
 
-bool DerUzeProcess::IsDBWriteable()
-{
+bool DerUzeProcess::IsDBWriteable() {
     return ZUL_AccessFile(DerUzeExeFile(DerUzeLive()).c_str(), ZUL_ACCESS_WRITE) == 0;
 }
 
-bool DerUzeProcess::IsNeedToReplace()
-{
+bool DerUzeProcess::IsNeedToReplace() {
     const CDerUzeVersion benchmark = DerUzeReadVersion(DerUzeBenchmark());
     const CDerUzeVersion staged = DerUzeReadVersion(DerUzeStaged());
     if (!staged.IsValid()) {
@@ -186,8 +166,7 @@ bool DerUzeProcess::IsNeedToReplace()
     return benchmark.IsValid() && staged == benchmark;
 }
 
-bool DerUzeProcess::Replace(QString& error)
-{
+bool DerUzeProcess::Replace(QString& error) {
     const std::string staged = DerUzeExeFile(DerUzeStaged());
     if (!qKelo7310::CopyDBFileOver(staged, DerUzeExeFile(DerUzeLive()))) {
         error = QObject::tr("Failed to replace database, unable to copy database.");
@@ -198,8 +177,7 @@ bool DerUzeProcess::Replace(QString& error)
     return true;
 }
 
-bool DerUzeProcess::IsDBExpired()
-{
+bool DerUzeProcess::IsDBExpired() {
     const CDerUzeVersion benchmark = DerUzeReadVersion(DerUzeBenchmark());
     if (!benchmark.IsValid()) {
         qKelo7310::RemoveDBFile(DerUzeExeFile(DerUzeBenchmark()));
@@ -211,8 +189,7 @@ bool DerUzeProcess::IsDBExpired()
     return live < benchmark;
 }
 
-bool DerUzeProcess::CopyBenchmarkDB(QString& error)
-{
+bool DerUzeProcess::CopyBenchmarkDB(QString& error) {
     if (!DerUzeReadVersion(DerUzeBenchmark()).IsValid()) {
         error = QObject::tr("Failed to copy benchmark database, benchmark database is not existed.");
         return false;
@@ -225,8 +202,7 @@ bool DerUzeProcess::CopyBenchmarkDB(QString& error)
     return true;
 }
 
-bool DerUzeProcess::IsDB(const QString& path)
-{
+bool DerUzeProcess::IsDB(const QString& path) {
     // Opening a path that names no file would create an empty database
     // there; the operator's choice is only looked at.
     if (!QFileInfo(path).isFile()) {
@@ -235,12 +211,11 @@ bool DerUzeProcess::IsDB(const QString& path)
     return CDerUzeParser::GetVersion(path.toUtf8().toStdString()).IsValid();
 }
 
-bool DerUzeProcess::Import(QString& error, const QString& path)
-{
+bool DerUzeProcess::Import(QString& error, const QString& path) {
     const std::string localPath = qKelo7310::ConvertFromUnicodeQString(path, false);
     const CDerUzeVersion benchmark = DerUzeReadVersion(DerUzeBenchmark());
-    const CDerUzeVersion version = QFileInfo(path).isFile() ? CDerUzeParser::GetVersion(path.toUtf8().toStdString())
-                                                            : CDerUzeVersion();
+    const CDerUzeVersion version =
+        QFileInfo(path).isFile() ? CDerUzeParser::GetVersion(path.toUtf8().toStdString()) : CDerUzeVersion();
     if (!version.IsValid()) {
         error = QObject::tr("Failed to import database, the database version is NOT valid. The database pathe: ") +
                 path + QStringLiteral(".");
@@ -274,15 +249,14 @@ bool DerUzeProcess::Import(QString& error, const QString& path)
     return true;
 }
 
-bool DerUzeProcess::ImportMDB(QString& error, const QString& path)
-{
+bool DerUzeProcess::ImportMDB(QString& error, const QString& path) {
     const std::string staged = DerUzeExeFile(DerUzeStaged());
     if (!DerUzeCopyAnew(DerUzeExeFile(DerUzeBenchmark()), staged)) {
         error = QObject::tr("Failed to import database, unable to copy database.");
         return false;
     }
-    const int code = qKelo7310::RunDBTool(QStringList() << QStringLiteral("-fromvz") << path
-                                                        << DerUzeAppFileText(DerUzeStaged()));
+    const int code =
+        qKelo7310::RunDBTool(QStringList() << QStringLiteral("-fromvz") << path << DerUzeAppFileText(DerUzeStaged()));
     if (code != 1) {
         error = DerUzeCodeText(QObject::tr("Failed to import database, error code:"), code);
         qKelo7310::RemoveDBFile(staged);
@@ -291,8 +265,7 @@ bool DerUzeProcess::ImportMDB(QString& error, const QString& path)
     return true;
 }
 
-bool DerUzeProcess::UpdateDB(QString& error)
-{
+bool DerUzeProcess::UpdateDB(QString& error) {
     const std::string staged = DerUzeExeFile(DerUzeStaged());
     if (!DerUzeCopyAnew(DerUzeExeFile(DerUzeBenchmark()), staged)) {
         error = QObject::tr("Failed to upgrade database, unable to copy database.");
@@ -304,9 +277,9 @@ bool DerUzeProcess::UpdateDB(QString& error)
         qKelo7310::RemoveDBFile(staged);
         return false;
     }
-    const int code = qKelo7310::RunDBTool(QStringList() << QStringLiteral("-update") << QStringLiteral("-level=1")
-                                                        << DerUzeAppFileText(DerUzeLive())
-                                                        << DerUzeAppFileText(DerUzeStaged()));
+    const int code =
+        qKelo7310::RunDBTool(QStringList() << QStringLiteral("-update") << QStringLiteral("-level=1")
+                                           << DerUzeAppFileText(DerUzeLive()) << DerUzeAppFileText(DerUzeStaged()));
     if (code != 1) {
         error = DerUzeCodeText(QObject::tr("Failed to upgrade database, error code:"), code);
         qKelo7310::RemoveDBFile(staged);
@@ -332,8 +305,7 @@ bool DerUzeProcess::UpdateDB(QString& error)
     return true;
 }
 
-bool DerUzeProcess::RepairDBDiskImage(QString& error)
-{
+bool DerUzeProcess::RepairDBDiskImage(QString& error) {
     const QString requiresShell = QObject::tr("Requires the application to repair a database.");
     if (qKelo7310::FindSQLiteShell().isEmpty()) {
         error = requiresShell;
@@ -356,7 +328,8 @@ bool DerUzeProcess::RepairDBDiskImage(QString& error)
     qKelo7310::RemoveDBFile(rebuilt);
     {
         QFile file(DerUzeAppFileText(strRepairDBName));
-        if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             QFile::remove(script);
             error = QObject::tr("Failed to repair database, unable to copy database.");
             return false;
@@ -380,13 +353,9 @@ bool DerUzeProcess::RepairDBDiskImage(QString& error)
     return true;
 }
 
-bool DerUzeProcess::IsRepairedDBWaiting()
-{
-    return qKelo7310::DBFileExists(DerUzeExeFile(strRepairDBName));
-}
+bool DerUzeProcess::IsRepairedDBWaiting() { return qKelo7310::DBFileExists(DerUzeExeFile(strRepairDBName)); }
 
-bool DerUzeProcess::ApplyRepairedDB(QString& error)
-{
+bool DerUzeProcess::ApplyRepairedDB(QString& error) {
     if (!IsRepairedDBWaiting()) {
         return true;
     }
@@ -420,15 +389,13 @@ bool DerUzeProcess::ApplyRepairedDB(QString& error)
     return true;
 }
 
-DerUzeProcess::StartupResult DerUzeProcess::PrepareOnStartup(QString& error)
-{
+DerUzeProcess::StartupResult DerUzeProcess::PrepareOnStartup(QString& error) {
     if (!ApplyRepairedDB(error)) {
         return StartupFailed;
     }
     if (IsDBExisted()) {
         if (!IsDBWriteable()) {
-            error = QObject::tr("The database file does not exist or is read-only: ") +
-                    DerUzeAppFileText(DerUzeLive());
+            error = QObject::tr("The database file does not exist or is read-only: ") + DerUzeAppFileText(DerUzeLive());
             return StartupFailed;
         }
         if (IsNeedToReplace()) {

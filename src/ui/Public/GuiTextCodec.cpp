@@ -14,14 +14,12 @@ namespace KELO_GUI_NS {
 
 namespace {
 
-QTextCodec*& GuiTextCodecSlot()
-{
+QTextCodec*& GuiTextCodecSlot() {
     static QTextCodec* codec = QTextCodec::codecForLocale();
     return codec;
 }
 
-QLocale& GuiTextCodecLocaleSlot()
-{
+QLocale& GuiTextCodecLocaleSlot() {
     static QLocale locale = QLocale::system();
     return locale;
 }
@@ -30,11 +28,9 @@ QLocale& GuiTextCodecLocaleSlot()
 // fixed before main() changes Qt's locale codec.
 const bool GuiTextCodecLoaded = (GuiTextCodecSlot(), GuiTextCodecLocaleSlot(), true);
 
-QTextCodec* GuiTextCodecChoose(bool device)
-{
+QTextCodec* GuiTextCodecChoose(bool device) {
 #if KELO_GUI_LIBRARY
-    YKConfig::ConfigFileManager* settings =
-        Kelo7310::CSingleton<YKConfig::ConfigFileManager>::Instance();
+    YKConfig::ConfigFileManager* settings = Kelo7310::CSingleton<YKConfig::ConfigFileManager>::Instance();
 #else
     ClientConfigMgr* settings = Kelo7310::CSingleton<ClientConfigMgr>::Instance();
 #endif
@@ -43,28 +39,15 @@ QTextCodec* GuiTextCodecChoose(bool device)
 
 }  // namespace
 
-void InitGuiTextCodec(QTextCodec* codec)
-{
-    GuiTextCodecSlot() = codec;
-}
+void InitGuiTextCodec(QTextCodec* codec) { GuiTextCodecSlot() = codec; }
 
-QTextCodec* GetGuiTextCodec()
-{
-    return GuiTextCodecSlot();
-}
+QTextCodec* GetGuiTextCodec() { return GuiTextCodecSlot(); }
 
-void InitGuiLocale(const QLocale& locale)
-{
-    GuiTextCodecLocaleSlot() = locale;
-}
+void InitGuiLocale(const QLocale& locale) { GuiTextCodecLocaleSlot() = locale; }
 
-QLocale GetGuiLocale()
-{
-    return GuiTextCodecLocaleSlot();
-}
+QLocale GetGuiLocale() { return GuiTextCodecLocaleSlot(); }
 
-QString ConvertToUnicode(const char* text, bool device)
-{
+QString ConvertToUnicode(const char* text, bool device) {
     if (text == nullptr) {
         return QString();
     }
@@ -75,21 +58,18 @@ QString ConvertToUnicode(const char* text, bool device)
     return codec->toUnicode(text);
 }
 
-std::string ConvertFromUnicodeQString(const QString& text, bool device)
-{
+std::string ConvertFromUnicodeQString(const QString& text, bool device) {
     QTextCodec* codec = GuiTextCodecChoose(device);
     const QByteArray bytes = codec == nullptr ? text.toUtf8() : codec->fromUnicode(text);
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device)
-{
+QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device) {
     QTextCodec* codec = GuiTextCodecChoose(device);
     return codec == nullptr ? text.toLocal8Bit() : codec->fromUnicode(text);
 }
 
-bool ParseGBK(const char* text)
-{
+bool ParseGBK(const char* text) {
     if (text == nullptr) {
         return false;
     }

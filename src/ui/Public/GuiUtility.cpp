@@ -31,38 +31,35 @@ namespace {
 
 // The four corner circles of a rounded mask: boxes of side 2r that touch the
 // two edges of their corner (Qt rectangles include both edges).
-QRect GuiUtilityCornerBox(const QRect& rect, int radius, bool right, bool bottom)
-{
+QRect GuiUtilityCornerBox(const QRect& rect, int radius, bool right, bool bottom) {
     const int side = 2 * radius;
     const int left = right ? rect.right() - side + 1 : rect.left();
     const int top = bottom ? rect.bottom() - side + 1 : rect.top();
     return QRect(left, top, side, side);
 }
 
-QRegion GuiUtilityCircle(const QRect& rect, int radius, bool right, bool bottom)
-{
+QRegion GuiUtilityCircle(const QRect& rect, int radius, bool right, bool bottom) {
     return QRegion(GuiUtilityCornerBox(rect, radius, right, bottom), QRegion::Ellipse);
 }
 
-QRegion GuiUtilitySpan(int left, int top, int right, int bottom)
-{
+QRegion GuiUtilitySpan(int left, int top, int right, int bottom) {
     return QRegion(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
-qint64 GuiUtilityDistance(const QRect& area, const QPoint& point)
-{
-    const qint64 dx = point.x() < area.left() ? area.left() - point.x()
-                      : point.x() > area.right() ? point.x() - area.right() : 0;
-    const qint64 dy = point.y() < area.top() ? area.top() - point.y()
-                      : point.y() > area.bottom() ? point.y() - area.bottom() : 0;
+qint64 GuiUtilityDistance(const QRect& area, const QPoint& point) {
+    const qint64 dx = point.x() < area.left()    ? area.left() - point.x()
+                      : point.x() > area.right() ? point.x() - area.right()
+                                                 : 0;
+    const qint64 dy = point.y() < area.top()      ? area.top() - point.y()
+                      : point.y() > area.bottom() ? point.y() - area.bottom()
+                                                  : 0;
     return dx * dx + dy * dy;
 }
 
 #if !KELO_GUI_LIBRARY
 // A customised text of "CustomizeTool.xml": its bytes up to the first zero in
 // the locale codec.
-QString GuiUtilityCustomText(CCustomConfigMgr::CustomKey key, const QString& fallback)
-{
+QString GuiUtilityCustomText(CCustomConfigMgr::CustomKey key, const QString& fallback) {
     const QVariant value = Kelo7310::CSingleton<CCustomConfigMgr>::Instance()->GetCustomValue(key);
     if (value.isNull()) {
         return fallback;
@@ -74,8 +71,7 @@ QString GuiUtilityCustomText(CCustomConfigMgr::CustomKey key, const QString& fal
 
 }  // namespace
 
-QString GetTargetPath()
-{
+QString GetTargetPath() {
 #if !KELO_GUI_LIBRARY
     // The core's one notion of the program's folder, which tests redirect.
     const std::string folder = Kelo7310::GetCurExeDir();
@@ -90,26 +86,18 @@ QString GetTargetPath()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
-QString GetTargetPathFile(const QString& path)
-{
+QString GetTargetPathFile(const QString& path) {
     if (QFileInfo(path).isAbsolute()) {
         return path;
     }
     return GetTargetPath() + path;
 }
 
-QString GetResources()
-{
-    return GetTargetPath() + QStringLiteral("../Resources/");
-}
+QString GetResources() { return GetTargetPath() + QStringLiteral("../Resources/"); }
 
-QString ParsePathName(QString path)
-{
-    return path.replace(QStringLiteral("//"), QStringLiteral("/"));
-}
+QString ParsePathName(QString path) { return path.replace(QStringLiteral("//"), QStringLiteral("/")); }
 
-QPixmap QStringCovertPixmap(const QString& path)
-{
+QPixmap QStringCovertPixmap(const QString& path) {
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap)) {
         return pixmap;
@@ -123,8 +111,7 @@ QPixmap QStringCovertPixmap(const QString& path)
     return pixmap;
 }
 
-QRegion RoundedRect(const QRect& rect, int radius)
-{
+QRegion RoundedRect(const QRect& rect, int radius) {
     const int r = radius;
     QRegion region = GuiUtilitySpan(rect.left() + r, rect.top(), rect.right() - r, rect.bottom());
     region += GuiUtilitySpan(rect.left(), rect.top() + r, rect.right(), rect.bottom() - r);
@@ -135,8 +122,7 @@ QRegion RoundedRect(const QRect& rect, int radius)
     return region;
 }
 
-QRegion RoundedLeftRect(const QRect& rect, int radius)
-{
+QRegion RoundedLeftRect(const QRect& rect, int radius) {
     const int r = radius;
     QRegion region = GuiUtilitySpan(rect.left() + r, rect.top(), rect.right(), rect.bottom());
     region += GuiUtilitySpan(rect.left(), rect.top() + r, rect.right(), rect.bottom() - r);
@@ -145,8 +131,7 @@ QRegion RoundedLeftRect(const QRect& rect, int radius)
     return region;
 }
 
-QRegion RoundedRightRect(const QRect& rect, int radius)
-{
+QRegion RoundedRightRect(const QRect& rect, int radius) {
     const int r = radius;
     QRegion region = GuiUtilitySpan(rect.left(), rect.top(), rect.right() - r, rect.bottom());
     region += GuiUtilitySpan(rect.left(), rect.top() + r, rect.right(), rect.bottom() - r);
@@ -155,8 +140,7 @@ QRegion RoundedRightRect(const QRect& rect, int radius)
     return region;
 }
 
-QRegion RoundedTopRect(const QRect& rect, int radius)
-{
+QRegion RoundedTopRect(const QRect& rect, int radius) {
     const int r = radius;
     QRegion region = GuiUtilitySpan(rect.left(), rect.top() + r, rect.right(), rect.bottom());
     region += GuiUtilitySpan(rect.left() + r, rect.top(), rect.right() - r, rect.bottom());
@@ -165,8 +149,7 @@ QRegion RoundedTopRect(const QRect& rect, int radius)
     return region;
 }
 
-QStringList GetDragFiles(const QMimeData* data)
-{
+QStringList GetDragFiles(const QMimeData* data) {
     QStringList files;
     if (data == nullptr) {
         return files;
@@ -181,23 +164,13 @@ QStringList GetDragFiles(const QMimeData* data)
     return files;
 }
 
-bool SortIndexByRow(const QModelIndex& a, const QModelIndex& b)
-{
-    return a.row() < b.row();
-}
+bool SortIndexByRow(const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); }
 
-bool SortRectByX(const QRect* a, const QRect* b)
-{
-    return a->left() < b->left();
-}
+bool SortRectByX(const QRect* a, const QRect* b) { return a->left() < b->left(); }
 
-bool SortRectByY(const QRect* a, const QRect* b)
-{
-    return a->top() < b->top();
-}
+bool SortRectByY(const QRect* a, const QRect* b) { return a->top() < b->top(); }
 
-QPoint GetAvailablePoint(QPoint point)
-{
+QPoint GetAvailablePoint(QPoint point) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty()) {
         return point;
@@ -219,13 +192,10 @@ QPoint GetAvailablePoint(QPoint point)
         }
     }
     const QRect area = nearest->availableGeometry();
-    return QPoint(qBound(area.left(), point.x(), area.right()),
-                  qBound(area.top(), point.y(), area.bottom()));
+    return QPoint(qBound(area.left(), point.x(), area.right()), qBound(area.top(), point.y(), area.bottom()));
 }
 
-void GetShowWindowsSize(int srcWidth, int srcHeight, int areaWidth, int areaHeight, int& width,
-                        int& height)
-{
+void GetShowWindowsSize(int srcWidth, int srcHeight, int areaWidth, int areaHeight, int& width, int& height) {
     if (srcWidth <= 0 || srcHeight <= 0) {
         width = areaWidth;
         height = areaHeight;
@@ -242,8 +212,7 @@ void GetShowWindowsSize(int srcWidth, int srcHeight, int areaWidth, int areaHeig
     }
 }
 
-bool ParseMonthValid(int month, int day)
-{
+bool ParseMonthValid(int month, int day) {
     if (month == 2 && (day == 30 || day == 31)) {
         return false;
     }
@@ -253,8 +222,7 @@ bool ParseMonthValid(int month, int day)
     return true;
 }
 
-QString GetFileSize(quint64 bytes)
-{
+QString GetFileSize(quint64 bytes) {
     const QLocale locale;
     const quint64 kib = Q_UINT64_C(1) << 10;
     const quint64 mib = Q_UINT64_C(1) << 20;
@@ -275,20 +243,44 @@ QString GetFileSize(quint64 bytes)
     return QStringLiteral("%1 KB").arg(locale.toString(static_cast<qulonglong>(bytes >> 10)));
 }
 
-QString GetEventName(QEvent::Type type)
-{
+QString GetEventName(QEvent::Type type) {
     static const struct {
         int type;
         const char* name;
     } names[] = {
-        {0, "None"}, {1, "Timer"}, {2, "MouseButtonPress"}, {3, "MouseButtonRelease"},
-        {4, "MouseButtonDblClick"}, {5, "MouseMove"}, {6, "KeyPress"}, {7, "KeyRelease"},
-        {8, "FocusIn"}, {9, "FocusOut"}, {10, "Enter"}, {11, "Leave"}, {12, "Paint"},
-        {13, "Move"}, {14, "Resize"}, {17, "Show"}, {18, "Hide"}, {19, "Close"},
-        {24, "WindowActivate"}, {25, "WindowDeactivate"}, {27, "HideToParent"}, {31, "Wheel"},
-        {60, "DragEnter"}, {61, "DragMove"}, {62, "DragLeave"}, {63, "Drop"},
-        {64, "DragResponse"}, {68, "ChildAdded"}, {69, "ChildPolished"}, {77, "UpdateRequest"},
-        {127, "HoverEnter"}, {128, "HoverLeave"}, {129, "HoverMove"},
+        {0, "None"},
+        {1, "Timer"},
+        {2, "MouseButtonPress"},
+        {3, "MouseButtonRelease"},
+        {4, "MouseButtonDblClick"},
+        {5, "MouseMove"},
+        {6, "KeyPress"},
+        {7, "KeyRelease"},
+        {8, "FocusIn"},
+        {9, "FocusOut"},
+        {10, "Enter"},
+        {11, "Leave"},
+        {12, "Paint"},
+        {13, "Move"},
+        {14, "Resize"},
+        {17, "Show"},
+        {18, "Hide"},
+        {19, "Close"},
+        {24, "WindowActivate"},
+        {25, "WindowDeactivate"},
+        {27, "HideToParent"},
+        {31, "Wheel"},
+        {60, "DragEnter"},
+        {61, "DragMove"},
+        {62, "DragLeave"},
+        {63, "Drop"},
+        {64, "DragResponse"},
+        {68, "ChildAdded"},
+        {69, "ChildPolished"},
+        {77, "UpdateRequest"},
+        {127, "HoverEnter"},
+        {128, "HoverLeave"},
+        {129, "HoverMove"},
     };
     for (const auto& entry : names) {
         if (entry.type == static_cast<int>(type)) {
@@ -300,19 +292,13 @@ QString GetEventName(QEvent::Type type)
 
 #if !KELO_GUI_LIBRARY
 
-QString GetWindowTitle()
-{
-    return GuiUtilityCustomText(CCustomConfigMgr::AppName,
-                                QCoreApplication::translate("qKelo7310", "Kelo-7310"));
+QString GetWindowTitle() {
+    return GuiUtilityCustomText(CCustomConfigMgr::AppName, QCoreApplication::translate("qKelo7310", "Kelo-7310"));
 }
 
-QString GetSoftwareVersion()
-{
-    return GuiUtilityCustomText(CCustomConfigMgr::Version, QStringLiteral("v1.02.03.02"));
-}
+QString GetSoftwareVersion() { return GuiUtilityCustomText(CCustomConfigMgr::Version, QStringLiteral("v1.02.03.02")); }
 
-QWidget* GetIndependentWindow(QWidget* widget)
-{
+QWidget* GetIndependentWindow(QWidget* widget) {
     for (QWidget* current = widget; current != nullptr; current = current->parentWidget()) {
         if (current->windowFlags() & Qt::Window) {
             return current;
@@ -321,11 +307,10 @@ QWidget* GetIndependentWindow(QWidget* widget)
     return nullptr;
 }
 
-QIcon CreateIconSet(const QString& name)
-{
+QIcon CreateIconSet(const QString& name) {
     static const char* const folders[] = {
-        ":/images/",           ":/images/public/",     ":/images/ControlPanel/",
-        ":/images/MenuBar/",   ":/images/AlarmEvent/", ":/images/Tab/",
+        ":/images/",         ":/images/public/",     ":/images/ControlPanel/",
+        ":/images/MenuBar/", ":/images/AlarmEvent/", ":/images/Tab/",
     };
     for (const char* folder : folders) {
         const QString path = QString::fromLatin1(folder) + name;

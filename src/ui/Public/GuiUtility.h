@@ -55,8 +55,7 @@ bool SortRectByY(const QRect* a, const QRect* b);
 QPoint GetAvailablePoint(QPoint point);
 // Fits a picture of the source size into the area keeping its aspect ratio;
 // a source without size fills the area.
-void GetShowWindowsSize(int srcWidth, int srcHeight, int areaWidth, int areaHeight, int& width,
-                        int& height);
+void GetShowWindowsSize(int srcWidth, int srcHeight, int areaWidth, int areaHeight, int& width, int& height);
 
 // False for 30 or 31 February and the 31st of April, June, September and
 // November; everything else passes (ranges are not checked).

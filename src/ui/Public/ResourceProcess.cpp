@@ -20,20 +20,13 @@ namespace {
 
 const char* const kResourceLiveDB = "ResourceSys.db";
 
-std::string ResourceExeFile(const std::string& name)
-{
-    return Kelo7310::GetCurExeDir() + name;
-}
+std::string ResourceExeFile(const std::string& name) { return Kelo7310::GetCurExeDir() + name; }
 
-std::string ResourceStaged()
-{
-    return ResourceExeFile(std::string(g_cstrResourceMaintain) + g_cstrResourceBackDB);
-}
+std::string ResourceStaged() { return ResourceExeFile(std::string(g_cstrResourceMaintain) + g_cstrResourceBackDB); }
 
 }  // namespace
 
-bool ResourceProcess::IsDB(const std::string& path)
-{
+bool ResourceProcess::IsDB(const std::string& path) {
     if (!qKelo7310::DBFileExists(path)) {
         return false;
     }
@@ -62,13 +55,9 @@ bool ResourceProcess::IsDB(const std::string& path)
     return false;
 }
 
-bool ResourceProcess::IsDB(const QString& path)
-{
-    return IsDB(path.toUtf8().toStdString());
-}
+bool ResourceProcess::IsDB(const QString& path) { return IsDB(path.toUtf8().toStdString()); }
 
-bool ResourceProcess::IsNeedToReplace()
-{
+bool ResourceProcess::IsNeedToReplace() {
     const std::string staged = ResourceStaged();
     if (!qKelo7310::DBFileExists(staged)) {
         return false;
@@ -83,14 +72,14 @@ bool ResourceProcess::IsNeedToReplace()
     if (IsDB(Kelo7310::g_struStrResource.strAppPath + check)) {
         return true;
     }
-    KELO_LOG(ERR, "[WBN][ResourceProcess::IsNeedToReplace] The staged resource database is no resource database; "
-                  "it is removed.");
+    KELO_LOG(ERR,
+             "[WBN][ResourceProcess::IsNeedToReplace] The staged resource database is no resource database; "
+             "it is removed.");
     qKelo7310::RemoveDBFile(staged);
     return false;
 }
 
-bool ResourceProcess::Replace(QString& error)
-{
+bool ResourceProcess::Replace(QString& error) {
     const std::string staged = ResourceStaged();
     const std::string live = ResourceExeFile(kResourceLiveDB);
     if (!qKelo7310::CopyDBFileOver(staged, live)) {
@@ -101,8 +90,7 @@ bool ResourceProcess::Replace(QString& error)
     return true;
 }
 
-bool ResourceProcess::Import(QString& error, const QString& path)
-{
+bool ResourceProcess::Import(QString& error, const QString& path) {
     const std::string source = qKelo7310::ConvertFromUnicodeQString(path, false);
     const std::string staged = ResourceStaged();
     if (!qKelo7310::CopyDBFileOver(source, staged)) {
@@ -113,9 +101,6 @@ bool ResourceProcess::Import(QString& error, const QString& path)
     return true;
 }
 
-bool ResourceProcess::PrepareOnStartup(QString& error)
-{
-    return !IsNeedToReplace() || Replace(error);
-}
+bool ResourceProcess::PrepareOnStartup(QString& error) { return !IsNeedToReplace() || Replace(error); }
 
 }  // namespace TransportResource

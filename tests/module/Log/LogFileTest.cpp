@@ -51,12 +51,15 @@ TEST(LogFile, RotatesWhenTheNextLineWouldPassTheMaximum) {
         std::map<std::string, size_t> expected;  // file name -> size
     };
     const Case cases[] = {
-        {"first line larger than the maximum stays whole", 64, {100, 10},
+        {"first line larger than the maximum stays whole",
+         64,
+         {100, 10},
          {{"ClientLog_1.log", 100}, {"ClientLog_2_W.log", 10}}},
-        {"a file may reach exactly the maximum", 20, {10, 10, 1},
-         {{"ClientLog_1.log", 20}, {"ClientLog_2_W.log", 1}}},
+        {"a file may reach exactly the maximum", 20, {10, 10, 1}, {{"ClientLog_1.log", 20}, {"ClientLog_2_W.log", 1}}},
         {"one byte over rotates", 20, {10, 11}, {{"ClientLog_1.log", 10}, {"ClientLog_2_W.log", 11}}},
-        {"several rotations", 10, {8, 8, 8, 2},
+        {"several rotations",
+         10,
+         {8, 8, 8, 2},
          {{"ClientLog_1.log", 8}, {"ClientLog_2.log", 8}, {"ClientLog_3_W.log", 10}}},
     };
     for (const Case& c : cases) {
@@ -84,8 +87,7 @@ TEST(LogFile, NumbersWrapAfterOneHundredOnlyWhenAsked) {
         std::map<std::string, std::string> expected;
     };
     const Case cases[] = {
-        {true,
-         {{"ClientLog_100.log", "new-100"}, {"ClientLog_1_W.log", "next-01"}, {"ClientLog_2.log", "old-002"}}},
+        {true, {{"ClientLog_100.log", "new-100"}, {"ClientLog_1_W.log", "next-01"}, {"ClientLog_2.log", "old-002"}}},
         {false,
          {{"ClientLog_1.log", "old-001"},
           {"ClientLog_100.log", "new-100"},

@@ -230,8 +230,8 @@ TEST(LogFormat, PrefixCarriesTimeAndLevelText) {
         const int n = FormatTimeAndName(buffer, sizeof(buffer), c.level, nullptr, 0);
         const std::string prefix(buffer);
         EXPECT_EQ(n, static_cast<int>(prefix.size()));
-        EXPECT_TRUE(std::regex_match(prefix, std::regex(R"(\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\]\[)" +
-                                                        std::string(c.text) + R"(\] )")))
+        EXPECT_TRUE(std::regex_match(
+            prefix, std::regex(R"(\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\]\[)" + std::string(c.text) + R"(\] )")))
             << prefix;
     }
     char small[8];

@@ -25,8 +25,8 @@ std::string Base64TestDecode(const std::string& text) {
 
 TEST(Base64Test, RfcVectors) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"},
+        {"f", "Zg=="},        {"fo", "Zm8="},        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
     };
     for (const auto& v : vectors) {
         EXPECT_EQ(Base64TestEncode(v.first), v.second);

@@ -35,14 +35,12 @@ public:
     std::atomic<uint64_t> idSeenInRun{0};
 
 protected:
-    bool InitInstance() override
-    {
+    bool InitInstance() override {
         ++inits;
         MaybeThrow(Where::Init);
         return initResult;
     }
-    bool Run() override
-    {
+    bool Run() override {
         const int pass = ++runs;
         idSeenInRun = GetThreadId();
         MaybeThrow(Where::Run);
@@ -52,16 +50,14 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     }
-    void ExitInstance() override
-    {
+    void ExitInstance() override {
         ++exits;
         MaybeThrow(Where::Exit);
         leftExit = true;
     }
 
 private:
-    void MaybeThrow(Where where)
-    {
+    void MaybeThrow(Where where) {
         if (throwWhere != where) {
             return;
         }
@@ -78,14 +74,12 @@ private:
 // Collects the errors that workers hand to the registry.
 class CollectingReceiver : public Kelo7310::CErrorImpl {
 public:
-    bool Receive(const Kelo7310::CError* error) override
-    {
+    bool Receive(const Kelo7310::CError* error) override {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_errors.push_back(*error);
         return true;
     }
-    std::vector<Kelo7310::CError> Errors()
-    {
+    std::vector<Kelo7310::CError> Errors() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_errors;
     }
@@ -95,8 +89,7 @@ private:
     std::vector<Kelo7310::CError> m_errors;
 };
 
-void WaitFor(const std::atomic<bool>& flag)
-{
+void WaitFor(const std::atomic<bool>& flag) {
     for (int i = 0; i < 5000 && !flag.load(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -113,12 +106,11 @@ protected:
     kelo_basethread_test::CollectingReceiver receiver;
 };
 
-TEST_F(BaseThread, RunsUntilStoppedThenCleansUpOnce)
-{
+TEST_F(BaseThread, RunsUntilStoppedThenCleansUpOnce) {
     kelo_basethread_test::Worker worker;
     EXPECT_EQ(worker.EndThread(), 0);  // never started: returns at once
     ASSERT_TRUE(worker.BeginThread());
-    EXPECT_EQ(worker.inits.load(), 1);  // the set-up ran before BeginThread returned
+    EXPECT_EQ(worker.inits.load(), 1);   // the set-up ran before BeginThread returned
     EXPECT_FALSE(worker.BeginThread());  // already running: nothing new starts
     while (worker.runs.load() < 3) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -132,8 +124,7 @@ TEST_F(BaseThread, RunsUntilStoppedThenCleansUpOnce)
     EXPECT_TRUE(receiver.Errors().empty());
 }
 
-TEST_F(BaseThread, FailedSetUpRunsOnlyTheCleanUp)
-{
+TEST_F(BaseThread, FailedSetUpRunsOnlyTheCleanUp) {
     kelo_basethread_test::Worker worker;
     worker.initResult = false;
     EXPECT_FALSE(worker.BeginThread());
@@ -150,8 +141,7 @@ TEST_F(BaseThread, FailedSetUpRunsOnlyTheCleanUp)
     EXPECT_EQ(worker.exits.load(), 2);
 }
 
-TEST_F(BaseThread, FatalExceptionsReachTheErrorReceivers)
-{
+TEST_F(BaseThread, FatalExceptionsReachTheErrorReceivers) {
     using kelo_basethread_test::Throw;
     using kelo_basethread_test::Where;
     struct Case {
@@ -163,15 +153,13 @@ TEST_F(BaseThread, FatalExceptionsReachTheErrorReceivers)
         int secondLevel;
     };
     const Case cases[] = {
-        {Where::Init, Throw::CError, false, 0, 3, 5},
-        {Where::Init, Throw::BadAlloc, false, 0, 6, 1},
-        {Where::Run, Throw::CError, true, 0, 3, 5},
-        {Where::Run, Throw::BadAlloc, true, 0, 6, 1},
+        {Where::Init, Throw::CError, false, 0, 3, 5}, {Where::Init, Throw::BadAlloc, false, 0, 6, 1},
+        {Where::Run, Throw::CError, true, 0, 3, 5},   {Where::Run, Throw::BadAlloc, true, 0, 6, 1},
         {Where::Exit, Throw::CError, true, 1, 3, 5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "where " << static_cast<int>(c.where) << " kind "
-                                          << static_cast<int>(c.kind));
+        SCOPED_TRACE(::testing::Message()
+                     << "where " << static_cast<int>(c.where) << " kind " << static_cast<int>(c.kind));
         kelo_basethread_test::CollectingReceiver local;
         Registry()->AddErrorImpl(&local);
         {
@@ -198,8 +186,7 @@ TEST_F(BaseThread, FatalExceptionsReachTheErrorReceivers)
     }
 }
 
-TEST_F(BaseThread, InitErrorIsDeliveredBeforeBeginThreadReturns)
-{
+TEST_F(BaseThread, InitErrorIsDeliveredBeforeBeginThreadReturns) {
     kelo_basethread_test::Worker worker;
     worker.throwWhere = kelo_basethread_test::Where::Init;
     worker.throwKind = kelo_basethread_test::Throw::CError;
@@ -207,8 +194,7 @@ TEST_F(BaseThread, InitErrorIsDeliveredBeforeBeginThreadReturns)
     EXPECT_EQ(receiver.Errors().size(), 1u);
 }
 
-TEST_F(BaseThread, SelfEndingWorkerIsJoinedAndCanStartAgain)
-{
+TEST_F(BaseThread, SelfEndingWorkerIsJoinedAndCanStartAgain) {
     kelo_basethread_test::Worker worker;
     worker.passesBeforeStop = 1;
     ASSERT_TRUE(worker.BeginThread());
@@ -226,8 +212,7 @@ TEST_F(BaseThread, SelfEndingWorkerIsJoinedAndCanStartAgain)
     EXPECT_EQ(worker.exits.load(), 2);
 }
 
-TEST_F(BaseThread, DestroyingAnObjectWhoseWorkerEndedByItselfJoinsIt)
-{
+TEST_F(BaseThread, DestroyingAnObjectWhoseWorkerEndedByItselfJoinsIt) {
     // Deleted right after the worker left the derived code but possibly
     // before it finished: the destructor must wait, or the worker's last
     // writes land in freed memory (and its thread is never collected).

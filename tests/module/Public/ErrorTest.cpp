@@ -20,11 +20,8 @@ using Kelo7310::CErrorMgr;
 class Receiver : public Kelo7310::CErrorImpl {
 public:
     Receiver(const char* name, bool answer, std::vector<std::string>& calls)
-        : m_name(name), m_answer(answer), m_calls(calls)
-    {
-    }
-    bool Receive(const Kelo7310::CError* error) override
-    {
+        : m_name(name), m_answer(answer), m_calls(calls) {}
+    bool Receive(const Kelo7310::CError* error) override {
         m_calls.push_back(m_name);
         lastFirstLevel = error->GetFirstLevelCode();
         if (onReceive) {
@@ -57,13 +54,11 @@ const ErrorCodeCase kErrorCodeCases[] = {
     {CErrorMgr::EMM_DATABASE, CErrorMgr::EMS_DATABASE, 11u, 0x00010004u, 0x000100040000000Bull},
 };
 
-class ErrorCodeHolder : public Kelo7310::CBaseErrorCode {
-};
+class ErrorCodeHolder : public Kelo7310::CBaseErrorCode {};
 
 }  // namespace kelo_error_test
 
-TEST(ErrorCode, SixtyFourBitLayoutTable)
-{
+TEST(ErrorCode, SixtyFourBitLayoutTable) {
     using kelo_error_test::kErrorCodeCases;
     for (const auto& c : kErrorCodeCases) {
         SCOPED_TRACE(::testing::Message() << "main " << c.main << " sub " << c.sub << " number " << c.number);
@@ -80,10 +75,8 @@ TEST(ErrorCode, SixtyFourBitLayoutTable)
     }
 }
 
-TEST(ErrorCode, SimplePairIsSetThroughAConstOwner)
-{
-    struct Stream : Kelo7310::CSimpleErrorCode {
-    };
+TEST(ErrorCode, SimplePairIsSetThroughAConstOwner) {
+    struct Stream : Kelo7310::CSimpleErrorCode {};
     const Stream stream;
     EXPECT_EQ(stream.GetLastErrorSubModule(), Kelo7310::CErrorMgr::EMS_CLIENT);
     EXPECT_EQ(stream.GetLastErrorNumber(), 0u);
@@ -96,8 +89,7 @@ TEST(ErrorCode, SimplePairIsSetThroughAConstOwner)
     EXPECT_EQ(number, 0xFFFFFFFEu);
 }
 
-TEST(Error, CarriesBothLevelsAndTheMessageBytes)
-{
+TEST(Error, CarriesBothLevelsAndTheMessageBytes) {
     const std::string gbText = "\xCA\xFD\xBE\xDD\xBF\xE2";
     const Kelo7310::CError error(3, gbText, 11);
     const Kelo7310::CError copy = error;
@@ -107,8 +99,7 @@ TEST(Error, CarriesBothLevelsAndTheMessageBytes)
     EXPECT_EQ(Kelo7310::CError(4, "x").GetSecondLevelCode(), 0);
 }
 
-TEST(ErrorImplMgr, EveryReceiverIsOfferedTheErrorAndAnyYesCounts)
-{
+TEST(ErrorImplMgr, EveryReceiverIsOfferedTheErrorAndAnyYesCounts) {
     struct Case {
         bool first;
         bool second;
@@ -130,15 +121,13 @@ TEST(ErrorImplMgr, EveryReceiverIsOfferedTheErrorAndAnyYesCounts)
     }
 }
 
-TEST(ErrorImplMgr, NoReceiverMeansNotHandled)
-{
+TEST(ErrorImplMgr, NoReceiverMeansNotHandled) {
     Kelo7310::CErrorImplMgr registry;
     const Kelo7310::CError error(1, "x", 0);
     EXPECT_FALSE(registry.Send(&error));
 }
 
-TEST(ErrorImplMgr, RefusesNullAndDuplicatesAndRemovesEveryEntry)
-{
+TEST(ErrorImplMgr, RefusesNullAndDuplicatesAndRemovesEveryEntry) {
     std::vector<std::string> calls;
     kelo_error_test::Receiver a("a", true, calls);
     Kelo7310::CErrorImplMgr registry;
@@ -157,8 +146,7 @@ TEST(ErrorImplMgr, RefusesNullAndDuplicatesAndRemovesEveryEntry)
     EXPECT_TRUE(registry.AddErrorImpl(&a));
 }
 
-TEST(ErrorImplMgr, ReceiverMayRemoveItselfInsideReceive)
-{
+TEST(ErrorImplMgr, ReceiverMayRemoveItselfInsideReceive) {
     std::vector<std::string> calls;
     kelo_error_test::Receiver last("last", false, calls);
     kelo_error_test::Receiver leaving("leaving", true, calls);
@@ -184,8 +172,7 @@ TEST(ErrorImplMgr, ReceiverMayRemoveItselfInsideReceive)
     EXPECT_TRUE(registry.AddErrorImpl(&leaving));
 }
 
-TEST(ErrorImplMgr, ReceiverMarkedForRemovalDuringAWalkIsSkipped)
-{
+TEST(ErrorImplMgr, ReceiverMarkedForRemovalDuringAWalkIsSkipped) {
     std::vector<std::string> calls;
     kelo_error_test::Receiver later("later", true, calls);
     kelo_error_test::Receiver remover("remover", false, calls);
@@ -199,8 +186,7 @@ TEST(ErrorImplMgr, ReceiverMarkedForRemovalDuringAWalkIsSkipped)
     EXPECT_EQ(calls, (std::vector<std::string>{"remover"}));
 }
 
-TEST(ErrorImplMgr, SynchronousRemovalInsideReceiveDoesNotBreakTheWalk)
-{
+TEST(ErrorImplMgr, SynchronousRemovalInsideReceiveDoesNotBreakTheWalk) {
     std::vector<std::string> calls;
     kelo_error_test::Receiver victim("victim", true, calls);
     kelo_error_test::Receiver remover("remover", false, calls);
@@ -218,8 +204,7 @@ TEST(ErrorImplMgr, SynchronousRemovalInsideReceiveDoesNotBreakTheWalk)
     EXPECT_FALSE(registry.Send(&error));
 }
 
-TEST(ErrorImplMgr, AddingAgainCancelsAnEarlierRemovalRequest)
-{
+TEST(ErrorImplMgr, AddingAgainCancelsAnEarlierRemovalRequest) {
     std::vector<std::string> calls;
     kelo_error_test::Receiver a("a", true, calls);
     Kelo7310::CErrorImplMgr registry;

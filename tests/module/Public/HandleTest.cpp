@@ -20,8 +20,7 @@ namespace kelo_handle_test {
 class Device : public Kelo7310::CObservable {
 public:
     explicit Device(int key) : key(key) {}
-    void NotifyObservers(int state)
-    {
+    void NotifyObservers(int state) {
         Kelo7310::CPublishedValue<int>::Scope published(m_state, state);
         Kelo7310::CObservable::NotifyObservers();
     }
@@ -32,21 +31,18 @@ private:
     Kelo7310::CPublishedValue<int> m_state{0};
 };
 
-class OtherKind : public Kelo7310::CObservable {
-};
+class OtherKind : public Kelo7310::CObservable {};
 
 // Watches a device through a handle, as item models and guards do: in
 // Update it asks Empty() first, then reads the published state.
 class HandleWatcher : public Kelo7310::CObserver {
 public:
-    explicit HandleWatcher(const Kelo7310::CHandle<Device>& handle) : m_handle(handle)
-    {
+    explicit HandleWatcher(const Kelo7310::CHandle<Device>& handle) : m_handle(handle) {
         RegisterWith(m_handle.GetObservable());
     }
     ~HandleWatcher() override { UnregisterWith(m_handle.GetObservable()); }
 
-    void Update() override
-    {
+    void Update() override {
         if (m_handle.Empty()) {
             seen.push_back(-1);
         } else {
@@ -61,8 +57,7 @@ private:
 
 }  // namespace kelo_handle_test
 
-TEST(Handle, EmptyHandleThrowsOnDereference)
-{
+TEST(Handle, EmptyHandleThrowsOnDereference) {
     using kelo_handle_test::Device;
     const Kelo7310::CHandle<Device> handle;
     EXPECT_TRUE(handle.Empty());
@@ -84,8 +79,7 @@ TEST(Handle, EmptyHandleThrowsOnDereference)
     EXPECT_FALSE(caughtAsOtherKind);
 }
 
-TEST(Handle, ClearIsSeenByEveryCopyWithItsNotification)
-{
+TEST(Handle, ClearIsSeenByEveryCopyWithItsNotification) {
     using kelo_handle_test::Device;
     Device* device = new Device(7);
     Kelo7310::CRelinkableHandle<Device> owned(device, true);
@@ -127,8 +121,7 @@ TEST(Handle, ClearIsSeenByEveryCopyWithItsNotification)
     probe.UnregisterWith(assigned.GetObservable());
 }
 
-TEST(Handle, EqualityAndOrderFollowTheSharedLink)
-{
+TEST(Handle, EqualityAndOrderFollowTheSharedLink) {
     using kelo_handle_test::Device;
     Device device(1);
     Kelo7310::CRelinkableHandle<Device> first(&device, true);
@@ -159,8 +152,7 @@ TEST(Handle, EqualityAndOrderFollowTheSharedLink)
     second.Clear();
 }
 
-TEST(Handle, WatcherHearsEachObjectNotificationOnceWithItsState)
-{
+TEST(Handle, WatcherHearsEachObjectNotificationOnceWithItsState) {
     using kelo_handle_test::Device;
     Device device(3);
     Kelo7310::CRelinkableHandle<Device> owned(&device, true);
@@ -176,8 +168,7 @@ TEST(Handle, WatcherHearsEachObjectNotificationOnceWithItsState)
     }
 }
 
-TEST(Handle, LinkToChangesAndNotifiesOnlyWhenSomethingChanges)
-{
+TEST(Handle, LinkToChangesAndNotifiesOnlyWhenSomethingChanges) {
     using kelo_handle_test::Device;
     Device device(1);
     Device other(2);
@@ -211,8 +202,7 @@ TEST(Handle, LinkToChangesAndNotifiesOnlyWhenSomethingChanges)
     owned.Clear();
 }
 
-TEST(Handle, LastHandleGoneLeavesTheLivingObject)
-{
+TEST(Handle, LastHandleGoneLeavesTheLivingObject) {
     using kelo_handle_test::Device;
     Device device(1);
     {
@@ -247,8 +237,7 @@ TEST(Handle, LastHandleGoneLeavesTheLivingObject)
     EXPECT_EQ(stillRegistered.updates, 1);
 }
 
-TEST(Handle, CopiesAcrossThreadsWhileTheOwnerClears)
-{
+TEST(Handle, CopiesAcrossThreadsWhileTheOwnerClears) {
     using kelo_handle_test::Device;
     auto device = std::make_unique<Device>(5);
     Kelo7310::CRelinkableHandle<Device> owned(device.get(), true);

@@ -54,12 +54,12 @@ TEST(KeloUtility, IsStrTimeValid) {
         bool valid;
     };
     const Case cases[] = {
-        {"23:59:59", true},  {"0:0:0", true},      {"00:00:59", true},    {"1:2:3", true},
-        {"7:05:9", true},    {"24:00:00", false},  {"12:60:00", false},   {"00:60:00", false},
-        {"12:00:60", false}, {"00:00:60", false},  {"12:00", false},      {"12:00:00:00", false},
-        {"123:00:00", false}, {"001:00:00", false}, {"12::00", false},    {"12:0a:00", false},
-        {"1:2:345", false},  {" 1:02:03", false},  {"1:02:03 ", false},   {"", false},
-        {"::", false},       {"12:00:", false},    {"99999999999:0:0", false},
+        {"23:59:59", true},   {"0:0:0", true},      {"00:00:59", true},         {"1:2:3", true},
+        {"7:05:9", true},     {"24:00:00", false},  {"12:60:00", false},        {"00:60:00", false},
+        {"12:00:60", false},  {"00:00:60", false},  {"12:00", false},           {"12:00:00:00", false},
+        {"123:00:00", false}, {"001:00:00", false}, {"12::00", false},          {"12:0a:00", false},
+        {"1:2:345", false},   {" 1:02:03", false},  {"1:02:03 ", false},        {"", false},
+        {"::", false},        {"12:00:", false},    {"99999999999:0:0", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Kelo7310::IsStrTimeValid(c.text), c.valid) << '"' << c.text << '"';

@@ -22,14 +22,12 @@ public:
     ~Recorder() override = default;
     // A copy starts with its own count, as a new window would.
     Recorder(const Recorder& other) : Kelo7310::CObserver(other), m_name(other.m_name), m_journal(other.m_journal) {}
-    Recorder& operator=(const Recorder& other)
-    {
+    Recorder& operator=(const Recorder& other) {
         Kelo7310::CObserver::operator=(other);
         return *this;
     }
 
-    void Update() override
-    {
+    void Update() override {
         ++updates;
         if (m_journal != nullptr) {
             m_journal->push_back(m_name);
@@ -57,8 +55,7 @@ class TypedSubject : public Kelo7310::CObservable {
 public:
     enum StateType { STATE_NONE = 0, STATE_ADDED = 1, STATE_DELETED = 2 };
 
-    void NotifyObservers(StateType state, unsigned int value)
-    {
+    void NotifyObservers(StateType state, unsigned int value) {
         Kelo7310::CPublishedValue<StateType>::Scope publishedState(m_state, state);
         Kelo7310::CPublishedValue<unsigned int>::Scope publishedValue(m_value, value);
         Kelo7310::CObservable::NotifyObservers();
@@ -76,8 +73,7 @@ class StateReader : public Kelo7310::CObserver {
 public:
     explicit StateReader(TypedSubject* subject) : m_subject(subject) { RegisterWith(subject); }
     ~StateReader() override { UnregisterWith(m_subject); }
-    void Update() override
-    {
+    void Update() override {
         states.push_back(m_subject->GetNotifyState());
         values.push_back(m_subject->GetNotifyValue());
         if (throws) {
@@ -98,14 +94,12 @@ const char kNotifyFailedGb2312[] =
 
 }  // namespace kelo_observer_test
 
-TEST(Observer, SubjectWithoutObserversNotifiesQuietly)
-{
+TEST(Observer, SubjectWithoutObserversNotifiesQuietly) {
     Kelo7310::CObservable subject;
     EXPECT_NO_THROW(subject.NotifyObservers());
 }
 
-TEST(Observer, MostRecentRegistrationIsUpdatedFirst)
-{
+TEST(Observer, MostRecentRegistrationIsUpdatedFirst) {
     std::vector<std::string> journal;
     kelo_observer_test::Recorder a("A", &journal);
     kelo_observer_test::Recorder b("B", &journal);
@@ -118,8 +112,7 @@ TEST(Observer, MostRecentRegistrationIsUpdatedFirst)
     EXPECT_EQ(journal, (std::vector<std::string>{"C", "B", "A"}));
 }
 
-TEST(Observer, DoubleRegistrationNeedsTwoUnregistrations)
-{
+TEST(Observer, DoubleRegistrationNeedsTwoUnregistrations) {
     kelo_observer_test::Recorder a("A", nullptr);
     Kelo7310::CObservable subject;
     a.RegisterWith(&subject);
@@ -146,8 +139,7 @@ TEST(Observer, DoubleRegistrationNeedsTwoUnregistrations)
     EXPECT_EQ(a.updates.load(), 3);
 }
 
-TEST(Observer, ThrowingObserverLetsTheOthersRunThenOneErrorIsThrown)
-{
+TEST(Observer, ThrowingObserverLetsTheOthersRunThenOneErrorIsThrown) {
     for (bool throwInt : {false, true}) {
         SCOPED_TRACE(throwInt ? "int thrown" : "std::exception thrown");
         std::vector<std::string> journal;
@@ -175,8 +167,7 @@ TEST(Observer, ThrowingObserverLetsTheOthersRunThenOneErrorIsThrown)
     }
 }
 
-TEST(Observer, DestroyingTheSubjectFirstUnregistersEveryObserver)
-{
+TEST(Observer, DestroyingTheSubjectFirstUnregistersEveryObserver) {
     kelo_observer_test::Recorder a("A", nullptr);
     kelo_observer_test::Recorder b("B", nullptr);
     Kelo7310::CObservable other;
@@ -195,8 +186,7 @@ TEST(Observer, DestroyingTheSubjectFirstUnregistersEveryObserver)
     EXPECT_TRUE(other.IsRegisterObserver(&a));
 }
 
-TEST(Observer, DestroyingTheObserverFirstLeavesEverySubject)
-{
+TEST(Observer, DestroyingTheObserverFirstLeavesEverySubject) {
     Kelo7310::CObservable s1;
     Kelo7310::CObservable s2;
     kelo_observer_test::Recorder stays("S", nullptr);
@@ -213,8 +203,7 @@ TEST(Observer, DestroyingTheObserverFirstLeavesEverySubject)
     EXPECT_EQ(stays.updates.load(), 1);
 }
 
-TEST(Observer, CopiesOfObserversAndSubjects)
-{
+TEST(Observer, CopiesOfObserversAndSubjects) {
     Kelo7310::CObservable s1;
     Kelo7310::CObservable s2;
     kelo_observer_test::Recorder original("O", nullptr);
@@ -251,8 +240,7 @@ TEST(Observer, CopiesOfObserversAndSubjects)
     EXPECT_TRUE(s2.IsRegisterObserver(&original));
 }
 
-TEST(Observer, TypedSubjectPublishesOnlyDuringTheNotification)
-{
+TEST(Observer, TypedSubjectPublishesOnlyDuringTheNotification) {
     using Subject = kelo_observer_test::TypedSubject;
     Subject subject;
     EXPECT_EQ(subject.GetNotifyState(), Subject::STATE_NONE);
@@ -273,8 +261,7 @@ TEST(Observer, TypedSubjectPublishesOnlyDuringTheNotification)
     EXPECT_EQ(subject.GetNotifyValue(), 0xFFFFFFFFu);
 }
 
-TEST(Observer, ConcurrentNotificationsAndRegistrations)
-{
+TEST(Observer, ConcurrentNotificationsAndRegistrations) {
     Kelo7310::CObservable subject;
     kelo_observer_test::Recorder steady("S", nullptr);
     steady.RegisterWith(&subject);

@@ -13,8 +13,8 @@ namespace {
 
 using Kelo7310::CBaseProcess;
 using Kelo7310::CPasswordStorageMgr;
-using Kelo7310::CSQLite3Recordset;
 using Kelo7310::CSpencialTablePassword;
+using Kelo7310::CSQLite3Recordset;
 
 struct PasswordStoreRow {
     std::string symbol1;
@@ -93,9 +93,9 @@ TEST_F(PasswordStorageMgrTest, StoresTheUserPlainAndThePasswordProtected) {
 }
 
 TEST_F(PasswordStorageMgrTest, LegacyPlainPasswordIsReadAndProtectedAtTheNextWrite) {
-    CBaseProcess::Execute("INSERT INTO TSpecial1 VALUES (?, ?, ?, ?)",
-                          {CSpencialTablePassword::EncodePlain("admin"), 5,
-                           CSpencialTablePassword::EncodePlain("12345"), 5});
+    CBaseProcess::Execute(
+        "INSERT INTO TSpecial1 VALUES (?, ?, ?, ?)",
+        {CSpencialTablePassword::EncodePlain("admin"), 5, CSpencialTablePassword::EncodePlain("12345"), 5});
     std::string user;
     std::string password;
     ASSERT_TRUE(CSpencialTablePassword::Select(user, password));
@@ -138,8 +138,8 @@ TEST(PasswordStoreTextTest, PlainFormLengths) {
         std::string value;
         std::size_t chars;
     };
-    const Case cases[] = {{"a", 2}, {"ab", 3}, {"abc", 4}, {"abcd", 6}, {std::string(61, 'q'), 82},
-                          {std::string(200, 'q'), 267}};
+    const Case cases[] = {
+        {"a", 2}, {"ab", 3}, {"abc", 4}, {"abcd", 6}, {std::string(61, 'q'), 82}, {std::string(200, 'q'), 267}};
     for (const Case& c : cases) {
         const std::string text = CSpencialTablePassword::EncodePlain(c.value);
         EXPECT_EQ(text.size(), c.chars) << c.value.size() << " bytes";

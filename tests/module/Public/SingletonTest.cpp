@@ -16,8 +16,7 @@ namespace kelo_singleton_test {
 // Slow to build, so that concurrent first calls really overlap.
 struct SlowToBuild {
     static std::atomic<int> s_constructed;
-    SlowToBuild()
-    {
+    SlowToBuild() {
         ++s_constructed;
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         ready = true;
@@ -30,8 +29,7 @@ std::atomic<int> SlowToBuild::s_constructed{0};
 struct FailsFirst {
     static int s_attempts;
     static int s_failuresLeft;
-    FailsFirst()
-    {
+    FailsFirst() {
         ++s_attempts;
         if (s_failuresLeft > 0) {
             --s_failuresLeft;
@@ -58,8 +56,7 @@ struct Item {
 
 }  // namespace kelo_singleton_test
 
-TEST(Singleton, ConcurrentFirstCallsConstructOnce)
-{
+TEST(Singleton, ConcurrentFirstCallsConstructOnce) {
     using kelo_singleton_test::SlowToBuild;
     std::atomic<bool> go{false};
     std::vector<SlowToBuild*> seen(8, nullptr);
@@ -85,8 +82,7 @@ TEST(Singleton, ConcurrentFirstCallsConstructOnce)
     EXPECT_EQ(Kelo7310::CSingleton<SlowToBuild>::Instance(), seen[0]);
 }
 
-TEST(Singleton, ThrowingConstructorIsRetriedByTheNextCall)
-{
+TEST(Singleton, ThrowingConstructorIsRetriedByTheNextCall) {
     using kelo_singleton_test::FailsFirst;
     if (FailsFirst::s_attempts > 0) {
         GTEST_SKIP() << "the instance outlives one run of the tests";
@@ -100,8 +96,7 @@ TEST(Singleton, ThrowingConstructorIsRetriedByTheNextCall)
     EXPECT_EQ(FailsFirst::s_attempts, 3);
 }
 
-TEST(Singleton, SelfDerivedSingletonIsReachableAndNotCopyable)
-{
+TEST(Singleton, SelfDerivedSingletonIsReachableAndNotCopyable) {
     using kelo_singleton_test::SelfSingleton;
     static_assert(!std::is_copy_constructible<SelfSingleton>::value, "singletons are not copyable");
     static_assert(!std::is_copy_assignable<SelfSingleton>::value, "singletons are not copyable");
@@ -110,8 +105,7 @@ TEST(Singleton, SelfDerivedSingletonIsReachableAndNotCopyable)
     EXPECT_EQ(Kelo7310::CSingleton<SelfSingleton>::Instance(), instance);
 }
 
-TEST(SafeMap, FirstValueOfAKeyWinsAndAbsentKeysAreNoError)
-{
+TEST(SafeMap, FirstValueOfAKeyWinsAndAbsentKeysAreNoError) {
     Kelo7310::CSafeMap<unsigned int, int> snapshotCodes;
     int value = -1;
     EXPECT_FALSE(snapshotCodes.Find(5, value));
@@ -132,8 +126,7 @@ TEST(SafeMap, FirstValueOfAKeyWinsAndAbsentKeysAreNoError)
     EXPECT_EQ(value, 9);
 }
 
-TEST(SafeMap, PointerMapRoutesToTheFirstRegistrantUntilItLeaves)
-{
+TEST(SafeMap, PointerMapRoutesToTheFirstRegistrantUntilItLeaves) {
     using kelo_singleton_test::Item;
     Kelo7310::CSafeMapPointer<Item> streams;
     Item first{1};
@@ -151,8 +144,7 @@ TEST(SafeMap, PointerMapRoutesToTheFirstRegistrantUntilItLeaves)
     EXPECT_FALSE(streams.Find(42, found));
 }
 
-TEST(SafeMap, ConcurrentCallbacksAndRegistrationsStayConsistent)
-{
+TEST(SafeMap, ConcurrentCallbacksAndRegistrationsStayConsistent) {
     using kelo_singleton_test::Item;
     Kelo7310::CSafeMapPointer<Item> ports;
     std::vector<Item> items(16);

@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(StoredSecretTest, ProtectAndRevealRoundTrip) {
-    for (const std::string& clear : std::vector<std::string>{"a", "pa'ss word", std::string(64, 'x'),
-                                                            std::string("\xe4\xb8\xad\x01", 4)}) {
+    for (const std::string& clear :
+         std::vector<std::string>{"a", "pa'ss word", std::string(64, 'x'), std::string("\xe4\xb8\xad\x01", 4)}) {
         const std::string stored = CStoredSecret::Protect(clear);
         EXPECT_TRUE(CStoredSecret::IsProtected(stored));
         if (clear.size() > 3) {  // shorter ones turn up in any long Base64 text
@@ -43,7 +43,7 @@ TEST_F(StoredSecretTest, KeyFileIsCreatedOwnerOnlyAndKept) {
     const std::string stored = CStoredSecret::Protect("secret");
     const std::string keyFile = dir.File("keys/secrets.key");
     EXPECT_EQ(CStoredSecret::GetKeyFile(), keyFile);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(keyFile.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);

@@ -96,7 +96,8 @@ TEST(Dastrel, TheTailOfAFileNamesItsLastPacket) {
     CDastrelHandle handle;
     ASSERT_EQ(DastrelOpenStreamEx(handle.Get(), file.data(), 40), DASTREL_OK);
     const size_t from = file.size() - 300000;  // somewhere inside a packet
-    ASSERT_EQ(DastrelInputData(handle.Get(), file.data() + from, static_cast<unsigned>(file.size() - from)), DASTREL_OK);
+    ASSERT_EQ(DastrelInputData(handle.Get(), file.data() + from, static_cast<unsigned>(file.size() - from)),
+              DASTREL_OK);
     // A reader that fills a fixed buffer past the end of a short file gives zeros too.
     const std::vector<uint8_t> zeros(4096, 0);
     ASSERT_EQ(DastrelInputData(handle.Get(), zeros.data(), static_cast<unsigned>(zeros.size())), DASTREL_OK);

@@ -22,8 +22,8 @@ std::vector<uint8_t> SMediaTestStream::Joined() const {
     return all;
 }
 
-SMediaTestStream MakeMediaTestStream(const std::string& serial, int channel, int width, int height, int fps,
-                                     int frames, int64_t startMs, int gop, int leadingP, bool fisheye) {
+SMediaTestStream MakeMediaTestStream(const std::string& serial, int channel, int width, int height, int fps, int frames,
+                                     int64_t startMs, int gop, int leadingP, bool fisheye) {
     kelomedia::SCameraDesc camera;
     camera.serial = serial;
     camera.channel = channel;
@@ -60,8 +60,7 @@ CDisplayRecorder::~CDisplayRecorder() {
     g_mediaRecorders.erase(m_port);
 }
 
-void CDisplayRecorder::Callback(int port, char* buffer, int size, int width, int height, int stamp, int type,
-                                int) {
+void CDisplayRecorder::Callback(int port, char* buffer, int size, int width, int height, int stamp, int type, int) {
     CDisplayRecorder* recorder = nullptr;
     {
         std::lock_guard<std::mutex> lock(g_mediaRecorderMutex);

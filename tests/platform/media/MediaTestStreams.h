@@ -25,9 +25,8 @@ struct SMediaTestStream {
 // `frames` frames at `fps` of camera (serial, channel), a key frame every
 // `gop` frames; the first frame shows `startMs` (device clock). With
 // `leadingP` the stream starts with that many P frames before its first key.
-SMediaTestStream MakeMediaTestStream(const std::string& serial, int channel, int width, int height, int fps,
-                                     int frames, int64_t startMs, int gop = 10, int leadingP = 0,
-                                     bool fisheye = false);
+SMediaTestStream MakeMediaTestStream(const std::string& serial, int channel, int width, int height, int fps, int frames,
+                                     int64_t startMs, int gop = 10, int leadingP = 0, bool fisheye = false);
 
 // Collects what a port's display callback delivers. One per port at a time.
 class CDisplayRecorder {

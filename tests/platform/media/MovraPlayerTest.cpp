@@ -103,9 +103,8 @@ TEST(MovraPlayer, InputIsRefusedWhenTheBufferIsFullAndTakenAgainOnceItDrains) {
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME, 64 * 1024);
 
     size_t taken = 0;
-    while (taken < stream.packets.size() &&
-           Movra4_InputData(port.Get(), stream.packets[taken].data(),
-                            static_cast<unsigned>(stream.packets[taken].size()))) {
+    while (taken < stream.packets.size() && Movra4_InputData(port.Get(), stream.packets[taken].data(),
+                                                             static_cast<unsigned>(stream.packets[taken].size()))) {
         ++taken;
     }
     ASSERT_LT(taken, stream.packets.size()) << "the buffer never filled";
@@ -253,7 +252,8 @@ TEST(MovraPlayer, ConvertToJpegFileWritesThePictureOfTheFrame) {
     ASSERT_EQ(dh, h);
     double diff = 0;
     for (int i = 0; i < w * h; ++i) {
-        diff += std::abs(static_cast<int>(decoded[static_cast<size_t>(i)]) - static_cast<int>(frame[static_cast<size_t>(i)]));
+        diff += std::abs(static_cast<int>(decoded[static_cast<size_t>(i)]) -
+                         static_cast<int>(frame[static_cast<size_t>(i)]));
     }
     EXPECT_LT(diff / (w * h), 3.0);
     uint32_t id = 0;
@@ -440,7 +440,12 @@ TEST(MovraPlayer, CallsOutOfOrderOrOutOfRangeFailWithTheirReason) {
         {"private data kind 3", [&]() { return Movra4_RenderPrivateData(p, 3, 1); }, MOVRA4_ERR_PARAMETER},
         {"inverted region", [&]() { return Movra4_SetDisplayRegion(p, 0, &inverted, 0, 1); }, MOVRA4_ERR_PARAMETER},
         {"region 1", [&]() { return Movra4_SetDisplayRegion(p, 1, nullptr, 0, 1); }, MOVRA4_ERR_PARAMETER},
-        {"picture size of nothing", [&]() { int w, h; return Movra4_GetPictureSize(p, &w, &h); }, MOVRA4_ERR_ORDER},
+        {"picture size of nothing",
+         [&]() {
+             int w, h;
+             return Movra4_GetPictureSize(p, &w, &h);
+         },
+         MOVRA4_ERR_ORDER},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.call(), 0) << c.what;

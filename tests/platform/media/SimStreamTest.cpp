@@ -170,7 +170,7 @@ TEST_F(SimStreamTest, LiveSendsTheHeaderFirstThenPacketsAndNothingAfterStop) {
     const auto packets = log.Packets();
     ASSERT_FALSE(packets.empty());
     EXPECT_EQ(packets.front().type, kelomedia::FrameKey);  // a fresh connection starts decodable
-    EXPECT_FALSE(NET_DVR_StopRealPlay(handle));  // already stopped
+    EXPECT_FALSE(NET_DVR_StopRealPlay(handle));            // already stopped
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_ORDER_ERROR));
 }
 
@@ -188,8 +188,8 @@ TEST_F(SimStreamTest, LivePictureShowsTheCameraOfTheChannel) {
         bool sub;
         uint32_t camera;
         int width;
-    } views[] = {{33, false, doorCamera, 320}, {1, false, simctl::PictureIdentity("nvr", 1), 320},
-                 {33, true, doorCamera, 160}};
+    } views[] = {
+        {33, false, doorCamera, 320}, {1, false, simctl::PictureIdentity("nvr", 1), 320}, {33, true, doorCamera, 160}};
     for (const auto& v : views) {
         int port = -1;
         ASSERT_TRUE(Movra4_GetPort(&port));

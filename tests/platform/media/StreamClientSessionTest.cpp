@@ -86,9 +86,8 @@ TEST_F(StreamClientSessionTest, ASessionDeliversTheCamerasHeaderThenItsStream) {
     const int session = TAVS_CreatePlayer(0, 0, &CSessionLog::Data, nullptr, nullptr);
     ASSERT_GE(session, 0);
     // Channel 1 travels as 0; the password runs to the end of the path.
-    ASSERT_EQ(TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:0:0:admin:a:b/c9/av_stream",
-                           &log),
-              0)
+    ASSERT_EQ(
+        TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:0:0:admin:a:b/c9/av_stream", &log), 0)
         << TAVS_GetLastError();
     ASSERT_EQ(TAVS_Play(session), 0);
     ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 5; }));
@@ -117,10 +116,10 @@ TEST_F(StreamClientSessionTest, ASessionDeliversTheCamerasHeaderThenItsStream) {
 TEST_F(StreamClientSessionTest, AnAddressWithoutDotsIsBracketedAndTheZeroChannelIs1000) {
     CSessionLog log;
     const int session = TAVS_CreatePlayer(0, 0, &CSessionLog::Data, nullptr, nullptr);
-    ASSERT_EQ(TAVS_OpenURL(session,
-                           "rtsp://192.0.2.60:554/[2001:db8::21]:8010:TAV-QM7100RX:1000:0:admin:Pass1234/av_stream",
-                           &log),
-              0)
+    ASSERT_EQ(
+        TAVS_OpenURL(session, "rtsp://192.0.2.60:554/[2001:db8::21]:8010:TAV-QM7100RX:1000:0:admin:Pass1234/av_stream",
+                     &log),
+        0)
         << TAVS_GetLastError();
     ASSERT_EQ(TAVS_Play(session), 0);
     ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 2; }));
@@ -168,9 +167,9 @@ TEST_F(StreamClientSessionTest, SessionsThatCannotBeMadeFailWithTheirReason) {
     EXPECT_EQ(TAVS_OpenURL(4242, "rtsp://x:1/y:1:TAV-QM7100RX:0:0:u:p/av_stream", &log), -1);
     EXPECT_EQ(TAVS_GetLastError(), TAVS_ERR_SESSION);
     // The channel of the URL is checked when the stream starts.
-    ASSERT_EQ(TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:5:0:admin:a:b/c9/av_stream",
-                           &log),
-              0);
+    ASSERT_EQ(
+        TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:5:0:admin:a:b/c9/av_stream", &log),
+        0);
     EXPECT_EQ(TAVS_Play(session), -1);
     EXPECT_EQ(TAVS_GetLastError(), TAVS_ERR_CONNECT);
     EXPECT_EQ(log.Count(), 0);
@@ -180,9 +179,9 @@ TEST_F(StreamClientSessionTest, SessionsThatCannotBeMadeFailWithTheirReason) {
 TEST_F(StreamClientSessionTest, FinalisingTheLibraryEndsItsSessions) {
     CSessionLog log;
     const int session = TAVS_CreatePlayer(0, 0, &CSessionLog::Data, nullptr, nullptr);
-    ASSERT_EQ(TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:0:0:admin:a:b/c9/av_stream",
-                           &log),
-              0);
+    ASSERT_EQ(
+        TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:0:0:admin:a:b/c9/av_stream", &log),
+        0);
     ASSERT_EQ(TAVS_Play(session), 0);
     ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 2; }));
     ASSERT_EQ(FiniStreamClientLib(), 0);

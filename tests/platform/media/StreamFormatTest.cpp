@@ -44,7 +44,7 @@ TEST(StreamFormat, OsdTimePackingFollowsTheBitLayout) {
 
 TEST(StreamFormat, OsdTimeOutsideTheFieldsIsUnknown) {
     const SOsdTime bad[] = {{1999, 12, 31, 23, 59, 59}, {2064, 1, 1, 0, 0, 0}, {2020, 13, 1, 0, 0, 0},
-                            {2020, 0, 1, 0, 0, 0},       {2020, 1, 0, 0, 0, 0}, {2020, 1, 1, 24, 0, 0}};
+                            {2020, 0, 1, 0, 0, 0},      {2020, 1, 0, 0, 0, 0}, {2020, 1, 1, 24, 0, 0}};
     for (const SOsdTime& t : bad) {
         EXPECT_EQ(PackOsdTime(t), kOsdUnknown) << t.year << "-" << t.month << "-" << t.day << " " << t.hour;
     }
@@ -212,10 +212,10 @@ TEST(CameraPicture, ThePtzPositionChangesThePicture) {
     source.SetPtz(120.0f, 20.0f, 4.0f);
     ASSERT_TRUE(source.AppendVideoPacket(0, 1700000000000LL, 3, true, &moved));
     // Only the sequence number in the packet header differs between the first two.
-    EXPECT_TRUE(std::equal(first.begin() + kPacketHeaderSize, first.end(), same.begin() + kPacketHeaderSize,
-                           same.end()));
-    EXPECT_FALSE(std::equal(first.begin() + kPacketHeaderSize, first.end(), moved.begin() + kPacketHeaderSize,
-                            moved.end()));
+    EXPECT_TRUE(
+        std::equal(first.begin() + kPacketHeaderSize, first.end(), same.begin() + kPacketHeaderSize, same.end()));
+    EXPECT_FALSE(
+        std::equal(first.begin() + kPacketHeaderSize, first.end(), moved.begin() + kPacketHeaderSize, moved.end()));
 }
 
 TEST(CameraPicture, APictureWithoutMarkerIsNotRead) {

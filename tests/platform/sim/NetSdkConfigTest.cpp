@@ -46,8 +46,7 @@ TEST_F(NetSdkConfigTest, WrittenBlocksAreReadBackPerDeviceAndChannel) {
             c.otherChannel == -2 ? std::vector<uint8_t>() : ReadBytes(login, c.get, c.otherChannel, c.size);
         block[c.size - 1] ^= 0x5A;  // the last bytes are reserved everywhere
         block[c.size - 2] ^= 0xA5;
-        ASSERT_TRUE(NET_DVR_SetDVRConfig(login, c.set, c.channel, block.data(),
-                                         static_cast<DWORD>(c.size)))
+        ASSERT_TRUE(NET_DVR_SetDVRConfig(login, c.set, c.channel, block.data(), static_cast<DWORD>(c.size)))
             << NET_DVR_GetLastError();
         EXPECT_EQ(ReadBytes(login, c.get, c.channel, c.size), block);
         if (!other.empty()) {
@@ -199,8 +198,8 @@ TEST_F(NetSdkConfigTest, TimeCommandMovesTheDeviceClock) {
     ASSERT_TRUE(Read(LoginCam(), NET_DVR_GET_TIMECFG, -1, &camTime));
     EXPECT_EQ(camTime.dwHour, 10u) << "other devices keep their own clock";
 
-    for (NET_DVR_TIME bad : {NET_DVR_TIME{2024, 13, 1, 0, 0, 0}, NET_DVR_TIME{2024, 2, 30, 0, 0, 0},
-                             NET_DVR_TIME{2024, 1, 1, 24, 0, 0}}) {
+    for (NET_DVR_TIME bad :
+         {NET_DVR_TIME{2024, 13, 1, 0, 0, 0}, NET_DVR_TIME{2024, 2, 30, 0, 0, 0}, NET_DVR_TIME{2024, 1, 1, 24, 0, 0}}) {
         EXPECT_FALSE(NET_DVR_SetDVRConfig(login, NET_DVR_SET_TIMECFG, 0, &bad, sizeof(bad)));
         EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
     }
@@ -242,8 +241,7 @@ TEST_F(NetSdkConfigTest, OlderDeviceRecordIsAViewOfTheNewerOne) {
     ASSERT_TRUE(Read(login, NET_DVR_GET_DEVICECFG, -1, &old));
     EXPECT_EQ(old.dwSize, 132u);
     EXPECT_STREQ(reinterpret_cast<const char*>(old.sDVRName), "Renamed");
-    EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(&old) + 4, reinterpret_cast<const uint8_t*>(&v40) + 4,
-                          128),
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(&old) + 4, reinterpret_cast<const uint8_t*>(&v40) + 4, 128),
               0);
 
     old.dwDVRID = 42;

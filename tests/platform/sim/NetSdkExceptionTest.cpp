@@ -87,9 +87,7 @@ protected:
         SimTest::TearDown();
     }
 
-    void Register() {
-        ASSERT_TRUE(NET_DVR_SetExceptionCallBack_V30(0, 0, &CExceptionRecorder::Callback, &m_recorder));
-    }
+    void Register() { ASSERT_TRUE(NET_DVR_SetExceptionCallBack_V30(0, 0, &CExceptionRecorder::Callback, &m_recorder)); }
 
     // Two logins of the recorder, its connection cut, and the first of the
     // two reports held inside the callback until released.

@@ -23,15 +23,13 @@ protected:
     }
 };
 
-LONG ScenarioLogin(const char* address, const char* user, const char* password,
-                   NET_DVR_DEVICEINFO_V30* info) {
+LONG ScenarioLogin(const char* address, const char* user, const char* password, NET_DVR_DEVICEINFO_V30* info) {
     return NET_DVR_Login_V30(address, 8000, user, password, info);
 }
 
 TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
-    EXPECT_THAT(simctl::DeviceIds(),
-                ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard",
-                                         "cam-fisheye", "cam-new", "alarm-panel", "storage"}));
+    EXPECT_THAT(simctl::DeviceIds(), ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard",
+                                                              "cam-fisheye", "cam-new", "alarm-panel", "storage"}));
     EXPECT_THAT(simctl::MediaServerIds(), ::testing::ElementsAre("media"));
     ASSERT_TRUE(ROV_OVO_Dazo());
     ASSERT_TRUE(NET_DVR_SetConnectTime(50, 0));
@@ -54,8 +52,12 @@ TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
         DWORD error;
         WORD type;
     } devices[] = {
-        {"192.0.2.21", 0, 31}, {"192.0.2.22", 0, 40}, {"192.0.2.23", 0, 43},
-        {"192.0.2.24", 0, 42}, {"192.0.2.40", 0, 143}, {"192.0.2.50", 0, 202},
+        {"192.0.2.21", 0, 31},
+        {"192.0.2.22", 0, 40},
+        {"192.0.2.23", 0, 43},
+        {"192.0.2.24", 0, 42},
+        {"192.0.2.40", 0, 143},
+        {"192.0.2.50", 0, 202},
         {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
     };
     for (const auto& d : devices) {
@@ -86,9 +88,7 @@ struct SBrokenScenario {
     const char* expected;  // part of the message
 };
 
-std::string ScenarioWith(const std::string& device) {
-    return R"({"devices":[)" + device + "]}";
-}
+std::string ScenarioWith(const std::string& device) { return R"({"devices":[)" + device + "]}"; }
 
 const char* const kScenarioCamera =
     R"({"id":"c","address":"192.0.2.5","password":"Pass1234","deviceType":31,"analogChannels":1})";
@@ -98,15 +98,12 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
         {"syntax", "{\n  \"devices\": [\n    {\"id\": \"a\",,}\n  ]\n}", "line 3"},
         {"unknown top-level field", R"({"devices":[],"extra":1})", "extra: unknown field"},
         {"devices missing", "{}", "devices: missing"},
-        {"type out of range",
-         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":70000})"),
+        {"type out of range", ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":70000})"),
          "devices[0].deviceType: expected an integer from 0 to 65535"},
         {"misspelt field", ScenarioWith(R"({"id":"a","adress":"x","password":"p","deviceType":1})"),
          "devices[0].adress: unknown field"},
-        {"no address", ScenarioWith(R"({"id":"a","password":"p","deviceType":1})"),
-         "devices[0].address: missing"},
-        {"password too long",
-         ScenarioWith(R"({"id":"a","address":"x","password":"12345678901234567","deviceType":1})"),
+        {"no address", ScenarioWith(R"({"id":"a","password":"p","deviceType":1})"), "devices[0].address: missing"},
+        {"password too long", ScenarioWith(R"({"id":"a","address":"x","password":"12345678901234567","deviceType":1})"),
          "devices[0].password: longer than 16 bytes"},
         {"activated without password", ScenarioWith(R"({"id":"a","address":"x","deviceType":1})"),
          "devices[0].password"},
@@ -218,8 +215,8 @@ TEST_F(SimScenarioTest, DevicesComeAndGoAtRunTime) {
                                    R"("deviceType":2201,"ipChannels":1,"channels":[{"number":33,"camera":"zz"}]})",
                                    &error));
     EXPECT_THAT(error, ::testing::HasSubstr("channels[0].camera"));
-    EXPECT_FALSE(simctl::AddDevice(R"({"id":"twin","address":"192.0.2.5","password":"Pass1234","deviceType":31})",
-                                   &error));
+    EXPECT_FALSE(
+        simctl::AddDevice(R"({"id":"twin","address":"192.0.2.5","password":"Pass1234","deviceType":31})", &error));
     EXPECT_THAT(error, ::testing::HasSubstr("port 8000 is already used by 'c'"));
     EXPECT_TRUE(simctl::AddDevice(R"({"id":"twin","address":"192.0.2.5","port":8001,)"
                                   R"("password":"Pass1234","deviceType":31})",

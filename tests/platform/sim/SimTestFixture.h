@@ -65,8 +65,7 @@ protected:
     static std::vector<uint8_t> ReadBytes(LONG login, DWORD command, LONG channel, size_t size) {
         std::vector<uint8_t> block(size, 0xEE);
         DWORD returned = 0;
-        EXPECT_TRUE(NET_DVR_GetDVRConfig(login, command, channel, block.data(),
-                                         static_cast<DWORD>(size), &returned))
+        EXPECT_TRUE(NET_DVR_GetDVRConfig(login, command, channel, block.data(), static_cast<DWORD>(size), &returned))
             << "command " << command << " channel " << channel << " error " << NET_DVR_GetLastError();
         EXPECT_EQ(returned, size);
         return block;

@@ -78,22 +78,20 @@ void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, tagA
     query.Collect(rows, AlarmLogReadRow, 0, "CAlarmLogDataProcess::Select");
 }
 
-void CAlarmLogDataProcess::Update(const std::string& comment, unsigned deviceLSH, unsigned channelLSH,
-                                  unsigned nvrLSH, unsigned decoderLSH, long time, tagALarmLog::LogType type,
-                                  const std::string& details, unsigned userLSH) {
+void CAlarmLogDataProcess::Update(const std::string& comment, unsigned deviceLSH, unsigned channelLSH, unsigned nvrLSH,
+                                  unsigned decoderLSH, long time, tagALarmLog::LogType type, const std::string& details,
+                                  unsigned userLSH) {
     CBaseProcess::Execute(
         "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND NVRLSH = ? AND "
         "DecoderLSH = ? AND HappenTime = ? AND LogType = ? AND Details = ? AND CurrentUserLSH = ?)",
-        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, FormatDateTimeText(time), static_cast<int>(type),
-         details, userLSH});
+        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, FormatDateTimeText(time), static_cast<int>(type), details,
+         userLSH});
 }
 
 void CAlarmLogDataProcess::DeleteBefor(long time) {
     CBaseProcess::Execute("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {FormatDateTimeText(time)});
 }
 
-void CAlarmLogDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TLog_Alarm;");
-}
+void CAlarmLogDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TLog_Alarm;"); }
 
 }  // namespace Kelo7310

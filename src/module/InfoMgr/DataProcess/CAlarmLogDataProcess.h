@@ -40,12 +40,12 @@ struct tagALarmLog {
     unsigned int ChannelLSH = 0xFFFFFFFFu;  // -1: an alarm of the whole device
     unsigned int NVRLSH = 0xFFFFFFFFu;
     unsigned int DecoderLSH = 0xFFFFFFFFu;
-    long HappenTime = 0;                    // seconds since 1970; -1 for a stored "0000-00-00 00:00:00"
-    LogType enumLogType = AlarmIn;          // column LogType
+    long HappenTime = 0;            // seconds since 1970; -1 for a stored "0000-00-00 00:00:00"
+    LogType enumLogType = AlarmIn;  // column LogType
     char Content[257] = {0};
     char Details[257] = {0};
     unsigned int CurrentUserLSH = 0xFFFFFFFFu;
-    char Comment[257] = {0};                // the operator's notation, empty when logged
+    char Comment[257] = {0};  // the operator's notation, empty when logged
 };
 
 // The local alarm log (table TLog_Alarm).
@@ -69,8 +69,8 @@ public:
     // Appends (does not empty `rows`) every decoder alarm of the time range
     // and users, whatever its stored type, when `type` is 8 or -1; for any
     // other type nothing is searched.
-    static void SelectDecoderLog(std::vector<tagALarmLog>& rows, tagALarmLog::LogType type,
-                                 std::vector<unsigned> users, long begin, long end);
+    static void SelectDecoderLog(std::vector<tagALarmLog>& rows, tagALarmLog::LogType type, std::vector<unsigned> users,
+                                 long begin, long end);
 
     // Sets the notation of every alarm row with these source keys, time,
     // type, details text and user; no such row is no error.

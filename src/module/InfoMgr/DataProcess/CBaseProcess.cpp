@@ -91,17 +91,11 @@ std::string CBaseProcess::GetDBFolder() {
     return folder;
 }
 
-CSQLite3Conn* CBaseProcess::GetSQLite3Conn() {
-    return BaseProcessOpen(BaseProcessMainSlot(), "DerUze.db");
-}
+CSQLite3Conn* CBaseProcess::GetSQLite3Conn() { return BaseProcessOpen(BaseProcessMainSlot(), "DerUze.db"); }
 
-CSQLite3Conn* CBaseProcess::GetSQLite3ConnEx() {
-    return BaseProcessOpen(BaseProcessResourceSlot(), "ResourceSys.db");
-}
+CSQLite3Conn* CBaseProcess::GetSQLite3ConnEx() { return BaseProcessOpen(BaseProcessResourceSlot(), "ResourceSys.db"); }
 
-bool CBaseProcess::IsConnectDB() {
-    return GetSQLite3Conn()->IsOpen();
-}
+bool CBaseProcess::IsConnectDB() { return GetSQLite3Conn()->IsOpen(); }
 
 bool CBaseProcess::Execute(const std::string& sql) {
     return BaseProcessRouted([&](CSQLite3Conn& conn) { return conn.Execute(sql); });
@@ -119,8 +113,8 @@ bool CBaseProcess::Execute(const std::string& sql, const CSQLite3Params& params,
     return BaseProcessRouted([&](CSQLite3Conn& conn) { return conn.Execute(sql, params, rs); });
 }
 
-bool CBaseProcess::InsertAndReadKey(ZUL_Mutex& tableMutex, const std::string& insertSql,
-                                    const CSQLite3Params& params, const char* table, int& key) {
+bool CBaseProcess::InsertAndReadKey(ZUL_Mutex& tableMutex, const std::string& insertSql, const CSQLite3Params& params,
+                                    const char* table, int& key) {
     // Statement lock first, table mutex second: the order every inserting
     // thread takes them in, also a thread inside an open transaction.
     std::lock_guard<std::recursive_mutex> statementLock(CDBTransaction::StatementLock());

@@ -60,12 +60,12 @@ void CChannelDataProcess::SelectChannelCount(unsigned int& analog, unsigned int&
 }
 
 void CChannelDataProcess::InsertInto(tagChannelData& rec) {
-    CBaseProcess::InsertAndReadKey(m_mutex,
-                                   "INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo, PicturePath, "
-                                   "NVRLSH) VALUES (?, ?, ?, ?, ?, ?);",
-                                   {FieldText(rec.Name), rec.DeviceLSH, rec.ChannelType, rec.ChannelNo,
-                                    FieldText(rec.PicturePath), rec.NVRLSH},
-                                   "TInfo_Channel", rec.LSH);
+    CBaseProcess::InsertAndReadKey(
+        m_mutex,
+        "INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo, PicturePath, "
+        "NVRLSH) VALUES (?, ?, ?, ?, ?, ?);",
+        {FieldText(rec.Name), rec.DeviceLSH, rec.ChannelType, rec.ChannelNo, FieldText(rec.PicturePath), rec.NVRLSH},
+        "TInfo_Channel", rec.LSH);
 }
 
 void CChannelDataProcess::Update(const tagChannelData& rec) {
@@ -84,8 +84,6 @@ void CChannelDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH) {
     CBaseProcess::Execute("DELETE FROM TInfo_Channel WHERE (DeviceLSH = ?);", {deviceLSH});
 }
 
-void CChannelDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_Channel;");
-}
+void CChannelDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Channel;"); }
 
 }  // namespace Kelo7310

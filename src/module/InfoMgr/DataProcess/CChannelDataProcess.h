@@ -28,8 +28,7 @@ public:
     static bool SelectByLSH(tagChannelData& rec, unsigned int lsh);
     // The device's analog, IP and zero channel rows; 0 for a count whose query
     // could not run.
-    static void SelectChannelCount(unsigned int& analog, unsigned int& ip, unsigned int& zero,
-                                   unsigned int deviceLSH);
+    static void SelectChannelCount(unsigned int& analog, unsigned int& ip, unsigned int& zero, unsigned int deviceLSH);
     static void InsertInto(tagChannelData& rec);
     static void Update(const tagChannelData& rec);
     static void DeleteByLSH(unsigned int lsh);

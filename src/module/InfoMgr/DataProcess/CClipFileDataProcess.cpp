@@ -104,10 +104,11 @@ void CClipFileDataProcess::InsertInto(tagClipFileData& rec) {
 void CClipFileDataProcess::Update(const tagClipFileData& rec) {
     CSQLite3Params params = ClipFileColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_ClipFile SET ChannelLSH = ?, StreamLSH = ?, FileType = ?, CreateTime = ?, "
-                          "FileName = ?, Picture = ?, FilePath = ?, FileStartTime = ?, FileStopTime = ?, "
-                          "FileSize = ? WHERE LSH = ?;",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_ClipFile SET ChannelLSH = ?, StreamLSH = ?, FileType = ?, CreateTime = ?, "
+        "FileName = ?, Picture = ?, FilePath = ?, FileStartTime = ?, FileStopTime = ?, "
+        "FileSize = ? WHERE LSH = ?;",
+        params);
 }
 
 void CClipFileDataProcess::UpdateFileSize(unsigned long long size, unsigned int lsh) {
@@ -122,8 +123,6 @@ void CClipFileDataProcess::DeleteByPath(const std::string& path) {
     CBaseProcess::Execute("DELETE FROM TInfo_ClipFile WHERE (FilePath = ?);", {path});
 }
 
-void CClipFileDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_ClipFile;");
-}
+void CClipFileDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_ClipFile;"); }
 
 }  // namespace Kelo7310

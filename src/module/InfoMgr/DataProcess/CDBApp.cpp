@@ -21,13 +21,9 @@ const int kDBAppSchedulesBefore = 100009999;
 const int kDBAppLogTypesBefore = 100010000;
 const int kDBAppSettingsBefore = 100019999;
 
-CSQlite3Error DBAppErrorOf(sqlite3* db)
-{
-    return CSQlite3Error(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
-}
+CSQlite3Error DBAppErrorOf(sqlite3* db) { return CSQlite3Error(sqlite3_extended_errcode(db), sqlite3_errmsg(db)); }
 
-sqlite3* DBAppHandleOf(CSQLite3Conn& conn)
-{
+sqlite3* DBAppHandleOf(CSQLite3Conn& conn) {
     if (conn.GetHandle() == nullptr) {
         throw CSQlite3Error(SQLITE_MISUSE, "the database is not open");
     }
@@ -35,22 +31,19 @@ sqlite3* DBAppHandleOf(CSQLite3Conn& conn)
 }
 
 // Opening a path that names no file would leave an empty database there.
-bool DBAppFileExists(const std::string& path)
-{
+bool DBAppFileExists(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void DBAppOpenExisting(CSQLite3Conn& conn, const std::string& path)
-{
+void DBAppOpenExisting(CSQLite3Conn& conn, const std::string& path) {
     if (!DBAppFileExists(path)) {
         throw CSQlite3Error(SQLITE_CANTOPEN, "unable to open database file: " + path);
     }
     conn.Open(path);
 }
 
-std::string DBAppQuoteName(const std::string& name)
-{
+std::string DBAppQuoteName(const std::string& name) {
     std::string quoted = "\"";
     for (char c : name) {
         quoted += c;
@@ -61,26 +54,21 @@ std::string DBAppQuoteName(const std::string& name)
     return quoted + "\"";
 }
 
-std::string DBAppLower(std::string text)
-{
+std::string DBAppLower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 // SQLite reserves every name that starts with "sqlite_", in any case.
-bool DBAppIsInternalTable(const std::string& name)
-{
-    return DBAppLower(name).compare(0, 7, "sqlite_") == 0;
-}
+bool DBAppIsInternalTable(const std::string& name) { return DBAppLower(name).compare(0, 7, "sqlite_") == 0; }
 
 struct DBAppStatement {
     sqlite3_stmt* stmt = nullptr;
     DBAppStatement() = default;
     DBAppStatement(const DBAppStatement&) = delete;
     DBAppStatement& operator=(const DBAppStatement&) = delete;
-    ~DBAppStatement()
-    {
+    ~DBAppStatement() {
         if (stmt != nullptr) {
             sqlite3_finalize(stmt);
         }
@@ -92,15 +80,13 @@ struct DBAppStatement {
 // the half of the step that had run.
 class DBAppTransaction {
 public:
-    explicit DBAppTransaction(CSQLite3Conn& conn) : m_db(DBAppHandleOf(conn))
-    {
+    explicit DBAppTransaction(CSQLite3Conn& conn) : m_db(DBAppHandleOf(conn)) {
         if (sqlite3_exec(m_db, "begin immediate;", nullptr, nullptr, nullptr) != SQLITE_OK) {
             throw DBAppErrorOf(m_db);
         }
         m_bOpen = true;
     }
-    ~DBAppTransaction()
-    {
+    ~DBAppTransaction() {
         if (m_bOpen) {
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
         }
@@ -108,8 +94,7 @@ public:
     DBAppTransaction(const DBAppTransaction&) = delete;
     DBAppTransaction& operator=(const DBAppTransaction&) = delete;
 
-    int Commit()
-    {
+    int Commit() {
         const int rc = sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const CSQlite3Error error = DBAppErrorOf(m_db);
@@ -136,16 +121,14 @@ struct DBAppLogTypeMove {
 // current one. Every new value is 100 or more, so no update meets a value
 // that an earlier one moved.
 const DBAppLogTypeMove kDBAppLogTypeMoves[] = {
-    {15, 20, 85},    {21, 27, 179},   {28, 28, 272},   {29, 30, 371},   {31, 31, 469},
-    {32, 41, 568},   {42, 42, 658},   {43, 43, 757},   {50, 50, 850},   {51, 52, 949},
-    {53, 56, 1047},  {57, 72, 1143},  {73, 73, 1227},  {74, 74, 1326},  {75, 80, 1425},
-    {81, 82, 1519},  {83, 92, 1617},  {93, 93, 1707},  {94, 96, 1806},
+    {15, 20, 85},   {21, 27, 179},  {28, 28, 272},  {29, 30, 371},  {31, 31, 469},  {32, 41, 568},  {42, 42, 658},
+    {43, 43, 757},  {50, 50, 850},  {51, 52, 949},  {53, 56, 1047}, {57, 72, 1143}, {73, 73, 1227}, {74, 74, 1326},
+    {75, 80, 1425}, {81, 82, 1519}, {83, 92, 1617}, {93, 93, 1707}, {94, 96, 1806},
 };
 
 // The record type that a migrated template of the event blocks must carry:
 // the older layout kept those blocks' periods as continuous recording.
-int DBAppForcedRecordType(int templateNo)
-{
+int DBAppForcedRecordType(int templateNo) {
     if (templateNo >= 12 && templateNo <= 22) {
         return 3;
     }
@@ -161,8 +144,7 @@ int DBAppForcedRecordType(int templateNo)
     return -1;
 }
 
-bool DBAppMigrates(int sourceVersion, int targetVersion, int threshold)
-{
+bool DBAppMigrates(int sourceVersion, int targetVersion, int threshold) {
     return sourceVersion <= threshold && targetVersion > threshold;
 }
 
@@ -171,9 +153,8 @@ bool DBAppMigrates(int sourceVersion, int targetVersion, int threshold)
 // then `migrate` brings them into the target's layout when the source is of
 // the older layout that the step knows (`migrates`).
 template <class Migrate>
-bool DBAppReplaceTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table,
-                       bool migrates, Migrate migrate)
-{
+bool DBAppReplaceTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table, bool migrates,
+                       Migrate migrate) {
     DBAppTransaction transaction(target);
     target.Execute("DELETE FROM " + table);
     app.ImportDataOfSingle(source, target, table, "SELECT * FROM " + table);
@@ -189,14 +170,12 @@ bool DBAppReplaceTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, 
 const char* const CDBApp::arrayTables[3] = {"TLog_Alarm", "TLog_Operation", "TLog_System"};
 const int CDBApp::iDefaultTempNos[11] = {1, 2, 3, 12, 13, 23, 24, 34, 35, 45, 46};
 
-void CDBApp::SetError(const std::string& text, unsigned int code)
-{
+void CDBApp::SetError(const std::string& text, unsigned int code) {
     m_strError = text;
     SetLastErrorCode(CErrorMgr::EMM_DATABASE, CErrorMgr::EMS_CLIENT, code);
 }
 
-int CDBApp::GetDBVersion(const std::string& path)
-{
+int CDBApp::GetDBVersion(const std::string& path) {
     CSQLite3Conn conn;
     try {
         DBAppOpenExisting(conn, path);
@@ -210,8 +189,7 @@ int CDBApp::GetDBVersion(const std::string& path)
     }
 }
 
-int CDBApp::GetDBVersion(CSQLite3Conn& conn)
-{
+int CDBApp::GetDBVersion(CSQLite3Conn& conn) {
     CSQLite3Recordset rs;
     conn.Execute("SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0", rs);
     if (!rs.IsAttached() || rs.m_bEOF) {
@@ -221,8 +199,7 @@ int CDBApp::GetDBVersion(CSQLite3Conn& conn)
     return rs.GetInt(0);
 }
 
-bool CDBApp::Compare(const std::string& first, const std::string& second)
-{
+bool CDBApp::Compare(const std::string& first, const std::string& second) {
     CSQLite3Conn one;
     CSQLite3Conn other;
     try {
@@ -240,8 +217,7 @@ bool CDBApp::Compare(const std::string& first, const std::string& second)
     }
 }
 
-bool CDBApp::ImportData(const std::string& source, const std::string& target, unsigned int level)
-{
+bool CDBApp::ImportData(const std::string& source, const std::string& target, unsigned int level) {
     CSQLite3Conn sourceConn;
     CSQLite3Conn targetConn;
     try {
@@ -280,8 +256,8 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
 
         std::vector<std::string> excluded;
         ExcludedByLevel(excluded, level);
-        for (const char* name : {"TCfg_SystemParam", "TCfg_RecordSchedule", "TCfg_RecordingTime",
-                                 "TInfo_SnapshotFile", "TInfo_ClipFile", "TLog_Operation", "TInfo_UserPermission"}) {
+        for (const char* name : {"TCfg_SystemParam", "TCfg_RecordSchedule", "TCfg_RecordingTime", "TInfo_SnapshotFile",
+                                 "TInfo_ClipFile", "TLog_Operation", "TInfo_UserPermission"}) {
             excluded.push_back(name);
         }
 
@@ -318,8 +294,7 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
     return true;
 }
 
-void CDBApp::GetTableNames(std::vector<std::string>& names, CSQLite3Conn& conn)
-{
+void CDBApp::GetTableNames(std::vector<std::string>& names, CSQLite3Conn& conn) {
     names.clear();
     CSQLite3Recordset rs;
     conn.Execute("SELECT name FROM sqlite_master WHERE type = 'table'", rs);
@@ -329,8 +304,7 @@ void CDBApp::GetTableNames(std::vector<std::string>& names, CSQLite3Conn& conn)
     }
 }
 
-void CDBApp::ExcludedByLevel(std::vector<std::string>& names, unsigned int level)
-{
+void CDBApp::ExcludedByLevel(std::vector<std::string>& names, unsigned int level) {
     if (level == 1) {
         names.assign(std::begin(arrayTables), std::end(arrayTables));
     } else if (level == 0) {
@@ -338,8 +312,7 @@ void CDBApp::ExcludedByLevel(std::vector<std::string>& names, unsigned int level
     }
 }
 
-int CDBApp::ClearDataOfTables(CSQLite3Conn& conn, const std::vector<std::string>& names)
-{
+int CDBApp::ClearDataOfTables(CSQLite3Conn& conn, const std::vector<std::string>& names) {
     DBAppTransaction transaction(conn);
     for (const std::string& name : names) {
         conn.Execute("DELETE FROM " + DBAppQuoteName(name));
@@ -347,8 +320,7 @@ int CDBApp::ClearDataOfTables(CSQLite3Conn& conn, const std::vector<std::string>
     return transaction.Commit();
 }
 
-int CDBApp::ImportDataOfTables(CSQLite3Conn& source, CSQLite3Conn& target, const std::vector<std::string>& names)
-{
+int CDBApp::ImportDataOfTables(CSQLite3Conn& source, CSQLite3Conn& target, const std::vector<std::string>& names) {
     DBAppTransaction transaction(target);
     for (const std::string& name : names) {
         ImportDataOfSingle(source, target, name, "SELECT * FROM " + DBAppQuoteName(name));
@@ -357,8 +329,7 @@ int CDBApp::ImportDataOfTables(CSQLite3Conn& source, CSQLite3Conn& target, const
 }
 
 void CDBApp::ImportDataOfSingle(CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table,
-                                const std::string& query)
-{
+                                const std::string& query) {
     sqlite3* from = DBAppHandleOf(source);
     sqlite3* to = DBAppHandleOf(target);
     DBAppStatement select;
@@ -408,22 +379,21 @@ void CDBApp::ImportDataOfSingle(CSQLite3Conn& source, CSQLite3Conn& target, cons
     }
 }
 
-bool CDBApp::ImportSystemParam(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
-{
+bool CDBApp::ImportSystemParam(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion) {
     DBAppTransaction transaction(target);
     // The target keeps its own default row, which carries its version.
     target.Execute("DELETE FROM TCfg_SystemParam WHERE ConfigType != 0");
     ImportDataOfSingle(source, target, "TCfg_SystemParam", "SELECT * FROM TCfg_SystemParam WHERE ConfigType != 0");
     if (DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore)) {
-        target.Execute("UPDATE TCfg_SystemParam SET NetworkPerformance = 0, PlayPerformance = 0, DisplayScale = 0, "
-                       "IsAutoSyncTime = 0, SyncTime = '00:00:00' WHERE ConfigType != 0");
+        target.Execute(
+            "UPDATE TCfg_SystemParam SET NetworkPerformance = 0, PlayPerformance = 0, DisplayScale = 0, "
+            "IsAutoSyncTime = 0, SyncTime = '00:00:00' WHERE ConfigType != 0");
     }
     transaction.Commit();
     return true;
 }
 
-bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
-{
+bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion) {
     DBAppTransaction transaction(target);
     if (!DBAppMigrates(sourceVersion, targetVersion, kDBAppSchedulesBefore)) {
         target.Execute("DELETE FROM TCfg_RecordSchedule");
@@ -454,21 +424,23 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
             continue;
         }
         const int forcedType = DBAppForcedRecordType(templateNo);
-        target.Execute("DELETE FROM TCfg_RecordingTime WHERE RecordScheduleLSH IN ( SELECT LSH FROM "
-                       "TCfg_RecordSchedule WHERE TemplateNo = ?)",
-                       CSQLite3Params{templateNo});
+        target.Execute(
+            "DELETE FROM TCfg_RecordingTime WHERE RecordScheduleLSH IN ( SELECT LSH FROM "
+            "TCfg_RecordSchedule WHERE TemplateNo = ?)",
+            CSQLite3Params{templateNo});
         for (int day = 0; day <= 6; ++day) {
             CSQLite3Recordset times;
-            source.Execute("SELECT BeginTime, EndTime, RecordType FROM TCfg_RecordingTime WHERE RecordScheduleLSH "
-                           "IN ( SELECT LSH FROM TCfg_RecordSchedule WHERE DayOfWeek = ? AND TemplateNo = ?) "
-                           "ORDER BY BeginTime",
-                           CSQLite3Params{day, templateNo}, times);
+            source.Execute(
+                "SELECT BeginTime, EndTime, RecordType FROM TCfg_RecordingTime WHERE RecordScheduleLSH "
+                "IN ( SELECT LSH FROM TCfg_RecordSchedule WHERE DayOfWeek = ? AND TemplateNo = ?) "
+                "ORDER BY BeginTime",
+                CSQLite3Params{day, templateNo}, times);
             while (times.IsAttached() && !times.m_bEOF) {
                 const int recordType = forcedType >= 0 ? forcedType : times.GetInt(2);
-                target.Execute("INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
-                               "VALUES (?, ?, ?, ?)",
-                               CSQLite3Params{times.GetString(0), times.GetString(1), recordType,
-                                              8 * templateNo - 7 + day});
+                target.Execute(
+                    "INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
+                    "VALUES (?, ?, ?, ?)",
+                    CSQLite3Params{times.GetString(0), times.GetString(1), recordType, 8 * templateNo - 7 + day});
                 times.Next();
             }
         }
@@ -477,57 +449,52 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
     return true;
 }
 
-bool CDBApp::ImportSnapshotFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
-{
-    return DBAppReplaceTable(*this, source, target, "TInfo_SnapshotFile",
-                             DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore), [&target] {
-                                 target.Execute("UPDATE TInfo_SnapshotFile SET FileSize = 0 WHERE FileSize is null");
-                             });
-}
-
-bool CDBApp::ImportClipFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
-{
-    return DBAppReplaceTable(*this, source, target, "TInfo_ClipFile",
-                             DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore), [&target] {
-                                 target.Execute("UPDATE TInfo_ClipFile SET FileSize = 0 WHERE FileSize is null");
-                             });
-}
-
-bool CDBApp::ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
-{
+bool CDBApp::ImportSnapshotFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion) {
     return DBAppReplaceTable(
-        *this, source, target, "TLog_Operation", DBAppMigrates(sourceVersion, targetVersion, kDBAppLogTypesBefore),
-        [&target] {
-            for (const DBAppLogTypeMove& move : kDBAppLogTypeMoves) {
-                target.Execute("UPDATE TLog_Operation SET LogType = LogType + " + std::to_string(move.add) +
-                               " WHERE (LogType >= " + std::to_string(move.from) + " AND LogType <= " +
-                               std::to_string(move.to) + ")");
-            }
-        });
+        *this, source, target, "TInfo_SnapshotFile", DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore),
+        [&target] { target.Execute("UPDATE TInfo_SnapshotFile SET FileSize = 0 WHERE FileSize is null"); });
 }
 
-bool CDBApp::ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
-{
+bool CDBApp::ImportClipFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion) {
+    return DBAppReplaceTable(
+        *this, source, target, "TInfo_ClipFile", DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore),
+        [&target] { target.Execute("UPDATE TInfo_ClipFile SET FileSize = 0 WHERE FileSize is null"); });
+}
+
+bool CDBApp::ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion) {
+    return DBAppReplaceTable(*this, source, target, "TLog_Operation",
+                             DBAppMigrates(sourceVersion, targetVersion, kDBAppLogTypesBefore), [&target] {
+                                 for (const DBAppLogTypeMove& move : kDBAppLogTypeMoves) {
+                                     target.Execute("UPDATE TLog_Operation SET LogType = LogType + " +
+                                                    std::to_string(move.add) +
+                                                    " WHERE (LogType >= " + std::to_string(move.from) +
+                                                    " AND LogType <= " + std::to_string(move.to) + ")");
+                                 }
+                             });
+}
+
+bool CDBApp::ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion) {
     return DBAppReplaceTable(
         *this, source, target, "TInfo_UserPermission",
         DBAppMigrates(sourceVersion, targetVersion, kDBAppSettingsBefore), [&target] {
             // A per-camera right (11) becomes the per-device right (101) on
             // the camera's device.
-            target.Execute("UPDATE TInfo_UserPermission SET PermissionType = 101, DeviceLSH = (SELECT "
-                           "Tinfo_Channel.DeviceLSH FROM Tinfo_Channel WHERE Tinfo_Channel.LSH = (SELECT "
-                           "Tinfo_Stream.ChannelLSH FROM Tinfo_Stream WHERE Tinfo_stream.LSH = "
-                           "TInfo_UserPermission.Streamlsh and PermissionType = 11)) WHERE PermissionType = 11;");
+            target.Execute(
+                "UPDATE TInfo_UserPermission SET PermissionType = 101, DeviceLSH = (SELECT "
+                "Tinfo_Channel.DeviceLSH FROM Tinfo_Channel WHERE Tinfo_Channel.LSH = (SELECT "
+                "Tinfo_Stream.ChannelLSH FROM Tinfo_Stream WHERE Tinfo_stream.LSH = "
+                "TInfo_UserPermission.Streamlsh and PermissionType = 11)) WHERE PermissionType = 11;");
             // Several cameras of one device now give one user the same device
             // right more than once: only those duplicates go, the first stays.
             // Other rights and other users' rights are never touched.
-            target.Execute("DELETE FROM TInfo_UserPermission WHERE PermissionType = 101 AND LSH NOT IN (SELECT "
-                           "MIN(LSH) FROM TInfo_UserPermission WHERE PermissionType = 101 GROUP BY UserLSH, "
-                           "DeviceLSH);");
+            target.Execute(
+                "DELETE FROM TInfo_UserPermission WHERE PermissionType = 101 AND LSH NOT IN (SELECT "
+                "MIN(LSH) FROM TInfo_UserPermission WHERE PermissionType = 101 GROUP BY UserLSH, "
+                "DeviceLSH);");
         });
 }
 
-bool CDBApp::ChangeDefaultSysPath(const std::string& databaseFile, const std::string& base)
-{
+bool CDBApp::ChangeDefaultSysPath(const std::string& databaseFile, const std::string& base) {
     CSQLite3Conn conn;
     try {
         DBAppOpenExisting(conn, databaseFile);

@@ -76,9 +76,7 @@ CDBTransaction::~CDBTransaction() {
     StatementLock().unlock();
 }
 
-bool CDBTransaction::IsBegun() const {
-    return TransactionCurrent().begun;
-}
+bool CDBTransaction::IsBegun() const { return TransactionCurrent().begun; }
 
 bool CDBTransaction::Commit() {
     if (m_bFinished) {

@@ -69,26 +69,24 @@ void CDecoderDataProcess::InsertInto(tagDecoderData& rec) {
 
 bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
     CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh},
-                          rs);
+    CBaseProcess::Execute("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh}, rs);
     return !rs.m_bEOF;
 }
 
 void CDecoderDataProcess::Update(const tagDecoderData& rec) {
     CSQLite3Params params = DecoderColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
-                          "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
-                          "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
+        "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
+        params);
 }
 
 void CDecoderDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Decoder WHERE (LSH = ?);", {lsh});
 }
 
-void CDecoderDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_Decoder;");
-}
+void CDecoderDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Decoder;"); }
 
 }  // namespace Kelo7310

@@ -27,8 +27,16 @@ void DecoderOutputReadRow(const CSQLite3Recordset& rs, tagDecoderOutputData& rec
 
 // The ten columns from Name to Height, in table order.
 CSQLite3Params DecoderOutputColumnValues(const tagDecoderOutputData& rec) {
-    return {FieldText(rec.Name), rec.DecoderLSH, rec.OutputNo, rec.OutputType, rec.IsEnable,
-            static_cast<int>(rec.DivideType), rec.XPos, rec.YPos, rec.Width, rec.Height};
+    return {FieldText(rec.Name),
+            rec.DecoderLSH,
+            rec.OutputNo,
+            rec.OutputType,
+            rec.IsEnable,
+            static_cast<int>(rec.DivideType),
+            rec.XPos,
+            rec.YPos,
+            rec.Width,
+            rec.Height};
 }
 
 }  // namespace
@@ -56,9 +64,10 @@ void CDecoderOutputDataProcess::InsertInto(tagDecoderOutputData& rec) {
 void CDecoderOutputDataProcess::Update(const tagDecoderOutputData& rec) {
     CSQLite3Params params = DecoderOutputColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_DecoderOutput SET Name = ?, DecoderLSH = ?, OutputNo = ?, OutputType = ?, "
-                          "IsEnable = ?, DivideType = ?, XPos = ?, YPos = ?, Width = ?, Height = ? WHERE LSH = ?;",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_DecoderOutput SET Name = ?, DecoderLSH = ?, OutputNo = ?, OutputType = ?, "
+        "IsEnable = ?, DivideType = ?, XPos = ?, YPos = ?, Width = ?, Height = ? WHERE LSH = ?;",
+        params);
 }
 
 void CDecoderOutputDataProcess::Delete(unsigned int lsh) {

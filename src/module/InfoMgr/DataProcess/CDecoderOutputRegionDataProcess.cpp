@@ -22,17 +22,19 @@ void CDecoderOutputRegionDataProcess::SelectByOutputLSH(std::vector<tagDecoderOu
 }
 
 void CDecoderOutputRegionDataProcess::InsertInto(tagDecoderOutputRegionData& rec) {
-    CBaseProcess::Execute("INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex, Usage) "
-                          "VALUES (?, ?, ?, ?);",
-                          {rec.DecoderOutputLSH, rec.RegionNo, FieldText(rec.RegionIndex), static_cast<int>(rec.Usage)});
+    CBaseProcess::Execute(
+        "INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex, Usage) "
+        "VALUES (?, ?, ?, ?);",
+        {rec.DecoderOutputLSH, rec.RegionNo, FieldText(rec.RegionIndex), static_cast<int>(rec.Usage)});
 }
 
 void CDecoderOutputRegionDataProcess::UpdateByOutputAndRegNo(const std::string& regionIndex,
                                                              tagDecoderOutputRegionData::UsageType usage,
                                                              unsigned int outputLsh, int regionNo) {
-    CBaseProcess::Execute("UPDATE TInfo_DecoderOutputRegion SET RegionIndex = ?, Usage = ? "
-                          "WHERE (DecoderOutputLSH = ? AND RegionNo = ?);",
-                          {regionIndex, static_cast<int>(usage), outputLsh, regionNo});
+    CBaseProcess::Execute(
+        "UPDATE TInfo_DecoderOutputRegion SET RegionIndex = ?, Usage = ? "
+        "WHERE (DecoderOutputLSH = ? AND RegionNo = ?);",
+        {regionIndex, static_cast<int>(usage), outputLsh, regionNo});
 }
 
 void CDecoderOutputRegionDataProcess::DeleteByOutputAndRegNo(unsigned int outputLsh, int regionNo) {

@@ -21,9 +21,10 @@ void CDecoderOutputWndDivideDataProcess::SelectByOutputLSH(std::vector<enum tagD
     CSQLite3Recordset rs;
     // The row id keeps the values in the order they were written, whether or
     // not the table has a key column of its own.
-    CBaseProcess::Execute("SELECT WndDivideType FROM TInfo_DecoderOutputWndDivide WHERE DecoderOutputLSH = ? "
-                          "ORDER BY DecoderOutputLSH, rowid;",
-                          {outputLsh}, rs);
+    CBaseProcess::Execute(
+        "SELECT WndDivideType FROM TInfo_DecoderOutputWndDivide WHERE DecoderOutputLSH = ? "
+        "ORDER BY DecoderOutputLSH, rowid;",
+        {outputLsh}, rs);
     for (; !rs.m_bEOF; rs.Next()) {
         out.push_back(static_cast<enum tagDecoderOutputData::DivideType>(rs.GetInt(0)));
     }

@@ -7,8 +7,7 @@
 
 namespace Kelo7310 {
 
-CDerUzeVersion::CDerUzeVersion(std::uint16_t major, std::uint16_t minor, std::uint16_t revision,
-                               std::uint16_t build)
+CDerUzeVersion::CDerUzeVersion(std::uint16_t major, std::uint16_t minor, std::uint16_t revision, std::uint16_t build)
     : m_major(major), m_minor(minor), m_revision(revision), m_build(build) {}
 
 CDerUzeVersion::CDerUzeVersion(int value) {
@@ -58,8 +57,7 @@ CDerUzeVersion::CDerUzeVersion(const std::string& text) {
 }
 
 std::string CDerUzeVersion::ToString() const {
-    return StringCast(m_major) + "." + StringCast(m_minor) + "." + StringCast(m_revision) + "." +
-           StringCast(m_build);
+    return StringCast(m_major) + "." + StringCast(m_minor) + "." + StringCast(m_revision) + "." + StringCast(m_build);
 }
 
 bool operator==(const CDerUzeVersion& a, const CDerUzeVersion& b) {

@@ -108,8 +108,7 @@ bool CDeviceDataProcess::IsAddressPortExistWithoutLSH(const std::string& address
 }
 
 bool CDeviceDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
-    return DeviceQueryHasRow("SELECT LSH FROM TInfo_Device WHERE (Identifier = ? AND LSH != ?);",
-                             {identifier, lsh});
+    return DeviceQueryHasRow("SELECT LSH FROM TInfo_Device WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh});
 }
 
 void CDeviceDataProcess::InsertInto(tagDeviceData& rec) {
@@ -137,8 +136,6 @@ void CDeviceDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Device WHERE (LSH = ?);", {lsh});
 }
 
-void CDeviceDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_Device;");
-}
+void CDeviceDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Device;"); }
 
 }  // namespace Kelo7310

@@ -13,17 +13,17 @@ namespace Kelo7310 {
 struct tagDeviceData {
     int LSH = -1;
     char Name[65] = {0};
-    char Address[65] = {0};          // IP address or DNS name
+    char Address[65] = {0};  // IP address or DNS name
     char UserName[65] = {0};
     char UserPwd[65] = {0};
     unsigned short Port = 8000;
-    char Identifier[257] = {0};      // serial number reported at the last login
-    char IPServerAddr[65] = {0};     // name server of login types 2 and 3
+    char Identifier[257] = {0};   // serial number reported at the last login
+    char IPServerAddr[65] = {0};  // name server of login types 2 and 3
     char MulticastAddr[41] = {0};
-    int LoginType = 0;               // 0 IP, 1 DNS, 2 IP server, 3 dynamic DNS
-    int InputChanNum = 0;            // given before the first login
+    int LoginType = 0;     // 0 IP, 1 DNS, 2 IP server, 3 dynamic DNS
+    int InputChanNum = 0;  // given before the first login
     int InputIpChanNum = 0;
-    int RealChanNum = 0;             // reported at the last login
+    int RealChanNum = 0;  // reported at the last login
     int RealIpChanNum = 0;
     int ZeroChanNum = 0;
     int StarChanNo = 1;

@@ -44,8 +44,6 @@ void CEmailDataProcess::Update(const tagEmailData& mail) {
     }
 }
 
-void CEmailDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TCFG_Email;");
-}
+void CEmailDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TCFG_Email;"); }
 
 }  // namespace Kelo7310

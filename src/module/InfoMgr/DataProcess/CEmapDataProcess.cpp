@@ -46,8 +46,7 @@ double CEmapDataProcess::StoredScale(double scale) {
     // the same number a "%f" text gives under the C number format, without a
     // comma-decimal locale turning it into two values.
     char text[400];
-    const std::to_chars_result written =
-        std::to_chars(text, text + sizeof(text), scale, std::chars_format::fixed, 6);
+    const std::to_chars_result written = std::to_chars(text, text + sizeof(text), scale, std::chars_format::fixed, 6);
     if (written.ec != std::errc()) {
         return scale;
     }
@@ -80,17 +79,16 @@ void CEmapDataProcess::InsertInto(tagEmapData& rec) {
 void CEmapDataProcess::Update(const tagEmapData& rec) {
     CSQLite3Params params = EmapColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_Emap SET Name = ?, GroupLSH = ?, MapFilePath = ?, ViewXPos = ?, "
-                          "ViewYPos = ?, IsLockScale = ?, Scale = ? WHERE (LSH = ?);",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_Emap SET Name = ?, GroupLSH = ?, MapFilePath = ?, ViewXPos = ?, "
+        "ViewYPos = ?, IsLockScale = ?, Scale = ? WHERE (LSH = ?);",
+        params);
 }
 
 void CEmapDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Emap WHERE (LSH = ?);", {lsh});
 }
 
-void CEmapDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_Emap;");
-}
+void CEmapDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Emap;"); }
 
 }  // namespace Kelo7310

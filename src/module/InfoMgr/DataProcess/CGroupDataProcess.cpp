@@ -62,8 +62,6 @@ void CGroupDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Group WHERE (LSH = ?);", {lsh});
 }
 
-void CGroupDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_Group;");
-}
+void CGroupDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Group;"); }
 
 }  // namespace Kelo7310

@@ -53,17 +53,16 @@ void CHotSpotDataProcess::InsertInto(tagHotSpotData& rec) {
 void CHotSpotDataProcess::Update(const tagHotSpotData& rec) {
     CSQLite3Params params = HotSpotColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_HotSpot SET Name = ?, EmapLSH = ?, StreamLSH = ?, XPos = ?, YPos = ?, "
-                          "Color = ?, PicIndex = ? WHERE (LSH = ?);",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_HotSpot SET Name = ?, EmapLSH = ?, StreamLSH = ?, XPos = ?, YPos = ?, "
+        "Color = ?, PicIndex = ? WHERE (LSH = ?);",
+        params);
 }
 
 void CHotSpotDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_HotSpot WHERE (LSH = ?);", {lsh});
 }
 
-void CHotSpotDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_HotSpot;");
-}
+void CHotSpotDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_HotSpot;"); }
 
 }  // namespace Kelo7310

@@ -24,7 +24,7 @@ void HotZoneReadRow(const CSQLite3Recordset& rs, tagHotZoneData& rec) {
 
 // Name, XPos, YPos, Color, PicIndex, LocationEMapLSH, AssociatedEMapLSH.
 CSQLite3Params HotZoneColumnValues(const tagHotZoneData& rec) {
-    return {FieldText(rec.Name), rec.XPos, rec.YPos, rec.Color, rec.PicIndex, rec.LocationEMapLSH,
+    return {FieldText(rec.Name),  rec.XPos, rec.YPos, rec.Color, rec.PicIndex, rec.LocationEMapLSH,
             rec.AssociatedEMapLSH};
 }
 
@@ -54,17 +54,16 @@ void CHotZoneDataProcess::InsertInto(tagHotZoneData& rec) {
 void CHotZoneDataProcess::Update(const tagHotZoneData& rec) {
     CSQLite3Params params = HotZoneColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_HotZone SET Name = ?, XPos = ?, YPos = ?, Color = ?, PicIndex = ?, "
-                          "LocationEMapLSH = ?, AssociatedEMapLSH = ? WHERE (LSH = ?);",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_HotZone SET Name = ?, XPos = ?, YPos = ?, Color = ?, PicIndex = ?, "
+        "LocationEMapLSH = ?, AssociatedEMapLSH = ? WHERE (LSH = ?);",
+        params);
 }
 
 void CHotZoneDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_HotZone WHERE (LSH = ?);", {lsh});
 }
 
-void CHotZoneDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_HotZone;");
-}
+void CHotZoneDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_HotZone;"); }
 
 }  // namespace Kelo7310

@@ -71,17 +71,16 @@ void CNVRDataProcess::InsertInto(tagNVRData& rec) {
 void CNVRDataProcess::Update(const tagNVRData& rec) {
     CSQLite3Params params = NVRColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
-                          "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
+        params);
 }
 
 void CNVRDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_NVR WHERE (LSH = ?);", {lsh});
 }
 
-void CNVRDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_NVR;");
-}
+void CNVRDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_NVR;"); }
 
 }  // namespace Kelo7310

@@ -18,7 +18,7 @@ struct tagNVRData {
     char UserName[65] = {0};
     char UserPwd[65] = {0};
     unsigned short Port = 8000;
-    char Identifier[257] = {0};  // serial number reported at the last login
+    char Identifier[257] = {0};   // serial number reported at the last login
     char IPServerAddr[65] = {0};  // IP server of login type 2
     Kelo7310::LoginType::Type LoginType = Kelo7310::LoginType::IPAddress;
     char IDForLoginIPServer[257] = {0};  // the name the IP server knows it by

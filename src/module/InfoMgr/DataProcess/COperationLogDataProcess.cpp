@@ -78,8 +78,8 @@ void COperationLogDataProcess::InsertInto(const tagOperationLog& rec) {
 }
 
 void COperationLogDataProcess::Select(std::vector<tagOperationLog>& rows, tagOperationLog::LogCategories category,
-                                      std::vector<unsigned> users, unsigned groupLSH, unsigned streamLSH,
-                                      long begin, long end, unsigned limit) {
+                                      std::vector<unsigned> users, unsigned groupLSH, unsigned streamLSH, long begin,
+                                      long end, unsigned limit) {
     rows.clear();
     CSqlKeyListQuery query;
     OperationLogBeginQuery(query, category, users, begin, end);
@@ -98,9 +98,8 @@ void COperationLogDataProcess::Select(std::vector<tagOperationLog>& rows, tagOpe
 }
 
 void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& rows,
-                                                  tagOperationLog::LogCategories category,
-                                                  std::vector<unsigned> users, long begin, long end,
-                                                  unsigned limit) {
+                                                  tagOperationLog::LogCategories category, std::vector<unsigned> users,
+                                                  long begin, long end, unsigned limit) {
     rows.clear();
     CSqlKeyListQuery query;
     OperationLogBeginQuery(query, category, users, begin, end);
@@ -115,8 +114,6 @@ void COperationLogDataProcess::DeleteBefor(long time) {
     CBaseProcess::Execute("DELETE FROM TLog_Operation WHERE (HappenTime < ?);", {FormatDateTimeText(time)});
 }
 
-void COperationLogDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TLog_Operation;");
-}
+void COperationLogDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TLog_Operation;"); }
 
 }  // namespace Kelo7310

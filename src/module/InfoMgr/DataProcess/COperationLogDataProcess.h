@@ -65,10 +65,10 @@ struct tagOperationLog {
 
     unsigned int LSH = 0xFFFFFFFFu;
     unsigned int DeviceLSH = 0xFFFFFFFFu;
-    unsigned int GroupLSH = 0xFFFFFFFFu;   // -1: an action tied to no group
+    unsigned int GroupLSH = 0xFFFFFFFFu;  // -1: an action tied to no group
     unsigned int StreamLSH = 0xFFFFFFFFu;
-    long HappenTime = 0;                   // seconds since 1970
-    LogType enumLogType = LogType(0);      // column LogType
+    long HappenTime = 0;               // seconds since 1970
+    LogType enumLogType = LogType(0);  // column LogType
     char Content[257] = {0};
     unsigned int CurrentUserLSH = 0xFFFFFFFFu;
     bool IsSnapshot = false;

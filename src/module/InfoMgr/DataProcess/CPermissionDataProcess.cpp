@@ -64,15 +64,13 @@ bool CPermissionDataProcess::HasPermis(unsigned int userLSH, PermissionType type
         {userLSH, static_cast<int>(type)});
 }
 
-bool CPermissionDataProcess::HasPermisWithStreamLSH(unsigned int userLSH, PermissionType type,
-                                                    unsigned int streamLSH) {
+bool CPermissionDataProcess::HasPermisWithStreamLSH(unsigned int userLSH, PermissionType type, unsigned int streamLSH) {
     return PermissionCountAboveZero(
         "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND StreamLSH = ?);",
         {userLSH, static_cast<int>(type), streamLSH});
 }
 
-bool CPermissionDataProcess::HasPermisWithDeviceLSH(unsigned int userLSH, PermissionType type,
-                                                    unsigned int deviceLSH) {
+bool CPermissionDataProcess::HasPermisWithDeviceLSH(unsigned int userLSH, PermissionType type, unsigned int deviceLSH) {
     return PermissionCountAboveZero(
         "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND DeviceLSH = ?);",
         {userLSH, static_cast<int>(type), deviceLSH});
@@ -127,8 +125,6 @@ void CPermissionDataProcess::Delete(unsigned int userLSH) {
     CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ?);", {userLSH});
 }
 
-void CPermissionDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_UserPermission;");
-}
+void CPermissionDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_UserPermission;"); }
 
 }  // namespace Kelo7310

@@ -36,8 +36,6 @@ void CPresetDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (LSH = ?);", {lsh});
 }
 
-void CPresetDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_Preset;");
-}
+void CPresetDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Preset;"); }
 
 }  // namespace Kelo7310

@@ -7,8 +7,7 @@ namespace Kelo7310 {
 
 ZUL_Mutex CRecordScheduleDataProcess::m_mutex;
 
-void CRecordScheduleDataProcess::SelectByTemplateNo(std::vector<tagRecordScheduleData>& out,
-                                                    unsigned int templateNo) {
+void CRecordScheduleDataProcess::SelectByTemplateNo(std::vector<tagRecordScheduleData>& out, unsigned int templateNo) {
     out.clear();
     CSQLite3Recordset rs;
     CBaseProcess::Execute("SELECT * FROM TCfg_RecordSchedule WHERE TemplateNo = ? ORDER BY DayOfWeek;", {templateNo},
@@ -25,8 +24,7 @@ void CRecordScheduleDataProcess::SelectByTemplateNo(std::vector<tagRecordSchedul
 void CRecordScheduleDataProcess::InsertInto(tagRecordScheduleData& rec) {
     int key = static_cast<int>(rec.LSH);
     if (CBaseProcess::InsertAndReadKey(m_mutex, "INSERT INTO TCfg_RecordSchedule (DayOfWeek, TemplateNo) VALUES(?, ?);",
-                                       {static_cast<int>(rec.DayOfWeek), rec.TemplateNo}, "TCfg_RecordSchedule",
-                                       key)) {
+                                       {static_cast<int>(rec.DayOfWeek), rec.TemplateNo}, "TCfg_RecordSchedule", key)) {
         rec.LSH = static_cast<unsigned int>(key);
     }
 }

@@ -19,8 +19,7 @@ CSQLite3Params RecordingTimeColumnValues(const tagRecordingTimeData& rec) {
 
 }  // namespace
 
-void CRecordingTimeDataProcess::SelectByScheduleLSH(std::vector<tagRecordingTimeData>& out,
-                                                    unsigned int scheduleLsh) {
+void CRecordingTimeDataProcess::SelectByScheduleLSH(std::vector<tagRecordingTimeData>& out, unsigned int scheduleLsh) {
     out.clear();
     CSQLite3Recordset rs;
     // The fixed two-digit "hh:mm:ss" form makes text order the clock order.
@@ -52,9 +51,10 @@ bool CRecordingTimeDataProcess::InsertInto(tagRecordingTimeData& rec) {
 void CRecordingTimeDataProcess::Update(const tagRecordingTimeData& rec) {
     CSQLite3Params params = RecordingTimeColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TCfg_RecordingTime SET BeginTime = ?, EndTime = ?, RecordType = ?, "
-                          "RecordScheduleLSH = ? WHERE LSH = ?;",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TCfg_RecordingTime SET BeginTime = ?, EndTime = ?, RecordType = ?, "
+        "RecordScheduleLSH = ? WHERE LSH = ?;",
+        params);
 }
 
 void CRecordingTimeDataProcess::Delete(unsigned int lsh) {

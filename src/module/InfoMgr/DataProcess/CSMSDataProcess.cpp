@@ -34,27 +34,24 @@ void CSMSDataProcess::SelectAll(std::vector<tagSMSData>& out) {
 
 void CSMSDataProcess::InsertInto(tagSMSData& rec) {
     int key = static_cast<int>(rec.LSH);
-    if (CBaseProcess::InsertAndReadKey(m_mutex,
-                                       "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES (?, ?, ?, ?);",
-                                       {FieldText(rec.Name), FieldText(rec.Address), rec.Port,
-                                        static_cast<int>(rec.Protocol)},
-                                       "TInfo_SMS", key)) {
+    if (CBaseProcess::InsertAndReadKey(
+            m_mutex, "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES (?, ?, ?, ?);",
+            {FieldText(rec.Name), FieldText(rec.Address), rec.Port, static_cast<int>(rec.Protocol)}, "TInfo_SMS",
+            key)) {
         rec.LSH = static_cast<unsigned int>(key);
     }
 }
 
 void CSMSDataProcess::Update(const tagSMSData& rec) {
-    CBaseProcess::Execute("UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ? WHERE (LSH = ?);",
-                          {FieldText(rec.Name), FieldText(rec.Address), rec.Port, static_cast<int>(rec.Protocol),
-                           rec.LSH});
+    CBaseProcess::Execute(
+        "UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ? WHERE (LSH = ?);",
+        {FieldText(rec.Name), FieldText(rec.Address), rec.Port, static_cast<int>(rec.Protocol), rec.LSH});
 }
 
 void CSMSDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_SMS WHERE (LSH = ?);", {lsh});
 }
 
-void CSMSDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_SMS;");
-}
+void CSMSDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_SMS;"); }
 
 }  // namespace Kelo7310

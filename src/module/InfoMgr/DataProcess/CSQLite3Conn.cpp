@@ -49,9 +49,7 @@ struct CSQLite3Conn::PreparedStatement {
 
 CSQLite3Conn::CSQLite3Conn() : m_pDB(nullptr) {}
 
-CSQLite3Conn::~CSQLite3Conn() {
-    Close();
-}
+CSQLite3Conn::~CSQLite3Conn() { Close(); }
 
 void CSQLite3Conn::Open(const std::string& path) {
     Close();
@@ -80,9 +78,7 @@ bool CSQLite3Conn::Close() {
     return true;
 }
 
-void CSQLite3Conn::ThrowLastError() {
-    throw CSQlite3Error(sqlite3_extended_errcode(m_pDB), sqlite3_errmsg(m_pDB));
-}
+void CSQLite3Conn::ThrowLastError() { throw CSQlite3Error(sqlite3_extended_errcode(m_pDB), sqlite3_errmsg(m_pDB)); }
 
 bool CSQLite3Conn::Execute(const std::string& sql) {
     if (m_pDB == nullptr) {
@@ -119,9 +115,7 @@ bool CSQLite3Conn::Prepare(const std::string& sql, const CSQLite3Params& params,
     return true;
 }
 
-bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rs) {
-    return Execute(sql, CSQLite3Params(), rs);
-}
+bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rs) { return Execute(sql, CSQLite3Params(), rs); }
 
 bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params) {
     if (m_pDB == nullptr) {

@@ -30,9 +30,7 @@ std::time_t RecordsetMakeLocalTime(std::tm& parts) {
 
 CSQLite3Recordset::CSQLite3Recordset() : m_pDB(nullptr), m_pStmt(nullptr), m_nColumns(0), m_bEOF(true) {}
 
-CSQLite3Recordset::~CSQLite3Recordset() {
-    Detach();
-}
+CSQLite3Recordset::~CSQLite3Recordset() { Detach(); }
 
 bool CSQLite3Recordset::Attach(sqlite3* db, sqlite3_stmt* stmt) {
     if (db == nullptr || stmt == nullptr) {
@@ -57,9 +55,7 @@ void CSQLite3Recordset::Detach() {
     m_bEOF = true;
 }
 
-void CSQLite3Recordset::Step() {
-    m_bEOF = sqlite3_step(m_pStmt) != SQLITE_ROW;
-}
+void CSQLite3Recordset::Step() { m_bEOF = sqlite3_step(m_pStmt) != SQLITE_ROW; }
 
 bool CSQLite3Recordset::First() {
     if (!IsAttached()) {
@@ -179,8 +175,8 @@ std::time_t CSQLite3Recordset::GetTime(int index) const {
         return 0;
     }
     std::tm parts{};
-    const int read = std::sscanf(reinterpret_cast<const char*>(text), "%02d:%02d:%02d", &parts.tm_hour,
-                                 &parts.tm_min, &parts.tm_sec);
+    const int read = std::sscanf(reinterpret_cast<const char*>(text), "%02d:%02d:%02d", &parts.tm_hour, &parts.tm_min,
+                                 &parts.tm_sec);
     if (read < 1) {
         return -1;
     }
@@ -190,28 +186,16 @@ std::time_t CSQLite3Recordset::GetTime(int index) const {
     return RecordsetMakeLocalTime(parts);
 }
 
-std::string CSQLite3Recordset::GetString(const std::string& name) const {
-    return GetString(IndexOfName(name));
-}
+std::string CSQLite3Recordset::GetString(const std::string& name) const { return GetString(IndexOfName(name)); }
 
-double CSQLite3Recordset::GetDouble(const std::string& name) const {
-    return GetDouble(IndexOfName(name));
-}
+double CSQLite3Recordset::GetDouble(const std::string& name) const { return GetDouble(IndexOfName(name)); }
 
-int CSQLite3Recordset::GetInt(const std::string& name) const {
-    return GetInt(IndexOfName(name));
-}
+int CSQLite3Recordset::GetInt(const std::string& name) const { return GetInt(IndexOfName(name)); }
 
-std::int64_t CSQLite3Recordset::GetInt64(const std::string& name) const {
-    return GetInt64(IndexOfName(name));
-}
+std::int64_t CSQLite3Recordset::GetInt64(const std::string& name) const { return GetInt64(IndexOfName(name)); }
 
-std::time_t CSQLite3Recordset::GetDateTime(const std::string& name) const {
-    return GetDateTime(IndexOfName(name));
-}
+std::time_t CSQLite3Recordset::GetDateTime(const std::string& name) const { return GetDateTime(IndexOfName(name)); }
 
-std::time_t CSQLite3Recordset::GetTime(const std::string& name) const {
-    return GetTime(IndexOfName(name));
-}
+std::time_t CSQLite3Recordset::GetTime(const std::string& name) const { return GetTime(IndexOfName(name)); }
 
 }  // namespace Kelo7310

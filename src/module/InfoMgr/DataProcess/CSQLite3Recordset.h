@@ -44,9 +44,9 @@ public:
     // SQLite's storage class: 1 integer, 2 float, 3 text, 4 blob, 5 null.
     int GetFieldType(int index) const;
 
-    std::string GetString(int index) const;      // null gives ""
+    std::string GetString(int index) const;  // null gives ""
     double GetDouble(int index) const;
-    int GetInt(int index) const;                  // null gives 0
+    int GetInt(int index) const;  // null gives 0
     std::int64_t GetInt64(int index) const;
     // A 19-character local date-time "YYYY-MM-DD hh:mm:ss": that moment.
     // Another length gives 0; a text that is no representable time (such as

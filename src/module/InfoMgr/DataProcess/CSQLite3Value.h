@@ -22,8 +22,7 @@ public:
 
     CSQLite3Value() : m_eType(Null), m_iInt(0), m_dReal(0.0) {}
     CSQLite3Value(int value) : m_eType(Integer), m_iInt(value), m_dReal(0.0) {}
-    CSQLite3Value(unsigned int value)
-        : m_eType(Integer), m_iInt(static_cast<std::int32_t>(value)), m_dReal(0.0) {}
+    CSQLite3Value(unsigned int value) : m_eType(Integer), m_iInt(static_cast<std::int32_t>(value)), m_dReal(0.0) {}
     CSQLite3Value(long value) : m_eType(Integer), m_iInt(value), m_dReal(0.0) {}
     CSQLite3Value(long long value) : m_eType(Integer), m_iInt(value), m_dReal(0.0) {}
     CSQLite3Value(unsigned long long value)

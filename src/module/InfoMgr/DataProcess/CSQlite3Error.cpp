@@ -10,8 +10,6 @@ CSQlite3Error::CSQlite3Error(int code, const std::string& message) : m_iCode(cod
 
 CSQlite3Error::~CSQlite3Error() = default;
 
-const char* CSQlite3Error::what() const noexcept {
-    return m_strMessage.c_str();
-}
+const char* CSQlite3Error::what() const noexcept { return m_strMessage.c_str(); }
 
 }  // namespace Kelo7310

@@ -24,12 +24,9 @@ void SnapshotFileReadRow(const CSQLite3Recordset& rs, tagSnapshotFileData& rec) 
 
 // ChannelLSH, StreamLSH, CreateTime, FileName, FilePath, FileSize.
 CSQLite3Params SnapshotFileColumnValues(const tagSnapshotFileData& rec) {
-    return {rec.ChannelLSH,
-            rec.StreamLSH,
-            FormatDateTimeText(static_cast<std::time_t>(rec.CreateTime)),
-            FieldText(rec.FileName),
-            FieldText(rec.FilePath),
-            rec.FileSize};
+    return {
+        rec.ChannelLSH,          rec.StreamLSH,           FormatDateTimeText(static_cast<std::time_t>(rec.CreateTime)),
+        FieldText(rec.FileName), FieldText(rec.FilePath), rec.FileSize};
 }
 
 }  // namespace
@@ -90,17 +87,16 @@ void CSnapshotFileDataProcess::InsertInto(tagSnapshotFileData& rec) {
 void CSnapshotFileDataProcess::Update(const tagSnapshotFileData& rec) {
     CSQLite3Params params = SnapshotFileColumnValues(rec);
     params.emplace_back(rec.LSH);
-    CBaseProcess::Execute("UPDATE TInfo_SnapshotFile SET ChannelLSH = ?, StreamLSH = ?, CreateTime = ?, "
-                          "FileName = ?, FilePath = ?, FileSize = ? WHERE LSH = ?;",
-                          params);
+    CBaseProcess::Execute(
+        "UPDATE TInfo_SnapshotFile SET ChannelLSH = ?, StreamLSH = ?, CreateTime = ?, "
+        "FileName = ?, FilePath = ?, FileSize = ? WHERE LSH = ?;",
+        params);
 }
 
 void CSnapshotFileDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_SnapshotFile WHERE (LSH = ?);", {lsh});
 }
 
-void CSnapshotFileDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_SnapshotFile;");
-}
+void CSnapshotFileDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_SnapshotFile;"); }
 
 }  // namespace Kelo7310

@@ -27,8 +27,7 @@ public:
     // False, and the record reset to a new record, when there is no such row.
     static bool SelectByLSH(tagSnapshotFileData& rec, unsigned int lsh);
     // The camera's pictures taken within [begin, end].
-    static void SelectByStreamLSH(std::vector<tagSnapshotFileData>& out, long begin, long end,
-                                  unsigned int streamLsh);
+    static void SelectByStreamLSH(std::vector<tagSnapshotFileData>& out, long begin, long end, unsigned int streamLsh);
     // The pictures of any of the cameras taken within [begin, end]. No camera,
     // no picture.
     static void SelectByStreamLSHs(std::vector<tagSnapshotFileData>& out, long begin, long end,

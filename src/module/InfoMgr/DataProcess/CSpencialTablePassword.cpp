@@ -43,7 +43,8 @@ std::string CSpencialTablePassword::DecodePlain(const std::string& text, int len
     std::vector<char> buffer(groupsChars / 4 * 3 + 1, '\0');
     const int decoded = Decrypt_Base64(padded.data(), buffer.data(), static_cast<int>(padded.size()));
     std::size_t size = 0;
-    while (size < static_cast<std::size_t>(decoded) && size < static_cast<std::size_t>(length) && buffer[size] != '\0') {
+    while (size < static_cast<std::size_t>(decoded) && size < static_cast<std::size_t>(length) &&
+           buffer[size] != '\0') {
         ++size;
     }
     return std::string(buffer.data(), size);

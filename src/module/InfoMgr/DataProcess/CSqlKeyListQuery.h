@@ -76,9 +76,9 @@ private:
 
     struct Part {
         bool isList = false;
-        std::string text;          // statement text, or the column of a list
-        CSQLite3Params params;     // values of the text
-        std::vector<int> keys;     // sorted, without duplicates
+        std::string text;       // statement text, or the column of a list
+        CSQLite3Params params;  // values of the text
+        std::vector<int> keys;  // sorted, without duplicates
     };
     std::vector<Part> m_parts;
 };

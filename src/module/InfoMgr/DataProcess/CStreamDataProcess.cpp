@@ -29,8 +29,15 @@ void StreamReadRow(const CSQLite3Recordset& rs, tagStreamData& rec) {
 
 // The nine columns from Name to Sequence, in table order.
 CSQLite3Params StreamColumnValues(const tagStreamData& rec) {
-    return {FieldText(rec.Name), rec.GroupLSH, rec.ChannelLSH, static_cast<int>(rec.StreamType),
-            static_cast<int>(rec.Protocol), rec.SMSLSH, FieldText(rec.StreamIndex), rec.IsInAlarm, rec.Sequence};
+    return {FieldText(rec.Name),
+            rec.GroupLSH,
+            rec.ChannelLSH,
+            static_cast<int>(rec.StreamType),
+            static_cast<int>(rec.Protocol),
+            rec.SMSLSH,
+            FieldText(rec.StreamIndex),
+            rec.IsInAlarm,
+            rec.Sequence};
 }
 
 }  // namespace
@@ -42,9 +49,10 @@ void CStreamDataProcess::SelectByGroupLSH(std::vector<tagStreamData>& out, unsig
     try {
         ReadInListOrder(rs, out, StreamReadRow);
     } catch (const std::bad_alloc&) {
-        KELO_LOG(ERR, "[tq][CStreamDataProcess::SelectByGroupLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
-                 static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()),
-                 static_cast<int>(out.size()));
+        KELO_LOG(
+            ERR,
+            "[tq][CStreamDataProcess::SelectByGroupLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
+            static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()), static_cast<int>(out.size()));
     }
 }
 
@@ -60,9 +68,10 @@ void CStreamDataProcess::SelectBySMSLSH(std::vector<unsigned int>& out, unsigned
             out.push_back(static_cast<unsigned int>(rs.GetInt(0)));
         }
     } catch (const std::bad_alloc&) {
-        KELO_LOG(ERR, "[tq][CStreamDataProcess::SelectBySMSLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
-                 static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()),
-                 static_cast<int>(out.size()));
+        KELO_LOG(
+            ERR,
+            "[tq][CStreamDataProcess::SelectBySMSLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
+            static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()), static_cast<int>(out.size()));
     }
 }
 
@@ -84,10 +93,11 @@ bool CStreamDataProcess::IsStreamIndexExist(const std::string& index) {
 }
 
 void CStreamDataProcess::InsertInto(tagStreamData& rec) {
-    CBaseProcess::InsertAndReadKey(m_mutex,
-                                   "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, Protocol, SMSLSH, "
-                                   "StreamIndex, IsInAlarm, Sequence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                                   StreamColumnValues(rec), "TInfo_Stream", rec.LSH);
+    CBaseProcess::InsertAndReadKey(
+        m_mutex,
+        "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, Protocol, SMSLSH, "
+        "StreamIndex, IsInAlarm, Sequence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        StreamColumnValues(rec), "TInfo_Stream", rec.LSH);
 }
 
 void CStreamDataProcess::Update(const tagStreamData& rec) {
@@ -107,8 +117,6 @@ void CStreamDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Stream WHERE (LSH = ?);", {lsh});
 }
 
-void CStreamDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_Stream;");
-}
+void CStreamDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Stream;"); }
 
 }  // namespace Kelo7310

@@ -23,7 +23,7 @@ struct tagStreamData {
     int SMSLSH = -1;             // stream media server that relays it
     char StreamIndex[65] = {0};  // index code; empty for cameras the client creates
     bool IsInAlarm = false;
-    int Sequence = -1;           // position in the group; -1 none yet
+    int Sequence = -1;  // position in the group; -1 none yet
 };
 
 // The cameras of the groups (table TInfo_Stream).

@@ -42,8 +42,6 @@ void CStreamOnWallDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_StreamOnWall WHERE (LSH = ?);", {lsh});
 }
 
-void CStreamOnWallDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_StreamOnWall;");
-}
+void CStreamOnWallDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_StreamOnWall;"); }
 
 }  // namespace Kelo7310

@@ -21,10 +21,9 @@ void SystemLogReadRow(const CSQLite3Recordset& rs, tagSystemLog& rec) {
 }  // namespace
 
 void CSystemLogDataProcess::InsertInto(const tagSystemLog& rec) {
-    CBaseProcess::Execute(
-        "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);",
-        {FormatDateTimeText(rec.HappenTime), static_cast<int>(rec.enumLogType), FieldText(rec.Content),
-         rec.CurrentUserLSH});
+    CBaseProcess::Execute("INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);",
+                          {FormatDateTimeText(rec.HappenTime), static_cast<int>(rec.enumLogType),
+                           FieldText(rec.Content), rec.CurrentUserLSH});
 }
 
 void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, tagSystemLog::LogType type,
@@ -45,8 +44,6 @@ void CSystemLogDataProcess::DeleteBefor(long time) {
     CBaseProcess::Execute("DELETE FROM TLog_System WHERE (HappenTime < ?);", {FormatDateTimeText(time)});
 }
 
-void CSystemLogDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TLog_System;");
-}
+void CSystemLogDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TLog_System;"); }
 
 }  // namespace Kelo7310

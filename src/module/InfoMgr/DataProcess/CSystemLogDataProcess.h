@@ -16,8 +16,8 @@ struct tagSystemLog {
     };
 
     unsigned int LSH = 0xFFFFFFFFu;
-    long HappenTime = 0;                // seconds since 1970
-    LogType enumLogType = UserLogin;    // column LogType
+    long HappenTime = 0;              // seconds since 1970
+    LogType enumLogType = UserLogin;  // column LogType
     char Content[257] = {0};
     unsigned int CurrentUserLSH = 0xFFFFFFFFu;
 };

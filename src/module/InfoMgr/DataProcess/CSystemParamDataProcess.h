@@ -38,10 +38,10 @@ struct tagSystemParamData {
 
     // The enumeration fields carry an "enum" prefix where the column's name is
     // the enumeration's own.
-    unsigned int TVWallCycleTime{};             // seconds
-    unsigned int LogRetentionTime{};            // days
+    unsigned int TVWallCycleTime{};   // seconds
+    unsigned int LogRetentionTime{};  // days
     PicQualityType PictureQuality{};
-    PlaybackPriority enumPlaybackPriority{};    // column PlaybackPriority
+    PlaybackPriority enumPlaybackPriority{};  // column PlaybackPriority
     bool IsEnableToolBar{};
     bool IsAutoStart{};
     bool IsAutoLogin{};
@@ -52,16 +52,16 @@ struct tagSystemParamData {
     char VideoAbnormalSoundFile[257]{};
     char AlarmInputSoundFile[257]{};
     char DeviceAbnormalSoundFile[257]{};
-    ConfigType enumConfigType{};                // column ConfigType
-    int DatabaseVersion{};                      // meaningful in the default row; never written
+    ConfigType enumConfigType{};  // column ConfigType
+    int DatabaseVersion{};        // meaningful in the default row; never written
     PicQualityType NetworkPerformance{};
     PicQualityType PlayPerformance{};
-    DisplayScale enumDisplayScale{};            // column DisplayScale
+    DisplayScale enumDisplayScale{};  // column DisplayScale
     bool IsAutoSyncTime{};
-    char SyncTime[9]{};                         // "%H:%M:%S"
+    char SyncTime[9]{};  // "%H:%M:%S"
     bool IsResumePreview{};
-    unsigned int InstantPlaybackTime{};         // seconds
-    COMJoystick enumCOMJoystick{};              // column COMJoystick
+    unsigned int InstantPlaybackTime{};  // seconds
+    COMJoystick enumCOMJoystick{};       // column COMJoystick
     bool EnableHighlight{};
     bool EnableRuleShow{};
 };

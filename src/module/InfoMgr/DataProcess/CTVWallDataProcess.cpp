@@ -20,8 +20,8 @@ bool CTVWallDataProcess::Select(tagTVWallData& rec) {
 }
 
 void CTVWallDataProcess::InsertInto(tagTVWallData& rec) {
-    CBaseProcess::InsertAndReadKey(m_mutex, "INSERT INTO TInfo_TVWall (CurOutputCfg) VALUES (?);",
-                                   {rec.CurOutputCfg}, "TInfo_TVWall", rec.LSH);
+    CBaseProcess::InsertAndReadKey(m_mutex, "INSERT INTO TInfo_TVWall (CurOutputCfg) VALUES (?);", {rec.CurOutputCfg},
+                                   "TInfo_TVWall", rec.LSH);
 }
 
 void CTVWallDataProcess::Update(const tagTVWallData& rec) {

@@ -48,8 +48,7 @@ void CUserDataProcess::InsertInto(tagUserData& user) {
     const std::string hash = UserHashPassword(FieldText(user.Password));
     int key = static_cast<int>(user.LSH);
     const bool inserted = CBaseProcess::InsertAndReadKey(
-        m_mutex,
-        "INSERT INTO TInfo_User (Name, Password, Type, LoginTimes, LastLoginTime) VALUES (?, ?, ?, ?, ?);",
+        m_mutex, "INSERT INTO TInfo_User (Name, Password, Type, LoginTimes, LastLoginTime) VALUES (?, ?, ?, ?, ?);",
         {FieldText(user.Name), hash, static_cast<int>(user.Type), user.LoginTimes,
          FormatDateTimeText(user.LastLoginTime)},
         "TInfo_User", key);
@@ -74,17 +73,15 @@ void CUserDataProcess::Update(const tagUserData& user) {
     const bool keep = hasRow && given == stored && CPasswordHash::IsHash(stored);
     CBaseProcess::Execute(
         "UPDATE TInfo_User Set Name = ?, Password = ?, Type = ?, LoginTimes = ?, LastLoginTime = ? WHERE (LSH = ?)",
-        {FieldText(user.Name), keep ? stored : UserHashPassword(given), static_cast<int>(user.Type),
-         user.LoginTimes, FormatDateTimeText(user.LastLoginTime), user.LSH});
+        {FieldText(user.Name), keep ? stored : UserHashPassword(given), static_cast<int>(user.Type), user.LoginTimes,
+         FormatDateTimeText(user.LastLoginTime), user.LSH});
 }
 
 void CUserDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_User WHERE (LSH = ?);", {lsh});
 }
 
-void CUserDataProcess::DeleteAll() {
-    CBaseProcess::Execute("DELETE FROM TInfo_User;");
-}
+void CUserDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_User;"); }
 
 bool CUserDataProcess::CheckPassword(const std::string& stored, const std::string& typed) {
     if (CPasswordHash::IsHash(stored)) {

@@ -23,10 +23,10 @@ struct tagUserData {
 
     unsigned int LSH = 0xFFFFFFFFu;
     char Name[65] = {0};
-    char Password[257] = {0};   // a password of at most 64 characters, or its stored hash
+    char Password[257] = {0};  // a password of at most 64 characters, or its stored hash
     UserLevel Type = SuperAdmin;
     int LoginTimes = 0;
-    long LastLoginTime = 0;     // seconds since 1970; -1 for a stored "0000-00-00 00:00:00"
+    long LastLoginTime = 0;  // seconds since 1970; -1 for a stored "0000-00-00 00:00:00"
 };
 
 // The local users (table TInfo_User).

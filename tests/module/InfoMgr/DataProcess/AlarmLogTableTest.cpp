@@ -146,21 +146,47 @@ TEST_F(AlarmLogTableTest, SelectFilters) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"everything", tagALarmLog::AllAlarm, allUsers, allDevices, allChannels, t0, t0 + 4 * h, 100,
+        {"everything",
+         tagALarmLog::AllAlarm,
+         allUsers,
+         allDevices,
+         allChannels,
+         t0,
+         t0 + 4 * h,
+         100,
          {"a", "b", "c", "d", "e"}},
         {"no device", tagALarmLog::AllAlarm, allUsers, {}, allChannels, t0, t0 + 4 * h, 100, {}},
-        {"no channel, not even whole-device alarms", tagALarmLog::AllAlarm, allUsers, allDevices, {}, t0,
-         t0 + 4 * h, 100, {}},
+        {"no channel, not even whole-device alarms",
+         tagALarmLog::AllAlarm,
+         allUsers,
+         allDevices,
+         {},
+         t0,
+         t0 + 4 * h,
+         100,
+         {}},
         {"no user", tagALarmLog::AllAlarm, {}, allDevices, allChannels, t0, t0 + 4 * h, 100, {}},
-        {"whole-device alarm passes any channel", tagALarmLog::AllAlarm, {100}, {1}, {99}, t0, t0 + 4 * h, 100,
-         {"b"}},
-        {"type", tagALarmLog::MotionDetect, allUsers, allDevices, allChannels, t0, t0 + 4 * h, 100,
-         {"a", "c", "d"}},
+        {"whole-device alarm passes any channel", tagALarmLog::AllAlarm, {100}, {1}, {99}, t0, t0 + 4 * h, 100, {"b"}},
+        {"type", tagALarmLog::MotionDetect, allUsers, allDevices, allChannels, t0, t0 + 4 * h, 100, {"a", "c", "d"}},
         {"one user", tagALarmLog::AllAlarm, {101}, allDevices, allChannels, t0, t0 + 4 * h, 100, {"d"}},
-        {"both ends included", tagALarmLog::AllAlarm, allUsers, allDevices, allChannels, t0 + h, t0 + 2 * h, 100,
+        {"both ends included",
+         tagALarmLog::AllAlarm,
+         allUsers,
+         allDevices,
+         allChannels,
+         t0 + h,
+         t0 + 2 * h,
+         100,
          {"b", "c"}},
-        {"negative begin from the earliest", tagALarmLog::AllAlarm, allUsers, allDevices, allChannels, -1, t0 + h,
-         100, {"a", "b"}},
+        {"negative begin from the earliest",
+         tagALarmLog::AllAlarm,
+         allUsers,
+         allDevices,
+         allChannels,
+         -1,
+         t0 + h,
+         100,
+         {"a", "b"}},
         {"negative end finds nothing", tagALarmLog::AllAlarm, allUsers, allDevices, allChannels, t0, -1, 100, {}},
         {"limit 0 finds nothing", tagALarmLog::AllAlarm, allUsers, allDevices, allChannels, t0, t0 + 4 * h, 0, {}},
     };
@@ -183,8 +209,7 @@ TEST_F(AlarmLogTableTest, EmptyDeviceOrChannelListRunsNoStatement) {
     EXPECT_TRUE(rows.empty());
     EXPECT_NO_THROW(CAlarmLogDataProcess::Select(rows, tagALarmLog::AllAlarm, {100}, {1}, {}, 0, kAlarmT0, 10));
     // With both lists given the statement does run, and meets the missing table.
-    EXPECT_THROW(CAlarmLogDataProcess::Select(rows, tagALarmLog::AllAlarm, {100}, {1}, {10}, 0, kAlarmT0, 10),
-                 CError);
+    EXPECT_THROW(CAlarmLogDataProcess::Select(rows, tagALarmLog::AllAlarm, {100}, {1}, {10}, 0, kAlarmT0, 10), CError);
 }
 
 TEST_F(AlarmLogTableTest, SearchesOverThousandsOfKeys) {
@@ -203,7 +228,7 @@ TEST_F(AlarmLogTableTest, SearchesOverThousandsOfKeys) {
     // three pieces of each list); a whole-device alarm must still come once,
     // and the limit counts over all pieces.
     sqlite3_limit(CBaseProcess::GetSQLite3Conn()->GetHandle(), SQLITE_LIMIT_VARIABLE_NUMBER, 40);
-    const std::vector<unsigned> fewUsers = {98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
+    const std::vector<unsigned> fewUsers = {98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
                                             113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127};
     const std::vector<unsigned> fewDevices = AlarmTestRange(1, 30);
     const std::vector<unsigned> fewChannels = AlarmTestRange(5, 30);
@@ -254,8 +279,8 @@ TEST_F(AlarmLogTableTest, UpdateSetsCommentOnlyOnTheMatchingRow) {
         return rows.size() == 1 ? std::string(rows[0].Comment) : std::string("<rows: ") + std::to_string(rows.size());
     };
 
-    CAlarmLogDataProcess::Update("seen", 1, 10, kAlarmTestNone, kAlarmTestNone, kAlarmT0,
-                                 tagALarmLog::MotionDetect, "door sensor", 100);
+    CAlarmLogDataProcess::Update("seen", 1, 10, kAlarmTestNone, kAlarmTestNone, kAlarmT0, tagALarmLog::MotionDetect,
+                                 "door sensor", 100);
     EXPECT_EQ("", comment());
     CAlarmLogDataProcess::Update("it's checked", 1, 10, kAlarmTestNone, kAlarmTestNone, kAlarmT0 + 1,
                                  tagALarmLog::MotionDetect, "door's sensor", 100);

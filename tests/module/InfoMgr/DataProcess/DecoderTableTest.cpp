@@ -298,8 +298,8 @@ TEST_F(DecoderTableTest, RegionsAreNamedByOutputAndNumber) {
         SCOPED_TRACE(region.RegionNo);
         EXPECT_EQ(region.DecoderOutputLSH, 8);
         EXPECT_STREQ(region.RegionIndex, region.RegionNo == 2 ? "new'idx" : "idx'1");
-        EXPECT_EQ(region.Usage, region.RegionNo == 2 ? tagDecoderOutputRegionData::ShowStream
-                                                     : tagDecoderOutputRegionData::Unused);
+        EXPECT_EQ(region.Usage,
+                  region.RegionNo == 2 ? tagDecoderOutputRegionData::ShowStream : tagDecoderOutputRegionData::Unused);
     }
 
     CDecoderOutputRegionDataProcess::DeleteByOutputAndRegNo(8, 1);
@@ -396,8 +396,9 @@ TEST_F(DecoderTableTest, FailedInsertKeepsTheRecordsKey) {
         CBaseProcess::Execute(std::string("DROP TABLE ") + table);
     }
     // Still there, so a careless read-back would find `existing`'s key.
-    CBaseProcess::Execute("CREATE TRIGGER DecoderTableNoWall BEFORE INSERT ON TInfo_TVWall "
-                          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CBaseProcess::Execute(
+        "CREATE TRIGGER DecoderTableNoWall BEFORE INSERT ON TInfo_TVWall "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
     DecoderTableReceiver receiver;
     tagDecoderData decoder;

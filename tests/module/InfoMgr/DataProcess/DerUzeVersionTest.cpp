@@ -16,7 +16,7 @@ using Kelo7310::CDerUzeParser;
 using Kelo7310::CDerUzeVersion;
 
 ::testing::AssertionResult DerUzeVersionIs(const CDerUzeVersion& version, unsigned major, unsigned minor,
-                                     unsigned revision, unsigned build) {
+                                           unsigned revision, unsigned build) {
     const CDerUzeVersion expected(static_cast<std::uint16_t>(major), static_cast<std::uint16_t>(minor),
                                   static_cast<std::uint16_t>(revision), static_cast<std::uint16_t>(build));
     if (version == expected) {
@@ -30,10 +30,10 @@ TEST(DerUzeVersionTest, DecodesTheStoredIntegerByItsTwoLayouts) {
         int value;
         unsigned major, minor, revision, build;
     } rows[] = {
-        {201000001, 2, 1, 0, 1},    // minor set: three digits each for revision and build
-        {200010005, 2, 0, 1, 5},    // minor zero: two digits of revision, four of build
+        {201000001, 2, 1, 0, 1},  // minor set: three digits each for revision and build
+        {200010005, 2, 0, 1, 5},  // minor zero: two digits of revision, four of build
         {100000000, 1, 0, 0, 0},
-        {100020000, 1, 0, 2, 0},    // the shipped schema's version
+        {100020000, 1, 0, 2, 0},  // the shipped schema's version
         {299999999, 2, 99, 999, 999},
         {209999999, 2, 9, 999, 999},
         {200999999, 2, 0, 99, 9999},
@@ -69,12 +69,12 @@ TEST(DerUzeVersionTest, ParsesDottedTextWithinTheStoredRanges) {
         {"2.0.1.10000", 0, 0, 0, 0},
         {"2.1.0", 0, 0, 0, 0},
         {"", 0, 0, 0, 0},
-        {"a.b.c.d", 0, 0, 0, 0},     // no number reads as 0 in every part
+        {"a.b.c.d", 0, 0, 0, 0},  // no number reads as 0 in every part
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_TRUE(DerUzeVersionIs(CDerUzeVersion(std::string(row.text)), row.major, row.minor, row.revision,
-                              row.build));
+        EXPECT_TRUE(
+            DerUzeVersionIs(CDerUzeVersion(std::string(row.text)), row.major, row.minor, row.revision, row.build));
     }
 }
 
@@ -83,11 +83,8 @@ TEST(DerUzeVersionTest, OrdersPartByPartMajorFirst) {
         const char* lower;
         const char* higher;
     } rows[] = {
-        {"2.1.0.1", "2.1.1.0"},
-        {"2.0.9.9999", "2.1.0.0"},
-        {"2.99.999.999", "3.0.0.0"},
-        {"1.0.2.0", "1.0.2.1"},
-        {"0.0.0.0", "0.0.0.1"},
+        {"2.1.0.1", "2.1.1.0"}, {"2.0.9.9999", "2.1.0.0"}, {"2.99.999.999", "3.0.0.0"},
+        {"1.0.2.0", "1.0.2.1"}, {"0.0.0.0", "0.0.0.1"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.lower) + " < " + row.higher);
@@ -144,8 +141,9 @@ TEST_F(DerUzeParserTest, ReadsTheDefaultRowsVersion) {
     EXPECT_TRUE(DerUzeVersionIs(CDerUzeParser::GetVersion(path), 1, 0, 2, 0));
 
     // The customised row never carries the version that counts.
-    Run(path, "UPDATE TCfg_SystemParam SET DatabaseVersion = 201000001 WHERE ConfigType = 0;"
-              "INSERT INTO TCfg_SystemParam (ConfigType, DatabaseVersion) VALUES (1, 999000000);");
+    Run(path,
+        "UPDATE TCfg_SystemParam SET DatabaseVersion = 201000001 WHERE ConfigType = 0;"
+        "INSERT INTO TCfg_SystemParam (ConfigType, DatabaseVersion) VALUES (1, 999000000);");
     EXPECT_TRUE(DerUzeVersionIs(CDerUzeParser::GetVersion(path), 2, 1, 0, 1));
     EXPECT_TRUE(CDerUzeParser::m_strLastErrorMsg.empty());
 

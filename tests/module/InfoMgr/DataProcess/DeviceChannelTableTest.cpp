@@ -134,7 +134,7 @@ TEST_F(DeviceTableTest, PasswordIsNotReadableInTheRow) {
     EXPECT_TRUE(Kelo7310::CStoredSecret::IsProtected(raw));
     EXPECT_NE(raw, DeviceTableRawPassword(second.LSH)) << "each value has its own nonce";
 
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(Database().KeyFile().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u) << "the key file is the owner's only";
 

@@ -69,8 +69,8 @@ tagEmapData EmapTableMake(const char* name, unsigned int group, double scale) {
 // The stored value of one column of one row, as its text.
 std::string EmapTableRawText(const char* table, const char* column, unsigned int lsh) {
     CSQLite3Recordset rs;
-    CBaseProcess::Execute(std::string("SELECT CAST(") + column + " AS TEXT) FROM " + table + " WHERE LSH = ?",
-                          {lsh}, rs);
+    CBaseProcess::Execute(std::string("SELECT CAST(") + column + " AS TEXT) FROM " + table + " WHERE LSH = ?", {lsh},
+                          rs);
     return rs.m_bEOF ? std::string("<no row>") : rs.GetString(0);
 }
 
@@ -163,7 +163,7 @@ TEST_F(EmapTableTest, StoredScaleRoundsLikeTheSixDecimalText) {
         double in;
         double out;
     } cases[] = {
-        {1.23456789, 1.234568},        {1.0, 1.0},        {-0.0000016, -0.000002},
+        {1.23456789, 1.234568},          {1.0, 1.0},        {-0.0000016, -0.000002},
         {123456.1234564, 123456.123456}, {0.00000049, 0.0}, {3.9999996, 4.0},
     };
     for (const auto& c : cases) {
@@ -200,9 +200,10 @@ TEST_F(EmapTableTest, DeleteRemovesOnlyTheNamedMap) {
 
 TEST_F(EmapTableTest, OverlongNameFoundInTheDatabaseIsCut) {
     const std::string name(70, 'n');
-    CBaseProcess::Execute("INSERT INTO TInfo_Emap (Name, GroupLSH, MapFilePath, ViewXPos, ViewYPos, IsLockScale, "
-                          "Scale) VALUES (?, 1, '', 0, 0, 0, 1.0)",
-                          {name});
+    CBaseProcess::Execute(
+        "INSERT INTO TInfo_Emap (Name, GroupLSH, MapFilePath, ViewXPos, ViewYPos, IsLockScale, "
+        "Scale) VALUES (?, 1, '', 0, 0, 0, 1.0)",
+        {name});
     std::vector<tagEmapData> all;
     CEmapDataProcess::SelectAll(all);
     ASSERT_EQ(all.size(), 1u);
@@ -214,10 +215,10 @@ TEST_F(EmapTableTest, HotSpotColourIsStoredSignedAndReadBackAsARGB) {
         unsigned int argb;
         const char* stored;
     } cases[] = {
-        {0xFFFF0000u, "-65536"},       // opaque red
-        {0xFFFFFFFFu, "-1"},           // opaque white, the default
-        {0x00000000u, "0"},            // transparent black
-        {0x7F00FF00u, "2130771712"},   // half-transparent green stays positive
+        {0xFFFF0000u, "-65536"},      // opaque red
+        {0xFFFFFFFFu, "-1"},          // opaque white, the default
+        {0x00000000u, "0"},           // transparent black
+        {0x7F00FF00u, "2130771712"},  // half-transparent green stays positive
         {0x80000000u, "-2147483648"},
     };
     for (const auto& c : cases) {

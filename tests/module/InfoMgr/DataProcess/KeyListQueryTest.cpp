@@ -142,7 +142,8 @@ TEST_F(KeyListQueryTest, CollectKeepsTheRowsReadBeforeMemoryRanOut) {
     };
 
     std::vector<int> rows{99};
-    query.Collect(rows, [](const CSQLite3Recordset& rs, int& key) { key = rs.GetInt(0); }, 0, "KeyListQueryTest");
+    query.Collect(
+        rows, [](const CSQLite3Recordset& rs, int& key) { key = rs.GetInt(0); }, 0, "KeyListQueryTest");
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4, 5, 6, 99})) << "rows are appended";
 

@@ -26,9 +26,7 @@ const unsigned kLogTestNone = 0xFFFFFFFFu;
 const long kLogT0 = 1700000000;
 const long kLogHour = 3600;
 
-tagOperationLog::LogCategories LogTestCategory(int value) {
-    return static_cast<tagOperationLog::LogCategories>(value);
-}
+tagOperationLog::LogCategories LogTestCategory(int value) { return static_cast<tagOperationLog::LogCategories>(value); }
 
 tagOperationLog LogTestOperation(const char* content, unsigned group, unsigned stream, int type, unsigned user,
                                  long time) {
@@ -73,11 +71,11 @@ protected:
         COperationLogDataProcess::InsertInto(LogTestOperation("p1", 2, 5, 300, 100, kLogT0));
         COperationLogDataProcess::InsertInto(LogTestOperation("p2", 2, 6, 200, 100, kLogT0 + kLogHour));
         COperationLogDataProcess::InsertInto(LogTestOperation("p3", 3, 5, 300, 100, kLogT0 + 2 * kLogHour));
-        COperationLogDataProcess::InsertInto(LogTestOperation("n1", kLogTestNone, kLogTestNone, 300, 100,
-                                                              kLogT0 + kLogHour));
+        COperationLogDataProcess::InsertInto(
+            LogTestOperation("n1", kLogTestNone, kLogTestNone, 300, 100, kLogT0 + kLogHour));
         COperationLogDataProcess::InsertInto(LogTestOperation("u", 2, 5, 300, 101, kLogT0));
-        COperationLogDataProcess::InsertInto(LogTestOperation("d", kLogTestNone, kLogTestNone, 4, 100,
-                                                              kLogT0 + 3 * kLogHour));
+        COperationLogDataProcess::InsertInto(
+            LogTestOperation("d", kLogTestNone, kLogTestNone, 4, 100, kLogT0 + 3 * kLogHour));
     }
 };
 
@@ -90,11 +88,10 @@ TEST(OperationLogCategoryTest, CategoriesMapToTheirTypes) {
         int first, last;
     };
     const std::vector<Case> cases = {
-        {0, 35, 0, 34},        {1, 6, 100, 105},     {2, 7, 200, 206},     {3, 1, 300, 300},
-        {4, 2, 400, 401},      {5, 1, 500, 500},     {6, 10, 600, 609},    {8, 7, 800, 806},
-        {9, 1, 900, 900},      {10, 2, 1000, 1001},  {11, 4, 1100, 1103},  {12, 18, 1200, 1217},
-        {13, 1, 1300, 1300},   {14, 1, 1400, 1400},  {15, 9, 1500, 1508},  {16, 2, 1600, 1601},
-        {17, 19, 1700, 1718},  {18, 1, 1800, 1800},  {19, 3, 1900, 1902},  {20, 1, 2000, 2000},
+        {0, 35, 0, 34},      {1, 6, 100, 105},     {2, 7, 200, 206},    {3, 1, 300, 300},    {4, 2, 400, 401},
+        {5, 1, 500, 500},    {6, 10, 600, 609},    {8, 7, 800, 806},    {9, 1, 900, 900},    {10, 2, 1000, 1001},
+        {11, 4, 1100, 1103}, {12, 18, 1200, 1217}, {13, 1, 1300, 1300}, {14, 1, 1400, 1400}, {15, 9, 1500, 1508},
+        {16, 2, 1600, 1601}, {17, 19, 1700, 1718}, {18, 1, 1800, 1800}, {19, 3, 1900, 1902}, {20, 1, 2000, 2000},
         {21, 8, 2100, 2107},
     };
     for (const Case& c : cases) {
@@ -112,7 +109,8 @@ TEST(OperationLogCategoryTest, CategoriesMapToTheirTypes) {
 TEST_F(OperationLogTableTest, UnknownCategoryRaisesCError2BeforeAnyStatement) {
     // Any statement would now fail with CError 3.
     CBaseProcess::Execute("DROP TABLE TLog_Operation;");
-    const std::string message = "\xCE\xB4\xD6\xAA\xB5\xC4\xB2\xD9\xD7\xF7\xC8\xD5\xD6\xBE\xB7\xD6\xC0\xE0\xC0\xE0\xD0\xCD";
+    const std::string message =
+        "\xCE\xB4\xD6\xAA\xB5\xC4\xB2\xD9\xD7\xF7\xC8\xD5\xD6\xBE\xB7\xD6\xC0\xE0\xC0\xE0\xD0\xCD";
     for (int category : {7, 22, -2}) {
         SCOPED_TRACE(category);
         std::vector<tagOperationLog> rows;
@@ -150,13 +148,25 @@ TEST_F(OperationLogTableTest, SelectFilters) {
         {"everything", -1, users, kLogTestNone, kLogTestNone, kLogT0, end, {"d", "n1", "p1", "p2", "p3", "u"}},
         {"category 3 is type 300 alone", 3, users, kLogTestNone, kLogTestNone, kLogT0, end, {"n1", "p1", "p3", "u"}},
         {"category 0", 0, users, kLogTestNone, kLogTestNone, kLogT0, end, {"d"}},
-        {"camera without group filters nothing", -1, users, kLogTestNone, 5, kLogT0, end,
+        {"camera without group filters nothing",
+         -1,
+         users,
+         kLogTestNone,
+         5,
+         kLogT0,
+         end,
          {"d", "n1", "p1", "p2", "p3", "u"}},
         {"group only", -1, users, 2, kLogTestNone, kLogT0, end, {"p1", "p2", "u"}},
         {"group and camera", -1, users, 2, 5, kLogT0, end, {"p1", "u"}},
         {"one user", -1, {101}, kLogTestNone, kLogTestNone, kLogT0, end, {"u"}},
         {"no user", -1, {}, kLogTestNone, kLogTestNone, kLogT0, end, {}},
-        {"both ends included", -1, users, kLogTestNone, kLogTestNone, kLogT0 + kLogHour, kLogT0 + 2 * kLogHour,
+        {"both ends included",
+         -1,
+         users,
+         kLogTestNone,
+         kLogTestNone,
+         kLogT0 + kLogHour,
+         kLogT0 + 2 * kLogHour,
          {"n1", "p2", "p3"}},
         {"negative end", -1, users, kLogTestNone, kLogTestNone, kLogT0, -1, {}},
         {"negative begin", -1, users, kLogTestNone, kLogTestNone, -1, kLogT0, {"p1", "u"}},
@@ -164,8 +174,8 @@ TEST_F(OperationLogTableTest, SelectFilters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<tagOperationLog> rows(2);
-        COperationLogDataProcess::Select(rows, LogTestCategory(c.category), c.users, c.group, c.stream, c.begin,
-                                         c.end, 10000);
+        COperationLogDataProcess::Select(rows, LogTestCategory(c.category), c.users, c.group, c.stream, c.begin, c.end,
+                                         10000);
         EXPECT_EQ(c.expected, LogTestContents(rows));
     }
 
@@ -179,8 +189,7 @@ TEST_F(OperationLogTableTest, SelectWithoutGroupNeverReturnsGroupedRows) {
     InsertSearchRows();
     const long end = kLogT0 + 3 * kLogHour;
     std::vector<tagOperationLog> rows(2);
-    COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::AllCategories, {100, 101}, kLogT0, end,
-                                                 10000);
+    COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::AllCategories, {100, 101}, kLogT0, end, 10000);
     EXPECT_EQ((std::vector<std::string>{"d", "n1"}), LogTestContents(rows));
     COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::PTZ, {100, 101}, kLogT0, end, 10000);
     EXPECT_EQ((std::vector<std::string>{"n1"}), LogTestContents(rows));
@@ -265,7 +274,11 @@ TEST_F(SystemLogTableTest, SelectFiltersWithoutRowLimit) {
         {"one type", tagSystemLog::Lock, {100, 101}, kLogT0, end, {"it's locked"}},
         {"users", tagSystemLog::UserLogin, {100, 101}, kLogT0, end, {"login", "other"}},
         {"no user", tagSystemLog::AllSystemLog, {}, kLogT0, end, {}},
-        {"range", tagSystemLog::AllSystemLog, {100}, kLogT0 + kLogHour, kLogT0 + 2 * kLogHour,
+        {"range",
+         tagSystemLog::AllSystemLog,
+         {100},
+         kLogT0 + kLogHour,
+         kLogT0 + 2 * kLogHour,
          {"it's locked", "logout"}},
         {"negative end", tagSystemLog::AllSystemLog, {100}, kLogT0, -1, {}},
     };

@@ -117,10 +117,10 @@ TEST_F(RecordScheduleTableTest, BenchmarkShipsEveryTemplateWithItsEightDays) {
 
 TEST_F(RecordScheduleTableTest, PeriodsComeBackInClockOrder) {
     const unsigned int day = 9001;  // no shipped day row has this key
-    tagRecordingTimeData evening =
-        RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 20, 0, 0), RecordScheduleLocal(2010, 1, 2, 23, 59, 59), day);
-    tagRecordingTimeData morning =
-        RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 8, 0, 0), RecordScheduleLocal(2010, 1, 2, 11, 59, 59), day);
+    tagRecordingTimeData evening = RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 20, 0, 0),
+                                                        RecordScheduleLocal(2010, 1, 2, 23, 59, 59), day);
+    tagRecordingTimeData morning = RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 8, 0, 0),
+                                                        RecordScheduleLocal(2010, 1, 2, 11, 59, 59), day);
     morning.RecordType = tagRecordingTimeData::Alarm;
     ASSERT_TRUE(CRecordingTimeDataProcess::InsertInto(evening));
     ASSERT_TRUE(CRecordingTimeDataProcess::InsertInto(morning));

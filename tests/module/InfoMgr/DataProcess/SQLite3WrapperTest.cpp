@@ -15,8 +15,8 @@
 namespace {
 
 using Kelo7310::CSQLite3Conn;
-using Kelo7310::CSQLite3Recordset;
 using Kelo7310::CSQlite3Error;
+using Kelo7310::CSQLite3Recordset;
 
 // A connection on a fresh file with one small table of every storage class.
 class SQLite3WrapperTest : public ::testing::Test {

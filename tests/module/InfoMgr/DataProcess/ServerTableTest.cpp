@@ -136,9 +136,10 @@ TEST_F(ServerTableTest, StorageServerPasswordIsProtectedAtRest) {
 }
 
 TEST_F(ServerTableTest, ClearPasswordOfAnOlderDatabaseIsProtectedAtTheNextUpdate) {
-    CBaseProcess::Execute("INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
-                          "LoginType, IDForLoginIPServer) VALUES ('old', '10.1.1.1', 'admin', 'pl''ain', 8000, '', '', "
-                          "0, '')");
+    CBaseProcess::Execute(
+        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
+        "LoginType, IDForLoginIPServer) VALUES ('old', '10.1.1.1', 'admin', 'pl''ain', 8000, '', '', "
+        "0, '')");
     std::vector<tagNVRData> all;
     CNVRDataProcess::SelectAll(all);
     ASSERT_EQ(all.size(), 1u);
@@ -154,8 +155,7 @@ TEST_F(ServerTableTest, ClearPasswordOfAnOlderDatabaseIsProtectedAtTheNextUpdate
 }
 
 TEST_F(ServerTableTest, IdentifierExistsOnlyOnAnotherRow) {
-    EXPECT_FALSE(CNVRDataProcess::IsIdentifierExistWithoutLSH("SN'7", static_cast<unsigned int>(-1)))
-        << "empty table";
+    EXPECT_FALSE(CNVRDataProcess::IsIdentifierExistWithoutLSH("SN'7", static_cast<unsigned int>(-1))) << "empty table";
 
     tagNVRData a = ServerTableNVR("a", "SN'7", "");
     tagNVRData b = ServerTableNVR("b", "SN8", "");
@@ -167,11 +167,11 @@ TEST_F(ServerTableTest, IdentifierExistsOnlyOnAnotherRow) {
         unsigned int lsh;
         bool exists;
     } cases[] = {
-        {"SN'7", a.LSH, false},                          // only its own row
-        {"SN'7", b.LSH, true},                           // another server has it
-        {"SN'7", static_cast<unsigned int>(-1), true},   // a server not yet stored
-        {"SN7", b.LSH, false},                           // the apostrophe counts
-        {"SN'7' OR '1'='1", b.LSH, false},               // a value, never statement text
+        {"SN'7", a.LSH, false},                         // only its own row
+        {"SN'7", b.LSH, true},                          // another server has it
+        {"SN'7", static_cast<unsigned int>(-1), true},  // a server not yet stored
+        {"SN7", b.LSH, false},                          // the apostrophe counts
+        {"SN'7' OR '1'='1", b.LSH, false},              // a value, never statement text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.identifier);

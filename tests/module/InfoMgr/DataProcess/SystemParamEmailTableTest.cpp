@@ -17,8 +17,8 @@ using Kelo7310::CBaseProcess;
 using Kelo7310::CEmailDataProcess;
 using Kelo7310::CopyFieldText;
 using Kelo7310::CSQLite3Recordset;
-using Kelo7310::CSystemParamDataProcess;
 using Kelo7310::CStoredSecret;
+using Kelo7310::CSystemParamDataProcess;
 using Kelo7310::tagEmailData;
 using Kelo7310::tagSystemParamData;
 
