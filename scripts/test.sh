@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 
 build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
-jobs="$(nproc)"
+jobs="${KELO_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON
 cmake --build "$build" -j "$jobs"
