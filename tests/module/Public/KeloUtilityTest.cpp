@@ -11,9 +11,9 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "ChildTestRun.h"
 #include "Public/KeloUtility.h"
 #include "TestDir.h"
 
@@ -265,34 +265,8 @@ const bool kKeloUtilityHomeChildRegistered = [] {
 TEST(KeloUtilityHome, EnvironmentRedirectsTheFirstFill) {
     kelotest::TestDir dir;
     const std::string home = dir.Path().substr(0, dir.Path().size() - 1);
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    // Everything the child needs is built before the fork: this process has
-    // threads, so the child may only call exec.
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        if (std::strncmp(*entry, "KELO7310_HOME=", 14) != 0) {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.push_back("KELO7310_HOME=" + home);
-    environment.push_back("KELO_UTILITY_TEST_EXPECT_HOME=" + home);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    const char* argv[] = {exe.c_str(), "--gtest_filter=KeloUtilityHomeChild.ReadsFolderFromEnvironment", nullptr};
-
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        ::execve(exe.c_str(), const_cast<char* const*>(argv), envp.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(0, kelotest::RunThisTestProgram("KeloUtilityHomeChild.ReadsFolderFromEnvironment",
+                                              {"KELO7310_HOME=" + home, "KELO_UTILITY_TEST_EXPECT_HOME=" + home}));
     EXPECT_TRUE(kelotest::FileExists(dir.Path() + "seen"));
 }
 

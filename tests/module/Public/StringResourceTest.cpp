@@ -3,18 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "ChildTestRun.h"
 #include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
 #include "TestDir.h"
-
-extern char** environ;
 
 TEST(StringResource, FieldSizesAndDefaults) {
     const Kelo7310::StringResource fresh;
@@ -115,28 +111,6 @@ TEST(StringResource, OneApplicationFolderForBothForms) {
     // With the variable, which is read at the first look: a process of its own.
     kelotest::TestDir dir;
     const std::string home = dir.Path().substr(0, dir.Path().size() - 1);
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        if (std::strncmp(*entry, "KELO7310_HOME=", 14) != 0) {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.push_back("KELO7310_HOME=" + home);
-    environment.push_back("STRING_RESOURCE_TEST_HOME_CHILD=1");
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    const char* argv[] = {exe.c_str(), "--gtest_filter=StringResourceHomeChild.OneFolder", nullptr};
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        ::execve(exe.c_str(), const_cast<char* const*>(argv), envp.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(0, kelotest::RunThisTestProgram("StringResourceHomeChild.OneFolder",
+                                              {"KELO7310_HOME=" + home, "STRING_RESOURCE_TEST_HOME_CHILD=1"}));
 }
