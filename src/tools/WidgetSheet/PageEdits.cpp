@@ -56,10 +56,6 @@ const CSheetPages::Registration kEditsPage({
         CSheetPages::AddRow(
             grid, QStringLiteral("CPasswordLineEdit"),
             {MakeEdit<CPasswordLineEdit>(page, QStringLiteral("secret")), MakeEdit<CPasswordLineEdit>(page, {})});
-        auto* validating = MakeEdit<CValidateLineEdit>(page, QStringLiteral("Gate"));
-        validating->setObjectName(QStringLiteral("hinted"));
-        CSheetPages::AddRow(grid, QStringLiteral("CValidateLineEdit (hint)"),
-                            {validating, MakeEdit<CValidateLineEdit>(page, {})});
         auto* spin = new CIntSpinBox(page);
         spin->setRange(0, 255);
         spin->setValue(64);
@@ -68,7 +64,13 @@ const CSheetPages::Registration kEditsPage({
         readOnly->setValue(8);
         readOnly->SetInputReadOnly(true);
         CSheetPages::AddRow(grid, QStringLiteral("CIntSpinBox (editable, read-only text)"), {spin, readOnly});
+        // Last, with room below for its hint.
+        auto* validating = MakeEdit<CValidateLineEdit>(page, QStringLiteral("Gate"));
+        validating->setObjectName(QStringLiteral("hinted"));
+        CSheetPages::AddRow(grid, QStringLiteral("CValidateLineEdit (hint)"),
+                            {validating, MakeEdit<CValidateLineEdit>(page, {})});
         grid->setRowMinimumHeight(grid->rowCount(), 70);
+        page->setMinimumWidth(800);
     },
     [](QWidget* page) {
         // A refused slash raises the edit's hint at its corner.

@@ -3,6 +3,7 @@
 // them. Run under a virtual display (scripts/widgetsheet.sh).
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 #include "CSheetPages.h"
+#include "Public/Base/CTimerFactory.h"
 #include "Public/ToolTip/CToolLabel.h"
 #include "Public/ToolTip/CToolTip.h"
 
@@ -20,10 +22,11 @@ using namespace KELO_GUI_NS;
 
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-    }
+// Lets layouts, polish and the 160 ms fades finish.
+void Settle(QWidget* page) {
+    QEventLoop loop;
+    CTimerFactory::SingleShot(400, page, [&loop] { loop.quit(); });
+    loop.exec();
 }
 
 // The page, with the tool tip drawn over it where it stands on the screen.
@@ -66,10 +69,10 @@ int main(int argc, char** argv) {
         page.adjustSize();
         page.move(20, 20);
         page.show();
-        Settle();
+        Settle(&page);
         if (entry.afterShow) {
             entry.afterShow(&page);
-            Settle();
+            Settle(&page);
         }
         const QString path = folder + QLatin1Char('/') + entry.name + QStringLiteral(".png");
         if (!Picture(&page).save(path)) {

@@ -10,6 +10,14 @@ CRadioButton::CRadioButton(QWidget* parent) : QRadioButton(parent) {}
 
 CRadioButton::CRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
 
+// An open editor is deleted with the children, when this object is no longer
+// a CRadioButton; its last editing-finished must not reach us.
+CRadioButton::~CRadioButton() {
+    if (m_editor != nullptr) {
+        m_editor->disconnect(this);
+    }
+}
+
 void CRadioButton::Init() {
     m_editable = false;
     m_validator = nullptr;

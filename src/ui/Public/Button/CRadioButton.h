@@ -19,6 +19,7 @@ class CRadioButton : public QRadioButton {
 public:
     explicit CRadioButton(QWidget* parent = nullptr);
     CRadioButton(const QString& text, QWidget* parent = nullptr);
+    ~CRadioButton() override;
 
     void SetEditable(bool editable) { m_editable = editable; }
     // Kept for the owner; the in-place editor does not use it.

@@ -22,6 +22,10 @@ CRadioEditComb::CRadioEditComb(QWidget* parent) : QFrame(parent) { Init(); }
 
 CRadioEditComb::CRadioEditComb(const QString& text, QWidget* parent) : QFrame(parent), m_text(text) { Init(); }
 
+// The edit is deleted with this frame's children, after this object has
+// stopped being a CRadioEditComb; losing the focus then must not reach us.
+CRadioEditComb::~CRadioEditComb() { m_pLineEdit->disconnect(this); }
+
 void CRadioEditComb::Init() {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

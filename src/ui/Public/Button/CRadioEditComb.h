@@ -30,6 +30,7 @@ public:
     explicit CRadioEditComb(QWidget* parent = nullptr);
     // Stores the text without showing it.
     CRadioEditComb(const QString& text, QWidget* parent = nullptr);
+    ~CRadioEditComb() override;
 
     void SetShowOption(ShowOption option);
     ShowOption GetShowOption() const { return m_showOption; }

@@ -23,14 +23,18 @@ void CPasswordLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard entries are known by their texts, translated in the
+    // toolkit's own context, before the shortcut that follows a tab.
+    const QString cut = QLineEdit::tr("Cu&t");
+    const QString copy = QLineEdit::tr("&Copy");
+    const QString paste = QLineEdit::tr("&Paste");
     const QList<QAction*> actions = menu->actions();
     for (int i = 0; i < actions.size(); ++i) {
-        const QString name = actions[i]->objectName();
-        if (name == QLatin1String("edit-cut") && i > 0 && actions[i - 1]->isSeparator()) {
+        const QString entry = actions[i]->text().section(QLatin1Char('\t'), 0, 0);
+        if (entry == cut && i > 0 && actions[i - 1]->isSeparator()) {
             menu->removeAction(actions[i - 1]);
         }
-        if (name == QLatin1String("edit-cut") || name == QLatin1String("edit-copy") ||
-            name == QLatin1String("edit-paste")) {
+        if (entry == cut || entry == copy || entry == paste) {
             menu->removeAction(actions[i]);
         }
     }
