@@ -90,7 +90,7 @@ void LogWriteAll(int fd, const char* bytes, size_t length) {
             if (errno == EINTR) {
                 continue;
             }
-            return;  // a failed write is not reported; the next line tries again
+            return;  // a failed write is not reported; the line is lost
         }
         bytes += n;
         length -= static_cast<size_t>(n);
