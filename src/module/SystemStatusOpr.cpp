@@ -84,8 +84,7 @@ bool SystemStatusOpr::Run() {
     WatchCpuUsage();
     WatchMemUsage();
     WatchNetUsage();
-    ZUL_Sleep(kPeriodMs);
-    return true;
+    return WaitForPeriod(kPeriodMs);
 }
 
 void SystemStatusOpr::WatchCpuUsage() {
