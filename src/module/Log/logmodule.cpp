@@ -110,7 +110,7 @@ LogService::~LogService() {
         LogQueueLock lock(&m_queueMutex);
         DropQueueLocked();
     }
-    NotifyDrainWaiters();
+    NotifyWaiters();
     {
         ZUL_AutoLock lock(m_fileMutex);
         if (m_hFile != -1) {
@@ -151,7 +151,7 @@ int LogService::ServiceStart() {
     m_hThread = ZUL_Thread_Create(&LogService::WriteLogProc, this, kWriterStackSize, 0, 0);
     if (m_hThread == ZUL_INVALID_THREAD) {
         m_bWriterAlive = false;
-        NotifyDrainWaiters();
+        NotifyWaiters();
         return -1;
     }
     m_bRunning = true;
@@ -167,6 +167,7 @@ int LogService::ServiceStop(bool wait) {
     }
     m_bRunning = false;
     m_nStopRequest = 1;
+    NotifyWaiters();
     if (wait && writerLeft) {
         ZUL_Thread_Wait(m_hThread);  // the writer drains the queue first
         m_hThread = ZUL_INVALID_THREAD;
@@ -183,25 +184,25 @@ int LogService::ServiceStop(bool wait) {
             LogQueueLock queueLock(&m_queueMutex);
             DropQueueLocked();
         }
-        NotifyDrainWaiters();
+        NotifyWaiters();
     }
     return 0;
 }
 
 void LogService::DropQueueLocked() {
     m_queue.clear();
-    m_nDoneLines = m_nQueuedLines;
+    m_nDoneLines = m_nQueuedLines.load();
     delete[] m_pRing;
     m_pRing = nullptr;
     m_pWritePos = nullptr;
     m_nFreeBytes = 0;
 }
 
-void LogService::NotifyDrainWaiters() {
+void LogService::NotifyWaiters() {
     // Taking the mutex orders the notification after a waiter's test of its
     // condition, so no wake-up is lost.
-    { std::lock_guard<std::mutex> lock(m_drainMutex); }
-    m_drainCond.notify_all();
+    { std::lock_guard<std::mutex> lock(m_signalMutex); }
+    m_signalCond.notify_all();
 }
 
 void LogService::WaitForQueuedLines() {
@@ -210,8 +211,8 @@ void LogService::WaitForQueuedLines() {
         LogQueueLock lock(&m_queueMutex);
         queued = m_nQueuedLines;
     }
-    std::unique_lock<std::mutex> lock(m_drainMutex);
-    m_drainCond.wait(lock, [&] { return m_nDoneLines >= queued || !m_bWriterAlive; });
+    std::unique_lock<std::mutex> lock(m_signalMutex);
+    m_signalCond.wait(lock, [&] { return m_nDoneLines >= queued || !m_bWriterAlive; });
 }
 
 // The queue holds the lines in ring order, and the oldest stays queued until
@@ -265,6 +266,8 @@ int LogService::PushData(const char* line, unsigned int length) {
     m_pWritePos = place + length;
     m_nFreeBytes -= length;
     ++m_nQueuedLines;
+    lock.Unlock();
+    NotifyWaiters();
     return 0;
 }
 
@@ -281,10 +284,15 @@ void* LogService::WriteLogProc(void* param) {
                 lock.Unlock();
                 if (stopRequested) {
                     self->m_bWriterAlive = false;
-                    self->NotifyDrainWaiters();
+                    self->NotifyWaiters();
                     break;
                 }
-                ZUL_Sleep(5);
+                // Polls every 5 ms on the program's clock, and wakes at once
+                // for a new line or the stop, so that a clock a test holds
+                // still does not hold the log back.
+                std::unique_lock<std::mutex> signal(self->m_signalMutex);
+                ZUL_WaitFor(self->m_signalCond, signal, 5,
+                            [self] { return self->m_nQueuedLines != self->m_nDoneLines || self->m_nStopRequest != 0; });
                 continue;
             }
             entry = self->m_queue.front();
@@ -304,7 +312,7 @@ void* LogService::WriteLogProc(void* param) {
             self->m_nFreeBytes += entry.length;
             ++self->m_nDoneLines;
         }
-        self->NotifyDrainWaiters();
+        self->NotifyWaiters();
     }
     return nullptr;
 }

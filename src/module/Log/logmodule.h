@@ -78,13 +78,15 @@ public:
     char* m_pWritePos = nullptr;
     unsigned int m_nFreeBytes = 0;
     std::deque<_LOG> m_queue;
-    // Lines queued since the service object was made (under the queue mutex),
-    // and lines the writer has finished or a stop has dropped.
-    uint64_t m_nQueuedLines = 0;
+    // Lines queued since the service object was made (changed under the
+    // queue mutex), and lines the writer has finished or a stop has dropped.
+    std::atomic<uint64_t> m_nQueuedLines{0};
     std::atomic<uint64_t> m_nDoneLines{0};
     std::atomic<bool> m_bWriterAlive{false};
-    std::mutex m_drainMutex;
-    std::condition_variable m_drainCond;
+    // Where the idle writer waits for a line or the stop, and a caller of
+    // WaitForQueuedLines for the writer.
+    std::mutex m_signalMutex;
+    std::condition_variable m_signalCond;
     ZUL_Mutex m_fileMutex;
     int m_hFile = -1;
     unsigned int m_nFileIndex = 0;
@@ -96,7 +98,7 @@ private:
     bool RingPlaceIsFree(const char* place, unsigned int length) const;
     // Empties the queue and releases the ring; under the queue mutex.
     void DropQueueLocked();
-    void NotifyDrainWaiters();
+    void NotifyWaiters();
 };
 
 int StartLogService();

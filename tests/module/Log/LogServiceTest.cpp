@@ -137,17 +137,23 @@ TEST_F(LogServiceGlobal, LinesLoggedRightBeforeTheEndReachTheFile) {
     const struct {
         const char* name;
         void (*end)();
+        bool clockHeldStill;  // the writer must not depend on the clock moving
     } cases[] = {
-        {"the program's shutdown", [] { ShutdownLogService(); }},
+        {"the program's shutdown", [] { ShutdownLogService(); }, false},
         {"file target switched off, then the service stopped",
          [] {
              DisableTarget(LOG_TO_FILE);
              StopLogService(true);
-         }},
+         },
+         false},
+        {"the program's shutdown, clock held still", [] { ShutdownLogService(); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         kelotest::TestDir dir;
+        if (c.clockHeldStill) {
+            ZUL_Clock_SetManual(ZUL_GetWallTime());
+        }
         StartLogService();
         ASSERT_EQ(EnableTarget(LOG_TO_FILE, dir.Path().c_str(), 0, 0), 0);
         const int burst = 20000;
@@ -158,6 +164,7 @@ TEST_F(LogServiceGlobal, LinesLoggedRightBeforeTheEndReachTheFile) {
             ASSERT_EQ(KELO_LOG(ERR, "last %d", i), 0);
         }
         c.end();
+        ZUL_Clock_UseReal();
 
         const std::vector<std::string> lines = LogServiceTestSplitLines(LogServiceTestOnlyFile(dir));
         ASSERT_EQ(lines.size(), static_cast<size_t>(burst + 5));
