@@ -44,7 +44,7 @@ void DBExportRemoveFolder(const QString& folder) {
 bool DBExportBackup(const QString& copy) {
     try {
         Kelo7310::CSQLite3Conn* live = Kelo7310::CBaseProcess::GetSQLite3Conn();
-        std::lock_guard<std::recursive_mutex> lock(Kelo7310::CDBTransaction::StatementLock());
+        std::lock_guard<Kelo7310::CDBTransaction::CStatementLock> lock(Kelo7310::CDBTransaction::StatementLock());
         if (!live->IsOpen()) {
             return false;
         }
