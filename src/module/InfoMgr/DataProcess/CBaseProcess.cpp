@@ -66,7 +66,7 @@ template <class Call>
 bool BaseProcessRouted(Call call) {
     CSQLite3Conn* conn = CBaseProcess::GetSQLite3Conn();
     try {
-        std::lock_guard<std::recursive_mutex> lock(CDBTransaction::StatementLock());
+        std::lock_guard<CDBTransaction::CStatementLock> lock(CDBTransaction::StatementLock());
         return call(*conn);
     } catch (const CSQlite3Error& e) {
         CError error(3, e.what(), e.GetCode());
@@ -107,7 +107,7 @@ bool CBaseProcess::InsertAndReadKey(ZUL_Mutex& tableMutex, const std::string& in
                                     const char* table, int& key) {
     // Statement lock first, table mutex second: the order every inserting
     // thread takes them in, also a thread inside an open transaction.
-    std::lock_guard<std::recursive_mutex> statementLock(CDBTransaction::StatementLock());
+    std::lock_guard<CDBTransaction::CStatementLock> statementLock(CDBTransaction::StatementLock());
     ZUL_AutoLock tableLock(tableMutex);
     if (!Execute(insertSql, params)) {
         return false;
