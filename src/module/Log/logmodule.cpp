@@ -486,17 +486,18 @@ int AdjustLogLevel(log_level level) {
 }
 
 int FormatTimeAndName(char* buffer, unsigned int size, log_level level, const char* file, int line) {
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
+    // The program's clock, so a line's time agrees with the times it reports.
+    const int64_t wallMs = ZUL_GetWallTime();
+    const time_t seconds = static_cast<time_t>(wallMs / 1000);
     tm local;
-    localtime_r(&now.tv_sec, &local);
+    localtime_r(&seconds, &local);
     const int index = static_cast<int>(level);
     const char* text = index >= 0 && index < 4 ? g_logLevelText[index] : "UNKNOWN";
     return snprintf(buffer, buffer ? size : 0, "[%04u-%02u-%02u %02u:%02u:%02u.%03u][%s] ",
                     static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
                     static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
                     static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec),
-                    static_cast<unsigned>(now.tv_nsec / 1000000L), text);
+                    static_cast<unsigned>(wallMs % 1000), text);
 }
 
 int WriteLog(log_level level, const char* file, int line, const char* format, ...) {
