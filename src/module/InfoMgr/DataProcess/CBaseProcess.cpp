@@ -113,6 +113,18 @@ bool CBaseProcess::Execute(const std::string& sql, const CSQLite3Params& params,
     return BaseProcessRouted([&](CSQLite3Conn& conn) { return conn.Execute(sql, params, rs); });
 }
 
+bool CBaseProcess::HasRow(const std::string& sql, const CSQLite3Params& params) {
+    CSQLite3Recordset rs;
+    Execute(sql, params, rs);
+    return !rs.m_bEOF;
+}
+
+bool CBaseProcess::CountAboveZero(const std::string& sql, const CSQLite3Params& params) {
+    CSQLite3Recordset rs;
+    Execute(sql, params, rs);
+    return !rs.m_bEOF && rs.GetInt(0) > 0;
+}
+
 bool CBaseProcess::InsertAndReadKey(ZUL_Mutex& tableMutex, const std::string& insertSql, const CSQLite3Params& params,
                                     const char* table, int& key) {
     // Statement lock first, table mutex second: the order every inserting

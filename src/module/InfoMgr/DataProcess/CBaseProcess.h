@@ -45,6 +45,12 @@ public:
     static bool Execute(const std::string& sql, const CSQLite3Params& params);
     static bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
 
+    // Existence checks: whether the query yields a row, or for a "SELECT
+    // COUNT(*)" query whether its count is above 0. A query that could not
+    // run (a receiver took its error) counts as yielding no row.
+    static bool HasRow(const std::string& sql, const CSQLite3Params& params = CSQLite3Params());
+    static bool CountAboveZero(const std::string& sql, const CSQLite3Params& params = CSQLite3Params());
+
     // Inserts one row and reads its new key back with "SELECT MAX(LSH) FROM
     // <table>", holding the statement lock and the table class's mutex across
     // both, so that concurrent inserts into the table never see each other's

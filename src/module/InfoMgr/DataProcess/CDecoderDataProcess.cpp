@@ -3,7 +3,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Public/CStoredSecret.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 
 namespace Kelo7310 {
 
@@ -14,13 +14,7 @@ namespace {
 void DecoderReadRow(const CSQLite3Recordset& rs, tagDecoderData& rec) {
     rec = tagDecoderData();
     rec.LSH = rs.GetInt(0);
-    CopyFieldText(rec.Name, rs.GetString(1));
-    CopyFieldText(rec.Address, rs.GetString(2));
-    CopyFieldText(rec.UserName, rs.GetString(3));
-    CopyFieldText(rec.UserPwd, CStoredSecret::Reveal(rs.GetString(4)));
-    rec.Port = static_cast<unsigned short>(rs.GetInt(5));
-    CopyFieldText(rec.Identifier, rs.GetString(6));
-    CopyFieldText(rec.IPServerAddr, rs.GetString(7));
+    ReadLoginColumns(rs, rec);
     rec.LoginType = rs.GetInt(8);
     rec.BNCOutputNum = rs.GetInt(9);
     rec.VGAOutputNum = rs.GetInt(10);
@@ -31,32 +25,16 @@ void DecoderReadRow(const CSQLite3Recordset& rs, tagDecoderData& rec) {
 
 // The 13 columns from Name to DecodingResolution, in table order.
 CSQLite3Params DecoderColumnValues(const tagDecoderData& rec) {
-    return {FieldText(rec.Name),
-            FieldText(rec.Address),
-            FieldText(rec.UserName),
-            CStoredSecret::Protect(FieldText(rec.UserPwd)),
-            rec.Port,
-            FieldText(rec.Identifier),
-            FieldText(rec.IPServerAddr),
-            rec.LoginType,
-            rec.BNCOutputNum,
-            rec.VGAOutputNum,
-            rec.HDMIOutputNum,
-            rec.DVIOutputNum,
-            rec.DecodingResolution};
+    CSQLite3Params values = LoginColumnValues(rec);
+    values.insert(values.end(), {rec.LoginType, rec.BNCOutputNum, rec.VGAOutputNum, rec.HDMIOutputNum, rec.DVIOutputNum,
+                                 rec.DecodingResolution});
+    return values;
 }
 
 }  // namespace
 
 void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Decoder;", rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagDecoderData rec;
-        DecoderReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_Decoder;", {}, out, DecoderReadRow);
 }
 
 void CDecoderDataProcess::InsertInto(tagDecoderData& rec) {
@@ -68,9 +46,8 @@ void CDecoderDataProcess::InsertInto(tagDecoderData& rec) {
 }
 
 bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh}, rs);
-    return !rs.m_bEOF;
+    return CBaseProcess::HasRow("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);",
+                                {identifier, lsh});
 }
 
 void CDecoderDataProcess::Update(const tagDecoderData& rec) {

@@ -56,16 +56,10 @@ void CSpencialTablePassword::CreateTable() {
 }
 
 bool CSpencialTablePassword::IsTableCreate() {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM sqlite_master WHERE (type = 'table' and name = 'TSpecial1')", rs);
-    return !rs.m_bEOF;
+    return CBaseProcess::HasRow("SELECT * FROM sqlite_master WHERE (type = 'table' and name = 'TSpecial1')");
 }
 
-bool CSpencialTablePassword::HasValues() {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TSpecial1", rs);
-    return !rs.m_bEOF;
-}
+bool CSpencialTablePassword::HasValues() { return CBaseProcess::HasRow("SELECT * FROM TSpecial1"); }
 
 int CSpencialTablePassword::InsertInto(const std::string& user, const std::string& password) {
     CBaseProcess::Execute("INSERT INTO TSpecial1 VALUES(?, ?, ?, ?)",
