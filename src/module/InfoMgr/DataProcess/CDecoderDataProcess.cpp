@@ -14,7 +14,7 @@ namespace {
 void DecoderReadRow(const CSQLite3Recordset& rs, tagDecoderData& rec) {
     rec = tagDecoderData();
     rec.LSH = rs.GetInt(0);
-    ReadLoginColumns(rs, rec);
+    ReadLoginColumns(rs, rec, "TInfo_Decoder");
     rec.LoginType = rs.GetInt(8);
     rec.BNCOutputNum = rs.GetInt(9);
     rec.VGAOutputNum = rs.GetInt(10);
@@ -24,11 +24,13 @@ void DecoderReadRow(const CSQLite3Recordset& rs, tagDecoderData& rec) {
 }
 
 // The 13 columns from Name to DecodingResolution, in table order.
-CSQLite3Params DecoderColumnValues(const tagDecoderData& rec) {
-    CSQLite3Params values = LoginColumnValues(rec);
+bool DecoderColumnValues(const tagDecoderData& rec, CSQLite3Params& values) {
+    if (!LoginColumnValues(rec, "TInfo_Decoder", values)) {
+        return false;
+    }
     values.insert(values.end(), {rec.LoginType, rec.BNCOutputNum, rec.VGAOutputNum, rec.HDMIOutputNum, rec.DVIOutputNum,
                                  rec.DecodingResolution});
-    return values;
+    return true;
 }
 
 }  // namespace
@@ -38,11 +40,16 @@ void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out) {
 }
 
 void CDecoderDataProcess::InsertInto(tagDecoderData& rec) {
+    CSQLite3Params values;
+    if (!DecoderColumnValues(rec, values)) {
+        return;
+    }
     CBaseProcess::InsertAndReadKey(m_mutex,
                                    "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
                                    "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, "
-                                   "DVIOutputNum, DecodingResolution) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                                   DecoderColumnValues(rec), "TInfo_Decoder", rec.LSH);
+                                   "DVIOutputNum, DecodingResolution) "
+                                   "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+                                   values, "TInfo_Decoder", rec.LSH);
 }
 
 bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
@@ -51,10 +58,13 @@ bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identif
 }
 
 void CDecoderDataProcess::Update(const tagDecoderData& rec) {
-    CSQLite3Params params = DecoderColumnValues(rec);
+    CSQLite3Params params;
+    if (!DecoderColumnValues(rec, params)) {
+        return;
+    }
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
-        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
         "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
         params);

@@ -14,7 +14,7 @@ namespace {
 void DeviceReadRow(const CSQLite3Recordset& rs, tagDeviceData& rec) {
     rec = tagDeviceData();
     rec.LSH = rs.GetInt(0);
-    ReadLoginColumns(rs, rec);
+    ReadLoginColumns(rs, rec, "TInfo_Device");
     CopyFieldText(rec.MulticastAddr, rs.GetString(8));
     rec.LoginType = rs.GetInt(9);
     rec.InputChanNum = rs.GetInt(10);
@@ -29,12 +29,14 @@ void DeviceReadRow(const CSQLite3Recordset& rs, tagDeviceData& rec) {
 }
 
 // The 18 columns from Name to ServerPort, in table order.
-CSQLite3Params DeviceColumnValues(const tagDeviceData& rec) {
-    CSQLite3Params values = LoginColumnValues(rec);
+bool DeviceColumnValues(const tagDeviceData& rec, CSQLite3Params& values) {
+    if (!LoginColumnValues(rec, "TInfo_Device", values)) {
+        return false;
+    }
     values.insert(values.end(), {FieldText(rec.MulticastAddr), rec.LoginType, rec.InputChanNum, rec.InputIpChanNum,
                                  rec.RealChanNum, rec.RealIpChanNum, rec.ZeroChanNum, rec.StarChanNo, rec.DVRType,
                                  FieldText(rec.IDForLoginIPServer), rec.ServerPort});
-    return values;
+    return true;
 }
 
 }  // namespace
@@ -80,21 +82,28 @@ bool CDeviceDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifi
 }
 
 void CDeviceDataProcess::InsertInto(tagDeviceData& rec) {
+    CSQLite3Params values;
+    if (!DeviceColumnValues(rec, values)) {
+        return;
+    }
     CBaseProcess::InsertAndReadKey(
         m_mutex,
         "INSERT INTO TInfo_Device (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
         "MulticastAddr, LoginType, InputChanNum, InputIpChanNum, RealChanNum, RealIpChanNum, ZeroChanNum, "
         "StarChanNo, DVRType, IDForLoginIPServer, ServerPort) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        DeviceColumnValues(rec), "TInfo_Device", rec.LSH);
+        "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        values, "TInfo_Device", rec.LSH);
 }
 
 void CDeviceDataProcess::Update(const tagDeviceData& rec) {
-    CSQLite3Params params = DeviceColumnValues(rec);
+    CSQLite3Params params;
+    if (!DeviceColumnValues(rec, params)) {
+        return;
+    }
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
-        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, Identifier = ?, "
-        "IPServerAddr = ?, MulticastAddr = ?, LoginType = ?, InputChanNum = ?, InputIpChanNum = ?, "
+        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
+        "Identifier = ?, IPServerAddr = ?, MulticastAddr = ?, LoginType = ?, InputChanNum = ?, InputIpChanNum = ?, "
         "RealChanNum = ?, RealIpChanNum = ?, ZeroChanNum = ?, StarChanNo = ?, DVRType = ?, "
         "IDForLoginIPServer = ?, ServerPort = ? WHERE (LSH = ?);",
         params);

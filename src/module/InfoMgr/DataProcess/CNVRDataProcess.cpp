@@ -14,16 +14,18 @@ namespace {
 void NVRReadRow(const CSQLite3Recordset& rs, tagNVRData& rec) {
     rec = tagNVRData();
     rec.LSH = static_cast<unsigned int>(rs.GetInt(0));
-    ReadLoginColumns(rs, rec);
+    ReadLoginColumns(rs, rec, "TInfo_NVR");
     rec.LoginType = static_cast<LoginType::Type>(rs.GetInt(8));
     CopyFieldText(rec.IDForLoginIPServer, rs.GetString(9));
 }
 
 // The nine columns from Name to IDForLoginIPServer, in table order.
-CSQLite3Params NVRColumnValues(const tagNVRData& rec) {
-    CSQLite3Params values = LoginColumnValues(rec);
+bool NVRColumnValues(const tagNVRData& rec, CSQLite3Params& values) {
+    if (!LoginColumnValues(rec, "TInfo_NVR", values)) {
+        return false;
+    }
     values.insert(values.end(), {static_cast<int>(rec.LoginType), FieldText(rec.IDForLoginIPServer)});
-    return values;
+    return true;
 }
 
 }  // namespace
@@ -37,21 +39,28 @@ bool CNVRDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier,
 }
 
 void CNVRDataProcess::InsertInto(tagNVRData& rec) {
+    CSQLite3Params values;
+    if (!NVRColumnValues(rec, values)) {
+        return;
+    }
     int key = static_cast<int>(rec.LSH);
     if (CBaseProcess::InsertAndReadKey(m_mutex,
                                        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, "
                                        "IPServerAddr, LoginType, IDForLoginIPServer) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                                       NVRColumnValues(rec), "TInfo_NVR", key)) {
+                                       "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?);",
+                                       values, "TInfo_NVR", key)) {
         rec.LSH = static_cast<unsigned int>(key);
     }
 }
 
 void CNVRDataProcess::Update(const tagNVRData& rec) {
-    CSQLite3Params params = NVRColumnValues(rec);
+    CSQLite3Params params;
+    if (!NVRColumnValues(rec, params)) {
+        return;
+    }
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
-        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
         params);
 }
