@@ -39,6 +39,7 @@ struct SecretKeyState {
     std::string cachedPath;  // the file the cached key came from
     std::string cachedKey;
     unsigned int generation = 0;
+    std::string warnedPath;  // the exposed key file last warned of
 };
 
 SecretKeyState& SecretState() {
@@ -182,7 +183,8 @@ std::string SecretLoadKey(CStoredSecret::KeyState* state, std::string* usedPath)
         if (result == CStoredSecret::KeyState::Usable) {
             shared.cachedPath = path;
             shared.cachedKey = key;
-        } else if (result == CStoredSecret::KeyState::Exposed) {
+        } else if (result == CStoredSecret::KeyState::Exposed && shared.warnedPath != path) {
+            shared.warnedPath = path;
             KELO_LOG(ERR,
                      "[CStoredSecret]the key file %s belongs to another user or others can read it; it is not used",
                      path.c_str());

@@ -44,8 +44,8 @@ class CSecretKeyGuard {
 public:
     enum class State { Usable, Mismatch, Missing, WrongSize, NotAFile, Exposed, Unreadable };
 
-    static const int kNoticeCode = 7;
-    static const int kKeyRefusedCode = -1;
+    static constexpr int kNoticeCode = 7;
+    static constexpr int kKeyRefusedCode = -1;
 
     CSecretKeyGuard() = delete;
 
