@@ -293,31 +293,32 @@ std::string CStoredSecret::KeyCheckValue() {
 }
 
 std::string CStoredSecret::DescribeKeyState(KeyState state) {
-    const std::string file = GetKeyFile();
+    const char* problem = "cannot be read";
+    const char* remedy = "Make it readable by you";
     switch (state) {
         case KeyState::Usable:
-            return "The key file " + file + " of the stored passwords is in order.";
+            return "The key file " + GetKeyFile() + " of the stored passwords is in order.";
         case KeyState::Missing:
-            return "The key file " + file +
-                   " of the stored passwords is missing. Put back the key file these passwords were stored with "
-                   "(it belongs to the user who stored them) and restart the program.";
+            problem = "is missing";
+            remedy = "Put back the key file these passwords were stored with (it belongs to the user who stored them)";
+            break;
         case KeyState::WrongSize:
-            return "The key file " + file +
-                   " of the stored passwords is damaged (it must hold exactly 32 bytes). Put back the key file these "
-                   "passwords were stored with and restart the program.";
+            problem = "is damaged (it must hold exactly 32 bytes)";
+            remedy = "Put back the key file these passwords were stored with";
+            break;
         case KeyState::NotAFile:
-            return "The key file " + file +
-                   " of the stored passwords is a folder, a link or no regular file. Put the key file itself in its "
-                   "place and restart the program.";
+            problem = "is a folder, a link or no regular file";
+            remedy = "Put the key file itself in its place";
+            break;
         case KeyState::Exposed:
-            return "The key file " + file +
-                   " of the stored passwords belongs to another user or others can read it, so it is not used. Make "
-                   "it yours and readable by you only (chmod 600) and restart the program.";
+            problem = "belongs to another user or others can read it, so it is not used";
+            remedy = "Make it yours and readable by you only (chmod 600)";
+            break;
         case KeyState::Unreadable:
             break;
     }
-    return "The key file " + file +
-           " of the stored passwords cannot be read. Make it readable by you and restart the program.";
+    return "The key file " + GetKeyFile() + " of the stored passwords " + problem + ". " + remedy +
+           " and restart the program.";
 }
 
 std::string CStoredSecret::Protect(const std::string& clear, const std::string& context) {
