@@ -57,9 +57,30 @@ ZUL_API void* ZUL_ThreadTls_Get(ZUL_TLS* tls);
 ZUL_API int ZUL_ThreadTls_SetValue(ZUL_TLS* tls, void* value);
 ZUL_API void* ZUL_ThreadTls_GetValue(ZUL_TLS* tls);
 
-/* ---- time ---- */
+/* ---- time ----
+ * The one clock of the program and of every stand-in: all time readings and
+ * timed waits go through here. It follows the system until a test takes it
+ * over (ZUL_Clock_SetManual); from then on it moves only when told to, and a
+ * step wakes every wait whose deadline it passes. */
 ZUL_API void ZUL_Sleep(unsigned int milliseconds);
+/* Milliseconds on a monotonic count; wraps after 2^32 ms like the system's. */
 ZUL_API uint32_t ZUL_GetTimeTick(void);
+/* The same count without the wrap. */
+ZUL_API uint64_t ZUL_GetTimeTick64(void);
+/* Wall time: milliseconds since 1970-01-01 UTC. */
+ZUL_API int64_t ZUL_GetWallTime(void);
+
+/* Test control. SetManual freezes the clock at the given wall time; the tick
+ * keeps its value. Advance moves wall time and tick together. SetTick and
+ * SetWallTime set one of them alone (SetTick may go just below the 32-bit
+ * wrap). Each of them makes the clock manual when it was not. UseReal hands
+ * the clock back to the system; the tick then goes on from where it stood. */
+ZUL_API void ZUL_Clock_SetManual(int64_t wallTimeMs);
+ZUL_API void ZUL_Clock_Advance(uint64_t milliseconds);
+ZUL_API void ZUL_Clock_SetTick(uint64_t tick);
+ZUL_API void ZUL_Clock_SetWallTime(int64_t wallTimeMs);
+ZUL_API void ZUL_Clock_UseReal(void);
+ZUL_API int ZUL_Clock_IsManual(void);
 
 /* ---- developer channel, apart from the log files ---- */
 ZUL_API void ZUL_OutputDebug(const char* format, ...)
@@ -186,6 +207,32 @@ ZUL_API void ZUL_SetFigureSource(const ZUL_FIGURE_SOURCE* source);
 
 #ifdef __cplusplus
 } /* extern "C" */
+
+#include <condition_variable>
+#include <mutex>
+
+/* One step of a timed wait on the clock: returns after a notification of
+ * cond, a step of the clock, or a while; the caller loops on its condition
+ * and the deadline (ZUL_WaitUntil does). */
+ZUL_API void ZUL_Clock_WaitSlice(std::condition_variable& cond, std::unique_lock<std::mutex>& lock, uint64_t deadline);
+
+/* Waits on cond until pred holds or the clock reaches deadline (a
+ * ZUL_GetTimeTick64 value); returns pred(). lock must hold cond's mutex. */
+template <class Pred>
+bool ZUL_WaitUntil(std::condition_variable& cond, std::unique_lock<std::mutex>& lock, uint64_t deadline, Pred pred) {
+    while (!pred()) {
+        if (ZUL_GetTimeTick64() >= deadline) {
+            return pred();
+        }
+        ZUL_Clock_WaitSlice(cond, lock, deadline);
+    }
+    return true;
+}
+
+template <class Pred>
+bool ZUL_WaitFor(std::condition_variable& cond, std::unique_lock<std::mutex>& lock, uint64_t milliseconds, Pred pred) {
+    return ZUL_WaitUntil(cond, lock, ZUL_GetTimeTick64() + milliseconds, pred);
+}
 
 /* A mutex that the holding thread may lock again, as often as it unlocks. */
 class ZUL_API ZUL_Mutex {

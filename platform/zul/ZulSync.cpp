@@ -4,6 +4,8 @@
 #include <pthread.h>
 #include <time.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <new>
 
 struct ZUL_MutexObj {
@@ -11,28 +13,10 @@ struct ZUL_MutexObj {
 };
 
 struct ZUL_SemObj {
-    pthread_mutex_t mutex;
-    pthread_cond_t cond;
-    unsigned int count;
+    std::mutex mutex;
+    std::condition_variable cond;
+    unsigned int count = 0;
 };
-
-namespace {
-
-// Timed waits run on the monotonic clock so that setting the wall clock (the
-// client synchronises device and PC time) neither shortens nor stretches them.
-timespec ZulSyncDeadline(unsigned int milliseconds) {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    ts.tv_sec += static_cast<time_t>(milliseconds / 1000u);
-    ts.tv_nsec += static_cast<long>(milliseconds % 1000u) * 1000000L;
-    if (ts.tv_nsec >= 1000000000L) {
-        ts.tv_sec += 1;
-        ts.tv_nsec -= 1000000000L;
-    }
-    return ts;
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -84,15 +68,6 @@ int ZUL_SemCreate(ZUL_SEM* sem, unsigned int initialCount) {
     if (!obj) {
         return -1;
     }
-    pthread_condattr_t attr;
-    pthread_condattr_init(&attr);
-    pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
-    const bool ok = pthread_mutex_init(&obj->mutex, nullptr) == 0 && pthread_cond_init(&obj->cond, &attr) == 0;
-    pthread_condattr_destroy(&attr);
-    if (!ok) {
-        delete obj;
-        return -1;
-    }
     obj->count = initialCount;
     *sem = obj;
     return 0;
@@ -103,10 +78,9 @@ int ZUL_SemPost(ZUL_SEM* sem) {
         return -1;
     }
     ZUL_SemObj* obj = *sem;
-    pthread_mutex_lock(&obj->mutex);
+    std::lock_guard<std::mutex> lock(obj->mutex);
     ++obj->count;
-    pthread_cond_signal(&obj->cond);
-    pthread_mutex_unlock(&obj->mutex);
+    obj->cond.notify_one();
     return 0;
 }
 
@@ -115,41 +89,32 @@ int ZUL_SemWait(ZUL_SEM* sem) {
         return -1;
     }
     ZUL_SemObj* obj = *sem;
-    pthread_mutex_lock(&obj->mutex);
-    while (obj->count == 0) {
-        pthread_cond_wait(&obj->cond, &obj->mutex);
-    }
+    std::unique_lock<std::mutex> lock(obj->mutex);
+    obj->cond.wait(lock, [obj] { return obj->count > 0; });
     --obj->count;
-    pthread_mutex_unlock(&obj->mutex);
     return 0;
 }
 
+// Timed on the program's clock, which is monotonic: setting the wall clock
+// (the client synchronises device and PC time) neither shortens nor
+// stretches the wait, and a test steps it instead of waiting it out.
 int ZUL_SemTimedWait(ZUL_SEM* sem, unsigned int milliseconds) {
     if (!sem || !*sem) {
         return -1;
     }
     ZUL_SemObj* obj = *sem;
-    const timespec deadline = ZulSyncDeadline(milliseconds);
-    pthread_mutex_lock(&obj->mutex);
-    int rc = 0;
-    while (obj->count == 0 && rc != ETIMEDOUT) {
-        rc = pthread_cond_timedwait(&obj->cond, &obj->mutex, &deadline);
+    std::unique_lock<std::mutex> lock(obj->mutex);
+    if (!ZUL_WaitFor(obj->cond, lock, milliseconds, [obj] { return obj->count > 0; })) {
+        return -1;
     }
-    int result = -1;
-    if (obj->count > 0) {
-        --obj->count;
-        result = 0;
-    }
-    pthread_mutex_unlock(&obj->mutex);
-    return result;
+    --obj->count;
+    return 0;
 }
 
 int ZUL_SemDestroy(ZUL_SEM* sem) {
     if (!sem || !*sem) {
         return -1;
     }
-    pthread_cond_destroy(&(*sem)->cond);
-    pthread_mutex_destroy(&(*sem)->mutex);
     delete *sem;
     *sem = nullptr;
     return 0;

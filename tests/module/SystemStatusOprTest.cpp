@@ -223,6 +223,7 @@ TEST_F(SystemStatusOprTest, UpdateTypeIsPublishedOnlyDuringTheNotification) {
 }
 
 TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher) {
+    ZUL_Clock_SetManual(1700000000000LL);
     m_figures.cpuNumber = 1;
     m_figures.cpu = {SystemStatusFakeFigures::Sample(250, 1000)};
     m_figures.adapters = 1;
@@ -231,17 +232,19 @@ TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher) {
     ASSERT_TRUE(watcher->BeginWatch());
     EXPECT_FALSE(watcher->BeginWatch());  // one worker only
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (watcher->GetCpuUsage() != 75 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The measurement comes from the worker's passes, one per period.
+    for (int step = 0; step < 100000 && watcher->GetCpuUsage() != 75; ++step) {
+        ZUL_Clock_Advance(500);
+        std::this_thread::yield();
     }
     EXPECT_EQ(watcher->GetCpuUsage(), 75);
 
-    // Destroyed while measuring: the worker is stopped before the memory goes.
+    // Destroyed in its pause with the clock standing still: the stop ends the
+    // pause, and the worker is gone before the memory goes.
+    const uint64_t tick = ZUL_GetTimeTick64();
     watcher.reset();
-    const int queries = m_figures.cpuQueries.load();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_EQ(m_figures.cpuQueries.load(), queries);
+    EXPECT_EQ(ZUL_GetTimeTick64(), tick);
+    ZUL_Clock_UseReal();
 }
 
 TEST_F(SystemStatusOprTest, EndWatchWithoutAWorkerReturnsAtOnce) {

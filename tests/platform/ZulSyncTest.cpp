@@ -55,43 +55,13 @@ TEST(ZulMutex, PlainMutexGuardsAndIsDestroyed) {
     EXPECT_EQ(ZUL_MutexLock(&mutex), -1);
 }
 
-TEST(ZulSemaphore, TimedWait) {
-    struct Case {
-        const char* name;
-        unsigned int initial;
-        int postAfterMs;  // -1: nobody posts
-        unsigned int waitMs;
-        int expected;
-        uint32_t minElapsed;
-        uint32_t maxElapsed;
-    };
-    const Case cases[] = {
-        {"times out", 0, -1, 100, -1, 95, 2000},
-        {"count available", 1, -1, 5000, 0, 0, 1000},
-        {"posted while waiting", 0, 50, 5000, 0, 40, 2500},
-        {"zero wait, nothing posted", 0, -1, 0, -1, 0, 1000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ZUL_SEM sem = nullptr;
-        ASSERT_EQ(ZUL_SemCreate(&sem, c.initial), 0);
-        std::thread poster;
-        if (c.postAfterMs >= 0) {
-            poster = std::thread([&sem, &c] {
-                ZUL_Sleep(static_cast<unsigned int>(c.postAfterMs));
-                ZUL_SemPost(&sem);
-            });
-        }
-        const uint32_t start = ZUL_GetTimeTick();
-        EXPECT_EQ(ZUL_SemTimedWait(&sem, c.waitMs), c.expected);
-        const uint32_t elapsed = ZUL_GetTimeTick() - start;
-        EXPECT_GE(elapsed, c.minElapsed);
-        EXPECT_LE(elapsed, c.maxElapsed);
-        if (poster.joinable()) {
-            poster.join();
-        }
-        EXPECT_EQ(ZUL_SemDestroy(&sem), 0);
-    }
+// On the system clock: the clock-driven cases are in the clock's own tests.
+TEST(ZulSemaphore, TimedWaitTakesWhatIsThereOrGivesUp) {
+    ZUL_SEM sem = nullptr;
+    ASSERT_EQ(ZUL_SemCreate(&sem, 1), 0);
+    EXPECT_EQ(ZUL_SemTimedWait(&sem, 3600000), 0);  // a count is there: no wait
+    EXPECT_EQ(ZUL_SemTimedWait(&sem, 0), -1);       // none left, no time given
+    EXPECT_EQ(ZUL_SemDestroy(&sem), 0);
 }
 
 TEST(ZulSemaphore, EveryPostWakesOneWait) {

@@ -16,7 +16,7 @@ CBaseThread::~CBaseThread() {
                 "thread id: [%llu]",
                 static_cast<unsigned long long>(GetThreadId()));
         }
-        m_bStop.store(true, std::memory_order_release);
+        RequestStop();
         JoinWorker();
     }
     if (m_hStartSem != nullptr) {
@@ -75,8 +75,21 @@ int CBaseThread::EndThread() {
     if (m_hThread == ZUL_INVALID_THREAD) {
         return 0;
     }
-    m_bStop.store(true, std::memory_order_release);
+    RequestStop();
     return JoinWorker();
+}
+
+void CBaseThread::RequestStop() {
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_bStop.store(true, std::memory_order_release);
+    }
+    m_stopCond.notify_all();
+}
+
+bool CBaseThread::WaitForPeriod(unsigned int milliseconds) {
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    return !ZUL_WaitFor(m_stopCond, lock, milliseconds, [this] { return m_bStop.load(std::memory_order_acquire); });
 }
 
 void* CBaseThread::WorkThread(void* param) {

@@ -2,7 +2,9 @@
 #define KELO_MODULE_PUBLIC_CBASETHREAD_H
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "Zul.h"
 
@@ -53,11 +55,18 @@ protected:
     // For long passes of Run() that want to give up early.
     bool IsStopRequested() const { return m_bStop.load(std::memory_order_acquire); }
 
+    // The pause of a periodic worker: waits the period out on the program's
+    // clock, but returns at once when the stop is requested before or during
+    // the wait, so EndThread never waits for a period to end. True when the
+    // whole period passed, false when the worker is to stop.
+    bool WaitForPeriod(unsigned int milliseconds);
+
 private:
     static void* WorkThread(void* param);
     void Work();
     void ReleaseStarter(bool initResult, bool& released);
     int JoinWorker();
+    void RequestStop();
 
     ZUL_THREAD m_hThread = ZUL_INVALID_THREAD;  // touched by the owner's thread only
     std::atomic<uint64_t> m_ullThreadId{0};
@@ -65,6 +74,8 @@ private:
     std::atomic<bool> m_bStop{false};
     bool m_bInitResult = false;         // ordered by the start semaphore
     std::atomic<bool> m_bEnded{false};  // the worker has left all of the derived code
+    std::mutex m_stopMutex;             // orders a stop request with WaitForPeriod
+    std::condition_variable m_stopCond;
 };
 
 }  // namespace Kelo7310

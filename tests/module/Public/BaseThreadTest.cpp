@@ -247,3 +247,47 @@ TEST_F(BaseThread, DestroyingAnObjectWhoseWorkerEndedByItselfJoinsIt) {
     }
     EXPECT_TRUE(receiver.Errors().empty());
 }
+
+namespace kelo_basethread_test {
+
+// A periodic worker: one pass, then the pause, as the core's watchers do.
+class PeriodicWorker : public Kelo7310::CBaseThread {
+public:
+    std::atomic<int> passes{0};
+    std::atomic<int> fullPeriods{0};
+
+protected:
+    bool Run() override {
+        ++passes;
+        if (!WaitForPeriod(60000)) {
+            return false;
+        }
+        ++fullPeriods;
+        return true;
+    }
+};
+
+}  // namespace kelo_basethread_test
+
+TEST_F(BaseThread, PeriodicWaitEndsAtOnceOnStopAndOtherwiseLastsItsPeriod) {
+    ZUL_Clock_SetManual(1700000000000LL);
+    const uint64_t start = ZUL_GetTimeTick64();
+    kelo_basethread_test::PeriodicWorker worker;
+    ASSERT_TRUE(worker.BeginThread());
+
+    // A full period on the clock gives the next pass.
+    while (worker.passes.load() < 2) {
+        ZUL_Clock_Advance(1000);
+        std::this_thread::yield();
+    }
+    EXPECT_GE(ZUL_GetTimeTick64(), start + 60000);
+    EXPECT_GE(worker.fullPeriods.load(), 1);
+
+    // With the clock standing still, the stop ends the wait.
+    const uint64_t stopAt = ZUL_GetTimeTick64();
+    const int periods = worker.fullPeriods.load();
+    EXPECT_EQ(worker.EndThread(), 0);
+    EXPECT_EQ(ZUL_GetTimeTick64(), stopAt);
+    EXPECT_EQ(worker.fullPeriods.load(), periods);
+    ZUL_Clock_UseReal();
+}
