@@ -293,29 +293,30 @@ std::string CStoredSecret::KeyCheckValue() {
 }
 
 std::string CStoredSecret::DescribeKeyState(KeyState state) {
+    // What is wrong, and what the operator does about it.
+    static const struct {
+        KeyState state;
+        const char* problem;
+        const char* remedy;
+    } kTexts[] = {
+        {KeyState::Missing, "is missing",
+         "Put back the key file these passwords were stored with (it belongs to the user who stored them)"},
+        {KeyState::WrongSize, "is damaged (it must hold exactly 32 bytes)",
+         "Put back the key file these passwords were stored with"},
+        {KeyState::NotAFile, "is a folder, a link or no regular file", "Put the key file itself in its place"},
+        {KeyState::Exposed, "belongs to another user or others can read it, so it is not used",
+         "Make it yours and readable by you only (chmod 600)"},
+    };
+    if (state == KeyState::Usable) {
+        return "The key file " + GetKeyFile() + " of the stored passwords is in order.";
+    }
     const char* problem = "cannot be read";
     const char* remedy = "Make it readable by you";
-    switch (state) {
-        case KeyState::Usable:
-            return "The key file " + GetKeyFile() + " of the stored passwords is in order.";
-        case KeyState::Missing:
-            problem = "is missing";
-            remedy = "Put back the key file these passwords were stored with (it belongs to the user who stored them)";
-            break;
-        case KeyState::WrongSize:
-            problem = "is damaged (it must hold exactly 32 bytes)";
-            remedy = "Put back the key file these passwords were stored with";
-            break;
-        case KeyState::NotAFile:
-            problem = "is a folder, a link or no regular file";
-            remedy = "Put the key file itself in its place";
-            break;
-        case KeyState::Exposed:
-            problem = "belongs to another user or others can read it, so it is not used";
-            remedy = "Make it yours and readable by you only (chmod 600)";
-            break;
-        case KeyState::Unreadable:
-            break;
+    for (const auto& text : kTexts) {
+        if (text.state == state) {
+            problem = text.problem;
+            remedy = text.remedy;
+        }
     }
     return "The key file " + GetKeyFile() + " of the stored passwords " + problem + ". " + remedy +
            " and restart the program.";
