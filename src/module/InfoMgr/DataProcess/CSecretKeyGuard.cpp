@@ -185,7 +185,7 @@ CSecretKeyGuard::State GuardJudgeAndNotify(CStoredSecret::KeyState* keyState) {
     tagStoredPasswordAudit notice;
     CSecretKeyGuard::State state;
     {
-        std::lock_guard<std::recursive_mutex> statementLock(CDBTransaction::StatementLock());
+        std::lock_guard<CDBTransaction::CStatementLock> statementLock(CDBTransaction::StatementLock());
         std::lock_guard<std::mutex> lock(shared.mutex);
         state = GuardJudge(shared, &notice);
         if (keyState) {
@@ -240,7 +240,7 @@ void CSecretKeyGuard::Forget() {
 bool CSecretKeyGuard::StartNewKey() {
     GuardShared& shared = GuardState();
     {
-        std::lock_guard<std::recursive_mutex> statementLock(CDBTransaction::StatementLock());
+        std::lock_guard<CDBTransaction::CStatementLock> statementLock(CDBTransaction::StatementLock());
         std::lock_guard<std::mutex> lock(shared.mutex);
         if (CStoredSecret::GetKeyState() == CStoredSecret::KeyState::Missing) {
             CStoredSecret::CreateKey();
@@ -258,7 +258,7 @@ bool CSecretKeyGuard::StartNewKey() {
 }
 
 tagStoredPasswordAudit CSecretKeyGuard::Audit() {
-    std::lock_guard<std::recursive_mutex> statementLock(CDBTransaction::StatementLock());
+    std::lock_guard<CDBTransaction::CStatementLock> statementLock(CDBTransaction::StatementLock());
     return GuardAuditShared();
 }
 
