@@ -44,7 +44,7 @@ QString DBImportMakeFolder(const QString& zipFile) {
 // machine and user they came from: the operator learns which of them cannot
 // be revealed here, and the database is given this machine's key check.
 void DBImportAuditPasswords() {
-    const std::string staged = Kelo7310::GetCurExeDir() + "maintain/DerUze.db";
+    const std::string staged = DerUzeProcess::StagedDBPath();
     if (QFileInfo(qKelo7310::ConvertToUnicode(staged.c_str(), false)).isFile()) {
         Kelo7310::CSecretKeyGuard::AuditImportedDatabase(staged);
     }
