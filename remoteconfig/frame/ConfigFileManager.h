@@ -6,7 +6,7 @@ class QTextCodec;
 namespace YKConfig {
 
 // The library's process-wide settings holder, reached through
-// Kelo7310::CSingleton<ConfigFileManager>::Instance() and kept until process
+// CSingleton<ConfigFileManager>::Instance() and kept until process
 // exit, so settings that the host hands over survive cleanups.
 class ConfigFileManager {
 public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Log/logmodule.h"
+#include "Public/CProgramProvider.h"
 #include "Public/GuiUtility.h"
 #include "Zul.h"
 
@@ -30,6 +31,7 @@ void StartFileLog() {
 
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
+    CProgramProvider::Install();
     StartLogService();
     StartFileLog();
 

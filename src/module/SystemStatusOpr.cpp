@@ -74,10 +74,12 @@ void SystemStatusOpr::NotifyObservers(SystemUpdateType type) {
 }
 
 bool SystemStatusOpr::InitInstance() {
+    // GBK text: "start thread".
     KELO_LOG(INF, "[kjd][SystemStatusOpr]%s", "\xC6\xF4\xB6\xAF\xCF\xDF\xB3\xCC");
     return true;
 }
 
+// GBK text: "end thread".
 void SystemStatusOpr::ExitInstance() { KELO_LOG(INF, "[kjd][SystemStatusOpr]%s", "\xBD\xE1\xCA\xF8\xCF\xDF\xB3\xCC"); }
 
 bool SystemStatusOpr::Run() {

@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -69,6 +70,43 @@ void DerUzeAppTestZip(const std::string& path, const std::vector<std::pair<std::
         ASSERT_GE(zip_file_add(archive, entry.first.c_str(), source, 0), 0) << entry.first;
     }
     ASSERT_EQ(0, zip_close(archive));
+}
+
+// Rewrites the uncompressed size that the package declares for every entry
+// whose name is listed, in the local header and in the central directory,
+// so that a small package can claim any size.
+void DerUzeAppTestDeclareSizes(const std::string& path, const std::vector<std::pair<std::string, uint32_t>>& sizes) {
+    std::string bytes = ReadFileBytes(path);
+    auto put32 = [&bytes](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    auto get16 = [&bytes](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) |
+               (static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+    };
+    // Local header: signature, name length at 26, size at 22, name at 30.
+    // Central entry: signature, name length at 28, size at 24, name at 46.
+    const struct {
+        const char* signature;
+        size_t nameLength, size, name;
+    } headers[] = {{"PK\x03\x04", 26, 22, 30}, {"PK\x01\x02", 28, 24, 46}};
+    int patched = 0;
+    for (const auto& header : headers) {
+        for (size_t at = bytes.find(header.signature, 0, 4); at != std::string::npos;
+             at = bytes.find(header.signature, at + 4, 4)) {
+            const std::string name = bytes.substr(at + header.name, get16(at + header.nameLength));
+            for (const auto& entry : sizes) {
+                if (entry.first == name) {
+                    put32(at + header.size, entry.second);
+                    ++patched;
+                }
+            }
+        }
+    }
+    ASSERT_EQ(static_cast<int>(sizes.size()) * 2, patched);
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
 }
 
 std::vector<std::string> DerUzeAppTestList(const std::string& folder) {
@@ -254,6 +292,187 @@ TEST_F(DerUzeAppTest, UpdateCarriesAnOlderDatabaseIntoTheCurrentVersion) {
     // Level 1 leaves the alarm log behind.
     EXPECT_EQ("0", DerUzeAppTestQuery(Path("target.db"), "SELECT COUNT(*) FROM TLog_Alarm"));
     EXPECT_EQ(before, ReadFileBytes(Path("old.db")));
+}
+
+// A package may unpack to 1 GiB in all. One that declares more, in one
+// entry or in several, is refused before anything is written; an entry that
+// holds more than it declares is stopped and nothing of the run stays.
+TEST_F(DerUzeAppTest, UnpackingIsBoundedByTheDeclaredSizes) {
+    const uint32_t half = 1u << 29;
+    const std::string filler(4000, 'x');
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, uint32_t>> declared;
+        const char* says;
+    } rows[] = {
+        {"one entry of 1 GiB + 1 byte", {{"big.db", (1u << 30) + 1}}, "declares more than"},
+        {"three entries adding up to 1 GiB + 1 byte",
+         {{"a.db", half}, {"b.db", half - 4000}, {"c.db", 4001}},
+         "declares more than"},
+        {"an entry holding more than it declares", {{"a.db", 100}}, "a.db: the entry holds more than the 100 bytes"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::pair<std::string, std::string>> entries = {{"small.db", "small"}};
+        for (const auto& entry : row.declared) {
+            entries.emplace_back(entry.first, filler);
+        }
+        DerUzeAppTestZip(Path("lying.zip"), entries);
+        DerUzeAppTestDeclareSizes(Path("lying.zip"), row.declared);
+
+        std::string error;
+        EXPECT_FALSE(DerUzeApp::DecompressPackage(Path("lying.zip"), Path("out"), error));
+        EXPECT_NE(std::string::npos, error.find(row.says)) << error;
+        EXPECT_FALSE(std::filesystem::exists(Path("out")));
+        EXPECT_EQ(std::vector<std::string>{"lying.zip"}, DerUzeAppTestList(Root()));
+    }
+
+    // Exactly 1 GiB declared in all is within the limit.
+    DerUzeAppTestZip(Path("limit.zip"), {{"a.db", filler}, {"b.db", filler}});
+    DerUzeAppTestDeclareSizes(Path("limit.zip"), {{"a.db", half}, {"b.db", half}});
+    std::string error;
+    EXPECT_TRUE(DerUzeApp::DecompressPackage(Path("limit.zip"), Path("out"), error)) << error;
+    EXPECT_EQ(filler, ReadFileBytes(Path("out/b.db")));
+}
+
+TEST_F(DerUzeAppTest, ThePackageIsTheOwnersOnly) {
+    ASSERT_TRUE(WriteFileBytes(Path("DerUze.db"), "users, rights and passwords"));
+    ASSERT_TRUE(WriteFileBytes(Path("old.zip"), "an older package"));
+    ASSERT_EQ(0, ::chmod(Path("old.zip").c_str(), 0644));
+    for (const char* package : {"new.zip", "old.zip"}) {
+        SCOPED_TRACE(package);
+        std::string errors;
+        ASSERT_EQ(1, Run({"-compress", Path("DerUze.db"), Path(package)}, errors)) << errors;
+        struct stat info;
+        ASSERT_EQ(0, ::stat(Path(package).c_str(), &info));
+        EXPECT_EQ(0600, info.st_mode & 0777);
+    }
+}
+
+// Failed runs of the tool leave their target byte for byte as it was.
+TEST_F(DerUzeAppTest, AFailedRunLeavesTheTargetAsItWas) {
+    const std::string version = "UPDATE TCfg_SystemParam SET DatabaseVersion = ";
+    const struct {
+        const char* name;
+        std::string sourceSql;               // run on a copy of the benchmark; empty: the source is the target
+        std::vector<std::string> arguments;  // after the command; "S" source, "T" target
+        const char* command;
+        int code;
+    } rows[] = {
+        {"same file", "", {"-level=1", "S", "T"}, "-update", DerUzeApp::ExitUpdateFailed},
+        {"same file spelt another way", "", {"-level=1", "./S", "T"}, "-update", DerUzeApp::ExitUpdateFailed},
+        {"same file by a second link", "", {"-level=1", "L", "T"}, "-update", DerUzeApp::ExitUpdateFailed},
+        {"extra source column",
+         "ALTER TABLE TInfo_Device ADD COLUMN Extra INTEGER;"
+         "INSERT INTO TInfo_Device (LSH, Name, Extra) VALUES (5, 'theirs', 1);",
+         {"-level=1", "S", "T"},
+         "-update",
+         DerUzeApp::ExitUpdateFailed},
+        {"missing source table",
+         "DROP TABLE TInfo_ClipFile;",
+         {"-level=1", "S", "T"},
+         "-update",
+         DerUzeApp::ExitUpdateFailed},
+        {"missing table, level 0",
+         "DROP TABLE TLog_Operation;",
+         {"-level=0", "S", "T"},
+         "-update",
+         DerUzeApp::ExitUpdateFailed},
+        {"version NULL",
+         version + "NULL WHERE ConfigType = 0;",
+         {"-level=1", "S", "T"},
+         "-update",
+         DerUzeApp::ExitUpdateFailed},
+        {"version text",
+         version + "'old' WHERE ConfigType = 0;",
+         {"-level=1", "S", "T"},
+         "-update",
+         DerUzeApp::ExitUpdateFailed},
+        {"version negative",
+         version + "-5 WHERE ConfigType = 0;",
+         {"-level=1", "S", "T"},
+         "-update",
+         DerUzeApp::ExitUpdateFailed},
+        {"version beyond 32 bits",
+         version + "4395000000 WHERE ConfigType = 0;",
+         {"-level=1", "S", "T"},
+         "-update",
+         DerUzeApp::ExitUpdateFailed},
+        {"compress into itself", "", {"T", "T"}, "-compress", DerUzeApp::ExitCompressFailed},
+        {"compress into itself spelt another way", "", {"T", "./T"}, "-compress", DerUzeApp::ExitCompressFailed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(Root());
+        std::filesystem::create_directories(Path("sub"));
+        CopyBenchmark("target.db");
+        DerUzeAppTestExec(Path("target.db"), "INSERT INTO TInfo_Device (LSH, Name) VALUES (9, 'mine');");
+        ASSERT_EQ(0, ::link(Path("target.db").c_str(), Path("link.db").c_str()));
+        const bool own = row.sourceSql.empty();
+        if (!own) {
+            CopyBenchmark("source.db");
+            DerUzeAppTestExec(Path("source.db"), row.sourceSql);
+        }
+        const std::string before = ReadFileBytes(Path("target.db"));
+
+        std::vector<std::string> arguments = {row.command};
+        for (const std::string& argument : row.arguments) {
+            if (argument == "S") {
+                arguments.push_back(own ? Path("target.db") : Path("source.db"));
+            } else if (argument == "./S") {
+                arguments.push_back(Path("sub/../target.db"));
+            } else if (argument == "L") {
+                arguments.push_back(Path("link.db"));
+            } else if (argument == "T") {
+                arguments.push_back(Path("target.db"));
+            } else if (argument == "./T") {
+                arguments.push_back(Root() + "./target.db");
+            } else {
+                arguments.push_back(argument);
+            }
+        }
+        std::string errors;
+        EXPECT_EQ(row.code, Run(arguments, errors)) << errors;
+        EXPECT_TRUE(before == ReadFileBytes(Path("target.db"))) << "the target changed";
+        EXPECT_FALSE(FileExists(Path("target.db-journal")));
+    }
+}
+
+// Table names match in any letter case, exclusions too; the key check table
+// belongs to one installation's key and never moves with the configuration.
+TEST_F(DerUzeAppTest, TablesTheUpdateLeavesAloneInAnyLetterCase) {
+    CopyBenchmark("source.db");
+    DerUzeAppTestExec(Path("source.db"),
+                      "ALTER TABLE TLog_Alarm RENAME TO Moved;"
+                      "CREATE TABLE TLOG_ALARM AS SELECT * FROM Moved; DROP TABLE Moved;"
+                      "INSERT INTO TLOG_ALARM (Content) VALUES ('theirs');"
+                      "ALTER TABLE TCfg_SystemParam RENAME TO Moved;"
+                      "CREATE TABLE TCFG_SYSTEMPARAM AS SELECT * FROM Moved; DROP TABLE Moved;"
+                      "UPDATE TCFG_SYSTEMPARAM SET TVWallCycleTime = 66 WHERE ConfigType = 0;"
+                      "CREATE TABLE TSys_KeyCheck (Id INTEGER PRIMARY KEY, CheckValue BLOB);"
+                      "INSERT INTO TSys_KeyCheck VALUES (1, x'0102');"
+                      "INSERT INTO TInfo_Device (LSH, Name) VALUES (4, 'theirs');");
+    CopyBenchmark("target.db");
+    DerUzeAppTestExec(Path("target.db"),
+                      "INSERT INTO TLog_Alarm (Content) VALUES ('mine');"
+                      "UPDATE TCfg_SystemParam SET TVWallCycleTime = 55 WHERE ConfigType = 0;"
+                      "CREATE TABLE TSYS_KEYCHECK (Id INTEGER PRIMARY KEY, CheckValue BLOB);"
+                      "INSERT INTO TSYS_KEYCHECK VALUES (1, x'AABB');");
+    for (const char* level : {"-level=1", "-level=0"}) {
+        SCOPED_TRACE(level);
+        std::string errors;
+        ASSERT_EQ(1, Run({"-update", level, Path("source.db"), Path("target.db")}, errors)) << errors;
+        EXPECT_EQ("theirs", DerUzeAppTestQuery(Path("target.db"), "SELECT Name FROM TInfo_Device WHERE LSH = 4"));
+        EXPECT_EQ("55", DerUzeAppTestQuery(Path("target.db"),
+                                           "SELECT TVWallCycleTime FROM TCfg_SystemParam WHERE ConfigType = 0"));
+        EXPECT_EQ("100020000", DerUzeAppTestQuery(Path("target.db"),
+                                                  "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0"));
+        EXPECT_EQ("1|aabb",
+                  DerUzeAppTestQuery(Path("target.db"),
+                                     "SELECT COUNT(*) || '|' || lower(hex(MAX(CheckValue))) FROM TSYS_KEYCHECK"));
+    }
+    // Level 1 kept the target's alarm log; level 0 then replaced it.
+    EXPECT_EQ("theirs", DerUzeAppTestQuery(Path("target.db"), "SELECT group_concat(Content) FROM TLog_Alarm"));
 }
 
 }  // namespace

@@ -5,12 +5,21 @@
 #include <QDir>
 #include <QString>
 
-#include <sys/resource.h>
+#include "Zul.h"
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,10 +37,30 @@ enum class DerUzeTestFile {
     Garbage,
     Empty,
     NoVersionRow,
+    TruncatedTail,    // a current database without its last pages
+    TruncatedHalf,    // a current database cut to its first half, schema and version gone
+    DamagedPage,      // a current database with one page of filler rows overwritten
+    LockedExclusive,  // a current database another connection writes under BEGIN EXCLUSIVE
+    LockedImmediate,  // the same under BEGIN IMMEDIATE, which still lets readers in
+    Folder,           // a folder where the file should be
 };
+
+// Rows of a table that the damage does not touch: they must survive a repair.
+const int kDerUzeTestKeptRows = 50;
 
 class DerUzeProcessTest : public kelotest::DBFilesFixture {
 protected:
+    void TearDown() override {
+        if (m_holder != nullptr) {
+            sqlite3_close(m_holder);
+        }
+        if (!m_savedPath.isNull()) {
+            qputenv("PATH", m_savedPath);
+        }
+        ZUL_Clock_UseReal();
+        kelotest::DBFilesFixture::TearDown();
+    }
+
     void Put(const std::string& name, DerUzeTestFile kind, int marker) {
         switch (kind) {
             case DerUzeTestFile::None:
@@ -55,61 +84,209 @@ protected:
                 MakeConfigDB(name, kCurrentVersion, marker);
                 RunSql(Path(name), "DELETE FROM TCfg_SystemParam WHERE ConfigType = 0;");
                 break;
+            case DerUzeTestFile::TruncatedTail:
+            case DerUzeTestFile::TruncatedHalf: {
+                MakeConfigDB(name, kCurrentVersion, marker);
+                const std::string bytes = kelotest::ReadFileBytes(Path(name));
+                const size_t kept = kind == DerUzeTestFile::TruncatedTail ? bytes.size() - 3 * 4096 : bytes.size() / 2;
+                ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), bytes.substr(0, kept)));
+                break;
+            }
+            case DerUzeTestFile::DamagedPage:
+                MakeConfigDB(name, kCurrentVersion, marker);
+                PutDamagedPage(name);
+                break;
+            case DerUzeTestFile::LockedExclusive:
+            case DerUzeTestFile::LockedImmediate:
+                MakeConfigDB(name, kCurrentVersion, marker);
+                HoldWriteLock(name, kind == DerUzeTestFile::LockedExclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+                break;
+            case DerUzeTestFile::Folder:
+                std::filesystem::create_directories(Path(name) + "/inside");
+                break;
         }
     }
 
-    std::vector<std::string> SetAside() const { return FilesStartingWith("", "DerUze.db.unreadable-"); }
+    // A table of filler rows spread over many pages and a small one beside
+    // it; the first leaf page of the filler is overwritten, as a damaged
+    // disk would.
+    void PutDamagedPage(const std::string& name) {
+        RunSql(Path(name),
+               "CREATE TABLE Filler (Bytes TEXT); CREATE TABLE Kept (Number INTEGER);"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+               "INSERT INTO Filler SELECT hex(randomblob(20)) FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                   std::to_string(kDerUzeTestKeptRows) + ") INSERT INTO Kept SELECT i FROM n;");
+        DamagePageOf(name, "Filler", 3);
+    }
+
+    // Overwrites the start of a leaf page of the table (the `nth`, counted
+    // from 0), as a damaged disk would.
+    void DamagePageOf(const std::string& name, const std::string& table, int nth) {
+        const int page =
+            ReadInt(Path(name), "SELECT pageno FROM dbstat WHERE name = '" + table +
+                                    "' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET " + std::to_string(nth));
+        ASSERT_GT(page, 1);
+        std::string bytes = kelotest::ReadFileBytes(Path(name));
+        const size_t offset = static_cast<size_t>(page - 1) * 4096;
+        ASSERT_GE(bytes.size(), offset + 4096);
+        for (size_t i = 0; i < 40; ++i) {
+            bytes[offset + i] = '\xAB';
+        }
+        ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), bytes));
+    }
+
+    // Another writer, as a second instance or the database tool would be:
+    // its transaction stays open until CommitHeldWrite.
+    void HoldWriteLock(const std::string& name, const std::string& begin) {
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(Path(name).c_str(), &m_holder));
+        const std::string sql = begin + "; UPDATE TCfg_SystemParam SET TVWallCycleTime = 77 WHERE ConfigType = 0;";
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(m_holder, sql.c_str(), nullptr, nullptr, nullptr))
+            << sqlite3_errmsg(m_holder);
+    }
+    void CommitHeldWrite() {
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(m_holder, "COMMIT", nullptr, nullptr, nullptr)) << sqlite3_errmsg(m_holder);
+        sqlite3_close(m_holder);
+        m_holder = nullptr;
+    }
+
+    static int ReadInt(const std::string& path, const std::string& sql) {
+        sqlite3* db = nullptr;
+        int value = -1;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW) {
+                value = sqlite3_column_int(stmt, 0);
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+    void HideShell() {
+        m_savedPath = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(Path("no-programs-here")));
+    }
+    void ShowShell() {
+        if (!m_savedPath.isNull()) {
+            qputenv("PATH", m_savedPath);
+            m_savedPath.clear();
+        }
+    }
+
+    // The start-up on a thread of its own while this one steps the manual
+    // clock, so a busy wait runs out without anyone sleeping. Gives the
+    // clock time the start-up took.
+    DerUzeProcess::StartupResult StartupOnSteppedClock(QString& error, uint64_t& waited) {
+        ZUL_Clock_SetManual(1700000000000LL);
+        const uint64_t start = ZUL_GetTimeTick64();
+        std::atomic<bool> done{false};
+        DerUzeProcess::StartupResult result = DerUzeProcess::StartupFailed;
+        std::thread startup([&] {
+            result = DerUzeProcess::PrepareOnStartup(error);
+            done = true;
+        });
+        while (!done.load()) {
+            ZUL_Clock_Advance(50);
+            std::this_thread::yield();
+        }
+        startup.join();
+        waited = ZUL_GetTimeTick64() - start;
+        ZUL_Clock_UseReal();
+        return result;
+    }
+
+    // Files the start-up moved aside: "DerUze.db.<why>-<time>".
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const std::string& name : FilesStartingWith("", "DerUze.db.")) {
+            if (name.find("unreadable-") != std::string::npos || name.find("damaged-") != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
     QString AppText(const std::string& name) const { return QString::fromStdString(Path(name)); }
+
+    sqlite3* m_holder = nullptr;
+    QByteArray m_savedPath;
 };
 
 // The start-up's decision over the three files. Markers tell the files
 // apart afterwards: 1 the live database, 2 the staged one, 3 the benchmark.
 TEST_F(DerUzeProcessTest, StartupDecisionTable) {
+    if (qKelo7310::FindSQLiteShell().isEmpty()) {
+        GTEST_SKIP() << "no sqlite3 shell: the repair rows need it";
+    }
     using F = DerUzeTestFile;
+    using R = DerUzeProcess::StartupResult;
     const char* const noBenchmark = "Failed to copy benchmark database, benchmark database is not existed.";
+    const char* const inUse = "Failed to open database, database in use by another program: ";
+    const char* const unreadable = "Failed to open database, database unreadable: ";
+    const char* const replaced =
+        "The database could not be read and has been replaced. The unreadable file is kept as: ";
+    const char* const repaired = "The database was damaged and has been repaired. The damaged file is kept as: ";
     const struct {
         const char* name;
         F live, staged, benchmark;
-        DerUzeProcess::StartupResult result;
+        bool shell;  // the sqlite3 shell that the repair runs is there
+        R result;
         int liveMarker;  // -1: no live database afterwards
         bool stagedStays, benchmarkStays;
         size_t setAside;
-        const char* error;
+        const char* error;  // the text starts so; nullptr: untouched
     } rows[] = {
-        {"no live file: benchmark copied", F::None, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 0,
+        {"no live file: benchmark copied", F::None, F::None, F::Current, true, R::StartupReady, 3, false, true, 0,
          nullptr},
-        {"no live file, no benchmark", F::None, F::None, F::None, DerUzeProcess::StartupFailed, -1, false, false, 0,
+        {"no live file, no benchmark", F::None, F::None, F::None, true, R::StartupFailed, -1, false, false, 0,
          noBenchmark},
-        {"garbage live moved aside", F::Garbage, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 1,
+        {"garbage live moved aside", F::Garbage, F::None, F::Current, true, R::StartupReplaced, 3, false, true, 1,
+         replaced},
+        {"empty live removed", F::Empty, F::None, F::Current, true, R::StartupReady, 3, false, true, 0, nullptr},
+        {"live without version row moved aside", F::NoVersionRow, F::None, F::Current, true, R::StartupReplaced, 3,
+         false, true, 1, replaced},
+        {"staged equal version replaces", F::Current, F::Current, F::Current, true, R::StartupReady, 2, false, true, 0,
          nullptr},
-        {"empty live removed", F::Empty, F::None, F::Current, DerUzeProcess::StartupReady, 3, false, true, 0, nullptr},
-        {"live without version row moved aside", F::NoVersionRow, F::None, F::Current, DerUzeProcess::StartupReady, 3,
-         false, true, 1, nullptr},
-        {"staged equal version replaces", F::Current, F::Current, F::Current, DerUzeProcess::StartupReady, 2, false,
-         true, 0, nullptr},
-        {"staged older version stays", F::Current, F::Older, F::Current, DerUzeProcess::StartupReady, 1, true, true, 0,
+        {"staged older version stays", F::Current, F::Older, F::Current, true, R::StartupReady, 1, true, true, 0,
          nullptr},
-        {"staged newer version stays", F::Current, F::Newer, F::Current, DerUzeProcess::StartupReady, 1, true, true, 0,
+        {"staged newer version stays", F::Current, F::Newer, F::Current, true, R::StartupReady, 1, true, true, 0,
          nullptr},
-        {"staged garbage deleted", F::Current, F::Garbage, F::Current, DerUzeProcess::StartupReady, 1, false, true, 0,
+        {"staged garbage deleted", F::Current, F::Garbage, F::Current, true, R::StartupReady, 1, false, true, 0,
          nullptr},
-        {"older live asks for the upgrade", F::Older, F::None, F::Current, DerUzeProcess::StartupUpgrade, 1, false,
-         true, 0, nullptr},
-        {"older live, staged equal: replaced, no upgrade", F::Older, F::Current, F::Current,
-         DerUzeProcess::StartupReady, 2, false, true, 0, nullptr},
-        {"newer live kept", F::Newer, F::None, F::Current, DerUzeProcess::StartupReady, 1, false, true, 0, nullptr},
-        {"bad benchmark deleted, live kept", F::Current, F::None, F::Garbage, DerUzeProcess::StartupReady, 1, false,
-         false, 0, nullptr},
-        {"no live file, staged equal installed", F::None, F::Current, F::Current, DerUzeProcess::StartupReady, 2, false,
-         true, 0, nullptr},
-        {"no live file, staged older: benchmark", F::None, F::Older, F::Current, DerUzeProcess::StartupReady, 3, true,
-         true, 0, nullptr},
-        {"garbage live, staged newer: benchmark", F::Garbage, F::Newer, F::Current, DerUzeProcess::StartupReady, 3,
-         true, true, 1, nullptr},
-        {"garbage live, staged garbage: benchmark", F::Garbage, F::Garbage, F::Current, DerUzeProcess::StartupReady, 3,
-         false, true, 1, nullptr},
-        {"garbage live, no benchmark", F::Garbage, F::None, F::None, DerUzeProcess::StartupFailed, -1, false, false, 1,
+        {"older live asks for the upgrade", F::Older, F::None, F::Current, true, R::StartupUpgrade, 1, false, true, 0,
+         nullptr},
+        {"older live, staged equal: replaced, no upgrade", F::Older, F::Current, F::Current, true, R::StartupReady, 2,
+         false, true, 0, nullptr},
+        {"newer live kept", F::Newer, F::None, F::Current, true, R::StartupReady, 1, false, true, 0, nullptr},
+        {"bad benchmark deleted, live kept", F::Current, F::None, F::Garbage, true, R::StartupReady, 1, false, false, 0,
+         nullptr},
+        {"no live file, staged equal installed", F::None, F::Current, F::Current, true, R::StartupReady, 2, false, true,
+         0, nullptr},
+        {"no live file, staged older: benchmark", F::None, F::Older, F::Current, true, R::StartupReady, 3, true, true,
+         0, nullptr},
+        {"garbage live, staged newer: benchmark", F::Garbage, F::Newer, F::Current, true, R::StartupReplaced, 3, true,
+         true, 1, replaced},
+        {"garbage live, staged garbage: benchmark", F::Garbage, F::Garbage, F::Current, true, R::StartupReplaced, 3,
+         false, true, 1, replaced},
+        {"garbage live, no benchmark", F::Garbage, F::None, F::None, true, R::StartupFailed, -1, false, false, 1,
          noBenchmark},
+        // Another writer holds the live file: waited for, then left to it.
+        {"live locked exclusively by another writer", F::LockedExclusive, F::Current, F::Current, true,
+         R::StartupFailed, 1, true, true, 0, inUse},
+        {"live locked for writing by another writer", F::LockedImmediate, F::None, F::Newer, true, R::StartupFailed, 1,
+         false, true, 0, inUse},
+        {"live is a folder", F::Folder, F::Current, F::Current, true, R::StartupFailed, -1, true, true, 0, unreadable},
+        // Damaged files are repaired first; the notice names the kept file.
+        {"damaged page repaired", F::DamagedPage, F::None, F::Current, true, R::StartupRepaired, 1, false, true, 1,
+         repaired},
+        {"damaged page, no shell: benchmark", F::DamagedPage, F::None, F::Current, false, R::StartupReplaced, 3, false,
+         true, 1, replaced},
+        {"live without its last pages repaired", F::TruncatedTail, F::None, F::Current, true, R::StartupRepaired, 1,
+         false, true, 1, repaired},
+        {"live cut in half: repair fails, benchmark", F::TruncatedHalf, F::None, F::Current, true, R::StartupReplaced,
+         3, false, true, 1, replaced},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -118,25 +295,81 @@ TEST_F(DerUzeProcessTest, StartupDecisionTable) {
         Put(kDerUzeTestLive, row.live, 1);
         Put(kDerUzeTestStaged, row.staged, 2);
         Put(kDerUzeTestBenchmark, row.benchmark, 3);
+        const bool locked = row.live == F::LockedExclusive || row.live == F::LockedImmediate;
+        struct stat liveBefore = {};
+        ::stat(Path(kDerUzeTestLive).c_str(), &liveBefore);
+        if (!row.shell) {
+            HideShell();
+        }
 
         QString error = QStringLiteral("untouched");
-        EXPECT_EQ(row.result, DerUzeProcess::PrepareOnStartup(error));
-        EXPECT_EQ(row.error ? std::string(row.error) : std::string("untouched"), error.toStdString());
-
-        EXPECT_EQ(row.liveMarker, MarkerOf(kDerUzeTestLive));
-        if (row.liveMarker == -1) {
+        uint64_t waited = 0;
+        EXPECT_EQ(row.result, StartupOnSteppedClock(error, waited));
+        ShowShell();
+        if (row.error == nullptr) {
+            EXPECT_EQ("untouched", error.toStdString());
+        } else {
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(row.error))) << error.toStdString();
+        }
+        if (locked) {
+            // Waited out the busy timeout; the file stayed where the other
+            // writer has it, and its commit lands in the live database.
+            EXPECT_GE(waited, 10000u);
+            struct stat liveAfter = {};
+            ASSERT_EQ(0, ::stat(Path(kDerUzeTestLive).c_str(), &liveAfter));
+            EXPECT_EQ(liveBefore.st_ino, liveAfter.st_ino);
+            CommitHeldWrite();
+            EXPECT_EQ(77, MarkerOf(kDerUzeTestLive));
+        } else {
+            EXPECT_EQ(row.liveMarker, MarkerOf(kDerUzeTestLive));
+        }
+        if (row.live == F::Folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(Path(kDerUzeTestLive)));
+            EXPECT_NE(-1, error.indexOf(QString::fromLocal8Bit(std::strerror(EISDIR)))) << error.toStdString();
+        } else if (row.liveMarker == -1) {
             EXPECT_FALSE(kelotest::FileExists(Path(kDerUzeTestLive)));
-        } else if (row.liveMarker != 1) {
+        } else if (row.liveMarker != 1 || row.result == R::StartupRepaired) {
             EXPECT_EQ(0600, ModeOf(kDerUzeTestLive));  // copied in: the owner's only
+        }
+        if (row.result == R::StartupRepaired && row.live == F::DamagedPage) {
+            EXPECT_EQ(kDerUzeTestKeptRows, ReadInt(Path(kDerUzeTestLive), "SELECT COUNT(*) FROM Kept"));
+            EXPECT_GT(ReadInt(Path(kDerUzeTestLive), "SELECT COUNT(*) FROM Filler"), 1000);
         }
         EXPECT_EQ(row.stagedStays, kelotest::FileExists(Path(kDerUzeTestStaged)));
         EXPECT_EQ(row.benchmarkStays, kelotest::FileExists(Path(kDerUzeTestBenchmark)));
+        EXPECT_FALSE(DerUzeProcess::IsRepairedDBWaiting());
         const std::vector<std::string> aside = SetAside();
         ASSERT_EQ(row.setAside, aside.size());
+        if (!aside.empty()) {
+            EXPECT_EQ(0600, ModeOf(aside[0]));  // as private as the live database
+            if (row.error != nullptr && row.error != noBenchmark) {
+                EXPECT_TRUE(error.endsWith(AppText(aside[0]))) << error.toStdString();  // names the kept file
+            }
+        }
         if (row.live == F::Garbage && !aside.empty()) {
             EXPECT_EQ(kDerUzeTestGarbage, kelotest::ReadFileBytes(Path(aside[0])));  // set aside, never lost
         }
     }
+}
+
+// As a user who may not read the live file (root reads everything, so this
+// only runs as another user): the start-up stops at once and moves nothing.
+TEST_F(DerUzeProcessTest, StartupStopsAtOnceOnALiveFileItMayNotRead) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which may read any file";
+    }
+    Put(kDerUzeTestLive, DerUzeTestFile::Current, 1);
+    Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
+    ASSERT_EQ(0, ::chmod(Path(kDerUzeTestLive).c_str(), 0));
+    QString error;
+    uint64_t waited = 0;
+    EXPECT_EQ(DerUzeProcess::StartupFailed, StartupOnSteppedClock(error, waited));
+    ::chmod(Path(kDerUzeTestLive).c_str(), 0600);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Failed to open database, database unreadable: ")))
+        << error.toStdString();
+    EXPECT_NE(-1, error.indexOf(QString::fromLocal8Bit(std::strerror(EACCES)))) << error.toStdString();
+    EXPECT_EQ(1, MarkerOf(kDerUzeTestLive));
+    EXPECT_TRUE(SetAside().empty());
 }
 
 TEST_F(DerUzeProcessTest, AReplacedLiveDatabaseLosesTheOldFilesCompanions) {
@@ -413,32 +646,7 @@ TEST_F(DerUzeProcessTest, UpdateDBWhoseFinalCopyFailsKeepsTheLiveDatabase) {
     EXPECT_EQ(std::vector<std::string>{kDerUzeTestLive}, FilesStartingWith("", kDerUzeTestLive));
 }
 
-class DerUzeRepairTest : public DerUzeProcessTest {
-protected:
-    void TearDown() override {
-        if (!m_savedPath.isNull()) {
-            qputenv("PATH", m_savedPath);
-        }
-        DerUzeProcessTest::TearDown();
-    }
-    void HideShell() {
-        m_savedPath = qgetenv("PATH");
-        qputenv("PATH", QByteArray::fromStdString(Path("no-programs-here")));
-    }
-
-    // Overwrites the start of one page in the middle of the file, as a
-    // damaged disk would.
-    void DamagePage(const std::string& name, int page) {
-        std::string bytes = kelotest::ReadFileBytes(Path(name));
-        ASSERT_GT(bytes.size(), static_cast<size_t>((page + 1) * 4096));
-        for (int i = 0; i < 40; ++i) {
-            bytes[static_cast<size_t>(page * 4096 + i)] = '\xAB';
-        }
-        ASSERT_TRUE(kelotest::WriteFileBytes(Path(name), bytes));
-    }
-
-    QByteArray m_savedPath;
-};
+class DerUzeRepairTest : public DerUzeProcessTest {};
 
 TEST_F(DerUzeRepairTest, RebuildsIntoTheRepairFileAndTheNextStartPutsItInPlace) {
     if (qKelo7310::FindSQLiteShell().isEmpty()) {
@@ -469,12 +677,12 @@ TEST_F(DerUzeRepairTest, RebuildsIntoTheRepairFileAndTheNextStartPutsItInPlace) 
     EXPECT_EQ(liveBefore, kelotest::ReadFileBytes(Path(damaged[0])));
 }
 
-TEST_F(DerUzeRepairTest, ARebuildThatLostTheDataIsNeverOffered) {
+TEST_F(DerUzeRepairTest, ARebuildThatLostTheVersionIsNeverOffered) {
     if (qKelo7310::FindSQLiteShell().isEmpty()) {
         GTEST_SKIP() << "no sqlite3 shell";
     }
     Put(kDerUzeTestLive, DerUzeTestFile::Current, 42);
-    DamagePage(kDerUzeTestLive, 5);
+    DamagePageOf(kDerUzeTestLive, "TCfg_SystemParam", 0);
     const std::string liveBefore = kelotest::ReadFileBytes(Path(kDerUzeTestLive));
 
     QString error;

@@ -1,5 +1,6 @@
 #include "ClientConfig.h"
 #include "ClientConfigMgr.h"
+#include "Public/CProgramProvider.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
 #include "TestDir.h"
@@ -36,6 +37,12 @@ protected:
 };
 
 const char kGuiCodecGbkA[] = "\xB0\xA1";  // one character in GBK, U+554A
+
+TEST(GuiTextCodecProviderTest, TheProgramProviderIsInstalledAtStart) {
+    const Kelo7310::CVariantProvider& provider = Kelo7310::CVariantProvider::Get();
+    EXPECT_NE(dynamic_cast<const CProgramProvider*>(&provider), nullptr);
+    EXPECT_EQ(provider.GetLocaleCodec(), GuiCodecConfig()->GetLocaleCodec());
+}
 
 TEST_F(GuiTextCodecTest, TranslatorSettingChoosesTheDeviceCodec) {
     const struct {

@@ -1,3 +1,4 @@
+#include "Public/CProgramProvider.h"
 #include "TestDir.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     // As the program does at start: UTF-8 is the locale's codec, whatever the
     // environment of the test run says.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    CProgramProvider::Install();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,9 @@
 #ifndef KELO_MODULE_PUBLIC_CNONCOPYABLE_H
 #define KELO_MODULE_PUBLIC_CNONCOPYABLE_H
 
-namespace Kelo7310 {
+#include "Public/GuiVariant.h"
+
+namespace KELO_CORE_NS {
 
 // Base of classes whose objects own a thread, a lock or a closed-library
 // resource and must therefore never be duplicated.
@@ -15,6 +17,6 @@ protected:
     ~CNoncopyable() = default;
 };
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

@@ -2,8 +2,9 @@
 #define KELO_MODULE_PUBLIC_CSINGLETON_H
 
 #include "Public/CNoncopyable.h"
+#include "Public/GuiVariant.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 // The process-wide instance of T, made on the first Instance() call by
 // whichever thread asks first and destroyed at process exit.
@@ -32,6 +33,6 @@ protected:
     ~CSingleton() = default;
 };
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

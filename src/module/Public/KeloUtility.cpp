@@ -1,16 +1,4 @@
-// These helpers exist twice: here in the program's core, and in the
-// remote-configuration library under its own namespace. The library builds
-// this same file: one of its sources declares the helpers in its namespace,
-// defines KELO_UTILITY_NAMESPACE to that namespace and
-// KELO_UTILITY_FOR_LIBRARY to 1, and includes this file. The two builds
-// differ only where KELO_UTILITY_FOR_LIBRARY is tested.
-#ifndef KELO_UTILITY_NAMESPACE
 #include "Public/KeloUtility.h"
-#define KELO_UTILITY_NAMESPACE Kelo7310
-#endif
-#ifndef KELO_UTILITY_FOR_LIBRARY
-#define KELO_UTILITY_FOR_LIBRARY 0
-#endif
 
 #include <atomic>
 #include <cstdio>
@@ -22,10 +10,9 @@
 
 #include <sys/stat.h>
 
-#include "XRNetSDK.h"
 #include "Zul.h"
 
-namespace KELO_UTILITY_NAMESPACE {
+namespace Kelo7310 {
 
 namespace {
 
@@ -79,54 +66,6 @@ const std::string& KeloUtilityPublish(KeloUtilityExeDirState& state, const std::
     const std::string* published = &state.texts.back();
     state.current.store(published, std::memory_order_release);
     return *published;
-}
-
-// "D<channel><arrow><number>"; wide integers so that a large group number
-// cannot overflow the channel arithmetic.
-std::string KeloUtilityAlarmName(long long channel, const char* arrow, unsigned long long number) {
-    return "D" + std::to_string(channel) + arrow + std::to_string(number);
-}
-
-unsigned int KeloUtilityDeviceId16(const NET_DVR_IPCHANINFO& channel) {
-    return (static_cast<unsigned int>(channel.byIPIDHigh) << 8) | channel.byIPID;
-}
-
-// Index of the first of the 32 channels of the older record fed by the
-// device, or -1.
-int KeloUtilityFindV31Channel(const tagNET_DVR_IPPARACFG_V31& ipParam, BYTE deviceId) {
-    for (int i = 0; i < NET_DVR_MAX_IP_CHANNEL; ++i) {
-        if (ipParam.struIPChanInfo[i].byIPID == deviceId) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-// Index of the first of the 64 stream entries of a group record whose
-// device number matches, or -1. With directOnly, entries that do not take
-// their stream straight from a device are passed over; otherwise every
-// entry is read as a direct channel.
-int KeloUtilityFindV40Channel(const tagNET_DVR_IPPARACFG_V40& ipParam, unsigned int deviceId, bool wideId,
-                              bool directOnly) {
-    for (int i = 0; i < NET_DVR_MAX_CHANNUM_V30; ++i) {
-        const NET_DVR_STREAM_MODE& entry = ipParam.struStreamMode[i];
-        if (directOnly && entry.byGetStreamType != NET_DVR_STREAM_FROM_DEVICE) {
-            continue;
-        }
-        const NET_DVR_IPCHANINFO& channel = entry.uGetStream.struChanInfo;
-        unsigned int entryId = wideId ? KeloUtilityDeviceId16(channel) : channel.byIPID;
-        if (entryId == deviceId) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-std::string KeloUtilityPCNVRName(unsigned long long deviceId, const char* arrow, unsigned long long number) {
-    if (deviceId < 1 || deviceId > 63) {
-        return std::string();
-    }
-    return KeloUtilityAlarmName(static_cast<long long>(deviceId), arrow, number);
 }
 
 }  // namespace
@@ -305,89 +244,6 @@ bool checkIPStr(const char* text, unsigned long* value) {
     return true;
 }
 
-std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V31& ipParam, const NET_DVR_IPALARMININFO& alarmIn) {
-    if (alarmIn.byIPID == 0) {
-        return std::string();
-    }
-    const int index = KeloUtilityFindV31Channel(ipParam, alarmIn.byIPID);
-    return index < 0 ? std::string() : KeloUtilityAlarmName(index + 1, "<-", alarmIn.byAlarmIn);
-}
-
-std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMININFO& alarmIn) {
-    if (alarmIn.byIPID == 0) {
-        return std::string();
-    }
-    // The program's core has always read every entry as a direct channel;
-    // the library passes over entries fed by other sources.
-    const int index = KeloUtilityFindV40Channel(ipParam, alarmIn.byIPID, false, KELO_UTILITY_FOR_LIBRARY != 0);
-    return index < 0 ? std::string() : KeloUtilityAlarmName(index + 1, "<-", alarmIn.byAlarmIn);
-}
-
-std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const tagNET_DVR_IPALARMININFO_V40& alarmIn,
-                             int group) {
-    if (alarmIn.dwIPID == 0) {
-        return std::string();
-    }
-    const int index = KeloUtilityFindV40Channel(ipParam, alarmIn.dwIPID, true, true);
-    if (index < 0) {
-        return std::string();
-    }
-    return KeloUtilityAlarmName(static_cast<long long>(group) * NET_DVR_MAX_CHANNUM_V30 + index + 1, "<-",
-                                alarmIn.dwAlarmIn);
-}
-
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V31& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut) {
-    if (alarmOut.byIPID == 0) {
-        return std::string();
-    }
-    const int index = KeloUtilityFindV31Channel(ipParam, alarmOut.byIPID);
-    return index < 0 ? std::string() : KeloUtilityAlarmName(index + 1, "->", alarmOut.byAlarmOut);
-}
-
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut) {
-    if (alarmOut.byIPID == 0) {
-        return std::string();
-    }
-    const int index = KeloUtilityFindV40Channel(ipParam, alarmOut.byIPID, false, false);
-    return index < 0 ? std::string() : KeloUtilityAlarmName(index + 1, "->", alarmOut.byAlarmOut);
-}
-
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const tagNET_DVR_IPALARMOUTINFO_V40& alarmOut,
-                              int group) {
-    if (alarmOut.dwIPID == 0) {
-        return std::string();
-    }
-    const int index = KeloUtilityFindV40Channel(ipParam, alarmOut.dwIPID, true, false);
-    if (index < 0) {
-        return std::string();
-    }
-    return KeloUtilityAlarmName(static_cast<long long>(group) * NET_DVR_MAX_CHANNUM_V30 + index + 1, "->",
-                                alarmOut.dwAlarmOut);
-}
-
-std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut) {
-    return KeloUtilityPCNVRName(alarmOut.byIPID, "->", alarmOut.byAlarmOut);
-}
-
-std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam,
-                                   const tagNET_DVR_IPALARMOUTINFO_V40& alarmOut) {
-    return KeloUtilityPCNVRName(alarmOut.dwIPID, "->", alarmOut.dwAlarmOut);
-}
-
-#if !KELO_UTILITY_FOR_LIBRARY
-
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut) {
-    return ipParam ? GetIPAlarmOutName(*ipParam, alarmOut) : std::string();
-}
-
-std::string GetPCNVRIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMININFO& alarmIn) {
-    return KeloUtilityPCNVRName(alarmIn.byIPID, "<-", alarmIn.byAlarmIn);
-}
-
-std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut) {
-    return KeloUtilityPCNVRName(alarmOut.byIPID, "->", alarmOut.byAlarmOut);
-}
-
 std::vector<std::string> GetAddressByName(const std::string& host) {
     std::vector<std::string> addresses;
     if (host.empty()) {
@@ -420,9 +276,4 @@ std::vector<std::string> GetAddressByName(const std::string& host) {
 
 uint64_t GetProcessPagefileUsage() { return 0; }
 
-#endif  // !KELO_UTILITY_FOR_LIBRARY
-
-}  // namespace KELO_UTILITY_NAMESPACE
-
-#undef KELO_UTILITY_NAMESPACE
-#undef KELO_UTILITY_FOR_LIBRARY
+}  // namespace Kelo7310

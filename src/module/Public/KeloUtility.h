@@ -1,14 +1,12 @@
 #ifndef KELO_MODULE_PUBLIC_KELOUTILITY_H
 #define KELO_MODULE_PUBLIC_KELOUTILITY_H
 
-// File, address and naming helpers that the core and the database layer
+// File and address helpers that the core and the database layer
 // share. Texts are 8-bit texts in the local code page.
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "XRNetSDK.h"
 
 namespace Kelo7310 {
 
@@ -51,34 +49,6 @@ bool checkIPStr(const char* text, unsigned long* value);
 // text, IPv6 as eight groups of four lower-case hexadecimal digits. Empty for
 // an empty name or a failed resolution.
 std::vector<std::string> GetAddressByName(const std::string& host);
-
-// Display names of the alarm inputs ("D<channel><-<input>") and outputs
-// ("D<channel>-><output>") that a recorder takes over from its IP devices:
-// the channel is the 1-based index of the first IP channel fed by the
-// device. Empty when the device number is 0 or no channel matches.
-std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V31& ipParam, const NET_DVR_IPALARMININFO& alarmIn);
-std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMININFO& alarmIn);
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V31& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
-// A null record gives the empty text.
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
-
-// The same for the 16-bit device numbers of the large tables: the record is
-// IP channel group `group`, so the channel is group * 64 + index + 1.
-// Inputs only count channels that take their stream straight from a device.
-std::string GetIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const tagNET_DVR_IPALARMININFO_V40& alarmIn,
-                             int group);
-std::string GetIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const tagNET_DVR_IPALARMOUTINFO_V40& alarmOut,
-                              int group);
-
-// A storage server numbers its IP channels by device: the name carries the
-// device number itself when it is 1 to 63, otherwise it is empty. The IP
-// parameters are not read.
-std::string GetPCNVRIPAlarmInName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMININFO& alarmIn);
-std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40& ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
-std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam, const NET_DVR_IPALARMOUTINFO& alarmOut);
-std::string GetPCNVRIPAlarmOutName(const tagNET_DVR_IPPARACFG_V40* ipParam,
-                                   const tagNET_DVR_IPALARMOUTINFO_V40& alarmOut);
 
 // Page file use of the process; this platform has no figure for it.
 uint64_t GetProcessPagefileUsage();

@@ -53,7 +53,8 @@ struct StringResource {
     char szNVRAlarmSetupFailed[500] = "Failed to setup alarm, NVR name: %s, error code: %d.";
     char szDecoderAlarmSetupFailed[500] = "Failed to setup alarm, decoder name: %s, error code: %d.";
     // The application folder with a final "/", as local 8-bit text; the
-    // database connection and the database file checks build on it.
+    // database connection and the database file checks build on it. Filled
+    // at start-up by StoreAppPath and read through GetAppPath.
     std::string strAppPath;
     // Alarm panel texts.
     char szSwitchAlarms[257] = "Switch Alarms";
@@ -87,6 +88,19 @@ struct StringResource {
 };
 
 extern StringResource g_struStrResource;
+
+// The application folder has two forms: the executable's folder of
+// GetCurExeDir, used for file operations, and the folder text of the string
+// resource, used for version reads and the paths handed to outside
+// programs. Both come from GetCurExeDir, so they name the same folder also
+// when KELO7310_HOME moves it.
+//
+// Stores GetCurExeDir() as g_struStrResource.strAppPath; the application
+// object calls it at start-up, on the GUI thread before the core starts.
+void StoreAppPath();
+// g_struStrResource.strAppPath with a final "/", or GetCurExeDir() while
+// nothing has been stored.
+std::string GetAppPath();
 
 }  // namespace Kelo7310
 

@@ -15,6 +15,10 @@ namespace DerUzeApp {
 
 namespace {
 
+// What a package may unpack to, in all: a configuration package holds a few
+// databases, and a small package that declares more could fill the disk.
+const zip_uint64_t kZipPackageMaxUnpacked = zip_uint64_t(1) << 30;
+
 std::string ZipPackageErrorText(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -75,8 +79,11 @@ private:
 
 // `created` tells whether the target file was made, so that a failure
 // removes it but never a file that was there before.
-bool ZipPackageExtract(zip_t* archive, zip_uint64_t index, const std::string& target, bool& created,
-                       std::string& error) {
+// No more than `declared` bytes are written: an entry that goes on beyond
+// its declared size is stopped, since the size checked before unpacking
+// would otherwise bound nothing.
+bool ZipPackageExtract(zip_t* archive, zip_uint64_t index, zip_uint64_t declared, const std::string& target,
+                       bool& created, std::string& error) {
     created = false;
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (entry == nullptr) {
@@ -91,6 +98,7 @@ bool ZipPackageExtract(zip_t* archive, zip_uint64_t index, const std::string& ta
     }
     created = true;
     bool ok = true;
+    zip_uint64_t written = 0;
     char buffer[64 * 1024];
     for (;;) {
         const zip_int64_t got = zip_fread(entry, buffer, sizeof(buffer));
@@ -103,6 +111,13 @@ bool ZipPackageExtract(zip_t* archive, zip_uint64_t index, const std::string& ta
         if (got == 0) {
             break;
         }
+        if (static_cast<zip_uint64_t>(got) > declared - written) {
+            error = "cannot unpack " + target + ": the entry holds more than the " + std::to_string(declared) +
+                    " bytes it declares";
+            ok = false;
+            break;
+        }
+        written += static_cast<zip_uint64_t>(got);
         if (!ZipPackageWriteAll(fd, buffer, static_cast<size_t>(got))) {
             error = "cannot write " + target + ": " + std::strerror(errno);
             ok = false;
@@ -117,14 +132,9 @@ bool ZipPackageExtract(zip_t* archive, zip_uint64_t index, const std::string& ta
     return ok;
 }
 
-}  // namespace
-
-bool CompressFile(const std::string& file, const std::string& package, std::string& error) {
-    struct stat info;
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(file.c_str(), R_OK) != 0) {
-        error = "cannot read " + file;
-        return false;
-    }
+// Writes the package: to a temporary file that the library renames into
+// place at the end, so a failure never leaves a truncated package.
+bool ZipPackageWrite(const std::string& file, const std::string& package, std::string& error) {
     const std::string name = ZipPackageBaseName(file);
     int code = 0;
     zip_t* archive = zip_open(package.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -144,11 +154,51 @@ bool CompressFile(const std::string& file, const std::string& package, std::stri
         zip_discard(archive);
         return false;
     }
-    // The package is written to a temporary file and renamed into place
-    // here, so a failure never leaves a truncated package at the path.
     if (zip_close(archive) != 0) {
         error = "cannot write " + package + ": " + zip_strerror(archive);
         zip_discard(archive);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CompressFile(const std::string& file, const std::string& package, std::string& error) {
+    struct stat info;
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(file.c_str(), R_OK) != 0) {
+        error = "cannot read " + file;
+        return false;
+    }
+    // Packing a file into itself would replace the database by a package.
+    struct stat existing;
+    const bool packageExists = ::stat(package.c_str(), &existing) == 0;
+    if (packageExists && existing.st_dev == info.st_dev && existing.st_ino == info.st_ino) {
+        error = "the package " + package + " is the file to pack";
+        return false;
+    }
+    // The package holds users, rights and protected passwords. The library
+    // gives the package it writes the mode of the file it replaces, so an
+    // owner-only file is put there first.
+    bool placeholder = false;
+    if (packageExists) {
+        if (::chmod(package.c_str(), S_IRUSR | S_IWUSR) != 0) {
+            error = "cannot write " + package + ": " + std::strerror(errno);
+            return false;
+        }
+    } else {
+        const int fd = ::open(package.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = "cannot create " + package + ": " + std::strerror(errno);
+            return false;
+        }
+        ::close(fd);
+        placeholder = true;
+    }
+    if (!ZipPackageWrite(file, package, error)) {
+        if (placeholder) {
+            ::unlink(package.c_str());
+        }
         return false;
     }
     return true;
@@ -160,6 +210,42 @@ bool DecompressPackage(const std::string& package, const std::string& folder, st
     if (archive == nullptr) {
         error = "cannot open " + package + ": " + ZipPackageErrorText(code);
         return false;
+    }
+
+    // The whole list is read and its declared sizes added up before
+    // anything is written.
+    struct Entry {
+        zip_uint64_t index;
+        zip_uint64_t size;
+        std::string name;
+    };
+    std::vector<Entry> entries;
+    zip_uint64_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t entry;
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &entry) != 0 ||
+            (entry.valid & ZIP_STAT_NAME) == 0 || (entry.valid & ZIP_STAT_SIZE) == 0) {
+            error = std::string("cannot read the package's list: ") + zip_strerror(archive);
+            zip_discard(archive);
+            return false;
+        }
+        const std::string fullName = entry.name;
+        if (!fullName.empty() && (fullName.back() == '/' || fullName.back() == '\\')) {
+            continue;
+        }
+        const std::string name = ZipPackageBaseName(fullName);
+        if (name.empty() || name == "." || name == "..") {
+            continue;
+        }
+        if (entry.size > kZipPackageMaxUnpacked - total) {
+            error = package + " declares more than " + std::to_string(kZipPackageMaxUnpacked) +
+                    " bytes of unpacked files; it is not unpacked";
+            zip_discard(archive);
+            return false;
+        }
+        total += entry.size;
+        entries.push_back(Entry{static_cast<zip_uint64_t>(i), entry.size, name});
     }
 
     bool createdFolder = false;
@@ -180,26 +266,10 @@ bool DecompressPackage(const std::string& package, const std::string& folder, st
 
     ZipPackageWritten written(folder, createdFolder);
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t entry;
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &entry) != 0 ||
-            (entry.valid & ZIP_STAT_NAME) == 0) {
-            error = std::string("cannot read the package's list: ") + zip_strerror(archive);
-            zip_discard(archive);
-            return false;
-        }
-        const std::string fullName = entry.name;
-        if (!fullName.empty() && (fullName.back() == '/' || fullName.back() == '\\')) {
-            continue;
-        }
-        const std::string name = ZipPackageBaseName(fullName);
-        if (name.empty() || name == "." || name == "..") {
-            continue;
-        }
-        const std::string target = prefix + name;
+    for (const Entry& entry : entries) {
+        const std::string target = prefix + entry.name;
         bool created = false;
-        const bool ok = ZipPackageExtract(archive, static_cast<zip_uint64_t>(i), target, created, error);
+        const bool ok = ZipPackageExtract(archive, entry.index, entry.size, target, created, error);
         if (created) {
             written.Add(target);
         }

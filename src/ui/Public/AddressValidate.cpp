@@ -47,11 +47,11 @@ bool ParseIp4(const QString& text) {
             return false;
         }
     }
-#if KELO_GUI_LIBRARY
-    return true;
-#else
+    // The library takes a network address (last part 0) as well.
+    if constexpr (kKeloLibraryBuild) {
+        return true;
+    }
     return last != 0;
-#endif
 }
 
 bool IsAvailableIpv4(const QString& text) {
@@ -172,11 +172,11 @@ bool ParseIpv4Multicast(const QString& text) {
 }
 
 bool IsMulticast(const QString& text) {
-#if KELO_GUI_LIBRARY
-    return ParseIpv4Multicast(text);
-#else
+    // The library knows IPv4 multicast only.
+    if constexpr (kKeloLibraryBuild) {
+        return ParseIpv4Multicast(text);
+    }
     return ParseIpv6(text) || ParseIpv4Multicast(text);
-#endif
 }
 
 bool ParseIpv6Multicast(const QString& text) { return ParseIpv6(text); }

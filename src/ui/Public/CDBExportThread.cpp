@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QStringList>
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -12,6 +11,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
+#include "InfoMgr/DataProcess/CSQlite3Error.h"
 #include "Log/logmodule.h"
 #include "Public/CError.h"
 #include "Public/DBProcess.h"
@@ -42,33 +42,15 @@ void DBExportRemoveFolder(const QString& folder) {
 // written by a statement of another thread; holding the statement lock
 // keeps every statement and open transaction of the program out meanwhile.
 bool DBExportBackup(const QString& copy) {
+    const std::string path = qKelo7310::ConvertFromUnicodeQString(copy, false);
     try {
         Kelo7310::CSQLite3Conn* live = Kelo7310::CBaseProcess::GetSQLite3Conn();
         std::lock_guard<std::recursive_mutex> lock(Kelo7310::CDBTransaction::StatementLock());
-        if (!live->IsOpen()) {
-            return false;
-        }
-        const std::string path = qKelo7310::ConvertFromUnicodeQString(copy, false);
-        sqlite3* target = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc == SQLITE_OK) {
-            sqlite3_backup* backup = sqlite3_backup_init(target, "main", live->GetHandle(), "main");
-            if (backup == nullptr) {
-                rc = sqlite3_errcode(target);
-            } else {
-                const int step = sqlite3_backup_step(backup, -1);
-                rc = sqlite3_backup_finish(backup);
-                if (step != SQLITE_DONE) {
-                    rc = step;
-                }
-            }
-        }
-        if (rc != SQLITE_OK) {
-            KELO_LOG(ERR, "[tq][CDBExportThread::Process]Unable to copy the database into %s: %s", path.c_str(),
-                     sqlite3_errstr(rc));
-        }
-        sqlite3_close(target);
-        return rc == SQLITE_OK;
+        return live->BackupTo(path);
+    } catch (const Kelo7310::CSQlite3Error& error) {
+        KELO_LOG(ERR, "[tq][CDBExportThread::Process]Unable to copy the database into %s: %s", path.c_str(),
+                 error.what());
+        return false;
     } catch (const Kelo7310::CError& error) {
         KELO_LOG(ERR, "[tq][CDBExportThread::Process]The database is not open: %s", error.what());
         return false;

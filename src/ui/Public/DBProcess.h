@@ -4,7 +4,8 @@
 // The database files as files: the outside programs that convert, pack and
 // rebuild them, and the helpers that move, remove and protect them together
 // with SQLite's companion files. The operations on the configuration and the
-// resource database build on these (DerUzeProcess, ResourceProcess).
+// resource database build on these (DerUzeProcess, ResourceProcess); this
+// header knows nothing of them.
 
 #include <QString>
 #include <QStringList>
@@ -83,8 +84,5 @@ std::string SetDBFileAside(const std::string& path, const std::string& tag);
 bool MakeDBFilePrivate(const std::string& path);
 
 }  // namespace qKelo7310
-
-#include "Public/DerUzeProcess.h"
-#include "Public/ResourceProcess.h"
 
 #endif

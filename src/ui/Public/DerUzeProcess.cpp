@@ -15,9 +15,15 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 const char* const DerUzeProcess::strRepairDBName = "DerUze.db.repair.bak";
@@ -39,7 +45,7 @@ std::string DerUzeExeFile(const std::string& name) { return Kelo7310::GetCurExeD
 
 // ...version reads and the outside programs through the application folder
 // text. Both name the same folder.
-std::string DerUzeAppFile(const std::string& name) { return Kelo7310::g_struStrResource.strAppPath + name; }
+std::string DerUzeAppFile(const std::string& name) { return Kelo7310::GetAppPath() + name; }
 
 QString DerUzeAppFileText(const std::string& name) {
     return qKelo7310::ConvertToUnicode(DerUzeAppFile(name).c_str(), false);
@@ -74,21 +80,175 @@ CDerUzeVersion DerUzeReadVersion(const std::string& name) {
     return version;
 }
 
+// Moves the file with its companions aside (DBProcess's SetDBFileAside) and
+// keeps it as private as the live database was: it holds the same users,
+// rights and protected passwords. Returns the new path; empty when it
+// could not be moved.
+std::string DerUzeSetAside(const std::string& path, const std::string& tag) {
+    const std::string aside = qKelo7310::SetDBFileAside(path, tag);
+    if (!aside.empty()) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            const std::string file = aside + suffix;
+            if (qKelo7310::DBFileExists(file) && !qKelo7310::MakeDBFilePrivate(file)) {
+                KELO_LOG(ERR, "[WBN][DerUzeProcess] Unable to chmod %s.", file.c_str());
+            }
+        }
+    }
+    return aside;
+}
+
 // The live database is the user's data: a file whose version cannot be read
-// may be damaged or locked, not worthless, so it goes aside where it can
-// still be inspected. Only an empty file, such as a version read leaves
-// where no database was, is simply removed.
-void DerUzeMoveLiveAside() {
+// is damaged or foreign, not worthless, so it goes aside where it can still
+// be inspected. Only an empty file, such as a version read leaves where no
+// database was, is simply removed. Returns where the file went; empty when
+// it was removed or could not be moved.
+std::string DerUzeMoveLiveAside() {
     const std::string live = DerUzeExeFile(DerUzeLive());
     struct stat info;
     if (::stat(live.c_str(), &info) != 0) {
-        return;
+        return std::string();
     }
     if (S_ISREG(info.st_mode) && info.st_size == 0 && !qKelo7310::HasDBCompanions(live)) {
         ZUL_DeleteFile(live.c_str());
-        return;
+        return std::string();
     }
-    qKelo7310::SetDBFileAside(live, "unreadable");
+    return DerUzeSetAside(live, "unreadable");
+}
+
+// How long the start-up waits for another program's write lock on the live
+// database to go, on the program's clock, and how often it looks again.
+const std::uint64_t kDerUzeBusyTimeoutMs = 10000;
+const unsigned int kDerUzeBusyStepMs = 100;
+
+// SQLite's busy handler: looks again every step until the timeout has
+// passed since the first refusal, then gives up (SQLite reports busy).
+int DerUzeBusyWait(void* context, int attempt) {
+    std::uint64_t& start = *static_cast<std::uint64_t*>(context);
+    const std::uint64_t now = ZUL_GetTimeTick64();
+    if (attempt == 0) {
+        start = now;
+    }
+    const std::uint64_t waited = now - start;
+    if (waited >= kDerUzeBusyTimeoutMs) {
+        return 0;
+    }
+    const std::uint64_t left = kDerUzeBusyTimeoutMs - waited;
+    ZUL_Sleep(static_cast<unsigned int>(left < kDerUzeBusyStepMs ? left : kDerUzeBusyStepMs));
+    return 1;
+}
+
+// What the start-up may do with the live database.
+enum class DerUzeLiveState {
+    Missing,     // no file: a database may be put there
+    Sound,       // whole, with a valid version
+    InUse,       // another program holds a lock: never touched
+    Unreadable,  // the system refuses to read it: never touched
+    Empty,       // zero bytes: nothing to keep
+    Damaged,     // SQLite finds it malformed: repair, then set aside
+    Foreign,     // a readable file that is no configuration database
+};
+
+struct DerUzeLiveProbe {
+    DerUzeLiveState state = DerUzeLiveState::Missing;
+    CDerUzeVersion version;
+    std::string reason;  // the system's or SQLite's words, for the log and the operator
+};
+
+DerUzeLiveState DerUzeStateOfError(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DerUzeLiveState::InUse;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return DerUzeLiveState::Damaged;
+        case SQLITE_ERROR:  // such as a missing table
+            return DerUzeLiveState::Foreign;
+        default:  // I/O, permission, memory: nothing is wrong with the file that we know of
+            return DerUzeLiveState::Unreadable;
+    }
+}
+
+// Looks at the live database without changing it. A lock held by another
+// program is waited out for the busy timeout; the write lock is taken for a
+// moment, so a second writer is found also while it lets readers in.
+DerUzeLiveProbe DerUzeProbeLive() {
+    DerUzeLiveProbe probe;
+    const std::string live = DerUzeExeFile(DerUzeLive());
+    struct stat info;
+    if (::stat(live.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            probe.state = DerUzeLiveState::Unreadable;
+            probe.reason = std::strerror(errno);
+        }
+        return probe;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        probe.state = DerUzeLiveState::Unreadable;
+        probe.reason = std::strerror(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return probe;
+    }
+    const int fd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        probe.state = DerUzeLiveState::Unreadable;
+        probe.reason = std::strerror(errno);
+        return probe;
+    }
+    ::close(fd);
+    if (info.st_size == 0 && !qKelo7310::HasDBCompanions(live)) {
+        probe.state = DerUzeLiveState::Empty;
+        return probe;
+    }
+
+    Kelo7310::CSQLite3Conn conn;
+    std::uint64_t busySince = 0;
+    try {
+        conn.Open(DerUzeAppFile(DerUzeLive()));
+        sqlite3_busy_handler(conn.GetHandle(), &DerUzeBusyWait, &busySince);
+        try {
+            conn.Execute("BEGIN IMMEDIATE");
+        } catch (const Kelo7310::CSQlite3Error& error) {
+            // A file this user may not write is read all the same; the
+            // start-up says it is read-only.
+            if ((error.GetCode() & 0xFF) != SQLITE_READONLY) {
+                throw;
+            }
+        }
+        bool whole = false;
+        {
+            Kelo7310::CSQLite3Recordset rs;
+            conn.Execute("PRAGMA quick_check", rs);
+            whole = rs.IsAttached() && !rs.m_bEOF && rs.GetString(0) == "ok";
+            if (!whole) {
+                probe.reason = rs.IsAttached() && !rs.m_bEOF ? rs.GetString(0) : std::string();
+            }
+        }
+        if (whole) {
+            probe.version = CDerUzeParser::GetVersion(conn);
+            probe.reason = CDerUzeParser::m_strLastErrorMsg;
+        }
+        probe.state = !whole ? DerUzeLiveState::Damaged
+                             : (probe.version.IsValid() ? DerUzeLiveState::Sound : DerUzeLiveState::Foreign);
+        sqlite3_exec(conn.GetHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    } catch (const Kelo7310::CSQlite3Error& error) {
+        probe.state = DerUzeStateOfError(error.GetCode());
+        const int systemError = conn.IsOpen() ? sqlite3_system_errno(conn.GetHandle()) : 0;
+        probe.reason =
+            probe.state == DerUzeLiveState::Unreadable && systemError != 0 ? std::strerror(systemError) : error.what();
+        if (conn.IsOpen()) {
+            sqlite3_exec(conn.GetHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    conn.Close();
+    if (probe.state != DerUzeLiveState::Sound) {
+        KELO_LOG(ERR, "[WBN][DerUzeProcess] The live database cannot be used as it is: %s", probe.reason.c_str());
+    }
+    return probe;
+}
+
+// Whether the probe allows moving the live file out of the way.
+bool DerUzeMayMoveAside(DerUzeLiveState state) {
+    return state == DerUzeLiveState::Empty || state == DerUzeLiveState::Damaged || state == DerUzeLiveState::Foreign;
 }
 
 // Copies `source` to `target` after removing the target: the copy never
@@ -128,6 +288,28 @@ bool DerUzeIsSound(const std::string& appPath) {
     }
 }
 
+// The shell ends the dump of a file with a damaged page with a rollback of
+// everything it could read. The rows before and after the damage are what
+// the repair is for: the script is made to commit them.
+bool DerUzeCommitDump(const QString& script) {
+    static const QByteArray s_rolledBack = QByteArrayLiteral("ROLLBACK; -- due to errors\n");
+    QFile file(script);
+    if (!file.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size < s_rolledBack.size() || !file.seek(size - s_rolledBack.size())) {
+        return true;
+    }
+    if (file.read(s_rolledBack.size()) != s_rolledBack) {
+        return true;
+    }
+    KELO_LOG(ERR, "[WBN][DerUzeProcess::RepairDBDiskImage] The dump met damaged pages; what could be read is kept.");
+    static const QByteArray s_commit = QByteArrayLiteral("COMMIT;\n");
+    return file.seek(size - s_rolledBack.size()) && file.write(s_commit) == s_commit.size() &&
+           file.resize(size - s_rolledBack.size() + s_commit.size());
+}
+
 // A translated failure text followed by a blank and the tool's exit code.
 QString DerUzeCodeText(const QString& text, int code) {
     return text + QStringLiteral(" %1").arg(code, 0, 10, QLatin1Char(' '));
@@ -140,14 +322,51 @@ QString DerUzeRepairRunError(const qKelo7310::ExternalRunResult& run, const QStr
                : DerUzeCodeText(QObject::tr("Failed to repair database, error code:"), run.exitCode);
 }
 
+// Puts a waiting rebuilt database in the live place; `kept` tells where the
+// damaged live file went (empty when there was none).
+bool DerUzeApplyRepaired(QString& error, std::string& kept) {
+    if (!DerUzeProcess::IsRepairedDBWaiting()) {
+        return true;
+    }
+    const std::string rebuilt = DerUzeExeFile(DerUzeProcess::strRepairDBName);
+    if (!DerUzeIsSound(DerUzeAppFile(DerUzeProcess::strRepairDBName))) {
+        KELO_LOG(ERR, "[WBN][DerUzeProcess::ApplyRepairedDB] The repaired database fails its check; it is removed.");
+        qKelo7310::RemoveDBFile(rebuilt);
+        return true;
+    }
+    const std::string live = DerUzeExeFile(DerUzeLive());
+    std::string aside;
+    if (qKelo7310::DBFileExists(live)) {
+        aside = DerUzeSetAside(live, "damaged");
+        if (aside.empty()) {
+            error = QObject::tr("Failed to replace database, unable to copy database.");
+            return false;
+        }
+    }
+    qKelo7310::RemoveDBCompanions(live);
+    if (std::rename(rebuilt.c_str(), live.c_str()) != 0) {
+        // Put the damaged file back: without it the next start would install
+        // the benchmark and the operator's configuration would look lost.
+        if (!aside.empty()) {
+            std::rename(aside.c_str(), live.c_str());
+        }
+        error = QObject::tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    kept = aside;
+    DerUzeSettleLive("ApplyRepairedDB");
+    KELO_LOG(ERR, "[WBN][DerUzeProcess::ApplyRepairedDB] The repaired database is now the live database.");
+    return true;
+}
+
 }  // namespace
 
 bool DerUzeProcess::IsDBExisted() {
-    if (!DerUzeReadVersion(DerUzeLive()).IsValid()) {
+    const DerUzeLiveProbe live = DerUzeProbeLive();
+    if (DerUzeMayMoveAside(live.state)) {
         DerUzeMoveLiveAside();
-        return false;
     }
-    return qKelo7310::DBFileExists(DerUzeExeFile(DerUzeLive()));
+    return live.state == DerUzeLiveState::Sound;
 }
 
 bool DerUzeProcess::IsDBWriteable() {
@@ -182,11 +401,14 @@ bool DerUzeProcess::IsDBExpired() {
     if (!benchmark.IsValid()) {
         qKelo7310::RemoveDBFile(DerUzeExeFile(DerUzeBenchmark()));
     }
-    const CDerUzeVersion live = DerUzeReadVersion(DerUzeLive());
-    if (!live.IsValid()) {
+    const DerUzeLiveProbe live = DerUzeProbeLive();
+    if (live.state == DerUzeLiveState::InUse || live.state == DerUzeLiveState::Unreadable) {
+        return false;
+    }
+    if (DerUzeMayMoveAside(live.state)) {
         DerUzeMoveLiveAside();
     }
-    return live < benchmark;
+    return live.version < benchmark;
 }
 
 bool DerUzeProcess::CopyBenchmarkDB(QString& error) {
@@ -322,6 +544,12 @@ bool DerUzeProcess::RepairDBDiskImage(QString& error) {
         return false;
     }
 
+    if (!DerUzeCommitDump(script)) {
+        QFile::remove(script);
+        error = QObject::tr("Failed to repair database, unable to copy database.");
+        return false;
+    }
+
     // The rebuild starts from no file. It is made owner-only before SQLite
     // writes the user's rows into it; SQLite takes an empty file as an
     // empty database.
@@ -356,53 +584,59 @@ bool DerUzeProcess::RepairDBDiskImage(QString& error) {
 bool DerUzeProcess::IsRepairedDBWaiting() { return qKelo7310::DBFileExists(DerUzeExeFile(strRepairDBName)); }
 
 bool DerUzeProcess::ApplyRepairedDB(QString& error) {
-    if (!IsRepairedDBWaiting()) {
-        return true;
-    }
-    const std::string rebuilt = DerUzeExeFile(strRepairDBName);
-    if (!DerUzeIsSound(DerUzeAppFile(strRepairDBName))) {
-        KELO_LOG(ERR, "[WBN][DerUzeProcess::ApplyRepairedDB] The repaired database fails its check; it is removed.");
-        qKelo7310::RemoveDBFile(rebuilt);
-        return true;
-    }
-    const std::string live = DerUzeExeFile(DerUzeLive());
-    std::string aside;
-    if (qKelo7310::DBFileExists(live)) {
-        aside = qKelo7310::SetDBFileAside(live, "damaged");
-        if (aside.empty()) {
-            error = QObject::tr("Failed to replace database, unable to copy database.");
-            return false;
-        }
-    }
-    qKelo7310::RemoveDBCompanions(live);
-    if (std::rename(rebuilt.c_str(), live.c_str()) != 0) {
-        // Put the damaged file back: without it the next start would install
-        // the benchmark and the operator's configuration would look lost.
-        if (!aside.empty()) {
-            std::rename(aside.c_str(), live.c_str());
-        }
-        error = QObject::tr("Failed to replace database, unable to copy database.");
-        return false;
-    }
-    DerUzeSettleLive("ApplyRepairedDB");
-    KELO_LOG(ERR, "[WBN][DerUzeProcess::ApplyRepairedDB] The repaired database is now the live database.");
-    return true;
+    std::string kept;
+    return DerUzeApplyRepaired(error, kept);
 }
 
 DerUzeProcess::StartupResult DerUzeProcess::PrepareOnStartup(QString& error) {
-    if (!ApplyRepairedDB(error)) {
-        return StartupFailed;
-    }
-    if (IsDBExisted()) {
-        if (!IsDBWriteable()) {
-            error = QObject::tr("The database file does not exist or is read-only: ") + DerUzeAppFileText(DerUzeLive());
+    DerUzeLiveProbe live = DerUzeProbeLive();
+    // A rebuilt database waiting from an earlier repair takes the place of
+    // the damaged one, but never of a file another program holds.
+    if (IsRepairedDBWaiting() && live.state != DerUzeLiveState::InUse && live.state != DerUzeLiveState::Unreadable) {
+        if (!ApplyRepairedDB(error)) {
             return StartupFailed;
         }
-        if (IsNeedToReplace()) {
-            return Replace(error) ? StartupReady : StartupFailed;
-        }
-        return IsDBExpired() ? StartupUpgrade : StartupReady;
+        live = DerUzeProbeLive();
     }
+    const QString livePath = DerUzeAppFileText(DerUzeLive());
+    switch (live.state) {
+        case DerUzeLiveState::InUse:
+            // Another program writes it; whatever it commits must land in
+            // this file, so the file stays where it is.
+            error = QObject::tr("Failed to open database, database in use by another program: ") + livePath;
+            return StartupFailed;
+        case DerUzeLiveState::Unreadable:
+            error = QObject::tr("Failed to open database, database unreadable: ") + livePath + QStringLiteral(": ") +
+                    QString::fromLocal8Bit(live.reason.c_str());
+            return StartupFailed;
+        case DerUzeLiveState::Sound:
+            if (!IsDBWriteable()) {
+                error = QObject::tr("The database file does not exist or is read-only: ") + livePath;
+                return StartupFailed;
+            }
+            if (IsNeedToReplace()) {
+                return Replace(error) ? StartupReady : StartupFailed;
+            }
+            return IsDBExpired() ? StartupUpgrade : StartupReady;
+        case DerUzeLiveState::Damaged: {
+            QString repairError;
+            std::string kept;
+            if (RepairDBDiskImage(repairError) && DerUzeApplyRepaired(repairError, kept)) {
+                error = QObject::tr("The database was damaged and has been repaired. The damaged file is kept as: ") +
+                        QString::fromLocal8Bit(kept.c_str());
+                return StartupRepaired;
+            }
+            KELO_LOG(ERR, "[WBN][DerUzeProcess::PrepareOnStartup] The damaged database cannot be repaired: %s",
+                     repairError.toLocal8Bit().constData());
+            break;
+        }
+        case DerUzeLiveState::Missing:
+        case DerUzeLiveState::Empty:
+        case DerUzeLiveState::Foreign:
+            break;
+    }
+
+    const std::string kept = DerUzeMoveLiveAside();
     // The unreadable file could not be moved aside; copying over it would
     // destroy what may still be recovered from it.
     if (qKelo7310::DBFileExists(DerUzeExeFile(DerUzeLive()))) {
@@ -411,12 +645,21 @@ DerUzeProcess::StartupResult DerUzeProcess::PrepareOnStartup(QString& error) {
     }
     // Only a staged database of the current schema may take the empty
     // place; anything else would be opened as if it were one.
+    bool installed = false;
     if (IsNeedToReplace()) {
         QString replaceError;
-        if (Replace(replaceError)) {
-            return StartupReady;
+        installed = Replace(replaceError);
+        if (!installed) {
+            KELO_LOG(ERR, "[WBN][DerUzeProcess::PrepareOnStartup] %s", replaceError.toLocal8Bit().constData());
         }
-        KELO_LOG(ERR, "[WBN][DerUzeProcess::PrepareOnStartup] %s", replaceError.toLocal8Bit().constData());
     }
-    return CopyBenchmarkDB(error) ? StartupReady : StartupFailed;
+    if (!installed && !CopyBenchmarkDB(error)) {
+        return StartupFailed;
+    }
+    if (kept.empty()) {
+        return StartupReady;
+    }
+    error = QObject::tr("The database could not be read and has been replaced. The unreadable file is kept as: ") +
+            QString::fromLocal8Bit(kept.c_str());
+    return StartupReplaced;
 }

@@ -21,9 +21,10 @@ class DerUzeProcess {
 public:
     DerUzeProcess() = delete;
 
-    // The live database exists and has a valid version. A live file whose
-    // version cannot be read is moved aside (never deleted), so that the
-    // live path is free for a replacement; an empty one is removed.
+    // The live database exists, is whole and has a valid version. A damaged
+    // or foreign live file is moved aside (never deleted), so that the live
+    // path is free for a replacement; an empty one is removed. A file that
+    // is locked by another program or cannot be read is left alone.
     static bool IsDBExisted();
     static bool IsDBWriteable();
     // A staged database of exactly the benchmark's valid version waits.
@@ -33,7 +34,8 @@ public:
     // the staged file.
     static bool Replace(QString& error);
     // The live database is older than the benchmark. Deletes a benchmark
-    // that reads as no database; moves an unreadable live file aside.
+    // that reads as no database; moves a damaged or foreign live file aside.
+    // False for a live file that is locked or cannot be read.
     static bool IsDBExpired();
     // Copies the benchmark over the live database, owner-only.
     static bool CopyBenchmarkDB(QString& error);
@@ -53,7 +55,8 @@ public:
     // benchmark's version; any failure leaves it as it was.
     static bool UpdateDB(QString& error);
     // Rebuilds a malformed live database from an SQL dump of what can still
-    // be read, into strRepairDBName beside it. The rebuilt file is kept only
+    // be read (rows of damaged pages are lost, the others kept), into
+    // strRepairDBName beside it. The rebuilt file is kept only
     // when both shell runs succeed and it passes SQLite's integrity check
     // with a valid version; the live database is not changed. The next
     // start puts it in place (ApplyRepairedDB).
@@ -71,12 +74,22 @@ public:
         StartupReady,    // a usable live database is in place
         StartupUpgrade,  // it is older than the benchmark: run the upgrade
         StartupFailed,   // `error` says why; the program cannot start
+        // A usable database is in place, but the operator must be told:
+        // `error` holds the notice, which names the file kept aside.
+        StartupRepaired,  // the damaged live database was rebuilt
+        StartupReplaced,  // it could not be read or repaired; a staged
+                          // database or the benchmark took its place
     };
     // The start-up's decision about the live database, before anything
     // opens it: put a repaired database in place; keep the live database,
     // replace it by a staged database of the benchmark's version, or ask for
-    // the upgrade; when it is missing or unreadable, install the staged
-    // database if it is acceptable, otherwise the benchmark.
+    // the upgrade. A live database that another program holds locked (once
+    // a busy timeout on the program's clock has passed) or that the system
+    // will not read fails the start-up and is left exactly as it is. A
+    // damaged one is repaired; what cannot be repaired or is no
+    // configuration database is set aside and replaced by the staged
+    // database if it is acceptable, otherwise the benchmark. A missing one
+    // is simply replaced.
     static StartupResult PrepareOnStartup(QString& error);
 
     static const char* const strRepairDBName;

@@ -2,13 +2,7 @@
 
 #include <QTextCodec>
 
-#if KELO_GUI_LIBRARY
-#include "ConfigFileManager.h"
-#include "Public/CSingleton.h"
-#else
-#include "ClientConfigMgr.h"
-#include "Public/CSingleton.h"
-#endif
+#include "Public/CVariantProvider.h"
 
 namespace KELO_GUI_NS {
 
@@ -28,13 +22,11 @@ QLocale& GuiTextCodecLocaleSlot() {
 // fixed before main() changes Qt's locale codec.
 const bool GuiTextCodecLoaded = (GuiTextCodecSlot(), GuiTextCodecLocaleSlot(), true);
 
+// The program's client configuration or the library's settings, whichever
+// binary this is.
 QTextCodec* GuiTextCodecChoose(bool device) {
-#if KELO_GUI_LIBRARY
-    YKConfig::ConfigFileManager* settings = Kelo7310::CSingleton<YKConfig::ConfigFileManager>::Instance();
-#else
-    ClientConfigMgr* settings = Kelo7310::CSingleton<ClientConfigMgr>::Instance();
-#endif
-    return device ? settings->GetDeviceCodec() : settings->GetLocaleCodec();
+    const KELO_CORE_NS::CVariantProvider& settings = KELO_CORE_NS::CVariantProvider::Get();
+    return device ? settings.GetDeviceCodec() : settings.GetLocaleCodec();
 }
 
 }  // namespace

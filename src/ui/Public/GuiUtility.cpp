@@ -12,18 +12,12 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <QWidget>
+
 #include <climits>
 
-#if !KELO_GUI_LIBRARY
-#include "CCustomConfigMgr.h"
-#include "Public/CSingleton.h"
+#include "Public/CVariantProvider.h"
 #include "Public/GuiTextCodec.h"
-#include "Public/KeloUtility.h"
-
-#include <QByteArray>
-#include <QTextCodec>
-#include <QWidget>
-#endif
 
 namespace KELO_GUI_NS {
 
@@ -56,35 +50,19 @@ qint64 GuiUtilityDistance(const QRect& area, const QPoint& point) {
     return dx * dx + dy * dy;
 }
 
-#if !KELO_GUI_LIBRARY
-// A customised text of "CustomizeTool.xml": its bytes up to the first zero in
-// the locale codec.
-QString GuiUtilityCustomText(CCustomConfigMgr::CustomKey key, const QString& fallback) {
-    const QVariant value = Kelo7310::CSingleton<CCustomConfigMgr>::Instance()->GetCustomValue(key);
-    if (value.isNull()) {
+// A customised product text: its bytes up to the first zero in the locale
+// codec.
+QString GuiUtilityCustomText(KELO_CORE_NS::CVariantProvider::CustomText which, const QString& fallback) {
+    const std::optional<QByteArray> bytes = KELO_CORE_NS::CVariantProvider::Get().GetCustomText(which);
+    if (!bytes) {
         return fallback;
     }
-    const QByteArray bytes = value.toByteArray();
-    return ConvertToUnicode(bytes.constData(), false);
+    return ConvertToUnicode(bytes->constData(), false);
 }
-#endif
 
 }  // namespace
 
-QString GetTargetPath() {
-#if !KELO_GUI_LIBRARY
-    // The core's one notion of the program's folder, which tests redirect.
-    const std::string folder = Kelo7310::GetCurExeDir();
-    if (!folder.empty()) {
-        QString path = QString::fromLocal8Bit(folder.c_str());
-        if (!path.endsWith(QLatin1Char('/'))) {
-            path += QLatin1Char('/');
-        }
-        return path;
-    }
-#endif
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
+QString GetTargetPath() { return KELO_CORE_NS::CVariantProvider::Get().GetTargetFolder(); }
 
 QString GetTargetPathFile(const QString& path) {
     if (QFileInfo(path).isAbsolute()) {
@@ -290,13 +268,14 @@ QString GetEventName(QEvent::Type type) {
     return QString::number(static_cast<int>(type));
 }
 
-#if !KELO_GUI_LIBRARY
-
 QString GetWindowTitle() {
-    return GuiUtilityCustomText(CCustomConfigMgr::AppName, QCoreApplication::translate("qKelo7310", "Kelo-7310"));
+    return GuiUtilityCustomText(KELO_CORE_NS::CVariantProvider::CustomText::AppName,
+                                QCoreApplication::translate("qKelo7310", "Kelo-7310"));
 }
 
-QString GetSoftwareVersion() { return GuiUtilityCustomText(CCustomConfigMgr::Version, QStringLiteral("v1.02.03.02")); }
+QString GetSoftwareVersion() {
+    return GuiUtilityCustomText(KELO_CORE_NS::CVariantProvider::CustomText::Version, QStringLiteral("v1.02.03.02"));
+}
 
 QWidget* GetIndependentWindow(QWidget* widget) {
     for (QWidget* current = widget; current != nullptr; current = current->parentWidget()) {
@@ -320,7 +299,5 @@ QIcon CreateIconSet(const QString& name) {
     }
     return QIcon();
 }
-
-#endif
 
 }  // namespace KELO_GUI_NS

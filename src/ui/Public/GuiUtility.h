@@ -22,8 +22,9 @@ class QWidget;
 // keep no state of their own and run on the GUI thread.
 namespace KELO_GUI_NS {
 
-// The executable's folder followed by "/". The program takes it from the
-// core (Kelo7310::GetCurExeDir), so that tests and the core see one folder.
+// The executable's folder followed by "/", as the binary's provider knows
+// it: the program takes it from the core (Kelo7310::GetCurExeDir), so that
+// tests and the core see one folder.
 QString GetTargetPath();
 // An absolute path unchanged, a relative one taken from GetTargetPath().
 QString GetTargetPathFile(const QString& path);
@@ -66,7 +67,8 @@ QString GetFileSize(quint64 bytes);
 // The name of a Qt event type for diagnostic output, or its number.
 QString GetEventName(QEvent::Type type);
 
-#if !KELO_GUI_LIBRARY
+// The program's frame uses the four below; the library's windows have their
+// own titles and icons.
 // The product title: the customised application name of "CustomizeTool.xml"
 // when it gives one, otherwise the translated "Kelo-7310".
 QString GetWindowTitle();
@@ -79,7 +81,6 @@ QWidget* GetIndependentWindow(QWidget* widget);
 // in the main folder, then public, ControlPanel, MenuBar, AlarmEvent and Tab;
 // an empty icon when none exists.
 QIcon CreateIconSet(const QString& name);
-#endif
 
 }  // namespace KELO_GUI_NS
 

@@ -69,7 +69,7 @@ bool ResourceProcess::IsNeedToReplace() {
     if (!qKelo7310::CopyDBFileOver(staged, ResourceExeFile(check))) {
         return false;
     }
-    if (IsDB(Kelo7310::g_struStrResource.strAppPath + check)) {
+    if (IsDB(Kelo7310::GetAppPath() + check)) {
         return true;
     }
     KELO_LOG(ERR,

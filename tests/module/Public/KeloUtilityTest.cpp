@@ -11,9 +11,9 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "ChildTestRun.h"
 #include "Public/KeloUtility.h"
 #include "TestDir.h"
 
@@ -265,186 +265,9 @@ const bool kKeloUtilityHomeChildRegistered = [] {
 TEST(KeloUtilityHome, EnvironmentRedirectsTheFirstFill) {
     kelotest::TestDir dir;
     const std::string home = dir.Path().substr(0, dir.Path().size() - 1);
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    // Everything the child needs is built before the fork: this process has
-    // threads, so the child may only call exec.
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        if (std::strncmp(*entry, "KELO7310_HOME=", 14) != 0) {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.push_back("KELO7310_HOME=" + home);
-    environment.push_back("KELO_UTILITY_TEST_EXPECT_HOME=" + home);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    const char* argv[] = {exe.c_str(), "--gtest_filter=KeloUtilityHomeChild.ReadsFolderFromEnvironment", nullptr};
-
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        ::execve(exe.c_str(), const_cast<char* const*>(argv), envp.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(0, kelotest::RunThisTestProgram("KeloUtilityHomeChild.ReadsFolderFromEnvironment",
+                                              {"KELO7310_HOME=" + home, "KELO_UTILITY_TEST_EXPECT_HOME=" + home}));
     EXPECT_TRUE(kelotest::FileExists(dir.Path() + "seen"));
-}
-
-// ---- display names of IP alarm inputs and outputs ----
-
-namespace {
-
-struct KeloUtilityIpRecords {
-    std::unique_ptr<tagNET_DVR_IPPARACFG_V31> v31{new tagNET_DVR_IPPARACFG_V31()};
-    std::unique_ptr<tagNET_DVR_IPPARACFG_V40> v40{new tagNET_DVR_IPPARACFG_V40()};
-
-    void SetV40(int index, BYTE kind, unsigned int deviceId) {
-        NET_DVR_STREAM_MODE& entry = v40->struStreamMode[index];
-        entry.byGetStreamType = kind;
-        entry.uGetStream.struChanInfo.byIPID = static_cast<BYTE>(deviceId & 0xFF);
-        entry.uGetStream.struChanInfo.byIPIDHigh = static_cast<BYTE>(deviceId >> 8);
-    }
-};
-
-NET_DVR_IPALARMININFO KeloUtilityIn(BYTE id, BYTE number) {
-    NET_DVR_IPALARMININFO info{};
-    info.byIPID = id;
-    info.byAlarmIn = number;
-    return info;
-}
-
-NET_DVR_IPALARMOUTINFO KeloUtilityOut(BYTE id, BYTE number) {
-    NET_DVR_IPALARMOUTINFO info{};
-    info.byIPID = id;
-    info.byAlarmOut = number;
-    return info;
-}
-
-}  // namespace
-
-TEST(KeloUtility, IPAlarmNamesFromOlderRecord) {
-    KeloUtilityIpRecords r;
-    r.v31->struIPChanInfo[0].byIPID = 7;
-    r.v31->struIPChanInfo[2].byIPID = 5;
-    r.v31->struIPChanInfo[4].byIPID = 5;  // the first channel of a device wins
-    r.v31->struIPChanInfo[31].byIPID = 200;
-
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v31, KeloUtilityIn(5, 2)), "D3<-2");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v31, KeloUtilityOut(5, 2)), "D3->2");
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v31, KeloUtilityIn(7, 255)), "D1<-255");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v31, KeloUtilityOut(200, 1)), "D32->1");
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v31, KeloUtilityIn(9, 1)), "");
-    // Device number 0 never matches, although unused channels carry 0.
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v31, KeloUtilityIn(0, 1)), "");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v31, KeloUtilityOut(0, 1)), "");
-}
-
-TEST(KeloUtility, IPAlarmNamesFromGroupRecord) {
-    KeloUtilityIpRecords r;
-    r.SetV40(2, NET_DVR_STREAM_FROM_DEVICE, 5);
-    r.SetV40(6, NET_DVR_STREAM_FROM_DEVICE, 5);
-    r.SetV40(63, NET_DVR_STREAM_FROM_DEVICE, 64);
-    // The core reads every entry as a direct channel, whatever its kind.
-    r.SetV40(9, NET_DVR_STREAM_FROM_IP_SERVER, 6);
-
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v40, KeloUtilityIn(5, 2)), "D3<-2");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, KeloUtilityOut(5, 2)), "D3->2");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, KeloUtilityOut(64, 9)), "D64->9");
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v40, KeloUtilityIn(6, 1)), "D10<-1");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, KeloUtilityOut(6, 1)), "D10->1");
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v40, KeloUtilityIn(0, 1)), "");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, KeloUtilityOut(65, 1)), "");
-
-    const tagNET_DVR_IPPARACFG_V40* none = nullptr;
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(r.v40.get(), KeloUtilityOut(5, 2)), "D3->2");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(none, KeloUtilityOut(5, 2)), "");
-}
-
-TEST(KeloUtility, IPAlarmNamesWithWideDeviceNumbers) {
-    KeloUtilityIpRecords r;
-    r.SetV40(0, NET_DVR_STREAM_FROM_DEVICE, 256);  // low byte 0, high byte 1
-    r.SetV40(1, NET_DVR_STREAM_FROM_IP_SERVER, 300);
-    r.SetV40(3, NET_DVR_STREAM_FROM_DEVICE, 300);
-
-    tagNET_DVR_IPALARMININFO_V40 in{};
-    in.dwIPID = 256;
-    in.dwAlarmIn = 3;
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v40, in, 0), "D1<-3");
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v40, in, 1), "D65<-3");
-    // Inputs skip entries that are not fed straight by a device; outputs do not.
-    in.dwIPID = 300;
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v40, in, 0), "D4<-3");
-
-    tagNET_DVR_IPALARMOUTINFO_V40 out{};
-    out.dwIPID = 300;
-    out.dwAlarmOut = 4;
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, out, 0), "D2->4");
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, out, 2), "D130->4");
-    out.dwIPID = 0;
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, out, 0), "");
-    out.dwIPID = 70000;  // beyond 16 bits: no entry can carry it
-    EXPECT_EQ(Kelo7310::GetIPAlarmOutName(*r.v40, out, 0), "");
-    in.dwIPID = 0;
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*r.v40, in, 0), "");
-}
-
-TEST(KeloUtility, StorageServerAlarmNamesUseTheDeviceNumber) {
-    KeloUtilityIpRecords r;
-    struct Case {
-        BYTE id;
-        const char* in;
-        const char* out;
-    };
-    const Case cases[] = {
-        {0, "", ""}, {1, "D1<-1", "D1->1"}, {63, "D63<-1", "D63->1"}, {64, "", ""}, {255, "", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Kelo7310::GetPCNVRIPAlarmInName(*r.v40, KeloUtilityIn(c.id, 1)), c.in) << int(c.id);
-        EXPECT_EQ(Kelo7310::GetPCNVRIPAlarmOutName(*r.v40, KeloUtilityOut(c.id, 1)), c.out) << int(c.id);
-        EXPECT_EQ(Kelo7310::GetPCNVRIPAlarmOutName(r.v40.get(), KeloUtilityOut(c.id, 1)), c.out) << int(c.id);
-    }
-    const tagNET_DVR_IPPARACFG_V40* none = nullptr;
-    EXPECT_EQ(Kelo7310::GetPCNVRIPAlarmOutName(none, KeloUtilityOut(12, 200)), "D12->200");
-
-    tagNET_DVR_IPALARMOUTINFO_V40 wide{};
-    wide.dwIPID = 63;
-    wide.dwAlarmOut = 1;
-    EXPECT_EQ(Kelo7310::GetPCNVRIPAlarmOutName(none, wide), "D63->1");
-    wide.dwIPID = 64;
-    EXPECT_EQ(Kelo7310::GetPCNVRIPAlarmOutName(none, wide), "");
-}
-
-// The records as the devices send them: bytes placed at the documented
-// offsets must reach the same names.
-TEST(KeloUtility, IPAlarmNamesFromRawRecordBytes) {
-    std::vector<unsigned char> v31Bytes(sizeof(tagNET_DVR_IPPARACFG_V31), 0);
-    v31Bytes[9508 + 36 * 2 + 1] = 5;
-    std::vector<unsigned char> v40Bytes(sizeof(tagNET_DVR_IPPARACFG_V40), 0);
-    v40Bytes[19028 + 496 * 2 + 0] = 0;
-    v40Bytes[19028 + 496 * 2 + 5] = 5;
-    v40Bytes[19028 + 496 * 7 + 5] = 0x2C;  // 300 = 0x012C
-    v40Bytes[19028 + 496 * 7 + 7] = 0x01;
-    unsigned char inBytes[20] = {5, 2};
-    unsigned char wideInBytes[40] = {0x2C, 0x01, 0, 0, 9, 0, 0, 0};
-
-    auto v31 = std::make_unique<tagNET_DVR_IPPARACFG_V31>();
-    auto v40 = std::make_unique<tagNET_DVR_IPPARACFG_V40>();
-    std::memcpy(v31.get(), v31Bytes.data(), v31Bytes.size());
-    std::memcpy(v40.get(), v40Bytes.data(), v40Bytes.size());
-    NET_DVR_IPALARMININFO in;
-    std::memcpy(&in, inBytes, sizeof(in));
-    tagNET_DVR_IPALARMININFO_V40 wideIn;
-    std::memcpy(&wideIn, wideInBytes, sizeof(wideIn));
-
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*v31, in), "D3<-2");
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*v40, in), "D3<-2");
-    EXPECT_EQ(Kelo7310::GetIPAlarmInName(*v40, wideIn, 0), "D8<-9");
 }
 
 TEST(KeloUtility, ProcessPagefileUsageIsZero) { EXPECT_EQ(Kelo7310::GetProcessPagefileUsage(), 0u); }

@@ -3,7 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "ChildTestRun.h"
+#include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
+#include "TestDir.h"
 
 TEST(StringResource, FieldSizesAndDefaults) {
     const Kelo7310::StringResource fresh;
@@ -50,4 +57,60 @@ TEST(StringResource, AssignCutsToTheField) {
     EXPECT_STREQ(resource.szCamera, "Kamera");
     Kelo7310::StringResource::Assign(resource.szCamera, static_cast<const char*>(nullptr));
     EXPECT_STREQ(resource.szCamera, "");
+}
+
+// The two forms of the application folder: the executable's folder for file
+// operations and the string resource's text for version reads and tool
+// arguments. Whatever the environment says and whether start-up has stored
+// the text yet, both name one folder.
+void StringResourceCheckOneFolder(const std::string& expected) {
+    const std::string saved = Kelo7310::g_struStrResource.strAppPath;
+    const struct {
+        const char* name;
+        bool stored;
+    } rows[] = {{"resource text empty", false}, {"resource text stored at start-up", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Kelo7310::g_struStrResource.strAppPath.clear();
+        if (row.stored) {
+            Kelo7310::StoreAppPath();
+        }
+        EXPECT_EQ(expected, Kelo7310::GetCurExeDir());
+        EXPECT_EQ(expected, Kelo7310::GetAppPath());
+    }
+    Kelo7310::g_struStrResource.strAppPath = saved;
+}
+
+// The half of the table with KELO7310_HOME set: registered only in the child
+// process that the test below starts with the variable.
+class StringResourceHomeChild : public ::testing::Test {
+public:
+    void TestBody() override {
+        const char* home = std::getenv("KELO7310_HOME");
+        ASSERT_NE(home, nullptr);
+        StringResourceCheckOneFolder(std::string(home) + "/");
+    }
+};
+
+const bool kStringResourceHomeChildRegistered = [] {
+    if (std::getenv("STRING_RESOURCE_TEST_HOME_CHILD") != nullptr) {
+        ::testing::RegisterTest("StringResourceHomeChild", "OneFolder", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test* { return new StringResourceHomeChild; });
+    }
+    return true;
+}();
+
+TEST(StringResource, OneApplicationFolderForBothForms) {
+    // Without the variable: the executable's own folder.
+    const std::string before = Kelo7310::GetCurExeDir();
+    Kelo7310::SetCurExeDir("");
+    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    StringResourceCheckOneFolder(exe.substr(0, exe.rfind('/') + 1));
+    Kelo7310::SetCurExeDir(before);
+
+    // With the variable, which is read at the first look: a process of its own.
+    kelotest::TestDir dir;
+    const std::string home = dir.Path().substr(0, dir.Path().size() - 1);
+    EXPECT_EQ(0, kelotest::RunThisTestProgram("StringResourceHomeChild.OneFolder",
+                                              {"KELO7310_HOME=" + home, "STRING_RESOURCE_TEST_HOME_CHILD=1"}));
 }

@@ -8,7 +8,6 @@
 #include "InfoMgr/DataProcess/CSQlite3Error.h"
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
-#include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
 #include "Zul.h"
 
@@ -80,16 +79,7 @@ bool BaseProcessRouted(Call call) {
 
 }  // namespace
 
-std::string CBaseProcess::GetDBFolder() {
-    std::string folder = g_struStrResource.strAppPath;
-    if (folder.empty()) {
-        folder = GetCurExeDir();
-    }
-    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') {
-        folder += '/';
-    }
-    return folder;
-}
+std::string CBaseProcess::GetDBFolder() { return GetAppPath(); }
 
 CSQLite3Conn* CBaseProcess::GetSQLite3Conn() { return BaseProcessOpen(BaseProcessMainSlot(), "DerUze.db"); }
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <set>
 
+#include "InfoMgr/DataProcess/CDerUzeParser.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSQlite3Error.h"
@@ -77,10 +79,15 @@ struct DBAppStatement {
 
 // "begin immediate;" ... "commit" on one connection. A step that leaves by
 // an exception is rolled back: closing the connection would otherwise commit
-// the half of the step that had run.
+// the half of the step that had run. Inside a transaction that is already
+// open (the whole import runs in one) it neither begins nor commits: the
+// outer one decides for all steps together.
 class DBAppTransaction {
 public:
     explicit DBAppTransaction(CSQLite3Conn& conn) : m_db(DBAppHandleOf(conn)) {
+        if (sqlite3_get_autocommit(m_db) == 0) {
+            return;
+        }
         if (sqlite3_exec(m_db, "begin immediate;", nullptr, nullptr, nullptr) != SQLITE_OK) {
             throw DBAppErrorOf(m_db);
         }
@@ -95,6 +102,9 @@ public:
     DBAppTransaction& operator=(const DBAppTransaction&) = delete;
 
     int Commit() {
+        if (!m_bOpen) {
+            return SQLITE_OK;
+        }
         const int rc = sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const CSQlite3Error error = DBAppErrorOf(m_db);
@@ -168,6 +178,9 @@ bool DBAppReplaceTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, 
 }  // namespace
 
 const char* const CDBApp::arrayTables[3] = {"TLog_Alarm", "TLog_Operation", "TLog_System"};
+const char* const CDBApp::arrayNeverCopied[8] = {"TCfg_SystemParam",     "TCfg_RecordSchedule", "TCfg_RecordingTime",
+                                                 "TInfo_SnapshotFile",   "TInfo_ClipFile",      "TLog_Operation",
+                                                 "TInfo_UserPermission", "TSYS_KEYCHECK"};
 const int CDBApp::iDefaultTempNos[11] = {1, 2, 3, 12, 13, 23, 24, 34, 35, 45, 46};
 
 void CDBApp::SetError(const std::string& text, unsigned int code) {
@@ -190,13 +203,19 @@ int CDBApp::GetDBVersion(const std::string& path) {
 }
 
 int CDBApp::GetDBVersion(CSQLite3Conn& conn) {
-    CSQLite3Recordset rs;
-    conn.Execute("SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0", rs);
-    if (!rs.IsAttached() || rs.m_bEOF) {
-        SetError("no datas in TCfg_SystemParam table.", ERROR_VERSION);
+    const std::int64_t version = CDerUzeParser::GetVersionNumber(conn);
+    if (version < 0) {
+        SetError(CDerUzeParser::m_strLastErrorMsg, ERROR_VERSION);
         return -1;
     }
-    return rs.GetInt(0);
+    return static_cast<int>(version);
+}
+
+bool CDBApp::IsSameFile(const std::string& first, const std::string& second) {
+    struct stat one;
+    struct stat other;
+    return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
 }
 
 bool CDBApp::Compare(const std::string& first, const std::string& second) {
@@ -218,6 +237,12 @@ bool CDBApp::Compare(const std::string& first, const std::string& second) {
 }
 
 bool CDBApp::ImportData(const std::string& source, const std::string& target, unsigned int level) {
+    // The target is emptied before it is filled: from itself it would be
+    // filled from nothing.
+    if (IsSameFile(source, target)) {
+        SetError("The source DB and the target DB are the same file: " + target, ERROR_IMPORT);
+        return false;
+    }
     CSQLite3Conn sourceConn;
     CSQLite3Conn targetConn;
     try {
@@ -254,24 +279,32 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
             targetNames.insert(DBAppLower(name));
         }
 
+        // SQLite matches table names in any letter case, and so must the
+        // exclusions, or a "TLOG_ALARM" would replace the log that level 1
+        // keeps.
         std::vector<std::string> excluded;
         ExcludedByLevel(excluded, level);
-        for (const char* name : {"TCfg_SystemParam", "TCfg_RecordSchedule", "TCfg_RecordingTime", "TInfo_SnapshotFile",
-                                 "TInfo_ClipFile", "TLog_Operation", "TInfo_UserPermission"}) {
-            excluded.push_back(name);
+        excluded.insert(excluded.end(), std::begin(arrayNeverCopied), std::end(arrayNeverCopied));
+        std::set<std::string> excludedNames;
+        for (const std::string& name : excluded) {
+            excludedNames.insert(DBAppLower(name));
         }
 
         // Only tables that both layouts know are copied; SQLite's own
         // bookkeeping tables are never copied.
         std::vector<std::string> tables;
         for (const std::string& name : sourceTables) {
-            if (DBAppIsInternalTable(name) || targetNames.count(DBAppLower(name)) == 0 ||
-                std::find(excluded.begin(), excluded.end(), name) != excluded.end()) {
+            const std::string lower = DBAppLower(name);
+            if (DBAppIsInternalTable(name) || targetNames.count(lower) == 0 || excludedNames.count(lower) != 0) {
                 continue;
             }
             tables.push_back(name);
         }
 
+        // Clearing, copying and every step form one transaction: a failure
+        // anywhere leaves the target as it was, never emptied or half
+        // filled.
+        DBAppTransaction transaction(targetConn);
         ClearDataOfTables(targetConn, tables);
         ImportDataOfTables(sourceConn, targetConn, tables);
 
@@ -283,6 +316,7 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
         ImportClipFiles(sourceConn, targetConn, sourceVersion, targetVersion);
         ImportLogOperation(sourceConn, targetConn, sourceVersion, targetVersion);
         ImportUserPermission(sourceConn, targetConn, sourceVersion, targetVersion);
+        transaction.Commit();
     } catch (const CSQlite3Error& error) {
         sourceConn.Close();
         targetConn.Close();

@@ -31,6 +31,11 @@ public:
 
     // The log tables that level 1 leaves as the target has them.
     static const char* const arrayTables[3];
+    // The tables that the generic copy never touches, in any letter case:
+    // those that the table steps handle and the key check table, which
+    // belongs to the encryption key of one installation and not to the
+    // configuration.
+    static const char* const arrayNeverCopied[8];
     // Record schedule templates that the schedule migration leaves alone.
     static const int iDefaultTempNos[11];
 
@@ -40,7 +45,12 @@ public:
     // cannot be read. The path form catches every database error and never
     // creates a file where none is.
     int GetDBVersion(const std::string& path);
+    // A DatabaseVersion that is NULL, text, negative or wider than 32 bits
+    // gives -1 as well.
     int GetDBVersion(CSQLite3Conn& conn);
+    // Both paths name one file (the same device and inode), however they
+    // are spelt.
+    static bool IsSameFile(const std::string& first, const std::string& second);
     // Both files have the same version (two files without a version row
     // count as equal).
     bool Compare(const std::string& first, const std::string& second);
@@ -49,14 +59,16 @@ public:
     // least as new as the source; the generic tables present in both files
     // are copied row by row, the tables below by their own steps, which
     // also migrate rows between layouts. Level 1 keeps the target's alarm
-    // and system logs.
+    // and system logs. Everything runs in one transaction on the target, so
+    // a failure leaves it as it was. Source and target must be two files.
     bool ImportData(const std::string& source, const std::string& target, unsigned int level);
 
     // Names of the tables of the database, in SQLite's order (its own
     // sqlite_* tables included).
     void GetTableNames(std::vector<std::string>& names, CSQLite3Conn& conn);
     void ExcludedByLevel(std::vector<std::string>& names, unsigned int level);
-    // One transaction each; 0 on success. A failure rolls back and throws.
+    // One transaction each (or a part of the one already open on the
+    // connection); 0 on success. A failure rolls back and throws.
     int ClearDataOfTables(CSQLite3Conn& conn, const std::vector<std::string>& names);
     int ImportDataOfTables(CSQLite3Conn& source, CSQLite3Conn& target, const std::vector<std::string>& names);
     // Inserts the rows of `query` on the source into `table` of the target,
@@ -66,7 +78,8 @@ public:
                             const std::string& query);
 
     // The tables that need more than a copy. Each runs in one transaction
-    // on the target; a database error rolls that step back and is thrown.
+    // on the target, or in the one already open there; a database error
+    // rolls it back and is thrown.
     bool ImportSystemParam(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion);
     bool ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion);
     bool ImportSnapshotFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion);

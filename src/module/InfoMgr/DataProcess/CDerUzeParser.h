@@ -1,6 +1,7 @@
 #ifndef KELO_MODULE_INFOMGR_DATAPROCESS_CDERUZEPARSER_H
 #define KELO_MODULE_INFOMGR_DATAPROCESS_CDERUZEPARSER_H
 
+#include <cstdint>
 #include <string>
 
 #include "InfoMgr/DataProcess/CDerUzeVersion.h"
@@ -26,6 +27,11 @@ public:
     // The same on an open connection; SQLite errors reach the caller as
     // CSQlite3Error. A closed connection or a missing row gives 0.0.0.0.
     static CDerUzeVersion GetVersion(CSQLite3Conn& conn);
+    // The stored number itself; -1 (with the reason in m_strLastErrorMsg)
+    // when there is no default row or its DatabaseVersion is not an
+    // integer from 0 to the largest 32-bit value (NULL, text, negative,
+    // wider). SQLite errors reach the caller.
+    static std::int64_t GetVersionNumber(CSQLite3Conn& conn);
 
     // Why the last read gave 0.0.0.0; not cleared by a successful read.
     // Read versions on one thread at a time: the text is not guarded.

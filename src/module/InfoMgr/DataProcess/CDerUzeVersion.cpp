@@ -7,6 +7,31 @@
 
 namespace Kelo7310 {
 
+namespace {
+
+// One part of a dotted version: its leading decimal number, 0 when it has
+// none. A sign or a number above `limit` fails the whole version; reading
+// it as a 16-bit number first would let "70000" or "-1" pass as 0.
+bool DerUzeVersionPiece(const std::string& piece, unsigned limit, std::uint16_t& part) {
+    if (!piece.empty() && (piece[0] == '-' || piece[0] == '+')) {
+        return false;
+    }
+    unsigned long value = 0;
+    for (const char c : piece) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = value * 10 + static_cast<unsigned long>(c - '0');
+        if (value > limit) {
+            return false;
+        }
+    }
+    part = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+}  // namespace
+
 CDerUzeVersion::CDerUzeVersion(std::uint16_t major, std::uint16_t minor, std::uint16_t revision, std::uint16_t build)
     : m_major(major), m_minor(minor), m_revision(revision), m_build(build) {}
 
@@ -34,20 +59,13 @@ CDerUzeVersion::CDerUzeVersion(const std::string& text) {
     }
     // The limits are those of the stored layout, so that a parsed version
     // can always be written back as the integer it came from.
-    const std::uint16_t major = ConvertFromString<std::uint16_t>(pieces[0]);
-    if (major > 20) {
-        return;
-    }
-    const std::uint16_t minor = ConvertFromString<std::uint16_t>(pieces[1]);
-    if (minor > 99) {
-        return;
-    }
-    const std::uint16_t revision = ConvertFromString<std::uint16_t>(pieces[2]);
-    if (revision > (minor != 0 ? 999 : 99)) {
-        return;
-    }
-    const std::uint16_t build = ConvertFromString<std::uint16_t>(pieces[3]);
-    if (build > (minor != 0 ? 999 : 9999)) {
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+    std::uint16_t revision = 0;
+    std::uint16_t build = 0;
+    if (!DerUzeVersionPiece(pieces[0], 20, major) || !DerUzeVersionPiece(pieces[1], 99, minor) ||
+        !DerUzeVersionPiece(pieces[2], minor != 0 ? 999 : 99, revision) ||
+        !DerUzeVersionPiece(pieces[3], minor != 0 ? 999 : 9999, build)) {
         return;
     }
     m_major = major;

@@ -149,4 +149,32 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params,
     return true;
 }
 
+bool CSQLite3Conn::BackupTo(const std::string& path) {
+    if (m_pDB == nullptr) {
+        return false;
+    }
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_pDB, "main");
+        if (backup == nullptr) {
+            rc = sqlite3_extended_errcode(target);
+        } else {
+            const int step = sqlite3_backup_step(backup, -1);
+            rc = sqlite3_backup_finish(backup);
+            if (step != SQLITE_DONE) {
+                rc = step;
+            }
+        }
+    }
+    if (rc != SQLITE_OK) {
+        std::string message =
+            "backup into " + path + " failed: " + (target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
+        sqlite3_close(target);
+        throw CSQlite3Error(rc, message);
+    }
+    sqlite3_close(target);
+    return true;
+}
+
 }  // namespace Kelo7310

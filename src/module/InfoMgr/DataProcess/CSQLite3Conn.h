@@ -42,6 +42,14 @@ public:
     bool Execute(const std::string& sql, const CSQLite3Params& params);
     bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
 
+    // Copies the whole database into the file at `path` with SQLite's online
+    // backup, in one pass: a file there is overwritten, a missing one is
+    // created. The copy is consistent as long as no statement of this
+    // connection writes meanwhile (callers hold the statement lock). False
+    // without a connection; a failed copy throws, and what was written of
+    // the target stays.
+    bool BackupTo(const std::string& path);
+
 private:
     void ThrowLastError();
     struct PreparedStatement;

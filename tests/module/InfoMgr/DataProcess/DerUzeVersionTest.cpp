@@ -70,6 +70,13 @@ TEST(DerUzeVersionTest, ParsesDottedTextWithinTheStoredRanges) {
         {"2.1.0", 0, 0, 0, 0},
         {"", 0, 0, 0, 0},
         {"a.b.c.d", 0, 0, 0, 0},  // no number reads as 0 in every part
+        // Overflow and signs are refused, not read as 0 or wrapped.
+        {"2.1.70000.0", 0, 0, 0, 0},
+        {"2.1.-1.0", 0, 0, 0, 0},
+        {"2.1.0.65537", 0, 0, 0, 0},
+        {"+2.1.0.0", 0, 0, 0, 0},
+        {"2.1.0.99999999999999999999999", 0, 0, 0, 0},
+        {"-0.1.0.0", 0, 0, 0, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -174,6 +181,27 @@ TEST_F(DerUzeParserTest, FilesWithoutAVersionReadAsNone) {
     EXPECT_FALSE(CDerUzeParser::GetVersion(text).IsValid());
     EXPECT_FALSE(CDerUzeParser::m_strLastErrorMsg.empty());
     EXPECT_EQ(std::string(4096, 'x'), kelotest::ReadFileBytes(text));  // a foreign file is left as it was
+}
+
+// Only an integer from 0 to the largest 32-bit value is a stored version;
+// anything else must not pass as the oldest layout or wrap into another.
+TEST_F(DerUzeParserTest, StoredVersionsThatAreNoNumberAreRefused) {
+    const std::string path = SchemaDB("DerUze.db");
+    const struct {
+        const char* value;
+        bool valid;
+    } rows[] = {
+        {"NULL", false},        {"'old'", false},      {"-5", false}, {"4395000000", false},
+        {"201000001.5", false}, {"'201000001'", true},  // the column's integer affinity stores it as a number
+        {"2147483647", true},   {"201000001", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        Run(path, std::string("UPDATE TCfg_SystemParam SET DatabaseVersion = ") + row.value + " WHERE ConfigType = 0;");
+        CDerUzeParser::m_strLastErrorMsg.clear();
+        EXPECT_EQ(row.valid, CDerUzeParser::GetVersion(path).IsValid());
+        EXPECT_EQ(row.valid, CDerUzeParser::m_strLastErrorMsg.empty()) << CDerUzeParser::m_strLastErrorMsg;
+    }
 }
 
 TEST_F(DerUzeParserTest, AMissingFileReadsAsNoneAndIsCreatedEmpty) {

@@ -230,4 +230,29 @@ TEST_F(SQLite3WrapperTest, OpenCloseAndClosedConnection) {
     EXPECT_FALSE(bad.IsOpen());
 }
 
+TEST_F(SQLite3WrapperTest, BackupCopiesTheWholeDatabaseOverTheTarget) {
+    // A target with other content is replaced, not merged.
+    {
+        CSQLite3Conn old;
+        old.Open(dir.File("copy.db"));
+        old.Execute("CREATE TABLE Stale (X INTEGER); INSERT INTO Stale VALUES (9);");
+    }
+    ASSERT_TRUE(conn.BackupTo(dir.File("copy.db")));
+
+    CSQLite3Conn copy;
+    copy.Open(dir.File("copy.db"));
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(copy.Execute("SELECT group_concat(name) FROM sqlite_master", rs));
+    EXPECT_EQ(rs.GetString(0), "T");
+    rs.Detach();
+    ASSERT_TRUE(copy.Execute("SELECT count(*), max(Big) FROM T", rs));
+    EXPECT_EQ(rs.GetInt(0), 4);
+    EXPECT_EQ(rs.GetInt64(1), 5368709120LL);
+    rs.Detach();
+
+    EXPECT_THROW(conn.BackupTo(dir.File("no/such/folder/copy.db")), CSQlite3Error);
+    EXPECT_TRUE(conn.Close());
+    EXPECT_FALSE(conn.BackupTo(dir.File("copy2.db"))) << "no connection, no copy";
+}
+
 }  // namespace

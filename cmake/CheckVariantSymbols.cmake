@@ -1,0 +1,64 @@
+# Shows that a source both binaries build lands in each binary's namespace:
+# the library defines nothing in the program's namespaces (Kelo7310,
+# qKelo7310), and the shared core sources are defined in YKConfig in the
+# library and in Kelo7310 in the program's core. Run by ctest as
+# `cmake -DKELO_NM=<nm> -DKELO_LIBRARY=<libOstrelle> -DKELO_CORE=<kelo_core archive> -P CheckVariantSymbols.cmake`.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var KELO_NM KELO_LIBRARY KELO_CORE)
+  if(NOT ${var})
+    message(FATAL_ERROR "${var} is not set")
+  endif()
+endforeach()
+
+function(kelo_defined_symbols binary out)
+  execute_process(COMMAND "${KELO_NM}" -C --defined-only "${binary}"
+    OUTPUT_VARIABLE text RESULT_VARIABLE rc ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${KELO_NM} failed on ${binary}")
+  endif()
+  string(REPLACE ";" "\\;" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+kelo_defined_symbols("${KELO_LIBRARY}" library_symbols)
+kelo_defined_symbols("${KELO_CORE}" core_symbols)
+
+set(faults)
+foreach(line IN LISTS library_symbols)
+  if(line MATCHES "(^|[^A-Za-z0-9_:])q?Kelo7310::")
+    list(APPEND faults "the library defines a symbol of the program's namespaces: ${line}")
+  endif()
+endforeach()
+
+function(kelo_defines symbols pattern out)
+  set(found FALSE)
+  foreach(line IN LISTS ${symbols})
+    if(line MATCHES "${pattern}")
+      set(found TRUE)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# One probe per shared core source.
+set(probes "CVariantProvider::Get()" "GetIPAlarmInName")
+foreach(probe IN LISTS probes)
+  string(REGEX REPLACE "([][()*.+?^$])" "\\\\\\1" pattern "${probe}")
+  kelo_defines(library_symbols " YKConfig::${pattern}" in_library)
+  kelo_defines(core_symbols " T Kelo7310::${pattern}" in_core)
+  if(NOT in_library)
+    list(APPEND faults "the library does not define YKConfig::${probe}")
+  endif()
+  if(NOT in_core)
+    list(APPEND faults "the program's core does not define Kelo7310::${probe}")
+  endif()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Shared sources in the wrong namespace:\n  ${text}")
+endif()
+message(STATUS "Shared sources land in each binary's namespace.")

@@ -1,0 +1,34 @@
+#ifndef KELO_MODULE_PUBLIC_GUIVARIANT_H
+#define KELO_MODULE_PUBLIC_GUIVARIANT_H
+
+// The one switch between the two binaries that build code from the same
+// sources: the program and the remote-configuration library. A shared source
+// is compiled once per binary; it opens its namespace with KELO_CORE_NS (core
+// helpers) or KELO_GUI_NS (user-interface helpers), so each binary gets its
+// own copy under its own name, and a rule that differs between the binaries
+// is an `if constexpr` on kKeloBuild, so both builds type-check every line.
+// What only one binary has comes through CVariantProvider. No other file
+// tests KELO_LIBRARY_VARIANT (a test of the tree keeps it so).
+
+namespace Kelo7310 {}
+namespace qKelo7310 {}
+namespace YKConfig {}
+
+enum class KeloBuild {
+    Program,  // Kelo7310
+    Library,  // libOstrelle
+};
+
+#if defined(KELO_LIBRARY_VARIANT) && KELO_LIBRARY_VARIANT
+#define KELO_CORE_NS YKConfig
+#define KELO_GUI_NS YKConfig
+constexpr KeloBuild kKeloBuild = KeloBuild::Library;
+#else
+#define KELO_CORE_NS Kelo7310
+#define KELO_GUI_NS qKelo7310
+constexpr KeloBuild kKeloBuild = KeloBuild::Program;
+#endif
+
+constexpr bool kKeloLibraryBuild = kKeloBuild == KeloBuild::Library;
+
+#endif

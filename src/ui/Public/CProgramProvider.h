@@ -1,0 +1,21 @@
+#ifndef KELO_UI_PUBLIC_CPROGRAMPROVIDER_H
+#define KELO_UI_PUBLIC_CPROGRAMPROVIDER_H
+
+#include "Public/CVariantProvider.h"
+
+// The program's answers to what the code it shares with the library needs:
+// the client configuration's codecs, the core's notion of the program's
+// folder, and the customisation file's texts.
+class CProgramProvider : public Kelo7310::CVariantProvider {
+public:
+    QTextCodec* GetLocaleCodec() const override;
+    QTextCodec* GetDeviceCodec() const override;
+    QString GetTargetFolder() const override;
+    std::optional<QByteArray> GetCustomText(CustomText which) const override;
+
+    // Installs the program's one provider; called at start, before other
+    // threads run.
+    static void Install();
+};
+
+#endif
