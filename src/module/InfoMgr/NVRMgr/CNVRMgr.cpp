@@ -44,21 +44,16 @@ void CNVRMgr::ClearWithoutDB() {
 
 CHandle<CNVR> CNVRMgr::CreateNVRByIP(const std::string& name, const std::string& address, unsigned short port,
                                      const std::string& user, const std::string& password) {
-    if (name.empty() || address.empty() || user.empty() || !FindNVR(name).Empty() || !FindNVR(address, port).Empty()) {
-        return CHandle<CNVR>();
-    }
-    tagNVRData data;
-    CopyFieldText(data.Name, name);
-    CopyFieldText(data.Address, address);
-    data.Port = port;
-    CopyFieldText(data.UserName, user);
-    CopyFieldText(data.UserPwd, password);
-    data.LoginType = LoginType::IPAddress;
-    return CreateNVR(data);
+    return CreateNVRByAddress(name, address, port, user, password, LoginType::IPAddress);
 }
 
 CHandle<CNVR> CNVRMgr::CreateNVRByCommonDomain(const std::string& name, const std::string& address, unsigned short port,
                                                const std::string& user, const std::string& password) {
+    return CreateNVRByAddress(name, address, port, user, password, LoginType::CommonDomain);
+}
+
+CHandle<CNVR> CNVRMgr::CreateNVRByAddress(const std::string& name, const std::string& address, unsigned short port,
+                                          const std::string& user, const std::string& password, LoginType::Type type) {
     if (name.empty() || address.empty() || user.empty() || !FindNVR(name).Empty() || !FindNVR(address, port).Empty()) {
         return CHandle<CNVR>();
     }
@@ -68,7 +63,7 @@ CHandle<CNVR> CNVRMgr::CreateNVRByCommonDomain(const std::string& name, const st
     data.Port = port;
     CopyFieldText(data.UserName, user);
     CopyFieldText(data.UserPwd, password);
-    data.LoginType = LoginType::CommonDomain;
+    data.LoginType = type;
     return CreateNVR(data);
 }
 

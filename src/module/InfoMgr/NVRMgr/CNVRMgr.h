@@ -73,6 +73,8 @@ public:
     bool IsCondition(const std::function<bool(const tagNVRData&)>& predicate, unsigned int excludedLsh) const;
 
 private:
+    CHandle<CNVR> CreateNVRByAddress(const std::string& name, const std::string& address, unsigned short port,
+                                     const std::string& user, const std::string& password, LoginType::Type type);
     // Deletes the row and takes the handle out of the list.
     bool TakeOut(unsigned long index, CRelinkableHandle<CNVR>& taken);
     CHandle<CNVR> FindFirst(const std::function<bool(const CNVR&)>& predicate) const;
