@@ -746,7 +746,8 @@ bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path
                               std::string* error) {
     CScenarioFields fields(object, path, error);
     std::string comment;
-    if (!fields.OnlyKnown({"id", "comment", "name", "address", "port", "user", "password"}) ||
+    if (!fields.OnlyKnown(
+            {"id", "comment", "name", "address", "port", "user", "password", "portPoolLower", "portPoolUpper"}) ||
         !fields.String("id", &server->id, 64, true)) {
         return false;
     }
@@ -756,11 +757,61 @@ bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path
     server->name = server->id;
     if (!fields.String("comment", &comment, 4096, false) || !fields.String("name", &server->name, 64, false) ||
         !fields.String("address", &server->address, 63, true) || !fields.Number("port", &server->port, 1, 65535) ||
-        !fields.String("user", &server->user, 32, false) || !fields.String("password", &server->password, 32, false)) {
+        !fields.String("user", &server->user, 32, false) || !fields.String("password", &server->password, 32, false) ||
+        !fields.Number("portPoolLower", &server->portPoolLower, 1, 65535) ||
+        !fields.Number("portPoolUpper", &server->portPoolUpper, 1, 65535)) {
         return false;
     }
     if (!ScenarioValidAddress(server->address)) {
         return fields.Fail(fields.Field("address"), "expected an address or host name");
+    }
+    if (server->portPoolUpper <= server->portPoolLower) {
+        return fields.Fail(fields.Field("portPoolUpper"), "must be above portPoolLower");
+    }
+    return true;
+}
+
+// An address server; the devices it names must be in `ids` as devices.
+bool ScenarioParseAddressServer(const QJsonObject& object, const std::string& path,
+                                const std::map<std::string, std::string>& deviceIds, SAddressServerDesc* server,
+                                std::string* error) {
+    CScenarioFields fields(object, path, error);
+    std::string comment;
+    QJsonArray devices;
+    if (!fields.OnlyKnown({"id", "comment", "address", "port", "devices"}) ||
+        !fields.String("id", &server->id, 64, true)) {
+        return false;
+    }
+    if (!ScenarioValidId(server->id)) {
+        return fields.Fail(fields.Field("id"), "use letters, digits, '-', '_' and '.' only");
+    }
+    if (!fields.String("comment", &comment, 4096, false) || !fields.String("address", &server->address, 63, true) ||
+        !fields.Number("port", &server->port, 1, 65535) || !fields.Array("devices", &devices, true)) {
+        return false;
+    }
+    if (!ScenarioValidAddress(server->address)) {
+        return fields.Fail(fields.Field("address"), "expected an address or host name");
+    }
+    for (int i = 0; i < devices.size(); ++i) {
+        const std::string itemPath = ScenarioItemPath(fields.Field("devices"), i);
+        QJsonObject item;
+        if (!ScenarioObjectAt(devices, i, itemPath, &item, error)) {
+            return false;
+        }
+        CScenarioFields entryFields(item, itemPath, error);
+        SAddressEntryDesc entry;
+        if (!entryFields.OnlyKnown({"device", "name", "serial"}) ||
+            !entryFields.String("device", &entry.deviceId, 64, true) ||
+            !entryFields.String("name", &entry.name, 64, false) || !entryFields.Boolean("serial", &entry.bySerial)) {
+            return false;
+        }
+        if (deviceIds.count(entry.deviceId) == 0) {
+            return entryFields.Fail(entryFields.Field("device"), "no device '" + entry.deviceId + "'");
+        }
+        if (entry.name.empty() && !entry.bySerial) {
+            return entryFields.Fail(entryFields.Field("name"), "missing: the device is known by neither key");
+        }
+        server->devices.push_back(entry);
     }
     return true;
 }
@@ -856,10 +907,11 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
     CScenarioFields fields(root, std::string(), sink);
     QJsonArray devices;
     QJsonArray servers;
+    QJsonArray addressServers;
     std::string description;
-    if (!fields.OnlyKnown({"description", "devices", "mediaServers"}) ||
+    if (!fields.OnlyKnown({"description", "devices", "mediaServers", "addressServers"}) ||
         !fields.String("description", &description, 65536, false) || !fields.Array("devices", &devices, true) ||
-        !fields.Array("mediaServers", &servers, false)) {
+        !fields.Array("mediaServers", &servers, false) || !fields.Array("addressServers", &addressServers, false)) {
         return false;
     }
 
@@ -907,6 +959,24 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
             return false;
         }
         scenario.mediaServers.push_back(server);
+    }
+    std::map<std::string, std::string> deviceIds;
+    for (const SScenarioDraft& draft : drafts) {
+        deviceIds.emplace(draft.desc.id, std::string());
+    }
+    for (int i = 0; i < addressServers.size(); ++i) {
+        const std::string path = ScenarioItemPath("addressServers", i);
+        QJsonObject object;
+        SAddressServerDesc server;
+        if (!ScenarioObjectAt(addressServers, i, path, &object, sink) ||
+            !ScenarioParseAddressServer(object, path, deviceIds, &server, sink)) {
+            return false;
+        }
+        if (!ids.emplace(server.id, path).second) {
+            *sink = path + ".id: '" + server.id + "' is already used by " + ids[server.id];
+            return false;
+        }
+        scenario.addressServers.push_back(server);
     }
 
     std::vector<const SDeviceDesc*> world;
