@@ -32,3 +32,26 @@ function(kelo_add_test_executable name dir)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A stand-in of one of the maker's closed libraries: a shared library of every
+# source in the calling folder, built with hidden visibility so that only the
+# calls its public header marks for export leave it, as with the real library.
+#   SIM    reaches the simulated world (its internal headers and KeloSim)
+#   UNITY  takes part in unity builds
+#   LINK   further private link libraries
+function(kelo_add_standin_library name)
+  cmake_parse_arguments(arg "SIM;UNITY" "" "LINK" ${ARGN})
+  kelo_collect_sources(srcs "${CMAKE_CURRENT_SOURCE_DIR}")
+  add_library(${name} SHARED ${srcs})
+  set_target_properties(${name} PROPERTIES
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/platform/include")
+  if(arg_SIM)
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/platform/sim")
+    target_link_libraries(${name} PRIVATE KeloSim)
+  endif()
+  target_link_libraries(${name} PRIVATE ${arg_LINK})
+  if(arg_UNITY)
+    kelo_unity(${name})
+  endif()
+endfunction()

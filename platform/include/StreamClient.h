@@ -59,6 +59,27 @@ STREAMCLIENT_API int TAVS_GetVideoParams(int nSession, int* pBrightness, int* pC
 STREAMCLIENT_API int TAVS_SetVideoParams(int nSession, int nBrightness, int nContrast, int nSaturation, int nHue);
 STREAMCLIENT_API int TAVS_GetLastError(void);
 
+/* ---- configuration of stream media servers ----
+ * A configuration client talks to a server's management port (11119).
+ * MF_ClientInit returns its handle, 0 when the library is not initialised or
+ * nothing answers there. The other calls return 0 on success; otherwise
+ * *pError (when given) receives the reason, an MF_ERR_* number, and the
+ * call returns -1. Close every handle that MF_ClientInit gave. */
+#define MF_MANAGEMENT_PORT 11119
+#define MF_ERR_PARAMETER 91 /* a port value the server does not take */
+#define MF_ERR_HANDLE 100   /* no such client, or the server went away */
+
+STREAMCLIENT_API int MF_ClientInit(const char* szServerIP, unsigned short nPort);
+/* The port pool's limits and the RTSP listen port; the two reserved values
+ * receive 0. */
+STREAMCLIENT_API int MF_StateQuery(int hClient, int* pReserved1, int* pReserved2, unsigned short* pLowerPort,
+                                   unsigned short* pUpperPort, unsigned short* pListenPort, int* pError);
+/* New port settings; the private (management) port stays 11119. Sessions
+ * already open keep running; sessions opened later use the new listen port. */
+STREAMCLIENT_API int MF_ClientRemoteConfig(int hClient, unsigned short nListenPort, unsigned short nPrivatePort,
+                                           unsigned short nUpperPort, unsigned short nLowerPort, int* pError);
+STREAMCLIENT_API int MF_ClientDestroy(int hClient);
+
 #ifdef __cplusplus
 }
 #endif

@@ -154,6 +154,19 @@ typedef struct ZUL_ADDRINFO {
 ZUL_API int ZUL_GetAddressInfo(const char* host, ZUL_ADDRINFO** list); /* 0 or -1 */
 ZUL_API void ZUL_FreeAddressInfo(ZUL_ADDRINFO* list);
 
+/*
+ * Name source for tests, so that no test asks the machine's resolver: while
+ * set, ZUL_GetAddressInfo reads numeric addresses as they are and asks
+ * resolve for every other name. resolve fills at most maxCount records
+ * (family and address; next is ignored) and returns how many, 0 for a name
+ * it does not know. NULL hands resolution back to the system.
+ */
+typedef struct ZUL_RESOLVER {
+    int (*resolve)(void* user, const char* host, ZUL_ADDRINFO* records, unsigned int maxCount);
+    void* user;
+} ZUL_RESOLVER;
+ZUL_API void ZUL_SetResolver(const ZUL_RESOLVER* resolver);
+
 /* ---- system figures ---- */
 ZUL_API int ZUL_Init(void);
 ZUL_API int ZUL_Fini(void);

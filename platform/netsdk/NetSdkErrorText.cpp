@@ -95,6 +95,7 @@ const SNetSdkErrorText kNetSdkErrorTexts[] = {
     {82, "The software version does not match when importing parameter."},
     {83, "IP channel isn't online when previewing."},
     {87, "This record file insert the record label to limit."},
+    {91, "The address server does not know the device."},
     {200, "Existing name."},
     {201, "Number of arrays has reached its limit."},
     {202, "Number of virtual disks has reached its limit."},

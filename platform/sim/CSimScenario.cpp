@@ -6,6 +6,11 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -179,6 +184,129 @@ bool ScenarioParseHex(const std::string& text, std::vector<uint8_t>* bytes) {
     return true;
 }
 
+// Where logins reach a device or server: no blank or control character,
+// which no host name or address holds and which would garble what shows it.
+bool ScenarioValidAddress(const std::string& address) {
+    if (address.empty()) {
+        return false;
+    }
+    for (unsigned char c : address) {
+        if (c <= 0x20 || c == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The largest scenario file read; a site of thousands of devices is far
+// below it.
+constexpr size_t kScenarioMaxFileBytes = 16u * 1024u * 1024u;
+// The login block carries the first IP channel's number, and a bound IP
+// channel carries its camera's channel, in one byte.
+constexpr int64_t kScenarioMaxByteChannel = 255;
+
+// A JSON reader keeps the last of two equal keys in an object, so a field
+// given twice would pass with one of its values silently dropped. Walks the
+// (already validated) text and names the first key that repeats, as a field
+// path ("devices[2].port"); false when none does.
+class CScenarioDuplicateKeys {
+public:
+    static bool Find(const QByteArray& json, std::string* path) {
+        CScenarioDuplicateKeys walk(json);
+        return walk.Run(path);
+    }
+
+private:
+    struct SFrame {
+        bool object = false;
+        std::string path;
+        std::set<std::string> keys;
+        std::string key;  // object: the key whose value comes next
+        int index = 0;    // array: the element that comes next
+        bool wantKey = true;
+    };
+
+    explicit CScenarioDuplicateKeys(const QByteArray& json) : m_json(json) {}
+
+    // The field path of the value that starts next.
+    std::string ValuePath() const {
+        if (m_frames.empty()) {
+            return std::string();
+        }
+        const SFrame& top = m_frames.back();
+        if (top.object) {
+            return top.path.empty() ? top.key : top.path + "." + top.key;
+        }
+        return ScenarioItemPath(top.path, top.index);
+    }
+
+    // The string starting at m_at (a quote), decoded; m_at moves past it.
+    std::string ReadString() {
+        const int start = m_at;
+        bool escaped = false;
+        ++m_at;
+        while (m_at < m_json.size() && m_json[m_at] != '"') {
+            if (m_json[m_at] == '\\') {
+                escaped = true;
+                ++m_at;
+            }
+            ++m_at;
+        }
+        ++m_at;
+        const QByteArray token = m_json.mid(start, m_at - start);
+        if (!escaped) {
+            return token.mid(1, token.size() - 2).toStdString();
+        }
+        // Escapes spell one key in several ways; let the JSON reader decode.
+        const QJsonDocument decoded = QJsonDocument::fromJson("[" + token + "]");
+        return decoded.array().at(0).toString().toStdString();
+    }
+
+    bool Run(std::string* path) {
+        while (m_at < m_json.size()) {
+            const char c = m_json[m_at];
+            if (c == '{' || c == '[') {
+                SFrame frame;
+                frame.object = c == '{';
+                frame.path = ValuePath();
+                m_frames.push_back(std::move(frame));
+                ++m_at;
+            } else if (c == '}' || c == ']') {
+                m_frames.pop_back();
+                ++m_at;
+            } else if (c == ',') {
+                if (!m_frames.empty()) {
+                    SFrame& top = m_frames.back();
+                    if (top.object) {
+                        top.wantKey = true;
+                    } else {
+                        ++top.index;
+                    }
+                }
+                ++m_at;
+            } else if (c == '"') {
+                const std::string text = ReadString();
+                if (!m_frames.empty() && m_frames.back().object && m_frames.back().wantKey) {
+                    SFrame& top = m_frames.back();
+                    top.key = text;
+                    top.wantKey = false;
+                    if (!top.keys.insert(text).second) {
+                        *path = ValuePath();
+                        return true;
+                    }
+                }
+            } else {
+                ++m_at;  // blanks, colons and the characters of other values
+            }
+        }
+        return false;
+    }
+
+    const QByteArray& m_json;
+    int m_at = 0;
+    std::vector<SFrame> m_frames;
+};
+
 bool ScenarioValidId(const std::string& id) {
     if (id.empty()) {
         return false;
@@ -262,7 +390,7 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         int64_t cameraChannel = 0;
         if (!entry.String("name", &channel.name, 32, false) || !entry.Boolean("ptz", &channel.ptz) ||
             !entry.Boolean("fisheye", &channel.fisheye) || !entry.String("camera", &channel.sourceId, 64, false) ||
-            !entry.Integer("cameraChannel", &cameraChannel, 1, 65535, false)) {
+            !entry.Integer("cameraChannel", &cameraChannel, 1, kScenarioMaxByteChannel, false)) {
             return false;
         }
         if (!channel.sourceId.empty()) {
@@ -492,7 +620,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Integer("clockOffsetSec", &clockOffsetSec, -3153600000ll, 3153600000ll, false)) {
         return false;
     }
-    if (s.address.empty() || s.address.find(' ') != std::string::npos) {
+    if (!ScenarioValidAddress(s.address)) {
         return fields.Fail(fields.Field("address"), "expected an address or host name");
     }
     if (s.user.empty()) {
@@ -505,8 +633,14 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
 
     const int defaultFirstIp = std::max(33, s.firstChannel + s.analogChannels);
     s.firstIpChannel = defaultFirstIp;
-    if (!fields.Number("firstIpChannel", &s.firstIpChannel, 1, 512)) {
+    if (!fields.Number("firstIpChannel", &s.firstIpChannel, 1, kScenarioMaxByteChannel)) {
         return false;
+    }
+    if (s.firstIpChannel > kScenarioMaxByteChannel) {
+        return fields.Fail(fields.Field("firstIpChannel"), "the default " + std::to_string(s.firstIpChannel) +
+                                                               " (after the analog channels) is above " +
+                                                               std::to_string(kScenarioMaxByteChannel) +
+                                                               "; give a lower one");
     }
     const bool overlap = s.ipChannels > 0 && s.analogChannels > 0 &&
                          s.firstIpChannel < s.firstChannel + s.analogChannels &&
@@ -577,6 +711,19 @@ bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*
                 binding.path + ".cameraChannel: '" + camera->id + "' has no channel " + std::to_string(cameraChannel);
             return false;
         }
+        // A picture comes from a camera's own channel; an IP channel of
+        // another device would pass it on (or, bound back, go round forever).
+        if (source->kind == EChannelKind::Ip) {
+            *error = binding.path + (binding.cameraChannel != 0 ? ".cameraChannel: '" : ".camera: '") + camera->id +
+                     "' channel " + std::to_string(cameraChannel) +
+                     " is an IP channel itself; bind to an analog channel";
+            return false;
+        }
+        if (cameraChannel > kScenarioMaxByteChannel) {
+            *error = binding.path + ".camera: '" + camera->id + "' channel " + std::to_string(cameraChannel) +
+                     " is above " + std::to_string(kScenarioMaxByteChannel) + "; give a lower cameraChannel";
+            return false;
+        }
         channel.sourceAddress = camera->address;
         channel.sourcePort = camera->port;
         channel.sourceUser = camera->user;
@@ -599,7 +746,8 @@ bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path
                               std::string* error) {
     CScenarioFields fields(object, path, error);
     std::string comment;
-    if (!fields.OnlyKnown({"id", "comment", "name", "address", "port", "user", "password"}) ||
+    if (!fields.OnlyKnown(
+            {"id", "comment", "name", "address", "port", "user", "password", "portPoolLower", "portPoolUpper"}) ||
         !fields.String("id", &server->id, 64, true)) {
         return false;
     }
@@ -607,9 +755,65 @@ bool ScenarioParseMediaServer(const QJsonObject& object, const std::string& path
         return fields.Fail(fields.Field("id"), "use letters, digits, '-', '_' and '.' only");
     }
     server->name = server->id;
-    return fields.String("comment", &comment, 4096, false) && fields.String("name", &server->name, 64, false) &&
-           fields.String("address", &server->address, 63, true) && fields.Number("port", &server->port, 1, 65535) &&
-           fields.String("user", &server->user, 32, false) && fields.String("password", &server->password, 32, false);
+    if (!fields.String("comment", &comment, 4096, false) || !fields.String("name", &server->name, 64, false) ||
+        !fields.String("address", &server->address, 63, true) || !fields.Number("port", &server->port, 1, 65535) ||
+        !fields.String("user", &server->user, 32, false) || !fields.String("password", &server->password, 32, false) ||
+        !fields.Number("portPoolLower", &server->portPoolLower, 1, 65535) ||
+        !fields.Number("portPoolUpper", &server->portPoolUpper, 1, 65535)) {
+        return false;
+    }
+    if (!ScenarioValidAddress(server->address)) {
+        return fields.Fail(fields.Field("address"), "expected an address or host name");
+    }
+    if (server->portPoolUpper <= server->portPoolLower) {
+        return fields.Fail(fields.Field("portPoolUpper"), "must be above portPoolLower");
+    }
+    return true;
+}
+
+// An address server; the devices it names must be in `ids` as devices.
+bool ScenarioParseAddressServer(const QJsonObject& object, const std::string& path,
+                                const std::map<std::string, std::string>& deviceIds, SAddressServerDesc* server,
+                                std::string* error) {
+    CScenarioFields fields(object, path, error);
+    std::string comment;
+    QJsonArray devices;
+    if (!fields.OnlyKnown({"id", "comment", "address", "port", "devices"}) ||
+        !fields.String("id", &server->id, 64, true)) {
+        return false;
+    }
+    if (!ScenarioValidId(server->id)) {
+        return fields.Fail(fields.Field("id"), "use letters, digits, '-', '_' and '.' only");
+    }
+    if (!fields.String("comment", &comment, 4096, false) || !fields.String("address", &server->address, 63, true) ||
+        !fields.Number("port", &server->port, 1, 65535) || !fields.Array("devices", &devices, true)) {
+        return false;
+    }
+    if (!ScenarioValidAddress(server->address)) {
+        return fields.Fail(fields.Field("address"), "expected an address or host name");
+    }
+    for (int i = 0; i < devices.size(); ++i) {
+        const std::string itemPath = ScenarioItemPath(fields.Field("devices"), i);
+        QJsonObject item;
+        if (!ScenarioObjectAt(devices, i, itemPath, &item, error)) {
+            return false;
+        }
+        CScenarioFields entryFields(item, itemPath, error);
+        SAddressEntryDesc entry;
+        if (!entryFields.OnlyKnown({"device", "name", "serial"}) ||
+            !entryFields.String("device", &entry.deviceId, 64, true) ||
+            !entryFields.String("name", &entry.name, 64, false) || !entryFields.Boolean("serial", &entry.bySerial)) {
+            return false;
+        }
+        if (deviceIds.count(entry.deviceId) == 0) {
+            return entryFields.Fail(entryFields.Field("device"), "no device '" + entry.deviceId + "'");
+        }
+        if (entry.name.empty() && !entry.bySerial) {
+            return entryFields.Fail(entryFields.Field("name"), "missing: the device is known by neither key");
+        }
+        server->devices.push_back(entry);
+    }
+    return true;
 }
 
 bool ScenarioParseJson(const std::string& json, QJsonObject* root, std::string* error) {
@@ -635,8 +839,59 @@ bool ScenarioParseJson(const std::string& json, QJsonObject* root, std::string* 
         *error = "line 1: expected a JSON object";
         return false;
     }
+    std::string repeated;
+    if (CScenarioDuplicateKeys::Find(bytes, &repeated)) {
+        *error = repeated + ": given twice";
+        return false;
+    }
     *root = document.object();
     return true;
+}
+
+// Reads a regular file of at most kScenarioMaxFileBytes. A FIFO would block
+// the open or the read, and a device such as /dev/zero never ends: neither
+// is read.
+bool ScenarioReadFile(const std::string& path, std::string* text, std::string* error) {
+    int fd;
+    do {
+        fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *error = "cannot be read";
+        return false;
+    }
+    struct stat info {};
+    bool ok = fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        *error = "not a regular file";
+        ok = false;
+    } else if (ok && static_cast<uint64_t>(info.st_size) > kScenarioMaxFileBytes) {
+        *error = "larger than 16 MB";
+        ok = false;
+    }
+    // The size may change while the file is read: read one byte beyond the
+    // limit at most, to tell.
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            *error = "cannot be read";
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            text->append(buffer, static_cast<size_t>(n));
+            if (text->size() > kScenarioMaxFileBytes) {
+                *error = "larger than 16 MB";
+                ok = false;
+            }
+        }
+    }
+    close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -652,10 +907,11 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
     CScenarioFields fields(root, std::string(), sink);
     QJsonArray devices;
     QJsonArray servers;
+    QJsonArray addressServers;
     std::string description;
-    if (!fields.OnlyKnown({"description", "devices", "mediaServers"}) ||
+    if (!fields.OnlyKnown({"description", "devices", "mediaServers", "addressServers"}) ||
         !fields.String("description", &description, 65536, false) || !fields.Array("devices", &devices, true) ||
-        !fields.Array("mediaServers", &servers, false)) {
+        !fields.Array("mediaServers", &servers, false) || !fields.Array("addressServers", &addressServers, false)) {
         return false;
     }
 
@@ -663,6 +919,7 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
     std::vector<SScenarioDraft> drafts(static_cast<size_t>(devices.size()));
     std::map<std::string, std::string> ids;        // id -> where it was first used
     std::map<std::string, std::string> endpoints;  // address and port -> where
+    std::map<std::string, std::string> serials;    // serial number -> where
     for (int i = 0; i < devices.size(); ++i) {
         const std::string path = ScenarioItemPath("devices", i);
         QJsonObject object;
@@ -683,6 +940,11 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
                     endpoints[endpoint];
             return false;
         }
+        // The client tells devices apart by their serial numbers.
+        if (!serials.emplace(desc.serial, path).second) {
+            *sink = path + ".serial: '" + desc.serial + "' is already used by " + serials[desc.serial];
+            return false;
+        }
     }
     for (int i = 0; i < servers.size(); ++i) {
         const std::string path = ScenarioItemPath("mediaServers", i);
@@ -697,6 +959,24 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
             return false;
         }
         scenario.mediaServers.push_back(server);
+    }
+    std::map<std::string, std::string> deviceIds;
+    for (const SScenarioDraft& draft : drafts) {
+        deviceIds.emplace(draft.desc.id, std::string());
+    }
+    for (int i = 0; i < addressServers.size(); ++i) {
+        const std::string path = ScenarioItemPath("addressServers", i);
+        QJsonObject object;
+        SAddressServerDesc server;
+        if (!ScenarioObjectAt(addressServers, i, path, &object, sink) ||
+            !ScenarioParseAddressServer(object, path, deviceIds, &server, sink)) {
+            return false;
+        }
+        if (!ids.emplace(server.id, path).second) {
+            *sink = path + ".id: '" + server.id + "' is already used by " + ids[server.id];
+            return false;
+        }
+        scenario.addressServers.push_back(server);
     }
 
     std::vector<const SDeviceDesc*> world;
@@ -716,16 +996,15 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
 }
 
 bool CSimScenario::ParseFile(const std::string& path, SScenario* out, std::string* error) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string text;
+    std::string message;
+    if (!ScenarioReadFile(path, &text, &message)) {
         if (error != nullptr) {
-            *error = path + ": cannot be read";
+            *error = path + ": " + message;
         }
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    std::string message;
-    if (!ParseText(bytes.toStdString(), out, &message)) {
+    if (!ParseText(text, out, &message)) {
         if (error != nullptr) {
             *error = path + ": " + message;
         }
@@ -746,6 +1025,13 @@ bool CSimScenario::ParseDevice(const std::string& json, const std::vector<SDevic
     SScenarioDraft draft;
     if (!ScenarioParseDevice(object, std::string(), &draft, sink)) {
         return false;
+    }
+    for (const SDeviceDesc& other : known) {
+        // The same id is refused by the world, naming the id.
+        if (other.id != draft.desc.id && other.serial == draft.desc.serial) {
+            *sink = "serial: '" + draft.desc.serial + "' is already used by '" + other.id + "'";
+            return false;
+        }
     }
     std::vector<const SDeviceDesc*> world;
     for (const SDeviceDesc& desc : known) {

@@ -90,17 +90,38 @@ struct SDeviceDesc {
 };
 
 struct SMediaServerDesc {
+    // Where the server takes its configuration clients (MF_*); fixed.
+    static constexpr uint16_t kManagementPort = 11119;
+
     std::string id;
     std::string name;
     std::string address;
-    uint16_t port = 554;
+    uint16_t port = 554;  // RTSP listen port of the sessions
     std::string user;
     std::string password;
+    uint16_t portPoolLower = 10000;  // ports of the relayed streams
+    uint16_t portPoolUpper = 12000;
+};
+
+// A device as an address server knows it: by its registered name, by its
+// serial number, or by both.
+struct SAddressEntryDesc {
+    std::string deviceId;
+    std::string name;  // empty: not registered by name
+    bool bySerial = true;
+};
+
+struct SAddressServerDesc {
+    std::string id;
+    std::string address;
+    uint16_t port = 7071;
+    std::vector<SAddressEntryDesc> devices;
 };
 
 struct SScenario {
     std::vector<SDeviceDesc> devices;
     std::vector<SMediaServerDesc> mediaServers;
+    std::vector<SAddressServerDesc> addressServers;
 };
 
 // Reads scenarios from JSON. Every error message names the line (syntax)

@@ -13,6 +13,7 @@
 #include "CSimConfigRegistry.h"
 #include "CSimMedia.h"
 #include "SimBytes.h"
+#include "Zul.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 
@@ -88,6 +89,7 @@ void CSimWorld::LoadScenario(SScenario scenario) {
             m_devices.push_back(std::make_shared<CSimDevice>(std::move(desc)));
         }
         m_mediaServers = std::move(scenario.mediaServers);
+        m_addressServers = std::move(scenario.addressServers);
         m_scenarioError.clear();
     }
     EndLogins(ended);
@@ -672,6 +674,65 @@ bool CSimWorld::DeviceOnline(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
     return device && device->Online();
+}
+
+bool CSimWorld::MediaServerPorts(const std::string& address, uint16_t port, SMediaServerDesc* desc) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const SMediaServerDesc& server : m_mediaServers) {
+        if (port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
+            *desc = server;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSimWorld::ConfigureMediaServer(const std::string& address, uint16_t port, uint16_t listenPort, uint16_t lowerPort,
+                                     uint16_t upperPort) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (SMediaServerDesc& server : m_mediaServers) {
+        if (port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
+            server.port = listenPort;
+            server.portPoolLower = lowerPort;
+            server.portPoolUpper = upperPort;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- address servers ----
+
+uint32_t CSimWorld::ResolveDevice(const std::string& server, uint16_t serverPort, const std::string& name,
+                                  const std::string& serial, std::string* address, uint16_t* port) {
+    uint32_t connectTime = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        connectTime = m_connectTimeMs;
+        const auto found =
+            std::find_if(m_addressServers.begin(), m_addressServers.end(), [&](const SAddressServerDesc& desc) {
+                return desc.port == serverPort && WorldSameAddress(desc.address, server);
+            });
+        if (found != m_addressServers.end()) {
+            for (const SAddressEntryDesc& entry : found->devices) {
+                auto device = FindDeviceLocked(entry.deviceId);
+                if (!device) {
+                    continue;
+                }
+                const bool nameMatches = name.empty() || (!entry.name.empty() && entry.name == name);
+                const bool serialMatches = serial.empty() || (entry.bySerial && device->Desc().serial == serial);
+                if (nameMatches && serialMatches) {
+                    *address = device->Desc().address;
+                    *port = device->Desc().port;
+                    return 0;
+                }
+            }
+            return NET_DVR_RESOLVE_NOTREGISTERED;
+        }
+    }
+    // Nobody answers: the attempt runs out of time, on the program's clock.
+    ZUL_Sleep(connectTime);
+    return NET_DVR_NETWORK_FAIL_CONNECT;
 }
 
 bool CSimWorld::HasMediaServer(const std::string& address, uint16_t port) {

@@ -65,10 +65,24 @@ public:
     uint32_t GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state);
     void SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* user);
 
+    // ---- address servers ----
+    // Where the device answers that the address server at server:serverPort
+    // knows by the given keys (an empty key is not asked for). When no
+    // address server answers there, waits the connect time on the clock.
+    uint32_t ResolveDevice(const std::string& server, uint16_t serverPort, const std::string& name,
+                           const std::string& serial, std::string* address, uint16_t* port);
+
     // ---- stream client library ----
     int InitStreamClient();
     int FiniStreamClient();
     bool StreamClientInitialised();
+    // The port settings of the media server whose management port answers
+    // at address:port; false when none does.
+    bool MediaServerPorts(const std::string& address, uint16_t port, SMediaServerDesc* desc);
+    // Takes new port settings; sessions opened later use the listen port.
+    // false when no media server answers at address:port any more.
+    bool ConfigureMediaServer(const std::string& address, uint16_t port, uint16_t listenPort, uint16_t lowerPort,
+                              uint16_t upperPort);
 
     // Whether a connection to this address with this account would be
     // accepted now. For live values of configuration blocks; the caller
@@ -116,6 +130,7 @@ private:
     std::mutex m_mutex;
     std::vector<std::shared_ptr<CSimDevice>> m_devices;
     std::vector<SMediaServerDesc> m_mediaServers;
+    std::vector<SAddressServerDesc> m_addressServers;
     std::map<int32_t, SLogin> m_logins;
     int32_t m_nextLogin;
     bool m_sdkInitialised;

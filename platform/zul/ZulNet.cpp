@@ -1,14 +1,68 @@
 #include "Zul.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 
+#include <mutex>
 #include <new>
 
+namespace {
+
+std::mutex g_zulResolverMutex;
+ZUL_RESOLVER g_zulResolver = {nullptr, nullptr};
+
+// Resolution without the system resolver: numeric addresses as written,
+// names from the test's source. -1 when nothing comes back.
+int ZulResolveWith(const ZUL_RESOLVER& resolver, const char* host, ZUL_ADDRINFO** list) {
+    constexpr unsigned int kMaxRecords = 16;
+    ZUL_ADDRINFO records[kMaxRecords];
+    memset(records, 0, sizeof(records));
+    int count = 0;
+    if (inet_pton(AF_INET, host, records[0].address) == 1) {
+        records[0].family = ZUL_AF_INET;
+        count = 1;
+    } else if (inet_pton(AF_INET6, host, records[0].address) == 1) {
+        records[0].family = ZUL_AF_INET6;
+        count = 1;
+    } else {
+        count = resolver.resolve(resolver.user, host, records, kMaxRecords);
+        if (count < 0 || count > static_cast<int>(kMaxRecords)) {
+            count = 0;
+        }
+    }
+    ZUL_ADDRINFO* head = nullptr;
+    ZUL_ADDRINFO** tail = &head;
+    for (int i = 0; i < count; ++i) {
+        ZUL_ADDRINFO* node = new (std::nothrow) ZUL_ADDRINFO;
+        if (!node) {
+            ZUL_FreeAddressInfo(head);
+            return -1;
+        }
+        *node = records[i];
+        node->next = nullptr;
+        *tail = node;
+        tail = &node->next;
+    }
+    *list = head;
+    return head ? 0 : -1;
+}
+
+}  // namespace
+
 extern "C" {
+
+void ZUL_SetResolver(const ZUL_RESOLVER* resolver) {
+    std::lock_guard<std::mutex> lock(g_zulResolverMutex);
+    if (resolver && resolver->resolve) {
+        g_zulResolver = *resolver;
+    } else {
+        g_zulResolver = ZUL_RESOLVER{nullptr, nullptr};
+    }
+}
 
 int ZUL_GetAddressInfo(const char* host, ZUL_ADDRINFO** list) {
     if (!list) {
@@ -17,6 +71,14 @@ int ZUL_GetAddressInfo(const char* host, ZUL_ADDRINFO** list) {
     *list = nullptr;
     if (!host || !*host) {
         return -1;
+    }
+    ZUL_RESOLVER resolver;
+    {
+        std::lock_guard<std::mutex> lock(g_zulResolverMutex);
+        resolver = g_zulResolver;
+    }
+    if (resolver.resolve) {
+        return ZulResolveWith(resolver, host, list);
     }
     addrinfo hints;
     memset(&hints, 0, sizeof(hints));

@@ -16,6 +16,12 @@ BEGIN TRANSACTION;
 -- finds the table missing.
 CREATE TABLE TSpecial1(Symbol1 VARCHAR(256), Size1 INTEGER, Symbol2 VARCHAR(256), Size2 INTEGER);
 
+-- Names the key file the stored passwords of this database were protected
+-- with (a keyed hash, never the key). It belongs to the key on this machine,
+-- not to the configuration: import and upgrade never copy it. Empty in a new
+-- database; same text as the program uses when it finds the table missing.
+CREATE TABLE TSYS_KEYCHECK(CheckValue TEXT);
+
 -- Devices and channels -------------------------------------------------------
 
 CREATE TABLE TInfo_Device (

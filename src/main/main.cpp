@@ -45,7 +45,6 @@ int main(int argc, char* argv[]) {
         result = app.exec();
     }
 
-    DisableTarget(LOG_TO_FILE);
-    StopLogService(true);
+    ShutdownLogService();
     return result;
 }

@@ -449,6 +449,7 @@ TEST_F(DerUzeAppTest, TablesTheUpdateLeavesAloneInAnyLetterCase) {
                       "ALTER TABLE TCfg_SystemParam RENAME TO Moved;"
                       "CREATE TABLE TCFG_SYSTEMPARAM AS SELECT * FROM Moved; DROP TABLE Moved;"
                       "UPDATE TCFG_SYSTEMPARAM SET TVWallCycleTime = 66 WHERE ConfigType = 0;"
+                      "DROP TABLE TSYS_KEYCHECK;"  // the shipped one, to give it another letter case
                       "CREATE TABLE TSys_KeyCheck (Id INTEGER PRIMARY KEY, CheckValue BLOB);"
                       "INSERT INTO TSys_KeyCheck VALUES (1, x'0102');"
                       "INSERT INTO TInfo_Device (LSH, Name) VALUES (4, 'theirs');");
@@ -456,6 +457,7 @@ TEST_F(DerUzeAppTest, TablesTheUpdateLeavesAloneInAnyLetterCase) {
     DerUzeAppTestExec(Path("target.db"),
                       "INSERT INTO TLog_Alarm (Content) VALUES ('mine');"
                       "UPDATE TCfg_SystemParam SET TVWallCycleTime = 55 WHERE ConfigType = 0;"
+                      "DROP TABLE TSYS_KEYCHECK;"
                       "CREATE TABLE TSYS_KEYCHECK (Id INTEGER PRIMARY KEY, CheckValue BLOB);"
                       "INSERT INTO TSYS_KEYCHECK VALUES (1, x'AABB');");
     for (const char* level : {"-level=1", "-level=0"}) {

@@ -20,6 +20,7 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(m_dir.File("settings")));
         Kelo7310::CStoredSecret::SetKeyFile(m_dir.File("secrets.key"));
+        Kelo7310::CStoredSecret::CreateKey();
     }
     ~TemporaryMgrTest() override {
         Kelo7310::CStoredSecret::SetKeyFile(std::string());
@@ -93,7 +94,8 @@ TEST_F(TemporaryMgrTest, ClearAndLegacyAndForeignValues) {
     {
         QSettings raw = Raw();
         raw.setValue("Device/Password", "left-in-clear");  // an older run's value
-        raw.setValue("NVR/Password", QString::fromStdString(Kelo7310::CStoredSecret::Protect("made-with-old-key")));
+        raw.setValue("NVR/Password", QString::fromStdString(Kelo7310::CStoredSecret::Protect(
+                                         "made-with-old-key", "Temporary/NVR/Password")));
     }
     EXPECT_EQ(store.GetValue("Device/Password", QVariant()).toString(), QStringLiteral("left-in-clear"));
 

@@ -60,6 +60,7 @@ extern "C" {
 #define NET_DVR_LOGFILE_ERROR 71
 #define NET_DVR_PROGRAM_EXCEPTION 76
 #define NET_DVR_IPCHAN_NOTALIVE 83
+#define NET_DVR_RESOLVE_NOTREGISTERED 91 /* the address server does not know the device */
 #define NET_DVR_DEVICE_NOT_ACTIVATED 250
 
 /* ---- exception types (first argument of the exception callback) ---- */
@@ -129,6 +130,26 @@ NET_DVR_API const char* NET_DVR_GetErrorMsg(LONG* pErrorNo);
 NET_DVR_API LONG NET_DVR_Login_V30(const char* sDVRIP, WORD wDVRPort, const char* sUserName, const char* sPassword,
                                    LPNET_DVR_DEVICEINFO_V30 lpDeviceInfo);
 NET_DVR_API BOOL NET_DVR_Logout_V30(LONG lUserID);
+
+/* ---- address servers ----
+ * An address server tells where a registered device answers now. It is
+ * asked by the device's registered name (sDVRName, wDVRNameLen bytes) and/or
+ * its serial number (sDVRSerialNumber, wDVRSerialLen bytes); a key of length
+ * 0 is not asked for, at least one must be given, and every given key must
+ * match. The key ends early at a zero byte. sGetIP receives the device's
+ * address as zero-terminated text and must hold NET_DVR_RESOLVE_ADDR_LEN
+ * bytes. A key the server does not know fails with
+ * NET_DVR_RESOLVE_NOTREGISTERED; when no address server answers at
+ * sServerIP and wServerPort, the call fails with NET_DVR_NETWORK_FAIL_CONNECT
+ * once the connect time (NET_DVR_SetConnectTime) has passed. */
+#define NET_DVR_RESOLVE_ADDR_LEN 64
+NET_DVR_API BOOL NET_DVR_GetDVRIPByResolveSvr(const char* sServerIP, WORD wServerPort, const BYTE* sDVRName,
+                                              WORD wDVRNameLen, const BYTE* sDVRSerialNumber, WORD wDVRSerialLen,
+                                              char* sGetIP);
+/* The same, and *pPort receives the port at which the device answers. */
+NET_DVR_API BOOL NET_DVR_GetDVRIPByResolveSvr_EX(const char* sServerIP, WORD wServerPort, const BYTE* sDVRName,
+                                                 WORD wDVRNameLen, const BYTE* sDVRSerialNumber, WORD wDVRSerialLen,
+                                                 char* sGetIP, DWORD* pPort);
 
 /* ---- exceptions ---- */
 /* A null callback removes the current one; the call returns only when no

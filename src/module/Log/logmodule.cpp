@@ -1,11 +1,18 @@
 #include "Log/logmodule.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <pwd.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <new>
+#include <string>
 
 namespace {
 
@@ -17,7 +24,8 @@ constexpr unsigned int kLogLineBufferSize = 10240;
 // and "_W.log" fit with room to spare, so a long folder never gets its file
 // names cut.
 constexpr size_t kLogFileNameSize = 320;
-const char kLogDefaultFolder[] = "/home/sdklog/";
+// Without a folder the logs go to this folder in the user's home.
+const char kLogDefaultFolderName[] = "sdklog/";
 
 class LogQueueLock {
 public:
@@ -44,6 +52,51 @@ void LogFinishedFileName(char* out, const char* folder, unsigned int number) {
     snprintf(out, kLogFileNameSize, "%s%s%u%s", folder, "ClientLog_", number, ".log");
 }
 
+// The user's home folder, from the environment or else the user database;
+// empty when neither knows it.
+std::string LogHomeFolder() {
+    const char* home = getenv("HOME");
+    if (home && *home) {
+        return home;
+    }
+    passwd entry;
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof(buffer), &found) == 0 && found && found->pw_dir) {
+        return found->pw_dir;
+    }
+    return std::string();
+}
+
+// A log file may hold whatever the program logs, and its folder may be one
+// that others can write to: it is created afresh, readable by its owner only,
+// and a link (symbolic or hard) put in its place is removed, never written
+// through. -1 when it cannot be created.
+int LogCreateFile(const char* path) {
+    if (unlink(path) != 0 && errno != ENOENT) {
+        return -1;
+    }
+    int fd;
+    do {
+        fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void LogWriteAll(int fd, const char* bytes, size_t length) {
+    while (length > 0) {
+        const ssize_t n = write(fd, bytes, length);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;  // a failed write is not reported; the line is lost
+        }
+        bytes += n;
+        length -= static_cast<size_t>(n);
+    }
+}
+
 }  // namespace
 
 LogService::LogService() { ZUL_MutexCreate(&m_queueMutex); }
@@ -55,15 +108,13 @@ LogService::~LogService() {
     ServiceStop(true);
     {
         LogQueueLock lock(&m_queueMutex);
-        m_queue.clear();
-        delete[] m_pRing;
-        m_pRing = nullptr;
-        m_pWritePos = nullptr;
+        DropQueueLocked();
     }
+    NotifyWaiters();
     {
         ZUL_AutoLock lock(m_fileMutex);
         if (m_hFile != -1) {
-            ZUL_CloseFile(m_hFile);
+            close(m_hFile);
             m_hFile = -1;
         }
     }
@@ -90,14 +141,17 @@ int LogService::ServiceStart() {
             return -1;
         }
         LogQueueLock queueLock(&m_queueMutex);
+        DropQueueLocked();
         m_pRing = ring;
         m_pWritePos = ring;
         m_nFreeBytes = kRingSize;
-        m_queue.clear();
     }
     m_nStopRequest = 0;
+    m_bWriterAlive = true;
     m_hThread = ZUL_Thread_Create(&LogService::WriteLogProc, this, kWriterStackSize, 0, 0);
     if (m_hThread == ZUL_INVALID_THREAD) {
+        m_bWriterAlive = false;
+        NotifyWaiters();
         return -1;
     }
     m_bRunning = true;
@@ -113,6 +167,7 @@ int LogService::ServiceStop(bool wait) {
     }
     m_bRunning = false;
     m_nStopRequest = 1;
+    NotifyWaiters();
     if (wait && writerLeft) {
         ZUL_Thread_Wait(m_hThread);  // the writer drains the queue first
         m_hThread = ZUL_INVALID_THREAD;
@@ -125,14 +180,39 @@ int LogService::ServiceStop(bool wait) {
     // Without waiting, the writer may still be reading the ring: it stays
     // until that writer has been waited for.
     if (m_hThread == ZUL_INVALID_THREAD) {
-        LogQueueLock queueLock(&m_queueMutex);
-        m_queue.clear();
-        delete[] m_pRing;
-        m_pRing = nullptr;
-        m_pWritePos = nullptr;
-        m_nFreeBytes = 0;
+        {
+            LogQueueLock queueLock(&m_queueMutex);
+            DropQueueLocked();
+        }
+        NotifyWaiters();
     }
     return 0;
+}
+
+void LogService::DropQueueLocked() {
+    m_queue.clear();
+    m_nDoneLines = m_nQueuedLines.load();
+    delete[] m_pRing;
+    m_pRing = nullptr;
+    m_pWritePos = nullptr;
+    m_nFreeBytes = 0;
+}
+
+void LogService::NotifyWaiters() {
+    // Taking the mutex orders the notification after a waiter's test of its
+    // condition, so no wake-up is lost.
+    { std::lock_guard<std::mutex> lock(m_signalMutex); }
+    m_signalCond.notify_all();
+}
+
+void LogService::WaitForQueuedLines() {
+    uint64_t queued = 0;
+    {
+        LogQueueLock lock(&m_queueMutex);
+        queued = m_nQueuedLines;
+    }
+    std::unique_lock<std::mutex> lock(m_signalMutex);
+    m_signalCond.wait(lock, [&] { return m_nDoneLines >= queued || !m_bWriterAlive; });
 }
 
 // The queue holds the lines in ring order, and the oldest stays queued until
@@ -185,6 +265,9 @@ int LogService::PushData(const char* line, unsigned int length) {
     }
     m_pWritePos = place + length;
     m_nFreeBytes -= length;
+    ++m_nQueuedLines;
+    lock.Unlock();
+    NotifyWaiters();
     return 0;
 }
 
@@ -200,9 +283,16 @@ void* LogService::WriteLogProc(void* param) {
             if (self->m_queue.empty()) {
                 lock.Unlock();
                 if (stopRequested) {
+                    self->m_bWriterAlive = false;
+                    self->NotifyWaiters();
                     break;
                 }
-                ZUL_Sleep(5);
+                // Polls every 5 ms on the program's clock, and wakes at once
+                // for a new line or the stop, so that a clock a test holds
+                // still does not hold the log back.
+                std::unique_lock<std::mutex> signal(self->m_signalMutex);
+                ZUL_WaitFor(self->m_signalCond, signal, 5,
+                            [self] { return self->m_nQueuedLines != self->m_nDoneLines || self->m_nStopRequest != 0; });
                 continue;
             }
             entry = self->m_queue.front();
@@ -216,9 +306,13 @@ void* LogService::WriteLogProc(void* param) {
         if (self->m_bFileOn) {
             self->InputDataToFile(entry.data, entry.length - 1);
         }
-        LogQueueLock lock(&self->m_queueMutex);
-        self->m_queue.pop_front();
-        self->m_nFreeBytes += entry.length;
+        {
+            LogQueueLock lock(&self->m_queueMutex);
+            self->m_queue.pop_front();
+            self->m_nFreeBytes += entry.length;
+            ++self->m_nDoneLines;
+        }
+        self->NotifyWaiters();
     }
     return nullptr;
 }
@@ -231,52 +325,58 @@ int LogService::InputDataToFile(const char* bytes, unsigned int length) {
     char working[kLogFileNameSize];
     char finished[kLogFileNameSize];
     if (m_hFile != -1) {
-        const int64_t size = ZUL_FileSeek(m_hFile, 0, ZUL_SEEK_END);
+        const off_t size = lseek(m_hFile, 0, SEEK_END);
         if (size >= 0 && static_cast<uint64_t>(size) + length > m_nMaxFileSize) {
-            ZUL_CloseFile(m_hFile);
+            close(m_hFile);
             m_hFile = -1;
             LogWorkingFileName(working, m_szFolder, m_nFileIndex + 1);
             LogFinishedFileName(finished, m_szFolder, m_nFileIndex + 1);
             rename(working, finished);
             m_nFileIndex = m_bWrapNumbers ? (m_nFileIndex + 1) % 100 : m_nFileIndex + 1;
         } else {
-            ZUL_WriteFile(m_hFile, bytes, length, nullptr);
+            LogWriteAll(m_hFile, bytes, length);
             return 0;
         }
     }
     LogFinishedFileName(finished, m_szFolder, m_nFileIndex + 1);
     ZUL_DeleteFile(finished);
     LogWorkingFileName(working, m_szFolder, m_nFileIndex + 1);
-    m_hFile = ZUL_OpenFile(working, 22, ZUL_FILE_ATTR_NORMAL);
+    m_hFile = LogCreateFile(working);
     if (m_hFile == -1) {
         ZUL_OutputDebug("LogService OpenFile[%s] failed", working);
         return -8;
     }
-    ZUL_WriteFile(m_hFile, bytes, length, nullptr);
+    LogWriteAll(m_hFile, bytes, length);
     return 0;
 }
 
 int LogService::StartWriteFile(const char* folder, unsigned int maxSize) {
     ZUL_AutoLock lock(m_fileMutex);
     // An empty text names no folder either; it takes the default rather than
-    // the root folder.
+    // the root folder. The default lies in the user's own home, not in a
+    // folder that every user of the machine shares.
+    std::string fallback;
     if (!folder || !*folder) {
-        snprintf(m_szFolder, sizeof(m_szFolder), "%s", kLogDefaultFolder);
-    } else {
-        const size_t length = strlen(folder);
-        if (length > kMaxFolderLength) {
+        const std::string home = LogHomeFolder();
+        if (home.empty()) {
             return -6;
         }
-        memcpy(m_szFolder, folder, length + 1);
-        for (size_t i = 0; i < length; ++i) {
-            if (m_szFolder[i] == '\\') {
-                m_szFolder[i] = '/';
-            }
+        fallback = home + (home.back() == '/' ? "" : "/") + kLogDefaultFolderName;
+        folder = fallback.c_str();
+    }
+    const size_t length = strlen(folder);
+    if (length > kMaxFolderLength) {
+        return -6;
+    }
+    memcpy(m_szFolder, folder, length + 1);
+    for (size_t i = 0; i < length; ++i) {
+        if (m_szFolder[i] == '\\') {
+            m_szFolder[i] = '/';
         }
-        if (m_szFolder[length - 1] != '/') {
-            m_szFolder[length] = '/';
-            m_szFolder[length + 1] = '\0';
-        }
+    }
+    if (m_szFolder[length - 1] != '/') {
+        m_szFolder[length] = '/';
+        m_szFolder[length + 1] = '\0';
     }
     m_nMaxFileSize = maxSize != 0 ? maxSize : kDefaultMaxFileSize;
     ZUL_MakeDir(m_szFolder);
@@ -289,7 +389,7 @@ int LogService::StopWriteFile() {
     if (m_bFileOn) {
         m_bFileOn = false;
         if (m_hFile != -1) {
-            ZUL_CloseFile(m_hFile);
+            close(m_hFile);
             m_hFile = -1;
         }
         m_nMaxFileSize = 0;
@@ -330,6 +430,14 @@ int StopLogService(bool forGood) {
     return 0;
 }
 
+int ShutdownLogService() {
+    // Stopping first: the writer drains the queue into the targets that are
+    // still on, the file among them.
+    StopLogService(true);
+    DisableTarget(LOG_TO_FILE);
+    return 0;
+}
+
 int EnableTarget(log_services target, const void* folder, unsigned int maxSize, unsigned int wrap) {
     LogService& service = GetLogService();
     switch (target) {
@@ -349,6 +457,10 @@ int EnableTarget(log_services target, const void* folder, unsigned int maxSize, 
 
 int DisableTarget(log_services target) {
     LogService& service = GetLogService();
+    if (target == LOG_TO_STDOUT || target == LOG_TO_DEBUG || target == LOG_TO_FILE) {
+        // The lines queued so far were written while the target was on.
+        service.WaitForQueuedLines();
+    }
     switch (target) {
         case LOG_TO_STDOUT:
             service.m_bStdoutOn = false;
@@ -374,17 +486,18 @@ int AdjustLogLevel(log_level level) {
 }
 
 int FormatTimeAndName(char* buffer, unsigned int size, log_level level, const char* file, int line) {
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
+    // The program's clock, so a line's time agrees with the times it reports.
+    const int64_t wallMs = ZUL_GetWallTime();
+    const time_t seconds = static_cast<time_t>(wallMs / 1000);
     tm local;
-    localtime_r(&now.tv_sec, &local);
+    localtime_r(&seconds, &local);
     const int index = static_cast<int>(level);
     const char* text = index >= 0 && index < 4 ? g_logLevelText[index] : "UNKNOWN";
     return snprintf(buffer, buffer ? size : 0, "[%04u-%02u-%02u %02u:%02u:%02u.%03u][%s] ",
                     static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
                     static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
                     static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec),
-                    static_cast<unsigned>(now.tv_nsec / 1000000L), text);
+                    static_cast<unsigned>(wallMs % 1000), text);
 }
 
 int WriteLog(log_level level, const char* file, int line, const char* format, ...) {

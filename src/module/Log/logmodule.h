@@ -6,7 +6,10 @@
 // the targets that are switched on. Nobody waits for console or file output.
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <mutex>
 
 #include "Zul.h"
 
@@ -55,6 +58,10 @@ public:
     int StartWriteFile(const char* folder, unsigned int maxSize);
     int StopWriteFile();
     int SwitchFileService(bool on, const char* folder, unsigned int maxSize, bool wrap);
+    // Returns once every line queued before the call has been handed to the
+    // targets (or dropped by a stop), so that switching a target off does
+    // not lose the lines still queued for it.
+    void WaitForQueuedLines();
 
     // Fields are open: the free functions below work on them directly.
     std::atomic<bool> m_bRunning{false};
@@ -71,6 +78,15 @@ public:
     char* m_pWritePos = nullptr;
     unsigned int m_nFreeBytes = 0;
     std::deque<_LOG> m_queue;
+    // Lines queued since the service object was made (changed under the
+    // queue mutex), and lines the writer has finished or a stop has dropped.
+    std::atomic<uint64_t> m_nQueuedLines{0};
+    std::atomic<uint64_t> m_nDoneLines{0};
+    std::atomic<bool> m_bWriterAlive{false};
+    // Where the idle writer waits for a line or the stop, and a caller of
+    // WaitForQueuedLines for the writer.
+    std::mutex m_signalMutex;
+    std::condition_variable m_signalCond;
     ZUL_Mutex m_fileMutex;
     int m_hFile = -1;
     unsigned int m_nFileIndex = 0;
@@ -79,12 +95,17 @@ public:
     char m_szFolder[kFolderSize] = {0};
 
 private:
-    void StopWriteFileLocked();
     bool RingPlaceIsFree(const char* place, unsigned int length) const;
+    // Empties the queue and releases the ring; under the queue mutex.
+    void DropQueueLocked();
+    void NotifyWaiters();
 };
 
 int StartLogService();
 int StopLogService(bool forGood);
+// The program's end: every line queued so far reaches the targets that are
+// on, then the file target goes off and the service stops for good.
+int ShutdownLogService();
 int EnableTarget(log_services target, const void* folder, unsigned int maxSize, unsigned int wrap);
 int DisableTarget(log_services target);
 int AdjustLogLevel(log_level level);

@@ -136,6 +136,15 @@ void CBaseThread::Work() {
         ReleaseStarter(false, released);
         const CError error(6, exception.what(), 1);
         CSingleton<CErrorImplMgr>::Instance()->Send(&error);
+    } catch (const std::exception& exception) {
+        // Anything else ends this worker's work, never the program.
+        ZUL_OutputDebug("[CBaseThread::WorkThread]The thread quit with an exception. Thread id: [%llu], message [%s]",
+                        static_cast<unsigned long long>(GetThreadId()), exception.what());
+        ReleaseStarter(false, released);
+    } catch (...) {
+        ZUL_OutputDebug("[CBaseThread::WorkThread]The thread quit with an unknown exception. Thread id: [%llu]",
+                        static_cast<unsigned long long>(GetThreadId()));
+        ReleaseStarter(false, released);
     }
     m_ullThreadId.store(0, std::memory_order_release);
     m_bEnded.store(true, std::memory_order_release);

@@ -20,13 +20,19 @@ public:
     CPasswordStorageMgr& operator=(const CPasswordStorageMgr&) = delete;
 
     // Keeps the pair and writes it; nothing happens when both equal the held
-    // values. The new values stay in memory even when the write fails.
+    // values. The new values stay in memory even when the write fails. While
+    // the stored password cannot be revealed and no new one is given (an
+    // empty password), the stored one is kept.
     void SetUserAndPassword(const std::string& user, const std::string& password);
+
+    // Whether the stored password could not be revealed with the key at hand.
+    bool IsPasswordUnrevealable() const;
 
 private:
     std::string m_strUser;
     std::string m_strPassword;
-    ZUL_Mutex m_mutex;
+    bool m_bPasswordUnrevealable = false;
+    mutable ZUL_Mutex m_mutex;
 };
 
 }  // namespace Kelo7310

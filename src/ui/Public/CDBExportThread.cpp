@@ -45,7 +45,7 @@ bool DBExportBackup(const QString& copy) {
     const std::string path = qKelo7310::ConvertFromUnicodeQString(copy, false);
     try {
         Kelo7310::CSQLite3Conn* live = Kelo7310::CBaseProcess::GetSQLite3Conn();
-        std::lock_guard<std::recursive_mutex> lock(Kelo7310::CDBTransaction::StatementLock());
+        std::lock_guard<Kelo7310::CDBTransaction::CStatementLock> lock(Kelo7310::CDBTransaction::StatementLock());
         return live->BackupTo(path);
     } catch (const Kelo7310::CSQlite3Error& error) {
         KELO_LOG(ERR, "[tq][CDBExportThread::Process]Unable to copy the database into %s: %s", path.c_str(),

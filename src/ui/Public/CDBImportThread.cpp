@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 #include "Log/logmodule.h"
 #include "Public/DBProcess.h"
 #include "Public/DerUzeProcess.h"
@@ -36,6 +37,17 @@ QString DBImportMakeFolder(const QString& zipFile) {
         }
     }
     return QString();
+}
+
+// The configuration database an import leaves for the next start
+// (DerUzeProcess::Import). Its passwords were protected with the key of the
+// machine and user they came from: the operator learns which of them cannot
+// be revealed here, and the database is given this machine's key check.
+void DBImportAuditPasswords() {
+    const std::string staged = DerUzeProcess::StagedDBPath();
+    if (QFileInfo(qKelo7310::ConvertToUnicode(staged.c_str(), false)).isFile()) {
+        Kelo7310::CSecretKeyGuard::AuditImportedDatabase(staged);
+    }
 }
 
 // Links are removed, never followed (DeleteDir).
@@ -94,6 +106,7 @@ bool CDBImportThread::Process() {
     QString error;
     if (ImportDatabaseFromFiles(error, files)) {
         Reset();
+        DBImportAuditPasswords();
     } else {
         m_strError = error;
         m_bResult = false;

@@ -9,6 +9,9 @@ namespace {
 
 const char* const kTemporaryPasswordKeys[] = {"Device/Password", "NVR/Password"};
 
+// The place a protected value is bound to.
+std::string TemporaryContext(const QString& key) { return "Temporary/" + key.toStdString(); }
+
 }  // namespace
 
 CTemporaryMgr::CTemporaryMgr() : m_organisation(QStringLiteral("Temporary")) {}
@@ -36,7 +39,8 @@ void CTemporaryMgr::SetValue(const QString& key, const QVariant& value) {
         return;
     }
     try {
-        const std::string stored = Kelo7310::CStoredSecret::Protect(value.toString().toStdString());
+        const std::string stored =
+            Kelo7310::CStoredSecret::Protect(value.toString().toStdString(), TemporaryContext(key));
         settings.setValue(key, QString::fromStdString(stored));
     } catch (const Kelo7310::CStoredSecret::KeyUnavailable&) {
         // Never leave the password behind in clear, nor an older one that no
@@ -52,8 +56,11 @@ QVariant CTemporaryMgr::GetValue(const QString& key, const QVariant& defaultValu
     if (!IsPasswordKey(key) || !settings.contains(key)) {
         return value;
     }
-    // A value left in clear by an older run is given back as it is.
-    return QString::fromStdString(Kelo7310::CStoredSecret::Reveal(value.toString().toStdString()));
+    // A value left in clear by an older run is given back as it is; one that
+    // cannot be revealed is only a form's default and reads as empty.
+    std::string clear;
+    Kelo7310::CStoredSecret::Reveal(value.toString().toStdString(), TemporaryContext(key), clear);
+    return QString::fromStdString(clear);
 }
 
 void CTemporaryMgr::Clear() {

@@ -433,6 +433,8 @@ bool DerUzeProcess::IsDB(const QString& path) {
     return CDerUzeParser::GetVersion(path.toUtf8().toStdString()).IsValid();
 }
 
+std::string DerUzeProcess::StagedDBPath() { return DerUzeExeFile(DerUzeStaged()); }
+
 bool DerUzeProcess::Import(QString& error, const QString& path) {
     const std::string localPath = qKelo7310::ConvertFromUnicodeQString(path, false);
     const CDerUzeVersion benchmark = DerUzeReadVersion(DerUzeBenchmark());

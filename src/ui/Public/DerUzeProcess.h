@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The configuration database "DerUze.db" as a file: checked, replaced by a
 // staged database or the shipped benchmark, imported, upgraded and repaired.
 // Every decision rests on the schema version of the files (CDerUzeVersion).
@@ -42,6 +44,8 @@ public:
     // The file is a configuration database (has a valid version). Nothing
     // is created, changed or deleted.
     static bool IsDB(const QString& path);
+    // Where an import or an upgrade leaves the database for the next start.
+    static std::string StagedDBPath();
 
     // Stages the chosen database for the next start: copied as it is when
     // it has the benchmark's version, converted by the database tool into a

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -129,6 +132,55 @@ TEST(LogFile, UnopenableFileLosesTheLineAndTriesAgain) {
     EXPECT_EQ(service.InputDataToFile("kept\r\n", 6), 0);
     service.StopWriteFile();
     EXPECT_EQ(kelotest::ReadFileBytes(dir.File("blocker/ClientLog_1_W.log")), "kept\r\n");
+}
+
+// A log folder may be one others can write to: what stands in place of a
+// log file is replaced, never written through, and the file is the owner's.
+TEST(LogFile, FilesAreOwnerOnlyAndNeverWrittenThroughALink) {
+    const struct {
+        const char* name;
+        bool symbolic;
+    } cases[] = {{"symbolic link", true}, {"hard link", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kelotest::TestDir dir;
+        ASSERT_TRUE(std::filesystem::create_directory(dir.File("log")));
+        ASSERT_TRUE(kelotest::WriteFileBytes(dir.File("victim"), "keep me"));
+        const std::string working = dir.File("log/ClientLog_1_W.log");
+        ASSERT_EQ(c.symbolic ? symlink(dir.File("victim").c_str(), working.c_str())
+                             : link(dir.File("victim").c_str(), working.c_str()),
+                  0);
+
+        LogService service;
+        ASSERT_EQ(service.StartWriteFile(dir.File("log").c_str(), 0), 0);
+        ASSERT_EQ(service.InputDataToFile("line\r\n", 6), 0);
+        service.StopWriteFile();
+
+        EXPECT_EQ(kelotest::ReadFileBytes(dir.File("victim")), "keep me");
+        struct stat info {};
+        ASSERT_EQ(lstat(working.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_nlink, 1u);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(kelotest::ReadFileBytes(working), "line\r\n");
+    }
+}
+
+TEST(LogFile, WithoutAFolderTheLogsGoToTheUsersHome) {
+    kelotest::TestDir home;
+    const char* previous = getenv("HOME");
+    const std::string saved = previous ? previous : "";
+    setenv("HOME", home.Path().c_str(), 1);
+    LogService service;
+    EXPECT_EQ(service.StartWriteFile(nullptr, 0), 0);
+    EXPECT_EQ(std::string(service.m_szFolder), home.Path() + "sdklog/");
+    EXPECT_TRUE(std::filesystem::is_directory(home.File("sdklog")));
+    service.StopWriteFile();
+    if (previous) {
+        setenv("HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
 }
 
 TEST(LogFile, SwitchingTheFileTargetOffKeepsTheWorkingName) {

@@ -131,6 +131,49 @@ TEST_F(LogServiceGlobal, LinesReachTheFileInOrderAndStopDrainsTheQueue) {
     }
 }
 
+// The program's end, and switching the file target off as the last target:
+// whatever was queued before reaches the file, however full the queue is.
+TEST_F(LogServiceGlobal, LinesLoggedRightBeforeTheEndReachTheFile) {
+    const struct {
+        const char* name;
+        void (*end)();
+        bool clockHeldStill;  // the writer must not depend on the clock moving
+    } cases[] = {
+        {"the program's shutdown", [] { ShutdownLogService(); }, false},
+        {"file target switched off, then the service stopped",
+         [] {
+             DisableTarget(LOG_TO_FILE);
+             StopLogService(true);
+         },
+         false},
+        {"the program's shutdown, clock held still", [] { ShutdownLogService(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kelotest::TestDir dir;
+        if (c.clockHeldStill) {
+            ZUL_Clock_SetManual(ZUL_GetWallTime());
+        }
+        StartLogService();
+        ASSERT_EQ(EnableTarget(LOG_TO_FILE, dir.Path().c_str(), 0, 0), 0);
+        const int burst = 20000;
+        for (int i = 0; i < burst; ++i) {
+            ASSERT_EQ(KELO_LOG(INF, "burst %05d", i), 0);
+        }
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(KELO_LOG(ERR, "last %d", i), 0);
+        }
+        c.end();
+        ZUL_Clock_UseReal();
+
+        const std::vector<std::string> lines = LogServiceTestSplitLines(LogServiceTestOnlyFile(dir));
+        ASSERT_EQ(lines.size(), static_cast<size_t>(burst + 5));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(lines[static_cast<size_t>(burst + i)].substr(24), "][ERR] last " + std::to_string(i));
+        }
+    }
+}
+
 TEST_F(LogServiceGlobal, LevelZeroIsWrittenUnlessTheThresholdIsNegative) {
     const struct {
         int threshold;

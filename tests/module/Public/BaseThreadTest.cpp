@@ -4,6 +4,7 @@
 #include <chrono>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace kelo_basethread_test {
 
-enum class Throw { None, CError, BadAlloc };
+enum class Throw { None, CError, BadAlloc, Other };
 enum class Where { Nowhere, Init, Run, Exit };
 
 // A worker whose three steps do what the test says and count their calls.
@@ -67,6 +68,9 @@ private:
         }
         if (throwKind == Throw::BadAlloc) {
             throw std::bad_alloc();
+        }
+        if (throwKind == Throw::Other) {
+            throw std::runtime_error("not a core error");
         }
     }
 };
@@ -184,6 +188,24 @@ TEST_F(BaseThread, FatalExceptionsReachTheErrorReceivers) {
         EXPECT_EQ(errors[0].GetSecondLevelCode(), c.secondLevel);
         EXPECT_FALSE(errors[0].GetMessage().empty());
     }
+}
+
+// Any other exception ends the worker's work, logged, without ending the
+// program; the receivers hear nothing of it.
+TEST_F(BaseThread, OtherExceptionsEndTheWorkerCleanly) {
+    using kelo_basethread_test::Where;
+    for (const Where where : {Where::Init, Where::Run, Where::Exit}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        kelo_basethread_test::Worker worker;
+        worker.throwWhere = where;
+        worker.throwKind = kelo_basethread_test::Throw::Other;
+        worker.passesBeforeStop = 1;
+        EXPECT_EQ(worker.BeginThread(), where != Where::Init);
+        kelo_basethread_test::WaitFor(worker.leftExit);
+        EXPECT_EQ(worker.EndThread(), 0);
+        EXPECT_EQ(worker.GetThreadId(), 0u);
+    }
+    EXPECT_TRUE(receiver.Errors().empty());
 }
 
 TEST_F(BaseThread, InitErrorIsDeliveredBeforeBeginThreadReturns) {

@@ -154,4 +154,31 @@ TEST(PasswordStoreTextTest, PlainFormLengths) {
     EXPECT_EQ(CSpencialTablePassword::DecodePlain("YWI", 30), "ab");
 }
 
+// With the key file gone, the stored password cannot be revealed: writing
+// the pair again keeps its ciphertext until a new password is given.
+TEST_F(PasswordStorageMgrTest, PasswordThatCannotBeRevealedIsKept) {
+    {
+        CPasswordStorageMgr store;
+        store.SetUserAndPassword("core", "core-secret");
+    }
+    const PasswordStoreRow stored = PasswordStoreRead();
+    ASSERT_TRUE(Kelo7310::CStoredSecret::IsProtected(stored.symbol2));
+
+    Kelo7310::CStoredSecret::SetKeyFile(Database().Folder() + "gone.key");
+    CPasswordStorageMgr store;
+    EXPECT_TRUE(store.IsPasswordUnrevealable());
+    store.SetUserAndPassword("renamed", "");
+    const PasswordStoreRow kept = PasswordStoreRead();
+    EXPECT_EQ(kept.size1, 7);
+    EXPECT_EQ(kept.symbol2, stored.symbol2);
+    EXPECT_EQ(kept.size2, stored.size2);
+
+    Kelo7310::CStoredSecret::SetKeyFile(Database().KeyFile());
+    std::string user;
+    std::string password;
+    ASSERT_TRUE(CSpencialTablePassword::Select(user, password));
+    EXPECT_EQ(user, "renamed");
+    EXPECT_EQ(password, "core-secret");
+}
+
 }  // namespace

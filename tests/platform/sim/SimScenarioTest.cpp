@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -145,6 +148,52 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
          ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
                       R"("config":[{"command":1100,"offset":4,"hex":"0a 1"}]})"),
          "devices[0].config[0].hex"},
+        {"field given twice",
+         ScenarioWith(R"({"id":"a","address":"x","port":8000,"port":8001,"password":"p","deviceType":1})"),
+         "devices[0].port: given twice"},
+        {"top-level field given twice", R"({"devices":[],"devices":[]})", "devices: given twice"},
+        {"field given twice, once spelt with an escape",
+         ScenarioWith(R"({"id":"a","\u0069d":"b","address":"x","password":"p","deviceType":1})"),
+         "devices[0].id: given twice"},
+        {"channel field given twice",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":31,"analogChannels":2,)"
+                      R"("channels":[{"number":1},{"number":2,"name":"A","name":"B"}]})"),
+         "devices[0].channels[1].name: given twice"},
+        {"first IP channel beyond a byte",
+         ScenarioWith(
+             R"({"id":"a","address":"x","password":"p","deviceType":2201,"ipChannels":1,"firstIpChannel":256})"),
+         "devices[0].firstIpChannel: expected an integer from 1 to 255"},
+        {"default first IP channel beyond a byte",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,"firstChannel":250,)"
+                      R"("analogChannels":10,"ipChannels":1})"),
+         "devices[0].firstIpChannel: the default 260"},
+        {"camera channel beyond a byte",
+         ScenarioWith(std::string(kScenarioCamera) +
+                      R"(,{"id":"n","address":"y","password":"p","deviceType":2201,"ipChannels":1,)"
+                      R"("channels":[{"number":33,"camera":"c","cameraChannel":256}]})"),
+         "devices[1].channels[0].cameraChannel: expected an integer from 1 to 255"},
+        {"IP channel bound to an IP channel",
+         ScenarioWith(R"({"id":"r1","address":"x","password":"p","deviceType":2201,"ipChannels":1,)"
+                      R"("channels":[{"number":33,"camera":"r2"}]},)"
+                      R"({"id":"r2","address":"y","password":"p","deviceType":2201,"ipChannels":1})"),
+         "devices[0].channels[0].camera: 'r2' channel 33 is an IP channel itself"},
+        {"IP channels bound to each other",
+         ScenarioWith(R"({"id":"r1","address":"x","password":"p","deviceType":2201,"ipChannels":1,)"
+                      R"("channels":[{"number":33,"camera":"r2","cameraChannel":33}]},)"
+                      R"({"id":"r2","address":"y","password":"p","deviceType":2201,"ipChannels":1,)"
+                      R"("channels":[{"number":33,"camera":"r1","cameraChannel":33}]})"),
+         "devices[0].channels[0].cameraChannel: 'r2' channel 33 is an IP channel itself"},
+        {"control character in an address",
+         ScenarioWith(R"({"id":"a","address":"cam\u0001.example","password":"p","deviceType":1})"),
+         "devices[0].address: expected an address or host name"},
+        {"line feed in an address", ScenarioWith(R"({"id":"a","address":"cam\n","password":"p","deviceType":1})"),
+         "devices[0].address: expected an address or host name"},
+        {"tab in a media server's address", R"({"devices":[],"mediaServers":[{"id":"m","address":"media\t1"}]})",
+         "mediaServers[0].address: expected an address or host name"},
+        {"same serial twice",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,"serial":"S1"},)"
+                      R"({"id":"b","address":"y","password":"p","deviceType":1,"serial":"S1"})"),
+         "devices[1].serial: 'S1' is already used by devices[0]"},
         {"two devices where one answers",
          ScenarioWith(R"({"id":"a","address":"cam.example","password":"p","deviceType":31},)"
                       R"({"id":"b","address":"CAM.example","port":8000,"password":"p","deviceType":31})"),
@@ -176,10 +225,31 @@ TEST_F(SimScenarioTest, ScenarioFileComesFromTheEnvironment) {
     ASSERT_TRUE(kelotest::WriteFileBytes(path, ScenarioWith(kScenarioCamera)));
     EXPECT_TRUE(ROV_OVO_Dazo()) << "the mended file is read at the next start";
     EXPECT_THAT(simctl::DeviceIds(), ::testing::ElementsAre("c"));
+}
 
-    std::string error;
-    EXPECT_FALSE(simctl::LoadScenarioFile(dir.File("missing.json"), &error));
-    EXPECT_THAT(error, ::testing::HasSubstr("missing.json: cannot be read"));
+// Only a regular file of at most 16 MB is read: a FIFO would block the
+// start, a device such as /dev/zero never ends.
+TEST_F(SimScenarioTest, ScenarioFileMustBeASmallRegularFile) {
+    kelotest::TestDir dir;
+    ASSERT_EQ(mkfifo(dir.File("fifo.json").c_str(), 0600), 0);
+    ASSERT_TRUE(kelotest::WriteFileBytes(dir.File("huge.json"), ""));
+    ASSERT_EQ(truncate(dir.File("huge.json").c_str(), 16 * 1024 * 1024 + 1), 0);
+    const struct {
+        std::string path;
+        const char* expected;
+    } cases[] = {
+        {dir.File("missing.json"), "missing.json: cannot be read"},
+        {dir.File("fifo.json"), "fifo.json: not a regular file"},
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {dir.Path(), ": not a regular file"},
+        {dir.File("huge.json"), "huge.json: larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_FALSE(simctl::LoadScenarioFile(c.path, &error));
+        EXPECT_THAT(error, ::testing::HasSubstr(c.expected));
+    }
 }
 
 TEST_F(SimScenarioTest, ConfigPatchesSeedTheDefaults) {
@@ -207,6 +277,15 @@ TEST_F(SimScenarioTest, DevicesComeAndGoAtRunTime) {
     std::string error;
     EXPECT_FALSE(simctl::AddDevice(kScenarioCamera, &error));
     EXPECT_THAT(error, ::testing::HasSubstr("'c' is already used"));
+    ASSERT_TRUE(simctl::AddDevice(R"({"id":"s1","address":"192.0.2.6","password":"Pass1234","deviceType":31,)"
+                                  R"("serial":"SERIAL-1"})",
+                                  &error))
+        << error;
+    EXPECT_FALSE(simctl::AddDevice(R"({"id":"s2","address":"192.0.2.7","password":"Pass1234","deviceType":31,)"
+                                   R"("serial":"SERIAL-1"})",
+                                   &error));
+    EXPECT_THAT(error, ::testing::HasSubstr("serial: 'SERIAL-1' is already used by 's1'"));
+    ASSERT_TRUE(simctl::RemoveDevice("s1"));
     ASSERT_TRUE(simctl::AddDevice(R"({"id":"n","address":"192.0.2.8","password":"Pass1234",)"
                                   R"("deviceType":2201,"ipChannels":1,"channels":[{"number":33,"camera":"c"}]})",
                                   &error))

@@ -51,13 +51,16 @@ void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& rows, tagALarmLog::L
     if (type != tagALarmLog::AllAlarm) {
         query.Sql(" AND LogType = ?", {static_cast<int>(type)});
     }
-    // Whole-device alarms pass whatever channels are asked for. Putting -1
-    // into the channel list rather than beside it keeps each row in exactly
-    // one piece of a list that has to be split.
-    channels.push_back(kAlarmLogNone);
-    query.Sql(" AND ").In("CurrentUserLSH", users);
-    query.Sql(" AND ").In("DeviceLSH", devices);
-    query.Sql(" AND ").In("ChannelLSH", channels);
+    // The keys of the lists compare unsigned: a list entry "none" finds no
+    // row stored with -1. Whole-device alarms (stored -1) pass whatever
+    // channels are asked for; putting -1 into the channel list rather than
+    // beside it keeps each row in exactly one piece of a list that has to be
+    // split.
+    std::vector<long long> channelKeys(channels.begin(), channels.end());
+    channelKeys.push_back(-1);
+    query.Sql(" AND ").InUnsigned("CurrentUserLSH", users);
+    query.Sql(" AND ").InUnsigned("DeviceLSH", devices);
+    query.Sql(" AND ").In("ChannelLSH", channelKeys);
     query.Sql(")");
     query.Collect(rows, AlarmLogReadRow, limit, "CAlarmLogDataProcess::Select");
 }
@@ -72,7 +75,7 @@ void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, tagA
     CSqlKeyListQuery query;
     query.Sql("SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ? AND DecoderLSH <> ?",
               {FormatDateTimeText(begin), FormatDateTimeText(end), kAlarmLogNone});
-    query.Sql(" AND ").In("CurrentUserLSH", users);
+    query.Sql(" AND ").InUnsigned("CurrentUserLSH", users);
     query.Sql(")");
     // The same search name in the log line as the main search.
     query.Collect(rows, AlarmLogReadRow, 0, "CAlarmLogDataProcess::Select");

@@ -6,6 +6,7 @@
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSQlite3Error.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
 #include "Public/StringResource.h"
@@ -66,14 +67,10 @@ template <class Call>
 bool BaseProcessRouted(Call call) {
     CSQLite3Conn* conn = CBaseProcess::GetSQLite3Conn();
     try {
-        std::lock_guard<std::recursive_mutex> lock(CDBTransaction::StatementLock());
+        std::lock_guard<CDBTransaction::CStatementLock> lock(CDBTransaction::StatementLock());
         return call(*conn);
     } catch (const CSQlite3Error& e) {
-        CError error(3, e.what(), e.GetCode());
-        if (CSingleton<CErrorImplMgr>::Instance()->Send(&error)) {
-            return false;
-        }
-        throw error;
+        return CBaseProcess::RaiseError(CError(3, e.what(), e.GetCode()));
     }
 }
 
@@ -103,11 +100,30 @@ bool CBaseProcess::Execute(const std::string& sql, const CSQLite3Params& params,
     return BaseProcessRouted([&](CSQLite3Conn& conn) { return conn.Execute(sql, params, rs); });
 }
 
+bool CBaseProcess::RaiseError(const CError& error) {
+    if (CSingleton<CErrorImplMgr>::Instance()->Send(&error)) {
+        return false;
+    }
+    throw error;
+}
+
+bool CBaseProcess::HasRow(const std::string& sql, const CSQLite3Params& params) {
+    CSQLite3Recordset rs;
+    Execute(sql, params, rs);
+    return !rs.m_bEOF;
+}
+
+bool CBaseProcess::CountAboveZero(const std::string& sql, const CSQLite3Params& params) {
+    CSQLite3Recordset rs;
+    Execute(sql, params, rs);
+    return !rs.m_bEOF && rs.GetInt(0) > 0;
+}
+
 bool CBaseProcess::InsertAndReadKey(ZUL_Mutex& tableMutex, const std::string& insertSql, const CSQLite3Params& params,
                                     const char* table, int& key) {
     // Statement lock first, table mutex second: the order every inserting
     // thread takes them in, also a thread inside an open transaction.
-    std::lock_guard<std::recursive_mutex> statementLock(CDBTransaction::StatementLock());
+    std::lock_guard<CDBTransaction::CStatementLock> statementLock(CDBTransaction::StatementLock());
     ZUL_AutoLock tableLock(tableMutex);
     if (!Execute(insertSql, params)) {
         return false;
@@ -121,6 +137,8 @@ bool CBaseProcess::InsertAndReadKey(ZUL_Mutex& tableMutex, const std::string& in
 }
 
 void CBaseProcess::ResetSharedConnections() {
+    // The next database may hold other passwords and another key check.
+    CSecretKeyGuard::Forget();
     BaseProcessReset(BaseProcessMainSlot());
     BaseProcessReset(BaseProcessResourceSlot());
 }

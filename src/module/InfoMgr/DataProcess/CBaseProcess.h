@@ -9,6 +9,7 @@ class ZUL_Mutex;
 
 namespace Kelo7310 {
 
+class CError;
 class CSQLite3Conn;
 class CSQLite3Recordset;
 
@@ -44,6 +45,17 @@ public:
     // With values bound to the statement's "?" in order.
     static bool Execute(const std::string& sql, const CSQLite3Params& params);
     static bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
+
+    // Routes a failure of a table operation as every failed statement is
+    // routed: offered to the error receivers; false when one took it,
+    // otherwise the error is thrown. Table classes raise nothing else.
+    static bool RaiseError(const CError& error);
+
+    // Existence checks: whether the query yields a row, or for a "SELECT
+    // COUNT(*)" query whether its count is above 0. A query that could not
+    // run (a receiver took its error) counts as yielding no row.
+    static bool HasRow(const std::string& sql, const CSQLite3Params& params = CSQLite3Params());
+    static bool CountAboveZero(const std::string& sql, const CSQLite3Params& params = CSQLite3Params());
 
     // Inserts one row and reads its new key back with "SELECT MAX(LSH) FROM
     // <table>", holding the statement lock and the table class's mutex across

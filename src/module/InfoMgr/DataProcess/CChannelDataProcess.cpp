@@ -31,14 +31,7 @@ unsigned int ChannelCountOfType(unsigned int deviceLSH, int type) {
 }  // namespace
 
 void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& out, unsigned int deviceLSH) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", {deviceLSH}, rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagChannelData rec;
-        ChannelReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", {deviceLSH}, out, ChannelReadRow);
 }
 
 bool CChannelDataProcess::SelectByLSH(tagChannelData& rec, unsigned int lsh) {

@@ -1,10 +1,13 @@
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "Log/logmodule.h"
+#include "Zul.h"
 
 namespace Kelo7310 {
 
@@ -17,6 +20,12 @@ struct TransactionState {
     bool begun = false;
     bool rollbackOnly = false;
 };
+
+// The kernel's id of the calling thread, as tools that list threads show it.
+long TransactionThreadTid() {
+    static thread_local const long tid = static_cast<long>(syscall(SYS_gettid));
+    return tid;
+}
 
 TransactionState& TransactionCurrent() {
     static TransactionState state;
@@ -45,9 +54,72 @@ bool TransactionRun(const char* sql) {
 
 }  // namespace
 
-std::recursive_mutex& CDBTransaction::StatementLock() {
-    static std::recursive_mutex lock;
+CDBTransaction::CStatementLock& CDBTransaction::StatementLock() {
+    static CStatementLock lock;
     return lock;
+}
+
+void CDBTransaction::CStatementLock::lock() {
+    const std::thread::id self = std::this_thread::get_id();
+    std::unique_lock<std::mutex> guard(m_mutex);
+    if (m_depth > 0 && m_owner == self) {
+        ++m_depth;
+        return;
+    }
+    const auto free = [this] { return m_depth == 0; };
+    if (!free()) {
+        ++m_waiting;
+        const uint64_t since = ZUL_GetTimeTick64();
+        if (!ZUL_WaitFor(m_freed, guard, kReportAfterMs, free)) {
+            // The holder cannot let go while the mutex is held here, so its
+            // thread is still there to be named.
+            char name[32] = "?";
+            pthread_getname_np(m_ownerHandle, name, sizeof(name));
+            const long tid = m_ownerTid;
+            const bool gui = tid == static_cast<long>(getpid());
+            const uint64_t now = ZUL_GetTimeTick64();
+            const uint64_t waited = now - since;
+            const uint64_t held = now - m_heldSince;
+            ++m_longWaits;
+            guard.unlock();
+            KELO_LOG(ERR,
+                     "[CDBTransaction] a statement has waited %llu ms for the database lock, held for %llu ms by "
+                     "thread %ld (%s)%s",
+                     static_cast<unsigned long long>(waited), static_cast<unsigned long long>(held), tid, name,
+                     gui ? ", the GUI thread" : "");
+            guard.lock();
+            m_freed.wait(guard, free);
+            KELO_LOG(ERR, "[CDBTransaction] the statement got the database lock after %llu ms",
+                     static_cast<unsigned long long>(ZUL_GetTimeTick64() - since));
+        }
+        --m_waiting;
+    }
+    m_owner = self;
+    m_ownerHandle = pthread_self();
+    m_ownerTid = TransactionThreadTid();
+    m_heldSince = ZUL_GetTimeTick64();
+    m_depth = 1;
+}
+
+void CDBTransaction::CStatementLock::unlock() {
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (--m_depth > 0) {
+            return;
+        }
+        m_owner = std::thread::id();
+    }
+    m_freed.notify_all();
+}
+
+int CDBTransaction::CStatementLock::Waiting() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_waiting;
+}
+
+int CDBTransaction::CStatementLock::LongWaits() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_longWaits;
 }
 
 CDBTransaction::CDBTransaction() : m_bOutermost(false), m_bFinished(false) {

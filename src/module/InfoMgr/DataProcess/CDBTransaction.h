@@ -1,7 +1,12 @@
 #ifndef KELO_MODULE_INFOMGR_DATAPROCESS_CDBTRANSACTION_H
 #define KELO_MODULE_INFOMGR_DATAPROCESS_CDBTRANSACTION_H
 
+#include <pthread.h>
+
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <thread>
 
 namespace Kelo7310 {
 
@@ -19,8 +24,39 @@ namespace Kelo7310 {
 //
 // Every other thread's statement waits while a guard lives: keep the rows
 // between begin and commit short, and never wait there for another thread.
+// Above all never wait for the GUI thread while holding one (no blocking
+// queued call, no modal dialog, no join of a thread that needs the GUI):
+// the GUI thread's next statement waits for the guard, and both stand still
+// for good. A statement that has waited kReportAfterMs for the lock logs
+// which thread holds it.
 class CDBTransaction {
 public:
+    // The lock behind the guards: recursive for the thread that holds it,
+    // and timed on the program's clock, so a long wait names its cause.
+    class CStatementLock {
+    public:
+        static constexpr uint64_t kReportAfterMs = 5000;
+
+        void lock();
+        void unlock();
+
+        // Threads waiting for the lock now, and waits that lasted past
+        // kReportAfterMs so far; for diagnostics and tests.
+        int Waiting();
+        int LongWaits();
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_freed;
+        std::thread::id m_owner;
+        pthread_t m_ownerHandle{};
+        long m_ownerTid = 0;
+        uint64_t m_heldSince = 0;
+        unsigned m_depth = 0;
+        int m_waiting = 0;
+        int m_longWaits = 0;
+    };
+
     CDBTransaction();
     ~CDBTransaction();
     CDBTransaction(const CDBTransaction&) = delete;
@@ -41,7 +77,7 @@ public:
     // Taken by every statement that CBaseProcess runs, and held by an open
     // transaction from begin to end. Recursive: the transaction's own thread
     // runs its statements while it holds it.
-    static std::recursive_mutex& StatementLock();
+    static CStatementLock& StatementLock();
 
 private:
     void Finish(bool commit);

@@ -3,7 +3,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Public/CStoredSecret.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 
 namespace Kelo7310 {
 
@@ -14,13 +14,7 @@ namespace {
 void DecoderReadRow(const CSQLite3Recordset& rs, tagDecoderData& rec) {
     rec = tagDecoderData();
     rec.LSH = rs.GetInt(0);
-    CopyFieldText(rec.Name, rs.GetString(1));
-    CopyFieldText(rec.Address, rs.GetString(2));
-    CopyFieldText(rec.UserName, rs.GetString(3));
-    CopyFieldText(rec.UserPwd, CStoredSecret::Reveal(rs.GetString(4)));
-    rec.Port = static_cast<unsigned short>(rs.GetInt(5));
-    CopyFieldText(rec.Identifier, rs.GetString(6));
-    CopyFieldText(rec.IPServerAddr, rs.GetString(7));
+    ReadLoginColumns(rs, rec, "TInfo_Decoder");
     rec.LoginType = rs.GetInt(8);
     rec.BNCOutputNum = rs.GetInt(9);
     rec.VGAOutputNum = rs.GetInt(10);
@@ -30,54 +24,47 @@ void DecoderReadRow(const CSQLite3Recordset& rs, tagDecoderData& rec) {
 }
 
 // The 13 columns from Name to DecodingResolution, in table order.
-CSQLite3Params DecoderColumnValues(const tagDecoderData& rec) {
-    return {FieldText(rec.Name),
-            FieldText(rec.Address),
-            FieldText(rec.UserName),
-            CStoredSecret::Protect(FieldText(rec.UserPwd)),
-            rec.Port,
-            FieldText(rec.Identifier),
-            FieldText(rec.IPServerAddr),
-            rec.LoginType,
-            rec.BNCOutputNum,
-            rec.VGAOutputNum,
-            rec.HDMIOutputNum,
-            rec.DVIOutputNum,
-            rec.DecodingResolution};
+bool DecoderColumnValues(const tagDecoderData& rec, CSQLite3Params& values) {
+    if (!LoginColumnValues(rec, "TInfo_Decoder", values)) {
+        return false;
+    }
+    values.insert(values.end(), {rec.LoginType, rec.BNCOutputNum, rec.VGAOutputNum, rec.HDMIOutputNum, rec.DVIOutputNum,
+                                 rec.DecodingResolution});
+    return true;
 }
 
 }  // namespace
 
 void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Decoder;", rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagDecoderData rec;
-        DecoderReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_Decoder;", {}, out, DecoderReadRow);
 }
 
 void CDecoderDataProcess::InsertInto(tagDecoderData& rec) {
+    CSQLite3Params values;
+    if (!DecoderColumnValues(rec, values)) {
+        return;
+    }
     CBaseProcess::InsertAndReadKey(m_mutex,
                                    "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
                                    "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, "
-                                   "DVIOutputNum, DecodingResolution) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                                   DecoderColumnValues(rec), "TInfo_Decoder", rec.LSH);
+                                   "DVIOutputNum, DecodingResolution) "
+                                   "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+                                   values, "TInfo_Decoder", rec.LSH);
 }
 
 bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh}, rs);
-    return !rs.m_bEOF;
+    return CBaseProcess::HasRow("SELECT LSH FROM TInfo_Decoder WHERE (Identifier = ? AND LSH != ?);",
+                                {identifier, lsh});
 }
 
 void CDecoderDataProcess::Update(const tagDecoderData& rec) {
-    CSQLite3Params params = DecoderColumnValues(rec);
+    CSQLite3Params params;
+    if (!DecoderColumnValues(rec, params)) {
+        return;
+    }
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
-        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
         "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
         params);

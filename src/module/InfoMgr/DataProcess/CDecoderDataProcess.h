@@ -38,6 +38,10 @@ struct tagDecoderData {
     int Reserved9 = 1;
     int Reserved10 = 0;
     int Reserved11 = 1;
+    // The stored password cannot be revealed with the key at hand (another
+    // or a missing key): UserPwd is empty and a write keeps the stored value
+    // while UserPwd stays empty. Never stored in the table.
+    bool UserPwdUnrevealable = false;
 };
 
 // The video decoders (table TInfo_Decoder).

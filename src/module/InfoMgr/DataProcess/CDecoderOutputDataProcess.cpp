@@ -42,15 +42,8 @@ CSQLite3Params DecoderOutputColumnValues(const tagDecoderOutputData& rec) {
 }  // namespace
 
 void CDecoderOutputDataProcess::SelectAll(std::vector<tagDecoderOutputData>& out, unsigned int decoderLsh) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_DecoderOutput WHERE DecoderLSH = ? ORDER BY OutputNo;", {decoderLsh},
-                          rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagDecoderOutputData rec;
-        DecoderOutputReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_DecoderOutput WHERE DecoderLSH = ? ORDER BY OutputNo;", {decoderLsh}, out,
+               DecoderOutputReadRow);
 }
 
 void CDecoderOutputDataProcess::InsertInto(tagDecoderOutputData& rec) {

@@ -3,7 +3,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Public/CStoredSecret.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 
 namespace Kelo7310 {
 
@@ -14,13 +14,7 @@ namespace {
 void DeviceReadRow(const CSQLite3Recordset& rs, tagDeviceData& rec) {
     rec = tagDeviceData();
     rec.LSH = rs.GetInt(0);
-    CopyFieldText(rec.Name, rs.GetString(1));
-    CopyFieldText(rec.Address, rs.GetString(2));
-    CopyFieldText(rec.UserName, rs.GetString(3));
-    CopyFieldText(rec.UserPwd, CStoredSecret::Reveal(rs.GetString(4)));
-    rec.Port = static_cast<unsigned short>(rs.GetInt(5));
-    CopyFieldText(rec.Identifier, rs.GetString(6));
-    CopyFieldText(rec.IPServerAddr, rs.GetString(7));
+    ReadLoginColumns(rs, rec, "TInfo_Device");
     CopyFieldText(rec.MulticastAddr, rs.GetString(8));
     rec.LoginType = rs.GetInt(9);
     rec.InputChanNum = rs.GetInt(10);
@@ -35,44 +29,20 @@ void DeviceReadRow(const CSQLite3Recordset& rs, tagDeviceData& rec) {
 }
 
 // The 18 columns from Name to ServerPort, in table order.
-CSQLite3Params DeviceColumnValues(const tagDeviceData& rec) {
-    return {FieldText(rec.Name),
-            FieldText(rec.Address),
-            FieldText(rec.UserName),
-            CStoredSecret::Protect(FieldText(rec.UserPwd)),
-            rec.Port,
-            FieldText(rec.Identifier),
-            FieldText(rec.IPServerAddr),
-            FieldText(rec.MulticastAddr),
-            rec.LoginType,
-            rec.InputChanNum,
-            rec.InputIpChanNum,
-            rec.RealChanNum,
-            rec.RealIpChanNum,
-            rec.ZeroChanNum,
-            rec.StarChanNo,
-            rec.DVRType,
-            FieldText(rec.IDForLoginIPServer),
-            rec.ServerPort};
-}
-
-bool DeviceQueryHasRow(const std::string& sql, const CSQLite3Params& params) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute(sql, params, rs);
-    return !rs.m_bEOF;
+bool DeviceColumnValues(const tagDeviceData& rec, CSQLite3Params& values) {
+    if (!LoginColumnValues(rec, "TInfo_Device", values)) {
+        return false;
+    }
+    values.insert(values.end(), {FieldText(rec.MulticastAddr), rec.LoginType, rec.InputChanNum, rec.InputIpChanNum,
+                                 rec.RealChanNum, rec.RealIpChanNum, rec.ZeroChanNum, rec.StarChanNo, rec.DVRType,
+                                 FieldText(rec.IDForLoginIPServer), rec.ServerPort});
+    return true;
 }
 
 }  // namespace
 
 void CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Device;", rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagDeviceData rec;
-        DeviceReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_Device;", {}, out, DeviceReadRow);
 }
 
 bool CDeviceDataProcess::SelectByLSH(tagDeviceData& rec, unsigned int lsh) {
@@ -98,35 +68,42 @@ bool CDeviceDataProcess::SelectLSHByAddressPort(unsigned int& lsh, const std::st
 }
 
 bool CDeviceDataProcess::IsNameExistWithoutLSH(const std::string& name, unsigned int lsh) {
-    return DeviceQueryHasRow("SELECT LSH FROM TInfo_Device WHERE (Name = ? AND LSH != ?);", {name, lsh});
+    return CBaseProcess::HasRow("SELECT LSH FROM TInfo_Device WHERE (Name = ? AND LSH != ?);", {name, lsh});
 }
 
 bool CDeviceDataProcess::IsAddressPortExistWithoutLSH(const std::string& address, unsigned short port,
                                                       unsigned int lsh) {
-    return DeviceQueryHasRow("SELECT LSH FROM TInfo_Device WHERE (Address = ? AND Port = ? AND LSH != ?);",
-                             {address, port, lsh});
+    return CBaseProcess::HasRow("SELECT LSH FROM TInfo_Device WHERE (Address = ? AND Port = ? AND LSH != ?);",
+                                {address, port, lsh});
 }
 
 bool CDeviceDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
-    return DeviceQueryHasRow("SELECT LSH FROM TInfo_Device WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh});
+    return CBaseProcess::HasRow("SELECT LSH FROM TInfo_Device WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh});
 }
 
 void CDeviceDataProcess::InsertInto(tagDeviceData& rec) {
+    CSQLite3Params values;
+    if (!DeviceColumnValues(rec, values)) {
+        return;
+    }
     CBaseProcess::InsertAndReadKey(
         m_mutex,
         "INSERT INTO TInfo_Device (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
         "MulticastAddr, LoginType, InputChanNum, InputIpChanNum, RealChanNum, RealIpChanNum, ZeroChanNum, "
         "StarChanNo, DVRType, IDForLoginIPServer, ServerPort) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        DeviceColumnValues(rec), "TInfo_Device", rec.LSH);
+        "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        values, "TInfo_Device", rec.LSH);
 }
 
 void CDeviceDataProcess::Update(const tagDeviceData& rec) {
-    CSQLite3Params params = DeviceColumnValues(rec);
+    CSQLite3Params params;
+    if (!DeviceColumnValues(rec, params)) {
+        return;
+    }
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
-        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, Identifier = ?, "
-        "IPServerAddr = ?, MulticastAddr = ?, LoginType = ?, InputChanNum = ?, InputIpChanNum = ?, "
+        "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
+        "Identifier = ?, IPServerAddr = ?, MulticastAddr = ?, LoginType = ?, InputChanNum = ?, InputIpChanNum = ?, "
         "RealChanNum = ?, RealIpChanNum = ?, ZeroChanNum = ?, StarChanNo = ?, DVRType = ?, "
         "IDForLoginIPServer = ?, ServerPort = ? WHERE (LSH = ?);",
         params);

@@ -30,6 +30,10 @@ struct tagDeviceData {
     int DVRType = -1;
     char IDForLoginIPServer[257] = {0};
     unsigned short ServerPort = 80;
+    // The stored password cannot be revealed with the key at hand (another
+    // or a missing key): UserPwd is empty and a write keeps the stored value
+    // while UserPwd stays empty. Never stored in the table.
+    bool UserPwdUnrevealable = false;
 };
 
 // The managed devices (table TInfo_Device).

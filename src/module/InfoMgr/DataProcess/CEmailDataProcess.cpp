@@ -3,7 +3,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Public/CStoredSecret.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 
 namespace Kelo7310 {
 
@@ -18,7 +18,9 @@ bool CEmailDataProcess::Select(tagEmailData& mail) {
     mail.SMTPPort = static_cast<unsigned short>(rs.GetInt(1));
     CopyFieldText(mail.SMTPUserName, rs.GetString(2));
     // Revealed before it is cut: the stored form is longer than the field.
-    CopyFieldText(mail.SMTPPwd, CStoredSecret::Reveal(rs.GetString(3)));
+    std::string password;
+    mail.SMTPPwdUnrevealable = !CSecretKeyGuard::Reveal(rs.GetString(3), "TCfg_Email", "SMTPPwd", password);
+    CopyFieldText(mail.SMTPPwd, password);
     CopyFieldText(mail.EmailFrom, rs.GetString(4));
     CopyFieldText(mail.EmailTo, rs.GetString(5));
     mail.IsSSL = rs.GetInt(6) != 0;
@@ -26,21 +28,28 @@ bool CEmailDataProcess::Select(tagEmailData& mail) {
 }
 
 void CEmailDataProcess::Update(const tagEmailData& mail) {
-    const CSQLite3Params params = {FieldText(mail.SMTPAddr),
-                                   mail.SMTPPort,
-                                   FieldText(mail.SMTPUserName),
-                                   CStoredSecret::Protect(FieldText(mail.SMTPPwd)),
-                                   FieldText(mail.EmailFrom),
-                                   FieldText(mail.EmailTo),
-                                   mail.IsSSL};
+    // NULL keeps a stored password that could not be revealed.
+    CSQLite3Value password;
+    const std::string clear = FieldText(mail.SMTPPwd);
+    if (!(mail.SMTPPwdUnrevealable && clear.empty())) {
+        std::string stored;
+        if (!CSecretKeyGuard::Protect(clear, "TCfg_Email", "SMTPPwd", stored)) {
+            return;
+        }
+        password = CSQLite3Value(stored);
+    }
+    const CSQLite3Params params = {
+        FieldText(mail.SMTPAddr), mail.SMTPPort, FieldText(mail.SMTPUserName), password, FieldText(mail.EmailFrom),
+        FieldText(mail.EmailTo),  mail.IsSSL};
     tagEmailData existing;
     if (Select(existing)) {
         CBaseProcess::Execute(
-            "UPDATE TCfg_Email SET SMTPAddr = ?, SMTPPort = ?, SMTPUserName = ?, SMTPPwd = ?, EmailFrom = ?, "
+            "UPDATE TCfg_Email SET SMTPAddr = ?, SMTPPort = ?, SMTPUserName = ?, SMTPPwd = COALESCE(?, SMTPPwd), "
+            "EmailFrom = ?, "
             "EmailTo = ?, IsSSL = ?;",
             params);
     } else {
-        CBaseProcess::Execute("INSERT INTO TCfg_Email VALUES (?, ?, ?, ?, ?, ?, ?); ", params);
+        CBaseProcess::Execute("INSERT INTO TCfg_Email VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?); ", params);
     }
 }
 

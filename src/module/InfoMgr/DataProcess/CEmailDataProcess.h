@@ -14,6 +14,8 @@ struct tagEmailData {
     char EmailFrom[257] = {0};
     char EmailTo[257] = {0};
     bool IsSSL = false;
+    // As UserPwdUnrevealable of the device record, for SMTPPwd.
+    bool SMTPPwdUnrevealable = false;
 };
 
 // The SMTP account for alarm and test e-mails: at most one row, no key.

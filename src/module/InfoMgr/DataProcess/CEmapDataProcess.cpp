@@ -56,14 +56,7 @@ double CEmapDataProcess::StoredScale(double scale) {
 }
 
 void CEmapDataProcess::SelectAll(std::vector<tagEmapData>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Emap;", rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagEmapData rec;
-        EmapReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_Emap;", {}, out, EmapReadRow);
 }
 
 void CEmapDataProcess::InsertInto(tagEmapData& rec) {

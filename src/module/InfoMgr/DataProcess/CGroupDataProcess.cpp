@@ -39,9 +39,7 @@ bool CGroupDataProcess::SelectByLSH(tagGroupData& rec, unsigned int lsh) {
 }
 
 bool CGroupDataProcess::IsGroupIndexExist(const std::string& index) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT COUNT(*) FROM TInfo_Group WHERE GroupIndex = ?;", {index}, rs);
-    return !rs.m_bEOF && rs.GetInt(0) > 0;
+    return CBaseProcess::CountAboveZero("SELECT COUNT(*) FROM TInfo_Group WHERE GroupIndex = ?;", {index});
 }
 
 void CGroupDataProcess::InsertInto(tagGroupData& rec) {

@@ -30,14 +30,7 @@ CSQLite3Params HotSpotColumnValues(const tagHotSpotData& rec) {
 }  // namespace
 
 void CHotSpotDataProcess::SelectByEMapLSH(std::vector<tagHotSpotData>& out, unsigned int emapLsh) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_HotSpot WHERE EmapLSH = ?;", {emapLsh}, rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagHotSpotData rec;
-        HotSpotReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_HotSpot WHERE EmapLSH = ?;", {emapLsh}, out, HotSpotReadRow);
 }
 
 void CHotSpotDataProcess::InsertInto(tagHotSpotData& rec) {

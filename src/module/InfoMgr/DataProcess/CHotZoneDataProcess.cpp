@@ -31,14 +31,7 @@ CSQLite3Params HotZoneColumnValues(const tagHotZoneData& rec) {
 }  // namespace
 
 void CHotZoneDataProcess::SelectByLocationEMapLSH(std::vector<tagHotZoneData>& out, unsigned int emapLsh) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_HotZone WHERE LocationEMapLSH = ?;", {emapLsh}, rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagHotZoneData rec;
-        HotZoneReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_HotZone WHERE LocationEMapLSH = ?;", {emapLsh}, out, HotZoneReadRow);
 }
 
 void CHotZoneDataProcess::InsertInto(tagHotZoneData& rec) {

@@ -3,7 +3,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
-#include "Public/CStoredSecret.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 
 namespace Kelo7310 {
 
@@ -14,65 +14,53 @@ namespace {
 void NVRReadRow(const CSQLite3Recordset& rs, tagNVRData& rec) {
     rec = tagNVRData();
     rec.LSH = static_cast<unsigned int>(rs.GetInt(0));
-    CopyFieldText(rec.Name, rs.GetString(1));
-    CopyFieldText(rec.Address, rs.GetString(2));
-    CopyFieldText(rec.UserName, rs.GetString(3));
-    CopyFieldText(rec.UserPwd, CStoredSecret::Reveal(rs.GetString(4)));
-    rec.Port = static_cast<unsigned short>(rs.GetInt(5));
-    CopyFieldText(rec.Identifier, rs.GetString(6));
-    CopyFieldText(rec.IPServerAddr, rs.GetString(7));
+    ReadLoginColumns(rs, rec, "TInfo_NVR");
     rec.LoginType = static_cast<LoginType::Type>(rs.GetInt(8));
     CopyFieldText(rec.IDForLoginIPServer, rs.GetString(9));
 }
 
 // The nine columns from Name to IDForLoginIPServer, in table order.
-CSQLite3Params NVRColumnValues(const tagNVRData& rec) {
-    return {FieldText(rec.Name),
-            FieldText(rec.Address),
-            FieldText(rec.UserName),
-            CStoredSecret::Protect(FieldText(rec.UserPwd)),
-            rec.Port,
-            FieldText(rec.Identifier),
-            FieldText(rec.IPServerAddr),
-            static_cast<int>(rec.LoginType),
-            FieldText(rec.IDForLoginIPServer)};
+bool NVRColumnValues(const tagNVRData& rec, CSQLite3Params& values) {
+    if (!LoginColumnValues(rec, "TInfo_NVR", values)) {
+        return false;
+    }
+    values.insert(values.end(), {static_cast<int>(rec.LoginType), FieldText(rec.IDForLoginIPServer)});
+    return true;
 }
 
 }  // namespace
 
 void CNVRDataProcess::SelectAll(std::vector<tagNVRData>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_NVR;", rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagNVRData rec;
-        NVRReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_NVR;", {}, out, NVRReadRow);
 }
 
 bool CNVRDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT LSH FROM TInfo_NVR WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh}, rs);
-    return !rs.m_bEOF;
+    return CBaseProcess::HasRow("SELECT LSH FROM TInfo_NVR WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh});
 }
 
 void CNVRDataProcess::InsertInto(tagNVRData& rec) {
+    CSQLite3Params values;
+    if (!NVRColumnValues(rec, values)) {
+        return;
+    }
     int key = static_cast<int>(rec.LSH);
     if (CBaseProcess::InsertAndReadKey(m_mutex,
                                        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, "
                                        "IPServerAddr, LoginType, IDForLoginIPServer) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                                       NVRColumnValues(rec), "TInfo_NVR", key)) {
+                                       "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?);",
+                                       values, "TInfo_NVR", key)) {
         rec.LSH = static_cast<unsigned int>(key);
     }
 }
 
 void CNVRDataProcess::Update(const tagNVRData& rec) {
-    CSQLite3Params params = NVRColumnValues(rec);
+    CSQLite3Params params;
+    if (!NVRColumnValues(rec, params)) {
+        return;
+    }
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
-        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+        "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
         params);
 }

@@ -22,6 +22,10 @@ struct tagNVRData {
     char IPServerAddr[65] = {0};  // IP server of login type 2
     Kelo7310::LoginType::Type LoginType = Kelo7310::LoginType::IPAddress;
     char IDForLoginIPServer[257] = {0};  // the name the IP server knows it by
+    // The stored password cannot be revealed with the key at hand (another
+    // or a missing key): UserPwd is empty and a write keeps the stored value
+    // while UserPwd stays empty. Never stored in the table.
+    bool UserPwdUnrevealable = false;
 };
 
 // The storage servers (table TInfo_NVR).

@@ -46,7 +46,8 @@ void OperationLogBeginQuery(CSqlKeyListQuery& query, tagOperationLog::LogCategor
     if (!types.empty()) {
         query.Sql(" AND ").In("LogType", types);
     }
-    query.Sql(" AND ").In("CurrentUserLSH", users);
+    // Keys compare unsigned: a user "none" finds no row stored with -1.
+    query.Sql(" AND ").InUnsigned("CurrentUserLSH", users);
 }
 
 }  // namespace
@@ -84,9 +85,9 @@ void COperationLogDataProcess::Select(std::vector<tagOperationLog>& rows, tagOpe
     CSqlKeyListQuery query;
     OperationLogBeginQuery(query, category, users, begin, end);
     if (groupLSH != kOperationLogNone) {
-        query.Sql(" AND GroupLSH = ?", {groupLSH});
+        query.Sql(" AND GroupLSH = ?", {static_cast<long long>(groupLSH)});
         if (streamLSH != kOperationLogNone) {
-            query.Sql(" AND StreamLSH = ?", {streamLSH});
+            query.Sql(" AND StreamLSH = ?", {static_cast<long long>(streamLSH)});
         }
     }
     query.Sql(")");

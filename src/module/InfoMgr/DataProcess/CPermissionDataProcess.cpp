@@ -7,17 +7,6 @@
 
 namespace Kelo7310 {
 
-namespace {
-
-// A check whose query could not run counts as no right held.
-bool PermissionCountAboveZero(const std::string& sql, const CSQLite3Params& params) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute(sql, params, rs);
-    return !rs.m_bEOF && rs.GetInt(0) > 0;
-}
-
-}  // namespace
-
 bool tagPermissionData::IsCameraPermission(PermissionType type) {
     const int value = static_cast<int>(type);
     // Bits 1-5, 7-10 and 12-14.
@@ -59,19 +48,19 @@ void CPermissionDataProcess::SelectByUserLSH(std::vector<tagPermissionWrap>& rig
 }
 
 bool CPermissionDataProcess::HasPermis(unsigned int userLSH, PermissionType type) {
-    return PermissionCountAboveZero(
+    return CBaseProcess::CountAboveZero(
         "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ?);",
         {userLSH, static_cast<int>(type)});
 }
 
 bool CPermissionDataProcess::HasPermisWithStreamLSH(unsigned int userLSH, PermissionType type, unsigned int streamLSH) {
-    return PermissionCountAboveZero(
+    return CBaseProcess::CountAboveZero(
         "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND StreamLSH = ?);",
         {userLSH, static_cast<int>(type), streamLSH});
 }
 
 bool CPermissionDataProcess::HasPermisWithDeviceLSH(unsigned int userLSH, PermissionType type, unsigned int deviceLSH) {
-    return PermissionCountAboveZero(
+    return CBaseProcess::CountAboveZero(
         "SELECT COUNT(*) FROM TInfo_UserPermission WHERE (UserLSH = ? AND PermissionType = ? AND DeviceLSH = ?);",
         {userLSH, static_cast<int>(type), deviceLSH});
 }

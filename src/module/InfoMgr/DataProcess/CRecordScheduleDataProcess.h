@@ -3,29 +3,10 @@
 
 #include <vector>
 
+#include "Public/RecordScheduleData.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
-
-// One row of TCfg_RecordSchedule: one day of a record schedule template. A
-// template has exactly one row for each day.
-struct tagRecordScheduleData {
-    enum Week : int {
-        Monday = 0,
-        Tuesday = 1,
-        Wednesday = 2,
-        Thursday = 3,
-        Friday = 4,
-        Saturday = 5,
-        Sunday = 6,
-        Holiday = 7,
-        DaysOfWeek = 8,  // number of day rows of a template
-    };
-
-    unsigned int LSH = static_cast<unsigned int>(-1);
-    Week DayOfWeek = Monday;
-    unsigned int TemplateNo = static_cast<unsigned int>(-1);
-};
 
 // The day rows of the record schedule templates (table TCfg_RecordSchedule).
 // In the shipped database the day row of template n and day d has the key

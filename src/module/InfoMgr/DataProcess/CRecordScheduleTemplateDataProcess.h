@@ -4,14 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace Kelo7310 {
+#include "Public/RecordScheduleData.h"
 
-// One row of TCfg_RecordScheduleTemplate. The table has no key column: a
-// template is named by its number.
-struct tagRecordScheduleTemplate {
-    unsigned int No = 0;  // 1 to 66
-    char Name[65] = {0};
-};
+namespace Kelo7310 {
 
 // The names of the shipped weekly record schedule templates. The client never
 // adds or removes templates, so there is no insert (and no mutex).

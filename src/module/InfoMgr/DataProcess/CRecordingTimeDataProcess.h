@@ -3,31 +3,10 @@
 
 #include <vector>
 
+#include "Public/RecordScheduleData.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
-
-// One row of TCfg_RecordingTime: a recording period of one template day.
-// Only the local clock time of the two times is stored; read back, they are
-// that clock time on 4 January 1970, so callers compare clock times only.
-struct tagRecordingTimeData {
-    // The kind of recording in the period (0 to 8 occur). The schedule editor
-    // maps the values to and from its item types.
-    enum RecordType : int {
-        Continuous = 0,
-        Event = 1,
-        Motion = 3,
-        Tampering = 4,
-        VideoLoss = 5,
-        Alarm = 6,
-    };
-
-    unsigned int LSH = static_cast<unsigned int>(-1);
-    long BeginTime = 0;
-    long EndTime = 0;
-    enum RecordType RecordType = Continuous;  // the member hides the type: name the type with "enum"
-    unsigned int RecordScheduleLSH = static_cast<unsigned int>(-1);  // the day row
-};
 
 // The recording periods of the template days (table TCfg_RecordingTime).
 class CRecordingTimeDataProcess {

@@ -22,14 +22,7 @@ void SMSReadRow(const CSQLite3Recordset& rs, tagSMSData& rec) {
 }  // namespace
 
 void CSMSDataProcess::SelectAll(std::vector<tagSMSData>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_SMS;", rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagSMSData rec;
-        SMSReadRow(rs, rec);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_SMS;", {}, out, SMSReadRow);
 }
 
 void CSMSDataProcess::InsertInto(tagSMSData& rec) {

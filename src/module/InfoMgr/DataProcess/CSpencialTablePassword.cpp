@@ -5,6 +5,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "Public/Base64.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 #include "Public/CStoredSecret.h"
 
 namespace Kelo7310 {
@@ -56,31 +57,44 @@ void CSpencialTablePassword::CreateTable() {
 }
 
 bool CSpencialTablePassword::IsTableCreate() {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM sqlite_master WHERE (type = 'table' and name = 'TSpecial1')", rs);
-    return !rs.m_bEOF;
+    return CBaseProcess::HasRow("SELECT * FROM sqlite_master WHERE (type = 'table' and name = 'TSpecial1')");
 }
 
-bool CSpencialTablePassword::HasValues() {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TSpecial1", rs);
-    return !rs.m_bEOF;
-}
+bool CSpencialTablePassword::HasValues() { return CBaseProcess::HasRow("SELECT * FROM TSpecial1"); }
 
 int CSpencialTablePassword::InsertInto(const std::string& user, const std::string& password) {
-    CBaseProcess::Execute("INSERT INTO TSpecial1 VALUES(?, ?, ?, ?)",
-                          {EncodePlain(user), static_cast<int>(user.size()), CStoredSecret::Protect(password),
-                           static_cast<int>(password.size())});
+    std::string stored;
+    if (CSecretKeyGuard::Protect(password, "TSpecial1", "Symbol2", stored)) {
+        CBaseProcess::Execute(
+            "INSERT INTO TSpecial1 VALUES(?, ?, ?, ?)",
+            {EncodePlain(user), static_cast<int>(user.size()), stored, static_cast<int>(password.size())});
+    }
     return 0;
 }
 
-void CSpencialTablePassword::Update(const std::string& user, const std::string& password) {
-    CBaseProcess::Execute("UPDATE TSpecial1 SET Symbol1 = ?, Size1 = ?, Symbol2 = ?, Size2 = ?",
-                          {EncodePlain(user), static_cast<int>(user.size()), CStoredSecret::Protect(password),
-                           static_cast<int>(password.size())});
+void CSpencialTablePassword::Update(const std::string& user, const std::string& password, bool keepPassword) {
+    // NULL keeps the stored password and its length.
+    CSQLite3Value stored;
+    CSQLite3Value size;
+    if (!keepPassword) {
+        std::string text;
+        if (!CSecretKeyGuard::Protect(password, "TSpecial1", "Symbol2", text)) {
+            return;
+        }
+        stored = CSQLite3Value(text);
+        size = CSQLite3Value(static_cast<int>(password.size()));
+    }
+    CBaseProcess::Execute(
+        "UPDATE TSpecial1 SET Symbol1 = ?, Size1 = ?, Symbol2 = COALESCE(?, Symbol2), Size2 = COALESCE(?, Size2)",
+        {EncodePlain(user), static_cast<int>(user.size()), stored, size});
 }
 
 bool CSpencialTablePassword::Select(std::string& user, std::string& password) {
+    bool unrevealable = false;
+    return Select(user, password, unrevealable);
+}
+
+bool CSpencialTablePassword::Select(std::string& user, std::string& password, bool& passwordUnrevealable) {
     CSQLite3Recordset rs;
     CBaseProcess::Execute("SELECT * FROM TSpecial1", rs);
     if (rs.m_bEOF) {
@@ -89,10 +103,11 @@ bool CSpencialTablePassword::Select(std::string& user, std::string& password) {
     user = DecodePlain(rs.GetString(0), rs.GetInt(1));
     const std::string stored = rs.GetString(2);
     const int size = rs.GetInt(3);
+    passwordUnrevealable = false;
     if (size < 1) {
         password.clear();
     } else if (CStoredSecret::IsProtected(stored)) {
-        password = CStoredSecret::Reveal(stored);
+        passwordUnrevealable = !CSecretKeyGuard::Reveal(stored, "TSpecial1", "Symbol2", password);
     } else {
         password = DecodePlain(stored, size);
     }

@@ -19,10 +19,15 @@ public:
     static bool HasValues();
     // 0.
     static int InsertInto(const std::string& user, const std::string& password);
-    // Every row; the table holds one.
-    static void Update(const std::string& user, const std::string& password);
+    // Every row; the table holds one. `keepPassword` leaves the stored
+    // password as it is (one that could not be revealed). Nothing is written
+    // when the password may not be stored and a receiver took the error.
+    static void Update(const std::string& user, const std::string& password, bool keepPassword = false);
     // The first row's values; false and both texts unchanged without a row.
     static bool Select(std::string& user, std::string& password);
+    // The same, telling whether the stored password could not be revealed
+    // (the password is then empty).
+    static bool Select(std::string& user, std::string& password, bool& passwordUnrevealable);
 
     // Base64 of the bytes without line breaks and without the trailing "=";
     // the empty text for no bytes.

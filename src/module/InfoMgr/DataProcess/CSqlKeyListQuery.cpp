@@ -34,7 +34,7 @@ CSqlKeyListQuery& CSqlKeyListQuery::Sql(const std::string& text, const CSQLite3P
 }
 
 CSqlKeyListQuery& CSqlKeyListQuery::In(const std::string& column, const std::vector<unsigned int>& keys) {
-    std::vector<int> signedKeys;
+    std::vector<long long> signedKeys;
     signedKeys.reserve(keys.size());
     for (unsigned int key : keys) {
         signedKeys.push_back(static_cast<int>(key));
@@ -43,6 +43,14 @@ CSqlKeyListQuery& CSqlKeyListQuery::In(const std::string& column, const std::vec
 }
 
 CSqlKeyListQuery& CSqlKeyListQuery::In(const std::string& column, const std::vector<int>& keys) {
+    return In(column, std::vector<long long>(keys.begin(), keys.end()));
+}
+
+CSqlKeyListQuery& CSqlKeyListQuery::InUnsigned(const std::string& column, const std::vector<unsigned int>& keys) {
+    return In(column, std::vector<long long>(keys.begin(), keys.end()));
+}
+
+CSqlKeyListQuery& CSqlKeyListQuery::In(const std::string& column, const std::vector<long long>& keys) {
     Part part;
     part.isList = true;
     part.text = column;

@@ -38,6 +38,11 @@ public:
     // every key of the database, so "none" matches -1.
     CSqlKeyListQuery& In(const std::string& column, const std::vector<unsigned int>& keys);
     CSqlKeyListQuery& In(const std::string& column, const std::vector<int>& keys);
+    // Binds the keys as they stand.
+    CSqlKeyListQuery& In(const std::string& column, const std::vector<long long>& keys);
+    // Binds keys held unsigned with their unsigned value, as the log searches
+    // compare them: "none" (all bits set) matches no row stored with -1.
+    CSqlKeyListQuery& InUnsigned(const std::string& column, const std::vector<unsigned int>& keys);
 
     // Runs the statement and calls `onRow` with the recordset standing on each
     // row, in the order the database returns them piece by piece; stops after
@@ -76,9 +81,9 @@ private:
 
     struct Part {
         bool isList = false;
-        std::string text;       // statement text, or the column of a list
-        CSQLite3Params params;  // values of the text
-        std::vector<int> keys;  // sorted, without duplicates
+        std::string text;             // statement text, or the column of a list
+        CSQLite3Params params;        // values of the text
+        std::vector<long long> keys;  // sorted, without duplicates
     };
     std::vector<Part> m_parts;
 };

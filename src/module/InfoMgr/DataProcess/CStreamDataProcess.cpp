@@ -87,9 +87,7 @@ bool CStreamDataProcess::SelectByLSH(tagStreamData& rec, unsigned int lsh) {
 }
 
 bool CStreamDataProcess::IsStreamIndexExist(const std::string& index) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT COUNT(*) FROM TInfo_Stream WHERE StreamIndex = ?;", {index}, rs);
-    return !rs.m_bEOF && rs.GetInt(0) > 0;
+    return CBaseProcess::CountAboveZero("SELECT COUNT(*) FROM TInfo_Stream WHERE StreamIndex = ?;", {index});
 }
 
 void CStreamDataProcess::InsertInto(tagStreamData& rec) {

@@ -35,7 +35,8 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, tagSystemLog
     if (type != tagSystemLog::AllSystemLog) {
         query.Sql(" AND LogType = ?", {static_cast<int>(type)});
     }
-    query.Sql(" AND ").In("CurrentUserLSH", users);
+    // Keys compare unsigned, as in the operation log search.
+    query.Sql(" AND ").InUnsigned("CurrentUserLSH", users);
     query.Sql(")");
     query.Collect(rows, SystemLogReadRow, 0, "CSystemLogDataProcess::Select");
 }

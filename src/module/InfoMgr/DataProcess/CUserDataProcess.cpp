@@ -1,10 +1,9 @@
 #include "InfoMgr/DataProcess/CUserDataProcess.h"
 
-#include <stdexcept>
-
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Public/CError.h"
 #include "Public/CPasswordHash.h"
 
 namespace Kelo7310 {
@@ -17,13 +16,21 @@ namespace {
 // passwords on this many characters.
 const std::size_t kUserPasswordLength = 64;
 
-// Never falls back to storing the password itself.
-std::string UserHashPassword(const std::string& password) {
-    std::string hash = CPasswordHash::Hash(password);
-    if (hash.empty()) {
-        throw std::runtime_error("CUserDataProcess: the password could not be hashed");
+// Second-level code of CError 3 when a password could not be hashed.
+const int kUserHashFailedCode = -2;
+
+// Never falls back to storing the password itself. False when hashing failed
+// and a receiver took the error: nothing may be written then.
+bool UserHashPassword(const std::string& password, std::string& hash) {
+    hash = CPasswordHash::Hash(password);
+    if (!hash.empty()) {
+        return true;
     }
-    return hash;
+    return CBaseProcess::RaiseError(CError(3,
+                                           "A user's password could not be hashed (the system is short of memory or "
+                                           "random numbers), so it was not stored. Close other programs and set the "
+                                           "password again.",
+                                           kUserHashFailedCode));
 }
 
 }  // namespace
@@ -45,7 +52,10 @@ void CUserDataProcess::SelectAll(std::vector<tagUserData>& users) {
 }
 
 void CUserDataProcess::InsertInto(tagUserData& user) {
-    const std::string hash = UserHashPassword(FieldText(user.Password));
+    std::string hash;
+    if (!UserHashPassword(FieldText(user.Password), hash)) {
+        return;
+    }
     int key = static_cast<int>(user.LSH);
     const bool inserted = CBaseProcess::InsertAndReadKey(
         m_mutex, "INSERT INTO TInfo_User (Name, Password, Type, LoginTimes, LastLoginTime) VALUES (?, ?, ?, ?, ?);",
@@ -71,9 +81,13 @@ void CUserDataProcess::Update(const tagUserData& user) {
         }
     }
     const bool keep = hasRow && given == stored && CPasswordHash::IsHash(stored);
+    std::string hash = stored;
+    if (!keep && !UserHashPassword(given, hash)) {
+        return;
+    }
     CBaseProcess::Execute(
         "UPDATE TInfo_User Set Name = ?, Password = ?, Type = ?, LoginTimes = ?, LastLoginTime = ? WHERE (LSH = ?)",
-        {FieldText(user.Name), keep ? stored : UserHashPassword(given), static_cast<int>(user.Type), user.LoginTimes,
+        {FieldText(user.Name), hash, static_cast<int>(user.Type), user.LoginTimes,
          FormatDateTimeText(user.LastLoginTime), user.LSH});
 }
 

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 
 namespace Kelo7310 {
@@ -49,6 +50,21 @@ std::string FormatDateTimeText(std::time_t value);
 
 // "%H:%M:%S" of the local time; "00:00:00" for a negative value.
 std::string FormatTimeOfDayText(std::time_t value);
+
+// Fills a list from a query (rule of every list read): `out` emptied, then
+// one record per row in the order the query delivers, each read by
+// `readRow(rs, record)` into a record in its unset state.
+template <class Record, class ReadRow>
+void SelectRows(const std::string& sql, const CSQLite3Params& params, std::vector<Record>& out, ReadRow readRow) {
+    out.clear();
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute(sql, params, rs);
+    for (; !rs.m_bEOF; rs.Next()) {
+        Record record;
+        readRow(rs, record);
+        out.push_back(record);
+    }
+}
 
 // Reads the rows of a query ordered by "Sequence, LSH" into `out` in list
 // order: the records with a saved position as they come, then those without

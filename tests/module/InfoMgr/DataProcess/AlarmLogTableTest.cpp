@@ -202,6 +202,42 @@ TEST_F(AlarmLogTableTest, SelectFilters) {
     EXPECT_EQ(2u, rows.size());
 }
 
+// Keys of the search lists compare with their unsigned value: a list entry
+// "none" (all bits set) finds no row stored with -1, while whole-device
+// alarms still pass the channel condition as the literal -1 they are.
+TEST_F(AlarmLogTableTest, ListEntryNoneFindsNoRowStoredWithMinusOne) {
+    InsertSearchRows();
+    tagALarmLog storage = AlarmTestRow("storage", kAlarmTestNone, 10, 100, tagALarmLog::DiskFull, kAlarmT0);
+    storage.NVRLSH = 5;
+    CAlarmLogDataProcess::InsertInto(storage);
+    CAlarmLogDataProcess::InsertInto(AlarmTestRow("nobody", 1, 10, kAlarmTestNone, tagALarmLog::AlarmIn, kAlarmT0));
+    tagALarmLog decoder =
+        AlarmTestRow("decoder", kAlarmTestNone, kAlarmTestNone, kAlarmTestNone, tagALarmLog::IllegalAccess, kAlarmT0);
+    decoder.DecoderLSH = 7;
+    CAlarmLogDataProcess::InsertInto(decoder);
+    const long end = kAlarmT0 + 4 * kAlarmHour;
+    struct Case {
+        const char* name;
+        std::vector<unsigned> users, devices, channels;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"user none", {kAlarmTestNone}, {1}, {10}, {}},
+        {"device none", {100}, {kAlarmTestNone}, {10}, {}},
+        {"channel none: whole-device alarms only", {100}, {1}, {kAlarmTestNone}, {"b"}},
+        {"none beside real keys", {100, kAlarmTestNone}, {1, kAlarmTestNone}, {10, kAlarmTestNone}, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<tagALarmLog> rows;
+        CAlarmLogDataProcess::Select(rows, tagALarmLog::AllAlarm, c.users, c.devices, c.channels, kAlarmT0, end, 100);
+        EXPECT_EQ(c.expected, AlarmTestContents(rows));
+    }
+    std::vector<tagALarmLog> rows;
+    CAlarmLogDataProcess::SelectDecoderLog(rows, tagALarmLog::AllAlarm, {kAlarmTestNone}, kAlarmT0, end);
+    EXPECT_TRUE(rows.empty());
+}
+
 TEST_F(AlarmLogTableTest, EmptyDeviceOrChannelListRunsNoStatement) {
     CBaseProcess::Execute("DROP TABLE TLog_Alarm;");
     std::vector<tagALarmLog> rows(1);

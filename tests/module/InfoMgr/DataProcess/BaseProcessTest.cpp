@@ -1,13 +1,14 @@
 #include <atomic>
 #include <cstdio>
-#include <chrono>
 #include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sqlite3.h>
 
 #include "DBFixture.h"
@@ -20,7 +21,10 @@
 #include "Public/CErrorImpl.h"
 #include "Public/CErrorImplMgr.h"
 #include "Public/KeloUtility.h"
+#include "Log/logmodule.h"
 #include "Public/StringResource.h"
+#include "TestDir.h"
+#include "Zul.h"
 
 namespace {
 
@@ -232,7 +236,9 @@ TEST_F(BaseProcessTest, OtherThreadsWaitForAnOpenTransaction) {
             CBaseProcess::Execute("INSERT INTO TInfo_TVWall (CurOutputCfg) VALUES (2)");
             otherDone = true;
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (CDBTransaction::StatementLock().Waiting() == 0 && !otherDone) {
+            std::this_thread::yield();
+        }
         EXPECT_FALSE(otherDone) << "another thread's row ran inside this transaction";
         transaction.Rollback();
     }
@@ -244,6 +250,77 @@ TEST_F(BaseProcessTest, OtherThreadsWaitForAnOpenTransaction) {
     EXPECT_EQ(rs.GetInt(0), 2);
     rs.Next();
     EXPECT_TRUE(rs.m_bEOF);
+}
+
+// A statement kept waiting by a transaction says, once it has waited a few
+// seconds on the program's clock, which thread holds the lock; it goes on as
+// soon as the lock is free.
+TEST_F(BaseProcessTest, LongWaitForTheTransactionLockNamesTheHolder) {
+    struct ClockHeldStill {
+        ClockHeldStill() { ZUL_Clock_SetManual(ZUL_GetWallTime()); }
+        ~ClockHeldStill() { ZUL_Clock_UseReal(); }
+    };
+    const uint64_t reportAfter = CDBTransaction::CStatementLock::kReportAfterMs;
+    const struct {
+        const char* name;
+        bool holderIsGuiThread;
+        const char* expected;
+    } cases[] = {
+        {"a worker holds it", false, "held for 5000 ms by thread "},
+        {"the GUI thread holds it", true, ", the GUI thread"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kelotest::TestDir logDir;
+        StartLogService();
+        ASSERT_EQ(EnableTarget(LOG_TO_FILE, logDir.Path().c_str(), 0, 0), 0);
+        CDBTransaction::CStatementLock& lock = CDBTransaction::StatementLock();
+        const int longWaits = lock.LongWaits();
+        {
+            ClockHeldStill clock;
+            std::promise<void> opened;
+            std::promise<void> release;
+            std::thread holder;
+            std::unique_ptr<CDBTransaction> transaction;
+            if (c.holderIsGuiThread) {
+                transaction.reset(new CDBTransaction());
+            } else {
+                holder = std::thread([&] {
+                    pthread_setname_np(pthread_self(), "txn-holder");
+                    CDBTransaction held;
+                    opened.set_value();
+                    release.get_future().wait();
+                    held.Commit();
+                });
+                opened.get_future().wait();
+            }
+            auto other = std::async(std::launch::async, [] {
+                return CBaseProcess::Execute("INSERT INTO TInfo_TVWall (CurOutputCfg) VALUES (3)");
+            });
+            while (lock.Waiting() == 0) {
+                std::this_thread::yield();
+            }
+            ZUL_Clock_Advance(reportAfter);
+            while (lock.LongWaits() == longWaits) {
+                std::this_thread::yield();
+            }
+            if (transaction) {
+                transaction->Commit();
+                transaction.reset();
+            } else {
+                release.set_value();
+                holder.join();
+            }
+            EXPECT_TRUE(other.get());
+        }
+        DisableTarget(LOG_TO_FILE);  // the lines queued so far are in the file
+
+        const std::string log = kelotest::ReadFileBytes(logDir.File("ClientLog_1_W.log"));
+        EXPECT_NE(log.find("a statement has waited 5000 ms for the database lock"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.expected), std::string::npos) << log;
+        EXPECT_EQ(log.find("(txn-holder)") != std::string::npos, !c.holderIsGuiThread) << log;
+        EXPECT_NE(log.find("got the database lock after 5000 ms"), std::string::npos) << log;
+    }
 }
 
 }  // namespace

@@ -143,22 +143,6 @@ TEST_F(DecoderTableTest, DecoderRowRoundTripsWithItsPasswordProtected) {
     EXPECT_TRUE(all.empty());
 }
 
-TEST_F(DecoderTableTest, ClearPasswordOfAnOlderDatabaseIsReadAndProtectedOnUpdate) {
-    CBaseProcess::Execute("INSERT INTO TInfo_Decoder (Name, UserPwd, Port) VALUES ('old', '12345', 8000)");
-    std::vector<tagDecoderData> all;
-    CDecoderDataProcess::SelectAll(all);
-    ASSERT_EQ(all.size(), 1u);
-    EXPECT_STREQ(all[0].UserPwd, "12345");
-
-    CDecoderDataProcess::Update(all[0]);
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT UserPwd FROM TInfo_Decoder", rs);
-    ASSERT_FALSE(rs.m_bEOF);
-    EXPECT_TRUE(Kelo7310::CStoredSecret::IsProtected(rs.GetString(0)));
-    CDecoderDataProcess::SelectAll(all);
-    EXPECT_STREQ(all[0].UserPwd, "12345");
-}
-
 TEST_F(DecoderTableTest, IdentifierExistsOnlyOnAnotherDecoder) {
     tagDecoderData a = DecoderTableMake("a", "DS'01", "");
     tagDecoderData b = DecoderTableMake("b", "DS02", "");

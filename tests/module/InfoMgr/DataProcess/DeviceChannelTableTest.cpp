@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "DBFixture.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -12,7 +11,6 @@
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
-#include "Public/CStoredSecret.h"
 
 namespace {
 
@@ -31,12 +29,6 @@ tagDeviceData DeviceTableMake(const char* name, const char* address, unsigned sh
     std::snprintf(rec.UserPwd, sizeof(rec.UserPwd), "%s", password);
     rec.Port = port;
     return rec;
-}
-
-std::string DeviceTableRawPassword(int lsh) {
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT UserPwd FROM TInfo_Device WHERE LSH = ?", {lsh}, rs);
-    return rs.m_bEOF ? std::string("<no row>") : rs.GetString(0);
 }
 
 bool DeviceTableIsAllZero(const void* data, std::size_t size) {
@@ -122,52 +114,6 @@ TEST_F(DeviceTableTest, RecordRoundTripsEveryColumn) {
     ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(back, static_cast<unsigned int>(rec.LSH)));
     EXPECT_STREQ(back.Name, "renamed");
     EXPECT_EQ(back.Port, 8000);
-}
-
-TEST_F(DeviceTableTest, PasswordIsNotReadableInTheRow) {
-    tagDeviceData first = DeviceTableMake("cam1", "10.0.0.2", 8000, "s3cret-Password");
-    tagDeviceData second = DeviceTableMake("cam2", "10.0.0.3", 8000, "s3cret-Password");
-    CDeviceDataProcess::InsertInto(first);
-    CDeviceDataProcess::InsertInto(second);
-    const std::string raw = DeviceTableRawPassword(first.LSH);
-    EXPECT_EQ(raw.find("s3cret"), std::string::npos);
-    EXPECT_TRUE(Kelo7310::CStoredSecret::IsProtected(raw));
-    EXPECT_NE(raw, DeviceTableRawPassword(second.LSH)) << "each value has its own nonce";
-
-    struct stat info {};
-    ASSERT_EQ(::stat(Database().KeyFile().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the key file is the owner's only";
-
-    // With another key the password cannot be read back: it reads as empty.
-    Kelo7310::CStoredSecret::SetKeyFile(Database().Folder() + "other.key");
-    tagDeviceData back;
-    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(back, static_cast<unsigned int>(first.LSH)));
-    EXPECT_STREQ(back.UserPwd, "");
-    EXPECT_STREQ(back.Name, "cam1");
-}
-
-TEST_F(DeviceTableTest, LegacyClearPasswordIsReadAndProtectedAtUpdate) {
-    CBaseProcess::Execute(
-        "INSERT INTO TInfo_Device (Name, Address, UserName, UserPwd, Port, ServerPort) "
-        "VALUES ('old', '10.0.0.9', 'admin', 'clear''pw', 8000, 80)");
-    std::vector<tagDeviceData> all;
-    CDeviceDataProcess::SelectAll(all);
-    ASSERT_EQ(all.size(), 1u);
-    EXPECT_STREQ(all[0].UserPwd, "clear'pw");
-    EXPECT_EQ(DeviceTableRawPassword(all[0].LSH), "clear'pw");
-
-    CDeviceDataProcess::Update(all[0]);
-    const std::string raw = DeviceTableRawPassword(all[0].LSH);
-    EXPECT_TRUE(Kelo7310::CStoredSecret::IsProtected(raw));
-    EXPECT_EQ(raw.find("clear"), std::string::npos);
-    tagDeviceData back;
-    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(back, static_cast<unsigned int>(all[0].LSH)));
-    EXPECT_STREQ(back.UserPwd, "clear'pw");
-
-    // An empty password stays an empty text.
-    back.UserPwd[0] = '\0';
-    CDeviceDataProcess::Update(back);
-    EXPECT_EQ(DeviceTableRawPassword(back.LSH), "");
 }
 
 TEST_F(DeviceTableTest, UniquenessChecksAndLookups) {

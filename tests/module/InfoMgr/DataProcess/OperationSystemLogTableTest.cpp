@@ -312,6 +312,41 @@ TEST_F(SystemLogTableTest, SelectFiltersWithoutRowLimit) {
     EXPECT_EQ(0, LogTestCount("TLog_System"));
 }
 
+// User keys compare with their unsigned value: a list entry "none" finds no
+// row stored with -1, in both operation searches and the system log search.
+TEST_F(OperationLogTableTest, UserNoneFindsNoRowStoredWithMinusOne) {
+    InsertSearchRows();
+    COperationLogDataProcess::InsertInto(LogTestOperation("grouped", 2, 5, 300, kLogTestNone, kLogT0));
+    COperationLogDataProcess::InsertInto(
+        LogTestOperation("ungrouped", kLogTestNone, kLogTestNone, 300, kLogTestNone, kLogT0));
+    tagSystemLog login;
+    login.HappenTime = kLogT0;
+    login.CurrentUserLSH = kLogTestNone;
+    std::snprintf(login.Content, sizeof(login.Content), "%s", "login");
+    CSystemLogDataProcess::InsertInto(login);
+    const long end = kLogT0 + 3 * kLogHour;
+    const std::vector<unsigned> none = {kLogTestNone};
+
+    std::vector<tagOperationLog> rows;
+    COperationLogDataProcess::Select(rows, tagOperationLog::AllCategories, none, kLogTestNone, kLogTestNone, kLogT0,
+                                     end, 10000);
+    EXPECT_TRUE(rows.empty());
+    COperationLogDataProcess::Select(rows, tagOperationLog::AllCategories, none, 2, 5, kLogT0, end, 10000);
+    EXPECT_TRUE(rows.empty());
+    COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::AllCategories, none, kLogT0, end, 10000);
+    EXPECT_TRUE(rows.empty());
+    COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::AllCategories, {101, kLogTestNone}, kLogT0, end,
+                                                 10000);
+    EXPECT_TRUE(rows.empty()) << "user 101 has only a grouped row";
+    COperationLogDataProcess::Select(rows, tagOperationLog::AllCategories, {101, kLogTestNone}, 2, 5, kLogT0, end,
+                                     10000);
+    EXPECT_EQ(std::vector<std::string>{"u"}, LogTestContents(rows));
+
+    std::vector<tagSystemLog> events;
+    CSystemLogDataProcess::Select(events, tagSystemLog::AllSystemLog, none, kLogT0, end);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(OperationLogTableTest, SearchesOverThousandsOfUsers) {
     InsertSearchRows();
     tagSystemLog login;

@@ -19,6 +19,7 @@ using Kelo7310::CSQLite3Recordset;
 const std::map<std::string, std::vector<std::string>>& SchemaExpectedTables() {
     static const std::map<std::string, std::vector<std::string>> tables = {
         {"TSpecial1", {"Symbol1", "Size1", "Symbol2", "Size2"}},
+        {"TSYS_KEYCHECK", {"CheckValue"}},
         {"TInfo_Device",
          {"LSH", "Name", "Address", "UserName", "UserPwd", "Port", "Identifier", "IPServerAddr", "MulticastAddr",
           "LoginType", "InputChanNum", "InputIpChanNum", "RealChanNum", "RealIpChanNum", "ZeroChanNum", "StarChanNo",

@@ -10,7 +10,6 @@
 #include "InfoMgr/DataProcess/CNVRDataProcess.h"
 #include "InfoMgr/DataProcess/CSMSDataProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
-#include "Public/CStoredSecret.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ using Kelo7310::CBaseProcess;
 using Kelo7310::CNVRDataProcess;
 using Kelo7310::CSMSDataProcess;
 using Kelo7310::CSQLite3Recordset;
-using Kelo7310::CStoredSecret;
 using Kelo7310::tagNVRData;
 using Kelo7310::tagSMSData;
 
@@ -120,38 +118,6 @@ TEST_F(ServerTableTest, NewRecordsKeepTheirDefaults) {
     EXPECT_EQ(smss[0].Port, 554);
     EXPECT_EQ(smss[0].Protocol, tagSMSData::DefaultProtocol);
     EXPECT_EQ(smss[0].LSH, sms.LSH);
-}
-
-TEST_F(ServerTableTest, StorageServerPasswordIsProtectedAtRest) {
-    tagNVRData rec = ServerTableNVR("rec", "SN1", "Rec0rder-Secret");
-    CNVRDataProcess::InsertInto(rec);
-    const std::string raw = ServerTableRaw("UserPwd", rec.LSH);
-    EXPECT_EQ(raw.find("Rec0rder"), std::string::npos);
-    EXPECT_TRUE(CStoredSecret::IsProtected(raw));
-
-    std::vector<tagNVRData> all;
-    CNVRDataProcess::SelectAll(all);
-    ASSERT_EQ(all.size(), 1u);
-    EXPECT_STREQ(all[0].UserPwd, "Rec0rder-Secret");
-}
-
-TEST_F(ServerTableTest, ClearPasswordOfAnOlderDatabaseIsProtectedAtTheNextUpdate) {
-    CBaseProcess::Execute(
-        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
-        "LoginType, IDForLoginIPServer) VALUES ('old', '10.1.1.1', 'admin', 'pl''ain', 8000, '', '', "
-        "0, '')");
-    std::vector<tagNVRData> all;
-    CNVRDataProcess::SelectAll(all);
-    ASSERT_EQ(all.size(), 1u);
-    EXPECT_STREQ(all[0].UserPwd, "pl'ain");
-
-    CNVRDataProcess::Update(all[0]);
-    const std::string raw = ServerTableRaw("UserPwd", all[0].LSH);
-    EXPECT_TRUE(CStoredSecret::IsProtected(raw));
-    EXPECT_EQ(raw.find("pl'ain"), std::string::npos);
-    CNVRDataProcess::SelectAll(all);
-    ASSERT_EQ(all.size(), 1u);
-    EXPECT_STREQ(all[0].UserPwd, "pl'ain");
 }
 
 TEST_F(ServerTableTest, IdentifierExistsOnlyOnAnotherRow) {

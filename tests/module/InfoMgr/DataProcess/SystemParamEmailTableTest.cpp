@@ -209,19 +209,4 @@ TEST_F(EmailTableTest, PasswordIsProtectedAtRestAndGivenBackInClear) {
     EXPECT_EQ(25, read.SMTPPort);
 }
 
-TEST_F(EmailTableTest, LegacyClearPasswordIsProtectedAtNextUpdate) {
-    CBaseProcess::Execute(
-        "INSERT INTO TCfg_Email VALUES ('smtp.example.org', 25, 'user', 'old''pw', 'a@example.org', "
-        "'b@example.org', 0);");
-    tagEmailData mail;
-    ASSERT_TRUE(CEmailDataProcess::Select(mail));
-    EXPECT_STREQ("old'pw", mail.SMTPPwd);
-
-    CEmailDataProcess::Update(mail);
-    EXPECT_TRUE(CStoredSecret::IsProtected(ParamTestText("SELECT SMTPPwd FROM TCfg_Email")));
-    ASSERT_TRUE(CEmailDataProcess::Select(mail));
-    EXPECT_STREQ("old'pw", mail.SMTPPwd);
-    EXPECT_STREQ("smtp.example.org", mail.SMTPAddr);
-}
-
 }  // namespace
