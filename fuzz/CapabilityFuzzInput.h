@@ -76,6 +76,9 @@ inline void RunCapabilityInput(const std::string& text) {
     minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
 }
 
+// The fuzz target's entry into one build (CapabilityFuzzBuild.cpp).
+void RunCapabilityFuzzInput(const std::string& text);
+
 }  // namespace KELO_CORE_NS
 
 #endif

@@ -5,6 +5,7 @@
 // a leaf's text converted into a member, a nested element handed its own
 // markup, a root entered when it has the expected name.
 
+#include "CBaseCapability.h"
 #include "CMarkupSTL.h"
 #include "Public/GuiVariant.h"
 #include "Public/StringConvert.h"
@@ -90,6 +91,22 @@ bool ReadElemOptions(CMarkupSTL& xml, const char* name, T& options) {
     }
     options.Parse(xml.GetAttrib("opt"));
     return options.m_bCapable;
+}
+
+// ReadChild and ReadNestedChild for a member of owner, which becomes capable
+// when the child counts.
+template <typename T>
+void ReadChildOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, T& member) {
+    if (ReadChild(xml, name, member)) {
+        owner.SetCapable();
+    }
+}
+
+template <typename T>
+void ReadNestedChildOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, T& member) {
+    if (ReadNestedChild(xml, name, member)) {
+        owner.SetCapable();
+    }
 }
 
 // Enters the root when it has that name; otherwise the reader stays at the

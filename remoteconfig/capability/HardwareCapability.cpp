@@ -11,11 +11,7 @@ void HardwareCapability::Parse(const std::string& xml) {
         return;
     }
     CMarkupSTL reader(xml);
-    const auto leaf = [this, &reader](const char* name, auto& member) {
-        if (ReadChild(reader, name, member)) {
-            SetCapable();
-        }
-    };
+    const auto leaf = [this, &reader](const char* name, auto& member) { ReadChildOf(*this, reader, name, member); };
     leaf("HardwareVersion", HardwareVersion);
     leaf("AlarmInPortNum", AlarmInPortNum);
     leaf("AlarmOutPortNum", AlarmOutPortNum);
@@ -54,9 +50,7 @@ void HardwareCapability::Parse(const std::string& xml) {
     leaf("RAIDType", RAIDType);
     if constexpr (kKeloLibraryBuild) {
         const auto nested = [this, &reader](const char* name, auto& member) {
-            if (ReadNestedChild(reader, name, member)) {
-                SetCapable();
-            }
+            ReadNestedChildOf(*this, reader, name, member);
         };
         nested("RS485", RS485);
         nested("ZoneNum", ZoneNum);

@@ -11,11 +11,7 @@ void NeedReboot::Parse(const std::string& xml) {
         return;
     }
     CMarkupSTL reader(xml);
-    const auto read = [this, &reader](const char* name, auto& member) {
-        if (ReadChild(reader, name, member)) {
-            SetCapable();
-        }
-    };
+    const auto read = [this, &reader](const char* name, auto& member) { ReadChildOf(*this, reader, name, member); };
     read("ImportConfigurationFileReboot", ImportConfigurationFileReboot);
     read("EsataUseageChange", EsataUseageChange);
     read("AlarmInTypeChange", AlarmInTypeChange);

@@ -13,15 +13,9 @@ void SoftwareCapability::Parse(const std::string& xml) {
         return;
     }
     CMarkupSTL reader(xml);
-    const auto read = [this, &reader](const char* name, auto& member) {
-        if (ReadChild(reader, name, member)) {
-            SetCapable();
-        }
-    };
+    const auto read = [this, &reader](const char* name, auto& member) { ReadChildOf(*this, reader, name, member); };
     const auto nested = [this, &reader](const char* name, auto& member) {
-        if (ReadNestedChild(reader, name, member)) {
-            SetCapable();
-        }
+        ReadNestedChildOf(*this, reader, name, member);
     };
 
     read("NewHdNo", NewHdNo);
