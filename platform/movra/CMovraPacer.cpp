@@ -4,26 +4,27 @@
 
 namespace movra {
 
-CMovraPacer::Clock::time_point CMovraPacer::Due(int64_t mediaMs, Clock::time_point now, bool live, bool backlog) {
+uint64_t CMovraPacer::Due(int64_t mediaMs, uint64_t now, bool live, bool backlog) {
     if (!m_anchorValid) {
         m_anchorValid = true;
-        m_anchorWall = now;
+        m_anchorTick = now;
         m_anchorMedia = mediaMs;
         return now;
     }
     const int64_t media = mediaMs - m_anchorMedia;
-    const double factor = std::ldexp(1.0, m_speed);
-    const auto due =
-        m_anchorWall + std::chrono::microseconds(static_cast<int64_t>(static_cast<double>(media) * 1000.0 / factor));
     bool rebase = media < 0;
+    // The media time scaled by the speed, to the next whole tick.
+    const uint64_t scaled =
+        rebase ? 0 : static_cast<uint64_t>(std::ceil(std::ldexp(static_cast<double>(media), -m_speed)));
+    const uint64_t due = m_anchorTick + scaled;
     if (live) {
         // Live: keep the delay short. Catch up on a backlog, follow jumps.
-        rebase = rebase || due > now + std::chrono::seconds(1) || due < now - std::chrono::milliseconds(300) || backlog;
+        rebase = rebase || due > now + 1000 || due + 300 < now || backlog;
     } else {
-        rebase = rebase || due > now + std::chrono::seconds(10) || due < now - std::chrono::seconds(1);
+        rebase = rebase || due > now + 10000 || due + 1000 < now;
     }
     if (rebase) {
-        m_anchorWall = now;
+        m_anchorTick = now;
         m_anchorMedia = mediaMs;
         return now;
     }

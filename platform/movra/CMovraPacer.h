@@ -1,7 +1,6 @@
 #ifndef MOVRA_CMOVRAPACER_H
 #define MOVRA_CMOVRAPACER_H
 
-#include <chrono>
 #include <cstdint>
 
 namespace movra {
@@ -9,15 +8,15 @@ namespace movra {
 // When each frame of a port is due: frames keep the distance of their media
 // times, scaled by the speed (2^steps), from an anchor that is set again
 // whenever the pace breaks (a jump, a backlog, a change of speed or pause).
-// Not locked: the port's mutex guards it.
+// Times are ticks of the portable runtime's clock (ZUL_GetTimeTick64). Not
+// locked: the port's mutex guards it.
 class CMovraPacer {
 public:
-    using Clock = std::chrono::steady_clock;
     static constexpr int kMaxSpeed = 4;
 
     // A frame of `mediaMs` is due at the returned time. `live` keeps the
     // delay of a live stream short; `backlog` says its buffer fills up.
-    Clock::time_point Due(int64_t mediaMs, Clock::time_point now, bool live, bool backlog);
+    uint64_t Due(int64_t mediaMs, uint64_t now, bool live, bool backlog);
     // The next frame sets a new anchor.
     void Rebase() { m_anchorValid = false; }
     bool Faster();  // false at the fastest speed
@@ -27,7 +26,7 @@ public:
 private:
     int m_speed = 0;
     bool m_anchorValid = false;
-    Clock::time_point m_anchorWall;
+    uint64_t m_anchorTick = 0;
     int64_t m_anchorMedia = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CJpegCodec.h"
+#include "CSimActivity.h"
 
 namespace movra {
 
@@ -23,7 +24,13 @@ void PortDetachAll(const std::vector<std::shared_ptr<CMovraSurface>>& surfaces) 
 
 }  // namespace
 
-CMovraPort::CMovraPort(int id) : m_id(id) {}
+CMovraPort::CMovraPort(int id) : m_id(id), m_activity(kelosim::CSimActivity::Instance().NewWorker(false)) {}
+
+void CMovraPort::WakeLocked() {
+    ++m_wakes;
+    m_activity->Busy();
+    m_wake.notify_all();
+}
 
 CMovraPort::~CMovraPort() {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -42,7 +49,7 @@ bool CMovraPort::IsOpen() {
 
 void CMovraPort::StopThread(std::unique_lock<std::mutex>& lock) {
     ++m_generation;
-    m_wake.notify_all();
+    WakeLocked();
     if (!m_thread.joinable()) {
         return;
     }
@@ -112,7 +119,7 @@ bool CMovraPort::InputData(const unsigned char* data, unsigned length) {
     if (!FailOn(m_source.Input(data, length))) {
         return false;
     }
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -209,7 +216,7 @@ bool CMovraPort::SetPlayPos(float position) {
     m_haveJob = false;
     m_job = CMovraSource::SFrame();
     m_pacer.Rebase();
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -245,7 +252,16 @@ bool CMovraPort::Play(MOVRA_HWND window) {
             m_pacer.Rebase();
             std::shared_ptr<CMovraPort> self = shared_from_this();
             const uint64_t generation = ++m_generation;
-            m_thread = std::thread([self, generation]() { self->Run(generation); });
+            m_activity->Busy();
+            m_thread = std::thread([self, generation]() {
+                self->m_activity->Enter();
+                self->Run(generation);
+                // Nothing more from this thread, unless a newer one plays.
+                std::lock_guard<std::mutex> lock(self->m_mutex);
+                if (self->m_generation == generation || !self->m_playing) {
+                    self->m_activity->Park(kelomedia::IWorkerActivity::kNoDeadline);
+                }
+            });
             m_threadId = m_thread.get_id();
         } else {
             m_paused = false;
@@ -266,7 +282,7 @@ bool CMovraPort::Play(MOVRA_HWND window) {
                 UpdateFecSurfacesLocked();
             }
         }
-        m_wake.notify_all();
+        WakeLocked();
     }
     if (oldSurface) {
         oldSurface->Detach();
@@ -316,7 +332,7 @@ bool CMovraPort::Pause(bool pause) {
         m_stepTokens = 0;
     }
     m_pacer.Rebase();
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -328,7 +344,7 @@ bool CMovraPort::Fast() {
     if (!m_pacer.Faster()) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -340,7 +356,7 @@ bool CMovraPort::Slow() {
     if (!m_pacer.Slower()) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -353,7 +369,7 @@ bool CMovraPort::OneByOne() {
     m_paused = false;
     m_stepTokens = std::min(m_stepTokens + 1, 100);
     m_pacer.Rebase();
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -477,31 +493,26 @@ void CMovraPort::Run(uint64_t generation) {
                 if (m_generation != generation) {
                     return;
                 }
-                if (!m_haveJob) {
-                    if (!m_source.TakeNext(&m_job)) {
-                        m_wake.wait(lock);
-                        continue;
-                    }
+                uint64_t deadline = kelomedia::IWorkerActivity::kNoDeadline;
+                if (!m_haveJob && m_source.TakeNext(&m_job)) {
                     m_haveJob = true;
                 }
-                if (m_stepping) {
+                if (!m_haveJob) {
+                    // Nothing to show until more data comes.
+                } else if (m_stepping) {
                     if (m_stepTokens > 0) {
                         --m_stepTokens;
                         break;
                     }
-                    m_wake.wait(lock);
-                    continue;
+                } else if (!m_paused) {
+                    const uint64_t now = ZUL_GetTimeTick64();
+                    deadline = m_pacer.Due(m_job.mediaMs, now, m_source.Live(), m_source.Backlogged());
+                    if (now >= deadline) {
+                        break;
+                    }
                 }
-                if (m_paused) {
-                    m_wake.wait(lock);
-                    continue;
-                }
-                const auto now = CMovraPacer::Clock::now();
-                const auto due = m_pacer.Due(m_job.mediaMs, now, m_source.Live(), m_source.Backlogged());
-                if (CMovraPacer::Clock::now() >= due) {
-                    break;
-                }
-                m_wake.wait_until(lock, due);
+                const uint64_t seen = m_wakes;
+                kelomedia::ParkedWaitUntil(m_activity.get(), m_wake, lock, deadline, [&] { return m_wakes != seen; });
             }
             job = std::move(m_job);
             m_job = CMovraSource::SFrame();

@@ -16,6 +16,7 @@
 #include "CMovraPacer.h"
 #include "CMovraSource.h"
 #include "CMovraSurface.h"
+#include "IWorkerActivity.h"
 #include "Movra.h"
 
 namespace movra {
@@ -98,12 +99,17 @@ private:
     void Run(uint64_t generation);
     void StopThread(std::unique_lock<std::mutex>& lock);
     void UpdateFecSurfacesLocked() { m_fec.UpdateSurfaces(m_surface); }
+    // Hands the decoding thread something to look at, under m_mutex.
+    void WakeLocked();
 
     const int m_id;
     std::atomic<unsigned> m_lastError{MOVRA4_NOERROR};
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    uint64_t m_wakes = 0;  // counts WakeLocked, so the thread sees it was woken
+    // Tells the simulated world whether the decoding thread has a frame due.
+    const std::shared_ptr<kelomedia::IWorkerActivity> m_activity;
     CMovraSource m_source;
     MOVRA4_FILE_END_CB m_fileEnd = nullptr;
     void* m_fileEndUser = nullptr;

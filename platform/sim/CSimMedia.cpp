@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CSimActivity.h"
 #include "CSimScenario.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
@@ -123,7 +124,7 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
     };
     auto start = [&](int32_t id) {
         return kelomedia::CStreamPump::StartLive(camera.desc, deviceClock, CSimMediaSessions::HandleSink(sink, id),
-                                                 gate);
+                                                 gate, CSimActivity::Instance().NewWorker(true));
     };
     return m_sessions.Add(session, start, handle) ? 0 : NET_DVR_MAX_NUM;
 }
@@ -237,7 +238,8 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
             }
         };
         return kelomedia::CStreamPump::StartPlayback(camera.desc, static_cast<int64_t>(from) * 1000,
-                                                     static_cast<int64_t>(to) * 1000, pieces, pumpSink, gate);
+                                                     static_cast<int64_t>(to) * 1000, pieces, pumpSink, gate,
+                                                     CSimActivity::Instance().NewWorker(true));
     };
     return m_sessions.Add(session, start, handle) ? 0 : NET_DVR_MAX_NUM;
 }
@@ -344,7 +346,8 @@ uint32_t CSimMedia::StartDownload(int32_t login, const std::string& fileName, co
     std::vector<kelomedia::CStreamPump::SPiece> pieces = SimPieces({segment}, segment.begin, segment.end);
     auto start = [&](int32_t) {
         return kelomedia::CStreamPump::StartPlayback(camera.desc, static_cast<int64_t>(segment.begin) * 1000,
-                                                     static_cast<int64_t>(segment.end) * 1000, pieces, pumpSink, gate);
+                                                     static_cast<int64_t>(segment.end) * 1000, pieces, pumpSink, gate,
+                                                     CSimActivity::Instance().NewWorker(true));
     };
     if (!m_sessions.Add(session, start, handle)) {
         std::fclose(holder->file);

@@ -1,5 +1,6 @@
 #include "CSimShares.h"
 
+#include "CSimActivity.h"
 #include "CSimMedia.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
@@ -72,9 +73,10 @@ uint32_t CSimShares::StartStream(const std::string& folder, time_t from, time_t 
     session->kind = MediaShare;
     session->owner = CSimMedia::OwnerRecordedFile;
     auto start = [&](int32_t id) {
-        auto pump = kelomedia::CStreamPump::StartPlayback(camera, static_cast<int64_t>(from) * 1000,
-                                                          static_cast<int64_t>(to) * 1000, pieces,
-                                                          CSimMediaSessions::HandleSink(sink, id));
+        auto pump = kelomedia::CStreamPump::StartPlayback(
+            camera, static_cast<int64_t>(from) * 1000, static_cast<int64_t>(to) * 1000, pieces,
+            CSimMediaSessions::HandleSink(sink, id), kelomedia::CStreamPump::Gate(),
+            CSimActivity::Instance().NewWorker(true));
         pump->Start();
         return pump;
     };

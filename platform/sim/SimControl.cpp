@@ -1,6 +1,7 @@
 #include "simctl/SimControl.h"
 
 #include "CSimScenario.h"
+#include "CSimActivity.h"
 #include "CSimWorld.h"
 
 namespace simctl {
@@ -88,5 +89,7 @@ bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch) {
 }
 
 int64_t DeviceClock(const std::string& id) { return ControlWorld().DeviceClock(id); }
+
+void WaitIdle() { kelosim::CSimActivity::Instance().WaitIdle(); }
 
 }  // namespace simctl

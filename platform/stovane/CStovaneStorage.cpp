@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "StreamFormat.h"
+#include "Zul.h"
 
 namespace stovane {
 
@@ -288,7 +289,7 @@ void CStovaneStorage::Write(SRecording& recording, const SCommand& command) {
         recording.header = command.data;
         return;
     }
-    const time_t now = time(nullptr);
+    const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
     if (recording.file && StovaneIsKeyFrame(command.data) &&
         (recording.size >= m_fileBytes || now - recording.begin >= m_fileSeconds)) {
         CloseFile(recording, true);
@@ -315,7 +316,7 @@ void CStovaneStorage::Write(SRecording& recording, const SCommand& command) {
 }
 
 bool CStovaneStorage::OpenFile(SRecording& recording) {
-    const time_t now = time(nullptr);
+    const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
     struct tm local;
     localtime_r(&now, &local);
     char stamp[32];

@@ -13,6 +13,7 @@
 #include "Movra.h"
 #include "StreamFormat.h"
 #include "TestDir.h"
+#include "Zul.h"
 #include "simctl/SimMediaControl.h"
 
 namespace kelo_sim_stream_test {
@@ -35,7 +36,11 @@ public:
             std::lock_guard<std::mutex> lock(log->m_mutex);
             log->m_handle = handle;
             log->m_blocks.push_back(SBlock{type, std::vector<uint8_t>(buffer, buffer + size)});
-            if (log->m_port > 0) {
+            if (log->m_port > 0 && type == NET_DVR_SYSHEAD) {
+                // A port given before the stream began plays from its header.
+                Movra4_OpenStream(log->m_port, buffer, size, 0x200000);
+                Movra4_Play(log->m_port, 0);
+            } else if (log->m_port > 0) {
                 Movra4_InputData(log->m_port, buffer, size);
             }
         }
@@ -43,7 +48,8 @@ public:
         log->m_inCallback = false;
     }
 
-    // Also hands every block to a player port.
+    // Also hands every block to a player port (opened and played on the
+    // stream's header when that comes later).
     void FeedPort(int port) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_port = port;
@@ -172,6 +178,50 @@ TEST_F(SimStreamTest, LiveSendsTheHeaderFirstThenPacketsAndNothingAfterStop) {
     EXPECT_EQ(packets.front().type, kelomedia::FrameKey);  // a fresh connection starts decodable
     EXPECT_FALSE(NET_DVR_StopRealPlay(handle));            // already stopped
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_ORDER_ERROR));
+}
+
+// The clock drives everything together: the device's stream, the player's
+// pace and the runtime's tick move by the same step, and without a step
+// nothing more comes.
+TEST_F(SimStreamTest, OneStepOfTheClockMovesTheStreamThePlayerAndTheTickTogether) {
+    simctl::SetTime(1709632800000LL);
+    const LONG login = LoginCam();
+    ASSERT_GE(login, 0);
+    int port = -1;
+    ASSERT_TRUE(Movra4_GetPort(&port));
+    CDisplayRecorder shown(port);
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(port, &CDisplayRecorder::Callback));
+    CBlockLog log;
+    log.FeedPort(port);
+    const LONG handle = StartLive(login, 1, &log);
+    ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
+    simctl::WaitIdle();
+    // The first frame goes out and is shown at once.
+    ASSERT_EQ(log.Packets().size(), 1u);
+    ASSERT_EQ(shown.Count(), 1);
+    const uint32_t tick = ZUL_GetTimeTick();
+    const int64_t wall = simctl::Now();
+
+    simctl::AdvanceTime(39);
+    simctl::WaitIdle();
+    EXPECT_EQ(log.Packets().size(), 1u);
+    EXPECT_EQ(shown.Count(), 1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        simctl::AdvanceTime(frame == 1 ? 1 : 40);
+        simctl::WaitIdle();
+        EXPECT_EQ(log.Packets().size(), static_cast<size_t>(frame + 1)) << "frame " << frame;
+        EXPECT_EQ(shown.Count(), frame + 1) << "frame " << frame;
+    }
+    EXPECT_EQ(ZUL_GetTimeTick(), tick + 400);
+    EXPECT_EQ(simctl::Now(), wall + 400);
+    EXPECT_EQ(simctl::DeviceClock("cam"), wall + 400);
+    const auto packets = log.Packets();
+    EXPECT_EQ(packets.back().timestamp - packets.front().timestamp, 400u);
+    EXPECT_EQ(static_cast<uint32_t>(shown.Stamps().back()), packets.back().timestamp);
+
+    ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
+    Movra4_Stop(port);
+    Movra4_FreePort(port);
 }
 
 TEST_F(SimStreamTest, LivePictureShowsTheCameraOfTheChannel) {
