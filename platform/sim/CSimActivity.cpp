@@ -66,7 +66,7 @@ std::shared_ptr<kelomedia::IWorkerActivity> CSimActivity::NewWorker(bool busy) {
     return std::make_shared<CWorker>(*this, busy);
 }
 
-void CSimActivity::Sleep(unsigned milliseconds) {
+void CSimActivity::Sleep(unsigned milliseconds, const std::function<bool()>& over) {
     if (milliseconds == 0) {
         return;
     }
@@ -82,7 +82,7 @@ void CSimActivity::Sleep(unsigned milliseconds) {
     const uint64_t end = ZUL_GetTimeTick64() + milliseconds;
     // Each slice parks again: whoever marked the worker busy meanwhile (its
     // owner handing it work) cannot wake this sleep.
-    while (ZUL_GetTimeTick64() < end) {
+    while (ZUL_GetTimeTick64() < end && !(over && over())) {
         worker->Park(end);
         ZUL_Clock_WaitSlice(cond, lock, end);
     }

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,8 +28,9 @@ public:
     std::shared_ptr<kelomedia::IWorkerActivity> NewWorker(bool busy);
     // ZUL_Sleep that an idle wait sees: on a worker's thread the worker is
     // parked until the sleep's end, on any other thread the sleep counts as
-    // a worker of its own.
-    void Sleep(unsigned milliseconds);
+    // a worker of its own. `over`, when given, ends the sleep early once it
+    // holds (looked at whenever the clock moves, and now and then).
+    void Sleep(unsigned milliseconds, const std::function<bool()>& over = nullptr);
     void WaitIdle();
 
 private:

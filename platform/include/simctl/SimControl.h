@@ -11,7 +11,9 @@
 #define SIMCTL_SIMCONTROL_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__GNUC__)
@@ -110,6 +112,10 @@ SIMCTL_API int64_t DeviceClock(const std::string& id);  // -1 for an unknown dev
 // callback of the libraries. With a stream that plays as fast as it is
 // taken, it waits for the whole stream.
 SIMCTL_API void WaitIdle();
+// A thread for a call the test makes in the background (one that waits out
+// a latency, say): it counts for WaitIdle from the start, as busy until it
+// waits on the clock or ends. Join it before it goes.
+SIMCTL_API std::thread StartThread(std::function<void()> call);
 
 }  // namespace simctl
 
