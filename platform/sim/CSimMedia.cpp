@@ -189,15 +189,9 @@ uint32_t CSimMedia::FindClose(int32_t handle) { return m_search.Close(handle); }
 uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_t to, int32_t* handle) {
     SDeviceDesc device;
     int64_t clock = 0;
-    uint32_t error = MediaWorld().DescribeLogin(login, &device, &clock);
+    uint32_t error = SimDescribeSpan(login, channel, from, to, &device, &clock);
     if (error != 0) {
         return error;
-    }
-    if (device.FindChannel(channel) == nullptr) {
-        return NET_DVR_CHANNEL_ERROR;
-    }
-    if (from < 0 || from >= to) {
-        return NET_DVR_TIME_INPUT_ERROR;
     }
     const SFormat format = Format(0);
     if (!SimRecords(device, channel)) {

@@ -13,15 +13,9 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
                                 const SSimVideoFormat& format, int32_t* handle) {
     SDeviceDesc device;
     int64_t clock = 0;
-    const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &device, &clock);
+    const uint32_t error = SimDescribeSpan(login, channel, from, to, &device, &clock);
     if (error != 0) {
         return error;
-    }
-    if (device.FindChannel(channel) == nullptr) {
-        return NET_DVR_CHANNEL_ERROR;
-    }
-    if (from < 0 || from >= to) {
-        return NET_DVR_TIME_INPUT_ERROR;
     }
     auto search = std::make_shared<SSearch>();
     search->login = login;

@@ -8,6 +8,7 @@
 #include "CSimScenario.h"
 #include "CSimWorld.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkStream.h"
 
 namespace kelosim {
 
@@ -59,6 +60,17 @@ simctl::RecordSegment SimSegment(const kelomedia::SRecordSegment& s) {
     r.fileName = s.fileName;
     r.size = s.size;
     return r;
+}
+
+uint32_t SimDescribeSpan(int32_t login, int channel, time_t from, time_t to, SDeviceDesc* device, int64_t* clock) {
+    const uint32_t error = CSimWorld::Instance().DescribeLogin(login, device, clock);
+    if (error != 0) {
+        return error;
+    }
+    if (device->FindChannel(channel) == nullptr) {
+        return NET_DVR_CHANNEL_ERROR;
+    }
+    return from < 0 || from >= to ? NET_DVR_TIME_INPUT_ERROR : 0;
 }
 
 bool SimRecords(const SDeviceDesc& device, int channel) {

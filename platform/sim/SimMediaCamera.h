@@ -40,6 +40,9 @@ simctl::RecordSegment SimSegment(const kelomedia::SRecordSegment& segment);
 // the network device SDK's error number.
 uint32_t SimCameraOf(const SDeviceDesc& device, const std::string& deviceId, int channel, bool zero,
                      const SSimVideoFormat& format, bool needOnlineSource, SSimCamera* out);
+// The device of a login and its clock, for a request about a span of a
+// channel's recordings; 0 or the network device SDK's error number.
+uint32_t SimDescribeSpan(int32_t login, int channel, time_t from, time_t to, SDeviceDesc* device, int64_t* clock);
 // Whether the device keeps recordings of the channel: its own channels, and
 // IP channels that a camera is bound to.
 bool SimRecords(const SDeviceDesc& device, int channel);
