@@ -214,6 +214,30 @@ TEST_F(SimStreamTest, OneStepOfTheClockMovesTheStreamThePlayerAndTheTickTogether
     ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
     Movra4_Stop(port);
     Movra4_FreePort(port);
+
+    // The same frames buffered in a player at once: it paces them itself,
+    // on the same clock.
+    int buffered = -1;
+    ASSERT_TRUE(Movra4_GetPort(&buffered));
+    CDisplayRecorder paced(buffered);
+    const auto blocks = log.Blocks();
+    ASSERT_TRUE(Movra4_SetStreamOpenMode(buffered, MOVRA4_STREAM_FILE));
+    ASSERT_TRUE(Movra4_OpenStream(buffered, blocks.front().data.data(), 40, 0x200000));
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(buffered, &CDisplayRecorder::Callback));
+    for (size_t i = 1; i < blocks.size(); ++i) {
+        ASSERT_TRUE(Movra4_InputData(buffered, blocks[i].data.data(), static_cast<unsigned>(blocks[i].data.size())));
+    }
+    ASSERT_TRUE(Movra4_Play(buffered, 0));
+    simctl::WaitIdle();
+    EXPECT_EQ(paced.Count(), 1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        simctl::AdvanceTime(kFrameMs);
+        simctl::WaitIdle();
+        EXPECT_EQ(paced.Count(), frame + 1) << "frame " << frame;
+    }
+    EXPECT_EQ(ZUL_GetTimeTick(), tick + 800);
+    Movra4_Stop(buffered);
+    Movra4_FreePort(buffered);
 }
 
 TEST_F(SimStreamTest, LivePictureShowsTheCameraOfTheChannel) {
