@@ -36,6 +36,16 @@ void CPresetDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (LSH = ?);", {lsh});
 }
 
+void CPresetDataProcess::DeleteByChannelLSH(unsigned int channelLSH) {
+    CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (ChannelLSH = ?);", {channelLSH});
+}
+
+void CPresetDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH) {
+    CBaseProcess::Execute(
+        "DELETE FROM TInfo_Preset WHERE ChannelLSH IN (SELECT LSH FROM TInfo_Channel WHERE DeviceLSH = ?);",
+        {deviceLSH});
+}
+
 void CPresetDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Preset;"); }
 
 }  // namespace Kelo7310

@@ -25,6 +25,9 @@ public:
     static void InsertInto(tagPresetData& rec);
     static void Update(const tagPresetData& rec);
     static void DeleteByLSH(unsigned int lsh);
+    static void DeleteByChannelLSH(unsigned int channelLSH);
+    // The presets of every channel row of the device.
+    static void DeleteByDeviceLSH(unsigned int deviceLSH);
     static void DeleteAll();
 
 private:
