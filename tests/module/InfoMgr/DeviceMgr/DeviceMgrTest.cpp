@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "DeviceFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 
@@ -133,6 +136,57 @@ TEST_F(DeviceMgrTest, LookupsAndLoginAll) {
     AddByIP("bad", "192.0.2.22", 8000, "nope");
     EXPECT_FALSE(Mgr()->LoginAll());
     EXPECT_EQ(Mgr()->GetLastErrorCode(), DeviceError(CDevice::ErrorLoginFailed));
+}
+
+}  // namespace
+
+namespace {
+
+using Kelo7310::CChannel;
+using Kelo7310::CDevice;
+using Kelo7310::CHandle;
+
+class DeviceMgrThreadTest : public kelotest::DeviceFixture {};
+
+// Finders and a refresh on other threads while devices log in, out and are
+// deleted: every lookup gives a handle that is live or reads as empty.
+TEST_F(DeviceMgrThreadTest, FindersAndRefreshWhileLoggingInAndDeleting) {
+    simctl::SetDeviceLatency("dvr", 1);
+    std::atomic<bool> stop{false};
+    std::atomic<int> found{0};
+    std::thread finder([&] {
+        while (!stop.load()) {
+            for (LONG id = 0; id < 8; ++id) {
+                CHandle<CDevice> device = Mgr()->FindDeviceByUserID(id);
+                try {
+                    std::vector<CHandle<CChannel>> channels;
+                    device->GetAllChannels(channels);
+                    for (const CHandle<CChannel>& channel : channels) {
+                        channel->GetHostDeviceNetDiskInfo();
+                        channel->GetName();
+                    }
+                    device->RefreshDevice();
+                    ++found;
+                } catch (const Kelo7310::CHandleException&) {
+                    // Not found, or deleted meanwhile.
+                }
+            }
+            Mgr()->FindDevice("dvr");
+            Mgr()->FindDeviceBySN("SN-DVR-1");
+            std::this_thread::yield();
+        }
+    });
+    for (int round = 0; round < 4; ++round) {
+        CHandle<CDevice> device = AddByIP("dvr", "192.0.2.10");
+        ASSERT_TRUE(device->Login());
+        device->Logout();
+        ASSERT_TRUE(device->Login());
+        Mgr()->Delete(device);
+        EXPECT_TRUE(device.Empty());
+    }
+    stop = true;
+    finder.join();
+    EXPECT_EQ(simctl::LoginCount("dvr"), 0);
 }
 
 }  // namespace
