@@ -36,16 +36,7 @@ void CDeviceMgr::InitDeviceMgr() {
 
 void CDeviceMgr::UninitDeviceMgr() { ClearWithoutDB(); }
 
-void CDeviceMgr::Release(CRelinkableHandle<CDevice>& handle) {
-    CDevice* device = nullptr;
-    try {
-        device = handle.CurrentLink();
-    } catch (const CHandleException&) {
-        return;
-    }
-    handle.Clear();
-    delete device;
-}
+void CDeviceMgr::Release(CRelinkableHandle<CDevice>& handle) { handle.ClearAndDelete(); }
 
 void CDeviceMgr::ClearWithoutDB() {
     List taken;

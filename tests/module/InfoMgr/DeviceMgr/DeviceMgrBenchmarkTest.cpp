@@ -39,8 +39,8 @@ protected:
     }
 
     // The reads that loading makes, as prepared statements reused for every
-    // row: the device rows, per device its three channel counts and its
-    // channel rows, per channel its presets.
+    // row: the device rows, per device its three channel counts, its channel
+    // rows and the presets of its channels.
     static int RawReads() {
         sqlite3* db = Kelo7310::CBaseProcess::GetSQLite3Conn()->GetHandle();
         sqlite3_stmt* devices = nullptr;
@@ -51,8 +51,10 @@ protected:
         sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM TInfo_Channel WHERE (DeviceLSH = ? AND ChannelType = ?);", -1,
                            &count, nullptr);
         sqlite3_prepare_v2(db, "SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", -1, &channels, nullptr);
-        sqlite3_prepare_v2(db, "SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;", -1, &presets,
-                           nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT * FROM TInfo_Preset WHERE ChannelLSH IN (SELECT LSH FROM TInfo_Channel WHERE "
+                           "DeviceLSH = ?) ORDER BY ChannelLSH, PresetNo;",
+                           -1, &presets, nullptr);
         int rows = 0;
         std::string text;
         while (sqlite3_step(devices) == SQLITE_ROW) {
@@ -75,12 +77,12 @@ protected:
                     const unsigned char* value = sqlite3_column_text(channels, column);
                     text.assign(value != nullptr ? reinterpret_cast<const char*>(value) : "");
                 }
-                sqlite3_bind_int(presets, 1, sqlite3_column_int(channels, 0));
-                while (sqlite3_step(presets) == SQLITE_ROW) {
-                }
-                sqlite3_reset(presets);
             }
             sqlite3_reset(channels);
+            sqlite3_bind_int(presets, 1, device);
+            while (sqlite3_step(presets) == SQLITE_ROW) {
+            }
+            sqlite3_reset(presets);
         }
         sqlite3_finalize(devices);
         sqlite3_finalize(count);

@@ -40,8 +40,12 @@ bool ChannelNameFromDevice(const BYTE* bytes, std::size_t width, std::string& na
 }  // namespace
 
 CChannel::CChannel(const tagChannelData& data, CDevice* host, bool enabled)
-    : m_pHost(host), m_bEnable(enabled), m_data(data) {
+    : CChannel(data, host, enabled, std::vector<tagPresetData>()) {
     CPresetDataProcess::SeletByChannelLSH(m_vecPresets, static_cast<unsigned int>(data.LSH));
+}
+
+CChannel::CChannel(const tagChannelData& data, CDevice* host, bool enabled, std::vector<tagPresetData> presets)
+    : m_pHost(host), m_bEnable(enabled), m_data(data), m_vecPresets(std::move(presets)) {
     if (data.NVRLSH != -1) {
         m_nvr = CSingleton<CNVRMgr>::Instance()->FindNVR(static_cast<unsigned int>(data.NVRLSH));
         if (m_nvr.Empty()) {

@@ -46,6 +46,8 @@ public:
     // Loads the presets; a storage server key that names no server throws
     // CError 4. The device's channel set always passes enabled = false.
     CChannel(const tagChannelData& data, CDevice* host, bool enabled);
+    // The same with the channel's presets read already (none for a new row).
+    CChannel(const tagChannelData& data, CDevice* host, bool enabled, std::vector<tagPresetData> presets);
     ~CChannel() override;
     CChannel(const CChannel&) = delete;
     CChannel& operator=(const CChannel&) = delete;

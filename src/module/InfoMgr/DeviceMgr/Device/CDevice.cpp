@@ -485,16 +485,19 @@ bool CDevice::IsVoice() const {
 template <class T>
 void CDevice::Destroy(std::vector<CRelinkableHandle<T>>& handles) {
     for (CRelinkableHandle<T>& handle : handles) {
-        T* object = nullptr;
-        try {
-            object = handle.CurrentLink();
-        } catch (const CHandleException&) {
-            continue;
-        }
-        handle.Clear();
-        delete object;
+        handle.ClearAndDelete();
     }
     handles.clear();
+}
+
+void CDevice::NotifyPreDelete(const std::vector<CRelinkableHandle<CChannel>>& channels) {
+    for (const CRelinkableHandle<CChannel>& channel : channels) {
+        try {
+            channel->NotifyPreDelete();
+        } catch (const CHandleException&) {
+            // Gone already.
+        }
+    }
 }
 
 void CDevice::InitChannelsFromDB() {
@@ -515,9 +518,19 @@ void CDevice::InitChannelsFromDB() {
         std::stable_sort(rows.begin(), rows.end(), [](const tagChannelData& a, const tagChannelData& b) {
             return a.ChannelType != b.ChannelType ? a.ChannelType < b.ChannelType : a.LSH < b.LSH;
         });
+        // One read for the presets of all channels, in channel key order.
+        std::vector<tagPresetData> presets;
+        CPresetDataProcess::SelectByDeviceLSH(presets, lsh);
         m_vecChannels.reserve(rows.size());
         for (const tagChannelData& row : rows) {
-            m_vecChannels.emplace_back(new CChannel(row, this, false), true);
+            std::vector<tagPresetData> own;
+            const auto first =
+                std::lower_bound(presets.begin(), presets.end(), row.LSH,
+                                 [](const tagPresetData& preset, int channel) { return preset.ChannelLSH < channel; });
+            for (auto it = first; it != presets.end() && it->ChannelLSH == row.LSH; ++it) {
+                own.push_back(*it);
+            }
+            m_vecChannels.emplace_back(new CChannel(row, this, false, std::move(own)), true);
         }
         m_nAnalogCount = analog;
         m_nIPCount = ip;
@@ -546,7 +559,7 @@ CRelinkableHandle<CChannel> CDevice::NewChannel(int type, int channelNo, const c
     row.ChannelNo = channelNo;
     row.NVRLSH = -1;
     CChannelDataProcess::InsertInto(row);
-    return CRelinkableHandle<CChannel>(new CChannel(row, this, false), true);
+    return CRelinkableHandle<CChannel>(new CChannel(row, this, false, std::vector<tagPresetData>()), true);
 }
 
 void CDevice::RecreateChannels(ChannelLock& lock) {
@@ -596,12 +609,7 @@ void CDevice::RemoveChannels(ChannelLock& lock, std::size_t first, std::size_t l
     std::vector<CRelinkableHandle<CChannel>> taken(m_vecChannels.begin() + static_cast<std::ptrdiff_t>(first),
                                                    m_vecChannels.begin() + static_cast<std::ptrdiff_t>(last));
     lock.unlock();
-    for (CRelinkableHandle<CChannel>& handle : taken) {
-        try {
-            handle->NotifyPreDelete();
-        } catch (const CHandleException&) {
-        }
-    }
+    NotifyPreDelete(taken);
     lock.lock();
     // The list may not have changed meanwhile: every writer holds the login
     // lock, or (a refresh) touches only the alarm inputs.
@@ -848,12 +856,7 @@ void CDevice::DisableChannels(ChannelLock& lock) {
 void CDevice::ClearWithoutDB(ChannelLock& lock) {
     std::vector<CRelinkableHandle<CChannel>> channels = m_vecChannels;
     lock.unlock();
-    for (CRelinkableHandle<CChannel>& channel : channels) {
-        try {
-            channel->NotifyPreDelete();
-        } catch (const CHandleException&) {
-        }
-    }
+    NotifyPreDelete(channels);
     lock.lock();
     channels.clear();
     channels.swap(m_vecChannels);

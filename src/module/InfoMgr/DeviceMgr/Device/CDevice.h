@@ -161,6 +161,8 @@ private:
     // Empties each handle and destroys its object; the lock is not held.
     template <class T>
     static void Destroy(std::vector<CRelinkableHandle<T>>& handles);
+    // Tells each channel it is about to go; the lock is not held.
+    static void NotifyPreDelete(const std::vector<CRelinkableHandle<CChannel>>& channels);
     // The local alarm inputs 0-31 of the login.
     void AddLocalAlarmIns(ChannelLock& lock, LONG userId, int startChannel);
     // Walks the present records of the IP alarm input table: reads each
