@@ -1,6 +1,6 @@
 #include "CSimCommandFaults.h"
 
-#include "Zul.h"
+#include "CSimActivity.h"
 
 namespace kelosim {
 
@@ -44,7 +44,9 @@ uint32_t CSimCommandFaults::Before(const std::string& device, uint32_t command, 
         }
     }
     if (delay > 0) {
-        ZUL_Sleep(static_cast<unsigned int>(delay));
+        // Seen by an idle wait: a test that steps past the delay and waits
+        // for idle finds the call answered.
+        CSimActivity::Instance().Sleep(static_cast<unsigned int>(delay));
         std::lock_guard<std::mutex> lock(m_mutex);
         --m_waiting;
     }
