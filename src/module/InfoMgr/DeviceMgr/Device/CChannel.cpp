@@ -57,12 +57,16 @@ CChannel::CChannel(const tagChannelData& data, CDevice* host, bool enabled, std:
 }
 
 CChannel::~CChannel() {
+    bool observing = false;
+    CHandle<CNVR> nvr;
     {
         std::lock_guard<std::recursive_mutex> lock(m_nvrMutex);
-        if (m_bObservingNVR) {
-            UnregisterWith(m_nvr.GetObservable());
-            m_bObservingNVR = false;
-        }
+        observing = m_bObservingNVR;
+        m_bObservingNVR = false;
+        nvr = m_nvr;
+    }
+    if (observing) {
+        UnregisterWith(nvr.GetObservable());
     }
     Disable();
     m_pHost.store(nullptr, std::memory_order_release);
@@ -171,35 +175,46 @@ CHandle<CNVR> CChannel::GetNVR() const {
 }
 
 void CChannel::SetNVR(const CHandle<CNVR>& nvr) {
-    std::lock_guard<std::recursive_mutex> lock(m_nvrMutex);
-    if (nvr == m_nvr) {
-        return;
-    }
-    const bool hadLive = !m_nvr.Empty();
-    if (m_bObservingNVR) {
-        UnregisterWith(m_nvr.GetObservable());
-        m_bObservingNVR = false;
-    }
-    m_nvr = nvr;
-    int key = -1;
+    // Registering takes the link's lock, and the link holds it while it
+    // calls Update(), which takes the storage server mutex: the mutex is
+    // therefore never held while registering. The assignment mutex keeps two
+    // assignments apart; Update() never takes it.
+    std::lock_guard<std::mutex> assignment(m_nvrAssignMutex);
+    CHandle<CNVR> old;
+    bool observedOld = false;
     bool live = false;
-    try {
-        key = static_cast<int>(m_nvr->GetLSH());
-        live = true;
-    } catch (const CHandleException&) {
-        // Empty: no server.
+    int key = -1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_nvrMutex);
+        if (nvr == m_nvr) {
+            return;
+        }
+        old = m_nvr;
+        observedOld = m_bObservingNVR;
+        m_nvr = nvr;
+        try {
+            key = static_cast<int>(m_nvr->GetLSH());
+            live = true;
+        } catch (const CHandleException&) {
+            // Empty: no server.
+        }
+        m_bObservingNVR = live;
+    }
+    if (observedOld) {
+        UnregisterWith(old.GetObservable());
+    }
+    if (live) {
+        RegisterWith(nvr.GetObservable());
     }
     {
         std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
         m_data.NVRLSH = key;
     }
     Save();
-    if (hadLive) {
+    if (!old.Empty()) {
         NotifyObservers(StateNVRRemoved);
     }
     if (live) {
-        RegisterWith(m_nvr.GetObservable());
-        m_bObservingNVR = true;
         NotifyObservers(StateNVRAssigned);
     }
 }

@@ -136,6 +136,7 @@ private:
     mutable std::shared_mutex m_dataMutex;
     tagChannelData m_data;
 
+    std::mutex m_nvrAssignMutex;
     mutable std::recursive_mutex m_nvrMutex;
     CHandle<CNVR> m_nvr;
     bool m_bObservingNVR = false;
