@@ -1,6 +1,7 @@
 #include "CSimCommandFaults.h"
 
 #include "CSimActivity.h"
+#include "Zul.h"
 
 namespace kelosim {
 
@@ -29,6 +30,7 @@ void CSimCommandFaults::SetDelay(const std::string& device, uint32_t command, in
 
 uint32_t CSimCommandFaults::Before(const std::string& device, uint32_t command, int32_t channel) {
     int delay = 0;
+    uint64_t due = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto add = [&](const std::string& key) {
@@ -40,13 +42,16 @@ uint32_t CSimCommandFaults::Before(const std::string& device, uint32_t command, 
             add(device);
         }
         if (delay > 0) {
+            // Fixed before the call is counted as waiting: a test that sees
+            // it waiting and steps the clock past the delay ends it.
+            due = ZUL_GetTimeTick64() + static_cast<uint64_t>(delay);
             ++m_waiting;
         }
     }
     if (delay > 0) {
         // Seen by an idle wait: a test that steps past the delay and waits
         // for idle finds the call answered.
-        CSimActivity::Instance().Sleep(static_cast<unsigned int>(delay));
+        CSimActivity::Instance().Sleep(static_cast<unsigned int>(delay), [due] { return ZUL_GetTimeTick64() >= due; });
         std::lock_guard<std::mutex> lock(m_mutex);
         --m_waiting;
     }
