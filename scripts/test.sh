@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test. The benchmarks are built
-# too, so they keep compiling, but not run here.
+# too, so they keep compiling, but not run here. Then the capability reader's
+# fuzz target (a clang build of its own) runs for KELO_FUZZ_SECONDS (60).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -15,3 +16,14 @@ rm -rf "$build/testtmp"
 mkdir -p "$build/testtmp"
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 300
+
+# New inputs the fuzzer finds go to a scratch corpus; the committed one is
+# only read. A failing input is left as build/fuzz/crash-* (or leak-*,
+# timeout-*): add it to fuzz/corpus, where the tests replay it.
+fuzz_build="${KELO_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$fuzz_build" -j "$jobs"
+mkdir -p "$fuzz_build/corpus"
+"$fuzz_build/capability_fuzz" -max_total_time="${KELO_FUZZ_SECONDS:-60}" -max_len=65536 -timeout=10 \
+  -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
+  "$fuzz_build/corpus" "$root/fuzz/corpus"
