@@ -200,9 +200,9 @@ MOVRA_API int Movra4_SetDisplayCallBack(int nPort, MOVRA4_DISPLAY_CB pfnDisplay)
     return MovraApiResult(p && p->SetDisplayCallBack(pfnDisplay));
 }
 
-MOVRA_API int Movra4_RegisterDrawFun(int nPort, MOVRA4_DRAW_CB pfnDraw, int nUser) {
+MOVRA_API int Movra4_RegisterDrawFun(int nPort, MOVRA4_DRAW_CB pfnDraw, void* pUser) {
     auto p = MovraApiPort(nPort);
-    return MovraApiResult(p && p->RegisterDrawFun(pfnDraw, nUser));
+    return MovraApiResult(p && p->RegisterDrawFun(pfnDraw, pUser));
 }
 
 MOVRA_API int Movra4_ConvertToJpegFile(char* pBuf, int nSize, int nWidth, int nHeight, int nType,
