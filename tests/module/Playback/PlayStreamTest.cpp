@@ -21,7 +21,7 @@
 #include "simctl/SimControl.h"
 #include "simctl/SimMediaControl.h"
 
-namespace {
+namespace kelo_play_stream_test {
 
 using Kelo7310::CErrorMgr;
 using Kelo7310::CPlayStream;
@@ -418,4 +418,4 @@ TEST_F(PlayStreamTest, DestroyingADecoderWhileAThreadFeedsIt) {
     }
 }
 
-}  // namespace
+}  // namespace kelo_play_stream_test

@@ -14,7 +14,7 @@
 #include "Playback/CNVRContinuousFile.h"
 #include "Playback/CSimplePlaybackFile.h"
 
-namespace {
+namespace kelo_playback_file_test {
 
 using Kelo7310::CDVRContinuousFile;
 using Kelo7310::CDVREventFile;
@@ -183,4 +183,4 @@ TEST(PlaybackFile, SortedByBeginTime) {
     EXPECT_FALSE(Kelo7310::BegTimeLessFunctor()(&early, &early));
 }
 
-}  // namespace
+}  // namespace kelo_playback_file_test

@@ -10,7 +10,7 @@
 #include "Public/CSingleton.h"
 #include "simctl/SimControl.h"
 
-namespace {
+namespace kelo_sound_controler_test {
 
 using Kelo7310::CErrorMgr;
 using Kelo7310::CPlayStream;
@@ -160,4 +160,4 @@ TEST_F(SoundControlerTest, TheVolumeReachesEachNewHolder) {
     ASSERT_TRUE(second->CloseSound());
 }
 
-}  // namespace
+}  // namespace kelo_sound_controler_test
