@@ -29,15 +29,9 @@ using Kelo7310::CPlayStreamProbe;
 using kelotest::LoggedDetails;
 using kelotest::SMediaTestStream;
 
-const int64_t kStartMs = 1700000000000LL;
-
-uint64_t ClientError(unsigned code) {
-    return CErrorMgr::CreateErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, code);
-}
-
-uint64_t PlayerError(unsigned code) {
-    return CErrorMgr::CreateErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_PLAYER, code);
-}
+using kelotest::PlaybackClientError;
+using kelotest::PlaybackPlayerError;
+const int64_t kStartMs = kelotest::kPlayerTestStartMs;
 
 class PlayStreamTest : public ::testing::Test {
 protected:
@@ -61,10 +55,10 @@ TEST_F(PlayStreamTest, WithoutAPortNothingPlays) {
     CPlayStream decoder;
     EXPECT_EQ(decoder.getPort(), -1);
     EXPECT_FALSE(PlayLive(decoder));
-    EXPECT_EQ(decoder.GetLastErrorCode(), ClientError(CPlayStream::ErrorNoPlayPort));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackClientError(CPlayStream::ErrorNoPlayPort));
     EXPECT_FALSE(decoder.IsPlaying());
     EXPECT_FALSE(decoder.Fast());
-    EXPECT_EQ(decoder.GetLastErrorCode(), ClientError(0));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackClientError(0));
     EXPECT_EQ(decoder.InputStreamData(m_stream.packets[0].data(), 10), CPlayStream::InputNotPlaying);
     EXPECT_EQ(decoder.GetOSDTime(), -1);
 }
@@ -74,12 +68,12 @@ TEST_F(PlayStreamTest, SpeedLevelsStopAtThreeEitherWay) {
     ASSERT_TRUE(PlayFileLike(decoder));
     EXPECT_EQ(decoder.SetSpeedTo(3), 3);
     EXPECT_FALSE(decoder.Fast());
-    EXPECT_EQ(decoder.GetLastErrorCode(), ClientError(0));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackClientError(0));
     EXPECT_EQ(decoder.GetSpeed(), 3);
     EXPECT_EQ(decoder.SetSpeedTo(-3), -6);
     decoder.SetLastErrorCode(0);
     EXPECT_FALSE(decoder.Slow());
-    EXPECT_EQ(decoder.GetLastErrorCode(), ClientError(0));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackClientError(0));
 
     simctl::ClearCallLog();
     EXPECT_EQ(decoder.SetSpeedTo(4), 0);
@@ -103,7 +97,7 @@ TEST_F(PlayStreamTest, SetSpeedToCountsTheStepsMissingWhenOneFails) {
     simctl::FailNextCall("Movra4_Fast", 41);
     EXPECT_EQ(decoder.SetSpeedTo(2), 1);
     EXPECT_EQ(decoder.GetSpeed(), 1);
-    EXPECT_EQ(decoder.GetLastErrorCode(), PlayerError(41));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackPlayerError(41));
 }
 
 TEST_F(PlayStreamTest, FastAndSlowSkipBFramesOnTheirOwn) {
@@ -142,7 +136,7 @@ TEST_F(PlayStreamTest, PauseTwiceCallsTheLibraryOnceAndNormalUndoesEverything) {
     simctl::FailNextCall("Movra4_Pause", 2);
     EXPECT_FALSE(decoder.Pause(false));
     EXPECT_TRUE(decoder.IsPause()) << "a refused call changes nothing";
-    EXPECT_EQ(decoder.GetLastErrorCode(), PlayerError(2));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackPlayerError(2));
 
     ASSERT_TRUE(decoder.Frame());
     EXPECT_TRUE(decoder.IsOneByOne());
@@ -159,7 +153,7 @@ TEST_F(PlayStreamTest, PauseTwiceCallsTheLibraryOnceAndNormalUndoesEverything) {
 TEST_F(PlayStreamTest, DisplayRegionIsRoundedToPixelsAndAnEmptyOneShowsAll) {
     CPlayStream decoder;
     EXPECT_FALSE(decoder.SetDisplayRegion(0.1f, 0.1f, 0.5f, 0.5f));
-    EXPECT_EQ(decoder.GetLastErrorCode(), ClientError(0));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackClientError(0));
     ASSERT_TRUE(PlayLive(decoder));  // a 320 x 180 picture
 
     const struct {
@@ -184,7 +178,7 @@ TEST_F(PlayStreamTest, DisplayRegionIsRoundedToPixelsAndAnEmptyOneShowsAll) {
 
     simctl::FailNextCall("Movra4_GetPictureSize", 13);
     EXPECT_FALSE(decoder.SetDisplayRegion(0.1f, 0.1f, 0.5f, 0.5f));
-    EXPECT_EQ(decoder.GetLastErrorCode(), PlayerError(13));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackPlayerError(13));
 }
 
 TEST_F(PlayStreamTest, PackedOsdTimesUnpackToLocalTime) {
@@ -273,11 +267,11 @@ TEST_F(PlayStreamTest, RefusedOpeningLeavesTheDecoderClosed) {
     CPlayStream decoder;
     simctl::FailNextCall("Movra4_OpenStream", MOVRA4_ERR_HEADER);
     EXPECT_FALSE(PlayLive(decoder));
-    EXPECT_EQ(decoder.GetLastErrorCode(), PlayerError(MOVRA4_ERR_HEADER));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackPlayerError(MOVRA4_ERR_HEADER));
     EXPECT_FALSE(decoder.IsPlaying());
     simctl::FailNextCall("Movra4_Play", 9);
     EXPECT_FALSE(PlayLive(decoder));
-    EXPECT_EQ(decoder.GetLastErrorCode(), PlayerError(9));
+    EXPECT_EQ(decoder.GetLastErrorCode(), PlaybackPlayerError(9));
     EXPECT_FALSE(decoder.IsPlaying());
     EXPECT_TRUE(PlayLive(decoder)) << "the stream was closed again";
 }

@@ -31,11 +31,9 @@ using kelotest::CStateRecorder;
 using kelotest::LoggedDetails;
 using kelotest::SMediaTestStream;
 
-const int64_t kStartMs = 1700000000000LL;
-
-uint64_t ClientError(unsigned code) {
-    return CErrorMgr::CreateErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, code);
-}
+using kelotest::PlaybackClientError;
+using kelotest::PlaybackPlayerError;
+const int64_t kStartMs = kelotest::kPlayerTestStartMs;
 
 // A player of recorded files, with the options (and so the snapshot folder)
 // of a fresh database.
@@ -79,7 +77,7 @@ TEST_F(PlaybackLocalTest, FastSkipsBFramesOnTheWayUpAndStopsAtThree) {
     ASSERT_TRUE(player.Fast());
     EXPECT_EQ(LoggedDetails("Movra4_ThrowBFrameNum"), (std::vector<std::string>{"num=1", "num=2"}));
     EXPECT_FALSE(player.Fast());
-    EXPECT_EQ(player.GetLastErrorCode(), ClientError(0));
+    EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(0));
     EXPECT_EQ(player.GetSpeed(), 3);
     EXPECT_EQ(told.States(), (std::vector<int>{1, 6, 6, 6}));
 
@@ -117,7 +115,7 @@ TEST_F(PlaybackLocalTest, NormalStepsBackAndEndsStepping) {
 TEST_F(PlaybackLocalTest, PauseIsRefusedWithoutChangeAndSetPlayPosStepsWhilePaused) {
     CPlaybackLocal player;
     EXPECT_FALSE(player.Pause(true));
-    EXPECT_EQ(player.GetLastErrorCode(), ClientError(0));
+    EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(0));
     ASSERT_TRUE(player.StartPlay(m_file, 0));
 
     simctl::FailNextCall("Movra4_Pause", 2);
@@ -150,7 +148,7 @@ TEST_F(PlaybackLocalTest, SnapshotIsRefusedWhilePausedOrStepping) {
     ASSERT_TRUE(player.Pause(true));
     simctl::ClearCallLog();
     EXPECT_FALSE(player.Snapshot(m_dir.File("p.jpg")));
-    EXPECT_EQ(player.GetLastErrorCode(), ClientError(CPlaybackLocal::ErrorSnapshot));
+    EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CPlaybackLocal::ErrorSnapshot));
     EXPECT_TRUE(simctl::CallLog().empty()) << "nothing asked of the library";
     ASSERT_TRUE(player.Frame());
     simctl::ClearCallLog();
@@ -263,7 +261,7 @@ TEST_F(PlaybackLocalTest, FileTimesAndAFailedStartThatLeavesNothingOpen) {
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_TRUE(player.StartPlay(m_file, 0));
     EXPECT_FALSE(player.StartPlay("", 0));
-    EXPECT_EQ(player.GetLastErrorCode(), ClientError(0));
+    EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(0));
 }
 
 TEST_F(PlaybackLocalTest, SoundGoesToTheNewestHolder) {

@@ -7,10 +7,24 @@
 
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
+#include "Public/CErrorMgr.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
 
 namespace kelotest {
+
+// The first frame's device time of the streams the player tests make.
+constexpr int64_t kPlayerTestStartMs = 1700000000000LL;
+
+// Last errors of the playback module: the player's own, or the library's.
+inline uint64_t PlaybackClientError(unsigned code) {
+    return Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_CLIENT,
+                                                code);
+}
+inline uint64_t PlaybackPlayerError(unsigned code) {
+    return Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_PLAYER,
+                                                code);
+}
 
 // The camera identity in the strip of a JPEG file's picture; 0 when the
 // file is no picture or shows no strip.
