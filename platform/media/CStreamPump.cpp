@@ -4,20 +4,22 @@ namespace kelomedia {
 
 namespace {
 
-using PumpClock = std::chrono::steady_clock;
-
 int PumpGop(int fps) { return fps > 0 ? fps * 2 : 50; }
+
+// The time of the n-th frame from the start, in ms, without drift.
+uint64_t PumpFrameOffset(uint64_t n, int fps) { return n * 1000u / static_cast<uint64_t>(fps); }
 
 }  // namespace
 
-CStreamPump::CStreamPump(const SCameraDesc& camera, Sink sink) : m_source(camera), m_sink(std::move(sink)) {}
+CStreamPump::CStreamPump(const SCameraDesc& camera, Sink sink, WorkerActivityPtr activity)
+    : m_source(camera), m_sink(std::move(sink)), m_activity(std::move(activity)) {}
 
 CStreamPump::~CStreamPump() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
+        WakeLocked();
     }
-    m_wake.notify_all();
     if (m_thread.joinable()) {
         // The thread holds a reference to the pump, so the last one may be
         // dropped on the pump's own thread, after its loop has ended.
@@ -29,9 +31,9 @@ CStreamPump::~CStreamPump() {
     }
 }
 
-std::shared_ptr<CStreamPump> CStreamPump::StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink,
-                                                    Gate gate) {
-    std::shared_ptr<CStreamPump> pump(new CStreamPump(camera, std::move(sink)));
+std::shared_ptr<CStreamPump> CStreamPump::StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink, Gate gate,
+                                                    WorkerActivityPtr activity) {
+    std::shared_ptr<CStreamPump> pump(new CStreamPump(camera, std::move(sink), std::move(activity)));
     pump->m_clock = std::move(deviceClock);
     pump->m_gate = std::move(gate);
     pump->m_started = true;
@@ -41,8 +43,8 @@ std::shared_ptr<CStreamPump> CStreamPump::StartLive(const SCameraDesc& camera, C
 
 std::shared_ptr<CStreamPump> CStreamPump::StartPlayback(const SCameraDesc& camera, int64_t spanBeginMs,
                                                         int64_t spanEndMs, std::vector<SPiece> pieces, Sink sink,
-                                                        Gate gate) {
-    std::shared_ptr<CStreamPump> pump(new CStreamPump(camera, std::move(sink)));
+                                                        Gate gate, WorkerActivityPtr activity) {
+    std::shared_ptr<CStreamPump> pump(new CStreamPump(camera, std::move(sink), std::move(activity)));
     pump->m_gate = std::move(gate);
     pump->m_spanBeginMs = spanBeginMs;
     pump->m_spanEndMs = spanEndMs;
@@ -54,44 +56,58 @@ std::shared_ptr<CStreamPump> CStreamPump::StartPlayback(const SCameraDesc& camer
 void CStreamPump::Launch(bool live) {
     std::shared_ptr<CStreamPump> self = shared_from_this();
     m_thread = std::thread([self, live]() {
+        if (self->m_activity) {
+            self->m_activity->Enter();
+        }
         if (live) {
             self->RunLive();
         } else {
             self->RunPlayback();
         }
+        if (self->m_activity) {
+            self->m_activity->Park(IWorkerActivity::kNoDeadline);
+        }
     });
+}
+
+void CStreamPump::WakeLocked() {
+    if (m_activity) {
+        m_activity->Busy();
+    }
+    m_wake.notify_all();
 }
 
 void CStreamPump::Stop() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
+        WakeLocked();
     }
-    m_wake.notify_all();
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
         m_thread.join();
     }
 }
 
 void CStreamPump::SetStalled(bool stalled) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_stalled = stalled;
-    m_wake.notify_all();
+    WakeLocked();
 }
 
 void CStreamPump::Start() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_started = true;
+        WakeLocked();
     }
-    m_wake.notify_all();
 }
 
 void CStreamPump::SetPaused(bool paused) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_paused = paused;
+        WakeLocked();
     }
-    m_wake.notify_all();
 }
 
 void CStreamPump::SetByteRateLimit(uint32_t bytesPerSecond) { m_byteLimit = bytesPerSecond; }
@@ -108,16 +124,17 @@ int CStreamPump::Position() const {
     return percent < 0 ? 0 : (percent > 99 ? 99 : static_cast<int>(percent));
 }
 
-bool CStreamPump::WaitUntil(PumpClock::time_point when) {
+bool CStreamPump::WaitUntil(uint64_t when) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return !m_wake.wait_until(lock, when, [this]() { return m_stopping; });
+    return !ParkedWaitUntil(m_activity.get(), m_wake, lock, when, [this]() { return m_stopping; });
 }
 
 bool CStreamPump::WaitForFlow() {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this]() { return m_stopping || (m_started && !m_paused); });
+            ParkedWaitUntil(m_activity.get(), m_wake, lock, IWorkerActivity::kNoDeadline,
+                            [this]() { return m_stopping || (m_started && !m_paused); });
             if (m_stopping) {
                 return false;
             }
@@ -126,7 +143,7 @@ bool CStreamPump::WaitForFlow() {
             return true;
         }
         // Held back (the device went away): look again a little later.
-        if (!WaitUntil(PumpClock::now() + std::chrono::milliseconds(50))) {
+        if (!WaitUntil(ZUL_GetTimeTick64() + 50)) {
             return false;
         }
     }
@@ -147,20 +164,19 @@ void CStreamPump::Deliver(int type, const uint8_t* data, size_t length) {
 void CStreamPump::RunLive() {
     Deliver(1, m_source.Header(), kStreamHeaderSize);
     const int fps = m_source.Camera().fps > 0 ? m_source.Camera().fps : 25;
-    const auto period = std::chrono::microseconds(1000000 / fps);
     const int gop = PumpGop(fps);
-    auto start = PumpClock::now();
+    uint64_t start = ZUL_GetTimeTick64();
     int sinceKey = gop;
     for (uint64_t n = 0;; ++n) {
-        auto due = start + period * static_cast<int64_t>(n);
+        const uint64_t due = start + PumpFrameOffset(n, fps);
         if (!WaitUntil(due)) {
             return;
         }
-        const auto now = PumpClock::now();
-        if (now - due > std::chrono::seconds(1)) {
-            // Far behind (a slow sink, a busy host): drop the missed frames
-            // instead of sending a burst.
-            start = now - period * static_cast<int64_t>(n);
+        const uint64_t now = ZUL_GetTimeTick64();
+        if (now > due + 1000) {
+            // Far behind (a slow sink, a busy host, a big step of the
+            // clock): drop the missed frames instead of sending a burst.
+            start = now - PumpFrameOffset(n, fps);
         }
         if (m_stalled || (m_gate && !m_gate())) {
             sinceKey = gop;  // after a stall the picture restarts with a key frame
@@ -168,9 +184,8 @@ void CStreamPump::RunLive() {
         }
         const bool key = m_keyRequested.exchange(false) || sinceKey >= gop;
         const int64_t deviceMs = m_clock ? m_clock() : 0;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(period * static_cast<int64_t>(n));
         m_packet.clear();
-        if (m_source.AppendVideoPacket(static_cast<uint32_t>(elapsed.count()), deviceMs, n, key, &m_packet)) {
+        if (m_source.AppendVideoPacket(static_cast<uint32_t>(PumpFrameOffset(n, fps)), deviceMs, n, key, &m_packet)) {
             Deliver(2, m_packet.data(), m_packet.size());
             sinceKey = key ? 1 : sinceKey + 1;
         }
@@ -184,7 +199,7 @@ void CStreamPump::RunPlayback() {
     Deliver(1, m_source.Header(), kStreamHeaderSize);
     const int fps = m_source.Camera().fps > 0 ? m_source.Camera().fps : 25;
     const int gop = PumpGop(fps);
-    auto limitStart = PumpClock::now();
+    uint64_t limitStart = ZUL_GetTimeTick64();
     uint64_t limitBytes = 0;
     uint32_t limitSeen = 0;
     for (const SPiece& piece : m_pieces) {
@@ -206,12 +221,12 @@ void CStreamPump::RunPlayback() {
             const uint32_t limit = m_byteLimit;
             if (limit != limitSeen) {
                 limitSeen = limit;
-                limitStart = PumpClock::now();
+                limitStart = ZUL_GetTimeTick64();
                 limitBytes = 0;
             }
             if (limit > 0) {
                 limitBytes += m_packet.size();
-                const auto due = limitStart + std::chrono::microseconds(limitBytes * 1000000u / limit);
+                const uint64_t due = limitStart + limitBytes * 1000u / limit;
                 if (!WaitUntil(due)) {
                     return;
                 }
@@ -221,7 +236,7 @@ void CStreamPump::RunPlayback() {
     m_positionMs = m_spanEndMs - m_spanBeginMs;
     m_finished = true;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_wake.wait(lock, [this]() { return m_stopping; });
+    ParkedWaitUntil(m_activity.get(), m_wake, lock, IWorkerActivity::kNoDeadline, [this]() { return m_stopping; });
 }
 
 }  // namespace kelomedia

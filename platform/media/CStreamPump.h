@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "CFrameSource.h"
+#include "IWorkerActivity.h"
 
 namespace kelomedia {
 
 // Drives one camera's stream to a sink on a thread of its own: first the
 // 40-byte stream header (type 1), then packets (type 2).
 //
-// Live: one frame per frame period of the wall clock, the picture showing
+// Live: one frame per frame period of the clock, the picture showing
 // the device clock; a key frame every two seconds and whenever asked for; a
 // stall holds the data back (the connection stays up) until it is lifted.
 //
@@ -29,6 +30,9 @@ namespace kelomedia {
 //
 // Once Stop has returned the sink is not called again; Stop called from the
 // sink itself only marks the pump stopped.
+//
+// Time is the portable runtime's clock; `activity`, when given, hears when
+// the pump's thread waits and for how long.
 class CStreamPump : public std::enable_shared_from_this<CStreamPump> {
 public:
     using Sink = std::function<void(int type, const uint8_t* data, size_t length)>;
@@ -44,10 +48,11 @@ public:
     };
 
     static std::shared_ptr<CStreamPump> StartLive(const SCameraDesc& camera, Clock deviceClock, Sink sink,
-                                                  Gate gate = Gate());
+                                                  Gate gate = Gate(), WorkerActivityPtr activity = nullptr);
     // `pieces` lie inside [spanBeginMs, spanEndMs) and are in time order.
     static std::shared_ptr<CStreamPump> StartPlayback(const SCameraDesc& camera, int64_t spanBeginMs, int64_t spanEndMs,
-                                                      std::vector<SPiece> pieces, Sink sink, Gate gate = Gate());
+                                                      std::vector<SPiece> pieces, Sink sink, Gate gate = Gate(),
+                                                      WorkerActivityPtr activity = nullptr);
     ~CStreamPump();
 
     void Stop();
@@ -68,12 +73,15 @@ public:
     uint32_t CameraIdentity() const { return m_source.CameraIdentity(); }
 
 private:
-    CStreamPump(const SCameraDesc& camera, Sink sink);
+    CStreamPump(const SCameraDesc& camera, Sink sink, WorkerActivityPtr activity);
     void Launch(bool live);
     void RunLive();
     void RunPlayback();
-    // False when the pump was stopped while waiting.
-    bool WaitUntil(std::chrono::steady_clock::time_point when);
+    // False when the pump was stopped while waiting; `when` is a tick of
+    // the clock.
+    bool WaitUntil(uint64_t when);
+    // Marks the thread busy and wakes it, under m_mutex.
+    void WakeLocked();
     bool WaitForFlow();
     void Deliver(int type, const uint8_t* data, size_t length);
 
@@ -81,6 +89,7 @@ private:
     Sink m_sink;
     Clock m_clock;
     Gate m_gate;
+    WorkerActivityPtr m_activity;
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -1,10 +1,11 @@
 #include "CMovraCall.h"
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
+#include "CSimActivity.h"
 #include "CSimWorld.h"
-#include "Zul.h"
 
 namespace movra {
 
@@ -13,10 +14,7 @@ CMovraCall::CMovraCall(const char* function, int port, std::string detail)
 
 unsigned CMovraCall::Begin() {
     kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
-    const int latency = world.Faults().LatencyFor(m_function);
-    if (latency > 0) {
-        ZUL_Sleep(static_cast<unsigned>(latency));
-    }
+    kelosim::CSimActivity::Instance().Sleep(static_cast<unsigned>(std::max(0, world.Faults().LatencyFor(m_function))));
     const unsigned error = world.Faults().TakeFailure(m_function);
     if (error != 0) {
         Finish(false, error);

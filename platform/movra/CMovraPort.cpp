@@ -3,26 +3,16 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "CJpegCodec.h"
+#include "CSimActivity.h"
 
 namespace movra {
 
 namespace {
 
-using PortClock = std::chrono::steady_clock;
-
-constexpr int kPortMaxSpeed = 4;
-constexpr size_t kPortMinBuffer = 64u * 1024u;
-constexpr size_t kPortMaxBuffer = 256u * 1024u * 1024u;
-constexpr size_t kPortMaxFecViews = 32;
-
 float PortClamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
-// Width of a PTZ view as a fraction of the picture: zoom 0 sees most of it.
-float PortPtzFraction(float zoom) { return 0.6f - 0.5f * PortClamp01(zoom); }
 
 void PortDetachAll(const std::vector<std::shared_ptr<CMovraSurface>>& surfaces) {
     for (const auto& s : surfaces) {
@@ -34,7 +24,13 @@ void PortDetachAll(const std::vector<std::shared_ptr<CMovraSurface>>& surfaces) 
 
 }  // namespace
 
-CMovraPort::CMovraPort(int id) : m_id(id) {}
+CMovraPort::CMovraPort(int id) : m_id(id), m_activity(kelosim::CSimActivity::Instance().NewWorker(false)) {}
+
+void CMovraPort::WakeLocked() {
+    ++m_wakes;
+    m_activity->Busy();
+    m_wake.notify_all();
+}
 
 CMovraPort::~CMovraPort() {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -48,12 +44,12 @@ bool CMovraPort::Fail(unsigned error) {
 
 bool CMovraPort::IsOpen() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_source != SourceNone;
+    return m_source.Kind() != CMovraSource::None;
 }
 
 void CMovraPort::StopThread(std::unique_lock<std::mutex>& lock) {
     ++m_generation;
-    m_wake.notify_all();
+    WakeLocked();
     if (!m_thread.joinable()) {
         return;
     }
@@ -73,21 +69,12 @@ void CMovraPort::Release() {
     std::vector<std::shared_ptr<CMovraSurface>> gone;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto& entry : m_fec) {
-            gone.push_back(entry.second.surface);
-        }
-        m_fec.clear();
-        m_source = SourceNone;
-        m_file.reset();
-        m_parser.Reset();
-        m_heldBytes = 0;
+        gone = m_fec.Clear();
+        m_source.Close();
         m_fileEnd = nullptr;
         m_fileEndUser = nullptr;
         m_draw = nullptr;
         m_region = QRect();
-        m_fecEnabled = false;
-        m_outlineMode = 0;
-        m_currentPtz = 0;
         m_lastFrame.reset();
     }
     PortDetachAll(gone);
@@ -107,77 +94,52 @@ bool CMovraPort::SetStreamOpenMode(unsigned mode) {
     if (m_playing) {
         return Fail(MOVRA4_ERR_ORDER);
     }
-    m_openMode = mode;
+    m_source.SetOpenMode(mode);
     return true;
 }
 
 bool CMovraPort::OpenStream(const unsigned char* header, unsigned length, unsigned bufferSize) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceNone) {
-        return Fail(MOVRA4_ERR_ORDER);
+    if (!FailOn(m_source.OpenStream(header, length, bufferSize))) {
+        return false;
     }
-    kelomedia::SStreamInfo info;
-    if (!kelomedia::ParseStreamHeader(header, length, &info)) {
-        return Fail(MOVRA4_ERR_HEADER);
-    }
-    std::memcpy(m_header, header, kelomedia::kStreamHeaderSize);
-    m_info = info;
-    m_bufferCapacity = std::min(std::max<size_t>(bufferSize, kPortMinBuffer), kPortMaxBuffer);
-    m_parser.Reset();
-    m_heldBytes = 0;
-    m_waitKey = true;
-    m_haveStreamStamp = false;
-    m_streamMedia = 0;
     m_width = 0;
     m_height = 0;
     m_osd = kelomedia::kOsdUnknown;
-    m_source = SourceStream;
     return true;
 }
 
-bool CMovraPort::CloseStream() { return CloseSource(SourceStream); }
+bool CMovraPort::CloseStream() { return CloseSource(CMovraSource::Stream); }
 
 bool CMovraPort::InputData(const unsigned char* data, unsigned length) {
     if (!data && length > 0) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceStream) {
-        return Fail(m_source == SourceFile ? MOVRA4_ERR_MODE : MOVRA4_ERR_ORDER);
+    if (!FailOn(m_source.Input(data, length))) {
+        return false;
     }
-    const size_t held = m_parser.Pending() + m_heldBytes;
-    // An empty buffer takes any block, so a block larger than the buffer
-    // still gets through.
-    if (held > 0 && held + length > m_bufferCapacity) {
-        return Fail(MOVRA4_ERR_BUFFER_FULL);
-    }
-    m_parser.Append(data, length);
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
 bool CMovraPort::ResetSourceBuffer() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source == SourceNone) {
+    if (m_source.Kind() == CMovraSource::None) {
         return Fail(MOVRA4_ERR_ORDER);
     }
-    if (m_source == SourceStream) {
-        m_parser.Reset();
+    if (m_source.Kind() == CMovraSource::Stream) {
+        m_source.ResetBuffer();
         m_haveJob = false;
-        m_job = SFrameJob();
-        m_heldBytes = 0;
-        m_waitKey = true;
-        m_anchorValid = false;
+        m_job = CMovraSource::SFrame();
+        m_pacer.Rebase();
     }
     return true;
 }
 
 unsigned CMovraPort::SourceBufferRemain() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceStream) {
-        return 0;
-    }
-    return static_cast<unsigned>(m_parser.Pending() + m_heldBytes);
+    return m_source.BufferRemain();
 }
 
 // ---- file input ----
@@ -187,42 +149,29 @@ bool CMovraPort::OpenFile(const std::string& path) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceNone) {
-        return Fail(MOVRA4_ERR_ORDER);
+    if (!FailOn(m_source.OpenFile(path))) {
+        return false;
     }
-    auto file = std::make_shared<CMovraFile>();
-    const unsigned error = file->Open(path);
-    if (error != 0) {
-        return Fail(error);
-    }
-    m_file = file;
-    m_info = file->Info();
-    kelomedia::BuildStreamHeader(m_info, m_header);
-    m_fileNext = 0;
     m_width = 0;
     m_height = 0;
     m_osd = kelomedia::kOsdUnknown;
-    m_source = SourceFile;
     return true;
 }
 
-bool CMovraPort::CloseFile() { return CloseSource(SourceFile); }
+bool CMovraPort::CloseFile() { return CloseSource(CMovraSource::File); }
 
 // Playback stops before the source goes, so the decode thread never reads a
 // source that is being released.
-bool CMovraPort::CloseSource(ESource kind) {
+bool CMovraPort::CloseSource(CMovraSource::EKind kind) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_source != kind) {
+        if (m_source.Kind() != kind) {
             return Fail(MOVRA4_ERR_ORDER);
         }
     }
     Stop();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_source = SourceNone;
-    m_parser.Reset();
-    m_heldBytes = 0;
-    m_file.reset();
+    m_source.Close();
     return true;
 }
 
@@ -238,10 +187,10 @@ bool CMovraPort::GetFileTimeEx(unsigned* begin, unsigned* end) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceFile) {
-        return Fail(m_source == SourceStream ? MOVRA4_ERR_MODE : MOVRA4_ERR_ORDER);
+    if (!FailOn(m_source.NotA(CMovraSource::File))) {
+        return false;
     }
-    const auto& frames = m_file->Frames();
+    const auto& frames = m_source.FileOpened()->Frames();
     *begin = frames.empty() ? MOVRA4_OSD_UNKNOWN : frames.front().osd;
     *end = frames.empty() ? MOVRA4_OSD_UNKNOWN : frames.back().osd;
     return true;
@@ -249,11 +198,10 @@ bool CMovraPort::GetFileTimeEx(unsigned* begin, unsigned* end) {
 
 unsigned CMovraPort::FileTimeSeconds() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceFile) {
-        Fail(m_source == SourceStream ? MOVRA4_ERR_MODE : MOVRA4_ERR_ORDER);
+    if (!FailOn(m_source.NotA(CMovraSource::File))) {
         return 0;
     }
-    return static_cast<unsigned>((m_file->DurationMs() + 500) / 1000);
+    return static_cast<unsigned>((m_source.FileOpened()->DurationMs() + 500) / 1000);
 }
 
 bool CMovraPort::SetPlayPos(float position) {
@@ -261,28 +209,27 @@ bool CMovraPort::SetPlayPos(float position) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceFile) {
-        return Fail(m_source == SourceStream ? MOVRA4_ERR_MODE : MOVRA4_ERR_ORDER);
+    if (!FailOn(m_source.NotA(CMovraSource::File))) {
+        return false;
     }
-    m_fileNext = m_file->IndexForPosition(position);
+    m_source.Seek(position);
     m_haveJob = false;
-    m_job = SFrameJob();
-    m_anchorValid = false;
-    m_wake.notify_all();
+    m_job = CMovraSource::SFrame();
+    m_pacer.Rebase();
+    WakeLocked();
     return true;
 }
 
 float CMovraPort::PlayPos() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source != SourceFile) {
-        Fail(m_source == SourceStream ? MOVRA4_ERR_MODE : MOVRA4_ERR_ORDER);
+    if (!FailOn(m_source.NotA(CMovraSource::File))) {
         return 0.0f;
     }
-    const int64_t duration = m_file->DurationMs();
+    const int64_t duration = m_source.FileOpened()->DurationMs();
     if (m_shownMedia < 0 || duration <= 0) {
         return 0.0f;
     }
-    const int64_t period = m_info.fps > 0 ? 1000 / m_info.fps : 40;
+    const int64_t period = m_source.Info().fps > 0 ? 1000 / m_source.Info().fps : 40;
     return PortClamp01(static_cast<float>(m_shownMedia + period) / static_cast<float>(duration));
 }
 
@@ -294,25 +241,33 @@ bool CMovraPort::Play(MOVRA_HWND window) {
     void* drawUser = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_source == SourceNone) {
+        if (m_source.Kind() == CMovraSource::None) {
             return Fail(MOVRA4_ERR_ORDER);
         }
         if (!m_playing) {
             m_playing = true;
-            m_waitKey = true;
+            m_source.Restart();
             m_playedMs = 0;
             m_shownMedia = -1;
-            m_anchorValid = false;
-            m_haveStreamStamp = false;
+            m_pacer.Rebase();
             std::shared_ptr<CMovraPort> self = shared_from_this();
             const uint64_t generation = ++m_generation;
-            m_thread = std::thread([self, generation]() { self->Run(generation); });
+            m_activity->Busy();
+            m_thread = std::thread([self, generation]() {
+                self->m_activity->Enter();
+                self->Run(generation);
+                // Nothing more from this thread, unless a newer one plays.
+                std::lock_guard<std::mutex> lock(self->m_mutex);
+                if (self->m_generation == generation || !self->m_playing) {
+                    self->m_activity->Park(kelomedia::IWorkerActivity::kNoDeadline);
+                }
+            });
             m_threadId = m_thread.get_id();
         } else {
             m_paused = false;
             m_stepping = false;
             m_stepTokens = 0;
-            m_anchorValid = false;
+            m_pacer.Rebase();
         }
         if (window != m_window) {
             oldSurface = m_surface;
@@ -327,7 +282,7 @@ bool CMovraPort::Play(MOVRA_HWND window) {
                 UpdateFecSurfacesLocked();
             }
         }
-        m_wake.notify_all();
+        WakeLocked();
     }
     if (oldSurface) {
         oldSurface->Detach();
@@ -349,13 +304,12 @@ bool CMovraPort::Stop() {
         m_playing = false;
         StopThread(lock);
         m_haveJob = false;
-        m_job = SFrameJob();
-        m_heldBytes = 0;
+        m_job = CMovraSource::SFrame();
+        m_source.ReleaseHeld();
         m_paused = false;
         m_stepping = false;
         m_stepTokens = 0;
-        m_speed = 0;
-        m_anchorValid = false;
+        m_pacer.Reset();
         m_osd = kelomedia::kOsdUnknown;
         surface = m_surface;
         m_surface.reset();
@@ -377,8 +331,8 @@ bool CMovraPort::Pause(bool pause) {
         m_stepping = false;
         m_stepTokens = 0;
     }
-    m_anchorValid = false;
-    m_wake.notify_all();
+    m_pacer.Rebase();
+    WakeLocked();
     return true;
 }
 
@@ -387,12 +341,10 @@ bool CMovraPort::Fast() {
     if (!RequirePlayingLocked()) {
         return false;
     }
-    if (m_speed >= kPortMaxSpeed) {
+    if (!m_pacer.Faster()) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
-    ++m_speed;
-    m_anchorValid = false;
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -401,12 +353,10 @@ bool CMovraPort::Slow() {
     if (!RequirePlayingLocked()) {
         return false;
     }
-    if (m_speed <= -kPortMaxSpeed) {
+    if (!m_pacer.Slower()) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
-    --m_speed;
-    m_anchorValid = false;
-    m_wake.notify_all();
+    WakeLocked();
     return true;
 }
 
@@ -418,8 +368,8 @@ bool CMovraPort::OneByOne() {
     m_stepping = true;
     m_paused = false;
     m_stepTokens = std::min(m_stepTokens + 1, 100);
-    m_anchorValid = false;
-    m_wake.notify_all();
+    m_pacer.Rebase();
+    WakeLocked();
     return true;
 }
 
@@ -468,11 +418,11 @@ bool CMovraPort::PictureSize(int* width, int* height) {
         *height = m_height;
         return true;
     }
-    if (m_source == SourceNone) {
+    if (m_source.Kind() == CMovraSource::None) {
         return Fail(MOVRA4_ERR_ORDER);
     }
-    *width = m_info.width;
-    *height = m_info.height;
+    *width = m_source.Info().width;
+    *height = m_source.Info().height;
     return true;
 }
 
@@ -488,7 +438,7 @@ bool CMovraPort::SetDisplayRegion(unsigned region, const MOVRA4_RECT* rect, MOVR
         pixels = QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source == SourceNone) {
+    if (m_source.Kind() == CMovraSource::None) {
         return Fail(MOVRA4_ERR_ORDER);
     }
     m_region = pixels;
@@ -531,99 +481,10 @@ bool CMovraPort::RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user) {
 
 // ---- the decoding thread ----
 
-std::chrono::steady_clock::time_point CMovraPort::DueLocked(const SFrameJob& job) {
-    const auto now = PortClock::now();
-    if (!m_anchorValid) {
-        m_anchorValid = true;
-        m_anchorWall = now;
-        m_anchorMedia = job.mediaMs;
-        return now;
-    }
-    const int64_t media = job.mediaMs - m_anchorMedia;
-    const double factor = std::ldexp(1.0, m_speed);
-    const auto due =
-        m_anchorWall + std::chrono::microseconds(static_cast<int64_t>(static_cast<double>(media) * 1000.0 / factor));
-    bool rebase = media < 0;
-    if (m_source == SourceStream && m_openMode == MOVRA4_STREAM_REALTIME) {
-        // Live: keep the delay short. Catch up on a backlog, follow jumps.
-        rebase = rebase || due > now + std::chrono::seconds(1) || due < now - std::chrono::milliseconds(300) ||
-                 m_parser.Pending() > m_bufferCapacity / 2;
-    } else {
-        rebase = rebase || due > now + std::chrono::seconds(10) || due < now - std::chrono::seconds(1);
-    }
-    if (rebase) {
-        m_anchorWall = now;
-        m_anchorMedia = job.mediaMs;
-        return now;
-    }
-    return due;
-}
-
-bool CMovraPort::TakeNextLocked(SFrameJob* job) {
-    if (m_source == SourceStream) {
-        kelomedia::CStreamParser::SUnit unit;
-        while (m_parser.Next(&unit)) {
-            if (unit.kind == kelomedia::CStreamParser::UnitHeader) {
-                if (std::memcmp(unit.data, m_header, kelomedia::kStreamHeaderSize) != 0) {
-                    // Another stream now: start again at its first key frame.
-                    std::memcpy(m_header, unit.data, kelomedia::kStreamHeaderSize);
-                    m_info = unit.header;
-                    m_waitKey = true;
-                }
-                continue;
-            }
-            const uint8_t type = unit.packet.type;
-            if (type != kelomedia::FrameKey && type != kelomedia::FrameP) {
-                continue;  // sound and private data are not pictures
-            }
-            if (m_waitKey && type != kelomedia::FrameKey) {
-                continue;
-            }
-            m_waitKey = false;
-            job->type = type;
-            job->stamp = unit.packet.timestamp;
-            job->osd = unit.packet.osd;
-            job->payload.assign(unit.payload, unit.payload + unit.packet.length);
-            job->bytes = unit.size;
-            job->fromFile = false;
-            job->lastOfFile = false;
-            const int64_t period = m_info.fps > 0 ? 1000 / m_info.fps : 40;
-            if (m_haveStreamStamp) {
-                const int64_t delta =
-                    static_cast<int64_t>(unit.packet.timestamp) - static_cast<int64_t>(m_lastStreamStamp);
-                m_streamMedia += delta >= 0 && delta < 5000 ? delta : period;
-            }
-            m_haveStreamStamp = true;
-            m_lastStreamStamp = unit.packet.timestamp;
-            job->mediaMs = m_streamMedia;
-            m_heldBytes = unit.size;
-            return true;
-        }
-        return false;
-    }
-    if (m_source == SourceFile && m_file) {
-        const auto& frames = m_file->Frames();
-        if (m_fileNext >= frames.size()) {
-            return false;
-        }
-        job->entry = frames[m_fileNext];
-        job->fromFile = true;
-        job->type = job->entry.type;
-        job->stamp = job->entry.stamp;
-        job->osd = job->entry.osd;
-        job->mediaMs = job->entry.mediaMs;
-        job->bytes = 0;
-        job->lastOfFile = m_fileNext + 1 == frames.size();
-        ++m_fileNext;
-        return true;
-    }
-    return false;
-}
-
 void CMovraPort::Run(uint64_t generation) {
     kelomedia::CJpegCodec codec;
     std::vector<std::shared_ptr<std::vector<uint8_t>>> pool;
-    SFrameJob job;
+    CMovraSource::SFrame job;
     for (;;) {
         std::shared_ptr<CMovraFile> file;
         {
@@ -632,35 +493,31 @@ void CMovraPort::Run(uint64_t generation) {
                 if (m_generation != generation) {
                     return;
                 }
-                if (!m_haveJob) {
-                    if (!TakeNextLocked(&m_job)) {
-                        m_wake.wait(lock);
-                        continue;
-                    }
+                uint64_t deadline = kelomedia::IWorkerActivity::kNoDeadline;
+                if (!m_haveJob && m_source.TakeNext(&m_job)) {
                     m_haveJob = true;
                 }
-                if (m_stepping) {
+                if (!m_haveJob) {
+                    // Nothing to show until more data comes.
+                } else if (m_stepping) {
                     if (m_stepTokens > 0) {
                         --m_stepTokens;
                         break;
                     }
-                    m_wake.wait(lock);
-                    continue;
+                } else if (!m_paused) {
+                    const uint64_t now = ZUL_GetTimeTick64();
+                    deadline = m_pacer.Due(m_job.mediaMs, now, m_source.Live(), m_source.Backlogged());
+                    if (now >= deadline) {
+                        break;
+                    }
                 }
-                if (m_paused) {
-                    m_wake.wait(lock);
-                    continue;
-                }
-                const auto due = DueLocked(m_job);
-                if (PortClock::now() >= due) {
-                    break;
-                }
-                m_wake.wait_until(lock, due);
+                const uint64_t seen = m_wakes;
+                kelomedia::ParkedWaitUntil(m_activity.get(), m_wake, lock, deadline, [&] { return m_wakes != seen; });
             }
             job = std::move(m_job);
-            m_job = SFrameJob();
+            m_job = CMovraSource::SFrame();
             m_haveJob = false;
-            file = m_file;
+            file = m_source.FileOpened();
         }
 
         // A buffer no one else holds any more; the frame on screen keeps its own.
@@ -690,7 +547,7 @@ void CMovraPort::Run(uint64_t generation) {
             if (m_generation != generation) {
                 return;
             }
-            m_heldBytes = 0;
+            m_source.ReleaseHeld();
             if (decoded) {
                 m_osd = job.osd;
                 m_width = width;
@@ -703,11 +560,7 @@ void CMovraPort::Run(uint64_t generation) {
                 if (m_surface && m_surface->Attached()) {
                     surfaces.push_back(m_surface);
                 }
-                for (const auto& entry : m_fec) {
-                    if (entry.second.surface && entry.second.surface->Attached()) {
-                        surfaces.push_back(entry.second.surface);
-                    }
-                }
+                m_fec.AppendAttached(&surfaces);
             } else {
                 m_lastError = MOVRA4_ERR_DECODE;
             }
@@ -749,60 +602,12 @@ void CMovraPort::Run(uint64_t generation) {
 
 // ---- fisheye views ----
 
-SMovraView CMovraPort::FecViewOf(const SFecView& view) {
-    SMovraView v;
-    switch (view.correct) {
-        case MOVRA4_FEC_PTZ: {
-            const float f = PortPtzFraction(view.zoom);
-            const float left = std::min(std::max(view.x - f / 2.0f, 0.0f), 1.0f - f);
-            const float top = std::min(std::max(view.y - f / 2.0f, 0.0f), 1.0f - f);
-            v.whole = false;
-            v.source = QRectF(left, top, f, f);
-            break;
-        }
-        case MOVRA4_FEC_PANORAMA_OFFSET: {
-            const float turn = static_cast<float>(view.offset / (2.0 * 3.14159265358979323846));
-            v.whole = false;
-            v.source = QRectF(turn - std::floor(turn), 0.2, 1.0, 0.6);
-            v.wrapX = true;
-            break;
-        }
-        case MOVRA4_FEC_PANORAMA:
-            v.whole = false;
-            v.source = QRectF(0.0, 0.2, 1.0, 0.6);
-            break;
-        default:
-            break;
-    }
-    return v;
-}
-
-void CMovraPort::UpdateFecSurfacesLocked() {
-    std::vector<QRectF> outlines;
-    int current = -1;
-    for (const auto& entry : m_fec) {
-        const SMovraView view = FecViewOf(entry.second);
-        if (entry.second.surface) {
-            entry.second.surface->SetView(view);
-        }
-        if (m_outlineMode != 0 && entry.second.correct == MOVRA4_FEC_PTZ) {
-            if (entry.first == m_currentPtz) {
-                current = static_cast<int>(outlines.size());
-            }
-            outlines.push_back(view.source);
-        }
-    }
-    if (m_surface) {
-        m_surface->SetOutlines(outlines, current);
-    }
-}
-
 bool CMovraPort::FecEnable(bool enable) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source == SourceNone) {
+    if (m_source.Kind() == CMovraSource::None) {
         return Fail(MOVRA4_ERR_ORDER);
     }
-    m_fecEnabled = enable;
+    m_fec.SetEnabled(enable);
     return true;
 }
 
@@ -811,21 +616,12 @@ bool CMovraPort::FecGetPort(unsigned* subPort, int place, int correct) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source == SourceNone) {
+    if (m_source.Kind() == CMovraSource::None) {
         return Fail(MOVRA4_ERR_ORDER);
     }
-    if (m_fec.size() >= kPortMaxFecViews) {
-        return Fail(MOVRA4_ERR_NO_PORT);
+    if (!FailOn(m_fec.Add(place, correct, subPort))) {
+        return false;
     }
-    const unsigned id = m_nextSubPort++;
-    if (m_nextSubPort >= 0xFFFF) {
-        m_nextSubPort = 1;
-    }
-    SFecView view;
-    view.place = place;
-    view.correct = correct;
-    m_fec[id] = view;
-    *subPort = id;
     UpdateFecSurfacesLocked();
     return true;
 }
@@ -834,14 +630,8 @@ bool CMovraPort::FecDelPort(unsigned subPort) {
     std::shared_ptr<CMovraSurface> gone;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_fec.find(subPort);
-        if (it == m_fec.end()) {
-            return Fail(MOVRA4_ERR_NOT_FOUND);
-        }
-        gone = it->second.surface;
-        m_fec.erase(it);
-        if (m_currentPtz == subPort) {
-            m_currentPtz = 0;
+        if (!FailOn(m_fec.Remove(subPort, &gone))) {
+            return false;
         }
         UpdateFecSurfacesLocked();
     }
@@ -856,20 +646,8 @@ bool CMovraPort::FecSetParam(unsigned subPort, const tagFECParam* param) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_fec.find(subPort);
-    if (it == m_fec.end()) {
-        return Fail(MOVRA4_ERR_NOT_FOUND);
-    }
-    SFecView& view = it->second;
-    if (param->nUpDateType & MOVRA4_FEC_UPDATE_ZOOM) {
-        view.zoom = PortClamp01(param->fZoom);
-    }
-    if (param->nUpDateType & MOVRA4_FEC_UPDATE_WIDESCAN) {
-        view.offset = param->fWideScanOffset;
-    }
-    if (param->nUpDateType & MOVRA4_FEC_UPDATE_PTZ) {
-        view.x = PortClamp01(param->fPTZPositionX);
-        view.y = PortClamp01(param->fPTZPositionY);
+    if (!FailOn(m_fec.SetParam(subPort, *param))) {
+        return false;
     }
     UpdateFecSurfacesLocked();
     return true;
@@ -880,37 +658,18 @@ bool CMovraPort::FecGetParam(unsigned subPort, tagFECParam* param) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_fec.find(subPort);
-    if (it == m_fec.end()) {
-        return Fail(MOVRA4_ERR_NOT_FOUND);
-    }
-    std::memset(param, 0, sizeof(*param));
-    param->nPlaceAndCorrect =
-        (static_cast<uint32_t>(it->second.place) << 16) | (static_cast<uint32_t>(it->second.correct) & 0xFFFFu);
-    param->fPTZPositionX = it->second.x;
-    param->fPTZPositionY = it->second.y;
-    param->fZoom = it->second.zoom;
-    param->fWideScanOffset = it->second.offset;
-    return true;
+    return FailOn(m_fec.GetParam(subPort, param));
 }
 
 bool CMovraPort::FecSetWnd(unsigned subPort, MOVRA_HWND window) {
     std::shared_ptr<CMovraSurface> gone, made;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_fec.find(subPort);
-        if (it == m_fec.end()) {
-            return Fail(MOVRA4_ERR_NOT_FOUND);
+        if (!FailOn(m_fec.SetWindow(subPort, window, m_id, &gone, &made))) {
+            return false;
         }
-        if (it->second.window == window) {
+        if (!gone && !made) {
             return true;
-        }
-        gone = it->second.surface;
-        it->second.surface.reset();
-        it->second.window = window;
-        if (window != 0) {
-            made = std::make_shared<CMovraSurface>(m_id);
-            it->second.surface = made;
         }
         UpdateFecSurfacesLocked();
     }
@@ -928,20 +687,7 @@ bool CMovraPort::FecScan(unsigned subPort, int step, float* x, float* y) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_fec.find(subPort);
-    if (it == m_fec.end()) {
-        return Fail(MOVRA4_ERR_NOT_FOUND);
-    }
-    if (it->second.correct != MOVRA4_FEC_PTZ) {
-        return Fail(MOVRA4_ERR_PARAMETER);
-    }
-    // The scan runs round the centre of the disc; the step sets the pace.
-    const double dx = it->second.x - 0.5, dy = it->second.y - 0.5;
-    const double radius = std::max(0.15, std::sqrt(dx * dx + dy * dy));
-    const double angle = std::atan2(dy, dx) + 0.02 * step;
-    *x = PortClamp01(static_cast<float>(0.5 + radius * std::cos(angle)));
-    *y = PortClamp01(static_cast<float>(0.5 + radius * std::sin(angle)));
-    return true;
+    return FailOn(m_fec.Scan(subPort, step, x, y));
 }
 
 bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture) {
@@ -953,12 +699,10 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
     int width = 0, height = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_fec.find(subPort);
-        if (it == m_fec.end()) {
-            return Fail(MOVRA4_ERR_NOT_FOUND);
+        if (!FailOn(m_fec.View(subPort, &view))) {
+            return false;
         }
         frame = m_lastFrame;
-        view = FecViewOf(it->second);
         width = m_width;
         height = m_height;
     }
@@ -992,10 +736,10 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
 
 bool CMovraPort::FecSetOutlineMode(int mode) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_source == SourceNone) {
+    if (m_source.Kind() == CMovraSource::None) {
         return Fail(MOVRA4_ERR_ORDER);
     }
-    m_outlineMode = mode;
+    m_fec.SetOutlineMode(mode);
     UpdateFecSurfacesLocked();
     return true;
 }
@@ -1006,16 +750,7 @@ bool CMovraPort::FecPtzToWindow(unsigned subPortA, const tagPTZParam* origin, co
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_fec.find(subPortA);
-    if (it == m_fec.end()) {
-        return Fail(MOVRA4_ERR_NOT_FOUND);
-    }
-    // Dragging the picture one way moves the view's centre the other way,
-    // by as much of the fisheye picture as the view shows.
-    const float f = it->second.correct == MOVRA4_FEC_PTZ ? PortPtzFraction(it->second.zoom) : 1.0f;
-    *x = PortClamp01(origin->fX - (current->fX - start->fX) * f);
-    *y = PortClamp01(origin->fY - (current->fY - start->fY) * f);
-    return true;
+    return FailOn(m_fec.PtzToWindow(subPortA, *origin, *start, *current, x, y));
 }
 
 bool CMovraPort::FecGetCurrentPtzPort(float x, float y, unsigned* subPort) {
@@ -1023,35 +758,14 @@ bool CMovraPort::FecGetCurrentPtzPort(float x, float y, unsigned* subPort) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    unsigned found = 0;
-    for (const auto& entry : m_fec) {
-        if (entry.second.correct != MOVRA4_FEC_PTZ) {
-            continue;
-        }
-        const QRectF r = FecViewOf(entry.second).source;
-        if (x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom()) {
-            if (found == 0 || entry.first == m_currentPtz) {
-                found = entry.first;
-            }
-        }
-    }
-    if (found == 0) {
-        return Fail(MOVRA4_ERR_NOT_FOUND);
-    }
-    *subPort = found;
-    return true;
+    return FailOn(m_fec.CurrentPtzAt(x, y, subPort));
 }
 
 bool CMovraPort::FecSetCurrentPtzPort(unsigned subPort) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_fec.find(subPort);
-    if (it == m_fec.end()) {
-        return Fail(MOVRA4_ERR_NOT_FOUND);
+    if (!FailOn(m_fec.SetCurrentPtz(subPort))) {
+        return false;
     }
-    if (it->second.correct != MOVRA4_FEC_PTZ) {
-        return Fail(MOVRA4_ERR_PARAMETER);
-    }
-    m_currentPtz = subPort;
     UpdateFecSurfacesLocked();
     return true;
 }

@@ -2,30 +2,28 @@
 #define MOVRA_CMOVRAPORT_H
 
 #include <QRect>
-#include <QRectF>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "CMovraFile.h"
+#include "CMovraFecViews.h"
+#include "CMovraPacer.h"
+#include "CMovraSource.h"
 #include "CMovraSurface.h"
-#include "CStreamParser.h"
+#include "IWorkerActivity.h"
 #include "Movra.h"
-#include "StreamFormat.h"
 
 namespace movra {
 
 // One decoder port: a stream or a file as its source, one decoding thread
-// while it plays, paced by the frames' time stamps and the speed, and the
-// surfaces it draws into. Every operation returns false after storing the
+// while it plays, paced by the frames' time stamps and the speed, the
+// surfaces it draws into and its fisheye views. Every operation returns false after storing the
 // reason in the port's last error.
 class CMovraPort : public std::enable_shared_from_this<CMovraPort> {
 public:
@@ -92,57 +90,27 @@ public:
     bool FecSetCurrentPtzPort(unsigned subPort);
 
 private:
-    enum ESource { SourceNone, SourceStream, SourceFile };
-
-    struct SFrameJob {
-        uint8_t type = 0;
-        uint32_t stamp = 0;
-        uint32_t osd = kelomedia::kOsdUnknown;
-        int64_t mediaMs = 0;
-        size_t bytes = 0;
-        std::vector<uint8_t> payload;  // stream frames
-        bool fromFile = false;
-        CMovraFile::SEntry entry;  // file frames
-        bool lastOfFile = false;
-    };
-
-    struct SFecView {
-        int place = 1;
-        int correct = 0;
-        float x = 0.5f;
-        float y = 0.5f;
-        float zoom = 0.3f;
-        float offset = 0.0f;
-        MOVRA_HWND window = 0;
-        std::shared_ptr<CMovraSurface> surface;
-    };
-
     bool Fail(unsigned error);
-    bool CloseSource(ESource kind);
+    bool FailOn(unsigned error) { return error == 0 ? true : Fail(error); }
+    bool CloseSource(CMovraSource::EKind kind);
     bool RequirePlayingLocked();
     // Runs until the port's generation moves on (Stop, or a new Play after
     // a stop from the port's own callback).
     void Run(uint64_t generation);
-    bool TakeNextLocked(SFrameJob* job);
-    std::chrono::steady_clock::time_point DueLocked(const SFrameJob& job);
     void StopThread(std::unique_lock<std::mutex>& lock);
-    void UpdateFecSurfacesLocked();
-    static SMovraView FecViewOf(const SFecView& view);
+    void UpdateFecSurfacesLocked() { m_fec.UpdateSurfaces(m_surface); }
+    // Hands the decoding thread something to look at, under m_mutex.
+    void WakeLocked();
 
     const int m_id;
     std::atomic<unsigned> m_lastError{MOVRA4_NOERROR};
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    ESource m_source = SourceNone;
-    unsigned m_openMode = MOVRA4_STREAM_REALTIME;
-    uint8_t m_header[kelomedia::kStreamHeaderSize] = {};
-    kelomedia::SStreamInfo m_info;
-    kelomedia::CStreamParser m_parser;
-    size_t m_bufferCapacity = 0;
-    size_t m_heldBytes = 0;  // a frame taken from the buffer and not yet shown
-    std::shared_ptr<CMovraFile> m_file;
-    size_t m_fileNext = 0;
+    uint64_t m_wakes = 0;  // counts WakeLocked, so the thread sees it was woken
+    // Tells the simulated world whether the decoding thread has a frame due.
+    const std::shared_ptr<kelomedia::IWorkerActivity> m_activity;
+    CMovraSource m_source;
     MOVRA4_FILE_END_CB m_fileEnd = nullptr;
     void* m_fileEndUser = nullptr;
 
@@ -151,18 +119,11 @@ private:
     std::thread m_thread;
     std::thread::id m_threadId;
     bool m_haveJob = false;
-    SFrameJob m_job;
-    bool m_waitKey = true;
+    CMovraSource::SFrame m_job;
     bool m_paused = false;
     bool m_stepping = false;
     int m_stepTokens = 0;
-    int m_speed = 0;  // steps, speed 2^m_speed
-    bool m_anchorValid = false;
-    std::chrono::steady_clock::time_point m_anchorWall;
-    int64_t m_anchorMedia = 0;
-    int64_t m_streamMedia = 0;
-    bool m_haveStreamStamp = false;
-    uint32_t m_lastStreamStamp = 0;
+    CMovraPacer m_pacer;
 
     unsigned m_throwB = 0;
     unsigned m_displayBuf = 15;
@@ -185,11 +146,7 @@ private:
     std::shared_ptr<CMovraSurface> m_surface;
     QRect m_region;
 
-    bool m_fecEnabled = false;
-    std::map<unsigned, SFecView> m_fec;
-    unsigned m_nextSubPort = 1;
-    unsigned m_currentPtz = 0;
-    int m_outlineMode = 0;
+    CMovraFecViews m_fec;
 
     std::atomic<unsigned short> m_volume{0x7FFF};
 };

@@ -1,10 +1,11 @@
 #include "CNetSdkCall.h"
 
-#include <chrono>
+#include <algorithm>
 #include <functional>
 #include <thread>
 
 #include "CNetSdkLog.h"
+#include "CSimActivity.h"
 #include "CSimWorld.h"
 #include "NetSdkErrorText.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -21,10 +22,7 @@ DWORD CNetSdkCall::Begin() {
     if (!world.SdkInitialised()) {
         return NET_DVR_NOINIT;
     }
-    const int latency = world.Faults().LatencyFor(m_function);
-    if (latency > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(latency));
-    }
+    kelosim::CSimActivity::Instance().Sleep(static_cast<unsigned>(std::max(0, world.Faults().LatencyFor(m_function))));
     return world.Faults().TakeFailure(m_function);
 }
 

@@ -1,7 +1,8 @@
 #include "CNetSdkLog.h"
 
-#include <chrono>
 #include <ctime>
+
+#include "Zul.h"
 
 CNetSdkLog& CNetSdkLog::Instance() {
     static CNetSdkLog* log = new CNetSdkLog();
@@ -36,10 +37,9 @@ void CNetSdkLog::Write(unsigned level, const std::string& line) {
     if (m_file == nullptr || level > m_level) {
         return;
     }
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const long millis =
-        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    const int64_t now = ZUL_GetWallTime();
+    const std::time_t seconds = static_cast<std::time_t>(now / 1000);
+    const long millis = static_cast<long>(now % 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
     char stamp[32];

@@ -1,8 +1,6 @@
 #include "CNetSdkWindowPlayer.h"
 
-#include <chrono>
-#include <thread>
-
+#include "CSimActivity.h"
 #include "Movra.h"
 #include "xrnetsdk/NetSdkStream.h"
 
@@ -46,7 +44,9 @@ void CNetSdkWindowPlayer::Feed(uint32_t type, const uint8_t* data, uint32_t leng
         if (m_live || !stillWanted()) {
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        // On the stream's thread: the pump counts as waiting meanwhile, and a
+        // stop of the stream ends the wait without the clock moving on.
+        kelosim::CSimActivity::Instance().Sleep(15, [&stillWanted]() { return !stillWanted(); });
     }
 }
 

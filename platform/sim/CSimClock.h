@@ -2,24 +2,21 @@
 #define KELOSIM_CSIMCLOCK_H
 
 #include <cstdint>
-#include <mutex>
 
 namespace kelosim {
 
-// The simulated time source: the real clock until a time is set, then a
-// frozen time that only moves when advanced. Device clocks are offsets
-// from it, so recordings and time stamps can later follow it too.
+// The simulated time: a view of the portable runtime's one clock, so that
+// setting or stepping it here moves the program, the stand-ins and every
+// timed wait together. Device clocks are offsets from it.
 class CSimClock {
 public:
     int64_t Now();  // ms since the epoch
+    // Freezes the clock at that time; from then on it moves only when told.
     void Set(int64_t msSinceEpoch);
+    // Moves wall time and the tick together; a negative step moves the wall
+    // time back alone (the tick never runs backwards).
     void Advance(int64_t milliseconds);
     void UseRealTime();
-
-private:
-    std::mutex m_mutex;
-    bool m_frozen = false;
-    int64_t m_frozenMs = 0;
 };
 
 }  // namespace kelosim

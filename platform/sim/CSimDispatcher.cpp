@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "CSimActivity.h"
+#include "IWorkerActivity.h"
+
 namespace kelosim {
 
 void CSimDispatcher::Start() {
@@ -11,7 +14,8 @@ void CSimDispatcher::Start() {
     }
     m_running = true;
     const uint64_t generation = ++m_generation;
-    m_thread = std::thread([this, generation] { Run(generation); });
+    m_activity = CSimActivity::Instance().NewWorker(true);
+    m_thread = std::thread([this, generation, activity = m_activity] { Run(generation, activity); });
     m_threadId = m_thread.get_id();
 }
 
@@ -50,6 +54,7 @@ void CSimDispatcher::Post(int32_t login, std::function<void()> delivery) {
             return;
         }
         m_queue.push_back(SDelivery{login, std::move(delivery)});
+        m_activity->Busy();
     }
     m_wake.notify_one();
 }
@@ -78,13 +83,16 @@ bool CSimDispatcher::OnDispatcherThread() {
     return std::this_thread::get_id() == m_threadId;
 }
 
-void CSimDispatcher::Run(uint64_t generation) {
+void CSimDispatcher::Run(uint64_t generation, std::shared_ptr<kelomedia::IWorkerActivity> activity) {
+    activity->Enter();
     std::unique_lock<std::mutex> lock(m_mutex);
     // Stop() may run from inside a delivery and a new Start() may follow
     // before this thread gets the lock again; a stale generation just ends.
     while (true) {
-        m_wake.wait(lock, [&] { return !m_running || generation != m_generation || !m_queue.empty(); });
+        kelomedia::ParkedWaitUntil(activity.get(), m_wake, lock, kelomedia::IWorkerActivity::kNoDeadline,
+                                   [&] { return !m_running || generation != m_generation || !m_queue.empty(); });
         if (!m_running || generation != m_generation) {
+            activity->Park(kelomedia::IWorkerActivity::kNoDeadline);
             return;
         }
         SDelivery delivery = std::move(m_queue.front());
@@ -100,6 +108,7 @@ void CSimDispatcher::Run(uint64_t generation) {
             m_idle.notify_all();
         }
         if (!m_running || generation != m_generation) {
+            activity->Park(kelomedia::IWorkerActivity::kNoDeadline);
             return;
         }
     }

@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+namespace kelomedia {
+class IWorkerActivity;
+}
 
 namespace kelosim {
 
@@ -36,7 +41,7 @@ private:
         std::function<void()> run;
     };
 
-    void Run(uint64_t generation);
+    void Run(uint64_t generation, std::shared_ptr<kelomedia::IWorkerActivity> activity);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -48,6 +53,7 @@ private:
     uint64_t m_generation = 0;
     std::thread m_thread;
     std::thread::id m_threadId;
+    std::shared_ptr<kelomedia::IWorkerActivity> m_activity;  // of the running thread
 };
 
 }  // namespace kelosim

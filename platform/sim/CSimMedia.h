@@ -4,17 +4,16 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "CSimMediaSessions.h"
+#include "CSimRecordSearch.h"
+#include "CSimShares.h"
+#include "SimVideoFormat.h"
 #include "simctl/SimMediaControl.h"
-
-namespace kelomedia {
-class CStreamPump;
-}
 
 namespace kelosim {
 
@@ -104,35 +103,20 @@ public:
     int PlaybackCount();
     std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to);
 
-    struct SCamera;
-    struct SSession;
-    struct SSearch;
-    struct SFormat {
-        int width;
-        int height;
-        int fps;
-    };
+    using SFormat = SSimVideoFormat;
 
 private:
     CSimMedia();
 
     uint32_t StartLiveOf(const SDeviceDesc& device, const std::string& deviceId, EOwner owner, int32_t login,
                          int channel, int streamType, bool zeroChannel, DataSink sink, int32_t* handle);
-    std::shared_ptr<SSession> TakeSession(int32_t handle, int kind);
-    // Ends a session of one of the kinds; `unknown` when there is none.
-    uint32_t StopSessionOf(int32_t handle, int kind, uint32_t unknown);
-    std::shared_ptr<SSession> FindSession(int32_t handle, int kind);
-    void StopSessions(const std::vector<std::shared_ptr<SSession>>& sessions);
-    bool StalledLocked(const std::string& key);
+    SFormat Format(int streamType);
 
-    std::mutex m_mutex;
-    int32_t m_nextHandle = 0;
-    std::map<int32_t, std::shared_ptr<SSession>> m_sessions;
-    std::map<int32_t, std::shared_ptr<SSearch>> m_searches;
-    std::map<std::string, bool> m_stalls;
-    std::map<std::string, std::vector<float>> m_ptz;
-    std::map<std::string, std::string> m_shares;  // mount folder -> share
+    std::mutex m_formatMutex;
     SFormat m_formats[2];
+    CSimMediaSessions m_sessions;
+    CSimRecordSearch m_search;
+    CSimShares m_shares;
 };
 
 }  // namespace kelosim

@@ -4,12 +4,11 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
+#include "CSimActivity.h"
 #include "CSimConfigRegistry.h"
 #include "CSimMedia.h"
 #include "SimBytes.h"
@@ -25,7 +24,7 @@ constexpr uint32_t kWorldDefaultConnectTimeMs = 3000;
 
 void WorldSleep(int64_t milliseconds) {
     if (milliseconds > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        CSimActivity::Instance().Sleep(static_cast<unsigned>(milliseconds));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "simctl/SimControl.h"
 
 #include "CSimScenario.h"
+#include "CSimActivity.h"
+#include "IWorkerActivity.h"
 #include "CSimWorld.h"
 
 namespace simctl {
@@ -88,5 +90,17 @@ bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch) {
 }
 
 int64_t DeviceClock(const std::string& id) { return ControlWorld().DeviceClock(id); }
+
+void WaitIdle() { kelosim::CSimActivity::Instance().WaitIdle(); }
+
+std::thread StartThread(std::function<void()> call) {
+    // Made here, busy, so that an idle wait right after this returns waits
+    // for the thread.
+    std::shared_ptr<kelomedia::IWorkerActivity> worker = kelosim::CSimActivity::Instance().NewWorker(true);
+    return std::thread([worker, call]() {
+        worker->Enter();
+        call();
+    });
+}
 
 }  // namespace simctl

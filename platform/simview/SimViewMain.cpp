@@ -33,6 +33,7 @@
 #include <mutex>
 
 #include "Movra.h"
+#include "Zul.h"
 #include "XRNetSDK.h"
 #include "simctl/SimMediaControl.h"
 
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
 
     // Yesterday's recording of the lobby, also played by the SDK.
     LONG playback = -1;
-    const time_t now = time(nullptr);
+    const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
     for (const auto& s : simctl::Recordings("recorder", 33, now - 86400, now - 3600)) {
         if (s.end - s.begin > 60) {
             NET_DVR_TIME start = SimViewTime(s.begin + 5), stop = SimViewTime(s.end);

@@ -11,7 +11,10 @@
 #include <cstring>
 #include <utility>
 
+#include "CSimActivity.h"
+#include "IWorkerActivity.h"
 #include "StreamFormat.h"
+#include "Zul.h"
 
 namespace stovane {
 
@@ -161,7 +164,12 @@ int CStovaneStorage::Init(const tagStoreInfo* pInfo) {
         m_closedFiles.push_back(file.second);
     }
     m_initialised = true;
-    m_thread = std::thread([this]() { Run(); });
+    m_activity = kelosim::CSimActivity::Instance().NewWorker(true);
+    m_thread = std::thread([this]() {
+        m_activity->Enter();
+        Run();
+        m_activity->Park(kelomedia::IWorkerActivity::kNoDeadline);
+    });
     return 0;
 }
 
@@ -186,6 +194,7 @@ int CStovaneStorage::StartRecord(const char* szKey, void* pUser, const tagRecFil
     command.key = key;
     command.user = pUser;
     m_queue.push_back(std::move(command));
+    m_activity->Busy();
     lock.unlock();
     m_wake.notify_all();
     return 0;
@@ -204,6 +213,7 @@ int CStovaneStorage::StopRecord(const char* szKey, const tagRecFileInfo*) {
     command.kind = CommandStop;
     command.key = key;
     m_queue.push_back(std::move(command));
+    m_activity->Busy();
     lock.unlock();
     m_wake.notify_all();
     return 0;
@@ -230,6 +240,7 @@ int CStovaneStorage::InputData(const char* szKey, const unsigned char* pData, un
     command.data.assign(pData, pData + nSize);
     m_queuedBytes += nSize;
     m_queue.push_back(std::move(command));
+    m_activity->Busy();
     lock.unlock();
     m_wake.notify_all();
     return 0;
@@ -240,7 +251,8 @@ void CStovaneStorage::Run() {
         SCommand command;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this]() { return m_stopping || !m_queue.empty(); });
+            kelomedia::ParkedWaitUntil(m_activity.get(), m_wake, lock, kelomedia::IWorkerActivity::kNoDeadline,
+                                       [this]() { return m_stopping || !m_queue.empty(); });
             if (m_stopping) {
                 return;
             }
@@ -288,7 +300,7 @@ void CStovaneStorage::Write(SRecording& recording, const SCommand& command) {
         recording.header = command.data;
         return;
     }
-    const time_t now = time(nullptr);
+    const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
     if (recording.file && StovaneIsKeyFrame(command.data) &&
         (recording.size >= m_fileBytes || now - recording.begin >= m_fileSeconds)) {
         CloseFile(recording, true);
@@ -315,7 +327,7 @@ void CStovaneStorage::Write(SRecording& recording, const SCommand& command) {
 }
 
 bool CStovaneStorage::OpenFile(SRecording& recording) {
-    const time_t now = time(nullptr);
+    const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
     struct tm local;
     localtime_r(&now, &local);
     char stamp[32];

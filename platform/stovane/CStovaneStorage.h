@@ -8,6 +8,7 @@
 #include <ctime>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -15,6 +16,10 @@
 #include <vector>
 
 #include "Stovane.h"
+
+namespace kelomedia {
+class IWorkerActivity;
+}
 
 namespace stovane {
 
@@ -77,6 +82,8 @@ private:
     bool m_stopping = false;
     bool m_initialised = false;
     std::thread m_thread;
+    // Tells the simulated world whether queued work is left.
+    std::shared_ptr<kelomedia::IWorkerActivity> m_activity;
     std::set<std::string> m_active;  // keys recording, as the callers see it
     std::atomic<int> m_lastError{0};
 

@@ -1,6 +1,6 @@
 #include "StreamClient.h"
 
-#include <chrono>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "CSimActivity.h"
 #include "CSimWorld.h"
 
 namespace {
@@ -29,10 +30,7 @@ int StreamClientFinish(const char* function, int result) {
 // delay was asked for.
 uint32_t StreamClientBegin(const char* function) {
     kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
-    const int latency = world.Faults().LatencyFor(function);
-    if (latency > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(latency));
-    }
+    kelosim::CSimActivity::Instance().Sleep(static_cast<unsigned>(std::max(0, world.Faults().LatencyFor(function))));
     return world.Faults().TakeFailure(function);
 }
 

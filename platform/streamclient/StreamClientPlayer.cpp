@@ -1,4 +1,4 @@
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "CSimActivity.h"
 #include "CSimMedia.h"
 #include "CSimWorld.h"
 #include "StreamClient.h"
@@ -139,10 +140,7 @@ int TavsFinish(const char* function, int session, int error, int result) {
 // delay was asked for.
 int TavsBegin(const char* function) {
     kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
-    const int latency = world.Faults().LatencyFor(function);
-    if (latency > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(latency));
-    }
+    kelosim::CSimActivity::Instance().Sleep(static_cast<unsigned>(std::max(0, world.Faults().LatencyFor(function))));
     const uint32_t injected = world.Faults().TakeFailure(function);
     if (injected != 0) {
         return static_cast<int>(injected);

@@ -1,15 +1,16 @@
 #ifndef YK_CONFIG_FRAME_CLIBRARYPROVIDER_H
 #define YK_CONFIG_FRAME_CLIBRARYPROVIDER_H
 
-#include "Public/CVariantProvider.h"
+#include "Public/Base/CWidgetProvider.h"
 
 namespace YKConfig {
 
 // The library's answers to what the code it shares with the program needs:
 // the settings manager's codec for every text, the application's folder, and
-// no customisation. Installed when the library is loaded, so the shared
-// helpers are ready before the host makes its first call.
-class CLibraryProvider : public CVariantProvider {
+// no customisation; and what the widget library needs of the library's own
+// classes. Installed when the library is loaded, so the shared helpers are
+// ready before the host makes its first call.
+class CLibraryProvider : public CWidgetProvider {
 public:
     QTextCodec* GetLocaleCodec() const override;
     QTextCodec* GetDeviceCodec() const override;

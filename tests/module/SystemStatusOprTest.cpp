@@ -98,8 +98,13 @@ protected:
                                           &SystemStatusFakeFigures::AdapterCount, &SystemStatusFakeFigures::NetFlow,
                                           &m_figures};
         ZUL_SetFigureSource(&source);
+        // Rates are bytes over the clock's time: the tests step it.
+        ZUL_Clock_SetManual(1700000000000LL);
     }
-    void TearDown() override { ZUL_SetFigureSource(nullptr); }
+    void TearDown() override {
+        ZUL_SetFigureSource(nullptr);
+        ZUL_Clock_UseReal();
+    }
 
     SystemStatusFakeFigures m_figures;
 };
@@ -149,7 +154,7 @@ TEST_F(SystemStatusOprTest, OnlyTheFirstEightAdaptersAreMeasured) {
     SystemStatusProbe watcher;
     watcher.WatchNetUsage();
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ZUL_Clock_Advance(1000);
     m_figures.SetFlow(3, 8000, 500000, 500000);           // far beyond the link
     m_figures.SetFlow(9, 8000, 4000000000u, 200000000u);  // busier, but not watched
     m_figures.SetFlow(10, 8000, 4000000000u, 200000000u);
@@ -173,7 +178,7 @@ TEST_F(SystemStatusOprTest, SlowLinksFailedQueriesAndIdleLinks) {
     SystemStatusProbe watcher;
     watcher.WatchNetUsage();
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ZUL_Clock_Advance(1000);
     m_figures.SetFlow(1, 7, 4000000000u, 4000000000u);
     m_figures.SetFlow(2, 8000, 100000, 0);
     watcher.WatchNetUsage();
@@ -183,6 +188,7 @@ TEST_F(SystemStatusOprTest, SlowLinksFailedQueriesAndIdleLinks) {
     EXPECT_EQ(watcher.GetNetUsage(2), 0);
 
     // A failing query keeps the slot's value and its previous counters.
+    ZUL_Clock_Advance(1000);
     {
         std::lock_guard<std::mutex> lock(m_figures.mutex);
         m_figures.flows.erase(2);
@@ -192,6 +198,7 @@ TEST_F(SystemStatusOprTest, SlowLinksFailedQueriesAndIdleLinks) {
 
     // Counters that wrapped still count the bytes moved since last time.
     m_figures.SetFlow(2, 8000, 99999, 0);
+    ZUL_Clock_Advance(1000);
     watcher.WatchNetUsage();
     EXPECT_GT(watcher.GetNetUsage(1), 1000);
 }
@@ -223,7 +230,6 @@ TEST_F(SystemStatusOprTest, UpdateTypeIsPublishedOnlyDuringTheNotification) {
 }
 
 TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher) {
-    ZUL_Clock_SetManual(1700000000000LL);
     m_figures.cpuNumber = 1;
     m_figures.cpu = {SystemStatusFakeFigures::Sample(250, 1000)};
     m_figures.adapters = 1;
@@ -244,7 +250,6 @@ TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher) {
     const uint64_t tick = ZUL_GetTimeTick64();
     watcher.reset();
     EXPECT_EQ(ZUL_GetTimeTick64(), tick);
-    ZUL_Clock_UseReal();
 }
 
 TEST_F(SystemStatusOprTest, EndWatchWithoutAWorkerReturnsAtOnce) {

@@ -2,11 +2,17 @@
 #include "DBFilesFixture.h"
 #include "Public/CSingleton.h"
 #include "Public/DBProcess.h"
+#include "Zul.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,14 +71,29 @@ TEST_F(DBToolRunnerTest, AMissingToolGivesZero) {
 }
 
 TEST_F(DBToolRunnerTest, AToolPastItsTimeIsKilled) {
-    WriteTool("sleep 2\ntouch '" + Path("still running") + "'\nexit 1");
-    qKelo7310::SetExternalProgramTimeout(300);
-
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(0, qKelo7310::RunDBTool(QStringList() << QStringLiteral("-compress")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1800));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    EXPECT_FALSE(kelotest::FileExists(Path("still running")));
+    // The tool tells its process id through a pipe, then sleeps for an hour.
+    const std::string pipe = Path("pid");
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    WriteTool("echo $$ > '" + pipe + "'\nexec sleep 3600");
+    // The limit runs on the program's clock: an hour of it passes in a step.
+    qKelo7310::SetExternalProgramTimeout(3600 * 1000);
+    ZUL_Clock_SetManual(ZUL_GetWallTime());
+    int result = -1;
+    std::thread runner([&] { result = qKelo7310::RunDBTool(QStringList() << QStringLiteral("-compress")); });
+    pid_t pid = 0;
+    {
+        std::ifstream from(pipe);  // opens once the tool runs
+        from >> pid;
+    }
+    const bool running = pid > 0 && ::kill(pid, 0) == 0;
+    ZUL_Clock_Advance(3600 * 1000);
+    runner.join();
+    ZUL_Clock_UseReal();
+    ASSERT_TRUE(running) << "the tool did not run";
+    EXPECT_EQ(0, result);
+    // Killed and reaped by the time the run returned.
+    EXPECT_EQ(-1, ::kill(pid, 0));
+    EXPECT_EQ(ESRCH, errno);
 }
 
 TEST_F(DBToolRunnerTest, TheToolNameComesFromTheClientConfiguration) {

@@ -528,10 +528,25 @@ TEST_F(DerUzeProcessTest, AToolHangingPastItsTimeIsStoppedAndFails) {
     WriteTool("exec sleep 20");
     qKelo7310::SetExternalProgramTimeout(300);
 
-    const auto start = std::chrono::steady_clock::now();
+    // The tool's time runs on the program's clock: stepping it past the
+    // timeout stops the tool without waiting for it.
+    ZUL_Clock_SetManual(1700000000000LL);
+    const uint64_t start = ZUL_GetTimeTick64();
     QString error;
-    EXPECT_FALSE(DerUzeProcess::Import(error, AppText("older.db")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    std::atomic<bool> done{false};
+    bool imported = true;
+    std::thread importer([&] {
+        imported = DerUzeProcess::Import(error, AppText("older.db"));
+        done = true;
+    });
+    while (!done.load()) {
+        ZUL_Clock_Advance(100);
+        std::this_thread::yield();
+    }
+    importer.join();
+    ZUL_Clock_UseReal();
+    EXPECT_FALSE(imported);
+    EXPECT_GE(ZUL_GetTimeTick64(), start + 300);
     EXPECT_EQ("Failed to import database, error code: 0", error.toStdString());
     EXPECT_FALSE(kelotest::FileExists(Path(kDerUzeTestStaged)));
 }

@@ -11,7 +11,9 @@
 #define SIMCTL_SIMCONTROL_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__GNUC__)
@@ -88,14 +90,32 @@ SIMCTL_API void ClearCallLog();
 
 /* ---- time ---- */
 
-// Simulated time in ms since the epoch; follows the real clock until set.
+// Simulated time in ms since the epoch: the portable runtime's one clock
+// (ZUL_GetWallTime), which follows the system until set. Setting and
+// stepping it moves the program's timers and waits, the stream pumps, the
+// player's pacing, latencies and time stamps together.
 SIMCTL_API int64_t Now();
 SIMCTL_API void SetTime(int64_t msSinceEpoch);  // freezes time there
+// Moves wall time and tick; a negative step moves the wall time back alone.
 SIMCTL_API void AdvanceTime(int64_t milliseconds);
 SIMCTL_API void UseRealTime();
 // A device clock runs at its own offset from the simulated time.
 SIMCTL_API bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch);
 SIMCTL_API int64_t DeviceClock(const std::string& id);  // -1 for an unknown device
+
+/* ---- idle ---- */
+
+// Waits until everything due at the clock's present time was delivered:
+// queued callbacks, stream data and the player's frames, and the calls
+// waiting out a latency that ended. Meant for a test that steps the clock
+// (AdvanceTime) and then looks at what arrived; never call it from a
+// callback of the libraries. With a stream that plays as fast as it is
+// taken, it waits for the whole stream.
+SIMCTL_API void WaitIdle();
+// A thread for a call the test makes in the background (one that waits out
+// a latency, say): it counts for WaitIdle from the start, as busy until it
+// waits on the clock or ends. Join it before it goes.
+SIMCTL_API std::thread StartThread(std::function<void()> call);
 
 }  // namespace simctl
 

@@ -9,6 +9,10 @@
 // is an `if constexpr` on kKeloBuild, so both builds type-check every line.
 // What only one binary has comes through CVariantProvider. No other file
 // tests KELO_LIBRARY_VARIANT (a test of the tree keeps it so).
+//
+// The widget library's classes are global in the program, where style sheets
+// and forms name them bare, and in YKConfig in the library: their headers and
+// sources wrap them in KELO_WIDGET_NS_BEGIN / KELO_WIDGET_NS_END.
 
 namespace Kelo7310 {}
 namespace qKelo7310 {}
@@ -22,10 +26,14 @@ enum class KeloBuild {
 #if defined(KELO_LIBRARY_VARIANT) && KELO_LIBRARY_VARIANT
 #define KELO_CORE_NS YKConfig
 #define KELO_GUI_NS YKConfig
+#define KELO_WIDGET_NS_BEGIN namespace YKConfig {
+#define KELO_WIDGET_NS_END }
 constexpr KeloBuild kKeloBuild = KeloBuild::Library;
 #else
 #define KELO_CORE_NS Kelo7310
 #define KELO_GUI_NS qKelo7310
+#define KELO_WIDGET_NS_BEGIN
+#define KELO_WIDGET_NS_END
 constexpr KeloBuild kKeloBuild = KeloBuild::Program;
 #endif
 

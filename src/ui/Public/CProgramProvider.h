@@ -1,12 +1,13 @@
 #ifndef KELO_UI_PUBLIC_CPROGRAMPROVIDER_H
 #define KELO_UI_PUBLIC_CPROGRAMPROVIDER_H
 
-#include "Public/CVariantProvider.h"
+#include "Public/Base/CWidgetProvider.h"
 
 // The program's answers to what the code it shares with the library needs:
 // the client configuration's codecs, the core's notion of the program's
-// folder, and the customisation file's texts.
-class CProgramProvider : public Kelo7310::CVariantProvider {
+// folder, and the customisation file's texts; and what the widget library
+// needs of the program's own classes.
+class CProgramProvider : public CWidgetProvider {
 public:
     QTextCodec* GetLocaleCodec() const override;
     QTextCodec* GetDeviceCodec() const override;

@@ -84,15 +84,42 @@ int RunDBTool(const QStringList& arguments) {
     // The tool's output is not read; left in the pipe it would only grow.
     process.setStandardOutputFile(QProcess::nullDevice());
     const QString program = GetDBToolPath();
-    const ExternalRunResult result = DBProcessRun(process, program, arguments, nullptr);
-    if (result.state != ExternalRunState::Exited) {
+    const int timeout = GetExternalProgramTimeout();
+    // The limit runs on the program's clock (a test steps past it); the
+    // process is looked at in short slices meanwhile.
+    const int sliceMs = 20;
+    const uint64_t deadline = ZUL_GetTimeTick64() + static_cast<uint64_t>(timeout);
+    process.start(program, arguments, QIODevice::ReadWrite);
+    while (!process.waitForStarted(sliceMs)) {
+        if (process.state() == QProcess::NotRunning || ZUL_GetTimeTick64() >= deadline) {
+            KELO_LOG(ERR, "[WBN][DBProcess] Unable to start %s: %s", program.toLocal8Bit().constData(),
+                     process.errorString().toLocal8Bit().constData());
+            process.kill();
+            return 0;
+        }
+    }
+    process.closeWriteChannel();
+    while (!process.waitForFinished(sliceMs) && process.state() != QProcess::NotRunning) {
+        if (ZUL_GetTimeTick64() >= deadline) {
+            // Killed, so it cannot write on after the caller has moved on.
+            KELO_LOG(ERR, "[WBN][DBProcess] %s has not ended within %d ms; it is stopped.",
+                     program.toLocal8Bit().constData(), timeout);
+            process.kill();
+            process.waitForFinished(-1);
+            return 0;
+        }
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        KELO_LOG(ERR, "[WBN][DBProcess] %s crashed. %s", program.toLocal8Bit().constData(),
+                 DBProcessErrorOutput(process).c_str());
         return 0;
     }
-    if (result.exitCode != 1) {
+    const int exitCode = process.exitCode();
+    if (exitCode != 1) {
         KELO_LOG(ERR, "[WBN][RunDBTool] %s %s ended with %d. %s", program.toLocal8Bit().constData(),
-                 arguments.value(0).toLocal8Bit().constData(), result.exitCode, DBProcessErrorOutput(process).c_str());
+                 arguments.value(0).toLocal8Bit().constData(), exitCode, DBProcessErrorOutput(process).c_str());
     }
-    return result.exitCode;
+    return exitCode;
 }
 
 QString FindSQLiteShell() { return QStandardPaths::findExecutable(QStringLiteral("sqlite3")); }

@@ -1,15 +1,15 @@
 #include "MediaTestStreams.h"
 
-#include <thread>
-
 #include "CFrameSource.h"
 #include "StreamFormat.h"
+#include "simctl/SimControl.h"
 
 namespace kelotest {
 
 namespace {
 
 std::mutex g_mediaRecorderMutex;
+std::condition_variable g_mediaRecorderDone;
 std::map<int, CDisplayRecorder*> g_mediaRecorders;
 
 }  // namespace
@@ -56,8 +56,11 @@ CDisplayRecorder::CDisplayRecorder(int port) : m_port(port) {
 }
 
 CDisplayRecorder::~CDisplayRecorder() {
-    std::lock_guard<std::mutex> lock(g_mediaRecorderMutex);
+    // A stopped port may still be inside a callback (a stop from the
+    // callback itself only marks it stopped): wait until it has left.
+    std::unique_lock<std::mutex> lock(g_mediaRecorderMutex);
     g_mediaRecorders.erase(m_port);
+    g_mediaRecorderDone.wait(lock, [this]() { return m_inFlight == 0; });
 }
 
 void CDisplayRecorder::Callback(int port, char* buffer, int size, int width, int height, int stamp, int type, int) {
@@ -65,13 +68,18 @@ void CDisplayRecorder::Callback(int port, char* buffer, int size, int width, int
     {
         std::lock_guard<std::mutex> lock(g_mediaRecorderMutex);
         auto it = g_mediaRecorders.find(port);
-        if (it != g_mediaRecorders.end()) {
-            recorder = it->second;
+        if (it == g_mediaRecorders.end()) {
+            return;
         }
+        recorder = it->second;
+        ++recorder->m_inFlight;
     }
-    if (recorder) {
-        recorder->Record(buffer, size, width, height, stamp, type);
+    recorder->Record(buffer, size, width, height, stamp, type);
+    {
+        std::lock_guard<std::mutex> lock(g_mediaRecorderMutex);
+        --recorder->m_inFlight;
     }
+    g_mediaRecorderDone.notify_all();
 }
 
 void CDisplayRecorder::SetHook(std::function<void()> hook) {
@@ -93,18 +101,11 @@ void CDisplayRecorder::Record(char* buffer, int size, int width, int height, int
         hook = m_hook;
     }
     m_lastType = type;
-    if (m_delayMs > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
-    }
     if (hook) {
         hook();
     }
     ++m_count;
     m_inCallback = false;
-}
-
-bool CDisplayRecorder::WaitForCount(int count, int timeoutMs) const {
-    return WaitUntilTrue([this, count]() { return m_count >= count; }, timeoutMs);
 }
 
 std::vector<int> CDisplayRecorder::Stamps() const {
@@ -119,15 +120,41 @@ std::vector<uint8_t> CDisplayRecorder::LastFrame(int* width, int* height) const 
     return m_frame;
 }
 
-bool WaitUntilTrue(const std::function<bool()>& condition, int timeoutMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+void ClockedTest::SetUp() { simctl::SetTime(kMediaTestWallMs); }
+
+void ClockedTest::TearDown() { simctl::UseRealTime(); }
+
+void StepClock(int64_t milliseconds) {
+    // What is due now goes first, at its own time.
+    simctl::WaitIdle();
+    simctl::AdvanceTime(milliseconds);
+    simctl::WaitIdle();
+}
+
+void StepClockBy(int steps, int64_t milliseconds) {
+    for (int i = 0; i < steps; ++i) {
+        StepClock(milliseconds);
     }
-    return true;
+}
+
+time_t ClockSeconds() { return static_cast<time_t>(simctl::Now() / 1000); }
+
+void CLatch::Raise() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_raised = true;
+    }
+    m_cond.notify_all();
+}
+
+void CLatch::Wait() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cond.wait(lock, [this]() { return m_raised; });
+}
+
+bool CLatch::Raised() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_raised;
 }
 
 }  // namespace kelotest

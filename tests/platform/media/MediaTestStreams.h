@@ -1,9 +1,12 @@
 #ifndef KELO_TESTS_PLATFORM_MEDIA_MEDIATESTSTREAMS_H
 #define KELO_TESTS_PLATFORM_MEDIA_MEDIATESTSTREAMS_H
 
+#include <gtest/gtest.h>
+
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -28,7 +31,8 @@ struct SMediaTestStream {
 SMediaTestStream MakeMediaTestStream(const std::string& serial, int channel, int width, int height, int fps, int frames,
                                      int64_t startMs, int gop = 10, int leadingP = 0, bool fisheye = false);
 
-// Collects what a port's display callback delivers. One per port at a time.
+// Collects what a port's display callback delivers. One per port at a time;
+// its destruction waits for a callback that is still running.
 class CDisplayRecorder {
 public:
     explicit CDisplayRecorder(int port);
@@ -38,14 +42,11 @@ public:
     static void Callback(int port, char* buffer, int size, int width, int height, int stamp, int type, int reserved);
 
     int Count() const { return m_count; }
-    bool WaitForCount(int count, int timeoutMs = 5000) const;
     std::vector<int> Stamps() const;
     // The last frame (YV12) and its size; kept only when asked for.
     void KeepFrames(bool keep) { m_keep = keep; }
     std::vector<uint8_t> LastFrame(int* width, int* height) const;
     int LastType() const { return m_lastType; }
-    // Makes each callback take this long.
-    void SetDelay(int ms) { m_delayMs = ms; }
     bool InCallback() const { return m_inCallback; }
     // Runs inside the callback, on the decoding thread.
     void SetHook(std::function<void()> hook);
@@ -54,8 +55,8 @@ private:
     void Record(char* buffer, int size, int width, int height, int stamp, int type);
 
     int m_port;
+    int m_inFlight = 0;  // callbacks running, under the recorders' mutex
     std::atomic<int> m_count{0};
-    std::atomic<int> m_delayMs{0};
     std::atomic<bool> m_keep{false};
     std::atomic<bool> m_inCallback{false};
     std::atomic<int> m_lastType{0};
@@ -67,8 +68,39 @@ private:
     std::function<void()> m_hook;
 };
 
-// Polls a condition every 5 ms until it holds or the time runs out.
-bool WaitUntilTrue(const std::function<bool()>& condition, int timeoutMs = 5000);
+// The wall time the clocked tests start at (a weekday morning, local time
+// of the machine aside).
+constexpr int64_t kMediaTestWallMs = 1709632800000LL;
+
+// A test on the manual clock: it starts at kMediaTestWallMs and moves only
+// when the test steps it; at the end the clock follows the system again.
+class ClockedTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Waits until everything due now was delivered, moves the clock and waits
+// again for what became due.
+void StepClock(int64_t milliseconds);
+// `steps` such steps of `milliseconds` each, so that what is due inside the
+// span comes at its own time rather than late in one burst.
+void StepClockBy(int steps, int64_t milliseconds);
+// The clock's wall time in seconds.
+time_t ClockSeconds();
+
+// A flag one thread raises and others wait for.
+class CLatch {
+public:
+    void Raise();
+    void Wait();
+    bool Raised();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    bool m_raised = false;
+};
 
 }  // namespace kelotest
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
@@ -13,15 +14,23 @@
 #include "Movra.h"
 #include "StreamFormat.h"
 #include "TestDir.h"
+#include "simctl/SimControl.h"
 
 namespace kelo_movra_player_test {
 
 using kelotest::CDisplayRecorder;
+using kelotest::CLatch;
 using kelotest::MakeMediaTestStream;
 using kelotest::SMediaTestStream;
-using kelotest::WaitUntilTrue;
+using kelotest::StepClock;
+using kelotest::StepClockBy;
 
 const int64_t kStartMs = 1700000000000LL;
+const int kFrameMs = 40;  // the test streams' 25 frames a second
+
+// The player on the manual clock: frames are due only as the test steps it.
+class MovraPlayer : public kelotest::ClockedTest {};
+class MovraFisheye : public kelotest::ClockedTest {};
 
 // A reserved port, freed at the end of the test whatever happened.
 class CPortHolder {
@@ -53,7 +62,7 @@ void OpenStreamPort(int port, const SMediaTestStream& stream, unsigned mode, uns
     ASSERT_TRUE(Movra4_SetDisplayCallBack(port, &CDisplayRecorder::Callback));
 }
 
-TEST(MovraPlayer, LiveStreamShowsTheRightCameraAndItsOsdTime) {
+TEST_F(MovraPlayer, LiveStreamShowsTheRightCameraAndItsOsdTime) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-LIVE", 2, 320, 180, 25, 30, kStartMs);
     CPortHolder port;
     CDisplayRecorder shown(port.Get());
@@ -62,7 +71,10 @@ TEST(MovraPlayer, LiveStreamShowsTheRightCameraAndItsOsdTime) {
     EXPECT_EQ(Movra4_GetSpecialData(port.Get()), MOVRA4_OSD_UNKNOWN);  // nothing on screen yet
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
     ASSERT_TRUE(FeedAll(port.Get(), stream));
-    ASSERT_TRUE(shown.WaitForCount(10));
+    simctl::WaitIdle();
+    EXPECT_EQ(shown.Count(), 1);  // the first at once, the others at their pace
+    StepClockBy(9, kFrameMs);
+    ASSERT_EQ(shown.Count(), 10);
 
     int w = 0, h = 0;
     const std::vector<uint8_t> frame = shown.LastFrame(&w, &h);
@@ -84,7 +96,7 @@ TEST(MovraPlayer, LiveStreamShowsTheRightCameraAndItsOsdTime) {
     EXPECT_TRUE(Movra4_CloseStream(port.Get()));
 }
 
-TEST(MovraPlayer, DecodingStartsAtTheFirstKeyFrame) {
+TEST_F(MovraPlayer, DecodingStartsAtTheFirstKeyFrame) {
     // Five P frames (stamps 0..160) come before the first key frame.
     const SMediaTestStream stream = MakeMediaTestStream("SN-KEY", 1, 160, 90, 25, 20, kStartMs, 10, 5);
     CPortHolder port;
@@ -92,11 +104,12 @@ TEST(MovraPlayer, DecodingStartsAtTheFirstKeyFrame) {
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
     ASSERT_TRUE(FeedAll(port.Get(), stream));
-    ASSERT_TRUE(shown.WaitForCount(5));
+    StepClockBy(4, kFrameMs);
+    ASSERT_EQ(shown.Count(), 5);
     EXPECT_EQ(shown.Stamps().front(), 200);
 }
 
-TEST(MovraPlayer, InputIsRefusedWhenTheBufferIsFullAndTakenAgainOnceItDrains) {
+TEST_F(MovraPlayer, InputIsRefusedWhenTheBufferIsFullAndTakenAgainOnceItDrains) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-BUF", 1, 320, 180, 25, 200, kStartMs);
     CPortHolder port;
     CDisplayRecorder shown(port.Get());
@@ -117,69 +130,73 @@ TEST(MovraPlayer, InputIsRefusedWhenTheBufferIsFullAndTakenAgainOnceItDrains) {
                                   static_cast<unsigned>(stream.packets[taken].size())));
 
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return Movra4_GetSourceBufferRemain(port.Get()) < full; }));
-    EXPECT_TRUE(WaitUntilTrue([&]() {
-        return Movra4_InputData(port.Get(), stream.packets[taken].data(),
-                                static_cast<unsigned>(stream.packets[taken].size())) != 0;
-    }));
+    simctl::WaitIdle();
+    EXPECT_LT(Movra4_GetSourceBufferRemain(port.Get()), full);
+    int frames = 0;
+    while (frames < 20 && !Movra4_InputData(port.Get(), stream.packets[taken].data(),
+                                            static_cast<unsigned>(stream.packets[taken].size()))) {
+        StepClock(kFrameMs);
+        ++frames;
+    }
+    EXPECT_LT(frames, 20) << "the buffer never took the frame";
     EXPECT_GT(shown.Count(), 0);
 }
 
-TEST(MovraPlayer, PauseHoldsThePictureAndResumeGoesOn) {
+TEST_F(MovraPlayer, PauseHoldsThePictureAndResumeGoesOn) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-PAUSE", 1, 160, 90, 25, 150, kStartMs);
     CPortHolder port;
     CDisplayRecorder shown(port.Get());
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE);
     ASSERT_TRUE(FeedAll(port.Get(), stream));
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
-    ASSERT_TRUE(shown.WaitForCount(3));
+    StepClockBy(2, kFrameMs);
+    ASSERT_EQ(shown.Count(), 3);
 
     ASSERT_TRUE(Movra4_Pause(port.Get(), 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const int held = shown.Count();
+    simctl::WaitIdle();
     const unsigned osd = Movra4_GetSpecialData(port.Get());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(shown.Count(), held);
+    StepClockBy(10, kFrameMs);
+    EXPECT_EQ(shown.Count(), 3);
     EXPECT_EQ(Movra4_GetSpecialData(port.Get()), osd);  // the same frame stays on screen
 
     ASSERT_TRUE(Movra4_Pause(port.Get(), 0));
-    EXPECT_TRUE(shown.WaitForCount(held + 3));
+    simctl::WaitIdle();  // the next frame at once, then at the pace again
+    EXPECT_EQ(shown.Count(), 4);
+    StepClockBy(2, kFrameMs);
+    EXPECT_EQ(shown.Count(), 6);
 }
 
-// Frames shown during `ms` of wall time.
+// Frames shown while the clock moves on by `ms`, one frame period a step;
+// the first frame after a change of speed is shown at once, before.
 int FramesDuring(const CDisplayRecorder& shown, int ms) {
+    simctl::WaitIdle();
     const int before = shown.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    StepClockBy(ms / kFrameMs, kFrameMs);
     return shown.Count() - before;
 }
 
-TEST(MovraPlayer, SpeedStepsDoubleAndHalveThePace) {
+TEST_F(MovraPlayer, SpeedStepsDoubleAndHalveThePace) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-SPEED", 1, 160, 90, 25, 400, kStartMs);
     CPortHolder port;
     CDisplayRecorder shown(port.Get());
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE, 8 * 1024 * 1024);
     ASSERT_TRUE(FeedAll(port.Get(), stream));
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
-    ASSERT_TRUE(shown.WaitForCount(2));
 
-    const int normal = FramesDuring(shown, 800);  // about 20 at 25 frames a second
+    EXPECT_EQ(FramesDuring(shown, 800), 20);  // 25 frames a second
     ASSERT_TRUE(Movra4_Fast(port.Get()));
     ASSERT_TRUE(Movra4_Fast(port.Get()));
-    const int fast = FramesDuring(shown, 800);  // four times as many
+    EXPECT_EQ(FramesDuring(shown, 800), 80);  // four times as many
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(Movra4_Slow(port.Get()));
     }
-    const int slow = FramesDuring(shown, 800);  // a quarter
-    EXPECT_GE(normal, 12);
-    EXPECT_LE(normal, 28);
-    EXPECT_GE(fast, normal * 2);
-    EXPECT_LE(slow * 2, normal);
-    EXPECT_GE(slow, 1);
-    // The played time counts media time, not wall time.
-    EXPECT_GE(Movra4_GetPlayedTime(port.Get()), 3u);
+    EXPECT_EQ(FramesDuring(shown, 800), 5);  // a quarter
+    // The played time counts media time, not the clock's: some 110 frames
+    // (4.4 s) went by in 2.4 s.
+    EXPECT_EQ(Movra4_GetPlayedTime(port.Get()), 4u);
 }
 
-TEST(MovraPlayer, SpeedStopsAtItsLimits) {
+TEST_F(MovraPlayer, SpeedStopsAtItsLimits) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-LIMIT", 1, 160, 90, 25, 5, kStartMs);
     CPortHolder port;
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE);
@@ -197,32 +214,35 @@ TEST(MovraPlayer, SpeedStopsAtItsLimits) {
     EXPECT_FALSE(Movra4_Slow(port.Get()));
 }
 
-TEST(MovraPlayer, OneByOneShowsExactlyOneFramePerCall) {
+TEST_F(MovraPlayer, OneByOneShowsExactlyOneFramePerCall) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-STEP", 1, 160, 90, 25, 100, kStartMs);
     CPortHolder port;
     CDisplayRecorder shown(port.Get());
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_FILE);
     ASSERT_TRUE(FeedAll(port.Get(), stream));
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
-    ASSERT_TRUE(shown.WaitForCount(2));
+    StepClock(kFrameMs);
     ASSERT_TRUE(Movra4_Pause(port.Get(), 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    simctl::WaitIdle();
     const int start = shown.Count();
+    ASSERT_EQ(start, 2);
 
     for (int step = 1; step <= 3; ++step) {
         ASSERT_TRUE(Movra4_OneByOne(port.Get()));
-        ASSERT_TRUE(shown.WaitForCount(start + step));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        simctl::WaitIdle();
+        EXPECT_EQ(shown.Count(), start + step) << "step " << step;
+        StepClockBy(5, kFrameMs);
         EXPECT_EQ(shown.Count(), start + step) << "after step " << step;
     }
     const std::vector<int> stamps = shown.Stamps();
     EXPECT_EQ(stamps[stamps.size() - 1] - stamps[stamps.size() - 2], 40);  // the next frame, not a later one
 
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));  // back to normal play
-    EXPECT_TRUE(shown.WaitForCount(start + 8));
+    StepClockBy(4, kFrameMs);
+    EXPECT_EQ(shown.Count(), start + 8);
 }
 
-TEST(MovraPlayer, ConvertToJpegFileWritesThePictureOfTheFrame) {
+TEST_F(MovraPlayer, ConvertToJpegFileWritesThePictureOfTheFrame) {
     kelotest::TestDir dir;
     const SMediaTestStream stream = MakeMediaTestStream("SN-JPEG", 5, 320, 180, 25, 10, kStartMs);
     CPortHolder port;
@@ -231,7 +251,8 @@ TEST(MovraPlayer, ConvertToJpegFileWritesThePictureOfTheFrame) {
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
     ASSERT_TRUE(FeedAll(port.Get(), stream));
-    ASSERT_TRUE(shown.WaitForCount(1));
+    simctl::WaitIdle();
+    ASSERT_EQ(shown.Count(), 1);
     ASSERT_TRUE(Movra4_Stop(port.Get()));
     int w = 0, h = 0;
     std::vector<uint8_t> frame = shown.LastFrame(&w, &h);
@@ -269,50 +290,73 @@ TEST(MovraPlayer, ConvertToJpegFileWritesThePictureOfTheFrame) {
     EXPECT_FALSE(kelotest::FileExists(other));
 }
 
-TEST(MovraPlayer, NoDisplayCallbackAfterStopReturns) {
+TEST_F(MovraPlayer, NoDisplayCallbackAfterStopReturns) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-STOP", 1, 160, 90, 25, 50, kStartMs);
     CPortHolder port;
-    CDisplayRecorder shown(port.Get());
-    shown.SetDelay(20);  // callbacks take a while, so a stop often lands inside one
-    OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
-    ASSERT_TRUE(Movra4_Play(port.Get(), 0));
-    std::atomic<bool> feeding{true};
-    std::thread feeder([&]() {
-        size_t i = 0;
-        while (feeding) {
-            Movra4_InputData(port.Get(), stream.packets[i % stream.packets.size()].data(),
-                             static_cast<unsigned>(stream.packets[i % stream.packets.size()].size()));
-            ++i;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int p = port.Get();
+    CDisplayRecorder shown(p);
+    // The third callback lasts until the stop has begun (the port no longer
+    // plays), so the stop lands inside it.
+    CLatch entered;
+    std::atomic<int> order{0};
+    std::atomic<int> callbackLeft{0};
+    shown.SetHook([&]() {
+        if (shown.Count() != 2) {
+            return;
         }
+        entered.Raise();
+        while (Movra4_Pause(p, 0)) {
+            std::this_thread::yield();
+        }
+        callbackLeft = ++order;
     });
-    ASSERT_TRUE(shown.WaitForCount(3));
-    ASSERT_TRUE(Movra4_Stop(port.Get()));
+    OpenStreamPort(p, stream, MOVRA4_STREAM_REALTIME);
+    ASSERT_TRUE(Movra4_Play(p, 0));
+    ASSERT_TRUE(FeedAll(p, stream));
+    StepClock(kFrameMs);
+    ASSERT_EQ(shown.Count(), 2);
+    simctl::AdvanceTime(kFrameMs);
+    entered.Wait();
+    ASSERT_TRUE(Movra4_Stop(p));
+    const int stopReturned = ++order;
     EXPECT_FALSE(shown.InCallback());
+    EXPECT_LT(callbackLeft, stopReturned);
     const int atStop = shown.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    StepClockBy(5, kFrameMs);
     EXPECT_EQ(shown.Count(), atStop);
-    feeding = false;
-    feeder.join();
 }
 
-TEST(MovraPlayer, RemovingTheDisplayCallbackWaitsForTheOneRunning) {
+TEST_F(MovraPlayer, RemovingTheDisplayCallbackWaitsForTheOneRunning) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-CB", 1, 160, 90, 25, 20, kStartMs);
     CPortHolder port;
     CDisplayRecorder shown(port.Get());
-    std::atomic<bool> entered{false};
+    CLatch entered, removing;
+    std::atomic<int> order{0};
+    std::atomic<int> callbackLeft{0};
     shown.SetHook([&]() {
-        entered = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        if (entered.Raised()) {
+            return;
+        }
+        entered.Raise();
+        removing.Wait();
+        // Give the removal every chance to overtake a callback it should
+        // wait for.
+        for (int i = 0; i < 1000; ++i) {
+            std::this_thread::yield();
+        }
+        callbackLeft = ++order;
     });
     OpenStreamPort(port.Get(), stream, MOVRA4_STREAM_REALTIME);
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
     ASSERT_TRUE(FeedAll(port.Get(), stream));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return entered.load(); }));
+    entered.Wait();
+    removing.Raise();
     ASSERT_TRUE(Movra4_SetDisplayCallBack(port.Get(), nullptr));
+    const int removed = ++order;
     EXPECT_FALSE(shown.InCallback());
+    EXPECT_LT(callbackLeft, removed);
     const int after = shown.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    StepClockBy(5, kFrameMs);
     EXPECT_EQ(shown.Count(), after);
 }
 
@@ -327,7 +371,7 @@ void MovraTestFileEnd(int port, void* user) {
     ++log->calls;
 }
 
-TEST(MovraPlayer, FilePlaysToItsEndAndReportsItsTimes) {
+TEST_F(MovraPlayer, FilePlaysToItsEndAndReportsItsTimes) {
     kelotest::TestDir dir;
     const SMediaTestStream stream = MakeMediaTestStream("SN-FILE", 3, 160, 90, 25, 50, kStartMs);
     std::vector<uint8_t> bytes = stream.Joined();
@@ -355,18 +399,23 @@ TEST(MovraPlayer, FilePlaysToItsEndAndReportsItsTimes) {
     EXPECT_FALSE(Movra4_InputData(port.Get(), bytes.data(), 10));
     EXPECT_EQ(Movra4_GetLastError(port.Get()), static_cast<unsigned>(MOVRA4_ERR_MODE));
     ASSERT_TRUE(Movra4_Play(port.Get(), 0));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return end.calls > 0; }));
+    StepClockBy(48, kFrameMs);
+    EXPECT_EQ(shown.Count(), 49);
+    EXPECT_EQ(end.calls, 0);
+    StepClock(kFrameMs);
     EXPECT_EQ(shown.Count(), 50);
+    EXPECT_EQ(end.calls, 1);
     EXPECT_EQ(end.port, port.Get());
     EXPECT_FLOAT_EQ(Movra4_GetPlayPos(port.Get()), 1.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    StepClockBy(5, kFrameMs);
     EXPECT_EQ(end.calls, 1);
 
     // Back to the middle: the next frame shown is the key frame before it.
     ASSERT_TRUE(Movra4_Pause(port.Get(), 1));
     ASSERT_TRUE(Movra4_SetPlayPos(port.Get(), 0.5f));
     ASSERT_TRUE(Movra4_OneByOne(port.Get()));
-    ASSERT_TRUE(shown.WaitForCount(51));
+    simctl::WaitIdle();
+    ASSERT_EQ(shown.Count(), 51);
     EXPECT_EQ(shown.Stamps().back(), 800);
     EXPECT_FALSE(Movra4_SetPlayPos(port.Get(), 1.5f));
     EXPECT_TRUE(Movra4_Stop(port.Get()));
@@ -375,7 +424,7 @@ TEST(MovraPlayer, FilePlaysToItsEndAndReportsItsTimes) {
 
 // A player that stops the port from the display callback of the file's last
 // frame has stopped it: the end of the file is not reported afterwards.
-TEST(MovraPlayer, StoppingFromTheLastFramesCallbackSilencesTheFileEnd) {
+TEST_F(MovraPlayer, StoppingFromTheLastFramesCallbackSilencesTheFileEnd) {
     kelotest::TestDir dir;
     const SMediaTestStream stream = MakeMediaTestStream("SN-LASTSTOP", 1, 160, 90, 25, 5, kStartMs);
     const std::vector<uint8_t> bytes = stream.Joined();
@@ -395,14 +444,15 @@ TEST(MovraPlayer, StoppingFromTheLastFramesCallbackSilencesTheFileEnd) {
     ASSERT_TRUE(Movra4_SetFileEndCallback(portId, &MovraTestFileEnd, &end));
     ASSERT_TRUE(Movra4_SetDisplayCallBack(portId, &CDisplayRecorder::Callback));
     ASSERT_TRUE(Movra4_Play(portId, 0));
-    ASSERT_TRUE(shown.WaitForCount(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    StepClockBy(4, kFrameMs);
+    ASSERT_EQ(shown.Count(), 5);
+    StepClockBy(5, kFrameMs);
     EXPECT_EQ(end.calls, 0);
     EXPECT_EQ(shown.Count(), 5);
     EXPECT_TRUE(Movra4_CloseFile(portId));
 }
 
-TEST(MovraPlayer, FilesThatCannotBePlayedAreRefused) {
+TEST_F(MovraPlayer, FilesThatCannotBePlayedAreRefused) {
     kelotest::TestDir dir;
     const std::string noHeader = dir.File("raw.bin");
     ASSERT_TRUE(kelotest::WriteFileBytes(noHeader, std::string(1000, 'x')));
@@ -417,7 +467,7 @@ TEST(MovraPlayer, FilesThatCannotBePlayedAreRefused) {
     }
 }
 
-TEST(MovraPlayer, CallsOutOfOrderOrOutOfRangeFailWithTheirReason) {
+TEST_F(MovraPlayer, CallsOutOfOrderOrOutOfRangeFailWithTheirReason) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-ERR", 1, 160, 90, 25, 2, kStartMs);
     CPortHolder port;
     const int p = port.Get();
@@ -503,7 +553,7 @@ TEST(MovraSound, OnePortSoundsAtATimeAndEachKeepsItsVolume) {
     EXPECT_EQ(Movra4_GetSoundPort(), -1);
 }
 
-TEST(MovraFisheye, PtzViewsMoveZoomAndAreFoundByPoint) {
+TEST_F(MovraFisheye, PtzViewsMoveZoomAndAreFoundByPoint) {
     const SMediaTestStream stream = MakeMediaTestStream("SN-FISH", 1, 320, 320, 25, 10, kStartMs, 10, 0, true);
     CPortHolder port;
     const int p = port.Get();
@@ -513,7 +563,8 @@ TEST(MovraFisheye, PtzViewsMoveZoomAndAreFoundByPoint) {
     OpenStreamPort(p, stream, MOVRA4_STREAM_REALTIME);
     ASSERT_TRUE(Movra4_Play(p, 0));
     ASSERT_TRUE(FeedAll(p, stream));
-    ASSERT_TRUE(shown.WaitForCount(1));
+    simctl::WaitIdle();
+    ASSERT_EQ(shown.Count(), 1);
     ASSERT_TRUE(Movra4_FEC_Enable(p));
 
     unsigned ptz = 0, panorama = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommonUtil.h"
+#include "LocalTimeFields.h"
 #include "MediaTestStreams.h"
 #include "QuilfileSDK.h"
 #include "StreamFormat.h"
@@ -18,8 +19,6 @@
 #include "simctl/SimControl.h"
 
 namespace kelo_network_storage_test {
-
-using kelotest::WaitUntilTrue;
 
 class CShareLog {
 public:
@@ -58,22 +57,15 @@ private:
     std::atomic<bool> m_inCallback{false};
 };
 
-QUIL_FILE_TIME QuilTime(time_t t) {
-    struct tm local;
-    localtime_r(&t, &local);
-    QUIL_FILE_TIME out;
-    out.dwYear = static_cast<uint32_t>(local.tm_year + 1900);
-    out.dwMonth = static_cast<uint32_t>(local.tm_mon + 1);
-    out.dwDay = static_cast<uint32_t>(local.tm_mday);
-    out.dwHour = static_cast<uint32_t>(local.tm_hour);
-    out.dwMinute = static_cast<uint32_t>(local.tm_min);
-    out.dwSecond = static_cast<uint32_t>(local.tm_sec);
-    return out;
-}
+QUIL_FILE_TIME QuilTime(time_t t) { return kelotest::ToLocalFields<QUIL_FILE_TIME>(t); }
 
 class NetworkStorageTest : public ::testing::Test {
 protected:
-    void SetUp() override { simctl::Reset(); }
+    // The share streams on the manual clock (resetting gives it back).
+    void SetUp() override {
+        simctl::Reset();
+        simctl::SetTime(kelotest::kMediaTestWallMs);
+    }
     void TearDown() override { simctl::Reset(); }
     kelotest::TestDir m_dir;
 };
@@ -126,7 +118,7 @@ TEST_F(NetworkStorageTest, RecordingsOfAMountedShareStreamByTime) {
 
     // Find a stretch with recordings: a span of a few seconds yesterday
     // around noon is almost always recorded; try a few hours until one is.
-    const time_t now = time(nullptr);
+    const time_t now = kelotest::ClockSeconds();
     CShareLog log;
     QUIL_FILE_SOURCE source;
     std::memset(&source, 0, sizeof(source));
@@ -143,11 +135,12 @@ TEST_F(NetworkStorageTest, RecordingsOfAMountedShareStreamByTime) {
         }
     }
     ASSERT_GE(handle, 0);
-    ASSERT_TRUE(WaitUntilTrue([&]() { return QUIL_FILE_GetPos(handle) == 100; }, 15000));
+    simctl::WaitIdle();  // a share stream goes as fast as it is taken
+    ASSERT_EQ(QUIL_FILE_GetPos(handle), 100);
     ASSERT_EQ(QUIL_FILE_Stop(handle), 0);
     EXPECT_FALSE(log.InCallback());
     const int atStop = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kelotest::StepClockBy(5, 100);
     EXPECT_EQ(log.Count(), atStop);
     const auto types = log.Types();
     EXPECT_EQ(types.front(), static_cast<unsigned>(QUIL_FILE_DATA_HEADER));
@@ -165,7 +158,7 @@ TEST_F(NetworkStorageTest, ReadingWithoutAShareOrOutsideTheRecordingsFails) {
     QUIL_FILE_SOURCE source;
     std::memset(&source, 0, sizeof(source));
     source.szLocalPath = folder.c_str();
-    const time_t now = time(nullptr);
+    const time_t now = kelotest::ClockSeconds();
     QUIL_FILE_TIME begin = QuilTime(now - 3600), end = QuilTime(now - 3590);
     EXPECT_EQ(QUIL_FILE_GetStreamByTimeEx(&source, &begin, &end, 1, 16, &CShareLog::Callback, &log), -1);
     EXPECT_EQ(QUIL_FILE_GetLastError(), QUIL_FILE_ERR_FOLDER);

@@ -1,24 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "../sim/SimTestFixture.h"
 #include "CameraMarker.h"
+#include "LocalTimeFields.h"
 #include "MediaTestStreams.h"
 #include "Movra.h"
 #include "StreamFormat.h"
 #include "TestDir.h"
+#include "Zul.h"
 #include "simctl/SimMediaControl.h"
 
 namespace kelo_sim_stream_test {
 
 using kelotest::CDisplayRecorder;
-using kelotest::WaitUntilTrue;
+using kelotest::ClockSeconds;
+using kelotest::StepClock;
+using kelotest::StepClockBy;
+
+const int kFrameMs = 40;  // the main stream's 25 frames a second
 
 // Everything a data callback was given, in order.
 class CBlockLog {
@@ -35,7 +39,11 @@ public:
             std::lock_guard<std::mutex> lock(log->m_mutex);
             log->m_handle = handle;
             log->m_blocks.push_back(SBlock{type, std::vector<uint8_t>(buffer, buffer + size)});
-            if (log->m_port > 0) {
+            if (log->m_port > 0 && type == NET_DVR_SYSHEAD) {
+                // A port given before the stream began plays from its header.
+                Movra4_OpenStream(log->m_port, buffer, size, 0x200000);
+                Movra4_Play(log->m_port, 0);
+            } else if (log->m_port > 0) {
                 Movra4_InputData(log->m_port, buffer, size);
             }
         }
@@ -43,7 +51,8 @@ public:
         log->m_inCallback = false;
     }
 
-    // Also hands every block to a player port.
+    // Also hands every block to a player port (opened and played on the
+    // stream's header when that comes later).
     void FeedPort(int port) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_port = port;
@@ -79,10 +88,13 @@ private:
     int m_port = -1;
 };
 
+// The devices' streams on the manual clock: frames come only as the test
+// steps it (resetting the world gives the clock back to the system).
 class SimStreamTest : public simtest::SimTest {
 protected:
     void SetUp() override {
         simtest::SimTest::SetUp();
+        simctl::SetTime(kelotest::kMediaTestWallMs);
         // Small pictures keep the tests quick; the format is the same.
         ASSERT_TRUE(simctl::SetVideoFormat(0, 320, 180, 25));
         ASSERT_TRUE(simctl::SetVideoFormat(1, 160, 96, 12));
@@ -95,34 +107,19 @@ protected:
         return NET_DVR_RealPlay_V30(login, &info, &CBlockLog::Callback, log, TRUE);
     }
 
-    static NET_DVR_TIME SdkTime(time_t t) {
-        struct tm local;
-        localtime_r(&t, &local);
-        NET_DVR_TIME out{};
-        out.dwYear = static_cast<DWORD>(local.tm_year + 1900);
-        out.dwMonth = static_cast<DWORD>(local.tm_mon + 1);
-        out.dwDay = static_cast<DWORD>(local.tm_mday);
-        out.dwHour = static_cast<DWORD>(local.tm_hour);
-        out.dwMinute = static_cast<DWORD>(local.tm_min);
-        out.dwSecond = static_cast<DWORD>(local.tm_sec);
-        return out;
-    }
+    static NET_DVR_TIME SdkTime(time_t t) { return kelotest::ToLocalFields<NET_DVR_TIME>(t); }
 
-    static time_t FromSdkTime(const NET_DVR_TIME& t) {
-        struct tm local {};
-        local.tm_year = static_cast<int>(t.dwYear) - 1900;
-        local.tm_mon = static_cast<int>(t.dwMonth) - 1;
-        local.tm_mday = static_cast<int>(t.dwDay);
-        local.tm_hour = static_cast<int>(t.dwHour);
-        local.tm_min = static_cast<int>(t.dwMinute);
-        local.tm_sec = static_cast<int>(t.dwSecond);
-        local.tm_isdst = -1;
-        return mktime(&local);
+    static time_t FromSdkTime(const NET_DVR_TIME& t) { return kelotest::FromLocalFields(t); }
+
+    // A playback or download paced by a transfer limit, so that the clock
+    // sets how much of it comes.
+    static void LimitTransfer(LONG handle, uint32_t kbitPerSecond) {
+        ASSERT_TRUE(NET_DVR_PlayBackControl_V40(handle, NET_DVR_PLAYSETRATE, &kbitPerSecond, 4, nullptr, nullptr));
     }
 
     // A recording of the channel that lasts at least `seconds`, yesterday.
     static simctl::RecordSegment RecordingOf(const std::string& id, int channel, int seconds, int type = -1) {
-        const time_t now = time(nullptr);
+        const time_t now = ClockSeconds();
         for (const auto& s : simctl::Recordings(id, channel, now - 2 * 86400, now - 3600)) {
             if (s.end - s.begin >= seconds && (type < 0 || s.type == type)) {
                 return s;
@@ -148,12 +145,14 @@ TEST_F(SimStreamTest, LiveSendsTheHeaderFirstThenPacketsAndNothingAfterStop) {
     CBlockLog log;
     const LONG handle = StartLive(login, 1, &log);
     ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 6; }));
+    simctl::WaitIdle();
+    EXPECT_EQ(log.Count(), 2);  // the header and the first frame at once
+    StepClockBy(5, kFrameMs);
+    EXPECT_EQ(log.Count(), 7);  // then a frame a period
     ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
     EXPECT_FALSE(log.InCallback());
-    const int atStop = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(log.Count(), atStop);
+    StepClockBy(5, kFrameMs);
+    EXPECT_EQ(log.Count(), 7);
 
     const auto blocks = log.Blocks();
     ASSERT_EQ(blocks.front().type, static_cast<DWORD>(NET_DVR_SYSHEAD));
@@ -172,6 +171,73 @@ TEST_F(SimStreamTest, LiveSendsTheHeaderFirstThenPacketsAndNothingAfterStop) {
     EXPECT_EQ(packets.front().type, kelomedia::FrameKey);  // a fresh connection starts decodable
     EXPECT_FALSE(NET_DVR_StopRealPlay(handle));            // already stopped
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_ORDER_ERROR));
+}
+
+// The clock drives everything together: the device's stream, the player's
+// pace and the runtime's tick move by the same step, and without a step
+// nothing more comes.
+TEST_F(SimStreamTest, OneStepOfTheClockMovesTheStreamThePlayerAndTheTickTogether) {
+    const LONG login = LoginCam();
+    ASSERT_GE(login, 0);
+    int port = -1;
+    ASSERT_TRUE(Movra4_GetPort(&port));
+    CDisplayRecorder shown(port);
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(port, &CDisplayRecorder::Callback));
+    CBlockLog log;
+    log.FeedPort(port);
+    const LONG handle = StartLive(login, 1, &log);
+    ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
+    simctl::WaitIdle();
+    // The first frame goes out and is shown at once.
+    ASSERT_EQ(log.Packets().size(), 1u);
+    ASSERT_EQ(shown.Count(), 1);
+    const uint32_t tick = ZUL_GetTimeTick();
+    const int64_t wall = simctl::Now();
+
+    simctl::AdvanceTime(39);
+    simctl::WaitIdle();
+    EXPECT_EQ(log.Packets().size(), 1u);
+    EXPECT_EQ(shown.Count(), 1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        simctl::AdvanceTime(frame == 1 ? 1 : 40);
+        simctl::WaitIdle();
+        EXPECT_EQ(log.Packets().size(), static_cast<size_t>(frame + 1)) << "frame " << frame;
+        EXPECT_EQ(shown.Count(), frame + 1) << "frame " << frame;
+    }
+    EXPECT_EQ(ZUL_GetTimeTick(), tick + 400);
+    EXPECT_EQ(simctl::Now(), wall + 400);
+    EXPECT_EQ(simctl::DeviceClock("cam"), wall + 400);
+    const auto packets = log.Packets();
+    EXPECT_EQ(packets.back().timestamp - packets.front().timestamp, 400u);
+    EXPECT_EQ(static_cast<uint32_t>(shown.Stamps().back()), packets.back().timestamp);
+
+    ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
+    Movra4_Stop(port);
+    Movra4_FreePort(port);
+
+    // The same frames buffered in a player at once: it paces them itself,
+    // on the same clock.
+    int buffered = -1;
+    ASSERT_TRUE(Movra4_GetPort(&buffered));
+    CDisplayRecorder paced(buffered);
+    const auto blocks = log.Blocks();
+    ASSERT_TRUE(Movra4_SetStreamOpenMode(buffered, MOVRA4_STREAM_FILE));
+    ASSERT_TRUE(Movra4_OpenStream(buffered, blocks.front().data.data(), 40, 0x200000));
+    ASSERT_TRUE(Movra4_SetDisplayCallBack(buffered, &CDisplayRecorder::Callback));
+    for (size_t i = 1; i < blocks.size(); ++i) {
+        ASSERT_TRUE(Movra4_InputData(buffered, blocks[i].data.data(), static_cast<unsigned>(blocks[i].data.size())));
+    }
+    ASSERT_TRUE(Movra4_Play(buffered, 0));
+    simctl::WaitIdle();
+    EXPECT_EQ(paced.Count(), 1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        simctl::AdvanceTime(kFrameMs);
+        simctl::WaitIdle();
+        EXPECT_EQ(paced.Count(), frame + 1) << "frame " << frame;
+    }
+    EXPECT_EQ(ZUL_GetTimeTick(), tick + 800);
+    Movra4_Stop(buffered);
+    Movra4_FreePort(buffered);
 }
 
 TEST_F(SimStreamTest, LivePictureShowsTheCameraOfTheChannel) {
@@ -203,14 +269,16 @@ TEST_F(SimStreamTest, LivePictureShowsTheCameraOfTheChannel) {
         // The header opens the port; later blocks go to it from the callback.
         const LONG handle = NET_DVR_RealPlay_V30(nvr, &info, &CBlockLog::Callback, &log, TRUE);
         ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
-        ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 1; }));
+        simctl::WaitIdle();
+        ASSERT_GE(log.Count(), 1);
         const auto header = log.Blocks().front().data;
         ASSERT_TRUE(Movra4_OpenStream(port, header.data(), 40, 0x200000));
         ASSERT_TRUE(Movra4_Play(port, 0));
         log.FeedPort(port);
         // Ask for a key frame rather than wait up to two seconds for the next.
         ASSERT_TRUE(v.sub ? NET_DVR_MakeKeyFrameSub(nvr, v.channel) : NET_DVR_MakeKeyFrame(nvr, v.channel));
-        ASSERT_TRUE(shown.WaitForCount(2)) << "channel " << v.channel;
+        StepClockBy(4, 100);
+        ASSERT_GE(shown.Count(), 2) << "channel " << v.channel;
         ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
         int w = 0, h = 0;
         const std::vector<uint8_t> frame = shown.LastFrame(&w, &h);
@@ -265,18 +333,18 @@ TEST_F(SimStreamTest, AKeyFrameComesOnRequest) {
     CBlockLog log;
     const LONG handle = StartLive(login, 1, &log);
     ASSERT_GE(handle, 0);
-    // The device's own key frames come every two seconds; wait past the first.
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Packets().size() >= 6; }));
+    // The device's own key frames come every two seconds; go past the first.
+    StepClockBy(5, kFrameMs);
     const size_t asked = log.Packets().size();
+    ASSERT_EQ(asked, 6u);
     ASSERT_TRUE(NET_DVR_MakeKeyFrame(login, 1));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Packets().size() >= asked + 4; }));
+    StepClockBy(2, kFrameMs);
     ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
     const auto packets = log.Packets();
-    bool keyAfterRequest = false;
-    for (size_t i = asked; i < asked + 4 && i < packets.size(); ++i) {
-        keyAfterRequest = keyAfterRequest || packets[i].type == kelomedia::FrameKey;
-    }
-    EXPECT_TRUE(keyAfterRequest);
+    ASSERT_EQ(packets.size(), asked + 2);
+    EXPECT_EQ(packets[asked - 1].type, kelomedia::FrameP);
+    EXPECT_EQ(packets[asked].type, kelomedia::FrameKey);  // the very next frame
+    EXPECT_EQ(packets[asked + 1].type, kelomedia::FrameP);
     EXPECT_FALSE(NET_DVR_MakeKeyFrame(login, 9));
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_CHANNEL_ERROR));
     EXPECT_TRUE(NET_DVR_MakeKeyFrameSub(login, 1));  // nobody watches the sub stream: nothing to do
@@ -287,18 +355,17 @@ TEST_F(SimStreamTest, AStalledStreamHoldsItsDataAndResumesWithAKeyFrame) {
     CBlockLog log;
     const LONG handle = StartLive(login, 1, &log);
     ASSERT_GE(handle, 0);
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Packets().size() >= 3; }));
+    StepClockBy(2, kFrameMs);
+    ASSERT_EQ(log.Packets().size(), 3u);
     ASSERT_TRUE(simctl::StallLiveStream("cam", 1, true));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const int held = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    EXPECT_EQ(log.Count(), held);
+    StepClockBy(10, kFrameMs);
+    EXPECT_EQ(log.Packets().size(), 3u);
     EXPECT_EQ(simctl::LiveStreamCount(), 1);  // the connection stays
 
-    const size_t before = log.Packets().size();
     ASSERT_TRUE(simctl::StallLiveStream("cam", 1, false));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Packets().size() > before; }));
-    EXPECT_EQ(log.Packets()[before].type, kelomedia::FrameKey);
+    StepClock(kFrameMs);
+    ASSERT_EQ(log.Packets().size(), 4u);
+    EXPECT_EQ(log.Packets()[3].type, kelomedia::FrameKey);
     EXPECT_TRUE(NET_DVR_StopRealPlay(handle));
     EXPECT_FALSE(simctl::StallLiveStream("cam", 7, true));
 }
@@ -336,10 +403,8 @@ SSearchRun RunSearch(LONG search) {
         }
         if (status == NET_DVR_FILE_SUCCESS) {
             run.records.push_back(data);
-        } else if (status == NET_DVR_ISFINDING) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } else {
-            break;
+        } else if (status != NET_DVR_ISFINDING) {
+            break;  // still finding: the device answers the next call
         }
     }
     return run;
@@ -348,7 +413,7 @@ SSearchRun RunSearch(LONG search) {
 TEST_F(SimStreamTest, ARecordSearchReturnsTheRecordingsThroughFindingThenFoundThenTheEnd) {
     const LONG nvr = LoginNvr();
     ASSERT_GE(nvr, 0);
-    const time_t now = time(nullptr);
+    const time_t now = ClockSeconds();
     const time_t from = now - 2 * 86400, to = now - 600;
     const auto expected = simctl::Recordings("nvr", 33, from, to);
     ASSERT_GT(expected.size(), 10u);
@@ -394,7 +459,7 @@ TEST_F(SimStreamTest, ARecordSearchReturnsTheRecordingsThroughFindingThenFoundTh
 
 TEST_F(SimStreamTest, ARecordSearchWithoutRecordingsOrWithAFaultEndsAccordingly) {
     const LONG nvr = LoginNvr();
-    const time_t now = time(nullptr);
+    const time_t now = ClockSeconds();
     NET_DVR_FILECOND cond{};
     cond.lChannel = 33;
     cond.dwFileType = NET_DVR_RECORD_ALL;
@@ -451,11 +516,12 @@ TEST_F(SimStreamTest, PlaybackDeliversTheRecordedSpanAndReachesPositionHundred) 
     ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
     CBlockLog log;
     ASSERT_TRUE(NET_DVR_SetPlayDataCallBack(handle, &CBlockLog::Callback, &log));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    StepClockBy(5, 100);
     EXPECT_EQ(log.Count(), 0);  // nothing flows before it is started
     EXPECT_EQ(PlaybackPosition(handle), 0);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return PlaybackPosition(handle) == 100; }, 15000));
+    simctl::WaitIdle();  // unlimited, it all goes at once
+    EXPECT_EQ(PlaybackPosition(handle), 100);
 
     const auto blocks = log.Blocks();
     ASSERT_FALSE(blocks.empty());
@@ -485,8 +551,10 @@ TEST_F(SimStreamTest, PlaybackPositionFailsOnAFaultAndWhileTheDeviceIsAway) {
     ASSERT_GE(handle, 0);
     CBlockLog log;
     ASSERT_TRUE(NET_DVR_SetPlayDataCallBack(handle, &CBlockLog::Callback, &log));
+    LimitTransfer(handle, 800);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() > 5; }));
+    StepClockBy(5, 100);
+    ASSERT_GT(log.Count(), 5);
 
     simctl::FailNextCall("NET_DVR_PlayBackControl_V40", NET_DVR_NETWORK_RECV_TIMEOUT);
     EXPECT_EQ(PlaybackPosition(handle), -1);
@@ -496,9 +564,9 @@ TEST_F(SimStreamTest, PlaybackPositionFailsOnAFaultAndWhileTheDeviceIsAway) {
     ASSERT_TRUE(simctl::DropConnection("nvr"));
     EXPECT_EQ(PlaybackPosition(handle), -1);
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NETWORK_FAIL_CONNECT));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    simctl::WaitIdle();
     const int held = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    StepClockBy(5, 100);
     EXPECT_EQ(log.Count(), held);  // nothing arrives from a device that is away
     ASSERT_TRUE(simctl::RestoreConnection("nvr"));
     EXPECT_GE(PlaybackPosition(handle), 0);
@@ -512,20 +580,23 @@ TEST_F(SimStreamTest, PlaybackPausesAndTheRemovedCallbackIsNotCalledAgain) {
     const LONG handle = NET_DVR_PlayBackByTime(nvr, 33, &start, &stop, 0);
     CBlockLog log;
     ASSERT_TRUE(NET_DVR_SetPlayDataCallBack(handle, &CBlockLog::Callback, &log));
+    LimitTransfer(handle, 800);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() > 5; }));
+    StepClockBy(5, 100);
+    ASSERT_GT(log.Count(), 5);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYPAUSE, 0, nullptr));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    simctl::WaitIdle();
     const int paused = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    StepClockBy(5, 100);
     EXPECT_EQ(log.Count(), paused);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYRESTART, 0, nullptr));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() > paused + 5; }));
+    StepClockBy(5, 100);
+    ASSERT_GT(log.Count(), paused + 5);
 
     ASSERT_TRUE(NET_DVR_SetPlayDataCallBack(handle, nullptr, nullptr));
     EXPECT_FALSE(log.InCallback());
     const int removed = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    StepClockBy(5, 100);
     EXPECT_EQ(log.Count(), removed);
 
     uint32_t limit = 512;  // kbit/s
@@ -545,21 +616,24 @@ TEST_F(SimStreamTest, APlaybackIntoAWindowIsPacedByItsPlayerAndStillStops) {
     const LONG handle = NET_DVR_PlayBackByTime(nvr, 33, &start, &stop, static_cast<HWND>(1));
     ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return PlaybackPosition(handle) >= 1; }, 10000));
-    // Played at 1:1, 500 seconds are far from sent after a moment.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LT(PlaybackPosition(handle), 50);
+    // What the player's buffer takes goes at once; then the player's pace
+    // sets how much more comes.
+    simctl::WaitIdle();
+    const int buffered = PlaybackPosition(handle);
+    EXPECT_LT(buffered, 50);
+    StepClockBy(10, 100);
+    EXPECT_LE(PlaybackPosition(handle), buffered + 1);  // a second more of 500
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYPAUSE, 0, nullptr));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto begin = std::chrono::steady_clock::now();
+    StepClockBy(5, 100);
+    // The transfer waits for room in the paused player; the stop ends it
+    // without the clock moving.
     ASSERT_TRUE(NET_DVR_StopPlayBack(handle));
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
     EXPECT_EQ(simctl::PlaybackCount(), 0);
 }
 
 TEST_F(SimStreamTest, PlaybackOfNothingIsRefused) {
     const LONG nvr = LoginNvr();
-    const time_t now = time(nullptr);
+    const time_t now = ClockSeconds();
     const struct {
         const char* what;
         LONG channel;
@@ -588,15 +662,8 @@ TEST_F(SimStreamTest, DownloadByNameWritesAFileThePlayerPlays) {
     ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
     EXPECT_EQ(NET_DVR_GetDownloadPos(handle), 0);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
-    int last = 0;
-    ASSERT_TRUE(WaitUntilTrue(
-        [&]() {
-            const int pos = NET_DVR_GetDownloadPos(handle);
-            EXPECT_GE(pos, last);  // never goes back
-            last = pos;
-            return pos == 100;
-        },
-        30000));
+    simctl::WaitIdle();  // unlimited, it all goes at once
+    EXPECT_EQ(NET_DVR_GetDownloadPos(handle), 100);
     EXPECT_TRUE(NET_DVR_StopGetFile(handle));
 
     int port = -1;
@@ -632,8 +699,13 @@ TEST_F(SimStreamTest, ADownloadBreaksWhenTheDeviceGoesAndAStoppedOneKeepsWhatCam
     const std::string path = dir.File("part.mp4");
     const LONG handle = NET_DVR_GetFileByName(nvr, segment.fileName.c_str(), path.c_str());
     ASSERT_GE(handle, 0);
+    LimitTransfer(handle, 8000);
     ASSERT_TRUE(NET_DVR_PlayBackControl(handle, NET_DVR_PLAYSTART, 0, nullptr));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return NET_DVR_GetDownloadPos(handle) >= 1; }, 20000));
+    for (int step = 0; step < 100 && NET_DVR_GetDownloadPos(handle) < 1; ++step) {
+        StepClock(100);
+    }
+    ASSERT_GE(NET_DVR_GetDownloadPos(handle), 1);
+    ASSERT_LT(NET_DVR_GetDownloadPos(handle), 100);
     // An injected fault reads as a broken transfer, not as an unknown handle.
     simctl::FailNextCall("NET_DVR_GetDownloadPos", NET_DVR_NETWORK_RECV_TIMEOUT);
     EXPECT_EQ(NET_DVR_GetDownloadPos(handle), 200);
@@ -659,8 +731,11 @@ TEST_F(SimStreamTest, CleanupEndsEveryStreamAndNothingArrivesAfterIt) {
     NET_DVR_TIME start = SdkTime(segment.begin), stop = SdkTime(segment.end);
     const LONG playback = NET_DVR_PlayBackByTime(nvr, 1, &start, &stop, 0);
     ASSERT_TRUE(NET_DVR_SetPlayDataCallBack(playback, &CBlockLog::Callback, &played));
+    LimitTransfer(playback, 800);
     ASSERT_TRUE(NET_DVR_PlayBackControl(playback, NET_DVR_PLAYSTART, 0, nullptr));
-    ASSERT_TRUE(WaitUntilTrue([&]() { return live.Count() > 4 && played.Count() > 4; }));
+    StepClockBy(5, 100);
+    ASSERT_GT(live.Count(), 4);
+    ASSERT_GT(played.Count(), 4);
     EXPECT_EQ(simctl::LiveStreamCount(), 2);
     EXPECT_EQ(simctl::PlaybackCount(), 1);
 
@@ -668,7 +743,7 @@ TEST_F(SimStreamTest, CleanupEndsEveryStreamAndNothingArrivesAfterIt) {
     EXPECT_EQ(simctl::LiveStreamCount(), 0);
     EXPECT_EQ(simctl::PlaybackCount(), 0);
     const int liveAt = live.Count(), playedAt = played.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    StepClockBy(5, 100);
     EXPECT_EQ(live.Count(), liveAt);
     EXPECT_EQ(played.Count(), playedAt);
 }
@@ -682,7 +757,9 @@ TEST_F(SimStreamTest, ARecorderChannelSendsTheStreamOfItsCamera) {
     CBlockLog direct, recorder;
     const LONG a = StartLive(cam, 1, &direct);
     const LONG b = StartLive(nvr, 33, &recorder);
-    ASSERT_TRUE(WaitUntilTrue([&]() { return direct.Count() > 2 && recorder.Count() > 2; }));
+    StepClock(kFrameMs);
+    ASSERT_EQ(direct.Count(), 3);
+    ASSERT_EQ(recorder.Count(), 3);
     NET_DVR_StopRealPlay(a);
     NET_DVR_StopRealPlay(b);
     EXPECT_EQ(direct.Blocks()[0].data, recorder.Blocks()[0].data);  // the same stream header

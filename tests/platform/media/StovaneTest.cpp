@@ -12,12 +12,12 @@
 #include "Movra.h"
 #include "Stovane.h"
 #include "TestDir.h"
+#include "simctl/SimControl.h"
 
 namespace kelo_stovane_test {
 
 using kelotest::MakeMediaTestStream;
 using kelotest::SMediaTestStream;
-using kelotest::WaitUntilTrue;
 
 const int64_t kStovaneStartMs = 1700000000000LL;
 
@@ -132,7 +132,8 @@ TEST_F(StovaneTest, ARecordingBecomesAFileOfTheStreamThatThePlayerPlays) {
     ASSERT_EQ(m_storage->StartRecord(key.c_str(), &owner, &m_fileInfo), 0);
     Record(key, stream);
     ASSERT_EQ(m_storage->StopRecord(key.c_str(), &m_fileInfo), 0);
-    ASSERT_TRUE(WaitUntilTrue([]() { return CStovaneMessages::Instance().Count() >= 2; }));
+    simctl::WaitIdle();
+    ASSERT_GE(CStovaneMessages::Instance().Count(), 2u);
 
     const auto messages = CStovaneMessages::Instance().Take();
     ASSERT_EQ(messages.size(), 2u);
@@ -162,7 +163,8 @@ TEST_F(StovaneTest, AKeyThatLooksLikeAPathStaysInsideTheRecordFolder) {
     ASSERT_EQ(m_storage->StartRecord(key.c_str(), nullptr, &m_fileInfo), 0);
     Record(key, stream);
     ASSERT_EQ(m_storage->StopRecord(key.c_str(), &m_fileInfo), 0);
-    ASSERT_TRUE(WaitUntilTrue([]() { return CStovaneMessages::Instance().Count() >= 2; }));
+    simctl::WaitIdle();
+    ASSERT_GE(CStovaneMessages::Instance().Count(), 2u);
     const auto messages = CStovaneMessages::Instance().Take();
     const std::string& path = messages.back().path;
     // Every separator became '_': the folder is a direct child of the record folder.
@@ -178,7 +180,8 @@ TEST_F(StovaneTest, ABigFileIsSplitAtTheNextKeyFrame) {
     ASSERT_EQ(m_storage->StartRecord(key.c_str(), nullptr, &m_fileInfo), 0);
     Record(key, stream);
     ASSERT_EQ(m_storage->StopRecord(key.c_str(), &m_fileInfo), 0);
-    ASSERT_TRUE(WaitUntilTrue([]() { return CStovaneMessages::Instance().Count() >= 4; }));
+    simctl::WaitIdle();
+    ASSERT_GE(CStovaneMessages::Instance().Count(), 4u);
     std::vector<std::string> closed;
     for (const auto& m : CStovaneMessages::Instance().Take()) {
         if (m.type == STOVANE_MSG_FILE_CLOSED) {
@@ -206,8 +209,7 @@ TEST_F(StovaneTest, AShortDiskIsReportedFullOnceAndNothingIsWritten) {
     ASSERT_EQ(m_storage->StartRecord(key.c_str(), nullptr, &m_fileInfo), 0);
     Record(key, stream);
     ASSERT_EQ(m_storage->StopRecord(key.c_str(), &m_fileInfo), 0);
-    ASSERT_TRUE(WaitUntilTrue([]() { return CStovaneMessages::Instance().Count() >= 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    simctl::WaitIdle();
     auto messages = CStovaneMessages::Instance().Take();
     ASSERT_EQ(messages.size(), 1u);  // told once, not for every block
     EXPECT_EQ(messages[0].type, STOVANE_MSG_DISK_FULL);
@@ -223,7 +225,8 @@ TEST_F(StovaneTest, OldRecordFilesMakeRoomBeforeTheDiskIsReportedFull) {
     ASSERT_EQ(m_storage->StartRecord("a", nullptr, &m_fileInfo), 0);
     Record("a", stream);
     ASSERT_EQ(m_storage->StopRecord("a", &m_fileInfo), 0);
-    ASSERT_TRUE(WaitUntilTrue([]() { return CStovaneMessages::Instance().Count() >= 2; }));
+    simctl::WaitIdle();
+    ASSERT_GE(CStovaneMessages::Instance().Count(), 2u);
     const std::string old = CStovaneMessages::Instance().Take().back().path;
     const std::string stranger = m_dir.File("video/a/notes.txt");  // not a record file
     ASSERT_TRUE(kelotest::WriteFileBytes(stranger, "keep me"));
@@ -238,7 +241,8 @@ TEST_F(StovaneTest, OldRecordFilesMakeRoomBeforeTheDiskIsReportedFull) {
     int owner = 0;
     ASSERT_EQ(m_storage->StartRecord("b", &owner, &m_fileInfo), 0);
     Record("b", stream);
-    ASSERT_TRUE(WaitUntilTrue([]() { return CStovaneMessages::Instance().Count() >= 2; }));
+    simctl::WaitIdle();
+    ASSERT_GE(CStovaneMessages::Instance().Count(), 2u);
     const auto messages = CStovaneMessages::Instance().Take();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].type, STOVANE_MSG_FILE_DELETED);
@@ -291,7 +295,7 @@ TEST_F(StovaneTest, NoMessageAfterTheStorageObjectIsReleased) {
     DelStovaneClass(m_storage);  // still recording
     m_storage = nullptr;
     const size_t atRelease = CStovaneMessages::Instance().Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    simctl::WaitIdle();
     EXPECT_EQ(CStovaneMessages::Instance().Count(), atRelease);
 }
 

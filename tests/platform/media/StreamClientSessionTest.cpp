@@ -9,11 +9,14 @@
 #include "MediaTestStreams.h"
 #include "StreamClient.h"
 #include "StreamFormat.h"
+#include "simctl/SimControl.h"
 #include "simctl/SimMediaControl.h"
 
 namespace kelo_stream_client_test {
 
-using kelotest::WaitUntilTrue;
+using kelotest::StepClockBy;
+
+const int kFrameMs = 40;  // 25 frames a second
 
 // A media server, a camera whose password holds ':' and '/', and a camera
 // reached by an IPv6 address (written in brackets in the URL).
@@ -77,6 +80,9 @@ protected:
         ASSERT_TRUE(simctl::LoadScenarioText(kStreamClientScenario, &error)) << error;
         ASSERT_TRUE(simctl::SetVideoFormat(0, 320, 180, 25));
         ASSERT_EQ(InitStreamClientLib(), 0);
+        // Streams come only as the test steps the clock (resetting gives it
+        // back to the system).
+        simctl::SetTime(kelotest::kMediaTestWallMs);
     }
     void TearDown() override { simctl::Reset(); }
 };
@@ -90,12 +96,12 @@ TEST_F(StreamClientSessionTest, ASessionDeliversTheCamerasHeaderThenItsStream) {
         TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:0:0:admin:a:b/c9/av_stream", &log), 0)
         << TAVS_GetLastError();
     ASSERT_EQ(TAVS_Play(session), 0);
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 5; }));
+    StepClockBy(3, kFrameMs);
+    ASSERT_EQ(log.Count(), 5);  // the header, the first frame at once, then one a period
     ASSERT_EQ(TAVS_Stop(session), 0);
     EXPECT_FALSE(log.InCallback());
-    const int atStop = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(log.Count(), atStop);
+    StepClockBy(5, kFrameMs);
+    EXPECT_EQ(log.Count(), 5);
 
     const std::vector<unsigned> types = log.Types();
     EXPECT_EQ(types.front(), static_cast<unsigned>(TAVS_DATA_HEADER));
@@ -122,7 +128,8 @@ TEST_F(StreamClientSessionTest, AnAddressWithoutDotsIsBracketedAndTheZeroChannel
         0)
         << TAVS_GetLastError();
     ASSERT_EQ(TAVS_Play(session), 0);
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 2; }));
+    simctl::WaitIdle();
+    ASSERT_EQ(log.Count(), 2);
     int b = 0, c = 0, s = 0, h = 0;
     ASSERT_EQ(TAVS_SetVideoParams(session, 2, 3, 4, 5), 0);
     ASSERT_EQ(TAVS_GetVideoParams(session, &b, &c, &s, &h), 0);
@@ -183,12 +190,12 @@ TEST_F(StreamClientSessionTest, FinalisingTheLibraryEndsItsSessions) {
         TAVS_OpenURL(session, "rtsp://192.0.2.60:554/192.0.2.21:8000:TAV-QM7100RX:0:0:admin:a:b/c9/av_stream", &log),
         0);
     ASSERT_EQ(TAVS_Play(session), 0);
-    ASSERT_TRUE(WaitUntilTrue([&]() { return log.Count() >= 2; }));
+    simctl::WaitIdle();
+    ASSERT_EQ(log.Count(), 2);
     ASSERT_EQ(FiniStreamClientLib(), 0);
     EXPECT_EQ(simctl::LiveStreamCount(), 0);
-    const int atFini = log.Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    EXPECT_EQ(log.Count(), atFini);
+    StepClockBy(5, kFrameMs);
+    EXPECT_EQ(log.Count(), 2);
     EXPECT_EQ(TAVS_CreatePlayer(0, 0, &CSessionLog::Data, nullptr, nullptr), -1);
     EXPECT_EQ(TAVS_GetLastError(), TAVS_ERR_NOT_READY);
     EXPECT_EQ(TAVS_Destroy(session), 0);  // a session that ended can still be destroyed

@@ -1,4 +1,5 @@
-#include <chrono>
+#include <atomic>
+#include <thread>
 #include <functional>
 #include <future>
 #include <string>
@@ -130,17 +131,29 @@ TEST_F(NetSdkErrorTest, InjectedFailuresHitOnlyTheNextCalls) {
 
 TEST_F(NetSdkErrorTest, CallLatencyDelaysTheCall) {
     const LONG login = LoginNvr();
+    simctl::SetTime(1709632800000LL);
+    // A call with a latency returns only once the clock has moved that far.
+    auto delayed = [login]() {
+        std::atomic<bool> returned{false};
+        bool ok = false;
+        std::thread caller = simctl::StartThread([&]() {
+            NET_DVR_TIME time{};
+            ok = Read(login, NET_DVR_GET_TIMECFG, 0, &time);
+            returned = true;
+        });
+        simctl::WaitIdle();
+        simctl::AdvanceTime(119);
+        simctl::WaitIdle();
+        EXPECT_FALSE(returned);
+        simctl::AdvanceTime(1);
+        caller.join();
+        EXPECT_TRUE(ok);
+    };
     simctl::SetCallLatency("NET_DVR_GetDVRConfig", 120);
-    NET_DVR_TIME time{};
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Read(login, NET_DVR_GET_TIMECFG, 0, &time));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
-
+    delayed();
     simctl::ClearFaults();
     ASSERT_TRUE(simctl::SetDeviceLatency("nvr", 120));
-    start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Read(login, NET_DVR_GET_TIMECFG, 0, &time));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
+    delayed();
 }
 
 TEST(StreamClientLib, InitialiseAndFinalise) {

@@ -1,7 +1,5 @@
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
-#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,10 +11,21 @@
 namespace {
 
 using simtest::SimTest;
-using namespace std::chrono_literals;
+
+// Gives a call that should wait for a running callback every chance to
+// overtake it if it did not: the caller is about to make the call.
+void LetTheOtherThreadRun(const std::atomic<bool>& calling) {
+    while (!calling) {
+        std::this_thread::yield();
+    }
+    for (int i = 0; i < 1000; ++i) {
+        std::this_thread::yield();
+    }
+}
 
 // Collects exception callbacks; optionally holds the first one until
-// released, to test what waits for a running callback.
+// released, to test what waits for a running callback. Without a held
+// callback the test waits for the simulator to go idle instead.
 class CExceptionRecorder {
 public:
     struct SEvent {
@@ -38,20 +47,17 @@ public:
         m_running = true;
         m_changed.notify_all();
         if (m_hold && m_events.size() == 1) {
-            m_changed.wait_for(lock, 2s, [&] { return m_released; });
-            // Stay a little longer, so a caller that does not wait would be seen.
-            lock.unlock();
-            std::this_thread::sleep_for(50ms);
-            lock.lock();
+            m_changed.wait(lock, [&] { return m_released; });
         }
         m_running = false;
         ++m_finished;
         m_changed.notify_all();
     }
 
-    bool WaitForEvents(size_t count, std::chrono::milliseconds timeout = 2s) {
+    // Until the held callback runs.
+    void WaitForTheHeldOne() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, timeout, [&] { return m_events.size() >= count; });
+        m_changed.wait(lock, [&] { return !m_events.empty(); });
     }
 
     void Release() {
@@ -99,7 +105,7 @@ protected:
         ASSERT_GE(a, 0);
         ASSERT_GE(b, 0);
         ASSERT_TRUE(simctl::DropConnection("nvr"));
-        ASSERT_TRUE(m_recorder.WaitForEvents(1));
+        m_recorder.WaitForTheHeldOne();
         if (first != nullptr) {
             *first = a;
         }
@@ -121,9 +127,10 @@ TEST_F(NetSdkExceptionTest, DroppedConnectionReportsOncePerLoginOfThatDevice) {
     ASSERT_GE(camera, 0);
 
     ASSERT_TRUE(simctl::DropConnection("nvr"));
-    ASSERT_TRUE(m_recorder.WaitForEvents(2));
+    simctl::WaitIdle();
+    ASSERT_EQ(m_recorder.Events().size(), 2u);
     ASSERT_TRUE(simctl::DropConnection("nvr")) << "a second cut while cut off tells nobody again";
-    std::this_thread::sleep_for(100ms);
+    simctl::WaitIdle();
 
     auto events = m_recorder.Events();
     ASSERT_EQ(events.size(), 2u);
@@ -138,8 +145,7 @@ TEST_F(NetSdkExceptionTest, DroppedConnectionReportsOncePerLoginOfThatDevice) {
     ASSERT_TRUE(simctl::RestoreConnection("nvr"));
     ASSERT_TRUE(NET_DVR_Logout_V30(first));
     ASSERT_TRUE(simctl::DropConnection("nvr"));
-    ASSERT_TRUE(m_recorder.WaitForEvents(3));
-    std::this_thread::sleep_for(100ms);
+    simctl::WaitIdle();
     events = m_recorder.Events();
     ASSERT_EQ(events.size(), 3u) << "after a restore the next cut is reported again, for live logins";
     EXPECT_EQ(events[2].login, second);
@@ -148,18 +154,19 @@ TEST_F(NetSdkExceptionTest, DroppedConnectionReportsOncePerLoginOfThatDevice) {
 TEST_F(NetSdkExceptionTest, RemovingTheCallbackWaitsForTheRunningOneAndStopsTheRest) {
     ASSERT_NO_FATAL_FAILURE(DropTwoLoginsHoldingTheFirstReport());
 
-    std::atomic<bool> removed{false};
+    std::atomic<bool> calling{false};
+    int finishedAtReturn = -1;
     std::thread remover([&] {
+        calling = true;
         NET_DVR_SetExceptionCallBack_V30(0, 0, nullptr, nullptr);
-        removed = true;
+        finishedAtReturn = m_recorder.Finished();
     });
-    std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(removed) << "returned while the callback still ran";
+    LetTheOtherThreadRun(calling);
     m_recorder.Release();
     remover.join();
-    EXPECT_EQ(m_recorder.Finished(), 1) << "the running callback ended before the removal returned";
+    EXPECT_EQ(finishedAtReturn, 1) << "the removal returned while the callback still ran";
 
-    std::this_thread::sleep_for(100ms);
+    simctl::WaitIdle();
     EXPECT_EQ(m_recorder.Events().size(), 1u) << "the second login's report came after the removal";
 }
 
@@ -171,32 +178,35 @@ TEST_F(NetSdkExceptionTest, LogoutWaitsForItsCallbackAndDropsWhatIsQueued) {
     const LONG queued = running == first ? second : first;
 
     EXPECT_TRUE(NET_DVR_Logout_V30(queued)) << "a queued report does not hold up the logout";
-    std::atomic<bool> loggedOut{false};
+    std::atomic<bool> calling{false};
+    int finishedAtReturn = -1;
     std::thread logout([&] {
+        calling = true;
         NET_DVR_Logout_V30(running);
-        loggedOut = true;
+        finishedAtReturn = m_recorder.Finished();
     });
-    std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(loggedOut);
+    LetTheOtherThreadRun(calling);
     m_recorder.Release();
     logout.join();
-    EXPECT_EQ(m_recorder.Finished(), 1);
+    EXPECT_EQ(finishedAtReturn, 1) << "the logout returned while its callback still ran";
 
-    std::this_thread::sleep_for(100ms);
+    simctl::WaitIdle();
     EXPECT_EQ(m_recorder.Events().size(), 1u) << "the logged-out login was still reported";
 }
 
 TEST_F(NetSdkExceptionTest, CleanupWaitsForTheRunningCallback) {
     ASSERT_NO_FATAL_FAILURE(DropTwoLoginsHoldingTheFirstReport());
 
+    std::atomic<bool> calling{false};
     std::thread releaser([&] {
-        std::this_thread::sleep_for(100ms);
+        LetTheOtherThreadRun(calling);
         m_recorder.Release();
     });
+    calling = true;
     EXPECT_TRUE(NET_DVR_Cleanup());
-    EXPECT_EQ(m_recorder.Finished(), 1);
+    EXPECT_EQ(m_recorder.Finished(), 1) << "the cleanup returned while the callback still ran";
     releaser.join();
-    std::this_thread::sleep_for(100ms);
+    simctl::WaitIdle();
     EXPECT_EQ(m_recorder.Events().size(), 1u);
 }
 
@@ -204,40 +214,42 @@ TEST_F(NetSdkExceptionTest, RemovedDeviceReportsItsLoginsAndRefusesNewOnes) {
     Register();
     const LONG login = LoginCam();
     ASSERT_TRUE(simctl::RemoveDevice("cam"));
-    ASSERT_TRUE(m_recorder.WaitForEvents(1));
+    simctl::WaitIdle();
+    ASSERT_EQ(m_recorder.Events().size(), 1u);
     EXPECT_EQ(m_recorder.Events()[0].login, login);
     EXPECT_EQ(LoginCam(), -1);
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NETWORK_FAIL_CONNECT));
     EXPECT_TRUE(NET_DVR_Logout_V30(login));
 }
 
-// Callbacks that end, from inside, what they were called for.
+// Callbacks that end, from inside, what they were called for; the result
+// is -1 until they ran.
 void ExceptionTestLogoutInside(DWORD, LONG login, LONG, void* user) {
-    static_cast<std::promise<BOOL>*>(user)->set_value(NET_DVR_Logout_V30(login));
+    *static_cast<std::atomic<int>*>(user) = NET_DVR_Logout_V30(login);
 }
 
 void ExceptionTestCleanupInside(DWORD, LONG, LONG, void* user) {
-    static_cast<std::promise<BOOL>*>(user)->set_value(NET_DVR_Cleanup());
+    *static_cast<std::atomic<int>*>(user) = NET_DVR_Cleanup();
 }
 
 TEST_F(NetSdkExceptionTest, CallbackMayEndItsLoginOrTheSdkWithoutWaitingForItself) {
-    std::promise<BOOL> loggedOut;
+    // A callback waiting for itself would never end: the idle wait would
+    // not return.
+    std::atomic<int> loggedOut{-1};
     ASSERT_TRUE(NET_DVR_SetExceptionCallBack_V30(0, 0, ExceptionTestLogoutInside, &loggedOut));
     ASSERT_GE(LoginCam(), 0);
     ASSERT_TRUE(simctl::DropConnection("cam"));
-    auto result = loggedOut.get_future();
-    ASSERT_EQ(result.wait_for(2s), std::future_status::ready) << "the logout waited for its own callback";
-    EXPECT_TRUE(result.get());
+    simctl::WaitIdle();
+    EXPECT_EQ(loggedOut, TRUE);
     EXPECT_EQ(simctl::LoginCount("cam"), 0);
 
-    std::promise<BOOL> cleaned;
+    std::atomic<int> cleaned{-1};
     ASSERT_TRUE(NET_DVR_SetExceptionCallBack_V30(0, 0, ExceptionTestCleanupInside, &cleaned));
     ASSERT_TRUE(simctl::RestoreConnection("cam"));
     ASSERT_GE(LoginCam(), 0);
     ASSERT_TRUE(simctl::DropConnection("cam"));
-    auto cleanup = cleaned.get_future();
-    ASSERT_EQ(cleanup.wait_for(2s), std::future_status::ready) << "the cleanup waited for its own callback";
-    EXPECT_TRUE(cleanup.get());
+    simctl::WaitIdle();
+    EXPECT_EQ(cleaned, TRUE);
 
     // The SDK starts again with a working callback thread.
     ASSERT_TRUE(ROV_OVO_Dazo());
@@ -246,7 +258,8 @@ TEST_F(NetSdkExceptionTest, CallbackMayEndItsLoginOrTheSdkWithoutWaitingForItsel
     const LONG login = LoginCam();
     ASSERT_GE(login, 0);
     ASSERT_TRUE(simctl::DropConnection("cam"));
-    ASSERT_TRUE(m_recorder.WaitForEvents(1));
+    simctl::WaitIdle();
+    ASSERT_EQ(m_recorder.Events().size(), 1u);
     EXPECT_EQ(m_recorder.Events()[0].login, login);
 }
 

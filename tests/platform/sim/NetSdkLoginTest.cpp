@@ -1,4 +1,5 @@
-#include <chrono>
+#include <atomic>
+#include <thread>
 #include <cstring>
 #include <string>
 
@@ -77,11 +78,24 @@ TEST_F(NetSdkLoginTest, SerialNumberMayFillAllFortyEightBytes) {
 
 TEST_F(NetSdkLoginTest, UnreachableDeviceFailsOnlyAfterTheConnectTime) {
     ASSERT_TRUE(NET_DVR_SetConnectTime(150, 0));
-    const auto start = std::chrono::steady_clock::now();
-    NET_DVR_DEVICEINFO_V30 info{};
-    EXPECT_EQ(NET_DVR_Login_V30("192.0.2.99", 8000, "admin", "x", &info), -1);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
-    EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NETWORK_FAIL_CONNECT));
+    simctl::SetTime(1709632800000LL);
+    std::atomic<bool> returned{false};
+    LONG login = 0;
+    DWORD error = 0;
+    std::thread caller = simctl::StartThread([&]() {
+        NET_DVR_DEVICEINFO_V30 info{};
+        login = NET_DVR_Login_V30("192.0.2.99", 8000, "admin", "x", &info);
+        error = NET_DVR_GetLastError();
+        returned = true;
+    });
+    simctl::WaitIdle();
+    simctl::AdvanceTime(149);
+    simctl::WaitIdle();
+    EXPECT_FALSE(returned);  // still trying
+    simctl::AdvanceTime(1);
+    caller.join();
+    EXPECT_EQ(login, -1);
+    EXPECT_EQ(error, static_cast<DWORD>(NET_DVR_NETWORK_FAIL_CONNECT));
 }
 
 TEST_F(NetSdkLoginTest, EachLoginHasItsOwnIdUntilLogout) {

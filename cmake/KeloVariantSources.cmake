@@ -1,0 +1,40 @@
+# Classes (and sheet pages) that only the program has say so in their own
+# source: `static_assert(!kKeloLibraryBuild, ...)`, which also stops the
+# library's build from including them. kelo_drop_program_only() removes from
+# a list of sources every file pair (same folder and name) one of whose files
+# carries that mark, so the library's build leaves them out without a second
+# list to keep.
+function(kelo_drop_program_only var)
+  set(program_only)
+  foreach(file IN LISTS ${var})
+    if(file MATCHES "\\.(h|cpp)$")
+      file(STRINGS "${file}" marks REGEX "static_assert\\(!kKeloLibraryBuild")
+      if(marks)
+        get_filename_component(dir "${file}" DIRECTORY)
+        get_filename_component(stem "${file}" NAME_WE)
+        list(APPEND program_only "${dir}/${stem}")
+      endif()
+    endif()
+  endforeach()
+  set(kept)
+  foreach(file IN LISTS ${var})
+    get_filename_component(dir "${file}" DIRECTORY)
+    get_filename_component(stem "${file}" NAME_WE)
+    if(NOT "${dir}/${stem}" IN_LIST program_only)
+      list(APPEND kept "${file}")
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# The widget library's folders: every sub-folder of src/ui/Public.
+function(kelo_widget_folders out)
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/ui/Public/*")
+  set(dirs)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${entry}")
+      list(APPEND dirs "${entry}")
+    endif()
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,49 @@
+#ifndef KELOSIM_CSIMACTIVITY_H
+#define KELOSIM_CSIMACTIVITY_H
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace kelomedia {
+class IWorkerActivity;
+}
+
+namespace kelosim {
+
+// The worker threads of the simulated world and of the stand-ins over it
+// (stream pumps, the SDK's callback thread, the player's decoding threads,
+// calls waiting out a latency). The world is idle when every one of them is
+// parked, none of them until a time the clock has reached: then nothing is
+// due until the clock moves or someone hands a worker work.
+class CSimActivity {
+public:
+    static CSimActivity& Instance();
+
+    // A worker that counts until the pointer goes; it starts busy or parked
+    // with no deadline (a thread that has not started yet).
+    std::shared_ptr<kelomedia::IWorkerActivity> NewWorker(bool busy);
+    // ZUL_Sleep that an idle wait sees: on a worker's thread the worker is
+    // parked until the sleep's end, on any other thread the sleep counts as
+    // a worker of its own. `over`, when given, ends the sleep early once it
+    // holds (looked at whenever the clock moves, and now and then).
+    void Sleep(unsigned milliseconds, const std::function<bool()>& over = nullptr);
+    void WaitIdle();
+
+private:
+    class CWorker;
+
+    CSimActivity() = default;
+    bool IdleLocked() const;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<CWorker*> m_workers;
+};
+
+}  // namespace kelosim
+
+#endif

@@ -1,0 +1,84 @@
+#include "CSimRecordSearch.h"
+
+#include "CSimMediaSessions.h"
+#include "CSimScenario.h"
+#include "CSimWorld.h"
+#include "SimMediaCamera.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkStream.h"
+
+namespace kelosim {
+
+uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
+                                const SSimVideoFormat& format, int32_t* handle) {
+    SDeviceDesc device;
+    int64_t clock = 0;
+    const uint32_t error = SimDescribeSpan(login, channel, from, to, &device, &clock);
+    if (error != 0) {
+        return error;
+    }
+    auto search = std::make_shared<SSearch>();
+    search->login = login;
+    if (SimRecords(device, channel)) {
+        const time_t now = static_cast<time_t>(clock / 1000);
+        for (const auto& s : SimTimeline(device, channel, format).Segments(from, to, now)) {
+            if (recordType == NET_DVR_RECORD_ALL || s.type == recordType) {
+                search->results.push_back(SimSegment(s));
+                if (search->results.size() >= NET_DVR_FIND_PASS_LIMIT) {
+                    break;  // the device ends a pass here; the caller asks again from there
+                }
+            }
+        }
+    }
+    *handle = m_handles.NewHandle();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searches[*handle] = search;
+    return 0;
+}
+
+int CSimRecordSearch::Next(int32_t handle, simctl::RecordSegment* segment, uint32_t* error) {
+    int32_t login = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_searches.find(handle);
+        if (it == m_searches.end()) {
+            *error = NET_DVR_ORDER_ERROR;
+            return -1;
+        }
+        login = it->second->login;
+    }
+    if (!CSimWorld::Instance().LoginConnected(login)) {
+        *error = NET_DVR_NETWORK_FAIL_CONNECT;
+        return NET_DVR_FILE_EXCEPTION;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_searches.find(handle);
+    if (it == m_searches.end()) {
+        *error = NET_DVR_ORDER_ERROR;
+        return -1;
+    }
+    SSearch& search = *it->second;
+    *error = 0;
+    if (!search.asked) {
+        // The device always takes a moment before its first answer.
+        search.asked = true;
+        return NET_DVR_ISFINDING;
+    }
+    if (search.next < search.results.size()) {
+        *segment = search.results[search.next++];
+        return NET_DVR_FILE_SUCCESS;
+    }
+    return search.results.empty() ? NET_DVR_FILE_NOFIND : NET_DVR_NOMOREFILE;
+}
+
+uint32_t CSimRecordSearch::Close(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_searches.erase(handle) != 0 ? 0 : NET_DVR_ORDER_ERROR;
+}
+
+void CSimRecordSearch::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searches.clear();
+}
+
+}  // namespace kelosim

@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Draws the widget library's pictures into resources/images.
+
+The pictures are the project's own: simple shapes rendered here with 4x4
+supersampling and written as PNG with the standard library alone. Run it
+again after changing a picture and commit the PNG files with this script.
+"""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "images")
+SAMPLES = 4
+
+
+def hex_rgba(text, alpha=255):
+    text = text.lstrip("#")
+    return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
+
+
+def mix(a, b, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(4))
+
+
+def in_round_rect(x, y, left, top, right, bottom, radius):
+    if x < left or x > right or y < top or y > bottom:
+        return False
+    cx = min(max(x, left + radius), right - radius)
+    cy = min(max(y, top + radius), bottom - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
+
+
+def near_segment(x, y, ax, ay, bx, by, half_width):
+    dx, dy = bx - ax, by - ay
+    t = ((x - ax) * dx + (y - ay) * dy) / float(dx * dx + dy * dy)
+    t = max(0.0, min(1.0, t))
+    px, py = ax + t * dx, ay + t * dy
+    return (x - px) ** 2 + (y - py) ** 2 <= half_width * half_width
+
+
+def render(width, height, layers):
+    """layers: list of (inside(x, y), colour(x, y)) painted in order."""
+    rows = []
+    for py in range(height):
+        row = bytearray()
+        for px in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = px + (sx + 0.5) / SAMPLES
+                    y = py + (sy + 0.5) / SAMPLES
+                    colour = (0.0, 0.0, 0.0, 0.0)
+                    for inside, paint in layers:
+                        if inside(x, y):
+                            top = paint(x, y)
+                            a = top[3] / 255.0
+                            out_a = a + colour[3] / 255.0 * (1 - a)
+                            if out_a <= 0:
+                                colour = (0.0, 0.0, 0.0, 0.0)
+                                continue
+                            rgb = [
+                                (top[i] * a + colour[i] * colour[3] / 255.0 * (1 - a)) / out_a for i in range(3)
+                            ]
+                            colour = (rgb[0], rgb[1], rgb[2], out_a * 255.0)
+                    for i in range(3):
+                        acc[i] += colour[i] * colour[3]
+                    acc[3] += colour[3]
+            n = SAMPLES * SAMPLES
+            alpha = acc[3] / n
+            if acc[3] > 0:
+                rgb = [acc[i] / acc[3] for i in range(3)]
+            else:
+                rgb = [0, 0, 0]
+            row += bytes([int(round(rgb[0])), int(round(rgb[1])), int(round(rgb[2])), int(round(alpha))])
+        rows.append(bytes(row))
+    return rows
+
+
+def write_png(path, width, height, rows):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    raw = b"".join(b"\x00" + row for row in rows)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as out:
+        out.write(png)
+
+
+def draw(name, width, height, layers):
+    write_png(os.path.join(ROOT, name), width, height, render(width, height, layers))
+
+
+def framed_round_rect(width, height, radius, border, top_fill, bottom_fill):
+    """A rounded rectangle with a 1-pixel border and a vertical gradient."""
+    return [
+        (lambda x, y: in_round_rect(x, y, 0, 0, width, height, radius), lambda x, y: border),
+        (
+            lambda x, y: in_round_rect(x, y, 1, 1, width - 1, height - 1, radius - 1),
+            lambda x, y: mix(top_fill, bottom_fill, y / height),
+        ),
+    ]
+
+
+def cross(cx, cy, half, half_width, colour):
+    return [
+        (lambda x, y: near_segment(x, y, cx - half, cy - half, cx + half, cy + half, half_width), lambda x, y: colour),
+        (lambda x, y: near_segment(x, y, cx - half, cy + half, cx + half, cy - half, half_width), lambda x, y: colour),
+    ]
+
+
+def outline_rect(left, top, right, bottom, thickness, colour):
+    def inside(x, y):
+        if not (left <= x <= right and top <= y <= bottom):
+            return False
+        return x < left + thickness or x > right - thickness or y < top + thickness or y > bottom - thickness
+
+    return [(inside, lambda x, y: colour)]
+
+
+def magnifier(cx, cy, radius, thickness, colour):
+    def ring(x, y):
+        d = math.hypot(x - cx, y - cy)
+        return radius - thickness / 2 <= d <= radius + thickness / 2
+
+    hx = cx + radius * 0.72
+    hy = cy + radius * 0.72
+    return [
+        (ring, lambda x, y: colour),
+        (lambda x, y: near_segment(x, y, hx, hy, hx + radius * 0.9, hy + radius * 0.9, thickness * 0.7),
+         lambda x, y: colour),
+    ]
+
+
+def main():
+    white = hex_rgba("#ffffff")
+    # Push buttons: 4-pixel slices of a rounded, gently shaded face.
+    draw("button/button.png", 32, 24,
+         framed_round_rect(32, 24, 4, hex_rgba("#5b6b7b"), hex_rgba("#f6f8fa"), hex_rgba("#d3dae1")))
+    draw("button/button_hover.png", 32, 24,
+         framed_round_rect(32, 24, 4, hex_rgba("#2f7fc0"), hex_rgba("#e8f3fd"), hex_rgba("#b6d9f6")))
+    draw("button/button_disable.png", 32, 24,
+         framed_round_rect(32, 24, 4, hex_rgba("#a3abb3"), hex_rgba("#e4e6e8"), hex_rgba("#d6d9dc")))
+
+    # Line edits: the clear button and the search field's frame and button.
+    draw("public/lineEdit/EditClear.png", 16, 16,
+         [(lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 49, lambda x, y: hex_rgba("#8d949c"))]
+         + cross(8, 8, 3, 0.8, white))
+    for name, border, fill in (("SearchEdit", "#8c9aa8", "#ffffff"), ("SearchEditHover", "#2f7fc0", "#ffffff"),
+                               ("SearchEditDisable", "#b8bec4", "#eceeef")):
+        draw("public/lineEdit/%s.png" % name, 24, 23,
+             [(lambda x, y: in_round_rect(x, y, 0, 0, 26, 23, 3), lambda x, y, c=hex_rgba(border): c),
+              (lambda x, y: in_round_rect(x, y, 2, 2, 26, 21, 1), lambda x, y, c=hex_rgba(fill): c)])
+    for name, top, bottom in (("Search", "#6f8aa4", "#4a6580"), ("SearchHover", "#4c9ad8", "#2a74b3")):
+        draw("public/lineEdit/%s.png" % name, 23, 23,
+             [(lambda x, y: in_round_rect(x, y, -4, 0, 23, 23, 3),
+               lambda x, y, t=hex_rgba(top), b=hex_rgba(bottom): mix(t, b, y / 23.0))]
+             + magnifier(10, 10, 4.5, 1.8, white))
+
+    # Dialog frames: a title band over a light body (with and without the
+    # bottom bar of buttons).
+    title_top, title_bottom = hex_rgba("#416f9b"), hex_rgba("#2b5177")
+    edge = hex_rgba("#31404f")
+    body = hex_rgba("#f1f3f5")
+    bar = hex_rgba("#e2e6ea")
+    draw("Dialog/dialog_bg.png", 128, 128,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 128, 128, 6), lambda x, y: edge),
+          (lambda x, y: in_round_rect(x, y, 1, 1, 127, 127, 5),
+           lambda x, y: mix(title_top, title_bottom, y / 32.0) if y < 32 else (bar if y > 88 else body))])
+    draw("Dialog/dialog_bg2.png", 64, 64,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 64, 64, 6), lambda x, y: edge),
+          (lambda x, y: in_round_rect(x, y, 1, 1, 63, 63, 5),
+           lambda x, y: mix(title_top, title_bottom, y / 32.0) if y < 32 else body)])
+
+    # Title buttons.
+    draw("title/close.png", 20, 20, cross(10, 10, 4, 0.9, white))
+    draw("title/close_hover.png", 20, 20,
+         [(lambda x, y: in_round_rect(x, y, 1, 1, 19, 19, 3), lambda x, y: hex_rgba("#d2413a"))]
+         + cross(10, 10, 4, 0.9, white))
+    draw("title/full-screen.png", 20, 20, outline_rect(4, 5, 16, 15, 1.3, white))
+    draw("title/back.png", 20, 20, outline_rect(6, 4, 16, 12, 1.2, white) + outline_rect(3, 8, 13, 16, 1.3, white))
+    draw("Player/Cif.png", 20, 20, outline_rect(3, 4, 17, 16, 1.3, white))
+    draw("Player/4cif.png", 20, 20,
+         outline_rect(3, 4, 17, 16, 1.3, white)
+         + [(lambda x, y: 9.4 <= x <= 10.6 and 4 <= y <= 16, lambda x, y: white),
+            (lambda x, y: 9.4 <= y <= 10.6 and 3 <= x <= 17, lambda x, y: white)])
+
+
+if __name__ == "__main__":
+    main()

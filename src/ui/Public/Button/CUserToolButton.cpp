@@ -1,0 +1,3 @@
+#include "Public/Button/CUserToolButton.h"
+
+CUserToolButton::CUserToolButton(QWidget* parent) : QToolButton(parent) {}

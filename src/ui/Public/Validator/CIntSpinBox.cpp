@@ -1,0 +1,18 @@
+#include "Public/Validator/CIntSpinBox.h"
+
+#include <QLineEdit>
+
+KELO_WIDGET_NS_BEGIN
+
+CIntSpinBox::CIntSpinBox(QWidget* parent) : QSpinBox(parent) {}
+
+void CIntSpinBox::SetInputReadOnly(bool readOnly) { lineEdit()->setReadOnly(readOnly); }
+
+QValidator::State CIntSpinBox::validate(QString& text, int& pos) const {
+    if (text == QLatin1String("+") || text == QLatin1String("00")) {
+        return QValidator::Invalid;
+    }
+    return QSpinBox::validate(text, pos);
+}
+
+KELO_WIDGET_NS_END

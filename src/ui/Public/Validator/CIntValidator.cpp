@@ -1,0 +1,46 @@
+#include "Public/Validator/CIntValidator.h"
+
+KELO_WIDGET_NS_BEGIN
+
+CIntValidator::CIntValidator(QObject* parent) : QIntValidator(parent) {}
+
+CIntValidator::CIntValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
+
+QValidator::State CIntValidator::validate(QString& text, int& pos) const {
+    if constexpr (kKeloLibraryBuild) {
+        if (text.length() >= 2 && text.startsWith(QLatin1String("00"))) {
+            return Invalid;
+        }
+        if (bottom() > 0 && text.startsWith(QLatin1Char('0'))) {
+            return Invalid;
+        }
+        if (text.contains(QLatin1Char('+')) || text.contains(QLatin1Char(','))) {
+            return Invalid;
+        }
+        return QIntValidator::validate(text, pos);
+    }
+    if (text.contains(QLatin1Char(' '))) {
+        return Invalid;
+    }
+    if (text.isEmpty()) {
+        return Intermediate;
+    }
+    if (bottom() < 0 && text == QLatin1String("-")) {
+        return Intermediate;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (ok && value >= bottom() && value <= top() && (value >= 0 || bottom() < 0)) {
+        return Acceptable;
+    }
+    return Invalid;
+}
+
+void CIntValidator::fixup(QString& text) const {
+    if constexpr (kKeloLibraryBuild) {
+        text.remove(QLatin1Char(','));
+    }
+    QIntValidator::fixup(text);
+}
+
+KELO_WIDGET_NS_END

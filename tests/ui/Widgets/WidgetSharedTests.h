@@ -1,0 +1,333 @@
+#ifndef KELO_TESTS_UI_WIDGETS_WIDGETSHAREDTESTS_H
+#define KELO_TESTS_UI_WIDGETS_WIDGETSHAREDTESTS_H
+
+// The widget tests both builds run. Included by exactly one source of each
+// test executable, which instantiates them for its build.
+
+#include "WidgetCases.h"
+#include "WidgetTestSupport.h"
+
+#include "Public/Button/CDelayButton.h"
+#include "Public/Button/CRadioEditComb.h"
+#include "Public/Button/CRankButton.h"
+#include "Public/LineEdit/CPasswordLineEdit.h"
+#include "Public/LineEdit/CValidateLineEdit.h"
+#include "Public/Validator/CIntSpinBox.h"
+#include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/CRegExpValidator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace kelotest {
+
+TEST_P(WidgetTest, RegExpValidatorTable) {
+    for (const RegExpValidatorCase& row : kRegExpValidatorCases) {
+        SCOPED_TRACE(row.what);
+        QLineEdit edit;
+        const QString pattern = QString::fromUtf8(ForThisBuild(row.programPattern, row.libraryPattern));
+        CRegExpValidator validator(row.limit, QRegExp(pattern), nullptr);
+        edit.setValidator(&validator);
+        edit.setText(QString::fromUtf8(row.before));
+        edit.setCursorPosition(row.cursor);
+        edit.insert(QString::fromUtf8(row.input));
+        EXPECT_EQ(edit.text().toStdString(), std::string(ForThisBuild(row.program, row.library)));
+    }
+}
+
+TEST_P(WidgetTest, RegExpValidatorKeepsTheCursorOnTheTypedPlace) {
+    QLineEdit edit;
+    CRegExpValidator validator(64, nullptr);
+    edit.setValidator(&validator);
+    edit.setText(QStringLiteral(KELO_TEST_FULL64));
+    edit.setCursorPosition(10);
+    edit.insert(QStringLiteral("y"));
+    EXPECT_EQ(edit.cursorPosition(), 10);
+}
+
+TEST_P(WidgetTest, IntValidatorTable) {
+    for (const IntValidatorCase& row : kIntValidatorCases) {
+        CIntValidator validator(row.bottom, row.top, nullptr);
+        QString text = QString::fromUtf8(row.text);
+        int pos = text.length();
+        EXPECT_EQ(validator.validate(text, pos), ForThisBuild(row.program, row.library))
+            << "[" << row.bottom << ", " << row.top << "] \"" << row.text << "\"";
+    }
+}
+
+TEST_P(WidgetTest, IntValidatorFixupDropsGroupSeparatorsInTheLibrary) {
+    CIntValidator validator(0, 99999, nullptr);
+    validator.setLocale(QLocale::c());
+    QString text = QStringLiteral("12,345");
+    validator.fixup(text);
+    QIntValidator toolkit(0, 99999);
+    toolkit.setLocale(QLocale::c());
+    QString toolkitText = QStringLiteral("12,345");
+    toolkit.fixup(toolkitText);
+    EXPECT_EQ(text.toStdString(), ForThisBuild(toolkitText.toStdString(), std::string("12345")));
+}
+
+// The spin box's validation made reachable.
+class SpinBoxProbe : public CIntSpinBox {
+public:
+    using CIntSpinBox::validate;
+    QValidator::State OwnValidation(QString& text, int& pos) const { return QSpinBox::validate(text, pos); }
+};
+
+TEST_P(WidgetTest, IntSpinBoxRefusesALonePlusAndDoubleZero) {
+    SpinBoxProbe spin;
+    spin.setRange(0, 99);
+    for (const char* refused : {"+", "00"}) {
+        QString text = QString::fromLatin1(refused);
+        int pos = text.length();
+        EXPECT_EQ(spin.validate(text, pos), QValidator::Invalid) << refused;
+    }
+    for (const char* passed : {"0", "05"}) {
+        QString text = QString::fromLatin1(passed);
+        int pos = text.length();
+        EXPECT_EQ(spin.validate(text, pos), spin.OwnValidation(text, pos)) << passed;
+    }
+    spin.SetInputReadOnly(true);
+    spin.stepUp();
+    EXPECT_EQ(spin.value(), 1);
+}
+
+// Expiry follows the length of the text.
+TEST_P(WidgetTest, ToolTipExpiresAfterItsTime) {
+    struct {
+        int length;
+        int expiry;
+    } rows[] = {{100, 8000}, {101, 8040}, {150, 10000}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.length);
+        CToolTip::showText(QPoint(100, 100), QString(row.length, QLatin1Char('t')));
+        ASSERT_TRUE(CToolTip::isVisible());
+        Step(static_cast<uint64_t>(row.expiry) - 1);
+        EXPECT_TRUE(CToolTip::isVisible());
+        Step(1);
+        EXPECT_FALSE(CToolTip::isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(CToolLabel::instance, nullptr);
+    }
+}
+
+TEST_P(WidgetTest, ToolTipShownAgainForTheSameTextAndWidgetStaysPut) {
+    QWidget widget;
+    CToolTip::showText(QPoint(100, 100), QStringLiteral("Port in use"), &widget);
+    const QPoint placed = CToolLabel::instance->pos();
+    Step(5000);
+    CToolTip::showText(QPoint(300, 200), QStringLiteral("Port in use"), &widget);
+    EXPECT_EQ(CToolLabel::instance->pos(), placed);
+    Step(2999);
+    EXPECT_TRUE(CToolTip::isVisible());
+    Step(1);
+    EXPECT_FALSE(CToolTip::isVisible());
+}
+
+TEST_P(WidgetTest, ToolTipEmptyTextHidesAfter300MsWithoutRestarting) {
+    CToolTip::showText(QPoint(100, 100), QStringLiteral("Saved"));
+    CToolTip::showText(QPoint(100, 100), QString());
+    Step(200);
+    CToolTip::showText(QPoint(100, 100), QString());
+    Step(99);
+    EXPECT_TRUE(CToolTip::isVisible());
+    Step(1);
+    EXPECT_FALSE(CToolTip::isVisible());
+    // With nothing shown an empty text makes no tip.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CToolTip::showText(QPoint(100, 100), QString());
+    EXPECT_EQ(CToolLabel::instance, nullptr);
+}
+
+TEST_P(WidgetTest, ToolTipAtTheAreasBottomRightGoesAboveLeftInside) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = area.bottomRight() - QPoint(3, 3);
+    CToolTip::showText(corner, QStringLiteral("Near the corner"));
+    const QRect tip = CToolLabel::instance->geometry();
+    EXPECT_TRUE(area.contains(tip)) << tip.x() << "," << tip.y();
+    EXPECT_LT(tip.right(), corner.x());
+    EXPECT_LT(tip.bottom(), corner.y());
+}
+
+TEST_P(WidgetTest, ToolTipHidesOnWindowDeactivationNotOnAClick) {
+    QWidget window;
+    CToolTip::showText(QPoint(100, 100), QStringLiteral("Hint"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    EXPECT_TRUE(CToolTip::isVisible());
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_FALSE(CToolTip::isVisible());
+}
+
+TEST_P(WidgetTest, RankButtonRefusesOutOfRangeAndSignalsOnlyChanges) {
+    CRankButton rank;
+    QSignalSpy changed(&rank, &CRankButton::RankChanged);
+    const QList<QPushButton*> buttons = rank.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    QStringList before;
+    for (QPushButton* button : buttons) {
+        before << button->styleSheet();
+    }
+    EXPECT_FALSE(rank.SetRank(0));
+    EXPECT_FALSE(rank.SetRank(4));
+    QStringList after;
+    for (QPushButton* button : buttons) {
+        after << button->styleSheet();
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(rank.GetRank(), 1u);
+    EXPECT_TRUE(rank.SetRank(2));
+    EXPECT_TRUE(rank.SetRank(2));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toUInt(), 2u);
+    EXPECT_TRUE(buttons[1]->styleSheet().contains(QLatin1String("button_hover.png")));
+    EXPECT_FALSE(buttons[2]->styleSheet().contains(QLatin1String("button_hover.png")));
+}
+
+TEST_P(WidgetTest, DelayButtonSignalsTwoSecondsAfterTheLastClickAndNotWhileChecked) {
+    CDelayButton button(QStringLiteral("Zoom"));
+    button.show();
+    QSignalSpy released(&button, &CDelayButton::SignalDelayRelease);
+    for (int click = 0; click < 3; ++click) {
+        if (click > 0) {
+            Step(1000);
+        }
+        QTest::mouseClick(&button, Qt::LeftButton);
+    }
+    Step(1999);
+    EXPECT_EQ(released.count(), 0);
+    Step(1);
+    EXPECT_EQ(released.count(), 1);
+    Step(5000);
+    EXPECT_EQ(released.count(), 1);
+
+    button.setCheckable(true);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_TRUE(button.isChecked());
+    Step(6000);
+    EXPECT_EQ(released.count(), 1);
+    button.setChecked(false);
+    Step(2000);
+    EXPECT_EQ(released.count(), 2);
+}
+
+TEST_P(WidgetTest, RadioEditCombElidesALongTextOnTheButtonAndKeepsItWholeElsewhere) {
+    CRadioEditComb comb;
+    comb.SetShowOption(CRadioEditComb::ShowRadio);
+    comb.show();
+    const QString text = QStringLiteral("Recording schedule of the north entrance camera");
+    comb.SetText(text);
+    QRadioButton* radio = comb.findChild<QRadioButton*>();
+    ASSERT_NE(radio, nullptr);
+    EXPECT_NE(radio->text(), text);
+    EXPECT_TRUE(radio->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(radio->toolTip(), text);
+    EXPECT_EQ(comb.findChild<QLineEdit*>()->text(), text);
+    EXPECT_EQ(comb.findChild<QLabel*>()->text(), text);
+}
+
+TEST_P(WidgetTest, RadioEditCombEscapeRestoresTheStoredTextAndKeepsTheEditAlive) {
+    CRadioEditComb comb;
+    comb.SetShowOption(CRadioEditComb::ShowEdit);
+    comb.SetText(QStringLiteral("Day"));
+    comb.show();
+    auto* edit = comb.findChild<CValidateLineEdit*>();
+    QSignalSpy selected(&comb, &CRadioEditComb::SignalSelected);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Night"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text().toStdString(), ForThisBuild<std::string>("Night", "Day"));
+    EXPECT_FALSE(edit->signalsBlocked());
+    // Still reporting: Return applies a new text.
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Week"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(comb.GetText().toStdString(), "Week");
+    // A refused character now brings back the text the edit last accepted.
+    QTest::keyClicks(edit, QStringLiteral("/"));
+    EXPECT_EQ(edit->text().toStdString(), "Week");
+}
+
+enum class EditInput { Typed, Pasted, SetByProgram };
+
+TEST_P(WidgetTest, ValidateLineEditRefusesForbiddenCharactersHowEverTheyCome) {
+    const QString standardHint =
+        QStringLiteral("Input cannot contain any of the following characters:\n / \\ : * ? \" < > |");
+    for (EditInput how : {EditInput::Typed, EditInput::Pasted, EditInput::SetByProgram}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        QWidget window;
+        window.move(40, 60);
+        CValidateLineEdit edit(&window);
+        edit.move(10, 20);
+        window.show();
+        QTest::keyClicks(&edit, QStringLiteral("a"));
+        QSignalSpy changed(&edit, &CValidateLineEdit::SignalTextChanged);
+        switch (how) {
+            case EditInput::Typed:
+                QTest::keyClicks(&edit, QStringLiteral("/"));
+                break;
+            case EditInput::Pasted:
+                QApplication::clipboard()->setText(QStringLiteral("b:c"));
+                edit.paste();
+                break;
+            case EditInput::SetByProgram:
+                edit.setText(QStringLiteral("a*b"));
+                break;
+        }
+        EXPECT_EQ(edit.text().toStdString(), "a");
+        EXPECT_EQ(changed.count(), 0);
+        ASSERT_TRUE(CToolTip::isVisible());
+        EXPECT_EQ(CToolTip::text(), standardHint);
+        const QPoint corner = edit.mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(CToolLabel::instance->pos(), corner + QPoint(2, 16));
+        delete CToolLabel::instance;
+    }
+}
+
+TEST_P(WidgetTest, ValidateLineEditShowsTheCustomHintAfterSetRegExp) {
+    CValidateLineEdit edit;
+    edit.SetRegExp(QRegExp(QStringLiteral("#")), QStringLiteral("No hash signs"));
+    QSignalSpy changed(&edit, &CValidateLineEdit::SignalTextChanged);
+    edit.setText(QStringLiteral("a/b"));
+    EXPECT_EQ(changed.count(), 1);
+    edit.setText(QStringLiteral("a/b#"));
+    EXPECT_EQ(edit.text().toStdString(), "a/b");
+    EXPECT_EQ(CToolTip::text().toStdString(), "No hash signs");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_P(WidgetTest, PasswordEditIgnoresPasteCopyAndCutKeys) {
+    CPasswordLineEdit edit;
+    edit.show();
+    edit.setText(QStringLiteral("secret"));
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+    QApplication::clipboard()->setText(QStringLiteral("outside"));
+    edit.selectAll();
+    QTest::keySequence(&edit, QKeySequence::Paste);
+    EXPECT_EQ(edit.text().toStdString(), "secret");
+    QTest::keySequence(&edit, QKeySequence::Copy);
+    QTest::keySequence(&edit, QKeySequence::Cut);
+    EXPECT_EQ(edit.text().toStdString(), "secret");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "outside");
+}
+
+TEST_P(WidgetTest, PicturesAreLinkedAtThePathsTheWidgetsUse) {
+    for (const char* path :
+         {":/images/button/button.png", ":/images/button/button_hover.png", ":/images/button/button_disable.png",
+          ":/images/public/lineEdit/EditClear.png", ":images/public/lineEdit/SearchEdit.png",
+          ":images/public/lineEdit/Search.png", ":/images/Dialog/dialog_bg.png", ":/images/title/close.png"}) {
+        EXPECT_FALSE(QPixmap(QString::fromLatin1(path)).isNull()) << path;
+    }
+}
+
+}  // namespace kelotest
+
+#endif

@@ -1,0 +1,68 @@
+#ifndef KELO_TESTS_UI_WIDGETS_WIDGETTESTSUPPORT_H
+#define KELO_TESTS_UI_WIDGETS_WIDGETTESTSUPPORT_H
+
+// What the widget tests of both builds share: a fake of the binary's
+// provider (a code page in which a Chinese character takes two bytes), the
+// project's clock held still, and the tool tip cleared between tests. Each
+// test executable compiles it with its own switch, so the names resolve to
+// its variant's classes.
+
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Base/CWidgetProvider.h"
+#include "Public/ToolTip/CToolLabel.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "Zul.h"
+
+#include <QCoreApplication>
+#include <QTextCodec>
+
+#include <gtest/gtest.h>
+
+namespace kelotest {
+
+using namespace KELO_GUI_NS;
+
+class FakeWidgetProvider : public CWidgetProvider {
+public:
+    QTextCodec* GetLocaleCodec() const override { return QTextCodec::codecForName("GBK"); }
+    QTextCodec* GetDeviceCodec() const override { return QTextCodec::codecForName("UTF-8"); }
+    QString GetTargetFolder() const override { return QString(); }
+    std::optional<QByteArray> GetCustomText(CustomText) const override { return std::nullopt; }
+};
+
+// Parameter: the build the executable tests, for the test names.
+class WidgetTest : public ::testing::TestWithParam<KeloBuild> {
+protected:
+    void SetUp() override {
+        m_previous = const_cast<KELO_CORE_NS::CVariantProvider*>(&KELO_CORE_NS::CVariantProvider::Get());
+        KELO_CORE_NS::CVariantProvider::Install(&m_provider);
+        ZUL_Clock_SetManual(1700000000000LL);
+    }
+
+    void TearDown() override {
+        delete CToolLabel::instance;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ZUL_Clock_UseReal();
+        KELO_CORE_NS::CVariantProvider::Install(m_previous);
+    }
+
+    static void Step(uint64_t milliseconds) { CTimerFactory::AdvanceClock(milliseconds); }
+
+    // The answer of the build under test from a row's two columns.
+    template <class T>
+    static T ForThisBuild(T program, T library) {
+        return kKeloLibraryBuild ? library : program;
+    }
+
+private:
+    FakeWidgetProvider m_provider;
+    KELO_CORE_NS::CVariantProvider* m_previous = nullptr;
+};
+
+inline std::string BuildName(const ::testing::TestParamInfo<KeloBuild>& info) {
+    return info.param == KeloBuild::Library ? "Library" : "Program";
+}
+
+}  // namespace kelotest
+
+#endif
