@@ -9,38 +9,32 @@
 namespace Kelo7310 {
 
 // Puts a request for the next shown frame to a decoder's display callback,
-// as a snapshot does, so a test sees what the decoder shows.
+// as a snapshot does, so a test sees what the decoder shows; and tells how
+// many offers of data are under way.
 class CPlayStreamProbe {
 public:
-    // The frame shown next, written as JPEG to `path`; false when none came
-    // within the time or it could not be written. The request is withdrawn
-    // either way.
-    static bool GrabFrame(CPlayStream& stream, const std::string& path, unsigned timeoutMs,
-                          bool* stillWaiting = nullptr) {
-        ZUL_SEM sem = nullptr;
-        if (ZUL_SemCreate(&sem, 0) != 0) {
+    // Asks the display callback for the next shown frame as JPEG at `path`.
+    static bool Arm(CPlayStream& stream, const std::string& path) {
+        std::lock_guard<std::mutex> lock(stream.m_mutexSnapshot);
+        if (ZUL_SemCreate(&stream.m_hSnapshotSem, 0) != 0) {
             return false;
         }
-        {
-            std::lock_guard<std::mutex> lock(stream.m_mutexSnapshot);
-            stream.m_hSnapshotSem = sem;
-            stream.m_strSnapshotPath = path;
-            stream.m_bSnapshotSucceeded = false;
-            stream.m_bSnapshotWaiting = true;
-        }
-        ZUL_SemTimedWait(&sem, timeoutMs);
-        bool written = false;
-        {
-            std::lock_guard<std::mutex> lock(stream.m_mutexSnapshot);
-            if (stillWaiting != nullptr) {
-                *stillWaiting = stream.m_bSnapshotWaiting;
-            }
-            written = stream.m_bSnapshotSucceeded;
-            stream.m_bSnapshotWaiting = false;
-            stream.m_hSnapshotSem = nullptr;
-            ZUL_SemDestroy(&sem);
-        }
-        return written;
+        stream.m_strSnapshotPath = path;
+        stream.m_bSnapshotSucceeded = false;
+        stream.m_bSnapshotWaiting = true;
+        return true;
+    }
+    // The request is still waiting for a frame.
+    static bool Waiting(CPlayStream& stream) {
+        std::lock_guard<std::mutex> lock(stream.m_mutexSnapshot);
+        return stream.m_bSnapshotWaiting;
+    }
+    // Withdraws the request: whether a frame was written.
+    static bool Disarm(CPlayStream& stream) {
+        std::lock_guard<std::mutex> lock(stream.m_mutexSnapshot);
+        stream.m_bSnapshotWaiting = false;
+        ZUL_SemDestroy(&stream.m_hSnapshotSem);
+        return stream.m_bSnapshotSucceeded;
     }
 
     // Calls of InputStreamData that have begun and not yet returned.

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -242,12 +241,15 @@ TEST_F(PlayStreamTest, ABlockedOfferReturnsWhenAnotherThreadStops) {
         }
     }
     const auto& packet = m_stream.packets[0];
-    auto offer =
-        std::async(std::launch::async, [&]() { return decoder.InputStreamData(packet.data(), packet.size()); });
-    EXPECT_EQ(offer.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout) << "the offer waits";
+    std::atomic<int> result{-1};
+    std::thread offer([&]() { result = decoder.InputStreamData(packet.data(), packet.size()); });
+    while (CPlayStreamProbe::OffersUnderWay(decoder) == 0 && result == -1) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(result, -1) << "the offer waits";
     ASSERT_TRUE(decoder.Stop());
-    ASSERT_EQ(offer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(offer.get(), CPlayStream::InputNotPlaying) << "the player never took it";
+    offer.join();
+    EXPECT_EQ(result, CPlayStream::InputNotPlaying) << "the player never took it";
 }
 
 TEST_F(PlayStreamTest, TheStreamHeadIsKeptInFileLikeModeOnly) {
@@ -282,6 +284,7 @@ protected:
     void SetUp() override {
         PlayStreamTest::SetUp();
         simctl::Reset();
+        simctl::SetTime(kelotest::kMediaTestWallMs);
         std::string error;
         ASSERT_TRUE(simctl::LoadScenarioText(
             R"({"devices": [{"id": "cam", "address": "192.0.2.31", "password": "Cam12345", "deviceType": 31,
@@ -298,6 +301,7 @@ protected:
         StopLive();
         m_decoder.reset();
         NET_DVR_Logout_V30(m_login);
+        simctl::UseRealTime();
         simctl::Reset();
         PlayStreamTest::TearDown();
     }
@@ -337,7 +341,11 @@ TEST_F(PlayStreamCameraTest, TheDecoderShowsTheCameraAndNothingAfterStop) {
     StartLive();
     kelotest::TestDir dir;
     const std::string shown = dir.File("shown.jpg");
-    ASSERT_TRUE(CPlayStreamProbe::GrabFrame(*m_decoder, shown, 10000));
+    ASSERT_TRUE(CPlayStreamProbe::Arm(*m_decoder, shown));
+    for (int step = 0; step < 50 && CPlayStreamProbe::Waiting(*m_decoder); ++step) {
+        kelotest::StepClock(40);
+    }
+    ASSERT_TRUE(CPlayStreamProbe::Disarm(*m_decoder));
     EXPECT_EQ(kelotest::CameraInJpegFile(shown), simctl::PictureIdentity("cam", 1));
     const time_t osd = m_decoder->GetOSDTime();
     EXPECT_NE(osd, -1);
@@ -346,9 +354,10 @@ TEST_F(PlayStreamCameraTest, TheDecoderShowsTheCameraAndNothingAfterStop) {
     // Stopped while the camera still sends: no frame reaches the callback.
     ASSERT_TRUE(m_decoder->Stop());
     const int blocksAtStop = m_blocks;
-    bool stillWaiting = false;
-    EXPECT_FALSE(CPlayStreamProbe::GrabFrame(*m_decoder, dir.File("late.jpg"), 300, &stillWaiting));
-    EXPECT_TRUE(stillWaiting);
+    ASSERT_TRUE(CPlayStreamProbe::Arm(*m_decoder, dir.File("late.jpg")));
+    kelotest::StepClockBy(10, 40);
+    EXPECT_TRUE(CPlayStreamProbe::Waiting(*m_decoder));
+    EXPECT_FALSE(CPlayStreamProbe::Disarm(*m_decoder));
     EXPECT_GT(m_blocks, blocksAtStop) << "data kept coming";
     EXPECT_FALSE(kelotest::FileExists(dir.File("late.jpg")));
     EXPECT_EQ(m_decoder->GetOSDTime(), -1);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <regex>
 #include <string>
@@ -41,6 +43,7 @@ class PlaybackLocalTest : public kelotest::DBFixture {
 protected:
     void SetUp() override {
         DBFixture::SetUp();
+        simctl::SetTime(kelotest::kMediaTestWallMs);
         simctl::ClearFaults();
         simctl::ClearCallLog();
         CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
@@ -50,7 +53,7 @@ protected:
         ASSERT_TRUE(WriteStream(m_stream, m_file));
     }
     void TearDown() override {
-        ZUL_Clock_UseReal();
+        simctl::UseRealTime();
         simctl::ClearFaults();
         CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
         DBFixture::TearDown();
@@ -59,6 +62,30 @@ protected:
     static bool WriteStream(const SMediaTestStream& stream, const std::string& path) {
         const std::vector<uint8_t> bytes = stream.Joined();
         return kelotest::WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
+    }
+
+    // Steps the clock a frame at a time until the condition holds.
+    static bool StepUntil(const std::function<bool()>& condition, int frames = 500) {
+        for (int i = 0; i < frames && !condition(); ++i) {
+            kelotest::StepClock(40);
+        }
+        return condition();
+    }
+
+    // A snapshot waits on the clock for the next frame: it is taken in the
+    // background while the clock steps.
+    static bool SnapshotWhileStepping(CPlaybackLocal& player, const std::string& path, int64_t stepMs = 40) {
+        std::atomic<bool> done{false};
+        bool result = false;
+        std::thread taking = simctl::StartThread([&]() {
+            result = player.Snapshot(path);
+            done = true;
+        });
+        for (int i = 0; i < 200 && !done; ++i) {
+            kelotest::StepClock(stepMs);
+        }
+        taking.join();
+        return result;
     }
 
     kelotest::TestDir m_dir;
@@ -160,24 +187,19 @@ TEST_F(PlaybackLocalTest, SnapshotIsRefusedWhilePausedOrStepping) {
 TEST_F(PlaybackLocalTest, SnapshotWithoutAPathLandsInTodaysCaptureFolder) {
     CPlaybackLocal player;
     ASSERT_TRUE(player.StartPlay(m_file, 0));
-    ASSERT_TRUE(kelotest::WaitUntilTrue([&]() { return player.GetOSDTime() != -1; }));
-    const auto today = []() {
-        const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
-        struct tm local {};
-        localtime_r(&now, &local);
-        char text[16];
-        strftime(text, sizeof(text), "%Y%m%d", &local);
-        return std::string(text);
-    };
-    const std::string dayBefore = today();
-    ASSERT_TRUE(player.Snapshot(""));
-    const std::string dayAfter = today();
+    ASSERT_TRUE(StepUntil([&]() { return player.GetOSDTime() != -1; }));
+    const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
+    struct tm local {};
+    localtime_r(&now, &local);
+    char today[16];
+    strftime(today, sizeof(today), "%Y%m%d", &local);
+    ASSERT_TRUE(SnapshotWhileStepping(player, ""));
 
     const std::string path = player.GetSnapshotPath();
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(path, parts, std::regex(".*/capture/(\\d{8})/cam01_0815_(\\d{14})_\\d+\\.jpg")))
         << path;
-    EXPECT_TRUE(parts[1] == dayBefore || parts[1] == dayAfter) << path;
+    EXPECT_EQ(parts[1], today) << path;
     // The name carries the OSD time of a frame of the file.
     bool known = false;
     for (uint32_t osd : m_stream.osd) {
@@ -192,7 +214,7 @@ TEST_F(PlaybackLocalTest, SnapshotWithoutAPathLandsInTodaysCaptureFolder) {
     EXPECT_EQ(kelotest::CameraInJpegFile(path), m_stream.cameraId);
 
     // An explicit path is taken as it is.
-    ASSERT_TRUE(player.Snapshot(m_dir.File("given.jpg")));
+    ASSERT_TRUE(SnapshotWhileStepping(player, m_dir.File("given.jpg")));
     EXPECT_EQ(kelotest::CameraInJpegFile(m_dir.File("given.jpg")), m_stream.cameraId);
 }
 
@@ -207,30 +229,26 @@ TEST_F(PlaybackLocalTest, TheEndIsToldOnceAndASnapshotWithoutFramesTimesOut) {
         const auto states = told.States();
         return std::count(states.begin(), states.end(), 12);
     };
-    ASSERT_TRUE(kelotest::WaitUntilTrue([&]() { return ends() > 0; }));
+    ASSERT_TRUE(StepUntil([&]() { return ends() > 0; }));
     const auto states = told.States();
     const auto at = std::find(states.begin(), states.end(), 12) - states.begin();
     EXPECT_NE(told.Threads()[static_cast<size_t>(at)], ZUL_Thread_GetSelfId()) << "told on the library's thread";
 
+    kelotest::StepClockBy(5, 40);
+    EXPECT_EQ(ends(), 1) << "told once";
+
     // No frame comes any more: the wait ends when the clock passes a second.
-    ZUL_Clock_SetManual(ZUL_GetWallTime());
     const std::string late = m_dir.File("late.jpg");
-    auto snapshot = std::async(std::launch::async, [&]() { return player.Snapshot(late); });
-    while (snapshot.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
-        ZUL_Clock_Advance(CPlaybackLocal::kSnapshotTimeoutMs);
-    }
-    EXPECT_FALSE(snapshot.get());
+    EXPECT_FALSE(SnapshotWhileStepping(player, late, CPlaybackLocal::kSnapshotTimeoutMs));
     EXPECT_EQ(CErrorMgr::ModuleCodeOf(player.GetLastErrorCode()),
               CErrorMgr::CreateModuleCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_PLAYER));
-    ZUL_Clock_UseReal();
 
     // Nothing is left pending: frames that come later write no late picture.
     ASSERT_TRUE(player.SetPlayPos(0));
-    ASSERT_TRUE(player.Snapshot(m_dir.File("again.jpg")));
+    ASSERT_TRUE(SnapshotWhileStepping(player, m_dir.File("again.jpg")));
     EXPECT_FALSE(kelotest::FileExists(late));
     EXPECT_EQ(kelotest::CameraInJpegFile(m_dir.File("again.jpg")), shortStream.cameraId);
-    ASSERT_TRUE(kelotest::WaitUntilTrue([&]() { return ends() == 2; })) << "the end again after the seek";
-    EXPECT_EQ(ends(), 2);
+    ASSERT_TRUE(StepUntil([&]() { return ends() == 2; })) << "the end again after the seek";
 }
 
 TEST_F(PlaybackLocalTest, FileTimesAndAFailedStartThatLeavesNothingOpen) {
