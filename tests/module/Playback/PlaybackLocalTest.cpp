@@ -72,17 +72,21 @@ protected:
         return condition();
     }
 
-    // A snapshot waits on the clock for the next frame: it is taken in the
-    // background while the clock steps.
+    // A snapshot waits on the clock for the next frame: it is taken on a
+    // thread of its own while the clock steps. That thread is the program's,
+    // not the simulated world's, so an idle wait does not wait for it.
     static bool SnapshotWhileStepping(CPlaybackLocal& player, const std::string& path, int64_t stepMs = 40) {
         std::atomic<bool> done{false};
         bool result = false;
-        std::thread taking = simctl::StartThread([&]() {
+        std::thread taking([&]() {
             result = player.Snapshot(path);
             done = true;
         });
         for (int i = 0; i < 200 && !done; ++i) {
             kelotest::StepClock(stepMs);
+        }
+        while (!done) {
+            kelotest::StepClock(CPlaybackLocal::kSnapshotTimeoutMs);  // no frame came: let it time out
         }
         taking.join();
         return result;
