@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Public/CObserver.h"
+#include "Public/LockOrderHint.h"
 #include "Zul.h"
 
 namespace kelotest {
@@ -16,7 +17,12 @@ template <class Subject>
 class CStateRecorder : public Kelo7310::CObserver {
 public:
     explicit CStateRecorder(Subject* subject) : m_subject(subject) { RegisterWith(subject); }
-    ~CStateRecorder() override { UnregisterWith(m_subject); }
+    ~CStateRecorder() override {
+        UnregisterWith(m_subject);
+        // Taken under the subject's lock: the next object at this address
+        // must not inherit that order.
+        Kelo7310::ForgetLockOrder(m_mutex);
+    }
 
     void Update() override {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -163,9 +163,10 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned length) {
             AppendHistoryLocked(data, length);
         }
     }
+    // Told under the lock: once the destructor sees no offer under way, this
+    // one touches nothing of the decoder any more.
     lock.lock();
     --m_iInputCalls;
-    lock.unlock();
     m_condInput.notify_all();
     return result;
 }
