@@ -5,7 +5,8 @@
 #     on kKeloBuild, so both builds compile every line.
 #  2. Nothing in src/module or src/ui includes a header of remoteconfig/: what
 #     shared code needs of the library comes through CVariantProvider. The
-#     library's exported C interface is the one door.
+#     library's exported C interface is the one door. The one exception is
+#     remoteconfig/capability, which the program builds itself.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT KELO_SOURCE_DIR)
@@ -15,6 +16,7 @@ endif()
 set(variant_switch "${KELO_SOURCE_DIR}/src/module/Public/GuiVariant.h")
 set(variant_names "KELO_LIBRARY_VARIANT|KELO_CORE_NS|KELO_GUI_NS|kKeloBuild|kKeloLibraryBuild|KELO_GUI_LIBRARY|KELO_UTILITY_FOR_LIBRARY")
 set(library_exports "YKRemConfigApi.h")
+set(program_folder "capability")
 
 set(faults)
 
@@ -41,7 +43,7 @@ file(GLOB_RECURSE library_headers RELATIVE "${KELO_SOURCE_DIR}/remoteconfig" "${
 set(library_names)
 foreach(header IN LISTS library_headers)
   get_filename_component(name "${header}" NAME)
-  if(name IN_LIST library_exports)
+  if(name IN_LIST library_exports OR header MATCHES "^${program_folder}/")
     continue()
   endif()
   set(suffix "${header}")
@@ -69,7 +71,9 @@ foreach(file IN LISTS core_and_ui_files)
     set(included "${CMAKE_MATCH_1}")
     get_filename_component(name "${included}" NAME)
     set(into_library FALSE)
-    if(included MATCHES "(^|/)remoteconfig/" AND NOT name IN_LIST library_exports)
+    if(included MATCHES "(^|/)remoteconfig/${program_folder}/")
+      # The program's own build of the capability model.
+    elseif(included MATCHES "(^|/)remoteconfig/" AND NOT name IN_LIST library_exports)
       set(into_library TRUE)
     elseif(included IN_LIST library_names)
       # The same relative path may name a header of the program's own roots.

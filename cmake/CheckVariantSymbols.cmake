@@ -57,6 +57,23 @@ foreach(probe IN LISTS probes)
   endif()
 endforeach()
 
+# The library hands out its plain C functions and nothing else: no C++
+# symbol (its debug log YK_REM_OutputDebug included) leaves it.
+execute_process(COMMAND "${KELO_NM}" -D --defined-only "${KELO_LIBRARY}"
+  OUTPUT_VARIABLE exported RESULT_VARIABLE rc ERROR_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${KELO_NM} -D failed on ${KELO_LIBRARY}")
+endif()
+string(REPLACE "\n" ";" exported_lines "${exported}")
+foreach(line IN LISTS exported_lines)
+  if(line MATCHES " ([^ ]+)$")
+    set(symbol "${CMAKE_MATCH_1}")
+    if(NOT symbol MATCHES "^YK_REM_[A-Za-z0-9_]+(@.*)?$" AND NOT symbol MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
+      list(APPEND faults "the library exports ${symbol}")
+    endif()
+  endif()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Shared sources in the wrong namespace:\n  ${text}")

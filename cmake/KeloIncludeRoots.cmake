@@ -3,7 +3,9 @@
 # headers with the same path below two roots would be chosen by root order.
 # kelo_check_include_roots() fails the configuration when any target of the
 # tree can see such a pair; re-run whenever a source file is added, since the
-# source globs re-run the configuration.
+# source globs re-run the configuration. It also keeps the program's targets
+# (all that are not built from the library's objects) away from the library's
+# folders: of remoteconfig/ they may see remoteconfig/capability alone.
 
 function(kelo_include_roots_collect_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -63,6 +65,7 @@ function(kelo_include_roots_of target out)
   endforeach()
   list(REMOVE_DUPLICATES result)
   set(${out} ${result} PARENT_SCOPE)
+  set(${out}_linked ${seen} PARENT_SCOPE)
 endfunction()
 
 function(kelo_check_include_roots)
@@ -74,6 +77,15 @@ function(kelo_check_include_roots)
       continue()
     endif()
     kelo_include_roots_of(${target} roots)
+    if(NOT target MATCHES "^(ostrelle_objects|Ostrelle)$" AND NOT "ostrelle_objects" IN_LIST roots_linked)
+      foreach(root IN LISTS roots)
+        set(library_dir "${PROJECT_SOURCE_DIR}/remoteconfig")
+        cmake_path(IS_PREFIX library_dir "${root}" in_library)
+        if(in_library AND NOT root STREQUAL "${library_dir}/capability")
+          list(APPEND faults "${target}: sees the library's folder ${root}")
+        endif()
+      endforeach()
+    endif()
     set(names)
     foreach(root IN LISTS roots)
       file(GLOB_RECURSE headers RELATIVE "${root}" "${root}/*.h" "${root}/*.hpp")

@@ -94,6 +94,93 @@ def write_png(path, width, height, rows):
         out.write(png)
 
 
+def lzw_encode(indices, min_code_size):
+    """GIF's variable-width LZW over palette indices, as packed bytes."""
+    clear, stop = 1 << min_code_size, (1 << min_code_size) + 1
+    table = {bytes([i]): i for i in range(clear)}
+    width, next_code = min_code_size + 1, stop + 1
+    bits, nbits, out = 0, 0, bytearray()
+
+    def emit(code):
+        nonlocal bits, nbits
+        bits |= code << nbits
+        nbits += width
+        while nbits >= 8:
+            out.append(bits & 0xFF)
+            bits >>= 8
+            nbits -= 8
+
+    emit(clear)
+    word = b""
+    for index in indices:
+        candidate = word + bytes([index])
+        if candidate in table:
+            word = candidate
+            continue
+        emit(table[word])
+        if next_code < 4096:
+            table[candidate] = next_code
+            next_code += 1
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear)
+            table = {bytes([i]): i for i in range(clear)}
+            width, next_code = min_code_size + 1, stop + 1
+        word = bytes([index])
+    if word:
+        emit(table[word])
+    emit(stop)
+    if nbits:
+        out.append(bits & 0xFF)
+    return bytes(out)
+
+
+def write_gif(name, width, height, palette, frames, delay_cs):
+    """An endlessly looping animated GIF; palette index 0 is transparent."""
+    path = os.path.join(ROOT, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    size_bits = max(1, (len(palette) - 1).bit_length())
+    colours = palette + [(0, 0, 0)] * ((1 << size_bits) - len(palette))
+    data = b"GIF89a" + struct.pack("<HHBBB", width, height, 0x80 | (size_bits - 1), 0, 0)
+    data += b"".join(bytes(colour) for colour in colours)
+    data += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for indices in frames:
+        data += b"\x21\xf9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)
+        data += b"\x2c" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        code_size = max(2, size_bits)
+        packed = lzw_encode(indices, code_size)
+        data += bytes([code_size])
+        for start in range(0, len(packed), 255):
+            block = packed[start:start + 255]
+            data += bytes([len(block)]) + block
+        data += b"\x00"
+    data += b"\x3b"
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def spinner_frames(size, count, dots, shades):
+    """A ring of dots, the brightest one a step further round each frame."""
+    frames = []
+    centre, ring, radius = size / 2.0, size * 0.34, size * 0.09
+    for frame in range(count):
+        indices = []
+        for py in range(size):
+            for px in range(size):
+                index = 0
+                for dot in range(dots):
+                    angle = 2 * math.pi * dot / dots - math.pi / 2
+                    dx = centre + ring * math.cos(angle) - (px + 0.5)
+                    dy = centre + ring * math.sin(angle) - (py + 0.5)
+                    if dx * dx + dy * dy <= radius * radius:
+                        age = (frame - dot) % dots
+                        index = 1 + min(age, shades - 1)
+                indices.append(index)
+        frames.append(indices)
+    return frames
+
+
 def draw(name, width, height, layers):
     write_png(os.path.join(ROOT, name), width, height, render(width, height, layers))
 
@@ -187,6 +274,20 @@ def main():
     draw("title/full-screen.png", 20, 20, outline_rect(4, 5, 16, 15, 1.3, white))
     draw("title/back.png", 20, 20, outline_rect(6, 4, 16, 12, 1.2, white) + outline_rect(3, 8, 13, 16, 1.3, white))
     draw("Player/Cif.png", 20, 20, outline_rect(3, 4, 17, 16, 1.3, white))
+
+    # Message boxes: a round blue badge with an "i".
+    draw("Dialog/Info.png", 40, 40,
+         [(lambda x, y: (x - 20) ** 2 + (y - 20) ** 2 <= 18 ** 2, lambda x, y: mix(title_top, title_bottom, y / 40.0)),
+          (lambda x, y: (x - 20) ** 2 + (y - 11.5) ** 2 <= 2.6 ** 2, lambda x, y: white),
+          (lambda x, y: 17.6 <= x <= 22.4 and 16 <= y <= 30, lambda x, y: white)])
+
+    # Busy dialogs: eight dots going round, the lead dot darkest.
+    shades = 6
+    palette = [(255, 255, 255)]
+    for step in range(shades):
+        t = step / float(shades - 1)
+        palette.append(tuple(int(round(a + (b - a) * t)) for a, b in zip((43, 81, 119), (200, 211, 222))))
+    write_gif("Loading.gif", 40, 40, palette, spinner_frames(40, 8, 8, shades), 10)
     draw("Player/4cif.png", 20, 20,
          outline_rect(3, 4, 17, 16, 1.3, white)
          + [(lambda x, y: 9.4 <= x <= 10.6 and 4 <= y <= 16, lambda x, y: white),

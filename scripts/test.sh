@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test. The benchmarks are built
-# too, so they keep compiling, but not run here.
+# too, so they keep compiling, but not run here. Before the tests, the
+# capability reader's fuzz target (a clang build of its own) runs for
+# KELO_FUZZ_SECONDS (60).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -11,7 +13,31 @@ jobs="${KELO_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON
 cmake --build "$build" -j "$jobs"
+
+# New inputs the fuzzer finds go to a scratch corpus; the committed one is
+# only read. A failing input is left as build/fuzz/crash-* (or leak-*,
+# timeout-*): add it to fuzz/corpus, where the tests replay it.
+fuzz_build="${KELO_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$fuzz_build" -j "$jobs"
+mkdir -p "$fuzz_build/corpus"
+"$fuzz_build/capability_fuzz" -max_total_time="${KELO_FUZZ_SECONDS:-60}" -max_len=65536 -timeout=10 \
+  -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
+  "$fuzz_build/corpus" "$root/fuzz/corpus"
+
+# The tests come last, so that their summary closes the output.
 rm -rf "$build/testtmp"
 mkdir -p "$build/testtmp"
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 300
+set +e
+ctest --output-on-failure -j "$jobs" --timeout 300 2>&1 | tee "$build/ctest.log"
+rc=${PIPESTATUS[0]}
+set -e
+# One plain closing line, whatever ctest prints after its own summary.
+total=$(sed -nE 's/.*tests failed out of ([0-9]+).*/\1/p' "$build/ctest.log" | tail -1)
+failed=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' "$build/ctest.log" | tail -1)
+skipped=$(grep -c '(Skipped)$' "$build/ctest.log" || true)
+if [ -n "$total" ] && [ -n "$failed" ]; then
+  echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+fi
+exit "$rc"

@@ -14,5 +14,7 @@
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkWorkState.h"
 #include "xrnetsdk/NetSdkStream.h"
+#include "xrnetsdk/NetSdkChannelCfg.h"
+#include "xrnetsdk/NetSdkVoice.h"
 
 #endif /* XRNETSDK_H */

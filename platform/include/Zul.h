@@ -153,6 +153,10 @@ typedef struct ZUL_ADDRINFO {
 } ZUL_ADDRINFO;
 ZUL_API int ZUL_GetAddressInfo(const char* host, ZUL_ADDRINFO** list); /* 0 or -1 */
 ZUL_API void ZUL_FreeAddressInfo(ZUL_ADDRINFO* list);
+/* A numeric address as text into network order (4 bytes for ZUL_AF_INET,
+ * 16 for ZUL_AF_INET6), as POSIX inet_pton: 1 done, 0 not an address of
+ * that family, -1 an unknown family. Never asks a resolver. */
+ZUL_API int ZUL_InetPton(int family, const char* text, void* address);
 
 /*
  * Name source for tests, so that no test asks the machine's resolver: while

@@ -3,10 +3,17 @@
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimCommandFaults.h"
 #include "CSimWorld.h"
 #include "xrnetsdk/NetSdkWorkState.h"
 
 namespace {
+// A test's failure or delay of this command of the login's device.
+DWORD NetSdkCommandFault(LONG login, DWORD command, LONG channel) {
+    const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(login);
+    return kelosim::CSimCommandFaults::Instance().Before(device, command, channel);
+}
+
 std::string NetSdkConfigDetail(DWORD command, LONG channel, DWORD size) {
     return "command=" + std::to_string(command) + " channel=" + std::to_string(channel) +
            " size=" + std::to_string(size);
@@ -20,6 +27,9 @@ BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID l
     CNetSdkCall call("NET_DVR_GetDVRConfig", lUserID, NetSdkConfigDetail(dwCommand, lChannel, dwOutBufferSize));
     DWORD error = call.Begin();
     if (error == 0) {
+        error = NetSdkCommandFault(lUserID, dwCommand, lChannel);
+    }
+    if (error == 0) {
         error = kelosim::CSimWorld::Instance().GetConfig(lUserID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize);
     }
     if (error == 0 && lpBytesReturned != nullptr) {
@@ -31,6 +41,9 @@ BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID l
 BOOL NET_DVR_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, const void* lpInBuffer, DWORD dwInBufferSize) {
     CNetSdkCall call("NET_DVR_SetDVRConfig", lUserID, NetSdkConfigDetail(dwCommand, lChannel, dwInBufferSize));
     DWORD error = call.Begin();
+    if (error == 0) {
+        error = NetSdkCommandFault(lUserID, dwCommand, lChannel);
+    }
     if (error == 0) {
         error = kelosim::CSimWorld::Instance().SetConfig(lUserID, dwCommand, lChannel, lpInBuffer, dwInBufferSize);
     }

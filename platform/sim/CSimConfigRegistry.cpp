@@ -12,6 +12,7 @@
 #include "CSimDevice.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
+#include "SimChannelBlocks.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -146,7 +147,11 @@ void RegistryFillCompression(const SConfigContext&, int32_t, uint8_t* block) {
     RegistryFillStream(cfg->struNetPara, 0, 6, 15);
 }
 
-void RegistryFillAlarmIn(const SConfigContext&, int32_t channel, uint8_t* block) {
+void RegistryFillAlarmIn(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    if (SimHasIpAlarmInput(ctx.device->Desc(), channel)) {
+        SimFillIpAlarmInput(ctx, channel, block);
+        return;
+    }
     char name[32];
     std::snprintf(name, sizeof(name), "Alarm Input %d", channel + 1);
     PutText(block, 4, 32, name);
@@ -359,7 +364,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1056, 1057, 1224, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6192, 6193, 33996, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {230, 231, 1156, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1038, 1039, 5508, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1038, 1039, 5508, RegistryScope::Device, true, 0, SimFillNetDisks, nullptr, nullptr, nullptr},
     {1134, 1135, 48, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6001, 6002, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6109, 6110, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -373,7 +378,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     // IP channels and their alarms
     {1062, 1063, 50792, RegistryScope::IpGroup, true, 0, RegistryFillIpV40, nullptr, RegistryOverlayIpV40, nullptr},
     {1060, 1061, 10660, RegistryScope::Device, true, 1062, nullptr, RegistryReadIpV31, nullptr, RegistryWriteIpV31},
-    {1050, 0, 2564, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1050, 0, 2564, RegistryScope::Device, true, 0, SimFillIpAlarmInTable, nullptr, nullptr, nullptr},
     {1052, 0, 1284, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6183, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6185, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -385,6 +390,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     // zero channels
     {1102, 1103, 48, RegistryScope::ZeroChannel, true, 0, RegistryFillZeroChannel, nullptr, nullptr, nullptr},
     {1104, 1105, 288, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1107, 1106, 76, RegistryScope::ZeroChannel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // alarm inputs and outputs
     {1024, 1025, 1020, RegistryScope::AlarmIn, true, 0, RegistryFillAlarmIn, nullptr, nullptr, nullptr},
     {1248, 1249, 276, RegistryScope::AlarmIn, true, 0, nullptr, nullptr, nullptr, nullptr},

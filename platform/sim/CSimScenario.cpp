@@ -549,6 +549,65 @@ bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* 
     return true;
 }
 
+bool ScenarioParseIpAlarmInputs(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("ipAlarmInputs", &entries, false)) {
+        return false;
+    }
+    std::set<int> seen;
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("ipAlarmInputs"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SIpAlarmInDesc input;
+        if (!entry.OnlyKnown({"index", "ipDevice", "input", "name"}) ||
+            !entry.Number("index", &input.index, 0, 127, true) || !entry.Number("ipDevice", &input.ipDevice, 1, 255) ||
+            !entry.Number("input", &input.input, 1, 255) || !entry.String("name", &input.name, 32, false)) {
+            return false;
+        }
+        if (!seen.insert(input.index).second) {
+            return entry.Fail(entry.Field("index"), std::to_string(input.index) + " is listed twice");
+        }
+        s->ipAlarmInputs.push_back(input);
+    }
+    std::sort(s->ipAlarmInputs.begin(), s->ipAlarmInputs.end(),
+              [](const SIpAlarmInDesc& a, const SIpAlarmInDesc& b) { return a.index < b.index; });
+    return true;
+}
+
+bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("netDisks", &entries, false)) {
+        return false;
+    }
+    std::set<int> seen;
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("netDisks"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SNetDiskDesc disk;
+        if (!entry.OnlyKnown({"index", "address", "directory", "port"}) ||
+            !entry.Number("index", &disk.index, 0, 15, true) || !entry.String("address", &disk.address, 15, true) ||
+            !entry.String("directory", &disk.directory, 128, true) || !entry.Number("port", &disk.port, 1, 65535)) {
+            return false;
+        }
+        if (disk.directory.empty()) {
+            return entry.Fail(entry.Field("directory"), "must not be empty");
+        }
+        if (!seen.insert(disk.index).second) {
+            return entry.Fail(entry.Field("index"), std::to_string(disk.index) + " is listed twice");
+        }
+        s->netDisks.push_back(disk);
+    }
+    return true;
+}
+
 bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SScenarioDraft* draft,
                          std::string* error) {
     draft->path = path;
@@ -590,6 +649,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "disks",
                            "channels",
                            "config",
+                           "ipAlarmInputs",
+                           "netDisks",
                            "recordingDays",
                            "recordingSeed"}) ||
         !fields.String("id", &s.id, 64, true)) {
@@ -683,7 +744,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
     }
 
     return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
-           ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error);
+           ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error) &&
+           ScenarioParseIpAlarmInputs(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error);
 }
 
 // Looks up the camera of each bound IP channel and takes over its address,

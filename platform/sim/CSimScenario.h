@@ -34,6 +34,23 @@ struct SDiskDesc {
     uint32_t state = 0;
 };
 
+// An alarm input that a recorder takes over from one of its IP devices: an
+// entry of its IP alarm input table, answered as alarm input 32 + index.
+struct SIpAlarmInDesc {
+    int index = 0;     // 0-127 in the table; the table may have gaps
+    int ipDevice = 1;  // the IP device's number in the IP parameters
+    int input = 1;     // the input's number on that device
+    std::string name;  // the configured name (32 bytes), may be empty
+};
+
+// A network disk of the device (an entry of its network disk block).
+struct SNetDiskDesc {
+    int index = 0;  // 0-15
+    std::string address;
+    std::string directory;  // not empty: what marks the entry as in use
+    uint16_t port = 2049;
+};
+
 struct SUserDesc {
     std::string name;
     std::string password;
@@ -79,6 +96,8 @@ struct SDeviceDesc {
     std::vector<SChannelDesc> channels;  // analog channels, then IP channels
     std::set<uint32_t> unsupportedCommands;
     std::vector<SConfigPatch> config;
+    std::vector<SIpAlarmInDesc> ipAlarmInputs;  // in table order
+    std::vector<SNetDiskDesc> netDisks;
     int latencyMs = 0;
     int64_t clockOffsetMs = 0;
     // Recordings on the device's disks: how many local days back (0: none)

@@ -9,8 +9,10 @@
 #include <cstring>
 
 #include "CSimActivity.h"
+#include "CSimCommandFaults.h"
 #include "CSimConfigRegistry.h"
 #include "CSimMedia.h"
+#include "CSimVoice.h"
 #include "SimBytes.h"
 #include "Zul.h"
 #include "xrnetsdk/NetSdkConfig.h"
@@ -255,6 +257,7 @@ void CSimWorld::Reset() {
     FiniStreamClient();
     CSimMedia::Instance().Reset();
     m_faults.Clear();
+    CSimCommandFaults::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     {
@@ -310,6 +313,7 @@ uint32_t CSimWorld::CleanupSdk() {
     m_dispatcher.Stop();
     // The same for the streams, searches and downloads of the SDK.
     CSimMedia::Instance().StopOwner(CSimMedia::OwnerSdk);
+    CSimVoice::Instance().Reset();
     return 0;
 }
 
@@ -532,6 +536,17 @@ void CSimWorld::SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* 
     }
     // The callback that was replaced may be running: let it finish first.
     m_dispatcher.WaitIdle();
+}
+
+void CSimWorld::PostException(DWORD type, int32_t login) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dispatcher.Post(login, [this, type, login] { DeliverException(type, login); });
+}
+
+std::string CSimWorld::DeviceIdOfLogin(int32_t login) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    return found != m_logins.end() ? found->second.device->Id() : std::string();
 }
 
 void CSimWorld::DeliverException(DWORD type, int32_t login) {

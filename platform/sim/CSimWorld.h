@@ -64,6 +64,10 @@ public:
     uint32_t SetConfig(int32_t login, uint32_t command, int32_t channel, const void* buffer, uint32_t size);
     uint32_t GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state);
     void SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* user);
+    // Queues an exception for a login on the callback thread.
+    void PostException(DWORD type, int32_t login);
+    // The id of the device a login was made to; empty for an unknown login.
+    std::string DeviceIdOfLogin(int32_t login);
 
     // ---- address servers ----
     // Where the device answers that the address server at server:serverPort

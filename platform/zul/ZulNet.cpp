@@ -118,6 +118,19 @@ int ZUL_GetAddressInfo(const char* host, ZUL_ADDRINFO** list) {
     return head ? 0 : -1;
 }
 
+int ZUL_InetPton(int family, const char* text, void* address) {
+    if (!text || !address) {
+        return 0;
+    }
+    if (family == ZUL_AF_INET) {
+        return inet_pton(AF_INET, text, address) == 1 ? 1 : 0;
+    }
+    if (family == ZUL_AF_INET6) {
+        return inet_pton(AF_INET6, text, address) == 1 ? 1 : 0;
+    }
+    return -1;
+}
+
 void ZUL_FreeAddressInfo(ZUL_ADDRINFO* list) {
     while (list) {
         ZUL_ADDRINFO* next = list->next;

@@ -2,22 +2,62 @@
 
 #include <QCoreApplication>
 
+#include "CFileDialog.h"
+#include "CYKStyle.h"
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
+#include "YKConfigUtility.h"
 
 namespace YKConfig {
 
-QTextCodec* CLibraryProvider::GetLocaleCodec() const {
-    return CSingleton<ConfigFileManager>::Instance()->GetLocaleCodec();
-}
+namespace {
 
-QTextCodec* CLibraryProvider::GetDeviceCodec() const {
-    return CSingleton<ConfigFileManager>::Instance()->GetDeviceCodec();
-}
+ConfigFileManager& Settings() { return *CSingleton<ConfigFileManager>::Instance(); }
+
+}  // namespace
+
+QTextCodec* CLibraryProvider::GetLocaleCodec() const { return Settings().GetLocaleCodec(); }
+
+QTextCodec* CLibraryProvider::GetDeviceCodec() const { return Settings().GetDeviceCodec(); }
 
 QString CLibraryProvider::GetTargetFolder() const { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
 std::optional<QByteArray> CLibraryProvider::GetCustomText(CustomText) const { return std::nullopt; }
+
+std::optional<QSize> CLibraryProvider::GetWindowSize() const {
+    return QSize(Settings().GetWndWidth(), Settings().GetWndHeight());
+}
+
+QIcon CLibraryProvider::GetWindowIcon() const { return Settings().GetWinIcon(); }
+
+std::optional<QLocale> CLibraryProvider::GetWidgetLocale() const { return Settings().GetConfigLocale(); }
+
+QStyle* CLibraryProvider::CreateWidgetStyle() const { return GetYKWinStytle(); }
+
+QString CLibraryProvider::GetStyleSheetPath() const { return GetAvailablePath(QStringLiteral("/qss/YKRemConfig.qss")); }
+
+QStringList CLibraryProvider::ChooseFiles(FileChoice choice, QWidget* parent, const QString& caption,
+                                          const QString& folder, const QString& filter, const QString& proposedName,
+                                          QFileDialog::Options options) const {
+    switch (choice) {
+        case FileChoice::SaveFile: {
+            const QString name =
+                CFileDialog::getSaveFileName(parent, caption, folder, filter, proposedName, nullptr, options);
+            return name.isNull() ? QStringList() : QStringList{name};
+        }
+        case FileChoice::OpenFile: {
+            const QString name = CFileDialog::getOpenFileName(parent, caption, folder, filter, nullptr, options);
+            return name.isNull() ? QStringList() : QStringList{name};
+        }
+        case FileChoice::Directory: {
+            const QString name = CFileDialog::getExistingDirectory(parent, caption, folder, options);
+            return name.isNull() ? QStringList() : QStringList{name};
+        }
+        case FileChoice::OpenFiles:
+            break;
+    }
+    return CFileDialog::getOpenFileNames(parent, caption, folder, filter, nullptr, options);
+}
 
 void CLibraryProvider::Install() {
     static CLibraryProvider provider;

@@ -1,6 +1,9 @@
 #ifndef YK_CONFIG_FRAME_CONFIGFILEMANAGER_H
 #define YK_CONFIG_FRAME_CONFIGFILEMANAGER_H
 
+#include <QIcon>
+#include <QLocale>
+
 class QTextCodec;
 
 namespace YKConfig {
@@ -19,8 +22,23 @@ public:
     QTextCodec* GetLocaleCodec() const { return m_codec; }
     QTextCodec* GetDeviceCodec() const { return m_codec; }
 
+    // The locale of the library's dialogs and date widgets.
+    QLocale GetConfigLocale() const { return m_locale; }
+
+    // The size and icon the host gives the library's windows.
+    void SetWndWidth(int width) { m_wndWidth = width; }
+    int GetWndWidth() const { return m_wndWidth; }
+    void SetWndHeight(int height) { m_wndHeight = height; }
+    int GetWndHeight() const { return m_wndHeight; }
+    void SetWinIcon(const QIcon& icon) { m_winIcon = icon; }
+    QIcon GetWinIcon() const { return m_winIcon; }
+
 private:
     QTextCodec* m_codec;
+    QLocale m_locale;
+    int m_wndWidth = 0;
+    int m_wndHeight = 0;
+    QIcon m_winIcon;
 };
 
 }  // namespace YKConfig

@@ -36,6 +36,19 @@ time_t FromLocalFields(const Fields& t) {
     return mktime(&local);
 }
 
+// Seconds since 1970 of a local date and clock time.
+inline time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    struct tm local {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return mktime(&local);
+}
+
 }  // namespace kelotest
 
 #endif

@@ -34,6 +34,21 @@ public:
         this->m_link->MarkEmpty();
         this->m_link->LinkTo(nullptr, true);
     }
+
+    // The owner's removal: empties every copy, then deletes the object the
+    // handle linked to. Nothing for a handle that is empty already.
+    void ClearAndDelete() {
+        T* object = nullptr;
+        {
+            std::lock_guard<std::recursive_mutex> lock(this->m_mutex);
+            object = this->m_link->Current();
+        }
+        if (object == nullptr) {
+            return;
+        }
+        Clear();
+        delete object;
+    }
 };
 
 }  // namespace Kelo7310

@@ -7,16 +7,24 @@
 // SQL texts, file names and stored lists look the same whatever locale the
 // GUI installs globally (a locale with digit grouping would otherwise write
 // 1234 as "1,234" into a statement).
+//
+// Both binaries build these in their own namespace (GuiVariant.h): the
+// library's capability documents read device texts by the same rules.
 
+#include "Public/GuiVariant.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 namespace StringConvertDetail {
 
@@ -67,6 +75,44 @@ T ReadInteger(const std::string& text) {
     }
 }
 
+// A device writes a flag as 1 or as the word true in any case; anything
+// else ("2", " true", "yes") is false.
+inline bool ReadFlag(const std::string& text) {
+    if (ReadInteger<int>(text) == 1) {
+        return true;
+    }
+    if (text.size() != 4) {
+        return false;
+    }
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "true";
+}
+
+// Calls piece(text) for every non-empty piece between separators, in order.
+// The last piece ends at an embedded zero byte, so a text copied from a
+// fixed-size field with its padding reads like the plain text.
+template <typename Piece>
+void ForEachPiece(const std::string& text, char separator, Piece piece) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos) {
+            std::size_t zero = text.find('\0', start);
+            end = zero == std::string::npos ? text.size() : zero;
+            if (end > start) {
+                piece(text.substr(start, end - start));
+            }
+            break;
+        }
+        if (end > start) {
+            piece(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+}
+
 }  // namespace StringConvertDetail
 
 // The value as text with the stream's default formatting: integers in
@@ -101,10 +147,13 @@ std::string StringCast(const T& value) {
 // white-space-delimited word, empty when there is none.
 // Any text that gives no value of T gives 0 (T's value-initialised form):
 // no number at all, a number outside T's range, or a minus sign before an
-// unsigned type.
+// unsigned type. A bool is true for the integer 1 or the word true in any
+// case (no trimming), false for everything else.
 template <typename T>
 T ConvertFromString(const std::string& text) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return StringConvertDetail::ReadFlag(text);
+    } else if constexpr (std::is_enum_v<T>) {
         using Underlying = std::underlying_type_t<T>;
         return static_cast<T>(ConvertFromString<Underlying>(text));
     } else if constexpr (StringConvertDetail::IsReadAsInteger<T>) {
@@ -126,30 +175,24 @@ T ConvertFromString(const std::string& text) {
 // non-empty piece; two separators in a row, a leading and a trailing one add
 // nothing. The last piece ends at an embedded zero byte, so a text copied
 // from a fixed-size field with its padding reads like the plain text.
+// The library keeps text pieces as they stand (its capability documents
+// keep a device's option words verbatim); the program reads each as a word.
 template <typename T>
 void StringToArray(std::vector<T>& out, const std::string& text, char separator) {
     out.clear();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(separator, start);
-        std::string piece;
-        if (end == std::string::npos) {
-            piece = text.substr(start);
-            std::size_t zero = piece.find('\0');
-            if (zero != std::string::npos) {
-                piece.resize(zero);
-            }
+    StringConvertDetail::ForEachPiece(text, separator, [&out](std::string piece) {
+        if constexpr (std::is_same_v<T, std::string> && kKeloLibraryBuild) {
+            out.push_back(std::move(piece));
         } else {
-            piece = text.substr(start, end - start);
-        }
-        if (!piece.empty()) {
             out.push_back(ConvertFromString<T>(piece));
         }
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
-    }
+    });
+}
+
+// The non-empty pieces of the text between separators, each as it stands.
+inline void SplitPieces(std::vector<std::string>& out, const std::string& text, char separator) {
+    out.clear();
+    StringConvertDetail::ForEachPiece(text, separator, [&out](std::string piece) { out.push_back(std::move(piece)); });
 }
 
 // Joins StringCast of every element with the separator between two elements
@@ -166,6 +209,6 @@ void ArrayToString(std::string& out, const std::vector<T>& values, char separato
     }
 }
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <utility>
 
+KELO_WIDGET_NS_BEGIN
+
 namespace {
 
 struct ModalSeamHooks {
@@ -91,3 +93,5 @@ CModalSeam::ScopedHooks::~ScopedHooks() {
     SetMessageHook(std::move(m_previousMessageHook));
     SetDialogHook(std::move(m_previousDialogHook));
 }
+
+KELO_WIDGET_NS_END

@@ -1,6 +1,8 @@
 #ifndef KELO_UI_PUBLIC_CMODALSEAM_H
 #define KELO_UI_PUBLIC_CMODALSEAM_H
 
+#include "Public/GuiVariant.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -9,7 +11,9 @@
 class QDialog;
 class QWidget;
 
-// The one road by which the program shows a modal message box or runs a
+KELO_WIDGET_NS_BEGIN
+
+// The one road by which either binary shows a modal message box or runs a
 // modal dialog. Nothing else calls QMessageBox's static helpers or
 // QDialog::exec(): going through here lets a test answer every question the
 // program asks, on the thread that asks it, without a user or a nested event
@@ -64,5 +68,7 @@ private:
     static MessageHook CurrentMessageHook();
     static DialogHook CurrentDialogHook();
 };
+
+KELO_WIDGET_NS_END
 
 #endif

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLayout>
 #include <QLocale>
 #include <QMimeData>
 #include <QModelIndex>
@@ -171,6 +172,33 @@ QPoint GetAvailablePoint(QPoint point) {
     }
     const QRect area = nearest->availableGeometry();
     return QPoint(qBound(area.left(), point.x(), area.right()), qBound(area.top(), point.y(), area.bottom()));
+}
+
+QPoint GetBorderAvailablePosition(const QRect& anchor, const QSize& size, const QRect& area) {
+    int top = anchor.bottom();
+    if (top + size.height() > area.bottom()) {
+        if (anchor.top() - size.height() >= area.top()) {
+            top = anchor.top() - size.height();
+        }
+    }
+    int left = qMax(anchor.left(), area.left());
+    if (left + size.width() > area.right()) {
+        // A pop-up wider than the area keeps its left edge on the area.
+        left = qMax(area.right() - size.width(), area.left());
+    }
+    return QPoint(left, top);
+}
+
+QRect GetBorderAvailableGeometry(const QRect& anchor, const QWidget* popup) {
+    if (QLayout* layout = popup->layout()) {
+        layout->activate();
+    }
+    QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(anchor.topLeft(), popup->size());
+    return QRect(GetBorderAvailablePosition(anchor, popup->size(), area), popup->size());
 }
 
 void GetShowWindowsSize(int srcWidth, int srcHeight, int areaWidth, int areaHeight, int& width, int& height) {

@@ -54,6 +54,17 @@ bool SortRectByY(const QRect* a, const QRect* b);
 // screen); otherwise the point clamped into the available area of the
 // nearest screen.
 QPoint GetAvailablePoint(QPoint point);
+// Where a pop-up of `size` goes beside `anchor` on the available area
+// `area`: its top on the anchor's bottom row when it fits below, else above
+// the anchor when that fits, else below all the same; its left on the
+// anchor's left, pushed left to end at the area's right edge but never past
+// the area's left edge.
+QPoint GetBorderAvailablePosition(const QRect& anchor, const QSize& size, const QRect& area);
+// The pop-up's rectangle so placed on the available area of the screen that
+// holds the anchor's centre (the primary screen when none does); the
+// pop-up's layout is activated first, so its size is current. Callers move
+// the pop-up to the top-left corner and show it.
+QRect GetBorderAvailableGeometry(const QRect& anchor, const QWidget* popup);
 // Fits a picture of the source size into the area keeping its aspect ratio;
 // a source without size fills the area.
 void GetShowWindowsSize(int srcWidth, int srcHeight, int areaWidth, int areaHeight, int& width, int& height);

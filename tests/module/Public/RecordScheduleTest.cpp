@@ -1,3 +1,4 @@
+#include "LocalTimeFields.h"
 #include <ctime>
 #include <string>
 #include <vector>
@@ -20,22 +21,10 @@ using Kelo7310::RecordingWeek;
 using Kelo7310::tagRecordingTimeData;
 using Kelo7310::tagRecordScheduleData;
 
-// A local calendar time as the schedule editor writes it.
-long LocalTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return static_cast<long>(std::mktime(&parts));
-}
-
 CRecordingTime Period(int beginHour, int endHour,
                       enum tagRecordingTimeData::RecordType type = tagRecordingTimeData::Alarm) {
-    return CRecordingTime(LocalTime(2010, 1, 2, beginHour, 0, 0), LocalTime(2010, 1, 2, endHour - 1, 59, 59), type);
+    return CRecordingTime(kelotest::LocalTime(2010, 1, 2, beginHour, 0, 0),
+                          kelotest::LocalTime(2010, 1, 2, endHour - 1, 59, 59), type);
 }
 
 // A week no shipped template has: one alarm period each day at its own hour.
@@ -93,9 +82,9 @@ TEST_F(RecordScheduleTest, ATemplateWithoutEightDaysStopsTheLoadUntilMended) {
 }
 
 TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
-    const CRecordingTime day2010(LocalTime(2010, 1, 2, 8, 0, 0), LocalTime(2010, 1, 2, 11, 59, 59),
+    const CRecordingTime day2010(kelotest::LocalTime(2010, 1, 2, 8, 0, 0), kelotest::LocalTime(2010, 1, 2, 11, 59, 59),
                                  tagRecordingTimeData::Motion);
-    const CRecordingTime day1970(LocalTime(1970, 1, 4, 8, 0, 0), LocalTime(1970, 1, 4, 11, 59, 59),
+    const CRecordingTime day1970(kelotest::LocalTime(1970, 1, 4, 8, 0, 0), kelotest::LocalTime(1970, 1, 4, 11, 59, 59),
                                  tagRecordingTimeData::Motion);
     const CRecordingTime otherType(day1970.GetBeginTime(), day1970.GetEndTime(), tagRecordingTimeData::Alarm);
     EXPECT_TRUE(day2010 == day1970);

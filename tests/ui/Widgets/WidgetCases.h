@@ -4,6 +4,9 @@
 // Case tables of the widget library, run by both test executables; where
 // the builds differ a row gives each build's answer.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QValidator>
 
 namespace kelotest {
@@ -76,6 +79,39 @@ inline const IntValidatorCase kIntValidatorCases[] = {
     {0, 9999, "1,000", QValidator::Invalid, QValidator::Invalid},
 };
 // clang-format on
+
+// A pop-up of `size` placed beside `anchor` on the available area `area`.
+struct BorderPlacementCase {
+    const char* what;
+    QRect area;
+    QRect anchor;
+    QSize size;
+    QPoint expected;
+};
+
+// clang-format off
+inline const BorderPlacementCase kBorderPlacementCases[] = {
+    {"room below: on the anchor's bottom row", {0, 0, 1000, 800}, {100, 100, 50, 20}, {200, 150}, {100, 119}},
+    {"no room below: above", {0, 0, 1000, 800}, {100, 700, 50, 20}, {200, 150}, {100, 550}},
+    {"neither fits: below all the same", {0, 0, 1000, 300}, {100, 100, 50, 20}, {200, 250}, {100, 119}},
+    {"exactly fits below", {0, 0, 1000, 800}, {100, 100, 50, 20}, {200, 680}, {100, 119}},
+    {"at the right edge: pushed left", {0, 0, 1000, 800}, {950, 100, 40, 20}, {200, 100}, {799, 119}},
+    {"left of the area: on its left edge", {100, 50, 900, 700}, {20, 100, 40, 20}, {200, 100}, {100, 119}},
+    {"wider than the area: never past its left", {100, 0, 300, 800}, {150, 100, 40, 20}, {500, 100}, {100, 119}},
+    {"second screen's area", {1920, 0, 1280, 1024}, {3100, 980, 30, 20}, {120, 90}, {3079, 890}},
+};
+// clang-format on
+
+// The suffix a save chooser's name gets under a filter.
+struct FilterSuffixCase {
+    const char* filter;
+    const char* suffix;
+};
+
+inline const FilterSuffixCase kFilterSuffixCases[] = {
+    {"XML(*.xml)", ".xml"}, {"Audio (*.wav)", ".wav"}, {"Pictures (*.jpg *.bmp)", ".jpg"},
+    {"*.log", ".log"},      {"All files (*)", ""},
+};
 
 }  // namespace kelotest
 

@@ -28,6 +28,12 @@ public:
     QTextCodec* GetDeviceCodec() const override { return QTextCodec::codecForName("UTF-8"); }
     QString GetTargetFolder() const override { return QString(); }
     std::optional<QByteArray> GetCustomText(CustomText) const override { return std::nullopt; }
+    QString GetStyleSheetPath() const override { return styleSheetPath; }
+    std::optional<QSize> GetWindowSize() const override { return windowSize; }
+
+    // What the dialog frame is to find; none by default, as the program.
+    QString styleSheetPath;
+    std::optional<QSize> windowSize;
 };
 
 // Parameter: the build the executable tests, for the test names.
@@ -47,6 +53,7 @@ protected:
     }
 
     static void Step(uint64_t milliseconds) { CTimerFactory::AdvanceClock(milliseconds); }
+    FakeWidgetProvider& Provider() { return m_provider; }
 
     // The answer of the build under test from a row's two columns.
     template <class T>

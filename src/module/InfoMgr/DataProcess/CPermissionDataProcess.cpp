@@ -114,6 +114,12 @@ void CPermissionDataProcess::Delete(unsigned int userLSH) {
     CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ?);", {userLSH});
 }
 
+void CPermissionDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH) {
+    CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (DeviceLSH = ? AND PermissionType IN (?, ?));",
+                          {deviceLSH, static_cast<int>(tagPermissionData::DeviceParameterConfiguration),
+                           static_cast<int>(tagPermissionData::Broadcast)});
+}
+
 void CPermissionDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_UserPermission;"); }
 
 }  // namespace Kelo7310

@@ -92,6 +92,8 @@ public:
     static void DeletePermisWithDeviceLSH(unsigned int userLSH, PermissionType type, unsigned int deviceLSH);
     // Every right of the user.
     static void Delete(unsigned int userLSH);
+    // The device rights of every user on the device.
+    static void DeleteByDeviceLSH(unsigned int deviceLSH);
     static void DeleteAll();
 };
 

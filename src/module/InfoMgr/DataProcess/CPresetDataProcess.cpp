@@ -8,18 +8,26 @@ namespace Kelo7310 {
 
 ZUL_Mutex CPresetDataProcess::m_mutex;
 
+namespace {
+
+void PresetReadRow(const CSQLite3Recordset& rs, tagPresetData& rec) {
+    rec.LSH = rs.GetInt(0);
+    CopyFieldText(rec.Name, rs.GetString(1));
+    rec.ChannelLSH = rs.GetInt(2);
+    rec.PresetNo = rs.GetInt(3);
+}
+
+}  // namespace
+
 void CPresetDataProcess::SeletByChannelLSH(std::vector<tagPresetData>& out, unsigned int channelLSH) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;", {channelLSH}, rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagPresetData rec;
-        rec.LSH = rs.GetInt(0);
-        CopyFieldText(rec.Name, rs.GetString(1));
-        rec.ChannelLSH = rs.GetInt(2);
-        rec.PresetNo = rs.GetInt(3);
-        out.push_back(rec);
-    }
+    SelectRows("SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;", {channelLSH}, out, PresetReadRow);
+}
+
+void CPresetDataProcess::SelectByDeviceLSH(std::vector<tagPresetData>& out, unsigned int deviceLSH) {
+    SelectRows(
+        "SELECT * FROM TInfo_Preset WHERE ChannelLSH IN (SELECT LSH FROM TInfo_Channel WHERE DeviceLSH = ?) "
+        "ORDER BY ChannelLSH, PresetNo;",
+        {deviceLSH}, out, PresetReadRow);
 }
 
 void CPresetDataProcess::InsertInto(tagPresetData& rec) {
@@ -34,6 +42,16 @@ void CPresetDataProcess::Update(const tagPresetData& rec) {
 
 void CPresetDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (LSH = ?);", {lsh});
+}
+
+void CPresetDataProcess::DeleteByChannelLSH(unsigned int channelLSH) {
+    CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (ChannelLSH = ?);", {channelLSH});
+}
+
+void CPresetDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH) {
+    CBaseProcess::Execute(
+        "DELETE FROM TInfo_Preset WHERE ChannelLSH IN (SELECT LSH FROM TInfo_Channel WHERE DeviceLSH = ?);",
+        {deviceLSH});
 }
 
 void CPresetDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Preset;"); }

@@ -22,9 +22,15 @@ public:
 
     // The channel's presets in preset-number order.
     static void SeletByChannelLSH(std::vector<tagPresetData>& out, unsigned int channelLSH);
+    // The presets of every channel row of the device, by channel key, then
+    // preset number.
+    static void SelectByDeviceLSH(std::vector<tagPresetData>& out, unsigned int deviceLSH);
     static void InsertInto(tagPresetData& rec);
     static void Update(const tagPresetData& rec);
     static void DeleteByLSH(unsigned int lsh);
+    static void DeleteByChannelLSH(unsigned int channelLSH);
+    // The presets of every channel row of the device.
+    static void DeleteByDeviceLSH(unsigned int deviceLSH);
     static void DeleteAll();
 
 private:

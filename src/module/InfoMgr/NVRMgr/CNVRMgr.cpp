@@ -20,16 +20,7 @@ void CNVRMgr::InitNVRMgr() {
 
 void CNVRMgr::UninitNVRMgr() { ClearWithoutDB(); }
 
-void CNVRMgr::Release(CRelinkableHandle<CNVR>& handle) {
-    CNVR* nvr = nullptr;
-    try {
-        nvr = handle.CurrentLink();
-    } catch (const CHandleException&) {
-        return;
-    }
-    handle.Clear();
-    delete nvr;
-}
+void CNVRMgr::Release(CRelinkableHandle<CNVR>& handle) { handle.ClearAndDelete(); }
 
 void CNVRMgr::ClearWithoutDB() {
     std::vector<CRelinkableHandle<CNVR>> taken;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Public/CModalSeam.h"
+
 KELO_WIDGET_NS_BEGIN
 
 namespace {
@@ -14,6 +16,20 @@ public:
     std::optional<QByteArray> GetCustomText(CustomText) const override { return std::nullopt; }
 };
 
+QFileDialog::FileMode FileModeFor(CWidgetProvider::FileChoice choice) {
+    switch (choice) {
+        case CWidgetProvider::FileChoice::OpenFile:
+            return QFileDialog::ExistingFile;
+        case CWidgetProvider::FileChoice::Directory:
+            return QFileDialog::Directory;
+        case CWidgetProvider::FileChoice::OpenFiles:
+            return QFileDialog::ExistingFiles;
+        case CWidgetProvider::FileChoice::SaveFile:
+            break;
+    }
+    return QFileDialog::AnyFile;
+}
+
 }  // namespace
 
 const CWidgetProvider& CWidgetProvider::Get() {
@@ -22,6 +38,43 @@ const CWidgetProvider& CWidgetProvider::Get() {
     }
     static const CWidgetBareProvider bare;
     return bare;
+}
+
+QStringList CWidgetProvider::ChooseFiles(FileChoice choice, QWidget* parent, const QString& caption,
+                                         const QString& folder, const QString& filter, const QString& proposedName,
+                                         QFileDialog::Options options) const {
+    QFileDialog dialog(parent, caption);
+    return RunFileDialog(dialog, dialog, choice, folder, filter, proposedName, options);
+}
+
+QStringList CWidgetProvider::RunFileDialog(QDialog& host, QFileDialog& dialog, FileChoice choice, const QString& folder,
+                                           const QString& filter, const QString& proposedName,
+                                           QFileDialog::Options options, const QString& nameFilter) {
+    dialog.setOptions(options);
+    dialog.setFileMode(FileModeFor(choice));
+    if (choice == FileChoice::SaveFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    }
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
+    }
+    if (choice != FileChoice::Directory && !filter.isEmpty()) {
+        dialog.setNameFilter(filter);
+        if (!nameFilter.isEmpty()) {
+            dialog.selectNameFilter(nameFilter);
+        }
+    }
+    if (choice == FileChoice::SaveFile && !proposedName.isEmpty()) {
+        dialog.selectFile(proposedName);
+    }
+    if (&host != &dialog) {
+        QObject::connect(&dialog, &QDialog::accepted, &host, &QDialog::accept);
+        QObject::connect(&dialog, &QDialog::rejected, &host, &QDialog::reject);
+    }
+    if (CModalSeam::ExecDialog(host) != QDialog::Accepted) {
+        return QStringList();
+    }
+    return dialog.selectedFiles();
 }
 
 KELO_WIDGET_NS_END

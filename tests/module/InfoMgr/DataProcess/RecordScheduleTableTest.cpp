@@ -1,3 +1,4 @@
+#include "LocalTimeFields.h"
 #include <ctime>
 #include <string>
 #include <vector>
@@ -37,19 +38,6 @@ public:
     }
     int count = 0;
 };
-
-// Seconds since 1970 of a local date and clock time.
-long RecordScheduleLocal(int year, int month, int day, int hour, int minute, int second) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return static_cast<long>(std::mktime(&parts));
-}
 
 tagRecordingTimeData RecordSchedulePeriod(long begin, long end, unsigned int day) {
     tagRecordingTimeData rec;
@@ -101,8 +89,8 @@ TEST_F(RecordScheduleTableTest, BenchmarkShipsEveryTemplateWithItsEightDays) {
 
     // Every shipped period reads back as a clock time of the reader's fixed
     // day, in order; a malformed text would read as 0 or -1.
-    const long dayStart = RecordScheduleLocal(1970, 1, 4, 0, 0, 0);
-    const long dayEnd = RecordScheduleLocal(1970, 1, 4, 23, 59, 59);
+    const long dayStart = kelotest::LocalTime(1970, 1, 4, 0, 0, 0);
+    const long dayEnd = kelotest::LocalTime(1970, 1, 4, 23, 59, 59);
     for (unsigned int key = 1; key <= 528; ++key) {
         std::vector<tagRecordingTimeData> periods;
         CRecordingTimeDataProcess::SelectByScheduleLSH(periods, key);
@@ -117,10 +105,10 @@ TEST_F(RecordScheduleTableTest, BenchmarkShipsEveryTemplateWithItsEightDays) {
 
 TEST_F(RecordScheduleTableTest, PeriodsComeBackInClockOrder) {
     const unsigned int day = 9001;  // no shipped day row has this key
-    tagRecordingTimeData evening = RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 20, 0, 0),
-                                                        RecordScheduleLocal(2010, 1, 2, 23, 59, 59), day);
-    tagRecordingTimeData morning = RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 8, 0, 0),
-                                                        RecordScheduleLocal(2010, 1, 2, 11, 59, 59), day);
+    tagRecordingTimeData evening = RecordSchedulePeriod(kelotest::LocalTime(2010, 1, 2, 20, 0, 0),
+                                                        kelotest::LocalTime(2010, 1, 2, 23, 59, 59), day);
+    tagRecordingTimeData morning = RecordSchedulePeriod(kelotest::LocalTime(2010, 1, 2, 8, 0, 0),
+                                                        kelotest::LocalTime(2010, 1, 2, 11, 59, 59), day);
     morning.RecordType = tagRecordingTimeData::Alarm;
     ASSERT_TRUE(CRecordingTimeDataProcess::InsertInto(evening));
     ASSERT_TRUE(CRecordingTimeDataProcess::InsertInto(morning));
@@ -130,8 +118,8 @@ TEST_F(RecordScheduleTableTest, PeriodsComeBackInClockOrder) {
     CRecordingTimeDataProcess::SelectByScheduleLSH(periods, day);
     ASSERT_EQ(periods.size(), 2u);
     EXPECT_EQ(periods[0].LSH, morning.LSH);
-    EXPECT_EQ(periods[0].BeginTime, RecordScheduleLocal(1970, 1, 4, 8, 0, 0));
-    EXPECT_EQ(periods[0].EndTime, RecordScheduleLocal(1970, 1, 4, 11, 59, 59));
+    EXPECT_EQ(periods[0].BeginTime, kelotest::LocalTime(1970, 1, 4, 8, 0, 0));
+    EXPECT_EQ(periods[0].EndTime, kelotest::LocalTime(1970, 1, 4, 11, 59, 59));
     EXPECT_EQ(periods[0].RecordType, tagRecordingTimeData::Alarm);
     EXPECT_EQ(periods[0].RecordScheduleLSH, day);
     EXPECT_EQ(periods[1].LSH, evening.LSH);
@@ -143,10 +131,10 @@ TEST_F(RecordScheduleTableTest, OnlyTheClockTimeIsStored) {
         const char* stored;
         long readBack;
     } cases[] = {
-        {RecordScheduleLocal(2010, 1, 2, 17, 30, 0), "17:30:00", RecordScheduleLocal(1970, 1, 4, 17, 30, 0)},
-        {RecordScheduleLocal(2024, 7, 15, 17, 30, 0), "17:30:00", RecordScheduleLocal(1970, 1, 4, 17, 30, 0)},
-        {-1, "00:00:00", RecordScheduleLocal(1970, 1, 4, 0, 0, 0)},
-        {RecordScheduleLocal(2010, 1, 2, 0, 0, 5), "00:00:05", RecordScheduleLocal(1970, 1, 4, 0, 0, 5)},
+        {kelotest::LocalTime(2010, 1, 2, 17, 30, 0), "17:30:00", kelotest::LocalTime(1970, 1, 4, 17, 30, 0)},
+        {kelotest::LocalTime(2024, 7, 15, 17, 30, 0), "17:30:00", kelotest::LocalTime(1970, 1, 4, 17, 30, 0)},
+        {-1, "00:00:00", kelotest::LocalTime(1970, 1, 4, 0, 0, 0)},
+        {kelotest::LocalTime(2010, 1, 2, 0, 0, 5), "00:00:05", kelotest::LocalTime(1970, 1, 4, 0, 0, 5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -162,14 +150,14 @@ TEST_F(RecordScheduleTableTest, OnlyTheClockTimeIsStored) {
 }
 
 TEST_F(RecordScheduleTableTest, PeriodUpdateAndDeletesTouchOnlyTheirRows) {
-    tagRecordingTimeData a = RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 1, 0, 0), 0, 9100);
-    tagRecordingTimeData b = RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 2, 0, 0), 0, 9100);
-    tagRecordingTimeData c = RecordSchedulePeriod(RecordScheduleLocal(2010, 1, 2, 3, 0, 0), 0, 9101);
+    tagRecordingTimeData a = RecordSchedulePeriod(kelotest::LocalTime(2010, 1, 2, 1, 0, 0), 0, 9100);
+    tagRecordingTimeData b = RecordSchedulePeriod(kelotest::LocalTime(2010, 1, 2, 2, 0, 0), 0, 9100);
+    tagRecordingTimeData c = RecordSchedulePeriod(kelotest::LocalTime(2010, 1, 2, 3, 0, 0), 0, 9101);
     ASSERT_TRUE(CRecordingTimeDataProcess::InsertInto(a));
     ASSERT_TRUE(CRecordingTimeDataProcess::InsertInto(b));
     ASSERT_TRUE(CRecordingTimeDataProcess::InsertInto(c));
 
-    b.BeginTime = RecordScheduleLocal(2010, 1, 2, 0, 30, 0);
+    b.BeginTime = kelotest::LocalTime(2010, 1, 2, 0, 30, 0);
     b.RecordType = tagRecordingTimeData::Continuous;
     CRecordingTimeDataProcess::Update(b);
     std::vector<tagRecordingTimeData> periods;

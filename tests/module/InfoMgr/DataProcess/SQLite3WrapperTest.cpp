@@ -1,3 +1,4 @@
+#include "LocalTimeFields.h"
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -34,18 +35,6 @@ protected:
     kelotest::TestDir dir;
     CSQLite3Conn conn;
 };
-
-std::time_t WrapperLocalTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return std::mktime(&parts);
-}
 
 TEST_F(SQLite3WrapperTest, FirstRowIsCurrentAfterExecuteAndRowsEndWithEOF) {
     CSQLite3Recordset rs;
@@ -126,11 +115,11 @@ TEST_F(SQLite3WrapperTest, TimeReaders) {
         std::time_t timeOfDay;
     };
     const Case cases[] = {
-        {1, WrapperLocalTime(2021, 3, 4, 5, 6, 7), WrapperLocalTime(1970, 1, 4, 8, 30, 0)},
+        {1, kelotest::LocalTime(2021, 3, 4, 5, 6, 7), kelotest::LocalTime(1970, 1, 4, 8, 30, 0)},
         // Without leading zeros the texts have the wrong length.
         {3, 0, 0},
         // No representable time.
-        {4, -1, WrapperLocalTime(1970, 1, 4, 0, 0, 0)},
+        {4, -1, kelotest::LocalTime(1970, 1, 4, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         CSQLite3Recordset rs;
@@ -140,7 +129,7 @@ TEST_F(SQLite3WrapperTest, TimeReaders) {
     }
 
     // A written time reads back as itself.
-    const std::time_t now = WrapperLocalTime(2030, 12, 31, 23, 59, 58);
+    const std::time_t now = kelotest::LocalTime(2030, 12, 31, 23, 59, 58);
     conn.Execute("INSERT INTO T (Id, Stamp, Clock) VALUES (9, '" + Kelo7310::FormatDateTimeText(now) + "', '" +
                  Kelo7310::FormatTimeOfDayText(now) + "')");
     CSQLite3Recordset rs;

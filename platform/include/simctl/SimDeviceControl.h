@@ -1,0 +1,46 @@
+/*
+ * Control of single configuration commands and of voice talk in the
+ * simulated world (see SimControl.h). simctl::Reset() clears all of it.
+ */
+#ifndef SIMCTL_SIMDEVICECONTROL_H
+#define SIMCTL_SIMDEVICECONTROL_H
+
+#include <cstdint>
+#include <string>
+
+#include "simctl/SimControl.h"
+
+namespace simctl {
+
+/* ---- configuration commands ---- */
+
+// The channel argument of FailCommand that matches every channel.
+constexpr int32_t kAnyChannel = INT32_MIN;
+
+// The next `times` configuration calls (NET_DVR_GetDVRConfig or
+// NET_DVR_SetDVRConfig) of the device with this command number and channel
+// (or any channel) fail with `error`. Other calls of the device answer.
+SIMCTL_API void FailCommand(const std::string& device, uint32_t command, int32_t channel, uint32_t error,
+                            int times = 1);
+// Every configuration call of the device (an empty id: of every device)
+// with this command waits this long on the program's clock before the
+// device is asked; with the clock stepped by hand the call returns once the
+// test steps past it. 0 removes the delay.
+SIMCTL_API void SetCommandDelay(const std::string& device, uint32_t command, int milliseconds);
+// How many calls are waiting out such a delay now.
+SIMCTL_API int DelayedCommandsWaiting();
+
+/* ---- voice talk and broadcast ---- */
+
+// The device's voice talk fails: the exception callback receives
+// EXCEPTION_AUDIOEXCHANGE for the talking login. False when the device
+// does not talk.
+SIMCTL_API bool FailVoice(const std::string& device);
+// Whether the device talks now; the broadcast's running flag and members.
+SIMCTL_API bool IsTalking(const std::string& device);
+SIMCTL_API bool IsBroadcasting();
+SIMCTL_API int BroadcastMemberCount();
+
+}  // namespace simctl
+
+#endif  // SIMCTL_SIMDEVICECONTROL_H

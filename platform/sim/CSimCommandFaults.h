@@ -1,0 +1,43 @@
+#ifndef KELOSIM_CSIMCOMMANDFAULTS_H
+#define KELOSIM_CSIMCOMMANDFAULTS_H
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+
+namespace kelosim {
+
+// Failures and delays of single configuration commands of one device, as
+// tests ask for them: a read of one alarm input fails, a read of the IP
+// parameters takes a while.
+class CSimCommandFaults {
+public:
+    static constexpr int32_t kAnyChannel = INT32_MIN;
+
+    static CSimCommandFaults& Instance();
+
+    void Fail(const std::string& device, uint32_t command, int32_t channel, uint32_t error, int times);
+    void SetDelay(const std::string& device, uint32_t command, int milliseconds);
+    // Runs before the device is asked: waits out the command's delay on the
+    // program's clock, then gives the injected error (and forgets it), 0
+    // when none. `device` is empty for a login the world does not know.
+    uint32_t Before(const std::string& device, uint32_t command, int32_t channel);
+    int Waiting();
+    void Clear();
+
+private:
+    std::mutex m_mutex;
+    // (device, command, channel) -> errors still to give
+    std::map<std::tuple<std::string, uint32_t, int32_t>, std::deque<uint32_t>> m_failures;
+    // (device or "", command) -> delay
+    std::map<std::pair<std::string, uint32_t>, int> m_delays;
+    int m_waiting = 0;
+};
+
+}  // namespace kelosim
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef KELOSIM_SIMCHANNELBLOCKS_H
+#define KELOSIM_SIMCHANNELBLOCKS_H
+
+#include <cstdint>
+
+#include "CSimConfigRegistry.h"
+#include "CSimScenario.h"
+
+namespace kelosim {
+
+// Blocks made from the scenario's IP alarm inputs and network disks.
+
+// Whether the alarm input number is one of the device's IP alarm inputs
+// (32 + an index its table lists).
+bool SimHasIpAlarmInput(const SDeviceDesc& desc, int32_t alarmIn);
+// The IP alarm input table (command 1050): the listed entries, gaps left
+// zero.
+void SimFillIpAlarmInTable(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// The parameters of IP alarm input 32 + index (command 1024): its name.
+void SimFillIpAlarmInput(const SConfigContext& ctx, int32_t alarmIn, uint8_t* block);
+// The network disk block (command 1038).
+void SimFillNetDisks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
+}  // namespace kelosim
+
+#endif

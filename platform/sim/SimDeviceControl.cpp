@@ -1,0 +1,28 @@
+#include "simctl/SimDeviceControl.h"
+
+#include "CSimCommandFaults.h"
+#include "CSimVoice.h"
+
+namespace simctl {
+
+static_assert(kAnyChannel == kelosim::CSimCommandFaults::kAnyChannel, "one value for any channel");
+
+void FailCommand(const std::string& device, uint32_t command, int32_t channel, uint32_t error, int times) {
+    kelosim::CSimCommandFaults::Instance().Fail(device, command, channel, error, times);
+}
+
+void SetCommandDelay(const std::string& device, uint32_t command, int milliseconds) {
+    kelosim::CSimCommandFaults::Instance().SetDelay(device, command, milliseconds);
+}
+
+int DelayedCommandsWaiting() { return kelosim::CSimCommandFaults::Instance().Waiting(); }
+
+bool FailVoice(const std::string& device) { return kelosim::CSimVoice::Instance().FailTalk(device); }
+
+bool IsTalking(const std::string& device) { return kelosim::CSimVoice::Instance().IsTalking(device); }
+
+bool IsBroadcasting() { return kelosim::CSimVoice::Instance().IsBroadcasting(); }
+
+int BroadcastMemberCount() { return kelosim::CSimVoice::Instance().MemberCount(); }
+
+}  // namespace simctl

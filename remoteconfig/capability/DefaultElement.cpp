@@ -1,0 +1,7 @@
+#include "DefaultElement.h"
+
+namespace KELO_CORE_NS {
+
+void DefaultElement::SetCapable() { m_bCapable = true; }
+
+}  // namespace KELO_CORE_NS

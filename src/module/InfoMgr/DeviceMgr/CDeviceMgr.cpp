@@ -1,0 +1,348 @@
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "InfoMgr/DataProcess/CChannelDataProcess.h"
+#include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DataProcess/CPermissionDataProcess.h"
+#include "InfoMgr/DataProcess/CPresetDataProcess.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Public/CSingleton.h"
+
+namespace Kelo7310 {
+
+namespace {
+
+bool DeviceMgrSame(const char* field, std::size_t width, const std::string& text) {
+    return std::strncmp(field, text.c_str(), width) == 0;
+}
+
+}  // namespace
+
+CDeviceMgr::~CDeviceMgr() { ClearWithoutDB(); }
+
+void CDeviceMgr::InitDeviceMgr() {
+    std::vector<tagDeviceData> rows;
+    CDeviceDataProcess::SelectAll(rows);
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    m_vecDevices.reserve(m_vecDevices.size() + rows.size());
+    for (const tagDeviceData& row : rows) {
+        m_vecDevices.emplace_back(new CDevice(row), true);
+    }
+}
+
+void CDeviceMgr::UninitDeviceMgr() { ClearWithoutDB(); }
+
+void CDeviceMgr::Release(CRelinkableHandle<CDevice>& handle) { handle.ClearAndDelete(); }
+
+void CDeviceMgr::ClearWithoutDB() {
+    List taken;
+    {
+        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        taken.swap(m_vecDevices);
+    }
+    for (CRelinkableHandle<CDevice>& handle : taken) {
+        Release(handle);
+    }
+}
+
+CHandle<CDevice> CDeviceMgr::Refuse(unsigned int code) {
+    SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, code);
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByIP(const std::string& name, const std::string& address, unsigned short port,
+                                              const std::string& user, const std::string& password,
+                                              const std::string& multicast) {
+    return CreateDeviceByAddress(name, address, port, user, password, multicast, LoginType::IPAddress);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByCommonDomain(const std::string& name, const std::string& address,
+                                                        unsigned short port, const std::string& user,
+                                                        const std::string& password, const std::string& multicast) {
+    return CreateDeviceByAddress(name, address, port, user, password, multicast, LoginType::CommonDomain);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByAddress(const std::string& name, const std::string& address,
+                                                   unsigned short port, const std::string& user,
+                                                   const std::string& password, const std::string& multicast,
+                                                   LoginType::Type type) {
+    if (name.empty() || address.empty() || user.empty()) {
+        return Refuse(CDevice::ErrorInvalidParam);
+    }
+    tagDeviceData data;
+    CopyFieldText(data.Name, name);
+    CopyFieldText(data.Address, address);
+    data.Port = port;
+    CopyFieldText(data.UserName, user);
+    CopyFieldText(data.UserPwd, password);
+    CopyFieldText(data.MulticastAddr, multicast);
+    data.LoginType = type;
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        const tagDeviceData other = handle->GetDeviceData();
+        if (DeviceMgrSame(other.Name, 64, data.Name) ||
+            (DeviceMgrSame(other.Address, 64, data.Address) && other.Port == port)) {
+            return Refuse(CDevice::ErrorAddressRepeated);
+        }
+    }
+    CDeviceDataProcess::InsertInto(data);
+    m_vecDevices.emplace_back(new CDevice(data), true);
+    return m_vecDevices.back();
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name, const std::string& user,
+                                                         const std::string& password, const std::string& serverAddr,
+                                                         unsigned short serverPort, const std::string& identifier,
+                                                         LoginType::Type type, const std::string& multicast) {
+    if (name.empty() || serverAddr.empty() || user.empty() || identifier.empty() ||
+        (type != LoginType::PrivateDomain && type != LoginType::DynamicDomain)) {
+        return Refuse(CDevice::ErrorInvalidParam);
+    }
+    tagDeviceData data;
+    CopyFieldText(data.Name, name);
+    CopyFieldText(data.UserName, user);
+    CopyFieldText(data.UserPwd, password);
+    CopyFieldText(data.IPServerAddr, serverAddr);
+    data.ServerPort = serverPort;
+    CopyFieldText(data.IDForLoginIPServer, identifier);
+    CopyFieldText(data.MulticastAddr, multicast);
+    data.LoginType = type;
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    if (FindIterator(FieldText(data.Name)) != m_vecDevices.end()) {
+        return Refuse(CDevice::ErrorIdentifierRepeated);
+    }
+    CDeviceDataProcess::InsertInto(data);
+    m_vecDevices.emplace_back(new CDevice(data), true);
+    return m_vecDevices.back();
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& data) {
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    CDeviceDataProcess::InsertInto(data);
+    m_vecDevices.emplace_back(new CDevice(data), true);
+    return m_vecDevices.back();
+}
+
+void CDeviceMgr::TakeOutLocked(std::size_t index, CRelinkableHandle<CDevice>& taken) {
+    taken = m_vecDevices[index];
+    const unsigned int lsh = taken->GetLSH();
+    {
+        // A later device may get the same key: it must not inherit the
+        // channels, presets and rights of this one.
+        CDBTransaction transaction;
+        CPermissionDataProcess::DeleteByDeviceLSH(lsh);
+        CPresetDataProcess::DeleteByDeviceLSH(lsh);
+        CChannelDataProcess::DeleteByDeviceLSH(lsh);
+        CDeviceDataProcess::DeleteByLSH(lsh);
+        transaction.Commit();
+    }
+    m_vecDevices.erase(m_vecDevices.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CDeviceMgr::Delete(unsigned long index) {
+    CRelinkableHandle<CDevice> taken;
+    {
+        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        if (index >= m_vecDevices.size()) {
+            SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, CDevice::ErrorDeviceIndex);
+            return;
+        }
+        TakeOutLocked(index, taken);
+    }
+    Release(taken);
+}
+
+void CDeviceMgr::Delete(const CHandle<CDevice>& device) {
+    CRelinkableHandle<CDevice> taken;
+    {
+        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        const auto found = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
+        if (found == m_vecDevices.end()) {
+            SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, CDevice::ErrorDeviceIndex);
+            return;
+        }
+        TakeOutLocked(static_cast<std::size_t>(found - m_vecDevices.begin()), taken);
+    }
+    Release(taken);
+}
+
+void CDeviceMgr::DeleteAll() {
+    List taken;
+    {
+        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        CDBTransaction transaction;
+        for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+            const unsigned int lsh = handle->GetLSH();
+            CPermissionDataProcess::DeleteByDeviceLSH(lsh);
+            CPresetDataProcess::DeleteByDeviceLSH(lsh);
+            CChannelDataProcess::DeleteByDeviceLSH(lsh);
+        }
+        CDeviceDataProcess::DeleteAll();
+        transaction.Commit();
+        taken.swap(m_vecDevices);
+    }
+    for (CRelinkableHandle<CDevice>& handle : taken) {
+        Release(handle);
+    }
+}
+
+CDeviceMgr::List CDeviceMgr::CopyList() const {
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    return m_vecDevices;
+}
+
+bool CDeviceMgr::LoginAll() {
+    bool all = true;
+    for (const CRelinkableHandle<CDevice>& handle : CopyList()) {
+        try {
+            all = handle->Login() && all;
+        } catch (const CHandleException&) {
+            // Deleted meanwhile.
+        }
+    }
+    if (!all) {
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, CDevice::ErrorLoginFailed);
+    }
+    return all;
+}
+
+void CDeviceMgr::LogoutAll() {
+    for (const CRelinkableHandle<CDevice>& handle : CopyList()) {
+        try {
+            handle->Logout();
+        } catch (const CHandleException&) {
+            // Deleted meanwhile.
+        }
+    }
+}
+
+bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed) {
+    succeeded.clear();
+    failed.clear();
+    const CDeviceAbilityMgr* ability = CSingleton<CDeviceAbilityMgr>::Instance();
+    for (const CRelinkableHandle<CDevice>& handle : CopyList()) {
+        try {
+            tagDeviceData data = handle->GetDeviceData();
+            if (ability->IsMatrixEncDev(static_cast<unsigned short>(data.DVRType))) {
+                continue;
+            }
+            const bool set = handle->CheckTime();
+            // The list is shown to the operator: it never carries a password.
+            std::memset(data.UserPwd, 0, sizeof(data.UserPwd));
+            (set ? succeeded : failed).push_back(data);
+        } catch (const CHandleException&) {
+            // Deleted meanwhile.
+        }
+    }
+    return failed.empty();
+}
+
+CHandle<CDevice> CDeviceMgr::GetDevice(unsigned long index) {
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    if (index >= m_vecDevices.size()) {
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, CDevice::ErrorDeviceIndex);
+        return CHandle<CDevice>();
+    }
+    return m_vecDevices[index];
+}
+
+void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const {
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    devices.assign(m_vecDevices.begin(), m_vecDevices.end());
+}
+
+CHandle<CDevice> CDeviceMgr::FindFirst(const std::function<bool(const CDevice&)>& predicate) const {
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        const CDevice* device = nullptr;
+        try {
+            device = handle.CurrentLink();
+        } catch (const CHandleException&) {
+            continue;
+        }
+        if (predicate(*device)) {
+            return handle;
+        }
+    }
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(unsigned int lsh) const {
+    return FindFirst([lsh](const CDevice& device) { return device.GetLSH() == lsh; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& name) const {
+    return FindFirst([&name](const CDevice& device) { return device.GetName() == name; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& address, unsigned short port) const {
+    if (address.empty()) {
+        return CHandle<CDevice>();
+    }
+    return FindFirst([&](const CDevice& device) {
+        const tagDeviceData data = device.GetDeviceData();
+        return DeviceMgrSame(data.Address, 64, address) && data.Port == port;
+    });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const CHandle<CChannel>& channel) const {
+    return FindFirst([&channel](const CDevice& device) { return device.FindChannelIndex(channel) != -1; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDeviceBySN(const std::string& serial) const {
+    return FindFirst([&serial](const CDevice& device) {
+        const tagDeviceData data = device.GetDeviceData();
+        return DeviceMgrSame(data.Identifier, 256, serial);
+    });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(LONG userId) const {
+    return FindFirst([userId](const CDevice& device) { return device.GetUserID() == userId; });
+}
+
+bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel,
+                                      unsigned int channelLsh) const {
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        try {
+            CHandle<CChannel> found = handle->FindChannel(channelLsh);
+            if (!found.Empty()) {
+                device = handle;
+                channel = found;
+                return true;
+            }
+        } catch (const CHandleException&) {
+        }
+    }
+    device = CHandle<CDevice>();
+    channel = CHandle<CChannel>();
+    return false;
+}
+
+int CDeviceMgr::FindDeviceIndex(const CHandle<CDevice>& device) const {
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    const auto found = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
+    return found == m_vecDevices.end() ? -1 : static_cast<int>(found - m_vecDevices.begin());
+}
+
+bool CDeviceMgr::IsNameExist(const std::string& name) const {
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    return FindIterator(name) != m_vecDevices.end();
+}
+
+CDeviceMgr::List::const_iterator CDeviceMgr::FindIterator(unsigned int lsh) const {
+    return std::find_if(m_vecDevices.begin(), m_vecDevices.end(),
+                        [lsh](const CRelinkableHandle<CDevice>& handle) { return handle->GetLSH() == lsh; });
+}
+
+CDeviceMgr::List::const_iterator CDeviceMgr::FindIterator(const std::string& name) const {
+    return std::find_if(m_vecDevices.begin(), m_vecDevices.end(), [&name](const CRelinkableHandle<CDevice>& handle) {
+        return DeviceMgrSame(handle->GetDeviceData().Name, 64, name);
+    });
+}
+
+}  // namespace Kelo7310

@@ -1,0 +1,338 @@
+#include "Public/Dialog/CBaseDialog.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include "Public/Base/CWidgetProvider.h"
+#include "Public/Dialog/Ui_CBaseDialogClass.h"
+#include "Public/GuiUtility.h"
+
+KELO_WIDGET_NS_BEGIN
+
+namespace {
+
+// A press this far down the frame (or less) grabs the title bar.
+constexpr int kDragBandHeight = 32;
+
+// The screen of `widget`'s parent, or the first screen without a parent.
+QScreen* ParentScreen(const QWidget* widget) {
+    if (const QWidget* parent = widget->parentWidget()) {
+        if (QScreen* screen = parent->screen()) {
+            return screen;
+        }
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? nullptr : screens.first();
+}
+
+}  // namespace
+
+CBaseDialog::CBaseDialog(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
+                         bool keepTexts)
+    : QDialog(parent, kKeloLibraryBuild ? Qt::Dialog : Qt::Dialog | Qt::FramelessWindowHint),
+      m_ui(std::make_unique<KeloUiForMac::Ui_CBaseDialogClass>()),
+      m_bottomShown(bottomVisible) {
+    SetWndStytle();
+    m_ui->setupUi(this);
+    if constexpr (kKeloLibraryBuild) {
+        // The native title bar replaces the painted one.
+        m_ui->m_pTitleWidget->hide();
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    }
+    if (const std::optional<QLocale> locale = CWidgetProvider::Get().GetWidgetLocale()) {
+        setLocale(*locale);
+    }
+    m_ui->m_pCloseBtn->hide();
+    m_ui->m_pCifBtn->hide();
+    m_ui->m_p4CifBtn->hide();
+    if (m_ui->m_pMaxBtn != nullptr) {
+        m_ui->m_pMaxBtn->hide();
+    }
+    m_ui->m_pConfirmBtn->setVisible(okVisible);
+    m_ui->m_pCancelBtn->setVisible(cancelVisible);
+    m_ui->m_pLeftBtn->setVisible(leftVisible);
+    SetBottomVisible(bottomVisible);
+    if (!keepTexts) {
+        m_ui->m_pConfirmBtn->setText(tr("Yes"));
+        m_ui->m_pCancelBtn->setText(tr("No"));
+    }
+    connect(m_ui->m_pLeftBtn, &QPushButton::clicked, this, &CBaseDialog::SignalLeftBtnClicked);
+    connect(m_ui->m_pConfirmBtn, &QPushButton::clicked, this, &CBaseDialog::OnConfirmBtnClicked);
+    connect(m_ui->m_pCancelBtn, &QPushButton::clicked, this, &CBaseDialog::OnCancleBtnClicked);
+    connect(m_ui->m_pCloseBtn, &QPushButton::clicked, this, &CBaseDialog::OnCloseBtnClicked);
+    if (m_ui->m_pMaxBtn != nullptr) {
+        connect(m_ui->m_pMaxBtn, &QPushButton::clicked, this, &CBaseDialog::OnMaxBtnClicked);
+    }
+    // Keeps the caption clear of the close button.
+    m_ui->m_pTitleWidget->SetTextMargins(0, 0, 22, 0);
+}
+
+CBaseDialog::~CBaseDialog() = default;
+
+void CBaseDialog::SetWndStytle() {
+    const CWidgetProvider& provider = CWidgetProvider::Get();
+    if (QStyle* style = provider.CreateWidgetStyle()) {
+        style->setParent(this);
+        setStyle(style);
+    }
+    const QString path = provider.GetStyleSheetPath();
+    if (path.isNull()) {
+        return;
+    }
+    // A missing file leaves the dialog unstyled.
+    QFile file(path);
+    setStyleSheet(file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString());
+}
+
+void CBaseDialog::Repolish() {
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+        update();
+    }
+}
+
+void CBaseDialog::SetTitle(const QString& title) {
+    m_ui->m_pTitleWidget->SetTitle(title);
+    if constexpr (kKeloLibraryBuild) {
+        setWindowTitle(title);
+    }
+}
+
+QString CBaseDialog::GetTitle() const { return m_ui->m_pTitleWidget->GetTitle(); }
+
+bool CBaseDialog::SetContentWnd(QWidget* widget) {
+    if (widget == nullptr) {
+        return false;
+    }
+    if (m_contentLayout == nullptr) {
+        m_contentLayout = new QGridLayout(m_ui->m_pContentFrame);
+        m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    }
+    m_contentLayout->addWidget(widget);
+    return true;
+}
+
+QWidget* CBaseDialog::GetSetUpUiWidget() const { return m_ui->m_pContentFrame; }
+
+void CBaseDialog::SetBottomVisible(bool visible) {
+    m_ui->m_pBottomFrame->setVisible(visible);
+    setObjectName(visible ? QStringLiteral("CBaseDialogClass2") : QStringLiteral("CBaseDialogClass1"));
+    Repolish();
+}
+
+void CBaseDialog::SetShowCloseBtn(bool visible) { m_ui->m_pCloseBtn->setVisible(visible); }
+
+void CBaseDialog::SetShowOKBtn(bool visible) { m_ui->m_pConfirmBtn->setVisible(visible); }
+
+void CBaseDialog::SetShowCancelBtn(bool visible) { m_ui->m_pCancelBtn->setVisible(visible); }
+
+void CBaseDialog::SetShowLeftBtn(bool visible) { m_ui->m_pLeftBtn->setVisible(visible); }
+
+void CBaseDialog::SetMaxBtnVisible(bool visible) {
+    if (m_ui->m_pMaxBtn != nullptr) {
+        m_ui->m_pMaxBtn->setVisible(visible);
+    }
+}
+
+void CBaseDialog::SetConfirmBtnText(const QString& text) { m_ui->m_pConfirmBtn->setText(text); }
+
+void CBaseDialog::SetCancelBtnText(const QString& text) { m_ui->m_pCancelBtn->setText(text); }
+
+void CBaseDialog::SetLeftBtnText(const QString& text) { m_ui->m_pLeftBtn->setText(text); }
+
+void CBaseDialog::SetOkBtnEnable(bool enable) { m_ui->m_pConfirmBtn->setEnabled(enable); }
+
+void CBaseDialog::OnConfirmBtnClicked() {
+    if (m_okBehavior) {
+        accept();
+    } else {
+        emit ClickedOKBtnSig();
+    }
+}
+
+void CBaseDialog::OnCloseBtnClicked() {
+    if (m_closeBehavior) {
+        close();
+    } else {
+        emit ClickedCloseBtnSig();
+    }
+}
+
+void CBaseDialog::OnCancleBtnClicked() {
+    if (m_cancelBehavior) {
+        reject();
+    } else {
+        emit ClickedCancleBtnSig();
+    }
+}
+
+void CBaseDialog::OnMaxBtnClicked() {
+    m_maximised = !m_maximised;
+    if (m_ui->m_pMaxBtn != nullptr) {
+        m_ui->m_pMaxBtn->setIcon(QIcon(m_maximised ? QStringLiteral(":/images/title/back.png")
+                                                   : QStringLiteral(":/images/title/full-screen.png")));
+    }
+    emit SignalMaxBtnClicked(m_maximised);
+}
+
+void CBaseDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->pos().y() <= kDragBandHeight) {
+        m_dragging = true;
+    }
+    m_pressPos = event->pos();
+    QDialog::mousePressEvent(event);
+}
+
+void CBaseDialog::mouseMoveEvent(QMouseEvent* event) {
+    // The library's frame is dragged by its native title bar, unless its own
+    // title is shown.
+    const bool ownTitle = !kKeloLibraryBuild || m_ui->m_pTitleWidget->isVisibleTo(this);
+    if (m_dragging && ownTitle) {
+        move(KELO_GUI_NS::GetAvailablePoint(event->globalPos()) - m_pressPos);
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void CBaseDialog::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+void CBaseDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if constexpr (!kKeloLibraryBuild) {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Select:
+                m_ui->m_pConfirmBtn->click();
+                event->accept();
+                return;
+            default:
+                break;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CBaseDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if constexpr (kKeloLibraryBuild) {
+        if (m_okAnchor != nullptr) {
+            m_ui->m_pConfirmBtn->move(m_okAnchor->x(), 6);
+        }
+        SetBottomLayout();
+    }
+}
+
+void CBaseDialog::HideSelfDefineTitle(bool hide) {
+    if (hide) {
+        m_ui->m_pTitleWidget->hide();
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    }
+}
+
+void CBaseDialog::MoveToScreenCenter() {
+    if (QScreen* screen = ParentScreen(this)) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void CBaseDialog::RemoveMargin() {
+    m_ui->m_pgridBaseDialog->setContentsMargins(0, 0, 0, 0);
+    if (QLayout* bottom = m_ui->m_pBottomFrame->layout()) {
+        bottom->setContentsMargins(0, 6, 0, 0);
+    }
+}
+
+void CBaseDialog::SetBottomFixLocation(bool fixed) {
+    m_bottomFixed = fixed;
+    IsSpaceSetBottonLocation(fixed);
+}
+
+void CBaseDialog::IsSpaceSetBottonLocation(bool remove) {
+    if (remove && m_ui->m_pBottomSpacer != nullptr) {
+        m_ui->m_pgridBaseDialog->removeItem(m_ui->m_pBottomSpacer);
+        delete m_ui->m_pBottomSpacer;
+        m_ui->m_pBottomSpacer = nullptr;
+    }
+}
+
+void CBaseDialog::SetBottomNoStyle() {
+    if (QLayout* bottom = m_ui->m_pBottomFrame->layout()) {
+        bottom->setContentsMargins(9, 0, 9, 6);
+    }
+    m_ui->m_pBottomFrame->setMaximumHeight(29);
+}
+
+void CBaseDialog::SetOKBtnPos(QWidget* anchor) {
+    if (anchor == nullptr) {
+        return;
+    }
+    m_okAnchor = anchor;
+    delete m_ui->m_pBottomFrame->layout();
+    m_ui->gridLayout_2 = nullptr;
+    m_ui->m_pConfirmBtn->move(0, 0);
+    m_ui->m_pBottomFrame->setMinimumHeight(m_ui->m_pConfirmBtn->height() + 6);
+}
+
+void CBaseDialog::SetBottomLayout() {
+    QLayout* content = m_ui->m_pContentFrame->layout();
+    QLayout* bottom = m_ui->m_pBottomFrame->layout();
+    if (m_okAnchor != nullptr || m_ui->m_pBottomFrame->isHidden() || content == nullptr || bottom == nullptr) {
+        return;
+    }
+    const QMargins contentMargins = content->contentsMargins();
+    const int spacing = content->spacing();
+    const QMargins old = bottom->contentsMargins();
+    QMargins margins = old;
+    margins.setRight(contentMargins.right());
+    margins.setBottom(contentMargins.top());
+    if (spacing != contentMargins.bottom() + old.top() && spacing > contentMargins.bottom()) {
+        margins.setTop(spacing - contentMargins.top());
+    }
+    if (margins != old) {
+        m_ui->m_pBottomFrame->setMinimumHeight(m_ui->m_pConfirmBtn->height() + margins.top() + margins.bottom());
+        bottom->setContentsMargins(margins);
+    }
+}
+
+void CBaseDialog::SetFixedSizeWithMargin(int width, int height) {
+    SetBottomLayout();
+    const QMargins margins = m_ui->m_pgridBaseDialog->contentsMargins();
+    int fixedHeight = height + margins.top() + margins.bottom();
+    if (m_titleShown) {
+        fixedHeight += m_ui->m_pTitleWidget->height();
+    }
+    if (m_bottomShown) {
+        fixedHeight += m_ui->m_pBottomFrame->height();
+    }
+    setFixedSize(width + margins.left() + margins.right(), fixedHeight);
+}
+
+void CBaseDialog::SetWndProperty() {
+    const CWidgetProvider& provider = CWidgetProvider::Get();
+    if (const std::optional<QSize> size = provider.GetWindowSize()) {
+        int width = size->width();
+        int height = size->height();
+        if (QScreen* screen = ParentScreen(this)) {
+            const QRect area = screen->availableGeometry();
+            width = qMin(width, area.width());
+            height = qMin(height, area.height());
+        }
+        setFixedSize(qMax(width, 800), qMax(height, 600));
+    }
+    setWindowIcon(provider.GetWindowIcon());
+}
+
+KELO_WIDGET_NS_END

@@ -1,0 +1,38 @@
+#ifndef KELO_UI_PUBLIC_DIALOG_CINPUTINFODLG_H
+#define KELO_UI_PUBLIC_DIALOG_CINPUTINFODLG_H
+
+#include "Public/Dialog/CBaseDialog.h"
+
+#include <QPoint>
+
+KELO_WIDGET_NS_BEGIN
+
+class CValidateLineEdit;
+
+// Asks for one name. Confirm (or Return) reports a non-blank name and
+// leaves closing to the receiver; a blank one keeps the dialog open with a
+// hint.
+class CInputInfoDlg : public CBaseDialog {
+    Q_OBJECT
+
+public:
+    explicit CInputInfoDlg(QWidget* parent);
+
+    void SetName(QString name);
+    // The edit's text, trimmed.
+    QString GetName() const;
+
+signals:
+    // The name and the edit's top-left corner on the screen.
+    void ClickedOKSig(QString name, QPoint editPosition);
+
+public slots:
+    void ClickedOKBtn();
+
+private:
+    CValidateLineEdit* m_pEditName;
+};
+
+KELO_WIDGET_NS_END
+
+#endif

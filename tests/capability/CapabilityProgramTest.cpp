@@ -1,0 +1,10 @@
+// The program's build of the capability model.
+
+#include "Public/GuiVariant.h"
+
+namespace capbuild = Kelo7310;
+constexpr bool kLibraryBuildRows = false;
+
+#include "CapabilityTestBody.h"
+
+static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -1,0 +1,126 @@
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "DeviceFixture.h"
+#include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DataProcess/CSQLite3Conn.h"
+#include "Zul.h"
+
+namespace {
+
+constexpr int kDevices = 256;
+constexpr int kChannels = 64;
+
+class DeviceMgrBenchmarkTest : public kelotest::DeviceFixture {
+protected:
+    void SetUp() override {
+        DeviceFixture::SetUp();
+        Kelo7310::CDBTransaction transaction;
+        for (int d = 0; d < kDevices; ++d) {
+            Kelo7310::tagDeviceData data;
+            kelotest::SetText(data.Name, "device-" + std::to_string(d));
+            kelotest::SetText(data.Address, "10.0." + std::to_string(d / 250) + "." + std::to_string(d % 250));
+            kelotest::SetText(data.UserName, "admin");
+            kelotest::SetText(data.UserPwd, "Pass1234");
+            data.RealChanNum = kChannels;
+            Kelo7310::CDeviceDataProcess::InsertInto(data);
+            for (int c = 0; c < kChannels; ++c) {
+                Kelo7310::tagChannelData row;
+                kelotest::SetText(row.Name, "Camera" + std::to_string(c + 1));
+                row.DeviceLSH = data.LSH;
+                row.ChannelNo = c + 1;
+                Kelo7310::CChannelDataProcess::InsertInto(row);
+            }
+        }
+        ASSERT_TRUE(transaction.Commit());
+    }
+
+    // The reads that loading makes, as prepared statements reused for every
+    // row: the device rows, per device its three channel counts, its channel
+    // rows and the presets of its channels.
+    static int RawReads() {
+        sqlite3* db = Kelo7310::CBaseProcess::GetSQLite3Conn()->GetHandle();
+        sqlite3_stmt* devices = nullptr;
+        sqlite3_stmt* count = nullptr;
+        sqlite3_stmt* channels = nullptr;
+        sqlite3_stmt* presets = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM TInfo_Device;", -1, &devices, nullptr);
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM TInfo_Channel WHERE (DeviceLSH = ? AND ChannelType = ?);", -1,
+                           &count, nullptr);
+        sqlite3_prepare_v2(db, "SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", -1, &channels, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT * FROM TInfo_Preset WHERE ChannelLSH IN (SELECT LSH FROM TInfo_Channel WHERE "
+                           "DeviceLSH = ?) ORDER BY ChannelLSH, PresetNo;",
+                           -1, &presets, nullptr);
+        int rows = 0;
+        std::string text;
+        while (sqlite3_step(devices) == SQLITE_ROW) {
+            const int device = sqlite3_column_int(devices, 0);
+            for (int column = 1; column < sqlite3_column_count(devices); ++column) {
+                const unsigned char* value = sqlite3_column_text(devices, column);
+                text.assign(value != nullptr ? reinterpret_cast<const char*>(value) : "");
+            }
+            for (int type = 0; type < 3; ++type) {
+                sqlite3_bind_int(count, 1, device);
+                sqlite3_bind_int(count, 2, type);
+                sqlite3_step(count);
+                rows += sqlite3_column_int(count, 0) * 0;
+                sqlite3_reset(count);
+            }
+            sqlite3_bind_int(channels, 1, device);
+            while (sqlite3_step(channels) == SQLITE_ROW) {
+                ++rows;
+                for (int column = 1; column < sqlite3_column_count(channels); ++column) {
+                    const unsigned char* value = sqlite3_column_text(channels, column);
+                    text.assign(value != nullptr ? reinterpret_cast<const char*>(value) : "");
+                }
+            }
+            sqlite3_reset(channels);
+            sqlite3_bind_int(presets, 1, device);
+            while (sqlite3_step(presets) == SQLITE_ROW) {
+            }
+            sqlite3_reset(presets);
+        }
+        sqlite3_finalize(devices);
+        sqlite3_finalize(count);
+        sqlite3_finalize(channels);
+        sqlite3_finalize(presets);
+        return rows;
+    }
+};
+
+// Loading keeps within 1.5 times the cost of the bare reads it makes: the
+// objects, handles and locks around the rows add little.
+TEST_F(DeviceMgrBenchmarkTest, LoadingCostsAtMostHalfAgainTheRawReads) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The program's code is instrumented there and the SQLite library is
+    // not: the ratio would measure the sanitizer.
+    GTEST_SKIP() << "timed only in builds without sanitizers";
+#endif
+    uint64_t raw = UINT64_MAX;
+    uint64_t load = UINT64_MAX;
+    for (int round = 0; round < 3; ++round) {
+        const uint64_t rawStart = ZUL_GetTimeTick64();
+        ASSERT_EQ(RawReads(), kDevices * kChannels);
+        raw = std::min(raw, ZUL_GetTimeTick64() - rawStart);
+
+        Mgr()->UninitDeviceMgr();
+        const uint64_t loadStart = ZUL_GetTimeTick64();
+        Mgr()->InitDeviceMgr();
+        load = std::min(load, ZUL_GetTimeTick64() - loadStart);
+    }
+    std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> devices;
+    Mgr()->GetAllDevices(devices);
+    ASSERT_EQ(devices.size(), static_cast<size_t>(kDevices));
+    std::vector<Kelo7310::CHandle<Kelo7310::CChannel>> channels;
+    devices.back()->GetAllChannels(channels);
+    EXPECT_EQ(channels.size(), static_cast<size_t>(kChannels));
+    RecordProperty("raw_ms", static_cast<int>(raw));
+    RecordProperty("load_ms", static_cast<int>(load));
+    EXPECT_LE(load * 2, std::max<uint64_t>(raw, 1) * 3) << "raw " << raw << " ms, loading " << load << " ms";
+}
+
+}  // namespace

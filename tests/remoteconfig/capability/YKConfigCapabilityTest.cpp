@@ -1,0 +1,11 @@
+// The library's build of the capability model, on the tables the program's
+// build is tested with.
+
+#include "Public/GuiVariant.h"
+
+namespace capbuild = YKConfig;
+constexpr bool kLibraryBuildRows = true;
+
+#include "../../capability/CapabilityTestBody.h"
+
+static_assert(kKeloLibraryBuild, "this executable tests the library's build");
