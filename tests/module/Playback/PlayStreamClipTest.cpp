@@ -70,8 +70,9 @@ protected:
         CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
         ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(m_dir.File("clips/")));
         ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(m_dir.File("shots/")));
-        // One frame a second from 08:00:00 to 08:05:00, led by three P frames.
-        m_stream = kelotest::MakeMediaTestStream("SN-CLIP", 2, 160, 96, 1, 301, ClipDayMs(), 10, 3);
+        // Two frames a second from 08:00:00 to 08:05:00, led by two P frames;
+        // a frame comes well within the time a snapshot waits.
+        m_stream = kelotest::MakeMediaTestStream("SN-CLIP", 2, 160, 96, 2, 601, ClipDayMs(), 10, 2);
         m_param.iChannelLSH = 7;
         m_param.iStreamLSH = 9;
         m_param.strName1 = "Cam";
@@ -148,19 +149,19 @@ TEST_F(PlayStreamClipTest, AClipStartsAtTheHistorysFirstKeyFrameAndIsFinishedUnd
     const std::string recording = m_decoder.GetClipFilePath();
     ASSERT_EQ(recording.rfind(ClipFolder("20161025") + "Cam_Group_", 0), 0u) << recording;
     const std::string ticks = recording.substr(recording.rfind('_'));
-    // The header, then the history from its first key frame (packet 3).
+    // The header, then the history from its first key frame (packet 2).
     std::string expected = Bytes(m_stream.header);
-    for (size_t i = 3; i < 150; ++i) {
+    for (size_t i = 2; i < 150; ++i) {
         expected += Bytes(m_stream.packets[i]);
     }
-    EXPECT_EQ(kelotest::ReadFileBytes(recording), expected);
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == expected);
 
     Feed(150, m_stream.packets.size());
     WhileStepping([&]() { m_decoder.StopClips(); });
     EXPECT_FALSE(m_decoder.IsClipping());
     EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
 
-    const std::string stem = ClipFolder("20161025") + "Cam_Group_20161025080003_20161025080500" + ticks;
+    const std::string stem = ClipFolder("20161025") + "Cam_Group_20161025080001_20161025080500" + ticks;
     EXPECT_EQ(m_decoder.GetClipFinalPath(), stem + ".mp4");
     EXPECT_TRUE(kelotest::FileExists(stem + ".mp4"));
     EXPECT_EQ(kelotest::CameraInJpegFile(stem + ".jpg"), m_stream.cameraId);
@@ -170,7 +171,7 @@ TEST_F(PlayStreamClipTest, AClipStartsAtTheHistorysFirstKeyFrameAndIsFinishedUnd
     EXPECT_EQ(record.StreamLSH, 9u);
     EXPECT_EQ(record.FileType, 1);
     EXPECT_EQ(std::string(record.FilePath), stem + ".mp4");
-    EXPECT_EQ(std::string(record.Picture), "Cam_Group_20161025080003_20161025080500" + ticks + ".jpg");
+    EXPECT_EQ(std::string(record.Picture), "Cam_Group_20161025080001_20161025080500" + ticks + ".jpg");
     EXPECT_EQ(record.FileSize, kelotest::ReadFileBytes(stem + ".mp4").size());
 }
 
@@ -208,18 +209,18 @@ TEST_F(PlayStreamClipTest, AFullClipIsSplitOnlyAtAKeyFrame) {
     Feed(0, 20);
     ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
     const std::string recording = m_decoder.GetClipFilePath();
-    Feed(20, 21);  // key frame 23 comes three packets later
+    Feed(20, 21);  // key frame 22 comes two packets later
     const std::string before = kelotest::ReadFileBytes(recording);
     CPlayStream::SetClipSplitSize(static_cast<unsigned>(before.size()));
-    Feed(21, 23);
+    Feed(21, 22);
     EXPECT_TRUE(states.States().empty());
-    EXPECT_EQ(kelotest::ReadFileBytes(recording), before + Bytes(m_stream.packets[21]) + Bytes(m_stream.packets[22]))
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == before + Bytes(m_stream.packets[21]))
         << "no key frame: the same file";
-    WhileStepping([&]() { Feed(23, 24); });
+    WhileStepping([&]() { Feed(22, 23); });
     EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
     EXPECT_TRUE(kelotest::FileExists(m_decoder.GetClipFinalPath()));
     EXPECT_EQ(m_decoder.GetClipFilePath(), recording);
-    EXPECT_EQ(kelotest::ReadFileBytes(recording), Bytes(m_stream.header) + Bytes(m_stream.packets[23]))
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == Bytes(m_stream.header) + Bytes(m_stream.packets[22]))
         << "the next file starts decodable";
     EXPECT_TRUE(m_decoder.IsClipping());
 }
