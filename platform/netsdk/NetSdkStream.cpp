@@ -259,6 +259,33 @@ LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartT
     return call.Finish(error) ? handle : -1;
 }
 
+LONG NET_DVR_PlayBackByTime_PCNVR(LONG lUserID, LPNET_DVR_PLAYCOND_PCNVR pCond) {
+    std::string detail = "condition missing";
+    if (pCond != nullptr) {
+        const std::string address(pCond->sDeviceIP, strnlen(pCond->sDeviceIP, sizeof(pCond->sDeviceIP)));
+        const std::string serial(pCond->sSerialNumber, strnlen(pCond->sSerialNumber, sizeof(pCond->sSerialNumber)));
+        detail = "device=" + address + ":" + std::to_string(pCond->wDevicePort) + " serial=" + serial +
+                 " channel=" + std::to_string(pCond->dwChannel);
+    }
+    CNetSdkCall call("NET_DVR_PlayBackByTime_PCNVR", lUserID, detail);
+    DWORD error = call.Begin();
+    if (error == 0 && (pCond == nullptr || pCond->dwSize != sizeof(NET_DVR_PLAYCOND_PCNVR))) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    time_t from = 0, to = 0;
+    if (error == 0 &&
+        (!NetSdkTimeToLocal(&pCond->struStartTime, &from) || !NetSdkTimeToLocal(&pCond->struStopTime, &to))) {
+        error = NET_DVR_TIME_INPUT_ERROR;
+    }
+    // The simulated storage servers keep no recordings by recorded device
+    // yet: every span is empty.
+    if (error == 0) {
+        error = NET_DVR_NO_SUCH_FILE;
+    }
+    call.Finish(error);
+    return -1;
+}
+
 BOOL NET_DVR_SetPlayDataCallBack(LONG lPlayHandle, NET_DVR_PLAYDATA_CALLBACK fPlayDataCallBack, void* pUser) {
     CNetSdkCall call("NET_DVR_SetPlayDataCallBack", -1,
                      "handle=" + std::to_string(lPlayHandle) + (fPlayDataCallBack ? " set" : " removed"));

@@ -141,6 +141,39 @@ NET_DVR_API BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCo
                                              void* lpOutBuffer, DWORD* lpOutLen);
 NET_DVR_API BOOL NET_DVR_StopPlayBack(LONG lPlayHandle);
 
+#pragma pack(push, 1)
+
+/* A camera's recording on a storage server, asked by the address, port and
+ * serial number of the device whose channel the server recorded; 320
+ * bytes, every byte not named zero. */
+typedef struct tagNET_DVR_PLAYCOND_PCNVR {
+    DWORD dwSize; /* 320 */
+    char sDeviceIP[16];
+    BYTE byRes1[128];
+    WORD wDevicePort;
+    BYTE byRes2[66];
+    char sSerialNumber[48];
+    DWORD dwChannel; /* channel number on the device */
+    NET_DVR_TIME struStartTime;
+    NET_DVR_TIME struStopTime;
+    BYTE byRes3[4];
+} NET_DVR_PLAYCOND_PCNVR, *LPNET_DVR_PLAYCOND_PCNVR;
+
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_PLAYCOND_PCNVR) == 320, "NET_DVR_PLAYCOND_PCNVR is 320 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, sDeviceIP) == 4, "device address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, wDevicePort) == 148, "device port at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, sSerialNumber) == 216, "serial number at 216");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, dwChannel) == 264, "channel at 264");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, struStartTime) == 268, "begin time at 268");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, struStopTime) == 292, "end time at 292");
+
+/* Playback from a storage server (login of the server) by the recorded
+ * device; the play handle as NET_DVR_PlayBackByTime gives it, -1 on
+ * failure. */
+NET_DVR_API LONG NET_DVR_PlayBackByTime_PCNVR(LONG lUserID, LPNET_DVR_PLAYCOND_PCNVR pCond);
+
 /* Copies a recorded file (by the name a search gave) into a local file as
  * the stream format: the stream header and then the packets. Returns the
  * transfer handle; the copy begins with NET_DVR_PlayBackControl(handle,
