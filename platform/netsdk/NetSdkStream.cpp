@@ -1,5 +1,6 @@
 #include "xrnetsdk/NetSdkStream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -7,10 +8,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "CNetSdkCall.h"
 #include "CNetSdkWindowPlayer.h"
 #include "CSimMedia.h"
+#include "CSimPictures.h"
+#include "CSimWorld.h"
 #include "SimBytes.h"
 #include "xrnetsdk/NetSdkCore.h"
 
@@ -232,6 +236,106 @@ BOOL NET_DVR_FindClose_V30(LONG lFindHandle) {
     DWORD error = call.Begin();
     if (error == 0) {
         error = NetSdkMedia().FindClose(lFindHandle);
+    }
+    return call.Finish(error);
+}
+
+LONG NET_DVR_FindPicture(LONG lUserID, LPNET_DVR_FIND_PICTURE_PARAM pFindParam) {
+    CNetSdkCall call("NET_DVR_FindPicture", lUserID,
+                     pFindParam ? "channel=" + std::to_string(pFindParam->lChannel) : std::string("condition missing"));
+    DWORD error = call.Begin();
+    const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(lUserID);
+    if (error == 0 && device.empty()) {
+        error = NET_DVR_USERNOTEXIST;
+    }
+    if (error == 0 && (pFindParam == nullptr || pFindParam->dwSize != sizeof(NET_DVR_FIND_PICTURE_PARAM))) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    time_t from = 0, to = 0;
+    if (error == 0 &&
+        (!NetSdkTimeToLocal(&pFindParam->struStartTime, &from) || !NetSdkTimeToLocal(&pFindParam->struStopTime, &to))) {
+        error = NET_DVR_TIME_INPUT_ERROR;
+    }
+    LONG handle = -1;
+    if (error == 0) {
+        const std::string card =
+            pFindParam->byNeedCard
+                ? std::string(pFindParam->sCardNum, strnlen(pFindParam->sCardNum, sizeof(pFindParam->sCardNum)))
+                : std::string();
+        handle = kelosim::CSimPictures::Instance().Open(device, pFindParam->lChannel, from, to, card);
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+LONG NET_DVR_FindNextPicture(LONG lFindHandle, LPNET_DVR_FIND_PICTURE lpFindData) {
+    CNetSdkCall call("NET_DVR_FindNextPicture", -1, "handle=" + std::to_string(lFindHandle));
+    DWORD error = call.Begin();
+    if (error == 0 && lpFindData == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    simctl::DevicePicture picture;
+    int status = -1;
+    if (error == 0) {
+        status = kelosim::CSimPictures::Instance().Next(lFindHandle, &picture);
+        if (status < 0) {
+            error = NET_DVR_PARAMETER_ERROR;
+        }
+    }
+    if (!call.Finish(error)) {
+        return -1;
+    }
+    if (status == NET_DVR_FILE_SUCCESS) {
+        std::memset(lpFindData, 0, sizeof(*lpFindData));
+        std::memcpy(lpFindData->sFileName, picture.name.data(),
+                    std::min(picture.name.size(), sizeof(lpFindData->sFileName)));
+        const time_t t = static_cast<time_t>(picture.time);
+        struct tm local {};
+        localtime_r(&t, &local);
+        lpFindData->struTime.dwYear = static_cast<DWORD>(local.tm_year + 1900);
+        lpFindData->struTime.dwMonth = static_cast<DWORD>(local.tm_mon + 1);
+        lpFindData->struTime.dwDay = static_cast<DWORD>(local.tm_mday);
+        lpFindData->struTime.dwHour = static_cast<DWORD>(local.tm_hour);
+        lpFindData->struTime.dwMinute = static_cast<DWORD>(local.tm_min);
+        lpFindData->struTime.dwSecond = static_cast<DWORD>(local.tm_sec);
+        lpFindData->dwFileSize = static_cast<DWORD>(picture.data.size());
+        std::memcpy(lpFindData->sCardNum, picture.cardNo.data(),
+                    std::min(picture.cardNo.size(), sizeof(lpFindData->sCardNum)));
+    }
+    return status;
+}
+
+BOOL NET_DVR_CloseFindPicture(LONG lFindHandle) {
+    CNetSdkCall call("NET_DVR_CloseFindPicture", -1, "handle=" + std::to_string(lFindHandle));
+    DWORD error = call.Begin();
+    if (error == 0 && !kelosim::CSimPictures::Instance().Close(lFindHandle)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_GetPicture_V30(LONG lUserID, const char* sDVRFileName, char* sSavedFileBuf, DWORD dwBufLen,
+                            DWORD* lpRetLen) {
+    CNetSdkCall call("NET_DVR_GetPicture_V30", lUserID, sDVRFileName ? sDVRFileName : "");
+    DWORD error = call.Begin();
+    const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(lUserID);
+    std::vector<uint8_t> data;
+    if (error == 0 && device.empty()) {
+        error = NET_DVR_USERNOTEXIST;
+    }
+    if (error == 0 && (sDVRFileName == nullptr || sSavedFileBuf == nullptr)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0 && !kelosim::CSimPictures::Instance().Get(device, sDVRFileName, &data)) {
+        error = NET_DVR_NO_SUCH_FILE;
+    }
+    if (error == 0 && data.size() > dwBufLen) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        std::memcpy(sSavedFileBuf, data.data(), data.size());
+        if (lpRetLen != nullptr) {
+            *lpRetLen = static_cast<DWORD>(data.size());
+        }
     }
     return call.Finish(error);
 }
