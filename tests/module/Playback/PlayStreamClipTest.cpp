@@ -123,15 +123,9 @@ TEST_F(PlayStreamClipTest, ClipsNeedAFileLikeDecoderAndAnAnalysisHandle) {
 
     ASSERT_TRUE(PlayFileLike());
     Feed(0, 20);
-    std::vector<int> taken;
-    for (int handle = DastrelGetSafeHandle(); handle >= 0; handle = DastrelGetSafeHandle()) {
-        taken.push_back(handle);
-    }
+    simctl::FailNextCall("DastrelGetSafeHandle", 1);
     EXPECT_FALSE(m_decoder.StartClips(m_param, -1));
     EXPECT_EQ(m_decoder.GetLastErrorCode(), PlaybackClientError(CPlayStream::ErrorAnalyzeNoRes));
-    for (int handle : taken) {
-        DastrelClose(handle);
-    }
 
     ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
     const std::string path = m_decoder.GetClipFilePath();

@@ -118,6 +118,8 @@ TEST_F(DriveMapperTest, WithEveryLetterTakenNothingIsMountedAndClearReleasesAll)
     EXPECT_FALSE(Mounted("nas1/b"));
     EXPECT_EQ(MapCancelLocalTarget((m_base + "Y/").c_str(), 1), 1) << "unmounted";
 
+    simctl::FailNextCall("MapNetworkDriveToLocal", 2);
+    EXPECT_EQ(driveMapper.CreateNetworkDrive("nas1/c"), "") << "mount refused";
     for (char letter = 'B'; letter <= 'Z'; ++letter) {
         mkdir((m_base + letter).c_str(), 0755);
     }
@@ -145,6 +147,8 @@ TEST_F(DriveMapperTest, ANetworkStorageRecordPlaysThroughItsShareOrElseFromTheDe
     EXPECT_TRUE(stream.IsViaShare());
     simctl::WaitIdle();
     EXPECT_EQ(stream.GetStreamPos(), 100);
+    simctl::FailNextCall("QUIL_FILE_GetPos", 1);
+    EXPECT_EQ(stream.GetStreamPos(), 200) << "position unreadable";
     EXPECT_GT(blocks, 0);
     stream.Stop();
     MapDriveInfo info;
