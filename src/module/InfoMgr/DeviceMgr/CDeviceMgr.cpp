@@ -43,6 +43,7 @@ void CDeviceMgr::ClearWithoutDB() {
     {
         std::unique_lock<std::shared_mutex> lock(m_mutex);
         taken.swap(m_vecDevices);
+        ForgetChannelKeys();
     }
     for (CRelinkableHandle<CDevice>& handle : taken) {
         Release(handle);
@@ -141,6 +142,7 @@ void CDeviceMgr::TakeOutLocked(std::size_t index, CRelinkableHandle<CDevice>& ta
         transaction.Commit();
     }
     m_vecDevices.erase(m_vecDevices.begin() + static_cast<std::ptrdiff_t>(index));
+    ForgetChannelKeys();
 }
 
 void CDeviceMgr::Delete(unsigned long index) {
@@ -184,6 +186,7 @@ void CDeviceMgr::DeleteAll() {
         CDeviceDataProcess::DeleteAll();
         transaction.Commit();
         taken.swap(m_vecDevices);
+        ForgetChannelKeys();
     }
     for (CRelinkableHandle<CDevice>& handle : taken) {
         Release(handle);
@@ -307,11 +310,30 @@ CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(LONG userId) const {
 bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel,
                                       unsigned int channelLsh) const {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+    // Loading the groups asks once per camera: a walk of every device's
+    // channels per question would grow with the square of the installation.
+    // A channel never moves to another device, so a remembered device that
+    // no longer has the channel only means the index is out of date.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        CHandle<CDevice> candidate;
+        {
+            std::lock_guard<std::mutex> indexLock(m_indexMutex);
+            if (attempt == 1) {
+                IndexChannelKeysLocked();
+            }
+            const auto found = m_mapChannelDevice.find(channelLsh);
+            if (found == m_mapChannelDevice.end()) {
+                if (attempt == 0) {
+                    continue;
+                }
+                break;
+            }
+            candidate = found->second;
+        }
         try {
-            CHandle<CChannel> found = handle->FindChannel(channelLsh);
+            CHandle<CChannel> found = candidate->FindChannel(channelLsh);
             if (!found.Empty()) {
-                device = handle;
+                device = candidate;
                 channel = found;
                 return true;
             }
@@ -321,6 +343,26 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel
     device = CHandle<CDevice>();
     channel = CHandle<CChannel>();
     return false;
+}
+
+void CDeviceMgr::IndexChannelKeysLocked() const {
+    m_mapChannelDevice.clear();
+    std::vector<CHandle<CChannel>> channels;
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        try {
+            handle->GetAllChannels(channels);
+            for (const CHandle<CChannel>& channel : channels) {
+                // The first device wins, as the plain walk would find it.
+                m_mapChannelDevice.emplace(channel->GetLSH(), handle);
+            }
+        } catch (const CHandleException&) {
+        }
+    }
+}
+
+void CDeviceMgr::ForgetChannelKeys() const {
+    std::lock_guard<std::mutex> indexLock(m_indexMutex);
+    m_mapChannelDevice.clear();
 }
 
 int CDeviceMgr::FindDeviceIndex(const CHandle<CDevice>& device) const {
