@@ -312,32 +312,19 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel
     std::shared_lock<std::shared_mutex> lock(m_mutex);
     // Loading the groups asks once per camera: a walk of every device's
     // channels per question would grow with the square of the installation.
-    // A channel never moves to another device, so a remembered device that
-    // no longer has the channel only means the index is out of date.
+    // A channel never moves to another device.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        CHandle<CDevice> candidate;
-        {
-            std::lock_guard<std::mutex> indexLock(m_indexMutex);
-            if (attempt == 1) {
-                IndexChannelKeysLocked();
-            }
-            const auto found = m_mapChannelDevice.find(channelLsh);
-            if (found == m_mapChannelDevice.end()) {
-                if (attempt == 0) {
-                    continue;
-                }
-                break;
-            }
-            candidate = found->second;
+        std::lock_guard<std::mutex> indexLock(m_indexMutex);
+        if (attempt == 1) {
+            IndexChannelKeysLocked();
         }
-        try {
-            CHandle<CChannel> found = candidate->FindChannel(channelLsh);
-            if (!found.Empty()) {
-                device = candidate;
-                channel = found;
-                return true;
-            }
-        } catch (const CHandleException&) {
+        const auto found = m_mapChannelDevice.find(channelLsh);
+        // A removed channel's handles are emptied: an empty one means the
+        // index is out of date.
+        if (found != m_mapChannelDevice.end() && !found->second.first.Empty() && !found->second.second.Empty()) {
+            device = found->second.first;
+            channel = found->second.second;
+            return true;
         }
     }
     device = CHandle<CDevice>();
@@ -353,7 +340,7 @@ void CDeviceMgr::IndexChannelKeysLocked() const {
             handle->GetAllChannels(channels);
             for (const CHandle<CChannel>& channel : channels) {
                 // The first device wins, as the plain walk would find it.
-                m_mapChannelDevice.emplace(channel->GetLSH(), handle);
+                m_mapChannelDevice.emplace(channel->GetLSH(), std::make_pair(CHandle<CDevice>(handle), channel));
             }
         } catch (const CHandleException&) {
         }

@@ -6,6 +6,7 @@
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
@@ -107,7 +108,7 @@ private:
     mutable std::shared_mutex m_mutex;
     List m_vecDevices;
     mutable std::mutex m_indexMutex;
-    mutable std::unordered_map<unsigned int, CHandle<CDevice>> m_mapChannelDevice;
+    mutable std::unordered_map<unsigned int, std::pair<CHandle<CDevice>, CHandle<CChannel>>> m_mapChannelDevice;
 };
 
 }  // namespace Kelo7310

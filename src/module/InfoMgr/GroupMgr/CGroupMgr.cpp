@@ -125,11 +125,6 @@ bool CGroupMgr::ChangeOrder(const CHandle<CGroup>& group, unsigned long position
     return true;
 }
 
-std::vector<CRelinkableHandle<CGroup>> CGroupMgr::CopyList() const {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
-    return m_vecGroups;
-}
-
 CHandle<CGroup> CGroupMgr::GetGroup(unsigned long index) const {
     std::shared_lock<std::shared_mutex> lock(m_lock);
     return index < m_vecGroups.size() ? CHandle<CGroup>(m_vecGroups[index]) : CHandle<CGroup>();
@@ -180,11 +175,12 @@ CHandle<CGroup> CGroupMgr::FindGroup(const CHandle<CStream>& stream) const {
     return CHandle<CGroup>();
 }
 
-bool CGroupMgr::FindGroupAndStream(CHandle<CGroup>& group, CHandle<CStream>& stream, unsigned int streamLSH) const {
+bool CGroupMgr::FindFirstStream(CHandle<CGroup>& group, CHandle<CStream>& stream,
+                                const std::function<CHandle<CStream>(const CGroup&)>& find) const {
     {
         std::shared_lock<std::shared_mutex> lock(m_lock);
         for (const CRelinkableHandle<CGroup>& candidate : m_vecGroups) {
-            const CHandle<CStream> found = candidate->FindStream(streamLSH);
+            const CHandle<CStream> found = find(*candidate.CurrentLink());
             if (!found.Empty()) {
                 group = candidate;
                 stream = found;
@@ -197,22 +193,14 @@ bool CGroupMgr::FindGroupAndStream(CHandle<CGroup>& group, CHandle<CStream>& str
     return false;
 }
 
+bool CGroupMgr::FindGroupAndStream(CHandle<CGroup>& group, CHandle<CStream>& stream, unsigned int streamLSH) const {
+    return FindFirstStream(group, stream, [streamLSH](const CGroup& g) { return g.FindStream(streamLSH); });
+}
+
 bool CGroupMgr::FindGroupAndStreamByChannelLSH(CHandle<CGroup>& group, CHandle<CStream>& stream,
                                                unsigned int channelLSH) const {
-    {
-        std::shared_lock<std::shared_mutex> lock(m_lock);
-        for (const CRelinkableHandle<CGroup>& candidate : m_vecGroups) {
-            const CHandle<CStream> found = candidate->FindStreamByChannelLSH(channelLSH);
-            if (!found.Empty()) {
-                group = candidate;
-                stream = found;
-                return true;
-            }
-        }
-    }
-    group = CHandle<CGroup>();
-    stream = CHandle<CStream>();
-    return false;
+    return FindFirstStream(group, stream,
+                           [channelLSH](const CGroup& g) { return g.FindStreamByChannelLSH(channelLSH); });
 }
 
 std::vector<unsigned int> CGroupMgr::FindGroupsByDeviceLSH(unsigned int deviceLSH) const {

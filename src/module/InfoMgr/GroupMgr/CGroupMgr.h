@@ -1,6 +1,7 @@
 #ifndef KELO_MODULE_INFOMGR_GROUPMGR_CGROUPMGR_H
 #define KELO_MODULE_INFOMGR_GROUPMGR_CGROUPMGR_H
 
+#include <functional>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -67,7 +68,9 @@ public:
 private:
     CGroupMgr() = default;
     void ClearWithoutDB();
-    std::vector<CRelinkableHandle<CGroup>> CopyList() const;
+    // The first group in display order where `find` gives a camera.
+    bool FindFirstStream(CHandle<CGroup>& group, CHandle<CStream>& stream,
+                         const std::function<CHandle<CStream>(const CGroup&)>& find) const;
 
     std::vector<CRelinkableHandle<CGroup>> m_vecGroups;
     mutable std::shared_mutex m_lock;

@@ -75,32 +75,27 @@ bool CStream::SetName(const std::string& name) {
     return true;
 }
 
-void CStream::SetStreamType(enum tagStreamData::StreamType type) {
+template <class Value>
+void CStream::SetField(Value tagStreamData::*field, Value value, StateType state) {
     {
         std::unique_lock<std::shared_mutex> lock(m_lock);
-        if (m_streamData.StreamType == type) {
+        if (m_streamData.*field == value) {
             return;
         }
         tagStreamData data = m_streamData;
-        data.StreamType = type;
+        data.*field = value;
         CStreamDataProcess::Update(data);
         m_streamData = data;
     }
-    NotifyObservers(StateStreamType);
+    NotifyObservers(state);
+}
+
+void CStream::SetStreamType(enum tagStreamData::StreamType type) {
+    SetField(&tagStreamData::StreamType, type, StateStreamType);
 }
 
 void CStream::SetProtocolType(tagStreamData::ProtocolType protocol) {
-    {
-        std::unique_lock<std::shared_mutex> lock(m_lock);
-        if (m_streamData.Protocol == protocol) {
-            return;
-        }
-        tagStreamData data = m_streamData;
-        data.Protocol = protocol;
-        CStreamDataProcess::Update(data);
-        m_streamData = data;
-    }
-    NotifyObservers(StateProtocolType);
+    SetField(&tagStreamData::Protocol, protocol, StateProtocolType);
 }
 
 void CStream::SetSMS(const CHandle<CSMS>& sms) {

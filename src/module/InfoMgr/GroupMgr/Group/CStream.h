@@ -61,6 +61,10 @@ protected:
     void NotifyObservers(StateType state) override;
 
 private:
+    // Stores a changed value, writes the row and notifies `state`.
+    template <class Value>
+    void SetField(Value tagStreamData::*field, Value value, StateType state);
+
     tagStreamData m_streamData;
     const CHandle<CChannel> m_hChannel;
     CHandle<CSMS> m_hSMS;
