@@ -70,7 +70,7 @@ typedef struct tagMOVRA4_RECT {
 
 typedef void (*MOVRA4_DISPLAY_CB)(int nPort, char* pBuf, int nSize, int nWidth, int nHeight, int nStamp, int nType,
                                   int nReserved);
-typedef void (*MOVRA4_DRAW_CB)(int nPort, void* pDrawContext, int nUser);
+typedef void (*MOVRA4_DRAW_CB)(int nPort, void* pDrawContext, void* pUser);
 typedef void (*MOVRA4_FILE_END_CB)(int nPort, void* pUser);
 
 /* ---- ports and errors ---- */
@@ -136,7 +136,8 @@ MOVRA_API int Movra4_RenderPrivateData(int nPort, int nIntelType, int bTrue);
 /* Null removes the callback; the call waits for one in flight (unless it is
  * made from that callback). */
 MOVRA_API int Movra4_SetDisplayCallBack(int nPort, MOVRA4_DISPLAY_CB pfnDisplay);
-MOVRA_API int Movra4_RegisterDrawFun(int nPort, MOVRA4_DRAW_CB pfnDraw, int nUser);
+/* The user value (a window or dialog of the caller) comes back as given. */
+MOVRA_API int Movra4_RegisterDrawFun(int nPort, MOVRA4_DRAW_CB pfnDraw, void* pUser);
 /* Writes a frame as given to a display callback as a JPEG file. */
 MOVRA_API int Movra4_ConvertToJpegFile(char* pBuf, int nSize, int nWidth, int nHeight, int nType,
                                        const char* sFileName);

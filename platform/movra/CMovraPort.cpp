@@ -238,7 +238,7 @@ float CMovraPort::PlayPos() {
 bool CMovraPort::Play(MOVRA_HWND window) {
     std::shared_ptr<CMovraSurface> oldSurface, newSurface;
     MOVRA4_DRAW_CB draw = nullptr;
-    int drawUser = 0;
+    void* drawUser = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_source.Kind() == CMovraSource::None) {
@@ -465,7 +465,7 @@ bool CMovraPort::SetDisplayCallBack(MOVRA4_DISPLAY_CB callback) {
     return true;
 }
 
-bool CMovraPort::RegisterDrawFun(MOVRA4_DRAW_CB callback, int user) {
+bool CMovraPort::RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user) {
     std::shared_ptr<CMovraSurface> surface;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -69,7 +69,7 @@ public:
     bool RenderPrivateData(int type, int enable);
 
     bool SetDisplayCallBack(MOVRA4_DISPLAY_CB callback);
-    bool RegisterDrawFun(MOVRA4_DRAW_CB callback, int user);
+    bool RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user);
 
     bool IsOpen();
     void SetVolume(unsigned short volume) { m_volume = volume; }
@@ -140,7 +140,7 @@ private:
     std::recursive_mutex m_callbackMutex;  // held while a display callback runs
     MOVRA4_DISPLAY_CB m_display = nullptr;
     MOVRA4_DRAW_CB m_draw = nullptr;
-    int m_drawUser = 0;
+    void* m_drawUser = nullptr;
 
     MOVRA_HWND m_window = 0;
     std::shared_ptr<CMovraSurface> m_surface;

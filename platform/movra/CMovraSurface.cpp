@@ -191,7 +191,7 @@ void CMovraSurface::SetOutlines(const std::vector<QRectF>& outlines, int current
     m_currentOutline = current;
 }
 
-void CMovraSurface::SetDrawCallback(MOVRA4_DRAW_CB callback, int user) {
+void CMovraSurface::SetDrawCallback(MOVRA4_DRAW_CB callback, void* user) {
     std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_draw = callback;
@@ -211,7 +211,7 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
     std::vector<QRectF> outlines;
     int current = -1;
     MOVRA4_DRAW_CB draw = nullptr;
-    int drawUser = 0;
+    void* drawUser = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         frame = m_frame;

@@ -44,7 +44,7 @@ public:
     void SetPixelRegion(const QRect& region);  // null: the whole picture
     void SetView(const SMovraView& view);
     void SetOutlines(const std::vector<QRectF>& outlines, int current);
-    void SetDrawCallback(MOVRA4_DRAW_CB callback, int user);
+    void SetDrawCallback(MOVRA4_DRAW_CB callback, void* user);
 
     // GUI thread, from the window's paint.
     void Paint(QPainter* painter, const QSize& size, void* glContext);
@@ -65,7 +65,7 @@ private:
     std::vector<QRectF> m_outlines;
     int m_currentOutline = -1;
     MOVRA4_DRAW_CB m_draw = nullptr;
-    int m_drawUser = 0;
+    void* m_drawUser = nullptr;
     QPointer<QWindow> m_window;  // GUI thread only
 };
 

@@ -74,7 +74,7 @@ void SimViewDisplay(int port, char*, int, int, int, int, int, int) {
 }
 
 // An overlay the way the program draws one: a frame near the picture's edge.
-void SimViewDraw(int, void* context, int) {
+void SimViewDraw(int, void* context, void*) {
     QOpenGLContext* gl = QOpenGLContext::currentContext();
     if (gl && context == gl) {
         QOpenGLFunctions* f = gl->functions();
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
                          static_cast<int>(channels[i]), NET_DVR_GetLastError());
         }
     }
-    Movra4_RegisterDrawFun(feeds[0].port, &SimViewDraw, 0);
+    Movra4_RegisterDrawFun(feeds[0].port, &SimViewDraw, nullptr);
 
     // The recorder's zero channel, played by the SDK into its window.
     NET_DVR_CLIENTINFO zeroInfo{};

@@ -22,6 +22,8 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,6 +67,46 @@ TEST_P(WidgetTest, FrameTextsAndNamesFollowItsFlags) {
     kept.SetBottomVisible(false);
     EXPECT_EQ(kept.objectName().toStdString(), "CBaseDialogClass1");
     EXPECT_FALSE(kept.SetContentWnd(nullptr));
+}
+
+// The designer forms carry the program's names; the library names each
+// form itself before it is built, and puts its own measures over the frame's
+// form after that.
+TEST_P(WidgetTest, FormsCarryEachBuildsNamesAndMeasures) {
+    CInputInfoDlg input(nullptr);
+    CProgress progress(nullptr);
+    CLogBackup backup(nullptr);
+    const struct {
+        CBaseDialog* dialog;
+        const char* program;
+        const char* library;
+    } forms[] = {
+        {&input, "KeloUiForMac__CInputInfoClass", "CInputInfoClass"},
+        {&progress, "KeloUiForMac__ProgressUi", "ProgressUi"},
+        {&backup, "KeloUiForMac__UiLogBackup", "UiLogBackup"},
+    };
+    for (const auto& row : forms) {
+        QLayoutItem* item = row.dialog->GetSetUpUiWidget()->layout()->itemAt(0);
+        ASSERT_NE(item, nullptr) << row.program;
+        EXPECT_EQ(item->widget()->objectName().toStdString(), ForThisBuild(row.program, row.library));
+    }
+
+    CBaseDialog frame(nullptr, true, true, true, true, true);
+    EXPECT_EQ(frame.findChild<QPushButton*>(QStringLiteral("m_pMaxBtn")) != nullptr, !kKeloLibraryBuild);
+    EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("m_pTitleWidget"))->minimumHeight(), ForThisBuild(30, 0));
+    auto* bottom = frame.findChild<QFrame*>(QStringLiteral("m_pBottomFrame"));
+    EXPECT_EQ(bottom->frameShape(), ForThisBuild(QFrame::StyledPanel, QFrame::NoFrame));
+    QPushButton* confirm = FrameButton(frame, "m_pConfirmBtn");
+    EXPECT_EQ(confirm->minimumSize(), ForThisBuild(QSize(80, 24), QSize(90, 23)));
+    EXPECT_EQ(confirm->maximumSize(), ForThisBuild(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(90, 23)));
+    EXPECT_EQ(FrameButton(frame, "m_pCancelBtn")->minimumSize(), ForThisBuild(QSize(80, 24), QSize(90, 23)));
+    EXPECT_EQ(FrameButton(frame, "m_pLeftBtn")->minimumSize(), ForThisBuild(QSize(101, 24), QSize(101, 23)));
+    // The library keeps room under the bottom bar until a page fixes it.
+    auto* grid = qobject_cast<QGridLayout*>(frame.layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->count(), ForThisBuild(3, 4));
+    frame.SetBottomFixLocation(true);
+    EXPECT_EQ(grid->count(), 3);
 }
 
 TEST_P(WidgetTest, FrameWithoutItsStyleSheetFileIsUnstyled) {

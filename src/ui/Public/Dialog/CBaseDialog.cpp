@@ -8,10 +8,28 @@
 #include <QStyle>
 
 #include "Public/Base/CWidgetProvider.h"
-#include "Public/Dialog/Ui_CBaseDialogClass.h"
 #include "Public/GuiUtility.h"
 
+// The designer form joins the widget library's namespace, so in the
+// library's build its widgets are the library's classes. What the generated
+// header includes comes first: inside the namespace those includes are
+// then already done.
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVariant>
+
+#include "Public/Button/CPushButton.h"
+#include "Public/Dialog/CTitleWidget.h"
+
 KELO_WIDGET_NS_BEGIN
+
+#include "ui_CBaseDialogClass.h"
 
 namespace {
 
@@ -37,8 +55,12 @@ CBaseDialog::CBaseDialog(QWidget* parent, bool bottomVisible, bool okVisible, bo
       m_ui(std::make_unique<KeloUiForMac::Ui_CBaseDialogClass>()),
       m_bottomShown(bottomVisible) {
     SetWndStytle();
+    if constexpr (kKeloLibraryBuild) {
+        setObjectName(QStringLiteral("CBaseDialogClass"));
+    }
     m_ui->setupUi(this);
     if constexpr (kKeloLibraryBuild) {
+        ApplyLibraryForm();
         // The native title bar replaces the painted one.
         m_ui->m_pTitleWidget->hide();
         setWindowFlags(Qt::Window | Qt::WindowTitleHint);
@@ -72,6 +94,22 @@ CBaseDialog::CBaseDialog(QWidget* parent, bool bottomVisible, bool okVisible, bo
 }
 
 CBaseDialog::~CBaseDialog() = default;
+
+void CBaseDialog::ApplyLibraryForm() {
+    // The native title bar leaves the painted one no height and no
+    // maximise button.
+    m_ui->m_pTitleWidget->setMinimumSize(QSize(0, 0));
+    delete m_ui->m_pMaxBtn;
+    m_ui->m_pMaxBtn = nullptr;
+    m_ui->m_pBottomFrame->setFrameShape(QFrame::NoFrame);
+    m_ui->gridLayout_2->setContentsMargins(-1, 6, -1, 0);
+    m_ui->m_pLeftBtn->setMinimumSize(QSize(101, 23));
+    m_ui->m_pConfirmBtn->setFixedSize(90, 23);
+    m_ui->m_pCancelBtn->setMinimumSize(QSize(90, 23));
+    // Room under the bottom bar, until a page fixes the bar at the bottom.
+    m_bottomSpacer = new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_ui->m_pgridBaseDialog->addItem(m_bottomSpacer, 3, 0, 1, 1);
+}
 
 void CBaseDialog::SetWndStytle() {
     const CWidgetProvider& provider = CWidgetProvider::Get();
@@ -261,10 +299,10 @@ void CBaseDialog::SetBottomFixLocation(bool fixed) {
 }
 
 void CBaseDialog::IsSpaceSetBottonLocation(bool remove) {
-    if (remove && m_ui->m_pBottomSpacer != nullptr) {
-        m_ui->m_pgridBaseDialog->removeItem(m_ui->m_pBottomSpacer);
-        delete m_ui->m_pBottomSpacer;
-        m_ui->m_pBottomSpacer = nullptr;
+    if (remove && m_bottomSpacer != nullptr) {
+        m_ui->m_pgridBaseDialog->removeItem(m_bottomSpacer);
+        delete m_bottomSpacer;
+        m_bottomSpacer = nullptr;
     }
 }
 

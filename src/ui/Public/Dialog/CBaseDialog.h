@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGridLayout;
+class QSpacerItem;
 
 KELO_WIDGET_NS_BEGIN
 
@@ -102,6 +103,9 @@ private:
     void SetWndStytle();
     // A changed object name must reach a style sheet already applied.
     void Repolish();
+    // The library's measures of the form, which has no maximise button and
+    // keeps a spacer under the bottom bar.
+    void ApplyLibraryForm();
 
     std::unique_ptr<KeloUiForMac::Ui_CBaseDialogClass> m_ui;
     bool m_dragging = false;
@@ -116,6 +120,7 @@ private:
     bool m_bottomShown;
     bool m_bottomFixed = true;
     QWidget* m_okAnchor = nullptr;
+    QSpacerItem* m_bottomSpacer = nullptr;
 };
 
 KELO_WIDGET_NS_END

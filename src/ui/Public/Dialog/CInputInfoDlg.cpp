@@ -1,50 +1,50 @@
 #include "Public/Dialog/CInputInfoDlg.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-
-#include "Public/LineEdit/CValidateLineEdit.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CRegExpValidator.h"
 
+// What the form's generated header includes, before the form opens in the
+// widget namespace (as the dialog frame does).
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+#include "Public/LineEdit/CValidateLineEdit.h"
+
 KELO_WIDGET_NS_BEGIN
 
-CInputInfoDlg::CInputInfoDlg(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true) {
+#include "ui_CInputInfoClass.h"
+
+CInputInfoDlg::CInputInfoDlg(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_CInputInfoClass>()) {
     auto* form = new QWidget;
-    form->setObjectName(kKeloLibraryBuild ? QStringLiteral("CInputInfoClass")
-                                          : QStringLiteral("KeloUiForMac__CInputInfoClass"));
+    if constexpr (kKeloLibraryBuild) {
+        form->setObjectName(QStringLiteral("CInputInfoClass"));
+    }
+    m_ui->setupUi(form);
+    // The frame lays the form out: room for its hand-placed row.
     form->setMinimumSize(281, 42);
-    auto* layoutWidget = new QWidget(form);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(30, 20, 251, 22);
-    auto* row = new QHBoxLayout(layoutWidget);
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(tr("Name:"), layoutWidget);
-    label->setObjectName(QStringLiteral("labelName"));
-    label->setFixedWidth(90);
-    row->addWidget(label);
-    m_pEditName = new CValidateLineEdit(layoutWidget);
-    m_pEditName->setObjectName(QStringLiteral("m_pEditName"));
-    row->addWidget(m_pEditName);
-    label->setBuddy(m_pEditName);
     SetContentWnd(form);
-    m_pEditName->setValidator(new CRegExpValidator(64, this));
+    m_ui->m_pEditName->setValidator(new CRegExpValidator(64, this));
     setFixedSize(324, 160);
-    m_pEditName->setFocus();
+    m_ui->m_pEditName->setFocus();
     SetOKBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CInputInfoDlg::ClickedOKBtn);
 }
 
-void CInputInfoDlg::SetName(QString name) { m_pEditName->setText(name); }
+CInputInfoDlg::~CInputInfoDlg() = default;
 
-QString CInputInfoDlg::GetName() const { return m_pEditName->text().trimmed(); }
+void CInputInfoDlg::SetName(QString name) { m_ui->m_pEditName->setText(name); }
+
+QString CInputInfoDlg::GetName() const { return m_ui->m_pEditName->text().trimmed(); }
 
 void CInputInfoDlg::ClickedOKBtn() {
-    const QPoint corner = m_pEditName->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = m_ui->m_pEditName->mapToGlobal(QPoint(0, 0));
     const QString name = GetName();
     if (name.isEmpty()) {
-        CToolTip::showText(corner, tr("Name cannot be empty."), m_pEditName);
+        CToolTip::showText(corner, tr("Name cannot be empty."), m_ui->m_pEditName);
         return;
     }
     emit ClickedOKSig(name, corner);

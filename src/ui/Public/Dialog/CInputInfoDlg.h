@@ -5,9 +5,13 @@
 
 #include <QPoint>
 
+#include <memory>
+
 KELO_WIDGET_NS_BEGIN
 
-class CValidateLineEdit;
+namespace KeloUiForMac {
+class Ui_CInputInfoClass;
+}
 
 // Asks for one name. Confirm (or Return) reports a non-blank name and
 // leaves closing to the receiver; a blank one keeps the dialog open with a
@@ -17,6 +21,7 @@ class CInputInfoDlg : public CBaseDialog {
 
 public:
     explicit CInputInfoDlg(QWidget* parent);
+    ~CInputInfoDlg() override;
 
     void SetName(QString name);
     // The edit's text, trimmed.
@@ -30,7 +35,7 @@ public slots:
     void ClickedOKBtn();
 
 private:
-    CValidateLineEdit* m_pEditName;
+    std::unique_ptr<KeloUiForMac::Ui_CInputInfoClass> m_ui;
 };
 
 KELO_WIDGET_NS_END

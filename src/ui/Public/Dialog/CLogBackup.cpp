@@ -1,35 +1,40 @@
 #include "Public/Dialog/CLogBackup.h"
 
+#include "Public/ToolTip/CToolTip.h"
+
+// What the form's generated header includes, before the form opens in the
+// widget namespace (as the dialog frame does).
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QVariant>
+#include <QWidget>
 
 #include "Public/ComboBox/CPathComboBox.h"
-#include "Public/ToolTip/CToolTip.h"
 
 KELO_WIDGET_NS_BEGIN
 
-CLogBackup::CLogBackup(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true) {
+#include "ui_UiLogBackup.h"
+
+CLogBackup::CLogBackup(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_UiLogBackup>()) {
     auto* form = new QWidget;
-    auto* grid = new QGridLayout(form);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto* label = new QLabel(tr("File Path:"), form);
-    label->setObjectName(QStringLiteral("label_2"));
-    m_pBackcBox = new CPathComboBox(form);
-    m_pBackcBox->setObjectName(QStringLiteral("pBackcBox"));
     if constexpr (kKeloLibraryBuild) {
         form->setObjectName(QStringLiteral("UiLogBackup"));
-        grid->setContentsMargins(9, 9, 9, 0);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFixedWidth(150);
-        m_pBackcBox->setFixedWidth(270);
-    } else {
-        form->setObjectName(QStringLiteral("KeloUiForMac__UiLogBackup"));
-        grid->setContentsMargins(-1, 20, -1, 20);
-        label->setFixedHeight(22);
-        label->setSizePolicy(QSizePolicy::Fixed, label->sizePolicy().verticalPolicy());
     }
-    grid->addWidget(label, 0, 0, 1, 2);
-    grid->addWidget(m_pBackcBox, 1, 0, 1, 2);
+    m_ui->setupUi(form);
+    if constexpr (kKeloLibraryBuild) {
+        // The library's measures: a left-aligned label of free height and
+        // fixed widths, the bottom margin left to the frame.
+        m_ui->gridLayout->setContentsMargins(9, 9, 9, 0);
+        QLabel* label = m_ui->label_2;
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        label->setMinimumHeight(0);
+        label->setMaximumHeight(QWIDGETSIZE_MAX);
+        label->setFixedWidth(150);
+        m_ui->pBackcBox->setFixedWidth(270);
+    }
     SetContentWnd(form);
 
     SetTitle(tr("Backup Log"));
@@ -39,22 +44,27 @@ CLogBackup::CLogBackup(QWidget* parent) : CBaseDialog(parent, true, true, true, 
         SetFixedSizeWithMargin(288, 55);
         SetBottomFixLocation(true);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        m_pBackcBox->SetDefaultFileName(tr("Log"));
+        m_ui->pBackcBox->SetDefaultFileName(tr("Log"));
     } else {
         setFixedSize(300, 180);
     }
     SetShowCloseBtn(true);
     SetOKBtnBehavior(false);
-    m_pBackcBox->SetPathTitle(tr("Select Log Backup File"));
-    m_pBackcBox->SetFileMode(0);
-    m_pBackcBox->SetFilter(QStringLiteral("XML(*.xml)"));
+    m_ui->pBackcBox->SetPathTitle(tr("Select Log Backup File"));
+    m_ui->pBackcBox->SetFileMode(0);
+    m_ui->pBackcBox->SetFilter(QStringLiteral("XML(*.xml)"));
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CLogBackup::OnAccepted);
 }
 
+CLogBackup::~CLogBackup() = default;
+
+CPathComboBox* CLogBackup::PathBox() const { return m_ui->pBackcBox; }
+
 void CLogBackup::OnAccepted() {
-    const QString path = m_pBackcBox->currentText();
+    const QString path = m_ui->pBackcBox->currentText();
     if (path.isEmpty()) {
-        CToolTip::showText(m_pBackcBox->mapToGlobal(QPoint(0, 0)), tr("File path cannot be empty."), m_pBackcBox);
+        CToolTip::showText(m_ui->pBackcBox->mapToGlobal(QPoint(0, 0)), tr("File path cannot be empty."),
+                           m_ui->pBackcBox);
         return;
     }
     emit SignalAccepted(path);

@@ -3,9 +3,15 @@
 
 #include "Public/Dialog/CBaseDialog.h"
 
+#include <memory>
+
 KELO_WIDGET_NS_BEGIN
 
 class CPathComboBox;
+
+namespace KeloUiForMac {
+class Ui_UiLogBackup;
+}
 
 // Asks where to back the log up: an XML file name to save to. An empty path
 // keeps the dialog open with a hint.
@@ -14,8 +20,9 @@ class CLogBackup : public CBaseDialog {
 
 public:
     explicit CLogBackup(QWidget* parent);
+    ~CLogBackup() override;
 
-    CPathComboBox* PathBox() const { return m_pBackcBox; }
+    CPathComboBox* PathBox() const;
 
 signals:
     void SignalAccepted(QString path);
@@ -24,7 +31,7 @@ public slots:
     void OnAccepted();
 
 private:
-    CPathComboBox* m_pBackcBox;
+    std::unique_ptr<KeloUiForMac::Ui_UiLogBackup> m_ui;
 };
 
 KELO_WIDGET_NS_END

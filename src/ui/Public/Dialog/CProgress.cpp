@@ -1,13 +1,21 @@
 #include "Public/Dialog/CProgress.h"
 
-#include <QLabel>
 #include <QMetaType>
-#include <QProgressBar>
 
 #include "Public/Base/CTimerFactory.h"
 #include "Public/GuiUtility.h"
 
+// What the form's generated header includes, before the form opens in the
+// widget namespace (as the dialog frame does).
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVariant>
+#include <QWidget>
+
 KELO_WIDGET_NS_BEGIN
+
+#include "ui_ProgressUi.h"
 
 namespace {
 
@@ -16,23 +24,21 @@ constexpr int kProgressTickMs = 100;
 }  // namespace
 
 CProgress::CProgress(QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, true), m_timer(CTimerFactory::Create(this)) {
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_ui(std::make_unique<KeloUiForMac::Ui_ProgressUi>()),
+      m_timer(CTimerFactory::Create(this)) {
     SetShowOKBtn(false);
     // Return clicks the hidden Confirm; it must not end the dialog before
     // the work is done.
     SetOkBtnEnable(false);
     SetTitle(tr("Progress"));
     auto* form = new QWidget;
-    form->setObjectName(kKeloLibraryBuild ? QStringLiteral("ProgressUi") : QStringLiteral("KeloUiForMac__ProgressUi"));
+    if constexpr (kKeloLibraryBuild) {
+        form->setObjectName(QStringLiteral("ProgressUi"));
+    }
+    m_ui->setupUi(form);
+    // The frame lays the form out: room for its hand-placed bar.
     form->setMinimumSize(350, 96);
-    m_pProgressLabel = new QLabel(form);
-    m_pProgressLabel->setObjectName(QStringLiteral("pProgressLabel"));
-    m_pProgressLabel->setGeometry(20, 25, 181, 16);
-    m_pProgressBar = new QProgressBar(form);
-    m_pProgressBar->setObjectName(QStringLiteral("pProgressBar"));
-    m_pProgressBar->setGeometry(10, 50, 331, 23);
-    m_pProgressBar->setValue(0);
-    m_pProgressBar->setTextVisible(false);
     SetContentWnd(form);
     if constexpr (kKeloLibraryBuild) {
         SetBottomFixLocation(true);
@@ -49,12 +55,12 @@ CProgress::CProgress(QWidget* parent)
 
 CProgress::~CProgress() { m_timer->Stop(); }
 
-void CProgress::SetProgressText(const QString& text) { m_pProgressLabel->setText(text); }
+void CProgress::SetProgressText(const QString& text) { m_ui->pProgressLabel->setText(text); }
 
 void CProgress::ShowPercent(int percent) {
     m_percent = percent;
-    m_pProgressBar->setValue(percent);
-    if (percent == m_pProgressBar->maximum()) {
+    m_ui->pProgressBar->setValue(percent);
+    if (percent == m_ui->pProgressBar->maximum()) {
         accept();
     }
 }

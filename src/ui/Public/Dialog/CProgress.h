@@ -4,12 +4,15 @@
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Dialog/ProgressInfo.h"
 
-class QLabel;
-class QProgressBar;
+#include <memory>
 
 KELO_WIDGET_NS_BEGIN
 
 class CWidgetTimer;
+
+namespace KeloUiForMac {
+class Ui_ProgressUi;
+}
 
 // The modal progress dialog, fed by a worker over queued connections; it
 // accepts itself at 100%. Return does not end it: its hidden Confirm is
@@ -41,10 +44,9 @@ protected:
 private:
     void ShowPercent(int percent);
 
+    std::unique_ptr<KeloUiForMac::Ui_ProgressUi> m_ui;
     int m_percent = 0;
     CWidgetTimer* m_timer;
-    QLabel* m_pProgressLabel;
-    QProgressBar* m_pProgressBar;
 };
 
 KELO_WIDGET_NS_END

@@ -1,31 +1,28 @@
 #include "Public/Dialog/CWarningDlg.h"
 
+#include "Public/CModalSeam.h"
+
+// What the form's generated header includes, before the form opens in the
+// widget namespace (as the dialog frame does).
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
-
-#include "Public/CModalSeam.h"
+#include <QVariant>
+#include <QWidget>
 
 KELO_WIDGET_NS_BEGIN
 
-CWarningDlg::CWarningDlg(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true) {
-    // The form is laid on the content frame itself.
-    QWidget* form = GetSetUpUiWidget();
-    m_formLayout = new QGridLayout(form);
-    m_formLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_formLayout->setSpacing(6);
-    m_formLayout->setContentsMargins(52, -1, 52, -1);
-    m_pIconLabel = new QLabel(form);
-    m_pIconLabel->setObjectName(QStringLiteral("m_pIconLabel"));
-    m_pIconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_pIconLabel->setPixmap(QPixmap(QStringLiteral(":/images/Dialog/Info.png")));
-    m_formLayout->addWidget(m_pIconLabel, 0, 0, 1, 1);
-    m_pInfoLabel = new QLabel(form);
-    m_pInfoLabel->setObjectName(QStringLiteral("m_pInfoLabel"));
-    m_formLayout->addWidget(m_pInfoLabel, 0, 1, 1, 1);
+#include "ui_CWarnDlgClass.h"
+
+CWarningDlg::CWarningDlg(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_CWarnDlgClass>()) {
+    // The form is laid on the content frame itself, which keeps its name.
+    m_ui->setupUi(GetSetUpUiWidget());
 }
 
-void CWarningDlg::SetText(const QString& text) { m_pInfoLabel->setText(text); }
+CWarningDlg::~CWarningDlg() = default;
+
+void CWarningDlg::SetText(const QString& text) { m_ui->m_pInfoLabel->setText(text); }
 
 int CWarningDlg::Run(const QString& title, const QString& text, QWidget* parent, bool question) {
     CWarningDlg dialog(parent);
@@ -47,12 +44,12 @@ int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWi
 void CWarningDlg::showEvent(QShowEvent* event) {
     CBaseDialog::showEvent(event);
     // One line, however long: the box widens instead.
-    m_pInfoLabel->setWordWrap(false);
-    m_formLayout->activate();
+    m_ui->m_pInfoLabel->setWordWrap(false);
+    m_ui->gridLayout->activate();
     const QMargins frame = layout()->contentsMargins();
-    const int width = m_formLayout->totalMinimumSize().width() + frame.left() + frame.right() + 50;
-    int height = m_formLayout->hasHeightForWidth() ? m_formLayout->totalHeightForWidth(width)
-                                                   : m_formLayout->totalMinimumSize().height();
+    const int width = m_ui->gridLayout->totalMinimumSize().width() + frame.left() + frame.right() + 50;
+    int height = m_ui->gridLayout->hasHeightForWidth() ? m_ui->gridLayout->totalHeightForWidth(width)
+                                                       : m_ui->gridLayout->totalMinimumSize().height();
     height += frame.top() + frame.bottom();
     setFixedSize(qMax(width, 302), qMax(height, 227));
 }

@@ -3,10 +3,13 @@
 
 #include "Public/Dialog/CBaseDialog.h"
 
-class QGridLayout;
-class QLabel;
+#include <memory>
 
 KELO_WIDGET_NS_BEGIN
+
+namespace KeloUiForMac {
+class Ui_CWarnDlgClass;
+}
 
 // The program's message and question boxes: an icon and a one-line message
 // on the dialog frame, sized to the message each time it is shown.
@@ -15,6 +18,7 @@ class CWarningDlg : public CBaseDialog {
 
 public:
     explicit CWarningDlg(QWidget* parent);
+    ~CWarningDlg() override;
 
     void SetText(const QString& text);
 
@@ -31,9 +35,7 @@ protected:
 private:
     static int Run(const QString& title, const QString& text, QWidget* parent, bool question);
 
-    QGridLayout* m_formLayout;
-    QLabel* m_pIconLabel;
-    QLabel* m_pInfoLabel;
+    std::unique_ptr<KeloUiForMac::Ui_CWarnDlgClass> m_ui;
 };
 
 KELO_WIDGET_NS_END
