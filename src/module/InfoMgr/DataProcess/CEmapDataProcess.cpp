@@ -82,6 +82,10 @@ void CEmapDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Emap WHERE (LSH = ?);", {lsh});
 }
 
+void CEmapDataProcess::DeleteByGroupLSH(unsigned int groupLSH) {
+    CBaseProcess::Execute("DELETE FROM TInfo_Emap WHERE (GroupLSH = ?);", {groupLSH});
+}
+
 void CEmapDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Emap;"); }
 
 }  // namespace Kelo7310

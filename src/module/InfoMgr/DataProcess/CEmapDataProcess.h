@@ -31,6 +31,8 @@ public:
     static void InsertInto(tagEmapData& rec);
     static void Update(const tagEmapData& rec);
     static void Delete(unsigned int lsh);
+    // The map of the group (at most one).
+    static void DeleteByGroupLSH(unsigned int groupLSH);
     static void DeleteAll();
 
     // The scale as the table keeps it: rounded to six decimals, the same

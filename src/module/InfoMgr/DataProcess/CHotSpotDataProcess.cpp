@@ -56,6 +56,21 @@ void CHotSpotDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_HotSpot WHERE (LSH = ?);", {lsh});
 }
 
+void CHotSpotDataProcess::DeleteByStreamLSH(unsigned int streamLsh) {
+    CBaseProcess::Execute("DELETE FROM TInfo_HotSpot WHERE (StreamLSH = ?);", {streamLsh});
+}
+
+void CHotSpotDataProcess::DeleteByEMapLSH(unsigned int emapLsh) {
+    CBaseProcess::Execute("DELETE FROM TInfo_HotSpot WHERE (EmapLSH = ?);", {emapLsh});
+}
+
+void CHotSpotDataProcess::DeleteByGroupLSH(unsigned int groupLsh) {
+    CBaseProcess::Execute(
+        "DELETE FROM TInfo_HotSpot WHERE (StreamLSH IN (SELECT LSH FROM TInfo_Stream WHERE GroupLSH = ?) OR "
+        "EmapLSH IN (SELECT LSH FROM TInfo_Emap WHERE GroupLSH = ?));",
+        {groupLsh, groupLsh});
+}
+
 void CHotSpotDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_HotSpot;"); }
 
 }  // namespace Kelo7310

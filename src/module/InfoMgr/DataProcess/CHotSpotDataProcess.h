@@ -32,6 +32,12 @@ public:
     static void InsertInto(tagHotSpotData& rec);
     static void Update(const tagHotSpotData& rec);
     static void Delete(unsigned int lsh);
+    // The hot spot of the camera, on whatever map.
+    static void DeleteByStreamLSH(unsigned int streamLsh);
+    static void DeleteByEMapLSH(unsigned int emapLsh);
+    // The hot spots of the group's cameras and those on the group's map; run
+    // before the group's camera and map rows go.
+    static void DeleteByGroupLSH(unsigned int groupLsh);
     static void DeleteAll();
 
 private:

@@ -57,6 +57,16 @@ void CHotZoneDataProcess::Delete(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_HotZone WHERE (LSH = ?);", {lsh});
 }
 
+void CHotZoneDataProcess::DeleteByLocationEMapLSH(unsigned int emapLsh) {
+    CBaseProcess::Execute("DELETE FROM TInfo_HotZone WHERE (LocationEMapLSH = ?);", {emapLsh});
+}
+
+void CHotZoneDataProcess::DeleteByGroupLSH(unsigned int groupLsh) {
+    CBaseProcess::Execute(
+        "DELETE FROM TInfo_HotZone WHERE (LocationEMapLSH IN (SELECT LSH FROM TInfo_Emap WHERE GroupLSH = ?));",
+        {groupLsh});
+}
+
 void CHotZoneDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_HotZone;"); }
 
 }  // namespace Kelo7310

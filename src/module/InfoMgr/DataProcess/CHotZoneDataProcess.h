@@ -31,6 +31,10 @@ public:
     static void InsertInto(tagHotZoneData& rec);
     static void Update(const tagHotZoneData& rec);
     static void Delete(unsigned int lsh);
+    // The regions lying on the map; those that open it stay.
+    static void DeleteByLocationEMapLSH(unsigned int emapLsh);
+    // The regions lying on the group's map; run before the map row goes.
+    static void DeleteByGroupLSH(unsigned int groupLsh);
     static void DeleteAll();
 
 private:

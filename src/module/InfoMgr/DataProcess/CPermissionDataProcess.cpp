@@ -120,6 +120,27 @@ void CPermissionDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH) {
                            static_cast<int>(tagPermissionData::Broadcast)});
 }
 
+namespace {
+// The types of tagPermissionData::IsCameraPermission.
+const char kCameraRight[] = "PermissionType IN (1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14)";
+}  // namespace
+
+void CPermissionDataProcess::DeleteByStreamLSH(unsigned int streamLSH) {
+    CBaseProcess::Execute(
+        std::string("DELETE FROM TInfo_UserPermission WHERE (StreamLSH = ? AND ") + kCameraRight + ");", {streamLSH});
+}
+
+void CPermissionDataProcess::DeleteByGroupLSH(unsigned int groupLSH) {
+    CBaseProcess::Execute(std::string("DELETE FROM TInfo_UserPermission WHERE (StreamLSH IN (SELECT LSH FROM "
+                                      "TInfo_Stream WHERE GroupLSH = ?) AND ") +
+                              kCameraRight + ");",
+                          {groupLSH});
+}
+
+void CPermissionDataProcess::DeleteAllStreamRights() {
+    CBaseProcess::Execute(std::string("DELETE FROM TInfo_UserPermission WHERE (") + kCameraRight + ");");
+}
+
 void CPermissionDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_UserPermission;"); }
 
 }  // namespace Kelo7310

@@ -94,6 +94,12 @@ public:
     static void Delete(unsigned int userLSH);
     // The device rights of every user on the device.
     static void DeleteByDeviceLSH(unsigned int deviceLSH);
+    // The camera rights of every user on the camera.
+    static void DeleteByStreamLSH(unsigned int streamLSH);
+    // The camera rights on the group's cameras; run before their rows go.
+    static void DeleteByGroupLSH(unsigned int groupLSH);
+    // Every camera right of every user.
+    static void DeleteAllStreamRights();
     static void DeleteAll();
 };
 

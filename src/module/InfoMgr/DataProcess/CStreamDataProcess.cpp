@@ -115,6 +115,10 @@ void CStreamDataProcess::DeleteByLSH(unsigned int lsh) {
     CBaseProcess::Execute("DELETE FROM TInfo_Stream WHERE (LSH = ?);", {lsh});
 }
 
+void CStreamDataProcess::DeleteByGroupLSH(unsigned int groupLSH) {
+    CBaseProcess::Execute("DELETE FROM TInfo_Stream WHERE (GroupLSH = ?);", {groupLSH});
+}
+
 void CStreamDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Stream;"); }
 
 }  // namespace Kelo7310

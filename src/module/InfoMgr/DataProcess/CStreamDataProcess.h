@@ -44,6 +44,8 @@ public:
     static void Update(const tagStreamData& rec);
     static void UpdateSequence(unsigned int sequence, unsigned int lsh);
     static void DeleteByLSH(unsigned int lsh);
+    // Every camera of the group.
+    static void DeleteByGroupLSH(unsigned int groupLSH);
     static void DeleteAll();
 
 private:

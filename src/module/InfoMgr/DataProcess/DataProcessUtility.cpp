@@ -16,6 +16,8 @@ std::string DataProcessFormatLocal(std::time_t value, const char* format) {
 
 }  // namespace
 
+const char kDatabaseDataAbnormal[] = "\xCA\xFD\xBE\xDD\xBF\xE2\xCA\xFD\xBE\xDD\xD2\xEC\xB3\xA3\xA3\xBA";
+
 std::string FormatDateTimeText(std::time_t value) {
     if (value < 0) {
         return "0000-00-00 00:00:00";

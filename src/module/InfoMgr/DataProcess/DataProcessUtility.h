@@ -48,6 +48,10 @@ void ZeroRecord(Record& record) {
 // value. The fixed width makes text order the order of the times.
 std::string FormatDateTimeText(std::time_t value);
 
+// "The database data are abnormal: ", in the code page of the core's
+// messages; the start-up loaders put the failed condition after it.
+extern const char kDatabaseDataAbnormal[];
+
 // "%H:%M:%S" of the local time; "00:00:00" for a negative value.
 std::string FormatTimeOfDayText(std::time_t value);
 

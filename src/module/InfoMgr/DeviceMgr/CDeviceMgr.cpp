@@ -43,6 +43,7 @@ void CDeviceMgr::ClearWithoutDB() {
     {
         std::unique_lock<std::shared_mutex> lock(m_mutex);
         taken.swap(m_vecDevices);
+        ForgetChannelKeys();
     }
     for (CRelinkableHandle<CDevice>& handle : taken) {
         Release(handle);
@@ -141,6 +142,7 @@ void CDeviceMgr::TakeOutLocked(std::size_t index, CRelinkableHandle<CDevice>& ta
         transaction.Commit();
     }
     m_vecDevices.erase(m_vecDevices.begin() + static_cast<std::ptrdiff_t>(index));
+    ForgetChannelKeys();
 }
 
 void CDeviceMgr::Delete(unsigned long index) {
@@ -184,6 +186,7 @@ void CDeviceMgr::DeleteAll() {
         CDeviceDataProcess::DeleteAll();
         transaction.Commit();
         taken.swap(m_vecDevices);
+        ForgetChannelKeys();
     }
     for (CRelinkableHandle<CDevice>& handle : taken) {
         Release(handle);
@@ -307,20 +310,46 @@ CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(LONG userId) const {
 bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel,
                                       unsigned int channelLsh) const {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
-        try {
-            CHandle<CChannel> found = handle->FindChannel(channelLsh);
-            if (!found.Empty()) {
-                device = handle;
-                channel = found;
-                return true;
-            }
-        } catch (const CHandleException&) {
+    // Loading the groups asks once per camera: a walk of every device's
+    // channels per question would grow with the square of the installation.
+    // A channel never moves to another device.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::lock_guard<std::mutex> indexLock(m_indexMutex);
+        if (attempt == 1) {
+            IndexChannelKeysLocked();
+        }
+        const auto found = m_mapChannelDevice.find(channelLsh);
+        // A removed channel's handles are emptied: an empty one means the
+        // index is out of date.
+        if (found != m_mapChannelDevice.end() && !found->second.first.Empty() && !found->second.second.Empty()) {
+            device = found->second.first;
+            channel = found->second.second;
+            return true;
         }
     }
     device = CHandle<CDevice>();
     channel = CHandle<CChannel>();
     return false;
+}
+
+void CDeviceMgr::IndexChannelKeysLocked() const {
+    m_mapChannelDevice.clear();
+    std::vector<CHandle<CChannel>> channels;
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        try {
+            handle->GetAllChannels(channels);
+            for (const CHandle<CChannel>& channel : channels) {
+                // The first device wins, as the plain walk would find it.
+                m_mapChannelDevice.emplace(channel->GetLSH(), std::make_pair(CHandle<CDevice>(handle), channel));
+            }
+        } catch (const CHandleException&) {
+        }
+    }
+}
+
+void CDeviceMgr::ForgetChannelKeys() const {
+    std::lock_guard<std::mutex> indexLock(m_indexMutex);
+    m_mapChannelDevice.clear();
 }
 
 int CDeviceMgr::FindDeviceIndex(const CHandle<CDevice>& device) const {

@@ -2,8 +2,11 @@
 #define KELO_MODULE_INFOMGR_DEVICEMGR_CDEVICEMGR_H
 
 #include <functional>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
@@ -96,9 +99,16 @@ private:
     static void Release(CRelinkableHandle<CDevice>& handle);
     CHandle<CDevice> FindFirst(const std::function<bool(const CDevice&)>& predicate) const;
     List CopyList() const;
+    // The channel key index behind FindDeviceAndChannel: rebuilt from the
+    // list (list lock held) when a key is not found, forgotten when devices
+    // leave the list.
+    void IndexChannelKeysLocked() const;
+    void ForgetChannelKeys() const;
 
     mutable std::shared_mutex m_mutex;
     List m_vecDevices;
+    mutable std::mutex m_indexMutex;
+    mutable std::unordered_map<unsigned int, std::pair<CHandle<CDevice>, CHandle<CChannel>>> m_mapChannelDevice;
 };
 
 }  // namespace Kelo7310

@@ -7,13 +7,6 @@
 
 namespace Kelo7310 {
 
-namespace {
-
-// "The database data are abnormal: ", in the GB2312 code page.
-const char kSystemCfgDataAbnormal[] = "\xCA\xFD\xBE\xDD\xBF\xE2\xCA\xFD\xBE\xDD\xD2\xEC\xB3\xA3\xA3\xBA";
-
-}  // namespace
-
 void CSystemCfgMgr::InitSystemMgr() {
     tagSystemParamData data;
     data.TVWallCycleTime = 0xFFFFFFFFu;
@@ -27,7 +20,7 @@ void CSystemCfgMgr::InitSystemMgr() {
         systemCfg.reset(new CSystemCfg(data, true));
     } else {
         throw CError(4,
-                     std::string(kSystemCfgDataAbnormal) +
+                     std::string(kDatabaseDataAbnormal) +
                          "CSystemParamDataProcess::Select(struSysParamData, SYSTEM_PARAM_DATA::Default)",
                      0);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "../LoadingBenchmark.h"
 #include "DeviceFixture.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
@@ -19,22 +20,7 @@ protected:
     void SetUp() override {
         DeviceFixture::SetUp();
         Kelo7310::CDBTransaction transaction;
-        for (int d = 0; d < kDevices; ++d) {
-            Kelo7310::tagDeviceData data;
-            kelotest::SetText(data.Name, "device-" + std::to_string(d));
-            kelotest::SetText(data.Address, "10.0." + std::to_string(d / 250) + "." + std::to_string(d % 250));
-            kelotest::SetText(data.UserName, "admin");
-            kelotest::SetText(data.UserPwd, "Pass1234");
-            data.RealChanNum = kChannels;
-            Kelo7310::CDeviceDataProcess::InsertInto(data);
-            for (int c = 0; c < kChannels; ++c) {
-                Kelo7310::tagChannelData row;
-                kelotest::SetText(row.Name, "Camera" + std::to_string(c + 1));
-                row.DeviceLSH = data.LSH;
-                row.ChannelNo = c + 1;
-                Kelo7310::CChannelDataProcess::InsertInto(row);
-            }
-        }
+        kelotest::InsertRecorders(kDevices, kChannels);
         ASSERT_TRUE(transaction.Commit());
     }
 
@@ -59,10 +45,7 @@ protected:
         std::string text;
         while (sqlite3_step(devices) == SQLITE_ROW) {
             const int device = sqlite3_column_int(devices, 0);
-            for (int column = 1; column < sqlite3_column_count(devices); ++column) {
-                const unsigned char* value = sqlite3_column_text(devices, column);
-                text.assign(value != nullptr ? reinterpret_cast<const char*>(value) : "");
-            }
+            kelotest::ReadColumns(devices, text);
             for (int type = 0; type < 3; ++type) {
                 sqlite3_bind_int(count, 1, device);
                 sqlite3_bind_int(count, 2, type);
@@ -73,10 +56,7 @@ protected:
             sqlite3_bind_int(channels, 1, device);
             while (sqlite3_step(channels) == SQLITE_ROW) {
                 ++rows;
-                for (int column = 1; column < sqlite3_column_count(channels); ++column) {
-                    const unsigned char* value = sqlite3_column_text(channels, column);
-                    text.assign(value != nullptr ? reinterpret_cast<const char*>(value) : "");
-                }
+                kelotest::ReadColumns(channels, text);
             }
             sqlite3_reset(channels);
             sqlite3_bind_int(presets, 1, device);
@@ -100,18 +80,10 @@ TEST_F(DeviceMgrBenchmarkTest, LoadingCostsAtMostHalfAgainTheRawReads) {
     // not: the ratio would measure the sanitizer.
     GTEST_SKIP() << "timed only in builds without sanitizers";
 #endif
-    uint64_t raw = UINT64_MAX;
-    uint64_t load = UINT64_MAX;
-    for (int round = 0; round < 3; ++round) {
-        const uint64_t rawStart = ZUL_GetTimeTick64();
-        ASSERT_EQ(RawReads(), kDevices * kChannels);
-        raw = std::min(raw, ZUL_GetTimeTick64() - rawStart);
-
-        Mgr()->UninitDeviceMgr();
-        const uint64_t loadStart = ZUL_GetTimeTick64();
-        Mgr()->InitDeviceMgr();
-        load = std::min(load, ZUL_GetTimeTick64() - loadStart);
-    }
+    uint64_t raw = 0;
+    uint64_t load = 0;
+    kelotest::TimeBestOfThree([] { ASSERT_EQ(RawReads(), kDevices * kChannels); }, [] { Mgr()->UninitDeviceMgr(); },
+                              [] { Mgr()->InitDeviceMgr(); }, raw, load);
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> devices;
     Mgr()->GetAllDevices(devices);
     ASSERT_EQ(devices.size(), static_cast<size_t>(kDevices));
