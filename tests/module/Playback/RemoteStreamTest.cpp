@@ -31,13 +31,7 @@ TEST(RemoteStreamConditionTest, TheStorageServerConditionHasItsFixedBytes) {
     param.wDevicePort = 8000;
     param.strDeviceIP = "192.0.2.31";
     param.strDeviceSerial = std::string(60, 'S');  // longer than the field
-    struct tm local {};
-    local.tm_year = 116;
-    local.tm_mon = 9;
-    local.tm_mday = 25;
-    local.tm_hour = 8;
-    local.tm_isdst = -1;
-    const time_t begin = mktime(&local);
+    const time_t begin = kelotest::LocalTimeOf(2016, 10, 25, 8, 0, 0);
     const NET_DVR_PLAYCOND_PCNVR cond = CRemoteStream::MakeNvrCondition(param, 3, begin, -1);
     unsigned char expected[320] = {};
     auto put32 = [&](size_t at, uint32_t v) {
