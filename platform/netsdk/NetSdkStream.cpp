@@ -1,6 +1,7 @@
 #include "xrnetsdk/NetSdkStream.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -342,7 +343,18 @@ BOOL NET_DVR_GetPicture_V30(LONG lUserID, const char* sDVRFileName, char* sSaved
 
 LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartTime, LPNET_DVR_TIME lpStopTime,
                             HWND hWnd) {
-    CNetSdkCall call("NET_DVR_PlayBackByTime", lUserID, "channel=" + std::to_string(lChannel));
+    // The span as asked, field by field: "Y-M-D h:m:s".
+    auto text = [](LPNET_DVR_TIME t) {
+        if (t == nullptr) {
+            return std::string("none");
+        }
+        char out[64];
+        std::snprintf(out, sizeof(out), "%u-%u-%u %u:%u:%u", t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
+                      t->dwSecond);
+        return std::string(out);
+    };
+    CNetSdkCall call("NET_DVR_PlayBackByTime", lUserID,
+                     "channel=" + std::to_string(lChannel) + " from=" + text(lpStartTime) + " to=" + text(lpStopTime));
     DWORD error = call.Begin();
     time_t from = 0, to = 0;
     if (error == 0 && (!NetSdkTimeToLocal(lpStartTime, &from) || !NetSdkTimeToLocal(lpStopTime, &to))) {

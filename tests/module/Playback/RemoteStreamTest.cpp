@@ -9,6 +9,10 @@
 #include "CommonUtil.h"
 #include "MediaTestStreams.h"
 #include "Playback/CDVRContinuousFile.h"
+#include "Playback/CDVREventFile.h"
+#include "Playback/CDVRLabelFile.h"
+#include "Playback/CNVRContinuousFile.h"
+#include "Playback/CSimplePlaybackFile.h"
 #include "Playback/CNASContinuousFile.h"
 #include "Playback/Private/NetworkDriveMapper/CNetworkDriveMapper.h"
 #include "Playback/Private/RemoteStream/CRemoteStream.h"
@@ -59,6 +63,42 @@ TEST(RemoteStreamConditionTest, AClosedStreamHasNoPositionAndNoSpeed) {
     EXPECT_FALSE(stream.SetStreamSpeed(64));
     EXPECT_EQ(stream.GetLastErrorCode(), kelotest::PlaybackClientError(0));
     stream.Stop();
+}
+
+TEST(RemoteStreamSpanTest, EachKindIsAskedForItsStreamSpan) {
+    simctl::Reset();
+    const time_t begin = kelotest::LocalTimeOf(2016, 10, 25, 8, 0, 0);
+    const time_t end = begin + 300;
+    using Kelo7310::CPlaybackFile;
+    const struct {
+        const char* what;
+        std::shared_ptr<CPlaybackFile> file;
+        const char* span;
+    } cases[] = {
+        {"picked file", std::make_shared<Kelo7310::CSimplePlaybackFile>("f", 0, begin, end),
+         "from=2016-10-25 8:0:0 to=2016-10-25 8:5:0"},
+        {"device record", std::make_shared<Kelo7310::CDVRContinuousFile>("f", 0, begin, end, 0, false),
+         "from=2016-10-25 8:0:0 to=2016-10-25 8:5:0"},
+        {"event", std::make_shared<Kelo7310::CDVREventFile>(begin, end),
+         "from=2016-10-25 7:59:30 to=2016-10-25 8:5:30"},
+        {"tag", std::make_shared<Kelo7310::CDVRLabelFile>("t", "id", begin),
+         "from=2016-10-25 7:59:30 to=2016-10-25 8:0:31"},
+        {"storage server record", std::make_shared<Kelo7310::CNVRContinuousFile>("f", 0, begin, end, 0, false, false),
+         "from=2016-10-25 8:0:0 to=2016-10-25 8:5:0"},
+        {"negative begin", std::make_shared<Kelo7310::CDVRContinuousFile>("f", 0, -5, end, 0, false),
+         "from=0-0-0 0:0:0 to=2016-10-25 8:5:0"},
+    };
+    for (const auto& c : cases) {
+        simctl::ClearCallLog();
+        CRemoteStream stream;
+        EXPECT_FALSE(stream.StartByTime(c.file, 77, 3)) << "no such login";
+        const std::vector<std::string> details = kelotest::LoggedDetails("NET_DVR_PlayBackByTime");
+        ASSERT_EQ(details.size(), 1u) << c.what;
+        EXPECT_EQ(details[0], std::string("channel=3 ") + c.span) << c.what;
+        EXPECT_EQ(stream.GetLastErrorModuleCode(),
+                  Kelo7310::CErrorMgr::ModuleCodeOf(Kelo7310::CErrorMgr::CreateErrorCode(
+                      Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_NETSDK, 0)));
+    }
 }
 
 // The process-wide mapper with its mount folders in the test's folder.
