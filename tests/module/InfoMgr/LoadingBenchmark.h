@@ -15,6 +15,15 @@
 
 namespace kelotest {
 
+// The loading figures are taken only where the program's code is not
+// instrumented: under the sanitizers SQLite is not, and the ratio would
+// measure the sanitizer. Fixtures skip before filling their thousands of rows.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kLoadingTimed = false;
+#else
+constexpr bool kLoadingTimed = true;
+#endif
+
 // Stores `devices` recorders of `channels` analog channels each (the caller
 // holds the transaction); `perChannel` sees every stored channel row with
 // the number of its device.

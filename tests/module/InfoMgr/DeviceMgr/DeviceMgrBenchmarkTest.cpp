@@ -19,6 +19,9 @@ class DeviceMgrBenchmarkTest : public kelotest::DeviceFixture {
 protected:
     void SetUp() override {
         DeviceFixture::SetUp();
+        if (!kelotest::kLoadingTimed) {
+            GTEST_SKIP() << "timed only in builds without sanitizers";
+        }
         Kelo7310::CDBTransaction transaction;
         kelotest::InsertRecorders(kDevices, kChannels);
         ASSERT_TRUE(transaction.Commit());
@@ -75,11 +78,6 @@ protected:
 // Loading keeps within 1.5 times the cost of the bare reads it makes: the
 // objects, handles and locks around the rows add little.
 TEST_F(DeviceMgrBenchmarkTest, LoadingCostsAtMostHalfAgainTheRawReads) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // The program's code is instrumented there and the SQLite library is
-    // not: the ratio would measure the sanitizer.
-    GTEST_SKIP() << "timed only in builds without sanitizers";
-#endif
     uint64_t raw = 0;
     uint64_t load = 0;
     kelotest::TimeBestOfThree([] { ASSERT_EQ(RawReads(), kDevices * kChannels); }, [] { Mgr()->UninitDeviceMgr(); },

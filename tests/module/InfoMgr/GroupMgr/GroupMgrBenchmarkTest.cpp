@@ -23,6 +23,9 @@ class GroupMgrBenchmarkTest : public kelotest::GroupFixture {
 protected:
     void SetUp() override {
         GroupFixture::SetUp();
+        if (!kelotest::kLoadingTimed) {
+            GTEST_SKIP() << "timed only in builds without sanitizers";
+        }
         Kelo7310::CDBTransaction transaction;
         std::vector<int> groups;
         for (int g = 0; g < kGroups; ++g) {
@@ -74,11 +77,6 @@ protected:
 // Loading 16,384 cameras keeps within twice the cost of the bare reads it
 // makes: resolving each camera's channel does not walk the installation.
 TEST_F(GroupMgrBenchmarkTest, LoadingCostsAtMostTwiceTheRawReads) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // The program's code is instrumented there and the SQLite library is
-    // not: the ratio would measure the sanitizer.
-    GTEST_SKIP() << "timed only in builds without sanitizers";
-#endif
     uint64_t raw = 0;
     uint64_t load = 0;
     kelotest::TimeBestOfThree([] { ASSERT_EQ(RawReads(), kDevices * kChannels); }, [] { Groups()->UninitGroupMgr(); },
