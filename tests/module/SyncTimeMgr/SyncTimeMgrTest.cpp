@@ -1,9 +1,9 @@
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "../InfoMgr/DeviceMgr/DeviceFixture.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
+#include "LocalTimeFields.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Public/CObserver.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
@@ -15,15 +15,7 @@ using Kelo7310::CSyncTimeMgr;
 using Kelo7310::tagDeviceData;
 
 long SyncTestLocal(int hour, int minute, int second) {
-    struct tm t {};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 2;
-    t.tm_mday = 10;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return static_cast<long>(mktime(&t));
+    return static_cast<long>(kelotest::LocalTime(2026, 3, 10, hour, minute, second));
 }
 
 // What each notification showed: the state and the device names.

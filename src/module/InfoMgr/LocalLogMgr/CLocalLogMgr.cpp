@@ -41,6 +41,21 @@ long LocalLogMidnight(long time) {
     return static_cast<long>(mktime(&day));
 }
 
+// The alarm fields that an insert and a comment update share.
+tagALarmLog LocalLogAlarm(unsigned deviceLSH, unsigned channelLSH, unsigned nvrLSH, unsigned decoderLSH, long time,
+                          tagALarmLog::LogType type, const std::string& details, unsigned userLSH) {
+    tagALarmLog rec;
+    rec.DeviceLSH = deviceLSH;
+    rec.ChannelLSH = channelLSH;
+    rec.NVRLSH = nvrLSH;
+    rec.DecoderLSH = decoderLSH;
+    rec.HappenTime = time;
+    rec.enumLogType = type;
+    CopyFieldText(rec.Details, details);
+    rec.CurrentUserLSH = userLSH;
+    return rec;
+}
+
 }  // namespace
 
 CLocalLogMgr::~CLocalLogMgr() { EndThread(); }
@@ -82,16 +97,8 @@ void CLocalLogMgr::AddLogCmd(CLocalLogCmd* cmd) {
 void CLocalLogMgr::AddAlarmLog(unsigned deviceLSH, unsigned channelLSH, unsigned nvrLSH, unsigned decoderLSH, long time,
                                tagALarmLog::LogType type, const std::string& content, const std::string& details,
                                unsigned userLSH) {
-    tagALarmLog rec;
-    rec.DeviceLSH = deviceLSH;
-    rec.ChannelLSH = channelLSH;
-    rec.NVRLSH = nvrLSH;
-    rec.DecoderLSH = decoderLSH;
-    rec.HappenTime = time;
-    rec.enumLogType = type;
+    tagALarmLog rec = LocalLogAlarm(deviceLSH, channelLSH, nvrLSH, decoderLSH, time, type, details, userLSH);
     CopyFieldText(rec.Content, content);
-    CopyFieldText(rec.Details, details);
-    rec.CurrentUserLSH = userLSH;
     Queue(std::unique_ptr<CLocalLogCmd>(new CAlarmLogInsertCmd(rec)));
 }
 
@@ -125,16 +132,8 @@ void CLocalLogMgr::AddSystemLog(long time, tagSystemLog::LogType type, const std
 void CLocalLogMgr::SetAlarmLogComment(const std::string& comment, unsigned deviceLSH, unsigned channelLSH,
                                       unsigned nvrLSH, unsigned decoderLSH, long time, tagALarmLog::LogType type,
                                       const std::string& details, unsigned userLSH) {
-    tagALarmLog rec;
+    tagALarmLog rec = LocalLogAlarm(deviceLSH, channelLSH, nvrLSH, decoderLSH, time, type, details, userLSH);
     CopyFieldText(rec.Comment, comment);
-    rec.DeviceLSH = deviceLSH;
-    rec.ChannelLSH = channelLSH;
-    rec.NVRLSH = nvrLSH;
-    rec.DecoderLSH = decoderLSH;
-    rec.HappenTime = time;
-    rec.enumLogType = type;
-    CopyFieldText(rec.Details, details);
-    rec.CurrentUserLSH = userLSH;
     Queue(std::unique_ptr<CLocalLogCmd>(new CAlarmLogUpdateCommentCmd(rec)));
 }
 

@@ -275,17 +275,13 @@ void CUser::SetDefaultPermises() {
 }
 
 std::vector<CUser::PermissionType> CUser::DefaultPermisTypes(UserLevel level) {
-    switch (level) {
-        case tagUserData::SuperAdmin:
-            return UserSuperAdminPermis();
-        case tagUserData::Admin:
-            return UserAdminPermis();
-        case tagUserData::Operator:
-            return UserOperatorPermis();
+    if (level == tagUserData::Operator) {
+        return UserOperatorPermis();
     }
-    UserThrowUnknownLevel();
+    return DefaultGivenPermisTypes(level);
 }
 
+// An operator is given nothing; the two other levels get all they may hold.
 std::vector<CUser::PermissionType> CUser::DefaultGivenPermisTypes(UserLevel level) {
     switch (level) {
         case tagUserData::SuperAdmin:

@@ -1,10 +1,10 @@
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DBFixture.h"
+#include "LocalTimeFields.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
@@ -25,17 +25,8 @@ using Kelo7310::tagSystemLog;
 const unsigned kLogNone = 0xFFFFFFFFu;
 const unsigned kLogUser = 1;
 
-// Local time of a calendar day and clock time.
 long LogTestLocal(int year, int month, int day, int hour, int minute, int second) {
-    struct tm t {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return static_cast<long>(mktime(&t));
+    return static_cast<long>(kelotest::LocalTime(year, month, day, hour, minute, second));
 }
 
 std::vector<std::string> LogTestColumn(const std::string& sql) {
