@@ -89,7 +89,7 @@ void UserInsertOne(unsigned int userLSH, UserPermisType type, unsigned int targe
 }
 
 // Grants every type on every camera and device, in one transaction.
-void UserSetPermises(const std::vector<UserPermisType>& types, unsigned int userLSH) {
+void SetPermises(const std::vector<UserPermisType>& types, unsigned int userLSH) {
     if (types.empty()) {
         return;
     }
@@ -267,11 +267,11 @@ bool CUser::DelPermis(PermissionType type, unsigned int target) {
     return true;
 }
 
-void CUser::SetAllPermises() { UserSetPermises(DefaultPermisTypes(m_data.Type), m_data.LSH); }
+void CUser::SetAllPermises() { SetPermises(DefaultPermisTypes(m_data.Type), m_data.LSH); }
 
 void CUser::SetDefaultPermises() {
     DelAllPermises();
-    UserSetPermises(DefaultGivenPermisTypes(m_data.Type), m_data.LSH);
+    SetPermises(DefaultGivenPermisTypes(m_data.Type), m_data.LSH);
 }
 
 std::vector<CUser::PermissionType> CUser::DefaultPermisTypes(UserLevel level) {
