@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CSimMedia.h"
+#include "CSimWorld.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ int MapNetworkDriveToLocal(int nType, const char* szHost, const char* szPath, co
                            const char* szUser, const char* szPassword) {
     (void)szUser;
     (void)szPassword;
+    if (kelosim::CSimWorld::Instance().Faults().TakeFailure("MapNetworkDriveToLocal") != 0) {
+        return 2;
+    }
     if (nType != COMMON_SHARE_NFS || !szHost || !*szHost || !szPath || !*szPath || !szLocalFolder || !*szLocalFolder) {
         return 1;
     }

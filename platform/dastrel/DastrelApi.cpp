@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "CSimWorld.h"
 #include "CStreamParser.h"
 #include "StreamFormat.h"
 
@@ -53,6 +54,10 @@ unsigned DastrelKind(uint8_t frameType) {
 extern "C" {
 
 int DastrelGetSafeHandle(void) {
+    // An injected failure stands for an exhausted pool.
+    if (kelosim::CSimWorld::Instance().Faults().TakeFailure("DastrelGetSafeHandle") != 0) {
+        return -1;
+    }
     std::lock_guard<std::mutex> pool(g_dastrelPoolMutex);
     for (int i = 0; i < kDastrelHandles; ++i) {
         SDastrelSlot& slot = DastrelSlots()[static_cast<size_t>(i)];

@@ -1,5 +1,7 @@
 #include "xrnetsdk/NetSdkStream.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -7,10 +9,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "CNetSdkCall.h"
 #include "CNetSdkWindowPlayer.h"
 #include "CSimMedia.h"
+#include "CSimPictures.h"
+#include "CSimWorld.h"
 #include "SimBytes.h"
 #include "xrnetsdk/NetSdkCore.h"
 
@@ -236,9 +241,120 @@ BOOL NET_DVR_FindClose_V30(LONG lFindHandle) {
     return call.Finish(error);
 }
 
+LONG NET_DVR_FindPicture(LONG lUserID, LPNET_DVR_FIND_PICTURE_PARAM pFindParam) {
+    CNetSdkCall call("NET_DVR_FindPicture", lUserID,
+                     pFindParam ? "channel=" + std::to_string(pFindParam->lChannel) : std::string("condition missing"));
+    DWORD error = call.Begin();
+    const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(lUserID);
+    if (error == 0 && device.empty()) {
+        error = NET_DVR_USERNOTEXIST;
+    }
+    if (error == 0 && (pFindParam == nullptr || pFindParam->dwSize != sizeof(NET_DVR_FIND_PICTURE_PARAM))) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    time_t from = 0, to = 0;
+    if (error == 0 &&
+        (!NetSdkTimeToLocal(&pFindParam->struStartTime, &from) || !NetSdkTimeToLocal(&pFindParam->struStopTime, &to))) {
+        error = NET_DVR_TIME_INPUT_ERROR;
+    }
+    LONG handle = -1;
+    if (error == 0) {
+        const std::string card =
+            pFindParam->byNeedCard
+                ? std::string(pFindParam->sCardNum, strnlen(pFindParam->sCardNum, sizeof(pFindParam->sCardNum)))
+                : std::string();
+        handle = kelosim::CSimPictures::Instance().Open(device, pFindParam->lChannel, from, to, card);
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+LONG NET_DVR_FindNextPicture(LONG lFindHandle, LPNET_DVR_FIND_PICTURE lpFindData) {
+    CNetSdkCall call("NET_DVR_FindNextPicture", -1, "handle=" + std::to_string(lFindHandle));
+    DWORD error = call.Begin();
+    if (error == 0 && lpFindData == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    simctl::DevicePicture picture;
+    int status = -1;
+    if (error == 0) {
+        status = kelosim::CSimPictures::Instance().Next(lFindHandle, &picture);
+        if (status < 0) {
+            error = NET_DVR_PARAMETER_ERROR;
+        }
+    }
+    if (!call.Finish(error)) {
+        return -1;
+    }
+    if (status == NET_DVR_FILE_SUCCESS) {
+        std::memset(lpFindData, 0, sizeof(*lpFindData));
+        std::memcpy(lpFindData->sFileName, picture.name.data(),
+                    std::min(picture.name.size(), sizeof(lpFindData->sFileName)));
+        const time_t t = static_cast<time_t>(picture.time);
+        struct tm local {};
+        localtime_r(&t, &local);
+        lpFindData->struTime.dwYear = static_cast<DWORD>(local.tm_year + 1900);
+        lpFindData->struTime.dwMonth = static_cast<DWORD>(local.tm_mon + 1);
+        lpFindData->struTime.dwDay = static_cast<DWORD>(local.tm_mday);
+        lpFindData->struTime.dwHour = static_cast<DWORD>(local.tm_hour);
+        lpFindData->struTime.dwMinute = static_cast<DWORD>(local.tm_min);
+        lpFindData->struTime.dwSecond = static_cast<DWORD>(local.tm_sec);
+        lpFindData->dwFileSize = static_cast<DWORD>(picture.data.size());
+        std::memcpy(lpFindData->sCardNum, picture.cardNo.data(),
+                    std::min(picture.cardNo.size(), sizeof(lpFindData->sCardNum)));
+    }
+    return status;
+}
+
+BOOL NET_DVR_CloseFindPicture(LONG lFindHandle) {
+    CNetSdkCall call("NET_DVR_CloseFindPicture", -1, "handle=" + std::to_string(lFindHandle));
+    DWORD error = call.Begin();
+    if (error == 0 && !kelosim::CSimPictures::Instance().Close(lFindHandle)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_GetPicture_V30(LONG lUserID, const char* sDVRFileName, char* sSavedFileBuf, DWORD dwBufLen,
+                            DWORD* lpRetLen) {
+    CNetSdkCall call("NET_DVR_GetPicture_V30", lUserID, sDVRFileName ? sDVRFileName : "");
+    DWORD error = call.Begin();
+    const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(lUserID);
+    std::vector<uint8_t> data;
+    if (error == 0 && device.empty()) {
+        error = NET_DVR_USERNOTEXIST;
+    }
+    if (error == 0 && (sDVRFileName == nullptr || sSavedFileBuf == nullptr)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0 && !kelosim::CSimPictures::Instance().Get(device, sDVRFileName, &data)) {
+        error = NET_DVR_NO_SUCH_FILE;
+    }
+    if (error == 0 && data.size() > dwBufLen) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        std::memcpy(sSavedFileBuf, data.data(), data.size());
+        if (lpRetLen != nullptr) {
+            *lpRetLen = static_cast<DWORD>(data.size());
+        }
+    }
+    return call.Finish(error);
+}
+
 LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartTime, LPNET_DVR_TIME lpStopTime,
                             HWND hWnd) {
-    CNetSdkCall call("NET_DVR_PlayBackByTime", lUserID, "channel=" + std::to_string(lChannel));
+    // The span as asked, field by field: "Y-M-D h:m:s".
+    auto text = [](LPNET_DVR_TIME t) {
+        if (t == nullptr) {
+            return std::string("none");
+        }
+        char out[64];
+        std::snprintf(out, sizeof(out), "%u-%u-%u %u:%u:%u", t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
+                      t->dwSecond);
+        return std::string(out);
+    };
+    CNetSdkCall call("NET_DVR_PlayBackByTime", lUserID,
+                     "channel=" + std::to_string(lChannel) + " from=" + text(lpStartTime) + " to=" + text(lpStopTime));
     DWORD error = call.Begin();
     time_t from = 0, to = 0;
     if (error == 0 && (!NetSdkTimeToLocal(lpStartTime, &from) || !NetSdkTimeToLocal(lpStopTime, &to))) {
@@ -257,6 +373,33 @@ LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartT
             });
     }
     return call.Finish(error) ? handle : -1;
+}
+
+LONG NET_DVR_PlayBackByTime_PCNVR(LONG lUserID, LPNET_DVR_PLAYCOND_PCNVR pCond) {
+    std::string detail = "condition missing";
+    if (pCond != nullptr) {
+        const std::string address(pCond->sDeviceIP, strnlen(pCond->sDeviceIP, sizeof(pCond->sDeviceIP)));
+        const std::string serial(pCond->sSerialNumber, strnlen(pCond->sSerialNumber, sizeof(pCond->sSerialNumber)));
+        detail = "device=" + address + ":" + std::to_string(pCond->wDevicePort) + " serial=" + serial +
+                 " channel=" + std::to_string(pCond->dwChannel);
+    }
+    CNetSdkCall call("NET_DVR_PlayBackByTime_PCNVR", lUserID, detail);
+    DWORD error = call.Begin();
+    if (error == 0 && (pCond == nullptr || pCond->dwSize != sizeof(NET_DVR_PLAYCOND_PCNVR))) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    time_t from = 0, to = 0;
+    if (error == 0 &&
+        (!NetSdkTimeToLocal(&pCond->struStartTime, &from) || !NetSdkTimeToLocal(&pCond->struStopTime, &to))) {
+        error = NET_DVR_TIME_INPUT_ERROR;
+    }
+    // The simulated storage servers keep no recordings by recorded device
+    // yet: every span is empty.
+    if (error == 0) {
+        error = NET_DVR_NO_SUCH_FILE;
+    }
+    call.Finish(error);
+    return -1;
 }
 
 BOOL NET_DVR_SetPlayDataCallBack(LONG lPlayHandle, NET_DVR_PLAYDATA_CALLBACK fPlayDataCallBack, void* pUser) {

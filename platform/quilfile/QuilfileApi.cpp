@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CSimMedia.h"
+#include "CSimWorld.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ int QUIL_FILE_GetStreamByTimeEx(const QUIL_FILE_SOURCE* pSource, const QUIL_FILE
                                 const QUIL_FILE_TIME* pEnd, int nDiskNo, int nBlockKB, QUIL_FILE_DATA_CALLBACK fnData,
                                 void* pUser) {
     (void)nBlockKB;
+    if (const uint32_t injected = kelosim::CSimWorld::Instance().Faults().TakeFailure("QUIL_FILE_GetStreamByTimeEx")) {
+        t_quilLastError = static_cast<int>(injected);
+        return -1;
+    }
     time_t from = 0, to = 0;
     if (!pSource || !pSource->szLocalPath || !fnData || !QuilLocalTime(pBegin, &from) || !QuilLocalTime(pEnd, &to)) {
         t_quilLastError = QUIL_FILE_ERR_PARAMETER;
@@ -41,6 +46,10 @@ int QUIL_FILE_GetStreamByTimeEx(const QUIL_FILE_SOURCE* pSource, const QUIL_FILE
 }
 
 int QUIL_FILE_GetPos(int nHandle) {
+    if (const uint32_t injected = kelosim::CSimWorld::Instance().Faults().TakeFailure("QUIL_FILE_GetPos")) {
+        t_quilLastError = static_cast<int>(injected);
+        return 200;
+    }
     const int position = kelosim::CSimMedia::Instance().SharePos(nHandle);
     if (position < 0) {
         t_quilLastError = QUIL_FILE_ERR_PARAMETER;

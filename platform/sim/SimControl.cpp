@@ -1,5 +1,7 @@
 #include "simctl/SimControl.h"
 
+#include "CSimPictures.h"
+
 #include "CSimScenario.h"
 #include "CSimActivity.h"
 #include "IWorkerActivity.h"
@@ -33,7 +35,10 @@ bool LoadDefaultScenario(std::string* error) { return ControlWorld().LoadDefault
 
 std::string DemoScenarioText() { return kelosim::CSimScenario::DemoText(); }
 
-void Reset() { ControlWorld().Reset(); }
+void Reset() {
+    ControlWorld().Reset();
+    kelosim::CSimPictures::Instance().Clear();
+}
 
 bool AddDevice(const std::string& deviceJson, std::string* error) {
     return ControlWorld().AddDevice(deviceJson, error);

@@ -1,6 +1,10 @@
 #include "simctl/SimDeviceControl.h"
 
+#include <algorithm>
+
 #include "CSimCommandFaults.h"
+#include "CSimPictures.h"
+#include "CSimWorld.h"
 #include "CSimVoice.h"
 
 namespace simctl {
@@ -16,6 +20,15 @@ void SetCommandDelay(const std::string& device, uint32_t command, int millisecon
 }
 
 int DelayedCommandsWaiting() { return kelosim::CSimCommandFaults::Instance().Waiting(); }
+
+bool SetChannelPictures(const std::string& device, int32_t channel, const std::vector<DevicePicture>& pictures) {
+    const std::vector<std::string> ids = DeviceIds();
+    if (std::find(ids.begin(), ids.end(), device) == ids.end()) {
+        return false;
+    }
+    kelosim::CSimPictures::Instance().Set(device, channel, pictures);
+    return true;
+}
 
 bool FailVoice(const std::string& device) { return kelosim::CSimVoice::Instance().FailTalk(device); }
 

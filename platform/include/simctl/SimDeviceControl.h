@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "simctl/SimControl.h"
 
@@ -29,6 +30,19 @@ SIMCTL_API void FailCommand(const std::string& device, uint32_t command, int32_t
 SIMCTL_API void SetCommandDelay(const std::string& device, uint32_t command, int milliseconds);
 // How many calls are waiting out such a delay now.
 SIMCTL_API int DelayedCommandsWaiting();
+
+/* ---- pictures stored on a device ---- */
+
+struct DevicePicture {
+    std::string name;    // the file name on the device (at most 64 bytes)
+    int64_t time = 0;    // seconds since 1970
+    std::string cardNo;  // empty: none
+    std::vector<uint8_t> data;
+};
+// The pictures a channel of the device keeps, in the order a search lists
+// them; replaces what it had. False for an unknown device.
+SIMCTL_API bool SetChannelPictures(const std::string& device, int32_t channel,
+                                   const std::vector<DevicePicture>& pictures);
 
 /* ---- voice talk and broadcast ---- */
 

@@ -118,6 +118,52 @@ NET_DVR_API LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond
 NET_DVR_API LONG NET_DVR_FindNextFile_V30(LONG lFindHandle, LPNET_DVR_FINDDATA_V30 lpFindData);
 NET_DVR_API BOOL NET_DVR_FindClose_V30(LONG lFindHandle);
 
+/* ---- pictures stored on the device ---- */
+
+#pragma pack(push, 1)
+
+/* Picture search condition, 140 bytes. */
+typedef struct tagNET_DVR_FIND_PICTURE_PARAM {
+    DWORD dwSize; /* 140 */
+    LONG lChannel;
+    BYTE byFileType;
+    BYTE byNeedCard; /* 1: only pictures with the card number */
+    BYTE byRes1[2];
+    char sCardNum[40];
+    NET_DVR_TIME struStartTime;
+    NET_DVR_TIME struStopTime;
+    BYTE byRes2[40];
+} NET_DVR_FIND_PICTURE_PARAM, *LPNET_DVR_FIND_PICTURE_PARAM;
+
+/* One found picture, 136 bytes. */
+typedef struct tagNET_DVR_FIND_PICTURE {
+    char sFileName[64];
+    NET_DVR_TIME struTime;
+    DWORD dwFileSize;
+    char sCardNum[40];
+    BYTE byRes[4];
+} NET_DVR_FIND_PICTURE, *LPNET_DVR_FIND_PICTURE;
+
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_FIND_PICTURE_PARAM) == 140, "NET_DVR_FIND_PICTURE_PARAM is 140 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE_PARAM, sCardNum) == 12, "card number at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE_PARAM, struStartTime) == 52, "picture search start at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE_PARAM, struStopTime) == 76, "picture search end at 76");
+NET_DVR_LAYOUT(sizeof(NET_DVR_FIND_PICTURE) == 136, "NET_DVR_FIND_PICTURE is 136 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE, struTime) == 64, "picture time at 64");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE, dwFileSize) == 88, "picture size at 88");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE, sCardNum) == 92, "picture card number at 92");
+
+/* Like the record search: the handle, then 1000/1002/1004 or the end; a
+ * pass gives at most NET_DVR_FIND_PASS_LIMIT pictures. */
+NET_DVR_API LONG NET_DVR_FindPicture(LONG lUserID, LPNET_DVR_FIND_PICTURE_PARAM pFindParam);
+NET_DVR_API LONG NET_DVR_FindNextPicture(LONG lFindHandle, LPNET_DVR_FIND_PICTURE lpFindData);
+NET_DVR_API BOOL NET_DVR_CloseFindPicture(LONG lFindHandle);
+/* The picture of that name into the buffer; *lpRetLen its size. */
+NET_DVR_API BOOL NET_DVR_GetPicture_V30(LONG lUserID, const char* sDVRFileName, char* sSavedFileBuf, DWORD dwBufLen,
+                                        DWORD* lpRetLen);
+
 /* ---- playback and download ---- */
 
 /* Control codes of NET_DVR_PlayBackControl(_V40). */
@@ -140,6 +186,39 @@ NET_DVR_API BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, 
 NET_DVR_API BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCode, void* lpInBuffer, DWORD dwInLen,
                                              void* lpOutBuffer, DWORD* lpOutLen);
 NET_DVR_API BOOL NET_DVR_StopPlayBack(LONG lPlayHandle);
+
+#pragma pack(push, 1)
+
+/* A camera's recording on a storage server, asked by the address, port and
+ * serial number of the device whose channel the server recorded; 320
+ * bytes, every byte not named zero. */
+typedef struct tagNET_DVR_PLAYCOND_PCNVR {
+    DWORD dwSize; /* 320 */
+    char sDeviceIP[16];
+    BYTE byRes1[128];
+    WORD wDevicePort;
+    BYTE byRes2[66];
+    char sSerialNumber[48];
+    DWORD dwChannel; /* channel number on the device */
+    NET_DVR_TIME struStartTime;
+    NET_DVR_TIME struStopTime;
+    BYTE byRes3[4];
+} NET_DVR_PLAYCOND_PCNVR, *LPNET_DVR_PLAYCOND_PCNVR;
+
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_PLAYCOND_PCNVR) == 320, "NET_DVR_PLAYCOND_PCNVR is 320 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, sDeviceIP) == 4, "device address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, wDevicePort) == 148, "device port at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, sSerialNumber) == 216, "serial number at 216");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, dwChannel) == 264, "channel at 264");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, struStartTime) == 268, "begin time at 268");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PLAYCOND_PCNVR, struStopTime) == 292, "end time at 292");
+
+/* Playback from a storage server (login of the server) by the recorded
+ * device; the play handle as NET_DVR_PlayBackByTime gives it, -1 on
+ * failure. */
+NET_DVR_API LONG NET_DVR_PlayBackByTime_PCNVR(LONG lUserID, LPNET_DVR_PLAYCOND_PCNVR pCond);
 
 /* Copies a recorded file (by the name a search gave) into a local file as
  * the stream format: the stream header and then the packets. Returns the

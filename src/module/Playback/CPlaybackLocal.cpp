@@ -4,6 +4,7 @@
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/MovraConvention.h"
+#include "Public/FileNamePart.h"
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CSafeMapPointer.h"
 #include "Public/CSingleton.h"
@@ -21,18 +22,6 @@ CSafeMapPointer<CPlaybackLocal>& PlaybackLocalRegistry() {
 CSafeMapPointer<CPlaybackLocal>& g_playbackLocalRegistry = PlaybackLocalRegistry();
 
 CSoundControler& PlaybackLocalSound() { return *CSingleton<CSoundControler>::Instance(); }
-
-// A local calendar time as text, `zeros` for a negative time.
-std::string PlaybackLocalTimeText(time_t value, const char* format, const char* zeros) {
-    if (value < 0) {
-        return zeros;
-    }
-    struct tm local {};
-    localtime_r(&value, &local);
-    char text[32] = {0};
-    strftime(text, sizeof(text), format, &local);
-    return text;
-}
 
 }  // namespace
 
@@ -293,7 +282,7 @@ bool CPlaybackLocal::Snapshot(const std::string& path) {
     const unsigned osd = Movra4_GetSpecialData(m_iPort);
     const std::string timeText = osd == MOVRA4_OSD_UNKNOWN
                                      ? std::string()
-                                     : PlaybackLocalTimeText(MovraOsdToLocal(osd), "%Y%m%d%H%M%S", "00000000000000");
+                                     : LocalTimeText(MovraOsdToLocal(osd), "%Y%m%d%H%M%S", "00000000000000");
     std::string target = path;
     if (target.empty()) {
         CSystemCfg* options = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
@@ -302,7 +291,7 @@ bool CPlaybackLocal::Snapshot(const std::string& path) {
         }
         const int64_t wallMs = ZUL_GetWallTime();
         const time_t today = static_cast<time_t>(wallMs < 0 ? -1 : wallMs / 1000);
-        const std::string folder = options->GetCaptureFile() + PlaybackLocalTimeText(today, "%Y%m%d", "00000000") + "/";
+        const std::string folder = options->GetCaptureFile() + LocalTimeText(today, "%Y%m%d", "00000000") + "/";
         MakeFullPathDir(folder.c_str());
         target =
             folder + SnapshotFileName() + "_" + timeText + "_" + std::to_string(static_cast<long>(clock())) + ".jpg";

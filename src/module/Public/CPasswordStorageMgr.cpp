@@ -39,6 +39,12 @@ void CPasswordStorageMgr::SetUserAndPassword(const std::string& user, const std:
     CSpencialTablePassword::Update(m_strUser, m_strPassword, m_bPasswordUnrevealable);
 }
 
+void CPasswordStorageMgr::GetUserAndPassword(std::string& user, std::string& password) const {
+    ZUL_AutoLock lock(m_mutex);
+    user = m_strUser;
+    password = m_strPassword;
+}
+
 bool CPasswordStorageMgr::IsPasswordUnrevealable() const {
     ZUL_AutoLock lock(m_mutex);
     return m_bPasswordUnrevealable;

@@ -25,6 +25,10 @@ public:
     // empty password), the stored one is kept.
     void SetUserAndPassword(const std::string& user, const std::string& password);
 
+    // The held pair, for handing to a library that mounts with it; never to
+    // be logged or shown.
+    void GetUserAndPassword(std::string& user, std::string& password) const;
+
     // Whether the stored password could not be revealed with the key at hand.
     bool IsPasswordUnrevealable() const;
 

@@ -49,4 +49,23 @@ std::time_t NetSdkTimeToLocal(const NET_DVR_TIME& time) {
 
 NET_DVR_TIME NetSdkTimeNow() { return NetSdkTimeFromLocal(static_cast<std::time_t>(ZUL_GetWallTime() / 1000)); }
 
+NetSdkFindEnd NetSdkFindLoop(const std::function<LONG()>& next, const std::function<void()>& take,
+                             const std::function<bool()>& cancelled) {
+    for (;;) {
+        if (cancelled && cancelled()) {
+            return NetSdkFindCancelled;
+        }
+        const LONG answer = next();
+        if (answer == NET_DVR_FILE_SUCCESS) {
+            take();
+        } else if (answer == NET_DVR_ISFINDING) {
+            ZUL_Sleep(10);
+        } else if (answer == NET_DVR_FILE_EXCEPTION) {
+            return NetSdkFindFailed;
+        } else {
+            return NetSdkFindDone;
+        }
+    }
+}
+
 }  // namespace Kelo7310

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "Public/CBaseErrorCode.h"
@@ -27,6 +28,20 @@ NET_DVR_TIME NetSdkTimeFromLocal(std::time_t value);
 std::time_t NetSdkTimeToLocal(const NET_DVR_TIME& time);
 // The client's local time now, on the program's clock.
 NET_DVR_TIME NetSdkTimeNow();
+
+// How a search's next-result loop ended.
+enum NetSdkFindEnd {
+    NetSdkFindDone = 0,       // the partner said the search is over
+    NetSdkFindFailed = 1,     // 1004: the search failed (the thread's SDK error tells why)
+    NetSdkFindCancelled = 2,  // the caller's cancel mark was set
+};
+
+// The loop of every NET_DVR_FindNext... partner: `cancelled` is checked
+// before each request; `next` asks for one result, answering 1000 (one
+// result written: `take` takes it), 1002 (still searching: ask again after
+// 10 ms on the program's clock), 1004 (failed) or anything else (done).
+NetSdkFindEnd NetSdkFindLoop(const std::function<LONG()>& next, const std::function<void()>& take,
+                             const std::function<bool()>& cancelled);
 
 }  // namespace Kelo7310
 

@@ -1,7 +1,16 @@
 #include "Playback/Private/PlayStream/CPlayStream.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <vector>
+
+#include "Dastrel.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Playback/CPlaybackLocal.h"
+#include "Playback/Private/StorageStream/CStorageException.h"
+#include "Public/FileNamePart.h"
+#include "Public/KeloUtility.h"
 
 #include "Log/logmodule.h"
 #include "Playback/MovraConvention.h"
@@ -20,7 +29,46 @@ CSoundControler& PlayStreamSound() { return *CSingleton<CSoundControler>::Instan
 // Between two offers of a block the player refused.
 constexpr uint64_t kInputRetryMs = 15;
 
+// Now, seconds since 1970.
+time_t PlayStreamNow() {
+    const int64_t wallMs = ZUL_GetWallTime();
+    return static_cast<time_t>(wallMs < 0 ? -1 : wallMs / 1000);
+}
+
+// Copies a text into a record's field, cut to the field's width.
+template <size_t N>
+void CopyField(char (&field)[N], const std::string& text) {
+    const size_t length = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
+}
+
+CSystemCfg* PlayStreamOptions() { return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(); }
+
+// The size of a file, 0 when it cannot be read.
+unsigned FileSizeOf(const std::string& path) {
+    const int file = ZUL_OpenFile(path.c_str(), ZUL_FILE_READ, ZUL_FILE_ATTR_NORMAL);
+    if (file < 0) {
+        return 0;
+    }
+    const int64_t size = ZUL_FileSeek(file, 0, ZUL_SEEK_END);
+    ZUL_CloseFile(file);
+    return size < 0 ? 0 : static_cast<unsigned>(size);
+}
+
+// "_" + start + "_" + end goes in before the last "_": A_B_ticks becomes
+// A_B_start_end_ticks.
+std::string WithClipTimes(const std::string& name, const std::string& times) {
+    const size_t last = name.rfind('_');
+    if (last == std::string::npos) {
+        return name + times;
+    }
+    return name.substr(0, last) + times + name.substr(last);
+}
+
 }  // namespace
+
+std::atomic<unsigned> CPlayStream::s_dwClipSplitSize{CPlayStream::kDefaultClipSplitSize};
 
 CPlayStream::CPlayStream() {
     // The registry is made before any decoder, so it outlives them all.
@@ -42,6 +90,7 @@ CPlayStream::~CPlayStream() {
     }
     {
         std::lock_guard<std::mutex> lock(m_mutexClip);
+        CloseAnalyzeLocked();
         m_pHistoryBuf.reset();
     }
     if (m_iPort >= 0) {
@@ -106,6 +155,7 @@ bool CPlayStream::Stop() {
     if (!m_bPlaying) {
         return true;
     }
+    StopClips();
     if (m_bSoundOpened) {
         PlayStreamSound().CloseSound(this);
     }
@@ -161,6 +211,7 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned length) {
         std::lock_guard<std::mutex> clip(m_mutexClip);
         if (m_pHistoryBuf) {
             AppendHistoryLocked(data, length);
+            ClipsStream(data, length);
         }
     }
     // Told under the lock: once the destructor sees no offer under way, this
@@ -416,6 +467,342 @@ void CPlayStream::SnapshotInCallback(char* frame, int size, int width, int heigh
         Movra4_ConvertToJpegFile(frame, size, width, height, frameType, m_strSnapshotPath.c_str()) != 0;
     ZUL_SemPost(&m_hSnapshotSem);
     m_bSnapshotWaiting = false;
+}
+
+}  // namespace Kelo7310
+
+namespace Kelo7310 {
+
+tagSnapshotFileData CPlayStream::GetSnapshotFile() const {
+    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(m_mutexSnapshot));
+    return m_struSnapshotFile;
+}
+
+tagClipFileData CPlayStream::GetClipFile() const {
+    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(m_mutexClip));
+    return m_struClipFile;
+}
+
+std::string CPlayStream::GetClipFinalPath() const {
+    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(m_mutexClip));
+    return m_strClipFinalPath;
+}
+
+std::string CPlayStream::GetClipFilePath() const {
+    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(m_mutexClip));
+    return m_strClipFilePath;
+}
+
+bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path) {
+    if (!m_bPlaying || m_bPause || m_bOneByOne) {
+        return Fail(ErrorSnapshot);
+    }
+    const time_t osd = GetOSDTime();
+    CSystemCfg* options = PlayStreamOptions();
+    if (osd < 0 || options == nullptr) {
+        return Fail(ErrorSnapshot);
+    }
+    const std::string folder = options->GetCaptureFile() + LocalTimeText(osd, "%Y%m%d", "00000000") + "/";
+    MakeFullPathDir(folder.c_str());
+    const std::string fileName = FileNamePart(param.strName1) + "_" + FileNamePart(param.strName2) + "_" +
+                                 LocalTimeText(osd, "%Y%m%d%H%M%S", "00000000000000") + "_" +
+                                 std::to_string(static_cast<long>(clock())) + ".jpg";
+    const std::string target = path.empty() ? folder + fileName : path;
+
+    ZUL_SEM sem = nullptr;
+    if (ZUL_SemCreate(&sem, 0) != 0) {
+        return Fail(ErrorSnapshot);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutexSnapshot);
+        m_hSnapshotSem = sem;
+        m_strSnapshotPath = target;
+        m_bSnapshotSucceeded = false;
+        m_bSnapshotWaiting = true;
+    }
+    ZUL_SemTimedWait(&sem, kSnapshotTimeoutMs);
+    bool signalled = false;
+    bool written = false;
+    {
+        // A frame converted after the time ran out but before the request
+        // is withdrawn still counts; after this no callback posts.
+        std::lock_guard<std::mutex> lock(m_mutexSnapshot);
+        signalled = !m_bSnapshotWaiting;
+        written = m_bSnapshotSucceeded;
+        m_bSnapshotWaiting = false;
+        m_hSnapshotSem = nullptr;
+        ZUL_SemDestroy(&sem);
+        if (written) {
+            m_struSnapshotFile = tagSnapshotFileData();
+            m_struSnapshotFile.ChannelLSH = static_cast<unsigned>(param.iChannelLSH);
+            m_struSnapshotFile.StreamLSH = static_cast<unsigned>(param.iStreamLSH);
+            m_struSnapshotFile.CreateTime = static_cast<long>(PlayStreamNow());
+            CopyField(m_struSnapshotFile.FileName, fileName);
+            CopyField(m_struSnapshotFile.FilePath, target);
+            m_struSnapshotFile.FileSize = FileSizeOf(target);
+        }
+    }
+    if (!signalled) {
+        return Fail(ErrorSnapshot);
+    }
+    return written ? true : FailPlayer();
+}
+
+void CPlayStream::CloseAnalyzeLocked() {
+    if (m_iAnalyzeHandle >= 0) {
+        DastrelClose(m_iAnalyzeHandle);
+        m_iAnalyzeHandle = -1;
+    }
+}
+
+bool CPlayStream::StartClips(const ClipParam& param, long time) {
+    std::lock_guard<std::mutex> lock(m_mutexClip);
+    if (m_bRealTime || !m_bPlaying || !m_pHistoryBuf) {
+        return Fail(ErrorNotPlaying);
+    }
+    if (m_bClipping) {
+        return true;
+    }
+    m_iClipChannelLSH = param.iChannelLSH;
+    m_iClipStreamLSH = param.iStreamLSH;
+    m_strClipName1 = param.strName1;
+    m_strClipName2 = param.strName2;
+    const int analyze = DastrelGetSafeHandle();
+    if (analyze < 0) {
+        return Fail(ErrorAnalyzeNoRes);
+    }
+    if (DastrelOpenStreamEx(analyze, m_byStreamHead, kStreamHeadSize) != DASTREL_OK) {
+        KELO_LOG(ERR, "[tq][CPlayStream::StartClips]failed to DastrelOpenStreamEx");
+    }
+    std::string day = time != -1 ? LocalTimeText(static_cast<time_t>(time), "%Y%m%d", "00000000") : std::string();
+
+    // The clip begins decodable: with the history from its first key frame.
+    std::vector<unsigned char> remainder;
+    size_t fed = 0;
+    bool found = false;
+    while (!found && fed < kHistoryBufSize) {
+        const unsigned piece = static_cast<unsigned>(std::min<size_t>(kClipScanPiece, kHistoryBufSize - fed));
+        if (DastrelInputData(analyze, m_pHistoryBuf.get() + fed, piece) != DASTREL_OK) {
+            break;
+        }
+        fed += piece;
+        DASTREL_PACKET packet{};
+        while (DastrelGetPacketEx(analyze, &packet) == DASTREL_OK) {
+            if (packet.dwPacketType != DASTREL_PACKET_KEY) {
+                continue;
+            }
+            found = true;
+            if (day.empty()) {
+                char text[16] = {0};
+                std::snprintf(text, sizeof(text), "%04u%02u%02u", packet.dwYear % 10000, packet.dwMonth % 100,
+                              packet.dwDay % 100);
+                day = text;
+            }
+            unsigned char* tail = nullptr;
+            unsigned tailSize = 0;
+            if (DastrelGetTail(analyze, &tail, &tailSize) == DASTREL_OK && tail != nullptr) {
+                remainder.assign(tail, tail + tailSize);
+            }
+            break;
+        }
+    }
+    if (day.empty()) {
+        const time_t osd = GetOSDTime();
+        if (osd < 0) {
+            DastrelClose(analyze);
+            return Fail(ErrorNotPlaying);
+        }
+        day = LocalTimeText(osd, "%Y%m%d", "00000000");
+    }
+    CSystemCfg* options = PlayStreamOptions();
+    if (options == nullptr) {
+        DastrelClose(analyze);
+        return Fail(ErrorOpenFile);
+    }
+    const std::string folder = options->GetVideoFile() + day + "/";
+    MakeFullPathDir(folder.c_str());
+    m_strClipFileName = FileNamePart(m_strClipName1) + "_" + FileNamePart(m_strClipName2) + "_" +
+                        std::to_string(static_cast<long>(clock()));
+    m_strClipFilePath = folder + m_strClipFileName;
+    m_tClipStart = PlayStreamNow();
+    if (!m_storage.StartStorage(m_strClipFilePath)) {
+        SetLastErrorCode(m_storage.GetLastErrorCode());
+        DastrelClose(analyze);
+        return false;
+    }
+    try {
+        m_storage.InputData(m_byStreamHead, kStreamHeadSize);
+        m_dwClipSize = kStreamHeadSize;
+        if (!remainder.empty()) {
+            m_storage.InputData(remainder.data(), static_cast<unsigned>(remainder.size()));
+            m_storage.InputData(m_pHistoryBuf.get() + fed, static_cast<unsigned>(kHistoryBufSize - fed));
+            m_dwClipSize += static_cast<unsigned>(remainder.size() + (kHistoryBufSize - fed));
+        }
+    } catch (const CStorageException&) {
+        AbandonClipLocked(false);
+        DastrelClose(analyze);
+        return Fail(ErrorOpenFile);
+    }
+    m_bClipping = true;
+    DastrelClose(analyze);
+    return true;
+}
+
+void CPlayStream::AbandonClipLocked(bool notify) {
+    try {
+        m_storage.StopStorage(std::string());
+    } catch (const CStorageException&) {
+    }
+    m_bClipping = false;
+    m_dwClipSize = 0;
+    CloseAnalyzeLocked();
+    if (!m_strClipFilePath.empty()) {
+        ZUL_DeleteFile(m_strClipFilePath.c_str());
+    }
+    if (notify) {
+        NotifyObservers(StateClipFailed);
+    }
+}
+
+void CPlayStream::ClipsStream(const unsigned char* data, unsigned length) {
+    if (!m_bClipping) {
+        return;
+    }
+    try {
+        if (static_cast<uint64_t>(m_dwClipSize) + length <= s_dwClipSplitSize) {
+            m_storage.InputData(data, length);
+            m_dwClipSize += length;
+            return;
+        }
+        if (m_iAnalyzeHandle < 0) {
+            m_iAnalyzeHandle = DastrelGetSafeHandle();
+            if (m_iAnalyzeHandle < 0) {
+                AbandonClipLocked(true);
+                return;
+            }
+            DastrelOpenStreamEx(m_iAnalyzeHandle, m_byStreamHead, kStreamHeadSize);
+        }
+        DastrelInputData(m_iAnalyzeHandle, data, length);
+        std::vector<unsigned char> remainder;
+        bool found = false;
+        DASTREL_PACKET packet{};
+        while (DastrelGetPacketEx(m_iAnalyzeHandle, &packet) == DASTREL_OK) {
+            if (packet.dwPacketType != DASTREL_PACKET_KEY) {
+                continue;
+            }
+            unsigned char* tail = nullptr;
+            unsigned tailSize = 0;
+            if (DastrelGetTail(m_iAnalyzeHandle, &tail, &tailSize) == DASTREL_OK && tail != nullptr) {
+                remainder.assign(tail, tail + tailSize);
+                found = true;
+            }
+            break;
+        }
+        // A key frame that began in an earlier block is already in this
+        // file; the next one gets all of it again.
+        const unsigned before =
+            found ? (remainder.size() < length ? length - static_cast<unsigned>(remainder.size()) : 0) : length;
+        m_storage.InputData(data, before);
+        m_dwClipSize += before;
+        if (!found) {
+            return;
+        }
+        m_storage.StopStorage(std::string());
+        const std::string recordingName = m_strClipFileName;
+        const std::string recordingPath = m_strClipFilePath;
+        if (FinishClipFileLocked(false) != FinishDone) {
+            AbandonClipLocked(true);
+            return;
+        }
+        NotifyObservers(StateClipFinished);
+        m_strClipFileName = recordingName;
+        m_strClipFilePath = recordingPath;
+        if (!m_storage.StartStorage(m_strClipFilePath)) {
+            m_bClipping = false;
+            m_dwClipSize = 0;
+            CloseAnalyzeLocked();
+            NotifyObservers(StateClipFailed);
+            return;
+        }
+        m_storage.InputData(m_byStreamHead, kStreamHeadSize);
+        m_storage.InputData(remainder.data(), static_cast<unsigned>(remainder.size()));
+        m_dwClipSize = kStreamHeadSize + static_cast<unsigned>(remainder.size());
+        CloseAnalyzeLocked();
+    } catch (const CStorageException&) {
+        AbandonClipLocked(true);
+    }
+}
+
+CPlayStream::FinishResult CPlayStream::FinishClipFileLocked(bool needPlayable) {
+    CPlaybackLocal local;
+    const bool opened = local.StartPlay(m_strClipFilePath, 0);
+    if (needPlayable && !opened) {
+        return FinishNotPlayable;
+    }
+    const time_t begin = opened ? local.GetFileBeginTime() : -1;
+    const time_t end = opened ? local.GetFileEndTime() : -1;
+    const std::string times = "_" + LocalTimeText(begin, "%Y%m%d%H%M%S", "00000000000000") + "_" +
+                              LocalTimeText(end, "%Y%m%d%H%M%S", "00000000000000");
+    std::string name = WithClipTimes(m_strClipFileName, times);
+    std::string path = WithClipTimes(m_strClipFilePath, times);
+    // A clip whose thumbnail cannot be made is still a good recording: it
+    // is kept, with no picture in its record.
+    std::string picture = name + ".jpg";
+    if (!opened || !local.Snapshot(path + ".jpg")) {
+        KELO_LOG(ERR, "[tq][CPlayStream::FinishClipFile]failed to make the thumbnail '%s.jpg'", path.c_str());
+        picture.clear();
+    }
+    local.StopPlay();
+    name += ".mp4";
+    path += ".mp4";
+    if (ZUL_AccessFile(path.c_str(), ZUL_ACCESS_EXIST) == 0) {
+        ZUL_DeleteFile(path.c_str());
+    }
+    if (std::rename(m_strClipFilePath.c_str(), path.c_str()) != 0) {
+        KELO_LOG(ERR, "[tq][CPlayStream::FinishClipFile]failed to rename '%s' to '%s'", m_strClipFilePath.c_str(),
+                 path.c_str());
+        return FinishRenameFailed;
+    }
+    m_strClipFinalPath = path;
+    m_struClipFile = tagClipFileData();
+    m_struClipFile.ChannelLSH = static_cast<unsigned>(m_iClipChannelLSH);
+    m_struClipFile.StreamLSH = static_cast<unsigned>(m_iClipStreamLSH);
+    m_struClipFile.FileType = tagClipFileData::Download;
+    m_struClipFile.CreateTime = static_cast<long>(m_tClipStart);
+    CopyField(m_struClipFile.FileName, name);
+    CopyField(m_struClipFile.Picture, picture);
+    CopyField(m_struClipFile.FilePath, path);
+    m_struClipFile.FileStartTime = static_cast<long>(begin);
+    m_struClipFile.FileStopTime = static_cast<long>(end);
+    m_struClipFile.FileSize = m_dwClipSize;
+    return FinishDone;
+}
+
+void CPlayStream::StopClips() {
+    std::lock_guard<std::mutex> lock(m_mutexClip);
+    StopClipsLocked();
+}
+
+void CPlayStream::StopClipsLocked() {
+    if (m_bRealTime || !m_bClipping) {
+        return;
+    }
+    try {
+        m_storage.StopStorage(std::string());
+    } catch (const CStorageException&) {
+        AbandonClipLocked(true);
+        return;
+    }
+    // An unplayable or unnamable clip is a failed one: the player says so
+    // rather than reporting a clean stop.
+    if (FinishClipFileLocked(true) != FinishDone) {
+        AbandonClipLocked(true);
+        return;
+    }
+    NotifyObservers(StateClipFinished);
+    CloseAnalyzeLocked();
+    m_bClipping = false;
+    m_dwClipSize = 0;
 }
 
 }  // namespace Kelo7310

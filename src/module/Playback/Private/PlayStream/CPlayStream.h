@@ -8,13 +8,33 @@
 #include <mutex>
 #include <string>
 
+#include "InfoMgr/DataProcess/CClipFileDataProcess.h"
+#include "InfoMgr/DataProcess/CSnapshotFileDataProcess.h"
 #include "Movra.h"
 #include "Playback/Private/PlayStream/CObservablePlayStream.h"
+#include "Playback/Private/StorageStream/CStorageStream.h"
 #include "Public/CBaseErrorCode.h"
 #include "Public/CObserver.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
+
+// Who a snapshot is of: the keys of the channel and camera, and the two
+// parts its file name begins with (camera and group names, say).
+struct SnapshotParam {
+    int iChannelLSH = -1;
+    int iStreamLSH = -1;
+    std::string strName1;
+    std::string strName2;
+};
+
+// The same for a clip.
+struct ClipParam {
+    int iChannelLSH = -1;
+    int iStreamLSH = -1;
+    std::string strName1;
+    std::string strName2;
+};
 
 // The one decoder of live view and playback: a port of the player library,
 // opened for a stream by its 40-byte header, fed with the stream's blocks
@@ -44,6 +64,16 @@ public:
     static constexpr unsigned kSourceBufferSize = 0x200000;
     static constexpr size_t kHistoryBufSize = 0x200000;
     static constexpr int kMaxSpeed = 3;
+    // How long a snapshot waits for the next frame on screen.
+    static constexpr unsigned kSnapshotTimeoutMs = 1000;
+    // The key-frame search of a clip's start feeds the history in pieces of
+    // at most this size.
+    static constexpr unsigned kClipScanPiece = 0x100000;
+    static constexpr unsigned kDefaultClipSplitSize = 0x40000000;
+    // A clip file is split at the first key frame once it would pass this
+    // size; tests lower it.
+    static void SetClipSplitSize(unsigned bytes) { s_dwClipSplitSize = bytes; }
+    static unsigned GetClipSplitSize() { return s_dwClipSplitSize; }
 
     CPlayStream();
     ~CPlayStream() override;
@@ -86,6 +116,22 @@ public:
     // Compares with the header kept in file-like mode (zeros otherwise).
     bool IsEqualToStreamHead(const unsigned char* header);
 
+    // The frame on screen as JPEG; an empty path means the generated one in
+    // the day's folder under the snapshot folder of the options.
+    bool Snapshot(const SnapshotParam& param, const std::string& path);
+    // File-like mode only. `time` gives the day folder (-1: the date of the
+    // first key frame in the history, else of the frame on screen).
+    bool StartClips(const ClipParam& param, long time);
+    // Finishes the clip: notification 1 with its record, or 2.
+    void StopClips();
+    bool IsClipping() const { return m_bClipping; }
+    // The record of the last snapshot and of the last finished clip file.
+    tagSnapshotFileData GetSnapshotFile() const;
+    tagClipFileData GetClipFile() const;
+    std::string GetClipFinalPath() const;
+    // The path the clip is being recorded under (no extension).
+    std::string GetClipFilePath() const;
+
     bool OpenSmartAnalyze();
     bool CloseSmartAnalyze();
     bool OpenIVS();
@@ -124,6 +170,19 @@ private:
     // Newest at the end; a block longer than the history keeps its tail.
     void AppendHistoryLocked(const unsigned char* data, unsigned length);
 
+    enum FinishResult { FinishDone, FinishNotPlayable, FinishRenameFailed };
+    // With the clip mutex held, from InputStreamData: writes the block to the
+    // clip, splitting the file at a key frame when it grows too big.
+    void ClipsStream(const unsigned char* data, unsigned length);
+    // Gives the closed recording its times, thumbnail and final name and
+    // fills the clip record.
+    FinishResult FinishClipFileLocked(bool needPlayable);
+    // Clipping off and the recorded file deleted; `notify` tells the
+    // observers the clip failed.
+    void AbandonClipLocked(bool notify);
+    void CloseAnalyzeLocked();
+    void StopClipsLocked();
+
     int m_iPort = -1;
     std::atomic<bool> m_bPlaying{false};
     MOVRA_HWND m_hPlayWnd = 0;
@@ -145,6 +204,20 @@ private:
     std::mutex m_mutexClip;
     unsigned char m_byStreamHead[kStreamHeadSize] = {};
     std::unique_ptr<unsigned char[]> m_pHistoryBuf;
+    int m_iAnalyzeHandle = -1;
+    CStorageStream m_storage;
+    std::atomic<bool> m_bClipping{false};
+    unsigned m_dwClipSize = 0;
+    int m_iClipChannelLSH = -1;
+    int m_iClipStreamLSH = -1;
+    std::string m_strClipName1;
+    std::string m_strClipName2;
+    std::string m_strClipFileName;
+    std::string m_strClipFilePath;
+    time_t m_tClipStart = 0;
+    tagClipFileData m_struClipFile;
+    std::string m_strClipFinalPath;
+    static std::atomic<unsigned> s_dwClipSplitSize;
 
     // The snapshot request is checked, answered and withdrawn under one lock,
     // so the display callback never posts a semaphore that is gone.
@@ -153,6 +226,7 @@ private:
     bool m_bSnapshotWaiting = false;
     bool m_bSnapshotSucceeded = false;
     std::string m_strSnapshotPath;
+    tagSnapshotFileData m_struSnapshotFile;
 };
 
 }  // namespace Kelo7310

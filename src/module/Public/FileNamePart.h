@@ -1,0 +1,21 @@
+#ifndef KELO_MODULE_PUBLIC_FILENAMEPART_H
+#define KELO_MODULE_PUBLIC_FILENAMEPART_H
+
+#include <ctime>
+#include <string>
+
+namespace Kelo7310 {
+
+// A name that came from outside (a camera, group or device-given name) made
+// fit to be one component of a local file name: "/" and "\" become "_", and
+// "." or ".." alone become "_" and "__", so that the name never leaves the
+// folder it is put in. Every other name comes back byte for byte.
+std::string FileNamePart(const std::string& name);
+
+// A local calendar time as text in the strftime format; `zeros` for a
+// negative time.
+std::string LocalTimeText(std::time_t value, const char* format, const char* zeros);
+
+}  // namespace Kelo7310
+
+#endif

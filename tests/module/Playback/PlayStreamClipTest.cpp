@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <atomic>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DBFixture.h"
+#include "Dastrel.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "MediaTestStreams.h"
+#include "Playback/Private/PlayStream/CPlayStream.h"
+#include "PlayerTestHelpers.h"
+#include "Public/CSingleton.h"
+#include "StateRecorder.h"
+#include "TestDir.h"
+#include "Zul.h"
+#include "simctl/SimControl.h"
+
+namespace kelo_play_stream_clip_test {
+
+using Kelo7310::ClipParam;
+using Kelo7310::CPlayStream;
+using Kelo7310::CSingleton;
+using Kelo7310::CSystemCfgMgr;
+using Kelo7310::SnapshotParam;
+using kelotest::PlaybackClientError;
+using kelotest::SMediaTestStream;
+
+// Local 25 October 2016, 08:00:00 in ms.
+int64_t ClipDayMs() { return static_cast<int64_t>(kelotest::LocalTimeOf(2016, 10, 25, 8, 0, 0)) * 1000; }
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Bytes(const std::vector<uint8_t>& data) { return std::string(data.begin(), data.end()); }
+
+// A decoder in file-like mode with the options of a fresh database, its
+// clip and snapshot folders in the test's folder.
+class PlayStreamClipTest : public kelotest::DBFixture {
+protected:
+    void SetUp() override {
+        DBFixture::SetUp();
+        simctl::SetTime(kelotest::kMediaTestWallMs);
+        simctl::ClearFaults();
+        CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
+        ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(m_dir.File("clips/")));
+        ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(m_dir.File("shots/")));
+        // Two frames a second from 08:00:00 to 08:05:00, led by two P frames;
+        // a frame comes well within the time a snapshot waits.
+        m_stream = kelotest::MakeMediaTestStream("SN-CLIP", 2, 160, 96, 2, 601, ClipDayMs(), 10, 2);
+        m_param.iChannelLSH = 7;
+        m_param.iStreamLSH = 9;
+        m_param.strName1 = "Cam";
+        m_param.strName2 = "Group";
+    }
+    void TearDown() override {
+        m_decoder.Stop();
+        CPlayStream::SetClipSplitSize(CPlayStream::kDefaultClipSplitSize);
+        simctl::UseRealTime();
+        simctl::ClearFaults();
+        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
+        DBFixture::TearDown();
+    }
+
+    bool PlayFileLike() { return m_decoder.Play(m_stream.header.data(), 40, 0, true, false); }
+    void Feed(size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            m_decoder.InputStreamData(m_stream.packets[i].data(), static_cast<unsigned>(m_stream.packets[i].size()));
+        }
+    }
+    // Finishing a clip waits on the clock for a thumbnail: the call runs on
+    // a thread of its own while the clock steps.
+    static void WhileStepping(const std::function<void()>& call) {
+        std::atomic<bool> done{false};
+        std::thread running([&]() {
+            call();
+            done = true;
+        });
+        while (!done) {
+            kelotest::StepClock(40);
+        }
+        running.join();
+    }
+    std::string ClipFolder(const char* day) const { return m_dir.File("clips/") + day + "/"; }
+
+    kelotest::TestDir m_dir;
+    SMediaTestStream m_stream;
+    CPlayStream m_decoder;
+    ClipParam m_param;
+};
+
+TEST_F(PlayStreamClipTest, ClipsNeedAFileLikeDecoderAndAnAnalysisHandle) {
+    EXPECT_FALSE(m_decoder.StartClips(m_param, -1)) << "stopped";
+    EXPECT_EQ(m_decoder.GetLastErrorCode(), PlaybackClientError(CPlayStream::ErrorNotPlaying));
+    ASSERT_TRUE(m_decoder.Play(m_stream.header.data(), 40, 0, true, true));
+    EXPECT_FALSE(m_decoder.StartClips(m_param, -1)) << "real time";
+    EXPECT_EQ(m_decoder.GetLastErrorCode(), PlaybackClientError(CPlayStream::ErrorNotPlaying));
+
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 20);
+    simctl::FailNextCall("DastrelGetSafeHandle", 1);
+    EXPECT_FALSE(m_decoder.StartClips(m_param, -1));
+    EXPECT_EQ(m_decoder.GetLastErrorCode(), PlaybackClientError(CPlayStream::ErrorAnalyzeNoRes));
+
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    const std::string path = m_decoder.GetClipFilePath();
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1)) << "already clipping";
+    EXPECT_EQ(m_decoder.GetClipFilePath(), path);
+    EXPECT_EQ(FilesIn(ClipFolder("20161025")).size(), 1u);
+}
+
+TEST_F(PlayStreamClipTest, AClipStartsAtTheHistorysFirstKeyFrameAndIsFinishedUnderItsTimes) {
+    Kelo7310::CPlayStream* decoder = &m_decoder;
+    kelotest::CStateRecorder<CPlayStream> states(decoder);
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 150);
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    const std::string recording = m_decoder.GetClipFilePath();
+    ASSERT_EQ(recording.rfind(ClipFolder("20161025") + "Cam_Group_", 0), 0u) << recording;
+    const std::string ticks = recording.substr(recording.rfind('_'));
+    // The header, then the history from its first key frame (packet 2).
+    std::string expected = Bytes(m_stream.header);
+    for (size_t i = 2; i < 150; ++i) {
+        expected += Bytes(m_stream.packets[i]);
+    }
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == expected);
+
+    Feed(150, m_stream.packets.size());
+    WhileStepping([&]() { m_decoder.StopClips(); });
+    EXPECT_FALSE(m_decoder.IsClipping());
+    EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
+
+    const std::string stem = ClipFolder("20161025") + "Cam_Group_20161025080001_20161025080500" + ticks;
+    EXPECT_EQ(m_decoder.GetClipFinalPath(), stem + ".mp4");
+    EXPECT_TRUE(kelotest::FileExists(stem + ".mp4"));
+    EXPECT_EQ(kelotest::CameraInJpegFile(stem + ".jpg"), m_stream.cameraId);
+    EXPECT_FALSE(kelotest::FileExists(recording));
+    const Kelo7310::tagClipFileData record = m_decoder.GetClipFile();
+    EXPECT_EQ(record.ChannelLSH, 7u);
+    EXPECT_EQ(record.StreamLSH, 9u);
+    EXPECT_EQ(record.FileType, 1);
+    EXPECT_EQ(std::string(record.FilePath), stem + ".mp4");
+    EXPECT_EQ(std::string(record.Picture), "Cam_Group_20161025080001_20161025080500" + ticks + ".jpg");
+    EXPECT_EQ(record.FileSize, kelotest::ReadFileBytes(stem + ".mp4").size());
+}
+
+TEST_F(PlayStreamClipTest, AClipWhoseThumbnailFailsIsKeptWithoutAPicture) {
+    kelotest::CStateRecorder<CPlayStream> states(&m_decoder);
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 30);
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    Feed(30, 60);
+    simctl::FailNextCall("Movra4_ConvertToJpegFile", 1, 1000);
+    WhileStepping([&]() { m_decoder.StopClips(); });
+    simctl::ClearFaults();
+    EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
+    const Kelo7310::tagClipFileData record = m_decoder.GetClipFile();
+    EXPECT_STREQ(record.Picture, "");
+    EXPECT_TRUE(kelotest::FileExists(m_decoder.GetClipFinalPath()));
+    EXPECT_EQ(FilesIn(ClipFolder("20161025")).size(), 1u) << "the clip alone";
+}
+
+TEST_F(PlayStreamClipTest, AnUnplayableClipIsDeletedAndReportedAsFailed) {
+    kelotest::CStateRecorder<CPlayStream> states(&m_decoder);
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 30);
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    // The file under the recording name is no stream any more.
+    ASSERT_TRUE(kelotest::WriteFileBytes(m_decoder.GetClipFilePath(), "not a stream"));
+    WhileStepping([&]() { m_decoder.StopClips(); });
+    EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFailed});
+    EXPECT_TRUE(FilesIn(ClipFolder("20161025")).empty());
+}
+
+TEST_F(PlayStreamClipTest, AFullClipIsSplitOnlyAtAKeyFrame) {
+    kelotest::CStateRecorder<CPlayStream> states(&m_decoder);
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 20);
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    const std::string recording = m_decoder.GetClipFilePath();
+    Feed(20, 21);  // key frame 22 comes two packets later
+    const std::string before = kelotest::ReadFileBytes(recording);
+    CPlayStream::SetClipSplitSize(static_cast<unsigned>(before.size()));
+    Feed(21, 22);
+    EXPECT_TRUE(states.States().empty());
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == before + Bytes(m_stream.packets[21]))
+        << "no key frame: the same file";
+    WhileStepping([&]() { Feed(22, 23); });
+    EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
+    EXPECT_TRUE(kelotest::FileExists(m_decoder.GetClipFinalPath()));
+    EXPECT_EQ(m_decoder.GetClipFilePath(), recording);
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == Bytes(m_stream.header) + Bytes(m_stream.packets[22]))
+        << "the next file starts decodable";
+    EXPECT_TRUE(m_decoder.IsClipping());
+}
+
+TEST_F(PlayStreamClipTest, SnapshotsOfTheFrameOnScreen) {
+    SnapshotParam param;
+    param.iChannelLSH = 7;
+    param.iStreamLSH = 9;
+    param.strName1 = "../Cam";
+    param.strName2 = "Group";
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 40);
+    ASSERT_TRUE(m_decoder.Pause(true));
+    simctl::ClearCallLog();
+    EXPECT_FALSE(m_decoder.Snapshot(param, m_dir.File("paused.jpg"))) << "answers at once while paused";
+    EXPECT_EQ(m_decoder.GetLastErrorCode(), PlaybackClientError(CPlayStream::ErrorSnapshot));
+    ASSERT_TRUE(m_decoder.Pause(false));
+
+    for (int i = 0; i < 100 && m_decoder.GetOSDTime() == -1; ++i) {
+        kelotest::StepClock(40);
+    }
+    bool taken = false;
+    const std::string target = m_dir.File("explicit.jpg");
+    WhileStepping([&]() { taken = m_decoder.Snapshot(param, target); });
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(kelotest::CameraInJpegFile(target), m_stream.cameraId);
+    const Kelo7310::tagSnapshotFileData record = m_decoder.GetSnapshotFile();
+    EXPECT_EQ(std::string(record.FilePath), target);
+    EXPECT_EQ(std::string(record.FileName).rfind(".._Cam_Group_20161025", 0), 0u)
+        << "the generated name, kept inside the folder: " << record.FileName;
+    EXPECT_EQ(record.FileSize, kelotest::ReadFileBytes(target).size());
+}
+
+}  // namespace kelo_play_stream_clip_test
