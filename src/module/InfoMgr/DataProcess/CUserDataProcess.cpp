@@ -68,7 +68,7 @@ void CUserDataProcess::InsertInto(tagUserData& user) {
     }
 }
 
-void CUserDataProcess::Update(const tagUserData& user) {
+void CUserDataProcess::Update(tagUserData& user) {
     const std::string given = FieldText(user.Password);
     std::string stored;
     bool hasRow = false;
@@ -85,10 +85,13 @@ void CUserDataProcess::Update(const tagUserData& user) {
     if (!keep && !UserHashPassword(given, hash)) {
         return;
     }
-    CBaseProcess::Execute(
+    const bool written = CBaseProcess::Execute(
         "UPDATE TInfo_User Set Name = ?, Password = ?, Type = ?, LoginTimes = ?, LastLoginTime = ? WHERE (LSH = ?)",
         {FieldText(user.Name), hash, static_cast<int>(user.Type), user.LoginTimes,
          FormatDateTimeText(user.LastLoginTime), user.LSH});
+    if (hasRow && written) {
+        CopyFieldText(user.Password, hash);
+    }
 }
 
 void CUserDataProcess::DeleteByLSH(unsigned int lsh) {

@@ -46,8 +46,9 @@ public:
     // Rewrites the row of the record's key. The stored hash is kept when the
     // record holds exactly that hash; anything else is a password (a changed
     // one, or one an older database kept in clear) and is stored as a new
-    // salted hash.
-    static void Update(const tagUserData& user);
+    // salted hash. The record then holds the stored hash, so a password
+    // given to it does not stay in memory and a later Update keeps the hash.
+    static void Update(tagUserData& user);
     static void DeleteByLSH(unsigned int lsh);
     static void DeleteAll();
 

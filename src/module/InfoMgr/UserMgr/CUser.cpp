@@ -1,0 +1,309 @@
+#include "InfoMgr/UserMgr/CUser.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Log/logmodule.h"
+#include "Public/CError.h"
+#include "Public/CPasswordHash.h"
+#include "Public/CSingleton.h"
+
+namespace Kelo7310 {
+
+namespace {
+
+using UserPermisType = tagPermissionData::PermissionType;
+using UserPermisCode = tagPermissionData;
+
+const UserPermisType enumOperatorPermis[] = {
+    UserPermisCode::Preview,
+    UserPermisCode::PTZControl,
+    UserPermisCode::Snapshot,
+    UserPermisCode::Record,
+    UserPermisCode::CameraConfiguration,
+    UserPermisCode::PlaybackRemoteFile,
+    UserPermisCode::DownloadRemoteFile,
+    UserPermisCode::RemoteRecord,
+    UserPermisCode::VoiceTalk,
+    UserPermisCode::SynchronizeTime,
+    UserPermisCode::BackupLocalSnapshotFile,
+    UserPermisCode::BackupLocalRecordFile,
+    UserPermisCode::DeviceParameterConfiguration,
+    UserPermisCode::Broadcast,
+    UserPermisCode::SendEmail,
+    UserPermisCode::Reserved201,
+    UserPermisCode::Reserved202,
+    UserPermisCode::SetRecordSchedule,
+};
+const UserPermisType enumAdminOnlyPermis[] = {
+    UserPermisCode::DeviceManagement,
+    UserPermisCode::GroupManagement,
+    UserPermisCode::StreamMediaServerManagement,
+    UserPermisCode::NVRManagement,
+    UserPermisCode::Reserved304,
+    UserPermisCode::CloseSoftware,
+    UserPermisCode::LocalParametersSettings,
+    UserPermisCode::EmapParameterConfiguration,
+    UserPermisCode::Reserved403,
+    UserPermisCode::ImportExportConfiguration,
+};
+const UserPermisType enumSuperAdminOnlyPermis[] = {UserPermisCode::OperatorAllLogs, UserPermisCode::OperatorAllUsers};
+
+std::vector<UserPermisType> UserOperatorPermis() {
+    return std::vector<UserPermisType>(std::begin(enumOperatorPermis), std::end(enumOperatorPermis));
+}
+std::vector<UserPermisType> UserAdminPermis() {
+    std::vector<UserPermisType> types = UserOperatorPermis();
+    types.insert(types.end(), std::begin(enumAdminOnlyPermis), std::end(enumAdminOnlyPermis));
+    return types;
+}
+std::vector<UserPermisType> UserSuperAdminPermis() {
+    std::vector<UserPermisType> types = UserAdminPermis();
+    types.insert(types.end(), std::begin(enumSuperAdminOnlyPermis), std::end(enumSuperAdminOnlyPermis));
+    return types;
+}
+
+[[noreturn]] void UserThrowUnknownLevel() { throw CError(2, "用户类型未知"); }
+
+bool UserIsGlobalPermission(UserPermisType type) {
+    const int code = static_cast<int>(type);
+    return (code >= 200 && code <= 203) || (code >= 300 && code <= 304) || (code >= 400 && code <= 404) ||
+           code == 500 || code == 501;
+}
+
+// One row of the right on the target by the right's binding; nothing for a
+// code without rows.
+void UserInsertOne(unsigned int userLSH, UserPermisType type, unsigned int target) {
+    if (tagPermissionData::IsCameraPermission(type)) {
+        CPermissionDataProcess::InsertPermisWithStreamLSH(userLSH, type, target);
+    } else if (tagPermissionData::IsDevicePermission(type)) {
+        CPermissionDataProcess::InsertPermisWithDeviceLSH(userLSH, type, target);
+    } else if (UserIsGlobalPermission(type)) {
+        CPermissionDataProcess::InsertPermis(userLSH, type);
+    }
+}
+
+// Grants every type on every camera and device, in one transaction.
+void SetPermises(const std::vector<UserPermisType>& types, unsigned int userLSH) {
+    if (types.empty()) {
+        return;
+    }
+    std::vector<unsigned int> streamKeys;
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    for (const CHandle<CGroup>& group : groups) {
+        std::vector<CHandle<CStream>> streams;
+        group->GetAllStreams(streams);
+        for (const CHandle<CStream>& stream : streams) {
+            streamKeys.push_back(stream->GetLSH());
+        }
+    }
+    std::vector<unsigned int> deviceKeys;
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+    for (const CHandle<CDevice>& device : devices) {
+        deviceKeys.push_back(device->GetLSH());
+    }
+
+    CDBTransaction transaction;
+    for (const UserPermisType type : types) {
+        if (tagPermissionData::IsCameraPermission(type)) {
+            for (const unsigned int key : streamKeys) {
+                UserInsertOne(userLSH, type, key);
+            }
+        } else if (tagPermissionData::IsDevicePermission(type)) {
+            for (const unsigned int key : deviceKeys) {
+                UserInsertOne(userLSH, type, key);
+            }
+        } else {
+            UserInsertOne(userLSH, type, CUser::s_uNoneParam);
+        }
+    }
+    transaction.Commit();
+}
+
+}  // namespace
+
+CUser::CUser(const tagUserData& data) : m_data(data) {}
+
+std::string CUser::GetName() const { return FieldText(m_data.Name); }
+
+void CUser::Save() { CUserDataProcess::Update(m_data); }
+
+bool CUser::SetName(const std::string& name) {
+    const std::string cut = name.substr(0, sizeof(m_data.Name) - 1);
+    if (cut.empty() || cut == GetName() || CSingleton<CUserMgr>::Instance()->FindUserByName(cut) != nullptr) {
+        return false;
+    }
+    CopyFieldText(m_data.Name, cut);
+    Save();
+    return true;
+}
+
+bool CUser::SetPassword(const std::string& password) {
+    if (password.empty() || CheckPassword(password)) {
+        return false;
+    }
+    // The table hashes a record's password that is not the stored hash, and
+    // hands the new hash back into the record.
+    CopyFieldText(m_data.Password, password);
+    Save();
+    return true;
+}
+
+bool CUser::SetUserLevel(UserLevel level) {
+    if (m_data.Type == tagUserData::SuperAdmin || level == tagUserData::SuperAdmin) {
+        return false;
+    }
+    if (level != tagUserData::Admin && level != tagUserData::Operator) {
+        // A level no check knows would make every later check of this user throw.
+        return false;
+    }
+    if (level == m_data.Type) {
+        return true;
+    }
+    m_data.Type = level;
+    Save();
+    if (level == tagUserData::Operator) {
+        for (const PermissionType type : enumAdminOnlyPermis) {
+            CPermissionDataProcess::DeletePermis(m_data.LSH, type);
+        }
+    }
+    return true;
+}
+
+void CUser::SetLastLoginTime(long now, bool countLogin) {
+    if (now < m_data.LastLoginTime) {
+        KELO_LOG(ERR,
+                 "[tq][CUser::SetLastLoginTime]Login time error, current time is earlier than the last login time! "
+                 "[%d] [%d]",
+                 static_cast<int>(now), static_cast<int>(m_data.LastLoginTime));
+        return;
+    }
+    m_data.LastLoginTime = now;
+    if (countLogin) {
+        ++m_data.LoginTimes;
+    }
+    Save();
+}
+
+bool CUser::CheckPassword(const std::string& password) const {
+    return CUserDataProcess::CheckPassword(FieldText(m_data.Password), password);
+}
+
+void CUser::RehashIfClear() {
+    if (!CPasswordHash::IsHash(FieldText(m_data.Password))) {
+        Save();
+    }
+}
+
+bool CUser::VerifyPermis(PermissionType type, unsigned int target) const {
+    if (m_data.Type == tagUserData::SuperAdmin) {
+        return true;
+    }
+    if (!HasDefaultPermises(m_data.Type, type)) {
+        return false;
+    }
+    if (tagPermissionData::IsCameraPermission(type)) {
+        return CPermissionDataProcess::HasPermisWithStreamLSH(m_data.LSH, type, target);
+    }
+    if (tagPermissionData::IsDevicePermission(type)) {
+        return CPermissionDataProcess::HasPermisWithDeviceLSH(m_data.LSH, type, target);
+    }
+    if (UserIsGlobalPermission(type)) {
+        return CPermissionDataProcess::HasPermis(m_data.LSH, type);
+    }
+    return false;
+}
+
+void CUser::GetAssignedPermises(std::vector<tagPermissionWrap>& rights) const {
+    rights.clear();
+    if (m_data.Type == tagUserData::SuperAdmin) {
+        return;
+    }
+    CPermissionDataProcess::SelectByUserLSH(rights, m_data.LSH);
+}
+
+void CUser::SetAssignedPermises(const std::vector<tagPermissionWrap>& rights) {
+    CDBTransaction transaction;
+    CPermissionDataProcess::Delete(m_data.LSH);
+    for (const tagPermissionWrap& wrap : rights) {
+        if (wrap.Targets.empty()) {
+            SetPermis(wrap.PermissionType, s_uNoneParam);
+        }
+        for (const unsigned int target : wrap.Targets) {
+            SetPermis(wrap.PermissionType, target);
+        }
+    }
+    transaction.Commit();
+}
+
+void CUser::DelAllPermises() { CPermissionDataProcess::Delete(m_data.LSH); }
+
+bool CUser::SetPermis(PermissionType type, unsigned int target) {
+    if (m_data.Type == tagUserData::SuperAdmin || !HasDefaultPermises(m_data.Type, type)) {
+        return false;
+    }
+    UserInsertOne(m_data.LSH, type, target);
+    return true;
+}
+
+bool CUser::DelPermis(PermissionType type, unsigned int target) {
+    if (m_data.Type == tagUserData::SuperAdmin || !HasDefaultPermises(m_data.Type, type)) {
+        return false;
+    }
+    if (tagPermissionData::IsCameraPermission(type)) {
+        CPermissionDataProcess::DeletePermisWithStreamLSH(m_data.LSH, type, target);
+    } else if (tagPermissionData::IsDevicePermission(type)) {
+        CPermissionDataProcess::DeletePermisWithDeviceLSH(m_data.LSH, type, target);
+    } else if (UserIsGlobalPermission(type)) {
+        CPermissionDataProcess::DeletePermis(m_data.LSH, type);
+    }
+    return true;
+}
+
+void CUser::SetAllPermises() { SetPermises(DefaultPermisTypes(m_data.Type), m_data.LSH); }
+
+void CUser::SetDefaultPermises() {
+    DelAllPermises();
+    SetPermises(DefaultGivenPermisTypes(m_data.Type), m_data.LSH);
+}
+
+std::vector<CUser::PermissionType> CUser::DefaultPermisTypes(UserLevel level) {
+    if (level == tagUserData::Operator) {
+        return UserOperatorPermis();
+    }
+    return DefaultGivenPermisTypes(level);
+}
+
+// An operator is given nothing; the two other levels get all they may hold.
+std::vector<CUser::PermissionType> CUser::DefaultGivenPermisTypes(UserLevel level) {
+    switch (level) {
+        case tagUserData::SuperAdmin:
+            return UserSuperAdminPermis();
+        case tagUserData::Admin:
+            return UserAdminPermis();
+        case tagUserData::Operator:
+            return {};
+    }
+    UserThrowUnknownLevel();
+}
+
+bool CUser::HasDefaultPermises(UserLevel level, PermissionType type) {
+    std::vector<PermissionType> types;
+    if (level == tagUserData::Admin) {
+        types = UserAdminPermis();
+    } else if (level == tagUserData::Operator) {
+        types = UserOperatorPermis();
+    } else {
+        UserThrowUnknownLevel();
+    }
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+}  // namespace Kelo7310
