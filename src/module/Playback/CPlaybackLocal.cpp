@@ -275,6 +275,11 @@ std::string CPlaybackLocal::SnapshotFileName() const {
     return name;
 }
 
+bool CPlaybackLocal::IsSnapshotPending() const {
+    std::lock_guard<std::mutex> lock(m_mutexSnapshot);
+    return m_bSnapshotPending;
+}
+
 bool CPlaybackLocal::Snapshot(const std::string& path) {
     if (!m_bPlaying || m_bPause || m_bOneByOne) {
         return Fail(ErrorSnapshot);

@@ -84,6 +84,8 @@ public:
     time_t GetFileEndTime() const { return m_tFileEnd; }
     unsigned GetFileLength() const { return m_dwFileLength; }
     const std::string& GetSnapshotPath() const { return m_strSnapshotPath; }
+    // A snapshot waits for the next shown frame; true while one waits.
+    bool IsSnapshotPending() const;
 
 private:
     bool Fail(unsigned code);
@@ -107,7 +109,7 @@ private:
 
     // The request is checked, answered and withdrawn under one lock, so the
     // display callback never posts a semaphore that the waiter destroyed.
-    std::mutex m_mutexSnapshot;
+    mutable std::mutex m_mutexSnapshot;
     ZUL_SEM m_hSnapshotSem = nullptr;
     bool m_bSnapshotPending = false;
     bool m_bSnapshotOk = false;

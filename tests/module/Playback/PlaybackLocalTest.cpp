@@ -82,6 +82,11 @@ protected:
             result = player.Snapshot(path);
             done = true;
         });
+        // The request must stand before the clock moves, or the frames it
+        // waits for could all be shown before it is made.
+        while (!done && !player.IsSnapshotPending()) {
+            std::this_thread::yield();
+        }
         for (int i = 0; i < 200 && !done; ++i) {
             kelotest::StepClock(stepMs);
         }
