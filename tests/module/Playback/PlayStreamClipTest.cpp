@@ -32,7 +32,7 @@ using kelotest::PlaybackClientError;
 using kelotest::SMediaTestStream;
 
 // Local 25 October 2016, 08:00:00 in ms.
-int64_t ClipDayMs() { return static_cast<int64_t>(kelotest::LocalTimeOf(2016, 10, 25, 8, 0, 0)) * 1000; }
+int64_t ClipDayMs() { return static_cast<int64_t>(kelotest::LocalTime(2016, 10, 25, 8, 0, 0)) * 1000; }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;

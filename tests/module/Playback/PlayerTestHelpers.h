@@ -8,6 +8,7 @@
 
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
+#include "LocalTimeFields.h"
 #include "Public/CErrorMgr.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
@@ -16,20 +17,6 @@ namespace kelotest {
 
 // The first frame's device time of the streams the player tests make.
 constexpr int64_t kPlayerTestStartMs = 1700000000000LL;
-
-// Seconds since 1970 of a local calendar time; the system decides daylight
-// saving.
-inline time_t LocalTimeOf(int year, int month, int day, int hour, int minute, int second) {
-    struct tm local {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return mktime(&local);
-}
 
 // Last errors of the playback module: the player's own, or the library's.
 inline uint64_t PlaybackClientError(unsigned code) {

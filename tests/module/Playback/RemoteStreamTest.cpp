@@ -35,7 +35,7 @@ TEST(RemoteStreamConditionTest, TheStorageServerConditionHasItsFixedBytes) {
     param.wDevicePort = 8000;
     param.strDeviceIP = "192.0.2.31";
     param.strDeviceSerial = std::string(60, 'S');  // longer than the field
-    const time_t begin = kelotest::LocalTimeOf(2016, 10, 25, 8, 0, 0);
+    const time_t begin = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
     const NET_DVR_PLAYCOND_PCNVR cond = CRemoteStream::MakeNvrCondition(param, 3, begin, -1);
     unsigned char expected[320] = {};
     auto put32 = [&](size_t at, uint32_t v) {
@@ -67,7 +67,7 @@ TEST(RemoteStreamConditionTest, AClosedStreamHasNoPositionAndNoSpeed) {
 
 TEST(RemoteStreamSpanTest, EachKindIsAskedForItsStreamSpan) {
     simctl::Reset();
-    const time_t begin = kelotest::LocalTimeOf(2016, 10, 25, 8, 0, 0);
+    const time_t begin = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
     const time_t end = begin + 300;
     using Kelo7310::CPlaybackFile;
     const struct {

@@ -138,6 +138,17 @@ void CDevice::LogReadFailure(const char* what) {
              GetName().c_str(), static_cast<int>(number), message != nullptr ? message : "");
 }
 
+bool CDevice::ReadZeroChannelEnabled(LONG userId, LONG channelNo, bool& enabled) {
+    NET_DVR_ZEROCHANCFG zero{};
+    DWORD returned = 0;
+    if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZEROCHANCFG, channelNo, &zero, sizeof(zero), &returned)) {
+        LogReadFailure("Read a zero channel");
+        return false;
+    }
+    enabled = zero.byEnable == 1;
+    return true;
+}
+
 // ---- login and logout ----
 
 LONG CDevice::LoginByType(ChannelLock& lock, const tagDeviceData& data, NET_DVR_DEVICEINFO_V30& info,
@@ -824,13 +835,8 @@ void CDevice::OnlineChannels(ChannelLock& lock, LONG userId, int analogCount, in
         // Zero channels.
         for (std::size_t i = m_nAnalogCount + m_nIPCount; i < m_vecChannels.size(); ++i) {
             CChannel* channel = m_vecChannels[i].CurrentLink();
-            NET_DVR_ZEROCHANCFG zero{};
-            if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZEROCHANCFG, channel->GetChannelNo(), &zero, sizeof(zero),
-                                      &returned)) {
-                LogReadFailure("Read a zero channel");
-                continue;
-            }
-            if (zero.byEnable == 1) {
+            bool enabled = false;
+            if (ReadZeroChannelEnabled(userId, channel->GetChannelNo(), enabled) && enabled) {
                 channel->Enable();
             }
         }
@@ -930,13 +936,10 @@ bool CDevice::RefreshDevice() {
         }
         for (std::size_t i = m_nAnalogCount + m_nIPCount; i < m_vecChannels.size(); ++i) {
             CChannel* channel = m_vecChannels[i].CurrentLink();
-            NET_DVR_ZEROCHANCFG zero{};
-            if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZEROCHANCFG, channel->GetChannelNo(), &zero, sizeof(zero),
-                                      &returned)) {
-                LogReadFailure("Read a zero channel");
-                continue;
+            bool enabled = false;
+            if (ReadZeroChannelEnabled(userId, channel->GetChannelNo(), enabled)) {
+                changed = set(channel, enabled) || changed;
             }
-            changed = set(channel, zero.byEnable == 1) || changed;
         }
     }
     lock.lock();

@@ -173,6 +173,9 @@ private:
                         Visit visit);
     void NotifyUnlocked(ChannelLock& lock, StateType state);
     void LogReadFailure(const char* what);
+    // The zero channel's enable flag as the device reports it; false (and a
+    // log line) when the read fails.
+    bool ReadZeroChannelEnabled(LONG userId, LONG channelNo, bool& enabled);
 
     mutable std::shared_mutex m_loginMutex;
     mutable std::shared_mutex m_channelMutex;
