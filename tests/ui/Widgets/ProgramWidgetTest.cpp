@@ -15,6 +15,7 @@
 #include "Public/ListWidget/CListWidget.h"
 #include "Public/ListWidget/CListWidgetStyle.h"
 #include "Public/ListWidget/CPhotoBrowser.h"
+#include "Public/ListWidget/CTransparentLabel.h"
 #include "Public/Style/CKeloStyle.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "Public/Volume/CVolumeWidget.h"
@@ -163,6 +164,21 @@ TEST_P(WidgetTest, PhotoStripScrollsByOneThumbnailAndKeepsItsContentInView) {
     EXPECT_EQ(strip.HiddenLeft(), 0);
     EXPECT_EQ(strip.HiddenRight(), CPhotoBrowser::kStep - 10);
     EXPECT_EQ(strip.height(), 43);
+}
+
+TEST_P(WidgetTest, PhotoCaptionWindowIsShapedToItsPictureAndText) {
+    CTransparentLabel caption;
+    caption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption.setText(QStringLiteral("Cam"));
+    caption.resize(120, 24);
+    caption.show();
+    const QRegion shape = caption.mask();
+    EXPECT_TRUE(shape.contains(QPoint(10, 10)));                                    // the picture
+    EXPECT_FALSE(shape.contains(QPoint(32, 2)));                                    // between picture and text
+    EXPECT_TRUE(shape.intersects(QRect(CTransparentLabel::kTextLeft, 0, 40, 24)));  // the text
+    const int textEnd = CTransparentLabel::kTextLeft + caption.fontMetrics().horizontalAdvance(caption.text());
+    ASSERT_LT(textEnd + 2, 120);
+    EXPECT_FALSE(shape.intersects(QRect(textEnd + 2, 0, 120 - textEnd - 2, 24)));  // past the text
 }
 
 // The program's provider over a fresh database.

@@ -38,7 +38,7 @@ void CTransparentLabel::UpdateMask() {
         QPainter painter(&shape);
         Draw(painter, true);
     }
-    setMask(QBitmap::fromImage(shape.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
+    setMask(QBitmap::fromImage(shape.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
 }
 
 void CTransparentLabel::resizeEvent(QResizeEvent* event) {
