@@ -40,8 +40,7 @@ const CSheetPages::Registration kIconListPage({
             strip->AddPhoto(QPixmap::fromImage(CCameraPictures::Picture(i, QStringLiteral("Cam %1").arg(i + 1))));
         }
         strip->SetLabelText(QStringLiteral("Cam 2"));
-        auto* caption = new CTransparentLabel(page);
-        caption->setWindowFlags(Qt::Widget);
+        auto* caption = CSheetPages::Embedded(new CTransparentLabel(page));
         caption->setText(QStringLiteral("Cam 2"));
         caption->setFixedSize(110, 22);
         CSheetPages::AddRow(grid, QStringLiteral("CPhotoBrowser, CTransparentLabel"), {strip, caption});

@@ -13,16 +13,10 @@ using namespace KELO_GUI_NS;
 
 namespace {
 
-template <class Window>
-Window* Embedded(Window* window) {
-    window->setWindowFlags(Qt::Widget);
-    return window;
-}
-
 const CSheetPages::Registration kSnapshotPage({
     QStringLiteral("snapshotpreview"),
     [](QWidget* page, QGridLayout* grid) {
-        auto* preview = Embedded(new SnapShotDialog(page));
+        auto* preview = CSheetPages::Embedded(new SnapShotDialog(page));
         preview->setFixedSize(660, 460);
         CSheetPages::AddRow(grid, QStringLiteral("SnapShotDialog"), {preview});
     },
@@ -38,16 +32,16 @@ const CSheetPages::Registration kSnapshotPage({
 const CSheetPages::Registration kNoticesPage({
     QStringLiteral("notices"),
     [](QWidget* page, QGridLayout* grid) {
-        auto* message = Embedded(new CInformationDlg(page));
+        auto* message = CSheetPages::Embedded(new CInformationDlg(page));
         message->SetText(QStringLiteral("Camera <Gate & Yard> is offline."));
-        auto* link = Embedded(new CInformationDlg(page));
+        auto* link = CSheetPages::Embedded(new CInformationDlg(page));
         link->SetTextLabelOpenExternalLinks(true);
         link->SetText(QStringLiteral("/home/operator/Clips/Yard #2 & Gate/Yard_20261217.mp4"));
         CSheetPages::AddRow(grid, QStringLiteral("CInformationDlg (text, folder link)"), {message, link});
-        auto* snapshot = Embedded(new CSnapshotInfoWnd(page));
+        auto* snapshot = CSheetPages::Embedded(new CSnapshotInfoWnd(page));
         snapshot->SetFilePath(
             CCameraPictures::File(1, QStringLiteral("Lobby"), QStringLiteral("Snapshots #1 & Lobby")));
-        auto* missing = Embedded(new CSnapshotInfoWnd(page));
+        auto* missing = CSheetPages::Embedded(new CSnapshotInfoWnd(page));
         missing->SetFilePath(QStringLiteral("/home/operator/Snapshots/removed/Lobby_01.jpg"));
         CSheetPages::AddRow(grid, QStringLiteral("CSnapshotInfoWnd (picture, missing file)"), {snapshot, missing});
     },

@@ -16,8 +16,7 @@ using namespace KELO_GUI_NS;
 namespace {
 
 CVolumeWidget* Volume(QWidget* page, bool open, int value) {
-    auto* popup = new CVolumeWidget(page);
-    popup->setWindowFlags(Qt::Widget);
+    auto* popup = CSheetPages::Embedded(new CVolumeWidget(page));
     popup->SetIcon(QIcon(QStringLiteral(":/images/Player/Cif.png")));
     popup->SetVolumeSliderEnable(open);
     popup->SetVolumeValue(value);
@@ -33,8 +32,7 @@ const CSheetPages::Registration kOverlaysPage({
         auto* video = new QLabel(page);
         video->setPixmap(QPixmap::fromImage(CCameraPictures::Picture(2, QStringLiteral("Parking"), 480, 270)));
         video->setFixedSize(480, 270);
-        auto* box = new CTextFrame(video);
-        box->setWindowFlags(Qt::Widget);
+        auto* box = CSheetPages::Embedded(new CTextFrame(video));
         box->SetShowText(QStringLiteral("Parking North"));
         box->setGeometry(40, 200, 150, 30);
         box->show();

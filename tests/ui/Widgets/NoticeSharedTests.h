@@ -45,6 +45,13 @@ inline std::pair<QString, QString> NoticeLink(const QTextBrowser* view) {
 
 inline void MoveCursorAway() { QCursor::setPos(QPoint(0, 0)); }
 
+// The shared snapshot notice showing `path`, the cursor away from it.
+inline CSnapshotInfoWnd* ShowSnapshotNotice(const QString& path) {
+    MoveCursorAway();
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, nullptr);
+    return CSnapshotInfoWnd::SharedNotice();
+}
+
 TEST_P(WidgetTest, SnapshotPreviewFitsPicturesToItsLabelAndLogsEachShown) {
     SnapshotFiles files;
     QPointer<SnapShotDialog> dialog = new SnapShotDialog(nullptr);
@@ -185,12 +192,9 @@ TEST_P(WidgetTest, NoticeLinksTakeFolderAndTextLiterally) {
 }
 
 TEST_P(WidgetTest, SnapshotNoticeShowsThePictureOrTheStandInAndElidesLongPaths) {
-    MoveCursorAway();
     SnapshotFiles files;
-    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(files.Path("small.png"), nullptr);
-    CSnapshotInfoWnd* notice = CSnapshotInfoWnd::SharedNotice();
+    CSnapshotInfoWnd* notice = ShowSnapshotNotice(files.Path("small.png"));
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(static_cast<CInformationDlg*>(notice), notice);
     EXPECT_NE(static_cast<CInformationDlg*>(notice), CInformationDlg::SharedNotice());
     EXPECT_TRUE(notice->PictureLabel()->isVisible());
     EXPECT_EQ(notice->PictureLabel()->pixmap()->size(), QSize(64, 48));
@@ -218,10 +222,8 @@ TEST_P(WidgetTest, SnapshotNoticeShowsThePictureOrTheStandInAndElidesLongPaths) 
 }
 
 TEST_P(WidgetTest, DoubleClickOnTheSnapshotNoticeOpensThePreviewAndHidesIt) {
-    MoveCursorAway();
     SnapshotFiles files;
-    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(files.Path("small.png"), nullptr);
-    CSnapshotInfoWnd* notice = CSnapshotInfoWnd::SharedNotice();
+    CSnapshotInfoWnd* notice = ShowSnapshotNotice(files.Path("small.png"));
     ASSERT_NE(notice, nullptr);
     QTest::mouseDClick(notice, Qt::LeftButton, {}, QPoint(100, 60));
     EXPECT_FALSE(notice->isVisible());

@@ -82,16 +82,10 @@ void CInformationDlg::Present() {
 }
 
 void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QWidget* widget, bool asLink) {
-    if (s_notice.isNull()) {
-        s_notice = new CInformationDlg(NoticeParent(widget));
-        s_notice->setAttribute(Qt::WA_DeleteOnClose);
-    } else {
-        s_notice->Reparent(widget);
-    }
-    s_notice->MoveToCorner(widget);
-    s_notice->SetTextLabelOpenExternalLinks(asLink);
-    s_notice->SetText(text);
-    s_notice->Present();
+    CInformationDlg* notice = PlaceShared(s_notice, widget);
+    notice->SetTextLabelOpenExternalLinks(asLink);
+    notice->SetText(text);
+    notice->Present();
 }
 
 void CInformationDlg::HideInformation() {

@@ -65,6 +65,19 @@ public slots:
     void OnAnchorClicked(const QUrl& url);
 
 protected:
+    // The kind's shared notice, made on first use and otherwise moved to
+    // the window of the new `widget`, placed in the corner of its screen.
+    template <class Notice>
+    static Notice* PlaceShared(QPointer<Notice>& shared, QWidget* widget) {
+        if (shared.isNull()) {
+            shared = new Notice(NoticeParent(widget));
+            shared->setAttribute(Qt::WA_DeleteOnClose);
+        } else {
+            shared->Reparent(widget);
+        }
+        shared->MoveToCorner(widget);
+        return shared.data();
+    }
     // The window a notice for `widget` belongs to, and its window flags.
     static QWidget* NoticeParent(QWidget* widget);
     static Qt::WindowFlags NoticeFlags();

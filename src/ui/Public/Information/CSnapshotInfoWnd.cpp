@@ -26,15 +26,9 @@ CSnapshotInfoWnd::CSnapshotInfoWnd(QWidget* parent) : CInformationDlg(parent) {
 }
 
 void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& path, QWidget* widget) {
-    if (s_snapshotNotice.isNull()) {
-        s_snapshotNotice = new CSnapshotInfoWnd(NoticeParent(widget));
-        s_snapshotNotice->setAttribute(Qt::WA_DeleteOnClose);
-    } else {
-        s_snapshotNotice->Reparent(widget);
-    }
-    s_snapshotNotice->MoveToCorner(widget);
-    s_snapshotNotice->SetFilePath(path);
-    s_snapshotNotice->Present();
+    CSnapshotInfoWnd* notice = PlaceShared(s_snapshotNotice, widget);
+    notice->SetFilePath(path);
+    notice->Present();
 }
 
 CSnapshotInfoWnd* CSnapshotInfoWnd::SharedNotice() { return s_snapshotNotice.data(); }

@@ -56,21 +56,14 @@ void CPhotoBrowser::SetLabelText(const QString& text) {
     m_caption->adjustSize();
 }
 
-void CPhotoBrowser::MoveLeft() {
-    if (m_hiddenLeft > 0) {
-        const int step = qMin(kStep, m_hiddenLeft);
-        m_hiddenLeft -= step;
-        m_hiddenRight += step;
-    }
-    Redraw();
-}
+void CPhotoBrowser::MoveLeft() { Scroll(m_hiddenLeft, m_hiddenRight); }
 
-void CPhotoBrowser::MoveRight() {
-    if (m_hiddenRight > 0) {
-        const int step = qMin(kStep, m_hiddenRight);
-        m_hiddenRight -= step;
-        m_hiddenLeft += step;
-    }
+void CPhotoBrowser::MoveRight() { Scroll(m_hiddenRight, m_hiddenLeft); }
+
+void CPhotoBrowser::Scroll(int& from, int& to) {
+    const int step = qMin(kStep, from);
+    from -= step;
+    to += step;
     Redraw();
 }
 

@@ -49,6 +49,8 @@ private:
     // Spreads what does not fit over the two sides, keeping the left side
     // where it can.
     void Refit();
+    // Brings up to one thumbnail from the `from` side into view.
+    void Scroll(int& from, int& to);
     void Redraw();
 
     QList<QPixmap> m_photos;
