@@ -143,6 +143,28 @@ TEST_P(WidgetTest, TwoTextNoticesShareOneWindowThatHidesThreeSecondsAfterTheSeco
     EXPECT_FALSE(notice->isVisible());
 }
 
+// The program's notice joins the window of the widget it is shown for, each
+// time; the library's stays a tool window on the first widget.
+TEST_P(WidgetTest, TextNoticeBelongsToTheWidgetsWindowOrToTheWidget) {
+    MoveCursorAway();
+    QWidget first;
+    auto* firstChild = new QWidget(&first);
+    QWidget second;
+    auto* secondChild = new QWidget(&second);
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("/a/b.jpg"), firstChild, true);
+    CInformationDlg* notice = CInformationDlg::SharedNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->parentWidget(), ForThisBuild<QWidget*>(&first, firstChild));
+    EXPECT_EQ(notice->windowType(), ForThisBuild(Qt::ToolTip, Qt::Tool));
+    EXPECT_TRUE(notice->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(notice->TextView()->openExternalLinks(), kKeloLibraryBuild);
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("/a/c.jpg"), secondChild, false);
+    EXPECT_EQ(CInformationDlg::SharedNotice(), notice);
+    EXPECT_EQ(notice->parentWidget(), ForThisBuild<QWidget*>(&second, firstChild));
+    EXPECT_FALSE(notice->TextView()->openExternalLinks());
+    delete notice;
+}
+
 TEST_P(WidgetTest, HoveredNoticeStaysUntilTheCursorLeavesAndAPeriodEnds) {
     MoveCursorAway();
     CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Saved"), nullptr, false);

@@ -2,6 +2,7 @@
 // the widget library from the program's own managers.
 #include "DBFixture.h"
 #include "SnapshotFiles.h"
+#include "UrlCatcher.h"
 #include "WidgetTestSupport.h"
 
 #include "Public/CProgramProvider.h"
@@ -12,6 +13,8 @@
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CSingleton.h"
 #include "Public/Dialog/SnapShotDialog.h"
+#include "Public/Information/CInformationDlg.h"
+#include "Public/Information/CSnapshotInfoWnd.h"
 #include "Public/ListWidget/CListWidget.h"
 #include "Public/ListWidget/CListWidgetStyle.h"
 #include "Public/ListWidget/CPhotoBrowser.h"
@@ -25,6 +28,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTest>
 
 #include <vector>
@@ -179,6 +184,36 @@ TEST_P(WidgetTest, PhotoCaptionWindowIsShapedToItsPictureAndText) {
     const int textEnd = CTransparentLabel::kTextLeft + caption.fontMetrics().horizontalAdvance(caption.text());
     ASSERT_LT(textEnd + 2, 120);
     EXPECT_FALSE(shape.intersects(QRect(textEnd + 2, 0, 120 - textEnd - 2, 24)));  // past the text
+}
+
+// Clicks the link of a notice's view where it is drawn.
+inline void ClickNoticeLink(QTextBrowser* view) {
+    QTextCursor onLink(view->document());
+    onLink.setPosition(1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(onLink).center());
+}
+
+// A click on a notice's link opens exactly the folder named, whatever
+// characters the name holds.
+TEST_P(WidgetTest, NoticeLinkClickOpensExactlyItsFolder) {
+    UrlCatcher desktop(QStringLiteral("file"));
+    QCursor::setPos(QPoint(0, 0));
+    const char* folders[] = {"/data/Yard #2", "/data/100%25 done", "/data/<&>", "/data/a?b=c"};
+    for (const char* folder : folders) {
+        SCOPED_TRACE(folder);
+        const QString path = QString::fromUtf8(folder) + QStringLiteral("/Gate_01.jpg");
+        desktop.opened.clear();
+        CInformationDlg::ShowInformationAtScreenRightBottom(path, nullptr, true);
+        ClickNoticeLink(CInformationDlg::SharedNotice()->TextView());
+        ASSERT_EQ(desktop.opened.size(), 1);
+        EXPECT_EQ(desktop.opened.front().toLocalFile().toStdString(), folder);
+
+        desktop.opened.clear();
+        CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, nullptr);
+        ClickNoticeLink(CSnapshotInfoWnd::SharedNotice()->TextView());
+        ASSERT_EQ(desktop.opened.size(), 1);
+        EXPECT_EQ(desktop.opened.front().toLocalFile().toStdString(), folder);
+    }
 }
 
 // The program's provider over a fresh database.
