@@ -109,7 +109,10 @@ TEST_P(WidgetTest, VolumePopupStartsAtTheSharedVolumeWhereTheBinaryHasOne) {
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(button.GetVolumeValue(), 0x7FFF);
     EXPECT_EQ(volume.count(), 0);
-    button.Popup()->hide();
+    // A toolbar that hides its button takes the pop-up with it.
+    ASSERT_TRUE(button.Popup()->isVisible());
+    button.hide();
+    EXPECT_FALSE(button.Popup()->isVisible());
 }
 
 TEST_P(WidgetTest, VolumePressOnTheButtonWhileOpenClosesThePopupForGood) {
