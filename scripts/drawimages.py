@@ -293,6 +293,61 @@ def main():
          + [(lambda x, y: 9.4 <= x <= 10.6 and 4 <= y <= 16, lambda x, y: white),
             (lambda x, y: 9.4 <= y <= 10.6 and 3 <= x <= 17, lambda x, y: white)])
 
+    # Snapshot notice: the stand-in for a picture file that is missing, a
+    # film frame on the notice's dark ground.
+    grey = hex_rgba("#9aa4ae")
+    draw("Import/importStream.png", 64, 48,
+         [(lambda x, y: in_round_rect(x, y, 6, 6, 58, 42, 4), lambda x, y: hex_rgba("#2a3138")),
+          (lambda x, y: in_round_rect(x, y, 14, 12, 50, 36, 2), lambda x, y: mix(title_top, title_bottom, y / 48.0))]
+         + outline_rect(6, 6, 58, 42, 1.5, grey)
+         + [(lambda x, y, k=k: 8.5 <= x <= 11.5 and 9 + 7 * k <= y <= 12 + 7 * k, lambda x, y: grey)
+            for k in range(5)]
+         + [(lambda x, y, k=k: 52.5 <= x <= 55.5 and 9 + 7 * k <= y <= 12 + 7 * k, lambda x, y: grey)
+            for k in range(5)])
+
+    # Volume pop-up: a dark panel (3-pixel slices), a groove and its thumb.
+    draw("public/Volume/VolumeBg.png", 27, 128,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 27, 128, 3), lambda x, y: hex_rgba("#59636d")),
+          (lambda x, y: in_round_rect(x, y, 1, 1, 26, 127, 2), lambda x, y: hex_rgba("#262c32"))])
+    draw("public/Volume/VolumeGroove.png", 6, 24,
+         [(lambda x, y: in_round_rect(x, y, 1, 0, 5, 24, 2), lambda x, y: hex_rgba("#0f1215")),
+          (lambda x, y: in_round_rect(x, y, 2, 1, 4, 23, 1), lambda x, y: hex_rgba("#3d8fd6"))])
+    for name, top, bottom in (("VolumeThumb", "#e9edf1", "#b5bfc9"), ("VolumeThumbPress", "#cfe6fa", "#5ea7e2")):
+        draw("public/Volume/%s.png" % name, 16, 19,
+             [(lambda x, y: in_round_rect(x, y, 1, 4, 15, 15, 3), lambda x, y: hex_rgba("#3a4651")),
+              (lambda x, y: in_round_rect(x, y, 2, 5, 14, 14, 2),
+               lambda x, y, t=hex_rgba(top), b=hex_rgba(bottom): mix(t, b, (y - 5) / 9.0))])
+
+    # Control panel: the glow behind a selected icon.
+    draw("ControlPanel/ListView-hover.png", 48, 48,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 48, 48, 8), lambda x, y: hex_rgba("#2f7fc0", 150)),
+          (lambda x, y: in_round_rect(x, y, 2, 2, 46, 46, 6), lambda x, y: hex_rgba("#8cc4f0", 110))])
+
+    # Photo strip: its ground in three pieces and the two scroll buttons.
+    strip_top, strip_bottom = hex_rgba("#3a434c"), hex_rgba("#1f252b")
+    draw("public/PhotoBrowser/PhotoBrowser_bg_left.png", 6, 42,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 12, 42, 4), lambda x, y: mix(strip_top, strip_bottom, y / 42.0))])
+    draw("public/PhotoBrowser/PhotoBrowser_bg_right.png", 6, 42,
+         [(lambda x, y: in_round_rect(x, y, -6, 0, 6, 42, 4), lambda x, y: mix(strip_top, strip_bottom, y / 42.0))])
+    draw("public/PhotoBrowser/PhotoBrowser_bg_mid.png", 4, 42,
+         [(lambda x, y: True, lambda x, y: mix(strip_top, strip_bottom, y / 42.0))])
+    for side, tip, back in (("left", 10, 17), ("right", 17, 10)):
+        for suffix, colour in (("", "#c9d1d9"), ("_hover", "#ffffff")):
+            draw("public/PhotoBrowser/Photo-%s-btn%s.png" % (side, suffix), 27, 42,
+                 [(lambda x, y: in_round_rect(x, y, 2, 4, 25, 38, 3),
+                   lambda x, y, h=suffix: hex_rgba("#4a88bd" if h else "#333b43"))]
+                 + [(lambda x, y, t=tip, b=back: near_segment(x, y, b, 14, t, 21, 1.3),
+                     lambda x, y, c=hex_rgba(colour): c),
+                    (lambda x, y, t=tip, b=back: near_segment(x, y, t, 21, b, 28, 1.3),
+                     lambda x, y, c=hex_rgba(colour): c)])
+
+    # Photo strip caption: a small camera.
+    draw("MainView/Preview/Switchcamera.png", 30, 20,
+         [(lambda x, y: in_round_rect(x, y, 2, 5, 21, 17, 2), lambda x, y: hex_rgba("#58a6dc")),
+          (lambda x, y: near_segment(x, y, 21, 11, 28, 6, 1.2) or near_segment(x, y, 21, 11, 28, 16, 1.2)
+           or (27 <= x <= 28.5 and 6 <= y <= 16), lambda x, y: hex_rgba("#58a6dc")),
+          (lambda x, y: (x - 8) ** 2 + (y - 11) ** 2 <= 6.5, lambda x, y: white)])
+
 
 if __name__ == "__main__":
     main()
