@@ -128,9 +128,9 @@ TEST_F(AlarmCenterTest, ClearAlarmsFinishesEveryActiveAlarmOnce) {
     Center()->UnregisterListener(&listener);
 }
 
-// Repeats an alarm from inside the finish of another, as the factory thread
-// may while ClearAlarms notifies: the repeat must not move an alarm that is
-// already being finished, nor make another alarm vanish unfinished.
+// Repeats the alarm being finished from inside its finish, as the factory
+// thread may while ClearAlarms notifies: the repeat must not move that alarm
+// back so that another one vanishes unfinished and it finishes twice.
 class RepeatingOnFinish : public RecordingListener {
 public:
     explicit RepeatingOnFinish(std::shared_ptr<CAlarmInfo> repeat) : m_repeat(std::move(repeat)) {}
@@ -147,11 +147,11 @@ private:
 };
 
 TEST_F(AlarmCenterTest, ARepeatDuringClearAlarmsIsANewAlarmAndEveryOldOneFinishesOnce) {
-    RepeatingOnFinish listener(DiskFull(Dvr(), "b"));
+    RepeatingOnFinish listener(DiskFull(Dvr(), "a"));
     Center()->RegisterListener(&listener);
     Center()->ProcessAlarm({DiskFull(Dvr(), "a"), DiskFull(Dvr(), "b"), DiskFull(Dvr(), "c")});
     Center()->ClearAlarms();
-    EXPECT_EQ(Story({"R:a", "R:b", "R:c", "F:a", "R:b", "F:b", "F:c"}), listener.Story());
+    EXPECT_EQ(Story({"R:a", "R:b", "R:c", "F:a", "R:a", "F:b", "F:c"}), listener.Story());
     EXPECT_EQ(1u, Center()->GetActiveAlarmCount());
     Center()->UnregisterListener(&listener);
 }
