@@ -5,6 +5,7 @@
 // test executable, which instantiates them for its build.
 
 #include "DialogSharedTests.h"
+#include "TimeLineSharedTests.h"
 #include "WidgetCases.h"
 #include "WidgetTestSupport.h"
 
