@@ -130,7 +130,7 @@ void CChartView::paintEvent(QPaintEvent*) {
     QRect textRect = m_timeTextRect;
     textRect.moveCenter(QPoint(markerX, 5));
     painter.setPen(Qt::white);
-    painter.drawText(textRect, Qt::AlignCenter, m_midText);
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextDontClip, m_midText);
 }
 
 void CChartView::resizeEvent(QResizeEvent* event) {

@@ -111,7 +111,7 @@ void CMultiChartView::paintEvent(QPaintEvent*) {
     const QRect plot = GetPlotRect();
     textRect.moveCenter(QPoint((plot.left() + plot.right()) / 2, 5));
     painter.setPen(QColor(213, 59, 57));
-    painter.drawText(textRect, Qt::AlignCenter, m_midText);
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextDontClip, m_midText);
 }
 
 void CMultiChartView::resizeEvent(QResizeEvent* event) {
