@@ -12,9 +12,11 @@
 #include "Public/Button/CDelayButton.h"
 #include "Public/TimeLine/CAxisPanel.h"
 #include "Public/TimeLine/CAxisSeries.h"
+#include "Public/TimeLine/CBackGroundSeries.h"
 #include "Public/TimeLine/CChartView.h"
 #include "Public/TimeLine/CDateTimePair.h"
 #include "Public/TimeLine/CGrooveSeries.h"
+#include "Public/TimeLine/CImageSeries.h"
 #include "Public/TimeLine/CMouseTextSeries.h"
 #include "Public/TimeLine/CMultiChartView.h"
 #include "Public/TimeLine/CTagSeries.h"
@@ -321,6 +323,35 @@ TEST_P(WidgetTest, TagSeriesDrawsOneIconForCloseTags) {
     tags->DelTag(start);
     EXPECT_TRUE(tags->GetTagName(-30).isEmpty());
     EXPECT_EQ(tags->GetTags().size(), 2);
+}
+
+TEST_P(WidgetTest, ImageAndBackgroundSeriesKeepTheHeaderBandClear) {
+    SeriesCanvas canvas;
+    CChartAxis& rows = canvas.panel.GetVertAxis();
+    rows.SetInverted(false);
+    rows.SetMinMax(0, 60);
+    auto* grid = new CBackGroundSeries();
+    grid->AddXY(0, 40);
+    grid->SetChartNames({QStringLiteral("Camera 1")});
+    auto* images = new CImageSeries();
+    QPixmap icon(6, 6);
+    icon.fill(Qt::green);
+    images->AddPixmap(100, 5, icon);  // under the header band: not drawn
+    images->AddPixmap(100, 44, icon);
+    canvas.panel.AddSeries(grid);
+    canvas.panel.AddSeries(images);
+    canvas.Paint();
+    EXPECT_EQ(canvas.image.pixelColor(50, 10), QColor(Qt::black)) << "header band";
+    EXPECT_EQ(canvas.image.pixelColor(90, 40), QColor(Qt::black)) << "row line";
+    EXPECT_EQ(canvas.image.pixelColor(90, 45), QColor(Qt::white));
+    EXPECT_EQ(canvas.image.pixelColor(102, 46), QColor(Qt::green));
+    EXPECT_NE(canvas.image.pixelColor(102, 7), QColor(Qt::green));
+    int index = -1;
+    ASSERT_TRUE(images->IsPointAt(QPoint(102, 7), index));
+    EXPECT_EQ(index, 0) << "records the paint skipped are still found";
+    ASSERT_TRUE(images->IsPointAt(QPoint(105, 49), index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(images->IsPointAt(QPoint(106, 49), index));
 }
 
 TEST_P(WidgetTest, AxisSeriesTicksAndLabels) {

@@ -20,48 +20,40 @@ constexpr int kMultiPlotRightMargin = 102;
 
 }  // namespace
 
-CMultiChartView::CMultiChartView(QWidget* parent) : QFrame(parent) {
-    setMouseTracking(true);
+CMultiChartView::CMultiChartView(QWidget* parent) : CChartFrame(parent) {
     GetVertAxis().SetMinMax(0, kMultiAxisSpan);
-    m_timeTextRect = fontMetrics().boundingRect(QStringLiteral("2010-07-29 00:00:00"));
-
-    m_moveLeftBtn =
+    auto* moveLeft =
         new CDelayButton(QIcon(QStringLiteral(":/images/public/Timeslider/MultiMoveLeft.png")), QString(), this);
-    m_moveRightBtn =
+    auto* moveRight =
         new CDelayButton(QIcon(QStringLiteral(":/images/public/Timeslider/MultiMoveRight.png")), QString(), this);
-    m_zoomInBtn = new CPushButton(QIcon(QStringLiteral(":/images/public/Timeslider/MultiZoomin.png")), QString(), this);
-    m_zoomOutBtn =
+    auto* zoomIn =
+        new CPushButton(QIcon(QStringLiteral(":/images/public/Timeslider/MultiZoomin.png")), QString(), this);
+    auto* zoomOut =
         new CPushButton(QIcon(QStringLiteral(":/images/public/Timeslider/MultiZoomout.png")), QString(), this);
-    for (QPushButton* button : {static_cast<QPushButton*>(m_moveLeftBtn), static_cast<QPushButton*>(m_moveRightBtn),
-                                static_cast<QPushButton*>(m_zoomInBtn), static_cast<QPushButton*>(m_zoomOutBtn)}) {
+    for (QPushButton* button : {static_cast<QPushButton*>(moveLeft), static_cast<QPushButton*>(moveRight),
+                                static_cast<QPushButton*>(zoomIn), static_cast<QPushButton*>(zoomOut)}) {
         button->setFixedSize(19, 19);
-        button->setAutoRepeat(true);
     }
-    m_moveLeftBtn->move(77, 4);
+    moveLeft->move(77, 4);
+    WireButtons(moveLeft, moveRight, zoomIn, zoomOut);
+    // This view also takes a plain click of a move button as its release.
+    connect(moveRight, &QPushButton::clicked, this, &CMultiChartView::SignalDelayRelease);
+    connect(moveLeft, &QPushButton::clicked, this, &CMultiChartView::SignalDelayRelease);
 
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->setSingleStep(kMultiRowHeight);
     m_scrollBar->hide();
-
-    connect(m_zoomInBtn, &QPushButton::pressed, this, &CMultiChartView::SignalZoomIn);
-    connect(m_zoomOutBtn, &QPushButton::pressed, this, &CMultiChartView::SignalZoomOut);
-    connect(m_moveRightBtn, &QPushButton::pressed, this, &CMultiChartView::SignalMoveRight);
-    connect(m_moveLeftBtn, &QPushButton::pressed, this, &CMultiChartView::SignalMoveLeft);
-    connect(m_moveRightBtn, &CDelayButton::SignalDelayRelease, this, &CMultiChartView::SignalDelayRelease);
-    connect(m_moveLeftBtn, &CDelayButton::SignalDelayRelease, this, &CMultiChartView::SignalDelayRelease);
-    connect(m_moveRightBtn, &QPushButton::clicked, this, &CMultiChartView::SignalDelayRelease);
-    connect(m_moveLeftBtn, &QPushButton::clicked, this, &CMultiChartView::SignalDelayRelease);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &CMultiChartView::OnSlotValueChanged);
 }
 
 void CMultiChartView::SetChartCount(int count) {
     m_rowCount = count;
     m_scrollBar->setValue(0);
-    if (count < kMultiVisibleRows + 1) {
+    if (count <= kMultiVisibleRows) {
         m_scrollBar->hide();
         return;
     }
-    m_scrollBar->setRange(0, count * kMultiRowHeight - kMultiVisibleRows * kMultiRowHeight);
+    m_scrollBar->setRange(0, (count - kMultiVisibleRows) * kMultiRowHeight);
     m_scrollBar->show();
 }
 
@@ -76,23 +68,6 @@ QRect CMultiChartView::PlotRectForSize() const {
     return plot;
 }
 
-void CMultiChartView::Init() { SetPlotRect(PlotRectForSize()); }
-
-void CMultiChartView::RepaintPixmap() {
-    if (width() <= 0 || height() <= 0) {
-        return;
-    }
-    m_pixmap = QPixmap(size());
-    SetPlotRect(PlotRectForSize());
-    QPainter painter(&m_pixmap);
-    painter.setFont(font());
-    painter.setPen(palette().color(foregroundRole()));
-    DrawBackground(&painter);
-    Draw(&painter);
-    painter.end();
-    update();
-}
-
 void CMultiChartView::DrawBackground(QPainter* painter) {
     painter->save();
     painter->setPen(Qt::NoPen);
@@ -100,18 +75,11 @@ void CMultiChartView::DrawBackground(QPainter* painter) {
     painter->restore();
 }
 
-void CMultiChartView::Draw(QPainter* painter) { CAxisPanel::Draw(painter); }
-
-void CMultiChartView::customEvent(QEvent*) { RepaintPixmap(); }
-
 void CMultiChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_pixmap);
-    QRect textRect = m_timeTextRect;
-    const QRect plot = GetPlotRect();
-    textRect.moveCenter(QPoint((plot.left() + plot.right()) / 2, 5));
+    painter.drawPixmap(0, 0, GetPixmap());
     painter.setPen(QColor(213, 59, 57));
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextDontClip, m_midText);
+    painter.drawText(MidTextRect(), Qt::AlignCenter | Qt::TextDontClip, m_midText);
 }
 
 void CMultiChartView::resizeEvent(QResizeEvent* event) {
