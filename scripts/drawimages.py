@@ -226,6 +226,48 @@ def magnifier(cx, cy, radius, thickness, colour):
     ]
 
 
+def arrow(cx, cy, half, pointing_left, colour):
+    """A filled triangle pointing left or right."""
+    def inside(x, y):
+        dx = (cx - x) if pointing_left else (x - cx)
+        return abs(y - cy) <= half * (1 - (dx + half * 0.6) / (half * 1.6)) and -half * 0.6 <= dx <= half
+    return [(inside, lambda x, y: colour)]
+
+
+def time_line_pictures():
+    """The time lines: groove caps and bar, step and zoom buttons, backdrop."""
+    white = hex_rgba("#ffffff")
+    groove_top, groove_bottom = hex_rgba("#1b1b1b"), hex_rgba("#3a3a3a")
+    groove = lambda x, y: mix(groove_top, groove_bottom, y / 11.0)
+    draw("public/Timeslider/slider-left-bar.png", 6, 11,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 12, 11, 5), groove)])
+    draw("public/Timeslider/slider-bar.png", 4, 11, [(lambda x, y: True, groove)])
+    draw("public/Timeslider/slider-right-bar.png", 6, 11,
+         [(lambda x, y: in_round_rect(x, y, -6, 0, 6, 11, 5), groove)])
+    draw("public/Timeslider/timeslider_Background.png", 8, 64,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#2c2c2e"), hex_rgba("#161617"), y / 64.0))])
+    step_face = framed_round_rect(19, 19, 3, hex_rgba("#5a5a5a"), hex_rgba("#4a4a4c"), hex_rgba("#2e2e30"))
+    draw("public/Timeslider/move-left.png", 19, 19, step_face + arrow(9.5, 9.5, 5, True, white))
+    draw("public/Timeslider/move-right.png", 19, 19, step_face + arrow(9.5, 9.5, 5, False, white))
+    plus = [(lambda x, y: 12.2 <= x <= 13.8 and 8 <= y <= 15, lambda x, y: white),
+            (lambda x, y: 12.2 <= y <= 13.8 and 9.5 <= x <= 16.5, lambda x, y: white)]
+    minus = [(lambda x, y: 12.2 <= y <= 13.8 and 9.5 <= x <= 16.5, lambda x, y: white)]
+    draw("public/Timeslider/zoomin.png", 32, 26, magnifier(13, 11.5, 6, 1.8, white) + plus)
+    draw("public/Timeslider/zoomout.png", 32, 26, magnifier(13, 11.5, 6, 1.8, white) + minus)
+    draw("public/Timeslider/zoom_hover.png", 32, 26,
+         framed_round_rect(32, 26, 4, hex_rgba("#6a6a6a"), hex_rgba("#505052"), hex_rgba("#38383a")))
+    draw("public/Timeslider/zoom_in.png", 32, 26,
+         framed_round_rect(32, 26, 4, hex_rgba("#6a6a6a"), hex_rgba("#2a2a2c"), hex_rgba("#404042")))
+    multi_face = framed_round_rect(19, 19, 3, hex_rgba("#4f4f52"), hex_rgba("#3a3a3d"), hex_rgba("#242426"))
+    draw("public/Timeslider/MultiMoveLeft.png", 19, 19, multi_face + arrow(9.5, 9.5, 5, True, white))
+    draw("public/Timeslider/MultiMoveRight.png", 19, 19, multi_face + arrow(9.5, 9.5, 5, False, white))
+    draw("public/Timeslider/MultiZoomin.png", 19, 19,
+         multi_face + [(lambda x, y: 8.7 <= x <= 10.3 and 5 <= y <= 14, lambda x, y: white),
+                       (lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
+    draw("public/Timeslider/MultiZoomout.png", 19, 19,
+         multi_face + [(lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -292,6 +334,7 @@ def main():
          outline_rect(3, 4, 17, 16, 1.3, white)
          + [(lambda x, y: 9.4 <= x <= 10.6 and 4 <= y <= 16, lambda x, y: white),
             (lambda x, y: 9.4 <= y <= 10.6 and 3 <= x <= 17, lambda x, y: white)])
+    time_line_pictures()
 
     # Snapshot notice: the stand-in for a picture file that is missing, a
     # film frame on the notice's dark ground.
