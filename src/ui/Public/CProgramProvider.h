@@ -13,6 +13,7 @@ public:
     QTextCodec* GetDeviceCodec() const override;
     QString GetTargetFolder() const override;
     std::optional<QByteArray> GetCustomText(CustomText which) const override;
+    std::optional<QLocale> GetLanguageLocale() const override;
 
     // Installs the program's one provider; called at start, before other
     // threads run.
