@@ -154,6 +154,13 @@ void CCalendarLabel::Draw(QPainter* painter) const {
     painter->restore();
 }
 
+void CCalendarLabel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        RefreshPixmap();
+    }
+}
+
 void CCalendarLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_pixmap);

@@ -59,6 +59,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void RefreshPixmap();

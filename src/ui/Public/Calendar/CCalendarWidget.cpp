@@ -617,6 +617,11 @@ bool CCalendarWidget::event(QEvent* event) {
         case QEvent::Leave:
             OnCallJudgePos();
             break;
+        case QEvent::LocaleChange:
+            // Month and day names follow a locale set after construction.
+            UpdateNavigationBar();
+            m_model->InternalUpdate();
+            break;
         default:
             break;
     }
