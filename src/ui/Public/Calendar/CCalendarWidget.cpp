@@ -618,9 +618,12 @@ bool CCalendarWidget::event(QEvent* event) {
             OnCallJudgePos();
             break;
         case QEvent::LocaleChange:
-            // Month and day names follow a locale set after construction.
-            UpdateNavigationBar();
-            m_model->InternalUpdate();
+            // Month and day names follow a locale set after construction
+            // (the constructor sets one before the bar and grid exist).
+            if (m_monthLabel != nullptr) {
+                UpdateNavigationBar();
+                m_model->InternalUpdate();
+            }
             break;
         default:
             break;
