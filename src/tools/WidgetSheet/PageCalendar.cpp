@@ -18,11 +18,17 @@ const QDate kSheetDay(2024, 3, 15);
 const QLocale kSheetLocales[] = {QLocale(QLocale::English, QLocale::UnitedKingdom),
                                  QLocale(QLocale::French, QLocale::France)};
 
+// A widget in the locale, showing the sheet's day.
+template <class Widget>
+Widget* OnSheetDay(Widget* widget, const QLocale& locale, void (Widget::*setDate)(const QDate&)) {
+    widget->setLocale(locale);
+    (widget->*setDate)(kSheetDay);
+    return widget;
+}
+
 CCalendarWidget* SheetCalendar(QWidget* page, const QLocale& locale) {
-    auto* calendar = new CCalendarWidget(page);
-    calendar->setLocale(locale);
-    calendar->SetSelectedDate(kSheetDay);
-    return calendar;
+    return OnSheetDay(new CCalendarWidget(page), locale,
+                      static_cast<void (CCalendarWidget::*)(const QDate&)>(&CCalendarWidget::SetSelectedDate));
 }
 
 CCalendarWidget* Ticked(QWidget* page, const QLocale& locale) {
@@ -47,10 +53,7 @@ CCalendarWidget* Bounded(QWidget* page, const QLocale& locale) {
 }
 
 CCalendarLabel* Badge(QWidget* page, const QLocale& locale) {
-    auto* badge = new CCalendarLabel(page);
-    badge->setLocale(locale);
-    badge->setDate(kSheetDay);
-    return badge;
+    return OnSheetDay(new CCalendarLabel(page), locale, &CCalendarLabel::setDate);
 }
 
 CCalendarTimePopup* DatePopup(QWidget* page, const QLocale& locale) {

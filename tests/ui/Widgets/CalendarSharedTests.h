@@ -29,6 +29,9 @@
 
 #include <set>
 
+// Dates in failure messages.
+inline void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
+
 namespace kelotest {
 
 // A calendar on a known page with handles on its grid, and the user's
@@ -161,125 +164,146 @@ TEST_P(WidgetTest, CalendarGridHiddenOtherDaysKeepTheirCellButHaveNoDate) {
     EXPECT_EQ(column, -1);
 }
 
-TEST_P(WidgetTest, CalendarGridDaysOutsideTheBoundsHaveNoFlagsAndTakeNoPress) {
+// Every emission of a signal with date arguments, as "date date; date".
+inline std::string Emitted(const QSignalSpy& spy) {
+    QStringList emissions;
+    for (const QList<QVariant>& arguments : spy) {
+        QStringList dates;
+        for (const QVariant& argument : arguments) {
+            dates << argument.toDate().toString(Qt::ISODate);
+        }
+        emissions << dates.join(QLatin1Char(' '));
+    }
+    return emissions.join(QStringLiteral("; ")).toStdString();
+}
+
+// A shown calendar on a date (15 March 2024 unless given), in a locale whose
+// short date format is dd/MM/yyyy, and what it reports from then on.
+class ShownCalendar {
+public:
+    explicit ShownCalendar(const QDate& date = QDate(2024, 3, 15),
+                           CCalendarWidget::SelectionMode mode = CCalendarWidget::SingleSelection)
+        : probe(calendar) {
+        calendar.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        calendar.SetSelectionMode(mode);
+        calendar.SetSelectedDate(date);
+        calendar.show();
+        for (QSignalSpy* spy : {&range, &clicked, &changed, &activated}) {
+            spy->clear();
+        }
+    }
+
     CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectedDate(QDate(2024, 3, 15));
-    calendar.SetDateRange(QDate(2024, 3, 10), QDate(2024, 3, 25));
-    calendar.show();
+    CalendarProbe probe;
+    QSignalSpy range{&calendar, &CCalendarWidget::SignalSelectDate};
+    QSignalSpy clicked{&calendar, &CCalendarWidget::clicked};
+    QSignalSpy changed{&calendar, &CCalendarWidget::SelectionChanged};
+    QSignalSpy activated{&calendar, &CCalendarWidget::activated};
+};
+
+TEST_P(WidgetTest, CalendarGridDaysOutsideTheBoundsHaveNoFlagsAndTakeNoPress) {
+    ShownCalendar shown;
+    shown.calendar.SetDateRange(QDate(2024, 3, 10), QDate(2024, 3, 25));
+    const CCalendarModel* model = shown.probe.Model();
     int row = -1;
     int column = -1;
-    probe.Model()->CellForDate(QDate(2024, 3, 5), &row, &column);
-    EXPECT_EQ(probe.Model()->flags(probe.Model()->index(row, column)), Qt::NoItemFlags);
-    probe.Model()->CellForDate(QDate(2024, 3, 12), &row, &column);
-    EXPECT_NE(probe.Model()->flags(probe.Model()->index(row, column)), Qt::NoItemFlags);
-
-    QSignalSpy clicked(&calendar, &CCalendarWidget::clicked);
-    QSignalSpy changed(&calendar, &CCalendarWidget::SelectionChanged);
+    model->CellForDate(QDate(2024, 3, 5), &row, &column);
+    EXPECT_EQ(model->flags(model->index(row, column)), Qt::NoItemFlags);
+    model->CellForDate(QDate(2024, 3, 12), &row, &column);
+    EXPECT_NE(model->flags(model->index(row, column)), Qt::NoItemFlags);
     for (const QDate& outside : {QDate(2024, 3, 5), QDate(2024, 3, 28)}) {
-        probe.Press(outside);
-        probe.Release(outside);
+        shown.probe.Press(outside);
+        shown.probe.Release(outside);
     }
-    EXPECT_EQ(clicked.count(), 0);
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(calendar.SelectedDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(shown.clicked.count() + shown.changed.count(), 0);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 15));
 }
 
 TEST_P(WidgetTest, CalendarDragBackwardsSelectsTheRangeBetween) {
-    CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectedDate(QDate(2024, 3, 15));
-    calendar.show();
-    QSignalSpy range(&calendar, &CCalendarWidget::SignalSelectDate);
-    QSignalSpy clicked(&calendar, &CCalendarWidget::clicked);
-    probe.Press(QDate(2024, 3, 20));
-    probe.DragTo(QDate(2024, 3, 12));
-    probe.DragTo(QDate(2024, 3, 5));
+    ShownCalendar shown;
+    shown.probe.Press(QDate(2024, 3, 20));
+    shown.probe.DragTo(QDate(2024, 3, 12));
+    shown.probe.DragTo(QDate(2024, 3, 5));
     std::set<QDate> expected;
     for (int day = 5; day <= 20; ++day) {
         expected.insert(QDate(2024, 3, day));
     }
-    EXPECT_EQ(probe.SelectedDates(), expected);
-    probe.Release(QDate(2024, 3, 5));
-    ASSERT_EQ(range.count(), 1);
-    EXPECT_EQ(range.at(0).at(0).toDate(), QDate(2024, 3, 5));
-    EXPECT_EQ(range.at(0).at(1).toDate(), QDate(2024, 3, 20));
-    ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(shown.probe.SelectedDates(), expected);
+    shown.probe.Release(QDate(2024, 3, 5));
+    EXPECT_EQ(Emitted(shown.range), "2024-03-05 2024-03-20");
+    EXPECT_EQ(Emitted(shown.clicked), "2024-03-05");
     // A drag chooses a range, not the current date.
-    EXPECT_EQ(calendar.SelectedDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 15));
 }
 
 TEST_P(WidgetTest, CalendarDragReleasedOverAnotherMonthIsAClickOnThePressedDay) {
-    CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectedDate(QDate(2024, 3, 15));
-    calendar.show();
-    QSignalSpy range(&calendar, &CCalendarWidget::SignalSelectDate);
-    QSignalSpy clicked(&calendar, &CCalendarWidget::clicked);
-    QSignalSpy changed(&calendar, &CCalendarWidget::SelectionChanged);
-    probe.Press(QDate(2024, 3, 20));
-    probe.DragTo(QDate(2024, 3, 5));
+    ShownCalendar shown;
+    shown.probe.Press(QDate(2024, 3, 20));
+    shown.probe.DragTo(QDate(2024, 3, 5));
     // 29 February shares the first row of the March page.
-    probe.DragTo(QDate(2024, 2, 29));
-    probe.Release(QDate(2024, 2, 29));
-    ASSERT_EQ(range.count(), 1);
-    EXPECT_EQ(range.at(0).at(0).toDate(), QDate(2024, 3, 20));
-    EXPECT_EQ(range.at(0).at(1).toDate(), QDate(2024, 3, 20));
-    ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toDate(), QDate(2024, 3, 20));
-    EXPECT_EQ(calendar.SelectedDate(), QDate(2024, 3, 20));
-    EXPECT_EQ(changed.count(), 1);
+    shown.probe.DragTo(QDate(2024, 2, 29));
+    shown.probe.Release(QDate(2024, 2, 29));
+    EXPECT_EQ(Emitted(shown.range), "2024-03-20 2024-03-20");
+    EXPECT_EQ(Emitted(shown.clicked), "2024-03-20");
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(shown.changed.count(), 1);
 }
 
 TEST_P(WidgetTest, CalendarClickInsideAHighlightedRangeReportsASelectionChange) {
-    CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectionMode(CCalendarWidget::MultiSelection);
-    calendar.SetSelectedDate(QDate(2024, 3, 5), QDate(2024, 3, 20));
-    calendar.show();
-    ASSERT_EQ(probe.SelectedDates().size(), 16u);
-    ASSERT_EQ(calendar.SelectedDate(), QDate(2024, 3, 5));
-    QSignalSpy changed(&calendar, &CCalendarWidget::SelectionChanged);
-    probe.Press(QDate(2024, 3, 5));
-    probe.Release(QDate(2024, 3, 5));
-    EXPECT_EQ(changed.count(), 1);
+    ShownCalendar shown(QDate(2024, 3, 5), CCalendarWidget::MultiSelection);
+    shown.calendar.SetSelectedDate(QDate(2024, 3, 5), QDate(2024, 3, 20));
+    ASSERT_EQ(shown.probe.SelectedDates().size(), 16u);
+    shown.probe.Press(QDate(2024, 3, 5));
+    shown.probe.Release(QDate(2024, 3, 5));
+    EXPECT_EQ(shown.changed.count(), 1);
     // Without a highlighted range the same click changes nothing.
-    calendar.SetSelectionMode(CCalendarWidget::SingleSelection);
-    probe.Press(QDate(2024, 3, 5));
-    probe.Release(QDate(2024, 3, 5));
-    EXPECT_EQ(changed.count(), 1);
+    shown.calendar.SetSelectionMode(CCalendarWidget::SingleSelection);
+    shown.probe.Press(QDate(2024, 3, 5));
+    shown.probe.Release(QDate(2024, 3, 5));
+    EXPECT_EQ(shown.changed.count(), 1);
+}
+
+TEST_P(WidgetTest, CalendarRangeAcrossMonthsShowsItsDaysOnEachPage) {
+    ShownCalendar shown(QDate(2024, 3, 15), CCalendarWidget::MultiSelection);
+    shown.calendar.SetSelectedDate(QDate(2024, 3, 28), QDate(2024, 4, 3));
+    std::set<QDate> range;
+    for (QDate day(2024, 3, 28); day <= QDate(2024, 4, 3); day = day.addDays(1)) {
+        range.insert(day);
+    }
+    // The March page shows 1 to 6 April too.
+    EXPECT_EQ(shown.calendar.MonthShown(), 3);
+    EXPECT_EQ(shown.probe.SelectedDates(), range);
+    // Keys move from the current cell, the range's last day on the page;
+    // the April page then shows the range's days it has.
+    shown.probe.Key(Qt::Key_Left);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 4, 2));
+    EXPECT_EQ(shown.changed.count(), 1);
+    EXPECT_EQ(shown.calendar.MonthShown(), 4);
+    range.erase(range.begin(), range.find(QDate(2024, 3, 31)));
+    EXPECT_EQ(shown.probe.SelectedDates(), range);
+    QDate begin;
+    QDate end;
+    shown.calendar.GetSelectedDate(begin, end);
+    EXPECT_EQ(begin, QDate(2024, 3, 28));
+    EXPECT_EQ(end, QDate(2024, 4, 3));
 }
 
 TEST_P(WidgetTest, CalendarPressOnANextMonthDayDrawsNoRange) {
-    CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectedDate(QDate(2024, 3, 15));
-    calendar.show();
-    QSignalSpy range(&calendar, &CCalendarWidget::SignalSelectDate);
-    QSignalSpy page(&calendar, &CCalendarWidget::CurrentPageChanged);
-    probe.Press(QDate(2024, 4, 2));
-    probe.DragTo(QDate(2024, 3, 28));
-    EXPECT_LE(probe.SelectedDates().size(), 1u);
-    probe.Release(QDate(2024, 4, 2));
-    ASSERT_EQ(range.count(), 1);
-    EXPECT_EQ(range.at(0).at(0).toDate(), QDate(2024, 4, 2));
-    EXPECT_EQ(range.at(0).at(1).toDate(), QDate(2024, 4, 2));
-    EXPECT_EQ(calendar.SelectedDate(), QDate(2024, 4, 2));
+    ShownCalendar shown;
+    QSignalSpy page(&shown.calendar, &CCalendarWidget::CurrentPageChanged);
+    shown.probe.Press(QDate(2024, 4, 2));
+    shown.probe.DragTo(QDate(2024, 3, 28));
+    EXPECT_LE(shown.probe.SelectedDates().size(), 1u);
+    shown.probe.Release(QDate(2024, 4, 2));
+    EXPECT_EQ(Emitted(shown.range), "2024-04-02 2024-04-02");
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 4, 2));
     ASSERT_EQ(page.count(), 1);
     EXPECT_EQ(page.at(0).at(1).toInt(), 4);
 }
 
 TEST_P(WidgetTest, CalendarWithoutSelectionIgnoresTheUser) {
-    CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectedDate(QDate(2024, 3, 15));
-    calendar.SetSelectionMode(CCalendarWidget::NoSelection);
-    calendar.show();
-    QSignalSpy range(&calendar, &CCalendarWidget::SignalSelectDate);
-    QSignalSpy clicked(&calendar, &CCalendarWidget::clicked);
-    QSignalSpy changed(&calendar, &CCalendarWidget::SelectionChanged);
-    QSignalSpy activated(&calendar, &CCalendarWidget::activated);
+    ShownCalendar shown(QDate(2024, 3, 15), CCalendarWidget::NoSelection);
+    CalendarProbe& probe = shown.probe;
     probe.Press(QDate(2024, 3, 20));
     probe.DragTo(QDate(2024, 3, 5));
     probe.Release(QDate(2024, 3, 5));
@@ -287,51 +311,30 @@ TEST_P(WidgetTest, CalendarWithoutSelectionIgnoresTheUser) {
     probe.Key(Qt::Key_Return);
     probe.Key(Qt::Key_Right);
     probe.Keys(QStringLiteral("2"));
-    EXPECT_EQ(range.count() + clicked.count() + changed.count() + activated.count(), 0);
-    EXPECT_EQ(calendar.SelectedDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(shown.range.count() + shown.clicked.count() + shown.changed.count() + shown.activated.count(), 0);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 15));
     EXPECT_TRUE(probe.EntryText().isEmpty());
 }
 
 TEST_P(WidgetTest, CalendarDoubleClickOnTheCurrentDateActivatesIt) {
-    CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectedDate(QDate(2024, 3, 15));
-    calendar.show();
-    QSignalSpy activated(&calendar, &CCalendarWidget::activated);
-    probe.DoubleClick(QDate(2024, 3, 14));
-    EXPECT_EQ(activated.count(), 0);
-    probe.DoubleClick(QDate(2024, 3, 15));
-    ASSERT_EQ(activated.count(), 1);
-    EXPECT_EQ(activated.at(0).at(0).toDate(), QDate(2024, 3, 15));
+    ShownCalendar shown;
+    shown.probe.DoubleClick(QDate(2024, 3, 14));
+    EXPECT_EQ(shown.activated.count(), 0);
+    shown.probe.DoubleClick(QDate(2024, 3, 15));
+    EXPECT_EQ(Emitted(shown.activated), "2024-03-15");
 }
 
 TEST_P(WidgetTest, CalendarWheelNotchGoesBackOneMonth) {
-    CCalendarWidget calendar;
-    CalendarProbe probe(calendar);
-    calendar.SetSelectedDate(QDate(2024, 3, 15));
-    calendar.show();
-    probe.Wheel(119);
-    EXPECT_EQ(calendar.MonthShown(), 3);
-    probe.Wheel(120);
-    EXPECT_EQ(calendar.MonthShown(), 2);
-    probe.Wheel(-240);
-    EXPECT_EQ(calendar.MonthShown(), 4);
+    ShownCalendar shown;
+    shown.probe.Wheel(119);
+    EXPECT_EQ(shown.calendar.MonthShown(), 3);
+    shown.probe.Wheel(120);
+    EXPECT_EQ(shown.calendar.MonthShown(), 2);
+    shown.probe.Wheel(-240);
+    EXPECT_EQ(shown.calendar.MonthShown(), 4);
     // Paging does not choose a date.
-    EXPECT_EQ(calendar.SelectedDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 15));
 }
-
-// Typed entry on 15 March 2024 in a locale whose short format is dd/MM/yyyy.
-class TypedEntry {
-public:
-    explicit TypedEntry(const QDate& date = QDate(2024, 3, 15)) : probe(calendar) {
-        calendar.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        calendar.SetSelectedDate(date);
-        calendar.show();
-    }
-
-    CCalendarWidget calendar;
-    CalendarProbe probe;
-};
 
 TEST_P(WidgetTest, CalendarTypedEntryShowsTheSectionsAsTyped) {
     struct Row {
@@ -345,100 +348,92 @@ TEST_P(WidgetTest, CalendarTypedEntryShowsTheSectionsAsTyped) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keys);
-        TypedEntry entry;
-        entry.probe.Keys(QString::fromLatin1(row.keys));
-        EXPECT_EQ(entry.probe.EntryText().toStdString(), row.label);
+        ShownCalendar shown;
+        shown.probe.Keys(QString::fromLatin1(row.keys));
+        EXPECT_EQ(shown.probe.EntryText().toStdString(), row.label);
     }
-    TypedEntry entry;
-    entry.probe.Keys(QStringLiteral("15031987"));
-    EXPECT_EQ(PlainText(entry.probe.EntryText()).toStdString(), "15/03/1987");
-    entry.probe.Key(Qt::Key_Return);
-    EXPECT_EQ(entry.calendar.SelectedDate(), QDate(1987, 3, 15));
+    ShownCalendar shown;
+    shown.probe.Keys(QStringLiteral("15031987"));
+    EXPECT_EQ(PlainText(shown.probe.EntryText()).toStdString(), "15/03/1987");
+    shown.probe.Key(Qt::Key_Return);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(1987, 3, 15));
 }
 
 TEST_P(WidgetTest, CalendarTypedEntryArrowsStepAndWrapSections) {
     {
-        TypedEntry entry;
-        entry.probe.Keys(QStringLiteral("31"));
-        entry.probe.Key(Qt::Key_Left);
-        entry.probe.Key(Qt::Key_Up);
-        EXPECT_EQ(entry.probe.EntryText().toStdString(), "<b>01</b>/03/2024");
+        ShownCalendar shown;
+        shown.probe.Keys(QStringLiteral("31"));
+        shown.probe.Key(Qt::Key_Left);
+        shown.probe.Key(Qt::Key_Up);
+        EXPECT_EQ(shown.probe.EntryText().toStdString(), "<b>01</b>/03/2024");
     }
     {
-        TypedEntry entry(QDate(2024, 1, 15));
-        entry.probe.Keys(QStringLiteral("1"));
-        entry.probe.Key(Qt::Key_Right);
-        entry.probe.Key(Qt::Key_Down);
-        EXPECT_EQ(entry.probe.EntryText().toStdString(), "01/<b>12</b>/2024");
-        entry.probe.Key(Qt::Key_Return);
-        EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 12, 1));
+        ShownCalendar shown(QDate(2024, 1, 15));
+        shown.probe.Keys(QStringLiteral("1"));
+        shown.probe.Key(Qt::Key_Right);
+        shown.probe.Key(Qt::Key_Down);
+        EXPECT_EQ(shown.probe.EntryText().toStdString(), "01/<b>12</b>/2024");
+        shown.probe.Key(Qt::Key_Return);
+        EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 12, 1));
     }
     {
         // Backspace after a finished section goes back into it.
-        TypedEntry entry;
-        entry.probe.Keys(QStringLiteral("25"));
-        entry.probe.Key(Qt::Key_Backspace);
-        EXPECT_EQ(entry.probe.EntryText().toStdString(), "0<b>2</b>/03/2024");
+        ShownCalendar shown;
+        shown.probe.Keys(QStringLiteral("25"));
+        shown.probe.Key(Qt::Key_Backspace);
+        EXPECT_EQ(shown.probe.EntryText().toStdString(), "0<b>2</b>/03/2024");
     }
 }
 
 TEST_P(WidgetTest, CalendarTypedDayBeyondTheMonthTakesItsLastDay) {
-    TypedEntry entry(QDate(2024, 2, 10));
-    entry.probe.Keys(QStringLiteral("31"));
-    entry.probe.Key(Qt::Key_Return);
-    EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 2, 29));
+    ShownCalendar shown(QDate(2024, 2, 10));
+    shown.probe.Keys(QStringLiteral("31"));
+    shown.probe.Key(Qt::Key_Return);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 2, 29));
 }
 
 TEST_P(WidgetTest, CalendarTypedEntryEndsByEscapeTimeOrReturn) {
     {
-        TypedEntry entry;
-        QSignalSpy changed(&entry.calendar, &CCalendarWidget::SelectionChanged);
-        QSignalSpy activated(&entry.calendar, &CCalendarWidget::activated);
-        entry.probe.Keys(QStringLiteral("2"));
-        entry.probe.Key(Qt::Key_Escape);
-        EXPECT_TRUE(entry.probe.EntryText().isEmpty());
+        ShownCalendar shown;
+        shown.probe.Keys(QStringLiteral("2"));
+        shown.probe.Key(Qt::Key_Escape);
+        EXPECT_TRUE(shown.probe.EntryText().isEmpty());
         Step(5000);
-        EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 3, 15));
-        EXPECT_EQ(changed.count() + activated.count(), 0);
+        EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 15));
+        EXPECT_EQ(shown.changed.count() + shown.activated.count(), 0);
     }
     {
-        TypedEntry entry;
-        QSignalSpy changed(&entry.calendar, &CCalendarWidget::SelectionChanged);
-        QSignalSpy activated(&entry.calendar, &CCalendarWidget::activated);
-        entry.probe.Keys(QStringLiteral("2"));
+        ShownCalendar shown;
+        shown.probe.Keys(QStringLiteral("2"));
         Step(1499);
-        EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 3, 15));
+        EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 15));
         Step(1);
-        EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 3, 2));
-        EXPECT_TRUE(entry.probe.EntryText().isEmpty());
-        EXPECT_EQ(changed.count(), 1);
-        EXPECT_EQ(activated.count(), 0);
+        EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 2));
+        EXPECT_TRUE(shown.probe.EntryText().isEmpty());
+        EXPECT_EQ(shown.changed.count(), 1);
+        EXPECT_EQ(shown.activated.count(), 0);
     }
     {
-        TypedEntry entry;
-        QSignalSpy activated(&entry.calendar, &CCalendarWidget::activated);
-        entry.probe.Keys(QStringLiteral("2"));
-        entry.probe.Key(Qt::Key_Return);
-        EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 3, 2));
-        ASSERT_EQ(activated.count(), 1);
-        EXPECT_EQ(activated.at(0).at(0).toDate(), QDate(2024, 3, 2));
+        ShownCalendar shown;
+        shown.probe.Keys(QStringLiteral("2"));
+        shown.probe.Key(Qt::Key_Return);
+        EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 2));
+        EXPECT_EQ(Emitted(shown.activated), "2024-03-02");
     }
 }
 
 TEST_P(WidgetTest, CalendarKeysWithoutAnEntryMoveInTheGrid) {
-    TypedEntry entry;
-    QSignalSpy activated(&entry.calendar, &CCalendarWidget::activated);
-    entry.probe.Key(Qt::Key_Right);
-    EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 3, 16));
-    entry.probe.Key(Qt::Key_Down);
-    EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 3, 23));
-    entry.probe.Key(Qt::Key_PageDown);
-    EXPECT_EQ(entry.calendar.SelectedDate(), QDate(2024, 4, 23));
-    EXPECT_EQ(entry.calendar.MonthShown(), 4);
-    EXPECT_TRUE(entry.probe.EntryText().isEmpty());
-    entry.probe.Key(Qt::Key_Return);
-    ASSERT_EQ(activated.count(), 1);
-    EXPECT_EQ(activated.at(0).at(0).toDate(), QDate(2024, 4, 23));
+    ShownCalendar shown;
+    shown.probe.Key(Qt::Key_Right);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 16));
+    shown.probe.Key(Qt::Key_Down);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 3, 23));
+    shown.probe.Key(Qt::Key_PageDown);
+    EXPECT_EQ(shown.calendar.SelectedDate(), QDate(2024, 4, 23));
+    EXPECT_EQ(shown.calendar.MonthShown(), 4);
+    EXPECT_TRUE(shown.probe.EntryText().isEmpty());
+    shown.probe.Key(Qt::Key_Return);
+    EXPECT_EQ(Emitted(shown.activated), "2024-04-23");
 }
 
 TEST_P(WidgetTest, CalendarBoundsDisableTheButtonsAtTheirMonths) {
@@ -495,8 +490,7 @@ TEST_P(WidgetTest, CalendarDateRangeIsSwappedOrIgnored) {
     calendar.SetDateRange(QDate(2024, 3, 20), QDate(2024, 4, 30));
     EXPECT_EQ(calendar.SelectedDate(), QDate(2024, 3, 20));
     EXPECT_EQ(changed.count(), 1);
-    ASSERT_EQ(dateChanged.count(), 1);
-    EXPECT_EQ(dateChanged.at(0).at(0).toDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(Emitted(dateChanged), "2024-03-20");
 }
 
 TEST_P(WidgetTest, CalendarDayTicksCountEveryMark) {
@@ -668,8 +662,7 @@ TEST_P(WidgetTest, CalendarDatePopupChoosingADayActivatesOnceWithoutHiding) {
     QSignalSpy hiding(&open.popup, &CCalendarTimePopup::hidingCalendar);
     probe.Press(QDate(2024, 3, 20));
     probe.Release(QDate(2024, 3, 20));
-    ASSERT_EQ(activated.count(), 1);
-    EXPECT_EQ(activated.at(0).at(0).toDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(Emitted(activated), "2024-03-20");
     EXPECT_FALSE(open.popup.isVisible());
     EXPECT_EQ(hiding.count(), 0);
 }
@@ -680,8 +673,7 @@ TEST_P(WidgetTest, CalendarDatePopupClosedWithoutChoiceReturnsTheOpeningDate) {
         QSignalSpy hiding(&open.popup, &CCalendarTimePopup::hidingCalendar);
         QTest::keyClick(open.calendar->findChild<CCalendarView*>(), Qt::Key_Escape);
         EXPECT_FALSE(open.popup.isVisible());
-        ASSERT_EQ(hiding.count(), 1);
-        EXPECT_EQ(hiding.at(0).at(0).toDate(), QDate(2024, 3, 15));
+        EXPECT_EQ(Emitted(hiding), "2024-03-15");
     }
     {
         OpenDatePopup open;
@@ -691,8 +683,7 @@ TEST_P(WidgetTest, CalendarDatePopupClosedWithoutChoiceReturnsTheOpeningDate) {
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&open.popup, &press);
         EXPECT_FALSE(open.popup.isVisible());
-        ASSERT_EQ(hiding.count(), 1);
-        EXPECT_EQ(hiding.at(0).at(0).toDate(), QDate(2024, 3, 15));
+        EXPECT_EQ(Emitted(hiding), "2024-03-15");
     }
 }
 
@@ -703,12 +694,9 @@ TEST_P(WidgetTest, CalendarDatePopupArrowsFollowAndEscapeStillReturns) {
     auto* view = open.calendar->findChild<CCalendarView*>();
     QTest::keyClick(view, Qt::Key_Right);
     QTest::keyClick(view, Qt::Key_Down);
-    ASSERT_EQ(selected.count(), 2);
-    EXPECT_EQ(selected.at(0).at(0).toDate(), QDate(2024, 3, 16));
-    EXPECT_EQ(selected.at(1).at(0).toDate(), QDate(2024, 3, 23));
+    EXPECT_EQ(Emitted(selected), "2024-03-16; 2024-03-23");
     QTest::keyClick(view, Qt::Key_Escape);
-    ASSERT_EQ(hiding.count(), 1);
-    EXPECT_EQ(hiding.at(0).at(0).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(Emitted(hiding), "2024-03-15");
 }
 
 TEST_P(WidgetTest, CalendarDatePopupAdoptsAGivenCalendar) {

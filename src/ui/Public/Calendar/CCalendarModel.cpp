@@ -289,13 +289,7 @@ void CCalendarModel::SetMinimumDate(const QDate& date) {
     if (m_maximumDate < m_minimumDate) {
         m_maximumDate = m_minimumDate;
     }
-    const QDate old = m_date;
-    m_date = Clamped(m_date);
-    InternalUpdate();
-    // Whoever follows the current date (the date badge) follows a bound too.
-    if (m_date != old) {
-        emit SignalDateChanged(m_date);
-    }
+    AfterBoundsChanged();
 }
 
 void CCalendarModel::SetMaximumDate(const QDate& date) {
@@ -306,12 +300,7 @@ void CCalendarModel::SetMaximumDate(const QDate& date) {
     if (m_minimumDate > m_maximumDate) {
         m_minimumDate = m_maximumDate;
     }
-    const QDate old = m_date;
-    m_date = Clamped(m_date);
-    InternalUpdate();
-    if (m_date != old) {
-        emit SignalDateChanged(m_date);
-    }
+    AfterBoundsChanged();
 }
 
 void CCalendarModel::SetRange(const QDate& min, const QDate& max) {
@@ -320,9 +309,14 @@ void CCalendarModel::SetRange(const QDate& min, const QDate& max) {
     if (m_minimumDate > m_maximumDate) {
         qSwap(m_minimumDate, m_maximumDate);
     }
+    AfterBoundsChanged();
+}
+
+void CCalendarModel::AfterBoundsChanged() {
     const QDate old = m_date;
     m_date = Clamped(m_date);
     InternalUpdate();
+    // Whoever follows the current date (the date badge) follows a bound too.
     if (m_date != old) {
         emit SignalDateChanged(m_date);
     }

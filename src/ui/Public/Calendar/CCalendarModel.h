@@ -75,14 +75,19 @@ public:
     QDate Clamped(const QDate& date) const;
     bool InRange(const QDate& date) const { return date.isValid() && date >= m_minimumDate && date <= m_maximumDate; }
 
-    QMap<Qt::DayOfWeek, QTextCharFormat> m_dayFormats;
-    QMap<QDate, QTextCharFormat> m_dateFormats;
-    QTextCharFormat m_headerFormat;
+    // The text formats merged into the cells: per weekday, per date and for
+    // header cells.
+    QMap<Qt::DayOfWeek, QTextCharFormat>& DayFormats() { return m_dayFormats; }
+    QMap<QDate, QTextCharFormat>& DateFormats() { return m_dateFormats; }
+    QTextCharFormat& HeaderFormat() { return m_headerFormat; }
 
 signals:
     void SignalDateChanged(const QDate& dt);
 
 private:
+    // Brings the current date into new bounds and refreshes the grid.
+    void AfterBoundsChanged();
+
     int m_firstColumn = 1;
     int m_firstRow = 1;
     QDate m_date;
@@ -94,6 +99,9 @@ private:
     CCalendarWidget::HorizontalHeaderFormat m_horHeaderFormat = CCalendarWidget::ShortDayNames;
     bool m_weekNumbersShown = true;
     bool m_otherDaysShown = true;
+    QMap<Qt::DayOfWeek, QTextCharFormat> m_dayFormats;
+    QMap<QDate, QTextCharFormat> m_dateFormats;
+    QTextCharFormat m_headerFormat;
     CCalendarView* m_view = nullptr;
     QDate m_rangeBegin;
     QDate m_rangeEnd;

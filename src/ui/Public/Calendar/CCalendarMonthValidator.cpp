@@ -1,27 +1,16 @@
 #include "Public/Calendar/CCalendarMonthValidator.h"
 
-#include "Public/Calendar/CalendarSectionKeys.h"
-
 KELO_WIDGET_NS_BEGIN
 
 using MonthValidator = KELO_VARIANT_NAME(QCalendarMonthValidator, CCalendarMonthValidator);
 
-MonthValidator::Section MonthValidator::handleKey(int key) {
-    return KELO_GUI_NS::HandleTwoDigitKey(key, kLimit, m_pos, m_value, m_oldValue);
-}
-
 QDate MonthValidator::applyToDate(const QDate& date) const {
-    const int month = qBound(1, m_value, kLimit);
+    const int month = Bounded();
     const QDate first(date.year(), month, 1);
     return QDate(date.year(), month, qMin(date.day(), first.daysInMonth()));
 }
 
-void MonthValidator::setDate(const QDate& date) {
-    m_value = m_oldValue = date.month();
-    m_pos = 0;
-}
-
-QString MonthValidator::text() const { return highlightString(KELO_GUI_NS::TwoDigits(m_value), m_pos); }
+void MonthValidator::setDate(const QDate& date) { StartFrom(date.month()); }
 
 QString MonthValidator::text(const QDate& date, int repeat) const {
     switch (repeat) {

@@ -60,8 +60,8 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent) {
     m_model = new CCalendarModel(frame);
     QTextCharFormat weekend;
     weekend.setForeground(QBrush(Qt::red));
-    m_model->m_dayFormats.insert(Qt::Saturday, weekend);
-    m_model->m_dayFormats.insert(Qt::Sunday, weekend);
+    m_model->DayFormats().insert(Qt::Saturday, weekend);
+    m_model->DayFormats().insert(Qt::Sunday, weekend);
 
     m_view = new CCalendarView(frame);
     m_view->setObjectName(QStringLiteral("qt_calendar_calendarview"));
@@ -535,29 +535,29 @@ void CCalendarWidget::SetGridVisible(bool bShow) {
     m_view->updateGeometry();
 }
 
-QTextCharFormat CCalendarWidget::GetHeaderTextFormat() const { return m_model->m_headerFormat; }
+QTextCharFormat CCalendarWidget::GetHeaderTextFormat() const { return m_model->HeaderFormat(); }
 
 void CCalendarWidget::SetHeaderTextFormat(const QTextCharFormat& format) {
-    m_model->m_headerFormat = format;
+    m_model->HeaderFormat() = format;
     m_view->viewport()->update();
 }
 
-QTextCharFormat CCalendarWidget::WeekdayTextFormat(Qt::DayOfWeek day) const { return m_model->m_dayFormats.value(day); }
+QTextCharFormat CCalendarWidget::WeekdayTextFormat(Qt::DayOfWeek day) const { return m_model->DayFormats().value(day); }
 
 void CCalendarWidget::SetWeekdayTextFormat(Qt::DayOfWeek day, const QTextCharFormat& format) {
-    m_model->m_dayFormats[day] = format;
+    m_model->DayFormats()[day] = format;
     m_view->viewport()->update();
 }
 
-QMap<QDate, QTextCharFormat> CCalendarWidget::DateTextFormat() const { return m_model->m_dateFormats; }
+QMap<QDate, QTextCharFormat> CCalendarWidget::DateTextFormat() const { return m_model->DateFormats(); }
 
-QTextCharFormat CCalendarWidget::DateTextFormat(const QDate& date) const { return m_model->m_dateFormats.value(date); }
+QTextCharFormat CCalendarWidget::DateTextFormat(const QDate& date) const { return m_model->DateFormats().value(date); }
 
 void CCalendarWidget::SetDateTextFormat(const QDate& date, const QTextCharFormat& format) {
     if (date.isNull()) {
-        m_model->m_dateFormats.clear();
+        m_model->DateFormats().clear();
     } else {
-        m_model->m_dateFormats[date] = format;
+        m_model->DateFormats()[date] = format;
     }
     m_view->viewport()->update();
 }
