@@ -33,7 +33,18 @@ QToolButton* NewNavigationButton(QWidget* parent, const QString& objectName, con
     if (!objectName.isEmpty()) {
         button->setObjectName(objectName);
     }
-    button->setIcon(QIcon(QString::fromLatin1(picture)));
+    const QPixmap arrow(QString::fromLatin1(picture));
+    QIcon icon(arrow);
+    // The style's own disabled form of a light arrow on the dark bar is
+    // hardly darker; a faded arrow shows the bound.
+    QPixmap faded(arrow.size());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.3);
+    painter.drawPixmap(0, 0, arrow);
+    painter.end();
+    icon.addPixmap(faded, QIcon::Disabled);
+    button->setIcon(icon);
     return button;
 }
 
