@@ -6,6 +6,9 @@
 
 #include "CalendarSharedTests.h"
 #include "DialogSharedTests.h"
+#include "NoticeSharedTests.h"
+#include "OverlaySharedTests.h"
+#include "TimeLineSharedTests.h"
 #include "WidgetCases.h"
 #include "WidgetTestSupport.h"
 
