@@ -323,6 +323,39 @@ def main():
           (lambda x, y: (x - 20) ** 2 + (y - 11.5) ** 2 <= 2.6 ** 2, lambda x, y: white),
           (lambda x, y: 17.6 <= x <= 22.4 and 16 <= y <= 30, lambda x, y: white)])
 
+    # Calendar: navigation arrows, the header and day cells of the month
+    # grid, and the desk-calendar badge.
+    light = hex_rgba("#f2f2f2")
+    draw("public/Calendar/CalendarPre.png", 16, 16,
+         [(lambda x, y: x >= 5 and abs(y - 8) <= (x - 5) * 0.8 and x <= 11, lambda x, y: light)])
+    draw("public/Calendar/CalendarNext.png", 16, 16,
+         [(lambda x, y: x <= 11 and abs(y - 8) <= (11 - x) * 0.8 and x >= 5, lambda x, y: light)])
+    head_top, head_bottom = hex_rgba("#8a8986"), hex_rgba("#6e6d6a")
+    for name, left, right in (("WeekLeft", 0, 27), ("WeekMiddle", -2, 27), ("WeekRight", -2, 25)):
+        draw("public/Calendar/%s.png" % name, 25, 24,
+             [(lambda x, y, l=left, r=right: in_round_rect(x, y, l, 0, r, 24, 2),
+               lambda x, y: mix(head_top, head_bottom, y / 24.0)),
+              (lambda x, y: y >= 23, lambda x, y: hex_rgba("#5a5956"))])
+    draw("public/Calendar/CalendarNormal.png", 25, 24,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 24.5, 23.5, 2), lambda x, y: hex_rgba("#c9c9c7")),
+          (lambda x, y: in_round_rect(x, y, 1.5, 1.5, 23.5, 22.5, 1.5),
+           lambda x, y: mix(hex_rgba("#f4f4f2"), hex_rgba("#e3e3e0"), y / 24.0))])
+    draw("public/Calendar/CalendarHover.png", 25, 24,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 24.5, 23.5, 2), lambda x, y: hex_rgba("#2f7fc0", 200)),
+          (lambda x, y: in_round_rect(x, y, 2, 2, 23, 22, 1.5), lambda x, y: hex_rgba("#d8eafa", 170))])
+    draw("public/Calendar/CalendarFocus.png", 25, 24,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 24.5, 23.5, 2),
+           lambda x, y: mix(hex_rgba("#4c9ad8"), hex_rgba("#2a74b3"), y / 24.0))])
+    paper_top, paper_bottom = hex_rgba("#fbfbf7"), hex_rgba("#e4e3dc")
+    draw("public/calendar-background.png", 100, 50,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 100, 50, 3), lambda x, y: hex_rgba("#343334")),
+          (lambda x, y: in_round_rect(x, y, 2, 6, 98, 48, 2),
+           lambda x, y: mix(paper_top, paper_bottom, (y - 6) / 42.0)),
+          (lambda x, y: y < 10 and 2 <= x <= 98, lambda x, y: hex_rgba("#7d9a3a")),
+          (lambda x, y: 63 <= x <= 64 and 10 <= y <= 46, lambda x, y: hex_rgba("#c3c1b7"))]
+         + [(lambda x, y, cx=cx: (x - cx) ** 2 + (y - 6) ** 2 <= 4, lambda x, y: hex_rgba("#2a2a2a"))
+            for cx in (18, 40, 62, 84)])
+
     # Busy dialogs: eight dots going round, the lead dot darkest.
     shades = 6
     palette = [(255, 255, 255)]

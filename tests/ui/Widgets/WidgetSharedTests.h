@@ -4,6 +4,7 @@
 // The widget tests both builds run. Included by exactly one source of each
 // test executable, which instantiates them for its build.
 
+#include "CalendarSharedTests.h"
 #include "DialogSharedTests.h"
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
