@@ -91,8 +91,10 @@ TEST_F(GuiEventTest, AQueuedSignalHandsTheGuiThreadACopy) {
     CHandle<CDevice> device = AddByIP("dvr", "192.0.2.10");
     kelotest::DeviceEventRelay relay(device);
     kelotest::DeviceEventSink sink;
-    ASSERT_TRUE(QObject::connect(&relay, SIGNAL(SignalDeviceEvent(CDeviceEvent&)), &sink,
-                                 SLOT(OnDeviceEvent(CDeviceEvent&)), Qt::QueuedConnection));
+    // An automatic connection, as the models make: the types are looked up
+    // when a signal is queued, by which time the event has registered them.
+    ASSERT_TRUE(
+        QObject::connect(&relay, SIGNAL(SignalDeviceEvent(CDeviceEvent&)), &sink, SLOT(OnDeviceEvent(CDeviceEvent&))));
     std::thread([&] { ASSERT_TRUE(device->Login()); }).join();
     EXPECT_TRUE(sink.states.empty()) << "nothing is delivered before the GUI thread's loop runs";
     QCoreApplication::processEvents();
