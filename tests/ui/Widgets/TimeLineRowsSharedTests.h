@@ -274,6 +274,15 @@ TEST_P(WidgetTest, FilterPopupAllBoxFollowsTheEntries) {
     EXPECT_EQ(filters.size(), 1u);
     EXPECT_EQ(slider.RowSeries(0)->GetShowLevel(), applied);
     EXPECT_EQ(slider.RowSeries(1)->GetShowLevel(), QList<int>{-1}) << "other rows keep every level";
+
+    // A press outside the open pop-up cancels as well.
+    popup->show();
+    boxes[2]->setChecked(false);
+    QMouseEvent outside(QEvent::MouseButtonPress, QPointF(-5, -5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(popup, &outside);
+    EXPECT_TRUE(boxes[2]->isChecked());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(filters.size(), 1u);
 }
 
 TEST_P(WidgetTest, FilterPopupLaysOutEntriesAndShowsAmpersands) {
