@@ -266,6 +266,17 @@ def time_line_pictures():
                        (lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
     draw("public/Timeslider/MultiZoomout.png", 19, 19,
          multi_face + [(lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
+    # The row menu of the multi-row line: three bars on a small dark face.
+    draw("public/Timeslider/Menu.png", 14, 12,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 14, 12, 2), lambda x, y: hex_rgba("#3c3c3f"))]
+         + [(lambda x, y, top=top: 3 <= x <= 11 and top <= y <= top + 1.4, lambda x, y: hex_rgba("#d8d8d8"))
+            for top in (2.5, 5.3, 8.1)])
+    # A tag: a pennant on a pole, its foot standing on the tag's band.
+    tag_orange = hex_rgba("#f0a030")
+    draw("public/Timeslider/Tag.png", 16, 18,
+         [(lambda x, y: 2 <= x <= 3.6 and 1 <= y <= 18, lambda x, y: hex_rgba("#d0d0d0")),
+          (lambda x, y: x >= 3.6 and 1.5 <= y <= 10.5 and x <= 14 - 10.5 * abs(y - 6) / 4.5 * 0.5,
+           lambda x, y: mix(tag_orange, hex_rgba("#c87010"), y / 10.0))])
 
 
 def main():

@@ -8,6 +8,8 @@
 #include "DialogSharedTests.h"
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
+#include "SliderSharedTests.h"
+#include "TimeLineRowsSharedTests.h"
 #include "TimeLineSharedTests.h"
 #include "WidgetCases.h"
 #include "WidgetTestSupport.h"
