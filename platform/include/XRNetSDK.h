@@ -16,5 +16,6 @@
 #include "xrnetsdk/NetSdkStream.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkVoice.h"
+#include "xrnetsdk/NetSdkAbility.h"
 
 #endif /* XRNETSDK_H */

@@ -66,6 +66,16 @@ struct SConfigPatch {
     std::vector<uint8_t> bytes;
 };
 
+// One capability answer of the device: to an ability type, and, when
+// `request` is given, only to requests whose root element has that name
+// (type 17 serves many documents). Either a text or an error number.
+struct SAbilityDesc {
+    uint32_t type = 0;
+    std::string request;
+    std::string text;
+    uint32_t error = 0;
+};
+
 struct SDeviceDesc {
     std::string id;
     std::string name;
@@ -104,6 +114,7 @@ struct SDeviceDesc {
     // and the seed of their layout (0: taken from the serial number).
     int recordingDays = 7;
     uint32_t recordingSeed = 0;
+    std::vector<SAbilityDesc> abilities;  // in scenario order; the first match answers
 
     const SChannelDesc* FindChannel(int number) const;
 };
