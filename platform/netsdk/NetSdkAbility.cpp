@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CNetSdkCall.h"
 #include "CSimAbilities.h"
+#include "CSimCapture.h"
 #include "CSimWorld.h"
 
 namespace {
@@ -50,7 +52,18 @@ DWORD NetSdkAbilityAnswer(LONG login, DWORD type, const char* request, DWORD len
         return error;
     }
     const std::string text = request != nullptr ? std::string(request, length) : std::string();
-    return kelosim::CSimAbilities::Instance().Answer(device, type, text, out, size);
+    kelosim::CSimAbilities& abilities = kelosim::CSimAbilities::Instance();
+    // The capture ability follows the channels' picture sizes unless a test
+    // or the scenario answers it.
+    if (type == PIC_CAPTURE_ABILITY && !abilities.HasEntry(device, type, text)) {
+        if (request == nullptr || length < sizeof(int32_t)) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        int32_t channel = 0;
+        std::memcpy(&channel, request, sizeof(channel));
+        return kelosim::CSimCapture::Ability(login, channel, out, size);
+    }
+    return abilities.Answer(device, type, text, out, size);
 }
 
 }  // namespace

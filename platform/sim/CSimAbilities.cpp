@@ -96,6 +96,18 @@ bool CSimAbilities::Find(const SDeviceDesc& device, uint32_t type, const std::st
     return false;
 }
 
+bool CSimAbilities::HasEntry(const SDeviceDesc& device, uint32_t type, const std::string& request) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto scripts = m_scripts.find(std::make_pair(device.id, type));
+        if (scripts != m_scripts.end() && !scripts->second.empty()) {
+            return true;
+        }
+    }
+    SAbilityDesc ignored;
+    return Find(device, type, RequestRoot(request), &ignored);
+}
+
 uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const std::string& request, char* out,
                                uint32_t size) {
     if (out == nullptr || size == 0) {

@@ -35,6 +35,10 @@ public:
     // (a terminating zero too when there is room), or the SDK error.
     uint32_t Answer(const SDeviceDesc& device, uint32_t type, const std::string& request, char* out, uint32_t size);
 
+    // Whether a test or the scenario says how the device answers this
+    // request (an answer, an error or a script).
+    bool HasEntry(const SDeviceDesc& device, uint32_t type, const std::string& request);
+
     // The root element's name of an XML request; empty for none.
     static std::string RequestRoot(const std::string& request);
     // The marker pattern of a binary answer: byte i of the answer.

@@ -1,17 +1,13 @@
 #include "AudioVideoCompressInfo.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 AudioVideoCompressInfo::AudioVideoCompressInfo(const std::string& xml) { Parse(xml); }
 
 void AudioVideoCompressInfo::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("AudioVideoCompressInfo")) {
+    if (HasRootNamed(xml, "AudioVideoCompressInfo")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "CameraPara.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 CameraPara::CameraPara(const std::string& xml) { Parse(xml); }
 
 void CameraPara::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("CAMERAPARA")) {
+    if (HasRootNamed(xml, "CAMERAPARA")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "EventAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 EventAbility::EventAbility(const std::string& xml) { Parse(xml); }
 
 void EventAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("EventAbility")) {
+    if (HasRootNamed(xml, "EventAbility")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "Exposure.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 Exposure::Exposure(const std::string& xml) { Parse(xml); }
 
 void Exposure::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("CameraParaDynamicAbility")) {
+    if (HasRootNamed(xml, "CameraParaDynamicAbility")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "FishEyeAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 FishEyeAbility::FishEyeAbility(const std::string& xml) { Parse(xml); }
 
 void FishEyeAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("FishEyeAbility")) {
+    if (HasRootNamed(xml, "FishEyeAbility")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "GBTAccessAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 GBTAccessAbility::GBTAccessAbility(const std::string& xml) { Parse(xml); }
 
 void GBTAccessAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("GBT28181AccessAbility")) {
+    if (HasRootNamed(xml, "GBT28181AccessAbility")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "GetAccessDeviceChannelAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 GetAccessDeviceChannelAbility::GetAccessDeviceChannelAbility(const std::string& xml) { Parse(xml); }
 
 void GetAccessDeviceChannelAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem()) {
+    if (HasRootNamed(xml, nullptr)) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "JpegCaptureAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 JpegCaptureAbility::JpegCaptureAbility(const std::string& xml) { Parse(xml); }
 
 void JpegCaptureAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem()) {
+    if (HasRootNamed(xml, nullptr)) {
         SetCapable();
     }
 }

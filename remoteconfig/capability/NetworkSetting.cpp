@@ -1,17 +1,13 @@
 #include "NetworkSetting.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 NetworkSetting::NetworkSetting(const std::string& xml) { Parse(xml); }
 
 void NetworkSetting::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem()) {
+    if (HasRootNamed(xml, nullptr)) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "PTZAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 PTZAbility::PTZAbility(const std::string& xml) { Parse(xml); }
 
 void PTZAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("PTZAbility")) {
+    if (HasRootNamed(xml, "PTZAbility")) {
         SetCapable();
     }
 }

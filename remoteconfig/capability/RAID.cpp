@@ -1,17 +1,13 @@
 #include "RAID.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 RAID::RAID(const std::string& xml) { Parse(xml); }
 
 void RAID::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("RAID")) {
+    if (HasRootNamed(xml, "RAID")) {
         SetCapable();
     }
 }

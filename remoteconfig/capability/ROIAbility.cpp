@@ -1,17 +1,13 @@
 #include "ROIAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 ROIAbility::ROIAbility(const std::string& xml) { Parse(xml); }
 
 void ROIAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("ROIAbility")) {
+    if (HasRootNamed(xml, "ROIAbility")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "SerialAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 SerialAbility::SerialAbility(const std::string& xml) { Parse(xml); }
 
 void SerialAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("SerialAbility")) {
+    if (HasRootNamed(xml, "SerialAbility")) {
         SetCapable();
     }
 }

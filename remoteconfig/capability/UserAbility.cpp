@@ -1,17 +1,13 @@
 #include "UserAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 UserAbility::UserAbility(const std::string& xml) { Parse(xml); }
 
 void UserAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("UserAbility")) {
+    if (HasRootNamed(xml, "UserAbility")) {
         SetCapable();
     }
 }

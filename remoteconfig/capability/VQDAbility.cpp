@@ -1,17 +1,13 @@
 #include "VQDAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 VQDAbility::VQDAbility(const std::string& xml) { Parse(xml); }
 
 void VQDAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("VQDAbility")) {
+    if (HasRootNamed(xml, "VQDAbility")) {
         SetCapable();
     }
 }

@@ -1,17 +1,13 @@
 #include "VideoPicAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 VideoPicAbility::VideoPicAbility(const std::string& xml) { Parse(xml); }
 
 void VideoPicAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem("VideoPicAbility")) {
+    if (HasRootNamed(xml, "VideoPicAbility")) {
         SetCapable();
     }
 }

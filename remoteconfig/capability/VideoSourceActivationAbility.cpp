@@ -1,17 +1,13 @@
 #include "VideoSourceActivationAbility.h"
 
-#include "CMarkupSTL.h"
+#include "CapabilityRead.h"
 
 namespace KELO_CORE_NS {
 
 VideoSourceActivationAbility::VideoSourceActivationAbility(const std::string& xml) { Parse(xml); }
 
 void VideoSourceActivationAbility::Parse(const std::string& xml) {
-    if (xml.empty()) {
-        return;
-    }
-    CMarkupSTL reader(xml);
-    if (reader.FindElem()) {
+    if (HasRootNamed(xml, nullptr)) {
         SetCapable();
     }
 }

@@ -35,6 +35,7 @@
 #include "request/GetSerialAbility.h"
 
 #include "../platform/sim/SimTestFixture.h"
+#include "../support/DebugOutputOn.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <gtest/gtest.h>
@@ -56,19 +57,8 @@ protected:
         m_login = LoginNvr();
         ASSERT_GE(m_login, 0);
         simctl::ClearCallLog();
-        const char* before = std::getenv("ZUL_DEBUG_OUTPUT");
-        m_hadDebug = before != nullptr;
-        m_debugBefore = before != nullptr ? before : "";
-        setenv("ZUL_DEBUG_OUTPUT", "1", 1);
     }
-    void TearDown() override {
-        if (m_hadDebug) {
-            setenv("ZUL_DEBUG_OUTPUT", m_debugBefore.c_str(), 1);
-        } else {
-            unsetenv("ZUL_DEBUG_OUTPUT");
-        }
-        simtest::SimTest::TearDown();
-    }
+    void TearDown() override { simtest::SimTest::TearDown(); }
 
     // The details of the ability requests made since the log was cleared.
     static std::vector<std::string> Requests() {
@@ -104,8 +94,7 @@ protected:
     LONG m_login = -1;
 
 private:
-    bool m_hadDebug = false;
-    std::string m_debugBefore;
+    kelotest::CDebugOutputOn m_debugOutput;
 };
 
 // The device offers nothing (23), so every getter makes one request, and

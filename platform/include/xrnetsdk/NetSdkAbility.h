@@ -10,6 +10,7 @@
 
 #include <stddef.h>
 
+#include "NetSdkCapture.h"
 #include "NetSdkTypes.h"
 
 #ifdef __cplusplus
@@ -23,13 +24,6 @@ extern "C" {
 #define NET_DVR_CODECARD_ABILITY 625           /* no input */
 /* Standard ability query of the video-source activation. */
 #define NET_DVR_STD_VIDEO_SOURCE_ACTIVATION_ABILITY 13003
-
-/* The compression limits of one channel: lists of allowed values. */
-typedef struct tagNET_DVR_COMPRESSIONCFG_ABILITY {
-    DWORD dwSize;
-    DWORD dwAbilityNum;
-    BYTE byAbilityLists[160224];
-} NET_DVR_COMPRESSIONCFG_ABILITY;
 
 /* The code card server ability of a device. */
 typedef struct tagNET_DVR_CODESVR_ABILITY {
@@ -51,8 +45,6 @@ typedef struct tagNET_DVR_STD_ABILITY {
     BYTE byRes[32];
 } NET_DVR_STD_ABILITY, *LPNET_DVR_STD_ABILITY;
 
-NET_DVR_LAYOUT(sizeof(NET_DVR_COMPRESSIONCFG_ABILITY) == 160232, "compression limits are 160232 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSIONCFG_ABILITY, dwAbilityNum) == 4, "list count at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_CODESVR_ABILITY) == 5352, "code card ability is 5352 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_STD_ABILITY, lpCondBuffer) == 0, "condition buffer first");
 /* The record's size and offsets are stated for the 32-bit target only. */
@@ -63,11 +55,9 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_STD_ABILITY, lpOutBuffer) == 8, "output buffer a
 NET_DVR_LAYOUT(offsetof(NET_DVR_STD_ABILITY, dwOutSize) == 12, "output size at 12");
 #endif
 
-/* Asks the device of the login for one ability. pInBuf is the request
- * (dwInLength bytes, NULL and 0 for none); the answer goes to pOutBuf.
- * TRUE when it was written there. */
-NET_DVR_API BOOL NET_DVR_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, char* pInBuf, DWORD dwInLength,
-                                          char* pOutBuf, DWORD dwOutLength);
+/* NET_DVR_GetDeviceAbility and the compression limits record are in
+ * NetSdkCapture.h: pInBuf is the request (dwInLength bytes, NULL and 0 for
+ * none). */
 /* The standard query: condition in, answer out, through the record. */
 NET_DVR_API BOOL NET_DVR_GetSTDAbility(LONG lUserID, DWORD dwAbilityType, LPNET_DVR_STD_ABILITY lpAbilityParam);
 

@@ -80,7 +80,7 @@ TEST_F(NetSdkAbilityTest, BinaryAndStandardQueries) {
     ASSERT_TRUE(NET_DVR_GetDeviceAbility(login, 1024, reinterpret_cast<char*>(&channel), 4,
                                          reinterpret_cast<char*>(limits.get()), sizeof(*limits)));
     EXPECT_EQ(limits->dwSize, sizeof(*limits));
-    EXPECT_EQ(limits->byAbilityLists[100], static_cast<BYTE>((108 * 7 + 1024) & 0xFF));
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(limits.get())[108], static_cast<BYTE>((108 * 7 + 1024) & 0xFF));
 
     simctl::SetAbilityAnswer("nvr", 13003, "<VideoSourceActivationAbility/>");
     char out[64] = {};

@@ -8,6 +8,7 @@
 #include "cache/XmlFileRecoder.h"
 
 #include "../../platform/sim/SimTestFixture.h"
+#include "../../support/DebugOutputOn.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <cstdlib>
@@ -79,17 +80,8 @@ protected:
             simctl::SetAbilityAnswer("nvr", answer.type, answer.text, answer.root);
         }
         simctl::ClearCallLog();
-        const char* before = std::getenv("ZUL_DEBUG_OUTPUT");
-        m_debugBefore = before != nullptr ? before : "";
-        m_hadDebug = before != nullptr;
-        setenv("ZUL_DEBUG_OUTPUT", "1", 1);
     }
     void TearDown() override {
-        if (m_hadDebug) {
-            setenv("ZUL_DEBUG_OUTPUT", m_debugBefore.c_str(), 1);
-        } else {
-            unsetenv("ZUL_DEBUG_OUTPUT");
-        }
         simctl::Reset();
         AbilityCacheTest::TearDown();
     }
@@ -112,8 +104,7 @@ protected:
     LONG m_login = -1;
 
 private:
-    bool m_hadDebug = false;
-    std::string m_debugBefore;
+    kelotest::CDebugOutputOn m_debugOutput;
 };
 
 TEST_F(AbilityGetterTest, InitializeReadsOnceAndOnlyForALogin) {
