@@ -43,6 +43,14 @@ TEST_F(AbilityCacheTest, StartUpScanKeepsOnlyAWhollyReadableCache) {
     }
 }
 
+TEST_F(AbilityCacheTest, ProcessWideIndexIsMadeOnceFromTheDisk) {
+    MakeFolder("SN1", {"k1.mark", "Serial.xml"});
+    YKConfig::XmlFileManager* index = YKConfig::Singleton<YKConfig::XmlFileManager>::instance();
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(YKConfig::Singleton<YKConfig::XmlFileManager>::instance(), index);
+    EXPECT_TRUE(index->DirRecorded("SN1", "k1"));
+}
+
 TEST_F(AbilityCacheTest, ChangedKeyReplacesTheDocumentsAndEmptyTextsAreNotWritten) {
     std::string serial = "QX/12:3";
     YKConfig::TransToAvailablePath(serial);
