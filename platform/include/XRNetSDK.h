@@ -19,5 +19,6 @@
 #include "xrnetsdk/NetSdkPtz.h"
 #include "xrnetsdk/NetSdkCapture.h"
 #include "xrnetsdk/NetSdkAbility.h"
+#include "xrnetsdk/NetSdkAlarm.h"
 
 #endif /* XRNETSDK_H */
