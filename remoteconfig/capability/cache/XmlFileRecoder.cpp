@@ -16,19 +16,25 @@ constexpr const char* kRecoderMarkExtension = ".mark";
 constexpr const char* kRecoderPartialSuffix = ".partial";
 
 // One lock per serial, so that two ability threads writing the same
-// device's folder do not interleave its files. Never freed: few devices.
-std::mutex& RecoderSerialLock(const std::string& serial) {
+// device's folder do not interleave its files; recursive, so that a holder
+// of the whole folder's write can still call the single writes. Never
+// freed: few devices.
+std::recursive_mutex& RecoderSerialLock(const std::string& serial) {
     static std::mutex* guard = new std::mutex;
-    static auto* locks = new std::map<std::string, std::unique_ptr<std::mutex>>;
+    static auto* locks = new std::map<std::string, std::unique_ptr<std::recursive_mutex>>;
     std::lock_guard<std::mutex> lock(*guard);
-    std::unique_ptr<std::mutex>& entry = (*locks)[serial];
+    std::unique_ptr<std::recursive_mutex>& entry = (*locks)[serial];
     if (!entry) {
-        entry = std::make_unique<std::mutex>();
+        entry = std::make_unique<std::recursive_mutex>();
     }
     return *entry;
 }
 
 }  // namespace
+
+std::unique_lock<std::recursive_mutex> XmlFileRecoder::HoldSerial(const std::string& serial) {
+    return std::unique_lock<std::recursive_mutex>(RecoderSerialLock(serial));
+}
 
 XmlFileRecoder::XmlFileRecoder(const std::string& serial, const std::string& key) : m_serial(serial), m_key(key) {}
 
@@ -36,7 +42,7 @@ bool XmlFileRecoder::CreateFolder() {
     if (!IsCacheSerial(m_serial)) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(RecoderSerialLock(m_serial));
+    std::lock_guard<std::recursive_mutex> lock(RecoderSerialLock(m_serial));
     return CreateFolderLocked();
 }
 
@@ -80,7 +86,7 @@ bool XmlFileRecoder::CreateMarkFile() const {
     if (!IsCacheSerial(m_serial)) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(RecoderSerialLock(m_serial));
+    std::lock_guard<std::recursive_mutex> lock(RecoderSerialLock(m_serial));
     return CreateMarkFileLocked();
 }
 
@@ -96,7 +102,7 @@ bool XmlFileRecoder::CreateFile(AbilityType type, const std::string& text) {
     if (!IsCacheSerial(m_serial) || text.empty() || name.empty()) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(RecoderSerialLock(m_serial));
+    std::lock_guard<std::recursive_mutex> lock(RecoderSerialLock(m_serial));
     if (!CreateFolderLocked() || m_path.empty()) {
         return false;
     }
@@ -107,7 +113,7 @@ bool XmlFileRecoder::RemoveFolder() {
     if (!IsCacheSerial(m_serial)) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(RecoderSerialLock(m_serial));
+    std::lock_guard<std::recursive_mutex> lock(RecoderSerialLock(m_serial));
     return RemoveFolderLocked();
 }
 

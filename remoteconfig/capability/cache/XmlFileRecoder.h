@@ -3,6 +3,7 @@
 
 #include "AbilityType.h"
 
+#include <mutex>
 #include <string>
 
 static_assert(kKeloLibraryBuild, "the capability cache is the library's own");
@@ -12,7 +13,9 @@ namespace YKConfig {
 // Writes one device folder of the capability cache: the folder with its
 // version mark, then one file per document. Every file is written under a
 // temporary name and renamed into place, so a reader never sees half a
-// document. Writers of the same serial, on any thread, take turns.
+// document. Writers of the same serial, on any thread, take turns call by
+// call; a caller that writes a whole folder holds HoldSerial meanwhile, so
+// that another thread's folder of another key cannot slip in between.
 class XmlFileRecoder {
 public:
     XmlFileRecoder(const std::string& serial, const std::string& key);
@@ -29,6 +32,9 @@ public:
     // Whether the folder holds the mark file of this key.
     bool ExitFile(const std::string& folder) const;
     bool ExistFolder(const std::string& folder) const;
+
+    // Keeps every other writer of that serial waiting while it lives.
+    static std::unique_lock<std::recursive_mutex> HoldSerial(const std::string& serial);
 
 protected:
     // Writes the whole text into a new file at `path`; true when every byte
