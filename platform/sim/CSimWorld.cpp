@@ -11,6 +11,8 @@
 #include "CSimActivity.h"
 #include "CSimCommandFaults.h"
 #include "CSimConfigRegistry.h"
+#include "CSimLocalDisk.h"
+#include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
@@ -258,6 +260,8 @@ void CSimWorld::Reset() {
     CSimMedia::Instance().Reset();
     m_faults.Clear();
     CSimCommandFaults::Instance().Clear();
+    CSimLocalDisk::Instance().Clear();
+    CSimPtz::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     {

@@ -1,5 +1,6 @@
 #include "simctl/SimControl.h"
 
+#include "CSimAbilities.h"
 #include "CSimPictures.h"
 
 #include "CSimScenario.h"
@@ -38,6 +39,7 @@ std::string DemoScenarioText() { return kelosim::CSimScenario::DemoText(); }
 void Reset() {
     ControlWorld().Reset();
     kelosim::CSimPictures::Instance().Clear();
+    kelosim::CSimAbilities::Instance().Clear();
 }
 
 bool AddDevice(const std::string& deviceJson, std::string* error) {

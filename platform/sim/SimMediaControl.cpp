@@ -24,6 +24,10 @@ bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float t
     return ControlMedia().SetPtz(deviceId, channel, pan, tilt, zoom);
 }
 
+bool PtzPosition(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom) {
+    return pan && tilt && zoom && ControlMedia().GetPtz(deviceId, channel, pan, tilt, zoom);
+}
+
 int LiveStreamCount() { return ControlMedia().LiveCount(); }
 
 int PlaybackCount() { return ControlMedia().PlaybackCount(); }

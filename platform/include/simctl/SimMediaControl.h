@@ -40,6 +40,9 @@ SIMCTL_API uint32_t PictureIdentity(const std::string& deviceId, int channel);
 SIMCTL_API bool StallLiveStream(const std::string& deviceId, int channel, bool stalled);
 // Pan and tilt in degrees and zoom shown by a PTZ camera's picture.
 SIMCTL_API bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
+// The position a PTZ camera's picture shows now (0, 0, 1 until it moves);
+// false for an unknown device or channel.
+SIMCTL_API bool PtzPosition(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom);
 // Streams running now: live sessions, playbacks and downloads.
 SIMCTL_API int LiveStreamCount();
 SIMCTL_API int PlaybackCount();

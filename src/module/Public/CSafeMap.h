@@ -42,6 +42,11 @@ public:
         m_map.erase(key);
     }
 
+    void Clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_map.clear();
+    }
+
 private:
     mutable std::mutex m_mutex;
     std::map<K, V> m_map;
