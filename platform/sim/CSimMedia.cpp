@@ -129,6 +129,39 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
     return m_sessions.Add(session, start, handle) ? 0 : NET_DVR_MAX_NUM;
 }
 
+uint32_t CSimMedia::StartPushLive(int32_t login, int channel, int streamType, int32_t* handle) {
+    auto holder = std::make_shared<SSimSinkHolder>();
+    DataSink sink = [holder](int32_t id, uint32_t type, const uint8_t* data, uint32_t length) {
+        std::lock_guard<std::recursive_mutex> lock(holder->mutex);
+        if (type == 1) {
+            holder->header.assign(data, data + length);
+        }
+        if (holder->sink) {
+            holder->sink(id, type, data, length);
+        }
+    };
+    const uint32_t error = StartLive(login, channel, streamType, false, std::move(sink), handle);
+    if (error == 0) {
+        m_sessions.With(*handle, MediaLive, [&](SSimMediaSession& session) { session.sink = holder; });
+    }
+    return error;
+}
+
+uint32_t CSimMedia::SetLiveSink(int32_t handle, DataSink sink) {
+    const std::shared_ptr<SSimMediaSession> session = m_sessions.Find(handle, MediaLive);
+    if (!session || !session->sink) {
+        return NET_DVR_ORDER_ERROR;
+    }
+    std::lock_guard<std::recursive_mutex> lock(session->sink->mutex);
+    session->sink->sink = std::move(sink);
+    if (session->sink->sink && !session->sink->header.empty()) {
+        const std::vector<uint8_t> header = session->sink->header;
+        session->sink->sink(handle, 1, header.data(), static_cast<uint32_t>(header.size()));
+    }
+    session->pump->RequestKeyFrame();
+    return 0;
+}
+
 uint32_t CSimMedia::StopLive(int32_t handle) { return m_sessions.Stop(handle, MediaLive) ? 0 : NET_DVR_ORDER_ERROR; }
 
 uint32_t CSimMedia::MakeKeyFrame(int32_t login, int channel, EKeyFrame kind) {

@@ -40,6 +40,13 @@ SIMCTL_API uint32_t PictureIdentity(const std::string& deviceId, int channel);
 SIMCTL_API bool StallLiveStream(const std::string& deviceId, int channel, bool stalled);
 // Pan and tilt in degrees and zoom shown by a PTZ camera's picture.
 SIMCTL_API bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
+// Pushed live view: while withheld, preview requests are taken but the
+// device never answers them.
+SIMCTL_API void WithholdPreviewResponses(bool withheld);
+// Sends a preview answer for a login (also one that asked nothing) on the
+// SDK's callback thread and waits for it: what the program's response
+// callback returned, -2 when none is set or the SDK is not initialised.
+SIMCTL_API long AnswerPreview(int32_t login, int32_t handle);
 // Streams running now: live sessions, playbacks and downloads.
 SIMCTL_API int LiveStreamCount();
 SIMCTL_API int PlaybackCount();
