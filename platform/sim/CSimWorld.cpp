@@ -12,6 +12,7 @@
 #include "CSimActivity.h"
 #include "CSimCommandFaults.h"
 #include "CSimConfigRegistry.h"
+#include "CSimLocalDisk.h"
 #include "CSimMedia.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
@@ -259,6 +260,7 @@ void CSimWorld::Reset() {
     CSimMedia::Instance().Reset();
     m_faults.Clear();
     CSimCommandFaults::Instance().Clear();
+    CSimLocalDisk::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);
