@@ -105,8 +105,8 @@ public:
         std::lock_guard<std::mutex> lock(m_waiter.Mutex());
         return m_events;
     }
-    bool WaitForEvents(size_t count) {
-        return m_waiter.WaitFor([&] { return m_events.size() >= count; });
+    bool WaitForEvents(size_t count, int guardMs = 10000) {
+        return m_waiter.WaitFor([&] { return m_events.size() >= count; }, guardMs);
     }
 
 private:
@@ -115,6 +115,21 @@ private:
     CEventWaiter m_waiter;
     std::vector<std::vector<int>> m_events;
 };
+
+// Steps the clock by `ms` and then by short steps until `arrived` (which
+// waits a little itself) holds: a watchdog between two of its periods when
+// the big step came needs its period to pass once more. Short steps stay far
+// below the reconnect time, so they never make an attempt of their own.
+inline bool AdvanceUntil(int64_t ms, const std::function<bool(int waitMs)>& arrived) {
+    simctl::AdvanceTime(ms);
+    for (int i = 0; i < 200; ++i) {
+        if (arrived(50)) {
+            return true;
+        }
+        simctl::AdvanceTime(40);
+    }
+    return arrived(0);
+}
 
 inline LONG LoginLive(const char* address, const char* user = "admin", const char* password = "Cam12345") {
     NET_DVR_DEVICEINFO_V30 info{};

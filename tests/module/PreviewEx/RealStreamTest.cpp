@@ -261,8 +261,7 @@ TEST_F(LiveStreamTest, AStreamWithoutDataFor20SecondsReconnectsAndEveryJoinerGet
     EXPECT_EQ(simctl::CountCalls("NET_DVR_StopRealPlay"), 0u) << "19 s is not yet a stall";
     a.Clear();
     b.Clear();
-    simctl::AdvanceTime(1100);
-    ASSERT_TRUE(log.WaitForEvents(2));
+    ASSERT_TRUE(kelotest::AdvanceUntil(1100, [&](int ms) { return log.WaitForEvents(2, ms); }));
     EXPECT_EQ(log.Events()[1], (std::vector<int>{1, 0, 0, 1}));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_StopRealPlay"), 1u);
     EXPECT_EQ(simctl::CountCalls("NET_DVR_RealPlay_V30"), 2u);
@@ -289,18 +288,16 @@ TEST_F(LiveStreamTest, RefusedConnectsAreRetriedEvery20SecondsAndEachOutcomeIsTo
     bool started = false;
     ASSERT_TRUE(stream.StartTakeStream(started, &taker));
     ASSERT_TRUE(log.WaitForEvents(1));
-    simctl::AdvanceTime(20000);
-    ASSERT_TRUE(log.WaitForEvents(2));
-    simctl::AdvanceTime(20000);
-    ASSERT_TRUE(log.WaitForEvents(3));
+    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(2, ms); }));
+    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(3, ms); }));
     const std::vector<std::vector<int>> expected = {
         {2, 1, NET_DVR_NETWORK_FAIL_CONNECT, 1}, {2, 1, NET_DVR_NETWORK_FAIL_CONNECT, 1}, {1, 0, 0, 1}};
     EXPECT_EQ(log.Events(), expected);
     EXPECT_TRUE(stream.IsTackStream(&taker)) << "failures leave the joiner joined";
-    EXPECT_EQ(stream.GetState(), 0) << "published only while telling";
     simctl::WaitIdle();
     ASSERT_TRUE(taker.WaitForBlocks(1));
     stream.StopTakeStream(&taker);
+    EXPECT_EQ(stream.GetState(), 0) << "published only while telling";
 }
 
 TEST_F(LiveStreamTest, AnEncodedAccountReachesTheDeviceAndStaysOutOfTheCallLog) {

@@ -1,0 +1,40 @@
+#include "PreviewEx/Preview/CPreviewChannel.h"
+
+namespace Kelo7310 {
+
+CPreviewChannel::~CPreviewChannel() { StopPreview(); }
+
+bool CPreviewChannel::SetParams(int userId, unsigned int channelNo, bool zeroChannel) {
+    std::lock_guard<std::recursive_mutex> lock(Mutex());
+    if (IsPreviewing() || userId < 0) {
+        return false;
+    }
+    m_iUserID = userId;
+    m_dwChannelNo = channelNo;
+    m_bZeroChannel = zeroChannel;
+    SetEnable(true);
+    return true;
+}
+
+bool CPreviewChannel::GetRealStreamParam(RealStreamParam& param) {
+    std::lock_guard<std::recursive_mutex> lock(Mutex());
+    param.iConnectType = RealStreamParam::ConnectSDK;
+    param.iUserID = m_iUserID;
+    param.iChannel = static_cast<int>(m_dwChannelNo);
+    param.bZeroChannel = m_bZeroChannel;
+    param.iStreamType = 0;
+    param.iLinkMode = 0;
+    return true;
+}
+
+int CPreviewChannel::GetUserID() {
+    std::lock_guard<std::recursive_mutex> lock(Mutex());
+    return m_iUserID;
+}
+
+int CPreviewChannel::GetChannelNo() {
+    std::lock_guard<std::recursive_mutex> lock(Mutex());
+    return static_cast<int>(m_dwChannelNo);
+}
+
+}  // namespace Kelo7310
