@@ -315,4 +315,40 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredAndKeptEvenWhenItsThumbnailFai
     }
 }
 
+TEST_F(PreviewTest, ARecordingStartedBeforeAnyHeaderGetsTheStreamHeaderFirstAndAFullDiskIsTold) {
+    // The first connection is refused: no header is known when recording starts.
+    simctl::FailNextCall("NET_DVR_RealPlay_V30", NET_DVR_NETWORK_FAIL_CONNECT, 1);
+    CPreviewStream window;
+    window.SetParem(Camera(0));
+    kelotest::CStateLog<CBasePreview> log(window, PreviewState);
+    auto told = [&](int state, size_t from) {
+        const auto events = log.Events();
+        return std::find(events.begin() + static_cast<std::ptrdiff_t>(std::min(from, events.size())), events.end(),
+                         std::vector<int>{state}) != events.end();
+    };
+    ASSERT_TRUE(window.StartPreview(0));
+    ASSERT_TRUE(log.WaitForEvents(2));
+    simctl::SetRecordFileBytes(1u << 30);
+    ASSERT_TRUE(window.StartRecord());
+    EXPECT_FALSE(window.GetRecord().IsHeaderWritten());
+    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(4, ms); }));
+    ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 3; }));
+    EXPECT_TRUE(window.GetRecord().IsHeaderWritten());
+    window.GetRecord().StopRecord();
+    ASSERT_TRUE(StepUntil([&] { return told(CObservablePreview::StateRecordFileFinished, 0); }));
+    const std::string bytes = kelotest::ReadFileBytes(window.GetRecord().GetCloseFilePath());
+    ASSERT_GT(bytes.size(), 40u);
+    EXPECT_EQ(bytes.substr(0, 4), "KMJS") << "the stream header opens the file";
+    EXPECT_EQ(bytes.find("KMJS", 4), std::string::npos) << "and only once";
+
+    // A new file at every key frame, and no room for it.
+    simctl::SetRecordFileBytes(1);
+    simctl::SetFreeSpace(m_dir.File("video"), 0);
+    const size_t before = log.Events().size();
+    ASSERT_TRUE(window.StartRecord());
+    ASSERT_TRUE(StepUntil([&] { return told(CObservablePreview::StateRecordException, before); }))
+        << ::testing::PrintToString(log.Events());
+    window.StopPreview();
+}
+
 }  // namespace kelo_preview_test

@@ -63,9 +63,15 @@ CBasePreview::~CBasePreview() {
         StopLocked();
         m_bEnable = false;
     }
-    UnregisterWith(&m_record);
-    UnregisterWith(&m_playStream);
-    UnregisterWith(&m_realStream);
+    DetachParts();
+}
+
+void CBasePreview::DetachParts() {
+    std::call_once(m_detached, [this] {
+        UnregisterWith(&m_record);
+        UnregisterWith(&m_playStream);
+        UnregisterWith(&m_realStream);
+    });
 }
 
 bool CBasePreview::Fail(unsigned int subModule, unsigned int code) {

@@ -93,6 +93,10 @@ protected:
     // offline): the decoder keeps its last picture.
     void LeaveKeepingPicture();
     void SetEnable(bool enable) { m_bEnable = enable; }
+    // Stops hearing the stream, decoder and recorder; waits for a running
+    // notification. Subclass destructors call it after StopPreview, so a
+    // file the stop closed is not handled by a half-destroyed object.
+    void DetachParts();
     std::recursive_mutex& Mutex() { return m_mutex; }
 
 private:
@@ -107,6 +111,7 @@ private:
 
     CRealStreamWrapper m_realStream;
     CRecord m_record;
+    std::once_flag m_detached;
     std::atomic<bool> m_bEnable{false};
     std::atomic<bool> m_bPreviewing{false};
     // Mirrors the decoder's pause for the data thread.

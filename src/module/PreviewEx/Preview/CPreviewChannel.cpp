@@ -2,7 +2,10 @@
 
 namespace Kelo7310 {
 
-CPreviewChannel::~CPreviewChannel() { StopPreview(); }
+CPreviewChannel::~CPreviewChannel() {
+    StopPreview();
+    DetachParts();
+}
 
 bool CPreviewChannel::SetParams(int userId, unsigned int channelNo, bool zeroChannel) {
     std::lock_guard<std::recursive_mutex> lock(Mutex());

@@ -9,6 +9,7 @@ namespace Kelo7310 {
 
 CPreviewStream::~CPreviewStream() {
     StopPreview();
+    DetachParts();
     std::lock_guard<std::recursive_mutex> lock(m_mutexBind);
     UnregisterWith(m_hStream.GetObservable());
 }
