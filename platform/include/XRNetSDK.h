@@ -16,5 +16,7 @@
 #include "xrnetsdk/NetSdkStream.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkVoice.h"
+#include "xrnetsdk/NetSdkPtz.h"
+#include "xrnetsdk/NetSdkCapture.h"
 
 #endif /* XRNETSDK_H */

@@ -497,7 +497,7 @@ bool CSimMedia::Stall(const std::string& deviceId, int channel, bool stalled) {
     return true;
 }
 
-bool CSimMedia::SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom) {
+bool CSimMedia::PtzKey(const std::string& deviceId, int channel, std::string* key) {
     SDeviceDesc device;
     bool online = false;
     int64_t clock = 0;
@@ -506,11 +506,36 @@ bool CSimMedia::SetPtz(const std::string& deviceId, int channel, float pan, floa
     }
     // Also the channels of recorders that show this camera.
     SSimCamera camera;
-    const std::string key = SimCameraOf(device, deviceId, channel, false, SFormat{640, 360, 25}, false, &camera) == 0
-                                ? camera.pictureKey
-                                : SimMediaKey(deviceId, channel);
+    *key = SimCameraOf(device, deviceId, channel, false, SFormat{640, 360, 25}, false, &camera) == 0
+               ? camera.pictureKey
+               : SimMediaKey(deviceId, channel);
+    return true;
+}
+
+bool CSimMedia::SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom) {
+    std::string key;
+    if (!PtzKey(deviceId, channel, &key)) {
+        return false;
+    }
     m_sessions.SetPtz(key, pan, tilt, zoom);
     return true;
+}
+
+bool CSimMedia::GetPtz(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom) {
+    std::string key;
+    if (!PtzKey(deviceId, channel, &key)) {
+        return false;
+    }
+    m_sessions.PtzOf(key, pan, tilt, zoom);
+    return true;
+}
+
+void CSimMedia::SetPtzOf(const std::string& pictureKey, float pan, float tilt, float zoom) {
+    m_sessions.SetPtz(pictureKey, pan, tilt, zoom);
+}
+
+void CSimMedia::PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom) {
+    m_sessions.PtzOf(pictureKey, pan, tilt, zoom);
 }
 
 int CSimMedia::LiveCount() { return m_sessions.Count(MediaLive); }

@@ -105,6 +105,10 @@ public:
     uint32_t PictureIdentity(const std::string& deviceId, int channel);
     bool Stall(const std::string& deviceId, int channel, bool stalled);
     bool SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
+    bool GetPtz(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom);
+    // By the picture key of a camera (SSimCamera::pictureKey).
+    void SetPtzOf(const std::string& pictureKey, float pan, float tilt, float zoom);
+    void PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom);
     int LiveCount();
     int PlaybackCount();
     std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to);
@@ -117,6 +121,8 @@ private:
     uint32_t StartLiveOf(const SDeviceDesc& device, const std::string& deviceId, EOwner owner, int32_t login,
                          int channel, int streamType, bool zeroChannel, DataSink sink, int32_t* handle);
     SFormat Format(int streamType);
+    // The key of the camera whose position a device channel shows.
+    bool PtzKey(const std::string& deviceId, int channel, std::string* key);
 
     std::mutex m_formatMutex;
     SFormat m_formats[2];

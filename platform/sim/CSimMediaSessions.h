@@ -87,6 +87,8 @@ public:
     bool Stalled(const std::string& key);
     // Also moves the live sessions that show the camera.
     void SetPtz(const std::string& pictureKey, float pan, float tilt, float zoom);
+    // The camera's position as last set; false (and 0, 0, 1) when never set.
+    bool PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom);
     // Forgets stalls and PTZ positions (the sessions are stopped first).
     void ClearSteering();
 

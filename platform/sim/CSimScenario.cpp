@@ -330,6 +330,7 @@ struct SScenarioDraft {
         bool namedHere = false;
         bool ptzHere = false;
         bool fisheyeHere = false;
+        bool sizesHere = false;
     };
     std::vector<SBinding> bindings;
 };
@@ -366,7 +367,7 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         }
         CScenarioFields entry(object, path, error);
         int64_t number = 0;
-        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "camera", "cameraChannel"}) ||
+        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "camera", "cameraChannel", "pictureSizes"}) ||
             !entry.Integer("number", &number, 0, 65535, true)) {
             return false;
         }
@@ -387,6 +388,18 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         binding.namedHere = entry.Has("name");
         binding.ptzHere = entry.Has("ptz");
         binding.fisheyeHere = entry.Has("fisheye");
+        binding.sizesHere = entry.Has("pictureSizes");
+        QJsonArray sizes;
+        if (!entry.Array("pictureSizes", &sizes, false)) {
+            return false;
+        }
+        for (int n = 0; n < sizes.size(); ++n) {
+            const int code = sizes[n].toInt(-1);
+            if (!sizes[n].isDouble() || code < 0 || code > 255 || sizes[n].toDouble() != code) {
+                return entry.Fail(ScenarioItemPath(entry.Field("pictureSizes"), n), "expected a size code 0-255");
+            }
+            channel.pictureSizes.push_back(code);
+        }
         int64_t cameraChannel = 0;
         if (!entry.String("name", &channel.name, 32, false) || !entry.Boolean("ptz", &channel.ptz) ||
             !entry.Boolean("fisheye", &channel.fisheye) || !entry.String("camera", &channel.sourceId, 64, false) ||
@@ -799,6 +812,9 @@ bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*
         }
         if (!binding.fisheyeHere) {
             channel.fisheye = source->fisheye;
+        }
+        if (!binding.sizesHere) {
+            channel.pictureSizes = source->pictureSizes;
         }
     }
     return true;

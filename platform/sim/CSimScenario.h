@@ -20,6 +20,9 @@ struct SChannelDesc {
     std::string name;
     bool ptz = false;
     bool fisheye = false;
+    // Picture size codes a device capture takes, in the order the capture
+    // ability lists them; empty: every known code.
+    std::vector<int> pictureSizes;
     std::string sourceId;  // IP channel: the camera device, empty when unbound
     std::string sourceAddress;
     uint16_t sourcePort = 0;

@@ -13,6 +13,7 @@
 #include "CSimCommandFaults.h"
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
+#include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
@@ -261,6 +262,7 @@ void CSimWorld::Reset() {
     m_faults.Clear();
     CSimCommandFaults::Instance().Clear();
     CSimLocalDisk::Instance().Clear();
+    CSimPtz::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);

@@ -31,6 +31,10 @@ long AnswerPreview(int32_t login, int32_t handle) {
     return kelosim::CSimWorld::Instance().AnswerPreview(login, handle);
 }
 
+bool PtzPosition(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom) {
+    return pan && tilt && zoom && ControlMedia().GetPtz(deviceId, channel, pan, tilt, zoom);
+}
+
 int LiveStreamCount() { return ControlMedia().LiveCount(); }
 
 int PlaybackCount() { return ControlMedia().PlaybackCount(); }

@@ -47,6 +47,9 @@ SIMCTL_API void WithholdPreviewResponses(bool withheld);
 // SDK's callback thread and waits for it: what the program's response
 // callback returned, -2 when none is set or the SDK is not initialised.
 SIMCTL_API long AnswerPreview(int32_t login, int32_t handle);
+// The position a PTZ camera's picture shows now (0, 0, 1 until it moves);
+// false for an unknown device or channel.
+SIMCTL_API bool PtzPosition(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom);
 // Streams running now: live sessions, playbacks and downloads.
 SIMCTL_API int LiveStreamCount();
 SIMCTL_API int PlaybackCount();

@@ -46,10 +46,11 @@ std::string RecordMsgPath(const void* data, int length, size_t offset) {
 
 CRecord::CRecord() {
     std::memset(m_szRecordKey, 0, sizeof(m_szRecordKey));
-    CRecordInit::Instance().Register(this);
+    CRecordInit::Instance();  // the first recorder makes the storage object
+    CRecordInit::Register(this);
 }
 
-CRecord::~CRecord() { CRecordInit::Instance().Unregister(this); }
+CRecord::~CRecord() { CRecordInit::Unregister(this); }
 
 std::string CRecord::MakeRecordKey(const RecordParam& param) {
     std::string address = param.strAddress;
@@ -161,7 +162,7 @@ int CRecord::RecordMsgCallBack(int msgType, void* data, int length, void* user) 
         switch (msgType) {
             case STOVANE_MSG_FILE_CLOSED: {
                 const std::string path = RecordMsgPath(data, length, kRecordMsgPathOffset);
-                CRecordInit::Instance().CallLive(user, [&path](CRecord& record) { record.CloseFileCallBack(path); });
+                CRecordInit::CallLive(user, [&path](CRecord& record) { record.CloseFileCallBack(path); });
                 break;
             }
             case STOVANE_MSG_FILE_DELETED: {
@@ -173,7 +174,7 @@ int CRecord::RecordMsgCallBack(int msgType, void* data, int length, void* user) 
                 break;
             }
             case STOVANE_MSG_DISK_FULL:
-                CRecordInit::Instance().CallLive(user, [](CRecord& record) { record.DiskFullCallBack(); });
+                CRecordInit::CallLive(user, [](CRecord& record) { record.DiskFullCallBack(); });
                 break;
             default:
                 break;

@@ -87,19 +87,25 @@ void CRecordInit::Recreate() {
     Create();
 }
 
+CRecordInit::SLiveRecords& CRecordInit::Live() {
+    // Never destroyed, so that it outlasts every recorder.
+    static SLiveRecords* live = new SLiveRecords;
+    return *live;
+}
+
 void CRecordInit::Register(CRecord* record) {
-    ZUL_AutoLock lock(m_liveMutex);
-    m_live.insert(record);
+    ZUL_AutoLock lock(Live().mutex);
+    Live().records.insert(record);
 }
 
 void CRecordInit::Unregister(CRecord* record) {
-    ZUL_AutoLock lock(m_liveMutex);
-    m_live.erase(record);
+    ZUL_AutoLock lock(Live().mutex);
+    Live().records.erase(record);
 }
 
 bool CRecordInit::CallLive(void* user, const std::function<void(CRecord&)>& call) {
-    ZUL_AutoLock lock(m_liveMutex);
-    if (!user || m_live.count(user) == 0) {
+    ZUL_AutoLock lock(Live().mutex);
+    if (!user || Live().records.count(user) == 0) {
         return false;
     }
     call(*static_cast<CRecord*>(user));

@@ -31,24 +31,30 @@ public:
     // storage object reads its folder once.
     void Recreate();
 
-    void Register(CRecord* record);
-    void Unregister(CRecord* record);
+    // The recorders alive outlast this object: a recorder owned by
+    // something destroyed at exit after it still unregisters safely.
+    static void Register(CRecord* record);
+    static void Unregister(CRecord* record);
     // Runs the call with the recorder the user pointer names while it is
     // alive; false when it is not.
-    bool CallLive(void* user, const std::function<void(CRecord&)>& call);
+    static bool CallLive(void* user, const std::function<void(CRecord&)>& call);
 
 private:
     CRecordInit();
     void Create();
     void Release();
 
+    struct SLiveRecords {
+        // Held while a message is handed to a recorder, and by a recorder's
+        // destruction: recursive, so an observer may destroy a recorder
+        // from inside a message.
+        ZUL_Mutex mutex;
+        std::set<const void*> records;
+    };
+    static SLiveRecords& Live();
+
     std::atomic<StovaneClass*> m_pStorage{nullptr};
     ZUL_Mutex m_createMutex;
-    // Held while a message is handed to a recorder, and by a recorder's
-    // destruction: recursive, so an observer may destroy a recorder from
-    // inside a message.
-    ZUL_Mutex m_liveMutex;
-    std::set<const void*> m_live;
 };
 
 }  // namespace Kelo7310

@@ -42,6 +42,11 @@ public:
         m_map.erase(key);
     }
 
+    void Clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_map.clear();
+    }
+
     // Runs `use` on the map under its mutex, for a look-up and a change
     // that must not be split by another thread's.
     template <class F>
