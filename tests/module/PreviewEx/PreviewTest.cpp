@@ -244,7 +244,7 @@ TEST_F(PreviewTest, OfflineLeavesTheStreamKeepingThePictureAndOnlineRejoinsSilen
     EXPECT_FALSE(window.IsEnabled());
 }
 
-TEST_F(PreviewTest, ASnapshotIsNamedThroughTheFileNameRuleAndRegistered) {
+TEST_F(PreviewTest, ASnapshotComesFromTheDeviceElseTheDecoderAndIsNamedThroughTheFileNameRule) {
     CHandle<CGroup> group = Groups()->CreateGroup("../up");
     CHandle<CStream> camera = Camera(0, group);
     ASSERT_TRUE(camera->SetName("gate/west"));
@@ -255,24 +255,35 @@ TEST_F(PreviewTest, ASnapshotIsNamedThroughTheFileNameRuleAndRegistered) {
     ASSERT_TRUE(log.WaitForEvents(2));
     ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
 
-    std::atomic<bool> done{false};
-    bool taken = false;
-    std::thread shot([&] {
-        taken = window.Snapshot();
-        done = true;
-    });
-    StepUntil([&] { return done.load(); });
-    shot.join();
-    ASSERT_TRUE(taken) << window.GetLastErrorCode();
-    const tagSnapshotFileData file = window.GetSnapshotFile();
-    const std::string name = file.FileName;
-    EXPECT_EQ(name.rfind("gate_west_.._up_", 0), 0u) << name;
-    EXPECT_EQ(std::string(file.FilePath).rfind(m_dir.File("capture/"), 0), 0u) << file.FilePath;
-    EXPECT_EQ(kelotest::CameraInJpegFile(file.FilePath), simctl::PictureIdentity("dvr", 1));
-    EXPECT_EQ(file.StreamLSH, camera->GetLSH());
-    tagSnapshotFileData stored;
-    EXPECT_TRUE(CSingleton<CFileMgr>::Instance()->FindSnapshotFileByLSH(stored, file.LSH));
+    for (const bool deviceRefuses : {false, true}) {
+        SCOPED_TRACE(deviceRefuses);
+        simctl::ClearCallLog();
+        if (deviceRefuses) {
+            simctl::FailNextCall("NET_DVR_CaptureJPEGPicture", NET_DVR_NOSUPPORT, 100);
+        }
+        std::atomic<bool> done{false};
+        bool taken = false;
+        std::thread shot([&] {
+            taken = window.Snapshot();
+            done = true;
+        });
+        StepUntil([&] { return done.load(); });
+        shot.join();
+        simctl::ClearFaults();
+        ASSERT_TRUE(taken) << window.GetLastErrorCode();
+        EXPECT_GE(simctl::CountCalls("NET_DVR_CaptureJPEGPicture"), 1u);
+        EXPECT_EQ(simctl::CountCalls("Movra4_ConvertToJpegFile") > 0, deviceRefuses);
+        const tagSnapshotFileData file = window.GetSnapshotFile();
+        const std::string name = file.FileName;
+        EXPECT_EQ(name.rfind("gate_west_.._up_", 0), 0u) << name;
+        EXPECT_EQ(std::string(file.FilePath).rfind(m_dir.File("capture/"), 0), 0u) << file.FilePath;
+        EXPECT_EQ(kelotest::CameraInJpegFile(file.FilePath), simctl::PictureIdentity("dvr", 1));
+        EXPECT_EQ(file.StreamLSH, camera->GetLSH());
+        tagSnapshotFileData stored;
+        EXPECT_TRUE(CSingleton<CFileMgr>::Instance()->FindSnapshotFileByLSH(stored, file.LSH));
+    }
     window.StopPreview();
+    EXPECT_FALSE(window.Snapshot()) << "not previewing";
 }
 
 TEST_F(PreviewTest, AFinishedRecordingIsRegisteredAndKeptEvenWhenItsThumbnailFails) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "InfoMgr/DeviceMgr/ChannelPicture/CChanelPicture.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/logmodule.h"
@@ -303,6 +304,15 @@ bool CBasePreview::Snapshot() {
 }
 
 bool CBasePreview::TakeSnapshot(const PreviewSnapshotParam& param, const std::string& path) {
+    // The device's own picture is better than the decoded one.
+    NET_DVR_JPEGPARA jpeg;
+    jpeg.wPicSize = 2;
+    jpeg.wPicQuality = 0;
+    DWORD deviceError = 0;
+    if (CChanelPicture::SnapshotFromDevice(deviceError, param.iUserID, param.iChannelNo,
+                                           static_cast<unsigned>(param.iChannelLSH), jpeg, path)) {
+        return true;
+    }
     SnapshotParam decoderParam;
     decoderParam.iChannelLSH = param.iChannelLSH;
     decoderParam.iStreamLSH = param.iStreamLSH;

@@ -72,8 +72,8 @@ public:
     CRecord& GetRecord() { return m_record; }
 
     virtual bool GetRealStreamParam(RealStreamParam& param) = 0;
-    virtual int GetUserID() = 0;
-    virtual int GetChannelNo() = 0;
+    virtual int GetUserID() const = 0;
+    virtual int GetChannelNo() const = 0;
     virtual bool GetSnapshotParam(PreviewSnapshotParam& param) = 0;
     virtual bool GetRecordParam(PreviewRecordParam& param) = 0;
     virtual bool BeforPreview() { return true; }

@@ -12,15 +12,18 @@ bool CPreviewChannel::SetParams(int userId, unsigned int channelNo, bool zeroCha
     if (IsPreviewing() || userId < 0) {
         return false;
     }
-    m_iUserID = userId;
-    m_dwChannelNo = channelNo;
-    m_bZeroChannel = zeroChannel;
+    {
+        std::lock_guard<std::mutex> params(m_mutexParams);
+        m_iUserID = userId;
+        m_dwChannelNo = channelNo;
+        m_bZeroChannel = zeroChannel;
+    }
     SetEnable(true);
     return true;
 }
 
 bool CPreviewChannel::GetRealStreamParam(RealStreamParam& param) {
-    std::lock_guard<std::recursive_mutex> lock(Mutex());
+    std::lock_guard<std::mutex> lock(m_mutexParams);
     param.iConnectType = RealStreamParam::ConnectSDK;
     param.iUserID = m_iUserID;
     param.iChannel = static_cast<int>(m_dwChannelNo);
@@ -30,13 +33,13 @@ bool CPreviewChannel::GetRealStreamParam(RealStreamParam& param) {
     return true;
 }
 
-int CPreviewChannel::GetUserID() {
-    std::lock_guard<std::recursive_mutex> lock(Mutex());
+int CPreviewChannel::GetUserID() const {
+    std::lock_guard<std::mutex> lock(m_mutexParams);
     return m_iUserID;
 }
 
-int CPreviewChannel::GetChannelNo() {
-    std::lock_guard<std::recursive_mutex> lock(Mutex());
+int CPreviewChannel::GetChannelNo() const {
+    std::lock_guard<std::mutex> lock(m_mutexParams);
     return static_cast<int>(m_dwChannelNo);
 }
 

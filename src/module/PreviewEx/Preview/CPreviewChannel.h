@@ -16,8 +16,8 @@ public:
     bool SetParams(int userId, unsigned int channelNo, bool zeroChannel);
 
     bool GetRealStreamParam(RealStreamParam& param) override;
-    int GetUserID() override;
-    int GetChannelNo() override;
+    int GetUserID() const override;
+    int GetChannelNo() const override;
     bool GetSnapshotParam(PreviewSnapshotParam&) override { return false; }
     bool GetRecordParam(PreviewRecordParam&) override { return false; }
 
@@ -25,6 +25,7 @@ private:
     int m_iUserID = -1;
     unsigned int m_dwChannelNo = 0;
     bool m_bZeroChannel = false;
+    mutable std::mutex m_mutexParams;
 };
 
 }  // namespace Kelo7310

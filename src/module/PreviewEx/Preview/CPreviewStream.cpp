@@ -88,7 +88,7 @@ bool CPreviewStream::GetRealStreamParam(RealStreamParam& param) {
     }
 }
 
-int CPreviewStream::GetUserID() {
+int CPreviewStream::GetUserID() const {
     CStream* stream = CurrentStream();
     try {
         return stream != nullptr ? static_cast<int>(stream->GetChannelHandle()->GetHostDeviceUserID()) : -1;
@@ -97,7 +97,7 @@ int CPreviewStream::GetUserID() {
     }
 }
 
-int CPreviewStream::GetChannelNo() {
+int CPreviewStream::GetChannelNo() const {
     CStream* stream = CurrentStream();
     try {
         return stream != nullptr ? stream->GetChannelHandle()->GetChannelNo() : -1;

@@ -2,6 +2,7 @@
 #define KELO_MODULE_PREVIEWEX_PREVIEW_CPREVIEWSTREAM_H
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "PreviewEx/CPTZCtrlImpl.h"
 #include "PreviewEx/Preview/CBasePreview.h"
 #include "Public/CHandle.h"
 
@@ -9,8 +10,9 @@ namespace Kelo7310 {
 
 // A camera of a group in a play window. It follows the camera: offline
 // leaves the shared stream (the last picture stays), online joins it again,
-// deletion disables the object.
-class CPreviewStream : public CBasePreview {
+// deletion disables the object. Its login and channel also steer the
+// camera's PTZ.
+class CPreviewStream : public CBasePreview, public CPTZCtrlImpl {
 public:
     CPreviewStream() = default;
     ~CPreviewStream() override;
@@ -20,8 +22,8 @@ public:
     void SetParem(const CHandle<CStream>& stream);
 
     bool GetRealStreamParam(RealStreamParam& param) override;
-    int GetUserID() override;
-    int GetChannelNo() override;
+    int GetUserID() const override;
+    int GetChannelNo() const override;
     bool GetSnapshotParam(PreviewSnapshotParam& param) override;
     bool GetRecordParam(PreviewRecordParam& param) override;
     bool BeforPreview() override;
