@@ -95,6 +95,10 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
         return error;
     }
     camera.desc.streamType = static_cast<uint8_t>(streamType);
+    {
+        std::lock_guard<std::mutex> lock(m_formatMutex);
+        camera.desc.replayFrames = m_replayFrames;
+    }
 
     auto session = std::make_shared<SSimMediaSession>();
     session->kind = MediaLive;
@@ -460,16 +464,22 @@ void CSimMedia::Reset() {
     std::lock_guard<std::mutex> lock(m_formatMutex);
     m_formats[0] = SimDefaultFormat(0);
     m_formats[1] = SimDefaultFormat(1);
+    m_replayFrames = 0;
 }
 
 bool CSimMedia::SetVideoFormat(int streamType, int width, int height, int fps) {
     if (streamType < 0 || streamType > 1 || width < 64 || height < 64 || width > 4096 || height > 4096 || fps < 1 ||
-        fps > 60) {
+        fps > kSimMaxFps) {
         return false;
     }
     std::lock_guard<std::mutex> lock(m_formatMutex);
     m_formats[streamType] = SFormat{width, height, fps};
     return true;
+}
+
+void CSimMedia::SetLiveReplay(int frames) {
+    std::lock_guard<std::mutex> lock(m_formatMutex);
+    m_replayFrames = frames > 0 ? frames : 0;
 }
 
 uint32_t CSimMedia::PictureIdentity(const std::string& deviceId, int channel) {

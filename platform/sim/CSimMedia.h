@@ -102,6 +102,9 @@ public:
     void Reset();
 
     bool SetVideoFormat(int streamType, int width, int height, int fps);
+    // Live streams started from now on replay this many pictures per
+    // camera (0: every picture painted anew).
+    void SetLiveReplay(int frames);
     uint32_t PictureIdentity(const std::string& deviceId, int channel);
     bool Stall(const std::string& deviceId, int channel, bool stalled);
     bool SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
@@ -126,6 +129,7 @@ private:
 
     std::mutex m_formatMutex;
     SFormat m_formats[2];
+    int m_replayFrames = 0;
     CSimMediaSessions m_sessions;
     CSimRecordSearch m_search;
     CSimShares m_shares;

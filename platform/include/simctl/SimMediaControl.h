@@ -22,10 +22,16 @@ namespace simctl {
 
 /* ---- stream format ---- */
 
-// Picture size and frame rate of streams started from now on; stream type
-// 0 main (and recordings), 1 sub. Defaults: 1280x720 at 25 and 640x360 at
-// 15; KELO_SIM_MAIN_STREAM / KELO_SIM_SUB_STREAM ("WxH@fps") change them.
+// Picture size and frame rate (1 to 1000) of streams started from now on;
+// stream type 0 main (and recordings), 1 sub. Defaults: 1280x720 at 25 and
+// 640x360 at 15; KELO_SIM_MAIN_STREAM / KELO_SIM_SUB_STREAM ("WxH@fps")
+// change them.
 SIMCTL_API bool SetVideoFormat(int streamType, int width, int height, int fps);
+// Load: live streams started from now on replay a loop of this many
+// pictures, painted and encoded once per camera and format, with stamps,
+// sequence numbers and OSD times made anew (0, the default: every picture
+// painted). Makes fast streams cheap to send.
+SIMCTL_API void SetLiveReplay(int frames);
 
 // The camera identity in the pictures of a device channel: the bound
 // camera's for an IP channel, the device's own otherwise; 0 when there is
