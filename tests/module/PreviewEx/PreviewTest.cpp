@@ -89,6 +89,13 @@ protected:
     static bool Shows(const CBasePreview& preview, uint32_t camera) {
         return simctl::CameraShown(preview.getPort()) == camera;
     }
+    // Starts the window on its camera and waits for its first frame shown:
+    // the start and the connection are told first.
+    static void StartShowing(CPreviewStream& window, kelotest::CStateLog<CBasePreview>& log) {
+        ASSERT_TRUE(window.StartPreview(0)) << window.GetLastErrorCode();
+        ASSERT_TRUE(log.WaitForEvents(2));
+        ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
+    }
 
     kelotest::TestDir m_dir;
     CHandle<CDevice> m_dvr;
@@ -251,9 +258,7 @@ TEST_F(PreviewTest, ASnapshotComesFromTheDeviceElseTheDecoderAndIsNamedThroughTh
     CPreviewStream window;
     window.SetParem(camera);
     kelotest::CStateLog<CBasePreview> log(window, PreviewState);
-    ASSERT_TRUE(window.StartPreview(0));
-    ASSERT_TRUE(log.WaitForEvents(2));
-    ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
+    ASSERT_NO_FATAL_FAILURE(StartShowing(window, log));
 
     for (const bool deviceRefuses : {false, true}) {
         SCOPED_TRACE(deviceRefuses);
@@ -293,9 +298,7 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredAndKeptEvenWhenItsThumbnailFai
         CPreviewStream window;
         window.SetParem(camera);
         kelotest::CStateLog<CBasePreview> log(window, PreviewState);
-        ASSERT_TRUE(window.StartPreview(0));
-        ASSERT_TRUE(log.WaitForEvents(2));
-        ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
+        ASSERT_NO_FATAL_FAILURE(StartShowing(window, log));
         ASSERT_TRUE(window.StartRecord());
         for (int i = 0; i < 10; ++i) {
             simctl::AdvanceTime(40);

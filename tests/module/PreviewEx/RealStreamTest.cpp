@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +150,25 @@ protected:
         simctl::AdvanceTime(40);
         simctl::WaitIdle();
     }
+
+    // Joins the takers to a stream that connects, and lets the header and
+    // one frame reach them.
+    static void JoinAndReceive(CRealStream& stream, CStateLog<CRealStream>& log,
+                               std::initializer_list<CRecordingTaker*> takers) {
+        bool started = false;
+        for (CRecordingTaker* taker : takers) {
+            ASSERT_TRUE(stream.StartTakeStream(started, taker));
+        }
+        ASSERT_TRUE(log.WaitForEvents(1));
+        EXPECT_EQ(log.Events()[0], (std::vector<int>{1, 0, 0, 1}));
+        simctl::WaitIdle();
+        NextFrame();
+        for (CRecordingTaker* taker : takers) {
+            ASSERT_TRUE(taker->WaitForBlocks(2));
+            EXPECT_EQ(taker->Blocks()[0].type, 1);
+            EXPECT_EQ(taker->Blocks()[0].length, 40u);
+        }
+    }
 };
 
 TEST_F(LiveStreamTest, TheManagerSharesEqualRequestsAndCountsTheirUsers) {
@@ -214,17 +234,10 @@ TEST_F(LiveStreamTest, ALateJoinerGetsTheKeptHeaderFirstAndAKeyFrameIsAskedFor) 
     CRealStream stream(SdkParam(login, 1));
     CStateLog<CRealStream> log(stream, StreamValues);
     CRecordingTaker first, late;
-    bool started = false;
-    ASSERT_TRUE(stream.StartTakeStream(started, &first));
-    ASSERT_TRUE(log.WaitForEvents(1));
-    EXPECT_EQ(log.Events()[0], (std::vector<int>{1, 0, 0, 1}));
-    simctl::WaitIdle();
-    NextFrame();
-    ASSERT_TRUE(first.WaitForBlocks(2));
-    EXPECT_EQ(first.Blocks()[0].type, 1);
-    EXPECT_EQ(first.Blocks()[0].length, 40u);
+    ASSERT_NO_FATAL_FAILURE(JoinAndReceive(stream, log, {&first}));
 
     simctl::ClearCallLog();
+    bool started = false;
     ASSERT_TRUE(stream.StartTakeStream(started, &late));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_MakeKeyFrame"), 1u);
     EXPECT_TRUE(late.Blocks().empty());
@@ -247,13 +260,7 @@ TEST_F(LiveStreamTest, AStreamWithoutDataFor20SecondsReconnectsAndEveryJoinerGet
     CRealStream stream(SdkParam(login, 1));
     CStateLog<CRealStream> log(stream, StreamValues);
     CRecordingTaker a, b;
-    bool started = false;
-    ASSERT_TRUE(stream.StartTakeStream(started, &a));
-    ASSERT_TRUE(stream.StartTakeStream(started, &b));
-    ASSERT_TRUE(log.WaitForEvents(1));
-    simctl::WaitIdle();
-    NextFrame();
-    ASSERT_TRUE(b.WaitForBlocks(2));
+    ASSERT_NO_FATAL_FAILURE(JoinAndReceive(stream, log, {&a, &b}));
 
     ASSERT_TRUE(simctl::StallLiveStream("cam", 1, true));
     simctl::AdvanceTime(19000);

@@ -224,6 +224,7 @@ bool CBasePreview::Replay(const unsigned char* header, bool sound) {
         } else {
             m_playStream.CloseIVS();
         }
+        // EnableVCARule: the rule overlay of the smart analysis.
         if (options->GetEnableVCARule()) {
             m_playStream.OpenSmartAnalyze();
         } else {
