@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,6 +32,9 @@ namespace {
 
 constexpr int kLiveBenchCameras = 64;
 constexpr int kLiveBenchLoopFrames = 4;
+// Both counts run this long: on a shared host short windows mostly measure
+// what the neighbours did meanwhile.
+constexpr int kLiveBenchWindowSeconds = 3;
 constexpr const char* kLiveBenchSerial = "SN-LIVEBENCH";
 
 // One device with a camera per channel, logged in once for the process.
@@ -55,6 +59,11 @@ LONG LiveBenchLogin(std::string* error) {
     }
     *error = failure;
     return login;
+}
+
+double CpuMsPerFrame(std::clock_t since, int64_t frames) {
+    const double ms = 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+    return frames > 0 ? ms / static_cast<double>(frames) : 0;
 }
 
 int64_t ShownOn(const std::vector<std::unique_ptr<Kelo7310::CPreviewChannel>>& previews) {
@@ -84,12 +93,16 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
     camera.width = width;
     camera.height = height;
     double playerRate = 0;
+    double playerCpu = 0;
     if (!kelobench::RunPlayerLoop(
             kelobench::BenchStream(camera), channels,
             [&](const std::function<int64_t()>& shown) {
                 const int64_t before = shown();
-                std::this_thread::sleep_for(std::chrono::seconds(2));
-                playerRate = static_cast<double>(shown() - before) / 2.0;
+                const std::clock_t cpuBefore = std::clock();
+                std::this_thread::sleep_for(std::chrono::seconds(kLiveBenchWindowSeconds));
+                const int64_t frames = shown() - before;
+                playerRate = static_cast<double>(frames) / kLiveBenchWindowSeconds;
+                playerCpu = CpuMsPerFrame(cpuBefore, frames);
             },
             &error)) {
         state.SkipWithError(error.c_str());
@@ -103,6 +116,7 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
         return;
     }
     double deliveredRate = 0;
+    double liveCpu = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<Kelo7310::CPreviewChannel>> previews;
         for (int i = 0; i < channels; ++i) {
@@ -116,8 +130,11 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
         // Connections, the loops' first encoding and full decoder buffers.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         const int64_t before = ShownOn(previews);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        deliveredRate = static_cast<double>(ShownOn(previews) - before) / 2.5;
+        const std::clock_t cpuBefore = std::clock();
+        std::this_thread::sleep_for(std::chrono::seconds(kLiveBenchWindowSeconds));
+        const int64_t frames = ShownOn(previews) - before;
+        deliveredRate = static_cast<double>(frames) / kLiveBenchWindowSeconds;
+        liveCpu = CpuMsPerFrame(cpuBefore, frames);
         for (auto& preview : previews) {
             preview->StopPreview();
         }
@@ -127,6 +144,10 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
     state.counters["per channel"] = deliveredRate / channels;
     state.counters["offered fps/camera"] = fps;
     state.counters["ratio"] = playerRate > 0 ? deliveredRate / playerRate : 0;
+    // The process's processor time per frame shown, cameras included: on a
+    // busy host the rates follow the neighbours, this does not.
+    state.counters["player cpu ms/frame"] = playerCpu;
+    state.counters["live cpu ms/frame"] = liveCpu;
 }
 
 }  // namespace
