@@ -34,6 +34,12 @@ RealStreamParam SdkParam(int login, int channel) {
     return p;
 }
 
+RealStreamParam PushParam(int login) {
+    RealStreamParam p = SdkParam(login, 1);
+    p.iConnectType = RealStreamParam::ConnectPush;
+    return p;
+}
+
 RealStreamParam SmsParam(const std::string& device, const std::string& user, const std::string& password) {
     RealStreamParam p = SdkParam(-1, 1);
     p.iConnectType = RealStreamParam::ConnectSMS;
@@ -337,20 +343,11 @@ TEST_F(LiveStreamTest, AnEncodedAccountReachesTheDeviceAndStaysOutOfTheCallLog) 
 TEST_F(LiveStreamTest, APushedStreamFlowsOnceTheDeviceAnswers) {
     const LONG login = kelotest::LoginLive("192.0.2.21");
     ASSERT_GE(login, 0);
-    RealStreamParam param = SdkParam(login, 1);
-    param.iConnectType = RealStreamParam::ConnectPush;
-    CRealStream stream(param);
+    CRealStream stream(PushParam(login));
     CStateLog<CRealStream> log(stream, StreamValues);
     CRecordingTaker taker;
-    bool started = false;
-    ASSERT_TRUE(stream.StartTakeStream(started, &taker));
-    ASSERT_TRUE(log.WaitForEvents(1));
-    EXPECT_EQ(log.Events()[0], (std::vector<int>{1, 0, 0, 1}));
-    simctl::WaitIdle();
-    EXPECT_GE(stream.GetStreamHandle(), 0);
-    NextFrame();
-    ASSERT_TRUE(taker.WaitForBlocks(2));
-    EXPECT_EQ(taker.Blocks()[0].type, 1);
+    ASSERT_NO_FATAL_FAILURE(JoinAndReceive(stream, log, {&taker}));
+    EXPECT_GE(stream.GetStreamHandle(), 0) << "the pushed handle";
     EXPECT_EQ(taker.Blocks()[1].type, 2);
     EXPECT_EQ(simctl::AnswerPreview(login, 99), -1) << "the stream has its handle already";
     EXPECT_EQ(simctl::AnswerPreview(login + 7, 99), -1) << "a login that asked nothing";
@@ -362,10 +359,8 @@ TEST_F(LiveStreamTest, AStreamGoneBeforeTheAnswerIsNoLongerFound) {
     const LONG login = kelotest::LoginLive("192.0.2.21");
     ASSERT_GE(login, 0);
     simctl::WithholdPreviewResponses(true);
-    RealStreamParam param = SdkParam(login, 1);
-    param.iConnectType = RealStreamParam::ConnectPush;
     {
-        CRealStream stream(param);
+        CRealStream stream(PushParam(login));
         CStateLog<CRealStream> log(stream, StreamValues);
         CRecordingTaker taker;
         bool started = false;
