@@ -226,6 +226,48 @@ def magnifier(cx, cy, radius, thickness, colour):
     ]
 
 
+def arrow(cx, cy, half, pointing_left, colour):
+    """A filled triangle pointing left or right."""
+    def inside(x, y):
+        dx = (cx - x) if pointing_left else (x - cx)
+        return abs(y - cy) <= half * (1 - (dx + half * 0.6) / (half * 1.6)) and -half * 0.6 <= dx <= half
+    return [(inside, lambda x, y: colour)]
+
+
+def time_line_pictures():
+    """The time lines: groove caps and bar, step and zoom buttons, backdrop."""
+    white = hex_rgba("#ffffff")
+    groove_top, groove_bottom = hex_rgba("#1b1b1b"), hex_rgba("#3a3a3a")
+    groove = lambda x, y: mix(groove_top, groove_bottom, y / 11.0)
+    draw("public/Timeslider/slider-left-bar.png", 6, 11,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 12, 11, 5), groove)])
+    draw("public/Timeslider/slider-bar.png", 4, 11, [(lambda x, y: True, groove)])
+    draw("public/Timeslider/slider-right-bar.png", 6, 11,
+         [(lambda x, y: in_round_rect(x, y, -6, 0, 6, 11, 5), groove)])
+    draw("public/Timeslider/timeslider_Background.png", 8, 64,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#2c2c2e"), hex_rgba("#161617"), y / 64.0))])
+    step_face = framed_round_rect(19, 19, 3, hex_rgba("#5a5a5a"), hex_rgba("#4a4a4c"), hex_rgba("#2e2e30"))
+    draw("public/Timeslider/move-left.png", 19, 19, step_face + arrow(9.5, 9.5, 5, True, white))
+    draw("public/Timeslider/move-right.png", 19, 19, step_face + arrow(9.5, 9.5, 5, False, white))
+    plus = [(lambda x, y: 12.2 <= x <= 13.8 and 8 <= y <= 15, lambda x, y: white),
+            (lambda x, y: 12.2 <= y <= 13.8 and 9.5 <= x <= 16.5, lambda x, y: white)]
+    minus = [(lambda x, y: 12.2 <= y <= 13.8 and 9.5 <= x <= 16.5, lambda x, y: white)]
+    draw("public/Timeslider/zoomin.png", 32, 26, magnifier(13, 11.5, 6, 1.8, white) + plus)
+    draw("public/Timeslider/zoomout.png", 32, 26, magnifier(13, 11.5, 6, 1.8, white) + minus)
+    draw("public/Timeslider/zoom_hover.png", 32, 26,
+         framed_round_rect(32, 26, 4, hex_rgba("#6a6a6a"), hex_rgba("#505052"), hex_rgba("#38383a")))
+    draw("public/Timeslider/zoom_in.png", 32, 26,
+         framed_round_rect(32, 26, 4, hex_rgba("#6a6a6a"), hex_rgba("#2a2a2c"), hex_rgba("#404042")))
+    multi_face = framed_round_rect(19, 19, 3, hex_rgba("#4f4f52"), hex_rgba("#3a3a3d"), hex_rgba("#242426"))
+    draw("public/Timeslider/MultiMoveLeft.png", 19, 19, multi_face + arrow(9.5, 9.5, 5, True, white))
+    draw("public/Timeslider/MultiMoveRight.png", 19, 19, multi_face + arrow(9.5, 9.5, 5, False, white))
+    draw("public/Timeslider/MultiZoomin.png", 19, 19,
+         multi_face + [(lambda x, y: 8.7 <= x <= 10.3 and 5 <= y <= 14, lambda x, y: white),
+                       (lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
+    draw("public/Timeslider/MultiZoomout.png", 19, 19,
+         multi_face + [(lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -292,6 +334,62 @@ def main():
          outline_rect(3, 4, 17, 16, 1.3, white)
          + [(lambda x, y: 9.4 <= x <= 10.6 and 4 <= y <= 16, lambda x, y: white),
             (lambda x, y: 9.4 <= y <= 10.6 and 3 <= x <= 17, lambda x, y: white)])
+    time_line_pictures()
+
+    # Snapshot notice: the stand-in for a picture file that is missing, a
+    # film frame on the notice's dark ground.
+    grey = hex_rgba("#9aa4ae")
+    draw("Import/importStream.png", 64, 48,
+         [(lambda x, y: in_round_rect(x, y, 6, 6, 58, 42, 4), lambda x, y: hex_rgba("#2a3138")),
+          (lambda x, y: in_round_rect(x, y, 14, 12, 50, 36, 2), lambda x, y: mix(title_top, title_bottom, y / 48.0))]
+         + outline_rect(6, 6, 58, 42, 1.5, grey)
+         + [(lambda x, y, k=k: 8.5 <= x <= 11.5 and 9 + 7 * k <= y <= 12 + 7 * k, lambda x, y: grey)
+            for k in range(5)]
+         + [(lambda x, y, k=k: 52.5 <= x <= 55.5 and 9 + 7 * k <= y <= 12 + 7 * k, lambda x, y: grey)
+            for k in range(5)])
+
+    # Volume pop-up: a dark panel (3-pixel slices), a groove and its thumb.
+    draw("public/Volume/VolumeBg.png", 27, 128,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 27, 128, 3), lambda x, y: hex_rgba("#59636d")),
+          (lambda x, y: in_round_rect(x, y, 1, 1, 26, 127, 2), lambda x, y: hex_rgba("#262c32"))])
+    draw("public/Volume/VolumeGroove.png", 6, 24,
+         [(lambda x, y: in_round_rect(x, y, 1, 0, 5, 24, 2), lambda x, y: hex_rgba("#0f1215")),
+          (lambda x, y: in_round_rect(x, y, 2, 1, 4, 23, 1), lambda x, y: hex_rgba("#3d8fd6"))])
+    for name, top, bottom in (("VolumeThumb", "#e9edf1", "#b5bfc9"), ("VolumeThumbPress", "#cfe6fa", "#5ea7e2")):
+        draw("public/Volume/%s.png" % name, 16, 19,
+             [(lambda x, y: in_round_rect(x, y, 1, 4, 15, 15, 3), lambda x, y: hex_rgba("#3a4651")),
+              (lambda x, y: in_round_rect(x, y, 2, 5, 14, 14, 2),
+               lambda x, y, t=hex_rgba(top), b=hex_rgba(bottom): mix(t, b, (y - 5) / 9.0))])
+
+    # Control panel: the glow behind a selected icon.
+    draw("ControlPanel/ListView-hover.png", 48, 48,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 48, 48, 8), lambda x, y: hex_rgba("#2f7fc0", 150)),
+          (lambda x, y: in_round_rect(x, y, 2, 2, 46, 46, 6), lambda x, y: hex_rgba("#8cc4f0", 110))])
+
+    # Photo strip: its ground in three pieces and the two scroll buttons.
+    strip_top, strip_bottom = hex_rgba("#3a434c"), hex_rgba("#1f252b")
+    draw("public/PhotoBrowser/PhotoBrowser_bg_left.png", 6, 42,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 12, 42, 4), lambda x, y: mix(strip_top, strip_bottom, y / 42.0))])
+    draw("public/PhotoBrowser/PhotoBrowser_bg_right.png", 6, 42,
+         [(lambda x, y: in_round_rect(x, y, -6, 0, 6, 42, 4), lambda x, y: mix(strip_top, strip_bottom, y / 42.0))])
+    draw("public/PhotoBrowser/PhotoBrowser_bg_mid.png", 4, 42,
+         [(lambda x, y: True, lambda x, y: mix(strip_top, strip_bottom, y / 42.0))])
+    for side, tip, back in (("left", 10, 17), ("right", 17, 10)):
+        for suffix, colour in (("", "#c9d1d9"), ("_hover", "#ffffff")):
+            draw("public/PhotoBrowser/Photo-%s-btn%s.png" % (side, suffix), 27, 42,
+                 [(lambda x, y: in_round_rect(x, y, 2, 4, 25, 38, 3),
+                   lambda x, y, h=suffix: hex_rgba("#4a88bd" if h else "#333b43"))]
+                 + [(lambda x, y, t=tip, b=back: near_segment(x, y, b, 14, t, 21, 1.3),
+                     lambda x, y, c=hex_rgba(colour): c),
+                    (lambda x, y, t=tip, b=back: near_segment(x, y, t, 21, b, 28, 1.3),
+                     lambda x, y, c=hex_rgba(colour): c)])
+
+    # Photo strip caption: a small camera.
+    draw("MainView/Preview/Switchcamera.png", 30, 20,
+         [(lambda x, y: in_round_rect(x, y, 2, 5, 21, 17, 2), lambda x, y: hex_rgba("#58a6dc")),
+          (lambda x, y: near_segment(x, y, 21, 11, 28, 6, 1.2) or near_segment(x, y, 21, 11, 28, 16, 1.2)
+           or (27 <= x <= 28.5 and 6 <= y <= 16), lambda x, y: hex_rgba("#58a6dc")),
+          (lambda x, y: (x - 8) ** 2 + (y - 11) ** 2 <= 6.5, lambda x, y: white)])
 
 
 if __name__ == "__main__":

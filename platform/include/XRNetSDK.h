@@ -18,5 +18,6 @@
 #include "xrnetsdk/NetSdkVoice.h"
 #include "xrnetsdk/NetSdkPtz.h"
 #include "xrnetsdk/NetSdkCapture.h"
+#include "xrnetsdk/NetSdkAlarm.h"
 
 #endif /* XRNETSDK_H */

@@ -17,6 +17,7 @@
 #include "CSimPictures.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
+#include "SimStorageServer.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace {
@@ -441,13 +442,14 @@ LONG NET_DVR_PlayBackByTime_PCNVR(LONG lUserID, LPNET_DVR_PLAYCOND_PCNVR pCond) 
         (!NetSdkTimeToLocal(&pCond->struStartTime, &from) || !NetSdkTimeToLocal(&pCond->struStopTime, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
-    // The simulated storage servers keep no recordings by recorded device
-    // yet: every span is empty.
+    int32_t handle = -1;
     if (error == 0) {
-        error = NET_DVR_NO_SUCH_FILE;
+        const std::string address(pCond->sDeviceIP, strnlen(pCond->sDeviceIP, sizeof(pCond->sDeviceIP)));
+        const std::string serial(pCond->sSerialNumber, strnlen(pCond->sSerialNumber, sizeof(pCond->sSerialNumber)));
+        error = kelosim::SimStoragePlayback(lUserID, address, pCond->wDevicePort, serial,
+                                            static_cast<int>(pCond->dwChannel), from, to, &handle);
     }
-    call.Finish(error);
-    return -1;
+    return call.Finish(error) ? handle : -1;
 }
 
 BOOL NET_DVR_SetPlayDataCallBack(LONG lPlayHandle, NET_DVR_PLAYDATA_CALLBACK fPlayDataCallBack, void* pUser) {

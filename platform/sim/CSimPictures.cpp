@@ -1,5 +1,10 @@
 #include "CSimPictures.h"
 
+#include <set>
+
+#include "CSimScenario.h"
+#include "CSimWorld.h"
+#include "SimSeededPictures.h"
 #include "XRNetSDK.h"
 
 namespace kelosim {
@@ -16,35 +21,72 @@ void CSimPictures::Set(const std::string& device, int32_t channel, const std::ve
 
 int32_t CSimPictures::Open(const std::string& device, int32_t channel, time_t from, time_t to,
                            const std::string& cardNo) {
-    std::lock_guard<std::mutex> lock(m_mutex);
     auto search = std::make_shared<SSearch>();
-    auto it = m_pictures.find({device, channel});
-    if (it != m_pictures.end()) {
-        for (const simctl::DevicePicture& picture : it->second) {
-            if (picture.time >= from && picture.time <= to && (cardNo.empty() || picture.cardNo == cardNo)) {
-                search->results.push_back(picture);
-                if (search->results.size() == NET_DVR_FIND_PASS_LIMIT) {
+    auto keep = [&](const simctl::DevicePicture& picture) {
+        if (picture.time >= from && picture.time <= to && (cardNo.empty() || picture.cardNo == cardNo)) {
+            search->results.push_back(picture);
+        }
+        return search->results.size() < NET_DVR_FIND_PASS_LIMIT;
+    };
+    bool listed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_pictures.find({device, channel});
+        if (it != m_pictures.end()) {
+            listed = true;
+            for (const simctl::DevicePicture& picture : it->second) {
+                if (!keep(picture)) {
                     break;
                 }
             }
         }
     }
+    if (!listed) {
+        // The world is asked without this store's lock held.
+        auto desc = std::make_shared<SDeviceDesc>();
+        bool online = false;
+        int64_t clock = 0;
+        if (CSimWorld::Instance().DescribeDevice(device, desc.get(), &online, &clock)) {
+            search->seeded = true;
+            search->device = desc;
+            search->channel = channel;
+            search->now = static_cast<time_t>(clock / 1000);
+            // A card filter leaves fewer: list the whole span, then filter.
+            for (const simctl::DevicePicture& picture :
+                 SimSeededPictures(*desc, channel, from, to, search->now,
+                                   cardNo.empty() ? NET_DVR_FIND_PASS_LIMIT : static_cast<size_t>(-1))) {
+                if (!keep(picture)) {
+                    break;
+                }
+            }
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
     const int32_t handle = m_nextHandle++;
     m_searches[handle] = search;
     return handle;
 }
 
 int CSimPictures::Next(int32_t handle, simctl::DevicePicture* picture) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_searches.find(handle);
-    if (it == m_searches.end()) {
-        return -1;
+    std::shared_ptr<SSearch> search;
+    size_t index = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_searches.find(handle);
+        if (it == m_searches.end()) {
+            return -1;
+        }
+        search = it->second;
+        if (search->next >= search->results.size()) {
+            return NET_DVR_NOMOREFILE;
+        }
+        index = search->next++;
     }
-    SSearch& search = *it->second;
-    if (search.next >= search.results.size()) {
-        return NET_DVR_NOMOREFILE;
+    // Only the search's own caller reads its results: no lock while painting.
+    *picture = search->results[index];
+    if (search->seeded && picture->data.empty()) {
+        SimSeededPicture(*search->device, {search->channel}, picture->name, search->now, picture);
     }
-    *picture = search.results[search.next++];
     return NET_DVR_FILE_SUCCESS;
 }
 
@@ -54,19 +96,40 @@ bool CSimPictures::Close(int32_t handle) {
 }
 
 bool CSimPictures::Get(const std::string& device, const std::string& name, std::vector<uint8_t>* data) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& channel : m_pictures) {
-        if (channel.first.first != device) {
-            continue;
-        }
-        for (const simctl::DevicePicture& picture : channel.second) {
-            if (picture.name == name) {
-                *data = picture.data;
-                return true;
+    std::set<int32_t> listed;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& channel : m_pictures) {
+            if (channel.first.first != device) {
+                continue;
+            }
+            listed.insert(channel.first.second);
+            for (const simctl::DevicePicture& picture : channel.second) {
+                if (picture.name == name) {
+                    *data = picture.data;
+                    return true;
+                }
             }
         }
     }
-    return false;
+    SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!CSimWorld::Instance().DescribeDevice(device, &desc, &online, &clock)) {
+        return false;
+    }
+    std::vector<int> seeded;
+    for (const SChannelDesc& channel : desc.channels) {
+        if (listed.count(channel.number) == 0) {
+            seeded.push_back(channel.number);
+        }
+    }
+    simctl::DevicePicture picture;
+    if (!SimSeededPicture(desc, seeded, name, static_cast<time_t>(clock / 1000), &picture)) {
+        return false;
+    }
+    *data = std::move(picture.data);
+    return true;
 }
 
 void CSimPictures::Clear() {

@@ -14,8 +14,12 @@
 
 namespace kelosim {
 
+struct SDeviceDesc;
+
 // The pictures the simulated devices keep per channel, and the picture
-// searches over them: a pass gives at most NET_DVR_FIND_PASS_LIMIT.
+// searches over them: a pass gives at most NET_DVR_FIND_PASS_LIMIT. A
+// channel that was given no exact list keeps the seeded pictures of its
+// recordings.
 class CSimPictures {
 public:
     static CSimPictures& Instance();
@@ -33,6 +37,12 @@ private:
     struct SSearch {
         std::vector<simctl::DevicePicture> results;
         size_t next = 0;
+        // Seeded results are listed without their bytes; each is painted
+        // when it is handed out.
+        bool seeded = false;
+        std::shared_ptr<SDeviceDesc> device;
+        int32_t channel = 0;
+        time_t now = 0;
     };
 
     std::mutex m_mutex;

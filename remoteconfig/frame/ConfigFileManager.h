@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QLocale>
+#include <QString>
 
 class QTextCodec;
 
@@ -33,12 +34,24 @@ public:
     void SetWinIcon(const QIcon& icon) { m_winIcon = icon; }
     QIcon GetWinIcon() const { return m_winIcon; }
 
+    // The language text the next initialisation loads ("English" until one
+    // is set); only the 25 texts the library knows are taken, in any letter
+    // case, and kept as given.
+    QString GetLanguageType() const;
+    bool SetLanguageType(const QString& language);
+
+    // The folder the library offers for files it saves.
+    QString GetDefaultFilePath() const { return m_defaultFilePath; }
+    bool SetDefaultFilePath(const QString& folder);
+
 private:
     QTextCodec* m_codec;
     QLocale m_locale;
     int m_wndWidth = 0;
     int m_wndHeight = 0;
     QIcon m_winIcon;
+    QString m_language;
+    QString m_defaultFilePath;
 };
 
 }  // namespace YKConfig

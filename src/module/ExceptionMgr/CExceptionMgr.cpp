@@ -83,8 +83,10 @@ bool CExceptionMgr::LogoutDevice(LONG userId) {
         if (device.Empty()) {
             return false;
         }
-        const std::string name = device->GetName();
         device->Logout();
+        // Read after the logout: a device deleted meanwhile empties the
+        // handle, which is reported below rather than logged as handled.
+        const std::string name = device->GetName();
         KELO_LOG(INF, "[tq][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE exception, device name [%s]", name.c_str());
         return true;
     } catch (const CHandleException& error) {
@@ -102,8 +104,8 @@ bool CExceptionMgr::LogoutNVR(LONG userId) {
         if (nvr.Empty()) {
             return false;
         }
-        const std::string name = nvr->GetName();
         nvr->Logout();
+        const std::string name = nvr->GetName();
         KELO_LOG(INF, "[tq][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE exception, pcnvr name [%s]", name.c_str());
         return true;
     } catch (const CHandleException& error) {

@@ -2,12 +2,12 @@
 #define KELO_TOOLS_WIDGETSHEET_CSHEETPAGES_H
 
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
 
 class QGridLayout;
-class QWidget;
 
 // The pages of the widget sheet. A page file registers itself with a static
 // CSheetPages::Registration; the sheet draws the pages in name order.
@@ -28,6 +28,12 @@ public:
     static const std::vector<Page>& All();
     // Adds a row: the caption and the widgets in the following columns.
     static void AddRow(QGridLayout* grid, const QString& caption, std::initializer_list<QWidget*> widgets);
+    // A window (dialog, pop-up, notice) drawn in the page as a plain child.
+    template <class Window>
+    static Window* Embedded(Window* window) {
+        window->setWindowFlags(Qt::Widget);
+        return window;
+    }
 
 private:
     static std::vector<Page>& Pages();

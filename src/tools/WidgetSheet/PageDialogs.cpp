@@ -18,14 +18,8 @@ using namespace KELO_GUI_NS;
 
 namespace {
 
-template <class Dialog>
-Dialog* Embedded(Dialog* dialog) {
-    dialog->setWindowFlags(Qt::Widget);
-    return dialog;
-}
-
 CBaseDialog* Frame(QWidget* page, bool bottom, const QString& title) {
-    auto* frame = Embedded(new CBaseDialog(page, bottom, true, true, false, true));
+    auto* frame = CSheetPages::Embedded(new CBaseDialog(page, bottom, true, true, false, true));
     frame->SetTitle(title);
     frame->SetShowCloseBtn(true);
     frame->setFixedSize(300, 170);
@@ -34,7 +28,7 @@ CBaseDialog* Frame(QWidget* page, bool bottom, const QString& title) {
 }
 
 CWarningDlg* Message(QWidget* page, bool question) {
-    auto* box = Embedded(new CWarningDlg(page));
+    auto* box = CSheetPages::Embedded(new CWarningDlg(page));
     box->SetTitle(question ? QStringLiteral("Delete") : QStringLiteral("Note"));
     box->SetText(question ? QStringLiteral("Delete the selected device?") : QStringLiteral("The backup is done."));
     box->SetShowCloseBtn(true);
@@ -62,9 +56,9 @@ const CSheetPages::Registration kMessagesPage({
     [](QWidget* page, QGridLayout* grid) {
         CSheetPages::AddRow(grid, QStringLiteral("CWarningDlg (message, question)"),
                             {Message(page, false), Message(page, true)});
-        auto* busy = Embedded(
+        auto* busy = CSheetPages::Embedded(
             new ChaseDialog(page, QStringLiteral(":/images/Loading.gif"), QStringLiteral("Processing..."), true));
-        auto* progress = Embedded(new CProgress(page));
+        auto* progress = CSheetPages::Embedded(new CProgress(page));
         progress->SetProgressText(QStringLiteral("Exporting..."));
         progress->OnProgressChanged(1, 3);
         CSheetPages::AddRow(grid, QStringLiteral("ChaseDialog, CProgress 33%"), {busy, progress});
@@ -75,11 +69,11 @@ const CSheetPages::Registration kMessagesPage({
 const CSheetPages::Registration kInputPage({
     QStringLiteral("dialoginputs"),
     [](QWidget* page, QGridLayout* grid) {
-        auto* input = Embedded(new CInputInfoDlg(page));
+        auto* input = CSheetPages::Embedded(new CInputInfoDlg(page));
         input->setObjectName(QStringLiteral("sheetInput"));
         input->SetTitle(QStringLiteral("Add Group"));
         input->SetName(QStringLiteral(" "));
-        auto* backup = Embedded(new CLogBackup(page));
+        auto* backup = CSheetPages::Embedded(new CLogBackup(page));
         backup->PathBox()->addItem(QStringLiteral("/home/operator/Log.xml"));
         CSheetPages::AddRow(grid, QStringLiteral("CInputInfoDlg (blank), CLogBackup"), {input, backup});
     },

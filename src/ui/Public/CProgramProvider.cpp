@@ -5,8 +5,13 @@
 
 #include "CCustomConfigMgr.h"
 #include "ClientConfigMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PreviewEx/CSoundControler.h"
 #include "Public/CSingleton.h"
+#include "Public/GuiTextCodec.h"
 #include "Public/KeloUtility.h"
+#include "Zul.h"
 
 QTextCodec* CProgramProvider::GetLocaleCodec() const {
     return Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetLocaleCodec();
@@ -37,6 +42,23 @@ std::optional<QByteArray> CProgramProvider::GetCustomText(CustomText which) cons
         return std::nullopt;
     }
     return value.toByteArray();
+}
+
+void CProgramProvider::WriteSnapshotLog(const QString& text) const {
+    // The operation type of a snapshot file opened for viewing; the row
+    // belongs to no device, group or stream and carries no file of its own.
+    constexpr int kPreviewSnapshotFile = 900;
+    constexpr unsigned kNone = 0xFFFFFFFFu;
+    Kelo7310::tagUserData user;  // keeps the key -1 while nobody is logged in
+    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
+    const long now = static_cast<long>(ZUL_GetWallTime() / 1000);
+    Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
+        kNone, kNone, kNone, now, static_cast<Kelo7310::tagOperationLog::LogType>(kPreviewSnapshotFile),
+        qKelo7310::ConvertFromUnicodeQString(text, false), user.LSH, false, kNone, false, kNone);
+}
+
+std::optional<unsigned short> CProgramProvider::GetSoundVolume() const {
+    return Kelo7310::CSingleton<Kelo7310::CSoundControler>::Instance()->GetVolume();
 }
 
 void CProgramProvider::Install() {

@@ -13,6 +13,8 @@ public:
     QTextCodec* GetDeviceCodec() const override;
     QString GetTargetFolder() const override;
     std::optional<QByteArray> GetCustomText(CustomText which) const override;
+    void WriteSnapshotLog(const QString& text) const override;
+    std::optional<unsigned short> GetSoundVolume() const override;
 
     // Installs the program's one provider; called at start, before other
     // threads run.

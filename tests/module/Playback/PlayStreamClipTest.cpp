@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "MediaTestStreams.h"
 #include "Playback/Private/PlayStream/CPlayStream.h"
+#include "PlayStreamProbe.h"
 #include "PlayerTestHelpers.h"
 #include "Public/CSingleton.h"
 #include "StateRecorder.h"
@@ -238,6 +240,66 @@ TEST_F(PlayStreamClipTest, SnapshotsOfTheFrameOnScreen) {
     EXPECT_EQ(std::string(record.FileName).rfind(".._Cam_Group_20161025", 0), 0u)
         << "the generated name, kept inside the folder: " << record.FileName;
     EXPECT_EQ(record.FileSize, kelotest::ReadFileBytes(target).size());
+}
+
+TEST_F(PlayStreamClipTest, AClipStartedOnAFullHistoryTakesItFromItsFirstWholeKeyFrame) {
+    // Large pictures, so that the stream outgrows the history.
+    const SMediaTestStream big = kelotest::MakeMediaTestStream("SN-HIST", 3, 1280, 720, 25, 120, ClipDayMs(), 10, 0);
+    std::string fed;
+    std::vector<size_t> starts;
+    for (const auto& packet : big.packets) {
+        starts.push_back(fed.size());
+        fed += Bytes(packet);
+    }
+    ASSERT_GT(fed.size(), CPlayStream::kHistoryBufSize + CPlayStream::kClipScanPiece) << "the history is full";
+    ASSERT_TRUE(m_decoder.Play(big.header.data(), 40, 0, false, false));
+    // The player takes the stream at its pace: feed while the clock moves.
+    WhileStepping([&]() {
+        for (const auto& packet : big.packets) {
+            ASSERT_EQ(m_decoder.InputStreamData(packet.data(), static_cast<unsigned>(packet.size())),
+                      CPlayStream::InputTaken);
+        }
+    });
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+
+    // The history is the stream's last 2 MiB; its first key frame that
+    // begins inside it starts the clip.
+    const size_t historyStart = fed.size() - CPlayStream::kHistoryBufSize;
+    size_t first = 0;
+    while (first < big.packets.size() && (starts[first] < historyStart || first % 10 != 0)) {  // a key frame every ten
+        ++first;
+    }
+    ASSERT_LT(first, big.packets.size());
+    const std::string recording = m_decoder.GetClipFilePath();
+    EXPECT_EQ(recording.rfind(ClipFolder("20161025"), 0), 0u) << "the day of the history's first key frame";
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == Bytes(big.header) + fed.substr(starts[first]))
+        << "the header, then the history from packet " << first;
+}
+
+TEST_F(PlayStreamClipTest, AClipIsSplitAtTheRealSplitSize) {
+    ASSERT_EQ(CPlayStream::GetClipSplitSize(), CPlayStream::kDefaultClipSplitSize);
+    kelotest::CStateRecorder<CPlayStream> states(&m_decoder);
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 20);
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    const std::string recording = m_decoder.GetClipFilePath();
+    const uint64_t written = kelotest::ReadFileBytes(recording).size();
+    // Packet 20 then passes the split size by half of itself.
+    const uint64_t limit = CPlayStream::kDefaultClipSplitSize;
+    ASSERT_TRUE(Kelo7310::CPlayStreamProbe::GrowClip(m_decoder, limit - written - m_stream.packets[20].size() / 2));
+    Feed(20, 22);
+    EXPECT_TRUE(states.States().empty()) << "no key frame: the same file";
+    WhileStepping([&]() { Feed(22, 23); });
+    EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
+
+    struct stat finished {};
+    ASSERT_EQ(stat(m_decoder.GetClipFinalPath().c_str(), &finished), 0);
+    EXPECT_GT(static_cast<uint64_t>(finished.st_size), limit);
+    EXPECT_EQ(m_decoder.GetClipFile().FileSize, static_cast<uint64_t>(finished.st_size));
+    EXPECT_NE(m_decoder.GetClipFinalPath().find("_20161025080001_20161025080010"), std::string::npos)
+        << m_decoder.GetClipFinalPath();
+    EXPECT_TRUE(kelotest::ReadFileBytes(recording) == Bytes(m_stream.header) + Bytes(m_stream.packets[22]))
+        << "the next file starts decodable";
 }
 
 }  // namespace kelo_play_stream_clip_test

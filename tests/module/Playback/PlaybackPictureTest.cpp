@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,8 +12,10 @@
 #include "Playback/CPlaybackPicture.h"
 #include "PlayerTestHelpers.h"
 #include "Public/KeloUtility.h"
+#include "Public/NetSdkConvention.h"
 #include "TestDir.h"
 #include "XRNetSDK.h"
+#include "Zul.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -158,6 +163,78 @@ TEST_F(PlaybackPictureTest, ADeviceGivenNameStaysInsideTheCache) {
     EXPECT_EQ(path, CacheDir() + ".._.._x.jpg");
     EXPECT_TRUE(kelotest::FileExists(path));
     EXPECT_FALSE(kelotest::FileExists(m_dir.File("x.jpg")));
+}
+
+// The next-result loop every search shares, with a scripted partner.
+TEST(NextResultLoopTest, StillSearchingAsksAgainOnlyTenMillisecondsLaterOnTheProgramsClock) {
+    simctl::SetTime(kelotest::kMediaTestWallMs);
+    const LONG answers[] = {NET_DVR_ISFINDING, NET_DVR_FILE_SUCCESS, NET_DVR_ISFINDING,
+                            NET_DVR_ISFINDING, NET_DVR_FILE_SUCCESS, NET_DVR_NOMOREFILE};
+    std::mutex mutex;
+    std::condition_variable asking;
+    std::vector<uint64_t> asked;  // the tick of each request
+    int taken = 0;
+    Kelo7310::NetSdkFindEnd end = Kelo7310::NetSdkFindCancelled;
+    std::thread loop([&]() {
+        end = Kelo7310::NetSdkFindLoop(
+            [&]() {
+                std::lock_guard<std::mutex> lock(mutex);
+                asked.push_back(ZUL_GetTimeTick64());
+                asking.notify_all();
+                return answers[asked.size() - 1];
+            },
+            [&]() { ++taken; }, nullptr);
+    });
+    // The clock moves a millisecond at a time, and only while the loop has
+    // not asked again: a wait on this clock ends on the step that reaches
+    // it, while a wait on another clock would be over in fewer steps.
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (asked.size() < 6) {
+            const size_t seen = asked.size();
+            if (!asking.wait_for(lock, std::chrono::milliseconds(2), [&]() { return asked.size() > seen; })) {
+                ZUL_Clock_Advance(1);
+            }
+        }
+    }
+    loop.join();
+    simctl::UseRealTime();
+    EXPECT_EQ(end, Kelo7310::NetSdkFindDone);
+    EXPECT_EQ(taken, 2);
+    ASSERT_EQ(asked.size(), 6u);
+    for (size_t i = 0; i < 5; ++i) {
+        if (answers[i] == NET_DVR_ISFINDING) {
+            EXPECT_GE(asked[i + 1] - asked[i], 10u) << "after answer " << i;
+        } else {
+            EXPECT_LT(asked[i + 1] - asked[i], 10u) << "a result is followed at once, after answer " << i;
+        }
+    }
+}
+
+TEST(NextResultLoopTest, TheLoopEndsOnFailureOnCancelAndOnAnyOtherAnswer) {
+    const struct {
+        LONG answer;
+        bool cancelled;
+        Kelo7310::NetSdkFindEnd end;
+        int asked;
+    } cases[] = {
+        {NET_DVR_FILE_EXCEPTION, false, Kelo7310::NetSdkFindFailed, 1},
+        {NET_DVR_NOMOREFILE, false, Kelo7310::NetSdkFindDone, 1},
+        {NET_DVR_FILE_NOFIND, false, Kelo7310::NetSdkFindDone, 1},
+        {-1, false, Kelo7310::NetSdkFindDone, 1},
+        {NET_DVR_FILE_SUCCESS, true, Kelo7310::NetSdkFindCancelled, 0},
+    };
+    for (const auto& c : cases) {
+        int asked = 0;
+        const Kelo7310::NetSdkFindEnd end = Kelo7310::NetSdkFindLoop(
+            [&]() {
+                ++asked;
+                return c.answer;
+            },
+            []() {}, [&]() { return c.cancelled; });
+        EXPECT_EQ(end, c.end) << c.answer;
+        EXPECT_EQ(asked, c.asked) << c.answer;
+    }
 }
 
 }  // namespace kelo_playback_picture_test

@@ -20,6 +20,7 @@
 #include "QuilfileSDK.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimMediaControl.h"
 
 namespace kelo_remote_stream_test {
 
@@ -201,6 +202,112 @@ TEST_F(DriveMapperTest, ANetworkStorageRecordPlaysThroughItsShareOrElseFromTheDe
     EXPECT_EQ(stream.GetLastErrorModuleCode(),
               Kelo7310::CErrorMgr::ModuleCodeOf(Kelo7310::CErrorMgr::CreateErrorCode(
                   Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_NETSDK, 0)));
+}
+
+// A camera with recordings and a storage server that records it, logged in
+// on the manual clock, the mapper's folders in the test's folder.
+class RemoteStreamPlayTest : public DriveMapperTest {
+protected:
+    void SetUp() override {
+        DriveMapperTest::SetUp();
+        ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
+        std::string error;
+        ASSERT_TRUE(simctl::LoadScenarioText(
+            R"({"devices": [
+                {"id": "cam", "address": "192.0.2.41", "password": "Cam12345", "serial": "SN-CAM-41",
+                 "deviceType": 31, "analogChannels": 1},
+                {"id": "store", "address": "192.0.2.50", "password": "Store123", "deviceType": 202,
+                 "ipChannels": 2, "firstIpChannel": 33, "channels": [{"number": 33, "camera": "cam"}]}]})",
+            &error))
+            << error;
+        ASSERT_TRUE(ROV_OVO_Dazo());
+        NET_DVR_DEVICEINFO_V30 info{};
+        m_cam = NET_DVR_Login_V30("192.0.2.41", 8000, "admin", "Cam12345", &info);
+        m_store = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Store123", &info);
+        ASSERT_GE(m_cam, 0);
+        ASSERT_GE(m_store, 0);
+        m_stream.SetCallBack(&RemoteStreamPlayTest::Counted, &m_blocks);
+    }
+    void TearDown() override {
+        m_stream.Stop();
+        NET_DVR_Logout_V30(m_cam);
+        NET_DVR_Logout_V30(m_store);
+        DriveMapperTest::TearDown();
+    }
+    static void Counted(int, unsigned, unsigned char*, unsigned, void* user) {
+        ++*static_cast<std::atomic<int>*>(user);
+    }
+    // A stretch of `seconds` inside a recording of (device, channel), yesterday.
+    static std::pair<long, long> Recorded(const std::string& device, int channel, int seconds) {
+        const time_t now = kelotest::ClockSeconds();
+        for (const auto& s : simctl::Recordings(device, channel, now - 2 * 86400, now - 3600)) {
+            if (s.end - s.begin >= seconds + 10) {
+                return {static_cast<long>(s.begin + 5), static_cast<long>(s.begin + 5 + seconds)};
+            }
+        }
+        ADD_FAILURE() << "no recording on " << device;
+        return {0, 0};
+    }
+
+    LONG m_cam = -1;
+    LONG m_store = -1;
+    std::atomic<int> m_blocks{0};
+    CRemoteStream m_stream;
+};
+
+TEST_F(RemoteStreamPlayTest, ADeviceRecordPlaysToItsEndAndAnUnreadablePositionIs200) {
+    const auto span = Recorded("cam", 1, 2);
+    auto file = std::make_shared<Kelo7310::CDVRContinuousFile>("f", 0, span.first, span.second, 0, false);
+    ASSERT_TRUE(m_stream.StartByTime(file, m_cam, 1));
+    EXPECT_FALSE(m_stream.IsViaShare());
+    simctl::WaitIdle();
+    EXPECT_GT(m_blocks, 0);
+    EXPECT_EQ(m_stream.GetStreamPos(), 100);
+    simctl::FailNextCall("NET_DVR_PlayBackControl_V40", NET_DVR_NETWORK_RECV_TIMEOUT);
+    EXPECT_EQ(m_stream.GetStreamPos(), 200);
+    EXPECT_TRUE(m_stream.SetStreamSpeed(512));
+    simctl::ClearCallLog();
+    m_stream.Stop();
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_StopPlayBack"), 1u);
+    EXPECT_EQ(m_stream.GetStreamPos(), 0);
+    EXPECT_EQ(simctl::PlaybackCount(), 0);
+}
+
+TEST_F(RemoteStreamPlayTest, ANetworkStorageRecordWhoseShareIsRefusedIsPlayedAndStoppedOnTheDevice) {
+    const auto span = Recorded("cam", 1, 2);
+    auto file =
+        std::make_shared<CNASContinuousFile>("ch01_x", 0, "nas1/exports/cam", span.first, span.second, 0, false);
+    simctl::FailNextCall("MapNetworkDriveToLocal", 2);
+    ASSERT_TRUE(m_stream.StartByTime(file, m_cam, 1));
+    EXPECT_FALSE(m_stream.IsViaShare());
+    EXPECT_FALSE(Mounted("nas1/exports/cam"));
+    simctl::WaitIdle();
+    EXPECT_GT(m_blocks, 0);
+    simctl::ClearCallLog();
+    m_stream.Stop();
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_StopPlayBack"), 1u);
+    EXPECT_EQ(simctl::CountCalls("QUIL_FILE_Stop"), 0u);
+    EXPECT_EQ(simctl::PlaybackCount(), 0);
+}
+
+TEST_F(RemoteStreamPlayTest, AStorageServerRecordPlaysTheCameraTheServerRecorded) {
+    const auto span = Recorded("store", 33, 2);
+    auto file = std::make_shared<Kelo7310::CNVRContinuousFile>("f", 0, span.first, span.second, 0, false, false);
+    NVRParamEx param;
+    param.strDeviceIP = "192.0.2.41";
+    param.wDevicePort = 8000;
+    param.strDeviceSerial = "SN-CAM-41";
+    ASSERT_TRUE(m_stream.StartByTime(file, m_store, 1, param));
+    simctl::WaitIdle();
+    EXPECT_GT(m_blocks, 0);
+    EXPECT_EQ(m_stream.GetStreamPos(), 100);
+    m_stream.Stop();
+
+    param.strDeviceSerial = "SN-SOMEONE-ELSE";
+    EXPECT_FALSE(m_stream.StartByTime(file, m_store, 1, param));
+    EXPECT_EQ(m_stream.GetLastErrorCode(),
+              Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_NETSDK,
+                                                   NET_DVR_NO_SUCH_FILE));
 }
 
 }  // namespace kelo_remote_stream_test

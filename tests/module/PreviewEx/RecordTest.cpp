@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -142,17 +143,22 @@ TEST_F(RecordTest, ARecordingBecomesFilesWhosePathsAreNotified) {
     EXPECT_TRUE(record.IsHeaderWritten());
     Feed(record);
     simctl::WaitIdle();
+    // 40 frames with a key frame every 10: three files closed at key frames ...
+    EXPECT_EQ(states.States(), (std::vector<int>{1, 3, 3, 3}));
+    const std::vector<uint64_t> threads = states.Threads();
+    ASSERT_EQ(threads.size(), 4u);
+    EXPECT_EQ(threads[0], ZUL_Thread_GetSelfId());
+    EXPECT_NE(threads[1], ZUL_Thread_GetSelfId()) << "file messages come on the library's thread";
+
+    // ... and the last one by the stop, whose own notification may come
+    // before or after it.
     record.StopRecord();
     EXPECT_FALSE(record.IsRecording());
     simctl::WaitIdle();
-
-    // 40 frames with a key frame every 10: four files, the last closed by the stop.
-    const std::vector<int> seen = states.States();
+    std::vector<int> seen = states.States();
+    ASSERT_EQ(seen.size(), 6u);
+    std::sort(seen.begin() + 4, seen.end());
     EXPECT_EQ(seen, (std::vector<int>{1, 3, 3, 3, 2, 3}));
-    const std::vector<uint64_t> threads = states.Threads();
-    ASSERT_EQ(threads.size(), seen.size());
-    EXPECT_EQ(threads[0], ZUL_Thread_GetSelfId());
-    EXPECT_NE(threads[1], ZUL_Thread_GetSelfId()) << "file messages come on the library's thread";
     EXPECT_EQ(record.GetState(), CObservableRecord::StateNone);
     EXPECT_EQ(record.GetThreadId(), 0u);
 

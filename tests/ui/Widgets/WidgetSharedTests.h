@@ -5,6 +5,9 @@
 // test executable, which instantiates them for its build.
 
 #include "DialogSharedTests.h"
+#include "NoticeSharedTests.h"
+#include "OverlaySharedTests.h"
+#include "TimeLineSharedTests.h"
 #include "WidgetCases.h"
 #include "WidgetTestSupport.h"
 

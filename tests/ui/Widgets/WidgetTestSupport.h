@@ -9,11 +9,14 @@
 
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetProvider.h"
+#include "Public/Information/CInformationDlg.h"
+#include "Public/Information/CSnapshotInfoWnd.h"
 #include "Public/ToolTip/CToolLabel.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextCodec>
 
 #include <gtest/gtest.h>
@@ -30,10 +33,15 @@ public:
     std::optional<QByteArray> GetCustomText(CustomText) const override { return std::nullopt; }
     QString GetStyleSheetPath() const override { return styleSheetPath; }
     std::optional<QSize> GetWindowSize() const override { return windowSize; }
+    void WriteSnapshotLog(const QString& text) const override { snapshotLogs << text; }
+    std::optional<unsigned short> GetSoundVolume() const override { return soundVolume; }
 
     // What the dialog frame is to find; none by default, as the program.
     QString styleSheetPath;
     std::optional<QSize> windowSize;
+    // The snapshot log rows asked for, and the shared volume to answer.
+    mutable QStringList snapshotLogs;
+    std::optional<unsigned short> soundVolume;
 };
 
 // Parameter: the build the executable tests, for the test names.
@@ -47,6 +55,9 @@ protected:
 
     void TearDown() override {
         delete CToolLabel::instance;
+        // The shared notices outlive their shows; each test starts without.
+        delete CInformationDlg::SharedNotice();
+        delete CSnapshotInfoWnd::SharedNotice();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ZUL_Clock_UseReal();
         KELO_CORE_NS::CVariantProvider::Install(m_previous);

@@ -9,6 +9,11 @@ namespace Kelo7310 {
 
 namespace {
 
+// Enough for every text the program runs again and again; past it the kept
+// statements are dropped and kept anew, so a caller building texts cannot
+// make the cache grow without end.
+const std::size_t kConnKeptStatements = 128;
+
 // Holds the connection's own mutex so that the error code and message read
 // after a failure belong to this thread's call, not to another thread's
 // statement that ran in between.
@@ -70,6 +75,7 @@ bool CSQLite3Conn::Close() {
     if (m_pDB == nullptr) {
         return true;
     }
+    FinalizeKept();
     sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr);
     if (sqlite3_close(m_pDB) != SQLITE_OK) {
         return false;
@@ -102,17 +108,48 @@ bool CSQLite3Conn::Prepare(const std::string& sql, const CSQLite3Params& params,
     if (out.stmt == nullptr) {
         return false;  // blanks or comments only
     }
+    BindAll(out.stmt, sql, params);
+    return true;
+}
+
+void CSQLite3Conn::BindAll(sqlite3_stmt* stmt, const std::string& sql, const CSQLite3Params& params) {
     // A count that does not match is a fault of the caller's template; it
     // must fail loudly rather than run with missing values as null.
-    if (sqlite3_bind_parameter_count(out.stmt) != static_cast<int>(params.size())) {
+    if (sqlite3_bind_parameter_count(stmt) != static_cast<int>(params.size())) {
         throw CSQlite3Error(SQLITE_RANGE, "bound values do not match the statement's parameters: " + sql);
     }
     for (std::size_t i = 0; i < params.size(); ++i) {
-        if (params[i].Bind(out.stmt, static_cast<int>(i) + 1) != SQLITE_OK) {
+        if (params[i].Bind(stmt, static_cast<int>(i) + 1) != SQLITE_OK) {
             ThrowLastError();
         }
     }
-    return true;
+}
+
+sqlite3_stmt* CSQLite3Conn::KeptStatement(const std::string& sql) {
+    const auto found = m_kept.find(sql);
+    if (found != m_kept.end()) {
+        return found->second;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(m_pDB, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK) {
+        ThrowLastError();
+    }
+    if (stmt == nullptr) {
+        return nullptr;  // blanks or comments only
+    }
+    if (m_kept.size() >= kConnKeptStatements) {
+        FinalizeKept();
+    }
+    m_kept.emplace(sql, stmt);
+    return stmt;
+}
+
+void CSQLite3Conn::FinalizeKept() {
+    for (auto& kept : m_kept) {
+        sqlite3_finalize(kept.second);
+    }
+    m_kept.clear();
 }
 
 bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rs) { return Execute(sql, CSQLite3Params(), rs); }
@@ -121,14 +158,26 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
     if (m_pDB == nullptr) {
         return false;
     }
-    PreparedStatement prepared;
-    if (!Prepare(sql, params, prepared)) {
+    // The whole run under the connection's mutex: the kept statement is
+    // this call's alone until it is reset.
+    ConnDbMutexGuard guard(m_pDB);
+    sqlite3_stmt* stmt = KeptStatement(sql);
+    if (stmt == nullptr) {
         return true;
     }
-    ConnDbMutexGuard guard(m_pDB);
+    // Reset and unbound however the run ends, so that the statement holds no
+    // lock and no value of this call afterwards.
+    struct Rewind {
+        sqlite3_stmt* stmt;
+        ~Rewind() {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } rewind{stmt};
+    BindAll(stmt, sql, params);
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) {
-        rc = sqlite3_step(prepared.stmt);
+        rc = sqlite3_step(stmt);
     }
     if (rc != SQLITE_DONE) {
         ThrowLastError();

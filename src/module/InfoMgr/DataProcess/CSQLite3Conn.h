@@ -2,10 +2,12 @@
 #define KELO_MODULE_INFOMGR_DATAPROCESS_CSQLITE3CONN_H
 
 #include <string>
+#include <unordered_map>
 
 #include "InfoMgr/DataProcess/CSQLite3Value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Kelo7310 {
 
@@ -39,6 +41,9 @@ public:
     bool Execute(const std::string& sql, CSQLite3Recordset& rs);
 
     // The same with values bound to the "?" of one statement, in order.
+    // Statements run this way are kept prepared for the next call with the
+    // same text: the log writer and the loaders run one text thousands of
+    // times, and parsing it anew cost more than running it.
     bool Execute(const std::string& sql, const CSQLite3Params& params);
     bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
 
@@ -54,8 +59,15 @@ private:
     void ThrowLastError();
     struct PreparedStatement;
     bool Prepare(const std::string& sql, const CSQLite3Params& params, PreparedStatement& out);
+    void BindAll(sqlite3_stmt* stmt, const std::string& sql, const CSQLite3Params& params);
+    // The kept statement of the text, prepared when missing; null for a text
+    // without a statement. Called with the connection's mutex held.
+    sqlite3_stmt* KeptStatement(const std::string& sql);
+    void FinalizeKept();
 
     sqlite3* m_pDB;
+    // Guarded by the connection's own (serialized) mutex.
+    std::unordered_map<std::string, sqlite3_stmt*> m_kept;
 };
 
 }  // namespace Kelo7310

@@ -1,6 +1,7 @@
 #include "InfoMgr/UserMgr/CUser.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "InfoMgr/DataProcess/CDBTransaction.h"
@@ -20,7 +21,7 @@ namespace {
 using UserPermisType = tagPermissionData::PermissionType;
 using UserPermisCode = tagPermissionData;
 
-const UserPermisType enumOperatorPermis[] = {
+constexpr std::array<UserPermisType, 18> enumOperatorPermis = {
     UserPermisCode::Preview,
     UserPermisCode::PTZControl,
     UserPermisCode::Snapshot,
@@ -40,7 +41,7 @@ const UserPermisType enumOperatorPermis[] = {
     UserPermisCode::Reserved202,
     UserPermisCode::SetRecordSchedule,
 };
-const UserPermisType enumAdminOnlyPermis[] = {
+constexpr std::array<UserPermisType, 10> enumAdminOnlyPermis = {
     UserPermisCode::DeviceManagement,
     UserPermisCode::GroupManagement,
     UserPermisCode::StreamMediaServerManagement,
@@ -52,20 +53,30 @@ const UserPermisType enumAdminOnlyPermis[] = {
     UserPermisCode::Reserved403,
     UserPermisCode::ImportExportConfiguration,
 };
-const UserPermisType enumSuperAdminOnlyPermis[] = {UserPermisCode::OperatorAllLogs, UserPermisCode::OperatorAllUsers};
+constexpr std::array<UserPermisType, 2> enumSuperAdminOnlyPermis = {UserPermisCode::OperatorAllLogs,
+                                                                    UserPermisCode::OperatorAllUsers};
 
-std::vector<UserPermisType> UserOperatorPermis() {
-    return std::vector<UserPermisType>(std::begin(enumOperatorPermis), std::end(enumOperatorPermis));
+// Each level's list is the one below it with that level's own rights after
+// it, so the order the permission editor shows stays the same at every level.
+template <std::size_t A, std::size_t B>
+constexpr std::array<UserPermisType, A + B> UserJoinPermis(const std::array<UserPermisType, A>& first,
+                                                           const std::array<UserPermisType, B>& second) {
+    std::array<UserPermisType, A + B> joined{};
+    for (std::size_t i = 0; i < A; ++i) joined[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i) joined[A + i] = second[i];
+    return joined;
 }
-std::vector<UserPermisType> UserAdminPermis() {
-    std::vector<UserPermisType> types = UserOperatorPermis();
-    types.insert(types.end(), std::begin(enumAdminOnlyPermis), std::end(enumAdminOnlyPermis));
-    return types;
-}
-std::vector<UserPermisType> UserSuperAdminPermis() {
-    std::vector<UserPermisType> types = UserAdminPermis();
-    types.insert(types.end(), std::begin(enumSuperAdminOnlyPermis), std::end(enumSuperAdminOnlyPermis));
-    return types;
+
+constexpr auto enumAdminPermis = UserJoinPermis(enumOperatorPermis, enumAdminOnlyPermis);
+constexpr auto enumSuperAdminPermis = UserJoinPermis(enumAdminPermis, enumSuperAdminOnlyPermis);
+// A new administrator or super user is given everything the level may hold.
+constexpr const auto& enumAdminDefaultPermis = enumAdminPermis;
+constexpr const auto& enumSuperAdminDefaultPermis = enumSuperAdminPermis;
+static_assert(enumAdminPermis.size() == 28 && enumSuperAdminPermis.size() == 30, "rights per level");
+
+template <std::size_t N>
+std::vector<UserPermisType> UserPermisList(const std::array<UserPermisType, N>& list) {
+    return std::vector<UserPermisType>(list.begin(), list.end());
 }
 
 [[noreturn]] void UserThrowUnknownLevel() { throw CError(2, "用户类型未知"); }
@@ -275,19 +286,24 @@ void CUser::SetDefaultPermises() {
 }
 
 std::vector<CUser::PermissionType> CUser::DefaultPermisTypes(UserLevel level) {
-    if (level == tagUserData::Operator) {
-        return UserOperatorPermis();
+    switch (level) {
+        case tagUserData::SuperAdmin:
+            return UserPermisList(enumSuperAdminPermis);
+        case tagUserData::Admin:
+            return UserPermisList(enumAdminPermis);
+        case tagUserData::Operator:
+            return UserPermisList(enumOperatorPermis);
     }
-    return DefaultGivenPermisTypes(level);
+    UserThrowUnknownLevel();
 }
 
 // An operator is given nothing; the two other levels get all they may hold.
 std::vector<CUser::PermissionType> CUser::DefaultGivenPermisTypes(UserLevel level) {
     switch (level) {
         case tagUserData::SuperAdmin:
-            return UserSuperAdminPermis();
+            return UserPermisList(enumSuperAdminDefaultPermis);
         case tagUserData::Admin:
-            return UserAdminPermis();
+            return UserPermisList(enumAdminDefaultPermis);
         case tagUserData::Operator:
             return {};
     }
@@ -297,9 +313,9 @@ std::vector<CUser::PermissionType> CUser::DefaultGivenPermisTypes(UserLevel leve
 bool CUser::HasDefaultPermises(UserLevel level, PermissionType type) {
     std::vector<PermissionType> types;
     if (level == tagUserData::Admin) {
-        types = UserAdminPermis();
+        types = UserPermisList(enumAdminPermis);
     } else if (level == tagUserData::Operator) {
-        types = UserOperatorPermis();
+        types = UserPermisList(enumOperatorPermis);
     } else {
         UserThrowUnknownLevel();
     }

@@ -54,6 +54,13 @@ public:
     // The path of the binary's own style sheet file for dialogs; a null
     // string where the application's style sheet does the styling.
     virtual QString GetStyleSheetPath() const { return QString(); }
+    // Records in the binary's local operation log that the user previewed a
+    // snapshot file, with `text` as the row's content; nothing where the
+    // binary keeps no local log.
+    virtual void WriteSnapshotLog(const QString& text) const {}
+    // The shared sound volume of the process (0 to 65535); none where the
+    // binary plays no sound.
+    virtual std::optional<unsigned short> GetSoundVolume() const { return std::nullopt; }
 
     // Asks the user for files or a folder. `proposedName` is proposed by a
     // save chooser. The chosen paths in the chooser's order; an empty list

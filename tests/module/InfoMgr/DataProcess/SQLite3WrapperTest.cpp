@@ -192,6 +192,42 @@ TEST_F(SQLite3WrapperTest, BoundValuesKeepTheirForm) {
     EXPECT_EQ(rs.GetString(5), "null");
 }
 
+// A text run again keeps its prepared statement: each run must see only its
+// own values, a failed run must leave it usable, and kept statements must
+// never keep the file locked or stop the connection from closing.
+TEST_F(SQLite3WrapperTest, StatementsRunAgainSeeOnlyTheirOwnValues) {
+    conn.Execute("CREATE TABLE K (A INTEGER PRIMARY KEY, B TEXT NOT NULL)");
+    const std::string insert = "INSERT INTO K (A, B) VALUES (?, ?)";
+    ASSERT_TRUE(conn.Execute(insert, {1, std::string("one")}));
+    EXPECT_THROW(conn.Execute(insert, {1, std::string("again")}), CSQlite3Error) << "same key";
+    EXPECT_THROW(conn.Execute(insert, {2, Kelo7310::CSQLite3Value()}), CSQlite3Error) << "null name";
+    EXPECT_THROW(conn.Execute(insert, {3}), CSQlite3Error) << "a value short";
+    ASSERT_TRUE(conn.Execute(insert, {2, std::string("two")}));
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Execute("SELECT group_concat(A || B, ',') FROM K", rs));
+    EXPECT_EQ(rs.GetString(0), "1one,2two");
+    rs.Detach();
+
+    // Another connection can write: nothing kept holds a lock.
+    CSQLite3Conn other;
+    other.Open(dir.File("wrapper.db"));
+    EXPECT_TRUE(other.Execute("INSERT INTO K (A, B) VALUES (?, ?)", {3, std::string("three")}));
+    EXPECT_TRUE(other.Close());
+
+    // A changed table is seen by the kept statement.
+    conn.Execute("ALTER TABLE K ADD COLUMN C INTEGER DEFAULT 7");
+    ASSERT_TRUE(conn.Execute(insert, {4, std::string("four")}));
+    ASSERT_TRUE(conn.Execute("SELECT count(*) FROM K WHERE C = 7", rs));
+    EXPECT_EQ(rs.GetInt(0), 4);
+    rs.Detach();
+
+    // Many different texts: the cache is dropped and filled anew.
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(conn.Execute("UPDATE K SET C = ? WHERE A = " + std::to_string(i % 4 + 1), {i}));
+    }
+    EXPECT_TRUE(conn.Close());
+}
+
 TEST_F(SQLite3WrapperTest, OpenCloseAndClosedConnection) {
     EXPECT_TRUE(conn.Close());
     EXPECT_TRUE(conn.Close()) << "closing a closed connection";

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int kDevices = 256;
-constexpr int kChannels = 64;
+constexpr int kGroupBenchDevices = 256;
+constexpr int kGroupBenchChannels = 64;
 constexpr int kGroups = 64;
-constexpr int kDevicesPerGroup = kDevices / kGroups;
+constexpr int kDevicesPerGroup = kGroupBenchDevices / kGroups;
 
 class GroupMgrBenchmarkTest : public kelotest::GroupFixture {
 protected:
@@ -34,13 +34,14 @@ protected:
             Kelo7310::CGroupDataProcess::InsertInto(group);
             groups.push_back(group.LSH);
         }
-        kelotest::InsertRecorders(kDevices, kChannels, [&groups](int device, const Kelo7310::tagChannelData& row) {
-            Kelo7310::tagStreamData stream;
-            kelotest::SetText(stream.Name, "device-" + std::to_string(device) + "_" + row.Name);
-            stream.GroupLSH = groups[static_cast<std::size_t>(device / kDevicesPerGroup)];
-            stream.ChannelLSH = row.LSH;
-            Kelo7310::CStreamDataProcess::InsertInto(stream);
-        });
+        kelotest::InsertRecorders(
+            kGroupBenchDevices, kGroupBenchChannels, [&groups](int device, const Kelo7310::tagChannelData& row) {
+                Kelo7310::tagStreamData stream;
+                kelotest::SetText(stream.Name, "device-" + std::to_string(device) + "_" + row.Name);
+                stream.GroupLSH = groups[static_cast<std::size_t>(device / kDevicesPerGroup)];
+                stream.ChannelLSH = row.LSH;
+                Kelo7310::CStreamDataProcess::InsertInto(stream);
+            });
         ASSERT_TRUE(transaction.Commit());
         Emaps()->UninitEmapMgr();
         Groups()->UninitGroupMgr();
@@ -79,14 +80,14 @@ protected:
 TEST_F(GroupMgrBenchmarkTest, LoadingCostsAtMostTwiceTheRawReads) {
     uint64_t raw = 0;
     uint64_t load = 0;
-    kelotest::TimeBestOfThree([] { ASSERT_EQ(RawReads(), kDevices * kChannels); }, [] { Groups()->UninitGroupMgr(); },
-                              [] { Groups()->InitGroupMgr(); }, raw, load);
+    kelotest::TimeBestOfThree([] { ASSERT_EQ(RawReads(), kGroupBenchDevices * kGroupBenchChannels); },
+                              [] { Groups()->UninitGroupMgr(); }, [] { Groups()->InitGroupMgr(); }, raw, load);
     std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> groups;
     Groups()->GetAllGroups(groups);
     ASSERT_EQ(groups.size(), static_cast<size_t>(kGroups));
     std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
     groups.back()->GetAllStreams(streams);
-    ASSERT_EQ(streams.size(), static_cast<size_t>(kDevicesPerGroup * kChannels));
+    ASSERT_EQ(streams.size(), static_cast<size_t>(kDevicesPerGroup * kGroupBenchChannels));
     RecordProperty("raw_ms", static_cast<int>(raw));
     RecordProperty("load_ms", static_cast<int>(load));
     std::printf("raw reads %llu ms, loading %llu ms\n", static_cast<unsigned long long>(raw),

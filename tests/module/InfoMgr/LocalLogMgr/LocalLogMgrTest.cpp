@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "DBFixture.h"
 #include "LocalTimeFields.h"
@@ -66,12 +67,22 @@ protected:
     long m_now = 0;
 };
 
+int LogTestCountCommit(void* commits) {
+    ++*static_cast<int*>(commits);
+    return 0;  // let it commit
+}
+
 TEST_F(LocalLogMgrTest, LogsOfOneSecondAreWrittenInQueueOrderAndCut) {
+    sqlite3* db = CBaseProcess::GetSQLite3Conn()->GetHandle();
+    int commits = 0;
+    sqlite3_commit_hook(db, LogTestCountCommit, &commits);
     Mgr()->AddSystemLog(m_now, tagSystemLog::UserLogin, "first", kLogUser);
     Mgr()->AddSystemLog(m_now, tagSystemLog::UserLogout, std::string(300, 'x'), kLogUser);
     Mgr()->AddSystemLog(m_now, tagSystemLog::Lock, "third", kLogUser);
     EXPECT_TRUE(LogTestColumn("SELECT Content FROM TLog_System").empty());  // nothing before the pass
     Mgr()->ExecuteCmd();
+    sqlite3_commit_hook(db, nullptr, nullptr);
+    EXPECT_EQ(1, commits) << "the second's logs go in one transaction";
     EXPECT_EQ((std::vector<std::string>{"first", std::string(256, 'x'), "third"}),
               LogTestColumn("SELECT Content FROM TLog_System ORDER BY LSH"));
 }

@@ -1,5 +1,5 @@
-#ifndef YK_CONFIG_FRAME_YKREMOUTPUTDEBUG_H
-#define YK_CONFIG_FRAME_YKREMOUTPUTDEBUG_H
+#ifndef YK_CONFIG_BASE_YKREMOUTPUTDEBUG_H
+#define YK_CONFIG_BASE_YKREMOUTPUTDEBUG_H
 
 // The library's diagnostic line: a level tag, the prefix "YK_REM---" and a
 // printf-style message of at most 1013 characters, handed to the portable

@@ -1,0 +1,148 @@
+// The library's life cycle and settings exports. The windows, translators
+// and the library's own application object join them as the library grows;
+// until then an initialisation counts and keeps the host's settings.
+
+#include <cstring>
+
+#include <QByteArray>
+#include <QString>
+
+#include "CYKRemErrorCode.h"
+#include "ConfigFileManager.h"
+#include "Public/CSingleton.h"
+#include "Public/GuiTextCodec.h"
+#include "YKRemConfigApi.h"
+#include "YKRemExportState.h"
+#include "YKRemLanguage.h"
+#include "Zul.h"
+
+namespace {
+
+using YKConfig::ConfigFileManager;
+
+const int kYKRemMinWndWidth = 800;
+const int kYKRemMinWndHeight = 600;
+const std::size_t kYKRemErrorTextSize = 150;
+
+// Re-entrant for its holder: a modal window holds it while its own event
+// loop runs, and closing that window takes it again on the same thread.
+ZUL_Mutex& LibraryLock() {
+    static ZUL_Mutex g_Mutex;
+    return g_Mutex;
+}
+
+int m_iInitCount = 0;  // guarded by the library lock
+char strErrorMsg[kYKRemErrorTextSize];
+
+ConfigFileManager& Settings() { return *KELO_CORE_NS::CSingleton<ConfigFileManager>::Instance(); }
+
+bool IsInitialised() {
+    ZUL_AutoLock lock(LibraryLock());
+    return m_iInitCount > 0;
+}
+
+void RecordError(int code) { CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, code); }
+
+// The texts of the library's own codes; an SDK number or an unknown code has
+// none yet.
+QString LastErrorText(uint64_t pair) {
+    if (CYKRemErrorCode::KindOf(pair) != 0) {
+        return QString();
+    }
+    switch (CYKRemErrorCode::CodeOf(pair)) {
+        case CYKRemErrorCode::NoMemory:
+            return QStringLiteral("Failed to allocate memory, please restart the program.");
+        case CYKRemErrorCode::InvalidParameter:
+            return QStringLiteral("Invalid Parameters.");
+        case CYKRemErrorCode::NotInitialized:
+            return QStringLiteral("SDK has not initialized yet.");
+        case CYKRemErrorCode::CalledOrderError:
+            return QStringLiteral("The called order error.");
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+int YKRemInitCount() {
+    ZUL_AutoLock lock(LibraryLock());
+    return m_iInitCount;
+}
+
+YK_REM_API int YK_REM_Init() {
+    ZUL_AutoLock lock(LibraryLock());
+    if (m_iInitCount++ > 0) {
+        return 1;
+    }
+    // The first initialisation of a count applies the default window
+    // properties; the stored language takes effect from here.
+    const tagYKRemWndProperty defaults{};
+    YK_REM_SetWndProperty(&defaults);
+    return 1;
+}
+
+YK_REM_API int YK_REM_Cleanup() {
+    ZUL_AutoLock lock(LibraryLock());
+    if (m_iInitCount == 0) {
+        RecordError(CYKRemErrorCode::NotInitialized);
+        return 0;
+    }
+    --m_iInitCount;
+    return 1;
+}
+
+YK_REM_API int YK_REM_SetLanguageType(int language) {
+    if (!IsInitialised()) {
+        RecordError(CYKRemErrorCode::NotInitialized);
+        return 0;
+    }
+    const QString text = ChangeLanguageTypeToQStr(language);
+    if (text.isEmpty()) {
+        return 0;
+    }
+    return Settings().SetLanguageType(text) ? 1 : 0;
+}
+
+YK_REM_API int YK_REM_SetDefaultFilePath(const char* path) {
+    if (!IsInitialised()) {
+        RecordError(CYKRemErrorCode::NotInitialized);
+        return 0;
+    }
+    if (path == nullptr) {
+        RecordError(CYKRemErrorCode::InvalidParameter);
+        return 0;
+    }
+    return Settings().SetDefaultFilePath(KELO_GUI_NS::ConvertToUnicode(path, false)) ? 1 : 0;
+}
+
+YK_REM_API int YK_REM_SetWndProperty(const tagYKRemWndProperty* property) {
+    ZUL_AutoLock lock(LibraryLock());
+    if (m_iInitCount == 0) {
+        RecordError(CYKRemErrorCode::NotInitialized);
+        return 0;
+    }
+    if (property == nullptr) {
+        RecordError(CYKRemErrorCode::InvalidParameter);
+        return 0;
+    }
+    Settings().SetWndWidth(property->iWndWidth < kYKRemMinWndWidth ? kYKRemMinWndWidth : property->iWndWidth);
+    Settings().SetWndHeight(property->iWndHeight < kYKRemMinWndHeight ? kYKRemMinWndHeight : property->iWndHeight);
+    Settings().SetWinIcon(property->szIconPath != nullptr ? QIcon(QString::fromLatin1(property->szIconPath)) : QIcon());
+    return 1;
+}
+
+YK_REM_API const char* YK_REM_GetLastErrorInfo(int* length) {
+    if (!IsInitialised()) {
+        RecordError(CYKRemErrorCode::NotInitialized);
+    }
+    const std::string text = KELO_GUI_NS::ConvertFromUnicodeQString(
+        LastErrorText(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()), false);
+    std::memset(strErrorMsg, 0, sizeof(strErrorMsg));
+    const std::size_t copied = text.size() < sizeof(strErrorMsg) - 1 ? text.size() : sizeof(strErrorMsg) - 1;
+    std::memcpy(strErrorMsg, text.data(), copied);
+    if (length != nullptr) {
+        *length = static_cast<int>(copied) + 1;
+    }
+    return strErrorMsg;
+}

@@ -1,0 +1,130 @@
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DeviceConfig/CRemoteConfigMgr.h"
+
+namespace {
+
+using Kelo7310::CRemoteConfigMgr;
+
+// What the library was asked, in order, with answers the test chooses.
+struct BridgeRecorder {
+    std::vector<std::string> calls;
+    std::string failing;  // the call that answers 0, once per name
+    int failures = 0;
+};
+BridgeRecorder* g_recorder = nullptr;
+
+int BridgeAnswer(const std::string& call) {
+    g_recorder->calls.push_back(call);
+    if (!g_recorder->failing.empty() && call.rfind(g_recorder->failing, 0) == 0) {
+        ++g_recorder->failures;
+        return 0;
+    }
+    return 1;
+}
+
+CRemoteConfigMgr::LibraryCalls RecordingCalls() {
+    CRemoteConfigMgr::LibraryCalls calls{};
+    calls.init = [] { return BridgeAnswer("Init"); };
+    calls.cleanup = [] { return BridgeAnswer("Cleanup"); };
+    calls.setLanguageType = [](int language) { return BridgeAnswer("Language " + std::to_string(language)); };
+    calls.setDefaultFilePath = [](const char* path) { return BridgeAnswer(std::string("Folder ") + path); };
+    calls.setWndProperty = [](const tagYKRemWndProperty* property) {
+        return BridgeAnswer("Window " + std::to_string(property->iWndWidth) + "x" +
+                            std::to_string(property->iWndHeight) + (property->szIconPath ? " icon" : ""));
+    };
+    calls.getLastErrorInfo = [](int* length) {
+        g_recorder->calls.push_back("Error");
+        *length = 5;
+        return "oops";
+    };
+    return calls;
+}
+
+class RemoteConfigBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_recorder = &recorder;
+        bridge.SetLibraryCalls(RecordingCalls());
+        bridge.SetErrorReporter([this](const std::string& text) { reported.push_back(text); });
+    }
+    void TearDown() override { g_recorder = nullptr; }
+
+    BridgeRecorder recorder;
+    CRemoteConfigMgr bridge;
+    std::vector<std::string> reported;
+};
+
+TEST_F(RemoteConfigBridgeTest, StartingTheLibraryInItsOrder) {
+    const struct {
+        int language;
+        int sent;
+    } languages[] = {{5, 0}, {-1, 0}, {1, 1}, {0, 0}, {2, 0}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        recorder.calls.clear();
+        EXPECT_TRUE(bridge.InitRemoteConfig(l.language, "/srv/config"));
+        EXPECT_EQ((std::vector<std::string>{"Init", "Language " + std::to_string(l.sent), "Folder /srv/config",
+                                            "Cleanup", "Init", "Window 850x650"}),
+                  recorder.calls);
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(RemoteConfigBridgeTest, FailuresAreReportedAndOnlyStartFailuresStopIt) {
+    const struct {
+        const char* failing;
+        bool result;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"Init", false, {"Init", "Error"}},
+        {"Language", true, {"Init", "Language 0", "Error", "Folder /f", "Cleanup", "Init", "Window 850x650"}},
+        {"Folder", true, {"Init", "Language 0", "Folder /f", "Error", "Cleanup", "Init", "Window 850x650"}},
+        {"Cleanup", false, {"Init", "Language 0", "Folder /f", "Cleanup", "Error"}},
+        {"Window", true, {"Init", "Language 0", "Folder /f", "Cleanup", "Init", "Window 850x650", "Error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        recorder.calls.clear();
+        recorder.failing = c.failing;
+        reported.clear();
+        EXPECT_EQ(c.result, bridge.InitRemoteConfig(7, "/f"));
+        EXPECT_EQ(c.calls, recorder.calls);
+        EXPECT_EQ(std::vector<std::string>{"oops"}, reported) << "one report per failure";
+    }
+
+    recorder.calls.clear();
+    recorder.failing = "Cleanup";
+    reported.clear();
+    EXPECT_FALSE(bridge.UninitRemoteConfig());
+    EXPECT_TRUE(reported.empty()) << "the stop reports nothing";
+}
+
+// The bridge over the real library: a started library answers without the
+// "not initialised" error, a stopped one with it, on any thread.
+TEST(RemoteConfigLibraryTest, StartAndStopTheLibrary) {
+    CRemoteConfigMgr bridge;
+    std::vector<std::string> reported;
+    bridge.SetErrorReporter([&](const std::string& text) { reported.push_back(text); });
+    const auto errorOnNewThread = [] {
+        std::string text;
+        std::thread([&] { text = YK_REM_GetLastErrorInfo(nullptr); }).join();
+        return text;
+    };
+    EXPECT_EQ("SDK has not initialized yet.", errorOnNewThread());
+    ASSERT_TRUE(bridge.InitRemoteConfig(-1, "/srv/config"));
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ("", errorOnNewThread());
+    EXPECT_TRUE(bridge.SetDefaultPath("/srv/other"));
+    EXPECT_TRUE(bridge.UninitRemoteConfig());
+    EXPECT_EQ("SDK has not initialized yet.", errorOnNewThread());
+    EXPECT_FALSE(bridge.UninitRemoteConfig()) << "stopped once per start";
+    EXPECT_FALSE(bridge.SetDefaultPath("/srv/other"));
+    EXPECT_EQ(std::vector<std::string>{"SDK has not initialized yet."}, reported);
+}
+
+}  // namespace
