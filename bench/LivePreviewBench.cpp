@@ -7,7 +7,10 @@
 // loses on the way.
 //
 // The cameras replay a loop of pictures encoded once, so that sending costs
-// the host little beside the decoding measured.
+// the host little beside the decoding measured. On a host shared with other
+// work the rates follow the neighbours; "taskset -c 6,7 kelo_bench
+// --benchmark_filter=BM_LivePreviewDelivery" keeps the case on two cores,
+// and the processor time per frame shown compares the paths either way.
 
 #include <benchmark/benchmark.h>
 
