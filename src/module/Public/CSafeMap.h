@@ -47,6 +47,14 @@ public:
         m_map.clear();
     }
 
+    // Runs `use` on the map under its mutex, for a look-up and a change
+    // that must not be split by another thread's.
+    template <class F>
+    auto With(F use) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return use(m_map);
+    }
+
 private:
     mutable std::mutex m_mutex;
     std::map<K, V> m_map;
