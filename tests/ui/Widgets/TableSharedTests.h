@@ -707,6 +707,17 @@ TEST_P(WidgetTest, DateEditOpensTheCalendarBelowFromTheArrow) {
     EXPECT_FALSE(edit.Popup()->isVisible());
 }
 
+TEST_P(WidgetTest, TablePicturesAreLinkedAtThePathsTheViewsUse) {
+    for (const char* path :
+         {":/images/public/CheckBox/uncheckbox.png", ":/images/public/CheckBox/checkbox.png",
+          ":/images/public/CheckBox/PartiallyCheckBox.png", ":images/public/TreeView/TreeSelect.png",
+          ":images/public/TreeView/TreeNormal.png", ":images/public/TreeView/TreeArrowUp.png",
+          ":images/public/TreeView/TreeArrowDown.png", ":images/public/TreeView/TreeArrowHover.png",
+          ":/images/public/Calendar/TimeSelectBg.png", ":/images/public/Calendar/TimeSelectHover.png"}) {
+        EXPECT_FALSE(QPixmap(QString::fromLatin1(path)).isNull()) << path;
+    }
+}
+
 }  // namespace kelotest
 
 #endif

@@ -2,12 +2,11 @@
 
 #include "Public/DateTimeEdit/CComplexCalendarTimePopupForm.h"
 #include "Public/DateTimeEdit/CTimeEditPopup.h"
+#include "Public/DateTimeEdit/DropDownArrow.h"
 
 #include <QDateTimeEdit>
 #include <QMouseEvent>
 #include <QStandardItemModel>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -140,9 +139,7 @@ void CComplexCalendarTimePopup::OnClickedConfirmBtn() {
 
 void CComplexCalendarTimePopup::mousePressEvent(QMouseEvent* event) {
     if (auto* edit = qobject_cast<QDateTimeEdit*>(parentWidget())) {
-        QStyleOptionComboBox option;
-        option.initFrom(edit);
-        QRect arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+        QRect arrow = KELO_GUI_NS::DropDownArrowRect(edit);
         arrow.moveTopLeft(edit->mapToGlobal(arrow.topLeft()));
         // A press on the arrow that opened the pop-up, or on the pop-up
         // itself, must not reach the widget below once the pop-up closes:

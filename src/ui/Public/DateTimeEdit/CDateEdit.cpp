@@ -1,10 +1,9 @@
 #include "Public/DateTimeEdit/CDateEdit.h"
 
 #include "Public/Calendar/CCalendarTimePopup.h"
+#include "Public/DateTimeEdit/DropDownArrow.h"
 
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -26,9 +25,7 @@ void CDateEdit::mousePressEvent(QMouseEvent* event) {
         // The arrow is drawn released again by a plain repaint.
         connect(m_popup, &CCalendarTimePopup::resetButton, this, [this] { update(); });
     }
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    if (style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->pos(), this) != QStyle::SC_ComboBoxArrow) {
+    if (!KELO_GUI_NS::IsOnDropDownArrow(this, event->pos())) {
         event->ignore();
         return;
     }

@@ -2,12 +2,11 @@
 
 #include "Public/Calendar/CalendarClock.h"
 #include "Public/DateTimeEdit/CComplexCalendarTimePopup.h"
+#include "Public/DateTimeEdit/DropDownArrow.h"
 #include "Public/GuiUtility.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -32,11 +31,7 @@ void CDateTimeEdit::Init() {
 
 void CDateTimeEdit::setCalendarPopup(bool /*enable*/) { QDateTimeEdit::setCalendarPopup(true); }
 
-QRect CDateTimeEdit::ArrowRect() const {
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-}
+QRect CDateTimeEdit::ArrowRect() const { return KELO_GUI_NS::DropDownArrowRect(this); }
 
 void CDateTimeEdit::mousePressEvent(QMouseEvent* event) {
     if (calendarPopup()) {
@@ -46,9 +41,7 @@ void CDateTimeEdit::mousePressEvent(QMouseEvent* event) {
         m_popup = new CComplexCalendarTimePopup(this);
         connect(m_popup, &CComplexCalendarTimePopup::SignalNewDateSelected, this, &QDateTimeEdit::setDateTime);
     }
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    if (style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->pos(), this) != QStyle::SC_ComboBoxArrow) {
+    if (!KELO_GUI_NS::IsOnDropDownArrow(this, event->pos())) {
         event->ignore();
         return;
     }

@@ -118,6 +118,14 @@ void CTableView::EnsureColumn(int column) {
     }
 }
 
+QModelIndex CTableView::CellCreatingColumn(int row, int column) {
+    if (model() == nullptr) {
+        return QModelIndex();
+    }
+    EnsureColumn(column);
+    return model()->index(row, column);
+}
+
 void CTableView::SetHeaderLabel(int column, const QString& text) {
     if (model() == nullptr) {
         return;
@@ -150,11 +158,7 @@ void CTableView::SetHeaderCheckState(int column, bool checked) {
 }
 
 void CTableView::SetText(int row, int column, const QString& text) {
-    if (model() == nullptr) {
-        return;
-    }
-    EnsureColumn(column);
-    const QModelIndex cell = model()->index(row, column);
+    const QModelIndex cell = CellCreatingColumn(row, column);
     if (cell.isValid()) {
         model()->setData(cell, text, Qt::EditRole);
         model()->setData(cell, text, Qt::ToolTipRole);
@@ -182,11 +186,7 @@ void CTableView::SetCheckState(int row, int column, bool checked) {
 void CTableView::SetMaxLength(int row, int column, int length) { SetRole(row, column, length, TableRole::MaxLength); }
 
 void CTableView::SetButtonState(int row, int column, const QString& text, const QIcon& icon) {
-    if (model() == nullptr) {
-        return;
-    }
-    EnsureColumn(column);
-    const QModelIndex cell = model()->index(row, column);
+    const QModelIndex cell = CellCreatingColumn(row, column);
     if (cell.isValid()) {
         model()->setData(cell, true, TableRole::Button);
         model()->setData(cell, icon, Qt::DecorationRole);
@@ -195,11 +195,7 @@ void CTableView::SetButtonState(int row, int column, const QString& text, const 
 }
 
 void CTableView::SetButtonState(int row, int column, bool enabled) {
-    if (model() == nullptr) {
-        return;
-    }
-    EnsureColumn(column);
-    const QModelIndex cell = model()->index(row, column);
+    const QModelIndex cell = CellCreatingColumn(row, column);
     if (cell.isValid()) {
         model()->setData(cell, enabled, TableRole::Button);
         model()->setData(cell, 0, Qt::DecorationRole);
@@ -207,12 +203,7 @@ void CTableView::SetButtonState(int row, int column, bool enabled) {
 }
 
 void CTableView::SetItemWidget(int row, int column, QWidget* widget) {
-    if (model() == nullptr) {
-        delete widget;
-        return;
-    }
-    EnsureColumn(column);
-    const QModelIndex cell = model()->index(row, column);
+    const QModelIndex cell = CellCreatingColumn(row, column);
     if (cell.isValid()) {
         setIndexWidget(cell, widget);
     } else {

@@ -102,6 +102,8 @@ protected:
     CTreeViewModel* OwnModelShown() const;
     // Creates column `column` when it is the next one, as the setters do.
     void EnsureColumn(int column);
+    // The cell (row, column) once its column exists; invalid without one.
+    QModelIndex CellCreatingColumn(int row, int column);
     bool IsButton(const QModelIndex& index) const;
 
 private:
