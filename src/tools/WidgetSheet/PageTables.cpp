@@ -108,7 +108,9 @@ const CSheetPages::Registration kTablesPage({
 const CSheetPages::Registration kDateTimePage({
     QStringLiteral("datetimeedits"),
     [](QWidget* page, QGridLayout* grid) {
-        auto* dateTime = new CDateTimeEdit(kSheetMoment, page);
+        auto* dateTime = new CDateTimeEdit(page);
+        // The edit starts on today; the sheet shows its own day.
+        dateTime->setDateTime(kSheetMoment);
         auto* date = new CDateEdit(kSheetMoment.date(), page);
         CSheetPages::AddRow(grid, QStringLiteral("CDateTimeEdit,\nCDateEdit"), {dateTime, date});
         CSheetPages::AddRow(grid, QStringLiteral("Date-time pop-up\nwith its hour grid"), {DateTimePopup(page)});

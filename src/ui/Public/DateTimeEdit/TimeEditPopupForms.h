@@ -35,24 +35,34 @@ namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
             tableWidget->setFocusPolicy(Qt::NoFocus);
             tableWidget->setStyleSheet(QStringLiteral(
                 "QTableWidget{border-image:url(:/images/public/Calendar/TimeSelectBg.png) 5;border-width:5px;}"
+                "QTableWidget::item{padding:0px;}"
                 "QTableWidget::item:hover{border-image:url(:/images/public/Calendar/TimeSelectHover.png);"
                 "color:rgb(0,0,0);}"));
             tableWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             tableWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             tableWidget->setAutoScroll(false);
             tableWidget->setShowGrid(false);
+            // Two digits in a 20-pixel cell: whole, never elided.
+            tableWidget->setTextElideMode(Qt::ElideNone);
             tableWidget->horizontalHeader()->setVisible(false);
             tableWidget->verticalHeader()->setVisible(false);
-            tableWidget->horizontalHeader()->setDefaultSectionSize(20);
+            // Minimums first: the defaults may not go below them.
             tableWidget->horizontalHeader()->setMinimumSectionSize(2);
-            tableWidget->verticalHeader()->setDefaultSectionSize(19);
             tableWidget->verticalHeader()->setMinimumSectionSize(7);
+            tableWidget->horizontalHeader()->setDefaultSectionSize(20);
+            tableWidget->verticalHeader()->setDefaultSectionSize(19);
             tableWidget->horizontalHeader()->setHighlightSections(false);
             tableWidget->verticalHeader()->setHighlightSections(false);
             for (int cell = 0; cell < rows * 6; ++cell) {
                 auto* item = new QTableWidgetItem(QString::number(cell * step));
                 item->setTextAlignment(Qt::AlignCenter);
                 tableWidget->setItem(cell / 6, cell % 6, item);
+            }
+            for (int column = 0; column < 6; ++column) {
+                tableWidget->setColumnWidth(column, 20);
+            }
+            for (int row = 0; row < rows; ++row) {
+                tableWidget->setRowHeight(row, 19);
             }
             gridLayout->addWidget(tableWidget, 0, 0, 1, 1);
         }
