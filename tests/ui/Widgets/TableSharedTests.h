@@ -484,42 +484,47 @@ TEST_P(WidgetTest, TreePropagatesCheckStates) {
     }
 }
 
+// A chain top > middle > leaf (the middle with a second child when asked),
+// every item unchecked, written without propagation.
+struct TreeChain {
+    TreeChain(CTreeView& tree, int middleChildren) {
+        QAbstractItemModel* model = tree.model();
+        top = tree.InsertRow(QModelIndex());
+        model->insertRows(0, 1, top);
+        middle = model->index(0, 0, top);
+        model->insertRows(0, middleChildren, middle);
+        leaf = model->index(0, 0, middle);
+        QSignalBlocker blocker(model);
+        for (int row = 0; row < middleChildren; ++row) {
+            model->setData(model->index(row, 0, middle), 0, Qt::CheckStateRole);
+        }
+        model->setData(middle, 0, Qt::CheckStateRole);
+    }
+    QModelIndex top;
+    QModelIndex middle;
+    QModelIndex leaf;
+};
+
 TEST_P(WidgetTest, TreeOfThreeLevelsAndParentsWithoutBoxes) {
     CTreeView tree;
-    QAbstractItemModel* model = tree.model();
-    const QModelIndex top = tree.InsertRow(QModelIndex());
-    model->insertRows(0, 1, top);
-    const QModelIndex middle = model->index(0, 0, top);
-    model->insertRows(0, 2, middle);
-    const QModelIndex leaf = model->index(0, 0, middle);
+    TreeChain deep(tree, 2);
     {
-        QSignalBlocker blocker(model);
-        for (const QModelIndex& item : {top, middle, leaf, model->index(1, 0, middle)}) {
-            model->setData(item, 0, Qt::CheckStateRole);
-        }
+        QSignalBlocker blocker(tree.model());
+        tree.model()->setData(deep.top, 0, Qt::CheckStateRole);
     }
-    tree.SetCheckState(leaf, true);
-    EXPECT_EQ(middle.data(Qt::CheckStateRole).toInt(), 1);
-    EXPECT_EQ(top.data(Qt::CheckStateRole).toInt(), 0);
+    tree.SetCheckState(deep.leaf, true);
+    EXPECT_EQ(deep.middle.data(Qt::CheckStateRole).toInt(), 1);
+    EXPECT_EQ(deep.top.data(Qt::CheckStateRole).toInt(), 0);
 
-    // A parent without a box: checking passes nothing down, unchecking does.
+    // The top without a box: checking the middle passes nothing down,
+    // unchecking it does.
     CTreeView flat;
-    QAbstractItemModel* second = flat.model();
-    const QModelIndex group = flat.InsertRow(QModelIndex());
-    second->insertRows(0, 1, group);
-    const QModelIndex camera = second->index(0, 0, group);
-    second->insertRows(0, 1, camera);
-    const QModelIndex channel = second->index(0, 0, camera);
-    {
-        QSignalBlocker blocker(second);
-        second->setData(camera, 0, Qt::CheckStateRole);
-        second->setData(channel, 0, Qt::CheckStateRole);
-    }
-    flat.SetCheckState(camera, true);
-    EXPECT_EQ(channel.data(Qt::CheckStateRole).toInt(), 0);
-    second->setData(channel, 2, Qt::CheckStateRole);
-    flat.SetCheckState(camera, false);
-    EXPECT_EQ(channel.data(Qt::CheckStateRole).toInt(), 0);
+    TreeChain chain(flat, 1);
+    flat.SetCheckState(chain.middle, true);
+    EXPECT_EQ(chain.leaf.data(Qt::CheckStateRole).toInt(), 0);
+    flat.model()->setData(chain.leaf, 2, Qt::CheckStateRole);
+    flat.SetCheckState(chain.middle, false);
+    EXPECT_EQ(chain.leaf.data(Qt::CheckStateRole).toInt(), 0);
 }
 
 TEST_P(WidgetTest, TreeRowsExpansionAndTheArrowBand) {
