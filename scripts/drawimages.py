@@ -279,6 +279,35 @@ def time_line_pictures():
            lambda x, y: mix(tag_orange, hex_rgba("#c87010"), y / 10.0))])
 
 
+def table_pictures():
+    """Tables and trees: the header's check boxes, the side-panel tree's
+    group header, selection and arrows, and the time grids' cells."""
+    white = hex_rgba("#ffffff")
+    box = [(lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y: hex_rgba("#6b7a89")),
+           (lambda x, y: in_round_rect(x, y, 2, 2, 14, 14, 1), lambda x, y: hex_rgba("#ffffff"))]
+    draw("public/CheckBox/uncheckbox.png", 16, 16, box)
+    draw("public/CheckBox/checkbox.png", 16, 16,
+         box + [(lambda x, y: near_segment(x, y, 4.5, 8, 7, 10.5, 1.1) or near_segment(x, y, 7, 10.5, 11.5, 5, 1.1),
+                 lambda x, y: hex_rgba("#2f7fc0"))])
+    draw("public/CheckBox/PartiallyCheckBox.png", 16, 16,
+         box + [(lambda x, y: 5 <= x <= 11 and 5 <= y <= 11, lambda x, y: hex_rgba("#2f7fc0"))])
+    draw("public/TreeView/TreeNormal.png", 16, 24,
+         framed_round_rect(16, 24, 2, hex_rgba("#3c4650"), hex_rgba("#55606b"), hex_rgba("#3b444d")))
+    draw("public/TreeView/TreeSelect.png", 16, 24,
+         framed_round_rect(16, 24, 2, hex_rgba("#2f7fc0"), hex_rgba("#4c9ad8"), hex_rgba("#2a74b3")))
+    down = lambda x, y: abs(x - 6) <= (9 - y) * 1.2 and 4 <= y <= 9
+    up = lambda x, y: abs(x - 6) <= (y - 3) * 1.2 and 3 <= y <= 8
+    draw("public/TreeView/TreeArrowDown.png", 12, 12, [(down, lambda x, y: white)])
+    draw("public/TreeView/TreeArrowUp.png", 12, 12, [(up, lambda x, y: white)])
+    draw("public/TreeView/TreeArrowHover.png", 12, 12,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 12, 12, 3), lambda x, y: hex_rgba("#8cc4f0", 120))])
+    draw("public/Calendar/TimeSelectBg.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 16, 16, 3), lambda x, y: hex_rgba("#7a7976")),
+          (lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y: hex_rgba("#efefed"))])
+    draw("public/Calendar/TimeSelectHover.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 16, 16, 2), lambda x, y: hex_rgba("#8cc4f0"))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -379,6 +408,7 @@ def main():
          + [(lambda x, y: 9.4 <= x <= 10.6 and 4 <= y <= 16, lambda x, y: white),
             (lambda x, y: 9.4 <= y <= 10.6 and 3 <= x <= 17, lambda x, y: white)])
     time_line_pictures()
+    table_pictures()
 
     # Snapshot notice: the stand-in for a picture file that is missing, a
     # film frame on the notice's dark ground.

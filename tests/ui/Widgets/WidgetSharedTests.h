@@ -9,6 +9,7 @@
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
 #include "SliderSharedTests.h"
+#include "TableSharedTests.h"
 #include "TimeLineRowsSharedTests.h"
 #include "TimeLineSharedTests.h"
 #include "WidgetCases.h"

@@ -1,0 +1,12 @@
+#include "Public/Table/CMainTreeView.h"
+
+#include "Public/Table/CTreeViewDelegate.h"
+
+#include <QHeaderView>
+
+CMainTreeView::CMainTreeView(QWidget* parent) : CTreeView(parent) {
+    header()->hide();
+    setIndentation(0);
+    ShowGridLine(false);
+    setItemDelegate(new CTreeViewDelegate(this));
+}

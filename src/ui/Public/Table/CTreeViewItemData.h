@@ -1,0 +1,18 @@
+#ifndef KELO_UI_PUBLIC_TABLE_CTREEVIEWITEMDATA_H
+#define KELO_UI_PUBLIC_TABLE_CTREEVIEWITEMDATA_H
+
+#include "Public/GuiVariant.h"
+
+#include <QVariant>
+
+KELO_WIDGET_NS_BEGIN
+
+// One stored value of a cell, keyed by its item data role.
+struct CTreeViewItemData {
+    int role = 0;
+    QVariant value;
+};
+
+KELO_WIDGET_NS_END
+
+#endif
