@@ -146,6 +146,9 @@ public:
     void Update() override;
 
     bool IsPlaying() const { return m_bPlaying; }
+    // No-block mode drops a block the full source buffer refuses instead of
+    // waiting: a player switching files sets it until the new header plays.
+    void SetNoBlock(bool noBlock) { m_bNoBlock = noBlock; }
     bool IsPause() const { return m_bPause; }
     bool IsOneByOne() const { return m_bOneByOne; }
     bool IsRealTime() const { return m_bRealTime; }
