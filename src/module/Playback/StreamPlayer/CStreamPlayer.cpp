@@ -386,15 +386,19 @@ bool CStreamPlayer::Run() {
 }
 
 void CStreamPlayer::StopPlayback(bool exception) {
+    StopAndReport(exception,
+                  "[tq][CStreamPlayer::StopPlayback] StatePlayException after failed to CStreamPlayer::StopPlayback "
+                  "with bException = true");
+}
+
+void CStreamPlayer::StopAndReport(bool exception, const char* exceptionLine) {
     if (!IsPlayback()) {
         return;
     }
     EndThread();
     StopEverything();
     if (exception) {
-        KELO_LOG(ERR,
-                 "[tq][CStreamPlayer::StopPlayback] StatePlayException after failed to CStreamPlayer::StopPlayback "
-                 "with bException = true");
+        KELO_LOG(ERR, "%s", exceptionLine);
         NotifyObservers(StatePlayException);
     } else {
         NotifyObservers(StatePlayStop);

@@ -107,6 +107,9 @@ protected:
     // Clip off (reported), decoder and stream stopped, nothing in play.
     void StopEverything();
     virtual void ClearIndexes() { m_iCurIndex = -1; }
+    // Ends the worker and stops everything when playing; reports 5, or 7
+    // with the line.
+    void StopAndReport(bool exception, const char* exceptionLine);
     void SetCurFile(std::shared_ptr<CPlaybackFile> file);
     // The list's own record, held without ownership.
     static std::shared_ptr<CPlaybackFile> Unowned(CPlaybackFile* file);

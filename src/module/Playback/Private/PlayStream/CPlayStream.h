@@ -218,6 +218,9 @@ private:
     std::string m_strClipFileName;
     std::string m_strClipFilePath;
     time_t m_tClipStart = 0;
+    // Observers of a finished clip read its record while the clip lock is
+    // still held by the notifying thread: the record has a lock of its own.
+    mutable std::mutex m_mutexClipRecord;
     tagClipFileData m_struClipFile;
     std::string m_strClipFinalPath;
     static std::atomic<unsigned> s_dwClipSplitSize;
