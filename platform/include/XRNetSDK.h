@@ -14,6 +14,7 @@
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkWorkState.h"
 #include "xrnetsdk/NetSdkStream.h"
+#include "xrnetsdk/NetSdkRecordSearch.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkVoice.h"
 #include "xrnetsdk/NetSdkPtz.h"

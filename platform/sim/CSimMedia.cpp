@@ -5,6 +5,7 @@
 
 #include "CSimActivity.h"
 #include "CSimScenario.h"
+#include "CSimSearchExtras.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
 #include "CStreamPump.h"
@@ -235,7 +236,24 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
         return NET_DVR_NO_SUCH_FILE;
     }
     const time_t now = static_cast<time_t>(clock / 1000);
-    const auto pieces = SimPieces(SimTimeline(device, channel, format).Segments(from, to, now), from, to);
+    std::vector<kelomedia::SRecordSegment> segments;
+    std::vector<simctl::SearchRecord> exact;
+    if (CSimSearchExtras::Instance().ExactRecordings(device.id, channel, &exact)) {
+        for (const auto& r : exact) {
+            if (r.end > from && r.begin < to) {
+                kelomedia::SRecordSegment s;
+                s.begin = r.begin;
+                s.end = r.end;
+                s.type = static_cast<uint8_t>(r.type);
+                s.fileName = r.fileName;
+                s.size = r.size;
+                segments.push_back(s);
+            }
+        }
+    } else {
+        segments = SimTimeline(device, channel, format).Segments(from, to, now);
+    }
+    const auto pieces = SimPieces(segments, from, to);
     if (pieces.empty()) {
         return NET_DVR_NO_SUCH_FILE;
     }
@@ -252,7 +270,11 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
     session->channel = channel;
     session->sink = std::make_shared<SSimSinkHolder>();
     std::shared_ptr<SSimSinkHolder> holder = session->sink;
-    auto gate = [login, holder]() {
+    const std::string heldId = device.id;
+    auto gate = [login, holder, heldId, channel]() {
+        if (CSimSearchExtras::Instance().HeaderHeld(heldId, channel)) {
+            return false;  // answers, but sends nothing
+        }
         {
             std::lock_guard<std::recursive_mutex> lock(holder->mutex);
             if (!holder->sink) {
@@ -455,7 +477,19 @@ void CSimMedia::StopOwner(EOwner owner) {
     }
 }
 
+bool CSimMedia::PlaybackOf(int32_t handle, int32_t* login, std::string* deviceId, int* channel) {
+    std::shared_ptr<SSimMediaSession> session = m_sessions.Find(handle, MediaPlayback);
+    if (!session) {
+        return false;
+    }
+    *login = session->login;
+    *deviceId = session->deviceId;
+    *channel = session->channel;
+    return true;
+}
+
 void CSimMedia::Reset() {
+    CSimSearchExtras::Instance().Clear();
     StopOwner(OwnerSdk);
     StopOwner(OwnerStreamClient);
     StopOwner(OwnerRecordedFile);

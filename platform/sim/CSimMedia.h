@@ -118,6 +118,11 @@ public:
 
     using SFormat = SSimVideoFormat;
 
+    // The format recordings are made in (their sizes follow it).
+    SFormat RecordFormat() { return Format(0); }
+    // The login, device and channel of a running playback.
+    bool PlaybackOf(int32_t handle, int32_t* login, std::string* deviceId, int* channel);
+
 private:
     CSimMedia();
 

@@ -2,6 +2,7 @@
 
 #include "CSimMediaSessions.h"
 #include "CSimScenario.h"
+#include "CSimSearchExtras.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -19,7 +20,20 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
     }
     auto search = std::make_shared<SSearch>();
     search->login = login;
-    if (SimRecords(device, channel)) {
+    search->deviceId = device.id;
+    search->channel = channel;
+    std::vector<simctl::SearchRecord> exact;
+    if (CSimSearchExtras::Instance().ExactRecordings(device.id, channel, &exact)) {
+        for (const auto& r : exact) {
+            if (r.end > from && r.begin < to &&
+                (recordType == NET_DVR_RECORD_ALL || r.type == static_cast<int>(recordType))) {
+                search->results.push_back(simctl::RecordSegment{r.begin, r.end, r.type, r.fileName, r.size});
+                if (search->results.size() >= NET_DVR_FIND_PASS_LIMIT) {
+                    break;
+                }
+            }
+        }
+    } else if (SimRecords(device, channel)) {
         const time_t now = static_cast<time_t>(clock / 1000);
         for (const auto& s : SimTimeline(device, channel, format).Segments(from, to, now)) {
             if (recordType == NET_DVR_RECORD_ALL || s.type == recordType) {
@@ -38,6 +52,8 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
 
 int CSimRecordSearch::Next(int32_t handle, simctl::RecordSegment* segment, uint32_t* error) {
     int32_t login = -1;
+    std::string deviceId;
+    int channel = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_searches.find(handle);
@@ -46,8 +62,10 @@ int CSimRecordSearch::Next(int32_t handle, simctl::RecordSegment* segment, uint3
             return -1;
         }
         login = it->second->login;
+        deviceId = it->second->deviceId;
+        channel = it->second->channel;
     }
-    if (!CSimWorld::Instance().LoginConnected(login)) {
+    if (!CSimWorld::Instance().LoginConnected(login) || CSimSearchExtras::Instance().CountNext(deviceId, channel)) {
         *error = NET_DVR_NETWORK_FAIL_CONNECT;
         return NET_DVR_FILE_EXCEPTION;
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "SimVideoFormat.h"
@@ -33,6 +34,8 @@ public:
 private:
     struct SSearch {
         int32_t login = -1;
+        std::string deviceId;
+        int channel = 0;
         std::vector<simctl::RecordSegment> results;
         size_t next = 0;
         bool asked = false;

@@ -479,7 +479,7 @@ tagSnapshotFileData CPlayStream::GetSnapshotFile() const {
 }
 
 tagClipFileData CPlayStream::GetClipFile() const {
-    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(m_mutexClip));
+    std::lock_guard<std::mutex> lock(m_mutexClipRecord);
     return m_struClipFile;
 }
 
@@ -769,17 +769,19 @@ CPlayStream::FinishResult CPlayStream::FinishClipFileLocked(bool needPlayable) {
         return FinishRenameFailed;
     }
     m_strClipFinalPath = path;
-    m_struClipFile = tagClipFileData();
-    m_struClipFile.ChannelLSH = static_cast<unsigned>(m_iClipChannelLSH);
-    m_struClipFile.StreamLSH = static_cast<unsigned>(m_iClipStreamLSH);
-    m_struClipFile.FileType = tagClipFileData::Download;
-    m_struClipFile.CreateTime = static_cast<long>(m_tClipStart);
-    CopyField(m_struClipFile.FileName, name);
-    CopyField(m_struClipFile.Picture, picture);
-    CopyField(m_struClipFile.FilePath, path);
-    m_struClipFile.FileStartTime = static_cast<long>(begin);
-    m_struClipFile.FileStopTime = static_cast<long>(end);
-    m_struClipFile.FileSize = m_dwClipSize;
+    tagClipFileData record;
+    record.ChannelLSH = static_cast<unsigned>(m_iClipChannelLSH);
+    record.StreamLSH = static_cast<unsigned>(m_iClipStreamLSH);
+    record.FileType = tagClipFileData::Download;
+    record.CreateTime = static_cast<long>(m_tClipStart);
+    CopyField(record.FileName, name);
+    CopyField(record.Picture, picture);
+    CopyField(record.FilePath, path);
+    record.FileStartTime = static_cast<long>(begin);
+    record.FileStopTime = static_cast<long>(end);
+    record.FileSize = m_dwClipSize;
+    std::lock_guard<std::mutex> recordLock(m_mutexClipRecord);
+    m_struClipFile = record;
     return FinishDone;
 }
 

@@ -149,6 +149,9 @@ public:
     void Update() override;
 
     bool IsPlaying() const { return m_bPlaying; }
+    // No-block mode drops a block the full source buffer refuses instead of
+    // waiting: a player switching files sets it until the new header plays.
+    void SetNoBlock(bool noBlock) { m_bNoBlock = noBlock; }
     bool IsPause() const { return m_bPause; }
     bool IsOneByOne() const { return m_bOneByOne; }
     bool IsRealTime() const { return m_bRealTime; }
@@ -218,6 +221,9 @@ private:
     std::string m_strClipFileName;
     std::string m_strClipFilePath;
     time_t m_tClipStart = 0;
+    // Observers of a finished clip read its record while the clip lock is
+    // still held by the notifying thread: the record has a lock of its own.
+    mutable std::mutex m_mutexClipRecord;
     tagClipFileData m_struClipFile;
     std::string m_strClipFinalPath;
     static std::atomic<unsigned> s_dwClipSplitSize;

@@ -37,6 +37,8 @@ public:
     bool SetStreamSpeed(unsigned limit);
 
     bool IsOpen() const { return m_iPlayHandle >= 0; }
+    // The library's handle of the open stream, -1 when closed.
+    int GetPlayHandle() const { return m_iPlayHandle; }
     bool IsViaShare() const { return m_bViaShare; }
 
     // The six time fields of the network SDK; a negative time gives zeros.

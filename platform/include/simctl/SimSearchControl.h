@@ -1,0 +1,60 @@
+/*
+ * Control of what the simulated devices' searches find: exact lists of
+ * recordings, tags and smart-search hits per channel in place of the seeded
+ * ones, broken searches, and playbacks that never send their header. Part
+ * of the simctl control API (SimControl.h); simctl::Reset() clears all of
+ * this.
+ */
+#ifndef SIMCTL_SIMSEARCHCONTROL_H
+#define SIMCTL_SIMSEARCHCONTROL_H
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "SimControl.h"
+
+namespace simctl {
+
+struct SearchRecord {
+    time_t begin = 0;
+    time_t end = 0;
+    int type = 0;  // 0 continuous, 1 motion, 2 alarm, ...
+    std::string fileName;
+    uint32_t size = 0;
+    std::string cardNumber;  // empty: none
+};
+
+struct RecordTag {
+    time_t time = 0;
+    std::string name;
+    std::string identifier;
+};
+
+struct SmartHit {
+    time_t begin = 0;
+    time_t end = 0;
+};
+
+// The channel's recordings are exactly these, in this order, whatever the
+// device's clock says: record searches (also a storage server's search for
+// the camera it records on that channel) hand them out, and playbacks play
+// them. An empty list goes back to the seeded recordings.
+SIMCTL_API bool SetRecordings(const std::string& deviceId, int channel, const std::vector<SearchRecord>& records);
+// The channel's tags (none unless set or added by a client).
+SIMCTL_API bool SetRecordTags(const std::string& deviceId, int channel, const std::vector<RecordTag>& tags);
+SIMCTL_API std::vector<RecordTag> RecordTags(const std::string& deviceId, int channel);
+// What the smart search finds there, whatever the area; without it, the
+// channel's motion recordings.
+SIMCTL_API bool SetSmartHits(const std::string& deviceId, int channel, const std::vector<SmartHit>& hits);
+// Counting the next calls of every search of the channel (records, tags,
+// smart) opened from now on, all passes together, the n-th answers 1004
+// (once).
+SIMCTL_API bool FailSearchNext(const std::string& deviceId, int channel, int n);
+// Playbacks of the channel opened while held answer but send nothing.
+SIMCTL_API bool HoldPlaybackHeader(const std::string& deviceId, int channel, bool held);
+
+}  // namespace simctl
+
+#endif  // SIMCTL_SIMSEARCHCONTROL_H

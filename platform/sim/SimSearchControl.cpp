@@ -1,0 +1,35 @@
+#include "simctl/SimSearchControl.h"
+
+#include "CSimSearchExtras.h"
+
+namespace simctl {
+
+namespace {
+kelosim::CSimSearchExtras& ControlSearches() { return kelosim::CSimSearchExtras::Instance(); }
+}  // namespace
+
+bool SetRecordings(const std::string& deviceId, int channel, const std::vector<SearchRecord>& records) {
+    return ControlSearches().SetRecordings(deviceId, channel, records);
+}
+
+bool SetRecordTags(const std::string& deviceId, int channel, const std::vector<RecordTag>& tags) {
+    return ControlSearches().SetTags(deviceId, channel, tags);
+}
+
+std::vector<RecordTag> RecordTags(const std::string& deviceId, int channel) {
+    return ControlSearches().Tags(deviceId, channel);
+}
+
+bool SetSmartHits(const std::string& deviceId, int channel, const std::vector<SmartHit>& hits) {
+    return ControlSearches().SetSmartHits(deviceId, channel, hits);
+}
+
+bool FailSearchNext(const std::string& deviceId, int channel, int n) {
+    return ControlSearches().FailNext(deviceId, channel, n);
+}
+
+bool HoldPlaybackHeader(const std::string& deviceId, int channel, bool held) {
+    return ControlSearches().HoldHeader(deviceId, channel, held);
+}
+
+}  // namespace simctl
