@@ -1,27 +1,23 @@
 #include "CErrorInfoMgr.h"
 
+#include "Public/TranslatedTextTable.h"
+
 #include <QObject>
 
 #include <cstdint>
 
 namespace {
 
-struct ErrorTableEntry {
-    int64_t code;
-    const char* text;
-};
-
 // The texts stay exactly as users and translators know them, typos and double
 // blanks included: the translation files are keyed by them.
-
-const ErrorTableEntry kDatabaseTexts[] = {
+const TranslatedText kDatabaseTexts[] = {
     {0x10001, QT_TRANSLATE_NOOP("QObject", "Database logic exceptions!")},
     {0x10002, QT_TRANSLATE_NOOP("QObject", "Import the databse field!")},
     {0x10003, QT_TRANSLATE_NOOP("QObject", "Compare databses field!")},
     {0x10004, QT_TRANSLATE_NOOP("QObject", "Query the database field!")},
 };
 
-const ErrorTableEntry kInfoMgrTexts[] = {
+const TranslatedText kInfoMgrTexts[] = {
     {0x10101, QT_TRANSLATE_NOOP("QObject", "Device not logged in.")},
     {0x10102, QT_TRANSLATE_NOOP("QObject", "DNS of Device failure.")},
     {0x10103, QT_TRANSLATE_NOOP("QObject", "Login the Device failed.")},
@@ -99,7 +95,7 @@ const ErrorTableEntry kInfoMgrTexts[] = {
     {0x90102, QT_TRANSLATE_NOOP("QObject", "Delete the download/clip file failed!")},
 };
 
-const ErrorTableEntry kPlaybackTexts[] = {
+const TranslatedText kPlaybackTexts[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Need to stop playing.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Camera not available.")},
     {3, QT_TRANSLATE_NOOP("QObject", "DVR files lookup failure.")},
@@ -128,7 +124,7 @@ const ErrorTableEntry kPlaybackTexts[] = {
     {49, QT_TRANSLATE_NOOP("QObject", "NVR device is offline.")},
 };
 
-const ErrorTableEntry kPreviewTexts[] = {
+const TranslatedText kPreviewTexts[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Unknown error.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Preview module is not inited.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Stream has not been setted to preview module.")},
@@ -156,13 +152,13 @@ const ErrorTableEntry kPreviewTexts[] = {
     {33, QT_TRANSLATE_NOOP("QObject", "Device does not have picture capability set.")},
 };
 
-const ErrorTableEntry kEmailTexts[] = {
+const TranslatedText kEmailTexts[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Construct mail failed.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Add accessories failed.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Send email failed.")},
 };
 
-const ErrorTableEntry kXRNetSDKTexts[] = {
+const TranslatedText kXRNetSDKTexts[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Username and password error. Please check the username or password.")},
     {2, QT_TRANSLATE_NOOP(
             "QObject",
@@ -289,7 +285,7 @@ const ErrorTableEntry kXRNetSDKTexts[] = {
     {401, QT_TRANSLATE_NOOP("QObject", "Not enough permissions.")},
 };
 
-const ErrorTableEntry kQuilfileTexts[] = {
+const TranslatedText kQuilfileTexts[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Input parameter is invalid.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Allocate memory failed.")},
     {4, QT_TRANSLATE_NOOP("QObject", "Open the file failed.")},
@@ -308,7 +304,7 @@ const ErrorTableEntry kQuilfileTexts[] = {
     {15, QT_TRANSLATE_NOOP("QObject", "No support version.")},
 };
 
-const ErrorTableEntry kSMSTexts[] = {
+const TranslatedText kSMSTexts[] = {
     {50, QT_TRANSLATE_NOOP("QObject", "Connect the Media failed.")},
     {60, QT_TRANSLATE_NOOP("QObject", "Stream media server init loading error.")},
     {80, QT_TRANSLATE_NOOP("QObject", "Stream media server error.")},
@@ -322,7 +318,7 @@ const ErrorTableEntry kSMSTexts[] = {
     {210, QT_TRANSLATE_NOOP("QObject", "Network error.")},
 };
 
-const ErrorTableEntry kStovaneTexts[] = {
+const TranslatedText kStovaneTexts[] = {
     {-20, QT_TRANSLATE_NOOP("QObject", "Parameters are incorrect.")},
     {-14, QT_TRANSLATE_NOOP("QObject", "Video file operation error.")},
     {-13, QT_TRANSLATE_NOOP("QObject", "Video channel in the video.")},
@@ -335,22 +331,12 @@ const ErrorTableEntry kStovaneTexts[] = {
     {-1, QT_TRANSLATE_NOOP("QObject", "Create an index management object error.")},
 };
 
-const ErrorTableEntry kUiTexts[] = {
+const TranslatedText kUiTexts[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "This name already exist.")},
     {2, QT_TRANSLATE_NOOP("QObject", "The space of hard drive is not enough.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Get hard device information failed.")},
     {1001, QT_TRANSLATE_NOOP("QObject", "Can not get enable decode channel!")},
 };
-
-template <size_t N>
-QString ErrorTableText(const ErrorTableEntry (&table)[N], int64_t code) {
-    for (const ErrorTableEntry& entry : table) {
-        if (entry.code == code) {
-            return QObject::tr(entry.text);
-        }
-    }
-    return QString();
-}
 
 QString ErrorInParentheses(const QString& text) { return text.isEmpty() ? text : "(" + text + ")"; }
 
@@ -420,25 +406,25 @@ QString CErrorInfoMgr::GetErrorInfo(unsigned int kind, unsigned int code) const 
     return QObject::tr("Error code is %1.").arg(code) + sourceText;
 }
 
-QString CErrorInfoMgr::GetUiErrorInfo(unsigned int code) const { return ErrorTableText(kUiTexts, code); }
-QString CErrorInfoMgr::GetDatabaseErrorInfo(unsigned int code) const { return ErrorTableText(kDatabaseTexts, code); }
-QString CErrorInfoMgr::GetInfoMgrErrorInfo(unsigned int code) const { return ErrorTableText(kInfoMgrTexts, code); }
-QString CErrorInfoMgr::GetPlaybackErrorInfo(unsigned int code) const { return ErrorTableText(kPlaybackTexts, code); }
-QString CErrorInfoMgr::GetEmailErrorInfo(unsigned int code) const { return ErrorTableText(kEmailTexts, code); }
-QString CErrorInfoMgr::GetPreviewErrorInfo(unsigned int code) const { return ErrorTableText(kPreviewTexts, code); }
+QString CErrorInfoMgr::GetUiErrorInfo(unsigned int code) const { return TranslatedTextOf(kUiTexts, code); }
+QString CErrorInfoMgr::GetDatabaseErrorInfo(unsigned int code) const { return TranslatedTextOf(kDatabaseTexts, code); }
+QString CErrorInfoMgr::GetInfoMgrErrorInfo(unsigned int code) const { return TranslatedTextOf(kInfoMgrTexts, code); }
+QString CErrorInfoMgr::GetPlaybackErrorInfo(unsigned int code) const { return TranslatedTextOf(kPlaybackTexts, code); }
+QString CErrorInfoMgr::GetEmailErrorInfo(unsigned int code) const { return TranslatedTextOf(kEmailTexts, code); }
+QString CErrorInfoMgr::GetPreviewErrorInfo(unsigned int code) const { return TranslatedTextOf(kPreviewTexts, code); }
 
 QString CErrorInfoMgr::GetXRNetSDKErrorInfo(unsigned int code) const {
-    return ErrorInParentheses(ErrorTableText(kXRNetSDKTexts, code));
+    return ErrorInParentheses(TranslatedTextOf(kXRNetSDKTexts, code));
 }
 
 QString CErrorInfoMgr::GetQuilfileErrorInfo(unsigned int code) const {
-    return ErrorInParentheses(ErrorTableText(kQuilfileTexts, code));
+    return ErrorInParentheses(TranslatedTextOf(kQuilfileTexts, code));
 }
 
 QString CErrorInfoMgr::GetSMSErrorInfo(unsigned int code) const {
-    return ErrorInParentheses(ErrorTableText(kSMSTexts, code));
+    return ErrorInParentheses(TranslatedTextOf(kSMSTexts, code));
 }
 
 QString CErrorInfoMgr::GetStovane(unsigned int code) const {
-    return ErrorTableText(kStovaneTexts, static_cast<int32_t>(code));
+    return TranslatedTextOf(kStovaneTexts, static_cast<int32_t>(code));
 }

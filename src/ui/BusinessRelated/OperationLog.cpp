@@ -9,6 +9,7 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/TranslatedTextTable.h"
 #include "Zul.h"
 
 #include <QObject>
@@ -23,12 +24,7 @@ const unsigned int kOperationLogNoKey = 0xFFFFFFFFu;
 // The device's pan command that turns on its own until it is stopped.
 const unsigned int kPtzAutoPan = 29;
 
-struct OperationLogText {
-    int type;
-    const char* text;
-};
-
-const OperationLogText kCameraLogTexts[] = {
+const TranslatedText kCameraLogTexts[] = {
     {200, QT_TRANSLATE_NOOP("QObject", "Start Preview")},
     {201, QT_TRANSLATE_NOOP("QObject", "Stop Preview")},
     {204, QT_TRANSLATE_NOOP("QObject", "Preview Snapshot")},
@@ -47,27 +43,17 @@ const OperationLogText kCameraLogTexts[] = {
     {806, QT_TRANSLATE_NOOP("QObject", "Playback Snapshot")},
 };
 
-const OperationLogText kMapLogTexts[] = {
+const TranslatedText kMapLogTexts[] = {
     {1500, QT_TRANSLATE_NOOP("QObject", "Add Map")},        {1501, QT_TRANSLATE_NOOP("QObject", "Modify Map")},
     {1502, QT_TRANSLATE_NOOP("QObject", "Remove Map")},     {1506, QT_TRANSLATE_NOOP("QObject", "Add HotZone")},
     {1507, QT_TRANSLATE_NOOP("QObject", "Modify HotZone")}, {1508, QT_TRANSLATE_NOOP("QObject", "Remove HotZone")},
 };
 
-const OperationLogText kHotSpotLogTexts[] = {
+const TranslatedText kHotSpotLogTexts[] = {
     {1503, QT_TRANSLATE_NOOP("QObject", "Add hotspot")},
     {1504, QT_TRANSLATE_NOOP("QObject", "Modify hotspot")},
     {1505, QT_TRANSLATE_NOOP("QObject", "Remove hotspot")},
 };
-
-template <size_t N>
-QString OperationLogContent(const OperationLogText (&table)[N], int type) {
-    for (const OperationLogText& entry : table) {
-        if (entry.type == type) {
-            return QObject::tr(entry.text);
-        }
-    }
-    return QString();
-}
 
 unsigned int LoggedInUserKey() {
     Kelo7310::tagUserData user;
@@ -101,7 +87,7 @@ bool WriteCameraLog(const CHandle<CStream>& camera, tagOperationLog::LogType typ
 }  // namespace
 
 bool g_WriteUserLog(tagOperationLog::LogType type, CHandle<CStream>& camera) {
-    return WriteCameraLog(camera, type, OperationLogContent(kCameraLogTexts, type));
+    return WriteCameraLog(camera, type, TranslatedTextOf(kCameraLogTexts, type));
 }
 
 bool g_WriteUserLog_Emap(tagOperationLog::LogType type, CHandle<Kelo7310::CGroup>& group) {
@@ -109,14 +95,14 @@ bool g_WriteUserLog_Emap(tagOperationLog::LogType type, CHandle<Kelo7310::CGroup
         return false;
     }
     try {
-        QueueOperationLog(group->GetLSH(), kOperationLogNoKey, type, OperationLogContent(kMapLogTexts, type));
+        QueueOperationLog(group->GetLSH(), kOperationLogNoKey, type, TranslatedTextOf(kMapLogTexts, type));
     } catch (const Kelo7310::CHandleException&) {
     }
     return true;
 }
 
 bool g_WriteUserLog_Emap(tagOperationLog::LogType type, CHandle<CStream>& camera) {
-    return WriteCameraLog(camera, type, OperationLogContent(kHotSpotLogTexts, type));
+    return WriteCameraLog(camera, type, TranslatedTextOf(kHotSpotLogTexts, type));
 }
 
 bool g_WriteUserLog_PTZControl(const CHandle<CStream>& camera, unsigned int command, bool start) {

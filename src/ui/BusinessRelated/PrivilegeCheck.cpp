@@ -9,6 +9,7 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/TranslatedTextTable.h"
 
 #include <QObject>
 
@@ -20,12 +21,7 @@ using Kelo7310::tagPermissionData;
 
 namespace {
 
-struct PrivilegeRefusal {
-    tagPermissionData::PermissionType type;
-    const char* text;
-};
-
-const PrivilegeRefusal kPrivilegeRefusals[] = {
+const TranslatedText kPrivilegeRefusals[] = {
     {tagPermissionData::Preview, QT_TRANSLATE_NOOP("QObject", "No preview privilege.")},
     {tagPermissionData::PTZControl, QT_TRANSLATE_NOOP("QObject", "No PTZ control privilege.")},
     {tagPermissionData::Snapshot, QT_TRANSLATE_NOOP("QObject", "No snapshot privilege.")},
@@ -41,15 +37,6 @@ const PrivilegeRefusal kPrivilegeRefusals[] = {
     {tagPermissionData::BackupLocalRecordFile, QT_TRANSLATE_NOOP("QObject", "No local record file backup privilege.")},
     {tagPermissionData::Broadcast, QT_TRANSLATE_NOOP("QObject", "No audio broadcast privilege.")},
 };
-
-QString PrivilegeRefusalText(tagPermissionData::PermissionType type) {
-    for (const PrivilegeRefusal& refusal : kPrivilegeRefusals) {
-        if (refusal.type == type) {
-            return QObject::tr(refusal.text);
-        }
-    }
-    return QString();
-}
 
 bool PrivilegeHeld(tagPermissionData::PermissionType type, unsigned int target) {
     return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(type, target);
@@ -85,7 +72,7 @@ bool g_VerifyPrivilege(tagPermissionData::PermissionType type, const CHandle<CSt
         if (PrivilegeHeld(type, PrivilegeTarget(type, camera))) {
             return true;
         }
-        QString text = PrivilegeRefusalText(type);
+        QString text = TranslatedTextOf(kPrivilegeRefusals, type);
         if (!camera.Empty()) {
             text = qKelo7310::ConvertToUnicode(camera->GetStreamData().Name, false) + ' ' + text;
         }
