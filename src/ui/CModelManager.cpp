@@ -1,0 +1,34 @@
+#include "CModelManager.h"
+
+#include "EventModel/CEventModel.h"
+
+#include <mutex>
+
+CModelManager::CModelManager() { Init(); }
+
+CModelManager::~CModelManager() { Clear(); }
+
+void CModelManager::Init() { AddModel(kEventModel, new CEventModel(nullptr)); }
+
+QAbstractItemModel* CModelManager::GetModel(int number) const {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    const auto it = m_models.find(number);
+    return it == m_models.end() ? nullptr : it->second;
+}
+
+void CModelManager::AddModel(int number, QAbstractItemModel* model) {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    m_models.emplace(number, model);
+}
+
+void CModelManager::Clear() {
+    std::map<int, QAbstractItemModel*> models;
+    {
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        models.swap(m_models);
+    }
+    // Deleted outside the lock: a model's destructor may look the registry up.
+    for (auto& entry : models) {
+        delete entry.second;
+    }
+}

@@ -1,0 +1,306 @@
+#include "../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/PrivilegeCheck.h"
+#include "CBusinessInterfaceMgr.h"
+#include "CModelManager.h"
+#include "EventModel/CEventModel.h"
+#include "InfoMgr/DataProcess/CPermissionDataProcess.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUser.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CGeneralHandleException.h"
+#include "Public/Information/CInformationDlg.h"
+#include "Zul.h"
+
+#include <QCoreApplication>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kelo7310::CBaseProcess;
+using Kelo7310::CDevice;
+using Kelo7310::CGroup;
+using Kelo7310::CHandle;
+using Kelo7310::CPermissionDataProcess;
+using Kelo7310::CSQLite3Recordset;
+using Kelo7310::CStream;
+using Kelo7310::tagOperationLog;
+using Kelo7310::tagPermissionData;
+using Kelo7310::tagUserData;
+using Type = tagPermissionData::PermissionType;
+using LogType = tagOperationLog::LogType;
+
+const long kBusinessTestNow = 1773144000;  // 2026-03-10 12:00:00 UTC
+const unsigned kNoKey = 0xFFFFFFFFu;
+
+struct OperationRow {
+    unsigned device;
+    unsigned group;
+    unsigned camera;
+    long time;
+    int type;
+    std::string content;
+    unsigned user;
+    bool operator==(const OperationRow& o) const {
+        return device == o.device && group == o.group && camera == o.camera && time == o.time && type == o.type &&
+               content == o.content && user == o.user;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const OperationRow& row) {
+    return out << "{" << row.device << ", " << row.group << ", " << row.camera << ", " << row.time << ", " << row.type
+               << ", \"" << row.content << "\", " << row.user << "}";
+}
+
+// Devices, a group "hall" with the cameras "Gate", "Yard" and "Dock" of one
+// recorder, the users, the log store, and the notification service with its
+// toasts and event rows counted.
+class BusinessRelatedTest : public kelotest::GroupFixture {
+protected:
+    void SetUp() override {
+        GroupFixture::SetUp();
+        ZUL_Clock_SetManual(static_cast<uint64_t>(kBusinessTestNow) * 1000);
+        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->InitSystemMgr();
+        Users()->InitUserMgr();
+        ASSERT_NE(nullptr, Users()->RegisterSuperAdmin("root", "rootpw"));
+        ASSERT_NE(nullptr, Users()->RegisterUser("op", "oppw", tagUserData::Operator));
+
+        m_recorder = OfflineDevice("gate-dvr", 3);
+        m_hall = Groups()->CreateGroup("hall");
+        const auto channels = Channels(m_recorder);
+        const char* names[] = {"Gate", "Yard", "Dock"};
+        for (size_t i = 0; i < 3; ++i) {
+            m_cameras.push_back(m_hall->CreateStream(channels[i], i));
+            ASSERT_TRUE(m_cameras.back()->SetName(names[i]));
+        }
+
+        m_service = new CBusinessInterfaceMgr(nullptr);
+        CBusinessInterfaceMgr::m_sInstance = m_service;
+        QObject::connect(m_service, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_service,
+                         [this](const QString& text, QWidget*, bool) { m_toasts.push_back(text); });
+        QCoreApplication::processEvents();
+        m_rowsBefore = Events()->rowCount();
+    }
+    void TearDown() override {
+        QCoreApplication::processEvents();
+        CInformationDlg::HideInformation();
+        delete m_service;
+        Logs()->UninitLocalLogMgr();
+        Users()->UninitUserMgr();
+        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->UninitSystemMgr();
+        ZUL_Clock_UseReal();
+        GroupFixture::TearDown();
+    }
+
+    static Kelo7310::CUserMgr* Users() { return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance(); }
+    static Kelo7310::CLocalLogMgr* Logs() { return Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance(); }
+    static CEventModel* Events() {
+        return dynamic_cast<CEventModel*>(
+            Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kEventModel));
+    }
+
+    void LoginOperator() { ASSERT_TRUE(Users()->Login("op", "oppw")); }
+    unsigned OperatorKey() { return Users()->FindUserByName("op")->GetLSH(); }
+    unsigned RootKey() { return Users()->FindUserByName("root")->GetLSH(); }
+
+    // The toasts asked for and the event rows added, once delivered.
+    std::vector<QString> Reported() {
+        QCoreApplication::processEvents();
+        std::vector<QString> rows;
+        for (int row = Events()->rowCount() - m_rowsBefore - 1; row >= 0; --row) {
+            rows.push_back(Events()->index(row, 1).data().toString());
+        }
+        EXPECT_EQ(m_toasts, rows) << "every toast has its row";
+        m_rowsBefore = Events()->rowCount();
+        m_toasts.clear();
+        return rows;
+    }
+
+    // The operation log as the writer leaves it.
+    static std::vector<OperationRow> OperationRows() {
+        Logs()->ExecuteCmd();
+        CSQLite3Recordset rs;
+        CBaseProcess::Execute(
+            "SELECT DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, Content, CurrentUserLSH FROM TLog_Operation "
+            "ORDER BY LSH",
+            rs);
+        std::vector<OperationRow> rows;
+        for (; !rs.m_bEOF; rs.Next()) {
+            rows.push_back({static_cast<unsigned>(rs.GetInt64(0)), static_cast<unsigned>(rs.GetInt64(1)),
+                            static_cast<unsigned>(rs.GetInt64(2)), static_cast<long>(rs.GetDateTime(3)), rs.GetInt(4),
+                            rs.GetString(5), static_cast<unsigned>(rs.GetInt64(6))});
+        }
+        return rows;
+    }
+
+    OperationRow CameraRow(size_t camera, int type, const std::string& content, unsigned user) {
+        return {kNoKey, m_hall->GetLSH(), m_cameras[camera]->GetLSH(), kBusinessTestNow, type, content, user};
+    }
+
+    CHandle<CDevice> m_recorder;
+    CHandle<CGroup> m_hall;
+    std::vector<CHandle<CStream>> m_cameras;
+    CBusinessInterfaceMgr* m_service = nullptr;
+    std::vector<QString> m_toasts;
+    int m_rowsBefore = 0;
+};
+
+TEST_F(BusinessRelatedTest, TheSuperUserHoldsEveryRight) {
+    for (int type : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 100, 101}) {
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(g_VerifyPrivilege(Type(type), m_cameras[0], nullptr, qKelo7310::ShowNoPrivilegeToast));
+        EXPECT_TRUE(g_VerifyPrivilege_NoInfo(Type(type), m_cameras[1]));
+    }
+    EXPECT_TRUE(g_VerifyPrivilege(tagPermissionData::EmapParameterConfiguration, nullptr));
+    EXPECT_TRUE(g_VerifyPrivilege_NoInfo(tagPermissionData::EmapParameterConfiguration));
+    EXPECT_TRUE(g_VerifyPrivilege_GroupPreview(m_hall, nullptr));
+    EXPECT_TRUE(Reported().empty());
+}
+
+TEST_F(BusinessRelatedTest, ARefusalIsReportedOnlyWhenAskedTo) {
+    LoginOperator();
+    EXPECT_FALSE(g_VerifyPrivilege(tagPermissionData::Preview, m_cameras[0], nullptr, qKelo7310::ShowNoPrivilegeNone));
+    EXPECT_TRUE(Reported().empty());
+    EXPECT_FALSE(g_VerifyPrivilege(tagPermissionData::Preview, m_cameras[0], nullptr, qKelo7310::ShowNoPrivilegeToast));
+    EXPECT_EQ(std::vector<QString>{"Gate No preview privilege."}, Reported());
+
+    CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(), tagPermissionData::Preview,
+                                                      m_cameras[0]->GetLSH());
+    EXPECT_TRUE(g_VerifyPrivilege(tagPermissionData::Preview, m_cameras[0], nullptr, qKelo7310::ShowNoPrivilegeToast));
+    EXPECT_TRUE(g_VerifyPrivilege_StreamPreview(m_cameras[0], nullptr));
+    EXPECT_FALSE(g_VerifyPrivilege_StreamPreview(m_cameras[1], nullptr));
+    EXPECT_EQ(std::vector<QString>{"Camera don't have preview privilege."}, Reported());
+
+    // Only the e-map right reports a refusal without a camera.
+    EXPECT_FALSE(g_VerifyPrivilege(tagPermissionData::PTZControl, nullptr));
+    EXPECT_TRUE(Reported().empty());
+    EXPECT_FALSE(g_VerifyPrivilege(tagPermissionData::EmapParameterConfiguration, nullptr));
+    EXPECT_EQ(std::vector<QString>{"No Emap config privilege."}, Reported());
+}
+
+TEST_F(BusinessRelatedTest, AGroupStopsAtItsFirstRefusedCamera) {
+    LoginOperator();
+    CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(), tagPermissionData::Preview,
+                                                      m_cameras[0]->GetLSH());
+    EXPECT_FALSE(g_VerifyPrivilege_GroupPreview(m_hall, nullptr));
+    EXPECT_EQ(std::vector<QString>{"Some camera don't have preview privilege."}, Reported());
+
+    CHandle<CGroup> empty = Groups()->CreateGroup("empty");
+    EXPECT_TRUE(g_VerifyPrivilege_GroupPreview(empty, nullptr));
+    CHandle<CGroup> none;
+    EXPECT_FALSE(g_VerifyPrivilege_GroupPreview(none, nullptr));
+    EXPECT_TRUE(Reported().empty());
+}
+
+TEST_F(BusinessRelatedTest, AGoneCameraIsRefusedSilently) {
+    CHandle<CStream> none;
+    EXPECT_FALSE(g_VerifyPrivilege(tagPermissionData::Preview, none, nullptr, qKelo7310::ShowNoPrivilegeToast));
+    EXPECT_FALSE(g_VerifyPrivilege_NoInfo(tagPermissionData::Preview, none));
+    EXPECT_FALSE(g_VerifyPrivilege_StreamPreview(none, nullptr));
+    EXPECT_TRUE(Reported().empty());
+}
+
+// A device right is held for the device. A camera of a second recorder has
+// a key that no device has, while its recorder's key is another camera's:
+// asking with the camera's key would decide by the wrong record.
+TEST_F(BusinessRelatedTest, ADeviceRightIsCheckedAgainstTheCamerasDevice) {
+    CHandle<CDevice> far = OfflineDevice("far-dvr", 1);
+    CHandle<CStream> farCamera = m_hall->CreateStream(Channels(far)[0], 3);
+    ASSERT_TRUE(farCamera->SetName("Far"));
+    const unsigned cameraKey = farCamera->GetLSH();
+    const unsigned deviceKey = far->GetLSH();
+    ASSERT_NE(cameraKey, deviceKey);
+    LoginOperator();
+    CPermissionDataProcess::InsertPermisWithDeviceLSH(OperatorKey(), tagPermissionData::Broadcast, cameraKey);
+    EXPECT_FALSE(g_VerifyPrivilege_NoInfo(tagPermissionData::Broadcast, farCamera));
+    EXPECT_FALSE(g_VerifyPrivilege(tagPermissionData::Broadcast, farCamera, nullptr, qKelo7310::ShowNoPrivilegeToast));
+    EXPECT_EQ(std::vector<QString>{"Far No audio broadcast privilege."}, Reported());
+
+    CPermissionDataProcess::InsertPermisWithDeviceLSH(OperatorKey(), tagPermissionData::Broadcast, deviceKey);
+    EXPECT_TRUE(g_VerifyPrivilege(tagPermissionData::Broadcast, farCamera, nullptr, qKelo7310::ShowNoPrivilegeToast));
+    EXPECT_TRUE(g_VerifyPrivilege_NoInfo(tagPermissionData::Broadcast, farCamera));
+    EXPECT_FALSE(g_VerifyPrivilege_NoInfo(tagPermissionData::Broadcast, m_cameras[0])) << "the first recorder's";
+}
+
+TEST_F(BusinessRelatedTest, CameraWritersRecordGroupCameraTimeAndUser) {
+    EXPECT_TRUE(g_WriteUserLog(LogType(200), m_cameras[0]));
+    EXPECT_TRUE(g_WriteUserLog(LogType(202), m_cameras[1]));
+    EXPECT_TRUE(g_WriteUserLog_Emap(LogType(1504), m_cameras[2]));
+    EXPECT_TRUE(g_WriteUserLog_Emap(LogType(200), m_cameras[2]));
+    EXPECT_EQ(
+        (std::vector<OperationRow>{CameraRow(0, 200, "Start Preview", RootKey()), CameraRow(1, 202, "", RootKey()),
+                                   CameraRow(2, 1504, "Modify hotspot", RootKey()), CameraRow(2, 200, "", RootKey())}),
+        OperationRows());
+
+    // Nobody logged in: a fresh start of the user manager.
+    Users()->UninitUserMgr();
+    Users()->InitUserMgr();
+    EXPECT_TRUE(g_WriteUserLog(LogType(801), m_cameras[0]));
+    EXPECT_EQ(CameraRow(0, 801, "Stop Remote Playback", kNoKey), OperationRows().back());
+}
+
+TEST_F(BusinessRelatedTest, PtzWritersChooseTheirTexts) {
+    const size_t before = OperationRows().size();
+    EXPECT_FALSE(g_WriteUserLog_PTZControl(m_cameras[0], 21, false)) << "a plain stop has nothing to record";
+    EXPECT_TRUE(g_WriteUserLog_PTZControl(m_cameras[0], 21, true));
+    EXPECT_TRUE(g_WriteUserLog_PTZControl(m_cameras[0], 29, true));
+    EXPECT_TRUE(g_WriteUserLog_PTZControl(m_cameras[0], 29, false));
+    EXPECT_TRUE(g_WriteUserLog_PTZPreset(m_cameras[0], 5));
+    EXPECT_TRUE(g_WriteUserLog_PTZPreset(m_cameras[0], 6));
+    EXPECT_TRUE(g_WriteUserLog_PTZTrack(m_cameras[0], 1));
+    EXPECT_TRUE(g_WriteUserLog_PTZCruise(m_cameras[0], 1));
+    std::vector<std::string> contents;
+    const auto rows = OperationRows();
+    for (size_t i = before; i < rows.size(); ++i) {
+        EXPECT_EQ(300, rows[i].type);
+        contents.push_back(rows[i].content);
+    }
+    EXPECT_EQ((std::vector<std::string>{"PTZ Control", "Start auto turn", "Stop auto turn", "PTZ Preset Operation",
+                                        "PTZ Preset Operation", "PTZ Track Operation", "PTZ Cruise Operation"}),
+              contents);
+}
+
+TEST_F(BusinessRelatedTest, MapWritersCarryTheGroupAndEmptyHandlesWriteNothing) {
+    EXPECT_TRUE(g_WriteUserLog_Emap(LogType(1500), m_hall));
+    EXPECT_TRUE(g_WriteUserLog_Emap(LogType(1503), m_hall));
+    CHandle<CStream> noCamera;
+    CHandle<CGroup> noGroup;
+    EXPECT_FALSE(g_WriteUserLog(LogType(200), noCamera));
+    EXPECT_FALSE(g_WriteUserLog_Emap(LogType(1504), noCamera));
+    EXPECT_FALSE(g_WriteUserLog_Emap(LogType(1500), noGroup));
+    EXPECT_FALSE(g_WriteUserLog_PTZControl(noCamera, 21, true));
+    EXPECT_FALSE(g_WriteUserLog_PTZPreset(noCamera, 1));
+    const unsigned group = m_hall->GetLSH();
+    EXPECT_EQ((std::vector<OperationRow>{{kNoKey, group, kNoKey, kBusinessTestNow, 1500, "Add Map", RootKey()},
+                                         {kNoKey, group, kNoKey, kBusinessTestNow, 1503, "", RootKey()}}),
+              OperationRows());
+}
+
+TEST_F(BusinessRelatedTest, AStoppedTransferIsReportedByKind) {
+    g_EventInfoException(m_cameras[0], UI_Exception_Playback, nullptr);
+    g_EventInfoException(m_cameras[1], UI_Exception_Download, nullptr);
+    g_EventInfoException(m_cameras[2], UI_Exception_Type(2), nullptr);
+    CHandle<CStream> none;
+    g_EventInfoException(none, UI_Exception_Playback, nullptr);
+    EXPECT_EQ((std::vector<QString>{"Exception occurs while camera Gate playback, stop playback!",
+                                    "Exception occurs while camera Yard download, stop download!"}),
+              Reported());
+    EXPECT_TRUE(OperationRows().empty());
+}
+
+TEST_F(BusinessRelatedTest, ADevicesLastErrorBecomesItsText) {
+    m_recorder->SetLastErrorCode(Kelo7310::CErrorMgr::EMM_INFOMGR, Kelo7310::CErrorMgr::EMS_CLIENT, 65793);
+    m_service->ShowLastErrorInfo(m_recorder, "", "", nullptr);
+    EXPECT_EQ(std::vector<QString>{"Error code is 65793.Device not logged in."}, Reported());
+
+    EXPECT_THROW(m_service->ShowLastErrorInfo(CHandle<CDevice>(), "gate-dvr", "", nullptr),
+                 Kelo7310::CGeneralHandleException<CDevice>);
+    EXPECT_TRUE(Reported().empty());
+}
+
+}  // namespace
