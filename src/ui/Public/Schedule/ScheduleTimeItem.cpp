@@ -35,24 +35,6 @@ ScheduleTimeItem::ScheduleTimeItem(QGraphicsScene* scene)
 }
 
 QColor ScheduleTimeItem::TypeColour(int type) {
-    if constexpr (kKeloLibraryBuild) {
-        switch (type) {
-            case TypeContinuous:
-                return QColor(103, 121, 254);
-            case TypeEvent:
-                return QColor(197, 113, 43);
-            case TypeCommand:
-                return QColor(141, 239, 41);
-            case TypeEventCommand:
-                return QColor(245, 150, 125);
-            case TypeOther:
-                return QColor(170, 111, 254);
-            case TypeVca:
-                return QColor(243, 186, 112);
-            default:
-                return QColor(155, 190, 255);
-        }
-    }
     switch (type) {
         case TypeContinuous:
             return QColor(103, 121, 254);
@@ -60,17 +42,22 @@ QColor ScheduleTimeItem::TypeColour(int type) {
             return QColor(197, 113, 43);
         case TypeCommand:
             return QColor(141, 239, 41);
-        case TypeMotion:
-            return QColor(243, 186, 112);
-        case TypeAlarm:
-            return QColor(187, 63, 72);
         case TypeEventCommand:
             return QColor(245, 150, 125);
         case TypeOther:
             return QColor(170, 111, 254);
         default:
-            return QColor(155, 190, 255);
+            break;
     }
+    // The library has no motion or alarm segments; its analysis type takes
+    // the motion colour.
+    if (kKeloLibraryBuild ? type == TypeVca : type == TypeMotion) {
+        return QColor(243, 186, 112);
+    }
+    if (!kKeloLibraryBuild && type == TypeAlarm) {
+        return QColor(187, 63, 72);
+    }
+    return QColor(155, 190, 255);
 }
 
 QString ScheduleTimeItem::TypePicture(int type) {
