@@ -308,6 +308,16 @@ def table_pictures():
          [(lambda x, y: in_round_rect(x, y, 0, 0, 16, 16, 2), lambda x, y: hex_rgba("#8cc4f0"))])
 
 
+def schedule_cursor_pictures():
+    """Cursor pictures of the schedule rows: a pen tip beside the segment colour."""
+    for name, colour in (("Continuous", "#6779fe"), ("Event", "#c5712b"), ("Command", "#8def29"),
+                         ("Motion", "#f3ba70"), ("OtherEvent", "#9bbeff"), ("Alarm", "#bb3f48"),
+                         ("EventCommand", "#f5967d"), ("IPCOtherEvent", "#aa6ffe")):
+        draw("public/Schedule/%s.png" % name, 16, 16,
+             [(lambda x, y: near_segment(x, y, 1, 8, 7, 8, 1.1), lambda x, y: hex_rgba("#202020")),
+              (lambda x, y: in_round_rect(x, y, 6, 3, 15, 13, 2), lambda x, y, c=hex_rgba(colour): c)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -409,6 +419,7 @@ def main():
             (lambda x, y: 9.4 <= y <= 10.6 and 3 <= x <= 17, lambda x, y: white)])
     time_line_pictures()
     table_pictures()
+    schedule_cursor_pictures()
 
     # Snapshot notice: the stand-in for a picture file that is missing, a
     # film frame on the notice's dark ground.

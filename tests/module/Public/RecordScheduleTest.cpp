@@ -1,42 +1,16 @@
-#include "LocalTimeFields.h"
-#include <ctime>
-#include <string>
-#include <vector>
-
+// The program's templates over a database built from the shipped schema:
+// the cases both builds share, and what only the database store does.
 #include <gtest/gtest.h>
 
 #include "DBFixture.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
-#include "InfoMgr/DataProcess/CRecordingTimeDataProcess.h"
 #include "InfoMgr/RecordScheduleMgr/CRecordScheduleDBStore.h"
 #include "Public/CError.h"
 #include "Public/CRecordScheduleMgr.h"
 
-namespace {
+namespace kelotest {
 
-using Kelo7310::CRecordingTime;
-using Kelo7310::CRecordSchedule;
-using Kelo7310::CRecordScheduleMgr;
-using Kelo7310::RecordingWeek;
-using Kelo7310::tagRecordingTimeData;
-using Kelo7310::tagRecordScheduleData;
-
-CRecordingTime Period(int beginHour, int endHour,
-                      enum tagRecordingTimeData::RecordType type = tagRecordingTimeData::Alarm) {
-    return CRecordingTime(kelotest::LocalTime(2010, 1, 2, beginHour, 0, 0),
-                          kelotest::LocalTime(2010, 1, 2, endHour - 1, 59, 59), type);
-}
-
-// A week no shipped template has: one alarm period each day at its own hour.
-RecordingWeek UniqueWeek(size_t days = 8) {
-    RecordingWeek week(days);
-    for (size_t d = 0; d < days; ++d) {
-        week[d].push_back(Period(static_cast<int>(d) + 1, static_cast<int>(d) + 2));
-    }
-    return week;
-}
-
-class RecordScheduleTest : public kelotest::DBFixture {
+class RecordScheduleTest : public DBFixture {
 protected:
     void SetUp() override {
         DBFixture::SetUp();
@@ -46,25 +20,15 @@ protected:
         Kelo7310::CRecordScheduleStore::Install(nullptr);
         DBFixture::TearDown();
     }
-    static void SetWeek(CRecordSchedule& schedule, const RecordingWeek& week) {
-        for (size_t d = 0; d < week.size(); ++d) {
-            schedule.SetRecordingTimes(week[d], static_cast<tagRecordScheduleData::Week>(d));
-        }
-    }
 
     Kelo7310::CRecordScheduleDBStore m_store;
 };
 
-TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) {
-    CRecordScheduleMgr mgr;
-    std::vector<CRecordSchedule*> all;
-    mgr.GetRecordSchedule(all);
-    ASSERT_EQ(all.size(), 66u);
-    ASSERT_NE(mgr.GetRecordSchedule(65), nullptr);
-    EXPECT_EQ(mgr.GetRecordSchedule(65)->GetTemplateNo(), 66u);
-    EXPECT_EQ(mgr.GetRecordSchedule(66), nullptr);
-    EXPECT_EQ(mgr.GetRecordSchedule(0), all[0]) << "the same objects on every call";
-}
+}  // namespace kelotest
+
+#include "RecordScheduleCases.h"
+
+namespace kelotest {
 
 TEST_F(RecordScheduleTest, ATemplateWithoutEightDaysStopsTheLoadUntilMended) {
     Kelo7310::CBaseProcess::Execute(
@@ -79,68 +43,6 @@ TEST_F(RecordScheduleTest, ATemplateWithoutEightDaysStopsTheLoadUntilMended) {
     }
     Kelo7310::CBaseProcess::Execute("INSERT INTO TCfg_RecordSchedule SELECT * FROM SavedDay");
     EXPECT_NE(mgr.GetRecordSchedule(2), nullptr) << "the failed load is tried again";
-}
-
-TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
-    const CRecordingTime day2010(kelotest::LocalTime(2010, 1, 2, 8, 0, 0), kelotest::LocalTime(2010, 1, 2, 11, 59, 59),
-                                 tagRecordingTimeData::Motion);
-    const CRecordingTime day1970(kelotest::LocalTime(1970, 1, 4, 8, 0, 0), kelotest::LocalTime(1970, 1, 4, 11, 59, 59),
-                                 tagRecordingTimeData::Motion);
-    const CRecordingTime otherType(day1970.GetBeginTime(), day1970.GetEndTime(), tagRecordingTimeData::Alarm);
-    EXPECT_TRUE(day2010 == day1970);
-    EXPECT_FALSE(day2010 == otherType);
-    EXPECT_EQ(CRecordingTime::TimeOfDay(-5), "00:00:00");
-}
-
-TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) {
-    CRecordScheduleMgr mgr;
-    SetWeek(*mgr.GetRecordSchedule(65), UniqueWeek());
-    struct SCase {
-        unsigned long first;
-        unsigned long count;
-        unsigned int found;
-    } const cases[] = {
-        {55, 11, 65},
-        {60, 11, 65},
-        {0, 11, CRecordScheduleMgr::kNoMatch},
-        {66, 11, CRecordScheduleMgr::kNoMatch},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.first);
-        EXPECT_EQ(mgr.MathRecordSchedule(UniqueWeek(), c.first, c.count, 0), c.found);
-        EXPECT_EQ(mgr.MathRecordSchedule(UniqueWeek(), c.first, c.count, 4), c.found);
-    }
-    EXPECT_EQ(mgr.MathRecordSchedule(UniqueWeek(7), 55, 11, 0), 65u) << "a 7-day week ignores the holiday";
-    EXPECT_EQ(mgr.MathRecordSchedule(UniqueWeek(6), 55, 11, 0), CRecordScheduleMgr::kNoMatch);
-    EXPECT_EQ(mgr.MathRecordSchedule(UniqueWeek(9), 55, 11, 4), CRecordScheduleMgr::kNoMatch);
-
-    // The edit is stored: a fresh load finds it too.
-    CRecordScheduleMgr reloaded;
-    EXPECT_EQ(reloaded.MathRecordSchedule(UniqueWeek(), 55, 11, 0), 65u);
-}
-
-TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) {
-    CRecordScheduleMgr mgr;
-    CRecordSchedule& schedule = *mgr.GetRecordSchedule(10);
-    RecordingWeek stored = UniqueWeek();
-    stored[0] = {Period(0, 2), Period(2, 4), Period(4, 6), Period(6, 8), Period(8, 10), Period(10, 12)};
-    stored[1] = {Period(0, 2), Period(2, 4)};
-    SetWeek(schedule, stored);
-
-    RecordingWeek given = stored;
-    given[0] = {Period(0, 2), Period(2, 4), Period(4, 6), Period(6, 8), Period(20, 22)};
-    EXPECT_TRUE(schedule.Compare(given, 4)) << "6 stored, the first 4 given";
-    EXPECT_FALSE(schedule == given);
-
-    given = stored;
-    given[1].push_back(Period(4, 6));
-    EXPECT_FALSE(schedule.Compare(given, 4)) << "2 stored, 3 given";
-
-    given = stored;
-    given[0].erase(given[0].begin() + 3, given[0].end());
-    EXPECT_FALSE(schedule.Compare(given, 4)) << "fewer than the compared periods";
-    EXPECT_TRUE(schedule.Compare(stored, 4));
-    EXPECT_TRUE(schedule == stored);
 }
 
 TEST_F(RecordScheduleTest, AFailedDayReplacementKeepsTheDay) {
@@ -169,4 +71,4 @@ TEST_F(RecordScheduleTest, AFailedDayReplacementKeepsTheDay) {
     EXPECT_EQ(renamed.GetRecordSchedule(20)->GetTemplateName(), "Night shift");
 }
 
-}  // namespace
+}  // namespace kelotest

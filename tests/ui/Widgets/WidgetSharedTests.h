@@ -8,6 +8,7 @@
 #include "DialogSharedTests.h"
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
+#include "ScheduleRowSharedTests.h"
 #include "SliderSharedTests.h"
 #include "TableSharedTests.h"
 #include "TimeLineRowsSharedTests.h"
