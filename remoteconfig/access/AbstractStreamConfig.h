@@ -120,15 +120,10 @@ public:
         }
         std::memcpy(snapshot, sourceBlock, sizeof(T));
         for (int target : targets) {
-            T* working = Find(m_mapWorking, target);
+            T* working = FindOrAdd(m_mapWorking, target);
             if (!working) {
-                working = NewBlock();
-                if (!working) {
-                    RecordNoMemory();
-                    failed.emplace(target, 0);
-                    break;
-                }
-                m_mapWorking[target] = working;
+                failed.emplace(target, 0);
+                break;
             }
             std::memcpy(working, snapshot, sizeof(T));
             if (!SaveStruToDev(target)) {
@@ -202,14 +197,9 @@ public:
     // Fills (or makes) the channel's working copy; 0 only when memory ran out.
     int SetLocalStru(const void* source, int channel) {
         ZUL_AutoLock lock(m_mutex);
-        T* working = Find(m_mapWorking, channel);
+        T* working = FindOrAdd(m_mapWorking, channel);
         if (!working) {
-            working = NewBlock();
-            if (!working) {
-                RecordNoMemory();
-                return 0;
-            }
-            m_mapWorking[channel] = working;
+            return 0;
         }
         std::memcpy(working, source, sizeof(T));
         return 1;
@@ -223,6 +213,20 @@ protected:
     static T* Find(const std::map<int, T*>& map, int channel) {
         auto it = map.find(channel);
         return it == map.end() ? nullptr : it->second;
+    }
+    // The channel's block, made when it has none; null when memory ran out
+    // (recorded).
+    static T* FindOrAdd(std::map<int, T*>& map, int channel) {
+        T* block = Find(map, channel);
+        if (!block) {
+            block = NewBlock();
+            if (!block) {
+                RecordNoMemory();
+                return nullptr;
+            }
+            map[channel] = block;
+        }
+        return block;
     }
     static void Erase(std::map<int, T*>& map, int channel) {
         auto it = map.find(channel);
@@ -262,14 +266,9 @@ protected:
         if (!working) {
             return 0;
         }
-        T* device = Find(m_mapDevice, channel);
+        T* device = FindOrAdd(m_mapDevice, channel);
         if (!device) {
-            device = NewBlock();
-            if (!device) {
-                RecordNoMemory();
-                return 0;
-            }
-            m_mapDevice[channel] = device;
+            return 0;
         }
         std::memcpy(device, working, sizeof(T));
         return 1;

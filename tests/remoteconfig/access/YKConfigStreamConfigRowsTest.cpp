@@ -13,16 +13,7 @@ namespace {
 // The channel argument that addresses the first item of a row's kind.
 int FirstChannel(YKConfig::EStreamChannel meaning) { return meaning == YKConfig::EStreamChannel::Channel ? 1 : 0; }
 
-class StreamConfigRowsTest : public simtest::SimTest {
-protected:
-    void SetUp() override {
-        simtest::SimTest::SetUp();
-        m_login = LoginNvr();
-        ASSERT_GE(m_login, 0);
-        simctl::ClearCallLog();
-    }
-    LONG m_login = -1;
-};
+using StreamConfigRowsTest = simtest::NvrTest;
 
 // Every row's structure size and commands are what the device takes: a
 // read answers, and a write of an edit is read back from the device.

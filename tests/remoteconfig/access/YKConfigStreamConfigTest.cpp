@@ -33,13 +33,10 @@ public:
 };
 constexpr int kNone = 0, kWorking = 1, kDevice = 2, kBoth = 3;
 
-class StreamConfigTest : public simtest::SimTest {
+class StreamConfigTest : public simtest::NvrTest {
 protected:
     void SetUp() override {
-        simtest::SimTest::SetUp();
-        m_login = LoginNvr();
-        ASSERT_GE(m_login, 0);
-        simctl::ClearCallLog();
+        simtest::NvrTest::SetUp();
         // A sentinel that shows whether a case recorded an error.
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
     }
@@ -64,8 +61,6 @@ protected:
         EXPECT_TRUE(simctl::ReadDeviceConfig("nvr", kGet, channel, &block));
         return block;
     }
-
-    LONG m_login = -1;
 };
 
 TEST_F(StreamConfigTest, WithoutLoginOrCommandNothingReachesTheDevice) {
