@@ -406,6 +406,10 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3237, 3238, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1004, 1005, 508, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // An alarm panel's data upload mode, CMS centres and transparent ports.
+    {2061, 2062, 36, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2070, 2071, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {10003, 10004, 1000, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1278, 1279, 160, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

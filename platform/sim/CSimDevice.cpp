@@ -8,6 +8,11 @@
 
 namespace kelosim {
 
+namespace {
+// Items an alarm panel answers for, whatever their kind.
+constexpr int32_t kPanelItems = 64;
+}  // namespace
+
 const SChannelDesc* SDeviceDesc::FindChannel(int number) const {
     for (const SChannelDesc& channel : channels) {
         if (channel.number == number) {
@@ -44,6 +49,8 @@ uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
             return channel >= 0 && channel < m_desc.alarmOutputs ? 0 : NET_DVR_ERRORALARMPORT;
         case EConfigScope::ZeroChannel:
             return channel >= 1 && channel <= m_desc.zeroChannels ? 0 : NET_DVR_CHANNEL_ERROR;
+        case EConfigScope::PanelItem:
+            return channel >= 0 && channel < kPanelItems ? 0 : NET_DVR_CHANNEL_ERROR;
     }
     return NET_DVR_CHANNEL_ERROR;
 }

@@ -72,6 +72,20 @@ protected:
     }
 };
 
+// The same world with the recorder logged in and the call log empty, for
+// tests that look at the calls a client makes.
+class NvrTest : public SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        m_login = LoginNvr();
+        ASSERT_GE(m_login, 0);
+        simctl::ClearCallLog();
+    }
+
+    LONG m_login = -1;
+};
+
 }  // namespace simtest
 
 #endif

@@ -1,0 +1,33 @@
+#ifndef KELO_MODULE_PUBLIC_STREAMCFGCONVERT_H
+#define KELO_MODULE_PUBLIC_STREAMCFGCONVERT_H
+
+// SDK codes of a channel's encoding turned into what the settings pages show.
+// Both binaries build these rules, each in its own namespace, so that the
+// program's camera settings and the library's encoding pages agree.
+
+#include <cstdint>
+#include <string>
+
+#include "Public/GuiVariant.h"
+
+namespace KELO_CORE_NS {
+
+// A comma-separated list of decimal numbers into out[0], out[1], ...: a
+// value that is negative or not below `count` ends the list unstored; at
+// most `count` values are stored. Returns how many were stored.
+int PraseStrIndex(const std::string& text, int* out, int count);
+
+// kbit/s of an SDK bit-rate code: with the top bit set the rate itself sits
+// in bits 10-30; codes 0-30 are table entries; anything else is 0.
+unsigned int TransCompresstoNum(unsigned int index);
+
+// The display text of a resolution name from a capability document; the
+// flag picks the PAL sizes. An unknown name comes back as it is.
+std::string TransResolution(const std::string& name, bool pal);
+
+// The display text of an SDK resolution code; empty for an unknown code.
+std::string TransResolutionByValue(int value);
+
+}  // namespace KELO_CORE_NS
+
+#endif

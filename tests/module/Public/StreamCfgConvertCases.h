@@ -1,0 +1,98 @@
+#ifndef KELO_TESTS_MODULE_PUBLIC_STREAMCFGCONVERTCASES_H
+#define KELO_TESTS_MODULE_PUBLIC_STREAMCFGCONVERTCASES_H
+
+// The encoding conversions are built into the program and into the library
+// from one source; both test executables replay these tables against the
+// build they link (KELO_CORE_NS).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Public/GuiVariant.h"
+#include "Public/StreamCfgConvert.h"
+
+namespace kelotest {
+
+inline void ExpectStreamCfgConversionsOfThisBuild() {
+    const struct {
+        const char* text;
+        std::vector<int> stored;
+    } lists[] = {
+        {"0,1,2", {0, 1, 2}}, {"0,31,2", {0}}, {"1,2,40", {1, 2}}, {"7", {7}},
+        {"35", {}},           {"-1,2", {}},    {"29,", {29, 0}},   {"99999999999999999999", {}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.text);
+        std::vector<int> out(30, -7);
+        const int stored = KELO_CORE_NS::PraseStrIndex(list.text, out.data(), 30);
+        ASSERT_EQ(stored, static_cast<int>(list.stored.size()));
+        EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + stored), list.stored);
+        EXPECT_EQ(out[stored], -7) << "nothing stored past the list";
+    }
+    // Never more values than slots.
+    int two[3] = {-7, -7, -7};
+    EXPECT_EQ(KELO_CORE_NS::PraseStrIndex("1,2,1", two, 2), 1) << "a value not below the count ends the list";
+    EXPECT_EQ(KELO_CORE_NS::PraseStrIndex("0,0,0", two, 2), 2);
+    EXPECT_EQ(two[2], -7);
+
+    const struct {
+        unsigned int code;
+        unsigned int kbits;
+    } rates[] = {{0, 0},
+                 {1, 16},
+                 {15, 512},
+                 {23, 2048},
+                 {30, 8192},
+                 {31, 0},
+                 {0x80000000u | (100u << 10) | 0x3FFu, 100},
+                 {0xFFFFFFFFu, 0x1FFFFF}};
+    for (const auto& rate : rates) {
+        EXPECT_EQ(KELO_CORE_NS::TransCompresstoNum(rate.code), rate.kbits) << rate.code;
+    }
+
+    const struct {
+        const char* name;
+        bool pal;
+        const char* text;
+    } names[] = {
+        {"hd720p", false, "HD720p(1280*720)"},
+        {"cif", true, "CIF(352*288)"},
+        {"cif", false, "CIF(352*240)"},
+        {"DCIF", true, "DCIF(528*384)"},
+        {"QCIF", false, "QCIF(176*120)"},
+        {"4cif", true, "4CIF(704*576)"},
+        {"QQVGA", true, "QQVGA(160*120)"},
+        {"qvga", false, "QVGA(320*240)"},
+        {"1080i", false, "HD1080i(1920*1080)"},
+        {"1080P", true, "HD1080p(1920*1080)"},
+        {"SXGAp", false, "SXGAp(1280*1024)"},
+        {"sxga", false, "SXGA(1280*1024)"},
+        {"XGA", false, "XGA(1024*768)"},
+        {"2448*2048", true, "2448*2048"},
+        {"Odd", false, "Odd"},
+    };
+    for (const auto& name : names) {
+        EXPECT_EQ(KELO_CORE_NS::TransResolution(name.name, name.pal), name.text) << name.name << " " << name.pal;
+    }
+
+    const struct {
+        int code;
+        const char* text;
+    } values[] = {{0, "DCIF(528*384)"},
+                  {5, ""},
+                  {19, "HD720p(1280*720)"},
+                  {27, "HD1080i(1920*1080)"},
+                  {31, "2448*2048"},
+                  {34, "XGA(1024*768)"},
+                  {35, ""},
+                  {-1, ""}};
+    for (const auto& value : values) {
+        EXPECT_EQ(KELO_CORE_NS::TransResolutionByValue(value.code), value.text) << value.code;
+    }
+}
+
+}  // namespace kelotest
+
+#endif

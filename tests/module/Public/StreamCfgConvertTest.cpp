@@ -1,0 +1,3 @@
+#include "StreamCfgConvertCases.h"
+
+TEST(StreamCfgConvertTest, ConversionsAsTheProgramBuildsThem) { kelotest::ExpectStreamCfgConversionsOfThisBuild(); }

@@ -1,0 +1,5 @@
+#include "../module/Public/StreamCfgConvertCases.h"
+
+TEST(YKConfigStreamCfgConvertTest, ConversionsAsTheLibraryBuildsThem) {
+    kelotest::ExpectStreamCfgConversionsOfThisBuild();
+}
