@@ -608,6 +608,30 @@ bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string*
     return true;
 }
 
+bool ScenarioParseAlarms(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("alarms", &entries, false)) {
+        return false;
+    }
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("alarms"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SPeriodicAlarmDesc alarm;
+        if (!entry.OnlyKnown({"command", "type", "channel", "intervalSec"}) ||
+            !entry.Number("command", &alarm.command, 0, 0xFFFF) || !entry.Number("type", &alarm.type, 0, 255) ||
+            !entry.Number("channel", &alarm.channel, 1, 255) ||
+            !entry.Number("intervalSec", &alarm.intervalSec, 1, 86400)) {
+            return false;
+        }
+        s->alarms.push_back(alarm);
+    }
+    return true;
+}
+
 bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SScenarioDraft* draft,
                          std::string* error) {
     draft->path = path;
@@ -651,6 +675,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "config",
                            "ipAlarmInputs",
                            "netDisks",
+                           "alarms",
                            "recordingDays",
                            "recordingSeed"}) ||
         !fields.String("id", &s.id, 64, true)) {
@@ -745,7 +770,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
 
     return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
            ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error) &&
-           ScenarioParseIpAlarmInputs(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error);
+           ScenarioParseIpAlarmInputs(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
+           ScenarioParseAlarms(fields, &s, error);
 }
 
 // Looks up the camera of each bound IP channel and takes over its address,

@@ -1,5 +1,6 @@
 #include "simctl/SimControl.h"
 
+#include "CSimAlarms.h"
 #include "CSimPictures.h"
 
 #include "CSimScenario.h"
@@ -36,6 +37,7 @@ bool LoadDefaultScenario(std::string* error) { return ControlWorld().LoadDefault
 std::string DemoScenarioText() { return kelosim::CSimScenario::DemoText(); }
 
 void Reset() {
+    kelosim::CSimAlarms::Instance().Reset();
     ControlWorld().Reset();
     kelosim::CSimPictures::Instance().Clear();
 }
