@@ -38,15 +38,27 @@ public:
         }
     }
 
-    // Stops observing first, waits for the calls in progress, then closes
-    // the channel: closing first would let a login notification that is
-    // already on its way open it again on a guard about to go.
+    // Closes the channel once the guard is retired: closing first would let
+    // a login notification already on its way open it again on a guard
+    // about to go.
     ~CAlarmGuardBase() override {
-        if (m_pObserved != nullptr) {
-            UnregisterWith(m_pObserved);
+        Retire();
+        CloseIfArmed(true);
+    }
+
+    // Stops observing and waits for the calls already inside the guard; no
+    // call gets in afterwards. The owner retires a guard before deleting
+    // it, so that no notification reaches it while its destructors run.
+    void Retire() {
+        CObservable* observed = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            std::swap(observed, m_pObserved);
+        }
+        if (observed != nullptr) {
+            UnregisterWith(observed);
         }
         CGuardLifetime::Retire(this);
-        CloseIfArmed(true);
     }
 
     CAlarmGuardBase(const CAlarmGuardBase&) = delete;

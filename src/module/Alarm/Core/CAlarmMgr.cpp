@@ -45,6 +45,19 @@ CAlarmMgr::CAlarmMgr() : m_pAlarmSource(new CAlarmFactoryV30()) {}
 
 CAlarmMgr::~CAlarmMgr() { delete m_pAlarmSource; }
 
+template <class G>
+void CAlarmMgr::Release(CRelinkableHandle<G>& guard) {
+    G* object = guard.Empty() ? nullptr : guard.CurrentLink();
+    if (object == nullptr) {
+        return;
+    }
+    // Every copy of the handle is empty, and no call is inside the guard,
+    // before its destructors begin; the last of them closes the channel.
+    guard.Clear();
+    object->Retire();
+    delete object;
+}
+
 template <class T, class G>
 CHandle<G> CAlarmMgr::Find(const Guards<T, G>& guards, const CHandle<T>& target) {
     std::lock_guard<std::mutex> lock(guards.mutex);
@@ -78,7 +91,7 @@ CHandle<G> CAlarmMgr::Arm(Guards<T, G>& guards, const CHandle<T>& target, bool s
         }
         if (!inserted) {
             // Another thread armed it meanwhile: its guard is the one.
-            handle.ClearAndDelete();
+            Release(handle);
             existing->OnGuard();
             return existing;
         }
@@ -104,9 +117,7 @@ void CAlarmMgr::Disarm(Guards<T, G>& guards, const CHandle<T>& target) {
         guard = found->second;
         guards.map.erase(found);
     }
-    // Every copy is empty before the guard goes; its destructor waits for
-    // calls already inside it, then closes the channel.
-    guard.ClearAndDelete();
+    Release(guard);
     try {
         CAlarmGuardDataProcess::Delete(RowOf(target));
     } catch (const CHandleException&) {
@@ -136,7 +147,7 @@ void CAlarmMgr::ClearGuards(Guards<T, G>& guards) {
         taken.swap(guards.map);
     }
     for (auto& entry : taken) {
-        entry.second.ClearAndDelete();
+        Release(entry.second);
     }
 }
 

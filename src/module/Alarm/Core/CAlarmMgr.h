@@ -86,6 +86,8 @@ private:
     template <class T, class G>
     void ArmStored(Guards<T, G>& guards, const std::vector<CHandle<T>>& targets,
                    const std::vector<tagAlarmGuardData>& rows);
+    template <class G>
+    static void Release(CRelinkableHandle<G>& guard);
     template <class T, class G>
     static void ClearGuards(Guards<T, G>& guards);
 

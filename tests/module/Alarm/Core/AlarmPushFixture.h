@@ -106,7 +106,8 @@ protected:
     // With the clock held still its pause ends only when the clock moves,
     // so the clock is stepped by the pause meanwhile.
     static bool WaitForFactory() {
-        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // Generous: under ThreadSanitizer a whole site takes minutes.
+        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(600);
         while (Factory()->QueuedCount() != 0) {
             if (ZUL_Clock_IsManual()) {
                 ZUL_Clock_Advance(40);

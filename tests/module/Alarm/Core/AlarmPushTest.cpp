@@ -93,6 +93,11 @@ public:
     using Key = std::tuple<int, int, unsigned, unsigned, std::string>;
 
     AlarmKeyCounter() : CAlarmListener(kAny, kAny) {}
+    ~AlarmKeyCounter() override {
+        if (IsRegistered()) {
+            Kelo7310::CSingleton<Kelo7310::CAlarmCenter>::Instance()->UnregisterListener(this);
+        }
+    }
     void Receive(const CAlarmInfo* alarm) override { Count(m_received, alarm); }
     void ReceiveFinishAlarm(const CAlarmInfo* alarm) override { Count(m_finished, alarm); }
 
@@ -106,7 +111,7 @@ public:
     }
     bool WaitForFinished(std::size_t count) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_finished.size() >= count; });
+        return m_changed.wait_for(lock, std::chrono::seconds(600), [&] { return m_finished.size() >= count; });
     }
 
 private:
