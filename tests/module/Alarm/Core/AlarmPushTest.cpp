@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -44,13 +45,17 @@ protected:
         return Count("SELECT COUNT(*) FROM TLog_Alarm");
     }
 
-    // Steps the clock past the ten quiet seconds, a thread period at a time,
-    // until `count` events have arrived.
-    static bool FinishAll(kelotest::RecordingListener& listener, std::size_t count) {
-        for (int step = 0; step < 24; ++step) {
+    // Steps the clock by the centre's period until `done` holds; real time
+    // only as a backstop.
+    static bool StepUntil(const std::function<bool()>& done) {
+        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > backstop) {
+                return false;
+            }
             ZUL_Clock_Advance(500);
         }
-        return listener.WaitForEvents(count);
+        return true;
     }
 };
 
@@ -77,7 +82,7 @@ TEST_F(AlarmPushTest, AMotionOfAnArmedRecorderIsDeliveredLoggedAndFinishedOnce) 
     EXPECT_EQ((std::vector<std::string>{"R:dvr " + channels[0]->GetName()}), listener.Story());
     EXPECT_EQ(1, AlarmLogRows());
 
-    ASSERT_TRUE(FinishAll(listener, 2));
+    ASSERT_TRUE(StepUntil([&] { return listener.Events().size() >= 2; }));
     EXPECT_EQ((std::vector<std::string>{"R:dvr " + channels[0]->GetName(), "F:dvr " + channels[0]->GetName()}),
               listener.Story());
     EXPECT_EQ(0u, Center()->GetActiveAlarmCount());
@@ -109,9 +114,10 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_finished;
     }
-    bool WaitForFinished(std::size_t count) {
+    bool WaitForFinished(std::size_t count, int milliseconds) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(600), [&] { return m_finished.size() >= count; });
+        return m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                  [&] { return m_finished.size() >= count; });
     }
 
 private:
@@ -159,10 +165,9 @@ TEST_F(AlarmPushTest, AWholeSiteReportingAtOnceLosesAndRepeatsNothing) {
     EXPECT_TRUE(std::all_of(received.begin(), received.end(), [](const auto& c) { return c.second == 1; }));
     EXPECT_EQ(distinct, Center()->GetActiveAlarmCount()) << "repeats are absorbed";
 
-    for (int step = 0; step < 24; ++step) {
-        ZUL_Clock_Advance(500);
-    }
-    ASSERT_TRUE(listener.WaitForFinished(distinct));
+    // The centre's thread checks each time the clock has moved on by its
+    // period, so the clock keeps moving until every alarm has finished.
+    ASSERT_TRUE(StepUntil([&] { return listener.WaitForFinished(distinct, 100); }));
     EXPECT_EQ(received, listener.Finished()) << "each alarm finishes exactly once";
     EXPECT_EQ(0u, Center()->GetActiveAlarmCount());
     EXPECT_EQ(static_cast<int>(distinct), AlarmLogRows());
