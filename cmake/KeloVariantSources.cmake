@@ -5,14 +5,26 @@
 # carries that mark, so the library's build leaves them out without a second
 # list to keep.
 function(kelo_drop_program_only var)
-  set(program_only)
+  kelo_drop_marked("${var}" "static_assert\\(!kKeloLibraryBuild")
+  set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
+
+# The same for the library's own classes, marked
+# `static_assert(kKeloLibraryBuild, ...)`, which the program leaves out.
+function(kelo_drop_library_only var)
+  kelo_drop_marked("${var}" "static_assert\\(kKeloLibraryBuild")
+  set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
+
+function(kelo_drop_marked var mark)
+  set(marked)
   foreach(file IN LISTS ${var})
     if(file MATCHES "\\.(h|cpp)$")
-      file(STRINGS "${file}" marks REGEX "static_assert\\(!kKeloLibraryBuild")
+      file(STRINGS "${file}" marks REGEX "${mark}")
       if(marks)
         get_filename_component(dir "${file}" DIRECTORY)
         get_filename_component(stem "${file}" NAME_WE)
-        list(APPEND program_only "${dir}/${stem}")
+        list(APPEND marked "${dir}/${stem}")
       endif()
     endif()
   endforeach()
@@ -20,7 +32,7 @@ function(kelo_drop_program_only var)
   foreach(file IN LISTS ${var})
     get_filename_component(dir "${file}" DIRECTORY)
     get_filename_component(stem "${file}" NAME_WE)
-    if(NOT "${dir}/${stem}" IN_LIST program_only)
+    if(NOT "${dir}/${stem}" IN_LIST marked)
       list(APPEND kept "${file}")
     endif()
   endforeach()

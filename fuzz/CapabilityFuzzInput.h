@@ -6,17 +6,47 @@
 // in both builds; the test executables replay the committed corpus with it.
 // Every document that gets built joins RunCapabilityInput.
 
+#include "AlarmAbility.h"
 #include "AttrubiteElement.h"
+#include "AudioVideoCompressInfo.h"
 #include "BasicCapability.h"
+#include "CallHelpAlarm.h"
+#include "CameraInterface.h"
+#include "CameraPara.h"
+#include "channelEntry.h"
+#include "ChannelInputAbility.h"
 #include "CMarkupSTL.h"
+#include "CurrentCompressInfo.h"
+#include "DynChannelAbility.h"
+#include "EventAbility.h"
+#include "Exposure.h"
+#include "FishEyeAbility.h"
+#include "GBTAccessAbility.h"
+#include "GetAccessDeviceChannelAbility.h"
 #include "HardwareCapability.h"
+#include "JpegCaptureAbility.h"
 #include "MinMaxAttributeElement.h"
 #include "MinMaxAttributeElementF.h"
 #include "MinMaxElement.h"
 #include "MinMaxOrRangeElement.h"
+#include "NetAppAbility.h"
+#include "NetworkSetting.h"
 #include "OptElement.h"
+#include "PIRAlarm.h"
+#include "PTZAbility.h"
+#include "RAID.h"
 #include "RangeElement.h"
+#include "RecordAbility.h"
+#include "ROIAbility.h"
+#include "SerialAbility.h"
 #include "SoftwareCapability.h"
+#include "SubChannelEntryOfCCI.h"
+#include "UserAbility.h"
+#include "VideoPicAbility.h"
+#include "VideoResolutionEntry.h"
+#include "VideoSourceActivationAbility.h"
+#include "VQDAbility.h"
+#include "wirelessAlarm.h"
 
 #include <cstddef>
 #include <string>
@@ -72,6 +102,41 @@ inline void RunCapabilityInput(const std::string& text) {
     BasicCapability basic(text);
     BasicCapability copy = basic;
     copy.Parse(text);
+    AlarmAbility alarm(text);
+    alarm.Parse(text);
+    AlarmAbility alarmCopy = alarm;
+    channelEntry entry(text);
+    PIRAlarm pir(text);
+    wirelessAlarm wireless(text);
+    CallHelpAlarm callHelp(text);
+    ChannelInputAbility channelInput(text);
+    CameraInterface cameraInterface(text);
+    CurrentCompressInfo current(text);
+    current.Parse(text);
+    CurrentCompressInfo currentCopy = current;
+    SubChannelEntryOfCCI subChannel(text);
+    VideoResolutionEntry resolution(text);
+    // The documents that the requests fill, so far only their roots.
+    AudioVideoCompressInfo docAudioVideoCompressInfo(text);
+    CameraPara docCameraPara(text);
+    DynChannelAbility docDynChannelAbility(text);
+    EventAbility docEventAbility(text);
+    Exposure docExposure(text);
+    FishEyeAbility docFishEyeAbility(text);
+    GBTAccessAbility docGBTAccessAbility(text);
+    GetAccessDeviceChannelAbility docGetAccessDeviceChannelAbility(text);
+    JpegCaptureAbility docJpegCaptureAbility(text);
+    NetAppAbility docNetAppAbility(text);
+    NetworkSetting docNetworkSetting(text);
+    PTZAbility docPTZAbility(text);
+    RAID docRAID(text);
+    ROIAbility docROIAbility(text);
+    RecordAbility docRecordAbility(text);
+    SerialAbility docSerialAbility(text);
+    UserAbility docUserAbility(text);
+    VQDAbility docVQDAbility(text);
+    VideoPicAbility docVideoPicAbility(text);
+    VideoSourceActivationAbility docVideoSourceActivationAbility(text);
     range.SetValue(range.m_values);
     minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
 }

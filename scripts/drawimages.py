@@ -226,6 +226,59 @@ def magnifier(cx, cy, radius, thickness, colour):
     ]
 
 
+def arrow(cx, cy, half, pointing_left, colour):
+    """A filled triangle pointing left or right."""
+    def inside(x, y):
+        dx = (cx - x) if pointing_left else (x - cx)
+        return abs(y - cy) <= half * (1 - (dx + half * 0.6) / (half * 1.6)) and -half * 0.6 <= dx <= half
+    return [(inside, lambda x, y: colour)]
+
+
+def time_line_pictures():
+    """The time lines: groove caps and bar, step and zoom buttons, backdrop."""
+    white = hex_rgba("#ffffff")
+    groove_top, groove_bottom = hex_rgba("#1b1b1b"), hex_rgba("#3a3a3a")
+    groove = lambda x, y: mix(groove_top, groove_bottom, y / 11.0)
+    draw("public/Timeslider/slider-left-bar.png", 6, 11,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 12, 11, 5), groove)])
+    draw("public/Timeslider/slider-bar.png", 4, 11, [(lambda x, y: True, groove)])
+    draw("public/Timeslider/slider-right-bar.png", 6, 11,
+         [(lambda x, y: in_round_rect(x, y, -6, 0, 6, 11, 5), groove)])
+    draw("public/Timeslider/timeslider_Background.png", 8, 64,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#2c2c2e"), hex_rgba("#161617"), y / 64.0))])
+    step_face = framed_round_rect(19, 19, 3, hex_rgba("#5a5a5a"), hex_rgba("#4a4a4c"), hex_rgba("#2e2e30"))
+    draw("public/Timeslider/move-left.png", 19, 19, step_face + arrow(9.5, 9.5, 5, True, white))
+    draw("public/Timeslider/move-right.png", 19, 19, step_face + arrow(9.5, 9.5, 5, False, white))
+    plus = [(lambda x, y: 12.2 <= x <= 13.8 and 8 <= y <= 15, lambda x, y: white),
+            (lambda x, y: 12.2 <= y <= 13.8 and 9.5 <= x <= 16.5, lambda x, y: white)]
+    minus = [(lambda x, y: 12.2 <= y <= 13.8 and 9.5 <= x <= 16.5, lambda x, y: white)]
+    draw("public/Timeslider/zoomin.png", 32, 26, magnifier(13, 11.5, 6, 1.8, white) + plus)
+    draw("public/Timeslider/zoomout.png", 32, 26, magnifier(13, 11.5, 6, 1.8, white) + minus)
+    draw("public/Timeslider/zoom_hover.png", 32, 26,
+         framed_round_rect(32, 26, 4, hex_rgba("#6a6a6a"), hex_rgba("#505052"), hex_rgba("#38383a")))
+    draw("public/Timeslider/zoom_in.png", 32, 26,
+         framed_round_rect(32, 26, 4, hex_rgba("#6a6a6a"), hex_rgba("#2a2a2c"), hex_rgba("#404042")))
+    multi_face = framed_round_rect(19, 19, 3, hex_rgba("#4f4f52"), hex_rgba("#3a3a3d"), hex_rgba("#242426"))
+    draw("public/Timeslider/MultiMoveLeft.png", 19, 19, multi_face + arrow(9.5, 9.5, 5, True, white))
+    draw("public/Timeslider/MultiMoveRight.png", 19, 19, multi_face + arrow(9.5, 9.5, 5, False, white))
+    draw("public/Timeslider/MultiZoomin.png", 19, 19,
+         multi_face + [(lambda x, y: 8.7 <= x <= 10.3 and 5 <= y <= 14, lambda x, y: white),
+                       (lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
+    draw("public/Timeslider/MultiZoomout.png", 19, 19,
+         multi_face + [(lambda x, y: 8.7 <= y <= 10.3 and 5 <= x <= 14, lambda x, y: white)])
+    # The row menu of the multi-row line: three bars on a small dark face.
+    draw("public/Timeslider/Menu.png", 14, 12,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 14, 12, 2), lambda x, y: hex_rgba("#3c3c3f"))]
+         + [(lambda x, y, top=top: 3 <= x <= 11 and top <= y <= top + 1.4, lambda x, y: hex_rgba("#d8d8d8"))
+            for top in (2.5, 5.3, 8.1)])
+    # A tag: a pennant on a pole, its foot standing on the tag's band.
+    tag_orange = hex_rgba("#f0a030")
+    draw("public/Timeslider/Tag.png", 16, 18,
+         [(lambda x, y: 2 <= x <= 3.6 and 1 <= y <= 18, lambda x, y: hex_rgba("#d0d0d0")),
+          (lambda x, y: x >= 3.6 and 1.5 <= y <= 10.5 and x <= 14 - 10.5 * abs(y - 6) / 4.5 * 0.5,
+           lambda x, y: mix(tag_orange, hex_rgba("#c87010"), y / 10.0))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -281,6 +334,39 @@ def main():
           (lambda x, y: (x - 20) ** 2 + (y - 11.5) ** 2 <= 2.6 ** 2, lambda x, y: white),
           (lambda x, y: 17.6 <= x <= 22.4 and 16 <= y <= 30, lambda x, y: white)])
 
+    # Calendar: navigation arrows, the header and day cells of the month
+    # grid, and the desk-calendar badge.
+    light = hex_rgba("#f2f2f2")
+    draw("public/Calendar/CalendarPre.png", 16, 16,
+         [(lambda x, y: x >= 5 and abs(y - 8) <= (x - 5) * 0.8 and x <= 11, lambda x, y: light)])
+    draw("public/Calendar/CalendarNext.png", 16, 16,
+         [(lambda x, y: x <= 11 and abs(y - 8) <= (11 - x) * 0.8 and x >= 5, lambda x, y: light)])
+    head_top, head_bottom = hex_rgba("#8a8986"), hex_rgba("#6e6d6a")
+    for name, left, right in (("WeekLeft", 0, 27), ("WeekMiddle", -2, 27), ("WeekRight", -2, 25)):
+        draw("public/Calendar/%s.png" % name, 25, 24,
+             [(lambda x, y, l=left, r=right: in_round_rect(x, y, l, 0, r, 24, 2),
+               lambda x, y: mix(head_top, head_bottom, y / 24.0)),
+              (lambda x, y: y >= 23, lambda x, y: hex_rgba("#5a5956"))])
+    draw("public/Calendar/CalendarNormal.png", 25, 24,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 24.5, 23.5, 2), lambda x, y: hex_rgba("#c9c9c7")),
+          (lambda x, y: in_round_rect(x, y, 1.5, 1.5, 23.5, 22.5, 1.5),
+           lambda x, y: mix(hex_rgba("#f4f4f2"), hex_rgba("#e3e3e0"), y / 24.0))])
+    draw("public/Calendar/CalendarHover.png", 25, 24,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 24.5, 23.5, 2), lambda x, y: hex_rgba("#2f7fc0", 200)),
+          (lambda x, y: in_round_rect(x, y, 2, 2, 23, 22, 1.5), lambda x, y: hex_rgba("#d8eafa", 170))])
+    draw("public/Calendar/CalendarFocus.png", 25, 24,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 24.5, 23.5, 2),
+           lambda x, y: mix(hex_rgba("#4c9ad8"), hex_rgba("#2a74b3"), y / 24.0))])
+    paper_top, paper_bottom = hex_rgba("#fbfbf7"), hex_rgba("#e4e3dc")
+    draw("public/calendar-background.png", 100, 50,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 100, 50, 3), lambda x, y: hex_rgba("#343334")),
+          (lambda x, y: in_round_rect(x, y, 2, 6, 98, 48, 2),
+           lambda x, y: mix(paper_top, paper_bottom, (y - 6) / 42.0)),
+          (lambda x, y: y < 10 and 2 <= x <= 98, lambda x, y: hex_rgba("#7d9a3a")),
+          (lambda x, y: 63 <= x <= 64 and 10 <= y <= 46, lambda x, y: hex_rgba("#c3c1b7"))]
+         + [(lambda x, y, cx=cx: (x - cx) ** 2 + (y - 6) ** 2 <= 4, lambda x, y: hex_rgba("#2a2a2a"))
+            for cx in (18, 40, 62, 84)])
+
     # Busy dialogs: eight dots going round, the lead dot darkest.
     shades = 6
     palette = [(255, 255, 255)]
@@ -292,6 +378,7 @@ def main():
          outline_rect(3, 4, 17, 16, 1.3, white)
          + [(lambda x, y: 9.4 <= x <= 10.6 and 4 <= y <= 16, lambda x, y: white),
             (lambda x, y: 9.4 <= y <= 10.6 and 3 <= x <= 17, lambda x, y: white)])
+    time_line_pictures()
 
     # Snapshot notice: the stand-in for a picture file that is missing, a
     # film frame on the notice's dark ground.

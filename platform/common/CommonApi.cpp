@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "CSimLocalDisk.h"
 #include "CSimMedia.h"
 #include "CSimWorld.h"
 
@@ -44,6 +45,13 @@ int GetLocalDriveSpace(const char* szPath, unsigned long long* pTotal, unsigned 
     }
     *pTotal = static_cast<unsigned long long>(fs.f_blocks) * static_cast<unsigned long long>(fs.f_frsize);
     *pFree = static_cast<unsigned long long>(fs.f_bavail) * static_cast<unsigned long long>(fs.f_frsize);
+    uint64_t simulated = 0;
+    if (kelosim::CSimLocalDisk::Instance().FreeSpaceOf(szPath, &simulated)) {
+        *pFree = simulated;
+        if (*pTotal < simulated) {
+            *pTotal = simulated;
+        }
+    }
     return 0;
 }
 

@@ -16,6 +16,9 @@
 #include "xrnetsdk/NetSdkStream.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkVoice.h"
+#include "xrnetsdk/NetSdkPtz.h"
+#include "xrnetsdk/NetSdkCapture.h"
+#include "xrnetsdk/NetSdkAbility.h"
 #include "xrnetsdk/NetSdkAlarm.h"
 
 #endif /* XRNETSDK_H */

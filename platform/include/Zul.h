@@ -133,6 +133,9 @@ typedef struct ZUL_FILEINFO {
     int isDirectory;
     int isLink;
     int64_t size;
+    /* When the entry was made, ms since 1970 UTC: its birth time where the
+     * file system keeps one, else its last status change. */
+    int64_t createTime;
 } ZUL_FILEINFO;
 ZUL_API int ZUL_MakeDir(const char* path);     /* creates one folder; 0 or -1 */
 ZUL_API ZUL_DIR ZUL_OpenDir(const char* path); /* NULL when it is no folder */

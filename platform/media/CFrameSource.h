@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ struct SCameraDesc {
     bool ptz = false;
     bool fisheye = false;
     int quality = 70;
+    // Load tests: more than 0 makes the camera paint and encode this many
+    // pictures once (shared by every stream of the same camera and format)
+    // and replay them in a loop, only the packet headers (stamps, sequence,
+    // OSD time, key flag) made anew.
+    int replayFrames = 0;
 };
 
 // The encoder of one simulated camera: it paints the picture of a moment
@@ -48,7 +54,14 @@ public:
                            std::vector<uint8_t>* out);
 
 private:
+    struct SReplayLoop;
+    // The encoded loop of this camera, built on first use.
+    static std::shared_ptr<SReplayLoop> ReplayLoopOf(const SCameraDesc& camera);
+    bool EncodePicture(int64_t deviceTimeMs, uint64_t frameIndex);
+
     SCameraDesc m_camera;
+    std::shared_ptr<SReplayLoop> m_loop;
+    bool m_loopReady = false;
     SStreamInfo m_info;
     uint8_t m_header[kStreamHeaderSize];
     QImage m_image;

@@ -120,11 +120,14 @@ bool ParsePacketHeader(const uint8_t* data, size_t length, SPacketInfo* info) {
 
 void AppendPacket(SPacketInfo info, const uint8_t* payload, size_t length, std::vector<uint8_t>* out) {
     info.length = static_cast<uint32_t>(length);
-    const size_t at = out->size();
-    out->resize(at + kPacketHeaderSize + length);
-    WritePacketHeader(info, out->data() + at);
+    uint8_t header[kPacketHeaderSize];
+    WritePacketHeader(info, header);
+    // Appended rather than resized and filled: fast streams would pay for
+    // zeroing every payload first.
+    out->reserve(out->size() + kPacketHeaderSize + length);
+    out->insert(out->end(), header, header + kPacketHeaderSize);
     if (length > 0) {
-        std::memcpy(out->data() + at + kPacketHeaderSize, payload, length);
+        out->insert(out->end(), payload, payload + length);
     }
 }
 

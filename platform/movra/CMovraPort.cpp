@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CJpegCodec.h"
+#include "CameraMarker.h"
 #include "CSimActivity.h"
 
 namespace movra {
@@ -457,6 +458,22 @@ bool CMovraPort::RenderPrivateData(int type, int enable) {
     return true;
 }
 
+uint32_t CMovraPort::CameraShown() {
+    std::shared_ptr<std::vector<uint8_t>> frame;
+    int width = 0, height = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        frame = m_lastFrame;
+        width = m_width;
+        height = m_height;
+    }
+    uint32_t id = 0;
+    if (!frame || width <= 0 || height <= 0 || !kelomedia::ReadCameraMarker(frame->data(), width, height, width, &id)) {
+        return 0;
+    }
+    return id;
+}
+
 bool CMovraPort::SetDisplayCallBack(MOVRA4_DISPLAY_CB callback) {
     // Waits for a callback in flight on the decoding thread (the lock is
     // recursive, so the callback itself may change it).
@@ -570,6 +587,7 @@ void CMovraPort::Run(uint64_t generation) {
             }
         }
         if (decoded) {
+            m_framesShown.fetch_add(1, std::memory_order_relaxed);
             {
                 std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
                 if (m_display) {

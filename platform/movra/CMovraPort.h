@@ -69,6 +69,10 @@ public:
     bool RenderPrivateData(int type, int enable);
 
     bool SetDisplayCallBack(MOVRA4_DISPLAY_CB callback);
+    // For the simulator's control: frames shown since the port was taken,
+    // and the camera identity in the frame on screen (0: none).
+    uint64_t FramesShown() const { return m_framesShown.load(std::memory_order_relaxed); }
+    uint32_t CameraShown();
     bool RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user);
 
     bool IsOpen();
@@ -136,6 +140,7 @@ private:
     int64_t m_playedMs = 0;
     int64_t m_shownMedia = -1;
     std::shared_ptr<std::vector<uint8_t>> m_lastFrame;  // YV12 of the frame on screen
+    std::atomic<uint64_t> m_framesShown{0};
 
     std::recursive_mutex m_callbackMutex;  // held while a display callback runs
     MOVRA4_DISPLAY_CB m_display = nullptr;

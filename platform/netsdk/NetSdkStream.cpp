@@ -180,6 +180,54 @@ BOOL NET_DVR_ClientSetVideoEffect(LONG lRealHandle, DWORD dwBrightValue, DWORD d
     return call.Finish(error);
 }
 
+BOOL NET_DVR_SetPreviewResponseCallBack(NET_DVR_PREVIEW_RESPONSE_CALLBACK fResponseCallBack, void* pUser) {
+    CNetSdkCall call("NET_DVR_SetPreviewResponseCallBack", -1, fResponseCallBack != nullptr ? "set" : "removed");
+    const DWORD error = call.Begin();
+    if (error == 0) {
+        kelosim::CSimWorld::Instance().SetPreviewResponseCallback(fResponseCallBack, pUser);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_PreviewRequest(LONG lUserID, LONG lChannel, LPNET_DVR_PREVIEW_REQUEST lpRequest, DWORD dwReserved) {
+    (void)dwReserved;
+    CNetSdkCall call("NET_DVR_PreviewRequest", lUserID,
+                     "channel=" + std::to_string(lChannel) +
+                         (lpRequest != nullptr && lpRequest->byStreamType == 1 ? " sub" : " main"));
+    DWORD error = call.Begin();
+    if (error == 0 && (lpRequest == nullptr || lpRequest->byStreamType > 1)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    int32_t handle = -1;
+    if (error == 0) {
+        error = NetSdkMedia().StartPushLive(lUserID, lChannel, lpRequest->byStreamType, &handle);
+    }
+    if (error == 0 && !kelosim::CSimWorld::Instance().PreviewWithheld()) {
+        // A refused answer makes the device give the stream up.
+        kelosim::CSimWorld::Instance().PostPreviewResponse(lUserID, handle, [handle](LONG result) {
+            if (result != 0) {
+                NetSdkMedia().StopLive(handle);
+            }
+        });
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_SetRealDataCallBack(LONG lRealHandle, NET_DVR_REALDATA_CALLBACK fRealDataCallBack, void* pUser) {
+    CNetSdkCall call("NET_DVR_SetRealDataCallBack", -1, "handle=" + std::to_string(lRealHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        kelosim::CSimMedia::DataSink sink;
+        if (fRealDataCallBack != nullptr) {
+            sink = [fRealDataCallBack, pUser](int32_t handle, uint32_t type, const uint8_t* data, uint32_t length) {
+                fRealDataCallBack(handle, type, const_cast<BYTE*>(data), length, pUser);
+            };
+        }
+        error = NetSdkMedia().SetLiveSink(lRealHandle, std::move(sink));
+    }
+    return call.Finish(error);
+}
+
 LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
     CNetSdkCall call("NET_DVR_FindFile_V30", lUserID,
                      pFindCond != nullptr ? "channel=" + std::to_string(pFindCond->lChannel) +

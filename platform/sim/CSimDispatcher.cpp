@@ -47,16 +47,17 @@ void CSimDispatcher::Stop() {
     }
 }
 
-void CSimDispatcher::Post(int32_t login, std::function<void()> delivery) {
+bool CSimDispatcher::Post(int32_t login, std::function<void()> delivery) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_running) {
-            return;
+            return false;
         }
         m_queue.push_back(SDelivery{login, std::move(delivery)});
         m_activity->Busy();
     }
     m_wake.notify_one();
+    return true;
 }
 
 void CSimDispatcher::ForgetLogin(int32_t login) {

@@ -28,7 +28,8 @@ public:
     // Drops the queue and joins the thread (from the thread itself it only
     // lets it end after the running delivery).
     void Stop();
-    void Post(int32_t login, std::function<void()> delivery);
+    // False (and nothing queued) while the thread is not running.
+    bool Post(int32_t login, std::function<void()> delivery);
     // Drops the deliveries queued for the login and waits for its running one.
     void ForgetLogin(int32_t login);
     // Waits until no delivery runs; returns at once on the thread itself.

@@ -95,6 +95,10 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
         return error;
     }
     camera.desc.streamType = static_cast<uint8_t>(streamType);
+    {
+        std::lock_guard<std::mutex> lock(m_formatMutex);
+        camera.desc.replayFrames = m_replayFrames;
+    }
 
     auto session = std::make_shared<SSimMediaSession>();
     session->kind = MediaLive;
@@ -127,6 +131,39 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
                                                  gate, CSimActivity::Instance().NewWorker(true));
     };
     return m_sessions.Add(session, start, handle) ? 0 : NET_DVR_MAX_NUM;
+}
+
+uint32_t CSimMedia::StartPushLive(int32_t login, int channel, int streamType, int32_t* handle) {
+    auto holder = std::make_shared<SSimSinkHolder>();
+    DataSink sink = [holder](int32_t id, uint32_t type, const uint8_t* data, uint32_t length) {
+        std::lock_guard<std::recursive_mutex> lock(holder->mutex);
+        if (type == 1) {
+            holder->header.assign(data, data + length);
+        }
+        if (holder->sink) {
+            holder->sink(id, type, data, length);
+        }
+    };
+    const uint32_t error = StartLive(login, channel, streamType, false, std::move(sink), handle);
+    if (error == 0) {
+        m_sessions.With(*handle, MediaLive, [&](SSimMediaSession& session) { session.sink = holder; });
+    }
+    return error;
+}
+
+uint32_t CSimMedia::SetLiveSink(int32_t handle, DataSink sink) {
+    const std::shared_ptr<SSimMediaSession> session = m_sessions.Find(handle, MediaLive);
+    if (!session || !session->sink) {
+        return NET_DVR_ORDER_ERROR;
+    }
+    std::lock_guard<std::recursive_mutex> lock(session->sink->mutex);
+    session->sink->sink = std::move(sink);
+    if (session->sink->sink && !session->sink->header.empty()) {
+        const std::vector<uint8_t> header = session->sink->header;
+        session->sink->sink(handle, 1, header.data(), static_cast<uint32_t>(header.size()));
+    }
+    session->pump->RequestKeyFrame();
+    return 0;
 }
 
 uint32_t CSimMedia::StopLive(int32_t handle) { return m_sessions.Stop(handle, MediaLive) ? 0 : NET_DVR_ORDER_ERROR; }
@@ -427,16 +464,22 @@ void CSimMedia::Reset() {
     std::lock_guard<std::mutex> lock(m_formatMutex);
     m_formats[0] = SimDefaultFormat(0);
     m_formats[1] = SimDefaultFormat(1);
+    m_replayFrames = 0;
 }
 
 bool CSimMedia::SetVideoFormat(int streamType, int width, int height, int fps) {
     if (streamType < 0 || streamType > 1 || width < 64 || height < 64 || width > 4096 || height > 4096 || fps < 1 ||
-        fps > 60) {
+        fps > kSimMaxFps) {
         return false;
     }
     std::lock_guard<std::mutex> lock(m_formatMutex);
     m_formats[streamType] = SFormat{width, height, fps};
     return true;
+}
+
+void CSimMedia::SetLiveReplay(int frames) {
+    std::lock_guard<std::mutex> lock(m_formatMutex);
+    m_replayFrames = frames > 0 ? frames : 0;
 }
 
 uint32_t CSimMedia::PictureIdentity(const std::string& deviceId, int channel) {
@@ -464,7 +507,7 @@ bool CSimMedia::Stall(const std::string& deviceId, int channel, bool stalled) {
     return true;
 }
 
-bool CSimMedia::SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom) {
+bool CSimMedia::PtzKey(const std::string& deviceId, int channel, std::string* key) {
     SDeviceDesc device;
     bool online = false;
     int64_t clock = 0;
@@ -473,11 +516,36 @@ bool CSimMedia::SetPtz(const std::string& deviceId, int channel, float pan, floa
     }
     // Also the channels of recorders that show this camera.
     SSimCamera camera;
-    const std::string key = SimCameraOf(device, deviceId, channel, false, SFormat{640, 360, 25}, false, &camera) == 0
-                                ? camera.pictureKey
-                                : SimMediaKey(deviceId, channel);
+    *key = SimCameraOf(device, deviceId, channel, false, SFormat{640, 360, 25}, false, &camera) == 0
+               ? camera.pictureKey
+               : SimMediaKey(deviceId, channel);
+    return true;
+}
+
+bool CSimMedia::SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom) {
+    std::string key;
+    if (!PtzKey(deviceId, channel, &key)) {
+        return false;
+    }
     m_sessions.SetPtz(key, pan, tilt, zoom);
     return true;
+}
+
+bool CSimMedia::GetPtz(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom) {
+    std::string key;
+    if (!PtzKey(deviceId, channel, &key)) {
+        return false;
+    }
+    m_sessions.PtzOf(key, pan, tilt, zoom);
+    return true;
+}
+
+void CSimMedia::SetPtzOf(const std::string& pictureKey, float pan, float tilt, float zoom) {
+    m_sessions.SetPtz(pictureKey, pan, tilt, zoom);
+}
+
+void CSimMedia::PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom) {
+    m_sessions.PtzOf(pictureKey, pan, tilt, zoom);
 }
 
 int CSimMedia::LiveCount() { return m_sessions.Count(MediaLive); }

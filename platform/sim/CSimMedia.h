@@ -52,6 +52,12 @@ public:
     uint32_t StartLiveByAccount(const std::string& address, uint16_t port, const std::string& user,
                                 const std::string& password, int channel, int streamType, bool zeroChannel,
                                 DataSink sink, int32_t* handle);
+    // A stream the device pushes after a preview request: it runs from now,
+    // but its data goes nowhere until SetLiveSink gives it a sink.
+    uint32_t StartPushLive(int32_t login, int channel, int streamType, int32_t* handle);
+    // The sink of a pushed stream (null removes it); a new sink gets the
+    // stream header first and the next frame is a key frame.
+    uint32_t SetLiveSink(int32_t handle, DataSink sink);
     uint32_t StopLive(int32_t handle);
     uint32_t MakeKeyFrame(int32_t login, int channel, EKeyFrame kind);
     uint32_t VideoEffect(int32_t handle, uint32_t values[4], bool set);
@@ -96,9 +102,16 @@ public:
     void Reset();
 
     bool SetVideoFormat(int streamType, int width, int height, int fps);
+    // Live streams started from now on replay this many pictures per
+    // camera (0: every picture painted anew).
+    void SetLiveReplay(int frames);
     uint32_t PictureIdentity(const std::string& deviceId, int channel);
     bool Stall(const std::string& deviceId, int channel, bool stalled);
     bool SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
+    bool GetPtz(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom);
+    // By the picture key of a camera (SSimCamera::pictureKey).
+    void SetPtzOf(const std::string& pictureKey, float pan, float tilt, float zoom);
+    void PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom);
     int LiveCount();
     int PlaybackCount();
     std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to);
@@ -111,9 +124,12 @@ private:
     uint32_t StartLiveOf(const SDeviceDesc& device, const std::string& deviceId, EOwner owner, int32_t login,
                          int channel, int streamType, bool zeroChannel, DataSink sink, int32_t* handle);
     SFormat Format(int streamType);
+    // The key of the camera whose position a device channel shows.
+    bool PtzKey(const std::string& deviceId, int channel, std::string* key);
 
     std::mutex m_formatMutex;
     SFormat m_formats[2];
+    int m_replayFrames = 0;
     CSimMediaSessions m_sessions;
     CSimRecordSearch m_search;
     CSimShares m_shares;

@@ -143,6 +143,21 @@ void CSimMediaSessions::SetPtz(const std::string& pictureKey, float pan, float t
     }
 }
 
+bool CSimMediaSessions::PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_ptz.find(pictureKey);
+    if (found == m_ptz.end()) {
+        *pan = 0.0f;
+        *tilt = 0.0f;
+        *zoom = 1.0f;
+        return false;
+    }
+    *pan = found->second[0];
+    *tilt = found->second[1];
+    *zoom = found->second[2];
+    return true;
+}
+
 void CSimMediaSessions::ClearSteering() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stalls.clear();

@@ -19,11 +19,14 @@ namespace kelosim {
 enum ESimMediaKind { MediaLive = 1, MediaPlayback = 2, MediaDownload = 4, MediaShare = 8 };
 
 // Where the data of a session goes when its sink may change while it flows
-// (a playback gets its sink after it was opened).
+// (a playback gets its sink after it was opened, a pushed live view once
+// the client took it).
 struct SSimSinkHolder {
     using Sink = std::function<void(int32_t handle, uint32_t type, const uint8_t* data, uint32_t length)>;
     std::recursive_mutex mutex;  // held while the sink runs
     Sink sink;
+    // A pushed stream's header, for a sink set after it went out.
+    std::vector<uint8_t> header;
 };
 
 // The file a download writes.
@@ -84,6 +87,8 @@ public:
     bool Stalled(const std::string& key);
     // Also moves the live sessions that show the camera.
     void SetPtz(const std::string& pictureKey, float pan, float tilt, float zoom);
+    // The camera's position as last set; false (and 0, 0, 1) when never set.
+    bool PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom);
     // Forgets stalls and PTZ positions (the sessions are stopped first).
     void ClearSteering();
 

@@ -330,6 +330,7 @@ struct SScenarioDraft {
         bool namedHere = false;
         bool ptzHere = false;
         bool fisheyeHere = false;
+        bool sizesHere = false;
     };
     std::vector<SBinding> bindings;
 };
@@ -366,7 +367,7 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         }
         CScenarioFields entry(object, path, error);
         int64_t number = 0;
-        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "camera", "cameraChannel"}) ||
+        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "camera", "cameraChannel", "pictureSizes"}) ||
             !entry.Integer("number", &number, 0, 65535, true)) {
             return false;
         }
@@ -387,6 +388,18 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         binding.namedHere = entry.Has("name");
         binding.ptzHere = entry.Has("ptz");
         binding.fisheyeHere = entry.Has("fisheye");
+        binding.sizesHere = entry.Has("pictureSizes");
+        QJsonArray sizes;
+        if (!entry.Array("pictureSizes", &sizes, false)) {
+            return false;
+        }
+        for (int n = 0; n < sizes.size(); ++n) {
+            const int code = sizes[n].toInt(-1);
+            if (!sizes[n].isDouble() || code < 0 || code > 255 || sizes[n].toDouble() != code) {
+                return entry.Fail(ScenarioItemPath(entry.Field("pictureSizes"), n), "expected a size code 0-255");
+            }
+            channel.pictureSizes.push_back(code);
+        }
         int64_t cameraChannel = 0;
         if (!entry.String("name", &channel.name, 32, false) || !entry.Boolean("ptz", &channel.ptz) ||
             !entry.Boolean("fisheye", &channel.fisheye) || !entry.String("camera", &channel.sourceId, 64, false) ||
@@ -608,6 +621,55 @@ bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string*
     return true;
 }
 
+// A capability fixture shipped with the simulator; the name is one file of
+// its folder, never a path.
+bool ScenarioReadAbilityFixture(const std::string& name, std::string* text) {
+    if (name.empty() || name.front() == '.' || !std::all_of(name.begin(), name.end(), [](unsigned char c) {
+            return std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.';
+        })) {
+        return false;
+    }
+    QFile file(QString::fromStdString(":/kelosim/abilities/" + name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    *text = file.readAll().toStdString();
+    return true;
+}
+
+bool ScenarioParseAbilities(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("abilities", &entries, false)) {
+        return false;
+    }
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("abilities"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SAbilityDesc ability;
+        std::string fixture;
+        if (!entry.OnlyKnown({"type", "request", "text", "fixture", "error"}) ||
+            !entry.Number("type", &ability.type, 0, 0xFFFFFFFFll, true) ||
+            !entry.String("request", &ability.request, 64, false) ||
+            !entry.String("text", &ability.text, 16u << 20, false) || !entry.String("fixture", &fixture, 64, false) ||
+            !entry.Number("error", &ability.error, 1, 0xFFFFFFFFll)) {
+            return false;
+        }
+        const int given = (entry.Has("text") ? 1 : 0) + (entry.Has("fixture") ? 1 : 0) + (entry.Has("error") ? 1 : 0);
+        if (given != 1) {
+            return entry.Fail(path, "give exactly one of text, fixture and error");
+        }
+        if (entry.Has("fixture") && !ScenarioReadAbilityFixture(fixture, &ability.text)) {
+            return entry.Fail(entry.Field("fixture"), "no built-in fixture '" + fixture + "'");
+        }
+        s->abilities.push_back(ability);
+    }
+    return true;
+}
+
 bool ScenarioParseAlarms(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray entries;
     if (!fields.Array("alarms", &entries, false)) {
@@ -677,7 +739,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "netDisks",
                            "alarms",
                            "recordingDays",
-                           "recordingSeed"}) ||
+                           "recordingSeed",
+                           "abilities"}) ||
         !fields.String("id", &s.id, 64, true)) {
         return false;
     }
@@ -771,7 +834,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
     return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
            ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error) &&
            ScenarioParseIpAlarmInputs(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
-           ScenarioParseAlarms(fields, &s, error);
+           ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error);
 }
 
 // Looks up the camera of each bound IP channel and takes over its address,
@@ -825,6 +888,9 @@ bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*
         }
         if (!binding.fisheyeHere) {
             channel.fisheye = source->fisheye;
+        }
+        if (!binding.sizesHere) {
+            channel.pictureSizes = source->pictureSizes;
         }
     }
     return true;

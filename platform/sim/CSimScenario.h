@@ -20,6 +20,9 @@ struct SChannelDesc {
     std::string name;
     bool ptz = false;
     bool fisheye = false;
+    // Picture size codes a device capture takes, in the order the capture
+    // ability lists them; empty: every known code.
+    std::vector<int> pictureSizes;
     std::string sourceId;  // IP channel: the camera device, empty when unbound
     std::string sourceAddress;
     uint16_t sourcePort = 0;
@@ -75,6 +78,16 @@ struct SConfigPatch {
     std::vector<uint8_t> bytes;
 };
 
+// One capability answer of the device: to an ability type, and, when
+// `request` is given, only to requests whose root element has that name
+// (type 17 serves many documents). Either a text or an error number.
+struct SAbilityDesc {
+    uint32_t type = 0;
+    std::string request;
+    std::string text;
+    uint32_t error = 0;
+};
+
 struct SDeviceDesc {
     std::string id;
     std::string name;
@@ -114,6 +127,7 @@ struct SDeviceDesc {
     // and the seed of their layout (0: taken from the serial number).
     int recordingDays = 7;
     uint32_t recordingSeed = 0;
+    std::vector<SAbilityDesc> abilities;  // in scenario order; the first match answers
 
     const SChannelDesc* FindChannel(int number) const;
 };

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
+#include <condition_variable>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "CSimAlarms.h"
 #include "CSimCommandFaults.h"
 #include "CSimConfigRegistry.h"
+#include "CSimLocalDisk.h"
+#include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
@@ -260,8 +263,11 @@ void CSimWorld::Reset() {
     CSimMedia::Instance().Reset();
     m_faults.Clear();
     CSimCommandFaults::Instance().Clear();
+    CSimLocalDisk::Instance().Clear();
+    CSimPtz::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
+    SetPreviewWithheld(false);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_connectTimeMs = kWorldDefaultConnectTimeMs;
@@ -543,6 +549,62 @@ void CSimWorld::SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* 
 void CSimWorld::PostException(DWORD type, int32_t login) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dispatcher.Post(login, [this, type, login] { DeliverException(type, login); });
+}
+
+void CSimWorld::SetPreviewResponseCallback(NET_DVR_PREVIEW_RESPONSE_CALLBACK callback, void* user) {
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        m_previewCallback = callback;
+        m_previewUser = user;
+    }
+    m_dispatcher.WaitIdle();
+}
+
+void CSimWorld::SetPreviewWithheld(bool withheld) {
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    m_previewWithheld = withheld;
+}
+
+bool CSimWorld::PreviewWithheld() {
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    return m_previewWithheld;
+}
+
+bool CSimWorld::PostPreviewResponse(int32_t login, int32_t handle, std::function<void(LONG result)> done) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Not tied to the login: an answer may name a login that asked nothing.
+    return m_dispatcher.Post(-1, [this, login, handle, done] {
+        NET_DVR_PREVIEW_RESPONSE_CALLBACK callback;
+        void* user;
+        {
+            std::lock_guard<std::mutex> callbackLock(m_callbackMutex);
+            callback = m_previewCallback;
+            user = m_previewUser;
+        }
+        const LONG result = callback != nullptr ? callback(login, handle, 0, user) : -2;
+        if (done) {
+            done(result);
+        }
+    });
+}
+
+LONG CSimWorld::AnswerPreview(int32_t login, int32_t handle) {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool ready = false;
+    LONG result = -2;
+    const bool posted = PostPreviewResponse(login, handle, [&](LONG value) {
+        std::lock_guard<std::mutex> lock(mutex);
+        result = value;
+        ready = true;
+        answered.notify_all();
+    });
+    if (!posted) {
+        return -2;
+    }
+    std::unique_lock<std::mutex> lock(mutex);
+    answered.wait(lock, [&] { return ready; });
+    return result;
 }
 
 std::string CSimWorld::DeviceIdOfLogin(int32_t login) {

@@ -2,6 +2,7 @@
 #define KELOSIM_CSIMWORLD_H
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "CSimFaults.h"
 #include "CSimScenario.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkStream.h"
 #include "xrnetsdk/NetSdkWorkState.h"
 
 namespace kelosim {
@@ -66,6 +68,18 @@ public:
     void SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* user);
     // Queues an exception for a login on the callback thread.
     void PostException(DWORD type, int32_t login);
+    // Pushed live view: the response callback stays set for the process
+    // (the SDK's cleanup does not clear it), as programs register it once.
+    void SetPreviewResponseCallback(NET_DVR_PREVIEW_RESPONSE_CALLBACK callback, void* user);
+    // While withheld, preview requests are taken but never answered.
+    void SetPreviewWithheld(bool withheld);
+    bool PreviewWithheld();
+    // Queues the answer to a login on the callback thread; `done` hears
+    // what the callback returned (-2 without a callback). False when the
+    // SDK is not initialised (nothing is queued then).
+    bool PostPreviewResponse(int32_t login, int32_t handle, std::function<void(LONG result)> done);
+    // The same, waiting for the answer; for tests that answer by hand.
+    LONG AnswerPreview(int32_t login, int32_t handle);
     // The id of the device a login was made to; empty for an unknown login.
     std::string DeviceIdOfLogin(int32_t login);
 
@@ -145,6 +159,9 @@ private:
     std::mutex m_callbackMutex;
     NET_DVR_EXCEPTION_CALLBACK m_exceptionCallback;
     void* m_exceptionUser;
+    NET_DVR_PREVIEW_RESPONSE_CALLBACK m_previewCallback = nullptr;
+    void* m_previewUser = nullptr;
+    bool m_previewWithheld = false;
 
     CSimDispatcher m_dispatcher;
     CSimClock m_clock;

@@ -1,5 +1,6 @@
 #include "simctl/SimControl.h"
 
+#include "CSimAbilities.h"
 #include "CSimAlarms.h"
 #include "CSimPictures.h"
 
@@ -40,6 +41,7 @@ void Reset() {
     kelosim::CSimAlarms::Instance().Reset();
     ControlWorld().Reset();
     kelosim::CSimPictures::Instance().Clear();
+    kelosim::CSimAbilities::Instance().Clear();
 }
 
 bool AddDevice(const std::string& deviceJson, std::string* error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CSimAbilities.h"
 #include "CSimCommandFaults.h"
 #include "CSimPictures.h"
 #include "CSimWorld.h"
@@ -10,6 +11,7 @@
 namespace simctl {
 
 static_assert(kAnyChannel == kelosim::CSimCommandFaults::kAnyChannel, "one value for any channel");
+static_assert(kEveryTime == kelosim::CSimAbilities::kForever, "one value for a script without end");
 
 void FailCommand(const std::string& device, uint32_t command, int32_t channel, uint32_t error, int times) {
     kelosim::CSimCommandFaults::Instance().Fail(device, command, channel, error, times);
@@ -20,6 +22,19 @@ void SetCommandDelay(const std::string& device, uint32_t command, int millisecon
 }
 
 int DelayedCommandsWaiting() { return kelosim::CSimCommandFaults::Instance().Waiting(); }
+
+void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text,
+                      const std::string& requestRoot) {
+    kelosim::CSimAbilities::Instance().SetAnswer(device, type, requestRoot, text);
+}
+
+void SetAbilityError(const std::string& device, uint32_t type, uint32_t error, const std::string& requestRoot) {
+    kelosim::CSimAbilities::Instance().SetAnswer(device, type, requestRoot, std::string(), error);
+}
+
+void FailAbility(const std::string& device, uint32_t type, uint32_t error, int times, uint32_t belowBytes) {
+    kelosim::CSimAbilities::Instance().Fail(device, type, error, times, belowBytes);
+}
 
 bool SetChannelPictures(const std::string& device, int32_t channel, const std::vector<DevicePicture>& pictures) {
     const std::vector<std::string> ids = DeviceIds();

@@ -17,7 +17,7 @@ namespace {
 bool SimParseFormat(const QByteArray& text, SSimVideoFormat* format) {
     int w = 0, h = 0, fps = 0;
     if (std::sscanf(text.constData(), "%dx%d@%d", &w, &h, &fps) != 3 || w < 64 || h < 64 || w > 4096 || h > 4096 ||
-        fps < 1 || fps > 60) {
+        fps < 1 || fps > kSimMaxFps) {
         return false;
     }
     *format = SSimVideoFormat{w, h, fps};

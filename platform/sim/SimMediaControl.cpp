@@ -1,6 +1,7 @@
 #include "simctl/SimMediaControl.h"
 
 #include "CSimMedia.h"
+#include "CSimWorld.h"
 
 namespace simctl {
 
@@ -12,6 +13,8 @@ bool SetVideoFormat(int streamType, int width, int height, int fps) {
     return ControlMedia().SetVideoFormat(streamType, width, height, fps);
 }
 
+void SetLiveReplay(int frames) { ControlMedia().SetLiveReplay(frames); }
+
 uint32_t PictureIdentity(const std::string& deviceId, int channel) {
     return ControlMedia().PictureIdentity(deviceId, channel);
 }
@@ -22,6 +25,16 @@ bool StallLiveStream(const std::string& deviceId, int channel, bool stalled) {
 
 bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float tilt, float zoom) {
     return ControlMedia().SetPtz(deviceId, channel, pan, tilt, zoom);
+}
+
+void WithholdPreviewResponses(bool withheld) { kelosim::CSimWorld::Instance().SetPreviewWithheld(withheld); }
+
+long AnswerPreview(int32_t login, int32_t handle) {
+    return kelosim::CSimWorld::Instance().AnswerPreview(login, handle);
+}
+
+bool PtzPosition(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom) {
+    return pan && tilt && zoom && ControlMedia().GetPtz(deviceId, channel, pan, tilt, zoom);
 }
 
 int LiveStreamCount() { return ControlMedia().LiveCount(); }

@@ -3,6 +3,9 @@
 
 namespace kelosim {
 
+// Load tests ask for fast streams (pictures replayed, see SetLiveReplay).
+constexpr int kSimMaxFps = 1000;
+
 // The picture of one stream type of the simulated cameras.
 struct SSimVideoFormat {
     int width;

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "CSimActivity.h"
+#include "CSimLocalDisk.h"
+#include "CSimWorld.h"
 #include "IWorkerActivity.h"
 #include "StreamFormat.h"
 #include "Zul.h"
@@ -43,6 +45,9 @@ bool StovaneMakeFolders(const std::string& path) {
 }
 
 bool StovaneFree(const std::string& folder, uint64_t* bytes) {
+    if (kelosim::CSimLocalDisk::Instance().FreeSpaceOf(folder, bytes)) {
+        return true;
+    }
     struct statvfs fs;
     if (statvfs(folder.c_str(), &fs) != 0) {
         return false;
@@ -178,6 +183,10 @@ int CStovaneStorage::StartRecord(const char* szKey, void* pUser, const tagRecFil
     if (!m_initialised) {
         return Fail(STOVANE_ERR_NOT_INITIALISED);
     }
+    const uint32_t injected = kelosim::CSimWorld::Instance().Faults().TakeFailure("StovaneClass::StartRecord");
+    if (injected != 0) {
+        return Fail(static_cast<int>(injected));
+    }
     const std::string key = szKey ? szKey : "";
     if (key.empty() || key.size() > kStovaneMaxKey || m_active.size() >= m_maxRecordings) {
         return Fail(STOVANE_ERR_PARAMETER);
@@ -301,8 +310,10 @@ void CStovaneStorage::Write(SRecording& recording, const SCommand& command) {
         return;
     }
     const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
+    const uint64_t testLimit = kelosim::CSimLocalDisk::Instance().RecordFileBytes();
+    const uint64_t fileBytes = testLimit != 0 ? testLimit : m_fileBytes;
     if (recording.file && StovaneIsKeyFrame(command.data) &&
-        (recording.size >= m_fileBytes || now - recording.begin >= m_fileSeconds)) {
+        (recording.size >= fileBytes || now - recording.begin >= m_fileSeconds)) {
         CloseFile(recording, true);
     }
     if (!recording.file) {

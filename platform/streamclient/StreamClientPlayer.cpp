@@ -55,8 +55,37 @@ bool TavsNumber(const std::string& text, long min, long max, long* out) {
     return true;
 }
 
+// Credentials come percent-encoded ("%3A" for ':'); a '%' without two hex
+// digits after it stays as it is.
+std::string TavsDecodeCredential(const std::string& text) {
+    auto hex = [](char c) {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 // Reads rtsp://server:port/device:port:TAV-QM7100RX:channel:stream:user:password/av_stream.
-// The password is the rest of the path, so it may itself hold ':' or '/'.
+// The password is the rest of the path, so an unencoded one may itself
+// hold ':' or '/'.
 bool TavsParseUrl(const std::string& url, STavsRequest* out) {
     static const std::string kScheme = "rtsp://";
     static const std::string kSuffix = "/av_stream";
@@ -105,7 +134,7 @@ bool TavsParseUrl(const std::string& url, STavsRequest* out) {
         field = path.substr(at, end - at);
         at = end + 1;
     }
-    out->password = path.substr(at);
+    out->password = TavsDecodeCredential(path.substr(at));
     long port = 0, channel = 0, stream = 0;
     if (out->device.empty() || !TavsNumber(fields[0], 1, 65535, &port) || fields[1] != "TAV-QM7100RX" ||
         !TavsNumber(fields[2], 0, 1000, &channel) || !TavsNumber(fields[3], 0, 1, &stream) || fields[4].empty()) {
@@ -115,7 +144,7 @@ bool TavsParseUrl(const std::string& url, STavsRequest* out) {
     out->zero = channel == 1000;
     out->channel = out->zero ? 1 : static_cast<int>(channel) + 1;
     out->streamType = static_cast<int>(stream);
-    out->user = fields[4];
+    out->user = TavsDecodeCredential(fields[4]);
     return true;
 }
 

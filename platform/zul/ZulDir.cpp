@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +64,12 @@ int ZUL_FindFileInDir(ZUL_DIR dir, ZUL_FILEINFO* info) {
         info->isLink = S_ISLNK(st.st_mode) ? 1 : 0;
         info->isDirectory = S_ISDIR(st.st_mode) ? 1 : 0;
         info->size = static_cast<int64_t>(st.st_size);
+        info->createTime = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000;
+        struct statx birth;
+        if (statx(AT_FDCWD, full.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &birth) == 0 &&
+            (birth.stx_mask & STATX_BTIME) != 0) {
+            info->createTime = static_cast<int64_t>(birth.stx_btime.tv_sec) * 1000 + birth.stx_btime.tv_nsec / 1000000;
+        }
     } else {
         info->isLink = entry->d_type == DT_LNK ? 1 : 0;
         info->isDirectory = entry->d_type == DT_DIR ? 1 : 0;

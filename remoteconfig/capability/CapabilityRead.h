@@ -109,6 +109,16 @@ void ReadNestedChildOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name
     }
 }
 
+// Whether the reader accepts the text and its root has that name (any name
+// for null).
+inline bool HasRootNamed(const std::string& xml, const char* name) {
+    if (xml.empty()) {
+        return false;
+    }
+    CMarkupSTL reader(xml);
+    return name != nullptr ? reader.FindElem(name) : reader.FindElem();
+}
+
 // Enters the root when it has that name; otherwise the reader stays at the
 // top level, where only the root itself can be found.
 inline void EnterRootNamed(CMarkupSTL& xml, const char* name) {

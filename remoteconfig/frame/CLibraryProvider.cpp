@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CFileDialog.h"
+#include "CYKRemErrorCode.h"
 #include "CYKStyle.h"
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
@@ -31,6 +32,12 @@ std::optional<QSize> CLibraryProvider::GetWindowSize() const {
 QIcon CLibraryProvider::GetWindowIcon() const { return Settings().GetWinIcon(); }
 
 std::optional<QLocale> CLibraryProvider::GetWidgetLocale() const { return Settings().GetConfigLocale(); }
+
+std::optional<QLocale> CLibraryProvider::GetLanguageLocale() const { return Settings().GetConfigLocale(); }
+
+void CLibraryProvider::SetLastError(int kind, int code) const {
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(kind, code);
+}
 
 QStyle* CLibraryProvider::CreateWidgetStyle() const { return GetYKWinStytle(); }
 

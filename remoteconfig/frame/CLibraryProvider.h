@@ -8,7 +8,7 @@ namespace YKConfig {
 // The library's answers to what the code it shares with the program needs:
 // the settings manager's codec for every text, the application's folder, and
 // no customisation; and what the widget library needs of the library's own
-// classes: the settings' window size, icon and locale, the library's style
+// classes: the settings' window size, icon and locale, the error store, the library's style
 // and style sheet file, and its file chooser. Installed when the library is
 // loaded, so the shared helpers are ready before the host makes its first
 // call.
@@ -22,6 +22,8 @@ public:
     std::optional<QSize> GetWindowSize() const override;
     QIcon GetWindowIcon() const override;
     std::optional<QLocale> GetWidgetLocale() const override;
+    std::optional<QLocale> GetLanguageLocale() const override;
+    void SetLastError(int kind, int code) const override;
     QStyle* CreateWidgetStyle() const override;
     QString GetStyleSheetPath() const override;
     QStringList ChooseFiles(FileChoice choice, QWidget* parent, const QString& caption, const QString& folder,

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <string>
 
+#include "CCapabilityFileLog.h"
 #include "Log/logmodule.h"
 #include "Public/CProgramProvider.h"
 #include "Public/GuiUtility.h"
@@ -32,6 +33,7 @@ void StartFileLog() {
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     CProgramProvider::Install();
+    CCapabilityFileLog::Install();
     StartLogService();
     StartFileLog();
 

@@ -6,5 +6,7 @@ namespace capbuild = Kelo7310;
 constexpr bool kLibraryBuildRows = false;
 
 #include "CapabilityTestBody.h"
+#include "AbilityDocumentTestBody.h"
+#include "CapabilityRequestTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -31,6 +31,26 @@ SIMCTL_API void SetCommandDelay(const std::string& device, uint32_t command, int
 // How many calls are waiting out such a delay now.
 SIMCTL_API int DelayedCommandsWaiting();
 
+/* ---- capability answers ---- */
+
+// FailAbility's count for a script that never runs out.
+constexpr int kEveryTime = -1;
+
+// The device answers NET_DVR_GetDeviceAbility (and NET_DVR_GetSTDAbility)
+// of this type with `text`; with `requestRoot`, only requests whose root
+// element has that name. Outranks the scenario's "abilities".
+SIMCTL_API void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text,
+                                 const std::string& requestRoot = std::string());
+// The same requests fail with `error` every time.
+SIMCTL_API void SetAbilityError(const std::string& device, uint32_t type, uint32_t error,
+                                const std::string& requestRoot = std::string());
+// An error script: the next `times` requests of that type (kEveryTime:
+// all) whose answer buffer is smaller than `belowBytes` (0: any size) fail
+// with `error`. "43 below 49,152 bytes" is (43, kEveryTime, 49152);
+// "1001 twice" is (1001, 2). Scripts given earlier are tried first.
+SIMCTL_API void FailAbility(const std::string& device, uint32_t type, uint32_t error, int times = 1,
+                            uint32_t belowBytes = 0);
+
 /* ---- pictures stored on a device ---- */
 
 struct DevicePicture {

@@ -22,10 +22,16 @@ namespace simctl {
 
 /* ---- stream format ---- */
 
-// Picture size and frame rate of streams started from now on; stream type
-// 0 main (and recordings), 1 sub. Defaults: 1280x720 at 25 and 640x360 at
-// 15; KELO_SIM_MAIN_STREAM / KELO_SIM_SUB_STREAM ("WxH@fps") change them.
+// Picture size and frame rate (1 to 1000) of streams started from now on;
+// stream type 0 main (and recordings), 1 sub. Defaults: 1280x720 at 25 and
+// 640x360 at 15; KELO_SIM_MAIN_STREAM / KELO_SIM_SUB_STREAM ("WxH@fps")
+// change them.
 SIMCTL_API bool SetVideoFormat(int streamType, int width, int height, int fps);
+// Load: live streams started from now on replay a loop of this many
+// pictures, painted and encoded once per camera and format, with stamps,
+// sequence numbers and OSD times made anew (0, the default: every picture
+// painted). Makes fast streams cheap to send.
+SIMCTL_API void SetLiveReplay(int frames);
 
 // The camera identity in the pictures of a device channel: the bound
 // camera's for an IP channel, the device's own otherwise; 0 when there is
@@ -40,6 +46,16 @@ SIMCTL_API uint32_t PictureIdentity(const std::string& deviceId, int channel);
 SIMCTL_API bool StallLiveStream(const std::string& deviceId, int channel, bool stalled);
 // Pan and tilt in degrees and zoom shown by a PTZ camera's picture.
 SIMCTL_API bool SetPtzPosition(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
+// Pushed live view: while withheld, preview requests are taken but the
+// device never answers them.
+SIMCTL_API void WithholdPreviewResponses(bool withheld);
+// Sends a preview answer for a login (also one that asked nothing) on the
+// SDK's callback thread and waits for it: what the program's response
+// callback returned, -2 when none is set or the SDK is not initialised.
+SIMCTL_API long AnswerPreview(int32_t login, int32_t handle);
+// The position a PTZ camera's picture shows now (0, 0, 1 until it moves);
+// false for an unknown device or channel.
+SIMCTL_API bool PtzPosition(const std::string& deviceId, int channel, float* pan, float* tilt, float* zoom);
 // Streams running now: live sessions, playbacks and downloads.
 SIMCTL_API int LiveStreamCount();
 SIMCTL_API int PlaybackCount();

@@ -64,6 +64,50 @@ NET_DVR_API BOOL NET_DVR_ClientGetVideoEffect(LONG lRealHandle, DWORD* pBrightVa
 NET_DVR_API BOOL NET_DVR_ClientSetVideoEffect(LONG lRealHandle, DWORD dwBrightValue, DWORD dwContrastValue,
                                               DWORD dwSaturationValue, DWORD dwHueValue);
 
+/* ---- pushed live view ----
+ * The client asks for a channel with a preview request; the device answers
+ * on an SDK thread through the preview response callback with the handle of
+ * the stream it pushes, and the data flows once a data callback is set on
+ * that handle (NET_DVR_SetRealDataCallBack; the stream header comes first).
+ * A response callback that returns -1 refuses the stream: the device stops
+ * it. NET_DVR_StopRealPlay ends a pushed stream like any other. */
+
+#pragma pack(push, 1)
+
+/* The preview request, 160 bytes, every byte not named zero. */
+typedef struct tagNET_DVR_PREVIEW_REQUEST {
+    BYTE byStreamType; /* 0 main, 1 sub */
+    BYTE byLinkMode;
+    BYTE byRes1[144];
+    WORD wPushCode; /* the device's own values, sent as the client was told */
+    WORD wPushReply;
+    BYTE byPushMode;
+    BYTE byRes2;
+    BYTE byRes3[8];
+} NET_DVR_PREVIEW_REQUEST, *LPNET_DVR_PREVIEW_REQUEST;
+
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_PREVIEW_REQUEST) == 160, "NET_DVR_PREVIEW_REQUEST is 160 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PREVIEW_REQUEST, byLinkMode) == 1, "preview link mode at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PREVIEW_REQUEST, wPushCode) == 146, "preview push code at 146");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PREVIEW_REQUEST, wPushReply) == 148, "preview push reply at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PREVIEW_REQUEST, byPushMode) == 150, "preview push mode at 150");
+
+/* The device's answer: the login that asked, the handle of the pushed
+ * stream and the response (0: accepted). Returns 0 to take the stream, -1
+ * to refuse it. */
+typedef LONG (*NET_DVR_PREVIEW_RESPONSE_CALLBACK)(LONG lUserID, LONG lPreviewHandle, DWORD dwResponse, void* pUser);
+
+/* One callback for the process; null removes it. */
+NET_DVR_API BOOL NET_DVR_SetPreviewResponseCallBack(NET_DVR_PREVIEW_RESPONSE_CALLBACK fResponseCallBack, void* pUser);
+/* TRUE once the request was sent; the answer comes later. */
+NET_DVR_API BOOL NET_DVR_PreviewRequest(LONG lUserID, LONG lChannel, LPNET_DVR_PREVIEW_REQUEST lpRequest,
+                                        DWORD dwReserved);
+/* Sets (or, with null, removes) the data callback of a pushed stream. */
+NET_DVR_API BOOL NET_DVR_SetRealDataCallBack(LONG lRealHandle, NET_DVR_REALDATA_CALLBACK fRealDataCallBack,
+                                             void* pUser);
+
 /* ---- record search ---- */
 
 /* Answers of NET_DVR_FindNextFile_V30. */

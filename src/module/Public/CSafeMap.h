@@ -42,6 +42,19 @@ public:
         m_map.erase(key);
     }
 
+    void Clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_map.clear();
+    }
+
+    // Runs `use` on the map under its mutex, for a look-up and a change
+    // that must not be split by another thread's.
+    template <class F>
+    auto With(F use) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return use(m_map);
+    }
+
 private:
     mutable std::mutex m_mutex;
     std::map<K, V> m_map;

@@ -13,6 +13,8 @@
 // The widget library's classes are global in the program, where style sheets
 // and forms name them bare, and in YKConfig in the library: their headers and
 // sources wrap them in KELO_WIDGET_NS_BEGIN / KELO_WIDGET_NS_END.
+// KELO_VARIANT_NAME(program, library) names a class that the library's copy
+// carries under another name.
 
 namespace Kelo7310 {}
 namespace qKelo7310 {}
@@ -28,12 +30,14 @@ enum class KeloBuild {
 #define KELO_GUI_NS YKConfig
 #define KELO_WIDGET_NS_BEGIN namespace YKConfig {
 #define KELO_WIDGET_NS_END }
+#define KELO_VARIANT_NAME(program, library) library
 constexpr KeloBuild kKeloBuild = KeloBuild::Library;
 #else
 #define KELO_CORE_NS Kelo7310
 #define KELO_GUI_NS qKelo7310
 #define KELO_WIDGET_NS_BEGIN
 #define KELO_WIDGET_NS_END
+#define KELO_VARIANT_NAME(program, library) program
 constexpr KeloBuild kKeloBuild = KeloBuild::Program;
 #endif
 

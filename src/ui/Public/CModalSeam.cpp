@@ -1,6 +1,8 @@
 #include "Public/CModalSeam.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 
 #include <mutex>
 #include <utility>
@@ -13,6 +15,7 @@ struct ModalSeamHooks {
     std::mutex mutex;
     CModalSeam::MessageHook messageHook;
     CModalSeam::DialogHook dialogHook;
+    CModalSeam::MenuHook menuHook;
 };
 
 ModalSeamHooks& ModalSeamState() {
@@ -59,6 +62,18 @@ int CModalSeam::ExecDialog(QDialog& dialog) {
     return dialog.exec();
 }
 
+QAction* CModalSeam::ExecMenu(QMenu& menu, const QPoint& globalPos) {
+    const MenuHook hook = CurrentMenuHook();
+    if (!hook) {
+        return menu.exec(globalPos);
+    }
+    QAction* chosen = hook(menu, globalPos);
+    if (chosen != nullptr) {
+        chosen->trigger();
+    }
+    return chosen;
+}
+
 void CModalSeam::SetMessageHook(MessageHook hook) {
     ModalSeamHooks& state = ModalSeamState();
     std::lock_guard<std::mutex> lock(state.mutex);
@@ -69,6 +84,12 @@ void CModalSeam::SetDialogHook(DialogHook hook) {
     ModalSeamHooks& state = ModalSeamState();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.dialogHook = std::move(hook);
+}
+
+void CModalSeam::SetMenuHook(MenuHook hook) {
+    ModalSeamHooks& state = ModalSeamState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.menuHook = std::move(hook);
 }
 
 CModalSeam::MessageHook CModalSeam::CurrentMessageHook() {
@@ -83,15 +104,25 @@ CModalSeam::DialogHook CModalSeam::CurrentDialogHook() {
     return state.dialogHook;
 }
 
-CModalSeam::ScopedHooks::ScopedHooks(MessageHook messageHook, DialogHook dialogHook)
-    : m_previousMessageHook(CurrentMessageHook()), m_previousDialogHook(CurrentDialogHook()) {
+CModalSeam::MenuHook CModalSeam::CurrentMenuHook() {
+    ModalSeamHooks& state = ModalSeamState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.menuHook;
+}
+
+CModalSeam::ScopedHooks::ScopedHooks(MessageHook messageHook, DialogHook dialogHook, MenuHook menuHook)
+    : m_previousMessageHook(CurrentMessageHook()),
+      m_previousDialogHook(CurrentDialogHook()),
+      m_previousMenuHook(CurrentMenuHook()) {
     SetMessageHook(std::move(messageHook));
     SetDialogHook(std::move(dialogHook));
+    SetMenuHook(std::move(menuHook));
 }
 
 CModalSeam::ScopedHooks::~ScopedHooks() {
     SetMessageHook(std::move(m_previousMessageHook));
     SetDialogHook(std::move(m_previousDialogHook));
+    SetMenuHook(std::move(m_previousMenuHook));
 }
 
 KELO_WIDGET_NS_END

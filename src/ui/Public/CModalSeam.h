@@ -8,7 +8,10 @@
 
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 KELO_WIDGET_NS_BEGIN
@@ -35,6 +38,9 @@ public:
                                                                   QMessageBox::StandardButtons buttons)>;
     // Receives the dialog instead of its exec() and returns its result code.
     using DialogHook = std::function<int(QDialog& dialog)>;
+    // Receives the menu instead of its exec() and returns the chosen action,
+    // null when none.
+    using MenuHook = std::function<QAction*(QMenu& menu, const QPoint& globalPos)>;
 
     CModalSeam() = delete;
 
@@ -46,15 +52,21 @@ public:
                                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // Runs the dialog modally; its exec() result.
     static int ExecDialog(QDialog& dialog);
+    // Runs the menu at the global point; the chosen action, null when none.
+    // A chosen action is triggered before this returns, as QMenu::exec does,
+    // also when a hook chose it.
+    static QAction* ExecMenu(QMenu& menu, const QPoint& globalPos);
 
     // An empty hook puts the real dialogs back.
     static void SetMessageHook(MessageHook hook);
     static void SetDialogHook(DialogHook hook);
+    static void SetMenuHook(MenuHook hook);
 
     // Installs hooks for one scope and puts the previous ones back after it.
     class ScopedHooks {
     public:
-        explicit ScopedHooks(MessageHook messageHook, DialogHook dialogHook = DialogHook());
+        explicit ScopedHooks(MessageHook messageHook, DialogHook dialogHook = DialogHook(),
+                             MenuHook menuHook = MenuHook());
         ~ScopedHooks();
         ScopedHooks(const ScopedHooks&) = delete;
         ScopedHooks& operator=(const ScopedHooks&) = delete;
@@ -62,11 +74,13 @@ public:
     private:
         MessageHook m_previousMessageHook;
         DialogHook m_previousDialogHook;
+        MenuHook m_previousMenuHook;
     };
 
 private:
     static MessageHook CurrentMessageHook();
     static DialogHook CurrentDialogHook();
+    static MenuHook CurrentMenuHook();
 };
 
 KELO_WIDGET_NS_END

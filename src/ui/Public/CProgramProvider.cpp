@@ -5,6 +5,8 @@
 
 #include "CCustomConfigMgr.h"
 #include "ClientConfigMgr.h"
+#include "ClientLanguageProperty.h"
+#include "ClientPropertyMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CSoundControler.h"
@@ -42,6 +44,14 @@ std::optional<QByteArray> CProgramProvider::GetCustomText(CustomText which) cons
         return std::nullopt;
     }
     return value.toByteArray();
+}
+
+std::optional<QLocale> CProgramProvider::GetLanguageLocale() const {
+    if (const ClientLanguageProperty* language =
+            Kelo7310::CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty()) {
+        return language->GetLocale();
+    }
+    return std::nullopt;
 }
 
 void CProgramProvider::WriteSnapshotLog(const QString& text) const {

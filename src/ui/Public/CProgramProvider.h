@@ -13,6 +13,7 @@ public:
     QTextCodec* GetDeviceCodec() const override;
     QString GetTargetFolder() const override;
     std::optional<QByteArray> GetCustomText(CustomText which) const override;
+    std::optional<QLocale> GetLanguageLocale() const override;
     void WriteSnapshotLog(const QString& text) const override;
     std::optional<unsigned short> GetSoundVolume() const override;
 

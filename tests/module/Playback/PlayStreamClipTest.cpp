@@ -73,7 +73,9 @@ protected:
         m_param.strName2 = "Group";
     }
     void TearDown() override {
-        m_decoder.Stop();
+        // A clip still open is finished with a thumbnail, which waits for a
+        // frame on the clock.
+        WhileStepping([this]() { m_decoder.Stop(); });
         CPlayStream::SetClipSplitSize(CPlayStream::kDefaultClipSplitSize);
         simctl::UseRealTime();
         simctl::ClearFaults();
@@ -88,13 +90,18 @@ protected:
         }
     }
     // Finishing a clip waits on the clock for a thumbnail: the call runs on
-    // a thread of its own while the clock steps.
-    static void WhileStepping(const std::function<void()>& call) {
+    // a thread of its own while the clock steps. A snapshot's request must
+    // stand before the clock moves, or a busy machine could play the stream
+    // out before the call even asks for a frame.
+    void WhileStepping(const std::function<void()>& call, bool snapshotFirst = false) {
         std::atomic<bool> done{false};
         std::thread running([&]() {
             call();
             done = true;
         });
+        while (snapshotFirst && !done && !m_decoder.IsSnapshotPending()) {
+            std::this_thread::yield();
+        }
         while (!done) {
             kelotest::StepClock(40);
         }
@@ -232,7 +239,7 @@ TEST_F(PlayStreamClipTest, SnapshotsOfTheFrameOnScreen) {
     }
     bool taken = false;
     const std::string target = m_dir.File("explicit.jpg");
-    WhileStepping([&]() { taken = m_decoder.Snapshot(param, target); });
+    WhileStepping([&]() { taken = m_decoder.Snapshot(param, target); }, true);
     ASSERT_TRUE(taken);
     EXPECT_EQ(kelotest::CameraInJpegFile(target), m_stream.cameraId);
     const Kelo7310::tagSnapshotFileData record = m_decoder.GetSnapshotFile();

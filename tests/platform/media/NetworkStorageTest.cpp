@@ -17,6 +17,7 @@
 #include "StreamFormat.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimStorageControl.h"
 
 namespace kelo_network_storage_test {
 
@@ -80,6 +81,18 @@ TEST_F(NetworkStorageTest, FreeSpaceOfAVolume) {
     EXPECT_EQ(total, keptTotal);  // untouched on failure
     EXPECT_EQ(GetLocalDriveSpace(nullptr, &total, &free), -1);
     EXPECT_EQ(GetLocalDriveSpace(m_dir.Path().c_str(), nullptr, &free), -1);
+
+    // A test's override holds for the folder and below it, until reset.
+    ASSERT_EQ(mkdir(m_dir.File("a").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(m_dir.File("a/b").c_str(), 0755), 0);
+    simctl::SetFreeSpace(m_dir.File("a/"), 1234);
+    ASSERT_EQ(GetLocalDriveSpace(m_dir.File("a/b").c_str(), &total, &free), 0);
+    EXPECT_EQ(free, 1234ull);
+    ASSERT_EQ(GetLocalDriveSpace(m_dir.Path().c_str(), &total, &free), 0);
+    EXPECT_NE(free, 1234ull) << "a folder above keeps the real disk's";
+    simctl::Reset();
+    ASSERT_EQ(GetLocalDriveSpace(m_dir.File("a").c_str(), &total, &free), 0);
+    EXPECT_NE(free, 1234ull);
 }
 
 TEST_F(NetworkStorageTest, AShareMountsOnAnEmptyFolderOnce) {

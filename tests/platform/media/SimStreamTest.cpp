@@ -14,6 +14,7 @@
 #include "TestDir.h"
 #include "Zul.h"
 #include "simctl/SimMediaControl.h"
+#include "simctl/SimPlayerControl.h"
 
 namespace kelo_sim_stream_test {
 
@@ -763,6 +764,51 @@ TEST_F(SimStreamTest, ARecorderChannelSendsTheStreamOfItsCamera) {
     NET_DVR_StopRealPlay(a);
     NET_DVR_StopRealPlay(b);
     EXPECT_EQ(direct.Blocks()[0].data, recorder.Blocks()[0].data);  // the same stream header
+}
+
+}  // namespace kelo_sim_stream_test
+
+namespace kelo_sim_stream_test {
+
+TEST_F(SimStreamTest, AReplayedStreamRepeatsItsPicturesWithFreshHeadersAndAPlayerCountsWhatItShows) {
+    simctl::SetLiveReplay(3);
+    ASSERT_TRUE(simctl::SetVideoFormat(0, 320, 180, 1000));
+    ASSERT_FALSE(simctl::SetVideoFormat(0, 320, 180, 1001));
+    const LONG login = LoginNvr();
+    ASSERT_GE(login, 0);
+    int port = -1;
+    ASSERT_TRUE(Movra4_GetPort(&port));
+    ASSERT_TRUE(Movra4_SetStreamOpenMode(port, MOVRA4_STREAM_REALTIME));
+    EXPECT_EQ(simctl::FramesShown(port), 0u);
+    CBlockLog log;
+    log.FeedPort(port);
+    const LONG handle = StartLive(login, 1, &log);
+    ASSERT_GE(handle, 0);
+    simctl::WaitIdle();
+    StepClockBy(8, 1);
+    const std::vector<kelomedia::SPacketInfo> packets = log.Packets();
+    ASSERT_GE(packets.size(), 7u) << "a frame a millisecond";
+    std::vector<std::vector<uint8_t>> payloads;
+    for (const auto& block : log.Blocks()) {
+        if (block.type == NET_DVR_STREAMDATA) {
+            payloads.emplace_back(block.data.begin() + kelomedia::kPacketHeaderSize, block.data.end());
+        }
+    }
+    for (size_t i = 1; i < packets.size(); ++i) {
+        EXPECT_EQ(packets[i].sequence, packets[i - 1].sequence + 1);
+        EXPECT_GT(packets[i].timestamp, packets[i - 1].timestamp);
+        if (i >= 3) {
+            EXPECT_EQ(payloads[i], payloads[i - 3]) << "the loop's picture again";
+        }
+    }
+    EXPECT_NE(payloads[0], payloads[1]);
+    EXPECT_GT(simctl::FramesShown(port), 0u);
+    EXPECT_EQ(simctl::CameraShown(port), simctl::PictureIdentity("nvr", 1));
+    ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
+    Movra4_Stop(port);
+    Movra4_CloseStream(port);
+    Movra4_FreePort(port);
+    EXPECT_EQ(simctl::FramesShown(port), 0u) << "a freed port shows nothing";
 }
 
 }  // namespace kelo_sim_stream_test

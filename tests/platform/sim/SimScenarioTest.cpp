@@ -106,6 +106,14 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
         {"misspelt field", ScenarioWith(R"({"id":"a","adress":"x","password":"p","deviceType":1})"),
          "devices[0].adress: unknown field"},
         {"no address", ScenarioWith(R"({"id":"a","password":"p","deviceType":1})"), "devices[0].address: missing"},
+        {"ability with text and error",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
+                      R"("abilities":[{"type":1,"text":"<a/>","error":23}]})"),
+         "devices[0].abilities[0]: give exactly one of text, fixture and error"},
+        {"ability fixture outside the fixtures",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
+                      R"("abilities":[{"type":1,"fixture":"../DemoScenario.json"}]})"),
+         "devices[0].abilities[0].fixture: no built-in fixture '../DemoScenario.json'"},
         {"password too long", ScenarioWith(R"({"id":"a","address":"x","password":"12345678901234567","deviceType":1})"),
          "devices[0].password: longer than 16 bytes"},
         {"activated without password", ScenarioWith(R"({"id":"a","address":"x","deviceType":1})"),

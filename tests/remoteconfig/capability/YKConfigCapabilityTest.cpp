@@ -7,5 +7,7 @@ namespace capbuild = YKConfig;
 constexpr bool kLibraryBuildRows = true;
 
 #include "../../capability/CapabilityTestBody.h"
+#include "../../capability/AbilityDocumentTestBody.h"
+#include "../../capability/CapabilityRequestTestBody.h"
 
 static_assert(kKeloLibraryBuild, "this executable tests the library's build");

@@ -4,9 +4,13 @@
 // The widget tests both builds run. Included by exactly one source of each
 // test executable, which instantiates them for its build.
 
+#include "CalendarSharedTests.h"
 #include "DialogSharedTests.h"
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
+#include "SliderSharedTests.h"
+#include "TimeLineRowsSharedTests.h"
+#include "TimeLineSharedTests.h"
 #include "WidgetCases.h"
 #include "WidgetTestSupport.h"
 

@@ -48,6 +48,12 @@ public:
     // The locale the binary's settings choose for its dialogs; none where
     // dialogs keep the default locale.
     virtual std::optional<QLocale> GetWidgetLocale() const { return std::nullopt; }
+    // The locale of the language the binary's settings choose, which widgets
+    // showing month and day names take; none where they keep their own.
+    virtual std::optional<QLocale> GetLanguageLocale() const { return std::nullopt; }
+    // Records a failure as the binary's last error (a kind and a code);
+    // nothing where the binary keeps no such record.
+    virtual void SetLastError(int /*kind*/, int /*code*/) const {}
     // A new widget style for one dialog, owned by the caller; null where
     // dialogs keep the application's style (or none can be made).
     virtual QStyle* CreateWidgetStyle() const { return nullptr; }

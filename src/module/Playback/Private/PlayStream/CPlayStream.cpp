@@ -493,6 +493,11 @@ std::string CPlayStream::GetClipFilePath() const {
     return m_strClipFilePath;
 }
 
+bool CPlayStream::IsSnapshotPending() const {
+    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(m_mutexSnapshot));
+    return m_bSnapshotWaiting;
+}
+
 bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path) {
     if (!m_bPlaying || m_bPause || m_bOneByOne) {
         return Fail(ErrorSnapshot);

@@ -119,6 +119,9 @@ public:
     // The frame on screen as JPEG; an empty path means the generated one in
     // the day's folder under the snapshot folder of the options.
     bool Snapshot(const SnapshotParam& param, const std::string& path);
+    // Whether a snapshot waits for the next frame shown; tests step the
+    // clock only once the request stands.
+    bool IsSnapshotPending() const;
     // File-like mode only. `time` gives the day folder (-1: the date of the
     // first key frame in the history, else of the frame on screen).
     bool StartClips(const ClipParam& param, long time);

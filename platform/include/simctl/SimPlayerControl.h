@@ -1,0 +1,24 @@
+/*
+ * What the player library stand-in shows, per decoder port. Part of the
+ * simctl control API beside SimControl.h; ports count from when they are
+ * taken (Movra4_GetPort) until they are freed.
+ */
+#ifndef SIMCTL_SIMPLAYERCONTROL_H
+#define SIMCTL_SIMPLAYERCONTROL_H
+
+#include <cstdint>
+
+#include "SimControl.h"
+
+namespace simctl {
+
+// Frames the port decoded and showed (the display callback's frames); 0 for
+// a port that is not taken.
+SIMCTL_API uint64_t FramesShown(int port);
+// The camera identity in the strip of the frame on screen; 0 when nothing
+// is shown or the picture has no strip.
+SIMCTL_API uint32_t CameraShown(int port);
+
+}  // namespace simctl
+
+#endif  // SIMCTL_SIMPLAYERCONTROL_H

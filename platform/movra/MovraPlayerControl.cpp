@@ -1,0 +1,17 @@
+#include "simctl/SimPlayerControl.h"
+
+#include "CMovraPortPool.h"
+
+namespace simctl {
+
+uint64_t FramesShown(int port) {
+    const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
+    return found ? found->FramesShown() : 0;
+}
+
+uint32_t CameraShown(int port) {
+    const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
+    return found ? found->CameraShown() : 0;
+}
+
+}  // namespace simctl

@@ -1,0 +1,22 @@
+#ifndef YK_CONFIG_CAPABILITY_EVENTABILITY_H
+#define YK_CONFIG_CAPABILITY_EVENTABILITY_H
+
+#include "CBaseCapability.h"
+
+#include <string>
+
+namespace KELO_CORE_NS {
+
+// The event capability of one channel. For now it tells only whether the device answered
+// with such a document; its elements join when the pages that read them are
+// built.
+class EventAbility : public CBaseCapability {
+public:
+    explicit EventAbility(const std::string& xml = std::string());
+
+    void Parse(const std::string& xml);
+};
+
+}  // namespace KELO_CORE_NS
+
+#endif

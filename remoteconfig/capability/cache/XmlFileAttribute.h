@@ -1,0 +1,54 @@
+#ifndef YK_CONFIG_CAPABILITY_XMLFILEATTRIBUTE_H
+#define YK_CONFIG_CAPABILITY_XMLFILEATTRIBUTE_H
+
+#include "Public/GuiVariant.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+static_assert(kKeloLibraryBuild, "the capability cache is the library's own");
+
+namespace YKConfig {
+
+// What the cache index knows of one device folder: its serial, its
+// version key (the name of its one ".mark" file), its documents and when
+// its mark was made.
+class XmlFileAttribute {
+public:
+    XmlFileAttribute() = default;
+
+    // Reads the folder of that serial. True when it holds at least one
+    // document and exactly one mark file. A serial that cannot name a cache
+    // folder is refused and leaves the record as it was.
+    bool Init(std::string serial);
+
+    std::string GetSerial() const { return m_serial; }
+    std::string GetAttribute() const { return m_attribute; }
+    int64_t GetCreateTime() const { return m_createTime; }
+    // Appends the document file names, in listing order.
+    void GetAllFile(std::vector<std::string>& names) const;
+    bool FileExist(std::string name) const;
+    // Serial, version key and document list; not the path or the time.
+    bool Compare(const XmlFileAttribute& other) const;
+    // Removes the folder from disk and forgets path, serial and key.
+    void DeleteAll();
+
+    // By creation time, older first.
+    bool operator<(const XmlFileAttribute& other) const { return m_createTime < other.m_createTime; }
+    bool operator>(const XmlFileAttribute& other) const { return m_createTime > other.m_createTime; }
+
+private:
+    std::string m_path;  // the cache root and the serial, no trailing "/"
+    std::string m_serial;
+    std::string m_attribute;  // the version key
+    std::vector<std::string> m_files;
+    int64_t m_createTime = 0;  // of the mark file, as the runtime lists it
+};
+
+bool XmlLess(const XmlFileAttribute* left, const XmlFileAttribute* right);
+bool XmlGreater(const XmlFileAttribute* left, const XmlFileAttribute* right);
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,18 @@
+#include "CCustomEvent.h"
+
+namespace qKelo7310 {
+
+namespace {
+
+void RegisterCustomEvent() {
+    static const int id = qRegisterMetaType<CCustomEvent>("CCustomEvent&");
+    (void)id;
+}
+
+}  // namespace
+
+CCustomEvent::CCustomEvent() : QEvent(QEvent::User) { RegisterCustomEvent(); }
+
+CCustomEvent::CCustomEvent(int type) : QEvent(static_cast<QEvent::Type>(type)) { RegisterCustomEvent(); }
+
+}  // namespace qKelo7310

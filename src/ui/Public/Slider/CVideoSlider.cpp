@@ -1,0 +1,27 @@
+#include "Public/Slider/CVideoSlider.h"
+
+KELO_WIDGET_NS_BEGIN
+
+CVideoSlider::CVideoSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) { setTickPosition(QSlider::NoTicks); }
+
+bool CVideoSlider::event(QEvent* event) {
+    if (!m_mouseRespond) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                return false;
+            default:
+                break;
+        }
+    }
+    return QSlider::event(event);
+}
+
+void CVideoSlider::mouseReleaseEvent(QMouseEvent* event) {
+    QSlider::mouseReleaseEvent(event);
+    emit SliderRelease();
+}
+
+KELO_WIDGET_NS_END
