@@ -670,6 +670,30 @@ bool ScenarioParseAbilities(CScenarioFields& fields, SDeviceDesc* s, std::string
     return true;
 }
 
+bool ScenarioParseAlarms(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("alarms", &entries, false)) {
+        return false;
+    }
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("alarms"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SPeriodicAlarmDesc alarm;
+        if (!entry.OnlyKnown({"command", "type", "channel", "intervalSec"}) ||
+            !entry.Number("command", &alarm.command, 0, 0xFFFF) || !entry.Number("type", &alarm.type, 0, 255) ||
+            !entry.Number("channel", &alarm.channel, 1, 255) ||
+            !entry.Number("intervalSec", &alarm.intervalSec, 1, 86400)) {
+            return false;
+        }
+        s->alarms.push_back(alarm);
+    }
+    return true;
+}
+
 bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SScenarioDraft* draft,
                          std::string* error) {
     draft->path = path;
@@ -713,6 +737,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "config",
                            "ipAlarmInputs",
                            "netDisks",
+                           "alarms",
                            "recordingDays",
                            "recordingSeed",
                            "abilities"}) ||
@@ -809,7 +834,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
     return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
            ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error) &&
            ScenarioParseIpAlarmInputs(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
-           ScenarioParseAbilities(fields, &s, error);
+           ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error);
 }
 
 // Looks up the camera of each bound IP channel and takes over its address,

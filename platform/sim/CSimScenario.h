@@ -54,6 +54,15 @@ struct SNetDiskDesc {
     uint16_t port = 2049;
 };
 
+// An alarm the device raises again and again while a client holds its
+// alarm channel open.
+struct SPeriodicAlarmDesc {
+    int32_t command = 0x4000;  // a message command of the SDK
+    uint32_t type = 3;         // alarm type; event type or kind of the smart events
+    int channel = 1;           // channel number
+    int intervalSec = 30;
+};
+
 struct SUserDesc {
     std::string name;
     std::string password;
@@ -111,6 +120,7 @@ struct SDeviceDesc {
     std::vector<SConfigPatch> config;
     std::vector<SIpAlarmInDesc> ipAlarmInputs;  // in table order
     std::vector<SNetDiskDesc> netDisks;
+    std::vector<SPeriodicAlarmDesc> alarms;
     int latencyMs = 0;
     int64_t clockOffsetMs = 0;
     // Recordings on the device's disks: how many local days back (0: none)

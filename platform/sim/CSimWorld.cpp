@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "CSimActivity.h"
+#include "CSimAlarms.h"
 #include "CSimCommandFaults.h"
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
@@ -82,6 +83,7 @@ bool CSimWorld::LoadDefaultScenario(std::string* error) {
 
 void CSimWorld::LoadScenario(SScenario scenario) {
     std::vector<int32_t> ended;
+    CSimAlarms::Instance().StartScenario(scenario.devices);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const auto& login : m_logins) {

@@ -1,6 +1,7 @@
 #include "simctl/SimControl.h"
 
 #include "CSimAbilities.h"
+#include "CSimAlarms.h"
 #include "CSimPictures.h"
 
 #include "CSimScenario.h"
@@ -37,6 +38,7 @@ bool LoadDefaultScenario(std::string* error) { return ControlWorld().LoadDefault
 std::string DemoScenarioText() { return kelosim::CSimScenario::DemoText(); }
 
 void Reset() {
+    kelosim::CSimAlarms::Instance().Reset();
     ControlWorld().Reset();
     kelosim::CSimPictures::Instance().Clear();
     kelosim::CSimAbilities::Instance().Clear();

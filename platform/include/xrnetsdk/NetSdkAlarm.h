@@ -141,6 +141,20 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_AUDIOEXCEPTION_ALARM) == 220, "NET_DVR_AUDIOEXCEPT
 NET_DVR_LAYOUT(offsetof(NET_DVR_AUDIOEXCEPTION_ALARM, byAlarmType) == 4, "kind at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_AUDIOEXCEPTION_ALARM, byChannel) == 155, "channel at 155");
 
+/* The one message callback of the SDK: lCommand is one of the COMM_*
+ * values (others may come), pAlarmInfo the body of dwBufLen bytes. Both
+ * pointers are valid only during the call. */
+typedef void (*NET_DVR_MESSAGE_CALLBACK)(LONG lCommand, NET_DVR_ALARMER* pAlarmer, char* pAlarmInfo, DWORD dwBufLen,
+                                         void* pUser);
+
+/* Replaces the message callback; a null callback removes it and returns
+ * only after a callback in flight has returned. */
+NET_DVR_API BOOL NET_DVR_SetDVRMessageCallBack_V30(NET_DVR_MESSAGE_CALLBACK fMessageCallBack, void* pUser);
+/* Opens the alarm channel of a login: the device pushes its alarms to the
+ * message callback while the channel is open. The channel handle, or -1. */
+NET_DVR_API LONG NET_DVR_SetupAlarmChan_V30(LONG lUserID);
+NET_DVR_API BOOL NET_DVR_CloseAlarmChan_V30(LONG lAlarmHandle);
+
 #ifdef __cplusplus
 }
 #endif

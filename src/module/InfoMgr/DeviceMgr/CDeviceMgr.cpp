@@ -297,10 +297,7 @@ CHandle<CDevice> CDeviceMgr::FindDevice(const CHandle<CChannel>& channel) const 
 }
 
 CHandle<CDevice> CDeviceMgr::FindDeviceBySN(const std::string& serial) const {
-    return FindFirst([&serial](const CDevice& device) {
-        const tagDeviceData data = device.GetDeviceData();
-        return DeviceMgrSame(data.Identifier, 256, serial);
-    });
+    return FindFirst([&serial](const CDevice& device) { return device.HasSerial(serial); });
 }
 
 CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(LONG userId) const {

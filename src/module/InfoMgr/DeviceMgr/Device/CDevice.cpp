@@ -94,6 +94,11 @@ std::string CDevice::GetName() const {
     return FieldText(m_data.Name);
 }
 
+bool CDevice::HasSerial(const std::string& serial) const {
+    std::shared_lock<std::shared_mutex> lock(m_dataMutex);
+    return DeviceSameText(m_data.Identifier, 256, serial);
+}
+
 void CDevice::SaveData() { CDeviceDataProcess::Update(GetDeviceData()); }
 
 void CDevice::SetCounts(int input, int inputIp, int real, int realIp, int zero) {

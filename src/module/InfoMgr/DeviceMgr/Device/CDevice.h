@@ -120,6 +120,10 @@ public:
     tagDeviceData GetDeviceData() const;
     unsigned int GetLSH() const;
     std::string GetName() const;
+    // Whether the stored serial number is `serial` (over at most 256
+    // characters). Alarm messages name their sender this way, one lookup
+    // over every device per message, so the record is not copied.
+    bool HasSerial(const std::string& serial) const;
     LONG GetUserID() const { return m_lUserID.load(std::memory_order_acquire); }
     bool IsLogin() const { return m_bLogin.load(std::memory_order_acquire); }
     // The address the last login used, after resolution.

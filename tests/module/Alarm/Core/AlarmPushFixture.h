@@ -1,0 +1,137 @@
+#ifndef KELO_TESTS_MODULE_ALARM_CORE_ALARMPUSHFIXTURE_H
+#define KELO_TESTS_MODULE_ALARM_CORE_ALARMPUSHFIXTURE_H
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../InfoMgr/GroupMgr/GroupFixture.h"
+#include "Alarm/Core/CAlarmFactoryV30.h"
+#include "Alarm/Core/CAlarmMgr.h"
+#include "AlarmTestSupport.h"
+#include "Log/logmodule.h"
+#include "TestDir.h"
+#include "Zul.h"
+#include "simctl/SimAlarmControl.h"
+
+namespace kelotest {
+
+// Collects the file log of the alarm core while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        StartLogService();
+        EXPECT_EQ(EnableTarget(LOG_TO_FILE, m_dir.Path().c_str(), 0, 0), 0);
+    }
+    ~LogCapture() { Stop(); }
+    std::string Text() {
+        Stop();
+        std::string text;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) {
+            text += kelotest::ReadFileBytes(entry.path().string());
+        }
+        return text;
+    }
+    static std::size_t Count(const std::string& text, const std::string& what) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+private:
+    void Stop() {
+        if (m_on) {
+            DisableTarget(LOG_TO_FILE);
+            m_on = false;
+        }
+    }
+    kelotest::TestDir m_dir;
+    bool m_on = true;
+};
+
+// Recorders and storage servers that push alarms: "dvr" (4 cameras from
+// channel 1, a zero channel), "dvr33" (2 cameras from channel 33), the
+// storage servers "nvr" and "twin".
+inline const char* AlarmScenario() {
+    return R"({
+  "devices": [
+    { "id": "dvr", "address": "192.0.2.10", "password": "Pass1234", "serial": "SN-DVR", "deviceType": 2201,
+      "analogChannels": 4, "zeroChannels": 1, "alarmInputs": 2 },
+    { "id": "dvr33", "address": "192.0.2.12", "password": "Pass1234", "serial": "SN-33", "deviceType": 2201,
+      "analogChannels": 2, "firstChannel": 33 },
+    { "id": "nvr", "address": "192.0.2.40", "password": "Pass1234", "serial": "SN-NVR", "deviceType": 202 },
+    { "id": "twin", "address": "192.0.2.41", "password": "Pass1234", "serial": "SN-TWIN", "deviceType": 202 }
+  ]
+})";
+}
+
+// The managers on a fixture database over the alarm scenario; the alarm
+// manager is stopped and its guards dropped after each test.
+class AlarmPushFixture : public GroupFixture {
+protected:
+    void SetUp() override {
+        GroupFixture::SetUp();
+        LoadWorld(AlarmScenario());
+    }
+    void TearDown() override {
+        AlarmMgr()->UninitAlarmMgr();
+        AlarmMgr()->SetGuardErrorMsgCallBack(nullptr, nullptr);
+        Center()->ClearAlarms();
+        ZUL_Clock_UseReal();
+        GroupFixture::TearDown();
+    }
+
+    static Kelo7310::CAlarmMgr* AlarmMgr() { return Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance(); }
+    static Kelo7310::CAlarmCenter* Center() { return Kelo7310::CSingleton<Kelo7310::CAlarmCenter>::Instance(); }
+    static Kelo7310::CAlarmFactoryV30* Factory() {
+        return dynamic_cast<Kelo7310::CAlarmFactoryV30*>(AlarmMgr()->GetAlarmSource());
+    }
+
+    static Kelo7310::CHandle<Kelo7310::CDevice> LoggedIn(const char* name, const char* address) {
+        Kelo7310::CHandle<Kelo7310::CDevice> device = AddByIP(name, address);
+        EXPECT_TRUE(device->Login()) << name;
+        return device;
+    }
+    static Kelo7310::CHandle<Kelo7310::CNVR> LoggedInNVR(const char* name, const char* address) {
+        Kelo7310::CHandle<Kelo7310::CNVR> nvr = Nvrs()->CreateNVRByIP(name, address, 8000, "admin", "Pass1234");
+        EXPECT_TRUE(nvr->Login()) << name;
+        return nvr;
+    }
+
+    // Waits until the factory's worker has processed every queued message.
+    // With the clock held still its pause ends only when the clock moves,
+    // so the clock is stepped by the pause meanwhile.
+    static bool WaitForFactory() {
+        // Generous: under ThreadSanitizer a whole site takes minutes.
+        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+        while (Factory()->QueuedCount() != 0) {
+            if (ZUL_Clock_IsManual()) {
+                ZUL_Clock_Advance(40);
+            }
+            const auto step = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+            while (Factory()->QueuedCount() != 0 && std::chrono::steady_clock::now() < step) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (std::chrono::steady_clock::now() > backstop) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static std::vector<std::string> Details(const Kelo7310::AlarmRecords& records) {
+        std::vector<std::string> details;
+        for (const auto& record : records) {
+            details.push_back(record->GetDetail());
+        }
+        return details;
+    }
+};
+
+}  // namespace kelotest
+
+#endif
