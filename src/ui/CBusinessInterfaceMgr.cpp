@@ -7,9 +7,12 @@
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "InfoMgr/SMSMgr/CSMS.h"
 #include "Playback/CPlaybackLocal.h"
+#include "Playback/StreamPlayer/CStreamPlayer.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "PreviewEx/CPTZCtrlStream.h"
 #include "PreviewEx/CVoiceIntercom.h"
+#include "PreviewEx/Preview/CPreviewChannel.h"
+#include "PreviewEx/Preview/CPreviewStream.h"
 #include "Public/CHandle.h"
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
@@ -106,6 +109,12 @@ template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPlaybackLocal*
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CVoiceIntercom*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPTZCtrlStream*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPreviewChannel*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPreviewStream*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamPlayer*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CHandle<Kelo7310::CDevice>, const QString&,
                                                        const QString&, QWidget*);
