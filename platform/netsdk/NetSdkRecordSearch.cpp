@@ -8,29 +8,12 @@
 #include "CNetSdkCall.h"
 #include "CSimMedia.h"
 #include "CSimSearchExtras.h"
+#include "NetSdkTime.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace {
 
 kelosim::CSimSearchExtras& NetSdkSearches() { return kelosim::CSimSearchExtras::Instance(); }
-
-bool SearchTimeToLocal(const NET_DVR_TIME& t, time_t* out) {
-    return kelosim::CSimMedia::LocalTimeOf(t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond, out);
-}
-
-void SearchLocalToTime(time_t value, NET_DVR_TIME* t) {
-    std::memset(t, 0, sizeof(*t));
-    struct tm local {};
-    if (value < 0 || !localtime_r(&value, &local)) {
-        return;
-    }
-    t->dwYear = static_cast<DWORD>(local.tm_year + 1900);
-    t->dwMonth = static_cast<DWORD>(local.tm_mon + 1);
-    t->dwDay = static_cast<DWORD>(local.tm_mday);
-    t->dwHour = static_cast<DWORD>(local.tm_hour);
-    t->dwMinute = static_cast<DWORD>(local.tm_min);
-    t->dwSecond = static_cast<DWORD>(local.tm_sec);
-}
 
 // A fixed-width text field up to its first zero.
 template <size_t N>
@@ -86,7 +69,7 @@ LONG NET_DVR_FindFile_PCNVR(LONG lUserID, LPNET_DVR_FIND_FILE_PCNVR pFindCond) {
     }
     time_t from = 0, to = 0;
     if (error == 0 &&
-        (!SearchTimeToLocal(pFindCond->struStartTime, &from) || !SearchTimeToLocal(pFindCond->struStopTime, &to))) {
+        (!NetSdkTimeToLocal(&pFindCond->struStartTime, &from) || !NetSdkTimeToLocal(&pFindCond->struStopTime, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
@@ -109,8 +92,8 @@ LONG NET_DVR_FindNextFile_PCNVR(LONG lFindHandle, LPNET_DVR_FINDDATA_PCNVR lpFin
     if (status == NET_DVR_FILE_SUCCESS) {
         std::memset(lpFindData, 0, sizeof(*lpFindData));
         PutField(lpFindData->sFileName, item.name);
-        SearchLocalToTime(item.begin, &lpFindData->struStartTime);
-        SearchLocalToTime(item.end, &lpFindData->struStopTime);
+        NetSdkLocalToTime(item.begin, &lpFindData->struStartTime);
+        NetSdkLocalToTime(item.end, &lpFindData->struStopTime);
         lpFindData->dwFileSize = item.size;
         PutField(lpFindData->sCardNum, item.card);
         lpFindData->byFileType = static_cast<BYTE>(item.type);
@@ -130,8 +113,8 @@ LONG NET_DVR_FindRecordLabel(LONG lUserID, LPNET_DVR_FIND_LABEL lpFindLabel) {
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t from = 0, to = 0;
-    if (error == 0 &&
-        (!SearchTimeToLocal(lpFindLabel->struStartTime, &from) || !SearchTimeToLocal(lpFindLabel->struStopTime, &to))) {
+    if (error == 0 && (!NetSdkTimeToLocal(&lpFindLabel->struStartTime, &from) ||
+                       !NetSdkTimeToLocal(&lpFindLabel->struStopTime, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
@@ -153,7 +136,7 @@ LONG NET_DVR_FindNextLabel(LONG lFindHandle, LPNET_DVR_FINDLABEL_DATA lpFindData
     if (status == NET_DVR_FILE_SUCCESS) {
         std::memset(lpFindData, 0, sizeof(*lpFindData));
         PutField(lpFindData->sLabelName, item.name);
-        SearchLocalToTime(item.begin, &lpFindData->struTimeLabel);
+        NetSdkLocalToTime(item.begin, &lpFindData->struTimeLabel);
         std::memcpy(lpFindData->struLabelIdentify.sLabelIdentify, item.identifier.data(),
                     std::min(item.identifier.size(), sizeof(lpFindData->struLabelIdentify.sLabelIdentify)));
     }
@@ -175,7 +158,7 @@ BOOL NET_DVR_InsertRecordLabel(LONG lPlayHandle, LPNET_DVR_RECORD_LABEL lpRecord
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t at = 0;
-    if (error == 0 && !SearchTimeToLocal(lpRecordLabel->struTimeLabel, &at)) {
+    if (error == 0 && !NetSdkTimeToLocal(&lpRecordLabel->struTimeLabel, &at)) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     std::string identifier;
@@ -241,8 +224,8 @@ LONG NET_DVR_SmartSearch(LONG lUserID, LPNET_DVR_SMART_SEARCH_PARAM lpSearchPara
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t from = 0, to = 0;
-    if (error == 0 && (!SearchTimeToLocal(lpSearchParam->struStartTime, &from) ||
-                       !SearchTimeToLocal(lpSearchParam->struEndTime, &to))) {
+    if (error == 0 && (!NetSdkTimeToLocal(&lpSearchParam->struStartTime, &from) ||
+                       !NetSdkTimeToLocal(&lpSearchParam->struEndTime, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
@@ -262,8 +245,8 @@ LONG NET_DVR_SearchNextInfo(LONG lSearchHandle, LPNET_DVR_SMART_SEARCH_RET lpSea
     const LONG status = SearchNext("NET_DVR_SearchNextInfo", lSearchHandle, &item);
     if (status == NET_DVR_FILE_SUCCESS) {
         std::memset(lpSearchInfo, 0, sizeof(*lpSearchInfo));
-        SearchLocalToTime(item.begin, &lpSearchInfo->struStartTime);
-        SearchLocalToTime(item.end, &lpSearchInfo->struEndTime);
+        NetSdkLocalToTime(item.begin, &lpSearchInfo->struStartTime);
+        NetSdkLocalToTime(item.end, &lpSearchInfo->struEndTime);
     }
     return status;
 }

@@ -16,6 +16,7 @@
 #include "CSimMedia.h"
 #include "CSimPictures.h"
 #include "CSimWorld.h"
+#include "NetSdkTime.h"
 #include "SimBytes.h"
 #include "SimStorageServer.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -43,27 +44,6 @@ std::shared_ptr<CNetSdkWindowPlayer> NetSdkWindowOf(LONG handle) {
     std::lock_guard<std::mutex> lock(g_netSdkWindowMutex);
     auto it = g_netSdkWindows.find(handle);
     return it == g_netSdkWindows.end() ? nullptr : it->second.lock();
-}
-
-// Local time of the device in the SDK's six numbers; false when they are
-// not a date.
-bool NetSdkTimeToLocal(const NET_DVR_TIME* t, time_t* out) {
-    return t != nullptr &&
-           kelosim::CSimMedia::LocalTimeOf(t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute, t->dwSecond, out);
-}
-
-void NetSdkLocalToTime(time_t value, NET_DVR_TIME* t) {
-    struct tm local;
-    std::memset(t, 0, sizeof(*t));
-    if (value < 0 || !localtime_r(&value, &local)) {
-        return;
-    }
-    t->dwYear = static_cast<DWORD>(local.tm_year + 1900);
-    t->dwMonth = static_cast<DWORD>(local.tm_mon + 1);
-    t->dwDay = static_cast<DWORD>(local.tm_mday);
-    t->dwHour = static_cast<DWORD>(local.tm_hour);
-    t->dwMinute = static_cast<DWORD>(local.tm_min);
-    t->dwSecond = static_cast<DWORD>(local.tm_sec);
 }
 
 LONG NetSdkStartLive(const char* function, LONG lUserID, LPNET_DVR_CLIENTINFO info, NET_DVR_REALDATA_CALLBACK callback,

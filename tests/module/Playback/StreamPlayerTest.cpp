@@ -273,7 +273,8 @@ TEST_F(StreamPlayerTest, FilesPlayOneAfterTheOtherWithTheirSettingsAndClip) {
     ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayEnd) == 1; }));
     EXPECT_FALSE(player.IsPlayback());
     EXPECT_EQ(player.GetCurPlayFile(), nullptr);
-    EXPECT_EQ(player.GetThreadId(), 0u) << "the worker has ended";
+    // The worker tells the end before it leaves.
+    EXPECT_TRUE(StepUntil([&]() { return player.GetThreadId() == 0u; })) << "the worker has ended";
     const std::vector<int> states = log.States();
     EXPECT_EQ(states.front(), CObservableStreamPlayer::StatePlayStart);
     EXPECT_EQ(states.back(), CObservableStreamPlayer::StatePlayEnd);
