@@ -6,17 +6,41 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
 #include "Public/CErrorMgr.h"
 #include "TestDir.h"
+#include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 
 namespace kelotest {
 
 // The first frame's device time of the streams the player tests make.
 constexpr int64_t kPlayerTestStartMs = 1700000000000LL;
+
+// A camera ("cam", serial SN-CAM-41, one channel) and a storage server
+// ("store") whose IP channel 33 records it, both logged in. Call it through
+// ASSERT_NO_FATAL_FAILURE.
+inline void LogInCameraAndStorageServer(LONG& cam, LONG& store) {
+    std::string error;
+    ASSERT_TRUE(simctl::LoadScenarioText(
+        R"({"devices": [
+            {"id": "cam", "address": "192.0.2.41", "password": "Cam12345", "serial": "SN-CAM-41",
+             "deviceType": 31, "analogChannels": 1},
+            {"id": "store", "address": "192.0.2.50", "password": "Store123", "deviceType": 202,
+             "ipChannels": 2, "firstIpChannel": 33, "channels": [{"number": 33, "camera": "cam"}]}]})",
+        &error))
+        << error;
+    ASSERT_TRUE(ROV_OVO_Dazo());
+    NET_DVR_DEVICEINFO_V30 info{};
+    cam = NET_DVR_Login_V30("192.0.2.41", 8000, "admin", "Cam12345", &info);
+    store = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Store123", &info);
+    ASSERT_GE(cam, 0);
+    ASSERT_GE(store, 0);
+}
 
 // Last errors of the playback module: the player's own, or the library's.
 inline uint64_t PlaybackClientError(unsigned code) {

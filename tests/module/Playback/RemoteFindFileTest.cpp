@@ -56,21 +56,7 @@ class RemoteFindTest : public ::testing::Test {
 protected:
     void SetUp() override {
         simctl::Reset();
-        std::string error;
-        ASSERT_TRUE(simctl::LoadScenarioText(
-            R"({"devices": [
-                {"id": "cam", "address": "192.0.2.41", "password": "Cam12345", "serial": "SN-CAM-41",
-                 "deviceType": 31, "analogChannels": 1},
-                {"id": "store", "address": "192.0.2.50", "password": "Store123", "deviceType": 202,
-                 "ipChannels": 2, "firstIpChannel": 33, "channels": [{"number": 33, "camera": "cam"}]}]})",
-            &error))
-            << error;
-        ASSERT_TRUE(ROV_OVO_Dazo());
-        NET_DVR_DEVICEINFO_V30 info{};
-        m_cam = NET_DVR_Login_V30("192.0.2.41", 8000, "admin", "Cam12345", &info);
-        m_store = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Store123", &info);
-        ASSERT_GE(m_cam, 0);
-        ASSERT_GE(m_store, 0);
+        ASSERT_NO_FATAL_FAILURE(kelotest::LogInCameraAndStorageServer(m_cam, m_store));
         m_day = LocalTime(2016, 10, 25, 0, 0, 0);
         std::strcpy(m_camera.Address, "192.0.2.41");
         m_camera.Port = 8000;

@@ -80,21 +80,7 @@ protected:
         simctl::Reset();
         simctl::SetTime(kelotest::kMediaTestWallMs);
         ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
-        std::string error;
-        ASSERT_TRUE(simctl::LoadScenarioText(
-            R"({"devices": [
-                {"id": "cam", "address": "192.0.2.41", "password": "Cam12345", "serial": "SN-CAM-41",
-                 "deviceType": 31, "analogChannels": 1},
-                {"id": "store", "address": "192.0.2.50", "password": "Store123", "deviceType": 202,
-                 "ipChannels": 2, "firstIpChannel": 33, "channels": [{"number": 33, "camera": "cam"}]}]})",
-            &error))
-            << error;
-        ASSERT_TRUE(ROV_OVO_Dazo());
-        NET_DVR_DEVICEINFO_V30 info{};
-        m_cam = NET_DVR_Login_V30("192.0.2.41", 8000, "admin", "Cam12345", &info);
-        m_store = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Store123", &info);
-        ASSERT_GE(m_cam, 0);
-        ASSERT_GE(m_store, 0);
+        ASSERT_NO_FATAL_FAILURE(kelotest::LogInCameraAndStorageServer(m_cam, m_store));
         m_t = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
         ASSERT_TRUE(simctl::SetRecordings("cam", 1, {Recording(m_t - 3600, m_t + 3 * 3600)}));
         ASSERT_TRUE(simctl::SetRecordings("store", 33, {Recording(m_t - 3600, m_t + 3 * 3600)}));
