@@ -546,6 +546,11 @@ void CSimWorld::SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* 
     m_dispatcher.WaitIdle();
 }
 
+bool CSimWorld::HasExceptionCallback() {
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    return m_exceptionCallback != nullptr;
+}
+
 void CSimWorld::PostException(DWORD type, int32_t login) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dispatcher.Post(login, [this, type, login] { DeliverException(type, login); });

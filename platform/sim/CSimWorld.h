@@ -66,6 +66,7 @@ public:
     uint32_t SetConfig(int32_t login, uint32_t command, int32_t channel, const void* buffer, uint32_t size);
     uint32_t GetWorkState(int32_t login, NET_DVR_WORKSTATE_V30* state);
     void SetExceptionCallback(NET_DVR_EXCEPTION_CALLBACK callback, void* user);
+    bool HasExceptionCallback();
     // Queues an exception for a login on the callback thread.
     void PostException(DWORD type, int32_t login);
     // Pushed live view: the response callback stays set for the process

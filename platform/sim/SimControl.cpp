@@ -100,6 +100,8 @@ bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch) {
 
 int64_t DeviceClock(const std::string& id) { return ControlWorld().DeviceClock(id); }
 
+bool HasExceptionCallback() { return ControlWorld().HasExceptionCallback(); }
+
 void WaitIdle() { kelosim::CSimActivity::Instance().WaitIdle(); }
 
 std::thread StartThread(std::function<void()> call) {

@@ -73,6 +73,12 @@ SIMCTL_API void SetCallLatency(const std::string& function, int milliseconds);
 SIMCTL_API bool SetDeviceLatency(const std::string& id, int milliseconds);
 SIMCTL_API void ClearFaults();
 
+/* ---- callbacks ---- */
+
+// Whether the SDK holds an exception callback now: a test that removes it
+// from another thread learns when the removal took hold.
+SIMCTL_API bool HasExceptionCallback();
+
 /* ---- call log ---- */
 
 struct CallRecord {

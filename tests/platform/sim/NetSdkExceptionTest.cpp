@@ -154,14 +154,16 @@ TEST_F(NetSdkExceptionTest, DroppedConnectionReportsOncePerLoginOfThatDevice) {
 TEST_F(NetSdkExceptionTest, RemovingTheCallbackWaitsForTheRunningOneAndStopsTheRest) {
     ASSERT_NO_FATAL_FAILURE(DropTwoLoginsHoldingTheFirstReport());
 
-    std::atomic<bool> calling{false};
     int finishedAtReturn = -1;
     std::thread remover([&] {
-        calling = true;
         NET_DVR_SetExceptionCallBack_V30(0, 0, nullptr, nullptr);
         finishedAtReturn = m_recorder.Finished();
     });
-    LetTheOtherThreadRun(calling);
+    // Released only once the removal took hold: released earlier, the
+    // queued report could rightly reach the callback before it was removed.
+    while (simctl::HasExceptionCallback()) {
+        std::this_thread::yield();
+    }
     m_recorder.Release();
     remover.join();
     EXPECT_EQ(finishedAtReturn, 1) << "the removal returned while the callback still ran";
