@@ -7,22 +7,20 @@
 
 namespace kelotest {
 
-struct ScheduleTemplates::Store {
-    Store() : previous(&YKConfig::CRecordScheduleStore::Get()) { YKConfig::CRecordScheduleStore::Install(&store); }
-    ~Store() { YKConfig::CRecordScheduleStore::Install(previous); }
+namespace {
+
+struct MemoryStore : ScheduleTemplates::Store {
+    MemoryStore() : previous(&YKConfig::CRecordScheduleStore::Get()) {
+        YKConfig::CRecordScheduleStore::Install(&store);
+    }
+    ~MemoryStore() override { YKConfig::CRecordScheduleStore::Install(previous); }
 
     YKConfig::CRecordScheduleStore* previous;
     YKConfig::CMemoryRecordScheduleStore store;
 };
 
-ScheduleTemplates::ScheduleTemplates() : m_store(std::make_unique<Store>()), m_manager(std::make_unique<Manager>()) {
-    ScheduleFrame::SetTemplateManager(m_manager.get());
-}
+}  // namespace
 
-ScheduleTemplates::~ScheduleTemplates() {
-    ScheduleFrame::SetTemplateManager(nullptr);
-    m_manager.reset();
-    m_store.reset();
-}
+std::unique_ptr<ScheduleTemplates::Store> ScheduleTemplates::InstallStore() { return std::make_unique<MemoryStore>(); }
 
 }  // namespace kelotest

@@ -7,22 +7,20 @@
 
 namespace kelotest {
 
-struct ScheduleTemplates::Store {
-    Store() { Kelo7310::CRecordScheduleStore::Install(&store); }
-    ~Store() { Kelo7310::CRecordScheduleStore::Install(nullptr); }
+namespace {
+
+struct DatabaseStore : ScheduleTemplates::Store {
+    DatabaseStore() { Kelo7310::CRecordScheduleStore::Install(&store); }
+    ~DatabaseStore() override { Kelo7310::CRecordScheduleStore::Install(nullptr); }
 
     TestDatabase database;
     Kelo7310::CRecordScheduleDBStore store;
 };
 
-ScheduleTemplates::ScheduleTemplates() : m_store(std::make_unique<Store>()), m_manager(std::make_unique<Manager>()) {
-    ScheduleFrame::SetTemplateManager(m_manager.get());
-}
+}  // namespace
 
-ScheduleTemplates::~ScheduleTemplates() {
-    ScheduleFrame::SetTemplateManager(nullptr);
-    m_manager.reset();
-    m_store.reset();
+std::unique_ptr<ScheduleTemplates::Store> ScheduleTemplates::InstallStore() {
+    return std::make_unique<DatabaseStore>();
 }
 
 }  // namespace kelotest

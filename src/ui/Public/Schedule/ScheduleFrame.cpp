@@ -69,7 +69,16 @@ ScheduleFrame::ScheduleFrame(QWidget* parent) : QFrame(parent) {
     m_timeTip->hide();
 }
 
-ScheduleFrame::~ScheduleFrame() = default;
+// The rows go first, while their views and the window above are whole: a
+// row left to its row widget is deleted among that widget's children and
+// detaches itself from a view whose window may be half destroyed by then
+// (the library's dialogs own the style their views ask for).
+ScheduleFrame::~ScheduleFrame() {
+    for (int day = 0; day < m_days.size(); ++day) {
+        m_views[day]->setScene(nullptr);
+        delete m_days[day];
+    }
+}
 
 void ScheduleFrame::InitScheduleWeek(int day) {
     auto* label = new QPushButton(this);

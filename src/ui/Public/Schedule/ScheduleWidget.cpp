@@ -75,7 +75,8 @@ ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
     Fix(885, 555);
 }
 
-ScheduleWidget::~ScheduleWidget() = default;
+// The week goes while the dialog is whole; see ~ScheduleFrame.
+ScheduleWidget::~ScheduleWidget() { delete m_ui->m_pScheduleFrame; }
 
 void ScheduleWidget::Fix(int width, int height) { setFixedSize(width, height); }
 
