@@ -10,6 +10,7 @@
 
 #include "Public/Button/CRadioEditComb.h"
 #include "Public/CModalSeam.h"
+#include "Public/CRecordScheduleStore.h"
 #include "Public/Schedule/CGraphicsView.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleDayScene.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +196,60 @@ TEST_P(WidgetTest, ScheduleFrameSlotsLoadAndSaveThroughTheManager) {
     EXPECT_EQ(StoredDay(after, 3, 1), (std::vector<std::string>{"05:00:00-05:59:59/0"}));
     EXPECT_TRUE(frame.Row(6)->TimeItems().isEmpty());
     EXPECT_FALSE(frame.Row(6)->HasModify());
+}
+
+// The installed store, but refusing to replace the periods of one day row.
+class RefusingStore : public KELO_CORE_NS::CRecordScheduleStore {
+public:
+    explicit RefusingStore(unsigned int refusedDay) : m_inner(Get()), m_refusedDay(refusedDay) { Install(this); }
+    ~RefusingStore() override { Install(&m_inner); }
+
+    void SelectAllTemplate(std::vector<KELO_CORE_NS::tagRecordScheduleTemplate>& out) override {
+        m_inner.SelectAllTemplate(out);
+    }
+    void SelectByTemplateNo(std::vector<KELO_CORE_NS::tagRecordScheduleData>& out, unsigned int no) override {
+        m_inner.SelectByTemplateNo(out, no);
+    }
+    void SelectByScheduleLSH(std::vector<KELO_CORE_NS::tagRecordingTimeData>& out, unsigned int day) override {
+        m_inner.SelectByScheduleLSH(out, day);
+    }
+    void ReplaceRecordingTimes(unsigned int day, const std::vector<KELO_CORE_NS::tagRecordingTimeData>& periods,
+                               std::vector<KELO_CORE_NS::tagRecordingTimeData>& stored) override {
+        if (day == m_refusedDay) {
+            throw std::runtime_error("refused");
+        }
+        m_inner.ReplaceRecordingTimes(day, periods, stored);
+    }
+    void UpdateTemplate(const std::string& name, unsigned int no) override { m_inner.UpdateTemplate(name, no); }
+
+private:
+    KELO_CORE_NS::CRecordScheduleStore& m_inner;
+    unsigned int m_refusedDay;
+};
+
+TEST_P(WidgetTest, ScheduleFrameKeepsASlotModifiedWhenTheStoreRefusesADay) {
+    ScheduleTemplates templates;
+    ScheduleFrame frame;
+    frame.GetAllTemplateData(0);
+    frame.OnLoadTemp(3);
+    frame.Row(0)->AddTimeItem(QTime(8, 0), QTime(9, 0), ScheduleTimeItem::TypeEvent);
+    frame.Row(1)->AddTimeItem(QTime(10, 0), QTime(11, 0), ScheduleTimeItem::TypeEvent);
+    frame.Row(1)->SetModify(true);
+    ASSERT_TRUE(frame.CheckForSave());
+    {
+        // Tuesday of template 4 (index 3): day row 8 * 3 + 1 + 1.
+        RefusingStore refusing(26);
+        EXPECT_NO_THROW(frame.OnSave(true));
+    }
+    EXPECT_TRUE(frame.IsSlotModified(3)) << "the drawing is not taken for saved";
+    ScheduleTemplates::Manager fresh;
+    EXPECT_EQ(StoredDay(fresh, 3, 0), (std::vector<std::string>{"08:00:00-08:59:59/1"}));
+    EXPECT_EQ(StoredDay(fresh, 3, 1), (std::vector<std::string>{}));
+    // Saved once the store takes it.
+    frame.OnSave(true);
+    EXPECT_FALSE(frame.IsSlotModified(3));
+    ScheduleTemplates::Manager later;
+    EXPECT_EQ(StoredDay(later, 3, 1), (std::vector<std::string>{"10:00:00-10:59:59/1"}));
 }
 
 TEST_P(WidgetTest, ScheduleFrameShowsAtMostTheMaximumOfADay) {
