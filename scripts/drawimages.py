@@ -279,18 +279,23 @@ def time_line_pictures():
            lambda x, y: mix(tag_orange, hex_rgba("#c87010"), y / 10.0))])
 
 
+def check_boxes(suffix, border, fill):
+    """The three check boxes (off, on, partly on) with a border and a face."""
+    box = [(lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y: hex_rgba(border)),
+           (lambda x, y: in_round_rect(x, y, 2, 2, 14, 14, 1), lambda x, y: hex_rgba(fill))]
+    draw("public/CheckBox/uncheckbox%s.png" % suffix, 16, 16, box)
+    draw("public/CheckBox/checkbox%s.png" % suffix, 16, 16,
+         box + [(lambda x, y: near_segment(x, y, 4.5, 8, 7, 10.5, 1.1) or near_segment(x, y, 7, 10.5, 11.5, 5, 1.1),
+                 lambda x, y: hex_rgba("#2f7fc0"))])
+    draw("public/CheckBox/PartiallyCheckBox%s.png" % suffix, 16, 16,
+         box + [(lambda x, y: 5 <= x <= 11 and 5 <= y <= 11, lambda x, y: hex_rgba("#2f7fc0"))])
+
+
 def table_pictures():
     """Tables and trees: the header's check boxes, the side-panel tree's
     group header, selection and arrows, and the time grids' cells."""
     white = hex_rgba("#ffffff")
-    box = [(lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y: hex_rgba("#6b7a89")),
-           (lambda x, y: in_round_rect(x, y, 2, 2, 14, 14, 1), lambda x, y: hex_rgba("#ffffff"))]
-    draw("public/CheckBox/uncheckbox.png", 16, 16, box)
-    draw("public/CheckBox/checkbox.png", 16, 16,
-         box + [(lambda x, y: near_segment(x, y, 4.5, 8, 7, 10.5, 1.1) or near_segment(x, y, 7, 10.5, 11.5, 5, 1.1),
-                 lambda x, y: hex_rgba("#2f7fc0"))])
-    draw("public/CheckBox/PartiallyCheckBox.png", 16, 16,
-         box + [(lambda x, y: 5 <= x <= 11 and 5 <= y <= 11, lambda x, y: hex_rgba("#2f7fc0"))])
+    check_boxes("", "#6b7a89", "#ffffff")
     draw("public/TreeView/TreeNormal.png", 16, 24,
          framed_round_rect(16, 24, 2, hex_rgba("#3c4650"), hex_rgba("#55606b"), hex_rgba("#3b444d")))
     draw("public/TreeView/TreeSelect.png", 16, 24,
@@ -447,14 +452,7 @@ def frame_pictures():
 
     # Check boxes under the mouse or with focus, radio buttons and tree
     # branches.
-    box = [(lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y: hex_rgba("#2f7fc0")),
-           (lambda x, y: in_round_rect(x, y, 2, 2, 14, 14, 1), lambda x, y: hex_rgba("#eef6fd"))]
-    draw("public/CheckBox/uncheckbox_hover.png", 16, 16, box)
-    draw("public/CheckBox/checkbox_hover.png", 16, 16,
-         box + [(lambda x, y: near_segment(x, y, 4.5, 8, 7, 10.5, 1.1) or near_segment(x, y, 7, 10.5, 11.5, 5, 1.1),
-                 lambda x, y: hex_rgba("#2f7fc0"))])
-    draw("public/CheckBox/PartiallyCheckBox_hover.png", 16, 16,
-         box + [(lambda x, y: 5 <= x <= 11 and 5 <= y <= 11, lambda x, y: hex_rgba("#2f7fc0"))])
+    check_boxes("_hover", "#2f7fc0", "#eef6fd")
     for name, ring, dot in (("RadioOff", "#6b7a89", None), ("RadioOn", "#6b7a89", "#2f7fc0"),
                             ("RadioOffHover", "#2f7fc0", None), ("RadioOnHover", "#2f7fc0", "#2f7fc0")):
         layers = [(lambda x, y: (x - 7) ** 2 + (y - 7) ** 2 <= 6.5 ** 2, lambda x, y, c=hex_rgba(ring): c),

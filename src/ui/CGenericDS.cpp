@@ -134,52 +134,33 @@ bool CGenericDS::FirstText(QString& text) const {
     return false;
 }
 
-bool CGenericDS::GetValue(std::string& value) const {
+template <class T, class Convert>
+bool CGenericDS::ReadText(T& value, T fallback, Convert convert) const {
     QString text;
     if (!FirstText(text)) {
-        value.clear();
+        value = fallback;
         return false;
     }
-    value = text.toUtf8().toStdString();
+    value = convert(text);
     return true;
+}
+
+bool CGenericDS::GetValue(std::string& value) const {
+    return ReadText(value, std::string(), [](const QString& text) { return text.toUtf8().toStdString(); });
 }
 
 bool CGenericDS::GetValue(int& value) const {
-    QString text;
-    if (!FirstText(text)) {
-        value = -1;
-        return false;
-    }
-    value = text.toInt();
-    return true;
+    return ReadText(value, -1, [](const QString& text) { return text.toInt(); });
 }
 
 bool CGenericDS::GetValue(bool& value) const {
-    QString text;
-    if (!FirstText(text)) {
-        value = false;
-        return false;
-    }
-    value = text.toInt() != 0;
-    return true;
+    return ReadText(value, false, [](const QString& text) { return text.toInt() != 0; });
 }
 
 bool CGenericDS::GetValue(double& value) const {
-    QString text;
-    if (!FirstText(text)) {
-        value = -1.0;
-        return false;
-    }
-    value = text.toDouble();
-    return true;
+    return ReadText(value, -1.0, [](const QString& text) { return text.toDouble(); });
 }
 
 bool CGenericDS::GetValue(unsigned long& value) const {
-    QString text;
-    if (!FirstText(text)) {
-        value = static_cast<unsigned long>(-1);
-        return false;
-    }
-    value = text.toULong();
-    return true;
+    return ReadText(value, static_cast<unsigned long>(-1), [](const QString& text) { return text.toULong(); });
 }

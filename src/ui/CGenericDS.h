@@ -66,6 +66,9 @@ public:
 private:
     // The first child that is a text (or CDATA) node, other children skipped.
     bool FirstText(QString& text) const;
+    // The first text converted, or the fallback and false without one.
+    template <class T, class Convert>
+    bool ReadText(T& value, T fallback, Convert convert) const;
 };
 
 #endif
