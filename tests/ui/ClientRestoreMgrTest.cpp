@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,6 +144,11 @@ TEST_F(ClientRestoreMgrTest, ScreenRulesOverGivenScreens) {
         EXPECT_EQ(reader->GetScreenNumber(), fit.screen);
     }
     EXPECT_EQ(m_restore.GetAvailableReaderProperty(1, kOneScreen), nullptr);
+
+    m_restore.Clear();
+    ASSERT_TRUE(Load("<Views Screen=\"0\" Y=\"1200\"/>\n<Views Screen=\"0\" Y=\"1000\"/>\n"));
+    EXPECT_EQ(m_restore.GetReaderProperty(0)->GetYPos(), 0);
+    EXPECT_EQ(m_restore.GetReaderProperty(1)->GetYPos(), 1000);
 }
 
 TEST_F(ClientRestoreMgrTest, SavingWithoutFramesWritesTheRootOnly) {
@@ -278,16 +284,23 @@ TEST_F(ClientRestoreMgrTest, AFailedSaveKeepsThePreviousFile) {
     const std::string before = kelotest::ReadFileBytes(path);
     m_restore.InsertValue(1, 1, Page(5));
 
-    // A read-only folder refuses the new file unless we are root, who writes
-    // anyway; a file-size limit binds everyone.
+    // Root writes into a read-only folder all the same, so as root the save
+    // runs with the file rights of an ordinary user.
+    ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    const bool folderRefuses = ::access(folder.c_str(), W_OK) != 0;
-    if (folderRefuses) {
-        EXPECT_FALSE(m_restore.SaveXml(QString::fromStdString(path)));
-        EXPECT_EQ(kelotest::ReadFileBytes(path), before);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ::setfsuid(65534);
+    }
+    const bool savedReadOnly = m_restore.SaveXml(QString::fromStdString(path));
+    if (root) {
+        ::setfsuid(0);
     }
     ::chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(savedReadOnly);
+    EXPECT_EQ(kelotest::ReadFileBytes(path), before);
 
+    // A write that breaks off half-way (a file-size limit) keeps it too.
     struct rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     struct rlimit small = saved;
