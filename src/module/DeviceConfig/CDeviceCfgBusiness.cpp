@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Public/NetSdkRecordTransfer.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
@@ -24,28 +25,20 @@ int DeviceCfgFailure(EFailure failure) {
 // leaves half an answer in the caller's structure.
 template <class T, class Call>
 int DeviceCfgRead(LONG login, T* cfg, EFailure failure, bool sizeWord, Call call) {
-    if (login < 0 || cfg == nullptr) {
-        return -1;
-    }
-    std::unique_ptr<T> block(new T());
-    if (sizeWord) {
-        const DWORD size = sizeof(T);
-        std::memcpy(static_cast<void*>(block.get()), &size, sizeof(size));
-    }
-    if (!call(block.get())) {
-        return DeviceCfgFailure(failure);
-    }
-    std::memcpy(static_cast<void*>(cfg), block.get(), sizeof(T));
-    return 0;
+    return NetSdkReadRecord(
+               login, cfg, sizeof(T), sizeWord,
+               failure == EFailure::ErrorCode ? ENetSdkFailResult::ErrorNumber : ENetSdkFailResult::MinusOne,
+               [&](void* block) { return call(static_cast<T*>(block)); })
+        .result;
 }
 
 template <class T>
 int DeviceCfgGet(LONG login, DWORD command, LONG channel, T* cfg, EFailure failure = EFailure::MinusOne,
                  bool sizeWord = false) {
-    return DeviceCfgRead(login, cfg, failure, sizeWord, [&](T* block) {
-        DWORD returned = 0;
-        return NET_DVR_GetDVRConfig(login, command, channel, block, sizeof(T), &returned);
-    });
+    return NetSdkReadConfig(
+               login, command, channel, cfg, sizeof(T), sizeWord,
+               failure == EFailure::ErrorCode ? ENetSdkFailResult::ErrorNumber : ENetSdkFailResult::MinusOne)
+        .result;
 }
 
 // The read straight into the caller's structure, for the few settings read
@@ -61,13 +54,7 @@ int DeviceCfgGetDirect(LONG login, DWORD command, T* cfg) {
 
 template <class T>
 int DeviceCfgSet(LONG login, DWORD command, LONG channel, T* cfg, bool sizeWord = false) {
-    if (login < 0 || cfg == nullptr) {
-        return -1;
-    }
-    if (sizeWord) {
-        cfg->dwSize = sizeof(T);
-    }
-    return NET_DVR_SetDVRConfig(login, command, channel, cfg, sizeof(T)) ? 0 : -1;
+    return NetSdkWriteConfig(login, command, channel, cfg, sizeof(T), sizeWord).result;
 }
 
 template <class T, class Call>
