@@ -44,7 +44,8 @@ function(kelo_defines symbols pattern out)
 endfunction()
 
 # One probe per shared core source.
-set(probes "CVariantProvider::Get()" "GetIPAlarmInName" "IsStrTimeValid(char const*)" "PraseStrIndex")
+set(probes "CVariantProvider::Get()" "GetIPAlarmInName" "IsStrTimeValid(char const*)" "PraseStrIndex"
+  "ConvertDeviceSoftwareVersionToStr" "NetSdkReadConfig")
 foreach(probe IN LISTS probes)
   string(REGEX REPLACE "([][()*.+?^$])" "\\\\\\1" pattern "${probe}")
   kelo_defines(library_symbols " YKConfig::${pattern}" in_library)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Public/DeviceVersionText.h"
 #include "Public/NetSdkRecordTransfer.h"
 #include "Zul.h"
 
@@ -136,20 +137,6 @@ int DeviceCfgGetAlarmSlots(LONG login, size_t localCountOffset, DWORD ipTableCom
     }
     std::memcpy(static_cast<void*>(ipTableOut), ipTable.get(), sizeof(IpTable));
     return 0;
-}
-
-std::string DeviceCfgVersionText(const char* format, int first, int second, int third, DWORD buildDate,
-                                 bool threeParts) {
-    const int year = static_cast<int>(buildDate >> 16);
-    const int month = static_cast<int>((buildDate >> 8) & 0xFF);
-    const int day = static_cast<int>(buildDate & 0xFF);
-    char text[96];
-    if (threeParts) {
-        std::snprintf(text, sizeof(text), format, first, second, third, year, month, day);
-    } else {
-        std::snprintf(text, sizeof(text), format, first, second, year, month, day);
-    }
-    return text;
 }
 
 }  // namespace
@@ -428,18 +415,11 @@ int CDeviceCfgBusiness::DeleteInvalidDisk(LONG login, NET_DVR_INVALID_DISK_PARAM
 }
 
 std::string CDeviceCfgBusiness::GetDeviceSoftwareVersion(DWORD version, DWORD buildDate) {
-    if (version < 0x1000000) {
-        return DeviceCfgVersionText("V%d.%d build %02d%02d%02d", static_cast<int>(version >> 16),
-                                    static_cast<int>(version & 0xFFFF), 0, buildDate, false);
-    }
-    return DeviceCfgVersionText("V%d.%d.%d build %02d%02d%02d", static_cast<int>(version >> 24),
-                                static_cast<int>((version >> 16) & 0xFF), static_cast<int>(version & 0xFFFF), buildDate,
-                                true);
+    return ConvertDeviceSoftwareVersionToStr(version, buildDate);
 }
 
 std::string CDeviceCfgBusiness::GetDeviceDSPVersion(DWORD version, DWORD buildDate) {
-    return DeviceCfgVersionText("V%d.%d build %02d%02d%02d", static_cast<int>(version >> 16),
-                                static_cast<int>(version & 0xFFFF), 0, buildDate, false);
+    return ConvertDeviceDSPVersionToStr(version, buildDate);
 }
 
 }  // namespace Kelo7310

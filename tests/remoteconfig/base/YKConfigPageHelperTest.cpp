@@ -1,5 +1,5 @@
 #include "DVRTypeToString.h"
-#include "DeviceVersionText.h"
+#include "Public/DeviceVersionText.h"
 #include "QDateTimeToSDKTime.h"
 
 #include <gtest/gtest.h>

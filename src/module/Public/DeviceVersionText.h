@@ -1,11 +1,14 @@
-#ifndef YK_CONFIG_BASE_DEVICEVERSIONTEXT_H
-#define YK_CONFIG_BASE_DEVICEVERSIONTEXT_H
+#ifndef KELO_MODULE_PUBLIC_DEVICEVERSIONTEXT_H
+#define KELO_MODULE_PUBLIC_DEVICEVERSIONTEXT_H
 
 #include <string>
 
-namespace YKConfig {
+#include "Public/GuiVariant.h"
 
-// Firmware version texts as the information pages show them. A version word
+namespace KELO_CORE_NS {
+
+// Firmware version texts as the information pages of both binaries show
+// them; each binary builds this source in its own namespace. A version word
 // below 0x1000000 holds major.minor (bits 16-31, 0-15), from 0x1000000 on
 // major.minor.revision (bits 24-31, 16-23, 0-15); the build date word holds
 // the year (bits 16-31), month (8-15) and day (0-7).
@@ -19,6 +22,6 @@ std::string ConvertDeviceDSPVersionToStr(unsigned int version, unsigned int buil
 // How many parts the version word holds: 2 or 3.
 int GetVersionNum(unsigned int version);
 
-}  // namespace YKConfig
+}  // namespace KELO_CORE_NS
 
 #endif

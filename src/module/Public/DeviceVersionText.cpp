@@ -1,26 +1,26 @@
-#include "DeviceVersionText.h"
+#include "Public/DeviceVersionText.h"
 
 #include <cstdio>
 
-namespace YKConfig {
+namespace KELO_CORE_NS {
 
 namespace {
 
-constexpr unsigned int kThreePartVersion = 0x1000000u;
+constexpr unsigned int kVersionTextThreeParts = 0x1000000u;
 
-struct SBuildDate {
+struct SVersionTextDate {
     int year;
     int month;
     int day;
 };
 
-SBuildDate SplitBuildDate(unsigned int buildDate) {
+SVersionTextDate VersionTextBuildDate(unsigned int buildDate) {
     return {static_cast<int>(buildDate >> 16), static_cast<int>((buildDate >> 8) & 0xFFu),
             static_cast<int>(buildDate & 0xFFu)};
 }
 
-std::string TwoPartText(unsigned int version, unsigned int buildDate) {
-    const SBuildDate date = SplitBuildDate(buildDate);
+std::string VersionTextTwoParts(unsigned int version, unsigned int buildDate) {
+    const SVersionTextDate date = VersionTextBuildDate(buildDate);
     char text[64] = {0};
     std::snprintf(text, sizeof(text), "V%d.%d build %02d%02d%02d", static_cast<int>(version >> 16),
                   static_cast<int>(version & 0xFFFFu), date.year, date.month, date.day);
@@ -31,9 +31,9 @@ std::string TwoPartText(unsigned int version, unsigned int buildDate) {
 
 std::string ConvertDeviceSoftwareVersionToStr(unsigned int version, unsigned int buildDate) {
     if (GetVersionNum(version) == 2) {
-        return TwoPartText(version, buildDate);
+        return VersionTextTwoParts(version, buildDate);
     }
-    const SBuildDate date = SplitBuildDate(buildDate);
+    const SVersionTextDate date = VersionTextBuildDate(buildDate);
     char text[64] = {0};
     std::snprintf(text, sizeof(text), "V%d.%d.%d build %02d%02d%02d", static_cast<int>(version >> 24),
                   static_cast<int>((version >> 16) & 0xFFu), static_cast<int>(version & 0xFFFFu), date.year, date.month,
@@ -42,9 +42,9 @@ std::string ConvertDeviceSoftwareVersionToStr(unsigned int version, unsigned int
 }
 
 std::string ConvertDeviceDSPVersionToStr(unsigned int version, unsigned int buildDate) {
-    return TwoPartText(version, buildDate);
+    return VersionTextTwoParts(version, buildDate);
 }
 
-int GetVersionNum(unsigned int version) { return version >= kThreePartVersion ? 3 : 2; }
+int GetVersionNum(unsigned int version) { return version >= kVersionTextThreeParts ? 3 : 2; }
 
-}  // namespace YKConfig
+}  // namespace KELO_CORE_NS
