@@ -139,44 +139,28 @@ std::unique_ptr<T[]> DecoderZeroed(std::size_t count) {
 
 // What differs between the alarm inputs and the alarm outputs.
 struct SAlarmSide {
-    int count;
-    DWORD getCommand;
-    DWORD getHolidayCommand;
-    DWORD ipTableCommand;
+    SNetSdkAlarmSide read;
     DWORD setCommand;
     DWORD setHolidayCommand;
     const char* setToken;
     const char* setHolidayToken;
 };
 
-constexpr SAlarmSide kAlarmInputSide{CDeviceCfgBusiness::kAlarmInputs,   NET_DVR_GET_ALARMINCFG_V30,
-                                     NET_DVR_GET_ALARMIN_HOLIDAY_HANDLE, NET_DVR_GET_IPALARMINCFG,
-                                     NET_DVR_SET_ALARMINCFG_V30,         NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE,
-                                     "NET_DVR_SET_ALARMINCFG_V30",       "NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE"};
-constexpr SAlarmSide kAlarmOutputSide{CDeviceCfgBusiness::kAlarmOutputs,   NET_DVR_GET_ALARMOUTCFG_V30,
-                                      NET_DVR_GET_ALARMOUT_HOLIDAY_HANDLE, NET_DVR_GET_IPALARMOUTCFG,
-                                      NET_DVR_SET_ALARMOUTCFG_V30,         NET_DVR_SET_ALARMOUT_HOLIDAY_HANDLE,
-                                      "NET_DVR_SET_ALARMOUTCFG_V30",       "NET_DVR_SET_ALARMOUT_HOLIDAY_HANDLE"};
-
-// Reads a device-wide block straight into `block`, its result unchecked:
-// a refused read leaves the zeroed block as it was.
-template <class T>
-void DecoderReadUnchecked(int login, DWORD command, LONG channel, T* block) {
-    DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, command, channel, block, sizeof(T), &returned)) {
-        std::memset(static_cast<void*>(block), 0, sizeof(T));
-    }
-}
-
-// An IP table entry names the IP device that provides the input or output;
-// 0 leaves it unused.
-bool IpEntryUsed(const NET_DVR_IPALARMINCFG& table, int entry) {
-    return entry < NET_DVR_MAX_IP_ALARMIN && table.struIPAlarmInInfo[entry].byIPID != 0;
-}
-
-bool IpEntryUsed(const NET_DVR_IPALARMOUTCFG& table, int entry) {
-    return entry < NET_DVR_MAX_IP_ALARMOUT && table.struIPAlarmOutInfo[entry].byIPID != 0;
-}
+constexpr SAlarmSide kAlarmInputSide{{CDeviceCfgBusiness::kAlarmInputs, false, NET_DVR_GET_ALARMINCFG_V30,
+                                      sizeof(NET_DVR_ALARMINCFG_V30), NET_DVR_GET_ALARMIN_HOLIDAY_HANDLE,
+                                      NET_DVR_GET_IPALARMINCFG, sizeof(NET_DVR_IPALARMINCFG), NET_DVR_MAX_IP_ALARMIN},
+                                     NET_DVR_SET_ALARMINCFG_V30,
+                                     NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE,
+                                     "NET_DVR_SET_ALARMINCFG_V30",
+                                     "NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE"};
+constexpr SAlarmSide kAlarmOutputSide{
+    {CDeviceCfgBusiness::kAlarmOutputs, true, NET_DVR_GET_ALARMOUTCFG_V30, sizeof(NET_DVR_ALARMOUTCFG_V30),
+     NET_DVR_GET_ALARMOUT_HOLIDAY_HANDLE, NET_DVR_GET_IPALARMOUTCFG, sizeof(NET_DVR_IPALARMOUTCFG),
+     NET_DVR_MAX_IP_ALARMOUT},
+    NET_DVR_SET_ALARMOUTCFG_V30,
+    NET_DVR_SET_ALARMOUT_HOLIDAY_HANDLE,
+    "NET_DVR_SET_ALARMOUTCFG_V30",
+    "NET_DVR_SET_ALARMOUT_HOLIDAY_HANDLE"};
 
 // A present entry carries its size in its first word.
 bool DecoderEntryPresent(const void* entry) {
@@ -185,46 +169,11 @@ bool DecoderEntryPresent(const void* entry) {
     return size != 0;
 }
 
-template <class Entry, class IpTable>
-int DecoderReadAlarms(const SAlarmSide& side, int login, Entry* entries, IpTable* ipTable,
-                      NET_DVR_HOLIDAY_HANDLE* holidays, int (*localCount)(const NET_DVR_DEVICECFG&)) {
-    if (login < 0 || entries == nullptr || ipTable == nullptr) {
-        return -1;
-    }
-    std::unique_ptr<Entry[]> entryCopy = DecoderZeroed<Entry>(side.count);
-    std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]> holidayCopy = DecoderZeroed<NET_DVR_HOLIDAY_HANDLE>(side.count);
-    std::unique_ptr<IpTable[]> ipCopy = DecoderZeroed<IpTable>(1);
-    if (!entryCopy || !holidayCopy || !ipCopy) {
-        return -1;
-    }
-    NET_DVR_DEVICECFG device;
-    std::memset(&device, 0, sizeof(device));
-    DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_DEVICECFG, -1, &device, sizeof(device), &returned)) {
-        const int code = static_cast<int>(NET_DVR_GetLastError());
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "Decoder: NET_DVR_GET_DEVICECFG failed.Last Error: %d", code);
-        DecoderRecordFailure(code);
-        return -1;
-    }
-    const int local = localCount(device);
-    if (device.byIPChanNum != 0) {
-        DecoderReadUnchecked(login, side.ipTableCommand, 0, ipCopy.get());
-    }
-    for (int number = 0; number < side.count; ++number) {
-        const bool ipUsed = number >= CDeviceCfgBusiness::kFirstIPAlarm &&
-                            IpEntryUsed(ipCopy[0], number - CDeviceCfgBusiness::kFirstIPAlarm);
-        if (number >= local && !ipUsed) {
-            continue;
-        }
-        DecoderReadUnchecked(login, side.getCommand, number, &entryCopy[number]);
-        DecoderReadUnchecked(login, side.getHolidayCommand, number, &holidayCopy[number]);
-    }
-    std::memcpy(static_cast<void*>(entries), entryCopy.get(), sizeof(Entry) * side.count);
-    if (holidays != nullptr) {
-        std::memcpy(static_cast<void*>(holidays), holidayCopy.get(), sizeof(NET_DVR_HOLIDAY_HANDLE) * side.count);
-    }
-    std::memcpy(static_cast<void*>(ipTable), ipCopy.get(), sizeof(IpTable));
-    return 0;
+int DecoderReadAlarms(const SAlarmSide& side, int login, void* entries, void* ipTable,
+                      NET_DVR_HOLIDAY_HANDLE* holidays) {
+    const SNetSdkTransfer transfer = NetSdkReadAlarmSlots(login, side.read, entries, ipTable, holidays);
+    DecoderReport("NET_DVR_GET_DEVICECFG", transfer);
+    return transfer.result;
 }
 
 template <class Entry>
@@ -233,16 +182,16 @@ int DecoderWriteAlarms(const SAlarmSide& side, int login, const Entry* entries,
     if (login < 0 || entries == nullptr) {
         return -1;
     }
-    std::unique_ptr<Entry[]> entryCopy = DecoderZeroed<Entry>(side.count);
-    std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]> holidayCopy = DecoderZeroed<NET_DVR_HOLIDAY_HANDLE>(side.count);
+    std::unique_ptr<Entry[]> entryCopy = DecoderZeroed<Entry>(side.read.count);
+    std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]> holidayCopy = DecoderZeroed<NET_DVR_HOLIDAY_HANDLE>(side.read.count);
     if (!entryCopy || !holidayCopy) {
         return -1;
     }
-    std::memcpy(static_cast<void*>(entryCopy.get()), entries, sizeof(Entry) * side.count);
+    std::memcpy(static_cast<void*>(entryCopy.get()), entries, sizeof(Entry) * side.read.count);
     if (holidays != nullptr) {
-        std::memcpy(static_cast<void*>(holidayCopy.get()), holidays, sizeof(NET_DVR_HOLIDAY_HANDLE) * side.count);
+        std::memcpy(static_cast<void*>(holidayCopy.get()), holidays, sizeof(NET_DVR_HOLIDAY_HANDLE) * side.read.count);
     }
-    for (int number = 0; number < side.count; ++number) {
+    for (int number = 0; number < side.read.count; ++number) {
         if (!DecoderEntryPresent(&entryCopy[number])) {
             continue;
         }
@@ -538,8 +487,7 @@ int CDeviceCfgBusiness::ResetDevice(int login) {
 
 int CDeviceCfgBusiness::GetAlarmInputSettings(int login, NET_DVR_ALARMINCFG_V30* inputs, NET_DVR_IPALARMINCFG* ipInputs,
                                               NET_DVR_HOLIDAY_HANDLE* holidays) {
-    return DecoderReadAlarms(kAlarmInputSide, login, inputs, ipInputs, holidays,
-                             [](const NET_DVR_DEVICECFG& device) { return static_cast<int>(device.byAlarmInPortNum); });
+    return DecoderReadAlarms(kAlarmInputSide, login, inputs, ipInputs, holidays);
 }
 
 int CDeviceCfgBusiness::SetAlarmInputSettings(int login, NET_DVR_ALARMINCFG_V30* inputs,
@@ -549,9 +497,7 @@ int CDeviceCfgBusiness::SetAlarmInputSettings(int login, NET_DVR_ALARMINCFG_V30*
 
 int CDeviceCfgBusiness::GetAlarmOutputSettings(int login, NET_DVR_ALARMOUTCFG_V30* outputs,
                                                NET_DVR_IPALARMOUTCFG* ipOutputs, NET_DVR_HOLIDAY_HANDLE* holidays) {
-    return DecoderReadAlarms(
-        kAlarmOutputSide, login, outputs, ipOutputs, holidays,
-        [](const NET_DVR_DEVICECFG& device) { return static_cast<int>(device.byAlarmOutPortNum); });
+    return DecoderReadAlarms(kAlarmOutputSide, login, outputs, ipOutputs, holidays);
 }
 
 int CDeviceCfgBusiness::SetAlarmOutputSettings(int login, NET_DVR_ALARMOUTCFG_V30* outputs,

@@ -94,51 +94,6 @@ void DeviceCfgTraceAlarmIn(const char* stage, int index) {
                     now.time().second(), now.time().msec());
 }
 
-// The local slots first, then the IP slots whose entry in the IP table names
-// an IP device; each slot's settings and holiday handle are read on their
-// own, and a slot the device will not give stays zero.
-template <class Slot, class IpTable>
-int DeviceCfgGetAlarmSlots(LONG login, size_t localCountOffset, DWORD ipTableCommand, DWORD slotCommand,
-                           DWORD holidayCommand, int slotCount, Slot* slotsOut, IpTable* ipTableOut,
-                           NET_DVR_HOLIDAY_HANDLE* holidaysOut) {
-    if (login < 0 || slotsOut == nullptr || ipTableOut == nullptr) {
-        return -1;
-    }
-    NET_DVR_DEVICECFG device{};
-    DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_DEVICECFG, -1, &device, sizeof(device), &returned)) {
-        return -1;
-    }
-    const auto* deviceBytes = reinterpret_cast<const uint8_t*>(&device);
-    const int localCount = deviceBytes[localCountOffset];
-    const int ipChannelCount = deviceBytes[131];
-
-    std::unique_ptr<IpTable> ipTable(new IpTable());
-    if (ipChannelCount != 0) {
-        NET_DVR_GetDVRConfig(login, ipTableCommand, 0, ipTable.get(), sizeof(IpTable), &returned);
-    }
-    const auto* ipEntries = reinterpret_cast<const uint8_t*>(ipTable.get()) + 4;
-    constexpr int kLocalSlots = 32;
-    constexpr size_t kIpEntryBytes = 20;
-    std::vector<Slot> slots(static_cast<size_t>(slotCount));
-    std::vector<NET_DVR_HOLIDAY_HANDLE> holidays(static_cast<size_t>(slotCount));
-    for (int i = 0; i < slotCount; ++i) {
-        const bool present = i < localCount || (i >= kLocalSlots && ipEntries[(i - kLocalSlots) * kIpEntryBytes] != 0);
-        if (!present) {
-            continue;
-        }
-        NET_DVR_GetDVRConfig(login, slotCommand, i, &slots[static_cast<size_t>(i)], sizeof(Slot), &returned);
-        NET_DVR_GetDVRConfig(login, holidayCommand, i, &holidays[static_cast<size_t>(i)],
-                             sizeof(NET_DVR_HOLIDAY_HANDLE), &returned);
-    }
-    std::memcpy(static_cast<void*>(slotsOut), slots.data(), sizeof(Slot) * slots.size());
-    if (holidaysOut != nullptr) {
-        std::memcpy(static_cast<void*>(holidaysOut), holidays.data(), sizeof(NET_DVR_HOLIDAY_HANDLE) * holidays.size());
-    }
-    std::memcpy(static_cast<void*>(ipTableOut), ipTable.get(), sizeof(IpTable));
-    return 0;
-}
-
 }  // namespace
 
 #define KELO_DEVICE_CFG_PAIR(Get, Set, Type, getCommand, setCommand, channel)                                    \
@@ -285,12 +240,18 @@ int CDeviceCfgBusiness::SetAlarmOutHolidaySettings(LONG login, NET_DVR_HOLIDAY_H
 
 int CDeviceCfgBusiness::GetAlarmInputSettings(LONG login, NET_DVR_ALARMINCFG_V30* alarmIns,
                                               NET_DVR_IPALARMINCFG* ipAlarmIns, NET_DVR_HOLIDAY_HANDLE* holidays) {
-    return DeviceCfgGetAlarmSlots(login, 116, 1050, 1024, 1248, kAlarmInSlots, alarmIns, ipAlarmIns, holidays);
+    const SNetSdkAlarmSide inputs{
+        kAlarmInSlots,         false, 1024, sizeof(NET_DVR_ALARMINCFG_V30), 1248, 1050, sizeof(NET_DVR_IPALARMINCFG),
+        NET_DVR_MAX_IP_ALARMIN};
+    return NetSdkReadAlarmSlots(login, inputs, alarmIns, ipAlarmIns, holidays).result;
 }
 
 int CDeviceCfgBusiness::GetAlarmOutputSettings(LONG login, NET_DVR_ALARMOUTCFG_V30* alarmOuts,
                                                NET_DVR_IPALARMOUTCFG* ipAlarmOuts, NET_DVR_HOLIDAY_HANDLE* holidays) {
-    return DeviceCfgGetAlarmSlots(login, 117, 1052, 1026, 1250, kAlarmOutSlots, alarmOuts, ipAlarmOuts, holidays);
+    const SNetSdkAlarmSide outputs{
+        kAlarmOutSlots,         true, 1026, sizeof(NET_DVR_ALARMOUTCFG_V30), 1250, 1052, sizeof(NET_DVR_IPALARMOUTCFG),
+        NET_DVR_MAX_IP_ALARMOUT};
+    return NetSdkReadAlarmSlots(login, outputs, alarmOuts, ipAlarmOuts, holidays).result;
 }
 
 int CDeviceCfgBusiness::GetCustomProCfg(LONG login, NET_DVR_CUSTOM_PROTOCAL* protocols) {

@@ -48,6 +48,28 @@ SNetSdkTransfer NetSdkWriteRecord(LONG login, void* in, DWORD size, bool presetS
 // The same over NET_DVR_SetDVRConfig(login, command, channel, ...).
 SNetSdkTransfer NetSdkWriteConfig(LONG login, DWORD command, LONG channel, void* in, DWORD size, bool presetSize);
 
+// One side of a device's alarm ports: inputs or outputs.
+struct SNetSdkAlarmSide {
+    int count;          // numbers 0 .. count - 1: 32 local ones, then IP entry k at 32 + k
+    bool outputs;       // the local count is the device's output count, else its input count
+    DWORD slotCommand;  // one port's settings, channel = its number
+    DWORD slotSize;
+    DWORD holidayCommand;  // one port's holiday handling (NET_DVR_HOLIDAY_HANDLE)
+    DWORD ipTableCommand;  // the IP table: a size word, then 20-byte entries led by the IP device
+    DWORD ipTableSize;
+    int ipEntries;
+};
+
+// Reads every port the device has: the local ones by the count of its
+// device record (command 100), and those whose IP table entry names an IP
+// device; the IP table only when the device has IP channels. Per-port reads
+// are not checked: a port that could not be read, like every port not read,
+// comes back all zero. The caller's arrays (`holidays` may be null) are
+// written in full, and only once the device record was read: a refusal of
+// that record gives -1 with `sdkFailed` and changes nothing.
+SNetSdkTransfer NetSdkReadAlarmSlots(LONG login, const SNetSdkAlarmSide& side, void* ports, void* ipTable,
+                                     NET_DVR_HOLIDAY_HANDLE* holidays);
+
 }  // namespace KELO_CORE_NS
 
 #endif
