@@ -39,58 +39,41 @@ struct SOperation {
 };
 
 template <class T>
-SOperation Read(const char* name, uint32_t command, int32_t channel, const char* token,
-                int (CDeviceCfgBusiness::*op)(int, T*), bool errorNumber = false) {
+SOperation Operation(const char* name, uint32_t command, int32_t channel, const char* token, bool write,
+                     bool errorNumber, uint32_t sizeWord, int (CDeviceCfgBusiness::*op)(int, T*)) {
     return {name,
             command,
             channel,
             sizeof(T),
             token,
-            false,
+            write,
             errorNumber,
-            0,
-            [op](CDeviceCfgBusiness& s, int login, void* b) { return (s.*op)(login, static_cast<T*>(b)); }};
-}
-
-template <class T>
-SOperation Write(const char* name, uint32_t command, int32_t channel, const char* token,
-                 int (CDeviceCfgBusiness::*op)(int, T*), uint32_t sizeWord = 0) {
-    return {name,
-            command,
-            channel,
-            sizeof(T),
-            token,
-            true,
-            false,
             sizeWord,
             [op](CDeviceCfgBusiness& s, int login, void* b) { return (s.*op)(login, static_cast<T*>(b)); }};
 }
 
 template <class T>
-SOperation ReadOn(const char* name, uint32_t command, int32_t channel, const char* token,
-                  int (CDeviceCfgBusiness::*op)(int, int, T*)) {
-    return {name,
-            command,
-            channel,
-            sizeof(T),
-            token,
-            false,
-            false,
-            0,
-            [op, channel](CDeviceCfgBusiness& s, int login, void* b) {
-                return (s.*op)(login, channel, static_cast<T*>(b));
-            }};
+SOperation Read(const char* name, uint32_t command, int32_t channel, const char* token,
+                int (CDeviceCfgBusiness::*op)(int, T*), bool errorNumber = false) {
+    return Operation(name, command, channel, token, false, errorNumber, 0, op);
 }
 
 template <class T>
-SOperation WriteOn(const char* name, uint32_t command, int32_t channel, const char* token,
-                   int (CDeviceCfgBusiness::*op)(int, int, T*)) {
+SOperation Write(const char* name, uint32_t command, int32_t channel, const char* token,
+                 int (CDeviceCfgBusiness::*op)(int, T*), uint32_t sizeWord = 0) {
+    return Operation(name, command, channel, token, true, false, sizeWord, op);
+}
+
+// The serial port operations take the channel from the caller.
+template <class T>
+SOperation OnChannel(const char* name, uint32_t command, int32_t channel, const char* token, bool write,
+                     int (CDeviceCfgBusiness::*op)(int, int, T*)) {
     return {name,
             command,
             channel,
             sizeof(T),
             token,
-            true,
+            write,
             false,
             0,
             [op, channel](CDeviceCfgBusiness& s, int login, void* b) {
@@ -146,8 +129,8 @@ std::vector<SOperation> Operations() {
         Write("SetExceptionParameters", 1035, -1, "NET_DVR_SET_EXCEPTIONCFG_V30", &C::SetExceptionParameters),
         Read("GetRS232Parameters", 1036, -1, "NET_DVR_GET_RS232CFG_V30", &C::GetRS232Parameters),
         Write("SetRS232Parameters", 1037, -1, "NET_DVR_SET_RS232CFG_V30", &C::SetRS232Parameters),
-        ReadOn("GetRS485Parameter", 1042, 1, "NET_DVR_GET_DECODERCFG_V30", &C::GetRS485Parameter),
-        WriteOn("SetRS485Parameter", 1043, 1, "NET_DVR_SET_DECODERCFG_V30", &C::SetRS485Parameter),
+        OnChannel("GetRS485Parameter", 1042, 1, "NET_DVR_GET_DECODERCFG_V30", false, &C::GetRS485Parameter),
+        OnChannel("SetRS485Parameter", 1043, 1, "NET_DVR_SET_DECODERCFG_V30", true, &C::SetRS485Parameter),
         Read("GetIPParameters", 1060, -1, "NET_DVR_GET_IPPARACFG_V31", &C::GetIPParameters),
         Write("SetIPParameters", 1061, -1, "NET_DVR_SET_IPPARACFG_V31", &C::SetIPParameters),
         Read("GetIPParametersV40", 1062, 0, "NET_DVR_GET_IPPARACFG_V40", &C::GetIPParametersV40),
