@@ -4,7 +4,7 @@ namespace YKConfig {
 
 int PictureColorConfig::GetStruFromDev(int channel) {
     return ReadOwn(channel, "NET_DVR_GetVideoEffect  failed!", [this, channel](_tagPictureColor& block) {
-        // A device that leaves a value unanswered shows the middle of its scale.
+        // What the pages show for a value the device leaves unanswered.
         DWORD values[4] = {6, 6, 6, 6};
         if (!NET_DVR_GetVideoEffect(m_lUserID, channel, &values[0], &values[1], &values[2], &values[3])) {
             return FALSE;

@@ -342,6 +342,20 @@ TEST_F(DeviceCfgBusinessTest, AlarmInputsAreReadForTheSlotsTheDeviceHas) {
     EXPECT_EQ(holidays[37].dwSize, sizeof(NET_DVR_HOLIDAY_HANDLE));
     EXPECT_EQ(ipTable.struIPAlarmInInfo[5].byIPID, 2);
 
+    // Outputs count from their own byte of the device parameters: the
+    // recorder of the fixture has one, and no IP outputs.
+    simctl::ClearCallLog();
+    std::vector<NET_DVR_ALARMOUTCFG_V30> outputs(CDeviceCfgBusiness::kAlarmOutSlots);
+    NET_DVR_IPALARMOUTCFG ipOutputs{};
+    ASSERT_EQ(CDeviceCfgBusiness().GetAlarmOutputSettings(m_login, outputs.data(), &ipOutputs, nullptr), 0);
+    std::vector<std::string> outputCalls;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        outputCalls.push_back(call.detail.substr(0, call.detail.find(" size")));
+    }
+    EXPECT_EQ(outputCalls, (std::vector<std::string>{"command=100 channel=-1", "command=1052 channel=0",
+                                                     "command=1026 channel=0", "command=1250 channel=0"}));
+    EXPECT_EQ(outputs[0].dwSize, sizeof(NET_DVR_ALARMOUTCFG_V30));
+
     simctl::FailCommand("dvr4", 100, simctl::kAnyChannel, NET_DVR_NETWORK_RECV_TIMEOUT);
     inputs[0].dwSize = 1234;
     EXPECT_EQ(CDeviceCfgBusiness().GetAlarmInputSettings(login, inputs.data(), &ipTable, nullptr), -1);
