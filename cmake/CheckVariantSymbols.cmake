@@ -44,7 +44,8 @@ function(kelo_defines symbols pattern out)
 endfunction()
 
 # One probe per shared core source.
-set(probes "CVariantProvider::Get()" "GetIPAlarmInName")
+set(probes "CVariantProvider::Get()" "GetIPAlarmInName" "IsStrTimeValid(char const*)" "PraseStrIndex"
+  "ConvertDeviceSoftwareVersionToStr" "NetSdkReadConfig")
 foreach(probe IN LISTS probes)
   string(REGEX REPLACE "([][()*.+?^$])" "\\\\\\1" pattern "${probe}")
   kelo_defines(library_symbols " YKConfig::${pattern}" in_library)
@@ -56,6 +57,21 @@ foreach(probe IN LISTS probes)
     list(APPEND faults "the program's core does not define Kelo7310::${probe}")
   endif()
 endforeach()
+
+# The library keeps one notion of the executable's folder, its own, and none
+# of the program's helpers that surround it.
+set(exe_dirs 0)
+foreach(line IN LISTS library_symbols)
+  if(line MATCHES " [TtWw] .*::GetCurExeDir(\\[abi:cxx11\\])?\\(\\)$")
+    math(EXPR exe_dirs "${exe_dirs} + 1")
+  endif()
+  if(line MATCHES "KeloUtility")
+    list(APPEND faults "the library carries the program's helper object: ${line}")
+  endif()
+endforeach()
+if(NOT exe_dirs EQUAL 1)
+  list(APPEND faults "the library defines ${exe_dirs} GetCurExeDir functions, not one")
+endif()
 
 # The library hands out its plain C functions and nothing else: no C++
 # symbol (its debug log YK_REM_OutputDebug included) leaves it.

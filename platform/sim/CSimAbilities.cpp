@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CSimBinaryAbilities.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace kelosim {
@@ -37,6 +38,7 @@ void CSimAbilities::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scripts.clear();
     m_answers.clear();
+    CSimBinaryAbilities::Instance().Clear();
 }
 
 std::string CSimAbilities::RequestRoot(const std::string& request) {
@@ -129,6 +131,10 @@ uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const s
             out[ability.text.size()] = '\0';
         }
         return 0;
+    }
+    uint32_t setError = 0;
+    if (CSimBinaryAbilities::Instance().Answer(device.id, type, out, size, &setError)) {
+        return setError;
     }
     uint32_t binarySize = 0;
     if (type == 1024) {

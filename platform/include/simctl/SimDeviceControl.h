@@ -51,6 +51,13 @@ SIMCTL_API void SetAbilityError(const std::string& device, uint32_t type, uint32
 SIMCTL_API void FailAbility(const std::string& device, uint32_t type, uint32_t error, int times = 1,
                             uint32_t belowBytes = 0);
 
+// The device answers requests of this type with a binary record of `size`
+// zero bytes (its size in the first word) and `bytes` at `offset`; calls
+// for the same type add to the record. Type 608, the decoder's record of
+// 1184 bytes, says at byte 1064 whether an automatic reboot time can be set.
+SIMCTL_API void SetAbilityBytes(const std::string& device, uint32_t type, uint32_t size, uint32_t offset,
+                                const std::vector<uint8_t>& bytes);
+
 /* ---- pictures stored on a device ---- */
 
 struct DevicePicture {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "Public/DeviceVersionText.h"
+#include "Public/NetSdkRecordTransfer.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
@@ -24,28 +26,20 @@ int DeviceCfgFailure(EFailure failure) {
 // leaves half an answer in the caller's structure.
 template <class T, class Call>
 int DeviceCfgRead(LONG login, T* cfg, EFailure failure, bool sizeWord, Call call) {
-    if (login < 0 || cfg == nullptr) {
-        return -1;
-    }
-    std::unique_ptr<T> block(new T());
-    if (sizeWord) {
-        const DWORD size = sizeof(T);
-        std::memcpy(static_cast<void*>(block.get()), &size, sizeof(size));
-    }
-    if (!call(block.get())) {
-        return DeviceCfgFailure(failure);
-    }
-    std::memcpy(static_cast<void*>(cfg), block.get(), sizeof(T));
-    return 0;
+    return NetSdkReadRecord(
+               login, cfg, sizeof(T), sizeWord,
+               failure == EFailure::ErrorCode ? ENetSdkFailResult::ErrorNumber : ENetSdkFailResult::MinusOne,
+               [&](void* block) { return call(static_cast<T*>(block)); })
+        .result;
 }
 
 template <class T>
 int DeviceCfgGet(LONG login, DWORD command, LONG channel, T* cfg, EFailure failure = EFailure::MinusOne,
                  bool sizeWord = false) {
-    return DeviceCfgRead(login, cfg, failure, sizeWord, [&](T* block) {
-        DWORD returned = 0;
-        return NET_DVR_GetDVRConfig(login, command, channel, block, sizeof(T), &returned);
-    });
+    return NetSdkReadConfig(
+               login, command, channel, cfg, sizeof(T), sizeWord,
+               failure == EFailure::ErrorCode ? ENetSdkFailResult::ErrorNumber : ENetSdkFailResult::MinusOne)
+        .result;
 }
 
 // The read straight into the caller's structure, for the few settings read
@@ -61,13 +55,7 @@ int DeviceCfgGetDirect(LONG login, DWORD command, T* cfg) {
 
 template <class T>
 int DeviceCfgSet(LONG login, DWORD command, LONG channel, T* cfg, bool sizeWord = false) {
-    if (login < 0 || cfg == nullptr) {
-        return -1;
-    }
-    if (sizeWord) {
-        cfg->dwSize = sizeof(T);
-    }
-    return NET_DVR_SetDVRConfig(login, command, channel, cfg, sizeof(T)) ? 0 : -1;
+    return NetSdkWriteConfig(login, command, channel, cfg, sizeof(T), sizeWord).result;
 }
 
 template <class T, class Call>
@@ -104,65 +92,6 @@ void DeviceCfgTraceAlarmIn(const char* stage, int index) {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(ZUL_GetWallTime());
     ZUL_OutputDebug("--GX--  NET_DVR_SET_ALARMINCFG_V30 %s: No.%d:    %d:%d:%d.", stage, index, now.time().minute(),
                     now.time().second(), now.time().msec());
-}
-
-// The local slots first, then the IP slots whose entry in the IP table names
-// an IP device; each slot's settings and holiday handle are read on their
-// own, and a slot the device will not give stays zero.
-template <class Slot, class IpTable>
-int DeviceCfgGetAlarmSlots(LONG login, size_t localCountOffset, DWORD ipTableCommand, DWORD slotCommand,
-                           DWORD holidayCommand, int slotCount, Slot* slotsOut, IpTable* ipTableOut,
-                           NET_DVR_HOLIDAY_HANDLE* holidaysOut) {
-    if (login < 0 || slotsOut == nullptr || ipTableOut == nullptr) {
-        return -1;
-    }
-    NET_DVR_DEVICECFG device{};
-    DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_DEVICECFG, -1, &device, sizeof(device), &returned)) {
-        return -1;
-    }
-    const auto* deviceBytes = reinterpret_cast<const uint8_t*>(&device);
-    const int localCount = deviceBytes[localCountOffset];
-    const int ipChannelCount = deviceBytes[131];
-
-    std::unique_ptr<IpTable> ipTable(new IpTable());
-    if (ipChannelCount != 0) {
-        NET_DVR_GetDVRConfig(login, ipTableCommand, 0, ipTable.get(), sizeof(IpTable), &returned);
-    }
-    const auto* ipEntries = reinterpret_cast<const uint8_t*>(ipTable.get()) + 4;
-    constexpr int kLocalSlots = 32;
-    constexpr size_t kIpEntryBytes = 20;
-    std::vector<Slot> slots(static_cast<size_t>(slotCount));
-    std::vector<NET_DVR_HOLIDAY_HANDLE> holidays(static_cast<size_t>(slotCount));
-    for (int i = 0; i < slotCount; ++i) {
-        const bool present = i < localCount || (i >= kLocalSlots && ipEntries[(i - kLocalSlots) * kIpEntryBytes] != 0);
-        if (!present) {
-            continue;
-        }
-        NET_DVR_GetDVRConfig(login, slotCommand, i, &slots[static_cast<size_t>(i)], sizeof(Slot), &returned);
-        NET_DVR_GetDVRConfig(login, holidayCommand, i, &holidays[static_cast<size_t>(i)],
-                             sizeof(NET_DVR_HOLIDAY_HANDLE), &returned);
-    }
-    std::memcpy(static_cast<void*>(slotsOut), slots.data(), sizeof(Slot) * slots.size());
-    if (holidaysOut != nullptr) {
-        std::memcpy(static_cast<void*>(holidaysOut), holidays.data(), sizeof(NET_DVR_HOLIDAY_HANDLE) * holidays.size());
-    }
-    std::memcpy(static_cast<void*>(ipTableOut), ipTable.get(), sizeof(IpTable));
-    return 0;
-}
-
-std::string DeviceCfgVersionText(const char* format, int first, int second, int third, DWORD buildDate,
-                                 bool threeParts) {
-    const int year = static_cast<int>(buildDate >> 16);
-    const int month = static_cast<int>((buildDate >> 8) & 0xFF);
-    const int day = static_cast<int>(buildDate & 0xFF);
-    char text[96];
-    if (threeParts) {
-        std::snprintf(text, sizeof(text), format, first, second, third, year, month, day);
-    } else {
-        std::snprintf(text, sizeof(text), format, first, second, year, month, day);
-    }
-    return text;
 }
 
 }  // namespace
@@ -311,12 +240,18 @@ int CDeviceCfgBusiness::SetAlarmOutHolidaySettings(LONG login, NET_DVR_HOLIDAY_H
 
 int CDeviceCfgBusiness::GetAlarmInputSettings(LONG login, NET_DVR_ALARMINCFG_V30* alarmIns,
                                               NET_DVR_IPALARMINCFG* ipAlarmIns, NET_DVR_HOLIDAY_HANDLE* holidays) {
-    return DeviceCfgGetAlarmSlots(login, 116, 1050, 1024, 1248, kAlarmInSlots, alarmIns, ipAlarmIns, holidays);
+    const SNetSdkAlarmSide inputs{
+        kAlarmInSlots,         false, 1024, sizeof(NET_DVR_ALARMINCFG_V30), 1248, 1050, sizeof(NET_DVR_IPALARMINCFG),
+        NET_DVR_MAX_IP_ALARMIN};
+    return NetSdkReadAlarmSlots(login, inputs, alarmIns, ipAlarmIns, holidays).result;
 }
 
 int CDeviceCfgBusiness::GetAlarmOutputSettings(LONG login, NET_DVR_ALARMOUTCFG_V30* alarmOuts,
                                                NET_DVR_IPALARMOUTCFG* ipAlarmOuts, NET_DVR_HOLIDAY_HANDLE* holidays) {
-    return DeviceCfgGetAlarmSlots(login, 117, 1052, 1026, 1250, kAlarmOutSlots, alarmOuts, ipAlarmOuts, holidays);
+    const SNetSdkAlarmSide outputs{
+        kAlarmOutSlots,         true, 1026, sizeof(NET_DVR_ALARMOUTCFG_V30), 1250, 1052, sizeof(NET_DVR_IPALARMOUTCFG),
+        NET_DVR_MAX_IP_ALARMOUT};
+    return NetSdkReadAlarmSlots(login, outputs, alarmOuts, ipAlarmOuts, holidays).result;
 }
 
 int CDeviceCfgBusiness::GetCustomProCfg(LONG login, NET_DVR_CUSTOM_PROTOCAL* protocols) {
@@ -441,18 +376,11 @@ int CDeviceCfgBusiness::DeleteInvalidDisk(LONG login, NET_DVR_INVALID_DISK_PARAM
 }
 
 std::string CDeviceCfgBusiness::GetDeviceSoftwareVersion(DWORD version, DWORD buildDate) {
-    if (version < 0x1000000) {
-        return DeviceCfgVersionText("V%d.%d build %02d%02d%02d", static_cast<int>(version >> 16),
-                                    static_cast<int>(version & 0xFFFF), 0, buildDate, false);
-    }
-    return DeviceCfgVersionText("V%d.%d.%d build %02d%02d%02d", static_cast<int>(version >> 24),
-                                static_cast<int>((version >> 16) & 0xFF), static_cast<int>(version & 0xFFFF), buildDate,
-                                true);
+    return ConvertDeviceSoftwareVersionToStr(version, buildDate);
 }
 
 std::string CDeviceCfgBusiness::GetDeviceDSPVersion(DWORD version, DWORD buildDate) {
-    return DeviceCfgVersionText("V%d.%d build %02d%02d%02d", static_cast<int>(version >> 16),
-                                static_cast<int>(version & 0xFFFF), 0, buildDate, false);
+    return ConvertDeviceDSPVersionToStr(version, buildDate);
 }
 
 }  // namespace Kelo7310

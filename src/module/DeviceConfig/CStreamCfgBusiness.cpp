@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Public/NetSdkRecordTransfer.h"
 #include "Public/StreamCfgConvert.h"
 #include "Zul.h"
 
@@ -34,16 +35,9 @@ int StreamCfgGet(LONG login, LONG channel, DWORD command, T* cfg, bool sizeWord 
     if (StreamCfgRefused(login, channel, cfg)) {
         return -1;
     }
-    std::unique_ptr<T> block(new T());
-    if (sizeWord) {
-        block->dwSize = sizeof(T);
-    }
-    DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, command, asked == -2 ? channel : asked, block.get(), sizeof(T), &returned)) {
-        return -1;
-    }
-    std::memcpy(static_cast<void*>(cfg), block.get(), sizeof(T));
-    return 0;
+    return NetSdkReadConfig(login, command, asked == -2 ? channel : asked, cfg, sizeof(T), sizeWord,
+                            ENetSdkFailResult::MinusOne)
+        .result;
 }
 
 template <class T>
@@ -51,10 +45,7 @@ int StreamCfgSet(LONG login, LONG channel, DWORD command, T* cfg, bool sizeWord 
     if (StreamCfgRefused(login, channel, cfg)) {
         return -1;
     }
-    if (sizeWord) {
-        cfg->dwSize = sizeof(T);
-    }
-    return NET_DVR_SetDVRConfig(login, command, channel, cfg, sizeof(T)) ? 0 : -1;
+    return NetSdkWriteConfig(login, command, channel, cfg, sizeof(T), sizeWord).result;
 }
 
 // The channel's whole picture block; null when it cannot be read.

@@ -2,11 +2,15 @@
 #define KELO_MODULE_PUBLIC_KELOUTILITY_H
 
 // File and address helpers that the core and the database layer
-// share. Texts are 8-bit texts in the local code page.
+// share. Texts are 8-bit texts in the local code page. The folder, time and
+// address checks that the configuration library shares come with
+// KeloSharedUtility.h.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Public/KeloSharedUtility.h"
 
 namespace Kelo7310 {
 
@@ -24,26 +28,6 @@ const std::string& GetCurExeDir();
 // tests and for start-up, before other threads look at the folder: a thread
 // that already holds the old reference keeps reading the old folder.
 void SetCurExeDir(const std::string& dir);
-
-// Creates every folder of the path that ends before a "/" or "\", from the
-// shortest to the longest; failures (such as folders that exist) are
-// ignored. The part after the last separator is not created, so a folder
-// path must end in a separator to be created whole.
-void MakeFullPathDir(const char* path);
-
-// Deletes a folder with everything in it, or a single file. A symbolic link
-// is removed itself and never followed, so nothing outside the given tree is
-// touched. Stops at the first entry that cannot be deleted and returns
-// false; what was deleted before stays deleted.
-bool DeleteDir(const char* path);
-
-// True for a time of day "H:M:S": three fields of one or two decimal
-// digits, hours at most 23, minutes and seconds at most 59.
-bool IsStrTimeValid(const char* text);
-
-// Checks a dotted IPv4 text and converts it, first number in the highest
-// byte. An empty text is accepted as 0; any refusal also sets 0.
-bool checkIPStr(const char* text, unsigned long* value);
 
 // The addresses a host name resolves to, in resolver order: IPv4 as dotted
 // text, IPv6 as eight groups of four lower-case hexadecimal digits. Empty for

@@ -72,6 +72,10 @@ inline void ExpectStreamCfgConversionsOfThisBuild() {
         {"XGA", false, "XGA(1024*768)"},
         {"2448*2048", true, "2448*2048"},
         {"Odd", false, "Odd"},
+        {"D1", true, "D1"},
+        {"qqvga", false, "QQVGA(160*120)"},
+        {"SXGAP", true, "SXGAp(1280*1024)"},
+        {"HD1080I", true, "HD1080i(1920*1080)"},
     };
     for (const auto& name : names) {
         EXPECT_EQ(KELO_CORE_NS::TransResolution(name.name, name.pal), name.text) << name.name << " " << name.pal;

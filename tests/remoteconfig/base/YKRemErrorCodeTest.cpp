@@ -1,9 +1,12 @@
 #include "CYKRemErrorCode.h"
+#include "DebugOutputOn.h"
+#include "ReplaceCharacter.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <thread>
 
 namespace {
@@ -47,6 +50,24 @@ TEST(YKRemErrorCodeTest, NegativeValuesComeBackAsTheirOwnSign) {
     }
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, -1);
     EXPECT_EQ(0xFFFFFFFFu, static_cast<uint32_t>(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError() >> 32));
+}
+
+// Every record leaves its line, whether or not the slots hold the pair; a
+// helper that succeeds afterwards leaves the pair alone.
+TEST(YKRemErrorCodeTest, EveryRecordIsLoggedAndSuccessKeepsThePair) {
+    kelotest::CDebugOutputOn debug;
+    CYKRemErrorCode* store = CYKRemErrorCode::GetInstance();
+    ::testing::internal::CaptureStderr();
+    store->SetYKRemInterLastError(0, CYKRemErrorCode::InvalidParameter);
+    std::string text = "a";
+    YKConfig::ReplaceCharacter(text, "a", "b");
+    CYKRemErrorCode lost([]() -> ZUL_TLS { return nullptr; });
+    lost.SetYKRemInterLastError(1, -1);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[Error]YK_REM---Ostrelle ErrorCode is: 0, 2"), std::string::npos) << log;
+    EXPECT_NE(log.find("[Error]YK_REM---Ostrelle ErrorCode is: 1, -1"), std::string::npos) << log;
+    EXPECT_EQ(CYKRemErrorCode::KindOf(store->GetYKRemInterLastError()), 0);
+    EXPECT_EQ(CYKRemErrorCode::CodeOf(store->GetYKRemInterLastError()), 2);
 }
 
 // A slot the runtime could not make loses that half of every pair, and
