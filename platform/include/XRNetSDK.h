@@ -21,5 +21,6 @@
 #include "xrnetsdk/NetSdkCapture.h"
 #include "xrnetsdk/NetSdkAbility.h"
 #include "xrnetsdk/NetSdkAlarm.h"
+#include "xrnetsdk/NetSdkRemoteConfig.h"
 
 #endif /* XRNETSDK_H */
