@@ -11,6 +11,10 @@
 #include "PreviewEx/CPreviewWorkState.h"
 #include "PreviewEx/CWorkState.h"
 #include "PreviewEx/CWorkStateMgr.h"
+#include "PreviewEx/Preview/CPreviewStream.h"
+#include "PreviewEx/Private/RealStream/CRealStreamMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "PreviewEx/CRecordInit.h"
 #include "Public/CError.h"
 
 namespace kelo_work_state_test {
@@ -180,6 +184,23 @@ TEST_F(WorkStateTest, TheManagerSeesDevicesOfCyclingGroupsAndClearsDeletedGroups
     EXPECT_EQ(preview.GetStreams()[0].streamKey, m_far->GetLSH());
     EXPECT_FALSE(mgr.IsStreamWork(m_door->GetLSH()));
     EXPECT_FALSE(mgr.IsDeviceWork(DvrKey()));
+}
+
+TEST_F(WorkStateTest, NoMediaServerIsNeverInUseEvenWhileDirectStreamsRun) {
+    CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->InitSystemMgr();
+    Kelo7310::CRecordInit::Instance().Recreate();
+    {
+        // A camera without a media server: its shared stream names none.
+        Kelo7310::CPreviewStream window;
+        window.SetParem(m_door);
+        ASSERT_TRUE(window.StartPreview(0));
+        ASSERT_TRUE(CSingleton<Kelo7310::CRealStreamMgr>::Instance()->IsSMSWork(CWorkStateMgr::kNoSMS))
+            << "the stream manager would say yes";
+        CWorkStateMgr mgr;
+        EXPECT_FALSE(mgr.IsSMSWork(CWorkStateMgr::kNoSMS));
+        window.StopPreview();
+    }
+    CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->UninitSystemMgr();
 }
 
 TEST_F(WorkStateTest, PreviewEntriesFollowTheirRegistryUses) {
