@@ -12,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth x11-apps zip unzip
   locales-all
+  qttranslations5-l10n
 )
 
 missing=()

@@ -279,18 +279,23 @@ def time_line_pictures():
            lambda x, y: mix(tag_orange, hex_rgba("#c87010"), y / 10.0))])
 
 
+def check_boxes(suffix, border, fill):
+    """The three check boxes (off, on, partly on) with a border and a face."""
+    box = [(lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y: hex_rgba(border)),
+           (lambda x, y: in_round_rect(x, y, 2, 2, 14, 14, 1), lambda x, y: hex_rgba(fill))]
+    draw("public/CheckBox/uncheckbox%s.png" % suffix, 16, 16, box)
+    draw("public/CheckBox/checkbox%s.png" % suffix, 16, 16,
+         box + [(lambda x, y: near_segment(x, y, 4.5, 8, 7, 10.5, 1.1) or near_segment(x, y, 7, 10.5, 11.5, 5, 1.1),
+                 lambda x, y: hex_rgba("#2f7fc0"))])
+    draw("public/CheckBox/PartiallyCheckBox%s.png" % suffix, 16, 16,
+         box + [(lambda x, y: 5 <= x <= 11 and 5 <= y <= 11, lambda x, y: hex_rgba("#2f7fc0"))])
+
+
 def table_pictures():
     """Tables and trees: the header's check boxes, the side-panel tree's
     group header, selection and arrows, and the time grids' cells."""
     white = hex_rgba("#ffffff")
-    box = [(lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y: hex_rgba("#6b7a89")),
-           (lambda x, y: in_round_rect(x, y, 2, 2, 14, 14, 1), lambda x, y: hex_rgba("#ffffff"))]
-    draw("public/CheckBox/uncheckbox.png", 16, 16, box)
-    draw("public/CheckBox/checkbox.png", 16, 16,
-         box + [(lambda x, y: near_segment(x, y, 4.5, 8, 7, 10.5, 1.1) or near_segment(x, y, 7, 10.5, 11.5, 5, 1.1),
-                 lambda x, y: hex_rgba("#2f7fc0"))])
-    draw("public/CheckBox/PartiallyCheckBox.png", 16, 16,
-         box + [(lambda x, y: 5 <= x <= 11 and 5 <= y <= 11, lambda x, y: hex_rgba("#2f7fc0"))])
+    check_boxes("", "#6b7a89", "#ffffff")
     draw("public/TreeView/TreeNormal.png", 16, 24,
          framed_round_rect(16, 24, 2, hex_rgba("#3c4650"), hex_rgba("#55606b"), hex_rgba("#3b444d")))
     draw("public/TreeView/TreeSelect.png", 16, 24,
@@ -316,6 +321,232 @@ def schedule_cursor_pictures():
         draw("public/Schedule/%s.png" % name, 16, 16,
              [(lambda x, y: near_segment(x, y, 1, 8, 7, 8, 1.1), lambda x, y: hex_rgba("#202020")),
               (lambda x, y: in_round_rect(x, y, 6, 3, 15, 13, 2), lambda x, y, c=hex_rgba(colour): c)])
+
+
+SEVEN_SEGMENTS = {
+    "0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg",
+    "5": "acdfg", "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg",
+}
+
+
+def seven_segment_text(text, left, top, width=4.0, height=7.0, gap=2.0):
+    """The segments (ax, ay, bx, by) of a number drawn with seven-segment digits."""
+    lines = []
+    for index, digit in enumerate(text):
+        x0 = left + index * (width + gap)
+        x1, ym, y1 = x0 + width, top + height / 2.0, top + height
+        ends = {"a": (x0, top, x1, top), "b": (x1, top, x1, ym), "c": (x1, ym, x1, y1), "d": (x0, y1, x1, y1),
+                "e": (x0, ym, x0, y1), "f": (x0, top, x0, ym), "g": (x0, ym, x1, ym)}
+        lines += [ends[s] for s in SEVEN_SEGMENTS[digit]]
+    return lines
+
+
+def schedule_week_pictures():
+    """The week of the schedule editor: its frame, a day row with its hour
+    scale, the row's ground (one hour a tile) and the tool buttons."""
+    draw("public/Schedule/ScheduleFrameBackground.png", 16, 16,
+         framed_round_rect(16, 16, 3, hex_rgba("#8c9aa8"), hex_rgba("#f7f8fa"), hex_rgba("#eceff2")))
+    # The row: the scale over the 576 pixels of the day, which start 10
+    # pixels in and 26 down (the row's layout margins); 24 pixels an hour.
+    ink = hex_rgba("#4a5561")
+    labels = []
+    for hour in range(0, 25, 2):
+        text = str(hour)
+        width = len(text) * 6 - 2
+        labels.append((10 + hour * 24 - width / 2.0, seven_segment_text(text, 10 + hour * 24 - width / 2.0, 11)))
+
+    def on_tick(x, y):
+        if not 21 <= y <= 26:
+            return False
+        hour = round((x - 10) / 24.0)
+        if hour < 0 or hour > 24:
+            return False
+        length = 5 if hour % 2 == 0 else 3
+        return y >= 26 - length and abs(x - (10 + hour * 24)) <= 0.5
+
+    def on_label(x, y):
+        if not 10 <= y <= 19:
+            return False
+        index = int(round((x - 10) / 48.0))
+        if index < 0 or index >= len(labels):
+            return False
+        return any(near_segment(x, y, ax, ay, bx, by, 0.55) for ax, ay, bx, by in labels[index][1])
+
+    draw("public/Schedule/ScheduleBackground.png", 635, 44,
+         [(lambda x, y: True, lambda x, y: hex_rgba("#f7f8fa")),
+          (lambda x, y: 9 <= x <= 587 and 25 <= y <= 41, lambda x, y: hex_rgba("#9aa6b2")),
+          (on_tick, lambda x, y: ink), (on_label, lambda x, y: ink)])
+    draw("public/Schedule/ScheduleBackgroundScene.png", 24, 14,
+         [(lambda x, y: True, lambda x, y: hex_rgba("#ffffff")),
+          (lambda x, y: x < 1, lambda x, y: hex_rgba("#c9d0d7")),
+          (lambda x, y: 11.5 <= x < 12.5 and (int(y) % 4) < 2, lambda x, y: hex_rgba("#e1e5ea"))])
+    tool = hex_rgba("#3d5a78")
+    # Remove: a segment struck out; Delete All: a red cross; Copy to: two
+    # sheets.
+    draw("public/Schedule/Remove.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1, 5, 15, 11, 1), lambda x, y: hex_rgba("#6779fe")),
+          (lambda x, y: 3 <= x <= 13 and 7.4 <= y <= 8.6, lambda x, y: tool)])
+    draw("button/Remove.png", 20, 20, cross(10, 10, 5, 1.4, hex_rgba("#c0392b")))
+    draw("public/Schedule/Copy.png", 16, 16,
+         outline_rect(1, 1, 10, 11, 1.3, tool)
+         + [(lambda x, y: in_round_rect(x, y, 5, 5, 15, 15, 1), lambda x, y: tool),
+            (lambda x, y: in_round_rect(x, y, 6.3, 6.3, 13.7, 13.7, 0.5), lambda x, y: hex_rgba("#ffffff"))])
+
+
+# Strokes of the splash screen's lettering on a 4 x 6 grid.
+GLYPHS = {
+    "K": [(0, 0, 0, 6), (4, 0, 0.4, 3.6), (1.4, 2.6, 4, 6)],
+    "E": [(0, 0, 0, 6), (0, 0, 4, 0), (0, 3, 3, 3), (0, 6, 4, 6)],
+    "L": [(0, 0, 0, 6), (0, 6, 4, 6)],
+    "O": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0)],
+    "-": [(0.6, 3, 3.4, 3)],
+    "7": [(0, 0, 4, 0), (4, 0, 1.5, 6)],
+    "3": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (1.2, 3, 4, 3)],
+    "1": [(2, 0, 2, 6), (0.8, 1.2, 2, 0), (0.8, 6, 3.2, 6)],
+    "0": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0), (4, 0, 0, 6)],
+}
+
+
+def lettering(text, left, top, scale, half_width, colour):
+    """One layer drawing the text in strokes, each glyph 4 x 6 grid units."""
+    strokes = []
+    x = left
+    for char in text:
+        for ax, ay, bx, by in GLYPHS[char]:
+            strokes.append((x + ax * scale, top + ay * scale, x + bx * scale, top + by * scale))
+        x += 6 * scale
+    right, bottom = x, top + 6 * scale
+
+    def inside(px, py):
+        if px < left - half_width or px > right or py < top - half_width or py > bottom + half_width:
+            return False
+        return any(near_segment(px, py, ax, ay, bx, by, half_width) for ax, ay, bx, by in strokes)
+
+    return [(inside, lambda px, py: colour)]
+
+
+def frame_pictures():
+    """The application frame: splash screens, progress bars, sliders and the
+    pictures of the application style sheet."""
+    global SAMPLES
+    white = hex_rgba("#ffffff")
+    accent_top, accent_bottom = hex_rgba("#4c9ad8"), hex_rgba("#2a74b3")
+    edge = hex_rgba("#6b7a89")
+
+    # Splash screens: a dark sky over a light band that carries the message
+    # (y 235 and below); the branded edition adds the product lettering, the
+    # Chinese ones a red accent.
+    SAMPLES = 2
+    for name, accent, branded in (("Loading_bg_English", "#3d8fd6", False),
+                                  ("Loading_bg_English_Tav", "#3d8fd6", True),
+                                  ("Loading_bg_Chinese", "#c8372d", False),
+                                  ("Loading_bg_Chinese_Tav", "#c8372d", True)):
+        ring = hex_rgba(accent)
+        layers = [(lambda x, y: True, lambda x, y: mix(hex_rgba("#16212c"), hex_rgba("#2c4866"), y / 225.0)),
+                  (lambda x, y: y >= 225, lambda x, y: mix(hex_rgba("#f3f6f9"), hex_rgba("#dfe6ed"), (y - 225) / 135.0)),
+                  (lambda x, y: 222 <= y < 226, lambda x, y, c=ring: c),
+                  (lambda x, y: (x - 110) ** 2 + (y - 112) ** 2 <= 62 ** 2, lambda x, y: hex_rgba("#0d141b")),
+                  (lambda x, y: 46 ** 2 <= (x - 110) ** 2 + (y - 112) ** 2 <= 56 ** 2, lambda x, y, c=ring: c),
+                  (lambda x, y: (x - 110) ** 2 + (y - 112) ** 2 <= 30 ** 2,
+                   lambda x, y: mix(hex_rgba("#3a5f86"), hex_rgba("#0b1118"), ((x - 96) ** 2 + (y - 98) ** 2) / 1600.0)),
+                  (lambda x, y: (x - 100) ** 2 + (y - 102) ** 2 <= 7 ** 2, lambda x, y: hex_rgba("#ffffff", 200))]
+        if branded:
+            layers += lettering("KELO-7310", 200, 86, 6, 2.6, white)
+        else:
+            layers += lettering("7310", 200, 86, 6, 2.6, white)
+        draw("%s.png" % name, 540, 360, layers)
+    SAMPLES = 4
+
+    # Progress bars: a groove and a chunk in three pieces, 14 pixels high.
+    groove = lambda l, r: [(lambda x, y: in_round_rect(x, y, l, 1, r, 13, 3), lambda x, y: edge),
+                           (lambda x, y: in_round_rect(x, y, l + 1, 2, r - 1, 12, 2),
+                            lambda x, y: mix(hex_rgba("#e4e8ec"), hex_rgba("#f8f9fa"), y / 14.0))]
+    chunk = lambda l, r: [(lambda x, y: in_round_rect(x, y, l + 1, 2, r - 1, 12, 2),
+                           lambda x, y: mix(accent_top, accent_bottom, y / 14.0))]
+    draw("public/ProgressBar/ProgressBarLeft.png", 5, 14, groove(0, 12))
+    draw("public/ProgressBar/ProgressBar.png", 4, 14, groove(-8, 12))
+    draw("public/ProgressBar/ProgressBarRight.png", 5, 14, groove(-8, 5))
+    draw("public/ProgressBar/ProgressBarLeftChunk.png", 5, 14, chunk(0, 12))
+    draw("public/ProgressBar/ProgressBarChunk.png", 4, 14, chunk(-8, 12))
+    draw("public/ProgressBar/ProgressBarRightChunk.png", 5, 14, chunk(-8, 5))
+
+    # Sliders: the groove (4 pixels high) right and left of the handle, and
+    # the handle.
+    draw("public/Slider/RightSlider.png", 8, 4,
+         [(lambda x, y: True, lambda x, y: hex_rgba("#9aa6b2")), (lambda x, y: 1 <= y <= 3, lambda x, y: hex_rgba("#c9d1d9"))])
+    draw("public/Slider/LeftSlider.png", 8, 4, [(lambda x, y: True, lambda x, y: mix(accent_top, accent_bottom, y / 4.0))])
+    draw("public/Slider/RadiobtnOff.png", 13, 10,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 12.5, 9.5, 4), lambda x, y: hex_rgba("#4a5a6a")),
+          (lambda x, y: in_round_rect(x, y, 1.5, 1.5, 11.5, 8.5, 3),
+           lambda x, y: mix(hex_rgba("#ffffff"), hex_rgba("#cfd7df"), y / 10.0))])
+
+    # Style sheet: pressed push button and the line edits (3-pixel borders).
+    draw("button/button_press.png", 32, 24,
+         framed_round_rect(32, 24, 4, hex_rgba("#245f91"), hex_rgba("#b6d9f6"), hex_rgba("#e8f3fd")))
+    for name, border, fill in (("LineEdit", "#8c9aa8", "#ffffff"), ("LineEditHover", "#2f7fc0", "#ffffff"),
+                               ("LineEditDisable", "#b8bec4", "#eceeef")):
+        draw("public/lineEdit/%s.png" % name, 16, 16,
+             [(lambda x, y: in_round_rect(x, y, 0, 0, 16, 16, 3), lambda x, y, c=hex_rgba(border): c),
+              (lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y, c=hex_rgba(fill): c)])
+    for name, border, fill in (("ComboBox", "#8c9aa8", "#ffffff"), ("ComboBoxHover", "#2f7fc0", "#ffffff"),
+                               ("ComboBoxOpen", "#245f91", "#e8f3fd"), ("ComboBoxDisable", "#b8bec4", "#eceeef")):
+        draw("public/ComboBox/%s.png" % name, 16, 16,
+             [(lambda x, y: in_round_rect(x, y, 0, 0, 16, 16, 3), lambda x, y, c=hex_rgba(border): c),
+              (lambda x, y: in_round_rect(x, y, 1, 1, 15, 15, 2), lambda x, y, c=hex_rgba(fill): c)])
+
+    # Arrows: scroll bars, combo boxes and spin boxes in their states.
+    states = (("", "#5b6b7b"), ("Hover", "#2f7fc0"), ("Press", "#245f91"), ("Disable", "#b8bec4"))
+    shapes = {
+        "Up": lambda x, y, c: abs(x - c) <= (y - c + 2.5) * 1.1 and c - 2.5 <= y <= c + 2,
+        "Down": lambda x, y, c: abs(x - c) <= (c + 2.5 - y) * 1.1 and c - 2 <= y <= c + 2.5,
+        "Left": lambda x, y, c: abs(y - c) <= (x - c + 2.5) * 1.1 and c - 2.5 <= x <= c + 2,
+        "Right": lambda x, y, c: abs(y - c) <= (c + 2.5 - x) * 1.1 and c - 2 <= x <= c + 2.5,
+    }
+    for direction, shape in shapes.items():
+        for suffix, colour in states:
+            draw("public/ScrollBar/Arrow%s%s.png" % (direction, suffix), 10, 10,
+                 [(lambda x, y, s=shape: s(x, y, 5), lambda x, y, c=hex_rgba(colour): c)])
+    for suffix, colour in states:
+        draw("public/ComboBox/DownArrow%s.png" % suffix, 10, 10,
+             [(lambda x, y: shapes["Down"](x, y, 5), lambda x, y, c=hex_rgba(colour): c)])
+        for direction in ("Up", "Down"):
+            draw("public/SpinBox/%s%s.png" % (direction, suffix), 14, 9,
+                 [(lambda x, y: in_round_rect(x, y, 0, 0, 14, 9, 2), lambda x, y: hex_rgba("#eef1f4")),
+                  (lambda x, y, d=direction: shapes[d](x - 2.5, y, 4.5), lambda x, y, c=hex_rgba(colour): c)])
+    for name, top, bottom in (("Handle", "#c3ccd5", "#a9b4bf"), ("HandleHover", "#8cc4f0", "#5ea7e2"),
+                              ("HandlePress", "#4c9ad8", "#2a74b3")):
+        draw("public/ScrollBar/V%s.png" % name, 10, 20,
+             [(lambda x, y: in_round_rect(x, y, 1, 0, 9, 20, 3), lambda x, y, t=hex_rgba(top), b=hex_rgba(bottom): mix(t, b, x / 10.0))])
+        draw("public/ScrollBar/H%s.png" % name, 20, 10,
+             [(lambda x, y: in_round_rect(x, y, 0, 1, 20, 9, 3), lambda x, y, t=hex_rgba(top), b=hex_rgba(bottom): mix(t, b, y / 10.0))])
+
+    # Check boxes under the mouse or with focus, radio buttons and tree
+    # branches.
+    check_boxes("_hover", "#2f7fc0", "#eef6fd")
+    for name, ring, dot in (("RadioOff", "#6b7a89", None), ("RadioOn", "#6b7a89", "#2f7fc0"),
+                            ("RadioOffHover", "#2f7fc0", None), ("RadioOnHover", "#2f7fc0", "#2f7fc0")):
+        layers = [(lambda x, y: (x - 7) ** 2 + (y - 7) ** 2 <= 6.5 ** 2, lambda x, y, c=hex_rgba(ring): c),
+                  (lambda x, y: (x - 7) ** 2 + (y - 7) ** 2 <= 5.5 ** 2, lambda x, y: white)]
+        if dot:
+            layers.append((lambda x, y: (x - 7) ** 2 + (y - 7) ** 2 <= 3 ** 2, lambda x, y, c=hex_rgba(dot): c))
+        draw("public/RadioButton/%s.png" % name, 14, 14, layers)
+    draw("public/TreeView/BranchClosed.png", 9, 9, [(lambda x, y: shapes["Right"](x, y, 4.5), lambda x, y: edge)])
+    draw("public/TreeView/BranchOpen.png", 9, 9, [(lambda x, y: shapes["Down"](x, y, 4.5), lambda x, y: edge)])
+
+    # Title-bar buttons: lock, minimise, restore and maximise, each with a
+    # hover face.
+    glyphs = {
+        "lock": outline_rect(6, 9, 14, 16, 1.3, white)
+                + [(lambda x, y: near_segment(x, y, 7.5, 9, 7.5, 6, 1) or near_segment(x, y, 12.5, 9, 12.5, 6, 1)
+                    or near_segment(x, y, 7.5, 6, 12.5, 6, 1) and y < 6.5, lambda x, y: white)],
+        "minimize": [(lambda x, y: 5 <= x <= 15 and 13.4 <= y <= 15, lambda x, y: white)],
+        "normal": outline_rect(6, 4, 16, 12, 1.2, white) + outline_rect(3, 8, 13, 16, 1.3, white),
+        "maximize": outline_rect(4, 4, 16, 16, 1.3, white),
+    }
+    for name, glyph in glyphs.items():
+        draw("title/%s.png" % name, 20, 20, glyph)
+        draw("title/%s_hover.png" % name, 20, 20,
+             [(lambda x, y: in_round_rect(x, y, 1, 1, 19, 19, 3), lambda x, y: hex_rgba("#4c9ad8"))] + glyph)
 
 
 def main():
@@ -420,6 +651,7 @@ def main():
     time_line_pictures()
     table_pictures()
     schedule_cursor_pictures()
+    schedule_week_pictures()
 
     # Snapshot notice: the stand-in for a picture file that is missing, a
     # film frame on the notice's dark ground.
@@ -475,6 +707,7 @@ def main():
           (lambda x, y: near_segment(x, y, 21, 11, 28, 6, 1.2) or near_segment(x, y, 21, 11, 28, 16, 1.2)
            or (27 <= x <= 28.5 and 6 <= y <= 16), lambda x, y: hex_rgba("#58a6dc")),
           (lambda x, y: (x - 8) ** 2 + (y - 11) ** 2 <= 6.5, lambda x, y: white)])
+    frame_pictures()
 
 
 if __name__ == "__main__":

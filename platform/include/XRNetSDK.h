@@ -21,6 +21,9 @@
 #include "xrnetsdk/NetSdkCapture.h"
 #include "xrnetsdk/NetSdkAbility.h"
 #include "xrnetsdk/NetSdkAlarm.h"
+#include "xrnetsdk/NetSdkChannelSettings.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
+#include "xrnetsdk/NetSdkDeviceOps.h"
 #include "xrnetsdk/NetSdkRemoteConfig.h"
 
 #endif /* XRNETSDK_H */

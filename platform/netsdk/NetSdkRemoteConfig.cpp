@@ -4,15 +4,11 @@
 #include <string>
 
 #include "CNetSdkCall.h"
-#include "CSimCommandFaults.h"
+#include "CSimFaults.h"
 #include "CSimFishEye.h"
-#include "CSimWorld.h"
+#include "NetSdkFishEyeCalls.h"
 
-namespace {
-
-// The bytes a record carried, so that a test can hold them against the
-// layout; records here hold no secret.
-std::string NetSdkRemoteHex(const void* data, DWORD size) {
+std::string NetSdkFishEyeHex(const void* data, DWORD size) {
     if (data == nullptr) {
         return "-";
     }
@@ -27,28 +23,23 @@ std::string NetSdkRemoteHex(const void* data, DWORD size) {
     return hex;
 }
 
-std::string NetSdkRemoteDetail(DWORD command, DWORD count, const void* in, DWORD inSize, DWORD outSize) {
-    return "command=" + std::to_string(command) + " count=" + std::to_string(count) +
-           " in=" + NetSdkRemoteHex(in, inSize) + " size=" + std::to_string(outSize);
+bool NetSdkIsFishEyeRemoteControl(DWORD command) {
+    return command == NET_DVR_FISHEYE_PRESET_CTRL || command == NET_DVR_FISHEYE_CRUISE_CTRL;
 }
 
-DWORD NetSdkRemoteFault(LONG login, DWORD command) {
-    const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(login);
-    return kelosim::CSimCommandFaults::Instance().Before(device, command, -1);
+bool NetSdkIsFishEyeBatch(DWORD command) {
+    return command == NET_DVR_GET_FISHEYE_PRESETS || command == NET_DVR_GET_FISHEYE_CRUISES ||
+           command == NET_DVR_GET_FISHEYE_PRESET_TOTAL || command == NET_DVR_GET_FISHEYE_CRUISE_TOTAL;
 }
-
-}  // namespace
 
 extern "C" {
 
 BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer, DWORD dwInBufferSize,
                              LPVOID lpStatusList, LPVOID lpOutBuffer, DWORD dwOutBufferSize) {
     CNetSdkCall call("NET_DVR_GetDeviceStatus", lUserID,
-                     NetSdkRemoteDetail(dwCommand, dwCount, lpInBuffer, dwInBufferSize, dwOutBufferSize));
-    DWORD error = call.Begin();
-    if (error == 0) {
-        error = NetSdkRemoteFault(lUserID, dwCommand);
-    }
+                     "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount) + " in=" +
+                         NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) + " size=" + std::to_string(dwOutBufferSize));
+    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
     if (error == 0) {
         error = kelosim::CSimFishEye::Instance().GetStatus(lUserID, dwCommand, dwCount, lpInBuffer, dwInBufferSize,
                                                            lpStatusList, lpOutBuffer, dwOutBufferSize);
@@ -56,42 +47,11 @@ BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     return call.Finish(error);
 }
 
-BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer, DWORD dwInBufferSize,
-                             LPVOID lpStatusList, LPVOID lpOutBuffer, DWORD dwOutBufferSize) {
-    CNetSdkCall call("NET_DVR_GetDeviceConfig", lUserID,
-                     NetSdkRemoteDetail(dwCommand, dwCount, lpInBuffer, dwInBufferSize, dwOutBufferSize));
-    DWORD error = call.Begin();
-    if (error == 0) {
-        error = NetSdkRemoteFault(lUserID, dwCommand);
-    }
-    if (error == 0) {
-        error = kelosim::CSimFishEye::Instance().GetConfig(lUserID, dwCommand, dwCount, lpInBuffer, dwInBufferSize,
-                                                           lpStatusList, lpOutBuffer, dwOutBufferSize);
-    }
-    return call.Finish(error);
-}
-
-BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferSize) {
-    CNetSdkCall call("NET_DVR_RemoteControl", lUserID,
-                     "command=" + std::to_string(dwCommand) + " in=" + NetSdkRemoteHex(lpInBuffer, dwInBufferSize));
-    DWORD error = call.Begin();
-    if (error == 0) {
-        error = NetSdkRemoteFault(lUserID, dwCommand);
-    }
-    if (error == 0) {
-        error = kelosim::CSimFishEye::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
-    }
-    return call.Finish(error);
-}
-
 LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferLen,
                                NET_DVR_REMOTE_CONFIG_CALLBACK cbStateCallback, LPVOID pUserData) {
     CNetSdkCall call("NET_DVR_StartRemoteConfig", lUserID,
-                     "command=" + std::to_string(dwCommand) + " in=" + NetSdkRemoteHex(lpInBuffer, dwInBufferLen));
-    DWORD error = call.Begin();
-    if (error == 0) {
-        error = NetSdkRemoteFault(lUserID, dwCommand);
-    }
+                     "command=" + std::to_string(dwCommand) + " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferLen));
+    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
     int32_t handle = -1;
     if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StartSession(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
@@ -102,8 +62,8 @@ LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer,
 BOOL NET_DVR_SendRemoteConfig(LONG lHandle, DWORD dwDataType, char* pSendBuf, DWORD dwBufSize) {
     CNetSdkCall call("NET_DVR_SendRemoteConfig", -1,
                      "handle=" + std::to_string(lHandle) + " type=" + std::to_string(dwDataType) +
-                         " data=" + NetSdkRemoteHex(pSendBuf, dwBufSize));
-    DWORD error = call.Begin();
+                         " data=" + NetSdkFishEyeHex(pSendBuf, dwBufSize));
+    DWORD error = call.Begin(dwDataType, kelosim::CSimFaults::kNone);
     if (error == 0) {
         error = kelosim::CSimFishEye::Instance().SendSession(lHandle, dwDataType, pSendBuf, dwBufSize);
     }

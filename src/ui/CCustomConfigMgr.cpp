@@ -1,9 +1,7 @@
 #include "CCustomConfigMgr.h"
 
-#include "ConfigXmlRead.h"
+#include "CGenericDS.h"
 #include "Public/GuiUtility.h"
-
-#include <QDomElement>
 
 CCustomConfigMgr::CCustomConfigMgr() {
     static const struct {
@@ -39,25 +37,29 @@ const QString& CCustomConfigMgr::FileName() {
 }
 
 bool CCustomConfigMgr::LoadCustomXml(const QString& path) {
-    return qKelo7310::ReadConfigXmlFile(path, [this](const QDomElement& setting) {
-        if (setting.tagName().isEmpty()) {
-            return;
-        }
-        const QDomText text = qKelo7310::FirstConfigXmlText(setting);
-        if (text.isNull()) {
-            return;
+    CGenericDS root;
+    if (!root.LoadXML(path)) {
+        return false;
+    }
+    const int count = root.GetNumberOfChildren();
+    for (int i = 0; i < count; ++i) {
+        const CGenericDS setting = root.GetChild(i);
+        std::string text;
+        if (setting.tagName().isEmpty() || !setting.GetValue(text)) {
+            continue;
         }
         const CustomKey key = GetCustomKey(setting.tagName());
         if (key == NoKey) {
-            return;
+            continue;
         }
         // Characters outside the Base64 alphabet are skipped, not refused.
-        const QByteArray decoded = QByteArray::fromBase64(text.data().toLatin1());
+        const QByteArray decoded = QByteArray::fromBase64(QByteArray::fromStdString(text));
         if (decoded.isEmpty() || decoded == "0") {
-            return;
+            continue;
         }
         m_values.insert(key, QVariant(decoded));
-    });
+    }
+    return true;
 }
 
 CCustomConfigMgr::CustomKey CCustomConfigMgr::GetCustomKey(const QString& name) const {

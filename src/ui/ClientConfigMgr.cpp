@@ -1,10 +1,8 @@
 #include "ClientConfigMgr.h"
 
+#include "CGenericDS.h"
 #include "ClientConfig.h"
-#include "ConfigXmlRead.h"
 
-#include <QDomElement>
-#include <QDomNodeList>
 #include <QTextCodec>
 
 ClientConfigMgr::ClientConfigMgr()
@@ -15,15 +13,21 @@ ClientConfigMgr::ClientConfigMgr()
 ClientConfigMgr::~ClientConfigMgr() { Clear(); }
 
 bool ClientConfigMgr::LoadConfigXml(const QString& path) {
-    return qKelo7310::ReadConfigXmlFile(path, [this](const QDomElement& setting) {
-        ClientConfig* config = new ClientConfig;
+    CGenericDS root;
+    if (!root.LoadXML(path)) {
+        return false;
+    }
+    const int count = root.GetNumberOfChildren();
+    for (int i = 0; i < count; ++i) {
+        const CGenericDS setting = root.GetChild(i);
+        auto* config = new ClientConfig;
         config->SetKey(setting.tagName());
-        const QDomNodeList values = setting.elementsByTagName(QStringLiteral("Value"));
-        if (!values.isEmpty()) {
-            config->SetValue(qKelo7310::FirstConfigXmlText(values.at(0).toElement()).data());
-        }
+        std::string value;
+        setting.GetChildByName("Value").GetValue(value);
+        config->SetValue(QString::fromStdString(value));
         m_configs.append(config);
-    });
+    }
+    return true;
 }
 
 QString ClientConfigMgr::GetKey(int index) const {

@@ -47,14 +47,12 @@ typedef void (*NET_DVR_REMOTE_CONFIG_CALLBACK)(DWORD dwType, void* lpBuffer, DWO
 NET_DVR_API BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer,
                                          DWORD dwInBufferSize, LPVOID lpStatusList, LPVOID lpOutBuffer,
                                          DWORD dwOutBufferSize);
-/* Batch reads: lpInBuffer is the command's condition, dwCount the number of
- * entries asked; lpStatusList takes one 4-byte status per entry (0: the
- * entry is filled) and lpOutBuffer the entries. The totals (3226, 3227)
- * take the 4-byte channel and a count of 1. */
-NET_DVR_API BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer,
-                                         DWORD dwInBufferSize, LPVOID lpStatusList, LPVOID lpOutBuffer,
-                                         DWORD dwOutBufferSize);
-NET_DVR_API BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferSize);
+/* The preset and patrol records go through NET_DVR_RemoteControl, the
+ * batch reads and totals through NET_DVR_GetDeviceConfig
+ * (NetSdkDeviceOps.h): a batch read takes the 20-byte condition with the
+ * number of entries asked as dwCount, one 4-byte status per entry (0: the
+ * entry is filled) and the entries; the totals (3226, 3227) take the
+ * 4-byte channel and a count of 1. */
 /* A session's handle, or -1. */
 NET_DVR_API LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferLen,
                                            NET_DVR_REMOTE_CONFIG_CALLBACK cbStateCallback, LPVOID pUserData);

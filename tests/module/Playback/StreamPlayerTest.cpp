@@ -151,6 +151,26 @@ protected:
         running.join();
         return result;
     }
+    // A snapshot waits on the clock for the next frame, then stores its
+    // record: the clock moves only while the request stands, so a slow
+    // database write on a busy machine does not play the file out meanwhile.
+    static bool SnapshotWhileStepping(CStreamPlayer& player) {
+        std::atomic<bool> done{false};
+        bool result = false;
+        std::thread taking([&]() {
+            result = player.Snapshot();
+            done = true;
+        });
+        while (!done) {
+            if (player.GetPlayStream().IsSnapshotPending()) {
+                kelotest::StepClock(40);
+            } else {
+                std::this_thread::yield();
+            }
+        }
+        taking.join();
+        return result;
+    }
     // Finishing a clip file (its thumbnail) also takes the clock: the bound
     // is generous, and an idle simulator steps fast.
     static bool StepUntil(const std::function<bool()>& reached, int maxSteps = 20000) {
@@ -314,7 +334,7 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
         ASSERT_TRUE(WhileStepping([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
         kelotest::StepClockBy(10, 40);
-        ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); }));
+        ASSERT_TRUE(SnapshotWhileStepping(player));
         const Kelo7310::tagSnapshotFileData shot = player.GetLastSnapshot();
         EXPECT_EQ(kelotest::CameraInJpegFile(shot.FilePath), simctl::PictureIdentity("cam", 1));
         if (keep) {
@@ -442,7 +462,7 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime"), 0u);
     ASSERT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime_PCNVR"), 1u);
     kelotest::StepClockBy(10, 40);
-    ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); }));
+    ASSERT_TRUE(SnapshotWhileStepping(player));
     EXPECT_EQ(kelotest::CameraInJpegFile(player.GetLastSnapshot().FilePath), simctl::PictureIdentity("cam", 1))
         << "the server shows the camera it recorded";
     const time_t osd = player.GetOSDTime();

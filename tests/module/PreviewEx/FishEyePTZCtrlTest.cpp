@@ -10,7 +10,6 @@
 #include "PreviewEx/CFishEyePTZCtrlStream.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
-#include "simctl/SimDeviceControl.h"
 #include "simctl/SimFishEyeControl.h"
 #include "simctl/SimMediaControl.h"
 
@@ -73,8 +72,8 @@ TEST_F(FishEyePTZCtrlTest, RecordsGoOutInTheDevicesLayout) {
     const std::string head56 = "3800000001000000";
     EXPECT_EQ(kelotest::CallDetails("NET_DVR_RemoteControl"),
               (std::vector<std::string>{
-                  "command=3214 in=" + Hex({head56, "08000000", "0000803e0000403f", "05000000", "2c01"}, 30),
-                  "command=3214 in=" + Hex({head56, "09000000", "0000803e0000403f", "05000000", "0000"}, 30)}));
+                  "command=3214 size=56 in=" + Hex({head56, "08000000", "0000803e0000403f", "05000000", "2c01"}, 30),
+                  "command=3214 size=56 in=" + Hex({head56, "09000000", "0000803e0000403f", "05000000", "0000"}, 30)}));
 
     simctl::ClearCallLog();
     ASSERT_TRUE(m_ctrl.AddPresetToCruise(2, 3, preset));
@@ -87,11 +86,12 @@ TEST_F(FishEyePTZCtrlTest, RecordsGoOutInTheDevicesLayout) {
     EXPECT_EQ(
         kelotest::CallDetails("NET_DVR_RemoteControl"),
         (std::vector<std::string>{
-            "command=3215 in=" + Hex({head60, "1e000000", "0000803e0000403f", "0200", "0300", "0500", "2c01"}, 32),
-            "command=3215 in=" + Hex({head60, "1f000000", noPoint, "0200", "0300", "0a00", "0000"}, 32),
-            "command=3215 in=" + Hex({head60, "20000000", noPoint, "0200", "0300", "0400", "0000"}, 32),
-            "command=3215 in=" + Hex({head60, "21000000", noPoint, "0200", "0300", "0000", "0000"}, 32),
-            "command=3215 in=" + Hex({head60, "2b000000", noPoint, "0200", "0000", "0000", "0000"}, 32)}));
+            "command=3215 size=60 in=" +
+                Hex({head60, "1e000000", "0000803e0000403f", "0200", "0300", "0500", "2c01"}, 32),
+            "command=3215 size=60 in=" + Hex({head60, "1f000000", noPoint, "0200", "0300", "0a00", "0000"}, 32),
+            "command=3215 size=60 in=" + Hex({head60, "20000000", noPoint, "0200", "0300", "0400", "0000"}, 32),
+            "command=3215 size=60 in=" + Hex({head60, "21000000", noPoint, "0200", "0300", "0000", "0000"}, 32),
+            "command=3215 size=60 in=" + Hex({head60, "2b000000", noPoint, "0200", "0000", "0000", "0000"}, 32)}));
 
     LONG handle = -1;
     ASSERT_TRUE(m_ctrl.RegisterFishEyeStatus(handle, m_login, nullptr, nullptr));
@@ -143,7 +143,7 @@ TEST_F(FishEyePTZCtrlTest, ListsAreReadInTheRequestsTheCameraGives) {
     EXPECT_TRUE(presets.empty());
     EXPECT_EQ(kelotest::CallDetails("NET_DVR_GetDeviceConfig").size(), 1u) << "only the totals";
 
-    simctl::FailCommand("fish", 3224, simctl::kAnyChannel, NET_DVR_NOENOUGH_BUF, 1);
+    simctl::FailNextCall("NET_DVR_GetDeviceConfig", NET_DVR_NOENOUGH_BUF, 1, 3224);
     ASSERT_TRUE(simctl::SetFishEyeBatchRequests("fish", 1, 2, 0));
     EXPECT_FALSE(m_ctrl.GetAllPresets(presets));
 }
