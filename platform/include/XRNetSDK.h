@@ -24,5 +24,6 @@
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkDeviceOps.h"
+#include "xrnetsdk/NetSdkRemoteConfig.h"
 
 #endif /* XRNETSDK_H */

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
 #include <cstdio>
 #include <ctime>
@@ -155,6 +156,22 @@ void CCameraPainter::Paint(QImage* image, const SPictureContent& content) {
         const int d = h - strip;
         disc.addEllipse((w - d) / 2, strip, d, d);
         p.fillPath(outside.subtracted(disc), QColor(0, 0, 0));
+        if (content.fisheyePoint) {
+            // The virtual PTZ point: a ring with a cross, so a dewarped view
+            // centred on it shows the mark in its middle. Below the identity
+            // strip, which must stay readable.
+            const int px = static_cast<int>(content.pan * static_cast<float>(w));
+            const int py = strip + static_cast<int>(content.tilt * static_cast<float>(h - strip));
+            const int r = h / 24 > 4 ? h / 24 : 4;
+            const QColor mark(255, 60, 200);
+            p.setPen(QPen(mark, r / 3 > 1 ? r / 3 : 2));
+            p.setBrush(Qt::NoBrush);
+            p.setClipRect(0, strip, w, h - strip);
+            p.drawEllipse(QPoint(px, py), r, r);
+            p.drawLine(px - 2 * r, py, px + 2 * r, py);
+            p.drawLine(px, py - 2 * r, px, py + 2 * r);
+            p.setClipping(false);
+        }
     }
 
     const int scale = h / 120 > 1 ? h / 120 : 1;

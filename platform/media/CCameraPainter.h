@@ -20,6 +20,9 @@ struct SPictureContent {
     float tilt = 0.0f;  // degrees
     float zoom = 1.0f;
     bool fisheye = false;
+    // A fisheye camera's virtual PTZ point, 0 to 1 of the picture, carried
+    // in pan (x) and tilt (y) once it was set.
+    bool fisheyePoint = false;
 };
 
 // Draws the picture of a simulated camera: its identity strip, a scene

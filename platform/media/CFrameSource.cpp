@@ -48,6 +48,7 @@ void CFrameSource::SetPtz(float pan, float tilt, float zoom) {
     m_pan = pan;
     m_tilt = tilt;
     m_zoom = zoom;
+    m_ptzSet = true;
 }
 
 bool CFrameSource::EncodePicture(int64_t deviceTimeMs, uint64_t frameIndex) {
@@ -64,6 +65,7 @@ bool CFrameSource::EncodePicture(int64_t deviceTimeMs, uint64_t frameIndex) {
         content.pan = m_pan;
         content.tilt = m_tilt;
         content.zoom = m_zoom;
+        content.fisheyePoint = m_camera.fisheye && m_ptzSet;
     }
     CCameraPainter::Paint(&m_image, content);
     return m_codec.EncodeBgrx(m_image.constBits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),

@@ -72,6 +72,7 @@ private:
     float m_pan = 0.0f;
     float m_tilt = 0.0f;
     float m_zoom = 1.0f;
+    bool m_ptzSet = false;
 };
 
 }  // namespace kelomedia

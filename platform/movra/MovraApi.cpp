@@ -397,7 +397,15 @@ MOVRA_API int Movra4_FEC_SetPTZOutLineShowMode(int nPort, tagFECShowMode emShowM
 MOVRA_API int Movra4_FEC_PTZ2WindowEx(int nPort, unsigned nSubPortA, unsigned nSubPortB, const tagPTZParam* pOrigin,
                                       const tagPTZParam* pStart, const tagPTZParam* pCurrent, float* pX, float* pY) {
     (void)nSubPortB;
-    return MovraPortCall("Movra4_FEC_PTZ2WindowEx", nPort, "sub=" + std::to_string(nSubPortA), [&](CMovraPort& port) {
+    // The points as given, so that a caller's range checks can be seen.
+    std::string detail = "sub=" + std::to_string(nSubPortA);
+    const char* names[] = {" origin=", " start=", " current="};
+    const tagPTZParam* points[] = {pOrigin, pStart, pCurrent};
+    for (int i = 0; i < 3; ++i) {
+        detail += names[i];
+        detail += points[i] ? std::to_string(points[i]->fX) + "," + std::to_string(points[i]->fY) : "-";
+    }
+    return MovraPortCall("Movra4_FEC_PTZ2WindowEx", nPort, detail, [&](CMovraPort& port) {
         return port.FecPtzToWindow(nSubPortA, pOrigin, pStart, pCurrent, pX, pY);
     });
 }

@@ -36,7 +36,8 @@ BOOL NET_DVR_Cleanup(void) {
 }
 
 BOOL NET_DVR_SetLogToFile(DWORD dwLogLevel, const char* strLogDir, BOOL bAutoDel) {
-    CNetSdkCall call("NET_DVR_SetLogToFile", -1, "level=" + std::to_string(dwLogLevel));
+    CNetSdkCall call("NET_DVR_SetLogToFile", -1,
+                     "level=" + std::to_string(dwLogLevel) + " dir=" + (strLogDir != nullptr ? strLogDir : "-"));
     DWORD error = call.Begin();
     if (error == 0 && dwLogLevel > 0 && (strLogDir == nullptr || strLogDir[0] == '\0')) {
         error = NET_DVR_PARAMETER_ERROR;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimFishEye.h"
+#include "NetSdkFishEyeCalls.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
 #include "SimDeviceOps.h"
@@ -83,10 +85,14 @@ DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD si
 extern "C" {
 
 BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferSize) {
+    const bool fishEye = NetSdkIsFishEyeRemoteControl(dwCommand);
     CNetSdkCall call("NET_DVR_RemoteControl", lUserID,
-                     "command=" + std::to_string(dwCommand) + " size=" + std::to_string(dwInBufferSize));
+                     "command=" + std::to_string(dwCommand) + " size=" + std::to_string(dwInBufferSize) +
+                         (fishEye ? " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) : std::string()));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0) {
+    if (error == 0 && fishEye) {
+        error = kelosim::CSimFishEye::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
+    } else if (error == 0) {
         error = DeviceOpsRemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
     }
     return call.Finish(error);
@@ -94,9 +100,18 @@ BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWO
 
 BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer, DWORD dwInSize,
                              LPVOID lpStatusList, LPVOID lpOutBuffer, DWORD dwOutSize) {
-    CNetSdkCall call("NET_DVR_GetDeviceConfig", lUserID,
-                     "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount));
+    const bool fishEye = NetSdkIsFishEyeBatch(dwCommand);
+    CNetSdkCall call(
+        "NET_DVR_GetDeviceConfig", lUserID,
+        "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount) +
+            (fishEye ? " in=" + NetSdkFishEyeHex(lpInBuffer, dwInSize) + " size=" + std::to_string(dwOutSize)
+                     : std::string()));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
+    if (error == 0 && fishEye) {
+        error = kelosim::CSimFishEye::Instance().GetConfig(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
+                                                           lpStatusList, lpOutBuffer, dwOutSize);
+        return call.Finish(error);
+    }
     if (error == 0) {
         error = DeviceOpsCheckLogin(lUserID);
     }

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "CSimDevice.h"
+#include "CSimFishEye.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
 #include "SimChannelBlocks.h"
@@ -419,6 +420,9 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3234, 3235, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1042, 1043, 784, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1286, 1287, 248, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // A fisheye camera's virtual PTZ point, kept with its presets.
+    {3245, 3246, 8, RegistryScope::Channel, false, 0, nullptr, CSimFishEye::ReadPointRow, nullptr,
+     CSimFishEye::WritePointRow},
     {1242, 1243, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1244, 1245, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1246, 1247, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -40,17 +40,10 @@ CSimPtz& CSimPtz::Instance() {
 }
 
 uint32_t CSimPtz::CameraOf(int32_t login, int32_t channel, std::string* key) {
-    SDeviceDesc device;
-    int64_t clock = 0;
-    const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &device, &clock);
+    SSimCamera camera;
+    const uint32_t error = SimCameraOfLogin(login, channel, &camera);
     if (error != 0) {
         return error;
-    }
-    SSimCamera camera;
-    const uint32_t cameraError = SimCameraOf(device, CSimWorld::Instance().DeviceIdOfLogin(login), channel, false,
-                                             SimDefaultFormat(0), true, &camera);
-    if (cameraError != 0) {
-        return cameraError;
     }
     if (!camera.desc.ptz) {
         return NET_DVR_NOSUPPORT;

@@ -14,6 +14,7 @@
 #include "CSimCommandFaults.h"
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
+#include "CSimFishEye.h"
 #include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimVoice.h"
@@ -265,6 +266,7 @@ void CSimWorld::Reset() {
     CSimCommandFaults::Instance().Clear();
     CSimLocalDisk::Instance().Clear();
     CSimPtz::Instance().Clear();
+    CSimFishEye::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);

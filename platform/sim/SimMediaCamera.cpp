@@ -83,6 +83,17 @@ kelomedia::CRecordingTimeline SimTimeline(const SDeviceDesc& device, int channel
     return kelomedia::CRecordingTimeline(seed, channel, device.recordingDays, SimBytesPerSecond(f));
 }
 
+uint32_t SimCameraOfLogin(int32_t login, int channel, SSimCamera* out) {
+    SDeviceDesc device;
+    int64_t clock = 0;
+    const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &device, &clock);
+    if (error != 0) {
+        return error;
+    }
+    return SimCameraOf(device, CSimWorld::Instance().DeviceIdOfLogin(login), channel, false, SimDefaultFormat(0), true,
+                       out);
+}
+
 uint32_t SimCameraOf(const SDeviceDesc& device, const std::string& deviceId, int channel, bool zero,
                      const SSimVideoFormat& format, bool needOnlineSource, SSimCamera* out) {
     kelomedia::SCameraDesc& d = out->desc;

@@ -40,6 +40,10 @@ simctl::RecordSegment SimSegment(const kelomedia::SRecordSegment& segment);
 // the network device SDK's error number.
 uint32_t SimCameraOf(const SDeviceDesc& device, const std::string& deviceId, int channel, bool zero,
                      const SSimVideoFormat& format, bool needOnlineSource, SSimCamera* out);
+// The camera a channel of a connected login shows, at the main stream's
+// format, its bound camera online; for steering the camera (PTZ and the
+// like). 0 or the network device SDK's error number.
+uint32_t SimCameraOfLogin(int32_t login, int channel, SSimCamera* out);
 // The device of a login and its clock, for a request about a span of a
 // channel's recordings; 0 or the network device SDK's error number.
 uint32_t SimDescribeSpan(int32_t login, int channel, time_t from, time_t to, SDeviceDesc* device, int64_t* clock);

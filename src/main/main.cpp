@@ -7,6 +7,7 @@
 #include "CCapabilityFileLog.h"
 #include "Log/logmodule.h"
 #include "Public/CProgramProvider.h"
+#include "Public/CWidgetUpdatesSwitch.h"
 #include "Public/GuiUtility.h"
 #include "Zul.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     StartFileLog();
 
     QApplication app(argc, argv);
+    CWidgetUpdatesSwitch::Install();
     int result = 0;
     {
         QMainWindow window;

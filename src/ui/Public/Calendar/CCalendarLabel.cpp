@@ -1,5 +1,6 @@
 #include "Public/Calendar/CCalendarLabel.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <new>

@@ -1,0 +1,67 @@
+/*
+ * Network device SDK: commands addressed by number with records of their
+ * own (device status, batch reads of lists, remote control) and long-lived
+ * remote configuration sessions that take data and report status on the
+ * SDK's callback thread. Fisheye cameras answer these for their own PTZ
+ * functions; other channels fail with NET_DVR_NOSUPPORT.
+ */
+#ifndef XRNETSDK_NETSDKREMOTECONFIG_H
+#define XRNETSDK_NETSDKREMOTECONFIG_H
+
+#include <stddef.h>
+
+#include "NetSdkTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- fisheye camera commands ---- */
+#define NET_DVR_GET_FISHEYE_STREAM_STATUS 3248 /* status: 4-byte channel in, 68-byte result, mode at 4 */
+#define NET_DVR_FISHEYE_REGISTER_STATUS 3244   /* remote configuration: status messages of the camera */
+#define NET_DVR_FISHEYE_DRAG 51                /* data of a 3244 session: an 80-byte drag */
+#define NET_DVR_FISHEYE_PRESET_CTRL 3214       /* remote control: 56-byte preset record */
+#define NET_DVR_FISHEYE_CRUISE_CTRL 3215       /* remote control: 60-byte patrol record */
+#define NET_DVR_GET_FISHEYE_PRESETS 3224       /* batch: 48-byte preset entries */
+#define NET_DVR_GET_FISHEYE_CRUISES 3225       /* batch: 1,576-byte patrol path entries */
+#define NET_DVR_GET_FISHEYE_PRESET_TOTAL 3226  /* 4-byte channel in, 20-byte totals */
+#define NET_DVR_GET_FISHEYE_CRUISE_TOTAL 3227
+#define NET_DVR_GET_FISHEYE_PTZ_POS 3245 /* configuration: 8-byte PTZ point */
+#define NET_DVR_SET_FISHEYE_PTZ_POS 3246
+
+#pragma pack(push, 1)
+/* A point of the picture, each coordinate 0 to 1 of its width or height. */
+typedef struct tagNET_VCA_POINT {
+    float fX;
+    float fY;
+} NET_VCA_POINT, *LPNET_VCA_POINT;
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_VCA_POINT) == 8, "picture point is 8 bytes");
+
+/* Called on the SDK's thread with each status message of a session. */
+typedef void (*NET_DVR_REMOTE_CONFIG_CALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen, void* pUserData);
+
+/* dwCount records in, one 4-byte status per record into lpStatusList (0:
+ * answered), the results into lpOutBuffer one after the other. */
+NET_DVR_API BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer,
+                                         DWORD dwInBufferSize, LPVOID lpStatusList, LPVOID lpOutBuffer,
+                                         DWORD dwOutBufferSize);
+/* The preset and patrol records go through NET_DVR_RemoteControl, the
+ * batch reads and totals through NET_DVR_GetDeviceConfig
+ * (NetSdkDeviceOps.h): a batch read takes the 20-byte condition with the
+ * number of entries asked as dwCount, one 4-byte status per entry (0: the
+ * entry is filled) and the entries; the totals (3226, 3227) take the
+ * 4-byte channel and a count of 1. */
+/* A session's handle, or -1. */
+NET_DVR_API LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferLen,
+                                           NET_DVR_REMOTE_CONFIG_CALLBACK cbStateCallback, LPVOID pUserData);
+NET_DVR_API BOOL NET_DVR_SendRemoteConfig(LONG lHandle, DWORD dwDataType, char* pSendBuf, DWORD dwBufSize);
+/* Ends the session; a status callback in flight has returned when it returns. */
+NET_DVR_API BOOL NET_DVR_StopRemoteConfig(LONG lHandle);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* XRNETSDK_NETSDKREMOTECONFIG_H */

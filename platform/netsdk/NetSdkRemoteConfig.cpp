@@ -1,0 +1,82 @@
+#include "xrnetsdk/NetSdkRemoteConfig.h"
+
+#include <cstdio>
+#include <string>
+
+#include "CNetSdkCall.h"
+#include "CSimFaults.h"
+#include "CSimFishEye.h"
+#include "NetSdkFishEyeCalls.h"
+
+std::string NetSdkFishEyeHex(const void* data, DWORD size) {
+    if (data == nullptr) {
+        return "-";
+    }
+    std::string hex;
+    hex.reserve(static_cast<size_t>(size) * 2);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    char pair[3];
+    for (DWORD i = 0; i < size; ++i) {
+        std::snprintf(pair, sizeof(pair), "%02x", bytes[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+bool NetSdkIsFishEyeRemoteControl(DWORD command) {
+    return command == NET_DVR_FISHEYE_PRESET_CTRL || command == NET_DVR_FISHEYE_CRUISE_CTRL;
+}
+
+bool NetSdkIsFishEyeBatch(DWORD command) {
+    return command == NET_DVR_GET_FISHEYE_PRESETS || command == NET_DVR_GET_FISHEYE_CRUISES ||
+           command == NET_DVR_GET_FISHEYE_PRESET_TOTAL || command == NET_DVR_GET_FISHEYE_CRUISE_TOTAL;
+}
+
+extern "C" {
+
+BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer, DWORD dwInBufferSize,
+                             LPVOID lpStatusList, LPVOID lpOutBuffer, DWORD dwOutBufferSize) {
+    CNetSdkCall call("NET_DVR_GetDeviceStatus", lUserID,
+                     "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount) + " in=" +
+                         NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) + " size=" + std::to_string(dwOutBufferSize));
+    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
+    if (error == 0) {
+        error = kelosim::CSimFishEye::Instance().GetStatus(lUserID, dwCommand, dwCount, lpInBuffer, dwInBufferSize,
+                                                           lpStatusList, lpOutBuffer, dwOutBufferSize);
+    }
+    return call.Finish(error);
+}
+
+LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferLen,
+                               NET_DVR_REMOTE_CONFIG_CALLBACK cbStateCallback, LPVOID pUserData) {
+    CNetSdkCall call("NET_DVR_StartRemoteConfig", lUserID,
+                     "command=" + std::to_string(dwCommand) + " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferLen));
+    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
+    int32_t handle = -1;
+    if (error == 0) {
+        error = kelosim::CSimFishEye::Instance().StartSession(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+BOOL NET_DVR_SendRemoteConfig(LONG lHandle, DWORD dwDataType, char* pSendBuf, DWORD dwBufSize) {
+    CNetSdkCall call("NET_DVR_SendRemoteConfig", -1,
+                     "handle=" + std::to_string(lHandle) + " type=" + std::to_string(dwDataType) +
+                         " data=" + NetSdkFishEyeHex(pSendBuf, dwBufSize));
+    DWORD error = call.Begin(dwDataType, kelosim::CSimFaults::kNone);
+    if (error == 0) {
+        error = kelosim::CSimFishEye::Instance().SendSession(lHandle, dwDataType, pSendBuf, dwBufSize);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_StopRemoteConfig(LONG lHandle) {
+    CNetSdkCall call("NET_DVR_StopRemoteConfig", -1, "handle=" + std::to_string(lHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = kelosim::CSimFishEye::Instance().StopSession(lHandle);
+    }
+    return call.Finish(error);
+}
+
+}  // extern "C"
