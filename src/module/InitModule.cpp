@@ -18,6 +18,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/RecordScheduleMgr/CRecordScheduleDBStore.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -152,6 +153,10 @@ void InitModule(int sdkLogLevel) {
         sqlite3_threadsafe());
 
     CSingleton<CErrorImplMgr>::Instance();
+    // The schedule templates load from the configuration database on first
+    // use, whoever asks first; the store keeps no state of its own.
+    static CRecordScheduleDBStore scheduleStore;
+    CRecordScheduleStore::Install(&scheduleStore);
 
     const std::vector<SModuleStep>& steps = ModuleSteps();
     size_t started = 0;

@@ -23,6 +23,7 @@
 #include "InitModule.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CError.h"
+#include "Public/CRecordScheduleMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/KeloUtility.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
@@ -173,6 +174,8 @@ class StartAndStop : public InitModuleChild {
         std::vector<CHandle<CEmap>> emaps;
         Core<CEmapMgr>()->GetAllEmaps(emaps);
         EXPECT_EQ(emaps.size(), 1u);
+        EXPECT_NE(CSingleton<CRecordScheduleMgr>::Instance()->GetRecordSchedule(65), nullptr)
+            << "the schedule templates load from the database";
         EXPECT_TRUE(Core<CAlarmMgr>()->IsOnGuard(devices[0]));
         EXPECT_NE(Core<CLocalLogMgr>()->GetThreadId(), 0u);
         EXPECT_NE(Core<CExceptionMgr>()->GetThreadId(), 0u);
