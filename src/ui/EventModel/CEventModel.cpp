@@ -30,12 +30,12 @@ QStandardItem* EventCell(const QString& text) {
 QDateTime EventNow() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())); }
 
 const unsigned int kEventNoKey = 0xFFFFFFFFu;
+const int kSyncTimeLogType = 500;
 
 // Device names are stored as UTF-8.
 QString DeviceName(const Kelo7310::tagDeviceData& device) {
     return QString::fromUtf8(device.Name, static_cast<int>(strnlen(device.Name, sizeof(device.Name))));
 }
-const int kSyncTimeLogType = 500;
 
 }  // namespace
 

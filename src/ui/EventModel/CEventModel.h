@@ -13,6 +13,9 @@
 // Besides the program's own messages it shows the alarm core's arming
 // failures and the results of the daily device clock synchronisation.
 class CEventModel : public QStandardItemModel, public Kelo7310::CObserver {
+    // For its own translation context; it has no signals or slots.
+    Q_OBJECT
+
 public:
     static constexpr int kMaxRows = 1000;
 

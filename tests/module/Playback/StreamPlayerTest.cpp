@@ -138,14 +138,19 @@ protected:
         m_owned.emplace_back(new Kelo7310::CNVRContinuousFile("nvr", 0, m_t + from, m_t + to, 0, false, fromServer));
         return m_owned.back().get();
     }
-    // Runs a call that may wait on the clock while the clock steps.
-    static bool WhileStepping(const std::function<bool()>& call) {
+    // Runs a call that may wait on the clock while the clock steps, from
+    // when `ready` holds: a snapshot's request must stand before the clock
+    // moves, or a busy machine plays the short file out before it asks.
+    static bool WhileStepping(const std::function<bool()>& call, const std::function<bool()>& ready = nullptr) {
         std::atomic<bool> done{false};
         bool result = false;
         std::thread running([&]() {
             result = call();
             done = true;
         });
+        while (ready && !done && !ready()) {
+            std::this_thread::yield();
+        }
         while (!done) {
             kelotest::StepClock(40);
         }
@@ -346,7 +351,12 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
         ASSERT_TRUE(WhileStepping([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
         kelotest::StepClockBy(10, 40);
-        ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); }));
+        // Read before the snapshot: the clock steps while it is taken.
+        const time_t osd = player.GetOSDTime();
+        EXPECT_GE(osd, m_t + 2);
+        EXPECT_LT(osd, m_t + 8);
+        ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); },
+                                  [&]() { return player.GetPlayStream().IsSnapshotPending(); }));
         const Kelo7310::tagSnapshotFileData shot = player.GetLastSnapshot();
         EXPECT_EQ(kelotest::CameraInJpegFile(shot.FilePath), simctl::PictureIdentity("cam", 1));
         if (keep) {
@@ -357,9 +367,6 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         } else {
             EXPECT_EQ(shot.LSH, static_cast<unsigned>(-1));
         }
-        const time_t osd = player.GetOSDTime();
-        EXPECT_GE(osd, m_t + 2);
-        EXPECT_LT(osd, m_t + 8);
         player.StopPlayback(false);
     }
 }
@@ -474,12 +481,13 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime"), 0u);
     ASSERT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime_PCNVR"), 1u);
     kelotest::StepClockBy(10, 40);
-    ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); }));
-    EXPECT_EQ(kelotest::CameraInJpegFile(player.GetLastSnapshot().FilePath), simctl::PictureIdentity("cam", 1))
-        << "the server shows the camera it recorded";
     const time_t osd = player.GetOSDTime();
     EXPECT_GE(osd, m_t + 2);
     EXPECT_LT(osd, m_t + 8);
+    ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); },
+                              [&]() { return player.GetPlayStream().IsSnapshotPending(); }));
+    EXPECT_EQ(kelotest::CameraInJpegFile(player.GetLastSnapshot().FilePath), simctl::PictureIdentity("cam", 1))
+        << "the server shows the camera it recorded";
 }
 
 }  // namespace kelo_stream_player_test
