@@ -318,6 +318,76 @@ def schedule_cursor_pictures():
               (lambda x, y: in_round_rect(x, y, 6, 3, 15, 13, 2), lambda x, y, c=hex_rgba(colour): c)])
 
 
+SEVEN_SEGMENTS = {
+    "0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg",
+    "5": "acdfg", "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg",
+}
+
+
+def seven_segment_text(text, left, top, width=4.0, height=7.0, gap=2.0):
+    """The segments (ax, ay, bx, by) of a number drawn with seven-segment digits."""
+    lines = []
+    for index, digit in enumerate(text):
+        x0 = left + index * (width + gap)
+        x1, ym, y1 = x0 + width, top + height / 2.0, top + height
+        ends = {"a": (x0, top, x1, top), "b": (x1, top, x1, ym), "c": (x1, ym, x1, y1), "d": (x0, y1, x1, y1),
+                "e": (x0, ym, x0, y1), "f": (x0, top, x0, ym), "g": (x0, ym, x1, ym)}
+        lines += [ends[s] for s in SEVEN_SEGMENTS[digit]]
+    return lines
+
+
+def schedule_week_pictures():
+    """The week of the schedule editor: its frame, a day row with its hour
+    scale, the row's ground (one hour a tile) and the tool buttons."""
+    draw("public/Schedule/ScheduleFrameBackground.png", 16, 16,
+         framed_round_rect(16, 16, 3, hex_rgba("#8c9aa8"), hex_rgba("#f7f8fa"), hex_rgba("#eceff2")))
+    # The row: the scale over the 576 pixels of the day, which start 10
+    # pixels in and 26 down (the row's layout margins); 24 pixels an hour.
+    ink = hex_rgba("#4a5561")
+    labels = []
+    for hour in range(0, 25, 2):
+        text = str(hour)
+        width = len(text) * 6 - 2
+        labels.append((10 + hour * 24 - width / 2.0, seven_segment_text(text, 10 + hour * 24 - width / 2.0, 11)))
+
+    def on_tick(x, y):
+        if not 21 <= y <= 26:
+            return False
+        hour = round((x - 10) / 24.0)
+        if hour < 0 or hour > 24:
+            return False
+        length = 5 if hour % 2 == 0 else 3
+        return y >= 26 - length and abs(x - (10 + hour * 24)) <= 0.5
+
+    def on_label(x, y):
+        if not 10 <= y <= 19:
+            return False
+        index = int(round((x - 10) / 48.0))
+        if index < 0 or index >= len(labels):
+            return False
+        return any(near_segment(x, y, ax, ay, bx, by, 0.55) for ax, ay, bx, by in labels[index][1])
+
+    draw("public/Schedule/ScheduleBackground.png", 635, 44,
+         [(lambda x, y: True, lambda x, y: hex_rgba("#f7f8fa")),
+          (lambda x, y: 9 <= x <= 587 and 25 <= y <= 41, lambda x, y: hex_rgba("#9aa6b2")),
+          (on_tick, lambda x, y: ink), (on_label, lambda x, y: ink)])
+    draw("public/Schedule/ScheduleBackgroundScene.png", 24, 14,
+         [(lambda x, y: True, lambda x, y: hex_rgba("#ffffff")),
+          (lambda x, y: x < 1, lambda x, y: hex_rgba("#c9d0d7")),
+          (lambda x, y: 11.5 <= x < 12.5 and (int(y) % 4) < 2, lambda x, y: hex_rgba("#e1e5ea"))])
+    tool = hex_rgba("#3d5a78")
+    # Remove: a segment struck out; Delete All: a red cross; Copy to: two
+    # sheets.
+    draw("public/Schedule/Remove.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1, 5, 15, 11, 1), lambda x, y: hex_rgba("#6779fe")),
+          (lambda x, y: 3 <= x <= 13 and 7.4 <= y <= 8.6, lambda x, y: tool)])
+    draw("button/Remove.png", 20, 20, cross(10, 10, 5, 1.4, hex_rgba("#c0392b")))
+    draw("public/Schedule/Copy.png", 16, 16,
+         outline_rect(1, 1, 10, 11, 1.3, tool)
+         + [(lambda x, y: in_round_rect(x, y, 5, 5, 15, 15, 1), lambda x, y: tool),
+            (lambda x, y: in_round_rect(x, y, 6.3, 6.3, 13.7, 13.7, 0.5), lambda x, y: hex_rgba("#ffffff"))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -420,6 +490,7 @@ def main():
     time_line_pictures()
     table_pictures()
     schedule_cursor_pictures()
+    schedule_week_pictures()
 
     # Snapshot notice: the stand-in for a picture file that is missing, a
     # film frame on the notice's dark ground.

@@ -21,5 +21,8 @@
 #include "xrnetsdk/NetSdkCapture.h"
 #include "xrnetsdk/NetSdkAbility.h"
 #include "xrnetsdk/NetSdkAlarm.h"
+#include "xrnetsdk/NetSdkChannelSettings.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
+#include "xrnetsdk/NetSdkDeviceOps.h"
 
 #endif /* XRNETSDK_H */

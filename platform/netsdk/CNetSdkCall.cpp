@@ -17,13 +17,15 @@ thread_local DWORD g_netSdkLastError = NET_DVR_NOERROR;
 CNetSdkCall::CNetSdkCall(const char* function, LONG login, std::string detail)
     : m_function(function), m_login(login), m_detail(std::move(detail)) {}
 
-DWORD CNetSdkCall::Begin() {
+DWORD CNetSdkCall::Begin() { return Begin(kelosim::CSimFaults::kNone, kelosim::CSimFaults::kNone); }
+
+DWORD CNetSdkCall::Begin(int64_t command, int64_t channel) {
     kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
     if (!world.SdkInitialised()) {
         return NET_DVR_NOINIT;
     }
     kelosim::CSimActivity::Instance().Sleep(static_cast<unsigned>(std::max(0, world.Faults().LatencyFor(m_function))));
-    return world.Faults().TakeFailure(m_function);
+    return world.Faults().TakeFailure(m_function, command, channel);
 }
 
 BOOL CNetSdkCall::Finish(DWORD error) {

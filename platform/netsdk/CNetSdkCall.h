@@ -1,6 +1,7 @@
 #ifndef XRNETSDK_CNETSDKCALL_H
 #define XRNETSDK_CNETSDKCALL_H
 
+#include <cstdint>
 #include <string>
 
 #include "xrnetsdk/NetSdkTypes.h"
@@ -13,8 +14,10 @@ class CNetSdkCall {
 public:
     CNetSdkCall(const char* function, LONG login, std::string detail = std::string());
 
-    // 0 to go on, else the error the call fails with.
+    // 0 to go on, else the error the call fails with. A call that names a
+    // command or channel passes them, so that a test's failure can aim at it.
     DWORD Begin();
+    DWORD Begin(int64_t command, int64_t channel);
     // Records the outcome; TRUE when error is 0.
     BOOL Finish(DWORD error);
     void SetLogin(LONG login) { m_login = login; }

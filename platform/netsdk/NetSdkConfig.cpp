@@ -25,7 +25,7 @@ extern "C" {
 BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID lpOutBuffer, DWORD dwOutBufferSize,
                           LPDWORD lpBytesReturned) {
     CNetSdkCall call("NET_DVR_GetDVRConfig", lUserID, NetSdkConfigDetail(dwCommand, lChannel, dwOutBufferSize));
-    DWORD error = call.Begin();
+    DWORD error = call.Begin(dwCommand, lChannel);
     if (error == 0) {
         error = NetSdkCommandFault(lUserID, dwCommand, lChannel);
     }
@@ -40,7 +40,7 @@ BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID l
 
 BOOL NET_DVR_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, const void* lpInBuffer, DWORD dwInBufferSize) {
     CNetSdkCall call("NET_DVR_SetDVRConfig", lUserID, NetSdkConfigDetail(dwCommand, lChannel, dwInBufferSize));
-    DWORD error = call.Begin();
+    DWORD error = call.Begin(dwCommand, lChannel);
     if (error == 0) {
         error = NetSdkCommandFault(lUserID, dwCommand, lChannel);
     }

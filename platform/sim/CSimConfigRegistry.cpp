@@ -13,6 +13,7 @@
 #include "CSimWorld.h"
 #include "SimBytes.h"
 #include "SimChannelBlocks.h"
+#include "SimDeviceOps.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -443,6 +444,32 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3228, 3229, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3314, 3315, 144, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3209, 3210, 15332, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // device settings of the program's direct wrappers; custom protocols on channels 1-16
+    {6114, 6115, 272, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6009, 0, 52, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {155649, 155650, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6116, 6117, 812, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // an alarm panel's analog sensors
+    {2063, 0, 80, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // settings of the calls of their own (SimDeviceOps.h)
+    {kSimRtspBlock, kSimRtspBlock, 60, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimScaleBlock, kSimScaleBlock, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimAtmFrameBlock, kSimAtmFrameBlock, 2084, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimAtmProtocolBlock, 0, 36920, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimIpcProtoBlock, 0, 1016, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimUpnpStateBlock, 0, 3992, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimPhyDiskBlock, 0, 2760, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimArrayListBlock, 0, 1544, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimVirtualDiskBlock, 0, 33800, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimArraySpaceBlock, 0, 2052, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimVideoEffectBlock, kSimVideoEffectBlock, 16, RegistryScope::Channel, false, 0, SimFillVideoEffect, nullptr,
+     nullptr, nullptr},
+    {kSimPtzProtocolBlock, 0, 4016, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimPtzProtocolExBlock, 0, 4016, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimPanelUserBlock, kSimPanelUserBlock, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr,
+     nullptr},
+    {kSimOperatorBlock, kSimOperatorBlock, 116, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
 };
 
 struct SRegistryIndex {

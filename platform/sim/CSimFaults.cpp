@@ -2,22 +2,28 @@
 
 namespace kelosim {
 
-void CSimFaults::FailNext(const std::string& function, uint32_t error, int times) {
+void CSimFaults::FailNext(const std::string& function, uint32_t error, int times, int64_t command, int64_t channel) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (int i = 0; i < times; ++i) {
-        m_failures[function].push_back(error);
+        m_failures[function].push_back(SFailure{error, command, channel});
     }
 }
 
-uint32_t CSimFaults::TakeFailure(const std::string& function) {
+uint32_t CSimFaults::TakeFailure(const std::string& function, int64_t command, int64_t channel) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_failures.find(function);
-    if (found == m_failures.end() || found->second.empty()) {
+    if (found == m_failures.end()) {
         return 0;
     }
-    const uint32_t error = found->second.front();
-    found->second.pop_front();
-    return error;
+    std::deque<SFailure>& queue = found->second;
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if ((it->command == kAny || it->command == command) && (it->channel == kAny || it->channel == channel)) {
+            const uint32_t error = it->error;
+            queue.erase(it);
+            return error;
+        }
+    }
+    return 0;
 }
 
 void CSimFaults::SetLatency(const std::string& function, int milliseconds) {

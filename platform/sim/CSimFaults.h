@@ -12,16 +12,29 @@ namespace kelosim {
 // Failures and delays that tests ask for, by function name.
 class CSimFaults {
 public:
-    void FailNext(const std::string& function, uint32_t error, int times);
-    // The injected error for this call (and forgets it), 0 when none.
-    uint32_t TakeFailure(const std::string& function);
+    // A failure's filter that matches every call; a call that has no
+    // command or channel passes kNone.
+    static constexpr int64_t kAny = INT64_MIN;
+    static constexpr int64_t kNone = INT64_MIN + 1;
+
+    // Filtered failures go only to calls with that command and channel.
+    void FailNext(const std::string& function, uint32_t error, int times, int64_t command = kAny,
+                  int64_t channel = kAny);
+    // The injected error for this call (and forgets it), 0 when none: the
+    // first one queued for the function whose filter the call matches.
+    uint32_t TakeFailure(const std::string& function, int64_t command = kNone, int64_t channel = kNone);
     void SetLatency(const std::string& function, int milliseconds);
     int LatencyFor(const std::string& function);
     void Clear();
 
 private:
     std::mutex m_mutex;
-    std::map<std::string, std::deque<uint32_t>> m_failures;
+    struct SFailure {
+        uint32_t error;
+        int64_t command;
+        int64_t channel;
+    };
+    std::map<std::string, std::deque<SFailure>> m_failures;
     std::map<std::string, int> m_latencies;
 };
 

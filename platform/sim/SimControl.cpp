@@ -66,8 +66,9 @@ bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channe
     return block != nullptr && ControlWorld().ReadDeviceConfig(id, getCommand, channel, block);
 }
 
-void FailNextCall(const std::string& function, uint32_t error, int times) {
-    ControlWorld().Faults().FailNext(function, error, times);
+void FailNextCall(const std::string& function, uint32_t error, int times, int64_t command, int64_t channel) {
+    static_assert(kAnyCall == kelosim::CSimFaults::kAny, "one wildcard for both sides");
+    ControlWorld().Faults().FailNext(function, error, times, command, channel);
 }
 
 void SetCallLatency(const std::string& function, int milliseconds) {

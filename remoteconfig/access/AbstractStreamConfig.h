@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "CYKRemErrorCode.h"
 #include "StreamConfigInterface.h"
 #include "XRNetSDK.h"
+#include "YKRemOutputDebug.h"
 #include "Zul.h"
 
 namespace YKConfig {
@@ -237,9 +239,10 @@ protected:
     }
 
     // Enters a freshly read structure as both copies of a channel. A device
-    // copy that is already there (left by a failed copy-to write) stays.
-    // 0 when memory ran out; the channel then gains nothing.
-    int StoreRead(const T& read, int channel) {
+    // copy that is already there (left by a failed copy-to write) stays,
+    // unless the caller replaces it. 0 when memory ran out; the channel then
+    // gains nothing.
+    int StoreRead(const T& read, int channel, bool replaceDevice = false) {
         ZUL_AutoLock lock(m_mutex);
         T* device = NewBlock();
         T* working = NewBlock();
@@ -251,12 +254,58 @@ protected:
         }
         std::memcpy(device, &read, sizeof(T));
         std::memcpy(working, &read, sizeof(T));
+        if (replaceDevice) {
+            Erase(m_mapDevice, channel);
+        }
         if (!m_mapDevice.emplace(channel, device).second) {
             delete device;
         }
         Erase(m_mapWorking, channel);
         m_mapWorking[channel] = working;
         return 1;
+    }
+
+    // The read of a class with its own SDK call: `read(block)` fills a
+    // zeroed block and returns the SDK's result; a success becomes both
+    // copies of the channel, replacing what was there. A failure records the
+    // SDK's error and logs `failure`.
+    template <class Read>
+    int ReadOwn(int channel, const char* failure, Read read) {
+        std::unique_ptr<T> block(NewBlock());
+        if (!block) {
+            RecordNoMemory();
+            return 0;
+        }
+        std::memset(static_cast<void*>(block.get()), 0, sizeof(T));
+        if (!read(*block)) {
+            RecordSdkFailure(failure);
+            return 0;
+        }
+        return StoreRead(*block, channel, true);
+    }
+
+    // The write of a class with its own SDK call: `write(working)` sends the
+    // channel's working copy. A channel without one has nothing to send,
+    // which counts as done.
+    template <class Write>
+    int WriteOwn(int channel, const char* failure, Write write) {
+        ZUL_AutoLock lock(m_mutex);
+        const T* working = Find(m_mapWorking, channel);
+        if (!working) {
+            return 1;
+        }
+        if (!write(*working)) {
+            RecordSdkFailure(failure);
+            return 0;
+        }
+        return CommitWrite(channel);
+    }
+
+    static void RecordSdkFailure(const char* failure) {
+        // The store logs its own line; read the SDK's error before that.
+        const int code = static_cast<int>(NET_DVR_GetLastError());
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "%s", failure);
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, code);
     }
 
     // After the device took the working copy: the device copy follows it.

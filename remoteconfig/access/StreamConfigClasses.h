@@ -1,9 +1,18 @@
 #ifndef YK_CONFIG_ACCESS_STREAMCONFIGCLASSES_H
 #define YK_CONFIG_ACCESS_STREAMCONFIGCLASSES_H
 
+#include <type_traits>
+
 #include "AbsStreamConfigWithSameGet.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "StreamConfigRows.h"
+#include "AnalogRealDataConfig.h"
+#include "ArraySpaceAllocConfig.h"
+#include "NetUserConfig.h"
+#include "OperateUserConfig.h"
+#include "PTZProtolConfig.h"
+#include "PTZProtolExConfig.h"
+#include "PictureColorConfig.h"
 
 namespace YKConfig {
 
@@ -18,6 +27,14 @@ namespace YKConfig {
     };
 YK_STREAM_CONFIG_SAME_GET_ROWS(YK_STREAM_CONFIG_CLASS)
 #undef YK_STREAM_CONFIG_CLASS
+
+// The classes with transfers of their own are declared in their own files;
+// here their rows are held to the structures they name.
+#define YK_STREAM_CONFIG_OWN_CHECK(Class, id, Record, bytes, get, set, meaning, readCall, writeCall) \
+    static_assert(sizeof(Record) == (bytes), #Record " is " #bytes " bytes");                        \
+    static_assert(std::is_base_of<AbstractStreamConfig<Record>, Class>::value, #Class " keeps " #Record);
+YK_STREAM_CONFIG_OWN_ROWS(YK_STREAM_CONFIG_OWN_CHECK)
+#undef YK_STREAM_CONFIG_OWN_CHECK
 
 }  // namespace YKConfig
 

@@ -50,6 +50,24 @@ enum class EStreamChannel {
     ROW(ScheduleTaskConfig, 8229, NET_DVR_TIME_TASK, 1476, 3381, 3380, Channel)                   \
     ROW(ENCDisplayInfoConfig, 8232, NET_DVR_CODER_SERVER_OUTPUT_CFG, 80, 6401, 6402, Device)
 
+// The per-channel accessors with device calls of their own, each class in
+// its own files: ROW(class, config id, structure, its size, get command,
+// set command, channel meaning, read call, write call). The commands are
+// those of the generic calls where a class uses them, else -999; a write
+// call of null marks a read-only class, whose writes send nothing and fail.
+#define YK_STREAM_CONFIG_OWN_ROWS(ROW)                                                                             \
+    ROW(PTZProtolConfig, 8218, NET_DVR_PTZCFG, 4016, -999, -999, Device, "NET_DVR_GetPTZProtocol", nullptr)        \
+    ROW(PTZProtolExConfig, 8219, NET_DVR_PTZCFG, 4016, -999, -999, Channel, "NET_DVR_GetPTZProtocol_Ex", nullptr)  \
+    ROW(ArraySpaceAllocConfig, 8222, NET_DVR_ARRAY_SPACE_ALLOC_INFO, 2052, -999, -999, PanelItem,                  \
+        "NET_DVR_GetArraySpaceAlloc", nullptr)                                                                     \
+    ROW(PictureColorConfig, 8193, _tagPictureColor, 24, -999, -999, Channel, "NET_DVR_GetVideoEffect",             \
+        "NET_DVR_SetVideoEffect")                                                                                  \
+    ROW(NetUserConfig, 12295, NET_DVR_ALARM_DEVICE_USER, 440, -999, -999, PanelItem, "NET_DVR_GetAlarmDeviceUser", \
+        "NET_DVR_SetAlarmDeviceUser")                                                                              \
+    ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, 116, -999, -999, PanelItem, "NET_DVR_GetOperateUser",      \
+        "NET_DVR_SetOperateUser")                                                                                  \
+    ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, 80, 2063, -999, PanelItem, "NET_DVR_GetDVRConfig", nullptr)
+
 struct SStreamConfigRow {
     const char* className;
     int configId;
@@ -60,6 +78,11 @@ struct SStreamConfigRow {
     // A fresh accessor with its commands set, not yet bound to a login; null
     // when memory ran out.
     StreamConfigInterface* (*create)();
+    // The SDK functions that move the structure; null for a direction the
+    // accessor lacks.
+    const char* readCall;
+    const char* writeCall;
+    bool ownTransfer;  // a class of its own files rather than the generic pair
 };
 
 const std::vector<SStreamConfigRow>& StreamConfigRows();

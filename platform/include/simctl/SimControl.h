@@ -64,9 +64,16 @@ SIMCTL_API bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int
 
 /* ---- failures and delays ---- */
 
+// The filter of FailNextCall that matches every command or channel.
+constexpr int64_t kAnyCall = INT64_MIN;
+
 // The next `times` calls of the function (e.g. "NET_DVR_Login_V30") fail
-// with `error`, whatever they ask.
-SIMCTL_API void FailNextCall(const std::string& function, uint32_t error, int times = 1);
+// with `error`, whatever they ask; with a command or a channel, only the
+// calls that pass that command (a configuration command, a remote control
+// command, an ability type) or that channel (or user, array, handle) do,
+// and calls that pass none never match.
+SIMCTL_API void FailNextCall(const std::string& function, uint32_t error, int times = 1, int64_t command = kAnyCall,
+                             int64_t channel = kAnyCall);
 // Every call of the function waits this long first; "*" means every call.
 SIMCTL_API void SetCallLatency(const std::string& function, int milliseconds);
 // Every exchange with the device waits this long.

@@ -138,23 +138,38 @@ protected:
         m_owned.emplace_back(new Kelo7310::CNVRContinuousFile("nvr", 0, m_t + from, m_t + to, 0, false, fromServer));
         return m_owned.back().get();
     }
-    // Runs a call that may wait on the clock while the clock steps, from
-    // when `ready` holds: a snapshot's request must stand before the clock
-    // moves, or a busy machine plays the short file out before it asks.
-    static bool WhileStepping(const std::function<bool()>& call, const std::function<bool()>& ready = nullptr) {
+    // Runs a call that may wait on the clock while the clock steps.
+    static bool WhileStepping(const std::function<bool()>& call) {
         std::atomic<bool> done{false};
         bool result = false;
         std::thread running([&]() {
             result = call();
             done = true;
         });
-        while (ready && !done && !ready()) {
-            std::this_thread::yield();
-        }
         while (!done) {
             kelotest::StepClock(40);
         }
         running.join();
+        return result;
+    }
+    // A snapshot waits on the clock for the next frame, then stores its
+    // record: the clock moves only while the request stands, so a slow
+    // database write on a busy machine does not play the file out meanwhile.
+    static bool SnapshotWhileStepping(CStreamPlayer& player) {
+        std::atomic<bool> done{false};
+        bool result = false;
+        std::thread taking([&]() {
+            result = player.Snapshot();
+            done = true;
+        });
+        while (!done) {
+            if (player.GetPlayStream().IsSnapshotPending()) {
+                kelotest::StepClock(40);
+            } else {
+                std::this_thread::yield();
+            }
+        }
+        taking.join();
         return result;
     }
     // Finishing a clip file (its thumbnail) also takes the clock: the bound
@@ -351,12 +366,7 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
         ASSERT_TRUE(WhileStepping([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
         kelotest::StepClockBy(10, 40);
-        // Read before the snapshot: the clock steps while it is taken.
-        const time_t osd = player.GetOSDTime();
-        EXPECT_GE(osd, m_t + 2);
-        EXPECT_LT(osd, m_t + 8);
-        ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); },
-                                  [&]() { return player.GetPlayStream().IsSnapshotPending(); }));
+        ASSERT_TRUE(SnapshotWhileStepping(player));
         const Kelo7310::tagSnapshotFileData shot = player.GetLastSnapshot();
         EXPECT_EQ(kelotest::CameraInJpegFile(shot.FilePath), simctl::PictureIdentity("cam", 1));
         if (keep) {
@@ -367,6 +377,9 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         } else {
             EXPECT_EQ(shot.LSH, static_cast<unsigned>(-1));
         }
+        const time_t osd = player.GetOSDTime();
+        EXPECT_GE(osd, m_t + 2);
+        EXPECT_LT(osd, m_t + 8);
         player.StopPlayback(false);
     }
 }
@@ -481,13 +494,12 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime"), 0u);
     ASSERT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime_PCNVR"), 1u);
     kelotest::StepClockBy(10, 40);
+    ASSERT_TRUE(SnapshotWhileStepping(player));
+    EXPECT_EQ(kelotest::CameraInJpegFile(player.GetLastSnapshot().FilePath), simctl::PictureIdentity("cam", 1))
+        << "the server shows the camera it recorded";
     const time_t osd = player.GetOSDTime();
     EXPECT_GE(osd, m_t + 2);
     EXPECT_LT(osd, m_t + 8);
-    ASSERT_TRUE(WhileStepping([&]() { return player.Snapshot(); },
-                              [&]() { return player.GetPlayStream().IsSnapshotPending(); }));
-    EXPECT_EQ(kelotest::CameraInJpegFile(player.GetLastSnapshot().FilePath), simctl::PictureIdentity("cam", 1))
-        << "the server shows the camera it recorded";
 }
 
 }  // namespace kelo_stream_player_test

@@ -1,5 +1,6 @@
 #include "StreamConfigClasses.h"
 #include "StreamConfigRows.h"
+#include "CYKRemErrorCode.h"
 
 #include "../../platform/sim/SimTestFixture.h"
 
@@ -16,7 +17,9 @@ int FirstChannel(YKConfig::EStreamChannel meaning) { return meaning == YKConfig:
 using StreamConfigRowsTest = simtest::NvrTest;
 
 // Every row's structure size and commands are what the device takes: a
-// read answers, and a write of an edit is read back from the device.
+// read answers, and a write of an edit reaches the device. A read-only row
+// sends nothing, fails the write and copies to no channel, without an error
+// of its own.
 TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
     std::set<int> ids;
     for (const YKConfig::SStreamConfigRow& row : YKConfig::StreamConfigRows()) {
@@ -27,15 +30,36 @@ TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
         accessor->SetUserID(m_login);
         const int channel = FirstChannel(row.channel);
         std::vector<uint8_t> block(row.size, 0);
+        ASSERT_NE(row.readCall, nullptr);
+        const size_t reads = simctl::CountCalls(row.readCall);
         ASSERT_EQ(accessor->GetConfig(block.data(), channel, 0), 1) << "error " << NET_DVR_GetLastError();
-        EXPECT_EQ(std::memcmp(block.data(), &row.size, 4), 0) << "the block begins with its size";
+        EXPECT_EQ(simctl::CountCalls(row.readCall), reads + 1);
+        if (!row.ownTransfer) {
+            EXPECT_EQ(std::memcmp(block.data(), &row.size, 4), 0) << "the block begins with its size";
+        }
 
-        block[row.size - 1] ^= 0x5A;
+        // Past the size word, and within the range of the picture values.
+        const size_t edited = row.ownTransfer ? 8 : row.size - 1;
+        block[edited] ^= 0x5A;
         ASSERT_EQ(accessor->SetConfig(block.data(), channel), 1);
         EXPECT_EQ(accessor->Changed(channel), 1);
+        if (row.writeCall == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+            const size_t calls = simctl::CallLog().size();
+            EXPECT_EQ(accessor->UpdateToDevice(channel), 0);
+            EXPECT_EQ(simctl::CallLog().size(), calls);
+            EXPECT_EQ(CYKRemErrorCode::CodeOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()), 77);
+            EXPECT_EQ(accessor->CopyTo(channel, {channel + 1}), 0);
+            continue;
+        }
+        const size_t writes = simctl::CountCalls(row.writeCall);
         ASSERT_EQ(accessor->UpdateToDevice(channel), 1) << "error " << NET_DVR_GetLastError();
-        std::vector<uint8_t> onDevice;
-        ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", static_cast<uint32_t>(row.getCommand), channel, &onDevice));
+        EXPECT_EQ(simctl::CountCalls(row.writeCall), writes + 1);
+        EXPECT_EQ(accessor->Changed(channel), 0);
+        std::unique_ptr<YKConfig::StreamConfigInterface> reader(row.create());
+        reader->SetUserID(m_login);
+        std::vector<uint8_t> onDevice(row.size, 0);
+        ASSERT_EQ(reader->GetConfig(onDevice.data(), channel, 0), 1);
         EXPECT_EQ(onDevice, block);
     }
     for (const simctl::CallRecord& call : simctl::CallLog()) {
@@ -49,7 +73,11 @@ TEST_F(StreamConfigRowsTest, FactoryRowsAreFoundByConfigId) {
     EXPECT_STREQ(row->className, "ScheduleTaskConfig");
     EXPECT_EQ(row->getCommand, 3381);
     EXPECT_EQ(row->setCommand, 3380);
-    EXPECT_EQ(YKConfig::FindStreamConfigRow(8193), nullptr);
+    row = YKConfig::FindStreamConfigRow(8193);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->className, "PictureColorConfig");
+    EXPECT_TRUE(row->ownTransfer);
+    EXPECT_EQ(row->size, 24u);
     EXPECT_EQ(YKConfig::FindStreamConfigRow(-1), nullptr);
 }
 

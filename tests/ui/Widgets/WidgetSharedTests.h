@@ -9,6 +9,7 @@
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
 #include "ScheduleRowSharedTests.h"
+#include "ScheduleEditorSharedTests.h"
 #include "SliderSharedTests.h"
 #include "TableSharedTests.h"
 #include "TimeLineRowsSharedTests.h"

@@ -1,0 +1,514 @@
+/*
+ * Network device SDK: settings blocks of a whole device, of its channels
+ * and of its alarm panel that the client moves whole through the
+ * configuration and fixed-structure calls without looking inside, apart
+ * from the few fields its callers name by offset. Most begin with their own
+ * size; the rest is the device's.
+ */
+#ifndef XRNETSDK_NETSDKDEVICESETTINGS_H
+#define XRNETSDK_NETSDKDEVICESETTINGS_H
+
+#include "NetSdkTypes.h"
+
+#pragma pack(push, 1)
+
+/* Network interfaces and ports (1000/1001). */
+typedef struct tagNET_DVR_NETCFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[1952];
+} NET_DVR_NETCFG_V30, *LPNET_DVR_NETCFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_V30) == 1956, "NET_DVR_NETCFG_V30 is 1956 bytes");
+
+/* Bonded network interfaces (1254/1255). */
+typedef struct tagNET_DVR_NETWORK_BONDING {
+    DWORD dwSize;
+    BYTE byRes[996];
+} NET_DVR_NETWORK_BONDING, *LPNET_DVR_NETWORK_BONDING;
+NET_DVR_LAYOUT(sizeof(NET_DVR_NETWORK_BONDING) == 1000, "NET_DVR_NETWORK_BONDING is 1000 bytes");
+
+/* Several network interfaces (1161/1162). */
+typedef struct tagNET_DVR_NETCFG_MULTI {
+    DWORD dwSize;
+    BYTE byRes[3844];
+} NET_DVR_NETCFG_MULTI, *LPNET_DVR_NETCFG_MULTI;
+NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_MULTI) == 3848, "NET_DVR_NETCFG_MULTI is 3848 bytes");
+
+/* Dynamic DNS (1010/1011). */
+typedef struct tagNET_DVR_DDNSPARA_V30 {
+    DWORD dwSize;
+    BYTE byRes[1896];
+} NET_DVR_DDNSPARA_V30, *LPNET_DVR_DDNSPARA_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DDNSPARA_V30) == 1900, "NET_DVR_DDNSPARA_V30 is 1900 bytes");
+
+/* Time server (224/225); its first word is no size. */
+typedef struct tagNET_DVR_NTPPARA {
+    DWORD dwSize;
+    BYTE byRes[76];
+} NET_DVR_NTPPARA, *LPNET_DVR_NTPPARA;
+NET_DVR_LAYOUT(sizeof(NET_DVR_NTPPARA) == 80, "NET_DVR_NTPPARA is 80 bytes");
+
+/* E-mail sending (1012/1013). */
+typedef struct tagNET_DVR_EMAILCFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[560];
+} NET_DVR_EMAILCFG_V30, *LPNET_DVR_EMAILCFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_EMAILCFG_V30) == 564, "NET_DVR_EMAILCFG_V30 is 564 bytes");
+
+/* Wireless network (307/306). */
+typedef struct tagNET_DVR_WIFI_CFG {
+    DWORD dwSize;
+    BYTE byRes[292];
+} NET_DVR_WIFI_CFG, *LPNET_DVR_WIFI_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_CFG) == 296, "NET_DVR_WIFI_CFG is 296 bytes");
+
+/* Wireless work mode (309/308). */
+typedef struct tagNET_DVR_WIFI_WORKMODE {
+    DWORD dwSize;
+    BYTE byRes[4];
+} NET_DVR_WIFI_WORKMODE, *LPNET_DVR_WIFI_WORKMODE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_WORKMODE) == 8, "NET_DVR_WIFI_WORKMODE is 8 bytes");
+
+/* Wireless access points in reach (305). */
+typedef struct tagNET_DVR_AP_INFO_LIST {
+    DWORD dwSize;
+    BYTE byRes[1044];
+} NET_DVR_AP_INFO_LIST, *LPNET_DVR_AP_INFO_LIST;
+NET_DVR_LAYOUT(sizeof(NET_DVR_AP_INFO_LIST) == 1048, "NET_DVR_AP_INFO_LIST is 1048 bytes");
+
+/* Disks (1054/1055). */
+typedef struct tagNET_DVR_HDCFG {
+    DWORD dwSize;
+    BYTE byRes[4756];
+} NET_DVR_HDCFG, *LPNET_DVR_HDCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HDCFG) == 4760, "NET_DVR_HDCFG is 4760 bytes");
+
+/* Network file systems (230/231). */
+typedef struct tagNET_DVR_NFSCFG {
+    DWORD dwSize;
+    BYTE byRes[1152];
+} NET_DVR_NFSCFG, *LPNET_DVR_NFSCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_NFSCFG) == 1156, "NET_DVR_NFSCFG is 1156 bytes");
+
+/* Disk groups (1056/1057). */
+typedef struct tagNET_DVR_HDGROUP_CFG {
+    DWORD dwSize;
+    BYTE byRes[1220];
+} NET_DVR_HDGROUP_CFG, *LPNET_DVR_HDGROUP_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HDGROUP_CFG) == 1224, "NET_DVR_HDGROUP_CFG is 1224 bytes");
+
+/* Disk quota of drawn frames (6109/6110). */
+typedef struct tagNET_DVR_DRAWFRAME_DISK_QUOTA_CFG {
+    DWORD dwSize;
+    BYTE byRes[64];
+} NET_DVR_DRAWFRAME_DISK_QUOTA_CFG, *LPNET_DVR_DRAWFRAME_DISK_QUOTA_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DRAWFRAME_DISK_QUOTA_CFG) == 68, "NET_DVR_DRAWFRAME_DISK_QUOTA_CFG is 68 bytes");
+
+/* Exception handling (1034/1035). */
+typedef struct tagNET_DVR_EXCEPTION_V30 {
+    DWORD dwSize;
+    BYTE byRes[3200];
+} NET_DVR_EXCEPTION_V30, *LPNET_DVR_EXCEPTION_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXCEPTION_V30) == 3204, "NET_DVR_EXCEPTION_V30 is 3204 bytes");
+
+/* Serial port (1036/1037). */
+typedef struct tagNET_DVR_RS232CFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[488];
+} NET_DVR_RS232CFG_V30, *LPNET_DVR_RS232CFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_RS232CFG_V30) == 492, "NET_DVR_RS232CFG_V30 is 492 bytes");
+
+/* Zero-channel preview (1104/1105). */
+typedef struct tagNET_DVR_PREVIEWCFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[284];
+} NET_DVR_PREVIEWCFG_V30, *LPNET_DVR_PREVIEWCFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PREVIEWCFG_V30) == 288, "NET_DVR_PREVIEWCFG_V30 is 288 bytes");
+
+/* FTP server (134/135, 6103/6104). */
+typedef struct tagNET_DVR_FTPCFG {
+    DWORD dwSize;
+    BYTE byRes[104];
+} NET_DVR_FTPCFG, *LPNET_DVR_FTPCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_FTPCFG) == 108, "NET_DVR_FTPCFG is 108 bytes");
+
+/* Power over Ethernet (6114/6115). */
+typedef struct tagNET_DVR_POE_CFG {
+    DWORD dwSize;
+    BYTE byRes[268];
+} NET_DVR_POE_CFG, *LPNET_DVR_POE_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_POE_CFG) == 272, "NET_DVR_POE_CFG is 272 bytes");
+
+/* SNMP (1114/1115). */
+typedef struct tagNET_DVR_SNMPCFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[316];
+} NET_DVR_SNMPCFG_V30, *LPNET_DVR_SNMPCFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SNMPCFG_V30) == 320, "NET_DVR_SNMPCFG_V30 is 320 bytes");
+
+/* UPnP port mapping (6111/6112). */
+typedef struct tagNET_DVR_NAT_CFG {
+    DWORD dwSize;
+    BYTE byRes[356];
+} NET_DVR_NAT_CFG, *LPNET_DVR_NAT_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_NAT_CFG) == 360, "NET_DVR_NAT_CFG is 360 bytes");
+
+/* Holidays: 32 entries of 68 bytes from byte 4, each led by its enable flag (1240/1241). */
+typedef struct tagNET_DVR_HOLIDAY_PARAM_CFG {
+    DWORD dwSize;
+    BYTE byRes[2336];
+} NET_DVR_HOLIDAY_PARAM_CFG, *LPNET_DVR_HOLIDAY_PARAM_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDAY_PARAM_CFG) == 2340, "NET_DVR_HOLIDAY_PARAM_CFG is 2340 bytes");
+
+/* RAID adapter (1134/1135). */
+typedef struct tagNET_DVR_RAID_ADAPTER_INFO {
+    DWORD dwSize;
+    BYTE byRes[44];
+} NET_DVR_RAID_ADAPTER_INFO, *LPNET_DVR_RAID_ADAPTER_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_RAID_ADAPTER_INFO) == 48, "NET_DVR_RAID_ADAPTER_INFO is 48 bytes");
+
+/* Network resource usage (6009). */
+typedef struct tagNET_DEVICE_NET_USING_INFO {
+    DWORD dwSize;
+    BYTE byRes[48];
+} NET_DEVICE_NET_USING_INFO, *LPNET_DEVICE_NET_USING_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DEVICE_NET_USING_INFO) == 52, "NET_DEVICE_NET_USING_INFO is 52 bytes");
+
+/* IP camera synchronisation (6005/6006). */
+typedef struct tagNET_DVR_SYNCHRONOUS_IPC {
+    DWORD dwSize;
+    BYTE byRes[8];
+} NET_DVR_SYNCHRONOUS_IPC, *LPNET_DVR_SYNCHRONOUS_IPC;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SYNCHRONOUS_IPC) == 12, "NET_DVR_SYNCHRONOUS_IPC is 12 bytes");
+
+/* An IP camera's network (6012, per channel). */
+typedef struct tagNET_DVR_IPC_NETCFG {
+    DWORD dwSize;
+    BYTE byRes[272];
+} NET_DVR_IPC_NETCFG, *LPNET_DVR_IPC_NETCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_NETCFG) == 276, "NET_DVR_IPC_NETCFG is 276 bytes");
+
+/* An IP camera's password (6008, per channel). */
+typedef struct tagNET_DVR_IPC_PASSWD {
+    DWORD dwSize;
+    BYTE byRes[64];
+} NET_DVR_IPC_PASSWD, *LPNET_DVR_IPC_PASSWD;
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_PASSWD) == 68, "NET_DVR_IPC_PASSWD is 68 bytes");
+
+/* Video outputs (1028). */
+typedef struct tagNET_DVR_VIDEOOUT_V30 {
+    DWORD dwSize;
+    BYTE byRes[1368];
+} NET_DVR_VIDEOOUT_V30, *LPNET_DVR_VIDEOOUT_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOOUT_V30) == 1372, "NET_DVR_VIDEOOUT_V30 is 1372 bytes");
+
+/* Auxiliary alarms of an IP camera (3209/3210). */
+typedef struct tagNET_IPC_AUX_ALARMCFG {
+    DWORD dwSize;
+    BYTE byRes[15328];
+} NET_IPC_AUX_ALARMCFG, *LPNET_IPC_AUX_ALARMCFG;
+NET_DVR_LAYOUT(sizeof(NET_IPC_AUX_ALARMCFG) == 15332, "NET_IPC_AUX_ALARMCFG is 15332 bytes");
+
+/* Disk RAID switch (6001/6002). */
+typedef struct tagNET_DVR_DISK_RAID_INFO {
+    DWORD dwSize;
+    BYTE byRes[36];
+} NET_DVR_DISK_RAID_INFO, *LPNET_DVR_DISK_RAID_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DISK_RAID_INFO) == 40, "NET_DVR_DISK_RAID_INFO is 40 bytes");
+
+/* eSATA and miniSAS usage (6120/6121). */
+typedef struct tagNET_DVR_ESATA_MINISAS_USAGE {
+    DWORD dwSize;
+    BYTE byRes[144];
+} NET_DVR_ESATA_MINISAS_USAGE, *LPNET_DVR_ESATA_MINISAS_USAGE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ESATA_MINISAS_USAGE) == 148, "NET_DVR_ESATA_MINISAS_USAGE is 148 bytes");
+
+/* Device PIN (3221). */
+typedef struct tagNET_DVR_PIN_PARAM {
+    DWORD dwSize;
+    BYTE byRes[40];
+} NET_DVR_PIN_PARAM, *LPNET_DVR_PIN_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PIN_PARAM) == 44, "NET_DVR_PIN_PARAM is 44 bytes");
+
+/* WPS switch (3218/3219). */
+typedef struct tagNET_DVR_WPS_PARAM {
+    DWORD dwSize;
+    BYTE byRes[32];
+} NET_DVR_WPS_PARAM, *LPNET_DVR_WPS_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WPS_PARAM) == 36, "NET_DVR_WPS_PARAM is 36 bytes");
+
+/* Menu output mode (155649/155650). */
+typedef struct tagNET_DVR_MENU_OUTPUT_MODE {
+    DWORD dwSize;
+    BYTE byRes[64];
+} NET_DVR_MENU_OUTPUT_MODE, *LPNET_DVR_MENU_OUTPUT_MODE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_MENU_OUTPUT_MODE) == 68, "NET_DVR_MENU_OUTPUT_MODE is 68 bytes");
+
+/* Time zone and daylight saving (128/129). */
+typedef struct tagNET_DVR_ZONEANDDST {
+    DWORD dwSize;
+    BYTE byRes[64];
+} NET_DVR_ZONEANDDST, *LPNET_DVR_ZONEANDDST;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ZONEANDDST) == 68, "NET_DVR_ZONEANDDST is 68 bytes");
+
+/* One alarm output (1026/1027). */
+typedef struct tagNET_DVR_ALARMOUTCFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[276];
+} NET_DVR_ALARMOUTCFG_V30, *LPNET_DVR_ALARMOUTCFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMOUTCFG_V30) == 280, "NET_DVR_ALARMOUTCFG_V30 is 280 bytes");
+
+/* One custom IP camera protocol (6116/6117, channels 1-16). */
+typedef struct tagNET_DVR_CUSTOM_PROTOCAL {
+    DWORD dwSize;
+    BYTE byRes[808];
+} NET_DVR_CUSTOM_PROTOCAL, *LPNET_DVR_CUSTOM_PROTOCAL;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CUSTOM_PROTOCAL) == 812, "NET_DVR_CUSTOM_PROTOCAL is 812 bytes");
+
+/* RTSP port. */
+typedef struct tagNET_DVR_RTSPCFG {
+    DWORD dwSize;
+    BYTE byRes[56];
+} NET_DVR_RTSPCFG, *LPNET_DVR_RTSPCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_RTSPCFG) == 60, "NET_DVR_RTSPCFG is 60 bytes");
+
+/* Output scaling. */
+typedef struct tagNET_DVR_SCALECFG {
+    DWORD dwSize;
+    BYTE byRes[16];
+} NET_DVR_SCALECFG, *LPNET_DVR_SCALECFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SCALECFG) == 20, "NET_DVR_SCALECFG is 20 bytes");
+
+/* IP camera protocols the device knows. */
+typedef struct tagNET_DVR_IPC_PROTO_LIST {
+    DWORD dwSize;
+    BYTE byRes[1012];
+} NET_DVR_IPC_PROTO_LIST, *LPNET_DVR_IPC_PROTO_LIST;
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_PROTO_LIST) == 1016, "NET_DVR_IPC_PROTO_LIST is 1016 bytes");
+
+/* ATM frame format. */
+typedef struct tagNET_DVR_ATM_FRAMEFORMAT_V30 {
+    DWORD dwSize;
+    BYTE byRes[2080];
+} NET_DVR_ATM_FRAMEFORMAT_V30, *LPNET_DVR_ATM_FRAMEFORMAT_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_FRAMEFORMAT_V30) == 2084, "NET_DVR_ATM_FRAMEFORMAT_V30 is 2084 bytes");
+
+/* ATM protocols the device knows. */
+typedef struct tagNET_DVR_ATM_PROTOCOL {
+    DWORD dwSize;
+    BYTE byRes[36916];
+} NET_DVR_ATM_PROTOCOL, *LPNET_DVR_ATM_PROTOCOL;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PROTOCOL) == 36920, "NET_DVR_ATM_PROTOCOL is 36920 bytes");
+
+/* UPnP mapping state. */
+typedef struct tagNET_DVR_UPNP_NAT_STATE {
+    DWORD dwSize;
+    BYTE byRes[3988];
+} NET_DVR_UPNP_NAT_STATE, *LPNET_DVR_UPNP_NAT_STATE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_UPNP_NAT_STATE) == 3992, "NET_DVR_UPNP_NAT_STATE is 3992 bytes");
+
+/* Physical disks of the arrays. */
+typedef struct tagNET_DVR_PHY_DISK_LIST {
+    DWORD dwSize;
+    BYTE byRes[2756];
+} NET_DVR_PHY_DISK_LIST, *LPNET_DVR_PHY_DISK_LIST;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PHY_DISK_LIST) == 2760, "NET_DVR_PHY_DISK_LIST is 2760 bytes");
+
+/* Disk arrays. */
+typedef struct tagNET_DVR_ARRAY_LIST {
+    DWORD dwSize;
+    BYTE byRes[1540];
+} NET_DVR_ARRAY_LIST, *LPNET_DVR_ARRAY_LIST;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_LIST) == 1544, "NET_DVR_ARRAY_LIST is 1544 bytes");
+
+/* Virtual disks. */
+typedef struct tagNET_DVR_VD_LIST {
+    DWORD dwSize;
+    BYTE byRes[33796];
+} NET_DVR_VD_LIST, *LPNET_DVR_VD_LIST;
+NET_DVR_LAYOUT(sizeof(NET_DVR_VD_LIST) == 33800, "NET_DVR_VD_LIST is 33800 bytes");
+
+/* Space allocation of one disk array. */
+typedef struct tagNET_DVR_ARRAY_SPACE_ALLOC_INFO {
+    DWORD dwSize;
+    BYTE byRes[2048];
+} NET_DVR_ARRAY_SPACE_ALLOC_INFO, *LPNET_DVR_ARRAY_SPACE_ALLOC_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_SPACE_ALLOC_INFO) == 2052, "NET_DVR_ARRAY_SPACE_ALLOC_INFO is 2052 bytes");
+
+/* PTZ protocols. */
+typedef struct tagNET_DVR_PTZCFG {
+    DWORD dwSize;
+    BYTE byRes[4012];
+} NET_DVR_PTZCFG, *LPNET_DVR_PTZCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PTZCFG) == 4016, "NET_DVR_PTZCFG is 4016 bytes");
+
+/* Camera image (1067/1068). */
+typedef struct tagNET_DVR_CAMERAPARAMCFG {
+    DWORD dwSize;
+    BYTE byRes[148];
+} NET_DVR_CAMERAPARAMCFG, *LPNET_DVR_CAMERAPARAMCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERAPARAMCFG) == 152, "NET_DVR_CAMERAPARAMCFG is 152 bytes");
+
+/* Text overlays of a channel (1030/1031). */
+typedef struct tagNET_DVR_SHOWSTRING_V30 {
+    DWORD dwSize;
+    BYTE byRes[416];
+} NET_DVR_SHOWSTRING_V30, *LPNET_DVR_SHOWSTRING_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SHOWSTRING_V30) == 420, "NET_DVR_SHOWSTRING_V30 is 420 bytes");
+
+/* PTZ decoder of a channel (1042/1043). */
+typedef struct tagNET_DVR_DECODERCFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[780];
+} NET_DVR_DECODERCFG_V30, *LPNET_DVR_DECODERCFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DECODERCFG_V30) == 784, "NET_DVR_DECODERCFG_V30 is 784 bytes");
+
+/* Video input effect of a channel (1286/1287). */
+typedef struct tagNET_DVR_VIDEO_INPUT_EFFECT {
+    DWORD dwSize;
+    BYTE byRes[244];
+} NET_DVR_VIDEO_INPUT_EFFECT, *LPNET_DVR_VIDEO_INPUT_EFFECT;
+NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEO_INPUT_EFFECT) == 248, "NET_DVR_VIDEO_INPUT_EFFECT is 248 bytes");
+
+/* The camera behind an IP channel (6201). */
+typedef struct tagNET_DVR_ACCESS_CAMERA_INFO {
+    DWORD dwSize;
+    BYTE byRes[64];
+} NET_DVR_ACCESS_CAMERA_INFO, *LPNET_DVR_ACCESS_CAMERA_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ACCESS_CAMERA_INFO) == 68, "NET_DVR_ACCESS_CAMERA_INFO is 68 bytes");
+
+/* Audio encoding of a channel (1058/1059); its first word is no size. */
+typedef struct tagNET_DVR_COMPRESSION_AUDIO {
+    DWORD dwSize;
+    BYTE byRes[4];
+} NET_DVR_COMPRESSION_AUDIO, *LPNET_DVR_COMPRESSION_AUDIO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_COMPRESSION_AUDIO) == 8, "NET_DVR_COMPRESSION_AUDIO is 8 bytes");
+
+/* Audio input of a channel (3201/3202); its first word is no size. */
+typedef struct tagNET_DVR_AUDIO_INPUT_PARAM {
+    DWORD dwSize;
+    BYTE byRes[4];
+} NET_DVR_AUDIO_INPUT_PARAM, *LPNET_DVR_AUDIO_INPUT_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_AUDIO_INPUT_PARAM) == 8, "NET_DVR_AUDIO_INPUT_PARAM is 8 bytes");
+
+/* CABAC switch of a channel (6118/6119). */
+typedef struct tagNET_DVR_STREAM_CABAC {
+    DWORD dwSize;
+    BYTE byRes[32];
+} NET_DVR_STREAM_CABAC, *LPNET_DVR_STREAM_CABAC;
+NET_DVR_LAYOUT(sizeof(NET_DVR_STREAM_CABAC) == 36, "NET_DVR_STREAM_CABAC is 36 bytes");
+
+/* How a PoE channel is added (6124/6125). */
+typedef struct tagNET_DVR_POE_CHANNEL_ADD_MODE {
+    DWORD dwSize;
+    BYTE byRes[128];
+} NET_DVR_POE_CHANNEL_ADD_MODE, *LPNET_DVR_POE_CHANNEL_ADD_MODE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_POE_CHANNEL_ADD_MODE) == 132, "NET_DVR_POE_CHANNEL_ADD_MODE is 132 bytes");
+
+/* Picture of a channel (1002/1003). */
+typedef struct tagNET_DVR_PICCFG_V30 {
+    DWORD dwSize;
+    BYTE byRes[7748];
+} NET_DVR_PICCFG_V30, *LPNET_DVR_PICCFG_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PICCFG_V30) == 7752, "NET_DVR_PICCFG_V30 is 7752 bytes");
+
+/* Video-loss block of the picture. */
+typedef struct tagNET_DVR_VILOST_V30 {
+    DWORD dwSize;
+    BYTE byRes[324];
+} NET_DVR_VILOST_V30, *LPNET_DVR_VILOST_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_VILOST_V30) == 328, "NET_DVR_VILOST_V30 is 328 bytes");
+
+/* Motion block of the picture. */
+typedef struct tagNET_DVR_MOTION_V30 {
+    DWORD dwSize;
+    BYTE byRes[6532];
+} NET_DVR_MOTION_V30, *LPNET_DVR_MOTION_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_MOTION_V30) == 6536, "NET_DVR_MOTION_V30 is 6536 bytes");
+
+/* Tamper block of the picture. */
+typedef struct tagNET_DVR_HIDEALARM_V30 {
+    DWORD dwSize;
+    BYTE byRes[332];
+} NET_DVR_HIDEALARM_V30, *LPNET_DVR_HIDEALARM_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HIDEALARM_V30) == 336, "NET_DVR_HIDEALARM_V30 is 336 bytes");
+
+/* Default video effect of a channel (6105). */
+typedef struct tagNET_DVR_VIDEO_EFFECT {
+    DWORD dwSize;
+    BYTE byRes[32];
+} NET_DVR_VIDEO_EFFECT, *LPNET_DVR_VIDEO_EFFECT;
+NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEO_EFFECT) == 36, "NET_DVR_VIDEO_EFFECT is 36 bytes");
+
+/* Condition of a default video effect read (6105). */
+typedef struct tagNET_DVR_DEFAULT_VIDEO_COND {
+    DWORD dwSize;
+    BYTE byRes[40];
+} NET_DVR_DEFAULT_VIDEO_COND, *LPNET_DVR_DEFAULT_VIDEO_COND;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DEFAULT_VIDEO_COND) == 44, "NET_DVR_DEFAULT_VIDEO_COND is 44 bytes");
+
+/* One video effect value of a channel (remote control 6106). */
+typedef struct tagNET_DVR_VIDEOPARA_V40 {
+    DWORD dwSize;
+    BYTE byRes[20];
+} NET_DVR_VIDEOPARA_V40, *LPNET_DVR_VIDEOPARA_V40;
+NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPARA_V40) == 24, "NET_DVR_VIDEOPARA_V40 is 24 bytes");
+
+/* A network user of an alarm panel. */
+typedef struct tagNET_DVR_ALARM_DEVICE_USER {
+    DWORD dwSize;
+    BYTE byRes[436];
+} NET_DVR_ALARM_DEVICE_USER, *LPNET_DVR_ALARM_DEVICE_USER;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_DEVICE_USER) == 440, "NET_DVR_ALARM_DEVICE_USER is 440 bytes");
+
+/* An operator of an alarm panel. */
+typedef struct tagNET_DVR_OPERATE_USER {
+    DWORD dwSize;
+    BYTE byRes[112];
+} NET_DVR_OPERATE_USER, *LPNET_DVR_OPERATE_USER;
+NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_USER) == 116, "NET_DVR_OPERATE_USER is 116 bytes");
+
+/* An alarm panel's analog sensor (2063). */
+typedef struct tagNET_DVR_SENSOR_ALARM {
+    DWORD dwSize;
+    BYTE byRes[76];
+} NET_DVR_SENSOR_ALARM, *LPNET_DVR_SENSOR_ALARM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SENSOR_ALARM) == 80, "NET_DVR_SENSOR_ALARM is 80 bytes");
+
+/* One-key arm or disarm (remote control 3205/3206). */
+typedef struct tagNET_DVR_REMOTECONTROL_ALARM_PARAM {
+    DWORD dwSize;
+    BYTE byRes[36];
+} NET_DVR_REMOTECONTROL_ALARM_PARAM, *LPNET_DVR_REMOTECONTROL_ALARM_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_REMOTECONTROL_ALARM_PARAM) == 40, "NET_DVR_REMOTECONTROL_ALARM_PARAM is 40 bytes");
+
+/* Remote control study (remote control 3207). */
+typedef struct tagNET_DVR_REMOTECONTROL_STUDY_PARAM {
+    DWORD dwSize;
+    BYTE byRes[20];
+} NET_DVR_REMOTECONTROL_STUDY_PARAM, *LPNET_DVR_REMOTECONTROL_STUDY_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_REMOTECONTROL_STUDY_PARAM) == 24, "NET_DVR_REMOTECONTROL_STUDY_PARAM is 24 bytes");
+
+/* Wireless detector study (remote control 3208). */
+typedef struct tagNET_DVR_WIRELESS_ALARM_STUDY_PARAM {
+    DWORD dwSize;
+    BYTE byRes[20];
+} NET_DVR_WIRELESS_ALARM_STUDY_PARAM, *LPNET_DVR_WIRELESS_ALARM_STUDY_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WIRELESS_ALARM_STUDY_PARAM) == 24, "NET_DVR_WIRELESS_ALARM_STUDY_PARAM is 24 bytes");
+
+/* WPS connection (remote control 3220). */
+typedef struct tagNET_DVR_WPS_CONNECT_PARAM_ {
+    DWORD dwSize;
+    BYTE byRes[76];
+} NET_DVR_WPS_CONNECT_PARAM_, *LPNET_DVR_WPS_CONNECT_PARAM_;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WPS_CONNECT_PARAM_) == 80, "NET_DVR_WPS_CONNECT_PARAM_ is 80 bytes");
+
+/* Removal of an invalid disk (remote control 6107). */
+typedef struct tagNET_DVR_INVALID_DISK_PARAM {
+    DWORD dwSize;
+    BYTE byRes[36];
+} NET_DVR_INVALID_DISK_PARAM, *LPNET_DVR_INVALID_DISK_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_DISK_PARAM) == 40, "NET_DVR_INVALID_DISK_PARAM is 40 bytes");
+
+#pragma pack(pop)
+
+#endif /* XRNETSDK_NETSDKDEVICESETTINGS_H */

@@ -1,0 +1,265 @@
+#include "xrnetsdk/NetSdkDeviceOps.h"
+
+#include <cstring>
+#include <string>
+
+#include "CNetSdkCall.h"
+#include "CSimWorld.h"
+#include "SimBytes.h"
+#include "SimDeviceOps.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace {
+
+kelosim::CSimWorld& DeviceOpsWorld() { return kelosim::CSimWorld::Instance(); }
+
+// 0 when the login reaches a device, else the error to report.
+DWORD DeviceOpsCheckLogin(LONG login, kelosim::SDeviceDesc* desc = nullptr) {
+    kelosim::SDeviceDesc ignored;
+    int64_t clock = 0;
+    return DeviceOpsWorld().DescribeLogin(login, desc != nullptr ? desc : &ignored, &clock);
+}
+
+// A setting kept under its own block (SimDeviceOps.h), read or written whole.
+BOOL DeviceOpsRead(const char* function, LONG login, uint32_t block, LONG channel, void* out, DWORD size) {
+    CNetSdkCall call(function, login, "channel=" + std::to_string(channel) + " size=" + std::to_string(size));
+    DWORD error = call.Begin(kelosim::CSimFaults::kNone, channel);
+    if (error == 0) {
+        error = DeviceOpsWorld().GetConfig(login, block, channel, out, size);
+    }
+    return call.Finish(error);
+}
+
+BOOL DeviceOpsWrite(const char* function, LONG login, uint32_t block, LONG channel, const void* in, DWORD size) {
+    CNetSdkCall call(function, login, "channel=" + std::to_string(channel) + " size=" + std::to_string(size));
+    DWORD error = call.Begin(kelosim::CSimFaults::kNone, channel);
+    if (error == 0) {
+        error = DeviceOpsWorld().SetConfig(login, block, channel, in, size);
+    }
+    return call.Finish(error);
+}
+
+struct SRemoteCommand {
+    DWORD command;
+    DWORD size;
+    bool sizeWord;  // the block must begin with its size
+};
+constexpr SRemoteCommand kRemoteCommands[] = {
+    {NET_DVR_REMOTECONTROL_ALARM, sizeof(NET_DVR_REMOTECONTROL_ALARM_PARAM), true},
+    {NET_DVR_REMOTECONTROL_DISARM, sizeof(NET_DVR_REMOTECONTROL_ALARM_PARAM), true},
+    {NET_DVR_REMOTECONTROL_STUDY, sizeof(NET_DVR_REMOTECONTROL_STUDY_PARAM), true},
+    {NET_DVR_WIRELESS_ALARM_STUDY, sizeof(NET_DVR_WIRELESS_ALARM_STUDY_PARAM), true},
+    {NET_DVR_WPS_CONNECT, sizeof(NET_DVR_WPS_CONNECT_PARAM_), false},
+    {NET_DVR_UPDATE_PIN, 0, false},
+    {NET_DVR_SET_SINGLE_VIDEO_EFFECT, sizeof(NET_DVR_VIDEOPARA_V40), false},
+    {NET_DVR_DEL_INVALID_DISK, sizeof(NET_DVR_INVALID_DISK_PARAM), false},
+};
+
+DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD size) {
+    kelosim::SDeviceDesc desc;
+    if (const DWORD error = DeviceOpsCheckLogin(login, &desc)) {
+        return error;
+    }
+    for (const SRemoteCommand& known : kRemoteCommands) {
+        if (known.command != command) {
+            continue;
+        }
+        if (desc.unsupportedCommands.count(command) != 0) {
+            return NET_DVR_NOSUPPORT;
+        }
+        if (size != known.size || (known.size != 0 && in == nullptr)) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        if (known.sizeWord && kelosim::GetU32(static_cast<const uint8_t*>(in), 0) != known.size) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        return 0;
+    }
+    return NET_DVR_NOSUPPORT;
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferSize) {
+    CNetSdkCall call("NET_DVR_RemoteControl", lUserID,
+                     "command=" + std::to_string(dwCommand) + " size=" + std::to_string(dwInBufferSize));
+    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
+    if (error == 0) {
+        error = DeviceOpsRemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer, DWORD dwInSize,
+                             LPVOID lpStatusList, LPVOID lpOutBuffer, DWORD dwOutSize) {
+    CNetSdkCall call("NET_DVR_GetDeviceConfig", lUserID,
+                     "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount));
+    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
+    if (error == 0) {
+        error = DeviceOpsCheckLogin(lUserID);
+    }
+    if (error == 0 && dwCommand != NET_DVR_GET_DEFAULT_VIDEO_EFFECT) {
+        error = NET_DVR_NOSUPPORT;
+    }
+    const DWORD condSize = sizeof(NET_DVR_DEFAULT_VIDEO_COND);
+    const DWORD valueSize = sizeof(NET_DVR_VIDEO_EFFECT);
+    if (error == 0 && (dwCount == 0 || dwInSize != condSize * dwCount || dwOutSize != valueSize * dwCount ||
+                       !lpInBuffer || !lpStatusList || !lpOutBuffer)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    for (DWORD i = 0; error == 0 && i < dwCount; ++i) {
+        const auto* cond = static_cast<const uint8_t*>(lpInBuffer) + condSize * i;
+        auto* value = static_cast<uint8_t*>(lpOutBuffer) + valueSize * i;
+        DWORD status = NET_DVR_PARAMETER_ERROR;
+        if (kelosim::GetU32(cond, 0) == condSize) {
+            const auto channel = static_cast<int32_t>(kelosim::GetU32(cond, 4));
+            status = DeviceOpsWorld().GetConfig(lUserID, kelosim::kSimDefaultEffectBlock, channel, value, valueSize);
+        }
+        std::memcpy(static_cast<uint8_t*>(lpStatusList) + 4 * i, &status, 4);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_RebootDVR(LONG lUserID) {
+    CNetSdkCall call("NET_DVR_RebootDVR", lUserID);
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = DeviceOpsCheckLogin(lUserID);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_RestoreConfig(LONG lUserID) {
+    CNetSdkCall call("NET_DVR_RestoreConfig", lUserID);
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = DeviceOpsCheckLogin(lUserID);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_GetRtspConfig(LONG lUserID, DWORD, LPNET_DVR_RTSPCFG lpOutBuffer, DWORD dwOutBufferSize) {
+    return DeviceOpsRead("NET_DVR_GetRtspConfig", lUserID, kelosim::kSimRtspBlock, 0, lpOutBuffer, dwOutBufferSize);
+}
+
+BOOL NET_DVR_SetRtspConfig(LONG lUserID, DWORD, LPNET_DVR_RTSPCFG lpInBuffer, DWORD dwInBufferSize) {
+    return DeviceOpsWrite("NET_DVR_SetRtspConfig", lUserID, kelosim::kSimRtspBlock, 0, lpInBuffer, dwInBufferSize);
+}
+
+BOOL NET_DVR_GetScaleCFG_V30(LONG lUserID, LPNET_DVR_SCALECFG pScalecfg) {
+    return DeviceOpsRead("NET_DVR_GetScaleCFG_V30", lUserID, kelosim::kSimScaleBlock, 0, pScalecfg,
+                         sizeof(NET_DVR_SCALECFG));
+}
+
+BOOL NET_DVR_SetScaleCFG_V30(LONG lUserID, LPNET_DVR_SCALECFG pScalecfg) {
+    return DeviceOpsWrite("NET_DVR_SetScaleCFG_V30", lUserID, kelosim::kSimScaleBlock, 0, pScalecfg,
+                          sizeof(NET_DVR_SCALECFG));
+}
+
+BOOL NET_DVR_GetAtmFrameFormat_V30(LONG lUserID, LONG lAtmChannel, LPNET_DVR_ATM_FRAMEFORMAT_V30 lpFrameFormat) {
+    return DeviceOpsRead("NET_DVR_GetAtmFrameFormat_V30", lUserID, kelosim::kSimAtmFrameBlock, lAtmChannel,
+                         lpFrameFormat, sizeof(NET_DVR_ATM_FRAMEFORMAT_V30));
+}
+
+BOOL NET_DVR_SetAtmFrameFormat_V30(LONG lUserID, LONG lAtmChannel, LPNET_DVR_ATM_FRAMEFORMAT_V30 lpFrameFormat) {
+    return DeviceOpsWrite("NET_DVR_SetAtmFrameFormat_V30", lUserID, kelosim::kSimAtmFrameBlock, lAtmChannel,
+                          lpFrameFormat, sizeof(NET_DVR_ATM_FRAMEFORMAT_V30));
+}
+
+BOOL NET_DVR_GetAtmProtocol(LONG lUserID, LPNET_DVR_ATM_PROTOCOL lpAtmProtocol) {
+    return DeviceOpsRead("NET_DVR_GetAtmProtocol", lUserID, kelosim::kSimAtmProtocolBlock, 0, lpAtmProtocol,
+                         sizeof(NET_DVR_ATM_PROTOCOL));
+}
+
+BOOL NET_DVR_GetIPCProtoList(LONG lUserID, LPNET_DVR_IPC_PROTO_LIST lpProtoList) {
+    return DeviceOpsRead("NET_DVR_GetIPCProtoList", lUserID, kelosim::kSimIpcProtoBlock, 0, lpProtoList,
+                         sizeof(NET_DVR_IPC_PROTO_LIST));
+}
+
+BOOL NET_DVR_GetUpnpNatState(LONG lUserID, LPNET_DVR_UPNP_NAT_STATE lpState) {
+    return DeviceOpsRead("NET_DVR_GetUpnpNatState", lUserID, kelosim::kSimUpnpStateBlock, 0, lpState,
+                         sizeof(NET_DVR_UPNP_NAT_STATE));
+}
+
+BOOL NET_DVR_GetPDList(LONG lUserID, LPNET_DVR_PHY_DISK_LIST lpPhyDiskList) {
+    return DeviceOpsRead("NET_DVR_GetPDList", lUserID, kelosim::kSimPhyDiskBlock, 0, lpPhyDiskList,
+                         sizeof(NET_DVR_PHY_DISK_LIST));
+}
+
+BOOL NET_DVR_GetArrayList(LONG lUserID, LPNET_DVR_ARRAY_LIST lpArrayList) {
+    return DeviceOpsRead("NET_DVR_GetArrayList", lUserID, kelosim::kSimArrayListBlock, 0, lpArrayList,
+                         sizeof(NET_DVR_ARRAY_LIST));
+}
+
+BOOL NET_DVR_GetVDList(LONG lUserID, LPNET_DVR_VD_LIST lpVDList) {
+    return DeviceOpsRead("NET_DVR_GetVDList", lUserID, kelosim::kSimVirtualDiskBlock, 0, lpVDList,
+                         sizeof(NET_DVR_VD_LIST));
+}
+
+BOOL NET_DVR_GetArraySpaceAlloc(LONG lUserID, DWORD dwSlot, LPNET_DVR_ARRAY_SPACE_ALLOC_INFO lpSpaceAllocInfo) {
+    return DeviceOpsRead("NET_DVR_GetArraySpaceAlloc", lUserID, kelosim::kSimArraySpaceBlock, static_cast<LONG>(dwSlot),
+                         lpSpaceAllocInfo, sizeof(NET_DVR_ARRAY_SPACE_ALLOC_INFO));
+}
+
+BOOL NET_DVR_GetVideoEffect(LONG lUserID, LONG lChannel, DWORD* pBrightValue, DWORD* pContrastValue,
+                            DWORD* pSaturationValue, DWORD* pHueValue) {
+    uint8_t block[16] = {};
+    DWORD* values[4] = {pBrightValue, pContrastValue, pSaturationValue, pHueValue};
+    const bool complete = pBrightValue && pContrastValue && pSaturationValue && pHueValue;
+    // A missing value address reads into nothing: the block's size is refused.
+    if (!DeviceOpsRead("NET_DVR_GetVideoEffect", lUserID, kelosim::kSimVideoEffectBlock, lChannel,
+                       complete ? block : nullptr, sizeof(block))) {
+        return FALSE;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        *values[i] = kelosim::GetU32(block, 4 * i);
+    }
+    return TRUE;
+}
+
+BOOL NET_DVR_SetVideoEffect(LONG lUserID, LONG lChannel, DWORD dwBrightValue, DWORD dwContrastValue,
+                            DWORD dwSaturationValue, DWORD dwHueValue) {
+    const DWORD values[4] = {dwBrightValue, dwContrastValue, dwSaturationValue, dwHueValue};
+    uint8_t block[16] = {};
+    bool inRange = true;
+    for (size_t i = 0; i < 4; ++i) {
+        inRange = inRange && values[i] <= 255;
+        kelosim::PutU32(block, 4 * i, values[i]);
+    }
+    return DeviceOpsWrite("NET_DVR_SetVideoEffect", lUserID, kelosim::kSimVideoEffectBlock, lChannel,
+                          inRange ? block : nullptr, sizeof(block));
+}
+
+BOOL NET_DVR_GetPTZProtocol(LONG lUserID, LPNET_DVR_PTZCFG pPtzcfg) {
+    return DeviceOpsRead("NET_DVR_GetPTZProtocol", lUserID, kelosim::kSimPtzProtocolBlock, 0, pPtzcfg,
+                         sizeof(NET_DVR_PTZCFG));
+}
+
+BOOL NET_DVR_GetPTZProtocol_Ex(LONG lUserID, LONG lChannel, LPNET_DVR_PTZCFG pPtzcfg) {
+    return DeviceOpsRead("NET_DVR_GetPTZProtocol_Ex", lUserID, kelosim::kSimPtzProtocolExBlock, lChannel, pPtzcfg,
+                         sizeof(NET_DVR_PTZCFG));
+}
+
+BOOL NET_DVR_GetAlarmDeviceUser(LONG lUserID, LONG lUserIndex, LPNET_DVR_ALARM_DEVICE_USER lpDeviceUser) {
+    return DeviceOpsRead("NET_DVR_GetAlarmDeviceUser", lUserID, kelosim::kSimPanelUserBlock, lUserIndex, lpDeviceUser,
+                         sizeof(NET_DVR_ALARM_DEVICE_USER));
+}
+
+BOOL NET_DVR_SetAlarmDeviceUser(LONG lUserID, LONG lUserIndex, LPNET_DVR_ALARM_DEVICE_USER lpDeviceUser) {
+    return DeviceOpsWrite("NET_DVR_SetAlarmDeviceUser", lUserID, kelosim::kSimPanelUserBlock, lUserIndex, lpDeviceUser,
+                          sizeof(NET_DVR_ALARM_DEVICE_USER));
+}
+
+BOOL NET_DVR_GetOperateUser(LONG lUserID, LONG lUserIndex, LPNET_DVR_OPERATE_USER lpOperateUser) {
+    return DeviceOpsRead("NET_DVR_GetOperateUser", lUserID, kelosim::kSimOperatorBlock, lUserIndex, lpOperateUser,
+                         sizeof(NET_DVR_OPERATE_USER));
+}
+
+BOOL NET_DVR_SetOperateUser(LONG lUserID, LONG lUserIndex, LPNET_DVR_OPERATE_USER lpOperateUser) {
+    return DeviceOpsWrite("NET_DVR_SetOperateUser", lUserID, kelosim::kSimOperatorBlock, lUserIndex, lpOperateUser,
+                          sizeof(NET_DVR_OPERATE_USER));
+}
+
+}  // extern "C"

@@ -1,0 +1,129 @@
+#ifndef KELO_UI_PUBLIC_SCHEDULE_SCHEDULEWIDGET_H
+#define KELO_UI_PUBLIC_SCHEDULE_SCHEDULEWIDGET_H
+
+#include "Public/Dialog/CBaseDialog.h"
+#include "Public/Schedule/ScheduleData.h"
+#include "Public/Schedule/ScheduleTimeItem.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QAbstractButton;
+
+namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
+    class Ui_ScheduleWidgetClass;
+}
+
+KELO_WIDGET_NS_BEGIN
+
+class CRadioEditComb;
+class ScheduleDaySelect;
+class ScheduleFrame;
+
+// The weekly schedule editor. In selection mode the operator picks one of
+// the eleven stored templates of the schedule kind (shown read-only) or
+// draws a custom week, and OK hands the week to the caller; in template
+// edit mode the editable templates are renamed and redrawn and Save writes
+// them to the record schedule manager. Callers run it through
+// CModalSeam::ExecDialog; its questions go through CWarningDlg.
+class ScheduleWidget : public CBaseDialog {
+    Q_OBJECT
+
+public:
+    enum Option {
+        OptConfirm = 0x2,
+        OptEditEntry = 0x4,
+        OptRecord = 0x10,
+        OptMotion = 0x20,
+        OptTamper = 0x40,
+        OptVideoLoss = 0x80,
+        OptAlarm = 0x100,
+        OptCapture = 0x200,
+    };
+    typedef int Options;
+
+    ScheduleWidget(Options options, bool holiday, QWidget* parent, bool showOther);
+    ScheduleWidget(Options options, QWidget* parent);
+    ~ScheduleWidget() override;
+
+    void SetRecordParameters(const ScheduleWeek& week);
+    int CompareRecordParameters(const ScheduleWeek& week);
+    ScheduleWeek GetRecordParameters() const;
+    QString GetTempText() const;
+    QString GetTempTextByIndex(int id) const;
+    void SetMaxItemNum(int count);
+    void SetPCNVRMode();
+    void SetNoneNVRMode();
+
+    int GetCurrentTemplate() const { return m_currentTemplate; }
+    int GetAppliedTemplate() const { return m_appliedTemplate; }
+    bool IsEditMode() const { return m_editMode; }
+    bool IsTemplateEditable() const { return m_editable; }
+    int GetSelectType() const { return m_selectType; }
+    ScheduleFrame* GetScheduleFrame() const;
+    // Null until Copy to was first pressed.
+    ScheduleDaySelect* GetDaySelect() const { return m_daySelect; }
+
+signals:
+    void SignalTypeChange(ScheduleTimeItem::ScheduleItemType type);
+    void SignalDeleteSelectItem();
+    void LoadTempByType(int iType);
+    void SaveScheduleTemp(bool bEditMode);
+    void SetSaveBtnEnable(bool bEnabled);
+
+protected slots:
+    void OnBtnContinue();
+    void OnBtnEvent();
+    void OnBtnDelete();
+    void OnBtnEmpty();
+    void OnBtnCopy();
+    void OnTempChanged(int iType);
+    void OnBtnCommand();
+    void OnBtnEventCommand();
+    void OnBtnOther();
+    void OnBtnMotion();
+    void OnBtnAlarm();
+    void OnScenceSelected(bool bSel);
+    void OnEditTemplate();
+    void OnConfirm();
+    void OnCancleClicked();
+    void OnCloseClicked();
+
+private:
+    void InitSchedule(bool holiday, bool showOther);
+    void InitTempByType(int id);
+    bool SaveTemplateName();
+    void ReturnToSelectionMode();
+    void CancleTemplateEdit();
+    bool TemplateNameModified() const;
+
+    // Record and capture schedules have three fixed templates, the others two.
+    bool HasThreeFixedTemplates() const;
+    int FirstRenamableId() const;
+    CRadioEditComb* SelectedPair() const;
+    // Remembers a segment type and, in the program, lights its button.
+    void Highlight(int type, QAbstractButton* active, std::initializer_list<QAbstractButton*> normal);
+    // Shows the applied template again; nothing when none was applied.
+    void ShowAppliedTemplate();
+    void Fix(int width, int height);
+
+    std::unique_ptr<KELO_VARIANT_NAME(KeloUiForMac, YKConfig)::Ui_ScheduleWidgetClass> m_ui;
+    int m_currentTemplate = -1;
+    int m_appliedTemplate = -1;
+    ScheduleDaySelect* m_daySelect = nullptr;
+    Options m_options;
+    int m_base = 0;
+    bool m_holiday;
+    bool m_editable = false;
+    int m_selectType = ScheduleTimeItem::TypeContinuous;
+    bool m_editMode = false;
+    QStringList m_pairTexts;
+    int m_maxItems = 8;
+    bool m_templateModified = false;
+    bool m_showOther;
+};
+
+KELO_WIDGET_NS_END
+
+#endif
