@@ -78,6 +78,9 @@ public:
     bool IsOpen();
     void SetVolume(unsigned short volume) { m_volume = volume; }
     unsigned short Volume() const { return m_volume; }
+    // How often the shared sound was given to this port since it was taken.
+    void CountSoundStart() { m_soundStarts.fetch_add(1, std::memory_order_relaxed); }
+    uint64_t SoundStarts() const { return m_soundStarts.load(std::memory_order_relaxed); }
 
     bool FecEnable(bool enable);
     bool FecGetPort(unsigned* subPort, int place, int correct);
@@ -154,6 +157,7 @@ private:
     CMovraFecViews m_fec;
 
     std::atomic<unsigned short> m_volume{0x7FFF};
+    std::atomic<uint64_t> m_soundStarts{0};
 };
 
 }  // namespace movra

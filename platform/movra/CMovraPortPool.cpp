@@ -56,6 +56,10 @@ std::shared_ptr<CMovraPort> CMovraPortPool::Find(int port) {
 bool CMovraPortPool::PlaySound(int port) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_soundPort = port;
+    const int i = port - kFirstPort;
+    if (i >= 0 && i < kPortCount && m_ports[static_cast<size_t>(i)]) {
+        m_ports[static_cast<size_t>(i)]->CountSoundStart();
+    }
     return true;
 }
 

@@ -14,4 +14,16 @@ uint32_t CameraShown(int port) {
     return found ? found->CameraShown() : 0;
 }
 
+int SoundPort() { return movra::CMovraPortPool::Instance().SoundPort(); }
+
+uint64_t SoundStarts(int port) {
+    const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
+    return found ? found->SoundStarts() : 0;
+}
+
+unsigned short PortVolume(int port) {
+    const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
+    return found ? found->Volume() : 0;
+}
+
 }  // namespace simctl

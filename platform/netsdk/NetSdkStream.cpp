@@ -25,6 +25,17 @@ namespace {
 
 kelosim::CSimMedia& NetSdkMedia() { return kelosim::CSimMedia::Instance(); }
 
+// A time as asked, field by field: "Y-M-D h:m:s".
+std::string NetSdkTimeText(const NET_DVR_TIME* t) {
+    if (t == nullptr) {
+        return std::string("none");
+    }
+    char out[64];
+    std::snprintf(out, sizeof(out), "%u-%u-%u %u:%u:%u", t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
+                  t->dwSecond);
+    return std::string(out);
+}
+
 // The window players of live views and playbacks that were given a window.
 // The stream's data sink owns its player, so the player goes with the
 // stream however it ends (a stop, a logout, the SDK's cleanup); this map
@@ -211,7 +222,9 @@ BOOL NET_DVR_SetRealDataCallBack(LONG lRealHandle, NET_DVR_REALDATA_CALLBACK fRe
 LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
     CNetSdkCall call("NET_DVR_FindFile_V30", lUserID,
                      pFindCond != nullptr ? "channel=" + std::to_string(pFindCond->lChannel) +
-                                                " type=" + std::to_string(pFindCond->dwFileType)
+                                                " type=" + std::to_string(pFindCond->dwFileType) +
+                                                " from=" + NetSdkTimeText(&pFindCond->struStartTime) +
+                                                " to=" + NetSdkTimeText(&pFindCond->struStopTime)
                                           : "");
     DWORD error = call.Begin();
     time_t from = 0, to = 0;
@@ -372,18 +385,9 @@ BOOL NET_DVR_GetPicture_V30(LONG lUserID, const char* sDVRFileName, char* sSaved
 
 LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartTime, LPNET_DVR_TIME lpStopTime,
                             HWND hWnd) {
-    // The span as asked, field by field: "Y-M-D h:m:s".
-    auto text = [](LPNET_DVR_TIME t) {
-        if (t == nullptr) {
-            return std::string("none");
-        }
-        char out[64];
-        std::snprintf(out, sizeof(out), "%u-%u-%u %u:%u:%u", t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
-                      t->dwSecond);
-        return std::string(out);
-    };
     CNetSdkCall call("NET_DVR_PlayBackByTime", lUserID,
-                     "channel=" + std::to_string(lChannel) + " from=" + text(lpStartTime) + " to=" + text(lpStopTime));
+                     "channel=" + std::to_string(lChannel) + " from=" + NetSdkTimeText(lpStartTime) +
+                         " to=" + NetSdkTimeText(lpStopTime));
     DWORD error = call.Begin();
     time_t from = 0, to = 0;
     if (error == 0 && (!NetSdkTimeToLocal(lpStartTime, &from) || !NetSdkTimeToLocal(lpStopTime, &to))) {

@@ -6,6 +6,8 @@
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "InfoMgr/SMSMgr/CSMS.h"
+#include "InfoMgr/SMSMgr/CSMSMgr.h"
+#include "InfoMgr/UserMgr/CUser.h"
 #include "Playback/CPlaybackLocal.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
 #include "PreviewEx/CBroadcastCtrl.h"
@@ -122,6 +124,8 @@ template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CHandle<Kelo731
                                                        const QString&, QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CHandle<Kelo7310::CSMS>, const QString&,
                                                        const QString&, QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CUser*, const QString&, const QString&, QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CSMSMgr*, const QString&, const QString&, QWidget*);
 
 void CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool linkFlag) {
     CInformationDlg::ShowInformationAtScreenRightBottom(text, parent, linkFlag);

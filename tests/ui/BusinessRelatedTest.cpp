@@ -1,21 +1,34 @@
 #include "../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/PrivilegeCheck.h"
 #include "CBusinessInterfaceMgr.h"
+#include "CErrorNoticeReceiver.h"
 #include "CModelManager.h"
 #include "EventModel/CEventModel.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Conn.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CError.h"
+#include "Public/CErrorImplMgr.h"
 #include "Public/CGeneralHandleException.h"
 #include "Public/Information/CInformationDlg.h"
+#include "SyncTimeMgr/CSyncTimeMgr.h"
 #include "Zul.h"
 
 #include <QCoreApplication>
 
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -183,11 +196,36 @@ TEST_F(BusinessRelatedTest, ARefusalIsReportedOnlyWhenAskedTo) {
     EXPECT_EQ(std::vector<QString>{"No Emap config privilege."}, Reported());
 }
 
+// Counts the rights the user manager looks up in the shared database while
+// it lives: every camera asked about is one look-up.
+class CRightLookups {
+public:
+    CRightLookups() {
+        sqlite3_trace_v2(CBaseProcess::GetSQLite3Conn()->GetHandle(), SQLITE_TRACE_STMT, &CRightLookups::Traced, this);
+    }
+    ~CRightLookups() { sqlite3_trace_v2(CBaseProcess::GetSQLite3Conn()->GetHandle(), 0, nullptr, nullptr); }
+    int Count() const { return m_count; }
+
+private:
+    static int Traced(unsigned, void* self, void* statement, void*) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql != nullptr && std::strstr(sql, "FROM TInfo_UserPermission") != nullptr) {
+            ++static_cast<CRightLookups*>(self)->m_count;
+        }
+        return 0;
+    }
+    int m_count = 0;
+};
+
 TEST_F(BusinessRelatedTest, AGroupStopsAtItsFirstRefusedCamera) {
     LoginOperator();
     CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(), tagPermissionData::Preview,
                                                       m_cameras[0]->GetLSH());
-    EXPECT_FALSE(g_VerifyPrivilege_GroupPreview(m_hall, nullptr));
+    {
+        CRightLookups lookups;
+        EXPECT_FALSE(g_VerifyPrivilege_GroupPreview(m_hall, nullptr));
+        EXPECT_EQ(2, lookups.Count()) << "the third camera is not asked about";
+    }
     EXPECT_EQ(std::vector<QString>{"Some camera don't have preview privilege."}, Reported());
 
     CHandle<CGroup> empty = Groups()->CreateGroup("empty");
@@ -198,10 +236,13 @@ TEST_F(BusinessRelatedTest, AGroupStopsAtItsFirstRefusedCamera) {
 }
 
 TEST_F(BusinessRelatedTest, AGoneCameraIsRefusedSilently) {
+    LoginOperator();
     CHandle<CStream> none;
+    CRightLookups lookups;
     EXPECT_FALSE(g_VerifyPrivilege(tagPermissionData::Preview, none, nullptr, qKelo7310::ShowNoPrivilegeToast));
     EXPECT_FALSE(g_VerifyPrivilege_NoInfo(tagPermissionData::Preview, none));
     EXPECT_FALSE(g_VerifyPrivilege_StreamPreview(none, nullptr));
+    EXPECT_EQ(0, lookups.Count()) << "nothing to ask about";
     EXPECT_TRUE(Reported().empty());
 }
 
@@ -298,9 +339,125 @@ TEST_F(BusinessRelatedTest, ADevicesLastErrorBecomesItsText) {
     m_service->ShowLastErrorInfo(m_recorder, "", "", nullptr);
     EXPECT_EQ(std::vector<QString>{"Error code is 65793.Device not logged in."}, Reported());
 
+    // A device whose stored password this computer cannot reveal does not
+    // log in; the operator is told to enter the password again.
+    Kelo7310::tagDeviceData moved;
+    kelotest::SetText(moved.Name, "moved-dvr");
+    kelotest::SetText(moved.Address, "198.51.100.250");
+    kelotest::SetText(moved.UserName, "admin");
+    moved.UserPwdUnrevealable = true;
+    CHandle<CDevice> unreadable = Mgr()->CreateDevice(moved);
+    ASSERT_FALSE(unreadable.Empty());
+    EXPECT_FALSE(unreadable->Login());
+    m_service->ShowLastErrorInfo(unreadable, "moved-dvr", "", nullptr);
+    EXPECT_EQ(std::vector<QString>{"moved-dvr Error code is 65804.The stored password cannot be revealed on this "
+                                   "computer; enter the password again."},
+              Reported());
+
     EXPECT_THROW(m_service->ShowLastErrorInfo(CHandle<CDevice>(), "gate-dvr", "", nullptr),
                  Kelo7310::CGeneralHandleException<CDevice>);
     EXPECT_TRUE(Reported().empty());
+}
+
+TEST_F(BusinessRelatedTest, UsersAndTheMediaServerManagerShowTheirLastErrors) {
+    Kelo7310::CUser* op = Users()->FindUserByName("op");
+    ASSERT_NE(nullptr, op);
+    op->SetLastErrorCode(Kelo7310::CErrorMgr::EMM_INFOMGR, Kelo7310::CErrorMgr::EMS_CLIENT, 0x80107);
+    m_service->ShowLastErrorInfo(op, "op", "", nullptr);
+    EXPECT_EQ(std::vector<QString>{"op Error code is 524551.The device does not exist."}, Reported());
+
+    // The manager's own pair is never set by its operations: a bare code.
+    m_service->ShowLastErrorInfo(Sms(), "", "", nullptr);
+    EXPECT_EQ(std::vector<QString>{"Error code is 0."}, Reported());
+}
+
+// The core's notice of stored passwords that cannot be revealed reaches the
+// operator as a toast and a row, and is not taken for a fatal error.
+TEST_F(BusinessRelatedTest, ANoticeOfUnrevealablePasswordsIsShownAndTaken) {
+    Kelo7310::CErrorImplMgr* registry = Kelo7310::CSingleton<Kelo7310::CErrorImplMgr>::Instance();
+    const Kelo7310::CError notice(Kelo7310::CSecretKeyGuard::kNoticeCode,
+                                  "1 of 2 stored passwords cannot be revealed; enter them again for: device \"gate\".",
+                                  1);
+    const Kelo7310::CError fatal(3, "disk I/O error", 10);
+    {
+        CErrorNoticeReceiver receiver;
+        std::thread([&] { EXPECT_TRUE(registry->Send(&notice)); }).join();
+        EXPECT_FALSE(receiver.Receive(&fatal)) << "left to the receivers that end the program";
+        EXPECT_EQ(std::vector<QString>{"Some stored passwords must be entered again: 1 of 2 stored passwords cannot "
+                                       "be revealed; enter them again for: device \"gate\"."},
+                  Reported());
+    }
+    EXPECT_FALSE(registry->Send(&notice)) << "no receiver once it is gone";
+    EXPECT_TRUE(Reported().empty());
+}
+
+// The event list also reports the daily clock synchronisation: a row per
+// device, the failed ones last (on top), and one log record per device set.
+TEST_F(BusinessRelatedTest, ASynchronisationPassReportsEveryDeviceAndLogsTheOnesSet) {
+    CHandle<CDevice> dvr = AddByIP("dvr", "192.0.2.10");
+    CHandle<CDevice> cam = AddByIP("cam1", "192.0.2.21");
+    ASSERT_TRUE(dvr->Login());
+    ASSERT_TRUE(cam->Login());
+    const unsigned dvrKey = dvr->GetLSH();
+    const unsigned camKey = cam->GetLSH();
+    // The synchronisation is due one second from now, local time.
+    const std::time_t due = static_cast<std::time_t>(kBusinessTestNow + 1);
+    std::tm local{};
+    localtime_r(&due, &local);
+    char at[16];
+    std::snprintf(at, sizeof(at), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    ASSERT_TRUE(Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetSyncTime(at));
+    Kelo7310::CSyncTimeMgr* sync = Kelo7310::CSyncTimeMgr::Instance();
+    const auto pass = [&] {
+        sync->CheckPass();  // marks the time only
+        ZUL_Clock_Advance(1500);
+        std::thread([&] { sync->CheckPass(); }).join();
+        QCoreApplication::processEvents();
+    };
+
+    pass();
+    std::vector<QString> rows;
+    for (int row = Events()->rowCount() - m_rowsBefore - 1; row >= 0; --row) {
+        rows.push_back(Events()->index(row, 1).data().toString());
+    }
+    EXPECT_EQ(
+        (std::vector<QString>{"Device dvr synchronize time Successful.", "Device cam1 synchronize time Successful.",
+                              "Device gate-dvr synchronize time failed."}),
+        rows);
+    EXPECT_TRUE(m_toasts.empty()) << "rows only";
+    const long at1 = kBusinessTestNow + 1;
+    EXPECT_EQ((std::vector<OperationRow>{{dvrKey, kNoKey, kNoKey, at1, 500, "Synchronize Time", RootKey()},
+                                         {camKey, kNoKey, kNoKey, at1, 500, "Synchronize Time", RootKey()}}),
+              OperationRows());
+
+    // Nobody logged in: neither rows nor records.
+    Users()->UninitUserMgr();
+    Users()->InitUserMgr();
+    m_rowsBefore = Events()->rowCount();
+    ZUL_Clock_Advance(86400 * 1000 - 1500);
+    pass();
+    EXPECT_EQ(m_rowsBefore, Events()->rowCount());
+    EXPECT_EQ(2u, OperationRows().size());
+}
+
+// An arming failure of the alarm core reaches the list that took over its
+// callback, from whichever thread armed; a list that is gone gets nothing.
+TEST_F(BusinessRelatedTest, ArmingFailuresReachTheEventList) {
+    Kelo7310::CAlarmMgr* alarms = Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance();
+    {
+        CEventModel events;
+        std::thread([&] {
+            alarms->SendErrorMsg("Failed to setup alarm, device name: gate-dvr, error code: 7.");
+        }).join();
+        EXPECT_EQ(0, events.rowCount()) << "posted, not yet delivered";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(1, events.rowCount());
+        EXPECT_EQ("Failed to setup alarm, device name: gate-dvr, error code: 7.", events.index(0, 1).data().toString());
+        EXPECT_EQ("2026-03-10", events.index(0, 0).data().toString().left(10));
+    }
+    // Clean under ASan: the gone list withdrew its callback.
+    alarms->SendErrorMsg("Failed to setup alarm, NVR name: store, error code: 7.");
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

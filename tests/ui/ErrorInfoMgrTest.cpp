@@ -21,6 +21,8 @@ TEST(ErrorInfoMgrTest, KindChoosesTheTableAndTheCodeIsPrintedUnsigned) {
         {0x10004, 65540, "Error code is 65540.Query the database field!"},
         {0x10000, 65538, "Error code is 65538.Import the databse field!"},
         {0x20000, 65793, "Error code is 65793.Device not logged in."},
+        {0x20000, 65804,
+         "Error code is 65804.The stored password cannot be revealed on this computer; enter the password again."},
         {0x20000, 590082, "Error code is 590082.Delete the download/clip file failed!"},
         // The information manager's codes carry their object group: the same
         // code under the playback module means nothing.

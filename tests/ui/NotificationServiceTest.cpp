@@ -164,12 +164,22 @@ TEST(ModelManagerTest, NumbersAreKeptOnceAndClearEmptiesForGood) {
 // that the tests after it still find one.
 TEST(ModelManagerTest, ClearTwiceLeavesNothingWhileWorkersRead) {
     std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
     std::thread reader([&] {
         while (!stop) {
             (void)Models()->GetModel(CModelManager::kEventModel);
+            ++reads;
         }
     });
+    // Reads stand on both sides of the Clear, so a race between them shows.
+    while (reads == 0) {
+        std::this_thread::yield();
+    }
     Models()->Clear();
+    const int before = reads;
+    while (reads == before) {
+        std::this_thread::yield();
+    }
     stop = true;
     reader.join();
     EXPECT_EQ(nullptr, Models()->GetModel(CModelManager::kEventModel));

@@ -18,6 +18,12 @@ SIMCTL_API uint64_t FramesShown(int port);
 // The camera identity in the strip of the frame on screen; 0 when nothing
 // is shown or the picture has no strip.
 SIMCTL_API uint32_t CameraShown(int port);
+// The port that has the one sound output, -1 when no port has it.
+SIMCTL_API int SoundPort();
+// How often the sound was given to the port since it was taken, and the
+// port's volume as last set; 0 for a port that is not taken.
+SIMCTL_API uint64_t SoundStarts(int port);
+SIMCTL_API unsigned short PortVolume(int port);
 
 }  // namespace simctl
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Playback/SearchPasses.h"
 #include "Public/NetSdkConvention.h"
 
 namespace Kelo7310 {
@@ -11,8 +12,6 @@ namespace {
 
 // Room for the records of a usual pass before the vector has to grow.
 constexpr size_t kFindPassReserve = 128;
-
-NET_DVR_TIME SearchTime(long t) { return t < 0 ? NET_DVR_TIME{} : NetSdkTimeFromLocal(static_cast<std::time_t>(t)); }
 
 std::string FoundText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
@@ -25,6 +24,20 @@ struct SFoundRecord {
     bool card = false;
     int type = 0;
 };
+
+// Both partners' found records have the same fields up to the size; only
+// the card number's width differs.
+template <class Found>
+SFoundRecord ReadFound(const Found& data) {
+    SFoundRecord f;
+    f.name = FoundText(data.sFileName, sizeof(data.sFileName));
+    f.begin = static_cast<long>(NetSdkTimeToLocal(data.struStartTime));
+    f.end = static_cast<long>(NetSdkTimeToLocal(data.struStopTime));
+    f.size = data.dwFileSize;
+    f.card = data.sCardNum[0] != 0;
+    f.type = data.byFileType;
+    return f;
+}
 
 }  // namespace
 
@@ -57,8 +70,8 @@ bool CRemoteFindFile::MakeCondition(SSearch& search, long begin, long end, int r
     dev.dwIsLocked = static_cast<DWORD>(locked);
     dev.dwUseCardNo = withCard ? 1 : 0;
     std::memcpy(dev.sCardNumber, cardNumber.data(), std::min(cardNumber.size(), sizeof(dev.sCardNumber)));
-    dev.struStartTime = SearchTime(begin);
-    dev.struStopTime = SearchTime(end);
+    dev.struStartTime = SearchConditionTime(begin);
+    dev.struStopTime = SearchConditionTime(end);
 
     NET_DVR_FIND_FILE_PCNVR& nvr = search.serverCond;
     std::memset(&nvr, 0, sizeof(nvr));
@@ -73,17 +86,22 @@ bool CRemoteFindFile::MakeCondition(SSearch& search, long begin, long end, int r
     return true;
 }
 
-bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int loginId, unsigned channel,
-                                      const std::map<unsigned, tagNET_DVR_SINGLE_NET_DISK_INFO>& /*netDisks*/,
-                                      bool asServer, long begin, long end, int recordType, LockedType::Type locked,
-                                      const std::string& cardNumber) {
+bool CRemoteFindFile::BeginSearch(std::vector<CPlaybackFile*>& files, SSearch& search, int loginId, long begin,
+                                  long end, int recordType, LockedType::Type locked, const std::string& cardNumber) {
     files.clear();
     if (begin == -1 || loginId < 0 || begin >= end) {
         return false;
     }
     Clear();
+    return MakeCondition(search, begin, end, recordType, locked, cardNumber);
+}
+
+bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int loginId, unsigned channel,
+                                      const std::map<unsigned, tagNET_DVR_SINGLE_NET_DISK_INFO>& /*netDisks*/,
+                                      bool asServer, long begin, long end, int recordType, LockedType::Type locked,
+                                      const std::string& cardNumber) {
     SSearch search;
-    if (!MakeCondition(search, begin, end, recordType, locked, cardNumber)) {
+    if (!BeginSearch(files, search, loginId, begin, end, recordType, locked, cardNumber)) {
         return false;
     }
     search.asServer = asServer;
@@ -94,13 +112,8 @@ bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int lo
 bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int loginId, unsigned channel, long begin,
                                       long end, int recordType, LockedType::Type locked, const std::string& cardNumber,
                                       const tagDeviceData& device) {
-    files.clear();
-    if (begin == -1 || loginId < 0 || begin >= end) {
-        return false;
-    }
-    Clear();
     SSearch search;
-    if (!MakeCondition(search, begin, end, recordType, locked, cardNumber)) {
+    if (!BeginSearch(files, search, loginId, begin, end, recordType, locked, cardNumber)) {
         return false;
     }
     search.viaServer = true;
@@ -114,33 +127,14 @@ bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int lo
 }
 
 bool CRemoteFindFile::RunSearch(std::vector<CPlaybackFile*>& files, int loginId, SSearch& search) {
-    bool complete = false;
-    for (;;) {
-        std::vector<CPlaybackFile*> pass;
-        unsigned skipped = 0;
-        if (!FindFileOnce(pass, skipped, loginId, search)) {
-            m_vecFiles.insert(m_vecFiles.end(), pass.begin(), pass.end());
-            break;
-        }
-        auto first = pass.begin();
-        // A pass that starts where the last one ended gives that record again.
-        if (first != pass.end() && !m_vecFiles.empty() && m_vecFiles.back()->GetBegTime() == (*first)->GetBegTime()) {
-            ++first;
-        }
-        m_vecFiles.insert(m_vecFiles.end(), first, pass.end());
-        if (pass.size() + skipped < NET_DVR_FIND_PASS_LIMIT || m_vecFiles.empty()) {
-            complete = true;
-            break;
-        }
-        const NET_DVR_TIME next = SearchTime(m_vecFiles.back()->GetEndTime());
-        NET_DVR_TIME& start = search.viaServer ? search.serverCond.struStartTime : search.deviceCond.struStartTime;
-        if (std::memcmp(&next, &start, sizeof(next)) == 0) {
-            // A full pass that does not move the start would be asked forever.
-            complete = true;
-            break;
-        }
-        start = next;
-    }
+    NET_DVR_TIME& start = search.viaServer ? search.serverCond.struStartTime : search.deviceCond.struStartTime;
+    const bool complete =
+        RunSearchPasses(m_vecFiles, start, true, [&](std::vector<CPlaybackFile*>& pass, unsigned& counted) {
+            unsigned skipped = 0;
+            const bool ok = FindFileOnce(pass, skipped, loginId, search);
+            counted = static_cast<unsigned>(pass.size()) + skipped;
+            return ok;
+        });
     files = m_vecFiles;
     return complete;
 }
@@ -171,26 +165,11 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& pass, unsigned& 
         return NET_DVR_FindNextFile_V30(handle, &deviceData);
     };
     auto take = [&]() {
-        SFoundRecord f;
-        if (search.viaServer) {
-            f.name = FoundText(serverData.sFileName, sizeof(serverData.sFileName));
-            f.begin = static_cast<long>(NetSdkTimeToLocal(serverData.struStartTime));
-            f.end = static_cast<long>(NetSdkTimeToLocal(serverData.struStopTime));
-            f.size = serverData.dwFileSize;
-            f.card = serverData.sCardNum[0] != 0;
-            f.type = serverData.byFileType;
-            // The server checks its records' times less strictly than a device.
-            if (f.begin >= f.end) {
-                ++skipped;
-                return;
-            }
-        } else {
-            f.name = FoundText(deviceData.sFileName, sizeof(deviceData.sFileName));
-            f.begin = static_cast<long>(NetSdkTimeToLocal(deviceData.struStartTime));
-            f.end = static_cast<long>(NetSdkTimeToLocal(deviceData.struStopTime));
-            f.size = deviceData.dwFileSize;
-            f.card = deviceData.sCardNum[0] != 0;
-            f.type = deviceData.byFileType;
+        SFoundRecord f = search.viaServer ? ReadFound(serverData) : ReadFound(deviceData);
+        // The server checks its records' times less strictly than a device.
+        if (search.viaServer && f.begin >= f.end) {
+            ++skipped;
+            return;
         }
         const long clip = search.clipTime;
         if (f.begin < clip) {

@@ -63,6 +63,10 @@ protected:
     static bool MakeCondition(SSearch& search, long begin, long end, int recordType, LockedType::Type locked,
                               const std::string& cardNumber);
     static bool IsKnownRecordType(int recordType, bool withCard);
+    // The refusals and the condition both searches share; false (the list
+    // empty, the last error unchanged) for a refused search.
+    bool BeginSearch(std::vector<CPlaybackFile*>& files, SSearch& search, int loginId, long begin, long end,
+                     int recordType, LockedType::Type locked, const std::string& cardNumber);
     bool RunSearch(std::vector<CPlaybackFile*>& files, int loginId, SSearch& search);
     // One pass: the records it kept, and how many it skipped.
     bool FindFileOnce(std::vector<CPlaybackFile*>& pass, unsigned& skipped, int loginId, const SSearch& search);

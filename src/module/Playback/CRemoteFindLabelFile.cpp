@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Playback/BegTimeLessFunctor.h"
+#include "Playback/SearchPasses.h"
 #include "Public/NetSdkConvention.h"
 #include "XRNetSDK.h"
 
@@ -12,8 +13,6 @@ namespace Kelo7310 {
 namespace {
 
 constexpr size_t kLabelPassReserve = 128;
-
-NET_DVR_TIME LabelTime(long t) { return t < 0 ? NET_DVR_TIME{} : NetSdkTimeFromLocal(static_cast<std::time_t>(t)); }
 
 template <size_t N>
 void PutLabelText(char (&field)[N], const std::string& text) {
@@ -43,30 +42,13 @@ bool CRemoteFindLabelFile::FindLabelFiles(std::vector<CPlaybackFile*>& files, in
     std::memset(&cond, 0, sizeof(cond));
     cond.dwSize = sizeof(cond);
     cond.lChannel = static_cast<LONG>(channel);
-    cond.struStartTime = LabelTime(begin);
-    cond.struStopTime = LabelTime(end);
+    cond.struStartTime = SearchConditionTime(begin);
+    cond.struStopTime = SearchConditionTime(end);
     PutLabelText(cond.sLabelName, nameFilter);
-    bool complete = false;
-    for (;;) {
-        std::vector<CPlaybackFile*> pass;
-        unsigned received = 0;
-        const bool ok = FindLabelOnce(pass, received, loginId, &cond, begin);
-        m_vecFiles.insert(m_vecFiles.end(), pass.begin(), pass.end());
-        if (!ok) {
-            break;
-        }
-        // Tags dropped before the begin still count: the device's pass was full.
-        if (received < NET_DVR_FIND_PASS_LIMIT || m_vecFiles.empty()) {
-            complete = true;
-            break;
-        }
-        const NET_DVR_TIME next = LabelTime(m_vecFiles.back()->GetEndTime());
-        if (std::memcmp(&next, &cond.struStartTime, sizeof(next)) == 0) {
-            complete = true;
-            break;
-        }
-        cond.struStartTime = next;
-    }
+    const bool complete = RunSearchPasses(m_vecFiles, cond.struStartTime, false,
+                                          [&](std::vector<CPlaybackFile*>& pass, unsigned& received) {
+                                              return FindLabelOnce(pass, received, loginId, &cond, begin);
+                                          });
     files = m_vecFiles;
     return complete;
 }
@@ -114,7 +96,7 @@ CPlaybackFile* CRemoteFindLabelFile::InsertLabelFile(int /*loginId*/, long time,
     NET_DVR_RECORD_LABEL label;
     std::memset(&label, 0, sizeof(label));
     label.dwSize = sizeof(label);
-    label.struTimeLabel = LabelTime(time);
+    label.struTimeLabel = SearchConditionTime(time);
     label.byQuickAdd = name.empty() ? 1 : 0;
     PutLabelText(label.sLabelName, name);
     NET_DVR_LABEL_IDENTIFY identify;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Playback/SearchPasses.h"
 #include "Public/NetSdkConvention.h"
 #include "XRNetSDK.h"
 
@@ -15,8 +16,6 @@ constexpr size_t kSmartPassReserve = 128;
 static_assert(sizeof(NET_DVR_SMART_SEARCH_PARAM::byMotionScope) ==
                   CRemoteFindSmartFile::kGridRows * CRemoteFindSmartFile::kGridColumns,
               "the page's grid is the device's motion grid");
-
-NET_DVR_TIME SmartTime(long t) { return t < 0 ? NET_DVR_TIME{} : NetSdkTimeFromLocal(static_cast<std::time_t>(t)); }
 
 }  // namespace
 
@@ -37,30 +36,14 @@ bool CRemoteFindSmartFile::FindSmartFiles(std::vector<CPlaybackFile*>& files, in
     auto param = std::make_unique<NET_DVR_SMART_SEARCH_PARAM>();
     std::memset(param.get(), 0, sizeof(*param));
     param->byChan = static_cast<BYTE>(channel);
-    param->struStartTime = SmartTime(begin);
-    param->struEndTime = SmartTime(end);
+    param->struStartTime = SearchConditionTime(begin);
+    param->struEndTime = SearchConditionTime(end);
     std::memcpy(param->byMotionScope, grid, sizeof(param->byMotionScope));
     param->bySensitivity = static_cast<BYTE>(sensitivity);
-    bool complete = false;
-    for (;;) {
-        std::vector<CPlaybackFile*> pass;
-        unsigned received = 0;
-        const bool ok = FindSmartOnce(pass, received, loginId, param.get(), begin);
-        m_vecFiles.insert(m_vecFiles.end(), pass.begin(), pass.end());
-        if (!ok) {
-            break;
-        }
-        if (received < NET_DVR_FIND_PASS_LIMIT || m_vecFiles.empty()) {
-            complete = true;
-            break;
-        }
-        const NET_DVR_TIME next = SmartTime(m_vecFiles.back()->GetEndTime());
-        if (std::memcmp(&next, &param->struStartTime, sizeof(next)) == 0) {
-            complete = true;
-            break;
-        }
-        param->struStartTime = next;
-    }
+    const bool complete = RunSearchPasses(m_vecFiles, param->struStartTime, false,
+                                          [&](std::vector<CPlaybackFile*>& pass, unsigned& received) {
+                                              return FindSmartOnce(pass, received, loginId, param.get(), begin);
+                                          });
     files = m_vecFiles;
     return complete;
 }

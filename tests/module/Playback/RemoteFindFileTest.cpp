@@ -96,7 +96,10 @@ TEST_F(RemoteFindTest, AFullPassContinuesFromItsLastEndAndDropsTheRepeatedRecord
     std::vector<CPlaybackFile*> files;
     simctl::ClearCallLog();
     ASSERT_TRUE(FindOnDevice(finder, files, m_day, m_day + 86400));
-    EXPECT_EQ(simctl::CountCalls("NET_DVR_FindFile_V30"), 2u);
+    // The second pass is asked from the 4000th record's end (22:13:00 + 10 s) to the same stop.
+    EXPECT_EQ(LoggedDetails("NET_DVR_FindFile_V30"),
+              (std::vector<std::string>{"channel=1 type=255 from=2016-10-25 0:0:0 to=2016-10-26 0:0:0",
+                                        "channel=1 type=255 from=2016-10-25 22:13:10 to=2016-10-26 0:0:0"}));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_FindClose_V30"), 2u);
     ASSERT_EQ(files.size(), 4001u);
     EXPECT_EQ(files[3999]->GetEndTime(), last + 10);

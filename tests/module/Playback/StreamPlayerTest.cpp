@@ -24,6 +24,7 @@
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimMediaControl.h"
+#include "simctl/SimPlayerControl.h"
 #include "simctl/SimSearchControl.h"
 
 namespace kelo_stream_player_test {
@@ -207,6 +208,20 @@ TEST_F(StreamPlayerTest, RefusedParametersAndStarts) {
         c.spoil(*param);
         EXPECT_FALSE(player.SetParams(param.get())) << c.what;
         EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorParam)) << c.what;
+        // The mixed player's own parameters are refused alike.
+        CMixStreamPlayerEx mixed(true);
+        std::unique_ptr<CMixStreamPlayerParam> mixParam(MixParams(m_store));
+        c.spoil(*mixParam);
+        EXPECT_FALSE(mixed.SetParams(mixParam.get())) << c.what;
+        EXPECT_EQ(mixed.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorParam)) << c.what;
+        // Nothing was taken: a start finds no parameters and asks no device.
+        ASSERT_TRUE(mixed.SetPlaybackFiles({Device(0, 2)}, {Server(0, 2)}));
+        simctl::ClearCallLog();
+        EXPECT_FALSE(player.StartPlayback(static_cast<long>(m_t))) << c.what;
+        EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorNoParam)) << c.what;
+        EXPECT_FALSE(mixed.StartPlayback(static_cast<long>(m_t))) << c.what;
+        EXPECT_EQ(mixed.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorNoParam)) << c.what;
+        EXPECT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime"), 0u) << c.what;
     }
     CStreamPlayer noRecords(false);
     EXPECT_TRUE(noRecords.SetParams(Params(static_cast<unsigned>(-1)))) << "no records: no key needed";
@@ -268,11 +283,28 @@ TEST_F(StreamPlayerTest, FilesPlayOneAfterTheOtherWithTheirSettingsAndClip) {
     EXPECT_EQ(player.GetCurPlayFile()->GetBegTime(), m_t);
     EXPECT_EQ(player.SetSpeedTo(1), 1);
     ASSERT_TRUE(player.StartClips());
+    ASSERT_TRUE(player.OpenSound());
+    const unsigned short volume = static_cast<unsigned short>(player.GetVolume() ^ 0x1357);
+    ASSERT_TRUE(player.SetVolume(volume));
+    const int port = player.getPort();
+    ASSERT_EQ(simctl::SoundPort(), port);
+    ASSERT_EQ(simctl::SoundStarts(port), 1u);
 
     ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservableStreamPlayer::StateFileChanged) == 1; }));
     EXPECT_EQ(player.GetCurPlayFile()->GetBegTime(), m_t + 2);
     EXPECT_EQ(player.GetPlayStream().GetSpeed(), 1) << "kept over the file change";
     EXPECT_TRUE(player.GetPlayStream().IsClipping());
+    // The new file's decoder gave the sound back and took it again, loud as before.
+    EXPECT_TRUE(player.GetPlayStream().IsSoundOpened());
+    EXPECT_EQ(simctl::SoundPort(), port);
+    EXPECT_EQ(simctl::SoundStarts(port), 2u);
+    EXPECT_EQ(simctl::PortVolume(port), volume);
+    EXPECT_EQ(player.GetVolume(), volume);
+    const std::vector<int> change = log.States();
+    const auto lost = std::find(change.begin(), change.end(), CObservableStreamPlayer::StateSoundClosed);
+    ASSERT_NE(lost, change.end());
+    EXPECT_NE(std::find(lost, change.end(), CObservableStreamPlayer::StateSoundOpened), change.end())
+        << "the sound was taken again after it was lost";
     ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservableStreamPlayer::StateClipFile) == 1; }))
         << "the first file's clip was finished and a new one begun";
 

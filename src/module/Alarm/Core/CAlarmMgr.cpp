@@ -191,6 +191,14 @@ void CAlarmMgr::SetGuardErrorMsgCallBack(GuardErrorCallBack callback, void* user
     m_pUser = user;
 }
 
+void CAlarmMgr::RemoveGuardErrorMsgCallBack(void* user) {
+    std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
+    if (m_pUser == user) {
+        m_pCallBack = nullptr;
+        m_pUser = nullptr;
+    }
+}
+
 void CAlarmMgr::SendErrorMsg(const std::string& text) {
     std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
     if (m_pCallBack != nullptr) {

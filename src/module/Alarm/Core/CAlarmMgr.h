@@ -58,6 +58,10 @@ public:
     // A null callback switches the reports off. The callback runs on the
     // arming thread with the callback lock held.
     void SetGuardErrorMsgCallBack(GuardErrorCallBack callback, void* user);
+    // Switches the reports off only while `user` is the one installed, so
+    // an object that leaves cannot withdraw its successor's callback; a
+    // report in flight is waited for.
+    void RemoveGuardErrorMsgCallBack(void* user);
     void SendErrorMsg(const std::string& text);
 
     // Guards of the stored list, then the centre, then the alarm source.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InfoMgr/SMSMgr/CSMS.h"
+#include "Public/CBaseErrorCode.h"
 #include "Public/CHandle.h"
 #include "Public/CRelinkableHandle.h"
 
@@ -13,8 +14,9 @@ namespace Kelo7310 {
 
 // The registered stream media servers, in database order then creation
 // order; reached through CSingleton<CSMSMgr>::Instance(). Every operation
-// runs on the GUI thread, so the list has no lock.
-class CSMSMgr {
+// runs on the GUI thread, so the list has no lock. Its last-error pair is
+// shown by the server pages; no operation of its own sets it.
+class CSMSMgr : public CBaseErrorCode {
 public:
     CSMSMgr() = default;
     ~CSMSMgr();

@@ -6,13 +6,16 @@
 
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DataProcess/CUserDataProcess.h"
+#include "Public/CBaseErrorCode.h"
 
 namespace Kelo7310 {
 
 // One local user. A plain value: CUserMgr keeps users in a vector, so a
 // CUser* stays valid only until the next insertion or removal. Every change
 // is written at once; the record's Password holds the stored hash only.
-class CUser {
+// The last-error pair is the one the notification service shows; the
+// setters refuse without setting it.
+class CUser : public CBaseErrorCode {
 public:
     using UserLevel = tagUserData::UserLevel;
     using PermissionType = tagPermissionData::PermissionType;

@@ -53,7 +53,13 @@ SMixHit MixSearch(const std::vector<CPlaybackFile*>& list, std::atomic<int>& ind
 
 CMixStreamPlayerEx::CMixStreamPlayerEx(bool keepFileRecords) : CStreamPlayer(keepFileRecords) {}
 
-CMixStreamPlayerEx::~CMixStreamPlayerEx() { StopPlayback(true); }
+CMixStreamPlayerEx::~CMixStreamPlayerEx() {
+    StopPlayback(true);
+    // A worker that has told the end of the last file may still be leaving
+    // (its thread's exit call): it must be gone before this part of the
+    // object is, not only by the time the base destructor joins it.
+    EndThread();
+}
 
 bool CMixStreamPlayerEx::SetPlaybackFiles(const std::vector<CPlaybackFile*>& deviceFiles,
                                           const std::vector<CPlaybackFile*>& nvrFiles) {

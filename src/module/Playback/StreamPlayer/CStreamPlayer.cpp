@@ -510,6 +510,31 @@ bool CStreamPlayer::SetDisplayRegion(float left, float top, float right, float b
     return true;
 }
 
+bool CStreamPlayer::OpenSound() {
+    // Under the header handler's lock: a file change in progress re-opens
+    // the sound it found open, so the two must not interleave.
+    std::lock_guard<std::mutex> lock(m_semMutex);
+    if (!m_player.OpenSound()) {
+        SetLastErrorCode(m_player.GetLastErrorCode());
+        return false;
+    }
+    return true;
+}
+
+bool CStreamPlayer::CloseSound() {
+    std::lock_guard<std::mutex> lock(m_semMutex);
+    return m_player.CloseSound();
+}
+
+bool CStreamPlayer::SetVolume(unsigned short volume) {
+    std::lock_guard<std::mutex> lock(m_semMutex);
+    if (!m_player.SetVolume(volume)) {
+        SetLastErrorCode(m_player.GetLastErrorCode());
+        return false;
+    }
+    return true;
+}
+
 bool CStreamPlayer::Snapshot() {
     if (!m_player.Snapshot(m_snapshotParam, std::string())) {
         SetLastErrorCode(m_player.GetLastErrorCode());

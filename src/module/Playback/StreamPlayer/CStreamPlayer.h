@@ -80,6 +80,14 @@ public:
     // The remote stream's play handle (tags are added through it), -1 when closed.
     int GetPlayHandle() const { return m_stream.GetPlayHandle(); }
 
+    // The shared sound and its volume, through the decoder; the header
+    // handler takes the sound again after every file change. A failure
+    // carries the decoder's error pair.
+    bool OpenSound();
+    bool CloseSound();
+    bool SetVolume(unsigned short volume);
+    unsigned short GetVolume() const { return m_player.GetVolume(); }
+
     bool Snapshot();
     bool StartClips();
     void StopClips();
