@@ -23,21 +23,18 @@ int CertInfoConfig::GetCertInfo(NET_DVR_CERT_PARAM* param, NET_DVR_CERT_INFO* in
 }
 
 int CertInfoConfig::CreateCert(int, NET_DVR_CERT_INFO* info) {
-    if (m_lUserID < 0 || !info) {
-        return 0;
-    }
-    if (!NET_DVR_RemoteControl(m_lUserID, kCreateCert, info, sizeof(NET_DVR_CERT_INFO))) {
-        RecordSdkError();
-        return 0;
-    }
-    return 1;
+    return Control(kCreateCert, info, sizeof(NET_DVR_CERT_INFO));
 }
 
 int CertInfoConfig::RemoveCert(int, NET_DVR_CERT_PARAM* param) {
-    if (m_lUserID < 0 || !param) {
+    return Control(kRemoveCert, param, sizeof(NET_DVR_CERT_PARAM));
+}
+
+int CertInfoConfig::Control(DWORD command, void* record, DWORD size) {
+    if (m_lUserID < 0 || !record) {
         return 0;
     }
-    if (!NET_DVR_RemoteControl(m_lUserID, kRemoveCert, param, sizeof(NET_DVR_CERT_PARAM))) {
+    if (!NET_DVR_RemoteControl(m_lUserID, command, record, size)) {
         RecordSdkError();
         return 0;
     }

@@ -17,6 +17,10 @@ public:
     int GetCertInfo(NET_DVR_CERT_PARAM* param, NET_DVR_CERT_INFO* info);
     int CreateCert(int, NET_DVR_CERT_INFO* info);
     int RemoveCert(int, NET_DVR_CERT_PARAM* param);
+
+private:
+    // A certificate command with its record; 0 without a login or a record.
+    int Control(DWORD command, void* record, DWORD size);
 };
 
 }  // namespace YKConfig
