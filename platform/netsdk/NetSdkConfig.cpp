@@ -28,6 +28,9 @@ BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID l
     DWORD error = call.Begin(dwCommand, lChannel);
     if (error == 0) {
         error = NetSdkCommandFault(lUserID, dwCommand, lChannel);
+        if (error != 0) {
+            kelosim::CSimCommandFaults::Instance().LeaveMarker(lpOutBuffer, dwOutBufferSize);
+        }
     }
     if (error == 0) {
         error = kelosim::CSimWorld::Instance().GetConfig(lUserID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimCommandFaults.h"
 #include "CSimFishEye.h"
 #include "NetSdkFishEyeCalls.h"
 #include "CSimWorld.h"
@@ -57,10 +58,62 @@ constexpr SRemoteCommand kRemoteCommands[] = {
     {NET_DVR_DEL_INVALID_DISK, sizeof(NET_DVR_INVALID_DISK_PARAM), false},
 };
 
+constexpr DWORD kDeviceOpsGetCert = 6147;
+constexpr DWORD kDeviceOpsCreateCert = 6138;
+constexpr DWORD kDeviceOpsRemoveCert = 6139;
+constexpr DWORD kDeviceOpsGetFtp = 6162;
+constexpr DWORD kDeviceOpsSetFtp = 6163;
+
+// One FTP server per call: a 4-byte condition whose first byte is the
+// server index and the rest zero. The servers are kept under the read
+// command, one block per index, so they fail (simctl::FailCommand with the
+// index as channel) and read back as configuration blocks do.
+DWORD DeviceOpsFtp(LONG login, DWORD command, DWORD count, const void* condition, DWORD conditionSize, void* status,
+                   void* value, DWORD valueSize) {
+    if (count != 1 || conditionSize != 4 || !condition || !status || !value) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const auto* bytes = static_cast<const uint8_t*>(condition);
+    if (bytes[1] != 0 || bytes[2] != 0 || bytes[3] != 0) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const int32_t server = bytes[0];
+    const std::string device = DeviceOpsWorld().DeviceIdOfLogin(login);
+    DWORD error = kelosim::CSimCommandFaults::Instance().Before(device, command, server);
+    if (error == 0) {
+        error = command == kDeviceOpsGetFtp
+                    ? DeviceOpsWorld().GetConfig(login, kDeviceOpsGetFtp, server, value, valueSize)
+                    : DeviceOpsWorld().SetConfig(login, kDeviceOpsSetFtp, server, value, valueSize);
+    } else if (command == kDeviceOpsGetFtp) {
+        kelosim::CSimCommandFaults::Instance().LeaveMarker(value, valueSize);
+    }
+    std::memcpy(status, &error, 4);
+    return error;
+}
+
+// The HTTPS certificate: made from the request's record, removed by naming it.
+DWORD DeviceOpsCertificate(LONG login, DWORD command, const void* in, DWORD size) {
+    if (command == kDeviceOpsCreateCert) {
+        if (size != sizeof(NET_DVR_CERT_INFO) || !in) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        return DeviceOpsWorld().SetConfig(login, kelosim::kSimCertBlock, 0, in, size);
+    }
+    if (size != sizeof(NET_DVR_CERT_PARAM) || !in) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const NET_DVR_CERT_INFO none{};
+    return DeviceOpsWorld().SetConfig(login, kelosim::kSimCertBlock, 0, &none, sizeof(none));
+}
+
 DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD size) {
     kelosim::SDeviceDesc desc;
     if (const DWORD error = DeviceOpsCheckLogin(login, &desc)) {
         return error;
+    }
+    if (command == kDeviceOpsCreateCert || command == kDeviceOpsRemoveCert) {
+        return desc.unsupportedCommands.count(command) != 0 ? NET_DVR_NOSUPPORT
+                                                            : DeviceOpsCertificate(login, command, in, size);
     }
     for (const SRemoteCommand& known : kRemoteCommands) {
         if (known.command != command) {
@@ -115,6 +168,19 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     if (error == 0) {
         error = DeviceOpsCheckLogin(lUserID);
     }
+    if (error == 0 && dwCommand == kDeviceOpsGetFtp) {
+        error = DeviceOpsFtp(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize, lpStatusList, lpOutBuffer, dwOutSize);
+        return call.Finish(error);
+    }
+    if (error == 0 && dwCommand == kDeviceOpsGetCert) {
+        if (dwCount != 0 || dwInSize != sizeof(NET_DVR_CERT_PARAM) || dwOutSize != sizeof(NET_DVR_CERT_INFO) ||
+            !lpInBuffer || !lpOutBuffer || kelosim::GetU32(static_cast<const uint8_t*>(lpInBuffer), 0) != dwInSize) {
+            error = NET_DVR_PARAMETER_ERROR;
+        } else {
+            error = DeviceOpsWorld().GetConfig(lUserID, kelosim::kSimCertBlock, 0, lpOutBuffer, dwOutSize);
+        }
+        return call.Finish(error);
+    }
     if (error == 0 && dwCommand != NET_DVR_GET_DEFAULT_VIDEO_EFFECT) {
         error = NET_DVR_NOSUPPORT;
     }
@@ -133,6 +199,22 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
             status = DeviceOpsWorld().GetConfig(lUserID, kelosim::kSimDefaultEffectBlock, channel, value, valueSize);
         }
         std::memcpy(static_cast<uint8_t*>(lpStatusList) + 4 * i, &status, 4);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_SetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer, DWORD dwInSize,
+                             LPVOID lpStatusList, LPVOID lpValueBuffer, DWORD dwValueSize) {
+    CNetSdkCall call("NET_DVR_SetDeviceConfig", lUserID,
+                     "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount));
+    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
+    if (error == 0) {
+        error = DeviceOpsCheckLogin(lUserID);
+    }
+    if (error == 0) {
+        error = dwCommand == kDeviceOpsSetFtp ? DeviceOpsFtp(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
+                                                             lpStatusList, lpValueBuffer, dwValueSize)
+                                              : NET_DVR_NOSUPPORT;
     }
     return call.Finish(error);
 }

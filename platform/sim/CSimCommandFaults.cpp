@@ -1,5 +1,7 @@
 #include "CSimCommandFaults.h"
 
+#include <cstring>
+
 #include "CSimActivity.h"
 #include "Zul.h"
 
@@ -79,6 +81,19 @@ void CSimCommandFaults::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failures.clear();
     m_delays.clear();
+    m_leaveMarker = false;
+}
+
+void CSimCommandFaults::SetLeaveMarker(bool leave) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_leaveMarker = leave;
+}
+
+void CSimCommandFaults::LeaveMarker(void* buffer, uint32_t size) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_leaveMarker && buffer != nullptr) {
+        std::memset(buffer, kSimFailedReadMarker, size);
+    }
 }
 
 }  // namespace kelosim

@@ -11,6 +11,9 @@
 
 namespace kelosim {
 
+// What a failed read leaves behind when asked to (simctl::kFailedReadMarker).
+constexpr uint8_t kSimFailedReadMarker = 0xA5;
+
 // Failures and delays of single configuration commands of one device, as
 // tests ask for them: a read of one alarm input fails, a read of the IP
 // parameters takes a while.
@@ -28,6 +31,10 @@ public:
     uint32_t Before(const std::string& device, uint32_t command, int32_t channel);
     int Waiting();
     void Clear();
+    // Whether a read failed by Fail leaves a marker pattern in the caller's
+    // buffer, as a real device library may; off until asked for.
+    void SetLeaveMarker(bool leave);
+    void LeaveMarker(void* buffer, uint32_t size);
 
 private:
     std::mutex m_mutex;
@@ -36,6 +43,7 @@ private:
     // (device or "", command) -> delay
     std::map<std::pair<std::string, uint32_t>, int> m_delays;
     int m_waiting = 0;
+    bool m_leaveMarker = false;
 };
 
 }  // namespace kelosim

@@ -474,6 +474,9 @@ const std::vector<SConfigRow> kRegistryRows = {
      nullptr},
     {kSimOperatorBlock, kSimOperatorBlock, 116, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // FTP servers by index (device-config calls 6162/6163, server 0 and 1)
+    {6162, 6163, 588, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimCertBlock, kSimCertBlock, 1296, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
 };
 
 struct SRegistryIndex {

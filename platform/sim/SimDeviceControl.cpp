@@ -21,6 +21,8 @@ void SetCommandDelay(const std::string& device, uint32_t command, int millisecon
     kelosim::CSimCommandFaults::Instance().SetDelay(device, command, milliseconds);
 }
 
+void LeaveMarkerOnFailedRead(bool leave) { kelosim::CSimCommandFaults::Instance().SetLeaveMarker(leave); }
+
 int DelayedCommandsWaiting() { return kelosim::CSimCommandFaults::Instance().Waiting(); }
 
 void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text,

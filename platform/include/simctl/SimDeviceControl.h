@@ -23,6 +23,10 @@ constexpr int32_t kAnyChannel = INT32_MIN;
 // (or any channel) fail with `error`. Other calls of the device answer.
 SIMCTL_API void FailCommand(const std::string& device, uint32_t command, int32_t channel, uint32_t error,
                             int times = 1);
+// Reads failed by FailCommand fill the caller's buffer with this byte, as a
+// real device library may leave rubbish behind; simctl::Reset() turns it off.
+constexpr uint8_t kFailedReadMarker = 0xA5;
+SIMCTL_API void LeaveMarkerOnFailedRead(bool leave);
 // Every configuration call of the device (an empty id: of every device)
 // with this command waits this long on the program's clock before the
 // device is asked; with the clock stepped by hand the call returns once the

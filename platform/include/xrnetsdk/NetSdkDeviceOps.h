@@ -55,6 +55,11 @@ NET_DVR_API BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpI
  * request is well formed; each status says 0 or the error of its item. */
 NET_DVR_API BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer,
                                          DWORD dwInSize, LPVOID lpStatusList, LPVOID lpOutBuffer, DWORD dwOutSize);
+/* A batch write: dwCount conditions in, one status word for each out and
+ * one value of dwValueSize bytes for each in. A count of 0 stands for a
+ * command without conditions (one condition record of dwInSize bytes). */
+NET_DVR_API BOOL NET_DVR_SetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer,
+                                         DWORD dwInSize, LPVOID lpStatusList, LPVOID lpValueBuffer, DWORD dwValueSize);
 
 NET_DVR_API BOOL NET_DVR_RebootDVR(LONG lUserID);
 /* Back to the factory settings; the device takes it at its next start. */

@@ -509,6 +509,183 @@ typedef struct tagNET_DVR_INVALID_DISK_PARAM {
 } NET_DVR_INVALID_DISK_PARAM, *LPNET_DVR_INVALID_DISK_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_DISK_PARAM) == 40, "NET_DVR_INVALID_DISK_PARAM is 40 bytes");
 
+/* Security state of the IP channels (13001). */
+typedef struct tagNET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ {
+    DWORD dwSize;
+    BYTE byRes[1396];
+} NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_, *LPNET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_) == 1400,
+               "NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ is 1400 bytes");
+
+/* Packing of recordings into files (6301/6302). */
+typedef struct tagNET_DVR_RECORD_PACK {
+    DWORD dwSize;
+    BYTE byRes[36];
+} NET_DVR_RECORD_PACK, *LPNET_DVR_RECORD_PACK;
+NET_DVR_LAYOUT(sizeof(NET_DVR_RECORD_PACK) == 40, "NET_DVR_RECORD_PACK is 40 bytes");
+
+/* Ethernet channel information (1306/1307). */
+typedef struct tagNET_DVR_ETHERNET_CHANNEL_INFO {
+    DWORD dwSize;
+    BYTE byRes[40];
+} NET_DVR_ETHERNET_CHANNEL_INFO, *LPNET_DVR_ETHERNET_CHANNEL_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ETHERNET_CHANNEL_INFO) == 44, "NET_DVR_ETHERNET_CHANNEL_INFO is 44 bytes");
+
+/* Standard video platform access (3249/3250). */
+typedef struct tagNET_DVR_GBT28181_ACCESS_CFG {
+    DWORD dwSize;
+    BYTE byRes[748];
+} NET_DVR_GBT28181_ACCESS_CFG, *LPNET_DVR_GBT28181_ACCESS_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_ACCESS_CFG) == 752, "NET_DVR_GBT28181_ACCESS_CFG is 752 bytes");
+
+/* Fuzzy-upgrade record (3239, read only). */
+typedef struct tagNET_DVR_FUZZY_UPGRADE {
+    DWORD dwSize;
+    BYTE byRes[112];
+} NET_DVR_FUZZY_UPGRADE, *LPNET_DVR_FUZZY_UPGRADE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_FUZZY_UPGRADE) == 116, "NET_DVR_FUZZY_UPGRADE is 116 bytes");
+
+/* PTZ park action (3314/3315). */
+typedef struct tagNET_DVR_PTZ_PARKACTION_CFG {
+    DWORD dwSize;
+    BYTE byRes[140];
+} NET_DVR_PTZ_PARKACTION_CFG, *LPNET_DVR_PTZ_PARKACTION_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PTZ_PARKACTION_CFG) == 144, "NET_DVR_PTZ_PARKACTION_CFG is 144 bytes");
+
+/* PTZ motion tracking (3228/3229). */
+typedef struct tagNET_DVR_MOTION_TRACK_CFG {
+    DWORD dwSize;
+    BYTE byRes[64];
+} NET_DVR_MOTION_TRACK_CFG, *LPNET_DVR_MOTION_TRACK_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_MOTION_TRACK_CFG) == 68, "NET_DVR_MOTION_TRACK_CFG is 68 bytes");
+
+/* Corridor mode of the picture (3354/3355). */
+typedef struct tagNET_DVR_CORRIDOR_MODE {
+    DWORD dwSize;
+    BYTE byRes[128];
+} NET_DVR_CORRIDOR_MODE, *LPNET_DVR_CORRIDOR_MODE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CORRIDOR_MODE) == 132, "NET_DVR_CORRIDOR_MODE is 132 bytes");
+
+/* Automatic exposure mode (3309/3310). */
+typedef struct tagNET_DVR_AEMODECFG {
+    DWORD dwSize;
+    BYTE byRes[88];
+} NET_DVR_AEMODECFG, *LPNET_DVR_AEMODECFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_AEMODECFG) == 92, "NET_DVR_AEMODECFG is 92 bytes");
+
+/* Infrared illumination (3307/3308). */
+typedef struct tagNET_DVR_INFRARE_CFG {
+    DWORD dwSize;
+    BYTE byRes[68];
+} NET_DVR_INFRARE_CFG, *LPNET_DVR_INFRARE_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_INFRARE_CFG) == 72, "NET_DVR_INFRARE_CFG is 72 bytes");
+
+/* Focus mode (3305/3306). */
+typedef struct tagNET_DVR_FOCUSMODE_CFG {
+    DWORD dwSize;
+    BYTE byRes[72];
+} NET_DVR_FOCUSMODE_CFG, *LPNET_DVR_FOCUSMODE_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_FOCUSMODE_CFG) == 76, "NET_DVR_FOCUSMODE_CFG is 76 bytes");
+
+/* Low-light settings (3303/3304). */
+typedef struct tagNET_DVR_LOW_LIGHT_CFG {
+    DWORD dwSize;
+    BYTE byRes[68];
+} NET_DVR_LOW_LIGHT_CFG, *LPNET_DVR_LOW_LIGHT_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_LOW_LIGHT_CFG) == 72, "NET_DVR_LOW_LIGHT_CFG is 72 bytes");
+
+/* HTTPS service (6134/6135). */
+typedef struct tagNET_DVR_HTTPS_CFG {
+    DWORD dwSize;
+    BYTE byRes[128];
+} NET_DVR_HTTPS_CFG, *LPNET_DVR_HTTPS_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HTTPS_CFG) == 132, "NET_DVR_HTTPS_CFG is 132 bytes");
+
+/* SOCKS proxy (6130/6131). */
+typedef struct tagNET_DVR_SOCKS_CFG {
+    DWORD dwSize;
+    BYTE byRes[388];
+} NET_DVR_SOCKS_CFG, *LPNET_DVR_SOCKS_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SOCKS_CFG) == 392, "NET_DVR_SOCKS_CFG is 392 bytes");
+
+/* QoS marking (6132/6133). */
+typedef struct tagNET_DVR_QOS_CFG {
+    DWORD dwSize;
+    BYTE byRes[132];
+} NET_DVR_QOS_CFG, *LPNET_DVR_QOS_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_QOS_CFG) == 136, "NET_DVR_QOS_CFG is 136 bytes");
+
+/* Service announcement (6127/6128). */
+typedef struct tagNET_DVR_BONJOUR_CFG {
+    DWORD dwSize;
+    BYTE byRes[196];
+} NET_DVR_BONJOUR_CFG, *LPNET_DVR_BONJOUR_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_BONJOUR_CFG) == 200, "NET_DVR_BONJOUR_CFG is 200 bytes");
+
+/* IP address filter (3232/3233). */
+typedef struct tagNET_DVR_IPADDR_FILTERCFG {
+    DWORD dwSize;
+    BYTE byRes[1044];
+} NET_DVR_IPADDR_FILTERCFG, *LPNET_DVR_IPADDR_FILTERCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPADDR_FILTERCFG) == 1048, "NET_DVR_IPADDR_FILTERCFG is 1048 bytes");
+
+/* States of the IP channels (6126). */
+typedef struct tagNET_DVR_DIGITAL_CHANNEL_STATE {
+    DWORD dwSize;
+    BYTE byRes[576];
+} NET_DVR_DIGITAL_CHANNEL_STATE, *LPNET_DVR_DIGITAL_CHANNEL_STATE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DIGITAL_CHANNEL_STATE) == 580, "NET_DVR_DIGITAL_CHANNEL_STATE is 580 bytes");
+
+/* Service switches of the device (3257/3258). */
+typedef struct tagNET_DVR_DEVSERVER_CFG {
+    DWORD dwSize;
+    BYTE byRes[256];
+} NET_DVR_DEVSERVER_CFG, *LPNET_DVR_DEVSERVER_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DEVSERVER_CFG) == 260, "NET_DVR_DEVSERVER_CFG is 260 bytes");
+
+/* HTTPS certificate (device config 6147, remote control 6138). */
+typedef struct tagNET_DVR_CERT_INFO {
+    DWORD dwSize;
+    BYTE byRes[1292];
+} NET_DVR_CERT_INFO, *LPNET_DVR_CERT_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_INFO) == 1296, "NET_DVR_CERT_INFO is 1296 bytes");
+
+/* FTP server by index (device config 6162/6163, 4-byte condition). */
+typedef struct tagNET_DVR_FTPCFG_V40 {
+    DWORD dwSize;
+    BYTE byRes[584];
+} NET_DVR_FTPCFG_V40, *LPNET_DVR_FTPCFG_V40;
+NET_DVR_LAYOUT(sizeof(NET_DVR_FTPCFG_V40) == 588, "NET_DVR_FTPCFG_V40 is 588 bytes");
+
+/* Dehaze of the camera picture (3203/3204); the mode needs a reboot. */
+typedef struct tagNET_DVR_CAMERA_DEHAZE_CFG {
+    DWORD dwSize;
+    BYTE byDehazeMode;
+    BYTE byRes[7];
+} NET_DVR_CAMERA_DEHAZE_CFG, *LPNET_DVR_CAMERA_DEHAZE_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERA_DEHAZE_CFG) == 12, "NET_DVR_CAMERA_DEHAZE_CFG is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERA_DEHAZE_CFG, byDehazeMode) == 4, "dehaze mode at 4");
+
+/* Camera image parameters (3255/3256); two bytes take effect on reboot. */
+typedef struct tagNET_DVR_ISP_CAMERAPARAMCFG {
+    DWORD dwSize;
+    BYTE byRes1[136];
+    BYTE byPowerLineFrequencyMode;
+    BYTE byRes2[35];
+    BYTE byCaptureMode;
+    BYTE byRes3[1835];
+} NET_DVR_ISP_CAMERAPARAMCFG, *LPNET_DVR_ISP_CAMERAPARAMCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ISP_CAMERAPARAMCFG) == 2012, "NET_DVR_ISP_CAMERAPARAMCFG is 2012 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byPowerLineFrequencyMode) == 140, "flicker filter at 140");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byCaptureMode) == 176, "capture mode at 176");
+
+/* Names a certificate for device config 6147 and remote control 6139. */
+typedef struct tagNET_DVR_CERT_PARAM {
+    DWORD dwSize;
+    BYTE byRes[40];
+} NET_DVR_CERT_PARAM, *LPNET_DVR_CERT_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_PARAM) == 44, "NET_DVR_CERT_PARAM is 44 bytes");
+
 #pragma pack(pop)
 
 #endif /* XRNETSDK_NETSDKDEVICESETTINGS_H */

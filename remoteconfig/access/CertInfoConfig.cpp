@@ -1,0 +1,44 @@
+#include "CertInfoConfig.h"
+
+namespace YKConfig {
+
+namespace {
+constexpr DWORD kGetCert = 6147;
+constexpr DWORD kCreateCert = 6138;
+constexpr DWORD kRemoveCert = 6139;
+}  // namespace
+
+int CertInfoConfig::GetCertInfo(NET_DVR_CERT_PARAM* param, NET_DVR_CERT_INFO* info) {
+    if (m_lUserID < 0 || !param || !info) {
+        return 0;
+    }
+    param->dwSize = sizeof(NET_DVR_CERT_PARAM);
+    DWORD status = 0;
+    if (!NET_DVR_GetDeviceConfig(m_lUserID, kGetCert, 0, param, sizeof(NET_DVR_CERT_PARAM), &status, info,
+                                 sizeof(NET_DVR_CERT_INFO))) {
+        RecordSdkError();
+        return 0;
+    }
+    return 1;
+}
+
+int CertInfoConfig::CreateCert(int, NET_DVR_CERT_INFO* info) {
+    return Control(kCreateCert, info, sizeof(NET_DVR_CERT_INFO));
+}
+
+int CertInfoConfig::RemoveCert(int, NET_DVR_CERT_PARAM* param) {
+    return Control(kRemoveCert, param, sizeof(NET_DVR_CERT_PARAM));
+}
+
+int CertInfoConfig::Control(DWORD command, void* record, DWORD size) {
+    if (m_lUserID < 0 || !record) {
+        return 0;
+    }
+    if (!NET_DVR_RemoteControl(m_lUserID, command, record, size)) {
+        RecordSdkError();
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace YKConfig
