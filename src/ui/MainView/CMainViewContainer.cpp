@@ -32,8 +32,9 @@ CMainViewMulit* CMainViewContainer::GetMainView(int type) {
         return nullptr;
     }
     // A page the registry destroyed (its clear at shut-down, or a test's)
-    // is made again on the next request.
+    // is made again on the next request, closed like a new one.
     if (m_views[index].isNull()) {
+        m_open.remove(type);
         auto* view = new CMainViewMulit(nullptr);
         view->SetIndex(index);
         m_views[index] = view;
@@ -52,7 +53,9 @@ bool CMainViewContainer::OpenMainView(int type) {
 void CMainViewContainer::CloseMainView(int type) { m_open.remove(type); }
 
 bool CMainViewContainer::CanOpenMainView(int type, bool& blocked) const {
-    blocked = !m_open.contains(type) && m_cycleRunning;
+    const int index = IndexOfType(type);
+    const bool open = index >= 0 && !m_views[index].isNull() && m_open.contains(type);
+    blocked = !open && m_cycleRunning;
     return !blocked;
 }
 
