@@ -178,7 +178,12 @@ void CTabScene::Layout() {
         m_menu = new QMenu;
         connect(m_menu, &QMenu::aboutToHide, this, &CTabScene::SignalMenuHide);
     } else {
-        m_menu->clear();
+        // A layout may run from an entry's own triggered signal: the old
+        // entries go once that signal is done with them.
+        for (QAction* action : m_menu->actions()) {
+            m_menu->removeAction(action);
+            action->deleteLater();
+        }
     }
     m_visibleOrder.clear();
     qreal x = kFirstTabX;

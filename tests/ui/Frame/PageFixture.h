@@ -20,10 +20,11 @@
 class PageFixture : public ::testing::Test {
 protected:
     PageFixture() {
+        // The container makes its pages when it is first used: those go too.
+        Container()->SetCycleRunning(false);
         Registry()->Clear();
         Restore()->Clear();
         Registry()->ResetNextWndId();
-        Container()->SetCycleRunning(false);
     }
     ~PageFixture() override {
         m_mainFrame.reset();
