@@ -549,6 +549,122 @@ def frame_pictures():
              [(lambda x, y: in_round_rect(x, y, 1, 1, 19, 19, 3), lambda x, y: hex_rgba("#4c9ad8"))] + glyph)
 
 
+# Page glyphs on a unit square (u, v in 0..1), white on the page's tile.
+def _disc(u, v, cu, cv, r):
+    return (u - cu) ** 2 + (v - cv) ** 2 <= r * r
+
+
+def _box(u, v, l, t, r, b):
+    return l <= u <= r and t <= v <= b
+
+
+def _frame(u, v, l, t, r, b, w):
+    return _box(u, v, l, t, r, b) and not _box(u, v, l + w, t + w, r - w, b - w)
+
+
+PAGE_GLYPHS = {
+    # A grid of four panes.
+    "panel": lambda u, v: any(_box(u, v, l, t, l + 0.26, t + 0.26) for l in (0.2, 0.54) for t in (0.2, 0.54)),
+    # A monitor on its stand.
+    "view": lambda u, v: _frame(u, v, 0.16, 0.2, 0.84, 0.66, 0.07) or _box(u, v, 0.46, 0.66, 0.54, 0.78)
+    or _box(u, v, 0.32, 0.76, 0.68, 0.82),
+    # A map pin.
+    "map": lambda u, v: (_disc(u, v, 0.5, 0.4, 0.2) and not _disc(u, v, 0.5, 0.4, 0.08))
+    or (abs(u - 0.5) <= (0.82 - v) * 0.5 and 0.5 <= v <= 0.82),
+    # A magnifier.
+    "search": lambda u, v: (_disc(u, v, 0.44, 0.42, 0.22) and not _disc(u, v, 0.44, 0.42, 0.14))
+    or near_segment(u, v, 0.6, 0.58, 0.8, 0.8, 0.06),
+    # A play triangle.
+    "play": lambda u, v: 0.3 <= u <= 0.76 and abs(v - 0.5) <= (0.76 - u) * 0.62,
+    # A camera with its lens.
+    "camera": lambda u, v: (_box(u, v, 0.14, 0.34, 0.66, 0.7) and not _disc(u, v, 0.4, 0.52, 0.1))
+    or (0.66 <= u <= 0.86 and abs(v - 0.52) <= (u - 0.6) * 0.8),
+    # A page of text.
+    "log": lambda u, v: _frame(u, v, 0.24, 0.16, 0.76, 0.84, 0.06)
+    or any(_box(u, v, 0.34, t, 0.66, t + 0.05) for t in (0.32, 0.46, 0.6)),
+    # A person.
+    "user": lambda u, v: _disc(u, v, 0.5, 0.34, 0.14) or (_disc(u, v, 0.5, 0.86, 0.3) and v <= 0.8),
+    # A recorder with its lights.
+    "dvr": lambda u, v: (_box(u, v, 0.12, 0.36, 0.88, 0.66) and not _disc(u, v, 0.72, 0.51, 0.05)
+                         and not _disc(u, v, 0.58, 0.51, 0.05)),
+    # Stacked disks.
+    "nvr": lambda u, v: any(_box(u, v, 0.18, t, 0.82, t + 0.16) for t in (0.22, 0.44, 0.66)),
+    # Waves of a stream.
+    "stream": lambda u, v: any(abs(math.hypot(u - 0.2, v - 0.8) - r) <= 0.05 and u >= 0.2 and v <= 0.8
+                               for r in (0.22, 0.4, 0.58)) or _disc(u, v, 0.22, 0.78, 0.07),
+    # A gear.
+    "config": lambda u, v: (_disc(u, v, 0.5, 0.5, 0.26) and not _disc(u, v, 0.5, 0.5, 0.1))
+    or any(near_segment(u, v, 0.5 + 0.2 * math.cos(a), 0.5 + 0.2 * math.sin(a),
+                        0.5 + 0.34 * math.cos(a), 0.5 + 0.34 * math.sin(a), 0.06)
+           for a in [k * math.pi / 4 for k in range(8)]),
+    # Three sliders.
+    "options": lambda u, v: any(_box(u, v, 0.18, t - 0.025, 0.82, t + 0.025) or _disc(u, v, k, t, 0.08)
+                                for t, k in ((0.3, 0.35), (0.5, 0.65), (0.7, 0.45))),
+    # A warning sign.
+    "alarm": lambda u, v: (0.18 <= v <= 0.82 and abs(u - 0.5) <= (v - 0.18) * 0.55
+                           and not (_box(u, v, 0.47, 0.4, 0.53, 0.64) or _disc(u, v, 0.5, 0.72, 0.04))),
+}
+
+
+def page_tile(width, height, glyph, top, bottom, radius):
+    size = min(width, height) * 0.86
+    left, upper = (width - size) / 2.0, (height - size) / 2.0
+    return [(lambda x, y: in_round_rect(x, y, left, upper, left + size, upper + size, radius),
+             lambda x, y: mix(top, bottom, (y - upper) / size)),
+            (lambda x, y: PAGE_GLYPHS[glyph]((x - left) / size, (y - upper) / size), lambda x, y: hex_rgba("#ffffff"))]
+
+
+def page_pictures():
+    """The control panel's icons, the tab icons and the tab bar's own pictures."""
+    pages = (
+        # item icon, hover icon, tab icon, glyph, colour
+        ("Control-Panel.png", None, "ico_Control-Panel.png", "panel", "#5d6d7e"),
+        ("Main-View.png", "Main-View_hover.png", "ico_Main-View.png", "view", "#2f7fc0"),
+        ("Map-View.png", "Map-View_hover.png", "ico_Map-View.png", "map", "#3a9a5b"),
+        ("Event-Search.png", "Event-Search_hover.png", "ico_Event-Search.png", "search", "#c0762f"),
+        ("PlayBack.png", "PlayBackHover.png", "PlayBackTab.png", "play", "#7a4fb5"),
+        ("Stream-Import.png", "Stream-Import_hover.png", "ico_Stream-Import.png", "camera", "#2b8e8e"),
+        ("Local-log-search.png", "Local-log-search_hover.png", "ico_Local-log-search.png", "log", "#8a6d3b"),
+        ("User-Management.png", "User-Management_hover.png", "ico_User-Management.png", "user", "#b5485d"),
+        ("DVR-Management.png", "DVR-Management_hover.png", "ico_DVR-Management.png", "dvr", "#3f5f9f"),
+        ("NVR-Management.png", "NVR-Management_hover.png", "ico_NVR-Management.png", "nvr", "#4f7f3f"),
+        ("Streaming-Media-Servers.png", None, "ico_Stream-media-servers.png", "stream", "#9f5f2f"),
+        ("Stream-Config.png", "Stream-Config_hover.png", "ico_Stream-Config.png", "config", "#4b6b8b"),
+        ("System-Option.png", "System-Option_hover.png", "ico_System-Option.png", "options", "#6b6b6b"),
+        ("AlarmEvent.png", None, "ico_AlarmEvent.png", "alarm", "#c03a2f"),
+    )
+    white = hex_rgba("#ffffff")
+    for item, hover, tab, glyph, colour in pages:
+        base = hex_rgba(colour)
+        dark = mix(base, hex_rgba("#000000"), 0.3)
+        light = mix(base, white, 0.3)
+        draw("ControlPanel/%s" % item, 80, 70, page_tile(80, 70, glyph, base, dark, 10))
+        if hover:
+            draw("ControlPanel/%s" % hover, 80, 70, page_tile(80, 70, glyph, light, base, 10))
+        draw("Tab/%s" % tab, 32, 32, page_tile(32, 32, glyph, light, base, 5))
+
+    bar_top, bar_bottom = hex_rgba("#3b4652"), hex_rgba("#222a32")
+    draw("Tab/tab_bg.png", 4, 42, [(lambda x, y: True, lambda x, y: mix(bar_top, bar_bottom, y / 42.0))])
+    draw("Tab/TabSelect.png", 8, 39,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#4c9ad8"), hex_rgba("#2a6ea8"), y / 39.0))])
+    draw("Tab/TabUnselect.png", 8, 39,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#56616d"), hex_rgba("#39424c"), y / 39.0))])
+    draw("Tab/DetailBtn.png", 13, 13,
+         [(lambda x, y: 3 <= y <= 10 and abs(x - 6.5) <= (10 - y) * 0.8, lambda x, y: white)])
+    draw("Tab/TabClose.png", 20, 20, cross(10, 10, 4, 0.9, white))
+    draw("Tab/TabCloseHover.png", 20, 20,
+         [(lambda x, y: in_round_rect(x, y, 1, 1, 19, 19, 3), lambda x, y: hex_rgba("#d2413a"))]
+         + cross(10, 10, 4, 0.9, white))
+    # The About window's picture: an eye.
+    draw("title/Eye.png", 48, 48,
+         [(lambda x, y: abs(y - 24) <= 14 * math.sqrt(max(0.0, 1 - ((x - 24) / 21.0) ** 2)),
+           lambda x, y: hex_rgba("#2f7fc0")),
+          (lambda x, y: abs(y - 24) <= 11 * math.sqrt(max(0.0, 1 - ((x - 24) / 18.0) ** 2)), lambda x, y: white),
+          (lambda x, y: (x - 24) ** 2 + (y - 24) ** 2 <= 9 ** 2, lambda x, y: hex_rgba("#2a5177")),
+          (lambda x, y: (x - 24) ** 2 + (y - 24) ** 2 <= 4 ** 2, lambda x, y: hex_rgba("#10202e")),
+          (lambda x, y: (x - 21) ** 2 + (y - 21) ** 2 <= 2 ** 2, lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -708,6 +824,7 @@ def main():
            or (27 <= x <= 28.5 and 6 <= y <= 16), lambda x, y: hex_rgba("#58a6dc")),
           (lambda x, y: (x - 8) ** 2 + (y - 11) ** 2 <= 6.5, lambda x, y: white)])
     frame_pictures()
+    page_pictures()
 
 
 if __name__ == "__main__":

@@ -37,6 +37,11 @@ QPixmap Picture(QWidget* page) {
         QPainter painter(&picture);
         painter.drawPixmap(tip->pos() - page->mapToGlobal(QPoint(0, 0)), tip->grab());
     }
+    // An open pop-up menu, likewise.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QPainter painter(&picture);
+        painter.drawPixmap(popup->pos() - page->mapToGlobal(QPoint(0, 0)), popup->grab());
+    }
     return picture;
 }
 
@@ -82,6 +87,9 @@ int main(int argc, char** argv) {
             std::printf("%s\n", qPrintable(path));
         }
         CToolTip::HideTipImmediately();
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
     }
     return failures == 0 ? 0 : 1;
 }

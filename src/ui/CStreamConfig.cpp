@@ -1,0 +1,8 @@
+#include "CStreamConfig.h"
+
+#include "PageNameLabel.h"
+#include "struFrameTypeData.h"
+
+CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent) { ShowPageName(this); }
+
+int CStreamConfig::GetType() { return qKelo7310::struFrameTypeData::CameraConfiguration; }

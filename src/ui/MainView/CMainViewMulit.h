@@ -1,0 +1,24 @@
+#ifndef KELO_UI_MAINVIEW_CMAINVIEWMULIT_H
+#define KELO_UI_MAINVIEW_CMAINVIEWMULIT_H
+
+#include "CBaseFrame.h"
+
+// A live-view page. The live-view container makes four and numbers them;
+// the number decides the page type. So far only its place among the pages:
+// it shows its tab name.
+class CMainViewMulit : public CBaseFrame {
+    Q_OBJECT
+
+public:
+    explicit CMainViewMulit(QWidget* parent = nullptr);
+
+    // Index 0 to 3 gives page type 2, 16, 17 or 18; anything else 2.
+    void SetIndex(int index);
+    // -1 until the container numbered the page.
+    int GetType() override { return m_type; }
+
+private:
+    int m_type = -1;
+};
+
+#endif
