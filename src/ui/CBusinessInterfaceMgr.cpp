@@ -7,6 +7,8 @@
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "InfoMgr/SMSMgr/CSMS.h"
 #include "Playback/CPlaybackLocal.h"
+#include "Playback/PlaybackRemote/CPlaybackRemote.h"
+#include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "PreviewEx/CPTZCtrlStream.h"
@@ -115,6 +117,10 @@ template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPreviewChannel
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPreviewStream*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamPlayer*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPlaybackRemote*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamDownloader*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CHandle<Kelo7310::CDevice>, const QString&,
                                                        const QString&, QWidget*);
