@@ -47,15 +47,17 @@ using Kelo7310::LockedType;
 using kelotest::PlaybackClientError;
 
 // A camera with one channel and a storage server recording it on its IP
-// channel 33; the server's version word is given by the test.
-std::string Scenario(const char* softwareVersion) {
+// channel 33; the server's version word and patches of its configuration
+// blocks are given by the test.
+std::string Scenario(const char* softwareVersion, const std::string& storeConfig) {
     return std::string(R"({"devices": [
         {"id": "cam", "address": "192.0.2.41", "password": "Cam12345", "serial": "SN-CAM-41",
          "deviceType": 31, "analogChannels": 1},
         {"id": "store", "address": "192.0.2.50", "password": "Store123", "deviceType": 202,
          "softwareVersion": )") +
            softwareVersion + R"(, "ipChannels": 2, "firstIpChannel": 33,
-         "channels": [{"number": 33, "camera": "cam"}]}]})";
+         "channels": [{"number": 33, "camera": "cam"}], "config": [)" +
+           storeConfig + "]}]}";
 }
 
 // What a remote playback reported, with the value of each report.
@@ -101,9 +103,9 @@ private:
 class PlaybackRemoteTest : public kelotest::SimDBFixture {
 protected:
     void SetUp() override { SetUpWorld("65536"); }
-    void SetUpWorld(const char* softwareVersion) {
+    void SetUpWorld(const char* softwareVersion, const std::string& storeConfig = std::string()) {
         SimDBFixture::SetUp();
-        LoadWorld(Scenario(softwareVersion).c_str());
+        LoadWorld(Scenario(softwareVersion, storeConfig).c_str());
         simctl::SetTime(kelotest::kMediaTestWallMs);
         ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
         Nvrs()->InitNVRMgr();
@@ -340,6 +342,44 @@ TEST_F(PlaybackRemoteVersionTest, TheServerChannelIsFoundByTheSourceThatNamesThe
     EXPECT_FALSE(Kelo7310::GetNVRInfo(login, channel, pcnvr, m_camera));
     EXPECT_EQ(login, -1) << "the table could not be read";
 }
+
+// The server's first channel names its camera by a source of an unknown
+// kind; its second names it by serial number through an IP server (kind 2)
+// or a dynamic DNS server (kind 5).
+std::string NamedSourcePatches(int kind, int serialOffset, int channelOffset) {
+    const int second = 19028 + 496;
+    return R"({"command": 1062, "offset": 19028, "u8": 7}, {"command": 1062, "offset": )" + std::to_string(second) +
+           R"(, "u8": )" + std::to_string(kind) + R"(}, {"command": 1062, "offset": )" +
+           std::to_string(second + serialOffset) +
+           R"(, "text": "SN-CAM-41", "width": 48}, {"command": 1062, "offset": )" +
+           std::to_string(second + channelOffset) + R"(, "u8": 1})";
+}
+
+class PlaybackRemoteIpServerSourceTest : public PlaybackRemoteTest {
+protected:
+    void SetUp() override { SetUpWorld("65536", NamedSourcePatches(NET_DVR_STREAM_FROM_IP_SERVER, 194, 290)); }
+};
+
+class PlaybackRemoteDdnsSourceTest : public PlaybackRemoteTest {
+protected:
+    void SetUp() override { SetUpWorld("65536", NamedSourcePatches(NET_DVR_STREAM_FROM_DDNS, 112, 208)); }
+};
+
+void ExpectSecondServerChannel(const CHandle<CStream>& camera, const CHandle<CNVR>& nvr) {
+    int login = 0;
+    unsigned channel = 0;
+    bool pcnvr = true;
+    EXPECT_TRUE(Kelo7310::GetNVRInfo(login, channel, pcnvr, camera));
+    EXPECT_EQ(login, nvr->GetUserID());
+    EXPECT_EQ(channel, 34u) << "the first channel's kind names nothing";
+    EXPECT_FALSE(pcnvr);
+}
+
+TEST_F(PlaybackRemoteIpServerSourceTest, TheServerNamesTheCameraBySerial) {
+    ExpectSecondServerChannel(m_camera, m_nvr);
+}
+
+TEST_F(PlaybackRemoteDdnsSourceTest, TheServerNamesTheCameraBySerial) { ExpectSecondServerChannel(m_camera, m_nvr); }
 
 // The table's entries of every kind, each matching the camera or not.
 TEST(PlaybackRemoteChannelTableTest, EachKindNamesTheCameraByItsOwnFields) {
