@@ -44,7 +44,10 @@ using Kelo7310::CPlaybackRemote;
 using Kelo7310::CSingleton;
 using Kelo7310::CStream;
 using Kelo7310::LockedType;
+using kelotest::FilesIn;
 using kelotest::PlaybackClientError;
+using kelotest::StepUntil;
+using kelotest::WhileStepping;
 
 // A camera with one channel and a storage server recording it on its IP
 // channel 33; the server's version word and patches of its configuration
@@ -146,28 +149,20 @@ protected:
     static Kelo7310::CNVRMgr* Nvrs() { return CSingleton<Kelo7310::CNVRMgr>::Instance(); }
     static Kelo7310::CGroupMgr* Groups() { return Kelo7310::CGroupMgr::Instance(); }
     static Kelo7310::CSystemCfg* Options() { return CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg(); }
-    static simctl::SearchRecord Recording(time_t begin, time_t end) {
-        simctl::SearchRecord r;
-        r.begin = begin;
-        r.end = end;
-        r.fileName = "ch01_" + std::to_string(begin);
-        r.size = static_cast<uint32_t>(end - begin) * 1000;
-        return r;
-    }
     // Recordings of [t + from, t + to) on the device and on the server.
     void Record(const std::vector<std::pair<long, long>>& device, const std::vector<std::pair<long, long>>& server) {
         std::vector<simctl::SearchRecord> d, s;
         for (const auto& r : device) {
-            d.push_back(Recording(m_t + r.first, m_t + r.second));
+            d.push_back(kelotest::PlaybackRecording(m_t + r.first, m_t + r.second));
         }
         for (const auto& r : server) {
-            s.push_back(Recording(m_t + r.first, m_t + r.second));
+            s.push_back(kelotest::PlaybackRecording(m_t + r.first, m_t + r.second));
         }
         // An empty list would bring the seeded recordings back: a record
         // days away from every search stands for none.
         for (auto* list : {&d, &s}) {
             if (list->empty()) {
-                list->push_back(Recording(m_t + 5 * 86400, m_t + 5 * 86400 + 10));
+                list->push_back(kelotest::PlaybackRecording(m_t + 5 * 86400, m_t + 5 * 86400 + 10));
             }
         }
         ASSERT_TRUE(simctl::SetRecordings("cam", 1, d));
@@ -187,25 +182,6 @@ protected:
             begins.push_back(file->GetBegTime() - static_cast<long>(m_t));
         }
         return begins;
-    }
-    static bool WhileStepping(const std::function<bool()>& call) {
-        std::atomic<bool> done{false};
-        bool result = false;
-        std::thread running([&]() {
-            result = call();
-            done = true;
-        });
-        while (!done) {
-            kelotest::StepClock(40);
-        }
-        running.join();
-        return result;
-    }
-    static bool StepUntil(const std::function<bool()>& reached, int maxSteps = 20000) {
-        for (int i = 0; i < maxSteps && !reached(); ++i) {
-            kelotest::StepClock(40);
-        }
-        return reached();
     }
     // The logins that the record searches went to, in order.
     static std::vector<int32_t> SearchLogins() {
@@ -518,6 +494,40 @@ TEST_F(PlaybackRemoteTest, ATagGoesInThroughThePlayingStream) {
     const std::vector<simctl::RecordTag> tags = simctl::RecordTags("cam", 1);
     ASSERT_EQ(tags.size(), 1u);
     EXPECT_EQ(tags.front().name, "door");
+    remote.StopPlayback();
+}
+
+TEST_F(PlaybackRemoteTest, SmartNavigationSeeksFromTheMomentOnScreen) {
+    ASSERT_NO_FATAL_FAILURE(Record({{0, 10}}, {}));
+    ASSERT_TRUE(simctl::SetSmartHits("cam", 1, {{m_t - 10, m_t + 6}, {m_t + 7, m_t + 8}}));
+    CPlaybackRemote remote;
+    remote.SetStream(m_camera);
+    static const unsigned char grid[64][96] = {{1}};
+    std::vector<CPlaybackFile*> hits;
+    ASSERT_TRUE(WhileStepping([&]() {
+        return remote.FindSmartFiles(hits, static_cast<long>(m_t - 60), static_cast<long>(m_t + 60), grid, 2);
+    }));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(remote.PlaybackToNextSmartFile(), -1) << "nothing on screen";
+    EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorRefused));
+
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(Find(remote, files));
+    ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
+    kelotest::StepClockBy(5, 40);
+    EXPECT_TRUE(remote.HasNextSmartFile(static_cast<long>(m_t + 1)));
+    EXPECT_FALSE(remote.HasPrevSmartFile(static_cast<long>(m_t + 1)));
+    EXPECT_TRUE(remote.HasPrevSmartFile(static_cast<long>(m_t + 12)));
+    EXPECT_FALSE(remote.HasNextSmartFile(-1));
+    long target = 0;
+    WhileStepping([&]() {
+        target = remote.PlaybackToNextSmartFile();
+        return true;
+    });
+    EXPECT_EQ(target, static_cast<long>(m_t + 7)) << "the hit on screen is passed over";
+    kelotest::StepClockBy(5, 40);
+    EXPECT_EQ(remote.PlaybackToPrevSmartFile(), -1) << "the first hit still reaches the moment";
+    EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorSmartLookup));
     remote.StopPlayback();
 }
 

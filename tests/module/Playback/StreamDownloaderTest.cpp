@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,7 +42,10 @@ using Kelo7310::CStreamDownloaderParam;
 using Kelo7310::CSystemCfgMgr;
 using Kelo7310::tagClipFileData;
 using Kelo7310::tagSystemParamData;
+using kelotest::FilesIn;
 using kelotest::PlaybackClientError;
+using kelotest::StepUntil;
+using kelotest::WhileStepping;
 
 constexpr unsigned kChannelKey = 7;
 constexpr unsigned kCameraKey = 9;
@@ -87,22 +89,6 @@ private:
     std::vector<unsigned> m_values;
 };
 
-// The files of a folder (names only), without "." and "..".
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::vector<tagClipFileData> ClipRows() {
     std::vector<tagClipFileData> rows;
     // Every clip from 1970 to 2033.
@@ -122,8 +108,8 @@ protected:
         ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
         ASSERT_NO_FATAL_FAILURE(kelotest::LogInCameraAndStorageServer(m_cam, m_store));
         m_t = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
-        ASSERT_TRUE(simctl::SetRecordings("cam", 1, {Recording(m_t - 3600, m_t + 3 * 3600)}));
-        ASSERT_TRUE(simctl::SetRecordings("store", 33, {Recording(m_t - 3600, m_t + 3 * 3600)}));
+        ASSERT_TRUE(simctl::SetRecordings("cam", 1, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
+        ASSERT_TRUE(simctl::SetRecordings("store", 33, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
         CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
         ASSERT_TRUE(Options()->SetCaptureFile(m_dir.File("shots/")));
         ASSERT_TRUE(Options()->SetVideoFile(m_dir.File("clips/")));
@@ -139,14 +125,6 @@ protected:
     }
 
     static Kelo7310::CSystemCfg* Options() { return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(); }
-    static simctl::SearchRecord Recording(time_t begin, time_t end) {
-        simctl::SearchRecord r;
-        r.begin = begin;
-        r.end = end;
-        r.fileName = "ch01_" + std::to_string(begin);
-        r.size = static_cast<uint32_t>(end - begin) * 1000;
-        return r;
-    }
     CStreamDownloaderParam* Params(const std::string& group = "Gate", const std::string& camera = "Cam1") const {
         auto* param = new CStreamDownloaderParam();
         param->mapUserID[CPlaybackFile::TypeDVRContinuous] = m_cam;
@@ -167,27 +145,6 @@ protected:
     CPlaybackFile* Server(long from, long to, uint32_t size = 1000) {
         m_owned.emplace_back(new Kelo7310::CNVRContinuousFile("nvr", size, m_t + from, m_t + to, 0, false, false));
         return m_owned.back().get();
-    }
-    // Runs a call that may wait on the clock while the clock steps.
-    static bool WhileStepping(const std::function<bool()>& call) {
-        std::atomic<bool> done{false};
-        bool result = false;
-        std::thread running([&]() {
-            result = call();
-            done = true;
-        });
-        while (!done) {
-            kelotest::StepClock(40);
-        }
-        running.join();
-        return result;
-    }
-    // Finishing a file (its thumbnail) takes the clock too.
-    static bool StepUntil(const std::function<bool()>& reached, int maxSteps = 20000) {
-        for (int i = 0; i < maxSteps && !reached(); ++i) {
-            kelotest::StepClock(40);
-        }
-        return reached();
     }
     // A download whose data flows at `kbps` once its header is out, so that
     // the test can act in the middle of the transfer. The limit goes in

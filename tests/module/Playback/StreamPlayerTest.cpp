@@ -40,6 +40,8 @@ using Kelo7310::CSystemCfgMgr;
 using Kelo7310::tagSystemParamData;
 using kelotest::LoggedDetails;
 using kelotest::PlaybackClientError;
+using kelotest::StepUntil;
+using kelotest::WhileStepping;
 
 // The reports of a player, in order.
 class CStateLog : public Kelo7310::CObserver {
@@ -82,8 +84,8 @@ protected:
         ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
         ASSERT_NO_FATAL_FAILURE(kelotest::LogInCameraAndStorageServer(m_cam, m_store));
         m_t = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
-        ASSERT_TRUE(simctl::SetRecordings("cam", 1, {Recording(m_t - 3600, m_t + 3 * 3600)}));
-        ASSERT_TRUE(simctl::SetRecordings("store", 33, {Recording(m_t - 3600, m_t + 3 * 3600)}));
+        ASSERT_TRUE(simctl::SetRecordings("cam", 1, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
+        ASSERT_TRUE(simctl::SetRecordings("store", 33, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
         CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
         ASSERT_TRUE(Options()->SetCaptureFile(m_dir.File("shots/")));
         ASSERT_TRUE(Options()->SetVideoFile(m_dir.File("clips/")));
@@ -98,14 +100,6 @@ protected:
     }
 
     static Kelo7310::CSystemCfg* Options() { return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(); }
-    static simctl::SearchRecord Recording(time_t begin, time_t end) {
-        simctl::SearchRecord r;
-        r.begin = begin;
-        r.end = end;
-        r.fileName = "ch01_" + std::to_string(begin);
-        r.size = static_cast<uint32_t>(end - begin) * 1000;
-        return r;
-    }
     CStreamPlayerParam* Params(unsigned channelLSH = 7) const {
         auto* param = new CStreamPlayerParam();
         param->hWnd = 1;
@@ -137,29 +131,6 @@ protected:
         m_owned.emplace_back(new Kelo7310::CNVRContinuousFile("nvr", 0, m_t + from, m_t + to, 0, false, fromServer));
         return m_owned.back().get();
     }
-    // Runs a call that may wait on the clock while the clock steps.
-    static bool WhileStepping(const std::function<bool()>& call) {
-        std::atomic<bool> done{false};
-        bool result = false;
-        std::thread running([&]() {
-            result = call();
-            done = true;
-        });
-        while (!done) {
-            kelotest::StepClock(40);
-        }
-        running.join();
-        return result;
-    }
-    // Finishing a clip file (its thumbnail) also takes the clock: the bound
-    // is generous, and an idle simulator steps fast.
-    static bool StepUntil(const std::function<bool()>& reached, int maxSteps = 20000) {
-        for (int i = 0; i < maxSteps && !reached(); ++i) {
-            kelotest::StepClock(40);
-        }
-        return reached();
-    }
-
     kelotest::TestDir m_dir;
     LONG m_cam = -1;
     LONG m_store = -1;

@@ -529,41 +529,28 @@ long CPlaybackRemote::PrevSmartTarget(const std::vector<CPlaybackFile*>& hits, l
     return k == 0 ? -1 : hits[k - 1]->GetStreamBegTime();
 }
 
-long CPlaybackRemote::PlaybackToNextSmartFile() {
+long CPlaybackRemote::SeekSmartHit(long (*target)(const std::vector<CPlaybackFile*>&, long)) {
     const time_t osd = m_mixPlayer.GetOSDTime();
     if (osd == -1) {
         SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorRefused);
         return -1;
     }
-    long target = -1;
+    long moment = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutexLabel);
-        target = NextSmartTarget(m_vecSmartFiles, static_cast<long>(osd));
+        moment = target(m_vecSmartFiles, static_cast<long>(osd));
     }
-    if (target == -1) {
+    if (moment == -1) {
         SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorSmartLookup);
         return -1;
     }
-    return PlayerResult(m_mixPlayer.SetPlaybackTime(target)) ? target : -1;
+    // The seek reports: the hit list is not held meanwhile.
+    return PlayerResult(m_mixPlayer.SetPlaybackTime(moment)) ? moment : -1;
 }
 
-long CPlaybackRemote::PlaybackToPrevSmartFile() {
-    const time_t osd = m_mixPlayer.GetOSDTime();
-    if (osd == -1) {
-        SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorRefused);
-        return -1;
-    }
-    long target = -1;
-    {
-        std::lock_guard<std::mutex> lock(m_mutexLabel);
-        target = PrevSmartTarget(m_vecSmartFiles, static_cast<long>(osd));
-    }
-    if (target == -1) {
-        SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorSmartLookup);
-        return -1;
-    }
-    return PlayerResult(m_mixPlayer.SetPlaybackTime(target)) ? target : -1;
-}
+long CPlaybackRemote::PlaybackToNextSmartFile() { return SeekSmartHit(&CPlaybackRemote::NextSmartTarget); }
+
+long CPlaybackRemote::PlaybackToPrevSmartFile() { return SeekSmartHit(&CPlaybackRemote::PrevSmartTarget); }
 
 bool CPlaybackRemote::HasNextSmartFile(long osdTime) const {
     std::lock_guard<std::mutex> lock(m_mutexLabel);

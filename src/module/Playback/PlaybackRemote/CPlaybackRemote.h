@@ -128,6 +128,8 @@ private:
     bool PrepareDownloader(const CHandle<CStream>& stream);
     std::unique_ptr<CStreamDownloaderParam> MakeDownloaderParam(const CHandle<CStream>& stream);
     bool PlayerResult(bool ok);
+    // Seeks to the hit that `target` picks from the moment on screen.
+    long SeekSmartHit(long (*target)(const std::vector<CPlaybackFile*>&, long));
 
     CMixStreamPlayerEx m_mixPlayer{true};
     CStreamDownloader m_downloader;

@@ -460,17 +460,23 @@ bool CStreamDownloader::Run() {
     return false;
 }
 
-bool CStreamDownloader::NextFile(std::unique_lock<std::mutex>& lock) {
-    if (FinishFile()) {
-        m_iLastIndex = m_iCurIndex.load();
-        m_ullDownloaded = m_ullTotal.load();
-        lock.unlock();
-        NotifyObservers(StateFileFinished);
-        lock.lock();
-    } else {
+void CStreamDownloader::FinishAndReport(std::unique_lock<std::mutex>& lock) {
+    if (!FinishFile()) {
         // The other files still come; the end reports the failure.
         m_bFileFailed = true;
+        return;
     }
+    m_iLastIndex = m_iCurIndex.load();
+    if (!m_bByTime) {
+        m_ullDownloaded = m_ullTotal.load();
+    }
+    lock.unlock();
+    NotifyObservers(StateFileFinished);
+    lock.lock();
+}
+
+bool CStreamDownloader::NextFile(std::unique_lock<std::mutex>& lock) {
+    FinishAndReport(lock);
     const int next = m_iCurIndex + 1;
     if (static_cast<size_t>(next) < m_vecFiles.size()) {
         m_iCurIndex = next;
@@ -493,14 +499,7 @@ bool CStreamDownloader::NextFile(std::unique_lock<std::mutex>& lock) {
 }
 
 bool CStreamDownloader::NextFileByTime(std::unique_lock<std::mutex>& lock) {
-    if (FinishFile()) {
-        m_iLastIndex = m_iCurIndex.load();
-        lock.unlock();
-        NotifyObservers(StateFileFinished);
-        lock.lock();
-    } else {
-        m_bFileFailed = true;
-    }
+    FinishAndReport(lock);
     const long fileEnd = m_spCurFile->GetEndTime();
     if (fileEnd < m_tEnd && ChooseFileAt(fileEnd)) {
         if (StartFile()) {

@@ -101,6 +101,9 @@ private:
     void AbandonFile();
     bool FinishFile();
     bool FinishContinuedFile();
+    // Finishes the file in transfer and reports it (6) with the lock
+    // released; a failure is kept for the end.
+    void FinishAndReport(std::unique_lock<std::mutex>& lock);
     bool NextFile(std::unique_lock<std::mutex>& lock);
     bool NextFileByTime(std::unique_lock<std::mutex>& lock);
     // The download is over: 3 when every file made it, else 4.
