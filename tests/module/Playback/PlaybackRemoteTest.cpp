@@ -21,6 +21,7 @@
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CDVRSmartFile.h"
 #include "Playback/CNVRContinuousFile.h"
+#include "Playback/CRemoteFindFileDatas.h"
 #include "Playback/CalculateTotalSize.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/PlaybackRemote/GetNVRInfo.h"
@@ -319,6 +320,52 @@ TEST_F(PlaybackRemoteVersionTest, TheServerChannelIsFoundByTheSourceThatNamesThe
     EXPECT_EQ(login, -1) << "the table could not be read";
 }
 
+TEST_F(PlaybackRemoteVersionTest, RecordedDaysComeFromTheDeviceAndBothServerSearches) {
+    // The device recorded on the 25th, the server on the 26th.
+    std::vector<simctl::SearchRecord> device{kelotest::PlaybackRecording(m_t, m_t + 10)};
+    std::vector<simctl::SearchRecord> server{kelotest::PlaybackRecording(m_t + 86400, m_t + 86410)};
+    ASSERT_TRUE(simctl::SetRecordings("cam", 1, device));
+    ASSERT_TRUE(simctl::SetRecordings("store", 33, server));
+    CPlaybackRemote remote;
+    remote.SetStream(m_camera);
+    simctl::ClearCallLog();
+    std::vector<long> days;
+    WhileStepping([&]() {
+        remote.FindFileExistedDates(days, static_cast<long>(m_t - 86400), static_cast<long>(m_t + 3 * 86400), 0xFF,
+                                    LockedType::All, "");
+        return true;
+    });
+    const long day = Kelo7310::CRemoteFindFileDatas::DayStart(static_cast<long>(m_t));
+    EXPECT_EQ(days, (std::vector<long>{day, Kelo7310::CRemoteFindFileDatas::NextDayStart(day)}));
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_FindFile_PCNVR"), 1u) << "also by the camera's identity";
+}
+
+TEST_F(PlaybackRemoteTest, ASpanOfTheFoundRecordsDownloadsByTime) {
+    ASSERT_NO_FATAL_FAILURE(Record({{0, 4}}, {{4, 8}}));
+    CPlaybackRemote remote;
+    CReportLog log(remote);
+    remote.SetStream(m_camera);
+    EXPECT_FALSE(remote.StartDownloadByTime(static_cast<long>(m_t), static_cast<long>(m_t + 6))) << "nothing found";
+    EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorRefused));
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(Find(remote, files));
+    EXPECT_EQ(remote.CalculateTotalSize(static_cast<long>(m_t + 2), static_cast<long>(m_t + 6)), 4800u)
+        << "three of each record's five seconds";
+    EXPECT_FALSE(remote.StartDownloadByTime(static_cast<long>(m_t + 6), static_cast<long>(m_t + 6)));
+    EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorRefused));
+
+    ASSERT_TRUE(WhileStepping(
+        [&]() { return remote.StartDownloadByTime(static_cast<long>(m_t + 2), static_cast<long>(m_t + 6)); }));
+    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFinished) == 1; }))
+        << testing::PrintToString(log.States());
+    EXPECT_EQ(log.States(), (std::vector<int>{CObservablePlaybackRemote::StateDownloadStart,
+                                              CObservablePlaybackRemote::StateDownloadFileFinished,
+                                              CObservablePlaybackRemote::StateDownloadFileFinished,
+                                              CObservablePlaybackRemote::StateDownloadFinished}))
+        << "the device's part, then the server's";
+    EXPECT_EQ(FilesIn(m_dir.File("clips/20161025/")).size(), 4u);
+}
+
 // The server's first channel names its camera by a source of an unknown
 // kind; its second names it by serial number through an IP server (kind 2)
 // or a dynamic DNS server (kind 5).
@@ -494,6 +541,13 @@ TEST_F(PlaybackRemoteTest, ATagGoesInThroughThePlayingStream) {
     const std::vector<simctl::RecordTag> tags = simctl::RecordTags("cam", 1);
     ASSERT_EQ(tags.size(), 1u);
     EXPECT_EQ(tags.front().name, "door");
+
+    // The decoder's sound reports come through under the playback's numbers.
+    CReportLog log(remote);
+    ASSERT_TRUE(remote.OpenSound());
+    ASSERT_TRUE(remote.SetVolume(0x7FFF));
+    EXPECT_EQ(log.States(), (std::vector<int>{CObservablePlaybackRemote::StateSoundOpened,
+                                              CObservablePlaybackRemote::StateVolumeChanged}));
     remote.StopPlayback();
 }
 

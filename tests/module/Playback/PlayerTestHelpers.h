@@ -113,10 +113,11 @@ inline bool WhileStepping(const std::function<bool()>& call) {
     return result;
 }
 
-// Steps the clock until the condition holds. Finishing a recorded file (its
-// thumbnail) takes the clock too: the bound is generous, and an idle
-// simulator steps fast.
-inline bool StepUntil(const std::function<bool()>& reached, int maxSteps = 20000) {
+// Steps the clock until the condition holds. The program's own workers are
+// not the simulator's: a busy machine may let the clock run far ahead of
+// them, so the bound is in steps of an idle simulator (a few seconds), not
+// in the time the work needs.
+inline bool StepUntil(const std::function<bool()>& reached, int maxSteps = 250000) {
     for (int i = 0; i < maxSteps && !reached(); ++i) {
         StepClock(40);
     }
