@@ -596,9 +596,10 @@ TEST_F(PlaybackRemoteTest, AChannelGoingOfflineStopsPlaybackAndDownloadAsErrors)
     ASSERT_TRUE(Find(remote, files));
     ASSERT_EQ(files.size(), 2u);
     ASSERT_TRUE(simctl::HoldPlaybackHeader("store", 33, true));
-    ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
     ASSERT_TRUE(WhileStepping([&]() { return remote.StartDownload(files, {}, {}); }));
     ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFileStart) == 2; }));
+    // Started last: the clock does not run on while the download gets there.
+    ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
     ASSERT_TRUE(remote.GetPlayer().IsPlayback());
     log.Clear();
     WhileStepping([&]() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -98,6 +99,15 @@ inline simctl::SearchRecord PlaybackRecording(time_t begin, time_t end) {
     return r;
 }
 
+// The program's own threads are not the simulator's: StepClock does not wait
+// for them. Yielding between steps lets them keep up with the clock on a busy
+// machine, so that it does not run far ahead of what they are doing.
+inline void YieldToWorkers(const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+        std::this_thread::yield();
+    }
+}
+
 // Runs a call that may wait on the clock while the clock steps.
 inline bool WhileStepping(const std::function<bool()>& call) {
     std::atomic<bool> done{false};
@@ -108,18 +118,20 @@ inline bool WhileStepping(const std::function<bool()>& call) {
     });
     while (!done) {
         StepClock(40);
+        YieldToWorkers([&done]() { return done.load(); });
     }
     running.join();
     return result;
 }
 
-// Steps the clock until the condition holds. The program's own workers are
-// not the simulator's: a busy machine may let the clock run far ahead of
-// them, so the bound is in steps of an idle simulator (a few seconds), not
-// in the time the work needs.
-inline bool StepUntil(const std::function<bool()>& reached, int maxSteps = 250000) {
-    for (int i = 0; i < maxSteps && !reached(); ++i) {
+// Steps the clock until the condition holds. The bound is a guard against a
+// condition that never comes, in real seconds: how many steps the work needs
+// depends on how busy the machine is.
+inline bool StepUntil(const std::function<bool()>& reached, int seconds = 120) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!reached() && std::chrono::steady_clock::now() < limit) {
         StepClock(40);
+        YieldToWorkers(reached);
     }
     return reached();
 }
