@@ -25,6 +25,7 @@
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Playback/StreamDownloader/CStreamDownloaderParamEx.h"
 #include "PlayerTestHelpers.h"
+#include "RecordedCameraFixture.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
@@ -96,35 +97,13 @@ std::vector<tagClipFileData> ClipRows() {
     return rows;
 }
 
-// A camera recorded on its own disk and on a storage server on 25 October
-// 2016; downloads on the manual clock into a folder of the test. Files are
-// a few seconds long: the simulator sends them as fast as they are taken.
-class StreamDownloaderTest : public kelotest::DBFixture {
+// Downloads of the recorded camera into the day folder of the test.
+class StreamDownloaderTest : public kelotest::RecordedCameraFixture {
 protected:
     void SetUp() override {
-        DBFixture::SetUp();
-        simctl::Reset();
-        simctl::SetTime(kelotest::kMediaTestWallMs);
-        ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
-        ASSERT_NO_FATAL_FAILURE(kelotest::LogInCameraAndStorageServer(m_cam, m_store));
-        m_t = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
-        ASSERT_TRUE(simctl::SetRecordings("cam", 1, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
-        ASSERT_TRUE(simctl::SetRecordings("store", 33, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
-        CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
-        ASSERT_TRUE(Options()->SetCaptureFile(m_dir.File("shots/")));
-        ASSERT_TRUE(Options()->SetVideoFile(m_dir.File("clips/")));
+        RecordedCameraFixture::SetUp();
         m_day = m_dir.File("clips/20161025/");
     }
-    void TearDown() override {
-        NET_DVR_Logout_V30(m_cam);
-        NET_DVR_Logout_V30(m_store);
-        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        simctl::UseRealTime();
-        simctl::Reset();
-        DBFixture::TearDown();
-    }
-
-    static Kelo7310::CSystemCfg* Options() { return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(); }
     CStreamDownloaderParam* Params(const std::string& group = "Gate", const std::string& camera = "Cam1") const {
         auto* param = new CStreamDownloaderParam();
         param->mapUserID[CPlaybackFile::TypeDVRContinuous] = m_cam;
@@ -175,11 +154,7 @@ protected:
         return result;
     }
 
-    kelotest::TestDir m_dir;
     std::string m_day;
-    LONG m_cam = -1;
-    LONG m_store = -1;
-    time_t m_t = 0;
     std::vector<std::unique_ptr<CPlaybackFile>> m_owned;
 };
 

@@ -20,6 +20,7 @@
 #include "Playback/StreamPlayer/CMixStreamPlayerParamEx.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
 #include "PlayerTestHelpers.h"
+#include "RecordedCameraFixture.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
@@ -71,35 +72,8 @@ private:
     std::vector<int> m_states;
 };
 
-// A camera recorded all morning on its own disk and on a storage server;
-// players on the manual clock with the options of a fresh database. The
-// files played are a few seconds long: a stream sent as fast as it is taken
-// must fit the decoder's buffer, or the simulator never goes idle.
-class StreamPlayerTest : public kelotest::DBFixture {
+class StreamPlayerTest : public kelotest::RecordedCameraFixture {
 protected:
-    void SetUp() override {
-        DBFixture::SetUp();
-        simctl::Reset();
-        simctl::SetTime(kelotest::kMediaTestWallMs);
-        ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
-        ASSERT_NO_FATAL_FAILURE(kelotest::LogInCameraAndStorageServer(m_cam, m_store));
-        m_t = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
-        ASSERT_TRUE(simctl::SetRecordings("cam", 1, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
-        ASSERT_TRUE(simctl::SetRecordings("store", 33, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3 * 3600)}));
-        CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
-        ASSERT_TRUE(Options()->SetCaptureFile(m_dir.File("shots/")));
-        ASSERT_TRUE(Options()->SetVideoFile(m_dir.File("clips/")));
-    }
-    void TearDown() override {
-        NET_DVR_Logout_V30(m_cam);
-        NET_DVR_Logout_V30(m_store);
-        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        simctl::UseRealTime();
-        simctl::Reset();
-        DBFixture::TearDown();
-    }
-
-    static Kelo7310::CSystemCfg* Options() { return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(); }
     CStreamPlayerParam* Params(unsigned channelLSH = 7) const {
         auto* param = new CStreamPlayerParam();
         param->hWnd = 1;
@@ -131,10 +105,6 @@ protected:
         m_owned.emplace_back(new Kelo7310::CNVRContinuousFile("nvr", 0, m_t + from, m_t + to, 0, false, fromServer));
         return m_owned.back().get();
     }
-    kelotest::TestDir m_dir;
-    LONG m_cam = -1;
-    LONG m_store = -1;
-    time_t m_t = 0;
     std::vector<std::unique_ptr<CPlaybackFile>> m_owned;
 };
 
@@ -261,7 +231,9 @@ TEST_F(StreamPlayerTest, ControlsWhilePlaying) {
     // The position cannot be read: the playback ends as an error.
     log.Clear();
     simctl::FailNextCall("NET_DVR_PlayBackControl_V40", NET_DVR_NETWORK_RECV_TIMEOUT, 2);
-    ASSERT_TRUE(StepUntil([&]() { return !player.IsPlayback(); }));
+    // The worker leaves the playback before it tells: wait for the report.
+    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayException) == 1; }));
+    EXPECT_FALSE(player.IsPlayback());
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StatePlayException});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
@@ -600,7 +601,7 @@ std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloaderParam(con
     return param;
 }
 
-bool CPlaybackRemote::PrepareDownloader(const CHandle<CStream>& stream) {
+bool CPlaybackRemote::RunDownload(const CHandle<CStream>& stream, const std::function<bool()>& start) {
     m_downloader.StopDownload(false);
     std::unique_ptr<CStreamDownloaderParam> param;
     try {
@@ -614,6 +615,10 @@ bool CPlaybackRemote::PrepareDownloader(const CHandle<CStream>& stream) {
         return false;
     }
     param.release();
+    if (!start()) {
+        SetLastErrorCode(m_downloader.GetLastErrorCode());
+        return false;
+    }
     return true;
 }
 
@@ -632,14 +637,7 @@ bool CPlaybackRemote::StartDownload(std::vector<CPlaybackFile*>& files,
             return false;
         }
     }
-    if (!PrepareDownloader(stream)) {
-        return false;
-    }
-    if (!m_downloader.Download(files, resumePositions, resumeKeys)) {
-        SetLastErrorCode(m_downloader.GetLastErrorCode());
-        return false;
-    }
-    return true;
+    return RunDownload(stream, [&]() { return m_downloader.Download(files, resumePositions, resumeKeys); });
 }
 
 bool CPlaybackRemote::StartDownloadByTime(long begin, long end) {
@@ -653,14 +651,7 @@ bool CPlaybackRemote::StartDownloadByTime(long begin, long end) {
         SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorRefused);
         return false;
     }
-    if (!PrepareDownloader(stream)) {
-        return false;
-    }
-    if (!m_downloader.DownloadByTime(files, begin, end)) {
-        SetLastErrorCode(m_downloader.GetLastErrorCode());
-        return false;
-    }
-    return true;
+    return RunDownload(stream, [&]() { return m_downloader.DownloadByTime(files, begin, end); });
 }
 
 void CPlaybackRemote::StopDownload() { m_downloader.StopDownload(false); }

@@ -2,6 +2,7 @@
 #define KELO_MODULE_PLAYBACK_PLAYBACKREMOTE_CPLAYBACKREMOTE_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -123,9 +124,9 @@ public:
 private:
     // The id of the calling thread, as the data of a notification.
     static void* ThreadData();
-    // Builds the downloader's parameters and hands them over; false with the
-    // error when the camera vanished or they were refused.
-    bool PrepareDownloader(const CHandle<CStream>& stream);
+    // Hands the downloader fresh parameters for the camera, then `start`s
+    // it; false with the error when the camera vanished or a step failed.
+    bool RunDownload(const CHandle<CStream>& stream, const std::function<bool()>& start);
     std::unique_ptr<CStreamDownloaderParam> MakeDownloaderParam(const CHandle<CStream>& stream);
     bool PlayerResult(bool ok);
     // Seeks to the hit that `target` picks from the moment on screen.

@@ -329,14 +329,21 @@ bool CStreamDownloader::StartFirstFile(bool byTime) {
     }
     m_bByTime = byTime;
     m_bFileFailed = false;
-    if (!BeginThread()) {
-        AbandonFile();
-        return false;
-    }
+    // Told before the worker runs: its first pass may already end the
+    // download, and observers must hear the start before the end.
     if (!byTime) {
         NotifyObservers(StateFileStart);
     }
     NotifyObservers(StateStart);
+    // An observer may have stopped it meanwhile.
+    if (IsDownloading() && !BeginThread()) {
+        const bool kept = FinishFile();
+        m_iLastIndex = m_iCurIndex.load();
+        ResetList();
+        KELO_LOG(ERR, "[tq][CStreamDownloader::Download] StatePlayException after failed to start the thread");
+        NotifyObservers(StateException, kept ? LastFileKey() : kNoValue);
+        return false;
+    }
     return true;
 }
 
