@@ -9,6 +9,8 @@
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "Playback/CPlaybackLocal.h"
+#include "Playback/PlaybackRemote/CPlaybackRemote.h"
+#include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "PreviewEx/CPTZCtrlStream.h"
@@ -117,6 +119,10 @@ template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPreviewChannel
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPreviewStream*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamPlayer*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPlaybackRemote*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamDownloader*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CHandle<Kelo7310::CDevice>, const QString&,
                                                        const QString&, QWidget*);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -30,26 +29,12 @@ using Kelo7310::CPlayStream;
 using Kelo7310::CSingleton;
 using Kelo7310::CSystemCfgMgr;
 using Kelo7310::SnapshotParam;
+using kelotest::FilesIn;
 using kelotest::PlaybackClientError;
 using kelotest::SMediaTestStream;
 
 // Local 25 October 2016, 08:00:00 in ms.
 int64_t ClipDayMs() { return static_cast<int64_t>(kelotest::LocalTime(2016, 10, 25, 8, 0, 0)) * 1000; }
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string Bytes(const std::vector<uint8_t>& data) { return std::string(data.begin(), data.end()); }
 

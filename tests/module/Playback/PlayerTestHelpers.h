@@ -1,20 +1,29 @@
 #ifndef KELO_TESTS_MODULE_PLAYBACK_PLAYERTESTHELPERS_H
 #define KELO_TESTS_MODULE_PLAYBACK_PLAYERTESTHELPERS_H
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <dirent.h>
 
 #include <gtest/gtest.h>
 
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
+#include "MediaTestStreams.h"
 #include "Public/CErrorMgr.h"
 #include "TestDir.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimSearchControl.h"
 
 namespace kelotest {
 
@@ -78,6 +87,69 @@ inline std::vector<std::string> LoggedDetails(const std::string& function) {
         }
     }
     return details;
+}
+
+// A recording of a channel from begin to end, 1000 bytes a second.
+inline simctl::SearchRecord PlaybackRecording(time_t begin, time_t end) {
+    simctl::SearchRecord r;
+    r.begin = begin;
+    r.end = end;
+    r.fileName = "ch01_" + std::to_string(begin);
+    r.size = static_cast<uint32_t>(end - begin) * 1000;
+    return r;
+}
+
+// The program's own threads are not the simulator's: StepClock does not wait
+// for them. Yielding between steps lets them keep up with the clock on a busy
+// machine, so that it does not run far ahead of what they are doing.
+inline void YieldToWorkers(const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+        std::this_thread::yield();
+    }
+}
+
+// Runs a call that may wait on the clock while the clock steps.
+inline bool WhileStepping(const std::function<bool()>& call) {
+    std::atomic<bool> done{false};
+    bool result = false;
+    std::thread running([&]() {
+        result = call();
+        done = true;
+    });
+    while (!done) {
+        StepClock(40);
+        YieldToWorkers([&done]() { return done.load(); });
+    }
+    running.join();
+    return result;
+}
+
+// Steps the clock until the condition holds. The bound is a guard against a
+// condition that never comes, in real seconds: how many steps the work needs
+// depends on how busy the machine is.
+inline bool StepUntil(const std::function<bool()>& reached, int seconds = 120) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!reached() && std::chrono::steady_clock::now() < limit) {
+        StepClock(40);
+        YieldToWorkers(reached);
+    }
+    return reached();
+}
+
+// The names of a folder's entries, sorted, without "." and "..".
+inline std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace kelotest

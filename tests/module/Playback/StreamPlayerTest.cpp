@@ -20,6 +20,7 @@
 #include "Playback/StreamPlayer/CMixStreamPlayerParamEx.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
 #include "PlayerTestHelpers.h"
+#include "RecordedCameraFixture.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
@@ -41,6 +42,8 @@ using Kelo7310::CSystemCfgMgr;
 using Kelo7310::tagSystemParamData;
 using kelotest::LoggedDetails;
 using kelotest::PlaybackClientError;
+using kelotest::StepUntil;
+using kelotest::WhileStepping;
 
 // The reports of a player, in order.
 class CStateLog : public Kelo7310::CObserver {
@@ -70,43 +73,8 @@ private:
     std::vector<int> m_states;
 };
 
-// A camera recorded all morning on its own disk and on a storage server;
-// players on the manual clock with the options of a fresh database. The
-// files played are a few seconds long: a stream sent as fast as it is taken
-// must fit the decoder's buffer, or the simulator never goes idle.
-class StreamPlayerTest : public kelotest::DBFixture {
+class StreamPlayerTest : public kelotest::RecordedCameraFixture {
 protected:
-    void SetUp() override {
-        DBFixture::SetUp();
-        simctl::Reset();
-        simctl::SetTime(kelotest::kMediaTestWallMs);
-        ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
-        ASSERT_NO_FATAL_FAILURE(kelotest::LogInCameraAndStorageServer(m_cam, m_store));
-        m_t = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
-        ASSERT_TRUE(simctl::SetRecordings("cam", 1, {Recording(m_t - 3600, m_t + 3 * 3600)}));
-        ASSERT_TRUE(simctl::SetRecordings("store", 33, {Recording(m_t - 3600, m_t + 3 * 3600)}));
-        CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
-        ASSERT_TRUE(Options()->SetCaptureFile(m_dir.File("shots/")));
-        ASSERT_TRUE(Options()->SetVideoFile(m_dir.File("clips/")));
-    }
-    void TearDown() override {
-        NET_DVR_Logout_V30(m_cam);
-        NET_DVR_Logout_V30(m_store);
-        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        simctl::UseRealTime();
-        simctl::Reset();
-        DBFixture::TearDown();
-    }
-
-    static Kelo7310::CSystemCfg* Options() { return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(); }
-    static simctl::SearchRecord Recording(time_t begin, time_t end) {
-        simctl::SearchRecord r;
-        r.begin = begin;
-        r.end = end;
-        r.fileName = "ch01_" + std::to_string(begin);
-        r.size = static_cast<uint32_t>(end - begin) * 1000;
-        return r;
-    }
     CStreamPlayerParam* Params(unsigned channelLSH = 7) const {
         auto* param = new CStreamPlayerParam();
         param->hWnd = 1;
@@ -138,20 +106,6 @@ protected:
         m_owned.emplace_back(new Kelo7310::CNVRContinuousFile("nvr", 0, m_t + from, m_t + to, 0, false, fromServer));
         return m_owned.back().get();
     }
-    // Runs a call that may wait on the clock while the clock steps.
-    static bool WhileStepping(const std::function<bool()>& call) {
-        std::atomic<bool> done{false};
-        bool result = false;
-        std::thread running([&]() {
-            result = call();
-            done = true;
-        });
-        while (!done) {
-            kelotest::StepClock(40);
-        }
-        running.join();
-        return result;
-    }
     // A snapshot waits on the clock for the next frame, then stores its
     // record: the clock moves only while the request stands, so a slow
     // database write on a busy machine does not play the file out meanwhile.
@@ -172,19 +126,6 @@ protected:
         taking.join();
         return result;
     }
-    // Finishing a clip file (its thumbnail) also takes the clock: the bound
-    // is generous, and an idle simulator steps fast.
-    static bool StepUntil(const std::function<bool()>& reached, int maxSteps = 20000) {
-        for (int i = 0; i < maxSteps && !reached(); ++i) {
-            kelotest::StepClock(40);
-        }
-        return reached();
-    }
-
-    kelotest::TestDir m_dir;
-    LONG m_cam = -1;
-    LONG m_store = -1;
-    time_t m_t = 0;
     std::vector<std::unique_ptr<CPlaybackFile>> m_owned;
 };
 
@@ -342,7 +283,9 @@ TEST_F(StreamPlayerTest, ControlsWhilePlaying) {
     // The position cannot be read: the playback ends as an error.
     log.Clear();
     simctl::FailNextCall("NET_DVR_PlayBackControl_V40", NET_DVR_NETWORK_RECV_TIMEOUT, 2);
-    ASSERT_TRUE(StepUntil([&]() { return !player.IsPlayback(); }));
+    // The worker leaves the playback before it tells: wait for the report.
+    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayException) == 1; }));
+    EXPECT_FALSE(player.IsPlayback());
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StatePlayException});
 }
 

@@ -98,6 +98,8 @@ public:
     const tagClipFileData& GetLastClip() const { return m_struLastClip; }
     const tagSnapshotFileData& GetLastSnapshot() const { return m_struLastSnapshot; }
     const CPlayStream& GetPlayStream() const { return m_player; }
+    // Sound and volume are the decoder's own.
+    CPlayStream& GetPlayStream() { return m_player; }
 
     static void PlayBackStream(int playHandle, unsigned dataType, unsigned char* buffer, unsigned length, void* user);
 

@@ -8,6 +8,7 @@
 #include "Dastrel.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlaybackLocal.h"
+#include "Playback/RecordedFile.h"
 #include "Playback/Private/StorageStream/CStorageException.h"
 #include "Public/FileNamePart.h"
 #include "Public/KeloUtility.h"
@@ -29,12 +30,6 @@ CSoundControler& PlayStreamSound() { return *CSingleton<CSoundControler>::Instan
 // Between two offers of a block the player refused.
 constexpr uint64_t kInputRetryMs = 15;
 
-// Now, seconds since 1970.
-time_t PlayStreamNow() {
-    const int64_t wallMs = ZUL_GetWallTime();
-    return static_cast<time_t>(wallMs < 0 ? -1 : wallMs / 1000);
-}
-
 // Copies a text into a record's field, cut to the field's width.
 template <size_t N>
 void CopyField(char (&field)[N], const std::string& text) {
@@ -44,27 +39,6 @@ void CopyField(char (&field)[N], const std::string& text) {
 }
 
 CSystemCfg* PlayStreamOptions() { return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(); }
-
-// The size of a file, 0 when it cannot be read.
-unsigned FileSizeOf(const std::string& path) {
-    const int file = ZUL_OpenFile(path.c_str(), ZUL_FILE_READ, ZUL_FILE_ATTR_NORMAL);
-    if (file < 0) {
-        return 0;
-    }
-    const int64_t size = ZUL_FileSeek(file, 0, ZUL_SEEK_END);
-    ZUL_CloseFile(file);
-    return size < 0 ? 0 : static_cast<unsigned>(size);
-}
-
-// "_" + start + "_" + end goes in before the last "_": A_B_ticks becomes
-// A_B_start_end_ticks.
-std::string WithClipTimes(const std::string& name, const std::string& times) {
-    const size_t last = name.rfind('_');
-    if (last == std::string::npos) {
-        return name + times;
-    }
-    return name.substr(0, last) + times + name.substr(last);
-}
 
 }  // namespace
 
@@ -541,10 +515,10 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path) 
             m_struSnapshotFile = tagSnapshotFileData();
             m_struSnapshotFile.ChannelLSH = static_cast<unsigned>(param.iChannelLSH);
             m_struSnapshotFile.StreamLSH = static_cast<unsigned>(param.iStreamLSH);
-            m_struSnapshotFile.CreateTime = static_cast<long>(PlayStreamNow());
+            m_struSnapshotFile.CreateTime = static_cast<long>(WallClockSeconds());
             CopyField(m_struSnapshotFile.FileName, fileName);
             CopyField(m_struSnapshotFile.FilePath, target);
-            m_struSnapshotFile.FileSize = FileSizeOf(target);
+            m_struSnapshotFile.FileSize = static_cast<unsigned>(LocalFileSize(target));
         }
     }
     if (!signalled) {
@@ -629,7 +603,7 @@ bool CPlayStream::StartClips(const ClipParam& param, long time) {
     m_strClipFileName = FileNamePart(m_strClipName1) + "_" + FileNamePart(m_strClipName2) + "_" +
                         std::to_string(static_cast<long>(clock()));
     m_strClipFilePath = folder + m_strClipFileName;
-    m_tClipStart = PlayStreamNow();
+    m_tClipStart = WallClockSeconds();
     if (!m_storage.StartStorage(m_strClipFilePath)) {
         SetLastErrorCode(m_storage.GetLastErrorCode());
         DastrelClose(analyze);
@@ -739,35 +713,23 @@ void CPlayStream::ClipsStream(const unsigned char* data, unsigned length) {
 }
 
 CPlayStream::FinishResult CPlayStream::FinishClipFileLocked(bool needPlayable) {
-    CPlaybackLocal local;
-    const bool opened = local.StartPlay(m_strClipFilePath, 0);
-    if (needPlayable && !opened) {
-        return FinishNotPlayable;
+    SRecordedFile finished;
+    switch (FinishRecordedFile(m_strClipFileName, m_strClipFilePath, needPlayable, "[tq][CPlayStream::FinishClipFile]",
+                               finished)) {
+        case ERecordedFinish::NotPlayable:
+            return FinishNotPlayable;
+        case ERecordedFinish::RenameFailed:
+            return FinishRenameFailed;
+        case ERecordedFinish::Done:
+            break;
     }
-    const time_t begin = opened ? local.GetFileBeginTime() : -1;
-    const time_t end = opened ? local.GetFileEndTime() : -1;
-    const std::string times = "_" + LocalTimeText(begin, "%Y%m%d%H%M%S", "00000000000000") + "_" +
-                              LocalTimeText(end, "%Y%m%d%H%M%S", "00000000000000");
-    std::string name = WithClipTimes(m_strClipFileName, times);
-    std::string path = WithClipTimes(m_strClipFilePath, times);
+    const std::string& name = finished.name;
+    const std::string& path = finished.path;
     // A clip whose thumbnail cannot be made is still a good recording: it
     // is kept, with no picture in its record.
-    std::string picture = name + ".jpg";
-    if (!opened || !local.Snapshot(path + ".jpg")) {
-        KELO_LOG(ERR, "[tq][CPlayStream::FinishClipFile]failed to make the thumbnail '%s.jpg'", path.c_str());
-        picture.clear();
-    }
-    local.StopPlay();
-    name += ".mp4";
-    path += ".mp4";
-    if (ZUL_AccessFile(path.c_str(), ZUL_ACCESS_EXIST) == 0) {
-        ZUL_DeleteFile(path.c_str());
-    }
-    if (std::rename(m_strClipFilePath.c_str(), path.c_str()) != 0) {
-        KELO_LOG(ERR, "[tq][CPlayStream::FinishClipFile]failed to rename '%s' to '%s'", m_strClipFilePath.c_str(),
-                 path.c_str());
-        return FinishRenameFailed;
-    }
+    const std::string picture = finished.thumbnail ? finished.picture : std::string();
+    const time_t begin = finished.begin;
+    const time_t end = finished.end;
     m_strClipFinalPath = path;
     tagClipFileData record;
     record.ChannelLSH = static_cast<unsigned>(m_iClipChannelLSH);
