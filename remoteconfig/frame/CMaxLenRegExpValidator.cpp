@@ -25,4 +25,8 @@ QValidator::State CMaxLenRegExpValidator::validate(QString& text, int& pos) cons
     return QRegExpValidator::validate(text, pos);
 }
 
+bool CMaxLenRegExpValidator::TypedAbove(const QString& text, int pos, ushort limit) {
+    return pos > 0 && pos <= text.size() && text.at(pos - 1).unicode() > limit;
+}
+
 }  // namespace YKConfig

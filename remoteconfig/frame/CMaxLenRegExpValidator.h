@@ -18,6 +18,12 @@ public:
 
     State validate(QString& text, int& pos) const override;
 
+protected:
+    // The character just typed (before the cursor) is above `limit`; for
+    // fields a device keeps in a one-byte character set. A pasted text is
+    // judged by its last character alone.
+    static bool TypedAbove(const QString& text, int pos, ushort limit);
+
 private:
     int m_iMaxLength;
 };

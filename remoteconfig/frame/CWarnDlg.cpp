@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "Public/CModalSeam.h"
+#include "YKConfigUtility.h"
 
 namespace YKConfig {
 
@@ -19,11 +20,7 @@ const int kMargin = 12;
 const int kHeight = 100;
 const int kPixelsPerChar = 15;
 
-const char kEmptyDocument[] =
-    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-    "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-    "p, li { white-space: pre-wrap; }\n"
-    "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;\">\n"
+const char kEmptyParagraph[] =
     "<p align=\"center\" style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; "
     "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"></p></body></html>";
 
@@ -58,7 +55,7 @@ CWarnDlg::CWarnDlg(QWidget* parent)
     SetBottomFixLocation(true);
     setStyleSheet(QStringLiteral("QFrame#CWarnDlg{background-color: transparent;}"));
     m_ui->m_pBrowserTxt->setStyleSheet(QStringLiteral("background-color: transparent; border:none"));
-    m_ui->m_pBrowserTxt->setText(QString::fromLatin1(kEmptyDocument));
+    m_ui->m_pBrowserTxt->setText(RichTextHead() + QString::fromLatin1(kEmptyParagraph));
     connect(m_ui->m_pBrowserTxt->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &CWarnDlg::TextNeededSize);
 }

@@ -50,12 +50,14 @@ QString ExistingFolderOf(const QString& folder) {
 
 }  // namespace
 
+QString RichTextHead() { return QString::fromLatin1(kHtmlHead); }
+
 QString CombineInfoToFormatString(QString title, const QString& note) {
     QString body = HeaderParagraph(0, title);
     if (!note.isEmpty()) {
         body += HeaderParagraph(6, note);
     }
-    return QString::fromLatin1(kHtmlHead) + body + QStringLiteral("</body></html>");
+    return RichTextHead() + body + QStringLiteral("</body></html>");
 }
 
 QString GetAvailablePath(const QString& name) {

@@ -27,6 +27,10 @@ enum COMMON_INFO_ENUM {
 // they may carry rich text of their own.
 QString CombineInfoToFormatString(QString title, const QString& note);
 
+// The head of the rich-text documents of the library's labels and boxes, up
+// to and with the opening body tag (Arial 9 pt).
+QString RichTextHead();
+
 // The path under which the library opens one of its files: beside the
 // executable when it exists there, otherwise the name taken from the
 // current folder ("./" and the name). The name is appended as given, so a
