@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "Message/CBusinessInterfaceMgr.h"
+#include "Message/CErrorInfoMgr.h"
 #include "CYKRemApplication.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigFileManager.h"
@@ -136,9 +137,13 @@ YK_REM_API const char* YK_REM_GetLastErrorInfo(int* length) {
     if (!IsInitialised()) {
         RecordError(CYKRemErrorCode::NotInitialized);
     }
-    YKConfig::CBusinessInterfaceMgr* service = YKConfig::CBusinessInterfaceMgr::Instance();
-    const std::string text = KELO_GUI_NS::ConvertFromUnicodeQString(
-        service != nullptr ? service->ShowLastErrorInfo(nullptr, QString(), false) : QString(), false);
+    // Hosts ask from any thread, also before initialisation: a worker must
+    // never make the service, and without it the text is the bare error text
+    // the service would give.
+    YKConfig::CBusinessInterfaceMgr* service = YKConfig::CBusinessInterfaceMgr::Existing();
+    const QString errorText = service != nullptr ? service->ShowLastErrorInfo(nullptr, QString(), false)
+                                                 : YKConfig::CErrorInfoMgr::GetErrorInfo();
+    const std::string text = KELO_GUI_NS::ConvertFromUnicodeQString(errorText, false);
     std::memset(strErrorMsg, 0, sizeof(strErrorMsg));
     const std::size_t copied = text.size() < sizeof(strErrorMsg) - 1 ? text.size() : sizeof(strErrorMsg) - 1;
     std::memcpy(strErrorMsg, text.data(), copied);

@@ -45,6 +45,8 @@ CBusinessInterfaceMgr* CBusinessInterfaceMgr::Instance() {
     return made;
 }
 
+CBusinessInterfaceMgr* CBusinessInterfaceMgr::Existing() { return m_pSelf.load(std::memory_order_acquire); }
+
 CBusinessInterfaceMgr::CBusinessInterfaceMgr() : QObject(nullptr) {
     connect(this, &CBusinessInterfaceMgr::SignalShowInformation, this, &CBusinessInterfaceMgr::OnShowInformation);
     connect(this, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,

@@ -26,6 +26,8 @@ public:
     // library makes it while it initialises). Null, with the error (0, 1)
     // recorded, when it cannot be made: callers then show nothing.
     static CBusinessInterfaceMgr* Instance();
+    // The service when it has been made; never makes it, so any thread may ask.
+    static CBusinessInterfaceMgr* Existing();
 
     // An empty text shows nothing.
     void ShowInformation(const QString& text, QWidget* parent);
