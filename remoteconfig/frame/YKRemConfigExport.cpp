@@ -1,12 +1,17 @@
-// The library's life cycle and settings exports. The windows, translators
-// and the library's own application object join them as the library grows;
-// until then an initialisation counts and keeps the host's settings.
+// The library's life cycle and settings exports. The windows and translators
+// join them as the library grows; until then an initialisation counts, makes
+// the library's own application object when the host has none, and keeps the
+// host's settings.
 
 #include <cstring>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Message/CErrorInfoMgr.h"
+#include "CYKRemApplication.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
@@ -32,6 +37,12 @@ ZUL_Mutex& LibraryLock() {
 }
 
 int m_iInitCount = 0;  // guarded by the library lock
+// The library's own application object, made when the host has none; it
+// lives from the first initialisation to the last clean-up.
+YKConfig::CYKRemApplication* m_pOwnApplication = nullptr;  // guarded by the library lock
+int m_iAppArgc = 1;
+char m_szAppName[] = "Ostrelle.dll";
+char* m_pAppArgv[] = {m_szAppName, nullptr};
 char strErrorMsg[kYKRemErrorTextSize];
 
 ConfigFileManager& Settings() { return *KELO_CORE_NS::CSingleton<ConfigFileManager>::Instance(); }
@@ -42,26 +53,6 @@ bool IsInitialised() {
 }
 
 void RecordError(int code) { CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, code); }
-
-// The texts of the library's own codes; an SDK number or an unknown code has
-// none yet.
-QString LastErrorText(uint64_t pair) {
-    if (CYKRemErrorCode::KindOf(pair) != 0) {
-        return QString();
-    }
-    switch (CYKRemErrorCode::CodeOf(pair)) {
-        case CYKRemErrorCode::NoMemory:
-            return QStringLiteral("Failed to allocate memory, please restart the program.");
-        case CYKRemErrorCode::InvalidParameter:
-            return QStringLiteral("Invalid Parameters.");
-        case CYKRemErrorCode::NotInitialized:
-            return QStringLiteral("SDK has not initialized yet.");
-        case CYKRemErrorCode::CalledOrderError:
-            return QStringLiteral("The called order error.");
-        default:
-            return QString();
-    }
-}
 
 }  // namespace
 
@@ -75,6 +66,13 @@ YK_REM_API int YK_REM_Init() {
     if (m_iInitCount++ > 0) {
         return 1;
     }
+    if (QCoreApplication::instance() == nullptr) {
+        m_pOwnApplication = new YKConfig::CYKRemApplication(m_iAppArgc, m_pAppArgv);
+        YKConfig::CYKRemApplication::SetAppFont();
+    }
+    // The message service belongs to the GUI thread, which runs the exports;
+    // made here, no worker ever makes it.
+    YKConfig::CBusinessInterfaceMgr::Instance();
     // The first initialisation of a count applies the default window
     // properties; the stored language takes effect from here.
     const tagYKRemWndProperty defaults{};
@@ -88,7 +86,10 @@ YK_REM_API int YK_REM_Cleanup() {
         RecordError(CYKRemErrorCode::NotInitialized);
         return 0;
     }
-    --m_iInitCount;
+    if (--m_iInitCount == 0 && m_pOwnApplication != nullptr) {
+        delete m_pOwnApplication;
+        m_pOwnApplication = nullptr;
+    }
     return 1;
 }
 
@@ -136,8 +137,13 @@ YK_REM_API const char* YK_REM_GetLastErrorInfo(int* length) {
     if (!IsInitialised()) {
         RecordError(CYKRemErrorCode::NotInitialized);
     }
-    const std::string text = KELO_GUI_NS::ConvertFromUnicodeQString(
-        LastErrorText(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()), false);
+    // Hosts ask from any thread, also before initialisation: a worker must
+    // never make the service, and without it the text is the bare error text
+    // the service would give.
+    YKConfig::CBusinessInterfaceMgr* service = YKConfig::CBusinessInterfaceMgr::Existing();
+    const QString errorText = service != nullptr ? service->ShowLastErrorInfo(nullptr, QString(), false)
+                                                 : YKConfig::CErrorInfoMgr::GetErrorInfo();
+    const std::string text = KELO_GUI_NS::ConvertFromUnicodeQString(errorText, false);
     std::memset(strErrorMsg, 0, sizeof(strErrorMsg));
     const std::size_t copied = text.size() < sizeof(strErrorMsg) - 1 ? text.size() : sizeof(strErrorMsg) - 1;
     std::memcpy(strErrorMsg, text.data(), copied);

@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include "CYKRemApplication.h"
 
 // Qt's offscreen platform keeps its screen objects until after the leak check
 // runs. The test runs switch leak checks off through their environment; the
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
+    // The library's tests run the way a host without Qt runs the library: on
+    // the library's own application object.
+    YKConfig::CYKRemApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -110,21 +110,22 @@ TEST(RemoteConfigLibraryTest, StartAndStopTheLibrary) {
     CRemoteConfigMgr bridge;
     std::vector<std::string> reported;
     bridge.SetErrorReporter([&](const std::string& text) { reported.push_back(text); });
+    const std::string notInitialised = "Error code is Ostrelle.dll[3].(SDK has not initialized yet.)";
     const auto errorOnNewThread = [] {
         std::string text;
         std::thread([&] { text = YK_REM_GetLastErrorInfo(nullptr); }).join();
         return text;
     };
-    EXPECT_EQ("SDK has not initialized yet.", errorOnNewThread());
+    EXPECT_EQ(notInitialised, errorOnNewThread());
     ASSERT_TRUE(bridge.InitRemoteConfig(-1, "/srv/config"));
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ("", errorOnNewThread());
     EXPECT_TRUE(bridge.SetDefaultPath("/srv/other"));
     EXPECT_TRUE(bridge.UninitRemoteConfig());
-    EXPECT_EQ("SDK has not initialized yet.", errorOnNewThread());
+    EXPECT_EQ(notInitialised, errorOnNewThread());
     EXPECT_FALSE(bridge.UninitRemoteConfig()) << "stopped once per start";
     EXPECT_FALSE(bridge.SetDefaultPath("/srv/other"));
-    EXPECT_EQ(std::vector<std::string>{"SDK has not initialized yet."}, reported);
+    EXPECT_EQ(std::vector<std::string>{notInitialised}, reported);
 }
 
 }  // namespace

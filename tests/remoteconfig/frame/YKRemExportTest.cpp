@@ -35,7 +35,7 @@ TEST_F(YKRemExportTest, BeforeInitialisationEveryCheckedExportFails) {
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 0);
     int length = 0;
     const std::string text = YK_REM_GetLastErrorInfo(&length);
-    EXPECT_EQ("SDK has not initialized yet.", text);
+    EXPECT_EQ("Error code is Ostrelle.dll[3].(SDK has not initialized yet.)", text);
     EXPECT_EQ(static_cast<int>(text.size()) + 1, length);
     EXPECT_EQ(Pair(0, 3), LastError());
     uint64_t other = 1;
@@ -79,7 +79,7 @@ TEST_F(YKRemExportTest, InitialisationsCountAndKeepTheSettings) {
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 0);
     EXPECT_EQ(0, YK_REM_SetWndProperty(nullptr));
     EXPECT_EQ(Pair(0, 2), LastError());
-    EXPECT_EQ("Invalid Parameters.", std::string(YK_REM_GetLastErrorInfo(nullptr)));
+    EXPECT_EQ("Error code is Ostrelle.dll[2].(Invalid Parameters.)", std::string(YK_REM_GetLastErrorInfo(nullptr)));
     EXPECT_EQ(0, YK_REM_SetDefaultFilePath(nullptr));
     EXPECT_EQ(Pair(0, 2), LastError());
 
@@ -101,17 +101,21 @@ TEST_F(YKRemExportTest, InitialisationsCountAndKeepTheSettings) {
     EXPECT_EQ("/srv/config", Settings().GetDefaultFilePath().toStdString()) << "settings outlive the clean-up";
 }
 
-TEST_F(YKRemExportTest, TextsOfTheLibrarysOwnCodes) {
+TEST_F(YKRemExportTest, LastErrorTextsOfBothSources) {
     ASSERT_EQ(1, YK_REM_Init());
     const struct {
         int kind, code;
         const char* text;
     } cases[] = {
-        {0, 1, "Failed to allocate memory, please restart the program."},
-        {0, 2, "Invalid Parameters."},
-        {0, 3, "SDK has not initialized yet."},
-        {0, 12, "The called order error."},
-        {1, 23, ""},  // SDK numbers get their texts with the library's message tables
+        {0, 1, "Error code is Ostrelle.dll[1].(Failed to allocate memory, please restart the program.)"},
+        {0, 12, "Error code is Ostrelle.dll[12].(The called order error.)"},
+        {1, 23, "Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
+        {1, 51, "Error code is XRNetSDK.dll[51]."},
+        {1, 0, ""},
+        // Longer than the export's buffer: cut to its 149 characters.
+        {1, 46,
+         "Error code is XRNetSDK.dll[46].(The number of registration connections or the number of  preview "
+         "connections exceeds the maximum number of SDK suppor"},
     };
     for (const auto& c : cases) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(c.kind, c.code);
