@@ -18,6 +18,20 @@ namespace Kelo7310 {
 namespace {
 
 constexpr int kZeroChannel = 2;
+
+// The player's or downloader's parameters: a record of the storage server's
+// own camera search is fetched by the device's address and identity.
+template <class Plain, class ByAddress>
+std::unique_ptr<Plain> SourceParam(bool byDeviceAddress, const tagDeviceData& device) {
+    if (!byDeviceAddress) {
+        return std::make_unique<Plain>();
+    }
+    auto param = std::make_unique<ByAddress>();
+    param->wDevicePort = device.Port;
+    param->strDeviceIP = std::string(device.Address, strnlen(device.Address, 64));
+    param->strDeviceSerial = std::string(device.Identifier, strnlen(device.Identifier, 256));
+    return param;
+}
 // Smart navigation looks this far past the moment on screen, so that the
 // hit in view is not found again.
 constexpr long kSmartStep = 5;
@@ -424,26 +438,10 @@ bool CPlaybackRemote::StartPlayback(void* window, long time) {
     std::unique_ptr<CMixStreamPlayerParam> param;
     try {
         const CHandle<CChannel> channel = stream->GetChannelHandle();
-        const tagDeviceData device = channel->GetHostDeviceData();
         int server = -1;
         unsigned serverChannel = static_cast<unsigned>(-1);
-        bool pcnvr = false;
-        GetNVRInfo(server, serverChannel, pcnvr, stream);
-        {
-            std::lock_guard<std::mutex> lock(m_mutexFiles);
-            m_iNVRUserID = server;
-            m_uNVRChannelNo = serverChannel;
-            m_bPCNVR = pcnvr;
-        }
-        if (pcnvr) {
-            auto byAddress = std::make_unique<CMixStreamPlayerParamEx>();
-            byAddress->wDevicePort = device.Port;
-            byAddress->strDeviceIP = std::string(device.Address, strnlen(device.Address, 64));
-            byAddress->strDeviceSerial = std::string(device.Identifier, strnlen(device.Identifier, 256));
-            param = std::move(byAddress);
-        } else {
-            param = std::make_unique<CMixStreamPlayerParam>();
-        }
+        const bool pcnvr = FindServerSource(stream, server, serverChannel);
+        param = SourceParam<CMixStreamPlayerParam, CMixStreamPlayerParamEx>(pcnvr, channel->GetHostDeviceData());
         param->hWnd = reinterpret_cast<MOVRA_HWND>(window);
         param->iUserID = channel->GetHostDeviceUserID();
         param->uChannelNo = static_cast<unsigned>(channel->GetChannelNo());
@@ -565,29 +563,23 @@ bool CPlaybackRemote::HasPrevSmartFile(long osdTime) const {
 
 // ---- downloads ----
 
-std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloaderParam(const CHandle<CStream>& stream) {
-    const CHandle<CChannel> channel = stream->GetChannelHandle();
-    const tagDeviceData device = channel->GetHostDeviceData();
-    int server = -1;
-    unsigned serverChannel = static_cast<unsigned>(-1);
+bool CPlaybackRemote::FindServerSource(const CHandle<CStream>& stream, int& server, unsigned& serverChannel) {
     bool pcnvr = false;
     GetNVRInfo(server, serverChannel, pcnvr, stream);
-    {
-        std::lock_guard<std::mutex> lock(m_mutexFiles);
-        m_iNVRUserID = server;
-        m_uNVRChannelNo = serverChannel;
-        m_bPCNVR = pcnvr;
-    }
-    std::unique_ptr<CStreamDownloaderParam> param;
-    if (pcnvr) {
-        auto byAddress = std::make_unique<CStreamDownloaderParamEx>();
-        byAddress->wDevicePort = device.Port;
-        byAddress->strDeviceIP = std::string(device.Address, strnlen(device.Address, 64));
-        byAddress->strDeviceSerial = std::string(device.Identifier, strnlen(device.Identifier, 256));
-        param = std::move(byAddress);
-    } else {
-        param = std::make_unique<CStreamDownloaderParam>();
-    }
+    std::lock_guard<std::mutex> lock(m_mutexFiles);
+    m_iNVRUserID = server;
+    m_uNVRChannelNo = serverChannel;
+    m_bPCNVR = pcnvr;
+    return pcnvr;
+}
+
+std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloaderParam(const CHandle<CStream>& stream) {
+    const CHandle<CChannel> channel = stream->GetChannelHandle();
+    int server = -1;
+    unsigned serverChannel = static_cast<unsigned>(-1);
+    const bool pcnvr = FindServerSource(stream, server, serverChannel);
+    std::unique_ptr<CStreamDownloaderParam> param =
+        SourceParam<CStreamDownloaderParam, CStreamDownloaderParamEx>(pcnvr, channel->GetHostDeviceData());
     param->mapUserID[CPlaybackFile::TypeDVRContinuous] = channel->GetHostDeviceUserID();
     param->mapChannelNo[CPlaybackFile::TypeDVRContinuous] = static_cast<unsigned>(channel->GetChannelNo());
     if (server != -1) {

@@ -128,6 +128,10 @@ private:
     // it; false with the error when the camera vanished or a step failed.
     bool RunDownload(const CHandle<CStream>& stream, const std::function<bool()>& start);
     std::unique_ptr<CStreamDownloaderParam> MakeDownloaderParam(const CHandle<CStream>& stream);
+    // Where the camera is recorded on a storage server, kept for the later
+    // searches and reports; true when the server knows the camera only by
+    // its address (the player and downloader then name the device so).
+    bool FindServerSource(const CHandle<CStream>& stream, int& server, unsigned& serverChannel);
     bool PlayerResult(bool ok);
     // Seeks to the hit that `target` picks from the moment on screen.
     long SeekSmartHit(long (*target)(const std::vector<CPlaybackFile*>&, long));
