@@ -12,6 +12,7 @@
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
+#include "Playback/SynPlaybackRemote.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "PreviewEx/CPTZCtrlStream.h"
 #include "PreviewEx/CVoiceIntercom.h"
@@ -123,6 +124,8 @@ template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamPlayer*,
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPlaybackRemote*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamDownloader*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::SynPlaybackRemote*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CHandle<Kelo7310::CDevice>, const QString&,
                                                        const QString&, QWidget*);

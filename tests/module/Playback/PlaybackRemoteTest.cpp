@@ -25,6 +25,7 @@
 #include "Playback/CalculateTotalSize.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/PlaybackRemote/GetNVRInfo.h"
+#include "Playback/SynPlaybackRemote.h"
 #include "PlayerTestHelpers.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
@@ -674,6 +675,155 @@ TEST(PlaybackRemoteSizeTest, SharesOfTheSpanAndOverlapsCountedOnce) {
     Kelo7310::CDVRContinuousFile overlap("b", 1200, ten + 600, ten + 1799, 0, false);
     EXPECT_EQ(Kelo7310::details::CalculateTotalSize({&whole, &overlap}, ten, ten + 1799), 1200u + 601u);
     EXPECT_EQ(Kelo7310::details::CalculateTotalSize({&whole}, ten + 1200, ten + 1300), 0u) << "after it";
+}
+
+// Windows of the one camera kept in step. A window started by Play waits
+// paused on its first picture, so that windows started one after the other
+// stand exactly as far apart as asked.
+class SynPlaybackRemoteTest : public PlaybackRemoteTest {
+protected:
+    void SetUp() override {
+        PlaybackRemoteTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Record({{0, 10}}, {}));
+        for (auto& window : m_windows) {
+            window = std::make_unique<CPlaybackRemote>();
+            window->SetStream(m_camera);
+        }
+    }
+    void TearDown() override {
+        m_sync.Clear();
+        for (auto& window : m_windows) {
+            window->StopPlayback();
+        }
+        PlaybackRemoteTest::TearDown();
+    }
+    static void* WindowOf(size_t i) { return reinterpret_cast<void*>(static_cast<uintptr_t>(i + 1)); }
+    void Play(size_t i, long from) {
+        std::vector<CPlaybackFile*>& files = m_files[i];
+        ASSERT_TRUE(Find(*m_windows[i], files));
+        ASSERT_TRUE(
+            WhileStepping([&]() { return m_windows[i]->StartPlayback(WindowOf(i), static_cast<long>(m_t) + from); }));
+        ASSERT_TRUE(StepUntil([&]() { return Osd(i) != -1; }));
+        ASSERT_TRUE(m_windows[i]->Pause(true));
+    }
+    // Seconds after t on screen, -1 without a picture.
+    long Osd(size_t i) {
+        const long t = static_cast<long>(m_windows[i]->GetPlayer().GetOSDTime());
+        return t == -1 ? -1 : t - static_cast<long>(m_t);
+    }
+    bool Paused(size_t i) const { return m_windows[i]->GetPlayer().GetPlayStream().IsPause(); }
+    CPlaybackRemote* W(size_t i) { return m_windows[i].get(); }
+
+    std::unique_ptr<CPlaybackRemote> m_windows[4];
+    std::vector<CPlaybackFile*> m_files[4];
+    Kelo7310::SynPlaybackRemote m_sync;
+};
+
+TEST_F(SynPlaybackRemoteTest, TheGroupIsBuiltOfDistinctWindowsAndSeeksOnlyWhileRunning) {
+    const struct {
+        const char* what;
+        CPlaybackRemote* window;
+        bool added;
+    } cases[] = {{"null", nullptr, false}, {"first", W(0), true}, {"again", W(0), false}, {"second", W(1), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_sync.SetLastErrorCode(0);
+        EXPECT_EQ(m_sync.AddPlaybackRemote(c.window, nullptr), c.added);
+        EXPECT_EQ(m_sync.GetLastErrorCode(), c.added ? 0u : PlaybackClientError(0));
+    }
+    EXPECT_EQ(m_sync.GetSyncMinTime(), 2147483647L) << "no window shows a time";
+    EXPECT_FALSE(m_sync.SetSyncPlaybackTime(static_cast<long>(m_t))) << "idle";
+    m_sync.DelPlaybackRemote(nullptr);
+    m_sync.DelPlaybackRemote(W(2));
+    m_sync.DelPlaybackRemote(W(0));
+    EXPECT_TRUE(m_sync.AddPlaybackRemote(W(0), nullptr)) << "removed, so it may come again";
+}
+
+TEST_F(SynPlaybackRemoteTest, WindowsAheadWaitForTheEarliestAndWindowsWithoutPictureAreLeftAlone) {
+    ASSERT_NO_FATAL_FAILURE(Play(0, 0));
+    ASSERT_NO_FATAL_FAILURE(Play(1, 2));
+    ASSERT_NO_FATAL_FAILURE(Play(2, 5));
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(m_sync.AddPlaybackRemote(W(i), WindowOf(i)));
+    }
+    EXPECT_EQ(m_sync.GetSyncMinTime() - static_cast<long>(m_t), Osd(0));
+    EXPECT_EQ(Osd(1) - Osd(0), 2);
+    EXPECT_EQ(Osd(2) - Osd(0), 5);
+    EXPECT_TRUE(m_sync.SyncPause(false)) << "the window without picture is skipped";
+    EXPECT_FALSE(Paused(0) || Paused(1) || Paused(2));
+    ASSERT_TRUE(m_sync.StartSyncPlayback());
+    ASSERT_TRUE(StepUntil([&]() { return Paused(2); }));
+    // The pass that held back the third window left the other two alone.
+    EXPECT_FALSE(Paused(0));
+    EXPECT_FALSE(Paused(1)) << "two seconds ahead";
+    EXPECT_EQ(W(3)->GetLastErrorCode(), 0u) << "the window without picture was not touched";
+    const long heldAt = Osd(2);
+
+    // Within 3 seconds of the earliest it still waits: it resumes only as the earliest.
+    ASSERT_TRUE(StepUntil([&]() { return !Paused(2); }));
+    EXPECT_GE(Osd(0), heldAt);
+    EXPECT_GE(Osd(1), heldAt);
+    EXPECT_EQ(W(3)->GetLastErrorCode(), 0u);
+}
+
+TEST_F(SynPlaybackRemoteTest, APausedGroupIsNotAlignedAndStoppingResumesEveryWindow) {
+    ASSERT_NO_FATAL_FAILURE(Play(0, 0));
+    ASSERT_NO_FATAL_FAILURE(Play(1, 0));
+    ASSERT_TRUE(m_sync.AddPlaybackRemote(W(0), WindowOf(0)));
+    ASSERT_TRUE(m_sync.AddPlaybackRemote(W(1), WindowOf(1)));
+    ASSERT_TRUE(m_sync.StartSyncPlayback());
+    ASSERT_TRUE(m_sync.SyncPause(true));
+    EXPECT_TRUE(Paused(0) && Paused(1));
+    // Both are the earliest: a pass of an unpaused group would resume them.
+    kelotest::StepClockBy(4 * 500 / 40, 40);
+    kelotest::YieldToWorkers([]() { return false; });
+    EXPECT_TRUE(Paused(0) && Paused(1));
+
+    m_sync.StopSyncPlayback();
+    EXPECT_FALSE(Paused(0));
+    EXPECT_FALSE(Paused(1));
+    EXPECT_FALSE(m_sync.SetSyncPlaybackTime(static_cast<long>(m_t))) << "idle again";
+}
+
+TEST_F(SynPlaybackRemoteTest, ASingleFrameStepsTheWindowsNearTheGroupTimeAndPausesTheOthers) {
+    ASSERT_NO_FATAL_FAILURE(Play(0, 0));
+    ASSERT_NO_FATAL_FAILURE(Play(1, 1));
+    ASSERT_NO_FATAL_FAILURE(Play(2, 4));
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(m_sync.AddPlaybackRemote(W(i), WindowOf(i)));
+    }
+    ASSERT_EQ(Osd(1) - Osd(0), 1);
+    ASSERT_EQ(Osd(2) - Osd(0), 4);
+    EXPECT_TRUE(m_sync.SyncFrame());
+    const auto& decoder = [&](size_t i) -> const Kelo7310::CPlayStream& {
+        return m_windows[i]->GetPlayer().GetPlayStream();
+    };
+    EXPECT_TRUE(decoder(0).IsOneByOne());
+    EXPECT_TRUE(decoder(1).IsOneByOne());
+    EXPECT_FALSE(decoder(2).IsOneByOne());
+    EXPECT_TRUE(decoder(2).IsPause());
+}
+
+TEST_F(SynPlaybackRemoteTest, AWindowJoiningARunningGroupStartsAtTheGroupTimeWithTheFirstWindowsSpeed) {
+    ASSERT_TRUE(m_sync.StartSyncPlayback());
+    ASSERT_TRUE(Find(*W(0), m_files[0]));
+    ASSERT_TRUE(m_sync.AddPlaybackRemote(W(0), WindowOf(0)));
+    EXPECT_FALSE(W(0)->GetPlayer().IsPlayback()) << "the first window of an empty group is not started";
+
+    ASSERT_TRUE(WhileStepping([&]() { return W(0)->StartPlayback(WindowOf(0), static_cast<long>(m_t) + 3); }));
+    ASSERT_TRUE(StepUntil([&]() { return Osd(0) != -1; }));
+    ASSERT_TRUE(W(0)->Fast());
+    // Held still, so that the group time does not move while the second joins.
+    ASSERT_TRUE(m_sync.SyncPause(true));
+    ASSERT_TRUE(Find(*W(1), m_files[1]));
+    const long groupTime = m_sync.GetSyncMinTime() - static_cast<long>(m_t);
+    ASSERT_TRUE(WhileStepping([&]() { return m_sync.AddPlaybackRemote(W(1), WindowOf(1)); }));
+    ASSERT_TRUE(W(1)->GetPlayer().IsPlayback());
+    EXPECT_EQ(W(1)->GetPlayer().GetPlayStream().GetSpeed(), W(0)->GetPlayer().GetPlayStream().GetSpeed());
+    EXPECT_EQ(W(1)->GetPlayer().GetPlayStream().GetSpeed(), 1);
+    ASSERT_TRUE(StepUntil([&]() { return Osd(1) != -1; }));
+    EXPECT_GE(Osd(1), groupTime);
+    EXPECT_LE(Osd(1), groupTime + 1);
 }
 
 }  // namespace kelo_playback_remote_test

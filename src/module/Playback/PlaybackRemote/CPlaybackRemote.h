@@ -118,6 +118,8 @@ public:
     // What a notification's event takes while observers are told.
     CHandle<CStream> GetStreamHandle() const { return m_hStream; }
     const CMixStreamPlayerEx& GetPlayer() const { return m_mixPlayer; }
+    // For a group of windows kept in step: time on screen, speed level.
+    CMixStreamPlayerEx& GetPlayer() { return m_mixPlayer; }
     const CStreamDownloader& GetDownloader() const { return m_downloader; }
     int GetTotalDownloadPos() const { return m_downloader.GetTotalDownloadPos(); }
 
