@@ -93,14 +93,13 @@ TEST_F(DeviceModelTest, AWorkerLoginReachesTheRowOnTheGuiThreadOnce) {
 
 TEST_F(DeviceModelTest, OnlyLoginFailureLogoutAndRefreshBecomeEvents) {
     CHandle<CDevice> device = Add("dvr", "192.0.2.10");
-    QSignalSpy events(m_model.get(), &DeviceModel::SignalDeviceEvent);
+    std::vector<int> states;
+    QObject::connect(m_model.get(), &DeviceModel::SignalDeviceEvent,
+                     [&](CDeviceEvent& event) { states.push_back(event.m_nState); });
     device->Logout();              // about to log out (3), then logged out (4)
     ASSERT_TRUE(device->Login());  // channels may be re-created (5), then logged in (1)
     ASSERT_TRUE(device->RefreshDevice());
-    std::vector<int> states;
-    for (const auto& arguments : events) {
-        states.push_back(qvariant_cast<CDeviceEvent>(arguments.at(0)).m_nState);
-    }
+    ASSERT_FALSE(states.empty());
     for (int state : states) {
         EXPECT_TRUE(state == 1 || state == 2 || state == 4 || state == 7) << state;
     }
