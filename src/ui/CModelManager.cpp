@@ -1,6 +1,7 @@
 #include "CModelManager.h"
 
 #include "EventModel/CEventModel.h"
+#include "ResourceModel/DeviceModel.h"
 
 #include <mutex>
 
@@ -8,7 +9,10 @@ CModelManager::CModelManager() { Init(); }
 
 CModelManager::~CModelManager() { Clear(); }
 
-void CModelManager::Init() { AddModel(kEventModel, new CEventModel(nullptr)); }
+void CModelManager::Init() {
+    AddModel(kDeviceModel, new DeviceModel(nullptr));
+    AddModel(kEventModel, new CEventModel(nullptr));
+}
 
 QAbstractItemModel* CModelManager::GetModel(int number) const {
     std::shared_lock<std::shared_mutex> lock(m_lock);

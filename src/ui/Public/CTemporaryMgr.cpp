@@ -3,6 +3,7 @@
 #include "Log/logmodule.h"
 #include "Public/CStoredSecret.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -16,7 +17,13 @@ std::string TemporaryContext(const QString& key) { return "Temporary/" + key.toS
 
 CTemporaryMgr::CTemporaryMgr() : m_organisation(QStringLiteral("Temporary")) {}
 
-CTemporaryMgr::~CTemporaryMgr() { Clear(); }
+CTemporaryMgr::~CTemporaryMgr() {
+    // The shared instance goes with the program's statics, after the
+    // application object and the settings machinery it needs are gone.
+    if (QCoreApplication::instance() != nullptr) {
+        Clear();
+    }
+}
 
 void CTemporaryMgr::SetOrganizationAppName(const QString& organisation, const QString& application) {
     m_organisation = organisation;
