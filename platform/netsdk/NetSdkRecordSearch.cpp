@@ -8,18 +8,13 @@
 #include "CNetSdkCall.h"
 #include "CSimMedia.h"
 #include "CSimSearchExtras.h"
+#include "NetSdkFields.h"
 #include "NetSdkTime.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace {
 
 kelosim::CSimSearchExtras& NetSdkSearches() { return kelosim::CSimSearchExtras::Instance(); }
-
-// A fixed-width text field up to its first zero.
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 template <size_t N>
 void PutField(char (&field)[N], const std::string& text) {
@@ -68,8 +63,7 @@ LONG NET_DVR_FindFile_PCNVR(LONG lUserID, LPNET_DVR_FIND_FILE_PCNVR pFindCond) {
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t from = 0, to = 0;
-    if (error == 0 &&
-        (!NetSdkTimeToLocal(&pFindCond->struStartTime, &from) || !NetSdkTimeToLocal(&pFindCond->struStopTime, &to))) {
+    if (error == 0 && (!NetSdkSpanToLocal(&pFindCond->struStartTime, &pFindCond->struStopTime, &from, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
@@ -113,8 +107,7 @@ LONG NET_DVR_FindRecordLabel(LONG lUserID, LPNET_DVR_FIND_LABEL lpFindLabel) {
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t from = 0, to = 0;
-    if (error == 0 && (!NetSdkTimeToLocal(&lpFindLabel->struStartTime, &from) ||
-                       !NetSdkTimeToLocal(&lpFindLabel->struStopTime, &to))) {
+    if (error == 0 && (!NetSdkSpanToLocal(&lpFindLabel->struStartTime, &lpFindLabel->struStopTime, &from, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
@@ -224,8 +217,7 @@ LONG NET_DVR_SmartSearch(LONG lUserID, LPNET_DVR_SMART_SEARCH_PARAM lpSearchPara
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t from = 0, to = 0;
-    if (error == 0 && (!NetSdkTimeToLocal(&lpSearchParam->struStartTime, &from) ||
-                       !NetSdkTimeToLocal(&lpSearchParam->struEndTime, &to))) {
+    if (error == 0 && (!NetSdkSpanToLocal(&lpSearchParam->struStartTime, &lpSearchParam->struEndTime, &from, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;

@@ -16,6 +16,7 @@
 #include "CSimMedia.h"
 #include "CSimPictures.h"
 #include "CSimWorld.h"
+#include "NetSdkFields.h"
 #include "NetSdkTime.h"
 #include "SimBytes.h"
 #include "SimStorageServer.h"
@@ -231,8 +232,7 @@ LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
     if (error == 0 && pFindCond == nullptr) {
         error = NET_DVR_PARAMETER_ERROR;
     }
-    if (error == 0 &&
-        (!NetSdkTimeToLocal(&pFindCond->struStartTime, &from) || !NetSdkTimeToLocal(&pFindCond->struStopTime, &to))) {
+    if (error == 0 && (!NetSdkSpanToLocal(&pFindCond->struStartTime, &pFindCond->struStopTime, &from, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
@@ -295,8 +295,7 @@ LONG NET_DVR_FindPicture(LONG lUserID, LPNET_DVR_FIND_PICTURE_PARAM pFindParam) 
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t from = 0, to = 0;
-    if (error == 0 &&
-        (!NetSdkTimeToLocal(&pFindParam->struStartTime, &from) || !NetSdkTimeToLocal(&pFindParam->struStopTime, &to))) {
+    if (error == 0 && (!NetSdkSpanToLocal(&pFindParam->struStartTime, &pFindParam->struStopTime, &from, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     LONG handle = -1;
@@ -411,10 +410,8 @@ LONG NET_DVR_PlayBackByTime(LONG lUserID, LONG lChannel, LPNET_DVR_TIME lpStartT
 LONG NET_DVR_PlayBackByTime_PCNVR(LONG lUserID, LPNET_DVR_PLAYCOND_PCNVR pCond) {
     std::string detail = "condition missing";
     if (pCond != nullptr) {
-        const std::string address(pCond->sDeviceIP, strnlen(pCond->sDeviceIP, sizeof(pCond->sDeviceIP)));
-        const std::string serial(pCond->sSerialNumber, strnlen(pCond->sSerialNumber, sizeof(pCond->sSerialNumber)));
-        detail = "device=" + address + ":" + std::to_string(pCond->wDevicePort) + " serial=" + serial +
-                 " channel=" + std::to_string(pCond->dwChannel);
+        detail = "device=" + FieldText(pCond->sDeviceIP) + ":" + std::to_string(pCond->wDevicePort) +
+                 " serial=" + FieldText(pCond->sSerialNumber) + " channel=" + std::to_string(pCond->dwChannel);
     }
     CNetSdkCall call("NET_DVR_PlayBackByTime_PCNVR", lUserID, detail);
     DWORD error = call.Begin();
@@ -422,16 +419,14 @@ LONG NET_DVR_PlayBackByTime_PCNVR(LONG lUserID, LPNET_DVR_PLAYCOND_PCNVR pCond) 
         error = NET_DVR_PARAMETER_ERROR;
     }
     time_t from = 0, to = 0;
-    if (error == 0 &&
-        (!NetSdkTimeToLocal(&pCond->struStartTime, &from) || !NetSdkTimeToLocal(&pCond->struStopTime, &to))) {
+    if (error == 0 && (!NetSdkSpanToLocal(&pCond->struStartTime, &pCond->struStopTime, &from, &to))) {
         error = NET_DVR_TIME_INPUT_ERROR;
     }
     int32_t handle = -1;
     if (error == 0) {
-        const std::string address(pCond->sDeviceIP, strnlen(pCond->sDeviceIP, sizeof(pCond->sDeviceIP)));
-        const std::string serial(pCond->sSerialNumber, strnlen(pCond->sSerialNumber, sizeof(pCond->sSerialNumber)));
-        error = kelosim::SimStoragePlayback(lUserID, address, pCond->wDevicePort, serial,
-                                            static_cast<int>(pCond->dwChannel), from, to, &handle);
+        error = kelosim::SimStoragePlayback(lUserID, FieldText(pCond->sDeviceIP), pCond->wDevicePort,
+                                            FieldText(pCond->sSerialNumber), static_cast<int>(pCond->dwChannel), from,
+                                            to, &handle);
     }
     return call.Finish(error) ? handle : -1;
 }

@@ -9,6 +9,10 @@ bool NetSdkTimeToLocal(const NET_DVR_TIME* t, time_t* out) {
            kelosim::CSimMedia::LocalTimeOf(t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute, t->dwSecond, out);
 }
 
+bool NetSdkSpanToLocal(const NET_DVR_TIME* start, const NET_DVR_TIME* stop, time_t* from, time_t* to) {
+    return NetSdkTimeToLocal(start, from) && NetSdkTimeToLocal(stop, to);
+}
+
 void NetSdkLocalToTime(time_t value, NET_DVR_TIME* t) {
     struct tm local;
     std::memset(t, 0, sizeof(*t));
