@@ -665,6 +665,32 @@ def page_pictures():
           (lambda x, y: (x - 21) ** 2 + (y - 21) ** 2 <= 2 ** 2, lambda x, y: white)])
 
 
+def bell(colour, clapper):
+    """A bell: a dome on a flaring body, a rim and the clapper below it."""
+    def body(x, y):
+        if 2.5 <= y <= 11.5:
+            half = 3.2 + (y - 2.5) * 0.33
+            return abs(x - 8) <= half and ((y >= 5.5) or (x - 8) ** 2 + (y - 5.5) ** 2 <= 3.4 ** 2 + 2)
+        return False
+    return [
+        (lambda x, y: (x - 8) ** 2 + (y - 2) ** 2 <= 1.3 ** 2, lambda x, y: colour),
+        (body, lambda x, y: colour),
+        (lambda x, y: in_round_rect(x, y, 1.5, 11, 14.5, 13, 1), lambda x, y: colour),
+        (lambda x, y: (x - 8) ** 2 + (y - 14.3) ** 2 <= 1.5 ** 2, lambda x, y: clapper),
+    ]
+
+
+def status_pictures():
+    """The arming state icons and the status panel's ground."""
+    draw("AlarmEvent/Alarm.png", 16, 16, bell(hex_rgba("#d8382e"), hex_rgba("#8e1b14")))
+    draw("AlarmEvent/AlarmClean.png", 16, 16, bell(hex_rgba("#9aa1a8"), hex_rgba("#5f666d")))
+    # Sliced 15 pixels from each edge by the panel's border image.
+    draw("Tab/StatusBk.png", 40, 36,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 40, 36, 5), lambda x, y: hex_rgba("#101214")),
+          (lambda x, y: in_round_rect(x, y, 1, 1, 39, 35, 4),
+           lambda x, y: mix(hex_rgba("#3b4248"), hex_rgba("#1d2125"), y / 36.0))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -825,6 +851,7 @@ def main():
           (lambda x, y: (x - 8) ** 2 + (y - 11) ** 2 <= 6.5, lambda x, y: white)])
     frame_pictures()
     page_pictures()
+    status_pictures()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,34 @@
+#ifndef KELO_TOOLS_KELOSCREENS_SCREENWINDOWS_H
+#define KELO_TOOLS_KELOSCREENS_SCREENWINDOWS_H
+
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CScreenSite;
+
+// One window the tool can picture: its name on the command line and how to
+// picture it on the site. A picture shows the window as the operator sees
+// it, pop-ups included.
+struct ScreenWindow {
+    const char* name;
+    std::function<QPixmap(CScreenSite& site)> picture;
+};
+
+// Every window, one row each.
+const std::vector<ScreenWindow>& AllScreenWindows();
+
+// Lets layouts, polish, animations and queued work settle.
+void SettleScreen(int milliseconds = 400);
+// The widget as shown, with any open pop-up window drawn over it where it
+// stands on the screen.
+QPixmap GrabScreen(QWidget* widget);
+
+// The windows, each in its own file.
+QPixmap PictureDeviceSetalarm(CScreenSite& site);
+QPixmap PictureBroadcast(CScreenSite& site);
+QPixmap PictureStatusPanel(CScreenSite& site);
+
+#endif
