@@ -13,7 +13,7 @@
 // the GUI thread; worker threads only read it.
 class CModelManager {
 public:
-    enum ModelNumber { kDeviceModel = 0, kEventModel = 9 };
+    enum ModelNumber { kDeviceModel = 0, kGroupModel = 1, kEventModel = 9 };
 
     ~CModelManager();
 
