@@ -691,6 +691,25 @@ def status_pictures():
            lambda x, y: mix(hex_rgba("#3b4248"), hex_rgba("#1d2125"), y / 36.0))])
 
 
+def resource_tree_pictures():
+    """The group tree: a folder for a group, a camera (online and offline)."""
+    def camera(body, lens):
+        return [
+            (lambda x, y: in_round_rect(x, y, 1, 5, 11, 12, 2), lambda x, y: body),
+            (lambda x, y: near_segment(x, y, 11, 8.5, 15, 6, 1.0) or near_segment(x, y, 11, 8.5, 15, 11, 1.0)
+             or (14 <= x <= 15 and 6 <= y <= 11), lambda x, y: body),
+            (lambda x, y: (x - 6) ** 2 + (y - 8.5) ** 2 <= 4.5, lambda x, y: lens),
+            (lambda x, y: near_segment(x, y, 6, 12, 6, 15, 0.9) or near_segment(x, y, 3, 15, 9, 15, 0.9),
+             lambda x, y: body),
+        ]
+    draw("public/TreeView/camera.png", 16, 16, camera(hex_rgba("#3d8fd6"), hex_rgba("#ffffff")))
+    draw("public/TreeView/camera_dis.png", 16, 16, camera(hex_rgba("#8d949c"), hex_rgba("#d6d9dc")))
+    draw("Import/GroupList/group.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1, 3, 8, 7, 1), lambda x, y: hex_rgba("#c98f2b")),
+          (lambda x, y: in_round_rect(x, y, 1, 5, 15, 14, 1.5),
+           lambda x, y: mix(hex_rgba("#f3c45a"), hex_rgba("#dc9f30"), y / 16.0))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -852,6 +871,7 @@ def main():
     frame_pictures()
     page_pictures()
     status_pictures()
+    resource_tree_pictures()
 
 
 if __name__ == "__main__":

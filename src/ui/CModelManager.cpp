@@ -1,6 +1,7 @@
 #include "CModelManager.h"
 
 #include "EventModel/CEventModel.h"
+#include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/DeviceModel.h"
 
 #include <mutex>
@@ -11,6 +12,7 @@ CModelManager::~CModelManager() { Clear(); }
 
 void CModelManager::Init() {
     AddModel(kDeviceModel, new DeviceModel(nullptr));
+    AddModel(kGroupModel, new CGroupModel(nullptr));
     AddModel(kEventModel, new CEventModel(nullptr));
 }
 

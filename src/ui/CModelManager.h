@@ -13,7 +13,14 @@
 // the GUI thread; worker threads only read it.
 class CModelManager {
 public:
-    enum ModelNumber { kDeviceModel = 0, kBroadcastModel = 6, kNVRModel = 7, kEventModel = 9 };
+    enum ModelNumber {
+        kDeviceModel = 0,
+        kGroupModel = 1,
+        kEmapModel = 3,
+        kBroadcastModel = 6,
+        kNVRModel = 7,
+        kEventModel = 9,
+    };
 
     ~CModelManager();
 

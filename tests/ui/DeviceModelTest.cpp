@@ -1,5 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/DeviceMgr/ChannelPicture/CChanelPicture.h"
 #include "Public/CTemporaryMgr.h"
 #include "simctl/SimControl.h"
 #include "ResourceModel/DeviceModel.h"
@@ -167,6 +171,15 @@ TEST_F(DeviceModelTest, RemovingTheMiddleDeviceKeepsListAndRowsAligned) {
     CHandle<CDevice> last = Add("cam2", "192.0.2.22");
     CHandle<Kelo7310::CGroup> hall = Groups()->CreateGroup("hall");
     hall->CreateStream(Channels(middle)[0], 0);
+    Kelo7310::CAlarmMgr* alarms = Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance();
+    alarms->OnGuard(first);
+    alarms->OnGuard(middle);
+    ASSERT_TRUE(alarms->IsOnGuard(middle));
+    // The thumbnails of its channels live in a folder of the device's own.
+    const QString thumbnails = QFileInfo(QString::fromStdString(
+                                             Kelo7310::CChanelPicture::GetPicturePath(Channels(middle)[0], false)))
+                                   .absolutePath();
+    ASSERT_TRUE(QDir().mkpath(thumbnails));
 
     EXPECT_FALSE(m_model->RemoveDevice(-1));
     EXPECT_FALSE(m_model->RemoveDevice(3));
@@ -193,6 +206,9 @@ TEST_F(DeviceModelTest, RemovingTheMiddleDeviceKeepsListAndRowsAligned) {
     std::vector<CHandle<Kelo7310::CStream>> cameras;
     hall->GetAllStreams(cameras);
     EXPECT_TRUE(cameras.empty()) << "its cameras leave the groups";
+    EXPECT_FALSE(QFileInfo::exists(thumbnails)) << thumbnails.toStdString();
+    EXPECT_TRUE(alarms->IsOnGuard(first));
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_AlarmGuard")) << "only the guard of the device that stays";
 }
 
 TEST_F(DeviceModelTest, ALoginEventOfARemovedDeviceOnlyTellsTheLogin) {
@@ -264,6 +280,14 @@ TEST_F(DeviceModelTest, ModifyByDeviceInfoChecksItsRecordAndKeepsTheDeviceLogged
     EXPECT_FALSE(m_model->ModifyByDeviceInfo(data, m_model->index(0, 0)));
     EXPECT_TRUE(device->IsLogin());
     EXPECT_EQ(std::string("192.0.2.10"), device->GetDeviceData().Address);
+
+    // An IPv6 address of full length is applied whole.
+    const std::string ipv6 = "2001:0db8:85a3:0000:0000:8a2e:0370:7334";
+    std::strcpy(data.Address, ipv6.c_str());
+    m_model->ModifyByDeviceInfo(data, m_model->index(0, 0));
+    EXPECT_EQ(ipv6, device->GetDeviceData().Address);
+    EXPECT_EQ(QString::fromStdString(ipv6), Cell(0, 1).toString());
+    EXPECT_EQ(QString::fromStdString(ipv6), Cell(0, 1, 234).toString());
 
     // A name-server device: the server's port counts, not the record's, and
     // the device ID must be there.
