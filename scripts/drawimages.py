@@ -710,6 +710,21 @@ def resource_tree_pictures():
            lambda x, y: mix(hex_rgba("#f3c45a"), hex_rgba("#dc9f30"), y / 16.0))])
 
 
+def emap_pictures():
+    """The e-map tree: a folded map for a map node, a pin for a placed camera."""
+    paper, fold, ink = hex_rgba("#e9dfb8"), hex_rgba("#cbbd8a"), hex_rgba("#4c8a3c")
+    draw("eMap/map.png", 16, 16,
+         [(lambda x, y: 1 <= x <= 15 and 3 <= y <= 13, lambda x, y: paper if int(x) % 5 != 0 else fold),
+          (lambda x, y: near_segment(x, y, 2, 10, 7, 6, 0.9) or near_segment(x, y, 7, 6, 14, 9, 0.9),
+           lambda x, y: ink)]
+         + outline_rect(1, 3, 15, 13, 0.8, hex_rgba("#8a7a45")))
+    red, white = hex_rgba("#d8382e"), hex_rgba("#ffffff")
+    draw("eMap/mark.png", 16, 16,
+         [(lambda x, y: (x - 8) ** 2 + (y - 6) ** 2 <= 4.6 ** 2
+           or (abs(x - 8) <= (15 - y) * 0.45 and 6 <= y <= 15), lambda x, y: red),
+          (lambda x, y: (x - 8) ** 2 + (y - 6) ** 2 <= 1.8 ** 2, lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -872,6 +887,7 @@ def main():
     page_pictures()
     status_pictures()
     resource_tree_pictures()
+    emap_pictures()
 
 
 if __name__ == "__main__":

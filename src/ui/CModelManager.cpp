@@ -3,6 +3,7 @@
 #include "EventModel/CEventModel.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/DeviceModel.h"
+#include "ResourceModel/EmapModel.h"
 
 #include <mutex>
 
@@ -13,6 +14,7 @@ CModelManager::~CModelManager() { Clear(); }
 void CModelManager::Init() {
     AddModel(kDeviceModel, new DeviceModel(nullptr));
     AddModel(kGroupModel, new CGroupModel(nullptr));
+    AddModel(kEmapModel, new EmapModel(nullptr));
     AddModel(kEventModel, new CEventModel(nullptr));
 }
 
