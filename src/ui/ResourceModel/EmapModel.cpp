@@ -1,9 +1,9 @@
 #include "EmapModel.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "BusinessRelated/OperationLog.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/GuiTextCodec.h"
@@ -21,10 +21,10 @@ using Kelo7310::tagOperationLog;
 
 namespace {
 
-template <std::size_t N>
-void EmapCopyText(char (&field)[N], const char* text) {
-    std::strncpy(field, text, N - 1);
-    field[N - 1] = '\0';
+// A record's text into one of the page's fields of the same or a smaller size.
+template <std::size_t N, std::size_t M>
+void EmapCopyText(char (&field)[N], const char (&text)[M]) {
+    Kelo7310::CopyFieldText(field, Kelo7310::FieldText(text));
 }
 
 std::string EmapLocalText(const QString& text) { return qKelo7310::ConvertFromUnicodeQString(text, false); }
@@ -239,40 +239,28 @@ bool EmapModel::GetMapByGroup(QModelIndex& groupIndex, tagEmapInfo* info, QList<
     return true;
 }
 
-bool EmapModel::SetEMapPos(QModelIndex& groupIndex, int x, int y) {
+bool EmapModel::WithMap(const QModelIndex& groupIndex, const std::function<void(CEmap&)>& change) {
     const CHandle<CEmap> map = MapOf(groupIndex);
     try {
         if (!map.Empty()) {
-            map->SetViewPos(x, y);
+            change(*map.CurrentLink());
             return true;
         }
     } catch (const Kelo7310::CHandleException&) {
     }
     return false;
+}
+
+bool EmapModel::SetEMapPos(QModelIndex& groupIndex, int x, int y) {
+    return WithMap(groupIndex, [x, y](CEmap& map) { map.SetViewPos(x, y); });
 }
 
 bool EmapModel::SetZoomRatio(QModelIndex& groupIndex, double ratio) {
-    const CHandle<CEmap> map = MapOf(groupIndex);
-    try {
-        if (!map.Empty()) {
-            map->SetScale(ratio);
-            return true;
-        }
-    } catch (const Kelo7310::CHandleException&) {
-    }
-    return false;
+    return WithMap(groupIndex, [ratio](CEmap& map) { map.SetScale(ratio); });
 }
 
 bool EmapModel::SetIsLockScale(QModelIndex& groupIndex, bool lock) {
-    const CHandle<CEmap> map = MapOf(groupIndex);
-    try {
-        if (!map.Empty()) {
-            map->SetIsLockScale(lock);
-            return true;
-        }
-    } catch (const Kelo7310::CHandleException&) {
-    }
-    return false;
+    return WithMap(groupIndex, [lock](CEmap& map) { map.SetIsLockScale(lock); });
 }
 
 bool EmapModel::HasMap(QModelIndex& groupIndex) {

@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QString>
 
+#include <functional>
+
 #include "InfoMgr/EmapMgr/Emap/CEmap.h"
 #include "Public/CHandle.h"
 #include "ResourceModel/CGroupModel.h"
@@ -83,6 +85,8 @@ private:
     // The map of a group index's group, empty when it has none.
     Kelo7310::CHandle<Kelo7310::CEmap> MapOf(const QModelIndex& groupIndex) const;
     CStreamItem* CameraItemOf(const QModelIndex& cameraIndex) const;
+    // Applies a change to the group's map; false when it has none.
+    bool WithMap(const QModelIndex& groupIndex, const std::function<void(Kelo7310::CEmap&)>& change);
 };
 
 #endif
