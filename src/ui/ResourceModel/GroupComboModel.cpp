@@ -1,5 +1,7 @@
 #include "GroupComboModel.h"
 
+#include <algorithm>
+
 #include "Public/CHandleException.h"
 #include "Public/GuiTextCodec.h"
 #include "ResourceModel/CGroupModel.h"

@@ -1,0 +1,294 @@
+#include "CSiteBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InitModule.h"
+#include "Public/CSingleton.h"
+#include "Public/CStoredSecret.h"
+#include "Public/KeloUtility.h"
+#include "Public/StringResource.h"
+#include "simctl/SimControl.h"
+
+using Kelo7310::CChannel;
+using Kelo7310::CDevice;
+using Kelo7310::CGroup;
+using Kelo7310::CHandle;
+using Kelo7310::CSingleton;
+
+namespace {
+
+constexpr int kMaxAnalog = 64;
+constexpr int kMaxChannels = kMaxAnalog + 256;
+constexpr int kLoginThreads = 8;
+
+struct SiteDevice {
+    std::string name;
+    std::string address;
+    unsigned short port = 8000;
+    std::string user;
+    std::string password;
+    bool storageServer = false;
+    CHandle<CDevice> handle;
+    CHandle<Kelo7310::CNVR> server;
+    bool loggedIn = false;
+};
+
+// The device type of the world's storage servers, which the client keeps
+// in its storage server list, not among its devices.
+constexpr int kStorageServerType = 202;
+
+bool Fail(std::string* error, const std::string& text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+    return false;
+}
+
+std::string ReadText(const QString& path, bool* ok) {
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll().toStdString() : std::string();
+}
+
+std::vector<SiteDevice> DevicesOf(const std::string& scenario) {
+    std::vector<SiteDevice> devices;
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(scenario)).object()["devices"].toArray();
+    for (const QJsonValue& value : list) {
+        const QJsonObject entry = value.toObject();
+        SiteDevice device;
+        device.name = entry["name"].toString(entry["id"].toString()).toStdString();
+        device.address = entry["address"].toString().toStdString();
+        device.port = static_cast<unsigned short>(entry["port"].toInt(8000));
+        device.user = entry["user"].toString(QStringLiteral("admin")).toStdString();
+        device.password = entry["password"].toString().toStdString();
+        device.storageServer = entry["deviceType"].toInt() == kStorageServerType;
+        devices.push_back(device);
+    }
+    return devices;
+}
+
+// A fresh database, world and key file in the folder; what an earlier site
+// left there is replaced.
+bool PrepareFolder(const CSiteBuilder::Options& options, const std::string& scenario, std::string* error) {
+    const QString folder = QString::fromStdString(options.folder);
+    if (!QDir().mkpath(folder)) {
+        return Fail(error, "cannot make the folder " + options.folder);
+    }
+    const QDir dir(folder);
+    for (const char* stale : {"DerUze.db", "DerUze.db-journal", "DerUze.db-wal", "DerUze.db-shm"}) {
+        QFile::remove(dir.filePath(QString::fromUtf8(stale)));
+    }
+    if (!QFile::copy(QString::fromStdString(options.templateDB), dir.filePath(CSiteBuilder::kDatabase))) {
+        return Fail(error, "cannot copy the database " + options.templateDB + " into " + options.folder);
+    }
+    // A copy keeps the template's read-only mode when it was installed so.
+    QFile::setPermissions(dir.filePath(CSiteBuilder::kDatabase), QFile::ReadOwner | QFile::WriteOwner);
+    QFile world(dir.filePath(CSiteBuilder::kScenario));
+    if (!world.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        world.write(scenario.data(), static_cast<qint64>(scenario.size())) != static_cast<qint64>(scenario.size())) {
+        return Fail(error, "cannot write " + dir.filePath(CSiteBuilder::kScenario).toStdString());
+    }
+    // Its devices' passwords are sealed with this folder's own key.
+    QFile::remove(dir.filePath(CSiteBuilder::kKeyFile));
+    return true;
+}
+
+void LogInAll(std::vector<SiteDevice>& devices) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kLoginThreads; ++w) {
+        workers.emplace_back([&] {
+            for (std::size_t n = next++; n < devices.size(); n = next++) {
+                if (!devices[n].handle.Empty()) {
+                    devices[n].loggedIn = devices[n].handle->Login();
+                } else if (!devices[n].server.Empty()) {
+                    devices[n].loggedIn = devices[n].server->Login();
+                }
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+// The group of a device, named after it; a name already taken gets a number.
+CHandle<CGroup> NewGroup(const std::string& name) {
+    Kelo7310::CGroupMgr* groups = Kelo7310::CGroupMgr::Instance();
+    CHandle<CGroup> group = groups->CreateGroup(name);
+    for (int n = 2; group.Empty() && n < 1000; ++n) {
+        group = groups->CreateGroup(name + " (" + std::to_string(n) + ")");
+    }
+    return group;
+}
+
+void Populate(const CSiteBuilder::Options& options, std::vector<SiteDevice>& devices, CSiteBuilder::Report* report) {
+    Kelo7310::CDeviceMgr* manager = CSingleton<Kelo7310::CDeviceMgr>::Instance();
+    Kelo7310::CNVRMgr* servers = CSingleton<Kelo7310::CNVRMgr>::Instance();
+    for (SiteDevice& device : devices) {
+        if (device.storageServer) {
+            device.server =
+                servers->CreateNVRByIP(device.name, device.address, device.port, device.user, device.password);
+        } else {
+            device.handle = manager->CreateDeviceByIP(device.name, device.address, device.port, device.user,
+                                                      device.password, "");
+        }
+        if (device.handle.Empty() && device.server.Empty()) {
+            report->problems.push_back(device.name + ": not added (name or address taken, or refused)");
+        }
+    }
+    LogInAll(devices);
+    for (SiteDevice& device : devices) {
+        if (!device.server.Empty()) {
+            ++report->servers;
+            if (!device.loggedIn) {
+                report->problems.push_back(device.name + ": added as a storage server, but the login failed");
+            }
+            continue;
+        }
+        if (device.handle.Empty()) {
+            continue;
+        }
+        ++report->devices;
+        if (!device.loggedIn) {
+            report->problems.push_back(device.name + ": added, but the login failed (error " +
+                                       std::to_string(device.handle->GetLastErrorNumber()) + ")");
+            continue;
+        }
+        ++report->loggedIn;
+        std::vector<CHandle<CChannel>> channels;
+        device.handle->GetAllChannels(channels);
+        channels.erase(std::remove_if(channels.begin(), channels.end(),
+                                      [](const CHandle<CChannel>& channel) {
+                                          return channel->GetChannelType() == CChannel::Zero;
+                                      }),
+                       channels.end());
+        if (channels.empty()) {
+            continue;
+        }
+        // One write for the group and its cameras: row by row, a site of
+        // thousands of cameras would take minutes.
+        Kelo7310::CDBTransaction transaction;
+        CHandle<CGroup> group = NewGroup(device.name);
+        if (group.Empty()) {
+            report->problems.push_back(device.name + ": no group could be made");
+            continue;
+        }
+        int cameras = 0;
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            cameras += group->CreateStream(channels[i], i).Empty() ? 0 : 1;
+        }
+        if (!transaction.Commit()) {
+            report->problems.push_back(device.name + ": its group was not stored");
+            continue;
+        }
+        ++report->groups;
+        report->cameras += cameras;
+    }
+    if (!options.superUser.empty()) {
+        Kelo7310::CUserMgr* users = CSingleton<Kelo7310::CUserMgr>::Instance();
+        if (users->RegisterSuperAdmin(options.superUser, options.superPassword) == nullptr) {
+            report->problems.push_back("the super user " + options.superUser + " was not registered");
+        }
+    }
+    if (options.autoLogin) {
+        Kelo7310::CSystemCfg* settings = CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        settings->SetIsAutoLogin(true);
+        settings->Save();
+    }
+}
+
+}  // namespace
+
+std::string CSiteBuilder::GeneratedScenario(int devices, int channels) {
+    const int analog = std::min(channels, kMaxAnalog);
+    const int ip = channels - analog;
+    std::string json = "{ \"devices\": [";
+    for (int i = 0; i < devices; ++i) {
+        const std::string address = "10." + std::to_string(i / 62500) + "." + std::to_string(i / 250 % 250) + "." +
+                                    std::to_string(i % 250 + 1);
+        json += i ? ",\n" : "\n";
+        json += "{ \"id\": \"rec" + std::to_string(i) + "\", \"address\": \"" + address +
+                "\", \"password\": \"Site12345\", \"serial\": \"SITE-" + std::to_string(i) +
+                "\", \"deviceType\": 2201, \"analogChannels\": " + std::to_string(analog);
+        if (ip > 0) {
+            // Channels of IP cameras the world does not hold: they stay offline.
+            json += ", \"ipChannels\": " + std::to_string(ip);
+        }
+        json += " }";
+    }
+    return json + "\n] }\n";
+}
+
+bool CSiteBuilder::Build(const Options& options, Report* report, std::string* error) {
+    Report ignored;
+    report = report != nullptr ? report : &ignored;
+    *report = Report();
+    if (options.folder.empty()) {
+        return Fail(error, "no folder given");
+    }
+    std::string scenario;
+    switch (options.source) {
+        case Source::Demo:
+            scenario = simctl::DemoScenarioText();
+            break;
+        case Source::File: {
+            bool ok = false;
+            scenario = ReadText(QString::fromStdString(options.scenarioFile), &ok);
+            if (!ok) {
+                return Fail(error, "cannot read the scenario " + options.scenarioFile);
+            }
+            break;
+        }
+        case Source::Generated:
+            if (options.devices < 1 || options.channels < 1 || options.channels > kMaxChannels) {
+                return Fail(error, "a generated site needs at least 1 device and 1 to " +
+                                       std::to_string(kMaxChannels) + " channels per device");
+            }
+            scenario = GeneratedScenario(options.devices, options.channels);
+            break;
+    }
+    std::string worldError;
+    if (!simctl::LoadScenarioText(scenario, &worldError)) {
+        return Fail(error, "the scenario is not valid: " + worldError);
+    }
+    if (!PrepareFolder(options, scenario, error)) {
+        return false;
+    }
+    const std::string folder = QDir(QString::fromStdString(options.folder)).absolutePath().toStdString() + "/";
+    Kelo7310::CBaseProcess::ResetSharedConnections();
+    Kelo7310::SetCurExeDir(folder);
+    Kelo7310::StoreAppPath();
+    Kelo7310::CStoredSecret::SetKeyFile(folder + kKeyFile);
+    try {
+        Kelo7310::InitModule(0);
+    } catch (const std::exception& e) {
+        return Fail(error, std::string("the core did not start: ") + e.what());
+    }
+    std::vector<SiteDevice> devices = DevicesOf(scenario);
+    try {
+        Populate(options, devices, report);
+    } catch (const std::exception& e) {
+        Kelo7310::UninitModule();
+        return Fail(error, std::string("the site was left incomplete: ") + e.what());
+    }
+    Kelo7310::UninitModule();
+    return true;
+}
