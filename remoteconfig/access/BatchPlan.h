@@ -1,0 +1,173 @@
+#ifndef YK_CONFIG_ACCESS_BATCHPLAN_H
+#define YK_CONFIG_ACCESS_BATCHPLAN_H
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace YKConfig {
+
+// What a batch read or write has to do, decided from the two caches of a
+// batch accessor alone: which positions to fetch, which items to send, and
+// how the per-item statuses of the device land in the caches. The device
+// steps of the accessor only borrow the buffers, call the SDK and hand its
+// answer here, so every rule is testable without a device.
+//
+// `Map` is an ordered map from condition key to record whose comparator
+// also takes a bare condition; `Cond` and the records are plain bytes.
+namespace BatchPlan {
+
+// Position -> error code of the items that failed.
+using ErrorList = std::map<int, int>;
+
+// Code of an item whose condition the working copy does not hold.
+constexpr int kNotHeld = 11;
+
+template <class Rec>
+bool SameBytes(const Rec& left, const Rec& right) {
+    return std::memcmp(&left, &right, sizeof(Rec)) == 0;
+}
+
+// Positions (ascending) whose condition the device copy lacks.
+template <class Map, class Cond>
+std::vector<int> NotLoaded(const Map& device, const Cond* conditions, unsigned int count) {
+    std::vector<int> positions;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (device.find(conditions[i]) == device.end()) {
+            positions.push_back(static_cast<int>(i));
+        }
+    }
+    return positions;
+}
+
+// One item of a write: where it came from and the working entry it sends.
+template <class Map>
+struct SWriteSlot {
+    int position;
+    typename Map::const_iterator working;
+};
+
+template <class Map>
+struct SWritePlan {
+    std::vector<SWriteSlot<Map>> slots;
+    // The first listed position the working copy lacks; -1 when none. A
+    // write with one is refused whole.
+    int notHeld = -1;
+};
+
+// The items to send: with a list, the listed conditions in list order
+// (position = index in the list); without, the working copy in key order
+// (position = slot). Items whose device copy equals the working copy stay.
+template <class Map, class Cond>
+SWritePlan<Map> PlanWrite(const Map& device, const Map& working, const Cond* conditions, unsigned int count) {
+    SWritePlan<Map> plan;
+    auto changed = [&device](typename Map::const_iterator entry) {
+        auto held = device.find(entry->first);
+        return held == device.end() || !SameBytes(held->second, entry->second);
+    };
+    if (conditions) {
+        for (unsigned int i = 0; i < count; ++i) {
+            auto entry = working.find(conditions[i]);
+            if (entry == working.end()) {
+                plan.slots.clear();
+                plan.notHeld = static_cast<int>(i);
+                return plan;
+            }
+            if (changed(entry)) {
+                plan.slots.push_back({static_cast<int>(i), entry});
+            }
+        }
+        return plan;
+    }
+    for (auto entry = working.cbegin(); entry != working.cend(); ++entry) {
+        if (changed(entry)) {
+            plan.slots.push_back({static_cast<int>(plan.slots.size()), entry});
+        }
+    }
+    return plan;
+}
+
+// The working copy of a condition back to its device copy; a condition
+// the device copy lacks is dropped.
+template <class Map, class Key>
+void RestoreOne(const Map& device, Map& working, const Key& key) {
+    auto held = device.find(key);
+    if (held != device.end()) {
+        working[held->first] = held->second;
+    } else {
+        auto edited = working.find(key);
+        if (edited != working.end()) {
+            working.erase(edited);
+        }
+    }
+}
+
+// The statuses of a read that went through: an item that succeeded joins
+// both copies (an entry already there keeps its record); one that failed
+// stays out of both, so that the caller's slot is left alone and the next
+// read asks again. Returns the failed items by position.
+template <class Map, class Cond, class Rec>
+ErrorList MergeRead(Map& device, Map& working, const std::vector<int>& positions, const Cond* slotConditions,
+                    const Rec* slotRecords, const uint32_t* statuses) {
+    ErrorList failed;
+    for (size_t k = 0; k < positions.size(); ++k) {
+        if (statuses[k] != 0) {
+            failed.emplace(positions[k], static_cast<int>(statuses[k]));
+            continue;
+        }
+        typename Map::key_type key(slotConditions[k]);
+        working.emplace(key, slotRecords[k]);
+        device.emplace(key, slotRecords[k]);
+    }
+    return failed;
+}
+
+// The statuses of a write that went through: a written item's device copy
+// follows its working copy; a refused item's edit is put back. Keys are
+// taken from the slots before any cache changes, as a restore may drop the
+// entry a slot points to.
+template <class Map>
+ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& slots,
+                     const uint32_t* statuses) {
+    ErrorList failed;
+    std::vector<typename Map::key_type> keys;
+    keys.reserve(slots.size());
+    for (const auto& slot : slots) {
+        keys.push_back(slot.working->first);
+    }
+    for (size_t k = 0; k < slots.size(); ++k) {
+        if (statuses[k] == 0) {
+            auto entry = working.find(keys[k]);
+            if (entry != working.end()) {
+                device[keys[k]] = entry->second;
+            }
+        } else {
+            failed.emplace(slots[k].position, static_cast<int>(statuses[k]));
+            RestoreOne(device, working, keys[k]);
+        }
+    }
+    return failed;
+}
+
+// A write the device refused as a whole: every item of the batch gets the
+// call's error and its edit is put back.
+template <class Map>
+ErrorList MergeFailedWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& slots, int code) {
+    ErrorList failed;
+    std::vector<typename Map::key_type> keys;
+    keys.reserve(slots.size());
+    for (const auto& slot : slots) {
+        keys.push_back(slot.working->first);
+        failed.emplace(slot.position, code);
+    }
+    for (const auto& key : keys) {
+        RestoreOne(device, working, key);
+    }
+    return failed;
+}
+
+}  // namespace BatchPlan
+}  // namespace YKConfig
+
+#endif
