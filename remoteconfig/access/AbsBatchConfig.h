@@ -110,7 +110,7 @@ public:
         if (!read && m_mapErrors.empty()) {
             return 0;
         }
-        // Items that failed are not held, so their slots stay as they were.
+        // Items that failed are not held, so their batch stay as they were.
         if (records) {
             auto* out = static_cast<T*>(records);
             for (unsigned int i = 0; i < count; ++i) {
@@ -288,15 +288,15 @@ public:
             RecordLibraryError(CYKRemErrorCode::InvalidParameter);
             return 0;
         }
-        if (plan.slots.empty()) {
+        if (plan.batch.empty()) {
             return 1;
         }
-        const size_t n = plan.slots.size();
+        const size_t n = plan.batch.size();
         auto* slotConds = static_cast<Cond*>(condLoan.Data());
         auto* slotRecords = static_cast<T*>(recordLoan.Data());
         for (size_t k = 0; k < n; ++k) {
-            std::memcpy(&slotConds[k], &plan.slots[k].working->first.cond, sizeof(Cond));
-            std::memcpy(&slotRecords[k], &plan.slots[k].working->second, sizeof(T));
+            std::memcpy(&slotConds[k], &plan.batch[k].working->first.cond, sizeof(Cond));
+            std::memcpy(&slotRecords[k], &plan.batch[k].working->second, sizeof(T));
         }
         auto* statuses = static_cast<uint32_t*>(statusLoan.Data());
         if (!NET_DVR_SetDeviceConfig(m_lUserID, static_cast<DWORD>(m_iSetCmd), static_cast<DWORD>(n), slotConds,
@@ -305,10 +305,10 @@ public:
             const int code = static_cast<int>(NET_DVR_GetLastError());
             YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_SetDeviceConfig failed! errorcode is %d", code);
             CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, code);
-            m_mapErrors = BatchPlan::MergeFailedWrite(m_mapDevice, m_mapWorking, plan.slots, code);
+            m_mapErrors = BatchPlan::MergeFailedWrite(m_mapDevice, m_mapWorking, plan.batch, code);
             return 0;
         }
-        m_mapErrors = BatchPlan::MergeWrite(m_mapDevice, m_mapWorking, plan.slots, statuses);
+        m_mapErrors = BatchPlan::MergeWrite(m_mapDevice, m_mapWorking, plan.batch, statuses);
         for (size_t k = 0; k < n; ++k) {
             if (statuses[k] != 0) {
                 YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_SetDeviceConfig failed! errorcode is %d",

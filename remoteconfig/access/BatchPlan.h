@@ -50,7 +50,7 @@ struct SWriteSlot {
 
 template <class Map>
 struct SWritePlan {
-    std::vector<SWriteSlot<Map>> slots;
+    std::vector<SWriteSlot<Map>> batch;
     // The first listed position the working copy lacks; -1 when none. A
     // write with one is refused whole.
     int notHeld = -1;
@@ -70,19 +70,19 @@ SWritePlan<Map> PlanWrite(const Map& device, const Map& working, const Cond* con
         for (unsigned int i = 0; i < count; ++i) {
             auto entry = working.find(conditions[i]);
             if (entry == working.end()) {
-                plan.slots.clear();
+                plan.batch.clear();
                 plan.notHeld = static_cast<int>(i);
                 return plan;
             }
             if (changed(entry)) {
-                plan.slots.push_back({static_cast<int>(i), entry});
+                plan.batch.push_back({static_cast<int>(i), entry});
             }
         }
         return plan;
     }
     for (auto entry = working.cbegin(); entry != working.cend(); ++entry) {
         if (changed(entry)) {
-            plan.slots.push_back({static_cast<int>(plan.slots.size()), entry});
+            plan.batch.push_back({static_cast<int>(plan.batch.size()), entry});
         }
     }
     return plan;
@@ -123,27 +123,33 @@ ErrorList MergeRead(Map& device, Map& working, const std::vector<int>& positions
     return failed;
 }
 
-// The statuses of a write that went through: a written item's device copy
-// follows its working copy; a refused item's edit is put back. Keys are
-// taken from the slots before any cache changes, as a restore may drop the
-// entry a slot points to.
+// The keys of the batch, taken before any cache changes: a restore may
+// drop the entry a slot points to.
 template <class Map>
-ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& slots,
-                     const uint32_t* statuses) {
-    ErrorList failed;
+std::vector<typename Map::key_type> SlotKeys(const std::vector<SWriteSlot<Map>>& batch) {
     std::vector<typename Map::key_type> keys;
-    keys.reserve(slots.size());
-    for (const auto& slot : slots) {
+    keys.reserve(batch.size());
+    for (const auto& slot : batch) {
         keys.push_back(slot.working->first);
     }
-    for (size_t k = 0; k < slots.size(); ++k) {
+    return keys;
+}
+
+// The statuses of a write that went through: a written item's device copy
+// follows its working copy; a refused item's edit is put back.
+template <class Map>
+ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& batch,
+                     const uint32_t* statuses) {
+    ErrorList failed;
+    const auto keys = SlotKeys(batch);
+    for (size_t k = 0; k < batch.size(); ++k) {
         if (statuses[k] == 0) {
             auto entry = working.find(keys[k]);
             if (entry != working.end()) {
                 device[keys[k]] = entry->second;
             }
         } else {
-            failed.emplace(slots[k].position, static_cast<int>(statuses[k]));
+            failed.emplace(batch[k].position, static_cast<int>(statuses[k]));
             RestoreOne(device, working, keys[k]);
         }
     }
@@ -153,15 +159,12 @@ ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map
 // A write the device refused as a whole: every item of the batch gets the
 // call's error and its edit is put back.
 template <class Map>
-ErrorList MergeFailedWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& slots, int code) {
+ErrorList MergeFailedWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& batch, int code) {
     ErrorList failed;
-    std::vector<typename Map::key_type> keys;
-    keys.reserve(slots.size());
-    for (const auto& slot : slots) {
-        keys.push_back(slot.working->first);
+    for (const auto& slot : batch) {
         failed.emplace(slot.position, code);
     }
-    for (const auto& key : keys) {
+    for (const auto& key : SlotKeys(batch)) {
         RestoreOne(device, working, key);
     }
     return failed;
