@@ -39,54 +39,43 @@ DWORD StdConfigActivate(LONG login, const NET_DVR_STD_CONFIG& request) {
     return error;
 }
 
+// One standard-protocol call: the failures a test asked for, the login,
+// then the command's own work on the record.
+template <class Request, class Work>
+BOOL StdConfigCall(const char* function, LONG login, DWORD command, Request* request, DWORD inSize, Work work) {
+    CNetSdkCall call(function, login, StdConfigDetail(command, request ? inSize : 0));
+    DWORD error = call.Begin(command, kelosim::CSimFaults::kNone);
+    if (error == 0) {
+        error = StdConfigLogin(login);
+    }
+    if (error == 0) {
+        error = request == nullptr ? NET_DVR_PARAMETER_ERROR : work(*request);
+    }
+    return call.Finish(error);
+}
+
 }  // namespace
 
 extern "C" {
 
 BOOL NET_DVR_GetSTDConfig(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONFIG lpConfigParam) {
-    CNetSdkCall call("NET_DVR_GetSTDConfig", lUserID,
-                     StdConfigDetail(dwCommand, lpConfigParam ? lpConfigParam->dwInSize : 0));
-    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0) {
-        error = StdConfigLogin(lUserID);
-    }
-    if (error == 0) {
-        // No command of ours reads through the standard protocol.
-        error = lpConfigParam == nullptr ? NET_DVR_PARAMETER_ERROR : NET_DVR_NOSUPPORT;
-    }
-    return call.Finish(error);
+    return StdConfigCall("NET_DVR_GetSTDConfig", lUserID, dwCommand, lpConfigParam,
+                         lpConfigParam ? lpConfigParam->dwInSize : 0,
+                         [](const NET_DVR_STD_CONFIG&) { return DWORD{NET_DVR_NOSUPPORT}; });
 }
 
 BOOL NET_DVR_SetSTDConfig(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONFIG lpConfigParam) {
-    CNetSdkCall call("NET_DVR_SetSTDConfig", lUserID,
-                     StdConfigDetail(dwCommand, lpConfigParam ? lpConfigParam->dwInSize : 0));
-    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0) {
-        error = StdConfigLogin(lUserID);
-    }
-    if (error == 0) {
-        if (lpConfigParam == nullptr) {
-            error = NET_DVR_PARAMETER_ERROR;
-        } else if (dwCommand == NET_DVR_ACTIVATE_IPC) {
-            error = StdConfigActivate(lUserID, *lpConfigParam);
-        } else {
-            error = NET_DVR_NOSUPPORT;
-        }
-    }
-    return call.Finish(error);
+    return StdConfigCall("NET_DVR_SetSTDConfig", lUserID, dwCommand, lpConfigParam,
+                         lpConfigParam ? lpConfigParam->dwInSize : 0, [&](const NET_DVR_STD_CONFIG& request) {
+                             return dwCommand == NET_DVR_ACTIVATE_IPC ? StdConfigActivate(lUserID, request)
+                                                                      : DWORD{NET_DVR_NOSUPPORT};
+                         });
 }
 
 BOOL NET_DVR_STDControl(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONTROL lpControlParam) {
-    CNetSdkCall call("NET_DVR_STDControl", lUserID,
-                     StdConfigDetail(dwCommand, lpControlParam ? lpControlParam->dwCondSize : 0));
-    DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0) {
-        error = StdConfigLogin(lUserID);
-    }
-    if (error == 0) {
-        error = lpControlParam == nullptr ? NET_DVR_PARAMETER_ERROR : NET_DVR_NOSUPPORT;
-    }
-    return call.Finish(error);
+    return StdConfigCall("NET_DVR_STDControl", lUserID, dwCommand, lpControlParam,
+                         lpControlParam ? lpControlParam->dwCondSize : 0,
+                         [](const NET_DVR_STD_CONTROL&) { return DWORD{NET_DVR_NOSUPPORT}; });
 }
 
 }  // extern "C"

@@ -52,6 +52,10 @@ public:
         bool operator()(const L& left, const R& right) const {
             return std::memcmp(Bytes(left), Bytes(right), sizeof(Cond)) < 0;
         }
+        template <class L, class R>
+        static bool Same(const L& left, const R& right) {
+            return std::memcmp(Bytes(left), Bytes(right), sizeof(Cond)) == 0;
+        }
     };
     using Map = std::map<YK_REM_Self_Condition, T, KeyLess>;
 
@@ -113,8 +117,9 @@ public:
         // Items that failed are not held, so their batch stay as they were.
         if (records) {
             auto* out = static_cast<T*>(records);
+            BatchPlan::CKeyCursor<Map> working(m_mapWorking);
             for (unsigned int i = 0; i < count; ++i) {
-                auto held = m_mapWorking.find(conds[i]);
+                auto held = working.Find(conds[i]);
                 if (held != m_mapWorking.end()) {
                     std::memcpy(&out[i], &held->second, sizeof(T));
                 }
@@ -273,13 +278,14 @@ public:
         if (m_iSetCmd == -999) {
             return 0;
         }
+        // The pools must have room for the whole request, sent or not; they
+        // lend only when something is sent, so a write of unchanged items
+        // costs no wiping.
         const size_t held = m_mapWorking.size();
         const size_t items = conditions ? count : held;
         const size_t condRoom = conditions ? std::max<size_t>(held, count) : held;
-        CPoolLoan recordLoan(g_ConfigMem, items * sizeof(T));
-        CPoolLoan statusLoan(g_iStateMem, items * 4);
-        CPoolLoan condLoan(g_ConditionMem, condRoom * sizeof(Cond));
-        if (!recordLoan || !statusLoan || !condLoan) {
+        if (!g_ConfigMem.CanLend(items * sizeof(T)) || !g_iStateMem.CanLend(items * 4) ||
+            !g_ConditionMem.CanLend(condRoom * sizeof(Cond))) {
             return 0;
         }
         const BatchPlan::SWritePlan<Map> plan = BatchPlan::PlanWrite(m_mapDevice, m_mapWorking, conditions, count);
@@ -292,6 +298,12 @@ public:
             return 1;
         }
         const size_t n = plan.batch.size();
+        CPoolLoan recordLoan(g_ConfigMem, n * sizeof(T));
+        CPoolLoan statusLoan(g_iStateMem, n * 4);
+        CPoolLoan condLoan(g_ConditionMem, n * sizeof(Cond));
+        if (!recordLoan || !statusLoan || !condLoan) {
+            return 0;
+        }
         auto* slotConds = static_cast<Cond*>(condLoan.Data());
         auto* slotRecords = static_cast<T*>(recordLoan.Data());
         for (size_t k = 0; k < n; ++k) {

@@ -8,46 +8,40 @@ namespace YKConfig {
 
 namespace {
 
-bool StdFailed(const char* format) {
-    const int code = static_cast<int>(NET_DVR_GetLastError());
-    YK_REM_OutputDebug(YK_REM_LOG_ERROR, format, code);
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, code);
-    return false;
+// Without a login nothing is called or recorded; a failed call logs its
+// line with the SDK's number and records it. The SDK may write into the
+// request it is given, so it gets a copy of the caller's.
+template <class Request, class Call>
+bool StdRun(int login, int command, Request request, const char* failure, Call call) {
+    if (login < 0) {
+        return false;
+    }
+    if (!call(login, static_cast<DWORD>(command), &request)) {
+        const int code = static_cast<int>(NET_DVR_GetLastError());
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, failure, code);
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, code);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool AbstractSTDDeviceConfig::GetConfig(tagNET_DVR_STD_CONFIG& config) {
-    if (m_lUserID < 0) {
-        return false;
-    }
-    if (!NET_DVR_GetSTDConfig(m_lUserID, static_cast<DWORD>(m_iGetCmd), &config)) {
-        return StdFailed("NET_DVR_GetSTDConfig failed! Errorcode is %d");
-    }
-    return true;
+    // The answer goes where the caller's request points, so the request
+    // itself is passed as it is.
+    return StdRun(m_lUserID, m_iGetCmd, &config, "NET_DVR_GetSTDConfig failed! Errorcode is %d",
+                  [](LONG login, DWORD command, tagNET_DVR_STD_CONFIG** request) {
+                      return NET_DVR_GetSTDConfig(login, command, *request);
+                  });
 }
 
 bool AbstractSTDDeviceConfig::SetConfig(const tagNET_DVR_STD_CONFIG& config) {
-    if (m_lUserID < 0) {
-        return false;
-    }
-    // The SDK may write into the record it is given; the caller's stays as it was.
-    tagNET_DVR_STD_CONFIG copy = config;
-    if (!NET_DVR_SetSTDConfig(m_lUserID, static_cast<DWORD>(m_iSetCmd), &copy)) {
-        return StdFailed("NET_DVR_SetSTDConfig failed! Errorcode is %d");
-    }
-    return true;
+    return StdRun(m_lUserID, m_iSetCmd, config, "NET_DVR_SetSTDConfig failed! Errorcode is %d", NET_DVR_SetSTDConfig);
 }
 
 bool AbstractSTDDeviceConfig::Control(const tagNET_DVR_STD_CONTROL& control) {
-    if (m_lUserID < 0) {
-        return false;
-    }
-    tagNET_DVR_STD_CONTROL copy = control;
-    if (!NET_DVR_STDControl(m_lUserID, static_cast<DWORD>(m_iSetCmd), &copy)) {
-        return StdFailed("NET_DVR_STDControl failed! Errorcode is %d");
-    }
-    return true;
+    return StdRun(m_lUserID, m_iSetCmd, control, "NET_DVR_STDControl failed! Errorcode is %d", NET_DVR_STDControl);
 }
 
 }  // namespace YKConfig

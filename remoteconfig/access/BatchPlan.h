@@ -29,12 +29,35 @@ bool SameBytes(const Rec& left, const Rec& right) {
     return std::memcmp(&left, &right, sizeof(Rec)) == 0;
 }
 
+// Finds conditions in a map, cheaply when they come in key order (pages
+// ask for the streams of a channel, the groups of a host in turn): each
+// lookup first tries the entry after the last one found.
+template <class Map>
+class CKeyCursor {
+public:
+    explicit CKeyCursor(const Map& map) : m_map(map), m_next(map.begin()) {}
+
+    template <class Cond>
+    typename Map::const_iterator Find(const Cond& cond) {
+        auto found = m_next != m_map.end() && Map::key_compare::Same(cond, m_next->first) ? m_next : m_map.find(cond);
+        if (found != m_map.end()) {
+            m_next = std::next(found);
+        }
+        return found;
+    }
+
+private:
+    const Map& m_map;
+    typename Map::const_iterator m_next;
+};
+
 // Positions (ascending) whose condition the device copy lacks.
 template <class Map, class Cond>
 std::vector<int> NotLoaded(const Map& device, const Cond* conditions, unsigned int count) {
     std::vector<int> positions;
+    CKeyCursor<Map> held(device);
     for (unsigned int i = 0; i < count; ++i) {
-        if (device.find(conditions[i]) == device.end()) {
+        if (held.Find(conditions[i]) == device.end()) {
             positions.push_back(static_cast<int>(i));
         }
     }
@@ -62,13 +85,15 @@ struct SWritePlan {
 template <class Map, class Cond>
 SWritePlan<Map> PlanWrite(const Map& device, const Map& working, const Cond* conditions, unsigned int count) {
     SWritePlan<Map> plan;
-    auto changed = [&device](typename Map::const_iterator entry) {
-        auto held = device.find(entry->first);
+    CKeyCursor<Map> deviceCursor(device);
+    auto changed = [&device, &deviceCursor](typename Map::const_iterator entry) {
+        auto held = deviceCursor.Find(entry->first);
         return held == device.end() || !SameBytes(held->second, entry->second);
     };
     if (conditions) {
+        CKeyCursor<Map> workingCursor(working);
         for (unsigned int i = 0; i < count; ++i) {
-            auto entry = working.find(conditions[i]);
+            auto entry = workingCursor.Find(conditions[i]);
             if (entry == working.end()) {
                 plan.batch.clear();
                 plan.notHeld = static_cast<int>(i);

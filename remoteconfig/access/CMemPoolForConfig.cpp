@@ -37,31 +37,42 @@ bool CMemPoolForConfig::Reallocate(uint32_t size) {
     return true;
 }
 
+unsigned long CMemPoolForConfig::Rounded(unsigned long bytes) const {
+    const unsigned long block = m_dwBlockSize == 0 ? 1 : m_dwBlockSize;
+    const unsigned long blocks = bytes / block + (bytes % block != 0 ? 1 : 0);
+    // Past the maximum either way; kept from wrapping around.
+    return blocks > m_dwMaxSize / block + 1 ? static_cast<unsigned long>(m_dwMaxSize) + 1 : blocks * block;
+}
+
+bool CMemPoolForConfig::CanLend(unsigned long bytes) const {
+    return m_dwUsed == 0 && (bytes <= m_dwCurSize ? m_pBuffer != nullptr : Rounded(bytes) <= m_dwMaxSize);
+}
+
 void* CMemPoolForConfig::NewAlloc(unsigned long bytes) {
     if (m_dwUsed != 0) {
         m_iState = StateLent;
         return nullptr;
     }
     if (bytes > m_dwCurSize) {
-        // Rounded up to whole blocks; the maximum bounds the rounded size.
-        const unsigned long block = m_dwBlockSize == 0 ? 1 : m_dwBlockSize;
-        const unsigned long blocks = bytes / block + (bytes % block != 0 ? 1 : 0);
-        if (blocks > m_dwMaxSize / block || blocks * block > m_dwMaxSize) {
+        // The maximum bounds the rounded size.
+        const unsigned long rounded = Rounded(bytes);
+        if (rounded > m_dwMaxSize) {
             m_iState = StateTooLarge;
             return nullptr;
         }
-        Reallocate(static_cast<uint32_t>(blocks * block));
+        Reallocate(static_cast<uint32_t>(rounded));
     }
     if (!m_pBuffer) {
         return nullptr;
     }
     m_dwUsed = 1;
+    m_lentBytes = bytes;
     return m_pBuffer;
 }
 
 void CMemPoolForConfig::DelAlloc() {
     if (m_pBuffer) {
-        std::memset(m_pBuffer, 0, m_dwCurSize);
+        std::memset(m_pBuffer, 0, m_dwUsed != 0 ? m_lentBytes : m_dwCurSize);
     }
     m_dwUsed = 0;
 }

@@ -29,6 +29,9 @@ public:
     // At least `bytes` zeroed bytes, or null when lent already, when the
     // rounded size passes the maximum or when memory ran out.
     void* NewAlloc(unsigned long bytes);
+    // Whether NewAlloc would lend `bytes` now, as far as can be told without
+    // allocating: not lent, and the rounded size within the maximum.
+    bool CanLend(unsigned long bytes) const;
     // Wipes the buffer and takes it back; harmless on a pool not lent.
     void DelAlloc();
     // A fresh zeroed buffer of exactly `size` bytes in place of the old one;
@@ -44,6 +47,8 @@ private:
     // Replaces the buffer by a zeroed one of `size` bytes; false (state 2,
     // library error recorded) when memory ran out.
     bool Reallocate(uint32_t size);
+    // The size a request grows the buffer to, in whole blocks.
+    unsigned long Rounded(unsigned long bytes) const;
 
     uint32_t m_dwCurSize = 0;
     uint32_t m_dwBlockSize;
@@ -51,6 +56,9 @@ private:
     int32_t m_iState = StateNone;
     uint32_t m_dwUsed = 0;
     unsigned char* m_pBuffer = nullptr;
+    // Bytes of the present loan: only they can have been written, so only
+    // they need wiping when it comes back (the rest stayed zero).
+    unsigned long m_lentBytes = 0;
 };
 
 // The batch accessors' pools, one set per thread: the conditions and the

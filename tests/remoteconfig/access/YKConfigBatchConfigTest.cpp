@@ -30,6 +30,14 @@ Cond Stream(int channel, int type) {
     return cond;
 }
 
+tagNET_DVR_CHANNEL_GROUP Group(int channel) {
+    tagNET_DVR_CHANNEL_GROUP group;
+    std::memset(&group, 0, sizeof(group));
+    group.dwSize = sizeof(group);
+    group.dwChannel = static_cast<DWORD>(channel);
+    return group;
+}
+
 Record Valued(uint8_t value) {
     Record record;
     std::memset(&record, 0, sizeof(record));
@@ -285,10 +293,7 @@ TEST_F(BatchConfigTest, EachClassRefusesABatchLargerThanThePoolsHold) {
 TEST_F(BatchConfigTest, TheSmartDetectionPairRunsTheOtherWay) {
     YKConfig::VCADetectConfig detection;
     detection.SetUserID(m_login);
-    tagNET_DVR_CHANNEL_GROUP group = {};
-    group.dwSize = sizeof(group);
-    group.dwChannel = 1;
-    group.dwGroup = 0;
+    tagNET_DVR_CHANNEL_GROUP group = Group(1);
     _NET_DVR_VCA_DETION_CFG record = {};
     ASSERT_EQ(detection.GetConfig(&record, &group, 1, 0), 1);
     EXPECT_EQ(LastDetail("NET_DVR_GetDeviceConfig"), "command=5041 count=1");
@@ -336,9 +341,7 @@ TEST_F(BatchConfigTest, StreamsAreRestoredAndCopiedPerChannel) {
 TEST_F(BatchConfigTest, ClassesWithoutChannelsKeepTheirCachesOnRestore) {
     YKConfig::DefocusConfig defocus;
     defocus.SetUserID(m_login);
-    tagNET_DVR_CHANNEL_GROUP group = {};
-    group.dwSize = sizeof(group);
-    group.dwChannel = 1;
+    tagNET_DVR_CHANNEL_GROUP group = Group(1);
     ASSERT_EQ(defocus.GetConfig(nullptr, &group, 1, 0), 1);
     EXPECT_EQ(defocus.RestoreChannel(5), 0);
     EXPECT_EQ(defocus.RestoreChannel(-1), 1);

@@ -54,13 +54,13 @@ TEST(ConfigMemPoolTest, RefusalsLeaveTheBufferAndTheLastErrorAlone) {
     CMemPoolForConfig pool(512, 512, 65536);
     auto* held = static_cast<unsigned char*>(pool.NewAlloc(600));
     ASSERT_NE(held, nullptr);
-    std::fill(held, held + 1024, 0x5A);
+    std::fill(held, held + 600, 0x5A);
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
 
     // A second loan while lent.
     EXPECT_EQ(pool.NewAlloc(8), nullptr);
     EXPECT_EQ(pool.State(), CMemPoolForConfig::StateLent);
-    EXPECT_EQ(held[0], 0x5A);
+    EXPECT_EQ(held[599], 0x5A);
     EXPECT_TRUE(pool.IsLent());
     // Past the maximum: the old buffer, its size and content stay.
     EXPECT_EQ(pool.NewAlloc(65537), nullptr);
