@@ -25,5 +25,7 @@
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkDeviceOps.h"
 #include "xrnetsdk/NetSdkRemoteConfig.h"
+#include "xrnetsdk/NetSdkBatchConfig.h"
+#include "xrnetsdk/NetSdkStdConfig.h"
 
 #endif /* XRNETSDK_H */

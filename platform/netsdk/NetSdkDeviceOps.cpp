@@ -5,6 +5,7 @@
 
 #include "CNetSdkCall.h"
 #include "CSimCommandFaults.h"
+#include "CSimConditionBatch.h"
 #include "CSimFishEye.h"
 #include "NetSdkFishEyeCalls.h"
 #include "CSimWorld.h"
@@ -168,6 +169,11 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     if (error == 0) {
         error = DeviceOpsCheckLogin(lUserID);
     }
+    if (error == 0 && kelosim::CSimConditionBatch::Find(dwCommand) != nullptr) {
+        error = kelosim::CSimConditionBatch::Instance().Get(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
+                                                             lpStatusList, lpOutBuffer, dwOutSize);
+        return call.Finish(error);
+    }
     if (error == 0 && dwCommand == kDeviceOpsGetFtp) {
         error = DeviceOpsFtp(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize, lpStatusList, lpOutBuffer, dwOutSize);
         return call.Finish(error);
@@ -211,7 +217,10 @@ BOOL NET_DVR_SetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     if (error == 0) {
         error = DeviceOpsCheckLogin(lUserID);
     }
-    if (error == 0) {
+    if (error == 0 && kelosim::CSimConditionBatch::Find(dwCommand) != nullptr) {
+        error = kelosim::CSimConditionBatch::Instance().Set(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
+                                                             lpStatusList, lpValueBuffer, dwValueSize);
+    } else if (error == 0) {
         error = dwCommand == kDeviceOpsSetFtp ? DeviceOpsFtp(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
                                                              lpStatusList, lpValueBuffer, dwValueSize)
                                               : NET_DVR_NOSUPPORT;

@@ -89,4 +89,21 @@ bool CSimDevice::AcceptsLogin(const std::string& user, const std::string& passwo
     return false;
 }
 
+bool CSimDevice::Activate(const std::string& password) {
+    if (m_desc.activated) {
+        return false;
+    }
+    m_desc.activated = true;
+    m_desc.password = password;
+    for (SUserDesc& user : m_desc.users) {
+        if (user.name == m_desc.user) {
+            user.password = password;
+        }
+    }
+    // The user table is made from the description on first use: make it again.
+    const SConfigRow* row = CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30);
+    m_blocks.erase(std::make_pair(CSimConfigRegistry::StoreKey(*row), 0));
+    return true;
+}
+
 }  // namespace kelosim

@@ -38,6 +38,9 @@ public:
 
     // Whether the device's user table has this account.
     bool AcceptsLogin(const std::string& user, const std::string& password);
+    // An inactive device takes its administrator password and accepts
+    // logins from then on; false when it was active already.
+    bool Activate(const std::string& password);
 
 private:
     SDeviceDesc m_desc;

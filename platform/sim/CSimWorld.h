@@ -83,6 +83,9 @@ public:
     LONG AnswerPreview(int32_t login, int32_t handle);
     // The id of the device a login was made to; empty for an unknown login.
     std::string DeviceIdOfLogin(int32_t login);
+    // Activates the inactive camera that feeds an IP channel of the login's
+    // device with the given administrator password; 0 or the error.
+    uint32_t ActivateIpCamera(int32_t login, int32_t channel, const std::string& password);
 
     // ---- address servers ----
     // Where the device answers that the address server at server:serverPort

@@ -1,6 +1,7 @@
 #include "simctl/SimControl.h"
 
 #include "CSimAbilities.h"
+#include "CSimConditionBatch.h"
 #include "CSimAlarms.h"
 #include "CSimPictures.h"
 
@@ -42,6 +43,7 @@ void Reset() {
     ControlWorld().Reset();
     kelosim::CSimPictures::Instance().Clear();
     kelosim::CSimAbilities::Instance().Clear();
+    kelosim::CSimConditionBatch::Instance().Clear();
 }
 
 bool AddDevice(const std::string& deviceJson, std::string* error) {

@@ -18,9 +18,11 @@ public:
     // A null `values` only reads.
     virtual int GetConfig(void* values, void* conditions, unsigned int count, int refresh) = 0;
     virtual int UpdateToDevice(void* conditions, unsigned int count) = 0;
-    virtual int GetConfigWithError(void* values, void* conditions, unsigned int count, int refresh) = 0;
-    virtual int UpdateToDeviceWithError(void* conditions, unsigned int count) = 0;
-    // Channel to the device's status value for it.
+    // The per-item errors of the read or write: position -> code.
+    virtual std::map<int, int> GetConfigWithError(void* values, void* conditions, unsigned int count,
+                                                  int refresh) = 0;
+    virtual std::map<int, int> UpdateToDeviceWithError(void* conditions, unsigned int count) = 0;
+    // Target channel -> error code of its first failed item.
     virtual std::map<int, int> CopyToWithError(int source, const std::vector<int>& targets) = 0;
     // Null conditions compare every record.
     virtual int Changed(void* conditions, unsigned int count) const = 0;

@@ -13,9 +13,9 @@ class STDDeviceConfigInterface {
 public:
     virtual ~STDDeviceConfigInterface() = default;
     virtual void SetUserID(int userId) = 0;
-    virtual int SetConfig(const tagNET_DVR_STD_CONFIG& config) = 0;
-    virtual int GetConfig(tagNET_DVR_STD_CONFIG& config) = 0;
-    virtual int Control(const tagNET_DVR_STD_CONTROL& control) = 0;
+    virtual bool SetConfig(const tagNET_DVR_STD_CONFIG& config) = 0;
+    virtual bool GetConfig(tagNET_DVR_STD_CONFIG& config) = 0;
+    virtual bool Control(const tagNET_DVR_STD_CONTROL& control) = 0;
 };
 
 }  // namespace YKConfig

@@ -1,0 +1,31 @@
+/*
+ * Control of the settings that devices keep per condition and move in
+ * batches (NET_DVR_GetDeviceConfig / NET_DVR_SetDeviceConfig), see
+ * SimControl.h. simctl::Reset() forgets the records and the failures.
+ * Whole-call failures come from FailNextCall with the command as filter.
+ */
+#ifndef SIMCTL_SIMBATCHCONTROL_H
+#define SIMCTL_SIMBATCHCONTROL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "simctl/SimControl.h"
+
+namespace simctl {
+
+// Item `item` (counted from 0) of the next batch read or write fails with
+// `status`; the call itself and its other items go through. Several items
+// may be named before the batch.
+SIMCTL_API void FailBatchItem(uint32_t item, uint32_t status);
+
+// The record the device keeps for a condition, by the pair's read command;
+// false when the device never read or wrote it.
+SIMCTL_API bool ReadBatchRecord(const std::string& device, uint32_t getCommand, const void* condition,
+                                size_t conditionSize, std::vector<uint8_t>* record);
+
+}  // namespace simctl
+
+#endif  // SIMCTL_SIMBATCHCONTROL_H

@@ -1,0 +1,197 @@
+/*
+ * Network device SDK: settings kept per condition and moved in batches
+ * through NET_DVR_GetDeviceConfig / NET_DVR_SetDeviceConfig. A batch
+ * carries an array of conditions (which item), an array of records (its
+ * settings) and one status word per item.
+ *
+ * The records are moved whole; only their size word is ours to read. The
+ * conditions are compared byte for byte by the client, so a caller zeroes
+ * one before filling it. Where the SDK leaves the position of a
+ * condition's channel open, this header fixes it (marked "fixed here") so
+ * that the simulated devices can find the channel an item names.
+ */
+#ifndef XRNETSDK_NETSDKBATCHCONFIG_H
+#define XRNETSDK_NETSDKBATCHCONFIG_H
+
+#include <stddef.h>
+
+#include "NetSdkChannelSettings.h"
+#include "NetSdkTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- commands: get / set ---- */
+#define NET_DVR_GET_JPEG_CAPTURE_CFG_V40 6190 /* tagNET_DVR_JPEG_CAPTURE_CFG_V40 per channel group */
+#define NET_DVR_SET_JPEG_CAPTURE_CFG_V40 6191
+#define NET_DVR_GET_VCA_DETION_CFG 5041 /* the set command is the lower number */
+#define NET_DVR_SET_VCA_DETION_CFG 5040
+#define NET_DVR_GET_ALARM_POINT_CFG 2058 /* alarm panel: one point per input */
+#define NET_DVR_SET_ALARM_POINT_CFG 2059
+#define NET_DVR_GET_ALARMHOST_REPORT_CENTER_V40 2064 /* alarm panel: per report-centre group */
+#define NET_DVR_SET_ALARMHOST_REPORT_CENTER_V40 2065
+#define NET_DVR_GET_GBT28181_ALARMINCFG 3253
+#define NET_DVR_SET_GBT28181_ALARMINCFG 3254
+#define NET_DVR_GET_GBT28181_CHANINFO_CFG 3251
+#define NET_DVR_SET_GBT28181_CHANINFO_CFG 3252
+#define NET_DVR_GET_SCENECHANGE_DETECTIONCFG 3356
+#define NET_DVR_SET_SCENECHANGE_DETECTIONCFG 3357
+#define NET_DVR_GET_DEFOCUSCFG 3364
+#define NET_DVR_SET_DEFOCUSCFG 3365
+#define NET_DVR_GET_AUDIOEXCEPTIONCFG 3366
+#define NET_DVR_SET_AUDIOEXCEPTIONCFG 3367
+#define NET_DVR_GET_FIELD_DETECTION 3362
+#define NET_DVR_SET_FIELD_DETECTION 3363
+#define NET_DVR_GET_TRAVERSE_PLANE_DETECTION 3360
+#define NET_DVR_SET_TRAVERSE_PLANE_DETECTION 3361
+#define NET_DVR_GET_FACE_DETECT 3352
+#define NET_DVR_SET_FACE_DETECT 3353
+#define NET_DVR_GET_MULTI_STREAM_COMPRESSIONCFG 3216
+#define NET_DVR_SET_MULTI_STREAM_COMPRESSIONCFG 3217
+#define NET_DVR_GET_ROI_DETECT 3350
+#define NET_DVR_SET_ROI_DETECT 3351
+
+/* Streams of a channel that a stream condition may name: main, sub,
+ * third, and two event streams. */
+#define NET_DVR_MAX_STREAM_TYPE 4
+
+#pragma pack(push, 1)
+
+/* ---- conditions ---- */
+
+/* A channel and its group: channel at 4, fixed here. */
+typedef struct tagNET_DVR_CHANNEL_GROUP {
+    DWORD dwSize;
+    DWORD dwChannel;
+    DWORD dwGroup;
+    BYTE byRes[64];
+} NET_DVR_CHANNEL_GROUP, *LPNET_DVR_CHANNEL_GROUP;
+
+/* An alarm panel's input (point), counted from 0: at 4, fixed here. */
+typedef struct tagNET_DVR_INPUT_INFO {
+    DWORD dwSize;
+    DWORD dwInputNo;
+    BYTE byRes[72];
+} NET_DVR_INPUT_INFO, *LPNET_DVR_INPUT_INFO;
+
+/* An alarm input, counted from 0: at 4, fixed here. */
+typedef struct tagNET_DVR_ALARMIN_INFO {
+    DWORD dwSize;
+    DWORD dwAlarmInNum;
+    BYTE byRes[100];
+} NET_DVR_ALARMIN_INFO, *LPNET_DVR_ALARMIN_INFO;
+
+/* A channel addressed by device id and number: channel at 36, fixed here
+ * (so that it lands at 40 inside the stream conditions below). */
+typedef struct tagNET_DVR_STREAM_INFO {
+    DWORD dwSize;
+    BYTE byID[32];
+    DWORD dwChannel;
+    BYTE byRes[32];
+} NET_DVR_STREAM_INFO, *LPNET_DVR_STREAM_INFO;
+
+/* One stream of a channel: the channel word at 40, the stream type at 76. */
+typedef struct tagNET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND {
+    DWORD dwSize;
+    NET_DVR_STREAM_INFO struStreamInfo;
+    DWORD dwStreamType;
+    BYTE byRes[32];
+} NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, *LPNET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND;
+
+/* One region of interest of a stream: channel at 40, stream type at 76,
+ * region number at 80 (the last two fixed here). */
+typedef struct tagNET_DVR_ROI_DETECT_COND {
+    DWORD dwSize;
+    NET_DVR_STREAM_INFO struStreamInfo;
+    DWORD dwStreamType;
+    DWORD dwRoiID;
+    BYTE byRes[68];
+} NET_DVR_ROI_DETECT_COND, *LPNET_DVR_ROI_DETECT_COND;
+
+/* ---- records (moved whole; each begins with its size) ---- */
+
+typedef struct tagNET_DVR_JPEG_CAPTURE_CFG_V40 {
+    DWORD dwSize;
+    BYTE byRes[100144];
+} NET_DVR_JPEG_CAPTURE_CFG_V40, *LPNET_DVR_JPEG_CAPTURE_CFG_V40;
+
+typedef struct _NET_DVR_VCA_DETION_CFG {
+    DWORD dwSize;
+    BYTE byRes[1464];
+} NET_DVR_VCA_DETION_CFG, *LPNET_DVR_VCA_DETION_CFG;
+
+typedef struct tagNET_DVR_ALARM_POINT_CFG {
+    DWORD dwSize;
+    BYTE byRes[132];
+} NET_DVR_ALARM_POINT_CFG, *LPNET_DVR_ALARM_POINT_CFG;
+
+typedef struct tagNET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40 {
+    DWORD dwSize;
+    BYTE byRes[824];
+} NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, *LPNET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40;
+
+typedef struct tagNET_DVR_GBT28181_ALARMINCFG {
+    DWORD dwSize;
+    BYTE byRes[320];
+} NET_DVR_GBT28181_ALARMINCFG, *LPNET_DVR_GBT28181_ALARMINCFG;
+
+typedef struct tagNET_DVR_GBT28181_CHANINFO_CFG {
+    DWORD dwSize;
+    BYTE byRes[320];
+} NET_DVR_GBT28181_CHANINFO_CFG, *LPNET_DVR_GBT28181_CHANINFO_CFG;
+
+typedef struct tagNET_DVR_SCENECHANGE_DETECTION {
+    DWORD dwSize;
+    BYTE byRes[952];
+} NET_DVR_SCENECHANGE_DETECTION, *LPNET_DVR_SCENECHANGE_DETECTION;
+
+typedef struct tagNET_DVR_DETECT_FACE {
+    DWORD dwSize;
+    BYTE byRes[888];
+} NET_DVR_DETECT_FACE, *LPNET_DVR_DETECT_FACE;
+
+typedef struct tagNET_DVR_MULTI_STREAM_COMPRESSIONCFG {
+    DWORD dwSize;
+    BYTE byRes[112];
+} NET_DVR_MULTI_STREAM_COMPRESSIONCFG, *LPNET_DVR_MULTI_STREAM_COMPRESSIONCFG;
+
+typedef struct tagNET_DVR_ROI_DETECT_CFG {
+    DWORD dwSize;
+    BYTE byRes[564];
+} NET_DVR_ROI_DETECT_CFG, *LPNET_DVR_ROI_DETECT_CFG;
+
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_CHANNEL_GROUP) == 76, "channel group condition is 76 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CHANNEL_GROUP, dwChannel) == 4, "channel group: channel at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_INPUT_INFO) == 80, "input condition is 80 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INPUT_INFO, dwInputNo) == 4, "input condition: input at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMIN_INFO) == 108, "alarm input condition is 108 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_INFO, dwAlarmInNum) == 4, "alarm input condition: input at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_STREAM_INFO) == 72, "stream information is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_STREAM_INFO, dwChannel) == 36, "stream information: channel at 36");
+NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND) == 112, "stream condition is 112 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, struStreamInfo) + offsetof(NET_DVR_STREAM_INFO, dwChannel) == 40,
+               "stream condition: channel at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, dwStreamType) == 76, "stream condition: type at 76");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_DETECT_COND) == 152, "region condition is 152 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, dwStreamType) == 76, "region condition: stream type at 76");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, dwRoiID) == 80, "region condition: region at 80");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40) == 100148, "JPEG capture V40 is 100148 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_VCA_DETION_CFG) == 1468, "smart detection is 1468 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_POINT_CFG) == 136, "alarm point is 136 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40) == 828, "report centre is 828 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_ALARMINCFG) == 324, "GB/T 28181 alarm input is 324 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_CHANINFO_CFG) == 324, "GB/T 28181 channel is 324 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_SCENECHANGE_DETECTION) == 956, "scene change is 956 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_DETECT_FACE) == 892, "face detection is 892 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG) == 116, "stream compression is 116 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_DETECT_CFG) == 568, "region of interest is 568 bytes");
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* XRNETSDK_NETSDKBATCHCONFIG_H */

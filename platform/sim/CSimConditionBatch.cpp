@@ -1,0 +1,168 @@
+#include "CSimConditionBatch.h"
+
+#include <cstring>
+
+#include "CSimWorld.h"
+#include "SimBytes.h"
+#include "xrnetsdk/NetSdkBatchConfig.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace kelosim {
+
+namespace {
+
+// The report-centre record flags "send to group k+1" in 16 bytes: no alarm
+// panel has more groups.
+constexpr uint32_t kCentreGroups = 16;
+
+const SCondBatchRow kCondBatchRows[] = {
+    {6190, 6191, sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {5041, 5040, sizeof(NET_DVR_VCA_DETION_CFG), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {2058, 2059, sizeof(NET_DVR_ALARM_POINT_CFG), sizeof(NET_DVR_INPUT_INFO), ECondTarget::AlarmInAt4},
+    {2064, 2065, sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40), 4, ECondTarget::CentreGroup},
+    {3253, 3254, sizeof(NET_DVR_GBT28181_ALARMINCFG), sizeof(NET_DVR_ALARMIN_INFO), ECondTarget::AlarmInAt4},
+    {3251, 3252, sizeof(NET_DVR_GBT28181_CHANINFO_CFG), sizeof(NET_DVR_STREAM_INFO), ECondTarget::ChannelAt36},
+    {3356, 3357, sizeof(NET_DVR_SCENECHANGE_DETECTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {3364, 3365, sizeof(NET_VCA_DEFOCUSPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {3366, 3367, sizeof(NET_DVR_AUDIO_EXCEPTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {3362, 3363, sizeof(NET_VCA_FIELDDETECION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {3360, 3361, sizeof(NET_VCA_TRAVERSE_PLANEPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {3216, 3217, sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG), sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND),
+     ECondTarget::StreamAt40},
+    {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40},
+};
+
+// 0 when the device has what the condition names, else the item's status.
+uint32_t CondBatchCheck(const SDeviceDesc& desc, ECondTarget target, const uint8_t* condition) {
+    switch (target) {
+        case ECondTarget::ChannelAt4:
+            return desc.FindChannel(static_cast<int32_t>(GetU32(condition, 4))) ? 0 : NET_DVR_CHANNEL_ERROR;
+        case ECondTarget::ChannelAt36:
+            return desc.FindChannel(static_cast<int32_t>(GetU32(condition, 36))) ? 0 : NET_DVR_CHANNEL_ERROR;
+        case ECondTarget::StreamAt40:
+            if (!desc.FindChannel(static_cast<int32_t>(GetU32(condition, 40)))) {
+                return NET_DVR_CHANNEL_ERROR;
+            }
+            return GetU32(condition, 76) <= NET_DVR_MAX_STREAM_TYPE ? 0 : NET_DVR_PARAMETER_ERROR;
+        case ECondTarget::AlarmInAt4:
+            return GetU32(condition, 4) < static_cast<uint32_t>(desc.alarmInputs) ? 0 : NET_DVR_ERRORALARMPORT;
+        case ECondTarget::CentreGroup: {
+            const uint32_t group = GetU32(condition, 0);
+            return group >= 1 && group <= kCentreGroups ? 0 : NET_DVR_CHANNEL_ERROR;
+        }
+    }
+    return NET_DVR_PARAMETER_ERROR;
+}
+
+}  // namespace
+
+CSimConditionBatch& CSimConditionBatch::Instance() {
+    static CSimConditionBatch batch;
+    return batch;
+}
+
+const SCondBatchRow* CSimConditionBatch::Find(uint32_t command) {
+    for (const SCondBatchRow& row : kCondBatchRows) {
+        if (row.getCommand == command || row.setCommand == command) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+uint32_t CSimConditionBatch::Get(int32_t login, uint32_t command, uint32_t count, const void* conditions,
+                                 uint32_t conditionBytes, void* statuses, void* records, uint32_t recordBytes) {
+    const SCondBatchRow* row = Find(command);
+    if (row == nullptr || row->getCommand != command) {
+        return NET_DVR_NOSUPPORT;
+    }
+    return Transfer(false, login, *row, count, conditions, conditionBytes, statuses, records, recordBytes);
+}
+
+uint32_t CSimConditionBatch::Set(int32_t login, uint32_t command, uint32_t count, const void* conditions,
+                                 uint32_t conditionBytes, void* statuses, const void* records,
+                                 uint32_t recordBytes) {
+    const SCondBatchRow* row = Find(command);
+    if (row == nullptr || row->setCommand != command) {
+        return NET_DVR_NOSUPPORT;
+    }
+    return Transfer(true, login, *row, count, conditions, conditionBytes, statuses, const_cast<void*>(records),
+                    recordBytes);
+}
+
+uint32_t CSimConditionBatch::Transfer(bool write, int32_t login, const SCondBatchRow& row, uint32_t count,
+                                      const void* conditions, uint32_t conditionBytes, void* statuses,
+                                      void* records, uint32_t recordBytes) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    CSimWorld& world = CSimWorld::Instance();
+    if (const uint32_t error = world.DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    if (desc.unsupportedCommands.count(write ? row.setCommand : row.getCommand) != 0) {
+        return NET_DVR_NOSUPPORT;
+    }
+    if (count == 0 || !conditions || !statuses || !records || conditionBytes != uint64_t{count} * row.conditionSize ||
+        recordBytes != uint64_t{count} * row.recordSize) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::map<uint32_t, uint32_t> failures;
+    failures.swap(m_itemFailures);
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto* condition = static_cast<const uint8_t*>(conditions) + size_t{i} * row.conditionSize;
+        auto* record = static_cast<uint8_t*>(records) + size_t{i} * row.recordSize;
+        uint32_t status = CondBatchCheck(desc, row.target, condition);
+        auto injected = failures.find(i);
+        if (status == 0 && injected != failures.end()) {
+            status = injected->second;
+        }
+        if (status == 0) {
+            const Key key{desc.id, row.getCommand,
+                          std::string(reinterpret_cast<const char*>(condition), row.conditionSize)};
+            std::vector<uint8_t>& kept = RecordLocked(key, row.recordSize);
+            if (write) {
+                std::memcpy(kept.data(), record, row.recordSize);
+            } else {
+                std::memcpy(record, kept.data(), row.recordSize);
+            }
+        }
+        std::memcpy(static_cast<uint8_t*>(statuses) + 4 * size_t{i}, &status, 4);
+    }
+    return 0;
+}
+
+std::vector<uint8_t>& CSimConditionBatch::RecordLocked(const Key& key, uint32_t size) {
+    auto found = m_records.find(key);
+    if (found == m_records.end()) {
+        std::vector<uint8_t> fresh(size, 0);
+        PutU32(fresh.data(), 0, size);
+        found = m_records.emplace(key, std::move(fresh)).first;
+    }
+    return found->second;
+}
+
+void CSimConditionBatch::FailItem(uint32_t item, uint32_t status) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_itemFailures[item] = status;
+}
+
+bool CSimConditionBatch::Record(const std::string& device, uint32_t getCommand, const void* condition,
+                                size_t conditionSize, std::vector<uint8_t>* record) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_records.find(Key{device, getCommand, std::string(static_cast<const char*>(condition), conditionSize)});
+    if (found == m_records.end()) {
+        return false;
+    }
+    *record = found->second;
+    return true;
+}
+
+void CSimConditionBatch::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_records.clear();
+    m_itemFailures.clear();
+}
+
+}  // namespace kelosim

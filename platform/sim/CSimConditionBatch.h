@@ -1,0 +1,67 @@
+#ifndef KELOSIM_CSIMCONDITIONBATCH_H
+#define KELOSIM_CSIMCONDITIONBATCH_H
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace kelosim {
+
+// What a condition record names, and where: the device must have it, else
+// that item's status is an error.
+enum class ECondTarget {
+    ChannelAt4,    // a channel and group: the channel word at 4
+    ChannelAt36,   // a stream information record: the channel word at 36
+    StreamAt40,    // a stream of a channel: channel at 40, stream type at 76
+    AlarmInAt4,    // an alarm input counted from 0, at 4
+    CentreGroup,   // the whole condition is a report-centre group, from 1
+};
+
+struct SCondBatchRow {
+    uint32_t getCommand;
+    uint32_t setCommand;
+    uint32_t recordSize;
+    uint32_t conditionSize;
+    ECondTarget target;
+};
+
+// Settings kept per condition and moved in batches (NET_DVR_GetDeviceConfig
+// and NET_DVR_SetDeviceConfig): one record per device, command pair and
+// condition bytes, made zeroed with its size word on first read, so writes
+// are read back. Tests can make one item of the next batch fail.
+class CSimConditionBatch {
+public:
+    static CSimConditionBatch& Instance();
+    static const SCondBatchRow* Find(uint32_t command);
+
+    // 0 when the call as a whole went through (each item's status written),
+    // else the error of the call.
+    uint32_t Get(int32_t login, uint32_t command, uint32_t count, const void* conditions, uint32_t conditionBytes,
+                 void* statuses, void* records, uint32_t recordBytes);
+    uint32_t Set(int32_t login, uint32_t command, uint32_t count, const void* conditions, uint32_t conditionBytes,
+                 void* statuses, const void* records, uint32_t recordBytes);
+
+    // Item `item` (from 0) of the next batch fails with `status`.
+    void FailItem(uint32_t item, uint32_t status);
+    bool Record(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
+                std::vector<uint8_t>* record);
+    void Clear();
+
+private:
+    using Key = std::tuple<std::string, uint32_t, std::string>;
+
+    uint32_t Transfer(bool write, int32_t login, const SCondBatchRow& row, uint32_t count, const void* conditions,
+                      uint32_t conditionBytes, void* statuses, void* records, uint32_t recordBytes);
+    std::vector<uint8_t>& RecordLocked(const Key& key, uint32_t size);
+
+    std::mutex m_mutex;
+    std::map<Key, std::vector<uint8_t>> m_records;
+    std::map<uint32_t, uint32_t> m_itemFailures;  // item -> status, next batch only
+};
+
+}  // namespace kelosim
+
+#endif

@@ -1,0 +1,14 @@
+#include "simctl/SimBatchControl.h"
+
+#include "CSimConditionBatch.h"
+
+namespace simctl {
+
+void FailBatchItem(uint32_t item, uint32_t status) { kelosim::CSimConditionBatch::Instance().FailItem(item, status); }
+
+bool ReadBatchRecord(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
+                     std::vector<uint8_t>* record) {
+    return kelosim::CSimConditionBatch::Instance().Record(device, getCommand, condition, conditionSize, record);
+}
+
+}  // namespace simctl

@@ -1,0 +1,130 @@
+#include "SimTestFixture.h"
+#include "simctl/SimBatchControl.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One item of a pair: the condition bytes that name something the device
+// has, and those that name something it lacks, with that item's status.
+struct SPair {
+    DWORD get, set;
+    size_t recordSize, conditionSize;
+    std::function<void(uint8_t*, int)> name;  // fills a zeroed condition for number n
+    int present, absent;
+    DWORD absentStatus;
+};
+
+void PutWord(uint8_t* at, size_t offset, uint32_t value) { std::memcpy(at + offset, &value, 4); }
+
+std::vector<SPair> Pairs() {
+    auto channelAt = [](size_t offset) {
+        return [offset](uint8_t* cond, int n) { PutWord(cond, offset, static_cast<uint32_t>(n)); };
+    };
+    return {
+        {6190, 6191, 100148, 76, channelAt(4), 1, 3, NET_DVR_CHANNEL_ERROR},
+        {5041, 5040, 1468, 76, channelAt(4), 33, 40, NET_DVR_CHANNEL_ERROR},
+        {2058, 2059, 136, 80, channelAt(4), 1, 2, NET_DVR_ERRORALARMPORT},
+        {2064, 2065, 828, 4, channelAt(0), 16, 17, NET_DVR_CHANNEL_ERROR},
+        {3253, 3254, 324, 108, channelAt(4), 0, 2, NET_DVR_ERRORALARMPORT},
+        {3251, 3252, 324, 72, channelAt(36), 2, 5, NET_DVR_CHANNEL_ERROR},
+        {3356, 3357, 956, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
+        {3364, 3365, 364, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
+        {3366, 3367, 920, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
+        {3362, 3363, 1696, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
+        {3360, 3361, 1440, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
+        {3352, 3353, 892, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
+        {3216, 3217, 116, 112, channelAt(40), 2, 3, NET_DVR_CHANNEL_ERROR},
+        {3350, 3351, 568, 152, channelAt(40), 34, 37, NET_DVR_CHANNEL_ERROR},
+    };
+}
+
+class NetSdkBatchConfigTest : public simtest::NvrTest {};
+
+// Every pair keeps a record per condition: a fresh one is zero with its
+// size word, a write is read back, and an item naming what the device
+// lacks fails alone.
+TEST_F(NetSdkBatchConfigTest, EachPairKeepsARecordPerCondition) {
+    for (const SPair& pair : Pairs()) {
+        SCOPED_TRACE(pair.get);
+        std::vector<uint8_t> conds(2 * pair.conditionSize, 0);
+        pair.name(conds.data(), pair.present);
+        pair.name(conds.data() + pair.conditionSize, pair.absent);
+        std::vector<uint8_t> records(2 * pair.recordSize, 0xEE);
+        DWORD status[2] = {99, 99};
+        ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, pair.get, 2, conds.data(), conds.size(), status, records.data(),
+                                            records.size()));
+        EXPECT_EQ(status[0], 0u);
+        EXPECT_EQ(status[1], pair.absentStatus);
+        uint32_t sizeWord = 0;
+        std::memcpy(&sizeWord, records.data(), 4);
+        EXPECT_EQ(sizeWord, pair.recordSize);
+        EXPECT_EQ(records[pair.recordSize + 4], 0xEE);  // a failed item's record is not written
+
+        records[8] = 0x42;
+        ASSERT_TRUE(NET_DVR_SetDeviceConfig(m_login, pair.set, 1, conds.data(), pair.conditionSize, status,
+                                            records.data(), pair.recordSize));
+        EXPECT_EQ(status[0], 0u);
+        std::vector<uint8_t> kept;
+        ASSERT_TRUE(simctl::ReadBatchRecord("nvr", pair.get, conds.data(), pair.conditionSize, &kept));
+        EXPECT_EQ(kept[8], 0x42);
+        // The pair is read by its get command and written by its set command only.
+        EXPECT_FALSE(NET_DVR_GetDeviceConfig(m_login, pair.set, 1, conds.data(), pair.conditionSize, status,
+                                             records.data(), pair.recordSize));
+    }
+}
+
+TEST_F(NetSdkBatchConfigTest, FailuresHitOneItemOrTheWholeCall) {
+    uint8_t conds[3][112] = {};
+    for (int i = 0; i < 3; ++i) {
+        PutWord(conds[i], 40, 1);
+        PutWord(conds[i], 76, static_cast<uint32_t>(i));
+    }
+    uint8_t records[3][116] = {};
+    DWORD status[3] = {};
+    simctl::FailBatchItem(1, NET_DVR_DVROPRATEFAILED);
+    ASSERT_TRUE(NET_DVR_SetDeviceConfig(m_login, 3217, 3, conds, sizeof(conds), status, records, sizeof(records)));
+    EXPECT_EQ(status[0], 0u);
+    EXPECT_EQ(status[1], static_cast<DWORD>(NET_DVR_DVROPRATEFAILED));
+    EXPECT_EQ(status[2], 0u);
+    std::vector<uint8_t> kept;
+    EXPECT_FALSE(simctl::ReadBatchRecord("nvr", 3216, conds[1], 112, &kept));
+    // Only the next batch.
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, sizeof(conds), status, records, sizeof(records)));
+    EXPECT_EQ(status[1], 0u);
+
+    simctl::FailNextCall("NET_DVR_GetDeviceConfig", NET_DVR_NETWORK_RECV_TIMEOUT, 1, 3216);
+    EXPECT_FALSE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, sizeof(conds), status, records, sizeof(records)));
+    EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NETWORK_RECV_TIMEOUT));
+    // A size that does not match the count.
+    EXPECT_FALSE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, 112, status, records, sizeof(records)));
+    EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
+}
+
+TEST(NetSdkBatchConfigPanelTest, TheDemoAlarmPanelAnswersItsPointsAndReportCentres) {
+    simctl::Reset();
+    ASSERT_TRUE(simctl::LoadDefaultScenario());
+    ASSERT_TRUE(ROV_OVO_Dazo());
+    NET_DVR_DEVICEINFO_V30 info = {};
+    const LONG panel = NET_DVR_Login_V30("192.0.2.40", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(panel, 0);
+    uint8_t points[2][80] = {};
+    PutWord(points[0], 4, 7);  // the eighth input
+    PutWord(points[1], 4, 8);
+    uint8_t pointRecords[2][136] = {};
+    DWORD status[2] = {};
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(panel, 2058, 2, points, sizeof(points), status, pointRecords,
+                                        sizeof(pointRecords)));
+    EXPECT_EQ(status[0], 0u);
+    EXPECT_EQ(status[1], static_cast<DWORD>(NET_DVR_ERRORALARMPORT));
+    int groups[2] = {1, 2};
+    uint8_t centres[2][828] = {};
+    ASSERT_TRUE(NET_DVR_SetDeviceConfig(panel, 2065, 2, groups, sizeof(groups), status, centres, sizeof(centres)));
+    EXPECT_EQ(status[0] + status[1], 0u);
+    simctl::Reset();
+}
+
+}  // namespace
