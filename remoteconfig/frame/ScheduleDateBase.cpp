@@ -15,6 +15,7 @@
 
 #include "CYKRemErrorCode.h"
 #include "GetCurExeDir.h"
+#include "Public/CRecordingTime.h"
 #include "YKRemOutputDebug.h"
 
 namespace YKConfig {
@@ -79,19 +80,6 @@ long TimeTextToCalendar(const QDomElement& element) {
     parts.tm_sec = second;
     parts.tm_isdst = -1;
     return static_cast<long>(std::mktime(&parts));
-}
-
-QString CalendarToTimeText(long value) {
-    if (value < 0) {
-        return QStringLiteral("00:00:00");
-    }
-    const std::time_t moment = static_cast<std::time_t>(value);
-    std::tm parts{};
-    char text[16] = {0};
-    if (localtime_r(&moment, &parts) == nullptr || std::strftime(text, sizeof(text), "%H:%M:%S", &parts) == 0) {
-        return QStringLiteral("00:00:00");
-    }
-    return QString::fromLatin1(text);
 }
 
 // The name as the records hold it: 8-bit text cut to whole characters of at
@@ -248,8 +236,10 @@ bool ScheduleDateBase::InsertIntoTimeData(tagRecordingTimeData& segment) {
     }
     QDomElement element = CreatElement(QStringLiteral("RecordingTimeData"), QString());
     element.appendChild(CreatElement(QStringLiteral("No"), static_cast<int>(segment.LSH)));
-    element.appendChild(CreatElement(QStringLiteral("BeginTime"), CalendarToTimeText(segment.BeginTime)));
-    element.appendChild(CreatElement(QStringLiteral("EndTime"), CalendarToTimeText(segment.EndTime)));
+    element.appendChild(
+        CreatElement(QStringLiteral("BeginTime"), QString::fromStdString(CRecordingTime::TimeOfDay(segment.BeginTime))));
+    element.appendChild(
+        CreatElement(QStringLiteral("EndTime"), QString::fromStdString(CRecordingTime::TimeOfDay(segment.EndTime))));
     element.appendChild(CreatElement(QStringLiteral("RecordType"), static_cast<int>(segment.RecordType)));
     element.appendChild(
         CreatElement(QStringLiteral("DataNo"), QString::number(static_cast<unsigned int>(segment.RecordScheduleLSH))));
