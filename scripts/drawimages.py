@@ -725,6 +725,22 @@ def emap_pictures():
           (lambda x, y: (x - 8) ** 2 + (y - 6) ** 2 <= 1.8 ** 2, lambda x, y: white)])
 
 
+def config_tree_pictures():
+    """The page tree's marks: a group (a folder with a gear) and a page."""
+    white = hex_rgba("#ffffff")
+    blue = hex_rgba("#2f7fc0")
+    draw("public/TreeView/Remote-configuration.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1, 4, 15, 14, 1.5), lambda x, y: blue),
+          (lambda x, y: in_round_rect(x, y, 1, 2, 7, 6, 1), lambda x, y: blue),
+          (lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 3.2 ** 2, lambda x, y: white),
+          (lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 1.3 ** 2, lambda x, y: blue)])
+    draw("public/TreeView/configuration.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 3, 1, 13, 15, 1), lambda x, y: hex_rgba("#6b7a89")),
+          (lambda x, y: in_round_rect(x, y, 4, 2, 12, 14, 0.5), lambda x, y: white),
+          (lambda x, y: 6 <= x <= 10 and (4.5 <= y <= 5.5 or 7.5 <= y <= 8.5 or 10.5 <= y <= 11.5),
+           lambda x, y: blue)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -888,6 +904,7 @@ def main():
     status_pictures()
     resource_tree_pictures()
     emap_pictures()
+    config_tree_pictures()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "CFileDialog.h"
 
+#include "WorkingDirectory.h"
+
 namespace YKConfig {
 
 namespace {
@@ -10,6 +12,13 @@ QString FirstOrNull(const QStringList& files) { return files.isEmpty() ? QString
 
 CFileDialog::CFileDialog(QWidget* parent) : CBaseDialog(parent, false, false, false, false, true) {
     SetShowCloseBtn(true);
+    // File rows light yellow under the pointer, light grey when selected.
+    setStyleSheet(styleSheet() +
+                  QStringLiteral("QListView::item:hover,QFileDialogTreeView::item:hover \t\t\t\t\t  { \t\t\t\t\t  "
+                                 "background-color:rgb(251,251,194);\t\t\t\t\t  color:rgb(0,0,0);\t\t\t\t\t  } "
+                                 "\t\t\t\t\t  QListView::item:selected,QFileDialogTreeView::item:selected\t\t\t\t\t  "
+                                 "{ \t\t\t\t\t  background-color:rgb(238,238,238);\t\t\t\t\t  "
+                                 "color:rgb(0,0,0);\t\t\t\t\t  } "));
     resize(600, 400);
 }
 
@@ -27,7 +36,10 @@ QStringList CFileDialog::Run(QWidget* parent, const QString& caption, const QStr
     if (choice != CWidgetProvider::FileChoice::Directory) {
         options |= QFileDialog::ReadOnly;
     }
-    const QStringList files = CWidgetProvider::RunFileDialog(frame, *dialog, choice, dir, filter, proposedName, options,
+    // A folder that is gone starts the dialog in the nearest one that is
+    // there, never in a dialog that shows nothing.
+    const QStringList files = CWidgetProvider::RunFileDialog(frame, *dialog, choice, WorkingDirectory(dir), filter,
+                                                             proposedName, options,
                                                              selectedFilter ? *selectedFilter : QString());
     if (frame.result() == QDialog::Accepted && selectedFilter != nullptr &&
         choice != CWidgetProvider::FileChoice::Directory) {

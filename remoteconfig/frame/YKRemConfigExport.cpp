@@ -73,6 +73,9 @@ YK_REM_API int YK_REM_Init() {
     // The message service belongs to the GUI thread, which runs the exports;
     // made here, no worker ever makes it.
     YKConfig::CBusinessInterfaceMgr::Instance();
+    // The stored language is read here only: a host that changed it cleans
+    // the library up and initialises it again to switch.
+    LoadConfigXML();
     // The first initialisation of a count applies the default window
     // properties; the stored language takes effect from here.
     const tagYKRemWndProperty defaults{};
@@ -86,9 +89,12 @@ YK_REM_API int YK_REM_Cleanup() {
         RecordError(CYKRemErrorCode::NotInitialized);
         return 0;
     }
-    if (--m_iInitCount == 0 && m_pOwnApplication != nullptr) {
-        delete m_pOwnApplication;
-        m_pOwnApplication = nullptr;
+    if (--m_iInitCount == 0) {
+        UnloadTranslators();
+        if (m_pOwnApplication != nullptr) {
+            delete m_pOwnApplication;
+            m_pOwnApplication = nullptr;
+        }
     }
     return 1;
 }

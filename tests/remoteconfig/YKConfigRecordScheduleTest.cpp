@@ -1,16 +1,33 @@
-// The library's templates over its in-memory store: the cases the program
+// The library's templates over its template file: the cases the program
 // passes over its database, and what the library does differently.
-#include "CMemoryRecordScheduleStore.h"
+#include "CScheduleDateBaseStore.h"
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GetCurExeDir.h"
+#include "ScheduleDateBase.h"
+#include "TestDir.h"
+
 namespace kelotest {
 
-// A fresh store of the shipped templates per test; the one the library
+// A template file of the defaults in a folder of its own, which stands in for
+// the application's while the file is made.
+struct FreshScheduleFile {
+    FreshScheduleFile() {
+        YKConfig::SetCurExeDir(dir.Path());
+        file = std::make_unique<YKConfig::ScheduleDateBase>();
+        YKConfig::SetCurExeDir(std::string());
+    }
+    TestDir dir;
+    std::unique_ptr<YKConfig::ScheduleDateBase> file;
+};
+
+// A fresh store of the default templates per test; the one the library
 // installed for itself is put back afterwards.
 template <class Store>
 class LibraryScheduleStoreTest : public ::testing::Test {
@@ -21,11 +38,12 @@ protected:
     }
     void TearDown() override { YKConfig::CRecordScheduleStore::Install(m_previous); }
 
-    Store m_store;
+    FreshScheduleFile m_file;
+    Store m_store{m_file.file.get()};
     YKConfig::CRecordScheduleStore* m_previous = nullptr;
 };
 
-using RecordScheduleTest = LibraryScheduleStoreTest<YKConfig::CMemoryRecordScheduleStore>;
+using RecordScheduleTest = LibraryScheduleStoreTest<YKConfig::CScheduleDateBaseStore>;
 
 }  // namespace kelotest
 
@@ -33,35 +51,52 @@ using RecordScheduleTest = LibraryScheduleStoreTest<YKConfig::CMemoryRecordSched
 
 namespace kelotest {
 
-TEST_F(RecordScheduleTest, TheLibraryStartsWithItsOwnStoreOfTheShippedTemplates) {
-    ASSERT_NE(dynamic_cast<YKConfig::CMemoryRecordScheduleStore*>(m_previous), nullptr);
-    YKConfig::CRecordScheduleStore::Install(m_previous);
+TEST_F(RecordScheduleTest, TheLibraryStartsWithItsTemplateFile) {
+    ASSERT_NE(dynamic_cast<YKConfig::CScheduleDateBaseStore*>(m_previous), nullptr);
     CRecordScheduleMgr mgr;
-    const struct {
-        unsigned long index;
-        const char* name;
-    } names[] = {{0, "Day Template"}, {1, "Business Day"}, {2, "Alarm Template"},  {3, "Template01"},
-                 {13, "Template01"},  {21, "Template09"},  {57, "Alarm Template"}, {65, "Template08"}};
-    for (const auto& row : names) {
-        ASSERT_NE(mgr.GetRecordSchedule(row.index), nullptr);
-        EXPECT_EQ(mgr.GetRecordSchedule(row.index)->GetTemplateName(), row.name) << row.index;
-    }
-    // "Business Day" of the motion block: Monday to Friday 08:00 to 18:00.
+    // Working hours of the motion block: every day, holiday included.
     std::vector<CRecordingTime> times;
-    mgr.GetRecordSchedule(12)->GetRecordingTimes(times, tagRecordScheduleData::Friday);
-    ASSERT_EQ(times.size(), 1u);
-    EXPECT_EQ(CRecordingTime::TimeOfDay(times[0].GetBeginTime()), "08:00:00");
-    EXPECT_EQ(CRecordingTime::TimeOfDay(times[0].GetEndTime()), "17:59:59");
-    EXPECT_EQ(times[0].GetRecordType(), tagRecordingTimeData::Motion);
-    mgr.GetRecordSchedule(12)->GetRecordingTimes(times, tagRecordScheduleData::Saturday);
-    EXPECT_TRUE(times.empty());
+    for (const auto day : {tagRecordScheduleData::Monday, tagRecordScheduleData::Saturday,
+                           tagRecordScheduleData::Holiday}) {
+        mgr.GetRecordSchedule(12)->GetRecordingTimes(times, day);
+        ASSERT_EQ(times.size(), 1u);
+        EXPECT_EQ(CRecordingTime::TimeOfDay(times[0].GetBeginTime()), "08:00:00");
+        EXPECT_EQ(CRecordingTime::TimeOfDay(times[0].GetEndTime()), "19:59:59");
+        EXPECT_EQ(times[0].GetRecordType(), tagRecordingTimeData::Motion);
+    }
+    mgr.GetRecordSchedule(3)->GetRecordingTimes(times, tagRecordScheduleData::Monday);
+    EXPECT_TRUE(times.empty()) << "template 4 starts without periods";
+    EXPECT_EQ(mgr.GetRecordSchedule(0)->GetTemplateName(), "") << "new templates have no names";
+}
+
+TEST_F(RecordScheduleTest, EditsReachTheFileAndComeBackByClockTime) {
+    CRecordScheduleMgr mgr;
+    CRecordSchedule& schedule = *mgr.GetRecordSchedule(20);
+    schedule.SetRecordingTimes({Period(14, 16), Period(2, 4)}, tagRecordScheduleData::Tuesday);
+    schedule.SetTemplateName("Night shift");
+
+    // Another process's view: the file alone.
+    YKConfig::SetCurExeDir(m_file.dir.Path());
+    YKConfig::ScheduleDateBase reread;
+    YKConfig::SetCurExeDir(std::string());
+    YKConfig::CScheduleDateBaseStore store(&reread);
+    YKConfig::CRecordScheduleStore::Install(&store);
+    CRecordScheduleMgr reloaded;
+    std::vector<CRecordingTime> times;
+    reloaded.GetRecordSchedule(20)->GetRecordingTimes(times, tagRecordScheduleData::Tuesday);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_EQ(CRecordingTime::TimeOfDay(times[0].GetBeginTime()), "02:00:00");
+    EXPECT_EQ(CRecordingTime::TimeOfDay(times[1].GetBeginTime()), "14:00:00");
+    EXPECT_EQ(reloaded.GetRecordSchedule(20)->GetTemplateName(), "Night shift");
+    YKConfig::CRecordScheduleStore::Install(&m_store);
 }
 
 // Template 3 has lost its holiday row.
-class ShortTemplateStore : public YKConfig::CMemoryRecordScheduleStore {
+class ShortTemplateStore : public YKConfig::CScheduleDateBaseStore {
 public:
+    using CScheduleDateBaseStore::CScheduleDateBaseStore;
     void SelectByTemplateNo(std::vector<YKConfig::tagRecordScheduleData>& out, unsigned int templateNo) override {
-        CMemoryRecordScheduleStore::SelectByTemplateNo(out, templateNo);
+        CScheduleDateBaseStore::SelectByTemplateNo(out, templateNo);
         if (templateNo == 3) {
             out.pop_back();
         }
@@ -86,11 +121,12 @@ TEST_F(ShortTemplateTest, ATemplateWithFewerDaysLoadsWithoutError) {
 }
 
 // Counts the listings of all templates, each of which is a load.
-class CountingStore : public YKConfig::CMemoryRecordScheduleStore {
+class CountingStore : public YKConfig::CScheduleDateBaseStore {
 public:
+    using CScheduleDateBaseStore::CScheduleDateBaseStore;
     void SelectAllTemplate(std::vector<YKConfig::tagRecordScheduleTemplate>& out) override {
         ++listings;
-        CMemoryRecordScheduleStore::SelectAllTemplate(out);
+        CScheduleDateBaseStore::SelectAllTemplate(out);
     }
     std::atomic<int> listings{0};
 };

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -26,6 +27,11 @@ int RunThisTestProgram(const std::string& filter, const std::vector<std::string>
         }
     }
     environment.insert(environment.end(), variables.begin(), variables.end());
+    // Lets a test program's start-up know it runs a single child test, which
+    // prepares the process for itself.
+    if (std::getenv("KELO_TEST_CHILD") == nullptr) {
+        environment.emplace_back("KELO_TEST_CHILD=1");
+    }
     std::vector<char*> envp;
     for (std::string& entry : environment) {
         envp.push_back(entry.data());

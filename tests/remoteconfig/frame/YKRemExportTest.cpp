@@ -8,9 +8,13 @@
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
 #include "YKRemConfigApi.h"
+#include "TestDir.h"
 #include "YKRemExportState.h"
 
 namespace {
+
+using kelotest::FileExists;
+using kelotest::TestDir;
 
 uint64_t Pair(int kind, int code) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(code)) << 32) | static_cast<uint32_t>(kind);
@@ -91,14 +95,18 @@ TEST_F(YKRemExportTest, InitialisationsCountAndKeepTheSettings) {
     EXPECT_EQ("Spainish", Settings().GetLanguageType().toStdString());
     EXPECT_EQ(1, YK_REM_SetLanguageType(0));
     EXPECT_EQ("English", Settings().GetLanguageType().toStdString());
-    EXPECT_EQ(1, YK_REM_SetDefaultFilePath("/srv/config"));
-    EXPECT_EQ("/srv/config", Settings().GetDefaultFilePath().toStdString());
+    // The default folder is made when asked for: one in a scratch folder.
+    const TestDir scratch;
+    const std::string folder = scratch.File("config");
+    EXPECT_EQ(1, YK_REM_SetDefaultFilePath(folder.c_str()));
+    EXPECT_EQ(folder, Settings().GetDefaultFilePath().toStdString());
+    EXPECT_TRUE(FileExists(folder));
 
     EXPECT_EQ(1, YK_REM_Cleanup());
     EXPECT_EQ(1, YK_REM_Cleanup());
     EXPECT_EQ(0, YK_REM_Cleanup());
     EXPECT_EQ(Pair(0, 3), LastError());
-    EXPECT_EQ("/srv/config", Settings().GetDefaultFilePath().toStdString()) << "settings outlive the clean-up";
+    EXPECT_EQ(folder, Settings().GetDefaultFilePath().toStdString()) << "settings outlive the clean-up";
 }
 
 TEST_F(YKRemExportTest, LastErrorTextsOfBothSources) {

@@ -12,7 +12,7 @@ using namespace KELO_GUI_NS;
 
 // The 66 shipped schedule templates, fresh for one test, in the store of the
 // build under test (the program: a database from the shipped schema; the
-// library: its in-memory store), with a manager over them that the schedule
+// library: a template file laid out alike), with a manager over them that the schedule
 // editor uses while this object lives. Each test executable defines
 // InstallStore.
 class ScheduleTemplates {

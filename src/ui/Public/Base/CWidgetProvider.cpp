@@ -50,8 +50,10 @@ QStringList CWidgetProvider::ChooseFiles(FileChoice choice, QWidget* parent, con
 QStringList CWidgetProvider::RunFileDialog(QDialog& host, QFileDialog& dialog, FileChoice choice, const QString& folder,
                                            const QString& filter, const QString& proposedName,
                                            QFileDialog::Options options, const QString& nameFilter) {
-    dialog.setOptions(options);
+    // The mode first: setting it takes ShowDirsOnly away again, and a folder
+    // chooser asked to list folders only would list files too.
     dialog.setFileMode(FileModeFor(choice));
+    dialog.setOptions(options);
     if (choice == FileChoice::SaveFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
     }
@@ -71,7 +73,10 @@ QStringList CWidgetProvider::RunFileDialog(QDialog& host, QFileDialog& dialog, F
         QObject::connect(&dialog, &QDialog::accepted, &host, &QDialog::accept);
         QObject::connect(&dialog, &QDialog::rejected, &host, &QDialog::reject);
     }
-    if (CModalSeam::ExecDialog(host) != QDialog::Accepted) {
+    // Kept on the host also when a test answers in place of exec(), so
+    // callers may ask the host how it ended.
+    host.setResult(CModalSeam::ExecDialog(host));
+    if (host.result() != QDialog::Accepted) {
         return QStringList();
     }
     return dialog.selectedFiles();

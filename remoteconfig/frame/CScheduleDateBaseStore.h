@@ -1,5 +1,5 @@
-#ifndef KELO_REMOTECONFIG_FRAME_CMEMORYRECORDSCHEDULESTORE_H
-#define KELO_REMOTECONFIG_FRAME_CMEMORYRECORDSCHEDULESTORE_H
+#ifndef KELO_REMOTECONFIG_FRAME_CSCHEDULEDATEBASESTORE_H
+#define KELO_REMOTECONFIG_FRAME_CSCHEDULEDATEBASESTORE_H
 
 #include "Public/CRecordScheduleStore.h"
 
@@ -9,13 +9,16 @@
 
 namespace YKConfig {
 
-// The library's schedule templates, held in memory for the life of the
-// process: the 66 templates the program ships, in the same six blocks of
-// eleven with the same fixed periods. Day rows carry the program's keys
-// (8 * (template - 1) + day + 1).
-class CMemoryRecordScheduleStore : public CRecordScheduleStore {
+class ScheduleDateBase;
+
+// The library's schedule templates as the schedule manager asks for them,
+// kept in the library's template file. The library installs one over its
+// process-wide file when it is loaded; the file is opened on first use.
+class CScheduleDateBaseStore : public CRecordScheduleStore {
 public:
-    CMemoryRecordScheduleStore();
+    // Over `file` (not owned; it must outlive the store), or over the
+    // process-wide one when null.
+    explicit CScheduleDateBaseStore(ScheduleDateBase* file = nullptr);
 
     void SelectAllTemplate(std::vector<tagRecordScheduleTemplate>& out) override;
     void SelectByTemplateNo(std::vector<tagRecordScheduleData>& out, unsigned int templateNo) override;
@@ -25,11 +28,10 @@ public:
     void UpdateTemplate(const std::string& name, unsigned int templateNo) override;
 
 private:
+    ScheduleDateBase& File();
+
     std::mutex m_mutex;
-    std::vector<tagRecordScheduleTemplate> m_templates;
-    std::vector<tagRecordScheduleData> m_days;
-    std::vector<tagRecordingTimeData> m_periods;
-    unsigned int m_nextPeriodKey = 1;
+    ScheduleDateBase* m_pFile;
 };
 
 }  // namespace YKConfig

@@ -1,0 +1,146 @@
+#include "CConfigTreeView.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMovie>
+
+#include <new>
+
+#include "CConfigTreeModel.h"
+#include "ConfigFileManager.h"
+#include "Public/CSingleton.h"
+#include "YKRemOutputDebug.h"
+
+namespace YKConfig {
+
+CConfigTreeView::CConfigTreeView(QWidget* parent) : CMainTreeView(parent), m_pModel(new CConfigTreeModel(this)) {
+    setModel(m_pModel);
+    setLocale(CSingleton<ConfigFileManager>::Instance()->GetConfigLocale());
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pLoadingLabel = new (std::nothrow) QLabel(this);
+    if (m_pLoadingLabel == nullptr) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "YKConfig memory not enough!");
+        return;
+    }
+    auto* movie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    m_pLoadingLabel->setMovie(movie);
+    movie->start();
+    m_pLoadingLabel->setAlignment(Qt::AlignCenter);
+    m_pLoadingLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pLoadingLabel->hide();
+}
+
+CConfigTreeView::~CConfigTreeView() {
+    // The view goes before its model: nothing may ask the model for rows
+    // while the base classes come down.
+    setModel(nullptr);
+    delete m_pModel;
+}
+
+bool CConfigTreeView::SetConfigTreeType(int treeType) {
+    m_pModel->GetConfigLists(treeType);
+    reset();
+    AutoExpandFirstItem();
+    return true;
+}
+
+bool CConfigTreeView::HideTreeItemByID(int id, int groupId) {
+    m_pModel->HideTreeItemByID(id, groupId);
+    return true;
+}
+
+bool CConfigTreeView::ShowOnlyOneItem(int id, int groupId) {
+    const bool kept = m_pModel->ShowOnlyOneItem(id, groupId);
+    AutoExpandFirstItem();
+    return kept;
+}
+
+bool CConfigTreeView::ChangeTreeItemNameByID(int id, int groupId, const QString& text) {
+    return m_pModel->ChangeTreeItemNameByID(id, groupId, text);
+}
+
+void CConfigTreeView::EmitCurrent() {
+    // With no current row the invisible root answers, which holds nothing:
+    // an empty tree reports (0, 0).
+    const QModelIndex current = currentIndex();
+    CTreeViewItem* item = m_pModel->GetItem(current);
+    emit TreeItemClicked(item->data(0, Qt::UserRole).toInt(), item->data(1, Qt::UserRole).toInt());
+}
+
+void CConfigTreeView::AutoExpandFirstItem() {
+    QModelIndex first = m_pModel->index(0, 0, QModelIndex());
+    if (first.isValid()) {
+        expand(first);
+        const QModelIndex page = m_pModel->index(0, 0, first);
+        if (page.isValid()) {
+            first = page;
+        }
+    }
+    setCurrentIndex(first);
+    EmitCurrent();
+}
+
+void CConfigTreeView::ItemChanged(QModelIndex& current, QModelIndex& previous) {
+    // A group is a heading: selecting it selects its first page.
+    const QModelIndex page = m_pModel->index(0, 0, current);
+    if (page.isValid()) {
+        current = page;
+        setCurrentIndex(current);
+    }
+    if (current == previous) {
+        return;
+    }
+    if (m_autoCollapse != 0) {
+        SetOnlyIndexExpand(current);
+    }
+    EmitCurrent();
+}
+
+void CConfigTreeView::SetOnlyIndexExpand(const QModelIndex& index) {
+    for (QModelIndex open = index; open.isValid(); open = open.parent()) {
+        const QModelIndex parent = open.parent();
+        const int siblings = m_pModel->rowCount(parent);
+        for (int row = 0; row < siblings; ++row) {
+            if (row != open.row()) {
+                collapse(m_pModel->index(row, 0, parent));
+            }
+        }
+    }
+}
+
+void CConfigTreeView::mousePressEvent(QMouseEvent* event) {
+    QModelIndex previous = currentIndex();
+    CMainTreeView::mousePressEvent(event);
+    QModelIndex current = currentIndex();
+    ItemChanged(current, previous);
+}
+
+void CConfigTreeView::keyPressEvent(QKeyEvent* event) {
+    QModelIndex previous = currentIndex();
+    QTreeView::keyPressEvent(event);
+    QModelIndex current = currentIndex();
+    ItemChanged(current, previous);
+}
+
+void CConfigTreeView::showEvent(QShowEvent* event) {
+    CMainTreeView::showEvent(event);
+    if (m_pLoadingLabel != nullptr) {
+        m_pLoadingLabel->setFixedSize(width(), height());
+    }
+}
+
+void CConfigTreeView::StartWaitStatus() {
+    if (m_pLoadingLabel != nullptr) {
+        m_pLoadingLabel->show();
+    }
+}
+
+void CConfigTreeView::EndWaitStatus() {
+    if (m_pLoadingLabel != nullptr) {
+        m_pLoadingLabel->hide();
+    }
+}
+
+}  // namespace YKConfig

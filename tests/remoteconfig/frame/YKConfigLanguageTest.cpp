@@ -1,0 +1,146 @@
+// The library's languages: the table, the translators it loads from the
+// build tree's translations folder, and the window locale.
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTranslator>
+#include <QWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "CMainTreeView.h"
+#include "DebugOutputOn.h"
+#include "GetCurExeDir.h"
+#include "YKRemLanguage.h"
+
+namespace kelotest {
+namespace {
+
+std::string Captured(const std::function<void()>& write) {
+    CDebugOutputOn on;
+    ::testing::internal::CaptureStderr();
+    write();
+    return ::testing::internal::GetCapturedStderr();
+}
+
+class LanguageTest : public ::testing::Test {
+protected:
+    // The translations folder is taken from beside the executable, which
+    // here is the build tree's program folder.
+    void SetUp() override { YKConfig::SetCurExeDir(std::string()); }
+    void TearDown() override { UnloadTranslators(); }
+};
+
+TEST_F(LanguageTest, TextsAndNumbers) {
+    const struct {
+        const char* text;
+        int number;
+    } cases[] = {{"English", 0},    {"Traditional_Chinese", 11}, {"Spainish", 16}, {"Deutsch", 19},
+                 {"Turkish", 24},   {"english", -1},             {"Spanish", -1},  {"German", -1},
+                 {" English", -1},  {"", -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChangeQStrToLanguageType(QString::fromLatin1(c.text)), c.number) << c.text;
+        if (c.number >= 0) {
+            EXPECT_EQ(ChangeLanguageTypeToQStr(c.number), QString::fromLatin1(c.text));
+        }
+    }
+    QString text = QStringLiteral("x");
+    const std::string trace = Captured([&] { text = ChangeLanguageTypeToQStr(25); });
+    EXPECT_TRUE(text.isNull());
+    EXPECT_NE(trace.find("YKRem---Language is not supported."), std::string::npos) << trace;
+    EXPECT_TRUE(ChangeLanguageTypeToQStr(-1).isNull());
+}
+
+TEST_F(LanguageTest, WindowLocales) {
+    QWidget window;
+    EXPECT_TRUE(YKConfig::SetWindLocale(&window, 9));
+    EXPECT_EQ(window.locale().language(), QLocale::Korean);
+    EXPECT_EQ(int(window.locale().country()), 113);
+    EXPECT_TRUE(YKConfig::SetWindLocale(&window, 16));
+    EXPECT_EQ(window.locale(), QLocale(QLocale::Spanish, QLocale::Spain));
+
+    const QLocale before = window.locale();
+    EXPECT_FALSE(YKConfig::SetWindLocale(&window, 25));
+    EXPECT_FALSE(YKConfig::SetWindLocale(&window, -1));
+    EXPECT_EQ(window.locale(), before);
+    EXPECT_FALSE(YKConfig::SetWindLocale(nullptr, 0));
+}
+
+TEST_F(LanguageTest, AnUnknownLanguageLoadsNoTranslator) {
+    const QString before = YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("DeviceInfo"));
+    bool loaded = true;
+    const std::string trace = Captured([&] { loaded = LoadTranslator(ChangeQStrToLanguageType("english")); });
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(GetLoadedLanguageType(), -1);
+    EXPECT_NE(trace.find("[Error]YK_REM---YKRem---Language is not supported."), std::string::npos) << trace;
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("DeviceInfo")), before);
+    EXPECT_EQ(before, QStringLiteral("Device Information"));
+}
+
+TEST_F(LanguageTest, GermanTranslatesPageNamesAndQtsOwnTexts) {
+    ASSERT_TRUE(LoadTranslator(19));
+    EXPECT_EQ(GetLoadedLanguageType(), 19);
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("DeviceInfo")),
+              QString::fromUtf8("Geräteinformationen"));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+
+    // Back to English on the same translators: Qt speaks its own English.
+    ASSERT_TRUE(LoadTranslator(0));
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("DeviceInfo")), QStringLiteral("Device Information"));
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+
+    UnloadTranslators();
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("Motion")), QStringLiteral("Motion"));
+}
+
+TEST_F(LanguageTest, AMessageFileOfOurOwnTranslatesAPageName) {
+    QTranslator probe;
+    ASSERT_TRUE(probe.load(QStringLiteral(KELO_LIBRARY_PROBE_TRANSLATIONS "pagenames_probe.qm")));
+    QCoreApplication::installTranslator(&probe);
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("NFS")), QString::fromUtf8("Stockage réseau"));
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("nfs")), QStringLiteral("nfs"));
+    QCoreApplication::removeTranslator(&probe);
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("NFS")), QStringLiteral("NAS"));
+}
+
+TEST_F(LanguageTest, TheBuildTreeShipsEachLanguagesFilesOnce) {
+    const QString folder = QStringLiteral(KELO_SHIPPED_TRANSLATIONS);
+    for (int language = 0; language <= YK_REM_LANGUAGE_LAST; ++language) {
+        SCOPED_TRACE(ChangeLanguageTypeToQStr(language).toStdString());
+        ASSERT_TRUE(LoadTranslator(language));
+    }
+    // Every language has its own file; Qt's where Debian has one, loadable
+    // only when its module files stand beside it.
+    const struct {
+        const char* qt;
+        const char* base;
+    } qtFiles[] = {{"qt_zh_CN", "qtbase_zh_CN"}, {"qt_nl", "qtbase_nl"}, {"qt_cs", "qtbase_cs"},
+                   {"qt_sk", "qtbase_sk"},       {"qt_fr", "qtbase_fr"}, {"qt_it", "qtbase_it"},
+                   {"qt_ru", "qtbase_ru"},       {"qt_ko", "qtbase_ko"}, {"qt_zh_TW", "qtbase_zh_TW"},
+                   {"qt_he", "qtbase_he"},       {"qt_bg", "qtbase_bg"}, {"qt_pt", nullptr},
+                   {"qt_es", "qtbase_es"},       {"qt_pl", "qtbase_pl"}, {"qt_hu", "qtbase_hu"},
+                   {"qt_de", "qtbase_de"},       {"qt_hr", "qtbase_hr"}, {"qt_fi", "qtbase_fi"},
+                   {"qt_ja", "qtbase_ja"},       {"qt_tr", "qtbase_tr"}};
+    for (const auto& file : qtFiles) {
+        SCOPED_TRACE(file.qt);
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(folder + QLatin1String(file.qt) + QStringLiteral(".qm")));
+        if (file.base != nullptr) {
+            EXPECT_TRUE(QFileInfo::exists(folder + QLatin1String(file.base) + QStringLiteral(".qm")));
+        }
+    }
+    for (const char* none : {"qt_el", "qt_th", "qt_ms", "qt_vi"}) {
+        EXPECT_FALSE(QFileInfo::exists(folder + QLatin1String(none) + QStringLiteral(".qm"))) << none;
+    }
+    for (const char* code : {"en", "zh", "zh_TW", "de", "tr"}) {
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("ostrelle_%1.qm").arg(QLatin1String(code)))) << code;
+    }
+}
+
+}  // namespace
+}  // namespace kelotest
