@@ -77,7 +77,8 @@ CHandle<CStream> MediaStartPlayableCamera(Kelo7310::CPlaybackRemote* playback, Q
 }
 
 // The right, the log lines around the media call and its error text. A seek
-// that lands between recordings is not worth telling the operator about.
+// to a moment that no recording covers or follows is not worth telling the
+// operator about.
 bool MediaStartPlayback(Kelo7310::CPlaybackRemote* playback, QWidget* parent, const char* function, const char* action,
                         bool quietWithoutFile, const std::function<bool()>& call) {
     if (playback == nullptr) {
