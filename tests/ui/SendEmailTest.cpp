@@ -7,6 +7,8 @@
 #include "simctl/SimControl.h"
 
 #include <functional>
+#include <QTextCodec>
+
 #include <string>
 #include <vector>
 
@@ -111,7 +113,8 @@ TEST_F(SendEmailTest, TwoAttachmentsArriveWhole) {
     EXPECT_EQ("3", MailHeader(headers, "X-Priority"));
     EXPECT_NE(std::string::npos, MailHeader(headers, "To").find("guard@example.test"));
     ASSERT_EQ(3u, parts.size());
-    EXPECT_NE(std::string::npos, MailHeader(parts[0].headers, "Content-Type").find("charset=gb2312"));
+    EXPECT_NE(std::string::npos, MailHeader(parts[0].headers, "Content-Type").find("charset=UTF-8"))
+        << "the locale codec of the tests";
     EXPECT_EQ("Picture", parts[0].body);
     EXPECT_NE(std::string::npos, MailHeader(parts[1].headers, "Content-Disposition").find("door.jpg"));
     EXPECT_EQ(m_picture, parts[1].body);
@@ -130,6 +133,32 @@ TEST_F(SendEmailTest, WithoutFilesNothingIsAttached) {
     kelotest::SplitMail(messages[0].data, headers, parts);
     ASSERT_EQ(1u, parts.size());
     EXPECT_EQ("Gate\tMotion detection\t2026-03-10 12:00:00", parts[0].body);
+}
+
+// The texts travel in the client's locale codec, and the message says so:
+// a reader that trusted a fixed label would show other characters.
+TEST_F(SendEmailTest, TextsAreLabelledWithTheCodecTheyAreWrittenIn) {
+    const QString subject = QString::fromUtf8("Alarme d\xC3\xA9tect\xC3\xA9" "e");
+    const QString body = QString::fromUtf8("Cam\xC3\xA9ra \xE5\x8C\x97\xE9\x97\xA8: motion");
+    SendEmail(subject, body, {}, nullptr);
+    EXPECT_EQ(std::vector<QString>{"Email send successful."}, ToastsOnly());
+    const auto messages = m_sink.Messages();
+    ASSERT_EQ(1u, messages.size());
+    std::string headers;
+    std::vector<MailPart> parts;
+    kelotest::SplitMail(messages[0].data, headers, parts);
+    ASSERT_EQ(1u, parts.size());
+    const std::string type = MailHeader(parts[0].headers, "Content-Type");
+    const std::string charset = type.substr(type.find("charset=") + 8);
+    QTextCodec* codec = QTextCodec::codecForName(QByteArray::fromStdString(charset));
+    ASSERT_NE(nullptr, codec) << type;
+    EXPECT_EQ(body, codec->toUnicode(QByteArray::fromStdString(parts[0].body)));
+    const std::string encoded = MailHeader(headers, "Subject");
+    const std::string prefix = "=?" + charset + "?B?";
+    ASSERT_EQ(0u, encoded.rfind(prefix, 0)) << encoded;
+    const QByteArray subjectBytes = QByteArray::fromBase64(
+        QByteArray::fromStdString(encoded.substr(prefix.size(), encoded.size() - prefix.size() - 2)));
+    EXPECT_EQ(subject, codec->toUnicode(subjectBytes));
 }
 
 // The sink speaks plain SMTP: a send that requires TLS must not hand it

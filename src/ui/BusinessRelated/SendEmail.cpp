@@ -2,6 +2,7 @@
 
 #include "BusinessRelated/OperationLog.h"
 #include "CBusinessInterfaceMgr.h"
+#include "ClientConfigMgr.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CEmailCfg.h"
@@ -16,6 +17,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTextCodec>
 
 #include <openssl/crypto.h>
 
@@ -60,6 +62,16 @@ private:
     std::string m_text;
 };
 
+// Subject and body are written in the client's locale codec; the message
+// names that codec, so that a reader decodes them as they were written.
+QByteArray SendEmailCharset() {
+    QTextCodec* codec = Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetLocaleCodec();
+    if (codec == nullptr) {
+        codec = QTextCodec::codecForLocale();
+    }
+    return codec != nullptr ? codec->name() : QByteArray("gb2312");
+}
+
 void SendEmailShowFailure(SendEmailFailure step, QWidget* parent) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowLastErrorInfo(
@@ -96,8 +108,8 @@ SendEmailFailure SendEmailThroughLibrary(tagPostrelMail& mail, const QString& su
         return SendEmailConstruct;
     }
 
-    if (construct_mail(&mail, &sender, &receiver, 1, subjectText.constData(), "3", bodyText.constData(), "gb2312",
-                       POSTREL_BODY_PLAIN) < 0) {
+    if (construct_mail(&mail, &sender, &receiver, 1, subjectText.constData(), "3", bodyText.constData(),
+                       SendEmailCharset().constData(), POSTREL_BODY_PLAIN) < 0) {
         return SendEmailConstruct;
     }
     if (!pathPointers.empty() &&
