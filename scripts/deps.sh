@@ -8,6 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5opengl5-dev libqt5svg5-dev
   libsqlite3-dev sqlite3 libssl-dev libargon2-dev libzip-dev libboost-dev
   libturbojpeg0-dev libjpeg62-turbo-dev
+  libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-apps zip unzip

@@ -39,6 +39,10 @@ int GetLocalDriveSpace(const char* szPath, unsigned long long* pTotal, unsigned 
     if (!szPath || !pTotal || !pFree) {
         return -1;
     }
+    // A volume whose figures cannot be read, when a test asks for one.
+    if (kelosim::CSimWorld::Instance().Faults().TakeFailure("GetLocalDriveSpace") != 0) {
+        return -1;
+    }
     struct statvfs fs;
     if (statvfs(szPath, &fs) != 0) {
         return -1;

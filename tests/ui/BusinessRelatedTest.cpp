@@ -1,4 +1,4 @@
-#include "../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "BusinessRelatedFixture.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/PrivilegeCheck.h"
@@ -47,121 +47,12 @@ using Kelo7310::tagPermissionData;
 using Kelo7310::tagUserData;
 using Type = tagPermissionData::PermissionType;
 using LogType = tagOperationLog::LogType;
+using kelotest::kBusinessTestNow;
+using kelotest::kNoKey;
+using kelotest::OperationRow;
 
-const long kBusinessTestNow = 1773144000;  // 2026-03-10 12:00:00 UTC
-const unsigned kNoKey = 0xFFFFFFFFu;
+class BusinessRelatedTest : public kelotest::BusinessRelatedFixture {};
 
-struct OperationRow {
-    unsigned device;
-    unsigned group;
-    unsigned camera;
-    long time;
-    int type;
-    std::string content;
-    unsigned user;
-    bool operator==(const OperationRow& o) const {
-        return device == o.device && group == o.group && camera == o.camera && time == o.time && type == o.type &&
-               content == o.content && user == o.user;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const OperationRow& row) {
-    return out << "{" << row.device << ", " << row.group << ", " << row.camera << ", " << row.time << ", " << row.type
-               << ", \"" << row.content << "\", " << row.user << "}";
-}
-
-// Devices, a group "hall" with the cameras "Gate", "Yard" and "Dock" of one
-// recorder, the users, the log store, and the notification service with its
-// toasts and event rows counted.
-class BusinessRelatedTest : public kelotest::GroupFixture {
-protected:
-    void SetUp() override {
-        GroupFixture::SetUp();
-        ZUL_Clock_SetManual(static_cast<uint64_t>(kBusinessTestNow) * 1000);
-        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->InitSystemMgr();
-        Users()->InitUserMgr();
-        ASSERT_NE(nullptr, Users()->RegisterSuperAdmin("root", "rootpw"));
-        ASSERT_NE(nullptr, Users()->RegisterUser("op", "oppw", tagUserData::Operator));
-
-        m_recorder = OfflineDevice("gate-dvr", 3);
-        m_hall = Groups()->CreateGroup("hall");
-        const auto channels = Channels(m_recorder);
-        const char* names[] = {"Gate", "Yard", "Dock"};
-        for (size_t i = 0; i < 3; ++i) {
-            m_cameras.push_back(m_hall->CreateStream(channels[i], i));
-            ASSERT_TRUE(m_cameras.back()->SetName(names[i]));
-        }
-
-        m_service = new CBusinessInterfaceMgr(nullptr);
-        CBusinessInterfaceMgr::m_sInstance = m_service;
-        QObject::connect(m_service, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_service,
-                         [this](const QString& text, QWidget*, bool) { m_toasts.push_back(text); });
-        QCoreApplication::processEvents();
-        m_rowsBefore = Events()->rowCount();
-    }
-    void TearDown() override {
-        QCoreApplication::processEvents();
-        CInformationDlg::HideInformation();
-        delete m_service;
-        Logs()->UninitLocalLogMgr();
-        Users()->UninitUserMgr();
-        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        ZUL_Clock_UseReal();
-        GroupFixture::TearDown();
-    }
-
-    static Kelo7310::CUserMgr* Users() { return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance(); }
-    static Kelo7310::CLocalLogMgr* Logs() { return Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance(); }
-    static CEventModel* Events() {
-        return dynamic_cast<CEventModel*>(
-            Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kEventModel));
-    }
-
-    void LoginOperator() { ASSERT_TRUE(Users()->Login("op", "oppw")); }
-    unsigned OperatorKey() { return Users()->FindUserByName("op")->GetLSH(); }
-    unsigned RootKey() { return Users()->FindUserByName("root")->GetLSH(); }
-
-    // The toasts asked for and the event rows added, once delivered.
-    std::vector<QString> Reported() {
-        QCoreApplication::processEvents();
-        std::vector<QString> rows;
-        for (int row = Events()->rowCount() - m_rowsBefore - 1; row >= 0; --row) {
-            rows.push_back(Events()->index(row, 1).data().toString());
-        }
-        EXPECT_EQ(m_toasts, rows) << "every toast has its row";
-        m_rowsBefore = Events()->rowCount();
-        m_toasts.clear();
-        return rows;
-    }
-
-    // The operation log as the writer leaves it.
-    static std::vector<OperationRow> OperationRows() {
-        Logs()->ExecuteCmd();
-        CSQLite3Recordset rs;
-        CBaseProcess::Execute(
-            "SELECT DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, Content, CurrentUserLSH FROM TLog_Operation "
-            "ORDER BY LSH",
-            rs);
-        std::vector<OperationRow> rows;
-        for (; !rs.m_bEOF; rs.Next()) {
-            rows.push_back({static_cast<unsigned>(rs.GetInt64(0)), static_cast<unsigned>(rs.GetInt64(1)),
-                            static_cast<unsigned>(rs.GetInt64(2)), static_cast<long>(rs.GetDateTime(3)), rs.GetInt(4),
-                            rs.GetString(5), static_cast<unsigned>(rs.GetInt64(6))});
-        }
-        return rows;
-    }
-
-    OperationRow CameraRow(size_t camera, int type, const std::string& content, unsigned user) {
-        return {kNoKey, m_hall->GetLSH(), m_cameras[camera]->GetLSH(), kBusinessTestNow, type, content, user};
-    }
-
-    CHandle<CDevice> m_recorder;
-    CHandle<CGroup> m_hall;
-    std::vector<CHandle<CStream>> m_cameras;
-    CBusinessInterfaceMgr* m_service = nullptr;
-    std::vector<QString> m_toasts;
-    int m_rowsBefore = 0;
-};
 
 TEST_F(BusinessRelatedTest, TheSuperUserHoldsEveryRight) {
     for (int type : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 100, 101}) {

@@ -4,6 +4,8 @@
  * simctl::FailNextCall("StovaneClass::StartRecord", error) makes the next
  * start of a recording fail with the (negative) library error number, and
  * simctl::FailNextCall("NewStovaneClass", error) the next storage object.
+ * simctl::FailNextCall("GetLocalDriveSpace", error) makes the next free-space
+ * query fail as on a volume whose figures cannot be read.
  */
 #ifndef SIMCTL_SIMSTORAGECONTROL_H
 #define SIMCTL_SIMSTORAGECONTROL_H

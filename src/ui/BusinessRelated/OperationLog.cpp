@@ -55,18 +55,11 @@ const TranslatedText kHotSpotLogTexts[] = {
     {1505, QT_TRANSLATE_NOOP("QObject", "Remove hotspot")},
 };
 
-unsigned int LoggedInUserKey() {
-    Kelo7310::tagUserData user;
-    user.LSH = kOperationLogNoKey;
-    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
-    return user.LSH;
-}
-
 void QueueOperationLog(unsigned int groupKey, unsigned int cameraKey, tagOperationLog::LogType type,
                        const QString& content) {
     Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
         kOperationLogNoKey, groupKey, cameraKey, static_cast<long>(ZUL_GetWallTime() / 1000), type,
-        qKelo7310::ConvertFromUnicodeQString(content, false), LoggedInUserKey(), false, kOperationLogNoKey, false,
+        qKelo7310::ConvertFromUnicodeQString(content, false), g_LoggedInUserKey(), false, kOperationLogNoKey, false,
         kOperationLogNoKey);
 }
 
@@ -85,6 +78,13 @@ bool WriteCameraLog(const CHandle<CStream>& camera, tagOperationLog::LogType typ
 }
 
 }  // namespace
+
+unsigned int g_LoggedInUserKey() {
+    Kelo7310::tagUserData user;
+    user.LSH = kOperationLogNoKey;
+    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
+    return user.LSH;
+}
 
 bool g_WriteUserLog(tagOperationLog::LogType type, CHandle<CStream>& camera) {
     return WriteCameraLog(camera, type, TranslatedTextOf(kCameraLogTexts, type));

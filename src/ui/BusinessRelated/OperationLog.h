@@ -14,6 +14,9 @@ class CStream;
 // The kind of transfer a camera's exception stopped.
 enum UI_Exception_Type { UI_Exception_Playback = 0, UI_Exception_Download = 1 };
 
+// The key of the user logged in, 0xFFFFFFFF when nobody is.
+unsigned int g_LoggedInUserKey();
+
 // Operator actions, queued as operation log records for the log store's own
 // thread. Each answers false when its camera or group is gone.
 bool g_WriteUserLog(Kelo7310::tagOperationLog::LogType type, Kelo7310::CHandle<Kelo7310::CStream>& camera);

@@ -11,47 +11,12 @@
 #include "Alarm/Core/CAlarmFactoryV30.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "AlarmTestSupport.h"
-#include "Log/logmodule.h"
+#include "LogCapture.h"
 #include "TestDir.h"
 #include "Zul.h"
 #include "simctl/SimAlarmControl.h"
 
 namespace kelotest {
-
-// Collects the file log of the alarm core while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        StartLogService();
-        EXPECT_EQ(EnableTarget(LOG_TO_FILE, m_dir.Path().c_str(), 0, 0), 0);
-    }
-    ~LogCapture() { Stop(); }
-    std::string Text() {
-        Stop();
-        std::string text;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) {
-            text += kelotest::ReadFileBytes(entry.path().string());
-        }
-        return text;
-    }
-    static std::size_t Count(const std::string& text, const std::string& what) {
-        std::size_t count = 0;
-        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-            ++count;
-        }
-        return count;
-    }
-
-private:
-    void Stop() {
-        if (m_on) {
-            DisableTarget(LOG_TO_FILE);
-            m_on = false;
-        }
-    }
-    kelotest::TestDir m_dir;
-    bool m_on = true;
-};
 
 // Recorders and storage servers that push alarms: "dvr" (4 cameras from
 // channel 1, a zero channel), "dvr33" (2 cameras from channel 33), the
