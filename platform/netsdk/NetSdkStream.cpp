@@ -13,6 +13,7 @@
 
 #include "CNetSdkCall.h"
 #include "CNetSdkWindowPlayer.h"
+#include "CSimEventSearch.h"
 #include "CSimMedia.h"
 #include "CSimPictures.h"
 #include "CSimWorld.h"
@@ -278,7 +279,10 @@ BOOL NET_DVR_FindClose_V30(LONG lFindHandle) {
     CNetSdkCall call("NET_DVR_FindClose_V30", -1, "handle=" + std::to_string(lFindHandle));
     DWORD error = call.Begin();
     if (error == 0) {
-        error = NetSdkMedia().FindClose(lFindHandle);
+        // Record and event searches share this close; their handles never meet.
+        error = kelosim::CSimEventSearch::Instance().Has(lFindHandle)
+                    ? kelosim::CSimEventSearch::Instance().Close(lFindHandle)
+                    : NetSdkMedia().FindClose(lFindHandle);
     }
     return call.Finish(error);
 }
