@@ -56,19 +56,9 @@ LONG NET_DVR_FindFileByEvent(LONG lUserID, LPNET_DVR_SEARCH_EVENT_PARAM lpSearch
 
 LONG NET_DVR_FindNextEvent(LONG lSearchHandle, LPNET_DVR_SEARCH_EVENT_RET lpSearchEventRet) {
     CNetSdkCall call("NET_DVR_FindNextEvent", -1, "handle=" + std::to_string(lSearchHandle));
-    DWORD error = call.Begin();
-    if (error == NET_DVR_NOINIT) {
-        call.Finish(error);
-        return -1;
-    }
-    if (error != 0) {
-        // An injected failure breaks the search the way a device fault does.
-        call.Finish(error);
-        return NET_DVR_FILE_EXCEPTION;
-    }
-    if (lpSearchEventRet == nullptr) {
-        call.Finish(NET_DVR_PARAMETER_ERROR);
-        return -1;
+    LONG refused = -1;
+    if (!call.BeginNext(lpSearchEventRet, &refused)) {
+        return refused;
     }
     kelosim::CSimEventSearch::SEvent event;
     uint32_t searchError = 0;

@@ -245,19 +245,9 @@ LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
 
 LONG NET_DVR_FindNextFile_V30(LONG lFindHandle, LPNET_DVR_FINDDATA_V30 lpFindData) {
     CNetSdkCall call("NET_DVR_FindNextFile_V30", -1, "handle=" + std::to_string(lFindHandle));
-    DWORD error = call.Begin();
-    if (error == NET_DVR_NOINIT) {
-        call.Finish(error);
-        return -1;
-    }
-    if (error != 0) {
-        // An injected failure breaks the search the way a device fault does.
-        call.Finish(error);
-        return NET_DVR_FILE_EXCEPTION;
-    }
-    if (lpFindData == nullptr) {
-        call.Finish(NET_DVR_PARAMETER_ERROR);
-        return -1;
+    LONG refused = -1;
+    if (!call.BeginNext(lpFindData, &refused)) {
+        return refused;
     }
     simctl::RecordSegment segment;
     uint32_t searchError = 0;

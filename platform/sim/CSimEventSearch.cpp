@@ -7,6 +7,7 @@
 #include "CSimSearchExtras.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
+#include "SimSearchPaging.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkEventSearch.h"
 
@@ -185,16 +186,7 @@ int CSimEventSearch::Next(int32_t handle, SEvent* event, uint32_t* error) {
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     *error = 0;
-    if (!search->asked) {
-        // The device always takes a moment before its first answer.
-        search->asked = true;
-        return NET_DVR_ISFINDING;
-    }
-    if (search->next < search->results.size()) {
-        *event = search->results[search->next++];
-        return NET_DVR_FILE_SUCCESS;
-    }
-    return search->results.empty() ? NET_DVR_FILE_NOFIND : NET_DVR_NOMOREFILE;
+    return SimNextResult(search->asked, search->next, search->results, event);
 }
 
 uint32_t CSimEventSearch::Close(int32_t handle) {

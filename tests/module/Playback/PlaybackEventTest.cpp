@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -365,6 +366,19 @@ TEST_F(PlaybackEventTest, SlowStopsAtTheFirstRefusingPlayerAndFastGoesOn) {
     EXPECT_TRUE(m_event->Fast());
     EXPECT_EQ(m_event->GetLastErrorCode(), PlaybackClientError(0)) << "the refusal is kept";
     EXPECT_EQ(Player(1).GetPlayStream().GetSpeed(), 1);
+
+    // While playing, the records stay as they are.
+    const CHandle<CChannel> channel = Channel(1);
+    const std::pair<const char*, std::function<bool()>> refused[] = {
+        {"search", [&]() { return m_event->FindEventFiles(channel, m_t, m_t + 3600); }},
+        {"clear", [&]() { return m_event->Clear(); }}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.first);
+        m_event->SetLastErrorCode(0);
+        EXPECT_FALSE(c.second());
+        EXPECT_EQ(m_event->GetLastErrorCode(), PlaybackClientError(0));
+    }
+    EXPECT_EQ(m_event->ChannelFiles(1).size(), 1u);
 }
 
 TEST_F(PlaybackEventTest, ASwitchedWindowJoinsTheOthersOnTheirEventWithTheirPauseOrItsSpeed) {
@@ -467,7 +481,7 @@ TEST_F(PlaybackEventTest, ALogoutDuringPlaybackEndsItAndDisablesEveryPreparedWin
 // playing on a third: none waits for another for good.
 TEST_F(PlaybackEventTest, LogoutsDuringSearchesAndPlaybackNeitherDeadlockNorRace) {
     ASSERT_TRUE(simctl::SetEvents("rec", {Motion(0, 30, {1, 2}), Motion(40, 50, {1, 2})}));
-    constexpr int kRounds = 15;
+    constexpr int kRounds = 30;
     std::atomic<int> running{3};
     const CHandle<CChannel> channel = Channel(1);
     std::thread logins([&]() {
