@@ -793,7 +793,10 @@ TEST_F(SynPlaybackRemoteTest, OfTwoWindowsTheOneThreeSecondsAheadWaitsForTheOthe
         if (c.held) {
             const long heldAt = Osd(1);
             ASSERT_TRUE(StepUntil([&]() { return !Paused(1); }));
-            EXPECT_GE(Osd(0), heldAt) << "resumed once the first reached it";
+            // A first window that shows nothing for a moment does not count
+            // either: then the held one is the earliest.
+            const long first = Osd(0);
+            EXPECT_TRUE(first >= heldAt || first == -1) << "resumed at " << first << " before the first reached it";
         }
         m_sync.Clear();
         W(0)->StopPlayback();
