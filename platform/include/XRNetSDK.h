@@ -15,6 +15,7 @@
 #include "xrnetsdk/NetSdkWorkState.h"
 #include "xrnetsdk/NetSdkStream.h"
 #include "xrnetsdk/NetSdkRecordSearch.h"
+#include "xrnetsdk/NetSdkEventSearch.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkVoice.h"
 #include "xrnetsdk/NetSdkPtz.h"

@@ -9,6 +9,7 @@
 #include "CSimWorld.h"
 #include "NetSdkErrorText.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkStream.h"
 
 namespace {
 thread_local DWORD g_netSdkLastError = NET_DVR_NOERROR;
@@ -18,6 +19,16 @@ CNetSdkCall::CNetSdkCall(const char* function, LONG login, std::string detail)
     : m_function(function), m_login(login), m_detail(std::move(detail)) {}
 
 DWORD CNetSdkCall::Begin() { return Begin(kelosim::CSimFaults::kNone, kelosim::CSimFaults::kNone); }
+
+bool CNetSdkCall::BeginNext(const void* record, LONG* status) {
+    const DWORD error = Begin();
+    if (error == 0 && record != nullptr) {
+        return true;
+    }
+    *status = error == 0 || error == NET_DVR_NOINIT ? -1 : NET_DVR_FILE_EXCEPTION;
+    Finish(error != 0 ? error : NET_DVR_PARAMETER_ERROR);
+    return false;
+}
 
 DWORD CNetSdkCall::Begin(int64_t command, int64_t channel) {
     kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();

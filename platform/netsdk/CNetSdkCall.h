@@ -18,6 +18,11 @@ public:
     // command or channel passes them, so that a test's failure can aim at it.
     DWORD Begin();
     DWORD Begin(int64_t command, int64_t channel);
+    // The start of a search's next call: true to go on; otherwise the call
+    // is finished and *status is its answer (-1 before the SDK is
+    // initialised or without a record to fill, 1004 for an injected
+    // failure, which breaks the search the way a device fault does).
+    bool BeginNext(const void* record, LONG* status);
     // Records the outcome; TRUE when error is 0.
     BOOL Finish(DWORD error);
     void SetLogin(LONG login) { m_login = login; }

@@ -13,6 +13,7 @@
 
 #include "CNetSdkCall.h"
 #include "CNetSdkWindowPlayer.h"
+#include "CSimEventSearch.h"
 #include "CSimMedia.h"
 #include "CSimPictures.h"
 #include "CSimWorld.h"
@@ -244,19 +245,9 @@ LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
 
 LONG NET_DVR_FindNextFile_V30(LONG lFindHandle, LPNET_DVR_FINDDATA_V30 lpFindData) {
     CNetSdkCall call("NET_DVR_FindNextFile_V30", -1, "handle=" + std::to_string(lFindHandle));
-    DWORD error = call.Begin();
-    if (error == NET_DVR_NOINIT) {
-        call.Finish(error);
-        return -1;
-    }
-    if (error != 0) {
-        // An injected failure breaks the search the way a device fault does.
-        call.Finish(error);
-        return NET_DVR_FILE_EXCEPTION;
-    }
-    if (lpFindData == nullptr) {
-        call.Finish(NET_DVR_PARAMETER_ERROR);
-        return -1;
+    LONG refused = -1;
+    if (!call.BeginNext(lpFindData, &refused)) {
+        return refused;
     }
     simctl::RecordSegment segment;
     uint32_t searchError = 0;
@@ -278,7 +269,10 @@ BOOL NET_DVR_FindClose_V30(LONG lFindHandle) {
     CNetSdkCall call("NET_DVR_FindClose_V30", -1, "handle=" + std::to_string(lFindHandle));
     DWORD error = call.Begin();
     if (error == 0) {
-        error = NetSdkMedia().FindClose(lFindHandle);
+        // Record and event searches share this close; their handles never meet.
+        error = kelosim::CSimEventSearch::Instance().Has(lFindHandle)
+                    ? kelosim::CSimEventSearch::Instance().Close(lFindHandle)
+                    : NetSdkMedia().FindClose(lFindHandle);
     }
     return call.Finish(error);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CSimActivity.h"
+#include "CSimEventSearch.h"
 #include "CSimScenario.h"
 #include "CSimSearchExtras.h"
 #include "CSimWorld.h"
@@ -490,6 +491,7 @@ bool CSimMedia::PlaybackOf(int32_t handle, int32_t* login, std::string* deviceId
 
 void CSimMedia::Reset() {
     CSimSearchExtras::Instance().Clear();
+    CSimEventSearch::Instance().Clear();
     StopOwner(OwnerSdk);
     StopOwner(OwnerStreamClient);
     StopOwner(OwnerRecordedFile);

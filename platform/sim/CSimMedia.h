@@ -67,6 +67,8 @@ public:
     uint32_t FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to, int32_t* handle);
     int FindNext(int32_t handle, simctl::RecordSegment* segment, uint32_t* error);
     uint32_t FindClose(int32_t handle);
+    // A handle for another kind of search, from the same numbers.
+    int32_t NewSearchHandle() { return m_sessions.NewHandle(); }
 
     // ---- playback and download ----
     // The flow starts with PlaybackControl(1). Without a sink nothing flows.

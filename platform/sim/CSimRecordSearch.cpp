@@ -5,6 +5,7 @@
 #include "CSimSearchExtras.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
+#include "SimSearchPaging.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkStream.h"
 
@@ -77,16 +78,7 @@ int CSimRecordSearch::Next(int32_t handle, simctl::RecordSegment* segment, uint3
     }
     SSearch& search = *it->second;
     *error = 0;
-    if (!search.asked) {
-        // The device always takes a moment before its first answer.
-        search.asked = true;
-        return NET_DVR_ISFINDING;
-    }
-    if (search.next < search.results.size()) {
-        *segment = search.results[search.next++];
-        return NET_DVR_FILE_SUCCESS;
-    }
-    return search.results.empty() ? NET_DVR_FILE_NOFIND : NET_DVR_NOMOREFILE;
+    return SimNextResult(search.asked, search.next, search.results, segment);
 }
 
 uint32_t CSimRecordSearch::Close(int32_t handle) {

@@ -6,6 +6,7 @@
 #include "CSimScenario.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
+#include "SimSearchPaging.h"
 #include "SimStorageServer.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkStream.h"
@@ -241,15 +242,7 @@ int CSimSearchExtras::Next(int32_t handle, SItem* item, uint32_t* error) {
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     *error = 0;
-    if (!search->asked) {
-        search->asked = true;
-        return NET_DVR_ISFINDING;
-    }
-    if (search->next < search->results.size()) {
-        *item = search->results[search->next++];
-        return NET_DVR_FILE_SUCCESS;
-    }
-    return search->results.empty() ? NET_DVR_FILE_NOFIND : NET_DVR_NOMOREFILE;
+    return SimNextResult(search->asked, search->next, search->results, item);
 }
 
 uint32_t CSimSearchExtras::Close(int32_t handle) {

@@ -9,6 +9,7 @@
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "Playback/CPlaybackLocal.h"
+#include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
@@ -126,6 +127,8 @@ template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPlaybackRemote
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CStreamDownloader*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::SynPlaybackRemote*, const QString&, const QString&,
+                                                       QWidget*);
+template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CPlaybackEvent*, const QString&, const QString&,
                                                        QWidget*);
 template void CBusinessInterfaceMgr::ShowLastErrorInfo(Kelo7310::CHandle<Kelo7310::CDevice>, const QString&,
                                                        const QString&, QWidget*);

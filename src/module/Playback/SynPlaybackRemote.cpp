@@ -185,6 +185,7 @@ bool SynPlaybackRemote::Run() {
             }
         }
     }
+    m_ulPasses.fetch_add(1, std::memory_order_acq_rel);
     WaitForPeriod(kPassMs);
     return true;
 }

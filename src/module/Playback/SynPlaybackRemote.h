@@ -1,6 +1,7 @@
 #ifndef KELO_MODULE_PLAYBACK_SYNPLAYBACKREMOTE_H
 #define KELO_MODULE_PLAYBACK_SYNPLAYBACKREMOTE_H
 
+#include <atomic>
 #include <climits>
 #include <mutex>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     bool SyncFrame();
     void Clear();
 
+    // Passes the worker has made, for whoever waits for the next one.
+    unsigned long GetPassCount() const { return m_ulPasses.load(std::memory_order_acquire); }
+
 protected:
     bool InitInstance() override;
     void ExitInstance() override;
@@ -62,6 +66,7 @@ private:
 
     std::vector<CPlaybackRemote*> m_vecPlaybacks;
     bool m_bSyncPause = false;
+    std::atomic<unsigned long> m_ulPasses{0};
     mutable std::mutex m_mutex;
 };
 

@@ -713,6 +713,11 @@ protected:
     }
     bool Paused(size_t i) const { return m_windows[i]->GetPlayer().GetPlayStream().IsPause(); }
     CPlaybackRemote* W(size_t i) { return m_windows[i].get(); }
+    // Until the worker has made `passes` more passes.
+    bool WaitPasses(unsigned long passes) {
+        const unsigned long from = m_sync.GetPassCount();
+        return StepUntil([&]() { return m_sync.GetPassCount() >= from + passes; });
+    }
 
     std::unique_ptr<CPlaybackRemote> m_windows[4];
     std::vector<CPlaybackFile*> m_files[4];
@@ -766,6 +771,39 @@ TEST_F(SynPlaybackRemoteTest, WindowsAheadWaitForTheEarliestAndWindowsWithoutPic
     EXPECT_EQ(W(3)->GetLastErrorCode(), 0u);
 }
 
+TEST_F(SynPlaybackRemoteTest, OfTwoWindowsTheOneThreeSecondsAheadWaitsForTheOther) {
+    const struct {
+        const char* what;
+        long ahead;
+        bool held;
+    } cases[] = {{"10:00:00 and 10:00:05", 5, true}, {"10:00:00 and 10:00:02", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Play(0, 0));
+        ASSERT_NO_FATAL_FAILURE(Play(1, c.ahead));
+        ASSERT_TRUE(m_sync.AddPlaybackRemote(W(0), WindowOf(0)));
+        ASSERT_TRUE(m_sync.AddPlaybackRemote(W(1), WindowOf(1)));
+        ASSERT_TRUE(m_sync.SyncPause(false));
+        ASSERT_EQ(Osd(1) - Osd(0), c.ahead);
+        const unsigned long before = m_sync.GetPassCount();
+        ASSERT_TRUE(m_sync.StartSyncPlayback());
+        ASSERT_TRUE(StepUntil([&]() { return m_sync.GetPassCount() > before; }));
+        EXPECT_FALSE(Paused(0));
+        EXPECT_EQ(Paused(1), c.held) << "after the first pass";
+        if (c.held) {
+            const long heldAt = Osd(1);
+            ASSERT_TRUE(StepUntil([&]() { return !Paused(1); }));
+            // A first window that shows nothing for a moment does not count
+            // either: then the held one is the earliest.
+            const long first = Osd(0);
+            EXPECT_TRUE(first >= heldAt || first == -1) << "resumed at " << first << " before the first reached it";
+        }
+        m_sync.Clear();
+        W(0)->StopPlayback();
+        W(1)->StopPlayback();
+    }
+}
+
 TEST_F(SynPlaybackRemoteTest, APausedGroupIsNotAlignedAndStoppingResumesEveryWindow) {
     ASSERT_NO_FATAL_FAILURE(Play(0, 0));
     ASSERT_NO_FATAL_FAILURE(Play(1, 0));
@@ -775,8 +813,7 @@ TEST_F(SynPlaybackRemoteTest, APausedGroupIsNotAlignedAndStoppingResumesEveryWin
     ASSERT_TRUE(m_sync.SyncPause(true));
     EXPECT_TRUE(Paused(0) && Paused(1));
     // Both are the earliest: a pass of an unpaused group would resume them.
-    kelotest::StepClockBy(4 * 500 / 40, 40);
-    kelotest::YieldToWorkers([]() { return false; });
+    ASSERT_TRUE(WaitPasses(2)) << "the worker goes on making its passes";
     EXPECT_TRUE(Paused(0) && Paused(1));
 
     m_sync.StopSyncPlayback();
