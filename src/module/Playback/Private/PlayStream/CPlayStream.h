@@ -194,7 +194,7 @@ private:
     MOVRA_HWND m_hPlayWnd = 0;
     std::atomic<bool> m_bNoBlock{false};
     std::atomic<bool> m_bRealTime{false};
-    bool m_bPause = false;
+    std::atomic<bool> m_bPause{false};  // read by a synchronising worker without the lock
     bool m_bOneByOne = false;
     int m_iSpeed = 0;
     unsigned m_dwThrowBFrame = 0;
