@@ -25,5 +25,7 @@
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkDeviceOps.h"
 #include "xrnetsdk/NetSdkRemoteConfig.h"
+#include "xrnetsdk/NetSdkStorage.h"
+#include "xrnetsdk/NetSdkAlarmInV40.h"
 
 #endif /* XRNETSDK_H */
