@@ -1,8 +1,13 @@
 #include "simctl/SimRaidControl.h"
 
 #include "CSimStorage.h"
+#include "SimDeviceOps.h"
 
 namespace simctl {
+
+static_assert(kPhysicalDiskList == kelosim::kSimPhyDiskBlock && kArrayList == kelosim::kSimArrayListBlock &&
+                  kVirtualDiskList == kelosim::kSimVirtualDiskBlock,
+              "the RAID lists are the blocks the devices keep");
 
 bool SetUpgradeOutcome(const std::string& id, int state, int64_t durationMs) {
     if (state < 1 || state > 5) {

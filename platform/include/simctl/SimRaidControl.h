@@ -15,6 +15,12 @@
 
 namespace simctl {
 
+// The read commands under which a device keeps its RAID lists, for
+// ReadDeviceConfig and WriteDeviceConfig (channel 0).
+constexpr uint32_t kPhysicalDiskList = 0x7F000007;
+constexpr uint32_t kArrayList = 0x7F000008;
+constexpr uint32_t kVirtualDiskList = 0x7F000009;
+
 // Upgrades of the device started from now on (its firmware's and its RAID
 // adapter's) run `durationMs` of the simulated clock, reporting state 2
 // meanwhile, and then end in `state` (1 succeeded, 3 failed, 4 network

@@ -31,6 +31,14 @@ constexpr const char* kStorageServers[] = {
     R"({"id": "store-b", "address": "192.0.2.97", "password": "Pass1234", "deviceType": 202})",
 };
 
+NET_DVR_N_PLUS_ONE_DEVICE_PARAM SpareMachine() {
+    NET_DVR_N_PLUS_ONE_DEVICE_PARAM machine{};
+    machine.dwSize = sizeof(machine);
+    std::strcpy(reinterpret_cast<char*>(machine.sAddress), "192.0.2.99");
+    machine.wPort = 8000;
+    return machine;
+}
+
 class RaidOperatorTest : public simtest::NvrTest {
 protected:
     void SetUp() override {
@@ -44,15 +52,33 @@ protected:
         m_raid = NET_DVR_Login_V30("192.0.2.95", 8000, "admin", "Pass1234", &info);
         ASSERT_GE(m_raid, 0);
         m_operator.m_lUserID = m_raid;
+        for (size_t i = 0; i < 3; ++i) {
+            ASSERT_TRUE(simctl::ReadDeviceConfig("raid", kRaidLists[i], 0, &m_lists[i]));
+        }
         Sentinel();
         simctl::ClearCallLog();
+    }
+
+    // The RAID as the scenario made it and no spare machine: cheaper than
+    // a fresh world for each case of a table.
+    void Restore() {
+        for (size_t i = 0; i < 3; ++i) {
+            ASSERT_TRUE(simctl::WriteDeviceConfig("raid", kRaidLists[i], 0, m_lists[i]));
+        }
+        m_operator.m_lUserID = m_raid;
+        NET_DVR_N_PLUS_ONE_DEVICE_PARAM machine = SpareMachine();
+        m_operator.DeleteSpareMachine(&machine);
     }
     static void Sentinel() { CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77); }
     static int ErrorKind() { return CYKRemErrorCode::KindOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()); }
     static int ErrorCode() { return CYKRemErrorCode::CodeOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()); }
 
+    static constexpr uint32_t kRaidLists[3] = {simctl::kPhysicalDiskList, simctl::kArrayList,
+                                               simctl::kVirtualDiskList};
+
     LONG m_raid = -1;
     YKConfig::RaidOperator m_operator;
+    std::vector<uint8_t> m_lists[3];
 };
 
 enum EVariant { kSuccess, kSdkFailure, kNoLogin, kNullRecord };
@@ -98,14 +124,6 @@ NET_DVR_OPERATE_ARRAY_PARAM ArrayParam(std::initializer_list<int> disks, int lev
 template <class T>
 T* Maybe(T& record, EVariant variant) {
     return variant == kNullRecord ? nullptr : &record;
-}
-
-NET_DVR_N_PLUS_ONE_DEVICE_PARAM SpareMachine() {
-    NET_DVR_N_PLUS_ONE_DEVICE_PARAM machine{};
-    machine.dwSize = sizeof(machine);
-    std::strcpy(reinterpret_cast<char*>(machine.sAddress), "192.0.2.99");
-    machine.wPort = 8000;
-    return machine;
 }
 
 std::vector<SOperationRow> OperationRows() {
@@ -312,9 +330,8 @@ TEST_F(RaidOperatorTest, EveryOperationFollowsItsResultConvention) {
                 continue;
             }
             SCOPED_TRACE(std::string(row.name) + ", " + kVariantNames[variant]);
-            // Each case on a fresh RAID, so earlier cases change nothing.
-            simctl::Reset();
-            SetUp();
+            // Each case on the scenario's RAID, so earlier cases change nothing.
+            Restore();
             const LONG handle = row.prepare ? row.prepare(m_operator) : -1;
             Sentinel();
             simctl::ClearCallLog();
@@ -416,6 +433,9 @@ TEST_F(RaidOperatorTest, DiagnosisSendsFourBytesPerChannelAndFetchesZeroTheRecor
         steps.push_back(status);
     }
     EXPECT_EQ(steps, (std::vector<long>{1002, 1000, 1000, 1001}));
+    EXPECT_TRUE(std::all_of(reinterpret_cast<uint8_t*>(&directory), reinterpret_cast<uint8_t*>(&directory + 1),
+                            [](uint8_t b) { return b == 0; }))
+        << "the end of the search leaves the record zeroed";
     EXPECT_EQ(m_operator.StopIPSANSearch(directories), 1);
 }
 
