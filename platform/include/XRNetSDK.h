@@ -28,5 +28,7 @@
 #include "xrnetsdk/NetSdkRemoteConfig.h"
 #include "xrnetsdk/NetSdkBatchConfig.h"
 #include "xrnetsdk/NetSdkStdConfig.h"
+#include "xrnetsdk/NetSdkStorage.h"
+#include "xrnetsdk/NetSdkAlarmInV40.h"
 
 #endif /* XRNETSDK_H */

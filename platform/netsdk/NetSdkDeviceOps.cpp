@@ -7,6 +7,7 @@
 #include "CSimCommandFaults.h"
 #include "CSimConditionBatch.h"
 #include "CSimFishEye.h"
+#include "CSimStorage.h"
 #include "NetSdkFishEyeCalls.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
@@ -111,6 +112,9 @@ DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD si
     kelosim::SDeviceDesc desc;
     if (const DWORD error = DeviceOpsCheckLogin(login, &desc)) {
         return error;
+    }
+    if (kelosim::CSimStorage::TakesRemoteControl(command)) {
+        return kelosim::CSimStorage::Instance().RemoteControl(login, command, in, size);
     }
     if (command == kDeviceOpsCreateCert || command == kDeviceOpsRemoveCert) {
         return desc.unsupportedCommands.count(command) != 0 ? NET_DVR_NOSUPPORT

@@ -6,6 +6,7 @@
 #include "CNetSdkCall.h"
 #include "CSimFaults.h"
 #include "CSimFishEye.h"
+#include "CSimStorage.h"
 #include "NetSdkFishEyeCalls.h"
 
 std::string NetSdkFishEyeHex(const void* data, DWORD size) {
@@ -53,7 +54,9 @@ LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer,
                      "command=" + std::to_string(dwCommand) + " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferLen));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
     int32_t handle = -1;
-    if (error == 0) {
+    if (error == 0 && kelosim::CSimStorage::TakesSession(dwCommand)) {
+        error = kelosim::CSimStorage::Instance().StartSession(lUserID, dwCommand, lpInBuffer, dwInBufferLen, &handle);
+    } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StartSession(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
     }
     return call.Finish(error) ? handle : -1;
@@ -73,7 +76,9 @@ BOOL NET_DVR_SendRemoteConfig(LONG lHandle, DWORD dwDataType, char* pSendBuf, DW
 BOOL NET_DVR_StopRemoteConfig(LONG lHandle) {
     CNetSdkCall call("NET_DVR_StopRemoteConfig", -1, "handle=" + std::to_string(lHandle));
     DWORD error = call.Begin();
-    if (error == 0) {
+    if (error == 0 && kelosim::CSimStorage::Instance().OwnsSession(lHandle)) {
+        error = kelosim::CSimStorage::Instance().StopSession(lHandle);
+    } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StopSession(lHandle);
     }
     return call.Finish(error);

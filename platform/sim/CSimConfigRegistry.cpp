@@ -13,8 +13,10 @@
 #include "CSimFishEye.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
+#include "SimAlarmBlocks.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
+#include "SimRaidModel.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -67,6 +69,7 @@ void RegistryFillDeviceV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
     cfg->wDevType = s.deviceType;
     PutText(cfg->byDevTypeName, 0, sizeof(cfg->byDevTypeName), s.deviceTypeName);
     cfg->byAnalogAlarmInPortNum = static_cast<BYTE>(s.alarmInputs);
+    cfg->byStartAlarmInNo = static_cast<BYTE>(s.firstAlarmInput);
 }
 
 void RegistryFillUsers(const SConfigContext& ctx, int32_t, uint8_t* block) {
@@ -381,8 +384,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1062, 1063, 50792, RegistryScope::IpGroup, true, 0, RegistryFillIpV40, nullptr, RegistryOverlayIpV40, nullptr},
     {1060, 1061, 10660, RegistryScope::Device, true, 1062, nullptr, RegistryReadIpV31, nullptr, RegistryWriteIpV31},
     {1050, 0, 2564, RegistryScope::Device, true, 0, SimFillIpAlarmInTable, nullptr, nullptr, nullptr},
-    {1052, 0, 1284, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6183, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1052, 0, 1284, RegistryScope::Device, true, 0, SimFillIpAlarmOutTable, nullptr, nullptr, nullptr},
+    {6183, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmInList, nullptr, nullptr, nullptr},
     {6185, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6005, 6006, 12, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -462,9 +465,10 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimAtmProtocolBlock, 0, 36920, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimIpcProtoBlock, 0, 1016, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimUpnpStateBlock, 0, 3992, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {kSimPhyDiskBlock, 0, 2760, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {kSimArrayListBlock, 0, 1544, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {kSimVirtualDiskBlock, 0, 33800, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimPhyDiskBlock, 0, 2760, RegistryScope::Device, true, 0, SimFillRaidDisks, nullptr, nullptr, nullptr},
+    {kSimArrayListBlock, 0, 1544, RegistryScope::Device, true, 0, SimFillRaidArrays, nullptr, nullptr, nullptr},
+    {kSimVirtualDiskBlock, 0, 33800, RegistryScope::Device, true, 0, SimFillRaidVirtualDisks, nullptr, nullptr,
+     nullptr},
     {kSimArraySpaceBlock, 0, 2052, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimVideoEffectBlock, kSimVideoEffectBlock, 16, RegistryScope::Channel, false, 0, SimFillVideoEffect, nullptr,
      nullptr, nullptr},

@@ -1,6 +1,7 @@
 #include "CSimDevice.h"
 
 #include "SimBytes.h"
+#include "SimAlarmBlocks.h"
 #include "SimChannelBlocks.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -42,11 +43,9 @@ uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
         case EConfigScope::IpGroup:
             return channel >= 0 && channel < IpGroupCount() ? 0 : NET_DVR_CHANNEL_ERROR;
         case EConfigScope::AlarmIn:
-            return (channel >= 0 && channel < m_desc.alarmInputs) || SimHasIpAlarmInput(m_desc, channel)
-                       ? 0
-                       : NET_DVR_ERRORALARMPORT;
+            return SimHasAlarmInput(m_desc, channel) ? 0 : NET_DVR_ERRORALARMPORT;
         case EConfigScope::AlarmOut:
-            return channel >= 0 && channel < m_desc.alarmOutputs ? 0 : NET_DVR_ERRORALARMPORT;
+            return SimHasAlarmOutput(m_desc, channel) ? 0 : NET_DVR_ERRORALARMPORT;
         case EConfigScope::ZeroChannel:
             return channel >= 1 && channel <= m_desc.zeroChannels ? 0 : NET_DVR_CHANNEL_ERROR;
         case EConfigScope::PanelItem:

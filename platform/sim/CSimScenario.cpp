@@ -43,6 +43,7 @@ public:
     }
 
     bool Has(const char* key) { return m_object.contains(QString::fromUtf8(key)); }
+    QJsonValue Value(const char* key) const { return m_object.value(QString::fromUtf8(key)); }
 
     bool String(const char* key, std::string* out, size_t maxBytes, bool required) {
         if (!Has(key)) {
@@ -562,14 +563,15 @@ bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* 
     return true;
 }
 
-bool ScenarioParseIpAlarmInputs(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+bool ScenarioParseIpAlarms(CScenarioFields& fields, const char* key, int maxIndex, std::vector<SIpAlarmInDesc>* out,
+                           std::string* error) {
     QJsonArray entries;
-    if (!fields.Array("ipAlarmInputs", &entries, false)) {
+    if (!fields.Array(key, &entries, false)) {
         return false;
     }
     std::set<int> seen;
     for (int k = 0; k < entries.size(); ++k) {
-        const std::string path = ScenarioItemPath(fields.Field("ipAlarmInputs"), k);
+        const std::string path = ScenarioItemPath(fields.Field(key), k);
         QJsonObject object;
         if (!ScenarioObjectAt(entries, k, path, &object, error)) {
             return false;
@@ -577,17 +579,89 @@ bool ScenarioParseIpAlarmInputs(CScenarioFields& fields, SDeviceDesc* s, std::st
         CScenarioFields entry(object, path, error);
         SIpAlarmInDesc input;
         if (!entry.OnlyKnown({"index", "ipDevice", "input", "name"}) ||
-            !entry.Number("index", &input.index, 0, 127, true) || !entry.Number("ipDevice", &input.ipDevice, 1, 255) ||
+            !entry.Number("index", &input.index, 0, maxIndex, true) || !entry.Number("ipDevice", &input.ipDevice, 1, 255) ||
             !entry.Number("input", &input.input, 1, 255) || !entry.String("name", &input.name, 32, false)) {
             return false;
         }
         if (!seen.insert(input.index).second) {
             return entry.Fail(entry.Field("index"), std::to_string(input.index) + " is listed twice");
         }
-        s->ipAlarmInputs.push_back(input);
+        out->push_back(input);
     }
-    std::sort(s->ipAlarmInputs.begin(), s->ipAlarmInputs.end(),
+    std::sort(out->begin(), out->end(),
               [](const SIpAlarmInDesc& a, const SIpAlarmInDesc& b) { return a.index < b.index; });
+    return true;
+}
+
+bool ScenarioParseSlots(CScenarioFields& fields, const char* key, int disks, std::vector<int>* out,
+                        std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array(key, &entries, false)) {
+        return false;
+    }
+    for (int n = 0; n < entries.size(); ++n) {
+        const int slot = entries[n].toInt(-1);
+        if (!entries[n].isDouble() || slot < 0 || slot >= disks || entries[n].toDouble() != slot) {
+            *error = ScenarioItemPath(fields.Field(key), n) + ": expected a disk slot from 0 to " +
+                     std::to_string(disks - 1);
+            return false;
+        }
+        out->push_back(slot);
+    }
+    return true;
+}
+
+bool ScenarioParseRaid(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    if (!fields.Has("raid")) {
+        return true;
+    }
+    QJsonObject object;
+    if (!ScenarioObjectAt(QJsonArray{fields.Value("raid")}, 0, fields.Field("raid"), &object, error)) {
+        return false;
+    }
+    CScenarioFields raid(object, fields.Field("raid"), error);
+    SRaidDesc& r = s->raid;
+    r.supported = true;
+    QJsonArray arrays;
+    QJsonArray virtualDisks;
+    if (!raid.OnlyKnown({"supported", "physicalDisks", "diskCapacityMB", "arrays", "virtualDisks", "spareDisks"}) ||
+        !raid.Boolean("supported", &r.supported) || !raid.Number("physicalDisks", &r.physicalDisks, 0, 32) ||
+        !raid.Number("diskCapacityMB", &r.diskCapacityMB, 1, 0xFFFFFFFFll) || !raid.Array("arrays", &arrays, false) ||
+        !raid.Array("virtualDisks", &virtualDisks, false) ||
+        !ScenarioParseSlots(raid, "spareDisks", r.physicalDisks, &r.spareDisks, error)) {
+        return false;
+    }
+    if (arrays.size() > 16) {
+        return raid.Fail(raid.Field("arrays"), "a device has at most 16 arrays");
+    }
+    for (int k = 0; k < arrays.size(); ++k) {
+        const std::string path = ScenarioItemPath(raid.Field("arrays"), k);
+        if (!ScenarioObjectAt(arrays, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SRaidArrayDesc array;
+        if (!entry.OnlyKnown({"name", "level", "disks"}) || !entry.String("name", &array.name, 32, true) ||
+            !entry.Number("level", &array.level, 0, 10) ||
+            !ScenarioParseSlots(entry, "disks", r.physicalDisks, &array.disks, error)) {
+            return false;
+        }
+        r.arrays.push_back(array);
+    }
+    for (int k = 0; k < virtualDisks.size(); ++k) {
+        const std::string path = ScenarioItemPath(raid.Field("virtualDisks"), k);
+        if (!ScenarioObjectAt(virtualDisks, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SRaidVirtualDiskDesc disk;
+        if (!entry.OnlyKnown({"name", "array", "capacityMB"}) || !entry.String("name", &disk.name, 32, true) ||
+            !entry.Number("array", &disk.array, 0, static_cast<int64_t>(r.arrays.size()) - 1, true) ||
+            !entry.Number("capacityMB", &disk.capacityMB, 0, 0xFFFFFFFFll)) {
+            return false;
+        }
+        r.virtualDisks.push_back(disk);
+    }
     return true;
 }
 
@@ -736,6 +810,9 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "channels",
                            "config",
                            "ipAlarmInputs",
+                           "ipAlarmOutputs",
+                           "firstAlarmInput",
+                           "raid",
                            "netDisks",
                            "alarms",
                            "recordingDays",
@@ -760,6 +837,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("ipChannels", &s.ipChannels, 0, 256) || !fields.Number("zeroChannels", &s.zeroChannels, 0, 16) ||
         !fields.Number("alarmInputs", &s.alarmInputs, 0, 32) ||
         !fields.Number("alarmOutputs", &s.alarmOutputs, 0, 32) || !fields.Number("support", &s.support, 0, 255) ||
+        !fields.Number("firstAlarmInput", &s.firstAlarmInput, 0, 255) ||
         !fields.Number("softwareVersion", &s.softwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
@@ -833,7 +911,9 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
 
     return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
            ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error) &&
-           ScenarioParseIpAlarmInputs(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
+           ScenarioParseIpAlarms(fields, "ipAlarmInputs", 127, &s.ipAlarmInputs, error) &&
+           ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
+           ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
            ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error);
 }
 

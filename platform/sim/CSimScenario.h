@@ -46,6 +46,32 @@ struct SIpAlarmInDesc {
     std::string name;  // the configured name (32 bytes), may be empty
 };
 
+// A disk array the device has when the scenario starts.
+struct SRaidArrayDesc {
+    std::string name;
+    int level = 5;
+    std::vector<int> disks;  // physical disk slots, from 0
+};
+
+// A virtual disk on one of those arrays.
+struct SRaidVirtualDiskDesc {
+    std::string name;
+    int array = 0;  // index in SRaidDesc::arrays
+    uint32_t capacityMB = 0;
+};
+
+// The device's RAID: its physical disks, arrays, virtual disks and spare
+// disks. A device without it (or "supported": false) answers RAID calls as
+// a device without RAID does.
+struct SRaidDesc {
+    bool supported = false;
+    int physicalDisks = 0;
+    uint32_t diskCapacityMB = 2000000;
+    std::vector<SRaidArrayDesc> arrays;
+    std::vector<SRaidVirtualDiskDesc> virtualDisks;
+    std::vector<int> spareDisks;
+};
+
 // A network disk of the device (an entry of its network disk block).
 struct SNetDiskDesc {
     int index = 0;  // 0-15
@@ -119,6 +145,13 @@ struct SDeviceDesc {
     std::set<uint32_t> unsupportedCommands;
     std::vector<SConfigPatch> config;
     std::vector<SIpAlarmInDesc> ipAlarmInputs;  // in table order
+    // The IP alarm output table (1052), answered as alarm output 32 + index;
+    // `input` is the output's number on its IP device.
+    std::vector<SIpAlarmInDesc> ipAlarmOutputs;
+    // The number of the first analog alarm input (device parameters byte
+    // 166): the analog inputs answer from it on.
+    int firstAlarmInput = 0;
+    SRaidDesc raid;
     std::vector<SNetDiskDesc> netDisks;
     std::vector<SPeriodicAlarmDesc> alarms;
     int latencyMs = 0;

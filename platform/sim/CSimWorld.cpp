@@ -17,6 +17,7 @@
 #include "CSimFishEye.h"
 #include "CSimPtz.h"
 #include "CSimMedia.h"
+#include "CSimStorage.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
 #include "Zul.h"
@@ -232,6 +233,22 @@ bool CSimWorld::ReadDeviceConfig(const std::string& id, uint32_t command, int32_
     return true;
 }
 
+bool CSimWorld::WriteDeviceConfig(const std::string& id, uint32_t command, int32_t channel,
+                                  const std::vector<uint8_t>& block) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = FindDeviceLocked(id);
+    const SConfigRow* row = CSimConfigRegistry::FindRead(command);
+    // A derived block has nothing kept to change.
+    if (!device || row == nullptr || row->read != nullptr || block.size() != row->size ||
+        device->CheckChannel(row->scope, channel) != 0) {
+        return false;
+    }
+    SConfigContext ctx = ContextLocked(*device);
+    std::vector<uint8_t>& kept = device->Block(*row, channel, ctx);
+    std::memcpy(kept.data(), block.data(), kept.size());
+    return true;
+}
+
 bool CSimWorld::SetDeviceLatency(const std::string& id, int milliseconds) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
@@ -267,6 +284,7 @@ void CSimWorld::Reset() {
     CSimLocalDisk::Instance().Clear();
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
+    CSimStorage::Instance().Reset();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);

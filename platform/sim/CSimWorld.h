@@ -49,6 +49,9 @@ public:
     bool IsConnected(const std::string& id);
     int LoginCount(const std::string& id);
     bool ReadDeviceConfig(const std::string& id, uint32_t command, int32_t channel, std::vector<uint8_t>* block);
+    // Lays a whole block over what the device keeps for a read command, as
+    // the device itself would change it (a disk format, an array built).
+    bool WriteDeviceConfig(const std::string& id, uint32_t command, int32_t channel, const std::vector<uint8_t>& block);
     bool SetDeviceLatency(const std::string& id, int milliseconds);
     bool SetDeviceClock(const std::string& id, int64_t msSinceEpoch);
     int64_t DeviceClock(const std::string& id);

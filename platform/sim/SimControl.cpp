@@ -68,6 +68,11 @@ bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channe
     return block != nullptr && ControlWorld().ReadDeviceConfig(id, getCommand, channel, block);
 }
 
+bool WriteDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel,
+                       const std::vector<uint8_t>& block) {
+    return ControlWorld().WriteDeviceConfig(id, getCommand, channel, block);
+}
+
 void FailNextCall(const std::string& function, uint32_t error, int times, int64_t command, int64_t channel) {
     static_assert(kAnyCall == kelosim::CSimFaults::kAny, "one wildcard for both sides");
     ControlWorld().Faults().FailNext(function, error, times, command, channel);

@@ -64,7 +64,18 @@ namespace YKConfig {
     ROW(IPChannelState, 74, 0, NET_DVR_DIGITAL_CHANNEL_STATE, 580, 6126, 6126, 0, nullptr)                          \
     ROW(DeviceServerConfig, 86, 0, NET_DVR_DEVSERVER_CFG, 260, 3257, 3258, 1, nullptr)                              \
     ROW(NetworkMultiConfig, 25, 8207, NET_DVR_NETCFG_MULTI, 3848, 1161, 1162, -1, NetworkMultiNeedsReboot)          \
-    ROW(IPParamConfig, 27, 0, NET_DVR_IPPARACFG_V40, 50792, 1062, 1063, 0, IpParamNeedsReboot)
+    ROW(IPParamConfig, 27, 0, NET_DVR_IPPARACFG_V40, 50792, 1062, 1063, 0, IpParamNeedsReboot)                     \
+    ROW(DiskConfig, 38, 0, NET_DVR_NET_DISKCFG, 5508, 1038, 1039, -1, nullptr)                                      \
+    ROW(HDGroupConfig, 40, 8197, NET_DVR_HDGROUP_CFG, 1224, 1056, 1057, -1, nullptr)                                \
+    ROW(RaidAdapterConfig, 45, 0, NET_DVR_RAID_ADAPTER_INFO, 48, 1134, 1135, -1, nullptr)                           \
+    ROW(CDrawframeDiskQuotaConfig, 73, 0, NET_DVR_DRAWFRAME_DISK_QUOTA_CFG, 68, 6109, 6110, -1, nullptr)            \
+    ROW(RaidBTSConfig, 75, 0, NET_DVR_RAID_BTS_CFG, 132, 6175, 6176, -1, nullptr)                                   \
+    ROW(NPlusOneModeConfig, 76, 0, NET_DVR_N_PLUS_ONE_WORK_MODE_CFG, 132, 6168, 6169, -1, nullptr)                  \
+    ROW(HDSleepingStatusConfig, 79, 0, NET_DVR_HD_STATUS, 132, 6170, 6171, -1, nullptr)                             \
+    ROW(ESATAMiniSASConfig, 81, 0, NET_DVR_ESATA_MINISAS_USAGE, 148, 6120, 6121, -1, nullptr)                       \
+    ROW(MaxMachineNumConfig, 82, 0, NET_DVR_MACHINE_MAX_NUM_CFG, 40, 6214, 6215, -1, nullptr)                       \
+    ROW(DataCallbackConfig, 83, 0, NET_DVR_DATA_CALLBACK_CFG, 36, 6218, 6219, -1, nullptr)                          \
+    ROW(DiskRaidInfoConfig, 84, 0, NET_DVR_DISK_RAID_INFO, 40, 6001, 6002, -1, nullptr)
 
 // The whole-device accessors with device steps of their own, each class in
 // its own files: ROW(class, config id, second config id or 0, structure,
@@ -87,7 +98,11 @@ namespace YKConfig {
     ROW(DevWorkStatus, 37, 0, NET_DVR_WORKSTATE_V30, 57760, "NET_DVR_GetDVRWorkState_V30", nullptr)               \
     ROW(IPProtolConfig, 33, 0, NET_DVR_IPC_PROTO_LIST, 1016, "NET_DVR_GetIPCProtoList", nullptr)                  \
     ROW(ScaleConfig, 9, 0, NET_DVR_SCALECFG, 20, "NET_DVR_GetScaleCFG_V30", "NET_DVR_SetScaleCFG_V30")            \
-    ROW(IPCCustomProConfig, 80, 0, IPCCustomProtocols, 12992, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")
+    ROW(IPCCustomProConfig, 80, 0, IPCCustomProtocols, 12992, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")     \
+    ROW(HDConfig, 39, 8196, NET_DVR_HDCFG, 4760, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")                  \
+    ROW(PhyDiskListConfig, 42, 0, NET_DVR_PHY_DISK_LIST, 2760, "NET_DVR_GetPDList", nullptr)                      \
+    ROW(ArrayListConfig, 43, 0, NET_DVR_ARRAY_LIST, 1544, "NET_DVR_GetArrayList", nullptr)                        \
+    ROW(VirtualDiskConfig, 44, 0, NET_DVR_VD_LIST, 33800, "NET_DVR_GetVDList", nullptr)
 
 struct SDeviceConfigRow {
     const char* className;

@@ -61,6 +61,12 @@ SIMCTL_API int LoginCount(const std::string& id);
 // would return it; false for an unknown device, command or channel.
 SIMCTL_API bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel,
                                  std::vector<uint8_t>* block);
+// The mirror of ReadDeviceConfig: the device keeps `block` (of the block's
+// size) for that read command and channel from now on, as if it had changed
+// it itself; false for an unknown device, command or channel, a block of
+// another size, or a block the device derives from other state.
+SIMCTL_API bool WriteDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel,
+                                  const std::vector<uint8_t>& block);
 
 /* ---- failures and delays ---- */
 

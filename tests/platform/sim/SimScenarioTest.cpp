@@ -206,6 +206,21 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
          ScenarioWith(R"({"id":"a","address":"cam.example","password":"p","deviceType":31},)"
                       R"({"id":"b","address":"CAM.example","port":8000,"password":"p","deviceType":31})"),
          "devices[1].address: CAM.example port 8000 is already used by devices[0]"},
+        {"array disk the device lacks",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,)"
+                      R"("raid":{"physicalDisks":2,"arrays":[{"name":"A","disks":[0,2]}]}})"),
+         "devices[0].raid.arrays[0].disks[1]: expected a disk slot from 0 to 1"},
+        {"virtual disk on a missing array",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,)"
+                      R"("raid":{"physicalDisks":2,"virtualDisks":[{"name":"V","array":0}]}})"),
+         "devices[0].raid.virtualDisks[0].array: expected an integer from 0 to -1"},
+        {"misspelt RAID field",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,"raid":{"disks":2}})"),
+         "devices[0].raid.disks: unknown field"},
+        {"IP alarm output past the table",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,)"
+                      R"("ipAlarmOutputs":[{"index":64}]})"),
+         "devices[0].ipAlarmOutputs[0].index: expected an integer from 0 to 63"},
     };
     const std::vector<std::string> before = simctl::DeviceIds();
     for (const SBrokenScenario& c : cases) {

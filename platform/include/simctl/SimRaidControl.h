@@ -1,0 +1,37 @@
+/*
+ * Storage operations of the simulated devices: how firmware upgrades end
+ * and breaking off the searches a client fetches record by record. Part of
+ * the simctl control API (SimControl.h); simctl::Reset() clears all of it.
+ * The RAID itself is described in the scenario ("raid") and read back with
+ * simctl::ReadDeviceConfig of the RAID list blocks.
+ */
+#ifndef SIMCTL_SIMRAIDCONTROL_H
+#define SIMCTL_SIMRAIDCONTROL_H
+
+#include <cstdint>
+#include <string>
+
+#include "SimControl.h"
+
+namespace simctl {
+
+// The read commands under which a device keeps its RAID lists, for
+// ReadDeviceConfig and WriteDeviceConfig (channel 0).
+constexpr uint32_t kPhysicalDiskList = 0x7F000007;
+constexpr uint32_t kArrayList = 0x7F000008;
+constexpr uint32_t kVirtualDiskList = 0x7F000009;
+
+// Upgrades of the device started from now on (its firmware's and its RAID
+// adapter's) run `durationMs` of the simulated clock, reporting state 2
+// meanwhile, and then end in `state` (1 succeeded, 3 failed, 4 network
+// broken, 5 wrong language). Until set: 10 s, then 1.
+SIMCTL_API bool SetUpgradeOutcome(const std::string& id, int state, int64_t durationMs);
+// The device's running sessions of a remote configuration command (6161
+// network disk search, 6222 added spare machines, 6408 video quality
+// diagnosis) answer their next fetch with 1003; command 0 breaks its IP SAN
+// directory searches, whose next fetch answers 1004.
+SIMCTL_API void BreakStorageSessions(const std::string& id, uint32_t command);
+
+}  // namespace simctl
+
+#endif

@@ -1,0 +1,328 @@
+/*
+ * Network device SDK: storage. Disk arrays (RAID) and their virtual disks,
+ * spare disks, the RAID adapter's firmware, network storage searches (NAS
+ * and IP SAN), the spare machines of an N+1 hot-standby group, the manual
+ * video quality diagnosis, and the firmware upgrade that the adapter's
+ * upgrade shares its handle calls with.
+ *
+ * Records that lead with a size word expect the caller to fill it; the
+ * device refuses a block whose size word is wrong with
+ * NET_DVR_PARAMETER_ERROR.
+ */
+#ifndef XRNETSDK_NETSDKSTORAGE_H
+#define XRNETSDK_NETSDKSTORAGE_H
+
+#include <stddef.h>
+
+#include "NetSdkTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- configuration commands of the generic calls ---- */
+#define NET_DVR_GET_HDCFG_AFTER_FORMAT 1054 /* NET_DVR_HDCFG, 4760, channel -1 */
+#define NET_DVR_GET_RAID_BTS_CFG 6175       /* NET_DVR_RAID_BTS_CFG, 132 */
+#define NET_DVR_SET_RAID_BTS_CFG 6176
+#define NET_DVR_GET_N_PLUS_ONE_WORK_MODE 6168 /* NET_DVR_N_PLUS_ONE_WORK_MODE_CFG, 132 */
+#define NET_DVR_SET_N_PLUS_ONE_WORK_MODE 6169
+#define NET_DVR_GET_HD_STATUS 6170 /* NET_DVR_HD_STATUS, 132 */
+#define NET_DVR_SET_HD_STATUS 6171
+#define NET_DVR_GET_MACHINE_MAX_NUM 6214 /* NET_DVR_MACHINE_MAX_NUM_CFG, 40 */
+#define NET_DVR_SET_MACHINE_MAX_NUM 6215
+#define NET_DVR_GET_DATA_CALLBACK 6218 /* NET_DVR_DATA_CALLBACK_CFG, 36 */
+#define NET_DVR_SET_DATA_CALLBACK 6219
+#define NET_DVR_GET_DISK_QUOTA 1278 /* NET_DVR_DISK_QUOTA_CFG, 160, per channel */
+#define NET_DVR_SET_DISK_QUOTA 1279
+
+/* ---- remote control commands, with the size of their block ---- */
+#define NET_DVR_MOUNT_DISK 6015               /* NET_DVR_INVALID_MOUNT_DISK_PARAM, 40 */
+#define NET_DVR_UNMOUNT_DISK 6016             /* the same block */
+#define NET_DVR_ADD_N_PLUS_ONE_DEVICE 6216    /* NET_DVR_N_PLUS_ONE_DEVICE_PARAM, 424 */
+#define NET_DVR_DELETE_N_PLUS_ONE_DEVICE 6217 /* the same block */
+
+/* ---- remote configuration sessions (NET_DVR_StartRemoteConfig) ---- */
+#define NET_DVR_NET_DISK_SEARCH 6161    /* NET_DVR_NET_DISK_SERACH_PARAM in; NET_DVR_NET_DISK_SERACH_RET out */
+#define NET_DVR_GET_N_PLUS_ONE_DEVICE 6222 /* nothing in; NET_DVR_N_PLUS_ONE_DEVICE_INFO out */
+#define NET_DVR_MANUAL_VQD 6408            /* 4-byte channel numbers in; NET_DVR_VQD_DIAGNOSE_INFO out */
+
+/* Status of NET_DVR_GetNextRemoteConfig. */
+#define NET_SDK_GET_NEXT_STATUS_SUCCESS 1000   /* a record was filled */
+#define NET_SDK_GET_NEXT_STATUS_NEED_WAIT 1001 /* nothing yet: ask again */
+#define NET_SDK_GET_NEXT_STATUS_FINISH 1002    /* no more records */
+#define NET_SDK_GET_NEXT_STATUS_FAILED 1003    /* the device broke the session off */
+
+/* Status of NET_DVR_FindNextDirectory. */
+#define NET_DVR_DIRECTORY_SUCCESS 1000   /* a directory was filled */
+#define NET_DVR_DIRECTORY_NOMORE 1001    /* no more directories */
+#define NET_DVR_DIRECTORY_SEARCHING 1002 /* nothing yet: ask again */
+#define NET_DVR_DIRECTORY_NOFIND 1003    /* the target has no directory */
+#define NET_DVR_DIRECTORY_EXCEPTION 1004 /* the search broke off */
+
+/* Progress of a RAID scan or a disk pull-out, through its callback. */
+#define NET_DVR_RAID_OPERATION_SUCCESS 1
+#define NET_DVR_RAID_OPERATION_FAILED 2
+#define NET_DVR_RAID_OPERATION_RUNNING 3
+#define NET_DVR_RAID_SCAN_UNSUPPORTED 4     /* a scan on a device without RAID */
+#define NET_DVR_RAID_PULL_NO_ARRAY 4        /* a pull-out from an array that does not exist */
+#define NET_DVR_RAID_PULL_UNSUPPORTED 5     /* a pull-out on a device without RAID */
+
+/* States of NET_DVR_GetUpgradeState. */
+#define NET_DVR_UPGRADE_SUCCESS 1
+#define NET_DVR_UPGRADE_RUNNING 2
+#define NET_DVR_UPGRADE_FAILED 3
+#define NET_DVR_UPGRADE_NETWORK_BROKEN 4
+#define NET_DVR_UPGRADE_LANGUAGE_MISMATCH 5
+
+/* RAID levels of an array. */
+#define NET_DVR_RAID0 0
+#define NET_DVR_RAID1 1
+#define NET_DVR_RAID5 5
+#define NET_DVR_RAID6 6
+#define NET_DVR_RAID10 10
+
+#define NET_DVR_MAX_ARRAYS 16
+#define NET_DVR_MAX_VIRTUAL_DISKS 128
+#define NET_DVR_MAX_PHY_DISKS 32
+/* The three RAID lists: a size word, the number of entries at 4, the
+ * entries from 8 (NET_DVR_PHY_DISK_INFO, NET_DVR_ARRAY_INFO, NET_DVR_VD_INFO). */
+#define NET_DVR_RAID_LIST_COUNT_OFFSET 4
+#define NET_DVR_RAID_LIST_ENTRIES_OFFSET 8
+
+#pragma pack(push, 1)
+
+/* Settings of the generic calls. */
+typedef struct tagNET_DVR_RAID_BTS_CFG {
+    DWORD dwSize;
+    BYTE bySpeed; /* background task speed: 0 high, 1 medium, 2 low */
+    BYTE byRes[127];
+} NET_DVR_RAID_BTS_CFG, *LPNET_DVR_RAID_BTS_CFG;
+
+typedef struct tagNET_DVR_N_PLUS_ONE_WORK_MODE_CFG {
+    DWORD dwSize;
+    BYTE byWorkMode; /* 0 working machine, 1 spare machine */
+    BYTE byRes[127];
+} NET_DVR_N_PLUS_ONE_WORK_MODE_CFG, *LPNET_DVR_N_PLUS_ONE_WORK_MODE_CFG;
+
+typedef struct tagNET_DVR_HD_STATUS {
+    DWORD dwSize;
+    BYTE bySleepStatus[32]; /* per disk: 0 awake, 1 sleeping */
+    BYTE byRes[96];
+} NET_DVR_HD_STATUS, *LPNET_DVR_HD_STATUS;
+
+typedef struct tagNET_DVR_MACHINE_MAX_NUM_CFG {
+    DWORD dwSize;
+    DWORD dwMaxNum;
+    BYTE byRes[32];
+} NET_DVR_MACHINE_MAX_NUM_CFG, *LPNET_DVR_MACHINE_MAX_NUM_CFG;
+
+typedef struct tagNET_DVR_DATA_CALLBACK_CFG {
+    DWORD dwSize;
+    BYTE byEnable;
+    BYTE byRes[31];
+} NET_DVR_DATA_CALLBACK_CFG, *LPNET_DVR_DATA_CALLBACK_CFG;
+
+/* Entries of the RAID lists. */
+typedef struct tagNET_DVR_PHY_DISK_INFO {
+    WORD wPhySlot;
+    BYTE byStatus; /* 0 free, 1 in an array, 2 spare */
+    BYTE byType;
+    DWORD dwCapacityMB;
+    WORD wArrayID; /* 0xFFFF: none */
+    BYTE byModel[40];
+    BYTE byRes[36];
+} NET_DVR_PHY_DISK_INFO, *LPNET_DVR_PHY_DISK_INFO;
+
+typedef struct tagNET_DVR_ARRAY_INFO {
+    WORD wArrayID;
+    BYTE byRaidType;
+    BYTE byStatus; /* 0 normal, 1 degraded, 2 rebuilding, 3 migrating */
+    BYTE byArrayName[32];
+    BYTE byPhySlots[32]; /* 1 where the slot's disk belongs to the array */
+    DWORD dwCapacityMB;
+    BYTE bySpareSlot; /* 0xFF: no dedicated spare */
+    BYTE byRes[23];
+} NET_DVR_ARRAY_INFO, *LPNET_DVR_ARRAY_INFO;
+
+typedef struct tagNET_DVR_VD_INFO {
+    WORD wVDID;
+    WORD wArrayID;
+    BYTE byStatus; /* 0 normal, 1 damaged, 2 repairing */
+    BYTE byRes1[3];
+    BYTE byName[32];
+    DWORD dwCapacityMB;
+    BYTE byRes[220];
+} NET_DVR_VD_INFO, *LPNET_DVR_VD_INFO;
+
+/* Requests of the RAID calls. */
+typedef struct tagNET_DVR_OPERATE_ARRAY_PARAM {
+    DWORD dwSize;
+    BYTE byRaidType;
+    BYTE byInitMode;
+    WORD wArrayID;
+    BYTE byArrayName[32];
+    DWORD dwPhyDiskCount;
+    BYTE byPhySlots[32]; /* 1 for each slot whose disk is to join */
+    BYTE byRes[52];
+} NET_DVR_OPERATE_ARRAY_PARAM, *LPNET_DVR_OPERATE_ARRAY_PARAM;
+
+typedef struct tagNET_DVR_SPARE_DISK_PARAM {
+    DWORD dwSize;
+    WORD wPhySlot;
+    BYTE bySpareType; /* 0 global, 1 dedicated to wArrayID, 2 no spare any more */
+    BYTE byRes1;
+    WORD wArrayID;
+    BYTE byRes[22];
+} NET_DVR_SPARE_DISK_PARAM, *LPNET_DVR_SPARE_DISK_PARAM;
+
+typedef struct tagNET_DVR_OPERATE_VD_PARAM {
+    DWORD dwSize;
+    WORD wVDID;
+    WORD wArrayID;
+    BYTE byName[32];
+    DWORD dwCapacityMB;
+    BYTE byRes[20];
+} NET_DVR_OPERATE_VD_PARAM, *LPNET_DVR_OPERATE_VD_PARAM;
+
+/* Mounting or unmounting a disk (remote control 6015, 6016). */
+typedef struct tagNET_DVR_INVALID_MOUNT_DISK_PARAM {
+    DWORD dwSize;
+    DWORD dwDiskNo;
+    BYTE byRes[32];
+} NET_DVR_INVALID_MOUNT_DISK_PARAM, *LPNET_DVR_INVALID_MOUNT_DISK_PARAM;
+
+/* Network storage searches. */
+typedef struct tagNET_DVR_NET_DISK_SERACH_PARAM {
+    DWORD dwSize;
+    BYTE sAddress[64];
+    WORD wPort;
+    BYTE byProtocol; /* 0 NFS, 1 SMB/CIFS */
+    BYTE byRes[85];
+} NET_DVR_NET_DISK_SERACH_PARAM, *LPNET_DVR_NET_DISK_SERACH_PARAM;
+
+typedef struct tagNET_DVR_NET_DISK_SERACH_RET {
+    BYTE byDirectory[128];
+    BYTE byRes[20];
+} NET_DVR_NET_DISK_SERACH_RET, *LPNET_DVR_NET_DISK_SERACH_RET;
+
+typedef struct tagNET_DVR_IPSAN_SERACH_PARAM {
+    DWORD dwSize;
+    BYTE sAddress[64];
+    WORD wPort;
+    BYTE byRes[26];
+} NET_DVR_IPSAN_SERACH_PARAM, *LPNET_DVR_IPSAN_SERACH_PARAM;
+
+typedef struct tagNET_DVR_IPSAN_SERACH_RET {
+    BYTE byDirectory[128];
+    BYTE byRes[20];
+} NET_DVR_IPSAN_SERACH_RET, *LPNET_DVR_IPSAN_SERACH_RET;
+
+/* A machine of an N+1 hot-standby group. */
+typedef struct tagNET_DVR_N_PLUS_ONE_DEVICE_PARAM {
+    DWORD dwSize;
+    BYTE sAddress[64];
+    WORD wPort;
+    BYTE byRes1[2];
+    BYTE sUserName[32];
+    BYTE sPassword[16];
+    BYTE byRes[304];
+} NET_DVR_N_PLUS_ONE_DEVICE_PARAM, *LPNET_DVR_N_PLUS_ONE_DEVICE_PARAM;
+
+typedef struct tagNET_DVR_N_PLUS_ONE_DEVICE_INFO {
+    DWORD dwSize;
+    BYTE sAddress[64];
+    WORD wPort;
+    BYTE byStatus; /* 0 offline, 1 online */
+    BYTE byRes1;
+    BYTE sSerialNumber[48];
+    BYTE byRes[524];
+} NET_DVR_N_PLUS_ONE_DEVICE_INFO, *LPNET_DVR_N_PLUS_ONE_DEVICE_INFO;
+
+/* One channel's result of a manual video quality diagnosis. */
+typedef struct tagNET_DVR_VQD_DIAGNOSE_INFO {
+    DWORD dwSize;
+    DWORD dwChannel;
+    DWORD dwResult; /* 0 normal, else a bit per fault found */
+    BYTE byRes[52];
+} NET_DVR_VQD_DIAGNOSE_INFO, *LPNET_DVR_VQD_DIAGNOSE_INFO;
+
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_RAID_BTS_CFG) == 132, "NET_DVR_RAID_BTS_CFG is 132 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_N_PLUS_ONE_WORK_MODE_CFG) == 132, "NET_DVR_N_PLUS_ONE_WORK_MODE_CFG is 132 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_HD_STATUS) == 132, "NET_DVR_HD_STATUS is 132 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_MACHINE_MAX_NUM_CFG) == 40, "NET_DVR_MACHINE_MAX_NUM_CFG is 40 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_DATA_CALLBACK_CFG) == 36, "NET_DVR_DATA_CALLBACK_CFG is 36 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_PHY_DISK_INFO) == 86, "NET_DVR_PHY_DISK_INFO is 86 bytes");
+NET_DVR_LAYOUT(8 + NET_DVR_MAX_PHY_DISKS * sizeof(NET_DVR_PHY_DISK_INFO) == 2760, "32 disks fill the 2760-byte list");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_INFO) == 96, "NET_DVR_ARRAY_INFO is 96 bytes");
+NET_DVR_LAYOUT(8 + NET_DVR_MAX_ARRAYS * sizeof(NET_DVR_ARRAY_INFO) == 1544, "16 arrays fill the 1544-byte list");
+NET_DVR_LAYOUT(sizeof(NET_DVR_VD_INFO) == 264, "NET_DVR_VD_INFO is 264 bytes");
+NET_DVR_LAYOUT(8 + NET_DVR_MAX_VIRTUAL_DISKS * sizeof(NET_DVR_VD_INFO) == 33800,
+               "128 virtual disks fill the 33800-byte list");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byArrayName) == 4, "array: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byPhySlots) == 36, "array: slots at 36");
+NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_ARRAY_PARAM) == 128, "NET_DVR_OPERATE_ARRAY_PARAM is 128 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, byPhySlots) == 44, "array request: slots at 44");
+NET_DVR_LAYOUT(sizeof(NET_DVR_SPARE_DISK_PARAM) == 32, "NET_DVR_SPARE_DISK_PARAM is 32 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_VD_PARAM) == 64, "NET_DVR_OPERATE_VD_PARAM is 64 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_MOUNT_DISK_PARAM) == 40, "NET_DVR_INVALID_MOUNT_DISK_PARAM is 40 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISK_SERACH_PARAM) == 156, "NET_DVR_NET_DISK_SERACH_PARAM is 156 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISK_SERACH_RET) == 148, "NET_DVR_NET_DISK_SERACH_RET is 148 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPSAN_SERACH_PARAM) == 96, "NET_DVR_IPSAN_SERACH_PARAM is 96 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPSAN_SERACH_RET) == 148, "NET_DVR_IPSAN_SERACH_RET is 148 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM) == 424, "NET_DVR_N_PLUS_ONE_DEVICE_PARAM is 424 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM, sUserName) == 72, "spare machine: user at 72");
+NET_DVR_LAYOUT(sizeof(NET_DVR_N_PLUS_ONE_DEVICE_INFO) == 644, "NET_DVR_N_PLUS_ONE_DEVICE_INFO is 644 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_VQD_DIAGNOSE_INFO) == 64, "NET_DVR_VQD_DIAGNOSE_INFO is 64 bytes");
+
+/* Progress of a RAID scan or pull-out, on a thread of the SDK. */
+typedef void (*NET_DVR_RAID_PROGRESS_CALLBACK)(LONG lHandle, DWORD dwStatus, void* pUserData);
+
+/* ---- disk arrays: each refuses a login it does not know (47) ---- */
+/* One-step configuration of every free disk into one array named pName:
+ * a handle to poll, or -1. */
+NET_DVR_API LONG NET_DVR_RaidFastConfig(LONG lUserID, char* pName);
+/* Percent done (100 when finished), or -1 for an unknown handle. */
+NET_DVR_API LONG NET_DVR_FastConfigProcess(LONG lHandle);
+NET_DVR_API BOOL NET_DVR_CloseFastConfig(LONG lHandle);
+NET_DVR_API BOOL NET_DVR_CreateArray(LONG lUserID, LPNET_DVR_OPERATE_ARRAY_PARAM lpParam);
+NET_DVR_API BOOL NET_DVR_CalcArraySize(LONG lUserID, LPNET_DVR_OPERATE_ARRAY_PARAM lpParam, unsigned long long* lpSize);
+NET_DVR_API BOOL NET_DVR_SetSpareDisk(LONG lUserID, LPNET_DVR_SPARE_DISK_PARAM lpParam);
+NET_DVR_API BOOL NET_DVR_DelArray(LONG lUserID, DWORD dwArrayID);
+NET_DVR_API BOOL NET_DVR_RebuildArray(LONG lUserID, LPNET_DVR_OPERATE_ARRAY_PARAM lpParam);
+NET_DVR_API BOOL NET_DVR_MigrateArray(LONG lUserID, LPNET_DVR_OPERATE_ARRAY_PARAM lpParam);
+NET_DVR_API BOOL NET_DVR_CreateVD(LONG lUserID, LPNET_DVR_OPERATE_VD_PARAM lpParam);
+NET_DVR_API BOOL NET_DVR_DelVD(LONG lUserID, DWORD dwVDID);
+NET_DVR_API BOOL NET_DVR_RepairVD(LONG lUserID, DWORD dwVDID);
+/* A scan for arrays; its progress comes through the callback. A handle or -1. */
+NET_DVR_API LONG NET_DVR_ScanRaidStart(LONG lUserID, NET_DVR_RAID_PROGRESS_CALLBACK fnCallback, void* pUserData);
+NET_DVR_API LONG NET_DVR_RaidPullDiskStart(LONG lUserID, LONG lArrayID, NET_DVR_RAID_PROGRESS_CALLBACK fnCallback,
+                                           void* pUserData);
+
+/* ---- firmware: the device's and the RAID adapter's ---- */
+/* A handle of the upgrade, or -1. */
+NET_DVR_API LONG NET_DVR_Upgrade(LONG lUserID, char* sFileName);
+NET_DVR_API LONG NET_DVR_AdapterUpgrade(LONG lUserID, char* sFileName);
+/* NET_DVR_UPGRADE_*, or -1 for an unknown handle. */
+NET_DVR_API int NET_DVR_GetUpgradeState(LONG lUpgradeHandle);
+/* Percent done, or -1 for an unknown handle. */
+NET_DVR_API int NET_DVR_GetUpgradeProgress(LONG lUpgradeHandle);
+NET_DVR_API BOOL NET_DVR_CloseUpgradeHandle(LONG lUpgradeHandle);
+
+/* ---- records of a remote configuration session ---- */
+/* NET_SDK_GET_NEXT_STATUS_*, or -1 for an unknown handle or a buffer of
+ * the wrong size. */
+NET_DVR_API LONG NET_DVR_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize);
+
+/* ---- IP SAN directories ---- */
+NET_DVR_API LONG NET_DVR_FindIpSanDirectory(LONG lUserID, LPNET_DVR_IPSAN_SERACH_PARAM lpParam);
+/* NET_DVR_DIRECTORY_*, or -1 for an unknown handle. */
+NET_DVR_API LONG NET_DVR_FindNextDirectory(LONG lFindHandle, LPNET_DVR_IPSAN_SERACH_RET lpResult);
+NET_DVR_API BOOL NET_DVR_FindDirectoryClose(LONG lFindHandle);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* XRNETSDK_NETSDKSTORAGE_H */

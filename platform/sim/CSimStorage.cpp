@@ -1,0 +1,518 @@
+#include "CSimStorage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "CSimActivity.h"
+#include "CSimWorld.h"
+#include "IWorkerActivity.h"
+#include "SimBytes.h"
+#include "SimDeviceOps.h"
+#include "SimRaidModel.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace kelosim {
+
+namespace {
+
+constexpr uint16_t kStorageServerType = 202;
+
+// The RAID calls that change the model: the size of their request record
+// (0 for the calls that name an id) and the change.
+struct SArrayOperationRow {
+    const char* function;
+    uint32_t paramSize;
+    uint32_t (*apply)(SRaidBlocks& raid, const void* param, uint32_t id, uint64_t* size);
+};
+
+const SArrayOperationRow kArrayOperations[] = {
+    {"NET_DVR_CreateArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+     [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
+         return SimRaidCreateArray(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param));
+     }},
+    {"NET_DVR_CalcArraySize", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+     [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t* size) {
+         return size == nullptr ? static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR)
+                                : SimRaidCalcArraySize(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param),
+                                                       size);
+     }},
+    {"NET_DVR_SetSpareDisk", sizeof(NET_DVR_SPARE_DISK_PARAM),
+     [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
+         return SimRaidSetSpareDisk(raid, *static_cast<const NET_DVR_SPARE_DISK_PARAM*>(param));
+     }},
+    {"NET_DVR_DelArray", 0,
+     [](SRaidBlocks& raid, const void*, uint32_t id, uint64_t*) { return SimRaidDeleteArray(raid, id); }},
+    {"NET_DVR_RebuildArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+     [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
+         return SimRaidRebuildArray(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param));
+     }},
+    {"NET_DVR_MigrateArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+     [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
+         return SimRaidMigrateArray(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param));
+     }},
+    {"NET_DVR_CreateVD", sizeof(NET_DVR_OPERATE_VD_PARAM),
+     [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
+         return SimRaidCreateVirtualDisk(raid, *static_cast<const NET_DVR_OPERATE_VD_PARAM*>(param));
+     }},
+    {"NET_DVR_DelVD", 0,
+     [](SRaidBlocks& raid, const void*, uint32_t id, uint64_t*) { return SimRaidDeleteVirtualDisk(raid, id); }},
+    {"NET_DVR_RepairVD", 0,
+     [](SRaidBlocks& raid, const void*, uint32_t id, uint64_t*) { return SimRaidRepairVirtualDisk(raid, id); }},
+};
+
+CSimWorld& StorageWorld() { return CSimWorld::Instance(); }
+
+// The device of a login that has RAID, or the error to report.
+uint32_t StorageRaidDevice(int32_t login, std::string* device, SDeviceDesc* desc) {
+    int64_t clock = 0;
+    if (const uint32_t error = StorageWorld().DescribeLogin(login, desc, &clock)) {
+        return error;
+    }
+    *device = desc->id;
+    return desc->raid.supported ? 0 : NET_DVR_NOSUPPORT;
+}
+
+bool StorageLoad(const std::string& device, SRaidBlocks* raid) {
+    return StorageWorld().ReadDeviceConfig(device, kSimPhyDiskBlock, 0, &raid->disks) &&
+           StorageWorld().ReadDeviceConfig(device, kSimArrayListBlock, 0, &raid->arrays) &&
+           StorageWorld().ReadDeviceConfig(device, kSimVirtualDiskBlock, 0, &raid->virtuals);
+}
+
+void StorageSave(const std::string& device, const SRaidBlocks& raid) {
+    StorageWorld().WriteDeviceConfig(device, kSimPhyDiskBlock, 0, raid.disks);
+    StorageWorld().WriteDeviceConfig(device, kSimArrayListBlock, 0, raid.arrays);
+    StorageWorld().WriteDeviceConfig(device, kSimVirtualDiskBlock, 0, raid.virtuals);
+}
+
+bool StorageSizeWord(const void* record, uint32_t size) {
+    return record != nullptr && GetU32(static_cast<const uint8_t*>(record), 0) == size;
+}
+
+std::string StorageText(const BYTE* text, size_t width) {
+    const auto* end = static_cast<const BYTE*>(std::memchr(text, 0, width));
+    return std::string(reinterpret_cast<const char*>(text), end ? static_cast<size_t>(end - text) : width);
+}
+
+}  // namespace
+
+CSimStorage& CSimStorage::Instance() {
+    static CSimStorage storage;
+    return storage;
+}
+
+CSimStorage::~CSimStorage() { JoinReporters(); }
+
+uint32_t CSimStorage::ArrayOperation(int32_t login, const char* function, const void* param, uint32_t id,
+                                     uint64_t* size) {
+    const SArrayOperationRow* row = nullptr;
+    for (const SArrayOperationRow& candidate : kArrayOperations) {
+        if (std::strcmp(candidate.function, function) == 0) {
+            row = &candidate;
+        }
+    }
+    std::string device;
+    SDeviceDesc desc;
+    if (const uint32_t error = StorageRaidDevice(login, &device, &desc)) {
+        return error;
+    }
+    if (row == nullptr || (row->paramSize != 0 && !StorageSizeWord(param, row->paramSize))) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRaidBlocks raid;
+    if (!StorageLoad(device, &raid)) {
+        return NET_DVR_NOSUPPORT;
+    }
+    const uint32_t error = row->apply(raid, param, id, size);
+    if (error == 0) {
+        StorageSave(device, raid);
+    }
+    return error;
+}
+
+uint32_t CSimStorage::FastConfig(int32_t login, const char* name, int32_t* handle) {
+    std::string device;
+    SDeviceDesc desc;
+    if (const uint32_t error = StorageRaidDevice(login, &device, &desc)) {
+        return error;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRaidBlocks raid;
+    if (!StorageLoad(device, &raid)) {
+        return NET_DVR_NOSUPPORT;
+    }
+    if (const uint32_t error = SimRaidFastConfig(raid, name)) {
+        return error;
+    }
+    StorageSave(device, raid);
+    *handle = m_nextHandle++;
+    m_fastConfigs[*handle] = STimed{device, StorageWorld().Clock().Now(), kFastConfigMs, NET_DVR_UPGRADE_SUCCESS};
+    return 0;
+}
+
+int32_t CSimStorage::FastConfigProgress(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_fastConfigs.find(handle);
+    if (found == m_fastConfigs.end()) {
+        return -1;
+    }
+    const int64_t elapsed = StorageWorld().Clock().Now() - found->second.start;
+    return static_cast<int32_t>(std::min<int64_t>(100, std::max<int64_t>(0, elapsed) * 100 / kFastConfigMs));
+}
+
+uint32_t CSimStorage::CloseFastConfig(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fastConfigs.erase(handle) != 0 ? 0 : NET_DVR_PARAMETER_ERROR;
+}
+
+void CSimStorage::Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle,
+                         std::vector<uint32_t> statuses) {
+    if (callback == nullptr) {
+        return;
+    }
+    // Busy from here, so that an idle wait right after the start waits for it.
+    std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
+    m_reporters.emplace_back([worker, callback, user, handle, statuses]() {
+        worker->Enter();
+        for (const uint32_t status : statuses) {
+            callback(handle, status, user);
+        }
+    });
+}
+
+uint32_t CSimStorage::StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user,
+                                int32_t* handle) {
+    std::string device;
+    SDeviceDesc desc;
+    const uint32_t error = StorageRaidDevice(login, &device, &desc);
+    if (error != 0 && error != NET_DVR_NOSUPPORT) {
+        return error;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *handle = m_nextHandle++;
+    Report(callback, user, *handle,
+           error == 0 ? std::vector<uint32_t>{NET_DVR_RAID_OPERATION_RUNNING, NET_DVR_RAID_OPERATION_SUCCESS}
+                      : std::vector<uint32_t>{NET_DVR_RAID_SCAN_UNSUPPORTED});
+    return 0;
+}
+
+uint32_t CSimStorage::StartPullDisk(int32_t login, int32_t arrayId, NET_DVR_RAID_PROGRESS_CALLBACK callback,
+                                    void* user, int32_t* handle) {
+    std::string device;
+    SDeviceDesc desc;
+    const uint32_t error = StorageRaidDevice(login, &device, &desc);
+    if (error != 0 && error != NET_DVR_NOSUPPORT) {
+        return error;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<uint32_t> statuses{NET_DVR_RAID_PULL_UNSUPPORTED};
+    SRaidBlocks raid;
+    if (error == 0 && StorageLoad(device, &raid)) {
+        statuses = arrayId >= 0 && SimRaidHasArray(raid, static_cast<uint32_t>(arrayId))
+                       ? std::vector<uint32_t>{NET_DVR_RAID_OPERATION_RUNNING, NET_DVR_RAID_OPERATION_SUCCESS}
+                       : std::vector<uint32_t>{NET_DVR_RAID_PULL_NO_ARRAY};
+    }
+    *handle = m_nextHandle++;
+    Report(callback, user, *handle, statuses);
+    return 0;
+}
+
+uint32_t CSimStorage::StartUpgrade(int32_t login, const char* path, bool adapter, int32_t* handle) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = StorageWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    if (adapter && !desc.raid.supported) {
+        return NET_DVR_NOSUPPORT;
+    }
+    if (path == nullptr || path[0] == '\0') {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SOutcome outcome = m_outcomes.count(desc.id) != 0 ? m_outcomes[desc.id] : SOutcome();
+    *handle = m_nextHandle++;
+    m_upgrades[*handle] = STimed{desc.id, StorageWorld().Clock().Now(), outcome.durationMs, outcome.state};
+    return 0;
+}
+
+int CSimStorage::UpgradeState(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_upgrades.find(handle);
+    if (found == m_upgrades.end()) {
+        return -1;
+    }
+    const STimed& upgrade = found->second;
+    return StorageWorld().Clock().Now() - upgrade.start < upgrade.durationMs ? NET_DVR_UPGRADE_RUNNING
+                                                                            : upgrade.outcome;
+}
+
+int CSimStorage::UpgradeProgress(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_upgrades.find(handle);
+    if (found == m_upgrades.end()) {
+        return -1;
+    }
+    const STimed& upgrade = found->second;
+    if (upgrade.durationMs <= 0) {
+        return 100;
+    }
+    const int64_t elapsed = std::max<int64_t>(0, StorageWorld().Clock().Now() - upgrade.start);
+    return static_cast<int>(std::min<int64_t>(100, elapsed * 100 / upgrade.durationMs));
+}
+
+uint32_t CSimStorage::CloseUpgrade(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_upgrades.erase(handle) != 0 ? 0 : NET_DVR_PARAMETER_ERROR;
+}
+
+bool CSimStorage::TakesRemoteControl(uint32_t command) {
+    return command == NET_DVR_MOUNT_DISK || command == NET_DVR_UNMOUNT_DISK ||
+           command == NET_DVR_ADD_N_PLUS_ONE_DEVICE || command == NET_DVR_DELETE_N_PLUS_ONE_DEVICE;
+}
+
+uint32_t CSimStorage::RemoteControl(int32_t login, uint32_t command, const void* in, uint32_t size) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = StorageWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    if (desc.unsupportedCommands.count(command) != 0) {
+        return NET_DVR_NOSUPPORT;
+    }
+    const bool disk = command == NET_DVR_MOUNT_DISK || command == NET_DVR_UNMOUNT_DISK;
+    const uint32_t expected = disk ? sizeof(NET_DVR_INVALID_MOUNT_DISK_PARAM) : sizeof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM);
+    if (size != expected || !StorageSizeWord(in, expected)) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    if (disk) {
+        const uint32_t number = static_cast<const NET_DVR_INVALID_MOUNT_DISK_PARAM*>(in)->dwDiskNo;
+        return number >= 1 && number <= desc.disks.size() ? 0 : NET_DVR_PARAMETER_ERROR;
+    }
+    const auto& machine = *static_cast<const NET_DVR_N_PLUS_ONE_DEVICE_PARAM*>(in);
+    const std::string address = StorageText(machine.sAddress, sizeof(machine.sAddress));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_PARAM>& machines = m_spareMachines[desc.id];
+    auto same = std::find_if(machines.begin(), machines.end(), [&](const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& known) {
+        return StorageText(known.sAddress, sizeof(known.sAddress)) == address && known.wPort == machine.wPort;
+    });
+    if (command == NET_DVR_ADD_N_PLUS_ONE_DEVICE) {
+        if (address.empty() || same != machines.end()) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        machines.push_back(machine);
+        return 0;
+    }
+    if (same == machines.end()) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    machines.erase(same);
+    return 0;
+}
+
+bool CSimStorage::TakesSession(uint32_t command) {
+    return command == NET_DVR_NET_DISK_SEARCH || command == NET_DVR_GET_N_PLUS_ONE_DEVICE ||
+           command == NET_DVR_MANUAL_VQD;
+}
+
+bool CSimStorage::OwnsSession(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_sessions.find(handle);
+    return found != m_sessions.end() && found->second.command != 0;
+}
+
+std::vector<std::vector<uint8_t>> CSimStorage::StorageServers(bool ipSan) {
+    std::vector<std::vector<uint8_t>> records;
+    for (const std::string& id : StorageWorld().DeviceIds()) {
+        SDeviceDesc desc;
+        bool online = false;
+        int64_t clock = 0;
+        if (!StorageWorld().DescribeDevice(id, &desc, &online, &clock) || desc.deviceType != kStorageServerType) {
+            continue;
+        }
+        std::vector<uint8_t> record(sizeof(NET_DVR_NET_DISK_SERACH_RET), 0);
+        PutText(record.data(), 0, 128, ipSan ? "iqn.2026-12.sim:" + id : "/" + id + "/record");
+        records.push_back(record);
+    }
+    return records;
+}
+
+uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* in, uint32_t size,
+                                   int32_t* handle) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = StorageWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    if (desc.unsupportedCommands.count(command) != 0) {
+        return NET_DVR_NOSUPPORT;
+    }
+    SSession session;
+    session.device = desc.id;
+    session.command = command;
+    if (command == NET_DVR_NET_DISK_SEARCH) {
+        if (size != sizeof(NET_DVR_NET_DISK_SERACH_PARAM) || !StorageSizeWord(in, size)) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        session.recordSize = sizeof(NET_DVR_NET_DISK_SERACH_RET);
+        session.records = StorageServers(false);
+    } else if (command == NET_DVR_MANUAL_VQD) {
+        if (in == nullptr || size == 0 || size % 4 != 0) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        session.recordSize = sizeof(NET_DVR_VQD_DIAGNOSE_INFO);
+        for (uint32_t i = 0; i < size / 4; ++i) {
+            const uint32_t channel = GetU32(static_cast<const uint8_t*>(in), 4 * i);
+            if (desc.FindChannel(static_cast<int>(channel)) == nullptr) {
+                return NET_DVR_CHANNEL_ERROR;
+            }
+            NET_DVR_VQD_DIAGNOSE_INFO info{};
+            info.dwSize = sizeof(info);
+            info.dwChannel = channel;
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&info);
+            session.records.emplace_back(bytes, bytes + sizeof(info));
+        }
+    } else {
+        session.recordSize = sizeof(NET_DVR_N_PLUS_ONE_DEVICE_INFO);
+        session.waited = true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& machine : m_spareMachines[desc.id]) {
+            NET_DVR_N_PLUS_ONE_DEVICE_INFO info{};
+            info.dwSize = sizeof(info);
+            std::memcpy(info.sAddress, machine.sAddress, sizeof(info.sAddress));
+            info.wPort = machine.wPort;
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&info);
+            session.records.emplace_back(bytes, bytes + sizeof(info));
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *handle = m_nextSession++;
+    m_sessions[*handle] = std::move(session);
+    return 0;
+}
+
+int32_t CSimStorage::NextRecord(int32_t handle, void* out, uint32_t size) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_sessions.find(handle);
+    if (found == m_sessions.end() || found->second.command == 0) {
+        return -static_cast<int32_t>(NET_DVR_PARAMETER_ERROR);
+    }
+    SSession& session = found->second;
+    if (out == nullptr || size != session.recordSize) {
+        return -static_cast<int32_t>(NET_DVR_PARAMETER_ERROR);
+    }
+    if (session.broken) {
+        return NET_SDK_GET_NEXT_STATUS_FAILED;
+    }
+    if (!session.waited) {
+        session.waited = true;
+        return NET_SDK_GET_NEXT_STATUS_NEED_WAIT;
+    }
+    if (session.next < session.records.size()) {
+        std::memcpy(out, session.records[session.next++].data(), session.recordSize);
+        return NET_SDK_GET_NEXT_STATUS_SUCCESS;
+    }
+    return NET_SDK_GET_NEXT_STATUS_FINISH;
+}
+
+uint32_t CSimStorage::StopSession(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_sessions.find(handle);
+    if (found == m_sessions.end() || found->second.command == 0) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    m_sessions.erase(found);
+    return 0;
+}
+
+uint32_t CSimStorage::StartDirectorySearch(int32_t login, const NET_DVR_IPSAN_SERACH_PARAM* param, int32_t* handle) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = StorageWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    if (!StorageSizeWord(param, sizeof(NET_DVR_IPSAN_SERACH_PARAM))) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    SSession session;
+    session.device = desc.id;
+    session.recordSize = sizeof(NET_DVR_IPSAN_SERACH_RET);
+    session.records = StorageServers(true);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *handle = m_nextSession++;
+    m_sessions[*handle] = std::move(session);
+    return 0;
+}
+
+int32_t CSimStorage::NextDirectory(int32_t handle, NET_DVR_IPSAN_SERACH_RET* out) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_sessions.find(handle);
+    if (found == m_sessions.end() || found->second.command != 0 || out == nullptr) {
+        return -static_cast<int32_t>(NET_DVR_PARAMETER_ERROR);
+    }
+    SSession& session = found->second;
+    if (session.broken) {
+        return NET_DVR_DIRECTORY_EXCEPTION;
+    }
+    if (!session.waited) {
+        session.waited = true;
+        return NET_DVR_DIRECTORY_SEARCHING;
+    }
+    if (session.records.empty()) {
+        return NET_DVR_DIRECTORY_NOFIND;
+    }
+    if (session.next < session.records.size()) {
+        std::memcpy(out, session.records[session.next++].data(), sizeof(*out));
+        return NET_DVR_DIRECTORY_SUCCESS;
+    }
+    return NET_DVR_DIRECTORY_NOMORE;
+}
+
+uint32_t CSimStorage::CloseDirectorySearch(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_sessions.find(handle);
+    if (found == m_sessions.end() || found->second.command != 0) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    m_sessions.erase(found);
+    return 0;
+}
+
+void CSimStorage::SetUpgradeOutcome(const std::string& device, int state, int64_t durationMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_outcomes[device] = SOutcome{state, std::max<int64_t>(0, durationMs)};
+}
+
+void CSimStorage::BreakSessions(const std::string& device, uint32_t command) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& entry : m_sessions) {
+        if (entry.second.device == device && entry.second.command == command) {
+            entry.second.broken = true;
+        }
+    }
+}
+
+void CSimStorage::JoinReporters() {
+    std::vector<std::thread> reporters;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reporters.swap(m_reporters);
+    }
+    for (std::thread& reporter : reporters) {
+        reporter.join();
+    }
+}
+
+void CSimStorage::Reset() {
+    JoinReporters();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nextHandle = 1;
+    m_nextSession = 200000;
+    m_fastConfigs.clear();
+    m_upgrades.clear();
+    m_sessions.clear();
+    m_outcomes.clear();
+    m_spareMachines.clear();
+}
+
+}  // namespace kelosim

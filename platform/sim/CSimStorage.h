@@ -1,0 +1,115 @@
+#ifndef KELOSIM_CSIMSTORAGE_H
+#define KELOSIM_CSIMSTORAGE_H
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "xrnetsdk/NetSdkStorage.h"
+
+namespace kelosim {
+
+// The storage side of the simulated devices: RAID operations over the RAID
+// model (SimRaidModel.h), the one-step RAID configuration and firmware
+// upgrades that progress on the simulated clock, RAID scans and disk
+// pull-outs that report on threads of their own, the spare machines of an
+// N+1 group, and the searches a client fetches record by record (network
+// disks, added spare machines, video quality diagnosis, IP SAN
+// directories). Operations return 0 or the SDK error.
+class CSimStorage {
+public:
+    static CSimStorage& Instance();
+    ~CSimStorage();
+
+    // ---- RAID ----
+    uint32_t ArrayOperation(int32_t login, const char* function, const void* param, uint32_t id, uint64_t* size);
+    uint32_t FastConfig(int32_t login, const char* name, int32_t* handle);
+    // Percent done, -1 for an unknown handle.
+    int32_t FastConfigProgress(int32_t handle);
+    uint32_t CloseFastConfig(int32_t handle);
+    // Progress through `callback` on a thread of its own: 3, then 1; 4 for
+    // a device without RAID. A pull-out from a missing array ends with 4,
+    // on a device without RAID with 5.
+    uint32_t StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t* handle);
+    uint32_t StartPullDisk(int32_t login, int32_t arrayId, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user,
+                           int32_t* handle);
+
+    // ---- firmware upgrades (the device's and the RAID adapter's) ----
+    uint32_t StartUpgrade(int32_t login, const char* path, bool adapter, int32_t* handle);
+    // NET_DVR_UPGRADE_*; -1 for an unknown handle.
+    int UpgradeState(int32_t handle);
+    int UpgradeProgress(int32_t handle);
+    uint32_t CloseUpgrade(int32_t handle);
+
+    // ---- remote control: mounting disks and the N+1 spare machines ----
+    static bool TakesRemoteControl(uint32_t command);
+    uint32_t RemoteControl(int32_t login, uint32_t command, const void* in, uint32_t size);
+
+    // ---- record-by-record sessions ----
+    static bool TakesSession(uint32_t command);
+    bool OwnsSession(int32_t handle);
+    uint32_t StartSession(int32_t login, uint32_t command, const void* in, uint32_t size, int32_t* handle);
+    // A NET_SDK_GET_NEXT_STATUS_* status, or an SDK error as -(error).
+    int32_t NextRecord(int32_t handle, void* out, uint32_t size);
+    uint32_t StopSession(int32_t handle);
+    uint32_t StartDirectorySearch(int32_t login, const NET_DVR_IPSAN_SERACH_PARAM* param, int32_t* handle);
+    // A NET_DVR_DIRECTORY_* status, or an SDK error as -(error).
+    int32_t NextDirectory(int32_t handle, NET_DVR_IPSAN_SERACH_RET* out);
+    uint32_t CloseDirectorySearch(int32_t handle);
+
+    // ---- control ----
+    // The state an upgrade of the device ends in (NET_DVR_UPGRADE_*; 1
+    // until set) and how long it runs on the simulated clock.
+    void SetUpgradeOutcome(const std::string& device, int state, int64_t durationMs);
+    // The device's running sessions of `command` (or directory searches,
+    // for command 0) break off at their next fetch.
+    void BreakSessions(const std::string& device, uint32_t command);
+    void Reset();
+
+    static constexpr int64_t kFastConfigMs = 10000;
+    static constexpr int64_t kDefaultUpgradeMs = 10000;
+
+private:
+    struct SSession {
+        std::string device;
+        uint32_t command = 0;  // 0: an IP SAN directory search
+        size_t recordSize = 0;
+        std::vector<std::vector<uint8_t>> records;
+        size_t next = 0;
+        bool waited = false;  // the first fetch finds the search still running
+        bool broken = false;
+    };
+    struct STimed {
+        std::string device;
+        int64_t start = 0;
+        int64_t durationMs = 0;
+        int outcome = NET_DVR_UPGRADE_SUCCESS;
+    };
+    struct SOutcome {
+        int state = NET_DVR_UPGRADE_SUCCESS;
+        int64_t durationMs = kDefaultUpgradeMs;
+    };
+
+    CSimStorage() = default;
+    void Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle, std::vector<uint32_t> statuses);
+    void JoinReporters();
+    std::vector<std::vector<uint8_t>> StorageServers(bool ipSan);
+
+    std::mutex m_mutex;
+    int32_t m_nextHandle = 1;
+    int32_t m_nextSession = 200000;
+    std::map<int32_t, STimed> m_fastConfigs;
+    std::map<int32_t, STimed> m_upgrades;
+    std::map<int32_t, SSession> m_sessions;
+    std::map<std::string, SOutcome> m_outcomes;
+    std::map<std::string, std::vector<NET_DVR_N_PLUS_ONE_DEVICE_PARAM>> m_spareMachines;
+    std::vector<std::thread> m_reporters;
+};
+
+}  // namespace kelosim
+
+#endif

@@ -1,0 +1,24 @@
+#include "simctl/SimRaidControl.h"
+
+#include "CSimStorage.h"
+#include "SimDeviceOps.h"
+
+namespace simctl {
+
+static_assert(kPhysicalDiskList == kelosim::kSimPhyDiskBlock && kArrayList == kelosim::kSimArrayListBlock &&
+                  kVirtualDiskList == kelosim::kSimVirtualDiskBlock,
+              "the RAID lists are the blocks the devices keep");
+
+bool SetUpgradeOutcome(const std::string& id, int state, int64_t durationMs) {
+    if (state < 1 || state > 5) {
+        return false;
+    }
+    kelosim::CSimStorage::Instance().SetUpgradeOutcome(id, state, durationMs);
+    return true;
+}
+
+void BreakStorageSessions(const std::string& id, uint32_t command) {
+    kelosim::CSimStorage::Instance().BreakSessions(id, command);
+}
+
+}  // namespace simctl

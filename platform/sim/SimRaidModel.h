@@ -1,0 +1,47 @@
+#ifndef KELOSIM_SIMRAIDMODEL_H
+#define KELOSIM_SIMRAIDMODEL_H
+
+#include <cstdint>
+#include <vector>
+
+#include "CSimConfigRegistry.h"
+#include "xrnetsdk/NetSdkStorage.h"
+
+namespace kelosim {
+
+// A device's RAID, kept in the three list blocks the SDK reads (physical
+// disks, arrays, virtual disks), so that what an operation changes is what
+// the next list read returns, and simctl reads and resets it like any
+// other block. The operations work on copies of the blocks and return 0 or
+// the SDK error; the caller writes the blocks back only on 0.
+struct SRaidBlocks {
+    std::vector<uint8_t> disks;     // NET_DVR_PHY_DISK_LIST
+    std::vector<uint8_t> arrays;    // NET_DVR_ARRAY_LIST
+    std::vector<uint8_t> virtuals;  // NET_DVR_VD_LIST
+};
+
+// The blocks as the scenario describes the RAID.
+void SimFillRaidDisks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillRaidArrays(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillRaidVirtualDisks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
+// Capacity in MB of an array of `disks` disks of `diskMB` at `level`;
+// 0 when the level does not take that many disks.
+uint64_t SimRaidArrayCapacityMB(int level, int disks, uint64_t diskMB);
+
+uint32_t SimRaidCreateArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param);
+uint32_t SimRaidCalcArraySize(const SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param, uint64_t* bytes);
+uint32_t SimRaidSetSpareDisk(SRaidBlocks& raid, const NET_DVR_SPARE_DISK_PARAM& param);
+uint32_t SimRaidDeleteArray(SRaidBlocks& raid, uint32_t arrayId);
+uint32_t SimRaidRebuildArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param);
+uint32_t SimRaidMigrateArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param);
+uint32_t SimRaidCreateVirtualDisk(SRaidBlocks& raid, const NET_DVR_OPERATE_VD_PARAM& param);
+uint32_t SimRaidDeleteVirtualDisk(SRaidBlocks& raid, uint32_t vdId);
+uint32_t SimRaidRepairVirtualDisk(SRaidBlocks& raid, uint32_t vdId);
+// Every free disk into one array named `name`.
+uint32_t SimRaidFastConfig(SRaidBlocks& raid, const char* name);
+bool SimRaidHasArray(const SRaidBlocks& raid, uint32_t arrayId);
+
+}  // namespace kelosim
+
+#endif
