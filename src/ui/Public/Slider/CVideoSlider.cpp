@@ -1,5 +1,7 @@
 #include "Public/Slider/CVideoSlider.h"
 
+#include <QEvent>
+
 KELO_WIDGET_NS_BEGIN
 
 CVideoSlider::CVideoSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) { setTickPosition(QSlider::NoTicks); }
