@@ -25,5 +25,7 @@
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkDeviceOps.h"
 #include "xrnetsdk/NetSdkRemoteConfig.h"
+#include "xrnetsdk/NetSdkUserV40.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 
 #endif /* XRNETSDK_H */

@@ -21,6 +21,7 @@
 #include "ScaleConfig.h"
 #include "SecondFTPV40Config.h"
 #include "UPnPStatusConfig.h"
+#include "UserRight.h"
 #include "WPSConnectConfig.h"
 
 namespace YKConfig {

@@ -87,7 +87,8 @@ namespace YKConfig {
     ROW(DevWorkStatus, 37, 0, NET_DVR_WORKSTATE_V30, 57760, "NET_DVR_GetDVRWorkState_V30", nullptr)               \
     ROW(IPProtolConfig, 33, 0, NET_DVR_IPC_PROTO_LIST, 1016, "NET_DVR_GetIPCProtoList", nullptr)                  \
     ROW(ScaleConfig, 9, 0, NET_DVR_SCALECFG, 20, "NET_DVR_GetScaleCFG_V30", "NET_DVR_SetScaleCFG_V30")            \
-    ROW(IPCCustomProConfig, 80, 0, IPCCustomProtocols, 12992, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")
+    ROW(IPCCustomProConfig, 80, 0, IPCCustomProtocols, 12992, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig") \
+    ROW(UserRight, 10, 0, NET_DVR_USER_V30, 25348, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")
 
 struct SDeviceConfigRow {
     const char* className;

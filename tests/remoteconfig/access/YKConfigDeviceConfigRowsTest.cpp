@@ -107,14 +107,14 @@ TEST_F(DeviceConfigRowsTest, RowsAreFoundByEitherConfigId) {
     } cases[] = {
         {8, "SoftHardwareConfig"},    {8193, "SoftHardwareConfig"},     {2, "NetWorkConfig"}, {8194, "NetWorkConfig"},
         {24, "NetworkBondingConfig"}, {8195, "NetworkBondingConfig"},   {26, "RTSPConfig"},   {8208, "RTSPConfig"},
-        {80, "IPCCustomProConfig"},   {13001, "IPChannelSecurityState"}};
+        {80, "IPCCustomProConfig"},   {13001, "IPChannelSecurityState"}, {10, "UserRight"}};
     for (const auto& c : cases) {
         const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(c.id);
         ASSERT_NE(row, nullptr) << c.id;
         EXPECT_STREQ(row->className, c.className);
     }
     EXPECT_EQ(YKConfig::FindDeviceConfigRow(0), nullptr);
-    EXPECT_EQ(YKConfig::FindDeviceConfigRow(10), nullptr);
+    EXPECT_EQ(YKConfig::FindDeviceConfigRow(11), nullptr);
 }
 
 TEST_F(DeviceConfigRowsTest, SameRecordAccessorsKeepSeparateCopies) {
