@@ -1,10 +1,9 @@
-#include "CYKRemErrorCode.h"
+#include "AccessorTestFixture.h"
 #include "StreamConfigClasses.h"
 #include "StreamConfigRows.h"
 #include "StreamConfigRules.h"
 #include "VideoPicAbility.h"
 
-#include "../../platform/sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <cstddef>
@@ -19,19 +18,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class CameraAccessorTest : public simtest::NvrTest {
+class CameraAccessorTest : public accessortest::AccessorTest {
 protected:
-    void SetUp() override {
-        simtest::NvrTest::SetUp();
-        // A sentinel that shows whether a case recorded an error.
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
-    }
-
-    static uint64_t Error() { return CYKRemErrorCode::GetInstance()->GetYKRemInterLastError(); }
-    static uint64_t Pair(int kind, int code) {
-        return static_cast<uint32_t>(kind) | (static_cast<uint64_t>(static_cast<uint32_t>(code)) << 32);
-    }
-
     // The hub's accessor of a per-channel config id, bound to the recorder.
     std::unique_ptr<YKConfig::StreamConfigInterface> Make(int configId) const {
         const YKConfig::SStreamConfigRow* row = YKConfig::FindStreamConfigRow(configId);

@@ -80,12 +80,7 @@ TEST_F(DeviceConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
 // On the demo recorder no row asks for a command it does not know or with a
 // size it does not take.
 TEST(DeviceConfigRowsDemoTest, ReadsOnTheDemoRecorderAreUnderstood) {
-    simctl::Reset();
-    std::string error;
-    ASSERT_TRUE(simctl::LoadScenarioText(simctl::DemoScenarioText(), &error)) << error;
-    ASSERT_TRUE(ROV_OVO_Dazo());
-    NET_DVR_DEVICEINFO_V30 info{};
-    const LONG login = NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Demo12345", &info);
+    const LONG login = simtest::LoginDemoRecorder();
     ASSERT_GE(login, 0);
     for (const YKConfig::SDeviceConfigRow& row : YKConfig::DeviceConfigRows()) {
         SCOPED_TRACE(row.className);

@@ -1,27 +1,15 @@
-#include "CYKRemErrorCode.h"
+#include "AccessorTestFixture.h"
 #include "PTZProtolConfig.h"
 #include "PictureColorConfig.h"
 #include "NetUserConfig.h"
 #include "AnalogRealDataConfig.h"
-
-#include "../../platform/sim/SimTestFixture.h"
 
 #include <cstring>
 
 namespace streamconfigown {
 namespace {
 
-class StreamConfigOwnTest : public simtest::NvrTest {
-protected:
-    void SetUp() override {
-        simtest::NvrTest::SetUp();
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
-    }
-    static uint64_t Error() { return CYKRemErrorCode::GetInstance()->GetYKRemInterLastError(); }
-    static uint64_t Pair(int kind, int code) {
-        return static_cast<uint32_t>(kind) | (static_cast<uint64_t>(static_cast<uint32_t>(code)) << 32);
-    }
-};
+using StreamConfigOwnTest = accessortest::AccessorTest;
 
 // The device keeps one PTZ protocol list; each channel key caches its own
 // copy of it, and refreshing one key leaves the other alone.
