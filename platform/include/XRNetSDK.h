@@ -30,5 +30,7 @@
 #include "xrnetsdk/NetSdkStdConfig.h"
 #include "xrnetsdk/NetSdkStorage.h"
 #include "xrnetsdk/NetSdkAlarmInV40.h"
+#include "xrnetsdk/NetSdkUserV40.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 
 #endif /* XRNETSDK_H */

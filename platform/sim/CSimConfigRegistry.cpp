@@ -12,6 +12,7 @@
 #include "CSimDevice.h"
 #include "CSimFishEye.h"
 #include "CSimWorld.h"
+#include "SimAccounts.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
 #include "SimChannelBlocks.h"
@@ -354,7 +355,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     // system, users in the larger layout, exceptions, serial ports
     {1034, 1035, 3204, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6177, 6178, 530824, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6187, 6188, 536584, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6187, 6188, 536584, RegistryScope::Device, true, 0, SimFillUsersV40, nullptr, SimOverlayUsersV40,
+     SimWriteUsersV40},
     {1036, 1037, 492, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1240, 1241, 2340, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1710, 1711, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -431,7 +433,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1246, 1247, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6124, 6125, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6201, 0, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcPassword},
     {0, 6012, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3211, 3212, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {9118, 9119, 40, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

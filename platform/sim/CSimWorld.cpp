@@ -706,6 +706,10 @@ bool CSimWorld::IsReachableLocked(const std::string& address, uint16_t port, con
     return device && device->Online() && device->Desc().activated && device->AcceptsLogin(user, password);
 }
 
+CSimDevice* CSimWorld::DeviceAtLocked(const std::string& address, uint16_t port) {
+    return FindByAddressLocked(address, port).get();
+}
+
 // ---- stream client library ----
 
 int CSimWorld::InitStreamClient() {

@@ -114,6 +114,9 @@ public:
     // holds the world's lock.
     bool IsReachableLocked(const std::string& address, uint16_t port, const std::string& user,
                            const std::string& password);
+    // The device that answers at address:port, for configuration writes that
+    // change another device; null for none. The caller holds the world's lock.
+    CSimDevice* DeviceAtLocked(const std::string& address, uint16_t port);
 
     // ---- for the video side (CSimMedia) ----
     // The device of a connected login and its clock, or the error to report.

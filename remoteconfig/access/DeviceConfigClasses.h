@@ -25,6 +25,7 @@
 #include "SecondFTPV40Config.h"
 #include "UPnPStatusConfig.h"
 #include "VirtualDiskConfig.h"
+#include "UserRight.h"
 #include "WPSConnectConfig.h"
 
 namespace YKConfig {

@@ -102,7 +102,8 @@ namespace YKConfig {
     ROW(HDConfig, 39, 8196, NET_DVR_HDCFG, 4760, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")                  \
     ROW(PhyDiskListConfig, 42, 0, NET_DVR_PHY_DISK_LIST, 2760, "NET_DVR_GetPDList", nullptr)                      \
     ROW(ArrayListConfig, 43, 0, NET_DVR_ARRAY_LIST, 1544, "NET_DVR_GetArrayList", nullptr)                        \
-    ROW(VirtualDiskConfig, 44, 0, NET_DVR_VD_LIST, 33800, "NET_DVR_GetVDList", nullptr)
+    ROW(VirtualDiskConfig, 44, 0, NET_DVR_VD_LIST, 33800, "NET_DVR_GetVDList", nullptr)                           \
+    ROW(UserRight, 10, 0, NET_DVR_USER_V30, 25348, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")
 
 struct SDeviceConfigRow {
     const char* className;

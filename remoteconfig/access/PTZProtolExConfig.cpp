@@ -3,7 +3,7 @@
 namespace YKConfig {
 
 int PTZProtolExConfig::GetStruFromDev(int channel) {
-    return ReadOwn(channel, "NET_DVR_GetPTZProtocol_Ex failed!", [this, channel](NET_DVR_PTZCFG& block) {
+    return ReadOwn(channel, "NET_DVR_GetPTZProtocol failed!", [this, channel](NET_DVR_PTZCFG& block) {
         return NET_DVR_GetPTZProtocol_Ex(m_lUserID, channel, &block);
     });
 }

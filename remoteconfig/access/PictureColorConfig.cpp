@@ -9,19 +9,18 @@ int PictureColorConfig::GetStruFromDev(int channel) {
         if (!NET_DVR_GetVideoEffect(m_lUserID, channel, &values[0], &values[1], &values[2], &values[3])) {
             return FALSE;
         }
-        block.iBrightness = static_cast<int32_t>(values[0]);
-        block.iContrast = static_cast<int32_t>(values[1]);
-        block.iSaturation = static_cast<int32_t>(values[2]);
-        block.iHue = static_cast<int32_t>(values[3]);
+        block.dwBrightness = values[0];
+        block.dwContrast = values[1];
+        block.dwSaturation = values[2];
+        block.dwHue = values[3];
         return TRUE;
     });
 }
 
 int PictureColorConfig::SaveStruToDev(int channel) {
     return WriteOwn(channel, "NET_DVR_SetVideoEffect  failed!", [this, channel](const _tagPictureColor& working) {
-        return NET_DVR_SetVideoEffect(m_lUserID, channel, static_cast<DWORD>(working.iBrightness),
-                                      static_cast<DWORD>(working.iContrast), static_cast<DWORD>(working.iSaturation),
-                                      static_cast<DWORD>(working.iHue));
+        return NET_DVR_SetVideoEffect(m_lUserID, channel, working.dwBrightness, working.dwContrast,
+                                      working.dwSaturation, working.dwHue);
     });
 }
 

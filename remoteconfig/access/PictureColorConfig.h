@@ -12,11 +12,11 @@ namespace YKConfig {
 // take them; the two words after them travel with the copies but never to
 // the device, and a read leaves them zero.
 struct _tagPictureColor {
-    int32_t iBrightness;
-    int32_t iContrast;
-    int32_t iSaturation;
-    int32_t iHue;
-    int32_t iRes[2];
+    uint32_t dwBrightness;
+    uint32_t dwContrast;
+    uint32_t dwSaturation;
+    uint32_t dwHue;
+    uint32_t dwRes[2];
 };
 #pragma pack(pop)
 static_assert(sizeof(_tagPictureColor) == 24, "_tagPictureColor is 24 bytes");

@@ -4,6 +4,11 @@
 #include <type_traits>
 
 #include "AbsStreamConfigWithSameGet.h"
+#include "CompressionConfigBase.h"
+#include "PictureDisplayCopy.h"
+#include "StreamConfigWithRebootRule.h"
+#include "UserRightV40.h"
+#include "VideoInputConfigBase.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "StreamConfigRows.h"
 #include "AnalogRealDataConfig.h"
@@ -27,6 +32,19 @@ namespace YKConfig {
     };
 YK_STREAM_CONFIG_SAME_GET_ROWS(YK_STREAM_CONFIG_CLASS)
 #undef YK_STREAM_CONFIG_CLASS
+
+// The hooks of these rows come from their bases; the row fixes the
+// structure and the commands as for the plain rows.
+#define YK_STREAM_CONFIG_HOOKED_CLASS(Class, id, Record, bytes, get, set, meaning, Base)     \
+    static_assert(sizeof(Record) == (bytes), #Record " is " #bytes " bytes");                \
+    static_assert(std::is_base_of<AbsStreamConfigWithSameGet<Record>, Base>::value,          \
+                  #Base " moves " #Record);                                                  \
+    class Class : public Base {                                                              \
+    public:                                                                                  \
+        Class() : Base(get, set) {}                                                          \
+    };
+YK_STREAM_CONFIG_HOOKED_ROWS(YK_STREAM_CONFIG_HOOKED_CLASS)
+#undef YK_STREAM_CONFIG_HOOKED_CLASS
 
 // The classes with transfers of their own are declared in their own files;
 // here their rows are held to the structures they name.

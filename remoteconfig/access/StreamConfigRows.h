@@ -15,6 +15,7 @@ enum class EStreamChannel {
     AlarmIn,    // an alarm input, counted from 0
     AlarmOut,   // an alarm output, counted from 0
     PanelItem,  // an alarm panel's item (centre, port...), counted from 0
+    IpGroup,    // a group of 64 IP channels, counted from 0
 };
 
 // The per-channel accessors that move their structure with the generic
@@ -48,7 +49,39 @@ enum class EStreamChannel {
     ROW(CMSParamConfig, 12309, NET_DVR_CMS_PARAM, 440, 2070, 2071, PanelItem)                     \
     /* Its pair runs the other way: the higher number reads. */                                   \
     ROW(ScheduleTaskConfig, 8229, NET_DVR_TIME_TASK, 1476, 3381, 3380, Channel)                   \
-    ROW(ENCDisplayInfoConfig, 8232, NET_DVR_CODER_SERVER_OUTPUT_CFG, 80, 6401, 6402, Device)
+    ROW(ENCDisplayInfoConfig, 8232, NET_DVR_CODER_SERVER_OUTPUT_CFG, 80, 6401, 6402, Device)      \
+    ROW(AudioInputConfig, 8197, NET_DVR_AUDIO_INPUT_PARAM, 8, 3201, 3202, Channel)                \
+    ROW(AudioOutputConfig, 8198, NET_DVR_AUDIOOUT_VOLUME, 68, 3237, 3238, Channel)                \
+    ROW(ShowStringConfig, 8206, NET_DVR_SHOWSTRING_V30, 420, 1030, 1031, Channel)                 \
+    ROW(AccessCameraConfig, 8213, NET_DVR_ACCESS_CAMERA_INFO, 68, 6201, -999, Channel)            \
+    ROW(StreamCabacConfig, 8214, NET_DVR_STREAM_CABAC, 36, 6118, 6119, Channel)                   \
+    ROW(POEAdapterTypeConfig, 8215, NET_DVR_POE_CHANNEL_ADD_MODE, 132, 6124, 6125, Channel)       \
+    ROW(VideoOutConfig, 8216, NET_DVR_VIDEOOUT_V30, 1372, 1028, -999, Device)                     \
+    ROW(PTZConfig, 8217, NET_DVR_DECODERCFG_V30, 784, 1042, 1043, Channel)                        \
+    /* An IP camera's password and network can be set, never read. */                            \
+    ROW(IPCPassWordConfig, 8220, NET_DVR_IPC_PASSWD, 68, -999, 6008, Channel)                     \
+    ROW(IPCNetConfig, 8221, NET_DVR_IPC_NETCFG, 276, -999, 6012, Channel)                         \
+    ROW(IPPramWithGroupConfig, 8223, NET_DVR_IPPARACFG_V40, 50792, 1062, 1063, IpGroup)           \
+    ROW(CLogoOverLayConfig, 8224, NET_DVR_LOGO_OVERLAYCFG, 36, 3234, 3235, Channel)
+
+// Per-channel accessors of the generic calls whose classes add hooks of a
+// base of their own files (a reboot rule, a capability request, a copy to
+// other channels that carries only part of the record):
+//   ROW(class, config id, structure, its size, get command, set command,
+//       channel meaning, base)
+// The base stands on AbsStreamConfigWithSameGet<structure> and takes the
+// two commands.
+#define YK_STREAM_CONFIG_HOOKED_ROWS(ROW)                                                                       \
+    ROW(AudioConfig, 8196, NET_DVR_COMPRESSION_AUDIO, 8, 1058, 1059, Channel,                                   \
+        StreamConfigWithRebootRule<NET_DVR_COMPRESSION_AUDIO>)                                                  \
+    ROW(CompressionConfig, 8195, NET_DVR_COMPRESSIONCFG_V30, 116, 1040, 1041, Channel, CompressionConfigBase)   \
+    ROW(FisheyeDisplayConfig, 8231, NET_DVR_PREVIEW_DISPLAYCFG, 68, 3211, 3212, Channel,                        \
+        StreamConfigWithRebootRule<NET_DVR_PREVIEW_DISPLAYCFG>)                                                 \
+    ROW(PictureV30Config, 8204, NET_DVR_PICCFG_V30, 7752, 1002, 1003, Channel,                                  \
+        PictureDisplayCopy<NET_DVR_PICCFG_V30>)                                                                 \
+    ROW(PictureV40Config, 8205, NET_DVR_PICCFG_V40, 77140, 6179, 6180, Channel,                                 \
+        PictureDisplayCopy<NET_DVR_PICCFG_V40>)                                                                 \
+    ROW(VideoInputConfig, 8194, NET_DVR_VIDEO_INPUT_EFFECT, 248, 1286, 1287, Channel, VideoInputConfigBase)
 
 // The per-channel accessors with device calls of their own, each class in
 // its own files: ROW(class, config id, structure, its size, get command,
@@ -66,7 +99,10 @@ enum class EStreamChannel {
         "NET_DVR_SetAlarmDeviceUser")                                                                              \
     ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, 116, -999, -999, PanelItem, "NET_DVR_GetOperateUser",      \
         "NET_DVR_SetOperateUser")                                                                                  \
-    ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, 80, 2063, -999, PanelItem, "NET_DVR_GetDVRConfig", nullptr)
+    ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, 80, 2063, -999, PanelItem, "NET_DVR_GetDVRConfig", nullptr) \
+    /* The device's accounts; it keeps one table, which the pages ask as 0. */                                     \
+    ROW(UserRightV40, 11, NET_DVR_USER_V40, 536584, 6187, 6188, Device, "NET_DVR_GetDVRConfig",                    \
+        "NET_DVR_SetDVRConfig")
 
 struct SStreamConfigRow {
     const char* className;

@@ -187,12 +187,18 @@ typedef struct tagNET_DVR_IPC_NETCFG {
 } NET_DVR_IPC_NETCFG, *LPNET_DVR_IPC_NETCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_NETCFG) == 276, "NET_DVR_IPC_NETCFG is 276 bytes");
 
-/* An IP camera's password (6008, per channel). */
+/* An IP camera's password change (6008, per channel, write only): the
+ * recorder changes the password of the account it reaches the camera with
+ * and keeps the new one for that camera. */
 typedef struct tagNET_DVR_IPC_PASSWD {
     DWORD dwSize;
-    BYTE byRes[64];
+    char sOldPasswd[16];
+    char sNewPasswd[16];
+    BYTE byRes[32];
 } NET_DVR_IPC_PASSWD, *LPNET_DVR_IPC_PASSWD;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_PASSWD) == 68, "NET_DVR_IPC_PASSWD is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_PASSWD, sOldPasswd) == 4, "old password at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_PASSWD, sNewPasswd) == 20, "new password at 20");
 
 /* Video outputs (1028). */
 typedef struct tagNET_DVR_VIDEOOUT_V30 {
@@ -348,12 +354,27 @@ typedef struct tagNET_DVR_CAMERAPARAMCFG {
 } NET_DVR_CAMERAPARAMCFG, *LPNET_DVR_CAMERAPARAMCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERAPARAMCFG) == 152, "NET_DVR_CAMERAPARAMCFG is 152 bytes");
 
-/* Text overlays of a channel (1030/1031). */
+/* One text line over a channel's picture. */
+typedef struct tagNET_DVR_SHOWSTRINGINFO {
+    WORD wShowString;  /* 0 hidden, 1 shown */
+    WORD wStringSize;  /* at most 44 */
+    WORD wShowStringTopLeftX;
+    WORD wShowStringTopLeftY;
+    char sString[44];
+} NET_DVR_SHOWSTRINGINFO, *LPNET_DVR_SHOWSTRINGINFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SHOWSTRINGINFO) == 52, "NET_DVR_SHOWSTRINGINFO is 52 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SHOWSTRINGINFO, wStringSize) == 2, "text length at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SHOWSTRINGINFO, wShowStringTopLeftX) == 4, "x at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SHOWSTRINGINFO, wShowStringTopLeftY) == 6, "y at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SHOWSTRINGINFO, sString) == 8, "text at 8");
+
+/* Text overlays of a channel (1030/1031): eight lines. */
 typedef struct tagNET_DVR_SHOWSTRING_V30 {
     DWORD dwSize;
-    BYTE byRes[416];
+    NET_DVR_SHOWSTRINGINFO struStringInfo[8];
 } NET_DVR_SHOWSTRING_V30, *LPNET_DVR_SHOWSTRING_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SHOWSTRING_V30) == 420, "NET_DVR_SHOWSTRING_V30 is 420 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SHOWSTRING_V30, struStringInfo) == 4, "lines from 4");
 
 /* PTZ decoder of a channel (1042/1043). */
 typedef struct tagNET_DVR_DECODERCFG_V30 {
@@ -376,12 +397,16 @@ typedef struct tagNET_DVR_ACCESS_CAMERA_INFO {
 } NET_DVR_ACCESS_CAMERA_INFO, *LPNET_DVR_ACCESS_CAMERA_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ACCESS_CAMERA_INFO) == 68, "NET_DVR_ACCESS_CAMERA_INFO is 68 bytes");
 
-/* Audio encoding of a channel (1058/1059); its first word is no size. */
+/* Audio encoding of a channel (1058/1059); it begins with no size word.
+ * A new encoding type takes effect when the device restarts. */
 typedef struct tagNET_DVR_COMPRESSION_AUDIO {
-    DWORD dwSize;
-    BYTE byRes[4];
+    BYTE byAudioEncType;
+    BYTE byAudioSamplingRate;
+    BYTE byAudioBitRate;
+    BYTE byRes[5];
 } NET_DVR_COMPRESSION_AUDIO, *LPNET_DVR_COMPRESSION_AUDIO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_COMPRESSION_AUDIO) == 8, "NET_DVR_COMPRESSION_AUDIO is 8 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_AUDIO, byAudioEncType) == 0, "encoding type at 0");
 
 /* Audio input of a channel (3201/3202); its first word is no size. */
 typedef struct tagNET_DVR_AUDIO_INPUT_PARAM {
@@ -404,12 +429,62 @@ typedef struct tagNET_DVR_POE_CHANNEL_ADD_MODE {
 } NET_DVR_POE_CHANNEL_ADD_MODE, *LPNET_DVR_POE_CHANNEL_ADD_MODE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_POE_CHANNEL_ADD_MODE) == 132, "NET_DVR_POE_CHANNEL_ADD_MODE is 132 bytes");
 
-/* Picture of a channel (1002/1003). */
+/* A privacy mask rectangle. */
+typedef struct tagNET_DVR_SHELTER {
+    WORD wHideAreaTopLeftX;
+    WORD wHideAreaTopLeftY;
+    WORD wHideAreaWidth;
+    WORD wHideAreaHeight;
+} NET_DVR_SHELTER, *LPNET_DVR_SHELTER;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SHELTER) == 8, "NET_DVR_SHELTER is 8 bytes");
+
+#define NET_DVR_MAX_SHELTERNUM 4
+
+/* Picture of a channel (1002/1003): its name and on-screen display, then
+ * the video loss, audio loss, motion and tamper blocks (328, 328, 6536 and
+ * 336 bytes, each led by its size), the privacy masks and the date display. */
 typedef struct tagNET_DVR_PICCFG_V30 {
     DWORD dwSize;
-    BYTE byRes[7748];
+    BYTE sChanName[32];
+    DWORD dwVideoFormat;
+    BYTE byVideoParam[64];
+    DWORD dwShowChanName;
+    WORD wShowNameTopLeftX;
+    WORD wShowNameTopLeftY;
+    BYTE byVILost[328];
+    BYTE byAULost[328];
+    BYTE byMotion[6536];
+    BYTE byHideAlarm[336];
+    DWORD dwEnableHide;
+    NET_DVR_SHELTER struShelter[NET_DVR_MAX_SHELTERNUM];
+    DWORD dwShowOsd;
+    WORD wOSDTopLeftX;
+    WORD wOSDTopLeftY;
+    BYTE byOSDType; /* date format */
+    BYTE byDispWeek;
+    BYTE byOSDAttrib; /* transparent or not, flashing or not */
+    BYTE byHourOSDType; /* 24 or 12 hour */
+    BYTE byFontSize;
+    BYTE byRes[63];
 } NET_DVR_PICCFG_V30, *LPNET_DVR_PICCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PICCFG_V30) == 7752, "NET_DVR_PICCFG_V30 is 7752 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, sChanName) == 4, "V30 name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, dwShowChanName) == 104, "V30 show name at 104");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, wShowNameTopLeftX) == 108, "V30 name x at 108");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, wShowNameTopLeftY) == 110, "V30 name y at 110");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byVILost) == 112, "V30 video loss at 112");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byMotion) == 768, "V30 motion at 768");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byHideAlarm) == 7304, "V30 tamper at 7304");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, dwEnableHide) == 7640, "V30 mask switch at 7640");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, struShelter) == 7644, "V30 mask rectangles at 7644");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, dwShowOsd) == 7676, "V30 OSD switch at 7676");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, wOSDTopLeftX) == 7680, "V30 OSD x at 7680");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, wOSDTopLeftY) == 7682, "V30 OSD y at 7682");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byOSDType) == 7684, "V30 date format at 7684");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byDispWeek) == 7685, "V30 week day at 7685");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byOSDAttrib) == 7686, "V30 OSD attribute at 7686");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byHourOSDType) == 7687, "V30 hour format at 7687");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byFontSize) == 7688, "V30 font size at 7688");
 
 /* Video-loss block of the picture. */
 typedef struct tagNET_DVR_VILOST_V30 {

@@ -85,6 +85,14 @@ std::vector<SOperation> Operations() {
         KELO_SET(SetExceptionParameters, NET_DVR_EXCEPTION_V30, 1035),
         KELO_GET(GetRS232Parameters, NET_DVR_RS232CFG_V30, 1036),
         KELO_SET(SetRS232Parameters, NET_DVR_RS232CFG_V30, 1037),
+        {"SetIPCPassword", With<NET_DVR_IPC_PASSWD>([](CDeviceCfgBusiness& b, LONG l, NET_DVR_IPC_PASSWD* c) {
+             // The camera behind the channel takes a change only with its password,
+             // and only while the IP parameter writes below have not unbound it.
+             std::strcpy(c->sOldPasswd, "Cam12345");
+             std::strcpy(c->sNewPasswd, "Cam12345");
+             return b.SetIPCPassword(l, 33, c);
+         }),
+         "NET_DVR_SetDVRConfig", 6008, false},
         KELO_GET(GetIPParameters, NET_DVR_IPPARACFG_V31, 1060),
         KELO_SET(SetIPParameters, NET_DVR_IPPARACFG_V31, 1061),
         KELO_GET(GetIPParametersV40, NET_DVR_IPPARACFG_V40, 1062),
@@ -119,10 +127,6 @@ std::vector<SOperation> Operations() {
              return b.SetIPCNetParameter(l, 33, c);
          }),
          "NET_DVR_SetDVRConfig", 6012, false},
-        {"SetIPCPassword", With<NET_DVR_IPC_PASSWD>([](CDeviceCfgBusiness& b, LONG l, NET_DVR_IPC_PASSWD* c) {
-             return b.SetIPCPassword(l, 33, c);
-         }),
-         "NET_DVR_SetDVRConfig", 6008, false},
         KELO_GET(GetVideoOutInfo, NET_DVR_VIDEOOUT_V30, 1028),
         KELO_GET(GetAuxAlarmInfo, NET_IPC_AUX_ALARMCFG, 3209),
         KELO_SET(SetAuxAlarmInfo, NET_IPC_AUX_ALARMCFG, 3210),

@@ -32,6 +32,17 @@ inline const char* Scenario() {
 })";
 }
 
+// The built-in demo installation, fresh, with the SDK initialised: the
+// recorder's login, -1 (and a failed expectation) when it cannot be had.
+inline LONG LoginDemoRecorder() {
+    simctl::Reset();
+    std::string error;
+    EXPECT_TRUE(simctl::LoadScenarioText(simctl::DemoScenarioText(), &error)) << error;
+    EXPECT_TRUE(ROV_OVO_Dazo());
+    NET_DVR_DEVICEINFO_V30 info{};
+    return NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Demo12345", &info);
+}
+
 // A fresh world with the scenario above and an initialised SDK whose
 // connection attempts give up quickly.
 class SimTest : public ::testing::Test {

@@ -80,12 +80,7 @@ TEST_F(DeviceConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
 // On the demo recorder no row asks for a command it does not know or with a
 // size it does not take.
 TEST(DeviceConfigRowsDemoTest, ReadsOnTheDemoRecorderAreUnderstood) {
-    simctl::Reset();
-    std::string error;
-    ASSERT_TRUE(simctl::LoadScenarioText(simctl::DemoScenarioText(), &error)) << error;
-    ASSERT_TRUE(ROV_OVO_Dazo());
-    NET_DVR_DEVICEINFO_V30 info{};
-    const LONG login = NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Demo12345", &info);
+    const LONG login = simtest::LoginDemoRecorder();
     ASSERT_GE(login, 0);
     for (const YKConfig::SDeviceConfigRow& row : YKConfig::DeviceConfigRows()) {
         SCOPED_TRACE(row.className);
@@ -107,14 +102,14 @@ TEST_F(DeviceConfigRowsTest, RowsAreFoundByEitherConfigId) {
     } cases[] = {
         {8, "SoftHardwareConfig"},    {8193, "SoftHardwareConfig"},     {2, "NetWorkConfig"}, {8194, "NetWorkConfig"},
         {24, "NetworkBondingConfig"}, {8195, "NetworkBondingConfig"},   {26, "RTSPConfig"},   {8208, "RTSPConfig"},
-        {80, "IPCCustomProConfig"},   {13001, "IPChannelSecurityState"}};
+        {80, "IPCCustomProConfig"},   {13001, "IPChannelSecurityState"}, {10, "UserRight"}};
     for (const auto& c : cases) {
         const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(c.id);
         ASSERT_NE(row, nullptr) << c.id;
         EXPECT_STREQ(row->className, c.className);
     }
     EXPECT_EQ(YKConfig::FindDeviceConfigRow(0), nullptr);
-    EXPECT_EQ(YKConfig::FindDeviceConfigRow(10), nullptr);
+    EXPECT_EQ(YKConfig::FindDeviceConfigRow(11), nullptr);
 }
 
 TEST_F(DeviceConfigRowsTest, SameRecordAccessorsKeepSeparateCopies) {

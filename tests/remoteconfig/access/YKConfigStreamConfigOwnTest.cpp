@@ -1,27 +1,15 @@
-#include "CYKRemErrorCode.h"
+#include "AccessorTestFixture.h"
 #include "PTZProtolConfig.h"
 #include "PictureColorConfig.h"
 #include "NetUserConfig.h"
 #include "AnalogRealDataConfig.h"
-
-#include "../../platform/sim/SimTestFixture.h"
 
 #include <cstring>
 
 namespace streamconfigown {
 namespace {
 
-class StreamConfigOwnTest : public simtest::NvrTest {
-protected:
-    void SetUp() override {
-        simtest::NvrTest::SetUp();
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
-    }
-    static uint64_t Error() { return CYKRemErrorCode::GetInstance()->GetYKRemInterLastError(); }
-    static uint64_t Pair(int kind, int code) {
-        return static_cast<uint32_t>(kind) | (static_cast<uint64_t>(static_cast<uint32_t>(code)) << 32);
-    }
-};
+using StreamConfigOwnTest = accessortest::AccessorTest;
 
 // The device keeps one PTZ protocol list; each channel key caches its own
 // copy of it, and refreshing one key leaves the other alone.
@@ -58,10 +46,10 @@ TEST_F(StreamConfigOwnTest, PictureColoursWriteOnlyWhatIsThere) {
 
     YKConfig::_tagPictureColor colours{};
     ASSERT_EQ(accessor.GetConfig(&colours, 2, 0), 1);
-    EXPECT_EQ(colours.iBrightness, 128);
-    EXPECT_EQ(colours.iRes[0], 0);
-    colours.iHue = 12;
-    colours.iRes[1] = 99;  // travels with the copies, never to the device
+    EXPECT_EQ(colours.dwBrightness, 128u);
+    EXPECT_EQ(colours.dwRes[0], 0u);
+    colours.dwHue = 12;
+    colours.dwRes[1] = 99;  // travels with the copies, never to the device
     ASSERT_EQ(accessor.SetConfig(&colours, 2), 1);
     ASSERT_EQ(accessor.UpdateToDevice(2), 1);
     EXPECT_EQ(accessor.Changed(2), 0);
@@ -69,7 +57,7 @@ TEST_F(StreamConfigOwnTest, PictureColoursWriteOnlyWhatIsThere) {
     ASSERT_TRUE(NET_DVR_GetVideoEffect(m_login, 2, &values[0], &values[1], &values[2], &values[3]));
     EXPECT_EQ(values[3], 12u);
 
-    colours.iHue = 300;  // out of the device's range
+    colours.dwHue = 300;  // out of the device's range
     ASSERT_EQ(accessor.SetConfig(&colours, 2), 1);
     EXPECT_EQ(accessor.UpdateToDevice(2), 0);
     EXPECT_EQ(Error(), Pair(1, NET_DVR_PARAMETER_ERROR));

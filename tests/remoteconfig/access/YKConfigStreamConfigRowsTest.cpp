@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace streamconfigrows {
 namespace {
@@ -14,12 +15,18 @@ namespace {
 // The channel argument that addresses the first item of a row's kind.
 int FirstChannel(YKConfig::EStreamChannel meaning) { return meaning == YKConfig::EStreamChannel::Channel ? 1 : 0; }
 
+// Records of the generic calls that do not begin with their own size.
+bool BeginsWithSize(const YKConfig::SStreamConfigRow& row) {
+    const std::string name = row.className;
+    return name != "AudioConfig" && name != "AudioInputConfig";
+}
+
 using StreamConfigRowsTest = simtest::NvrTest;
 
 // Every row's structure size and commands are what the device takes: a
 // read answers, and a write of an edit reaches the device. A read-only row
 // sends nothing, fails the write and copies to no channel, without an error
-// of its own.
+// of its own. A write-only row reads nothing until a page has set it.
 TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
     std::set<int> ids;
     for (const YKConfig::SStreamConfigRow& row : YKConfig::StreamConfigRows()) {
@@ -30,16 +37,30 @@ TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
         accessor->SetUserID(m_login);
         const int channel = FirstChannel(row.channel);
         std::vector<uint8_t> block(row.size, 0);
-        ASSERT_NE(row.readCall, nullptr);
+        if (row.readCall == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+            const size_t calls = simctl::CallLog().size();
+            EXPECT_EQ(accessor->GetConfig(block.data(), channel, 0), 0);
+            EXPECT_EQ(simctl::CallLog().size(), calls);
+            EXPECT_EQ(CYKRemErrorCode::CodeOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()), 77);
+            block[row.size - 1] = 0x5A;
+            ASSERT_EQ(accessor->SetConfig(block.data(), channel), 1);
+            std::vector<uint8_t> seen(row.size, 0);
+            EXPECT_EQ(accessor->GetConfig(seen.data(), channel, 0), 1);
+            EXPECT_EQ(seen, block);
+            EXPECT_EQ(simctl::CallLog().size(), calls);
+            continue;  // what a write does is the camera's (the IP camera tests)
+        }
         const size_t reads = simctl::CountCalls(row.readCall);
         ASSERT_EQ(accessor->GetConfig(block.data(), channel, 0), 1) << "error " << NET_DVR_GetLastError();
         EXPECT_EQ(simctl::CountCalls(row.readCall), reads + 1);
-        if (!row.ownTransfer) {
+        const bool generic = std::string(row.readCall) == "NET_DVR_GetDVRConfig";
+        if (!row.ownTransfer && BeginsWithSize(row)) {
             EXPECT_EQ(std::memcmp(block.data(), &row.size, 4), 0) << "the block begins with its size";
         }
 
         // Past the size word, and within the range of the picture values.
-        const size_t edited = row.ownTransfer ? 8 : row.size - 1;
+        const size_t edited = row.ownTransfer && !generic ? 8 : row.size - 1;
         block[edited] ^= 0x5A;
         ASSERT_EQ(accessor->SetConfig(block.data(), channel), 1);
         EXPECT_EQ(accessor->Changed(channel), 1);
@@ -67,6 +88,27 @@ TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
     }
 }
 
+// On the demo recorder no row asks for a command it does not know or with a
+// size it does not take, on channel 1 or on its first channel.
+TEST(StreamConfigRowsDemoTest, ReadsOnTheDemoRecorderAreUnderstood) {
+    const LONG login = simtest::LoginDemoRecorder();
+    ASSERT_GE(login, 0);
+    for (const YKConfig::SStreamConfigRow& row : YKConfig::StreamConfigRows()) {
+        SCOPED_TRACE(row.className);
+        std::unique_ptr<YKConfig::StreamConfigInterface> accessor(row.create());
+        accessor->SetUserID(login);
+        std::vector<uint8_t> block(row.size, 0);
+        for (int channel : {1, 33}) {
+            if (!accessor->GetConfig(block.data(), channel, 0) && row.readCall != nullptr) {
+                const DWORD code = NET_DVR_GetLastError();
+                EXPECT_NE(code, static_cast<DWORD>(NET_DVR_PARAMETER_ERROR)) << channel;
+                EXPECT_NE(code, static_cast<DWORD>(NET_DVR_NOSUPPORT)) << channel;
+            }
+        }
+    }
+    simctl::Reset();
+}
+
 TEST_F(StreamConfigRowsTest, FactoryRowsAreFoundByConfigId) {
     const YKConfig::SStreamConfigRow* row = YKConfig::FindStreamConfigRow(8229);
     ASSERT_NE(row, nullptr);
@@ -78,6 +120,26 @@ TEST_F(StreamConfigRowsTest, FactoryRowsAreFoundByConfigId) {
     EXPECT_STREQ(row->className, "PictureColorConfig");
     EXPECT_TRUE(row->ownTransfer);
     EXPECT_EQ(row->size, 24u);
+    const struct {
+        int id;
+        const char* className;
+        const char* readCall;
+        const char* writeCall;
+    } cases[] = {
+        {11, "UserRightV40", "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig"},
+        {8195, "CompressionConfig", "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig"},
+        {8205, "PictureV40Config", "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig"},
+        {8216, "VideoOutConfig", "NET_DVR_GetDVRConfig", nullptr},
+        {8220, "IPCPassWordConfig", nullptr, "NET_DVR_SetDVRConfig"},
+        {8231, "FisheyeDisplayConfig", "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig"},
+    };
+    for (const auto& c : cases) {
+        row = YKConfig::FindStreamConfigRow(c.id);
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_STREQ(row->className, c.className);
+        EXPECT_EQ(row->readCall == nullptr, c.readCall == nullptr) << c.id;
+        EXPECT_EQ(row->writeCall == nullptr, c.writeCall == nullptr) << c.id;
+    }
     EXPECT_EQ(YKConfig::FindStreamConfigRow(-1), nullptr);
 }
 
