@@ -436,7 +436,12 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     EXPECT_TRUE(m_event->IsClips(0));
     EXPECT_FALSE(m_event->IsClips(1));
     kelotest::StepClockBy(50, 40);
-    m_event->StopClips(0);
+    // Closing the clip checks the file by playing it, which waits on the
+    // clock this thread steps.
+    ASSERT_TRUE(WhileStepping([&]() {
+        m_event->StopClips(0);
+        return true;
+    }));
     EXPECT_FALSE(m_event->IsClips(0));
     ASSERT_TRUE(StepUntil([&]() { return !m_event->GetLastClipsPath(0).empty(); }));
 
