@@ -741,6 +741,58 @@ def config_tree_pictures():
            lambda x, y: blue)])
 
 
+def live_view_pictures():
+    """The live view: tree nodes, the camera menu's marks, the division
+    selector's grids, the play area's ground and the start/stop button."""
+    import layouttemplate
+    white, blue = hex_rgba("#ffffff"), hex_rgba("#3d8fd6")
+    film = hex_rgba("#58a6dc")
+    draw("public/TreeView/localClip.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1, 3, 15, 13, 1.5), lambda x, y: film),
+          (lambda x, y: (2.5 <= x <= 4 or 12 <= x <= 13.5) and int(y) % 3 == 1 and 4 <= y <= 12,
+           lambda x, y: hex_rgba("#1d3a52")),
+          (lambda x, y: x >= 6.5 and abs(y - 8) <= (10.5 - x) * 0.75 and x <= 10.5, lambda x, y: white)])
+    draw("public/TreeView/clip_snapshot.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1, 4, 15, 14, 2), lambda x, y: film),
+          (lambda x, y: in_round_rect(x, y, 5, 2, 11, 5, 1), lambda x, y: film),
+          (lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 3.4 ** 2, lambda x, y: white),
+          (lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 1.8 ** 2, lambda x, y: film)])
+    draw("MainView/Preview/StreamState.png", 16, 16,
+         [(lambda x, y, k=k: 2 + 4 * k <= x <= 4.5 + 4 * k and 13 - 3 * k <= y <= 14, lambda x, y: blue)
+          for k in range(4)])
+    draw("MainView/Preview/stream_configure.png", 16, 16,
+         [(lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 6.5 ** 2
+           and (math.cos(6 * math.atan2(y - 8, x - 8)) > -0.3 or (x - 8) ** 2 + (y - 8) ** 2 <= 5 ** 2),
+           lambda x, y: blue),
+          (lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 2.2 ** 2, lambda x, y: white)])
+    draw("MainView/Preview/Synchronization.png", 16, 16,
+         [(lambda x, y: 5.2 ** 2 <= (x - 8) ** 2 + (y - 8) ** 2 <= 6.6 ** 2, lambda x, y: blue),
+          (lambda x, y: near_segment(x, y, 8, 8, 8, 4, 0.8) or near_segment(x, y, 8, 8, 11, 9.5, 0.8),
+           lambda x, y: blue)])
+
+    # The selector: each division's grid in small, large cells as they are.
+    ground, cell = hex_rgba("#2a2f34"), mix(hex_rgba("#6f8aa4"), hex_rgba("#4a6580"), 0.3)
+    for name, (size, _large) in layouttemplate.SQUARE.items():
+        _kind, _windows, _rows, _columns, items = layouttemplate.square(name)
+        left, top, side = 6.0, 2.0, 28.0
+        unit = side / size
+        rects = [(left + c * unit + 0.6, top + r * unit + 0.6, left + (c + cs) * unit - 0.6,
+                  top + (r + rs) * unit - 0.6) for _n, _i, r, c, rs, cs in items]
+        draw("MainView/CutWnd/Cut_%s.png" % name.replace("x%d-" % size, "_"), 40, 32,
+             [(lambda x, y: left <= x <= left + side and top <= y <= top + side, lambda x, y: ground),
+              (lambda x, y, rects=rects: any(a <= x <= c and b <= y <= d for a, b, c, d in rects),
+               lambda x, y: cell)])
+    draw("MainView/PlayArea_Background.png", 64, 64,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#2b3036"), hex_rgba("#15181b"), y / 64.0))])
+    green, red = hex_rgba("#3fae49"), hex_rgba("#d2413a")
+    draw("MainView/ButtonIcon/StartViewing.png", 24, 24,
+         [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: green),
+          (lambda x, y: x >= 9 and abs(y - 12) <= (17 - x) * 0.75 and x <= 17, lambda x, y: white)])
+    draw("MainView/ButtonIcon/StopViewing.png", 24, 24,
+         [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: red),
+          (lambda x, y: in_round_rect(x, y, 8, 8, 16, 16, 1), lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -905,6 +957,7 @@ def main():
     resource_tree_pictures()
     emap_pictures()
     config_tree_pictures()
+    live_view_pictures()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "EventModel/CEventModel.h"
 #include "ResourceModel/CGroupModel.h"
+#include "ResourceModel/CMainviewGroupModel.h"
 #include "ResourceModel/DeviceModel.h"
 #include "ResourceModel/EmapModel.h"
 
@@ -15,6 +16,7 @@ void CModelManager::Init() {
     AddModel(kDeviceModel, new DeviceModel(nullptr));
     AddModel(kGroupModel, new CGroupModel(nullptr));
     AddModel(kEmapModel, new EmapModel(nullptr));
+    AddModel(kMainviewGroupModel, new CMainviewGroupModel(nullptr));
     AddModel(kEventModel, new CEventModel(nullptr));
 }
 

@@ -16,6 +16,7 @@ public:
     enum ModelNumber {
         kDeviceModel = 0,
         kGroupModel = 1,
+        kMainviewGroupModel = 2,
         kEmapModel = 3,
         kBroadcastModel = 6,
         kNVRModel = 7,

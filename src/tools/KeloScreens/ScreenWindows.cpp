@@ -12,6 +12,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"setalarm", &PictureDeviceSetalarm},
         {"broadcast", &PictureBroadcast},
         {"status", &PictureStatusPanel},
+        {"livetree", &PictureLiveTree},
+        {"divisions", &PictureDivisionSelector},
+        {"layout-4x4-13", &PictureLayout4x4_13},
+        {"layout-7x7-32", &PictureLayout7x7_32},
     };
     return windows;
 }

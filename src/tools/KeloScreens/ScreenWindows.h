@@ -30,5 +30,9 @@ QPixmap GrabScreen(QWidget* widget);
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
 QPixmap PictureBroadcast(CScreenSite& site);
 QPixmap PictureStatusPanel(CScreenSite& site);
+QPixmap PictureLiveTree(CScreenSite& site);
+QPixmap PictureDivisionSelector(CScreenSite& site);
+QPixmap PictureLayout4x4_13(CScreenSite& site);
+QPixmap PictureLayout7x7_32(CScreenSite& site);
 
 #endif

@@ -12,3 +12,5 @@ void CMainViewMulit::SetIndex(int index) {
     m_type = index >= 0 && index < 4 ? kTypes[index] : struFrameTypeData::MainView;
     ShowPageName(this);
 }
+
+void CMainViewMulit::PopWndHided() { m_pOpenPopWnd = nullptr; }

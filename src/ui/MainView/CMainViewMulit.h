@@ -17,8 +17,17 @@ public:
     // -1 until the container numbered the page.
     int GetType() override { return m_type; }
 
+    // The tool-bar button whose pop-up is shown, null when none is.
+    QWidget* GetOpenPopWnd() const { return m_pOpenPopWnd; }
+    void SetOpenPopWnd(QWidget* button) { m_pOpenPopWnd = button; }
+
+public slots:
+    // A tool-bar pop-up hid itself: none is open any more.
+    void PopWndHided();
+
 private:
     int m_type = -1;
+    QWidget* m_pOpenPopWnd = nullptr;
 };
 
 #endif

@@ -8,6 +8,9 @@ namespace qKelo7310 {
 enum ItemType : int {
     ItemGroup = 0,
     ItemStream = 1,
+    // The live-view tree's local clip and snapshot nodes.
+    ItemClips = 2,
+    ItemSnapShots = 3,
     ItemEmap = 4,
 };
 
