@@ -784,13 +784,13 @@ def live_view_pictures():
                lambda x, y: cell)])
     draw("MainView/PlayArea_Background.png", 64, 64,
          [(lambda x, y: True, lambda x, y: mix(hex_rgba("#2b3036"), hex_rgba("#15181b"), y / 64.0))])
-    green, red = hex_rgba("#3fae49"), hex_rgba("#d2413a")
-    draw("MainView/ButtonIcon/StartViewing.png", 24, 24,
-         [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: green),
-          (lambda x, y: x >= 9 and abs(y - 12) <= (17 - x) * 0.75 and x <= 17, lambda x, y: white)])
-    draw("MainView/ButtonIcon/StopViewing.png", 24, 24,
-         [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: red),
-          (lambda x, y: in_round_rect(x, y, 8, 8, 16, 16, 1), lambda x, y: white)])
+    # Start: a play mark on green; stop: a square on red.
+    for name, face, mark in (
+            ("StartViewing", "#3fae49", lambda x, y: x >= 9 and abs(y - 12) <= (17 - x) * 0.75 and x <= 17),
+            ("StopViewing", "#d2413a", lambda x, y: in_round_rect(x, y, 8, 8, 16, 16, 1))):
+        draw("MainView/ButtonIcon/%s.png" % name, 24, 24,
+             [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y, c=hex_rgba(face): c),
+              (mark, lambda x, y: white)])
 
 
 def main():
