@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -122,6 +123,23 @@ TYPED_TEST(PopupOnPage, DeactivationOnTheOpeningButtonLeavesItOpen) {
     this->Deactivate();
     EXPECT_FALSE(this->m_popup->isHidden());
     EXPECT_EQ(this->m_button, this->m_page.GetOpenPopWnd());
+}
+
+TEST(LiveViewPictures, EveryPictureTheTreeAndPopUpsNameIsShipped) {
+    QStringList paths = {
+        ":/images/public/TreeView/localClip.png",       ":/images/public/TreeView/clip_snapshot.png",
+        ":/images/MainView/Preview/StreamState.png",     ":/images/MainView/Preview/stream_configure.png",
+        ":/images/MainView/Preview/Synchronization.png", ":/images/MainView/PlayArea_Background.png",
+        ":/images/MainView/ButtonIcon/StartViewing.png", ":/images/MainView/ButtonIcon/StopViewing.png",
+    };
+    CSelectCutNum selector;
+    for (int type = 1; type <= 17; ++type) {
+        EXPECT_FALSE(selector.GetButton(type)->icon().isNull()) << type;
+        EXPECT_FALSE(selector.GetButton(type)->icon().pixmap(40, 32).isNull()) << type;
+    }
+    for (const QString& path : paths) {
+        EXPECT_FALSE(QPixmap(path).isNull()) << path.toStdString();
+    }
 }
 
 TEST(DivisionSelector, DeactivationWithoutParentDoesNothing) {
