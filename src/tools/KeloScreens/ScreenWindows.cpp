@@ -12,6 +12,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"setalarm", &PictureDeviceSetalarm},
         {"broadcast", &PictureBroadcast},
         {"status", &PictureStatusPanel},
+        {"titlebar", &PictureWindowTitle},
+        {"about", &PictureAbout},
+        {"login-register", &PictureLoginRegister},
+        {"login", &PictureLogin},
     };
     return windows;
 }

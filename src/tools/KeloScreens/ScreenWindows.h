@@ -30,5 +30,9 @@ QPixmap GrabScreen(QWidget* widget);
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
 QPixmap PictureBroadcast(CScreenSite& site);
 QPixmap PictureStatusPanel(CScreenSite& site);
+QPixmap PictureWindowTitle(CScreenSite& site);
+QPixmap PictureAbout(CScreenSite& site);
+QPixmap PictureLoginRegister(CScreenSite& site);
+QPixmap PictureLogin(CScreenSite& site);
 
 #endif
