@@ -107,8 +107,7 @@ const MenuEntry kMenuEntries[] = {
     {3, QT_TRANSLATE_NOOP("CWindowTitle", "Camera Import"), "ico_Stream-Import.png", CWindowTitle::CameraImport},
     {3, QT_TRANSLATE_NOOP("CWindowTitle", "Camera Config"), "ico_Stream-Config.png", CWindowTitle::CameraConfig},
     {3, nullptr, nullptr, 0},
-    {3, QT_TRANSLATE_NOOP("CWindowTitle", "User Management"), "ico_User-Management.png",
-     CWindowTitle::UserManagement},
+    {3, QT_TRANSLATE_NOOP("CWindowTitle", "User Management"), "ico_User-Management.png", CWindowTitle::UserManagement},
     {3, QT_TRANSLATE_NOOP("CWindowTitle", "DVR Management"), "ico_DVR-Management.png", CWindowTitle::DVRManagement},
     {3, QT_TRANSLATE_NOOP("CWindowTitle", "NVR Management"), "ico_NVR-Management.png", CWindowTitle::NVRManagement},
     {3, QT_TRANSLATE_NOOP("CWindowTitle", "Stream Media Server"), "ico_Stream-media-servers.png",
@@ -123,15 +122,15 @@ const MenuEntry kMenuEntries[] = {
 };
 
 const char* const kMenuTitles[] = {
-    QT_TRANSLATE_NOOP("CWindowTitle", "&File"),  QT_TRANSLATE_NOOP("CWindowTitle", "&System"),
-    QT_TRANSLATE_NOOP("CWindowTitle", "&View"),  QT_TRANSLATE_NOOP("CWindowTitle", "&Tools"),
+    QT_TRANSLATE_NOOP("CWindowTitle", "&File"), QT_TRANSLATE_NOOP("CWindowTitle", "&System"),
+    QT_TRANSLATE_NOOP("CWindowTitle", "&View"), QT_TRANSLATE_NOOP("CWindowTitle", "&Tools"),
     QT_TRANSLATE_NOOP("CWindowTitle", "&Help"),
 };
 
 const std::pair<int, int> kPageCodes[] = {
-    {CWindowTitle::ControlPanel, 1},  {CWindowTitle::MainView, 2},         {CWindowTitle::EmapView, 3},
-    {CWindowTitle::EventSearch, 4},   {CWindowTitle::Playback, 5},         {CWindowTitle::CameraImport, 6},
-    {CWindowTitle::CameraConfig, 13}, {CWindowTitle::UserManagement, 8},   {CWindowTitle::DVRManagement, 9},
+    {CWindowTitle::ControlPanel, 1},   {CWindowTitle::MainView, 2},           {CWindowTitle::EmapView, 3},
+    {CWindowTitle::EventSearch, 4},    {CWindowTitle::Playback, 5},           {CWindowTitle::CameraImport, 6},
+    {CWindowTitle::CameraConfig, 13},  {CWindowTitle::UserManagement, 8},     {CWindowTitle::DVRManagement, 9},
     {CWindowTitle::NVRManagement, 10}, {CWindowTitle::StreamMediaServer, 11},
 };
 
@@ -586,17 +585,23 @@ void CWindowTitle::RunConfigThread(CBaseProcessThread& thread, const QString& bu
     AddConfigLog(logType, tr(logContent));
 }
 
-void CWindowTitle::OnImportConfigFile() {
+QString CWindowTitle::ChooseConfigFile(const QString& refusal, bool save, const QString& caption,
+                                       const QString& filter) {
     if (!CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
             Kelo7310::tagPermissionData::ImportExportConfiguration, Kelo7310::CUser::s_uNoneParam)) {
-        ShowToast(tr("No import Configuration File privilege."),
-                  CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
-        return;
+        ShowToast(refusal, CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
+        return QString();
     }
     const QStringList chosen = CWidgetProvider::Get().ChooseFiles(
-        CWidgetProvider::FileChoice::OpenFile, this, tr("Please Select A Database File"), QStringLiteral("."),
-        tr("Database Files") + QStringLiteral("(*.zip *.db)"), QString(), QFileDialog::Options());
-    const QString file = chosen.isEmpty() ? QString() : chosen.first();
+        save ? CWidgetProvider::FileChoice::SaveFile : CWidgetProvider::FileChoice::OpenFile, this, caption,
+        QStringLiteral("."), filter, QString(), QFileDialog::Options());
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void CWindowTitle::OnImportConfigFile() {
+    const QString file =
+        ChooseConfigFile(tr("No import Configuration File privilege."), false, tr("Please Select A Database File"),
+                         tr("Database Files") + QStringLiteral("(*.zip *.db)"));
     if (file.isEmpty()) {
         return;
     }
@@ -620,16 +625,8 @@ void CWindowTitle::OnImportConfigFile() {
 }
 
 void CWindowTitle::OnExportConfigFile() {
-    if (!CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::ImportExportConfiguration, Kelo7310::CUser::s_uNoneParam)) {
-        ShowToast(tr("No Export Configuration File privilege."),
-                  CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
-        return;
-    }
-    const QStringList chosen = CWidgetProvider::Get().ChooseFiles(
-        CWidgetProvider::FileChoice::SaveFile, this, tr("Export Database File"), QStringLiteral("."),
-        tr("Config Files") + QStringLiteral("(*.zip)"), QString(), QFileDialog::Options());
-    QString file = chosen.isEmpty() ? QString() : chosen.first();
+    QString file = ChooseConfigFile(tr("No Export Configuration File privilege."), true, tr("Export Database File"),
+                                    tr("Config Files") + QStringLiteral("(*.zip)"));
     if (file.isEmpty()) {
         return;
     }

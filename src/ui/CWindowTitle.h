@@ -136,9 +136,12 @@ private:
     void CreateSizeMenu();
     void UpdateSizeBtn();
     void ShowNormalSize(int width, int height, QAction* action, int code);
+    // The chosen file, empty when the user lacks the right (told so) or
+    // cancelled; `save` asks for a file to write.
+    QString ChooseConfigFile(const QString& refusal, bool save, const QString& caption, const QString& filter);
     // Runs the database thread behind the busy dialog and reports its end.
-    void RunConfigThread(CBaseProcessThread& thread, const QString& busyTitle, const QString& successText,
-                         int logType, const char* logContent);
+    void RunConfigThread(CBaseProcessThread& thread, const QString& busyTitle, const QString& successText, int logType,
+                         const char* logContent);
 
     QWidget* m_pWindow;
     bool m_bHasMenu;

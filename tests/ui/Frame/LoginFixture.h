@@ -3,7 +3,6 @@
 
 #include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
 #include "CBaseFrame.h"
-#include "CBusinessInterfaceMgr.h"
 #include "CKBCmdReceverMgr.h"
 #include "CViewStoregeManager.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -13,11 +12,13 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Information/CInformationDlg.h"
 #include "Public/ToolTip/CToolTip.h"
+#include "../ToastCollector.h"
 #include "Zul.h"
 
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,18 +58,14 @@ protected:
         Users()->InitUserMgr();
         Registry()->Clear();
         Keyboard()->m_bLocked = false;
-        m_service = new CBusinessInterfaceMgr(nullptr);
-        CBusinessInterfaceMgr::m_sInstance = m_service;
-        QObject::connect(m_service, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_service,
-                         [this](const QString& text, QWidget*, bool) { m_toasts.push_back(text); });
+        m_toasts = std::make_unique<ToastCollector>();
     }
     void TearDown() override {
         QCoreApplication::processEvents();
         Registry()->Clear();
         CToolTip::HideTipImmediately();
         CInformationDlg::HideInformation();
-        CBusinessInterfaceMgr::m_sInstance = nullptr;
-        delete m_service;
+        m_toasts.reset();
         Keyboard()->m_bLocked = false;
         Logs()->UninitLocalLogMgr();
         Users()->UninitUserMgr();
@@ -128,15 +125,9 @@ protected:
         return rows;
     }
 
-    std::vector<QString> Toasts() {
-        QCoreApplication::processEvents();
-        std::vector<QString> toasts;
-        toasts.swap(m_toasts);
-        return toasts;
-    }
+    std::vector<QString> Toasts() { return m_toasts->Take(); }
 
-    CBusinessInterfaceMgr* m_service = nullptr;
-    std::vector<QString> m_toasts;
+    std::unique_ptr<ToastCollector> m_toasts;
 };
 
 }  // namespace kelotest

@@ -1,4 +1,4 @@
-#include "CBusinessInterfaceMgr.h"
+#include "../ToastCollector.h"
 #include "CKBCmdReceverMgr.h"
 #include "CKBMsgProcThread.h"
 #include "CSerialKB.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -109,18 +110,11 @@ class SerialKeyboardEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
         *Receiver() = CKBCmdReceverMgr();
-        m_service = new CBusinessInterfaceMgr(nullptr);
-        CBusinessInterfaceMgr::m_sInstance = m_service;
-        QObject::connect(m_service, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_service,
-                         [this](const QString& text, QWidget*, bool) {
-                             m_toasts.push_back(text);
-                             m_toastOnGuiThread = QThread::currentThread() == qApp->thread();
-                         });
+        m_toasts = std::make_unique<kelotest::ToastCollector>();
     }
     void TearDown() override {
         *Receiver() = CKBCmdReceverMgr();
-        CBusinessInterfaceMgr::m_sInstance = nullptr;
-        delete m_service;
+        m_toasts.reset();
     }
     static CKBCmdReceverMgr* Receiver() { return Kelo7310::CSingleton<CKBCmdReceverMgr>::Instance(); }
     static void Post(QObject* target, int action, int number) {
@@ -132,16 +126,9 @@ protected:
         }());
         QCoreApplication::processEvents();
     }
-    std::vector<QString> Toasts() {
-        QCoreApplication::processEvents();
-        std::vector<QString> toasts;
-        toasts.swap(m_toasts);
-        return toasts;
-    }
+    std::vector<QString> Toasts() { return m_toasts->Take(); }
 
-    CBusinessInterfaceMgr* m_service = nullptr;
-    std::vector<QString> m_toasts;
-    bool m_toastOnGuiThread = false;
+    std::unique_ptr<kelotest::ToastCollector> m_toasts;
 };
 
 TEST_F(SerialKeyboardEventTest, CommandsWaitForASelectedWindowAndAreIgnoredWhileLocked) {
@@ -188,7 +175,7 @@ TEST_F(SerialKeyboardEventTest, TheCallbackPostsKeyActionsOnlyAndTheCommandRunsO
     EXPECT_FALSE(commands->State().switchWindowMode) << "not run on the driver's thread";
     EXPECT_EQ((std::vector<QString>{"The keyboard is currently switch window mode."}), Toasts());
     EXPECT_TRUE(commands->State().switchWindowMode);
-    EXPECT_TRUE(m_toastOnGuiThread);
+    EXPECT_TRUE(m_toasts->LastOnGuiThread());
 }
 
 }  // namespace
