@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CSimDeviceLog.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
 #include "simctl/SimBackupControl.h"
@@ -80,9 +81,7 @@ uint32_t CSimBackup::DiskList(int32_t login, NET_DVR_DISKABILITY_LIST* list) {
 
 bool CSimBackup::SetProgressOverride(const std::string& device, uint32_t progress) {
     SDeviceDesc desc;
-    bool online = false;
-    int64_t clock = 0;
-    if (!CSimWorld::Instance().DescribeDevice(device, &desc, &online, &clock)) {
+    if (!SimDescribeDevice(device, &desc)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -88,6 +88,12 @@ bool Matches(const simctl::DeviceLogEntry& entry, const CSimDeviceLog::SQuery& q
 
 }  // namespace
 
+bool SimDescribeDevice(const std::string& id, SDeviceDesc* desc) {
+    bool online = false;
+    int64_t clock = 0;
+    return CSimWorld::Instance().DescribeDevice(id, desc, &online, &clock);
+}
+
 CSimDeviceLog& CSimDeviceLog::Instance() {
     static CSimDeviceLog instance;
     return instance;
@@ -97,20 +103,15 @@ std::vector<simctl::DeviceLogEntry>& CSimDeviceLog::LogLocked(const std::string&
     auto found = m_logs.find(device);
     if (found == m_logs.end()) {
         SDeviceDesc desc;
-        bool online = false;
-        int64_t clock = 0;
-        CSimWorld& world = CSimWorld::Instance();
-        world.DescribeDevice(device, &desc, &online, &clock);
-        found = m_logs.emplace(device, SeededLog(desc, world.Clock().Now() / 1000)).first;
+        SimDescribeDevice(device, &desc);
+        found = m_logs.emplace(device, SeededLog(desc, CSimWorld::Instance().Clock().Now() / 1000)).first;
     }
     return found->second;
 }
 
 bool CSimDeviceLog::Set(const std::string& device, const std::vector<simctl::DeviceLogEntry>& entries) {
     SDeviceDesc desc;
-    bool online = false;
-    int64_t clock = 0;
-    if (!CSimWorld::Instance().DescribeDevice(device, &desc, &online, &clock)) {
+    if (!SimDescribeDevice(device, &desc)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -120,9 +121,7 @@ bool CSimDeviceLog::Set(const std::string& device, const std::vector<simctl::Dev
 
 std::vector<simctl::DeviceLogEntry> CSimDeviceLog::Log(const std::string& device) {
     SDeviceDesc desc;
-    bool online = false;
-    int64_t clock = 0;
-    if (!CSimWorld::Instance().DescribeDevice(device, &desc, &online, &clock)) {
+    if (!SimDescribeDevice(device, &desc)) {
         return {};
     }
     std::lock_guard<std::mutex> lock(m_mutex);

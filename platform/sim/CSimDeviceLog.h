@@ -12,6 +12,11 @@
 
 namespace kelosim {
 
+struct SDeviceDesc;
+
+// The description of the device of that id; false for none.
+bool SimDescribeDevice(const std::string& id, SDeviceDesc* desc);
+
 // The logs the simulated devices keep and the searches over them. A device
 // without a log set by a test has a seeded one, made on first use around
 // the simulated time of that moment and kept until Clear.
