@@ -32,5 +32,9 @@
 #include "xrnetsdk/NetSdkAlarmInV40.h"
 #include "xrnetsdk/NetSdkUserV40.h"
 #include "xrnetsdk/NetSdkCameraSettings.h"
+#include "xrnetsdk/NetSdkLog.h"
+#include "xrnetsdk/NetSdkBackup.h"
+#include "xrnetsdk/NetSdkMatrix.h"
+#include "xrnetsdk/NetSdkConfigFile.h"
 
 #endif /* XRNETSDK_H */
