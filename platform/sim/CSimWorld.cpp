@@ -1,5 +1,7 @@
 #include "CSimWorld.h"
 
+#include "CSimChannelState.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
@@ -285,6 +287,7 @@ void CSimWorld::Reset() {
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
     CSimStorage::Instance().Reset();
+    CSimChannelState::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);

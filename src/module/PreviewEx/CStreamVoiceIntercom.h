@@ -40,13 +40,14 @@ public:
     void StopVoice(const CHandle<CStream>& stream, bool abnormal);
 
     void Update() override;
+    // The stream the talk belongs to; observers read it while told.
+    CHandle<CStream> CurrentStream() const;
 
 protected:
     void NotifyObservers(StateType state) override;
 
 private:
     CStreamVoiceIntercom();
-    CHandle<CStream> CurrentStream() const;
 
     std::atomic<LONG> m_lVoiceHandle{-1};
     mutable std::mutex m_streamMutex;

@@ -12,6 +12,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"setalarm", &PictureDeviceSetalarm},
         {"broadcast", &PictureBroadcast},
         {"status", &PictureStatusPanel},
+        {"streamstate", &PictureStreamState},
+        {"tagdownload", &PictureTagDownload},
     };
     return windows;
 }

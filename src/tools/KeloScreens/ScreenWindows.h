@@ -30,5 +30,7 @@ QPixmap GrabScreen(QWidget* widget);
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
 QPixmap PictureBroadcast(CScreenSite& site);
 QPixmap PictureStatusPanel(CScreenSite& site);
+QPixmap PictureStreamState(CScreenSite& site);
+QPixmap PictureTagDownload(CScreenSite& site);
 
 #endif
