@@ -146,6 +146,27 @@ TEST_F(PlayBackSearchTest, AFailedSearchStillServesTheRequestThatCameMeanwhile) 
     EXPECT_EQ(1u, Reported().size()) << "the failure is still told";
 }
 
+TEST_F(PlayBackSearchTest, NothingIsSearchedWhileTheWindowDownloads) {
+    QDate day = m_day2;
+    ASSERT_TRUE(m_search->StartSearch(m_live, day));
+    ASSERT_TRUE(WaitFinished(1));
+    std::vector<CPlaybackFile*> files;
+    m_search->GetResult(files);
+    CPlaybackRemote* remote = m_search->GetPlaybackRemote();
+    ASSERT_TRUE(remote->StartDownload(files, {}, {}));
+    ASSERT_TRUE(StepDelivering([&] { return remote->GetDownloader().IsDownloading(); }));
+    remote->GetDownloader().SetDownloadSpeed(1);
+
+    simctl::ClearCallLog();
+    QDate other = m_day1;
+    ASSERT_TRUE(m_search->StartSearch(m_live, other));
+    ASSERT_TRUE(WaitFinished(2));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_FindFile_V30"));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_FindRecordLabel"));
+    EXPECT_EQ((std::vector<long>{At(m_day2, 9, 0, 0), At(m_day2, 9, 1, 0)}), Begins(false)) << "the old lists stay";
+    remote->StopDownload();
+}
+
 TEST_F(PlayBackSearchTest, ClipAndDownloadStatesAreLoggedAndCarryTheirData) {
     CPlaybackRemote* remote = m_search->GetPlaybackRemote();
     remote->SetStream(m_live);
