@@ -78,14 +78,13 @@ bool CPlayBackSearch::StartSearch(CHandle<CStream>& stream, QDate& date) {
 }
 
 bool CPlayBackSearch::ReStartSearch() {
-    CHandle<CStream> stream;
-    QDate date;
     {
         ZUL_AutoLock lock(m_mutexCondition);
         m_bReSearch = true;
-        stream = m_hStream;
-        date = m_date;
     }
+    CHandle<CStream> stream;
+    QDate date;
+    TakeCondition(stream, date);
     if (!StartSearch(stream, date)) {
         ZUL_AutoLock lock(m_mutexCondition);
         m_bReSearch = false;
@@ -123,6 +122,12 @@ bool CPlayBackSearch::GetTagFiles(std::vector<CPlaybackFile*>& files) {
 int CPlayBackSearch::GetStartSearchTime() {
     ZUL_AutoLock lock(m_mutexCondition);
     return static_cast<int>(SearchDayBegin(m_date));
+}
+
+void CPlayBackSearch::TakeCondition(CHandle<CStream>& stream, QDate& day) {
+    ZUL_AutoLock lock(m_mutexCondition);
+    stream = m_hStream;
+    day = m_date;
 }
 
 void* CPlayBackSearch::SearchThread(void* param) {
@@ -165,11 +170,7 @@ void CPlayBackSearch::SearchProcess() {
 bool CPlayBackSearch::SearchOnce() {
     CHandle<CStream> stream;
     QDate day;
-    {
-        ZUL_AutoLock lock(m_mutexCondition);
-        stream = m_hStream;
-        day = m_date;
-    }
+    TakeCondition(stream, day);
     const long begin = SearchDayBegin(day);
     const long end = SearchDayEnd(day);
     const bool downloading = m_pPlaybackRemote->GetDownloader().IsDownloading();

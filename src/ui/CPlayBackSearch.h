@@ -78,6 +78,7 @@ private:
     void SearchProcess();
     // One pass over the stored request; false when the record search failed.
     bool SearchOnce();
+    void TakeCondition(Kelo7310::CHandle<Kelo7310::CStream>& stream, QDate& day);
     static void SetDataText(REMOTE_PLAYBACK_DATA& data, const char* text);
 
     Kelo7310::CPlaybackRemote* m_pPlaybackRemote = nullptr;

@@ -1,6 +1,6 @@
 #include "CStreamStateWnd.h"
 
-#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "BusinessRelated/CameraLookup.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -26,14 +26,12 @@ namespace {
 
 const int kStateColumnWidths[] = {70, 90, 90, 90, 80, 60, 60};
 
-CHandle<CDevice> StateDeviceOf(const CHandle<CStream>& stream, CHandle<CChannel>& channel) {
-    channel = stream->GetChannelHandle();
-    if (channel.Empty()) {
-        throw Kelo7310::CGeneralHandleException<CChannel>("camera without channel");
-    }
-    CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
-    if (device.Empty()) {
-        throw Kelo7310::CGeneralHandleException<CDevice>("channel without device");
+// The camera's channel and its device; throws when either is gone.
+CHandle<CDevice> StateDeviceOf(CHandle<CStream> stream, CHandle<CChannel>& channel) {
+    channel = GetHChannelByHStream(stream);
+    CHandle<CDevice> device = GetHDeviceByHStream(stream);
+    if (channel.Empty() || device.Empty()) {
+        throw Kelo7310::CGeneralHandleException<CDevice>("camera without channel or device");
     }
     return device;
 }

@@ -39,16 +39,6 @@ void MainViewShowLastError(CHandle<CDevice> device, const QString& operation, QW
     service->ShowLastErrorInfo(device, name, operation, parent);
 }
 
-// The device of the camera's channel; throws when the camera or its channel
-// is gone.
-CHandle<CDevice> MainViewDeviceOf(const CHandle<CStream>& stream) {
-    const CHandle<CChannel> channel = stream->GetChannelHandle();
-    if (channel.Empty()) {
-        throw Kelo7310::CGeneralHandleException<CChannel>("camera without channel");
-    }
-    return Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
-}
-
 }  // namespace
 
 bool MainView_Snapshot(Kelo7310::CPreviewStream* preview, QString& filePath, QWidget* parent) {
@@ -103,12 +93,11 @@ bool MainView_Snapshot(Kelo7310::CPreviewStream* preview, QString& filePath, QWi
 }
 
 bool Mainview_LoginDevice(CHandle<CStream> stream, QWidget* parent) {
-    CHandle<CDevice> device;
+    CHandle<CDevice> device = GetHDeviceByHStream(stream);
+    if (device.Empty()) {
+        return false;
+    }
     try {
-        device = MainViewDeviceOf(stream);
-        if (device.Empty()) {
-            return false;
-        }
         if (!device->IsLogin()) {
             device->Login();
         }
@@ -145,11 +134,11 @@ bool CheckDeviceTime(CHandle<CStream>& stream, QWidget* parent) {
                            qKelo7310::ShowNoPrivilegeToast)) {
         return false;
     }
+    CHandle<CDevice> device = GetHDeviceByHStream(stream);
+    if (device.Empty()) {
+        return false;
+    }
     try {
-        CHandle<CDevice> device = MainViewDeviceOf(stream);
-        if (device.Empty()) {
-            return false;
-        }
         if (!device->IsLogin()) {
             device->Login();
         }

@@ -69,6 +69,17 @@ protected:
         }
         return begins;
     }
+    // The first day, and the second before the first is answered: one
+    // answer comes, for the window.
+    void AskForBothDaysAtOnce() {
+        QDate first = m_day1;
+        QDate second = m_day2;
+        ASSERT_TRUE(m_search->StartSearch(m_live, first));
+        ASSERT_TRUE(m_search->StartSearch(m_live, second));
+        ASSERT_TRUE(WaitFinished(1));
+        m_search->StopSearch();
+        EXPECT_EQ(std::vector<int>{kWindow}, Finished());
+    }
     static long At(const QDate& day, int hour, int minute, int second) {
         return static_cast<long>(QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch());
     }
@@ -80,13 +91,7 @@ protected:
 
 TEST_F(PlayBackSearchTest, RequestsDuringASearchAreAnsweredOnceWithTheNewest) {
     LogCapture log;
-    QDate first = m_day1;
-    QDate second = m_day2;
-    ASSERT_TRUE(m_search->StartSearch(m_live, first));
-    ASSERT_TRUE(m_search->StartSearch(m_live, second));
-    ASSERT_TRUE(WaitFinished(1));
-    m_search->StopSearch();
-    EXPECT_EQ(std::vector<int>{kWindow}, Finished());
+    ASSERT_NO_FATAL_FAILURE(AskForBothDaysAtOnce());
     EXPECT_EQ((std::vector<long>{At(m_day2, 9, 0, 0), At(m_day2, 9, 1, 0)}), Begins(false));
     EXPECT_EQ(std::vector<long>{At(m_day2, 9, 0, 4)}, Begins(true));
     EXPECT_EQ(At(m_day2, 0, 0, 0), m_search->GetStartSearchTime());
@@ -134,13 +139,7 @@ TEST_F(PlayBackSearchTest, AFailedSearchStillServesTheRequestThatCameMeanwhile) 
     // The device answers the first search late, and then with a failure.
     simctl::SetCallLatency("NET_DVR_FindFile_V30", 200);
     simctl::FailNextCall("NET_DVR_FindFile_V30", NET_DVR_NETWORK_FAIL_CONNECT);
-    QDate first = m_day1;
-    QDate second = m_day2;
-    ASSERT_TRUE(m_search->StartSearch(m_live, first));
-    ASSERT_TRUE(m_search->StartSearch(m_live, second));
-    ASSERT_TRUE(WaitFinished(1));
-    m_search->StopSearch();
-    EXPECT_EQ(std::vector<int>{kWindow}, Finished());
+    ASSERT_NO_FATAL_FAILURE(AskForBothDaysAtOnce());
     EXPECT_EQ(2u, Begins(false).size());
     EXPECT_EQ(1u, LogCapture::Count(log.Text(), kThreadStart));
     EXPECT_EQ(1u, Reported().size()) << "the failure is still told";
