@@ -39,6 +39,20 @@ void MainViewShowLastError(CHandle<CDevice> device, const QString& operation, QW
     service->ShowLastErrorInfo(device, name, operation, parent);
 }
 
+// The camera's device, logged in first when it was not; empty when the
+// camera, its channel or its device is gone.
+CHandle<CDevice> MainViewLoggedInDevice(CHandle<CStream>& stream) {
+    CHandle<CDevice> device = GetHDeviceByHStream(stream);
+    try {
+        if (!device.Empty() && !device->IsLogin()) {
+            device->Login();
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        return CHandle<CDevice>();
+    }
+    return device;
+}
+
 }  // namespace
 
 bool MainView_Snapshot(Kelo7310::CPreviewStream* preview, QString& filePath, QWidget* parent) {
@@ -93,14 +107,11 @@ bool MainView_Snapshot(Kelo7310::CPreviewStream* preview, QString& filePath, QWi
 }
 
 bool Mainview_LoginDevice(CHandle<CStream> stream, QWidget* parent) {
-    CHandle<CDevice> device = GetHDeviceByHStream(stream);
+    CHandle<CDevice> device = MainViewLoggedInDevice(stream);
     if (device.Empty()) {
         return false;
     }
     try {
-        if (!device->IsLogin()) {
-            device->Login();
-        }
         if (device->IsLogin()) {
             return true;
         }
@@ -134,14 +145,11 @@ bool CheckDeviceTime(CHandle<CStream>& stream, QWidget* parent) {
                            qKelo7310::ShowNoPrivilegeToast)) {
         return false;
     }
-    CHandle<CDevice> device = GetHDeviceByHStream(stream);
+    CHandle<CDevice> device = MainViewLoggedInDevice(stream);
     if (device.Empty()) {
         return false;
     }
     try {
-        if (!device->IsLogin()) {
-            device->Login();
-        }
         if (!device->CheckTime()) {
             MainViewShowLastError(device, QObject::tr("Synchronize time failed."), parent);
             return false;
