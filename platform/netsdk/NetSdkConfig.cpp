@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimChannelState.h"
 #include "CSimCommandFaults.h"
 #include "CSimWorld.h"
 #include "xrnetsdk/NetSdkWorkState.h"
@@ -58,6 +59,9 @@ BOOL NET_DVR_GetDVRWorkState_V30(LONG lUserID, LPNET_DVR_WORKSTATE_V30 lpWorkSta
     DWORD error = call.Begin();
     if (error == 0) {
         error = kelosim::CSimWorld::Instance().GetWorkState(lUserID, lpWorkState);
+    }
+    if (error == 0) {
+        kelosim::CSimChannelState::Instance().Fill(lUserID, lpWorkState);
     }
     return call.Finish(error);
 }

@@ -432,8 +432,13 @@ BOOL NET_DVR_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInVa
 
 BOOL NET_DVR_PlayBackControl_V40(LONG lPlayHandle, DWORD dwControlCode, void* lpInBuffer, DWORD dwInLen,
                                  void* lpOutBuffer, DWORD* lpOutLen) {
-    CNetSdkCall call("NET_DVR_PlayBackControl_V40", -1,
-                     "handle=" + std::to_string(lPlayHandle) + " command=" + std::to_string(dwControlCode));
+    std::string detail = "handle=" + std::to_string(lPlayHandle) + " command=" + std::to_string(dwControlCode);
+    if (dwControlCode == NET_DVR_PLAYSETRATE && lpInBuffer != nullptr && dwInLen >= 4) {
+        uint32_t rate = 0;
+        std::memcpy(&rate, lpInBuffer, 4);
+        detail += " rate=" + std::to_string(rate);
+    }
+    CNetSdkCall call("NET_DVR_PlayBackControl_V40", -1, detail);
     DWORD error = call.Begin();
     uint32_t in = 0;
     if (error == 0 && dwControlCode == NET_DVR_PLAYSETRATE) {

@@ -586,6 +586,21 @@ void CSimMedia::PtzOf(const std::string& pictureKey, float* pan, float* tilt, fl
 
 int CSimMedia::LiveCount() { return m_sessions.Count(MediaLive); }
 
+void CSimMedia::LiveUsage(const std::string& deviceId, int channel, int* sessions, uint64_t* bytes) {
+    int count = 0;
+    uint64_t sent = 0;
+    m_sessions.ForEach([&](SSimMediaSession& session) {
+        if (session.kind == MediaLive && session.deviceId == deviceId && session.channel == channel) {
+            ++count;
+            if (session.pump) {
+                sent += session.pump->BytesSent();
+            }
+        }
+    });
+    *sessions = count;
+    *bytes = sent;
+}
+
 int CSimMedia::PlaybackCount() { return m_sessions.Count(MediaPlayback | MediaDownload | MediaShare); }
 
 std::vector<simctl::RecordSegment> CSimMedia::Recordings(const std::string& deviceId, int channel, time_t from,

@@ -115,6 +115,8 @@ public:
     void SetPtzOf(const std::string& pictureKey, float pan, float tilt, float zoom);
     void PtzOf(const std::string& pictureKey, float* pan, float* tilt, float* zoom);
     int LiveCount();
+    // The live sessions of one device channel and the bytes they have sent.
+    void LiveUsage(const std::string& deviceId, int channel, int* sessions, uint64_t* bytes);
     int PlaybackCount();
     std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to);
 

@@ -1,5 +1,7 @@
 #include "CSimWorld.h"
 
+#include "CSimChannelState.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
@@ -290,6 +292,7 @@ void CSimWorld::Reset() {
     CSimStorage::Instance().Reset();
     CSimDeviceLog::Instance().Clear();
     CSimBackup::Instance().Clear();
+    CSimChannelState::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);

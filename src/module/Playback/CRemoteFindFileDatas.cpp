@@ -64,28 +64,30 @@ bool CRemoteFindFileDatas::IsFilesExisted(int loginId, unsigned channel, long da
     return found;
 }
 
-void CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin,
+bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin,
                                                 long end, int recordType, LockedType::Type locked,
                                                 const std::string& cardNumber) {
     if (loginId < 0 || channel == 0xFFFFFFFFu || begin < 0 || end < begin) {
-        return;
+        return false;
     }
     std::vector<CPlaybackFile*> files;
-    FindRocordFiles(files, loginId, channel, std::map<unsigned, tagNET_DVR_SINGLE_NET_DISK_INFO>(), true,
-                    DayStart(begin), NextDayStart(end) - 1, recordType, locked, cardNumber);
+    const bool found = FindRocordFiles(files, loginId, channel, std::map<unsigned, tagNET_DVR_SINGLE_NET_DISK_INFO>(),
+                                       true, DayStart(begin), NextDayStart(end) - 1, recordType, locked, cardNumber);
     CollectDays(days, files);
+    return found;
 }
 
-void CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin,
+bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin,
                                                 long end, int recordType, LockedType::Type locked,
                                                 const std::string& cardNumber, const tagDeviceData& device) {
     if (loginId < 0 || channel == 0xFFFFFFFFu || begin < 0 || end < begin) {
-        return;
+        return false;
     }
     std::vector<CPlaybackFile*> files;
-    FindRocordFiles(files, loginId, channel, DayStart(begin), NextDayStart(end) - 1, recordType, locked, cardNumber,
-                    device);
+    const bool found = FindRocordFiles(files, loginId, channel, DayStart(begin), NextDayStart(end) - 1, recordType,
+                                       locked, cardNumber, device);
     CollectDays(days, files);
+    return found;
 }
 
 void CRemoteFindFileDatas::CollectDays(std::vector<long>& days, const std::vector<CPlaybackFile*>& files) {

@@ -20,9 +20,11 @@ public:
                         const std::string& cardNumber);
     // The local midnights of the days with records, ascending, each once. A
     // record running past midnight does not by itself mark its end day.
-    void FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin, long end,
+    // False when the source was not asked or its search failed, which an
+    // empty list alone cannot tell from a span without records.
+    bool FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin, long end,
                               int recordType, LockedType::Type locked, const std::string& cardNumber);
-    void FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin, long end,
+    bool FindFileExistedDates(std::vector<long>& days, int loginId, unsigned channel, long begin, long end,
                               int recordType, LockedType::Type locked, const std::string& cardNumber,
                               const tagDeviceData& device);
 

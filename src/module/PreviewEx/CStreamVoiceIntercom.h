@@ -42,6 +42,8 @@ public:
     CHandle<CStream> CurrentStream() const;
 
     void Update() override;
+    // The stream the talk belongs to; observers read it while told.
+    CHandle<CStream> CurrentStream() const;
 
 protected:
     void NotifyObservers(StateType state) override;

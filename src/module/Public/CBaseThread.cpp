@@ -92,6 +92,20 @@ bool CBaseThread::WaitForPeriod(unsigned int milliseconds) {
     return !ZUL_WaitFor(m_stopCond, lock, milliseconds, [this] { return m_bStop.load(std::memory_order_acquire); });
 }
 
+bool CBaseThread::WaitForWork(const std::function<bool()>& ready) {
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    m_stopCond.wait(lock, [this, &ready] { return m_bStop.load(std::memory_order_acquire) || ready(); });
+    return !m_bStop.load(std::memory_order_acquire);
+}
+
+void CBaseThread::WakeWorker() {
+    {
+        // Taken so that a waiter between its test and its wait is not missed.
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+    }
+    m_stopCond.notify_all();
+}
+
 void* CBaseThread::WorkThread(void* param) {
     static_cast<CBaseThread*>(param)->Work();
     return nullptr;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "Zul.h"
@@ -60,6 +61,14 @@ protected:
     // the wait, so EndThread never waits for a period to end. True when the
     // whole period passed, false when the worker is to stop.
     bool WaitForPeriod(unsigned int milliseconds);
+
+    // The pause of a worker that waits for work rather than a period: returns
+    // true once `ready` holds, false as soon as the stop is requested. No
+    // timer is involved, so an idle worker costs nothing and its owner's
+    // EndThread returns at once. `ready` is evaluated under the base's stop
+    // mutex; whoever makes it true calls WakeWorker afterwards.
+    bool WaitForWork(const std::function<bool()>& ready);
+    void WakeWorker();
 
 private:
     static void* WorkThread(void* param);

@@ -20,6 +20,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"about", &PictureAbout},
         {"login-register", &PictureLoginRegister},
         {"login", &PictureLogin},
+        {"streamstate", &PictureStreamState},
+        {"tagdownload", &PictureTagDownload},
     };
     return windows;
 }

@@ -38,5 +38,7 @@ QPixmap PictureWindowTitle(CScreenSite& site);
 QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureLoginRegister(CScreenSite& site);
 QPixmap PictureLogin(CScreenSite& site);
+QPixmap PictureStreamState(CScreenSite& site);
+QPixmap PictureTagDownload(CScreenSite& site);
 
 #endif

@@ -291,3 +291,58 @@ TEST_F(BaseThread, PeriodicWaitEndsAtOnceOnStopAndOtherwiseLastsItsPeriod) {
     EXPECT_EQ(worker.fullPeriods.load(), periods);
     ZUL_Clock_UseReal();
 }
+
+namespace kelo_basethread_test {
+
+// A worker that sleeps until it is given work, as the record-day checker
+// does.
+class WaitingWorker : public Kelo7310::CBaseThread {
+public:
+    void Give() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_waiting;
+        }
+        WakeWorker();
+    }
+    std::atomic<int> done{0};
+
+protected:
+    bool Run() override {
+        if (!WaitForWork([this] {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                return m_waiting > 0;
+            })) {
+            return true;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_waiting;
+        }
+        ++done;
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_waiting = 0;
+};
+
+}  // namespace kelo_basethread_test
+
+TEST_F(BaseThread, AWorkerWaitingForWorkWakesOnItAndEndsAtOnceWhenIdle) {
+    ZUL_Clock_SetManual(1700000000000LL);
+    const uint64_t start = ZUL_GetTimeTick64();
+    kelo_basethread_test::WaitingWorker worker;
+    ASSERT_TRUE(worker.BeginThread());
+    for (int given = 1; given <= 3; ++given) {
+        worker.Give();
+        while (worker.done.load() < given) {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_EQ(worker.EndThread(), 0);
+    EXPECT_EQ(3, worker.done.load());
+    EXPECT_EQ(start, ZUL_GetTimeTick64()) << "neither the work nor the stop waited on the clock";
+    ZUL_Clock_UseReal();
+}

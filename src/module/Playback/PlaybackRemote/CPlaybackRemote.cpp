@@ -297,16 +297,17 @@ bool CPlaybackRemote::IsFilesExisted(long day, int recordType, LockedType::Type 
     }
 }
 
-void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, long end, int recordType,
+bool CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, long end, int recordType,
                                            LockedType::Type locked, const std::string& card) {
     std::lock_guard<std::mutex> lock(m_mutexFiles);
     days.clear();
     const CHandle<CStream> stream = m_hStream;
     if (stream.Empty()) {
         SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorCameraUnavailable);
-        return;
+        return false;
     }
     std::vector<long> found;
+    bool answered = true;
     const auto collect = [&found](const std::vector<long>& some) {
         found.insert(found.end(), some.begin(), some.end());
     };
@@ -314,30 +315,38 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, 
         const CHandle<CChannel> channel = stream->GetChannelHandle();
         std::vector<long> some;
         if (OnlineChannel(channel)) {
-            m_findDates.FindFileExistedDates(some, channel->GetHostDeviceUserID(),
-                                             static_cast<unsigned>(channel->GetChannelNo()), begin, end, recordType,
-                                             locked, card);
+            answered = m_findDates.FindFileExistedDates(some, channel->GetHostDeviceUserID(),
+                                                        static_cast<unsigned>(channel->GetChannelNo()), begin, end,
+                                                        recordType, locked, card) &&
+                       answered;
             collect(some);
+        } else {
+            answered = false;
         }
         int server = -1;
         unsigned serverChannel = static_cast<unsigned>(-1);
         bool pcnvr = false;
         if (GetNVRInfo(server, serverChannel, pcnvr, stream)) {
-            m_findDates.FindFileExistedDates(some, server, serverChannel, begin, end, recordType, locked, card);
+            answered =
+                m_findDates.FindFileExistedDates(some, server, serverChannel, begin, end, recordType, locked, card) &&
+                answered;
             collect(some);
             if (pcnvr) {
-                m_findDates.FindFileExistedDates(some, server, static_cast<unsigned>(channel->GetChannelNo()), begin,
-                                                 end, recordType, locked, card, channel->GetHostDeviceData());
+                answered = m_findDates.FindFileExistedDates(some, server, static_cast<unsigned>(channel->GetChannelNo()),
+                                                            begin, end, recordType, locked, card,
+                                                            channel->GetHostDeviceData()) &&
+                           answered;
                 collect(some);
             }
         }
     } catch (const CHandleException&) {
         SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorDVRLookup);
-        return;
+        return false;
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     days = found;
+    return answered;
 }
 
 uint64_t CPlaybackRemote::CalculateTotalSize(long begin, long end) {

@@ -72,7 +72,9 @@ public:
         const unsigned char (&grid)[CRemoteFindSmartFile::kGridRows][CRemoteFindSmartFile::kGridColumns],
         int sensitivity);
     bool IsFilesExisted(long day, int recordType, LockedType::Type locked, const std::string& card);
-    void FindFileExistedDates(std::vector<long>& days, long begin, long end, int recordType, LockedType::Type locked,
+    // False when the camera, its device or its storage server could not be
+    // asked; the days found by the others are kept all the same.
+    bool FindFileExistedDates(std::vector<long>& days, long begin, long end, int recordType, LockedType::Type locked,
                               const std::string& card);
     uint64_t CalculateTotalSize(long begin, long end);
 
@@ -121,6 +123,8 @@ public:
     // For a group of windows kept in step: time on screen, speed level.
     CMixStreamPlayerEx& GetPlayer() { return m_mixPlayer; }
     const CStreamDownloader& GetDownloader() const { return m_downloader; }
+    // For the flow limit of the running download.
+    CStreamDownloader& GetDownloader() { return m_downloader; }
     int GetTotalDownloadPos() const { return m_downloader.GetTotalDownloadPos(); }
 
 private:

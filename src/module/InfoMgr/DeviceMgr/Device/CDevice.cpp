@@ -470,6 +470,9 @@ bool CDevice::GetWorkState(NET_DVR_CHANNELSTATE_V30& state, const CHandle<CChann
     }
     std::unique_ptr<NET_DVR_WORKSTATE_V30> work(new NET_DVR_WORKSTATE_V30());
     if (!NET_DVR_GetDVRWorkState_V30(userId, work.get())) {
+        // Kept, so that the camera state window can say why no sample came.
+        KeepNetSdkError(const_cast<CDevice&>(*this), CErrorMgr::EMM_INFOMGR,
+                        "[tq][CDevice]Read the work state failed, device name: '" + GetName() + "'");
         return false;
     }
     state = work->struChanStatic[index];
