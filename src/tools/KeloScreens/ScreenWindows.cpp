@@ -12,6 +12,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"setalarm", &PictureDeviceSetalarm},
         {"broadcast", &PictureBroadcast},
         {"status", &PictureStatusPanel},
+        {"emap-view", &PictureEMapView},
+        {"emap-add-hotspot", &PictureAddHotspot},
+        {"emap-modify-hotregion", &PictureModifyHotRegion},
     };
     return windows;
 }

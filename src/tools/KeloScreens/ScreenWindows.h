@@ -30,5 +30,8 @@ QPixmap GrabScreen(QWidget* widget);
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
 QPixmap PictureBroadcast(CScreenSite& site);
 QPixmap PictureStatusPanel(CScreenSite& site);
+QPixmap PictureEMapView(CScreenSite& site);
+QPixmap PictureAddHotspot(CScreenSite& site);
+QPixmap PictureModifyHotRegion(CScreenSite& site);
 
 #endif
