@@ -80,7 +80,8 @@ TEST_F(EMapAlarmRoadTest, ARecordCarriesItsKeysAndTheLocalTimeBeforeTheContent) 
     EXPECT_EQ(-1, empty.iDeviceLSH);
     EXPECT_EQ(-1, empty.iChannelLSH);
     EXPECT_TRUE(empty.strAlarmInfo.isEmpty());
-    EXPECT_NE(0, QMetaType::type("EMAP_AlARM_INFO"));
+    CEMapAlarm owner;
+    EXPECT_EQ(qMetaTypeId<tagEmapAlarmInfo>(), QMetaType::type("EMAP_AlARM_INFO"));
 }
 
 TEST_F(EMapAlarmRoadTest, AMotionFromTheSimulatorBlinksTheCameraUntilItFinishes) {
@@ -112,22 +113,35 @@ TEST_F(EMapAlarmRoadTest, AMotionFromTheSimulatorBlinksTheCameraUntilItFinishes)
         << texts[0].toStdString();
     EXPECT_TRUE(item->IsBlinking());
 
-    // A page made now gets the active alarm replayed, after registering.
-    EMapAlarmRoad late(std::make_unique<CEMapStreamAlarm>());
-    late.Register();
-    QList<QString> replayed;
-    late.store->GetAlarmInfo(asked, replayed);
-    EXPECT_TRUE(replayed.isEmpty()) << "the store runs after RegisterListener returns";
-    QCoreApplication::processEvents();
-    late.store->GetAlarmInfo(asked, replayed);
-    EXPECT_EQ(texts, replayed);
-
     ASSERT_TRUE(StepUntil([&] { return !item->IsInAlarm(); }));
     EXPECT_FALSE(item->IsBlinking());
     texts.clear();
     road.store->GetAlarmInfo(asked, texts);
     EXPECT_TRUE(texts.isEmpty());
-    late.Destroy();
+    road.Destroy();
+}
+
+TEST_F(EMapAlarmRoadTest, RegistrationReplaysTheActiveAlarmsOnlyAfterItReturns) {
+    // The centre's own thread stays off, so no expiry pass runs meanwhile.
+    CAlarmCenter* center = Kelo7310::CSingleton<CAlarmCenter>::Instance();
+    center->ProcessAlarm({Motion(m_recorder->GetLSH(), m_channels[2]->GetLSH(), "active")});
+    ASSERT_EQ(1u, center->GetActiveAlarmCount());
+    EMapAlarmRoad road(std::make_unique<CEMapStreamAlarm>());
+    road.Register();
+    CHandle<Kelo7310::CStream> pier = m_pier;
+    QList<QString> replayed;
+    road.store->GetAlarmInfo(pier, replayed);
+    EXPECT_TRUE(replayed.isEmpty()) << "the store runs after RegisterListener returns";
+    QCoreApplication::processEvents();
+    road.store->GetAlarmInfo(pier, replayed);
+    ASSERT_EQ(1, replayed.size());
+    EXPECT_TRUE(replayed[0].endsWith(QString::fromLocal8Bit(
+        CAlarmInfo::ContentOf(Kelo7310::AlarmType::MotionDetection))));
+    center->ClearAlarms();
+    QCoreApplication::processEvents();
+    replayed.clear();
+    road.store->GetAlarmInfo(pier, replayed);
+    EXPECT_TRUE(replayed.isEmpty());
     road.Destroy();
 }
 

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -151,7 +152,10 @@ TEST_F(EMapDialogsTest, TheMapNameStopsAt64BytesAndOnlyCancelOrCloseEndTheDialog
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("m_pEditName"));
     ASSERT_NE(nullptr, name);
     dialog.show();
-    QTest::keyClicks(name, QString(40, QChar(0x5317)));
+    for (int typed = 0; typed < 40; ++typed) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x5317)));
+        QCoreApplication::sendEvent(name, &key);
+    }
     const QByteArray bytes = qKelo7310::ConvertFromUnicodeByteArray(name->text(), false);
     EXPECT_LE(bytes.size(), 64);
     EXPECT_GT(bytes.size() + qKelo7310::ConvertFromUnicodeByteArray(QString(QChar(0x5317)), false).size(), 64);
@@ -224,7 +228,7 @@ TEST_F(EMapDialogsTest, TheHotSpotDialogListsFreeCamerasAndKeepsItsResultsPerRow
         const int result = EMapDialogRun(dialog, [&](QDialog& shown) {
             auto* header = qobject_cast<CHeaderView*>(table->header());
             ASSERT_NE(nullptr, header);
-            header->viewport()->repaint();
+            header->grab();  // painting places the box
             QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
             EMapDialogPress(shown, "m_pConfirmBtn");
         });

@@ -237,7 +237,9 @@ TEST_F(EMapStreamAlarmTest, TheStoreFollowsGroupRowsByHandleThroughMovesInsertio
     // Three group rows in one call give three entries, once.
     QObject::disconnect(m_groupModel, nullptr, &store, nullptr);
     for (const char* name : {"g1", "g2", "g3"}) {
-        ASSERT_FALSE(Groups()->CreateGroup(name).Empty());
+        const CHandle<Kelo7310::CGroup> made = Groups()->CreateGroup(name);
+        ASSERT_FALSE(made.Empty());
+        ASSERT_TRUE(m_groupModel->addGroup(made));
     }
     QCoreApplication::processEvents();
     ASSERT_EQ(5, m_groupModel->rowCount());
