@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
@@ -49,19 +51,6 @@ using Kelo7310::CStream;
 
 constexpr int kEMapBenchGroups = 64;
 constexpr int kEMapBenchShown = 16;
-
-void EMapBenchApplication() {
-    static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char program[] = "kelo_bench_emap_alarm";
-        static char* argv[] = {program, nullptr};
-        return QCoreApplication::instance() != nullptr ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)application;
-}
 
 // A site of 64 recorders made once per size by the site builder's program,
 // loaded as the program loads its installation, every group given a map.
@@ -128,7 +117,7 @@ std::vector<CHandle<CStream>> EMapBenchCameras(const CHandle<CGroup>& group) {
 double g_eMapPerAlarmAt1024 = 0;
 
 void BM_EMapAlarmStartAndFinish(benchmark::State& state) {
-    EMapBenchApplication();
+    StartBenchApplication();
     const int channels = static_cast<int>(state.range(0));
     EMapBenchSite site(channels);
     if (!site.ready) {

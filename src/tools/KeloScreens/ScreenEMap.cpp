@@ -46,6 +46,16 @@ QPixmap ScreenMapPicture(const CHandle<CEmap>& map) {
     return QPixmap(qKelo7310::ConvertToUnicode(map->GetEmapData().MapFilePath, false));
 }
 
+// The dialog as the operator sees it, then closed.
+QPixmap ScreenDialogShot(QDialog& dialog) {
+    dialog.move(40, 40);
+    dialog.show();
+    SettleScreen();
+    const QPixmap shot = GrabScreen(&dialog);
+    dialog.reject();
+    return shot;
+}
+
 }  // namespace
 
 // The first group's floor plan in a map view: its hot spots, two hot regions
@@ -171,12 +181,7 @@ QPixmap PictureAddHotspot(CScreenSite& site) {
         table->setData(table->index(1, 2), QStringLiteral("  ") + CEMapAddHotspot::tr("Red"));
         table->setData(table->index(1, 2), QIcon(QStringLiteral(":/images/eMap/camera_red.png")), Qt::DecorationRole);
     }
-    dialog.move(40, 40);
-    dialog.show();
-    SettleScreen();
-    const QPixmap shot = GrabScreen(&dialog);
-    dialog.reject();
-    return shot;
+    return ScreenDialogShot(dialog);
 }
 
 // Changing the floor plan's region to the lobby: its target ticked among
@@ -205,10 +210,5 @@ QPixmap PictureModifyHotRegion(CScreenSite& site) {
     dialog.SetColorAndIcon(QColor(146, 189, 86), 0);
     dialog.SetModifyHotRegion(target.data().toString(), qKelo7310::ConvertToUnicode(region.Name, false),
                               region.AssociatedEMapLSH);
-    dialog.move(40, 40);
-    dialog.show();
-    SettleScreen();
-    const QPixmap shot = GrabScreen(&dialog);
-    dialog.reject();
-    return shot;
+    return ScreenDialogShot(dialog);
 }
