@@ -261,6 +261,7 @@ TEST_F(EMapDialogsTest, ModifyModeKeepsExactlyOneRowTickedAndPreviewsOnThePage) 
     CCameraNode preview(m_door, QStringLiteral("Door"));
     m_page->SetSelectedHotspot(&preview);
     dialog.ModifyHotspotName(model, door, QStringLiteral("Door spot"));
+    dialog.m_vecHotspotName << QStringLiteral(" Gate's east ");
     ASSERT_TRUE(dialog.IsModifyMode());
     EXPECT_EQ(std::vector<int>{1}, Ticked(dialog));
     EXPECT_EQ(QStringLiteral("Door spot"), dialog.GetHotspotName());
@@ -285,12 +286,14 @@ TEST_F(EMapDialogsTest, ModifyModeKeepsExactlyOneRowTickedAndPreviewsOnThePage) 
         EMapDialogPress(shown, "m_pConfirmBtn");
         EXPECT_EQ(QStringLiteral("Name cannot be empty."), CToolTip::text());
         EXPECT_TRUE(shown.isVisible());
-        edit->setText(QStringLiteral(" Gate east "));
+        // An apostrophe, and a name another hot spot has, are accepted.
+        edit->setText(QStringLiteral(" Gate's east "));
         combo->setCurrentIndex(5);
         EMapDialogPress(shown, "m_pConfirmBtn");
     });
     EXPECT_EQ(QDialog::Accepted, result);
-    EXPECT_EQ(QStringLiteral(" Gate east "), dialog.GetHotspotName());
+    EXPECT_EQ(QStringLiteral(" Gate's east "), dialog.GetHotspotName());
+    EXPECT_TRUE(dialog.IsRepeat(QStringLiteral(" Gate's east ")));
     EXPECT_EQ(QColor(55, 85, 240), dialog.GetHotspotColor());
     EXPECT_EQ(QColor(55, 85, 240), preview.GetColour());
     EXPECT_EQ(5, dialog.GetHotspotIcon());
