@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -245,6 +246,44 @@ TEST_F(EMapDialogsTest, TheHotSpotDialogListsFreeCamerasAndKeepsItsResultsPerRow
     QModelIndex invalid;
     EXPECT_FALSE(none.AddCamerasToTable(nullptr, hall, hall));
     EXPECT_FALSE(none.AddCamerasToTable(m_model.get(), invalid, hall));
+}
+
+TEST_F(EMapDialogsTest, TypingInANameCellRefusesTheNineCharactersAndA65thByte) {
+    EmapModel* model = Model();
+    QModelIndex hall = GroupIndex(m_hall);
+    CEMapAddHotspot dialog(m_page.get());
+    ASSERT_TRUE(dialog.AddCamerasToTable(model, hall, hall));
+    auto* table = dialog.findChild<CTableView*>(QStringLiteral("m_pTableCameras"));
+    const unsigned int gateKey = m_gate->GetLSH();
+    struct {
+        QString start;
+        QString typed;
+        QString stored;
+    } const rows[] = {
+        {QStringLiteral("Gate"), QStringLiteral("\\/:*?\"<>|"), QStringLiteral("Gate")},
+        {QStringLiteral("Gate"), QStringLiteral("'s"), QStringLiteral("Gate's")},
+        {QString(64, QLatin1Char('x')), QStringLiteral("y"), QString(64, QLatin1Char('x'))},
+    };
+    EMapDialogRun(dialog, [&](QDialog& shown) {
+        for (const auto& row : rows) {
+            const QModelIndex cell = Table(dialog)->index(0, 1);
+            Table(dialog)->setData(cell, row.start);
+            table->setCurrentIndex(cell);
+            static_cast<QAbstractItemView*>(table)->edit(cell);
+            auto* editor = table->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(nullptr, editor) << row.typed.toStdString();
+            editor->end(false);
+            QTest::keyClicks(editor, row.typed);
+            // What Return does in the view: the text goes into the cell.
+            QMetaObject::invokeMethod(table, "commitData", Q_ARG(QWidget*, editor));
+            QMetaObject::invokeMethod(table, "closeEditor", Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(row.stored, Table(dialog)->index(0, 1).data().toString());
+            EXPECT_EQ(row.stored, dialog.m_mapHotspot[gateKey].strName);
+        }
+        shown.reject();
+    });
 }
 
 TEST_F(EMapDialogsTest, ModifyModeKeepsExactlyOneRowTickedAndPreviewsOnThePage) {
