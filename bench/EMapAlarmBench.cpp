@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "BenchScale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -171,13 +172,7 @@ void BM_EMapAlarmStartAndFinish(benchmark::State& state) {
     }
     store.reset();
     const double perAlarm = total.count() * 1e6 / static_cast<double>(state.iterations());
-    state.counters["cameras"] = kEMapBenchGroups * channels;
-    state.counters["us_per_alarm"] = perAlarm;
-    if (kEMapBenchGroups * channels == 1024) {
-        g_eMapPerAlarmAt1024 = perAlarm;
-    } else if (g_eMapPerAlarmAt1024 > 0) {
-        state.counters["ratio_to_1024"] = perAlarm / g_eMapPerAlarmAt1024;
-    }
+    ReportCameraScale(state, kEMapBenchGroups * channels, "us_per_alarm", perAlarm, g_eMapPerAlarmAt1024);
 }
 
 }  // namespace

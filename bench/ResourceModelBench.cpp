@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "BenchScale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -142,13 +143,7 @@ void BM_OneRecorderLogsIn(benchmark::State& state) {
     QObject::disconnect(cameras);
     QObject::disconnect(logins);
     const double perEvent = total.count() * 1e6 / (static_cast<double>(state.iterations()) * kEventsPerLogin);
-    state.counters["cameras"] = recorders * kChannels;
-    state.counters["us_per_event"] = perEvent;
-    if (recorders * kChannels == 1024) {
-        g_perEventAt1024 = perEvent;
-    } else if (g_perEventAt1024 > 0) {
-        state.counters["ratio_to_1024"] = perEvent / g_perEventAt1024;
-    }
+    ReportCameraScale(state, recorders * kChannels, "us_per_event", perEvent, g_perEventAt1024);
 }
 
 }  // namespace
