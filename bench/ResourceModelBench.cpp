@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+#include "BenchScale.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -42,19 +45,6 @@ using Kelo7310::CSingleton;
 
 constexpr int kChannels = 64;
 constexpr int kEventsPerLogin = kChannels + 1;
-
-void StartApplication() {
-    static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char program[] = "kelo_bench_resource_models";
-        static char* argv[] = {program, nullptr};
-        return QCoreApplication::instance() != nullptr ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)application;
-}
 
 // Made once per size by the site builder's program, then loaded here as
 // the program loads its installation.
@@ -111,7 +101,7 @@ public:
 double g_perEventAt1024 = 0;
 
 void BM_OneRecorderLogsIn(benchmark::State& state) {
-    StartApplication();
+    StartBenchApplication();
     static const bool sdk = ROV_OVO_Dazo() && NET_DVR_SetConnectTime(50, 0) && InitStreamClientLib() == 0;
     const int recorders = static_cast<int>(state.range(0));
     // Loaded for this run only: the managers are the process's own, and
@@ -153,13 +143,7 @@ void BM_OneRecorderLogsIn(benchmark::State& state) {
     QObject::disconnect(cameras);
     QObject::disconnect(logins);
     const double perEvent = total.count() * 1e6 / (static_cast<double>(state.iterations()) * kEventsPerLogin);
-    state.counters["cameras"] = recorders * kChannels;
-    state.counters["us_per_event"] = perEvent;
-    if (recorders * kChannels == 1024) {
-        g_perEventAt1024 = perEvent;
-    } else if (g_perEventAt1024 > 0) {
-        state.counters["ratio_to_1024"] = perEvent / g_perEventAt1024;
-    }
+    ReportCameraScale(state, recorders * kChannels, "us_per_event", perEvent, g_perEventAt1024);
 }
 
 }  // namespace

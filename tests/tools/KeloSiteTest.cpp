@@ -87,6 +87,25 @@ TEST(KeloSiteTest, AGeneratedSiteHasEveryRecorderLoggedInWithAGroupOfItsCameras)
     EXPECT_EQ("0", Query(db, "SELECT COUNT(*) FROM TInfo_User"));
 }
 
+TEST(KeloSiteTest, TheDemoHasAFloorPlanWithItsCamerasAndRegionsToTwoOtherMaps) {
+    kelotest::TestDir dir;
+    const QString folder = QString::fromStdString(dir.File("demo"));
+    const SiteRun run = RunSiteBuilder({folder, "--demo"});
+    ASSERT_EQ(0, run.exitCode) << run.errors.toStdString();
+    const std::string db = dir.File("demo/DerUze.db");
+    EXPECT_EQ("Floor plan,Lobby,Gate", Query(db, "SELECT group_concat(Name) FROM (SELECT Name FROM TInfo_Emap ORDER BY LSH)"));
+    const std::string first = "(SELECT LSH FROM TInfo_Emap WHERE Name = 'Floor plan')";
+    EXPECT_EQ(Query(db, "SELECT COUNT(*) FROM TInfo_Stream WHERE GroupLSH = (SELECT GroupLSH FROM TInfo_Emap WHERE "
+                        "Name = 'Floor plan')"),
+              Query(db, "SELECT COUNT(*) FROM TInfo_HotSpot WHERE EmapLSH = " + first))
+        << "every camera of the first group is a hot spot";
+    EXPECT_EQ("Lobby,Gate", Query(db, "SELECT group_concat(m.Name) FROM TInfo_HotZone z JOIN TInfo_Emap m ON "
+                                      "m.LSH = z.AssociatedEMapLSH WHERE z.LocationEMapLSH = " + first));
+    for (const char* picture : {"floor-plan.png", "lobby.png", "gate.png"}) {
+        EXPECT_EQ(0u, kelotest::ReadFileBytes(dir.File("demo/Maps/") + picture).rfind("\x89PNG", 0)) << picture;
+    }
+}
+
 TEST(KeloSiteTest, RefusesWhatItCannotBuild) {
     kelotest::TestDir dir;
     const QString folder = QString::fromStdString(dir.File("site"));

@@ -9,7 +9,9 @@
 #include "EventModel/CEventModel.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
+#include "CSiteBuilder.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InitModule.h"
 #include "Public/CSingleton.h"
@@ -41,6 +43,7 @@ CScreenSite::CScreenSite() = default;
 
 CScreenSite::~CScreenSite() {
     CSingleton<CModelManager>::Instance()->Clear();
+    m_groups.clear();
     m_devices.clear();
     if (m_started) {
         Kelo7310::UninitModule();
@@ -104,5 +107,34 @@ bool CScreenSite::Build(std::string* error) {
     models->Clear();
     models->AddModel(CModelManager::kDeviceModel, new DeviceModel(nullptr));
     models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
+    return true;
+}
+
+bool CScreenSite::BuildDemoMaps(std::string* error) {
+    if (!m_groups.empty()) {
+        return true;
+    }
+    for (const auto& device : m_devices) {
+        Kelo7310::CHandle<Kelo7310::CGroup> group = Kelo7310::CGroupMgr::Instance()->CreateGroup(device->GetName());
+        if (group.Empty()) {
+            *error = "cannot make the group of " + device->GetName();
+            return false;
+        }
+        std::vector<Kelo7310::CHandle<Kelo7310::CChannel>> channels;
+        device->GetAllChannels(channels);
+        unsigned long position = 0;
+        for (const auto& channel : channels) {
+            if (channel->GetChannelType() != Kelo7310::CChannel::Zero) {
+                group->CreateStream(channel, position++);
+            }
+        }
+        m_groups.push_back(group);
+    }
+    CSiteBuilder::Report report;
+    CSiteBuilder::AddDemoMaps(m_folder.path().toStdString() + "/", m_groups, &report);
+    if (!report.problems.empty()) {
+        *error = report.problems.front();
+        return false;
+    }
     return true;
 }

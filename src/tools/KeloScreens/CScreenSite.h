@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "Public/CHandle.h"
 
 class CBusinessInterfaceMgr;
@@ -27,12 +28,17 @@ public:
     bool Build(std::string* error);
 
     const std::vector<Kelo7310::CHandle<Kelo7310::CDevice>>& Devices() const { return m_devices; }
+    // One group per device with its cameras, and the demo installation's
+    // maps over the first three; made once, false with the reason.
+    bool BuildDemoMaps(std::string* error);
+    const std::vector<Kelo7310::CHandle<Kelo7310::CGroup>>& Groups() const { return m_groups; }
 
 private:
     QTemporaryDir m_folder;
     bool m_started = false;
     CBusinessInterfaceMgr* m_service = nullptr;
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> m_devices;
+    std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> m_groups;
 };
 
 #endif

@@ -22,6 +22,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"login", &PictureLogin},
         {"streamstate", &PictureStreamState},
         {"tagdownload", &PictureTagDownload},
+        {"emap-view", &PictureEMapView},
+        {"emap-add-hotspot", &PictureAddHotspot},
+        {"emap-modify-hotregion", &PictureModifyHotRegion},
     };
     return windows;
 }

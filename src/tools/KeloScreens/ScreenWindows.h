@@ -40,5 +40,8 @@ QPixmap PictureLoginRegister(CScreenSite& site);
 QPixmap PictureLogin(CScreenSite& site);
 QPixmap PictureStreamState(CScreenSite& site);
 QPixmap PictureTagDownload(CScreenSite& site);
+QPixmap PictureEMapView(CScreenSite& site);
+QPixmap PictureAddHotspot(CScreenSite& site);
+QPixmap PictureModifyHotRegion(CScreenSite& site);
 
 #endif

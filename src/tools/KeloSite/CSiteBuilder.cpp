@@ -3,18 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <iterator>
 #include <thread>
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -139,6 +143,92 @@ CHandle<CGroup> NewGroup(const std::string& name) {
     return group;
 }
 
+// The demo's map pictures: plans of walls and rooms drawn here, so the
+// installation needs no picture files of its own. `rooms` are the inner
+// walls as fractions of the picture.
+bool DrawDemoPlan(const QString& path, const QColor& floor, const std::vector<QLineF>& walls) {
+    QImage picture(1280, 800, QImage::Format_RGB32);
+    picture.fill(floor);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 130, 140), 1));
+    for (int x = 0; x < picture.width(); x += 40) {
+        painter.drawLine(x, 0, x, picture.height());
+    }
+    for (int y = 0; y < picture.height(); y += 40) {
+        painter.drawLine(0, y, picture.width(), y);
+    }
+    painter.setPen(QPen(QColor(40, 44, 52), 10, Qt::SolidLine, Qt::SquareCap));
+    painter.drawRect(QRectF(30, 30, picture.width() - 60, picture.height() - 60));
+    painter.setPen(QPen(QColor(40, 44, 52), 6, Qt::SolidLine, Qt::SquareCap));
+    for (const QLineF& wall : walls) {
+        painter.drawLine(QPointF(wall.x1() * picture.width(), wall.y1() * picture.height()),
+                         QPointF(wall.x2() * picture.width(), wall.y2() * picture.height()));
+    }
+    painter.end();
+    return picture.save(path, "PNG");
+}
+
+}  // namespace
+
+void CSiteBuilder::AddDemoMaps(const std::string& folder, const std::vector<CHandle<CGroup>>& groups,
+                               Report* report) {
+    if (groups.size() < 3) {
+        report->problems.push_back("the demo maps need three groups");
+        return;
+    }
+    QDir(QString::fromStdString(folder)).mkpath(QStringLiteral("Maps"));
+    struct Plan {
+        const char* file;
+        const char* name;
+        QColor floor;
+        std::vector<QLineF> walls;
+    };
+    const Plan plans[] = {
+        {"floor-plan.png", "Floor plan", QColor(226, 230, 224),
+         {{0.35, 0.04, 0.35, 0.55}, {0.04, 0.55, 0.62, 0.55}, {0.62, 0.30, 0.62, 0.96}, {0.62, 0.30, 0.96, 0.30},
+          {0.80, 0.55, 0.96, 0.55}}},
+        {"lobby.png", "Lobby", QColor(214, 226, 206), {{0.50, 0.04, 0.50, 0.40}, {0.04, 0.70, 0.40, 0.70}}},
+        {"gate.png", "Gate", QColor(228, 224, 214), {{0.30, 0.04, 0.30, 0.96}, {0.70, 0.04, 0.70, 0.60}}},
+    };
+    std::vector<CHandle<Kelo7310::CEmap>> maps;
+    for (std::size_t i = 0; i < std::size(plans); ++i) {
+        const std::string path = folder + "Maps/" + plans[i].file;
+        if (!DrawDemoPlan(QString::fromStdString(path), plans[i].floor, plans[i].walls)) {
+            report->problems.push_back(std::string("the map picture ") + plans[i].file + " was not written");
+            return;
+        }
+        CHandle<Kelo7310::CEmap> map = Kelo7310::CEmapMgr::Instance()->CreateEmap(groups[i], path);
+        if (map.Empty()) {
+            report->problems.push_back(groups[i]->GetName() + ": its map was not made");
+            return;
+        }
+        map->SetName(plans[i].name);
+        map->SetIsLockScale(true);
+        maps.push_back(map);
+    }
+    // Each group's cameras spread over its plan's rooms.
+    const unsigned int green = 0xFF92BD56u;
+    for (std::size_t m = 0; m < maps.size(); ++m) {
+        std::vector<CHandle<Kelo7310::CStream>> cameras;
+        groups[m]->GetAllStreams(cameras);
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            const CHandle<Kelo7310::CHotSpot> spot = maps[m]->CreateHotSpot(cameras[i]);
+            if (spot.Empty()) {
+                continue;
+            }
+            spot->SetName(cameras[i]->GetName());
+            spot->SetPosition(100 + static_cast<int>(i % 4) * 180, 120 + static_cast<int>(i / 4) * 320);
+            spot->SetColor(green);
+            spot->SetPicIndex(0);
+        }
+    }
+    maps[0]->CreateHotZone("To the lobby", 840, 140, green, 0, maps[1]->GetEmapData().LSH);
+    maps[0]->CreateHotZone("To the gate", 840, 560, green, 0, maps[2]->GetEmapData().LSH);
+}
+
+namespace {
+
 void Populate(const CSiteBuilder::Options& options, std::vector<SiteDevice>& devices, CSiteBuilder::Report* report) {
     Kelo7310::CDeviceMgr* manager = CSingleton<Kelo7310::CDeviceMgr>::Instance();
     Kelo7310::CNVRMgr* servers = CSingleton<Kelo7310::CNVRMgr>::Instance();
@@ -155,6 +245,7 @@ void Populate(const CSiteBuilder::Options& options, std::vector<SiteDevice>& dev
         }
     }
     LogInAll(devices);
+    std::vector<CHandle<CGroup>> madeGroups;
     for (SiteDevice& device : devices) {
         if (!device.server.Empty()) {
             ++report->servers;
@@ -201,6 +292,11 @@ void Populate(const CSiteBuilder::Options& options, std::vector<SiteDevice>& dev
         }
         ++report->groups;
         report->cameras += cameras;
+        madeGroups.push_back(group);
+    }
+    if (options.source == CSiteBuilder::Source::Demo) {
+        CSiteBuilder::AddDemoMaps(QDir(QString::fromStdString(options.folder)).absolutePath().toStdString() + "/", madeGroups,
+                    report);
     }
     if (!options.superUser.empty()) {
         Kelo7310::CUserMgr* users = CSingleton<Kelo7310::CUserMgr>::Instance();

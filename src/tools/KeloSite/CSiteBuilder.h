@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "InfoMgr/GroupMgr/Group/CGroup.h"
+#include "Public/CHandle.h"
+
 // Fills an installation folder for the program, the demo and the
 // benchmarks: a fresh "DerUze.db", the simulated world it runs against
 // ("Scenario.json") and the key file of its stored passwords
@@ -47,6 +50,13 @@ public:
     // 10.x.y.z addresses: analog channels first, up to 64, then IP channels
     // whose cameras are not part of the world (they stay offline).
     static std::string GeneratedScenario(int devices, int channels);
+
+    // The demo's own maps, into "Maps/" of the folder (ending in "/"): a floor
+    // plan for the first group with its cameras as hot spots, and two hot
+    // regions leading to the maps of the next two groups, which show their
+    // own cameras. Problems are added to the report. The managers run.
+    static void AddDemoMaps(const std::string& folder,
+                            const std::vector<Kelo7310::CHandle<Kelo7310::CGroup>>& groups, Report* report);
 
     // False with a reason when the folder, the template, the scenario or
     // the core's start fails; devices that fail are reported, not fatal.

@@ -1,0 +1,428 @@
+#include "ElectronicMap/CHotRegionNode.h"
+
+#include <QAction>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "ElectronicMap/CEMapStreamAlarm.h"
+#include "ElectronicMap/CElectronicMap.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Base/CWidgetTimer.h"
+#include "Public/CHandleException.h"
+#include "Public/CModalSeam.h"
+
+namespace {
+
+const char* const kHotRegionSpaces = "               ";
+
+struct HotRegionIcon {
+    int index;
+    const char* path;
+};
+const HotRegionIcon kHotRegionIcons[] = {
+    {1, ":/images/eMap/map_edit.png"},    {2, ":/images/eMap/map_add.png"},   {3, ":/images/eMap/map_delete.png"},
+    {4, ":/images/eMap/modify_map.png"}, {5, ":/images/eMap/Remove_Map.png"},
+};
+const char* const kHotRegionDefaultIcon = ":/images/eMap/map-link.png";
+
+}  // namespace
+
+CHotRegionNode::CHotRegionNode(QWidget* mapView, QGraphicsItem* parent)
+    : QGraphicsObject(parent),
+      m_strText(tr("HotRegion") + QStringLiteral(" 01")),
+      m_color(146, 189, 86),
+      m_strIconPath(QString::fromLatin1(kHotRegionDefaultIcon)),
+      m_pAlarmMenu(std::make_unique<QMenu>()),
+      m_pMapView(mapView) {
+    m_pBlinkTimer = CTimerFactory::Create(this);
+    connect(m_pBlinkTimer, &CWidgetTimer::SignalTimeout, this, &CHotRegionNode::HotRegionAlarmOnTimer);
+    m_pSaveTimer = CTimerFactory::Create(this);
+    connect(m_pSaveTimer, &CWidgetTimer::SignalTimeout, this, &CHotRegionNode::SavePos);
+    m_alarmActions.append(m_pAlarmMenu->addAction(QString::fromLatin1(kHotRegionSpaces)));
+    m_alarmActions.append(m_pAlarmMenu->addAction(QString()));
+    m_alarmActions.append(m_pAlarmMenu->addAction(QString()));
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIgnoresTransformations);
+    setCacheMode(DeviceCoordinateCache);
+}
+
+CHotRegionNode::~CHotRegionNode() = default;
+
+void CHotRegionNode::SetEditable(bool editable) {
+    m_bEditable = editable;
+    update();
+}
+
+void CHotRegionNode::SetSelected(bool selected) {
+    m_bSelected = selected;
+    update();
+}
+
+void CHotRegionNode::SetHotRegionText(QString text) {
+    m_strText = text;
+    setToolTip(text);
+}
+
+void CHotRegionNode::SetHotRegionIcon(int index) {
+    m_iIconIndex = index;
+    GetIconPath(index);
+}
+
+QString CHotRegionNode::GetIconPath(int index) {
+    const auto* found = std::find_if(std::begin(kHotRegionIcons), std::end(kHotRegionIcons),
+                                     [index](const HotRegionIcon& icon) { return icon.index == index; });
+    m_strIconPath = QString::fromLatin1(found != std::end(kHotRegionIcons) ? found->path : kHotRegionDefaultIcon);
+    return m_strIconPath;
+}
+
+int CHotRegionNode::SetHotRegionListNO(int number) {
+    if (number >= 0) {
+        m_iListNO = number;
+    }
+    return number;
+}
+
+int CHotRegionNode::GetHotRegionLSH() const {
+    try {
+        return m_hHotZone.Empty() ? 0 : static_cast<int>(m_hHotZone->GetHotZoneData().LSH);
+    } catch (const Kelo7310::CHandleException&) {
+        return 0;
+    }
+}
+
+int CHotRegionNode::GetAssociatedEMapLSH() const {
+    try {
+        return m_hHotZone.Empty() ? 0 : static_cast<int>(m_hHotZone->GetHotZoneData().AssociatedEMapLSH);
+    } catch (const Kelo7310::CHandleException&) {
+        return 0;
+    }
+}
+
+bool CHotRegionNode::SetSlotObject(QObject* page) {
+    m_pPage = qobject_cast<CElectronicMap*>(page);
+    return true;
+}
+
+bool CHotRegionNode::IsBlinking() const { return m_pBlinkTimer->IsActive(); }
+
+void CHotRegionNode::EnterAlarm() {
+    m_bAlarm = true;
+    if (!m_pBlinkTimer->IsActive()) {
+        m_pBlinkTimer->Start(kBlinkMs);
+    }
+}
+
+void CHotRegionNode::LeaveAlarm() {
+    m_bAlarm = false;
+    m_pBlinkTimer->Stop();
+}
+
+void CHotRegionNode::FillNewestActions() {
+    for (int i = 0; i < m_alarmActions.size(); ++i) {
+        QAction* action = m_alarmActions[i];
+        const int arrival = m_vecArrival.size() - 1 - i;
+        if (arrival >= 0) {
+            const unsigned int key = m_vecArrival[arrival];
+            action->setText(m_mapAlarmed.value(key) + QStringLiteral("  ") + tr("Alarm"));
+            action->setData(key);
+        } else {
+            action->setText(QString());
+            action->setData(-1);
+        }
+    }
+}
+
+void CHotRegionNode::SetAlarmCenterHotRegion(CEMapStreamAlarm* store) {
+    m_pAlarmStore = store;
+    if (store == nullptr) {
+        return;
+    }
+    QMap<unsigned int, QString> alarmed;
+    store->GetAlarmInfoHotRegion(static_cast<unsigned int>(GetAssociatedEMapLSH()), alarmed);
+    m_mapAlarmed = alarmed;
+    m_vecArrival = QVector<unsigned int>::fromList(alarmed.keys());
+    for (int i = 0; i < m_alarmActions.size(); ++i) {
+        QAction* action = m_alarmActions[i];
+        if (i < m_vecArrival.size()) {
+            const unsigned int key = m_vecArrival[i];
+            action->setText(m_mapAlarmed.value(key) + QStringLiteral("  ") + tr("Alarm"));
+            action->setData(key);
+        } else {
+            action->setText(QString::fromLatin1(kHotRegionSpaces));
+            action->setData(-1);
+        }
+    }
+    if (m_mapAlarmed.isEmpty()) {
+        LeaveAlarm();
+    } else {
+        EnterAlarm();
+    }
+    update();
+}
+
+void CHotRegionNode::SetAlarm(unsigned int key, QString name) {
+    // Checked against every alarmed hot spot, not only the three listed: one
+    // pushed out of the menu would otherwise enter twice.
+    if (m_mapAlarmed.contains(key)) {
+        return;
+    }
+    m_mapAlarmed.insert(key, name);
+    m_vecArrival.append(key);
+    FillNewestActions();
+    EnterAlarm();
+    update();
+}
+
+void CHotRegionNode::StopAlarm(unsigned int key, QString) {
+    const int arrival = m_vecArrival.indexOf(key);
+    if (arrival >= 0) {
+        m_vecArrival.remove(arrival);
+    }
+    m_mapAlarmed.remove(key);
+    FillNewestActions();
+    if (m_mapAlarmed.isEmpty()) {
+        LeaveAlarm();
+        m_pAlarmMenu->hide();
+    }
+    update();
+}
+
+void CHotRegionNode::HotRegionAlarmOnTimer() {
+    m_bBlinkPhase = !m_bBlinkPhase;
+    update();
+}
+
+void CHotRegionNode::Clear() {
+    setVisible(false);
+    m_bSelected = false;
+    update();
+    m_hHotZone = Kelo7310::CHandle<Kelo7310::CHotZone>();
+    for (QAction* action : m_alarmActions) {
+        action->setText(QString());
+        action->setData(0);
+    }
+}
+
+QRectF CHotRegionNode::boundingRect() const { return QRectF(0, 0, m_iWidth, m_iHeight); }
+
+QPainterPath CHotRegionNode::shape() const {
+    const int w = m_iWidth;
+    const int h = m_iHeight;
+    const int t = m_iTextHeight;
+    QPainterPath path;
+    path.addRect(0, h - t, w, t);
+    path.addRect(w / 4, t / 4, w / 2, h - t - t / 4);
+    if (m_bAlarm) {
+        path.addRect(3 * w / 4, 0, w / 4, h / 4);
+    }
+    return path.simplified();
+}
+
+void CHotRegionNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const int w = m_iWidth;
+    const int h = m_iHeight;
+    const int t = m_iTextHeight;
+    if (m_bAlarm && !m_bEditable) {
+        const QPixmap mark(m_bBlinkPhase ? QStringLiteral(":/images/ControlPanel/AlarmEventBlink.png")
+                                         : QStringLiteral(":/images/ControlPanel/AlarmEvent.png"));
+        if (!mark.isNull()) {
+            painter->drawPixmap(3 * w / 4 - 7, h / 4 - 19,
+                                mark.scaled(26, 22, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    if (m_bSelected) {
+        const QPoint corners[] = {{w / 4, h / 4}, {3 * w / 4 - 4, h / 4}, {3 * w / 4 - 4, h - t - 4}, {w / 4, h - t - 4}};
+        for (const QPoint& corner : corners) {
+            painter->fillRect(QRect(corner, QSize(4, 4)), m_color);
+        }
+    }
+    const QPixmap icon(m_strIconPath);
+    if (!icon.isNull()) {
+        painter->drawPixmap(w / 2 - icon.width() / 2 + 1, h / 4 + (h - h / 4 - t) / 2 - icon.height() / 2 - 2, icon);
+    }
+    QFont font;
+    font.setWeight(75);
+    font.setPointSize(11);
+    painter->setFont(font);
+    painter->setPen(m_color.isValid() ? m_color : QColor(146, 189, 86));
+    const QString name = QFontMetrics(font).elidedText(m_strText, Qt::ElideRight, w);
+    painter->drawText(QRect(QPoint(0, h - t), QPoint(w - 1, h - 1)), Qt::AlignCenter, name);
+}
+
+double CHotRegionNode::ParentScale() const {
+    const double scale = parentItem() != nullptr ? parentItem()->scale() : 1.0;
+    return scale > 0 ? scale : 1.0;
+}
+
+QVariant CHotRegionNode::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemPositionChange && parentItem() != nullptr) {
+        const double s = ParentScale();
+        const QRectF picture = parentItem()->boundingRect();
+        QPointF proposed = value.toPointF();
+        // The centre stays on the picture.
+        proposed.setX(qBound(-m_iWidth / (2 * s), proposed.x(), picture.width() - m_iWidth / (2 * s)));
+        proposed.setY(qBound(-m_iHeight / (2 * s), proposed.y(), picture.height() - m_iHeight / (2 * s)));
+        return proposed;
+    }
+    if (change == ItemPositionHasChanged) {
+        if (parentItem() != nullptr && m_bRecordProportion) {
+            const double s = ParentScale();
+            const QRectF picture = parentItem()->boundingRect();
+            if (picture.width() > 0 && picture.height() > 0) {
+                m_dPropX = (pos().x() + m_iWidth / (2 * s)) / picture.width();
+                m_dPropY = (pos().y() + m_iHeight / (2 * s)) / picture.height();
+            }
+        }
+        // A drag ends in one report.
+        m_pSaveTimer->Start(kSaveDelayMs);
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void CHotRegionNode::SavePos() {
+    m_pSaveTimer->Stop();
+    if (m_bSaveEnabled) {
+        emit WriteHotRegionPosToDB(m_iListNO, pos().x(), pos().y());
+    }
+}
+
+void CHotRegionNode::ParentItemSizeChanged(double dZoomRatio) {
+    if (parentItem() == nullptr || dZoomRatio <= 0) {
+        return;
+    }
+    const QRectF picture = parentItem()->boundingRect();
+    m_bRecordProportion = false;
+    setPos(picture.width() * m_dPropX - m_iWidth / dZoomRatio / 2, picture.height() * m_dPropY - m_iHeight / dZoomRatio / 2);
+    m_bRecordProportion = true;
+}
+
+bool CHotRegionNode::ScreenCorner(QPoint& corner) const {
+    auto* view = qobject_cast<QGraphicsView*>(m_pMapView);
+    if (parentItem() == nullptr || view == nullptr) {
+        return false;
+    }
+    QPointF scenePoint = parentItem()->mapToScene(pos());
+    scenePoint.rx() += m_iWidth;
+    corner = view->mapToGlobal(view->mapFromScene(scenePoint));
+    return true;
+}
+
+int CHotRegionNode::GetHotRegionRect(QPointF& corner, int& width, int& height) {
+    if (parentItem() == nullptr) {
+        return 0;
+    }
+    QPoint screen;
+    if (ScreenCorner(screen)) {
+        corner = screen;
+    }
+    width = m_iWidth;
+    height = m_iHeight;
+    return m_iHeight;
+}
+
+void CHotRegionNode::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        const bool ctrl = m_bEditable && event->modifiers() == Qt::ControlModifier;
+        emit SingleClickHotRegion(m_iListNO, ctrl);
+    }
+    QGraphicsObject::mousePressEvent(event);
+}
+
+void CHotRegionNode::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    // Only edit mode drags.
+    if (m_bEditable) {
+        QGraphicsObject::mouseMoveEvent(event);
+    }
+}
+
+void CHotRegionNode::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+    m_bDoubleClickPending = m_bEditable;
+    QGraphicsObject::mouseDoubleClickEvent(event);
+}
+
+void CHotRegionNode::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !m_bEditable) {
+        const QPoint at(static_cast<int>(event->pos().x()), static_cast<int>(event->pos().y()));
+        const QRect alarmArea(3 * m_iWidth / 4, 0, m_iWidth / 4, m_iHeight / 4);
+        QPoint corner;
+        if (m_bAlarm && alarmArea.contains(at)) {
+            if (ScreenCorner(corner)) {
+                CModalSeam::ExecMenu(*m_pAlarmMenu, corner);
+            }
+        } else if (boundingRect().contains(event->pos())) {
+            emit SingleGotoLinkMap();
+        }
+    }
+    if (m_bDoubleClickPending) {
+        m_bDoubleClickPending = false;
+        if (event->modifiers() != Qt::ControlModifier) {
+            emit SignalDBClicked();
+        }
+    }
+    QGraphicsObject::mouseReleaseEvent(event);
+}
+
+void CHotRegionNode::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
+    if (m_pMapView == nullptr) {
+        return;
+    }
+    QMenu* menu = nullptr;
+    if (!m_bEditable) {
+        if (!m_pViewMenu) {
+            m_pViewMenu = std::make_unique<QMenu>();
+            connect(m_pViewMenu->addAction(tr("Go to map")), &QAction::triggered, this, &CHotRegionNode::OnGotoMap);
+            m_pClearAlarmAction = m_pViewMenu->addAction(tr("Clear Alarm"));
+            connect(m_pClearAlarmAction, &QAction::triggered, this, &CHotRegionNode::OnClearHotRegionAlarm);
+        }
+        m_pClearAlarmAction->setEnabled(m_bAlarm);
+        menu = m_pViewMenu.get();
+    } else if (m_bSelected && m_bMulti) {
+        if (!m_pMultiMenu) {
+            m_pMultiMenu = std::make_unique<QMenu>();
+            connect(m_pMultiMenu->addAction(tr("Delete")), &QAction::triggered, this, &CHotRegionNode::DeleteHotRegion);
+        }
+        menu = m_pMultiMenu.get();
+    } else if (m_bSelected) {
+        if (!m_pEditMenu) {
+            m_pEditMenu = std::make_unique<QMenu>();
+            connect(m_pEditMenu->addAction(tr("Modify")), &QAction::triggered, this, &CHotRegionNode::ModifyHotRegion);
+            connect(m_pEditMenu->addAction(tr("Delete")), &QAction::triggered, this, &CHotRegionNode::DeleteHotRegion);
+        }
+        menu = m_pEditMenu.get();
+    }
+    if (menu != nullptr) {
+        CModalSeam::ExecMenu(*menu, event->screenPos());
+    }
+}
+
+void CHotRegionNode::ModifyHotRegion() {
+    if (m_pPage != nullptr) {
+        m_pPage->OnClickModHotRegion();
+    }
+}
+
+void CHotRegionNode::DeleteHotRegion() {
+    if (m_pPage != nullptr) {
+        m_pPage->OnClickDeleteHotRegion();
+    }
+}
+
+void CHotRegionNode::OnGotoMap() {
+    if (m_pPage != nullptr) {
+        m_pPage->OnGotoLinkMap();
+    }
+}
+
+void CHotRegionNode::OnClearHotRegionAlarm() {
+    if (m_pPage == nullptr) {
+        return;
+    }
+    m_pPage->ClearHotRegionAlarm(static_cast<unsigned int>(GetAssociatedEMapLSH()));
+    // The alarmed hot spots stay listed until their alarms finish; only the
+    // mark goes, with the next blink.
+    m_bAlarm = false;
+}
