@@ -39,11 +39,10 @@ public:
     bool IsVoice(const CHandle<CStream>& stream) const;
     void StopVoice(const CHandle<CStream>& stream, bool abnormal);
     // The camera whose talk runs; IsVoice of it tells whether any talk runs.
+    // Observers read it while told.
     CHandle<CStream> CurrentStream() const;
 
     void Update() override;
-    // The stream the talk belongs to; observers read it while told.
-    CHandle<CStream> CurrentStream() const;
 
 protected:
     void NotifyObservers(StateType state) override;
