@@ -510,7 +510,11 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_NE(downloader, nullptr);
     ASSERT_TRUE(WhileStepping([&]() { return downloader->Download(m_event->ChannelFiles(2), {}, {}); }));
     EXPECT_TRUE(m_event->IsDownload()) << "a download in progress";
-    m_event->StopDownload();
+    // A stopped download's file is checked by playing it, on the clock.
+    WhileStepping([&]() {
+        m_event->StopDownload();
+        return true;
+    });
     EXPECT_FALSE(m_event->IsDownload());
 }
 
