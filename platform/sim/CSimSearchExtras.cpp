@@ -93,14 +93,18 @@ bool CSimSearchExtras::CountNext(const std::string& deviceId, int channel) {
     return true;
 }
 
-bool CSimSearchExtras::HoldHeader(const std::string& deviceId, int channel, bool held) {
+bool CSimSearchExtras::Hold(std::set<Key>& holds, const std::string& deviceId, int channel, bool held) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (held) {
-        m_held.insert(Key(deviceId, channel));
+        holds.insert(Key(deviceId, channel));
     } else {
-        m_held.erase(Key(deviceId, channel));
+        holds.erase(Key(deviceId, channel));
     }
     return true;
+}
+
+bool CSimSearchExtras::HoldHeader(const std::string& deviceId, int channel, bool held) {
+    return Hold(m_held, deviceId, channel, held);
 }
 
 bool CSimSearchExtras::HeaderHeld(const std::string& deviceId, int channel) {
@@ -109,13 +113,7 @@ bool CSimSearchExtras::HeaderHeld(const std::string& deviceId, int channel) {
 }
 
 bool CSimSearchExtras::HoldPictures(const std::string& deviceId, int channel, bool held) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (held) {
-        m_picturesHeld.insert(Key(deviceId, channel));
-    } else {
-        m_picturesHeld.erase(Key(deviceId, channel));
-    }
-    return true;
+    return Hold(m_picturesHeld, deviceId, channel, held);
 }
 
 bool CSimSearchExtras::PicturesHeld(const std::string& deviceId, int channel) {

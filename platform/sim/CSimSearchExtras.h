@@ -85,6 +85,7 @@ private:
     // seeded ones.
     std::vector<SItem> RecordingsOf(const SDeviceDesc& device, int channel, time_t from, time_t to, int64_t clockMs);
     int32_t AddSearch(int32_t login, const Key& channel, std::vector<SItem> results);
+    bool Hold(std::set<Key>& holds, const std::string& deviceId, int channel, bool held);
 
     std::mutex m_mutex;
     std::map<Key, std::vector<simctl::SearchRecord>> m_recordings;
