@@ -1,6 +1,7 @@
 #include "CSimMedia.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "CSimActivity.h"
@@ -272,9 +273,16 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
     session->sink = std::make_shared<SSimSinkHolder>();
     std::shared_ptr<SSimSinkHolder> holder = session->sink;
     const std::string heldId = device.id;
-    auto gate = [login, holder, heldId, channel]() {
-        if (CSimSearchExtras::Instance().HeaderHeld(heldId, channel)) {
+    // The pump asks before the header and before every picture: the first
+    // open gate lets the header go.
+    auto headerGone = std::make_shared<std::atomic<bool>>(false);
+    auto gate = [login, holder, heldId, channel, headerGone]() {
+        CSimSearchExtras& extras = CSimSearchExtras::Instance();
+        if (extras.HeaderHeld(heldId, channel)) {
             return false;  // answers, but sends nothing
+        }
+        if (headerGone->load() && extras.PicturesHeld(heldId, channel)) {
+            return false;
         }
         {
             std::lock_guard<std::recursive_mutex> lock(holder->mutex);
@@ -282,7 +290,11 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
                 return false;  // nobody takes the data yet
             }
         }
-        return MediaWorld().LoginConnected(login);
+        if (!MediaWorld().LoginConnected(login)) {
+            return false;
+        }
+        headerGone->store(true);
+        return true;
     };
     auto start = [&](int32_t id) {
         auto pumpSink = [holder, id](int type, const uint8_t* data, size_t length) {

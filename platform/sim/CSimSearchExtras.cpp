@@ -26,6 +26,7 @@ void CSimSearchExtras::Clear() {
     m_hits.clear();
     m_failAt.clear();
     m_held.clear();
+    m_picturesHeld.clear();
     m_searches.clear();
 }
 
@@ -92,19 +93,32 @@ bool CSimSearchExtras::CountNext(const std::string& deviceId, int channel) {
     return true;
 }
 
-bool CSimSearchExtras::HoldHeader(const std::string& deviceId, int channel, bool held) {
+bool CSimSearchExtras::Hold(std::set<Key>& holds, const std::string& deviceId, int channel, bool held) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (held) {
-        m_held.insert(Key(deviceId, channel));
+        holds.insert(Key(deviceId, channel));
     } else {
-        m_held.erase(Key(deviceId, channel));
+        holds.erase(Key(deviceId, channel));
     }
     return true;
+}
+
+bool CSimSearchExtras::HoldHeader(const std::string& deviceId, int channel, bool held) {
+    return Hold(m_held, deviceId, channel, held);
 }
 
 bool CSimSearchExtras::HeaderHeld(const std::string& deviceId, int channel) {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_held.count(Key(deviceId, channel)) != 0;
+}
+
+bool CSimSearchExtras::HoldPictures(const std::string& deviceId, int channel, bool held) {
+    return Hold(m_picturesHeld, deviceId, channel, held);
+}
+
+bool CSimSearchExtras::PicturesHeld(const std::string& deviceId, int channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_picturesHeld.count(Key(deviceId, channel)) != 0;
 }
 
 std::vector<CSimSearchExtras::SItem> CSimSearchExtras::RecordingsOf(const SDeviceDesc& device, int channel, time_t from,

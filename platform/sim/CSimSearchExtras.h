@@ -49,6 +49,8 @@ public:
     bool FailNext(const std::string& deviceId, int channel, int n);
     bool HoldHeader(const std::string& deviceId, int channel, bool held);
     bool HeaderHeld(const std::string& deviceId, int channel);
+    bool HoldPictures(const std::string& deviceId, int channel, bool held);
+    bool PicturesHeld(const std::string& deviceId, int channel);
     // One next call of a search of the channel: true when it is the one to
     // answer 1004.
     bool CountNext(const std::string& deviceId, int channel);
@@ -83,6 +85,7 @@ private:
     // seeded ones.
     std::vector<SItem> RecordingsOf(const SDeviceDesc& device, int channel, time_t from, time_t to, int64_t clockMs);
     int32_t AddSearch(int32_t login, const Key& channel, std::vector<SItem> results);
+    bool Hold(std::set<Key>& holds, const std::string& deviceId, int channel, bool held);
 
     std::mutex m_mutex;
     std::map<Key, std::vector<simctl::SearchRecord>> m_recordings;
@@ -90,6 +93,7 @@ private:
     std::map<Key, std::vector<simctl::SmartHit>> m_hits;
     std::map<Key, int> m_failAt;  // next calls left before the failing one
     std::set<Key> m_held;
+    std::set<Key> m_picturesHeld;
     std::map<int32_t, std::shared_ptr<SSearch>> m_searches;
     int32_t m_nextHandle = 0;
     unsigned m_nextTag = 0;

@@ -32,4 +32,8 @@ bool HoldPlaybackHeader(const std::string& deviceId, int channel, bool held) {
     return ControlSearches().HoldHeader(deviceId, channel, held);
 }
 
+bool HoldPlaybackPictures(const std::string& deviceId, int channel, bool held) {
+    return ControlSearches().HoldPictures(deviceId, channel, held);
+}
+
 }  // namespace simctl

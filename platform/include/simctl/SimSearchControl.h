@@ -54,6 +54,10 @@ SIMCTL_API bool SetSmartHits(const std::string& deviceId, int channel, const std
 SIMCTL_API bool FailSearchNext(const std::string& deviceId, int channel, int n);
 // Playbacks of the channel opened while held answer but send nothing.
 SIMCTL_API bool HoldPlaybackHeader(const std::string& deviceId, int channel, bool held);
+// Playbacks of the channel send their stream header but no pictures while
+// held, as a device slow to deliver after it answered: a player has opened
+// the stream and shows nothing yet.
+SIMCTL_API bool HoldPlaybackPictures(const std::string& deviceId, int channel, bool held);
 
 }  // namespace simctl
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,7 +17,6 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "LocalTimeFields.h"
 #include "MediaTestStreams.h"
-#include "Playback/CDVREventFile.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "PlayerTestHelpers.h"
 #include "Public/CSingleton.h"
@@ -23,13 +24,13 @@
 #include "simctl/SimControl.h"
 #include "simctl/SimEventControl.h"
 #include "simctl/SimMediaControl.h"
+#include "simctl/SimPlayerControl.h"
 #include "simctl/SimSearchControl.h"
 
 namespace kelo_playback_event_test {
 
 using Kelo7310::CAlarmIn;
 using Kelo7310::CChannel;
-using Kelo7310::CDVREventFile;
 using Kelo7310::CDevice;
 using Kelo7310::CHandle;
 using Kelo7310::CPlaybackEvent;
@@ -166,6 +167,21 @@ protected:
         return t == -1 ? -1 : t - static_cast<long>(m_t);
     }
     bool Paused(size_t i) { return Player(i).GetPlayStream().IsPause(); }
+    // Steps player i one picture at a time until it shows `second` (after
+    // t): it then holds the first pictures of that second, stepping on only
+    // when asked.
+    bool StepTo(size_t i, long second) {
+        const int port = Player(i).getPort();
+        const long target = static_cast<long>(m_t) + second;
+        const auto osd = [&]() { return static_cast<long>(Player(i).GetOSDTime()); };
+        while (osd() != -1 && osd() < target) {
+            const uint64_t shown = simctl::FramesShown(port);
+            if (!Player(i).Frame() || !StepUntil([&]() { return simctl::FramesShown(port) > shown; })) {
+                return false;
+            }
+        }
+        return osd() == target;
+    }
     // Until the worker has made `passes` more passes.
     bool WaitPasses(unsigned long passes) {
         const unsigned long from = m_event->GetPassCount();
@@ -315,8 +331,10 @@ TEST_F(PlaybackEventTest, APlayerOnALaterEventWaitsUntilTheOthersReachIt) {
 
     ASSERT_TRUE(WhileStepping([&]() { return m_event->SetPlaybackTime(m_t + 100); }));
     EXPECT_EQ(Player(0).GetCurPlayFile(), later);
-    ASSERT_TRUE(StepUntil([&]() { return !Paused(1); })) << "both on the same event";
-    EXPECT_FALSE(Paused(0));
+    // The jump restarted both unpaused. Paused again, the second is let go
+    // once the first catches up with it: both are on the same event now.
+    ASSERT_TRUE(Player(1).Pause(true));
+    ASSERT_TRUE(StepUntil([&]() { return !Paused(0) && !Paused(1); })) << "both on the same event";
 }
 
 TEST_F(PlaybackEventTest, APlayerThreeSecondsAheadWaitsAndOneOrTwoAheadPlayOn) {
@@ -324,29 +342,45 @@ TEST_F(PlaybackEventTest, APlayerThreeSecondsAheadWaitsAndOneOrTwoAheadPlayOn) {
     ASSERT_TRUE(Find(1));
     ASSERT_TRUE(Prepare({1, 2, 3, 4}));
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(StepUntil([&]() { return Osd(0) != -1; }));
-    // Held still, the group idles while the windows are set 0, 1, 2 and 3
-    // seconds apart: a player started inside the event plays from 30 s
-    // before the moment asked, and waits on its first picture.
+    ASSERT_TRUE(StepUntil([&]() { return Osd(0) != -1 && Osd(1) != -1 && Osd(2) != -1 && Osd(3) != -1; }));
+    // The windows are stepped picture by picture to 0, 1, 2 and 3 seconds
+    // apart. A stepping player counts as playing but keeps its picture, so
+    // the worker judges the same times at every pass, however unevenly the
+    // decoders would have run.
     ASSERT_TRUE(m_event->Pause(true));
+    long base = std::numeric_limits<long>::min();
     for (size_t i = 0; i < 4; ++i) {
-        const long from = 5 + static_cast<long>(i);
-        ASSERT_TRUE(Player(i).Pause(false));
-        ASSERT_TRUE(WhileStepping([&]() { return Player(i).StartPlayback(static_cast<long>(m_t) + from); }));
-        ASSERT_TRUE(StepUntil([&]() { return Osd(i) == from - CDVREventFile::kMarginSeconds; }));
-        ASSERT_TRUE(Player(i).Pause(true));
+        base = std::max(base, Osd(i) + 1);
     }
-    const long base = Osd(0);
-    ASSERT_EQ(Osd(3), base + 3);
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(StepTo(i, base + static_cast<long>(i))) << i;
+    }
     ASSERT_TRUE(m_event->Pause(false));
     ASSERT_TRUE(WaitPasses(2));
-    EXPECT_TRUE(Paused(3));
+    EXPECT_TRUE(Paused(3)) << "three seconds ahead";
     EXPECT_FALSE(Paused(0));
-    EXPECT_FALSE(Paused(1)) << "one second ahead";
-    EXPECT_FALSE(Paused(2)) << "two seconds ahead";
-    const long heldAt = Osd(3);
+    EXPECT_FALSE(Paused(1)) << "one second ahead plays on";
+    EXPECT_FALSE(Paused(2)) << "two seconds ahead plays on";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Osd(i), base + static_cast<long>(i)) << "window " << i << " moved: the check saw other times";
+    }
+
+    // Paused, they stay paused.
+    ASSERT_TRUE(Player(1).Pause(true));
+    ASSERT_TRUE(Player(2).Pause(true));
+    ASSERT_TRUE(WaitPasses(2));
+    EXPECT_TRUE(Paused(1)) << "one second ahead";
+    EXPECT_TRUE(Paused(2)) << "two seconds ahead";
+    EXPECT_TRUE(Paused(3));
+
+    // The slowest, paused too, is let go; each of the others goes on once
+    // it is the slowest, the one held back last.
+    ASSERT_TRUE(Player(0).Pause(true));
+    ASSERT_TRUE(StepUntil([&]() { return !Paused(0); })) << "the slowest always plays";
     ASSERT_TRUE(StepUntil([&]() { return !Paused(3); }));
-    EXPECT_GE(Osd(0), heldAt) << "resumed once the slowest reached it";
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(Osd(i), base + 3) << "window " << i;
+    }
 }
 
 TEST_F(PlaybackEventTest, SlowStopsAtTheFirstRefusingPlayerAndFastGoesOn) {
@@ -415,6 +449,32 @@ TEST_F(PlaybackEventTest, ASwitchedWindowJoinsTheOthersOnTheirEventWithTheirPaus
     EXPECT_EQ(Player(1).GetPlayStream().GetSpeed(), 1) << "the window's speed is kept";
 }
 
+// Players that have opened their streams but show no picture yet hold a
+// record without a time to join them at.
+TEST_F(PlaybackEventTest, ASwitchBeforeAnyWindowShowsAPictureIsRefused) {
+    ASSERT_TRUE(simctl::SetEvents("rec", {Motion(0, 10, {1, 2, 3})}));
+    ASSERT_TRUE(Find(1));
+    ASSERT_TRUE(Prepare({1, 2}));
+    ASSERT_TRUE(simctl::HoldPlaybackPictures("rec", 1, true));
+    ASSERT_TRUE(simctl::HoldPlaybackPictures("rec", 2, true));
+    ASSERT_TRUE(Play(0));
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(Player(i).GetCurPlayFile(), m_event->Files().at(0)) << i;
+        ASSERT_EQ(Osd(i), -1) << i;
+    }
+
+    m_event->SetLastErrorCode(0);
+    EXPECT_FALSE(WhileStepping([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    EXPECT_EQ(m_event->GetLastErrorCode(), PlaybackClientError(CPlaybackEvent::ErrorParam));
+    EXPECT_FALSE(Player(1).IsPlayback()) << "the switched window is not started";
+
+    // Once a picture shows, the same switch joins the first window there.
+    ASSERT_TRUE(simctl::HoldPlaybackPictures("rec", 1, false));
+    ASSERT_TRUE(StepUntil([&]() { return Osd(0) != -1; }));
+    ASSERT_TRUE(WhileStepping([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    EXPECT_EQ(Player(1).GetCurPlayFile(), m_event->ChannelFiles(3).at(0));
+}
+
 TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(simctl::SetEvents("rec", {Motion(0, 10, {1, 2})}));
     ASSERT_TRUE(Find(1));
@@ -450,7 +510,11 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_NE(downloader, nullptr);
     ASSERT_TRUE(WhileStepping([&]() { return downloader->Download(m_event->ChannelFiles(2), {}, {}); }));
     EXPECT_TRUE(m_event->IsDownload()) << "a download in progress";
-    m_event->StopDownload();
+    // A stopped download's file is checked by playing it, on the clock.
+    WhileStepping([&]() {
+        m_event->StopDownload();
+        return true;
+    });
     EXPECT_FALSE(m_event->IsDownload());
 }
 

@@ -569,7 +569,9 @@ TEST_F(PlaybackRemoteTest, SmartNavigationSeeksFromTheMomentOnScreen) {
     std::vector<CPlaybackFile*> files;
     ASSERT_TRUE(Find(remote, files));
     ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
-    kelotest::StepClockBy(5, 40);
+    // The moment on screen is the picture's: wait for one, however slow the decoder.
+    const auto onScreen = [&]() { return remote.GetPlayer().GetOSDTime() != -1; };
+    ASSERT_TRUE(StepUntil(onScreen));
     EXPECT_TRUE(remote.HasNextSmartFile(static_cast<long>(m_t + 1)));
     EXPECT_FALSE(remote.HasPrevSmartFile(static_cast<long>(m_t + 1)));
     EXPECT_TRUE(remote.HasPrevSmartFile(static_cast<long>(m_t + 12)));
@@ -580,7 +582,7 @@ TEST_F(PlaybackRemoteTest, SmartNavigationSeeksFromTheMomentOnScreen) {
         return true;
     });
     EXPECT_EQ(target, static_cast<long>(m_t + 7)) << "the hit on screen is passed over";
-    kelotest::StepClockBy(5, 40);
+    ASSERT_TRUE(StepUntil(onScreen));
     EXPECT_EQ(remote.PlaybackToPrevSmartFile(), -1) << "the first hit still reaches the moment";
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorSmartLookup));
     remote.StopPlayback();
