@@ -18,6 +18,7 @@
 #include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimStorage.h"
+#include "CSimTransfers.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
 #include "Zul.h"
@@ -285,6 +286,7 @@ void CSimWorld::Reset() {
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
     CSimStorage::Instance().Reset();
+    CSimTransfers::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);
