@@ -119,6 +119,17 @@ Interface* HubLookup(ZUL_Mutex& mutex, std::map<int, Interface*>& cache, int id,
     return made;
 }
 
+// An accessor lookup: bound through SetUserID; an id no factory knows (or
+// no memory) is recorded as the library's code 1.
+template <class Interface, class Create>
+Interface* HubAccessorLookup(ZUL_Mutex& mutex, std::map<int, Interface*>& cache, int id, int login, Create create) {
+    Interface* accessor = HubLookup(mutex, cache, id, create, [login](Interface* made) { made->SetUserID(login); });
+    if (accessor == nullptr) {
+        HubRecordNoMemory();
+    }
+    return accessor;
+}
+
 template <class Interface>
 void HubDeleteAll(std::map<int, Interface*>& cache) {
     for (auto& entry : cache) {
@@ -257,43 +268,23 @@ STDDeviceConfigInterface* CDevConfigUnify::CreateSTDDeviceConfigByID(int id) {
 // ---- lookups ----
 
 DeviceConfigInterface* CDevConfigUnify::GetDvrConfigByID(int id) {
-    DeviceConfigInterface* accessor = HubLookup(
-        m_mapMutex, m_mapDvrConfig, id, [this](int wanted) { return CreateDvrConfigByID(wanted); },
-        [this](DeviceConfigInterface* made) { made->SetUserID(m_lUserID); });
-    if (accessor == nullptr) {
-        HubRecordNoMemory();
-    }
-    return accessor;
+    return HubAccessorLookup(m_mapMutex, m_mapDvrConfig, id, m_lUserID,
+                             [this](int wanted) { return CreateDvrConfigByID(wanted); });
 }
 
 BatchConfigInterface* CDevConfigUnify::GetBatchConfigByID(int id) {
-    BatchConfigInterface* accessor = HubLookup(
-        m_mapMutex, m_mapBatchConfig, id, [this](int wanted) { return CreateBatchConfigByID(wanted); },
-        [this](BatchConfigInterface* made) { made->SetUserID(m_lUserID); });
-    if (accessor == nullptr) {
-        HubRecordNoMemory();
-    }
-    return accessor;
+    return HubAccessorLookup(m_mapMutex, m_mapBatchConfig, id, m_lUserID,
+                             [this](int wanted) { return CreateBatchConfigByID(wanted); });
 }
 
 StreamConfigInterface* CDevConfigUnify::GetStreamConfigByID(int id) {
-    StreamConfigInterface* accessor = HubLookup(
-        m_mapMutex, m_mapStreamConfig, id, [this](int wanted) { return CreateStreamConfigByID(wanted); },
-        [this](StreamConfigInterface* made) { made->SetUserID(m_lUserID); });
-    if (accessor == nullptr) {
-        HubRecordNoMemory();
-    }
-    return accessor;
+    return HubAccessorLookup(m_mapMutex, m_mapStreamConfig, id, m_lUserID,
+                             [this](int wanted) { return CreateStreamConfigByID(wanted); });
 }
 
 STDDeviceConfigInterface* CDevConfigUnify::GetSTDDeviceConfigByID(int id) {
-    STDDeviceConfigInterface* accessor = HubLookup(
-        m_mapMutex, m_mapSTDConfig, id, [this](int wanted) { return CreateSTDDeviceConfigByID(wanted); },
-        [this](STDDeviceConfigInterface* made) { made->SetUserID(m_lUserID); });
-    if (accessor == nullptr) {
-        HubRecordNoMemory();
-    }
-    return accessor;
+    return HubAccessorLookup(m_mapMutex, m_mapSTDConfig, id, m_lUserID,
+                             [this](int wanted) { return CreateSTDDeviceConfigByID(wanted); });
 }
 
 AbsOperationConfig* CDevConfigUnify::GetOperationConfigByID(int id) {
