@@ -32,6 +32,10 @@
 #include "xrnetsdk/NetSdkAlarmInV40.h"
 #include "xrnetsdk/NetSdkUserV40.h"
 #include "xrnetsdk/NetSdkCameraSettings.h"
+#include "xrnetsdk/NetSdkLog.h"
+#include "xrnetsdk/NetSdkBackup.h"
+#include "xrnetsdk/NetSdkMatrix.h"
+#include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
 #endif /* XRNETSDK_H */

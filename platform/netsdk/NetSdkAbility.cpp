@@ -10,6 +10,8 @@
 #include "CSimAbilities.h"
 #include "CSimCapture.h"
 #include "CSimWorld.h"
+#include "SimMatrixBlocks.h"
+#include "xrnetsdk/NetSdkMatrix.h"
 
 namespace {
 
@@ -62,6 +64,11 @@ DWORD NetSdkAbilityAnswer(LONG login, DWORD type, const char* request, DWORD len
         int32_t channel = 0;
         std::memcpy(&channel, request, sizeof(channel));
         return kelosim::CSimCapture::Ability(login, channel, out, size);
+    }
+    // A matrix main panel describes its boards in a record it keeps.
+    if (type == VIDEOPLATFORM_ABILITY_V40 && kelosim::SimIsMatrixPanel(device.deviceType) &&
+        !abilities.HasEntry(device, type, text)) {
+        return kelosim::SimMatrixAbility(login, out, size);
     }
     return abilities.Answer(device, type, text, out, size);
 }

@@ -13,11 +13,13 @@
 
 #include "CNetSdkCall.h"
 #include "CNetSdkWindowPlayer.h"
+#include "CSimBackup.h"
 #include "CSimEventSearch.h"
 #include "CSimMedia.h"
 #include "CSimPictures.h"
 #include "CSimWorld.h"
 #include "NetSdkFields.h"
+#include "NetSdkRecordFind.h"
 #include "NetSdkTime.h"
 #include "SimBytes.h"
 #include "SimStorageServer.h"
@@ -26,17 +28,6 @@
 namespace {
 
 kelosim::CSimMedia& NetSdkMedia() { return kelosim::CSimMedia::Instance(); }
-
-// A time as asked, field by field: "Y-M-D h:m:s".
-std::string NetSdkTimeText(const NET_DVR_TIME* t) {
-    if (t == nullptr) {
-        return std::string("none");
-    }
-    char out[64];
-    std::snprintf(out, sizeof(out), "%u-%u-%u %u:%u:%u", t->dwYear, t->dwMonth, t->dwDay, t->dwHour, t->dwMinute,
-                  t->dwSecond);
-    return std::string(out);
-}
 
 // The window players of live views and playbacks that were given a window.
 // The stream's data sink owns its player, so the player goes with the
@@ -222,47 +213,11 @@ BOOL NET_DVR_SetRealDataCallBack(LONG lRealHandle, NET_DVR_REALDATA_CALLBACK fRe
 }
 
 LONG NET_DVR_FindFile_V30(LONG lUserID, LPNET_DVR_FILECOND pFindCond) {
-    CNetSdkCall call("NET_DVR_FindFile_V30", lUserID,
-                     pFindCond != nullptr ? "channel=" + std::to_string(pFindCond->lChannel) +
-                                                " type=" + std::to_string(pFindCond->dwFileType) +
-                                                " from=" + NetSdkTimeText(&pFindCond->struStartTime) +
-                                                " to=" + NetSdkTimeText(&pFindCond->struStopTime)
-                                          : "");
-    DWORD error = call.Begin();
-    time_t from = 0, to = 0;
-    if (error == 0 && pFindCond == nullptr) {
-        error = NET_DVR_PARAMETER_ERROR;
-    }
-    if (error == 0 && (!NetSdkSpanToLocal(&pFindCond->struStartTime, &pFindCond->struStopTime, &from, &to))) {
-        error = NET_DVR_TIME_INPUT_ERROR;
-    }
-    int32_t handle = -1;
-    if (error == 0) {
-        error = NetSdkMedia().FindFile(lUserID, pFindCond->lChannel, pFindCond->dwFileType, from, to, &handle);
-    }
-    return call.Finish(error) ? handle : -1;
+    return NetSdkFindRecords("NET_DVR_FindFile_V30", lUserID, pFindCond);
 }
 
 LONG NET_DVR_FindNextFile_V30(LONG lFindHandle, LPNET_DVR_FINDDATA_V30 lpFindData) {
-    CNetSdkCall call("NET_DVR_FindNextFile_V30", -1, "handle=" + std::to_string(lFindHandle));
-    LONG refused = -1;
-    if (!call.BeginNext(lpFindData, &refused)) {
-        return refused;
-    }
-    simctl::RecordSegment segment;
-    uint32_t searchError = 0;
-    const int status = NetSdkMedia().FindNext(lFindHandle, &segment, &searchError);
-    if (status == NET_DVR_FILE_SUCCESS) {
-        std::memset(lpFindData, 0, sizeof(*lpFindData));
-        kelosim::PutText(reinterpret_cast<uint8_t*>(lpFindData->sFileName), 0, sizeof(lpFindData->sFileName),
-                         segment.fileName);
-        NetSdkLocalToTime(segment.begin, &lpFindData->struStartTime);
-        NetSdkLocalToTime(segment.end, &lpFindData->struStopTime);
-        lpFindData->dwFileSize = segment.size;
-        lpFindData->byFileType = static_cast<BYTE>(segment.type);
-    }
-    call.Finish(searchError);
-    return status;
+    return NetSdkFindNextRecord("NET_DVR_FindNextFile_V30", lFindHandle, lpFindData);
 }
 
 BOOL NET_DVR_FindClose_V30(LONG lFindHandle) {
@@ -312,6 +267,12 @@ LONG NET_DVR_FindNextPicture(LONG lFindHandle, LPNET_DVR_FIND_PICTURE lpFindData
     simctl::DevicePicture picture;
     int status = -1;
     if (error == 0) {
+        bool refuse = false;
+        if (const uint32_t broken = kelosim::CSimBackup::Instance().TakePictureBreak(&refuse)) {
+            // The device gave the search up: the answer says so, the error tells why.
+            call.Finish(broken);
+            return refuse ? -1 : NET_DVR_FILE_EXCEPTION;
+        }
         status = kelosim::CSimPictures::Instance().Next(lFindHandle, &picture);
         if (status < 0) {
             error = NET_DVR_PARAMETER_ERROR;

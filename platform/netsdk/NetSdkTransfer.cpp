@@ -14,15 +14,6 @@ kelosim::CSimTransfers& SdkTransfers() { return kelosim::CSimTransfers::Instance
 
 std::string TransferPathDetail(const char* path) { return std::string("path=") + (path != nullptr ? path : "-"); }
 
-BOOL TransferConfigFile(const char* function, LONG login, const char* path, bool exportFile) {
-    CNetSdkCall call(function, login, TransferPathDetail(path));
-    DWORD error = call.Begin();
-    if (error == 0) {
-        error = exportFile ? SdkTransfers().ExportConfigFile(login, path) : SdkTransfers().ImportConfigFile(login, path);
-    }
-    return call.Finish(error);
-}
-
 LONG TransferStart(const char* function, LONG login, bool upload, DWORD type, LPVOID data, DWORD size,
                    const char* path) {
     CNetSdkCall call(function, login,
@@ -68,14 +59,6 @@ BOOL TransferClose(const char* function, LONG handle, bool upload) {
 }  // namespace
 
 extern "C" {
-
-BOOL NET_DVR_GetConfigFile(LONG lUserID, char* sFileName) {
-    return TransferConfigFile("NET_DVR_GetConfigFile", lUserID, sFileName, true);
-}
-
-BOOL NET_DVR_SetConfigFile(LONG lUserID, char* sFileName) {
-    return TransferConfigFile("NET_DVR_SetConfigFile", lUserID, sFileName, false);
-}
 
 LONG NET_DVR_UploadFile(LONG lUserID, DWORD dwUploadType, LPVOID lpInBuffer, DWORD dwInBufferSize, char* sFileName) {
     return TransferStart("NET_DVR_UploadFile", lUserID, true, dwUploadType, lpInBuffer, dwInBufferSize, sFileName);

@@ -17,6 +17,7 @@
 #include "SimAlarmBlocks.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
+#include "SimMatrixBlocks.h"
 #include "SimRaidModel.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
@@ -24,6 +25,7 @@
 #include "xrnetsdk/NetSdkDevice.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkUser.h"
+#include "simctl/SimBackupControl.h"
 
 namespace kelosim {
 
@@ -352,6 +354,12 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3249, 3250, 752, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3257, 3258, 260, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1306, 1307, 44, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // a matrix main panel's own settings, subsystem list and platform ability
+    {1110, 1111, 3980, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1130, 1131, 2364, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {simctl::kMatrixSubsystems, simctl::kMatrixSubsystems, 87852, RegistryScope::Device, true, 0,
+     SimFillMatrixSubsystems, nullptr, nullptr, nullptr},
+    {simctl::kMatrixAbility, 0, 25624, RegistryScope::Device, true, 0, SimFillMatrixAbility, nullptr, nullptr, nullptr},
     // system, users in the larger layout, exceptions, serial ports
     {1034, 1035, 3204, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6177, 6178, 530824, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "CSimActivity.h"
 #include "CSimWorld.h"
@@ -9,6 +10,7 @@
 #include "SimBytes.h"
 #include "SimDeviceOps.h"
 #include "SimRaidModel.h"
+#include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace kelosim {
@@ -229,6 +231,11 @@ uint32_t CSimStorage::StartUpgrade(int32_t login, const char* path, bool adapter
     if (path == nullptr || path[0] == '\0') {
         return NET_DVR_PARAMETER_ERROR;
     }
+    // The SDK sends the firmware file from the client's disk.
+    struct stat file {};
+    if (!adapter && (::stat(path, &file) != 0 || !S_ISREG(file.st_mode))) {
+        return NET_DVR_FILEOPENFAIL;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     const SOutcome outcome = m_outcomes.count(desc.id) != 0 ? m_outcomes[desc.id] : SOutcome();
     *handle = m_nextHandle++;
@@ -237,14 +244,28 @@ uint32_t CSimStorage::StartUpgrade(int32_t login, const char* path, bool adapter
 }
 
 int CSimStorage::UpgradeState(int32_t handle) {
+    STimed upgrade;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_upgrades.find(handle);
+        if (found == m_upgrades.end()) {
+            return -1;
+        }
+        upgrade = found->second;
+    }
+    if (StorageWorld().DeviceOnline(upgrade.device)) {
+        return StorageWorld().Clock().Now() - upgrade.start < upgrade.durationMs ? NET_DVR_UPGRADE_RUNNING
+                                                                                : upgrade.outcome;
+    }
+    // The connection dropped: what became of the upgrade cannot be known,
+    // and stays so when the device answers again.
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_upgrades.find(handle);
-    if (found == m_upgrades.end()) {
-        return -1;
+    if (found != m_upgrades.end()) {
+        found->second.durationMs = 0;
+        found->second.outcome = NET_DVR_UPGRADE_NETWORK_BROKEN;
     }
-    const STimed& upgrade = found->second;
-    return StorageWorld().Clock().Now() - upgrade.start < upgrade.durationMs ? NET_DVR_UPGRADE_RUNNING
-                                                                            : upgrade.outcome;
+    return NET_DVR_UPGRADE_NETWORK_BROKEN;
 }
 
 int CSimStorage::UpgradeProgress(int32_t handle) {

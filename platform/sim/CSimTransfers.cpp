@@ -6,6 +6,7 @@
 
 #include "CSimWorld.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
 namespace kelosim {
@@ -18,16 +19,10 @@ constexpr int32_t kTransferAllDisks = 0xFF;
 
 bool TransferHasPath(const char* path) { return path != nullptr && path[0] != '\0'; }
 
-// Whether the file at `path` is one a device wrote as its configuration.
-bool TransferIsConfigFile(const char* path) {
+// Whether the client can open the file at `path`.
+bool TransferReadable(const char* path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    const std::string mark = CSimTransfers::kConfigFileMark;
-    std::string head(mark.size(), '\0');
-    in.read(&head[0], static_cast<std::streamsize>(head.size()));
-    return in.gcount() == static_cast<std::streamsize>(mark.size()) && head == mark;
+    return static_cast<bool>(in);
 }
 
 }  // namespace
@@ -35,30 +30,6 @@ bool TransferIsConfigFile(const char* path) {
 CSimTransfers& CSimTransfers::Instance() {
     static CSimTransfers transfers;
     return transfers;
-}
-
-uint32_t CSimTransfers::ExportConfigFile(int32_t login, const char* path) {
-    SDeviceDesc desc;
-    int64_t clock = 0;
-    if (const uint32_t error = TransferWorld().DescribeLogin(login, &desc, &clock)) {
-        return error;
-    }
-    if (!TransferHasPath(path)) {
-        return NET_DVR_PARAMETER_ERROR;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << kConfigFileMark << "device=" << desc.id << "\n";
-    out.close();
-    return out ? 0 : NET_DVR_PARAMETER_ERROR;
-}
-
-uint32_t CSimTransfers::ImportConfigFile(int32_t login, const char* path) {
-    SDeviceDesc desc;
-    int64_t clock = 0;
-    if (const uint32_t error = TransferWorld().DescribeLogin(login, &desc, &clock)) {
-        return error;
-    }
-    return TransferHasPath(path) && TransferIsConfigFile(path) ? 0 : NET_DVR_PARAMETER_ERROR;
 }
 
 uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const void* data, uint32_t size,
@@ -72,12 +43,18 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     if (type != configType) {
         return NET_DVR_NOSUPPORT;
     }
-    if (upload && (data != nullptr ? size == 0 : !(TransferHasPath(path) && TransferIsConfigFile(path)))) {
+    if (data == nullptr && !TransferHasPath(path)) {
         return NET_DVR_PARAMETER_ERROR;
     }
+    if (upload && data == nullptr && !TransferReadable(path)) {
+        return NET_DVR_FILEOPENFAIL;
+    }
     if (!upload) {
-        if (const uint32_t error = ExportConfigFile(login, path)) {
-            return error;
+        // The file NET_DVR_GetConfigFile saves, so the plain import takes it.
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "KELOSIM-CONFIG " << desc.deviceType << "\n" << desc.id << "\n";
+        if (!out.flush()) {
+            return NET_DVR_FILEOPENFAIL;
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -10,8 +10,8 @@
 
 namespace kelosim {
 
-// File transfers of the simulated devices (uploads, downloads and the
-// configuration file), disk formats and e-mail tests. Uploads and
+// File transfers of the simulated devices over the long link (uploads and
+// downloads of the configuration file), disk formats and e-mail tests. Uploads and
 // downloads walk a script of (state, progress) pairs on the simulated
 // clock, one pair per step from their start, and keep the last pair.
 // Operations return 0 or the SDK error.
@@ -20,9 +20,6 @@ public:
     using Step = std::pair<int, int>;  // state, percent
 
     static CSimTransfers& Instance();
-
-    uint32_t ExportConfigFile(int32_t login, const char* path);
-    uint32_t ImportConfigFile(int32_t login, const char* path);
 
     uint32_t Start(int32_t login, bool upload, uint32_t type, const void* data, uint32_t size, const char* path,
                    int32_t* handle);
@@ -41,8 +38,6 @@ public:
     void Clear();
 
     static constexpr int64_t kFormatMs = 10000;
-    // What a configuration file begins with; a file without it is refused.
-    static constexpr const char* kConfigFileMark = "KELO-SIM-CONFIG 1\n";
 
 private:
     struct SScript {

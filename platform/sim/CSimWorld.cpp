@@ -11,7 +11,9 @@
 
 #include "CSimActivity.h"
 #include "CSimAlarms.h"
+#include "CSimBackup.h"
 #include "CSimCommandFaults.h"
+#include "CSimDeviceLog.h"
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
 #include "CSimFishEye.h"
@@ -24,6 +26,7 @@
 #include "Zul.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkIpParam.h"
+#include "xrnetsdk/NetSdkUser.h"
 
 namespace kelosim {
 
@@ -286,6 +289,8 @@ void CSimWorld::Reset() {
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
     CSimStorage::Instance().Reset();
+    CSimDeviceLog::Instance().Clear();
+    CSimBackup::Instance().Clear();
     CSimTransfers::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
@@ -638,6 +643,23 @@ std::string CSimWorld::DeviceIdOfLogin(int32_t login) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_logins.find(login);
     return found != m_logins.end() ? found->second.device->Id() : std::string();
+}
+
+int CSimWorld::LoginLevel(int32_t login) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    if (found == m_logins.end()) {
+        return -1;
+    }
+    CSimDevice& device = *found->second.device;
+    SConfigContext ctx = ContextLocked(device);
+    const std::vector<uint8_t>& table = device.Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30), 0, ctx);
+    for (const NET_DVR_USER_INFO_V30& entry : reinterpret_cast<const NET_DVR_USER_V30*>(table.data())->struUser) {
+        if (entry.sUserName[0] != 0 && GetText(entry.sUserName, 0, sizeof(entry.sUserName)) == found->second.user) {
+            return entry.byPriority;
+        }
+    }
+    return -1;
 }
 
 void CSimWorld::DeliverException(DWORD type, int32_t login) {

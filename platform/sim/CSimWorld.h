@@ -86,6 +86,9 @@ public:
     LONG AnswerPreview(int32_t login, int32_t handle);
     // The id of the device a login was made to; empty for an unknown login.
     std::string DeviceIdOfLogin(int32_t login);
+    // The level of the login's account (0 guest, 1 operator, 2 administrator)
+    // as the device's user table has it now; -1 for an unknown login.
+    int LoginLevel(int32_t login);
     // Activates the inactive camera that feeds an IP channel of the login's
     // device with the given administrator password; 0 or the error.
     uint32_t ActivateIpCamera(int32_t login, int32_t channel, const std::string& password);

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "CYKRemErrorCode.h"
+#include "XRNetSDK.h"
+
 namespace YKConfig {
 
 // Base of the long-running operation objects (upgrade, log search, resource
@@ -14,6 +17,11 @@ public:
 
     // The login the operations act on; negative while there is none.
     int32_t m_lUserID = -1;
+
+    // The SDK's error of the call that just failed, as the thread's error.
+    static void RecordSdkError() {
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+    }
 };
 
 }  // namespace YKConfig

@@ -16,8 +16,12 @@
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
 #include "DeviceTypePredicates.h"
+#include "DeviceUpgrade.h"
+#include "LogSearchConfig.h"
 #include "OperationConfigRows.h"
 #include "RaidOperator.h"
+#include "RemoteBackUpOperator.h"
+#include "ResourceUsage.h"
 #include "STDDeviceConfigRows.h"
 #include "StreamConfigRows.h"
 #include "TransToAvailablePath.h"
@@ -37,6 +41,10 @@ constexpr int kHubDeviceParametersId = 8;
 constexpr int kHubAlarmOutputsId = 13;
 constexpr int kHubAlarmInputsId = 14;
 constexpr int kHubHolidaysId = 28;
+constexpr int kHubDeviceUpgradeId = 16385;
+constexpr int kHubLogSearchId = 16386;
+constexpr int kHubResourceUsageId = 16387;
+constexpr int kHubRemoteBackupId = 16388;
 constexpr int kHubRaidOperatorId = 16389;
 
 // Where SetUserID finds what it keeps of the device parameters.
@@ -293,6 +301,22 @@ AbsOperationConfig* CDevConfigUnify::GetOperationConfigByID(int id) {
         [this](AbsOperationConfig* made) { made->m_lUserID = m_lUserID; });
 }
 
+DeviceUpgrade* CDevConfigUnify::GetDeviceUpdatePtr() {
+    return dynamic_cast<DeviceUpgrade*>(GetOperationConfigByID(kHubDeviceUpgradeId));
+}
+
+LogSearchConfig* CDevConfigUnify::GetLogSearchConfigPtr() {
+    return dynamic_cast<LogSearchConfig*>(GetOperationConfigByID(kHubLogSearchId));
+}
+
+ResourceUsage* CDevConfigUnify::GetResourceUsagePtr() {
+    return dynamic_cast<ResourceUsage*>(GetOperationConfigByID(kHubResourceUsageId));
+}
+
+RemoteBackUpOperator* CDevConfigUnify::GetDiskListConfigPtr() {
+    return dynamic_cast<RemoteBackUpOperator*>(GetOperationConfigByID(kHubRemoteBackupId));
+}
+
 RaidOperator* CDevConfigUnify::GetRaidOperatorPtr() {
     return dynamic_cast<RaidOperator*>(GetOperationConfigByID(kHubRaidOperatorId));
 }
@@ -485,12 +509,22 @@ int CDevConfigUnify::GetAlarmDeviceAlarmOutCount() {
 
 int CDevConfigUnify::SetMatrixUserID(int userId) {
     m_lMatrixUserID = userId;
-    return 0;
+    LogSearchConfig* search = GetLogSearchConfigPtr();
+    if (search == nullptr) {
+        return 0;
+    }
+    search->SetMatrixUserID(userId);
+    return 1;
 }
 
 int CDevConfigUnify::SetSlotNum(int slot) {
     m_iSlotNum = slot;
-    return 0;
+    LogSearchConfig* search = GetLogSearchConfigPtr();
+    if (search == nullptr) {
+        return 0;
+    }
+    search->SetSlotNum(slot);
+    return 1;
 }
 
 void CDevConfigUnify::SetStreamKeys(std::map<int, std::string> keys) { m_mapStreamKeys = std::move(keys); }

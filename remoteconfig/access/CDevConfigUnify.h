@@ -37,7 +37,11 @@
 namespace YKConfig {
 
 class CAlarmDeviceAbilityHelper;
+class DeviceUpgrade;
+class LogSearchConfig;
 class RaidOperator;
+class RemoteBackUpOperator;
+class ResourceUsage;
 
 // The configuration hub of one configuration window: the device login and
 // what the window learned of the device at login, the accessors of every
@@ -80,6 +84,11 @@ public:
     STDDeviceConfigInterface* GetSTDDeviceConfigByID(int id);
     // Null without recording an error.
     AbsOperationConfig* GetOperationConfigByID(int id);
+    // The operation objects, each made on first use; null when memory ran out.
+    DeviceUpgrade* GetDeviceUpdatePtr();
+    LogSearchConfig* GetLogSearchConfigPtr();
+    ResourceUsage* GetResourceUsagePtr();
+    RemoteBackUpOperator* GetDiskListConfigPtr();
     RaidOperator* GetRaidOperatorPtr();
 
     // ---- forwarding to the accessor of a config id; 0 when there is none ----
@@ -129,6 +138,8 @@ public:
     CAlarmDeviceIntegratedStatus* GetAlarmDevIntegratedStatus() { return &m_alarmIntegratedStatus; }
 
     // ---- plain members ----
+    // Kept here and handed to the device log search; 0 when that object
+    // cannot be had.
     int SetMatrixUserID(int userId);
     int GetMatrixUserID() const { return m_lMatrixUserID; }
     int SetSlotNum(int slot);

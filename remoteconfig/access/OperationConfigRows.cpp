@@ -2,7 +2,11 @@
 
 #include <new>
 
+#include "DeviceUpgrade.h"
+#include "LogSearchConfig.h"
 #include "RaidOperator.h"
+#include "RemoteBackUpOperator.h"
+#include "ResourceUsage.h"
 
 namespace YKConfig {
 
@@ -17,6 +21,10 @@ AbsOperationConfig* CreateOperation() {
 
 const std::vector<SOperationConfigRow>& OperationConfigRows() {
     static const std::vector<SOperationConfigRow> rows = {
+        {16385, "DeviceUpgrade", CreateOperation<DeviceUpgrade>},
+        {16386, "LogSearchConfig", CreateOperation<LogSearchConfig>},
+        {16387, "ResourceUsage", CreateOperation<ResourceUsage>},
+        {16388, "RemoteBackUpOperator", CreateOperation<RemoteBackUpOperator>},
         {16389, "RaidOperator", CreateOperation<RaidOperator>},
     };
     return rows;

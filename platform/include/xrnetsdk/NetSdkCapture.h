@@ -35,7 +35,8 @@ typedef struct tagNET_DVR_JPEGPARA {
 typedef struct tagNET_DVR_DESC_NODE {
     LONG iValue; /* for picture sizes: the size code */
     BYTE byDescribe[32];
-    BYTE byRes[16];
+    DWORD dwFreeSpace; /* for backup disks: free MB */
+    BYTE byRes[12];
 } NET_DVR_DESC_NODE;
 
 typedef struct tagNET_DVR_ABILITY_LIST {

@@ -179,13 +179,13 @@ typedef struct tagNET_DVR_FIND_PICTURE_PARAM {
     BYTE byRes2[40];
 } NET_DVR_FIND_PICTURE_PARAM, *LPNET_DVR_FIND_PICTURE_PARAM;
 
-/* One found picture, 136 bytes. */
+/* One found picture, 164 bytes: a picture backup carries it whole. */
 typedef struct tagNET_DVR_FIND_PICTURE {
     char sFileName[64];
     NET_DVR_TIME struTime;
     DWORD dwFileSize;
     char sCardNum[40];
-    BYTE byRes[4];
+    BYTE byRes[32];
 } NET_DVR_FIND_PICTURE, *LPNET_DVR_FIND_PICTURE;
 
 #pragma pack(pop)
@@ -194,7 +194,7 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_FIND_PICTURE_PARAM) == 140, "NET_DVR_FIND_PICTURE_
 NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE_PARAM, sCardNum) == 12, "card number at 12");
 NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE_PARAM, struStartTime) == 52, "picture search start at 52");
 NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE_PARAM, struStopTime) == 76, "picture search end at 76");
-NET_DVR_LAYOUT(sizeof(NET_DVR_FIND_PICTURE) == 136, "NET_DVR_FIND_PICTURE is 136 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_FIND_PICTURE) == 164, "NET_DVR_FIND_PICTURE is 164 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE, struTime) == 64, "picture time at 64");
 NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE, dwFileSize) == 88, "picture size at 88");
 NET_DVR_LAYOUT(offsetof(NET_DVR_FIND_PICTURE, sCardNum) == 92, "picture card number at 92");

@@ -1,6 +1,6 @@
 /*
- * Network device SDK: file transfers to and from a device (configuration
- * files, uploads of the long link), disk format, the e-mail test, a
+ * Network device SDK: file transfers to and from a device over the long
+ * link (configuration files, NetSdkConfigFile.h), disk format, the e-mail test, a
  * matrix's picture adjustment and the remote control commands of the
  * configuration hub.
  *
@@ -45,11 +45,6 @@ typedef struct tagNET_DVR_DOME_RESTORE_PARAM {
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_DOME_RESTORE_PARAM) == 24, "NET_DVR_DOME_RESTORE_PARAM is 24 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DOME_RESTORE_PARAM, dwChannel) == 4, "the channel follows the size word");
-
-/* The device's whole configuration to the file at sFileName (written
- * anew), or back from a file that one of these calls wrote. */
-NET_DVR_API BOOL NET_DVR_GetConfigFile(LONG lUserID, char* sFileName);
-NET_DVR_API BOOL NET_DVR_SetConfigFile(LONG lUserID, char* sFileName);
 
 /* An upload to the device: the data in lpInBuffer or, without it, the file
  * at sFileName. The handle, or -1. */

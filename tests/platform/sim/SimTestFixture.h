@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,20 @@ inline LONG LoginDemoRecorder() {
     EXPECT_TRUE(ROV_OVO_Dazo());
     NET_DVR_DEVICEINFO_V30 info{};
     return NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Demo12345", &info);
+}
+
+// The SDK's record of a local calendar time, as a client fills it.
+inline NET_DVR_TIME LocalSdkTime(time_t value) {
+    struct tm local {};
+    localtime_r(&value, &local);
+    NET_DVR_TIME t{};
+    t.dwYear = local.tm_year + 1900;
+    t.dwMonth = local.tm_mon + 1;
+    t.dwDay = local.tm_mday;
+    t.dwHour = local.tm_hour;
+    t.dwMinute = local.tm_min;
+    t.dwSecond = local.tm_sec;
+    return t;
 }
 
 // A fresh world with the scenario above and an initialised SDK whose

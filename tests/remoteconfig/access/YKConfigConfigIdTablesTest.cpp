@@ -78,10 +78,6 @@ const std::set<int>& PendingPerChannel() {
                                       12298, 12299, 12300, 12301, 12302, 12303};
     return ids;
 }
-const std::set<int>& PendingOperations() {
-    static const std::set<int> ids = {16385, 16386, 16387, 16388};
-    return ids;
-}
 
 std::string Listed(const std::set<int>& ids) {
     std::ostringstream text;
@@ -121,7 +117,7 @@ TEST_F(ConfigIdTablesTest, KindsHoldTheirNumberOfIds) {
     EXPECT_EQ(BatchIds().size(), 14u);
     EXPECT_EQ(OperationIds().size(), 5u);
     std::cout << "Config ids still pending: whole-device" << Listed(PendingWholeDevice()) << "; per-channel"
-              << Listed(PendingPerChannel()) << "; operations" << Listed(PendingOperations()) << std::endl;
+              << Listed(PendingPerChannel()) << std::endl;
 }
 
 TEST_F(ConfigIdTablesTest, WholeDeviceIdsReadOnTheRecorder) {
@@ -202,13 +198,10 @@ TEST_F(ConfigIdTablesTest, BatchIdsReadOnTheRecorder) {
 TEST_F(ConfigIdTablesTest, OperationAndStandardIdsAreMade) {
     for (const int id : OperationIds()) {
         SCOPED_TRACE(id);
-        const bool known = YKConfig::FindOperationConfigRow(id) != nullptr;
-        EXPECT_NE(known, PendingOperations().count(id) == 1);
+        ASSERT_NE(YKConfig::FindOperationConfigRow(id), nullptr);
         YKConfig::AbsOperationConfig* operation = m_hub.GetOperationConfigByID(id);
-        ASSERT_EQ(operation != nullptr, known);
-        if (operation != nullptr) {
-            EXPECT_EQ(operation->m_lUserID, m_login);
-        }
+        ASSERT_NE(operation, nullptr);
+        EXPECT_EQ(operation->m_lUserID, m_login);
     }
     ASSERT_NE(YKConfig::FindSTDDeviceConfigRow(13000), nullptr);
     EXPECT_NE(m_hub.GetSTDDeviceConfigByID(13000), nullptr);

@@ -1,6 +1,10 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigClasses.h"
+#include "DeviceUpgrade.h"
+#include "LogSearchConfig.h"
+#include "RemoteBackUpOperator.h"
+#include "ResourceUsage.h"
 #include "RaidOperator.h"
 
 #include "AccessorTestFixture.h"
@@ -43,6 +47,12 @@ TEST_F(DevConfigUnifyTest, LookupsKeepOneAccessorPerIdBoundToTheLogin) {
     EXPECT_EQ(hub.GetStreamConfigByID(8199), hub.GetStreamConfigByID(8199));
     EXPECT_EQ(hub.GetBatchConfigByID(3216), hub.GetBatchConfigByID(3216));
     EXPECT_EQ(hub.GetSTDDeviceConfigByID(13000), hub.GetSTDDeviceConfigByID(13000));
+    ASSERT_NE(hub.GetDeviceUpdatePtr(), nullptr);
+    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetDeviceUpdatePtr()), hub.GetOperationConfigByID(16385));
+    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetLogSearchConfigPtr()), hub.GetOperationConfigByID(16386));
+    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetResourceUsagePtr()), hub.GetOperationConfigByID(16387));
+    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetDiskListConfigPtr()), hub.GetOperationConfigByID(16388));
+    EXPECT_EQ(hub.GetDiskListConfigPtr()->m_lUserID, m_login);
     ASSERT_NE(hub.GetRaidOperatorPtr(), nullptr);
     EXPECT_EQ(hub.GetRaidOperatorPtr(), hub.GetOperationConfigByID(16389));
     EXPECT_EQ(hub.GetRaidOperatorPtr()->m_lUserID, m_login);
@@ -230,6 +240,15 @@ TEST(DevConfigUnifyMembersTest, PlainMembers) {
     EXPECT_EQ(std::string(hub.GetUserName()), std::string(32, 'u'));
     EXPECT_EQ(hub.SetUserName(nullptr), 1);
     EXPECT_STREQ(hub.GetUserName(), "");
+
+    // The matrix login and slot reach the device log search too.
+    EXPECT_EQ(hub.SetMatrixUserID(12), 1);
+    EXPECT_EQ(hub.SetSlotNum(3), 1);
+    EXPECT_EQ(hub.GetMatrixUserID(), 12);
+    EXPECT_EQ(hub.GetSlotNum(), 3);
+    ASSERT_NE(hub.GetLogSearchConfigPtr(), nullptr);
+    EXPECT_EQ(hub.GetLogSearchConfigPtr()->GetMatrixUserID(), 12);
+    EXPECT_EQ(hub.GetLogSearchConfigPtr()->GetSlotNum(), 3);
 
     const std::map<int, std::string> keys = {{1, "k1"}, {3, "k3"}};
     hub.SetStreamKeys(keys);

@@ -1,0 +1,109 @@
+/*
+ * Network device SDK: the main control panel of a matrix (video integrated
+ * platform). It lists the subsystems in its slots, describes its boards in
+ * one platform ability and keeps NAT association and alarm settings of its
+ * own. Its device, network and user records are the recorders' ones, asked
+ * on channel NET_DVR_MATRIX_CHANNEL.
+ */
+#ifndef XRNETSDK_NETSDKMATRIX_H
+#define XRNETSDK_NETSDKMATRIX_H
+
+#include <stddef.h>
+
+#include "NetSdkIpParam.h"
+#include "NetSdkTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define NET_DVR_MATRIX_CHANNEL 0xFFFF
+#define NET_DVR_MAX_SUBSYSTEM_NUM_V40 120
+
+#define NET_DVR_GET_NATASSOCIATECFG 1110 /* NET_DVR_NATASSOCIATECFG, 3980 */
+#define NET_DVR_SET_NATASSOCIATECFG 1111
+#define NET_DVR_GET_VIDEOPLATFORMALARMCFG 1130 /* NET_DVR_VIDEOPLATFORMALARMCFG, 2364 */
+#define NET_DVR_SET_VIDEOPLATFORMALARMCFG 1131
+#define VIDEOPLATFORM_ABILITY_V40 560 /* NET_DVR_GetDeviceAbility: NET_DVR_VIDEOPLATFORM_ABILITY_V40 */
+
+/* Subsystem types of the first byte of an entry; 0 an empty slot. */
+#define NET_DVR_SUBSYSTEM_DECODER 1
+#define NET_DVR_SUBSYSTEM_ENCODER 2
+#define NET_DVR_SUBSYSTEM_INPUT 4
+
+#pragma pack(push, 1)
+
+/* One slot's subsystem, 732 bytes. */
+typedef struct tagNET_DVR_SINGLESUBSYSTEMINFO_V40 {
+    BYTE bySubSystemType;
+    BYTE byChan;
+    BYTE bySlotNum;
+    BYTE byRes1;
+    NET_DVR_IPADDR struSubSystemIP;
+    WORD wSubSystemPort;
+    BYTE byRes2[2];
+    BYTE sUserName[32];
+    BYTE sPassword[16];
+    BYTE byRes3[532];
+} NET_DVR_SINGLESUBSYSTEMINFO_V40, *LPNET_DVR_SINGLESUBSYSTEMINFO_V40;
+
+/* Every slot's subsystem, 87852 bytes. */
+typedef struct tagNET_DVR_ALLSUBSYSTEMINFO_V40 {
+    DWORD dwSize;
+    NET_DVR_SINGLESUBSYSTEMINFO_V40 struSubSystemInfo[NET_DVR_MAX_SUBSYSTEM_NUM_V40];
+    BYTE byRes[8];
+} NET_DVR_ALLSUBSYSTEMINFO_V40, *LPNET_DVR_ALLSUBSYSTEMINFO_V40;
+
+/* The platform's boards and ports, 25624 bytes. */
+typedef struct tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 {
+    DWORD dwSize;
+    BYTE byDecoderSubSystems;
+    BYTE byEncoderSubSystems;
+    BYTE bySupportNat;
+    BYTE byInputSubSystems;
+    BYTE byCodecSubSystems;
+    BYTE byAlarmSubSystems;
+    BYTE byScreenSubSystems;
+    BYTE byRes1;
+    BYTE byOutputSubSystems;
+    BYTE bySpliceSubSystems;
+    BYTE byBackupSubSystems;
+    BYTE byRes2[24969];
+    BYTE byRS485Num;
+    BYTE byRS232Num;
+    BYTE byRes3[638];
+} NET_DVR_VIDEOPLATFORM_ABILITY_V40, *LPNET_DVR_VIDEOPLATFORM_ABILITY_V40;
+
+typedef struct tagNET_DVR_NATASSOCIATECFG {
+    DWORD dwSize;
+    BYTE byRes[3976];
+} NET_DVR_NATASSOCIATECFG, *LPNET_DVR_NATASSOCIATECFG;
+
+typedef struct tagNET_DVR_VIDEOPLATFORMALARMCFG {
+    DWORD dwSize;
+    BYTE byRes[2360];
+} NET_DVR_VIDEOPLATFORMALARMCFG, *LPNET_DVR_VIDEOPLATFORMALARMCFG;
+
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLESUBSYSTEMINFO_V40) == 732, "a subsystem entry is 732 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALLSUBSYSTEMINFO_V40) == 87852, "NET_DVR_ALLSUBSYSTEMINFO_V40 is 87852 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALLSUBSYSTEMINFO_V40, struSubSystemInfo) == 4, "subsystem entries at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPLATFORM_ABILITY_V40) == 25624, "the platform ability is 25624 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byInputSubSystems) == 7, "input subsystems at 7");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byOutputSubSystems) == 12, "output subsystems at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byBackupSubSystems) == 14, "last count at 14");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byRS485Num) == 24984, "RS-485 ports at 24984");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byRS232Num) == 24985, "RS-232 ports at 24985");
+NET_DVR_LAYOUT(sizeof(NET_DVR_NATASSOCIATECFG) == 3980, "NET_DVR_NATASSOCIATECFG is 3980 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPLATFORMALARMCFG) == 2364, "NET_DVR_VIDEOPLATFORMALARMCFG is 2364 bytes");
+
+/* The record's size word must be set. */
+NET_DVR_API BOOL NET_DVR_MatrixGetSubSystemInfo_V40(LONG lUserID, LPNET_DVR_ALLSUBSYSTEMINFO_V40 lpInfo);
+NET_DVR_API BOOL NET_DVR_MatrixSetSubSystemInfo_V40(LONG lUserID, LPNET_DVR_ALLSUBSYSTEMINFO_V40 lpInfo);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* XRNETSDK_NETSDKMATRIX_H */

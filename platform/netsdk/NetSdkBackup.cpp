@@ -1,0 +1,97 @@
+#include "xrnetsdk/NetSdkBackup.h"
+
+#include <string>
+
+#include "CNetSdkCall.h"
+#include "CSimBackup.h"
+#include "NetSdkRecordFind.h"
+#include "NetSdkTime.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace {
+
+kelosim::CSimBackup& Backups() { return kelosim::CSimBackup::Instance(); }
+
+// A backup start: the handle, or -1 with the error kept. `items` is 0 for
+// a request the device cannot take.
+LONG BackupStart(const char* function, LONG login, const void* request, uint32_t items) {
+    CNetSdkCall call(function, login, "items=" + std::to_string(items));
+    DWORD error = call.Begin();
+    if (error == 0 && (request == nullptr || items == 0)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    int32_t handle = -1;
+    if (error == 0) {
+        error = Backups().Start(login, items, &handle);
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+uint32_t BackupCount(uint32_t count, uint32_t limit) { return count <= limit ? count : 0; }
+
+}  // namespace
+
+extern "C" {
+
+LONG NET_DVR_BackupByName(LONG lUserID, LPNET_DVR_BACKUP_NAME_PARAM lpBackupByName) {
+    return BackupStart("NET_DVR_BackupByName", lUserID, lpBackupByName,
+                       lpBackupByName != nullptr ? BackupCount(lpBackupByName->dwFileNum, NET_DVR_BACKUP_MAX_FILES)
+                                                 : 0);
+}
+
+LONG NET_DVR_BackupByTime(LONG lUserID, LPNET_DVR_BACKUP_TIME_PARAM lpBackupByTime) {
+    time_t from = 0, to = 0;
+    const bool span = lpBackupByTime != nullptr &&
+                      NetSdkSpanToLocal(&lpBackupByTime->struStartTime, &lpBackupByTime->struStopTime, &from, &to) &&
+                      from < to;
+    return BackupStart("NET_DVR_BackupByTime", lUserID, lpBackupByTime, span ? 1 : 0);
+}
+
+LONG NET_DVR_BackupPicture(LONG lUserID, LPNET_DVR_BACKUP_PICTURE_PARAM lpBackupPicture) {
+    const bool sized = lpBackupPicture != nullptr && lpBackupPicture->dwSize == sizeof(*lpBackupPicture);
+    return BackupStart("NET_DVR_BackupPicture", lUserID, lpBackupPicture,
+                       sized ? BackupCount(lpBackupPicture->dwPicNum, NET_DVR_BACKUP_MAX_PICTURES) : 0);
+}
+
+BOOL NET_DVR_GetBackupProgress(LONG lHandle, DWORD* pState) {
+    CNetSdkCall call("NET_DVR_GetBackupProgress", -1, "handle=" + std::to_string(lHandle));
+    DWORD error = call.Begin();
+    if (error == 0 && pState == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        error = Backups().Progress(lHandle, pState);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_StopBackup(LONG lHandle) {
+    CNetSdkCall call("NET_DVR_StopBackup", -1, "handle=" + std::to_string(lHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = Backups().Stop(lHandle);
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_GetDiskList(LONG lUserID, LPNET_DVR_DISKABILITY_LIST lpDiskList) {
+    CNetSdkCall call("NET_DVR_GetDiskList", lUserID);
+    DWORD error = call.Begin();
+    if (error == 0 && lpDiskList == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        error = Backups().DiskList(lUserID, lpDiskList);
+    }
+    return call.Finish(error);
+}
+
+LONG NET_DVR_FindFile_V40(LONG lUserID, LPNET_DVR_FILECOND_V40 pFindCond) {
+    return NetSdkFindRecords("NET_DVR_FindFile_V40", lUserID, pFindCond);
+}
+
+LONG NET_DVR_FindNextFile_V40(LONG lFindHandle, LPNET_DVR_FINDDATA_V40 lpFindData) {
+    return NetSdkFindNextRecord("NET_DVR_FindNextFile_V40", lFindHandle, lpFindData);
+}
+
+}  // extern "C"

@@ -1,0 +1,128 @@
+#include "CSimBackup.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "CSimDeviceLog.h"
+#include "CSimWorld.h"
+#include "SimBytes.h"
+#include "simctl/SimBackupControl.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace kelosim {
+
+CSimBackup& CSimBackup::Instance() {
+    static CSimBackup instance;
+    return instance;
+}
+
+uint32_t CSimBackup::Start(int32_t login, uint32_t items, int32_t* handle) {
+    CSimWorld& world = CSimWorld::Instance();
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = world.DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    if (desc.disks.empty()) {
+        return NET_DVR_NODISK;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& running : m_backups) {
+        if (running.second.device == desc.id) {
+            return NET_DVR_BUSY;
+        }
+    }
+    *handle = m_nextHandle++;
+    m_backups[*handle] = SBackup{desc.id, world.Clock().Now(), static_cast<int64_t>(items) * simctl::kBackupItemMs};
+    return 0;
+}
+
+uint32_t CSimBackup::Progress(int32_t handle, DWORD* progress) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_backups.find(handle);
+    if (found == m_backups.end()) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const SBackup& backup = found->second;
+    auto override = m_overrides.find(backup.device);
+    if (override != m_overrides.end()) {
+        *progress = override->second;
+        return 0;
+    }
+    const int64_t elapsed = std::max<int64_t>(0, CSimWorld::Instance().Clock().Now() - backup.start);
+    *progress = backup.durationMs <= 0 ? NET_DVR_BACKUP_DONE
+                                      : static_cast<DWORD>(std::min<int64_t>(100, elapsed * 100 / backup.durationMs));
+    return 0;
+}
+
+uint32_t CSimBackup::Stop(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_backups.erase(handle) != 0 ? 0 : NET_DVR_PARAMETER_ERROR;
+}
+
+uint32_t CSimBackup::DiskList(int32_t login, NET_DVR_DISKABILITY_LIST* list) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    std::memset(list, 0, sizeof(*list));
+    list->dwSize = sizeof(*list);
+    const size_t count = std::min<size_t>(desc.disks.size(), NET_DVR_MAX_DISK_NODES);
+    list->dwNodeNum = static_cast<DWORD>(count);
+    for (size_t i = 0; i < count; ++i) {
+        NET_DVR_DESC_NODE& node = list->struDescNode[i];
+        node.iValue = static_cast<LONG>(i + 1);
+        PutText(node.byDescribe, 0, sizeof(node.byDescribe), "HDD " + std::to_string(i + 1));
+        node.dwFreeSpace = desc.disks[i].freeMB;
+    }
+    return 0;
+}
+
+bool CSimBackup::SetProgressOverride(const std::string& device, uint32_t progress) {
+    SDeviceDesc desc;
+    if (!SimDescribeDevice(device, &desc)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (progress == 0) {
+        m_overrides.erase(device);
+    } else {
+        m_overrides[device] = progress;
+    }
+    return true;
+}
+
+void CSimBackup::BreakPictureSearch(uint32_t error, int after, bool refuse) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pictureBreak = error != 0 ? error : NET_DVR_NETWORK_RECV_ERROR;
+    m_pictureBreakAfter = std::max(0, after);
+    m_pictureBreakRefuses = refuse;
+}
+
+uint32_t CSimBackup::TakePictureBreak(bool* refuse) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pictureBreak == 0) {
+        return 0;
+    }
+    if (m_pictureBreakAfter > 0) {
+        --m_pictureBreakAfter;
+        return 0;
+    }
+    const uint32_t error = m_pictureBreak;
+    m_pictureBreak = 0;
+    *refuse = m_pictureBreakRefuses;
+    return error;
+}
+
+void CSimBackup::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_backups.clear();
+    m_overrides.clear();
+    m_nextHandle = 0;
+    m_pictureBreak = 0;
+    m_pictureBreakAfter = 0;
+    m_pictureBreakRefuses = false;
+}
+
+}  // namespace kelosim
