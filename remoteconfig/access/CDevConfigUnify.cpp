@@ -77,6 +77,16 @@ void HubRecordSdkError() {
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
 }
 
+// The result of one SDK call: `done`, or `failed` with the SDK's error
+// stored as the thread's.
+int HubOutcome(BOOL ok, int done = 1, int failed = 0) {
+    if (!ok) {
+        HubRecordSdkError();
+        return failed;
+    }
+    return done;
+}
+
 int32_t HubWordAt(const NET_DVR_DEVICECFG_V40& parameters, size_t offset) {
     int32_t word = 0;
     std::memcpy(&word, reinterpret_cast<const uint8_t*>(&parameters) + offset, sizeof(word));
@@ -710,33 +720,21 @@ int CDevConfigUnify::RebootDevice() {
     if (m_lUserID < 0) {
         return 0;
     }
-    if (!NET_DVR_RebootDVR(m_lUserID)) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_RebootDVR(m_lUserID));
 }
 
 int CDevConfigUnify::RebootDeviceEx() {
     if (m_lUserID < 0) {
         return 0;
     }
-    if (!NET_DVR_RemoteControl(m_lUserID, NET_DVR_REBOOT_DEVICE_EX, nullptr, 0)) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_RemoteControl(m_lUserID, NET_DVR_REBOOT_DEVICE_EX, nullptr, 0));
 }
 
 int CDevConfigUnify::ResetDevice() {
     if (m_lUserID < 0) {
         return 0;
     }
-    if (!NET_DVR_RestoreConfig(m_lUserID)) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_RestoreConfig(m_lUserID));
 }
 
 int CDevConfigUnify::ImportConfigFile(std::string path) {
@@ -826,11 +824,7 @@ int CDevConfigUnify::FormatDisk(int disk) {
 }
 
 int CDevConfigUnify::GetFormatDiskProcess(int handle, int* currentDisk, int* currentPosition, int* formatState) {
-    if (!NET_DVR_GetFormatProgress(handle, currentDisk, currentPosition, formatState)) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_GetFormatProgress(handle, currentDisk, currentPosition, formatState));
 }
 
 int CDevConfigUnify::UploadFile(unsigned int type, void* data, unsigned int length, char* path) {
@@ -857,11 +851,7 @@ int HubSizedRemoteControl(int login, int command, Block* block) {
         return 0;
     }
     block->dwSize = sizeof(Block);
-    if (!NET_DVR_RemoteControl(login, static_cast<DWORD>(command), block, sizeof(Block))) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_RemoteControl(login, static_cast<DWORD>(command), block, sizeof(Block)));
 }
 
 }  // namespace
@@ -886,11 +876,7 @@ int CDevConfigUnify::DomeRestoreDefautCameraParam(int channel) {
     std::memset(&parameter, 0, sizeof(parameter));
     parameter.dwSize = sizeof(parameter);
     parameter.dwChannel = static_cast<DWORD>(channel);
-    if (!NET_DVR_RemoteControl(m_lUserID, NET_DVR_DOME_RESTORE_CAMERA_PARAM, &parameter, sizeof(parameter))) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_RemoteControl(m_lUserID, NET_DVR_DOME_RESTORE_CAMERA_PARAM, &parameter, sizeof(parameter)));
 }
 
 int CDevConfigUnify::StartEmailTest() {
@@ -924,46 +910,31 @@ int CDevConfigUnify::GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, t
     }
     parameter->dwSize = sizeof(*parameter);
     DWORD status = 0;
-    if (!NET_DVR_GetDeviceConfig(userId, kHubGetCertificate, 0, parameter, sizeof(*parameter), &status, info,
-                                 sizeof(*info))) {
-        HubRecordSdkError();
-        return -1;
-    }
-    return 0;
+    return HubOutcome(NET_DVR_GetDeviceConfig(userId, kHubGetCertificate, 0, parameter, sizeof(*parameter), &status,
+                                              info, sizeof(*info)),
+                      0, -1);
 }
 
 int CDevConfigUnify::CreateCert(int userId, tagNET_DVR_CERT_INFO* info) {
     if (userId < 0 || info == nullptr) {
         return -1;
     }
-    if (!NET_DVR_RemoteControl(userId, kHubCreateCertificate, info, sizeof(*info))) {
-        HubRecordSdkError();
-        return -1;
-    }
-    return 0;
+    return HubOutcome(NET_DVR_RemoteControl(userId, kHubCreateCertificate, info, sizeof(*info)), 0, -1);
 }
 
 int CDevConfigUnify::RemoveCert(int userId, tagNET_DVR_CERT_PARAM* parameter) {
     if (userId < 0 || parameter == nullptr) {
         return -1;
     }
-    if (!NET_DVR_RemoteControl(userId, kHubRemoveCertificate, parameter, sizeof(*parameter))) {
-        HubRecordSdkError();
-        return -1;
-    }
-    return 0;
+    return HubOutcome(NET_DVR_RemoteControl(userId, kHubRemoveCertificate, parameter, sizeof(*parameter)), 0, -1);
 }
 
 int CDevConfigUnify::MatrixPicAdjust(int output, int adjustment, int value) {
     if (m_lUserID < 0) {
         return 0;
     }
-    if (!NET_DVR_MatrixPicAdjust(m_lUserID, static_cast<DWORD>(output), static_cast<DWORD>(adjustment),
-                                 static_cast<DWORD>(value))) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_MatrixPicAdjust(m_lUserID, static_cast<DWORD>(output), static_cast<DWORD>(adjustment),
+                                              static_cast<DWORD>(value)));
 }
 
 int CDevConfigUnify::GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_COND* condition,
@@ -996,11 +967,7 @@ int CDevConfigUnify::SetSingleVideoEffect(int channel, tagNET_DVR_VIDEOPARA_V40*
     if (channel < 0 || m_lUserID < 0 || parameter == nullptr) {
         return 0;
     }
-    if (!NET_DVR_RemoteControl(m_lUserID, kHubSingleVideoEffect, parameter, sizeof(*parameter))) {
-        HubRecordSdkError();
-        return 0;
-    }
-    return 1;
+    return HubOutcome(NET_DVR_RemoteControl(m_lUserID, kHubSingleVideoEffect, parameter, sizeof(*parameter)));
 }
 
 }  // namespace YKConfig
