@@ -36,5 +36,6 @@
 #include "xrnetsdk/NetSdkBackup.h"
 #include "xrnetsdk/NetSdkMatrix.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
+#include "xrnetsdk/NetSdkTransfer.h"
 
 #endif /* XRNETSDK_H */

@@ -20,6 +20,10 @@ extern "C" {
 #define ZUL_API
 #endif
 
+/* ---- fixed-width types of the runtime's interfaces ---- */
+typedef int32_t ZUL_INT32;
+typedef int32_t ZUL_BOOL;
+
 /* ---- plain mutex (not recursive) ---- */
 typedef struct ZUL_MutexObj* ZUL_MUTEX;
 ZUL_API int ZUL_MutexCreate(ZUL_MUTEX* mutex); /* 0 or -1 */

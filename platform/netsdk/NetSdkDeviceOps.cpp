@@ -13,6 +13,7 @@
 #include "SimBytes.h"
 #include "SimDeviceOps.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkTransfer.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ constexpr SRemoteCommand kRemoteCommands[] = {
     {NET_DVR_UPDATE_PIN, 0, false},
     {NET_DVR_SET_SINGLE_VIDEO_EFFECT, sizeof(NET_DVR_VIDEOPARA_V40), false},
     {NET_DVR_DEL_INVALID_DISK, sizeof(NET_DVR_INVALID_DISK_PARAM), false},
+    {NET_DVR_REBOOT_DEVICE_EX, 0, false},
+    {NET_DVR_DOME_RESTORE_CAMERA_PARAM, sizeof(NET_DVR_DOME_RESTORE_PARAM), true},
 };
 
 constexpr DWORD kDeviceOpsGetCert = 6147;

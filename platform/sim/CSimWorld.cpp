@@ -22,6 +22,7 @@
 #include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimStorage.h"
+#include "CSimTransfers.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
 #include "Zul.h"
@@ -293,6 +294,7 @@ void CSimWorld::Reset() {
     CSimDeviceLog::Instance().Clear();
     CSimBackup::Instance().Clear();
     CSimChannelState::Instance().Clear();
+    CSimTransfers::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);

@@ -1,0 +1,34 @@
+/*
+ * File transfers of the simulated devices: how uploads and downloads of
+ * the long link progress. Part of the simctl control API (SimControl.h);
+ * simctl::Reset() clears all of it.
+ */
+#ifndef SIMCTL_SIMTRANSFERCONTROL_H
+#define SIMCTL_SIMTRANSFERCONTROL_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SimControl.h"
+
+namespace simctl {
+
+struct TransferStep {
+    int state;     // NET_DVR_TRANSFER_*: 1 done, 2 running, 3 failed...
+    int progress;  // percent
+};
+
+// Uploads (or downloads) of the device started from now on answer their
+// state polls with these steps, the first from the start, the next one
+// `stepMs` of the simulated clock later, and so on; the last step stays.
+// An empty list restores the default: done at once, (1, 100). False for an
+// unknown device.
+SIMCTL_API bool SetTransferScript(const std::string& id, bool upload, const std::vector<TransferStep>& steps,
+                                  int64_t stepMs = 100);
+// Uploads and downloads started and not yet closed or stopped.
+SIMCTL_API int OpenTransfers();
+
+}  // namespace simctl
+
+#endif

@@ -1,0 +1,171 @@
+#include "CSimTransfers.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "CSimWorld.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkConfigFile.h"
+#include "xrnetsdk/NetSdkTransfer.h"
+
+namespace kelosim {
+
+namespace {
+
+CSimWorld& TransferWorld() { return CSimWorld::Instance(); }
+
+constexpr int32_t kTransferAllDisks = 0xFF;
+
+bool TransferHasPath(const char* path) { return path != nullptr && path[0] != '\0'; }
+
+// Whether the client can open the file at `path`.
+bool TransferReadable(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
+}  // namespace
+
+CSimTransfers& CSimTransfers::Instance() {
+    static CSimTransfers transfers;
+    return transfers;
+}
+
+uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const void* data, uint32_t size,
+                              const char* path, int32_t* handle) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = TransferWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    const uint32_t configType = upload ? NET_DVR_UPLOAD_CONFIG_FILE : NET_DVR_DOWNLOAD_CONFIG_FILE;
+    if (type != configType) {
+        return NET_DVR_NOSUPPORT;
+    }
+    if (data == nullptr && !TransferHasPath(path)) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    if (upload && data == nullptr && !TransferReadable(path)) {
+        return NET_DVR_FILEOPENFAIL;
+    }
+    if (!upload) {
+        // The file NET_DVR_GetConfigFile saves, so the plain import takes it.
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "KELOSIM-CONFIG " << desc.deviceType << "\n" << desc.id << "\n";
+        if (!out.flush()) {
+            return NET_DVR_FILEOPENFAIL;
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& scripts = upload ? m_uploadScripts : m_downloadScripts;
+    const auto script = scripts.find(desc.id);
+    STransfer transfer;
+    transfer.upload = upload;
+    transfer.start = TransferWorld().Clock().Now();
+    if (script != scripts.end()) {
+        transfer.script = script->second;
+    }
+    *handle = m_nextHandle++;
+    m_transfers[*handle] = transfer;
+    return 0;
+}
+
+int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_transfers.find(handle);
+    if (found == m_transfers.end() || found->second.upload != upload) {
+        return -1;
+    }
+    const STransfer& transfer = found->second;
+    const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - transfer.start);
+    const int64_t stepMs = std::max<int64_t>(1, transfer.script.stepMs);
+    const size_t index = static_cast<size_t>(
+        std::min<int64_t>(elapsed / stepMs, static_cast<int64_t>(transfer.script.steps.size()) - 1));
+    const Step& step = transfer.script.steps[index];
+    if (progress != nullptr) {
+        *progress = static_cast<uint32_t>(step.second);
+    }
+    return step.first;
+}
+
+uint32_t CSimTransfers::Close(int32_t handle, bool upload) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_transfers.find(handle);
+    if (found == m_transfers.end() || found->second.upload != upload) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    m_transfers.erase(found);
+    return 0;
+}
+
+uint32_t CSimTransfers::StartFormat(int32_t login, int32_t disk, int32_t* handle) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = TransferWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    if (desc.disks.empty()) {
+        return NET_DVR_NODISK;
+    }
+    if (disk != kTransferAllDisks && (disk < 0 || static_cast<size_t>(disk) >= desc.disks.size())) {
+        return NET_DVR_ERRORDISKNUM;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *handle = m_nextHandle++;
+    m_formats[*handle] = SFormat{disk, TransferWorld().Clock().Now()};
+    return 0;
+}
+
+uint32_t CSimTransfers::FormatProgress(int32_t handle, int32_t* disk, int32_t* position, int32_t* state) {
+    if (disk == nullptr || position == nullptr || state == nullptr) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_formats.find(handle);
+    if (found == m_formats.end()) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - found->second.start);
+    *disk = found->second.disk;
+    *position = static_cast<int32_t>(std::min<int64_t>(100, elapsed * 100 / kFormatMs));
+    *state = *position >= 100 ? 1 : 0;
+    return 0;
+}
+
+uint32_t CSimTransfers::StartEmailTest(int32_t login, int32_t* handle) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = TransferWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *handle = m_nextHandle++;
+    return 0;
+}
+
+void CSimTransfers::SetScript(const std::string& device, bool upload, std::vector<Step> steps, int64_t stepMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& scripts = upload ? m_uploadScripts : m_downloadScripts;
+    if (steps.empty()) {
+        scripts.erase(device);
+        return;
+    }
+    scripts[device] = SScript{std::move(steps), stepMs};
+}
+
+int CSimTransfers::OpenTransfers() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_transfers.size());
+}
+
+void CSimTransfers::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_uploadScripts.clear();
+    m_downloadScripts.clear();
+    m_transfers.clear();
+    m_formats.clear();
+    m_nextHandle = 0;
+}
+
+}  // namespace kelosim

@@ -1,0 +1,25 @@
+#include "simctl/SimTransferControl.h"
+
+#include "CSimTransfers.h"
+#include "CSimWorld.h"
+
+namespace simctl {
+
+bool SetTransferScript(const std::string& id, bool upload, const std::vector<TransferStep>& steps, int64_t stepMs) {
+    kelosim::SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!kelosim::CSimWorld::Instance().DescribeDevice(id, &desc, &online, &clock)) {
+        return false;
+    }
+    std::vector<kelosim::CSimTransfers::Step> script;
+    for (const TransferStep& step : steps) {
+        script.emplace_back(step.state, step.progress);
+    }
+    kelosim::CSimTransfers::Instance().SetScript(id, upload, std::move(script), stepMs);
+    return true;
+}
+
+int OpenTransfers() { return kelosim::CSimTransfers::Instance().OpenTransfers(); }
+
+}  // namespace simctl

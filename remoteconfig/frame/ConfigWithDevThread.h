@@ -1,0 +1,76 @@
+#ifndef YK_CONFIG_FRAME_CONFIGWITHDEVTHREAD_H
+#define YK_CONFIG_FRAME_CONFIGWITHDEVTHREAD_H
+
+#include <QList>
+#include <QThread>
+
+#include <atomic>
+
+#include "Zul.h"
+
+namespace YKConfig {
+
+class CDevConfigUnify;
+
+// Reads or writes one setting through a window's hub on a worker thread,
+// channel after channel (or once for the whole device), so that a page's
+// many blocking SDK calls never hold the GUI. One run at a time: a new
+// request stops the run in progress (reported at once as
+// ConfigWithDevByAll(2)) and waits for its SDK call to end. Requests, the
+// stop and the destruction belong to the GUI thread; the run's signals come
+// from the worker, in order.
+class ConfigWithDevThread : public QThread {
+    Q_OBJECT
+
+public:
+    ConfigWithDevThread();
+    // Stops a run and waits for it; emits nothing.
+    ~ConfigWithDevThread() override;
+
+    // The hub the runs work on; not owned. A run without one does nothing.
+    void SetConfigUnify(CDevConfigUnify* hub);
+
+    // Reads (writes) the per-channel setting `id` of each listed channel.
+    void GetConfig(int id, const QList<int>& channels);
+    void UpdateToDevice(int id, const QList<int>& channels);
+    // Reads (writes) the whole-device setting `id`.
+    void GetConfig(int id);
+    void UpdateToDevice(int id);
+
+    // Stops the run in progress, if any, without waiting for it.
+    void ExceptionStopByUser();
+
+signals:
+    // iState 0: the channel was read (written), 1: it failed.
+    void ConfigWithDevByChannel(int iState, int iChannel);
+    // The end of a run: 0 every step succeeded, 1 one failed at least, 2 the
+    // run was stopped.
+    void ConfigWithDevByAll(ZUL_INT32 iState);
+
+protected:
+    void run() override;
+
+private:
+    enum EMode { NoMode = -1, ReadChannels = 0, WriteChannels = 1, ReadDevice = 2, WriteDevice = 3 };
+
+    void Request(EMode mode, int id, const QList<int>& channels);
+    // Asks the run to stop; true when this call is the one that ends its
+    // report (nothing else reported the run's end yet).
+    bool AskStop();
+    // One step through the hub; true when it succeeded.
+    bool Step(int channel);
+
+    int m_iMode = NoMode;
+    int m_iConfigID = -1;
+    QList<int> m_channels;
+    CDevConfigUnify* m_pConfigUnify = nullptr;
+    // Set when a run is to stop; the run tests it before every step.
+    std::atomic<bool> m_bStop{false};
+    // Claimed by whichever reports a run's end first: the run itself or a
+    // stop, so each run's end is reported exactly once.
+    std::atomic<bool> m_bEndReported{false};
+};
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,283 @@
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+
+#include "AccessorTestFixture.h"
+#include "simctl/SimTransferControl.h"
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace huboperations {
+namespace {
+
+using accessortest::AccessorTest;
+using YKConfig::CDevConfigUnify;
+
+constexpr const char* kNvr = "nvr";
+constexpr uint32_t kRefused = NET_DVR_DVROPRATEFAILED;
+
+class HubOperationsTest : public AccessorTest {
+protected:
+    void SetUp() override {
+        AccessorTest::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_EQ(m_hub.SetUserID(m_login), 1);
+        m_file = m_folder.filePath("device.cfg").toStdString();
+        ASSERT_EQ(m_hub.ExportConfigFile(m_file), 1);
+        simctl::ClearCallLog();
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+    }
+
+    // Runs a long-link transfer on a thread of its own and steps the clock
+    // one pause further each time the transfer has polled, so the polls fall
+    // where the hub's pauses put them. Should a step land before the pause
+    // began, the pause is stepped again once no poll followed for a while.
+    // The result, and the error the transfer left on its own thread.
+    static std::pair<int, uint64_t> Paced(const std::function<int()>& call, const char* poll) {
+        simctl::SetTime(1700000000000);
+        std::atomic<bool> done{false};
+        std::pair<int, uint64_t> outcome{-99, 0};
+        std::thread worker([&] {
+            outcome.first = call();
+            outcome.second = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+            done = true;
+        });
+        size_t seen = 0;
+        auto lastStep = std::chrono::steady_clock::now();
+        while (!done.load()) {
+            const size_t polls = simctl::CountCalls(poll);
+            if (polls > seen || std::chrono::steady_clock::now() - lastStep > std::chrono::milliseconds(200)) {
+                seen = polls;
+                simctl::AdvanceTime(CDevConfigUnify::kTransferPollMs);
+                lastStep = std::chrono::steady_clock::now();
+            }
+            std::this_thread::yield();
+        }
+        worker.join();
+        return outcome;
+    }
+
+    static std::vector<int64_t> CallTimes(const std::string& function) {
+        std::vector<int64_t> times;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            if (call.function == function) {
+                times.push_back(call.time);
+            }
+        }
+        return times;
+    }
+
+    QTemporaryDir m_folder;
+    std::string m_file;
+    CDevConfigUnify m_hub{1};
+};
+
+// Each operation: its success, its refusals before the SDK (no call, the
+// error left as it was) and an SDK refusal (stored as the error).
+TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
+    NET_DVR_REMOTECONTROL_ALARM_PARAM arm{};
+    NET_DVR_REMOTECONTROL_STUDY_PARAM study{};
+    NET_DVR_WIRELESS_ALARM_STUDY_PARAM wireless{};
+    NET_DVR_CERT_PARAM certParam{};
+    NET_DVR_CERT_INFO certInfo{};
+    NET_DVR_DEFAULT_VIDEO_COND videoCondition{};
+    videoCondition.dwSize = sizeof(videoCondition);
+    videoCondition.byRes[0] = 1;  // channel 1
+    NET_DVR_VIDEO_EFFECT effect{};
+    NET_DVR_VIDEOPARA_V40 videoPara{};
+    videoPara.dwSize = sizeof(videoPara);
+    unsigned int status = 0;
+    const int login = m_login;
+    const std::string file = m_file;
+    using Call = std::function<int(CDevConfigUnify&)>;
+    const struct {
+        const char* name;
+        Call call;
+        int done;              // the result of success
+        int refused;           // the result of a refusal
+        const char* function;  // the SDK call that a refusal of the SDK aims at
+        std::vector<Call> unchecked;  // calls refused before the SDK
+    } cases[] = {
+        {"reboot", [](CDevConfigUnify& h) { return h.RebootDevice(); }, 1, 0, "NET_DVR_RebootDVR", {}},
+        {"reboot by control", [](CDevConfigUnify& h) { return h.RebootDeviceEx(); }, 1, 0, "NET_DVR_RemoteControl", {}},
+        {"factory reset", [](CDevConfigUnify& h) { return h.ResetDevice(); }, 1, 0, "NET_DVR_RestoreConfig", {}},
+        {"import", [&](CDevConfigUnify& h) { return h.ImportConfigFile(file); }, 1, 0, "NET_DVR_SetConfigFile", {}},
+        {"export", [&](CDevConfigUnify& h) { return h.ExportConfigFile(file); }, 1, 0, "NET_DVR_GetConfigFile", {}},
+        {"long-link import", [&](CDevConfigUnify& h) { return h.LongLinkImportConfigFile(file); }, 1, 0,
+         "NET_DVR_UploadFile", {}},
+        {"long-link export", [&](CDevConfigUnify& h) { return h.LongLinkExportConfigFile(file); }, 1, 0,
+         "NET_DVR_StartDownload", {}},
+        {"arm", [&](CDevConfigUnify& h) { return h.RemoteControlArm(NET_DVR_REMOTECONTROL_ALARM, &arm); }, 1, 0,
+         "NET_DVR_RemoteControl",
+         {[](CDevConfigUnify& h) { return h.RemoteControlArm(NET_DVR_REMOTECONTROL_ALARM, nullptr); },
+          [&](CDevConfigUnify& h) { return h.RemoteControlArm(-1, &arm); }}},
+        {"study", [&](CDevConfigUnify& h) { return h.RemoteControlStudy(NET_DVR_REMOTECONTROL_STUDY, &study); }, 1,
+         0, "NET_DVR_RemoteControl",
+         {[](CDevConfigUnify& h) { return h.RemoteControlStudy(NET_DVR_REMOTECONTROL_STUDY, nullptr); }}},
+        {"wireless study",
+         [&](CDevConfigUnify& h) { return h.WirelessStudy(NET_DVR_WIRELESS_ALARM_STUDY, &wireless); }, 1, 0,
+         "NET_DVR_RemoteControl",
+         {[](CDevConfigUnify& h) { return h.WirelessStudy(NET_DVR_WIRELESS_ALARM_STUDY, nullptr); }}},
+        {"dome defaults", [](CDevConfigUnify& h) { return h.DomeRestoreDefautCameraParam(1); }, 1, 0,
+         "NET_DVR_RemoteControl", {}},
+        {"holidays", [](CDevConfigUnify& h) { return h.ParaseAllHolidayEnable(); }, 0, 0, nullptr, {}},
+        {"certificate read", [&](CDevConfigUnify&) { return m_hub.GetCertInfo(login, &certParam, &certInfo); }, 0,
+         -1, "NET_DVR_GetDeviceConfig",
+         {[&](CDevConfigUnify& h) { return h.GetCertInfo(-1, &certParam, &certInfo); },
+          [&](CDevConfigUnify& h) { return h.GetCertInfo(login, nullptr, &certInfo); },
+          [&](CDevConfigUnify& h) { return h.GetCertInfo(login, &certParam, nullptr); }}},
+        {"certificate made", [&](CDevConfigUnify&) { return m_hub.CreateCert(login, &certInfo); }, 0, -1,
+         "NET_DVR_RemoteControl",
+         {[&](CDevConfigUnify& h) { return h.CreateCert(-1, &certInfo); },
+          [&](CDevConfigUnify& h) { return h.CreateCert(login, nullptr); }}},
+        {"certificate removed", [&](CDevConfigUnify&) { return m_hub.RemoveCert(login, &certParam); }, 0, -1,
+         "NET_DVR_RemoteControl",
+         {[&](CDevConfigUnify& h) { return h.RemoveCert(-1, &certParam); },
+          [&](CDevConfigUnify& h) { return h.RemoveCert(login, nullptr); }}},
+        {"matrix picture", [](CDevConfigUnify& h) { return h.MatrixPicAdjust(1, 2, 3); }, 1, 0,
+         "NET_DVR_MatrixPicAdjust", {}},
+        {"default video effect",
+         [&](CDevConfigUnify& h) { return h.GetDefaultVideoEffect(1, &videoCondition, &effect, status); }, 1, 0,
+         "NET_DVR_GetDeviceConfig",
+         {[&](CDevConfigUnify& h) { return h.GetDefaultVideoEffect(-1, &videoCondition, &effect, status); }}},
+        {"single video effect", [&](CDevConfigUnify& h) { return h.SetSingleVideoEffect(1, &videoPara); }, 1, 0,
+         "NET_DVR_RemoteControl",
+         {[&](CDevConfigUnify& h) { return h.SetSingleVideoEffect(-1, &videoPara); },
+          [](CDevConfigUnify& h) { return h.SetSingleVideoEffect(1, nullptr); }}},
+    };
+    CDevConfigUnify noLogin(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.call(m_hub), c.done) << "error " << CYKRemErrorCode::CodeOf(Error());
+
+        std::vector<Call> unchecked = c.unchecked;
+        // The certificate calls take their login as an argument.
+        if (std::string(c.name).find("certificate") == std::string::npos) {
+            unchecked.push_back(c.call);
+        }
+        for (size_t i = 0; i < unchecked.size(); ++i) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+            const size_t calls = simctl::CallLog().size();
+            CDevConfigUnify& hub = i + 1 == unchecked.size() && unchecked.size() > c.unchecked.size() ? noLogin : m_hub;
+            EXPECT_EQ(unchecked[i](hub), c.refused) << "refusal " << i;
+            EXPECT_EQ(simctl::CallLog().size(), calls) << "refusal " << i << " calls nothing";
+            EXPECT_EQ(Error(), Pair(0, 77)) << "refusal " << i;
+        }
+
+        if (c.function != nullptr) {
+            simctl::FailNextCall(c.function, kRefused);
+            EXPECT_EQ(c.call(m_hub), c.refused);
+            EXPECT_EQ(Error(), Pair(1, kRefused));
+            simctl::ClearFaults();
+        }
+    }
+}
+
+// Handles the caller polls: without a login the SDK refuses them itself.
+TEST_F(HubOperationsTest, HandleOperationsPassTheLoginThrough) {
+    const int format = m_hub.FormatDisk(0);
+    ASSERT_GE(format, 0);
+    int disk = -1, position = -1, state = -1;
+    EXPECT_EQ(m_hub.GetFormatDiskProcess(format, &disk, &position, &state), 1);
+    EXPECT_EQ(disk, 0);
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(m_hub.GetFormatDiskProcess(format + 100, &disk, &position, &state), 0);
+    EXPECT_EQ(Error(), Pair(1, NET_DVR_PARAMETER_ERROR));
+    EXPECT_GE(m_hub.StartEmailTest(), 0);
+    const int upload = m_hub.UploadFile(NET_DVR_UPLOAD_CONFIG_FILE, nullptr, 0, &m_file[0]);
+    ASSERT_GE(upload, 0);
+    unsigned int progress = 0;
+    EXPECT_EQ(m_hub.GetUploadState(upload, &progress), NET_DVR_TRANSFER_DONE);
+    EXPECT_EQ(progress, 100u);
+    EXPECT_EQ(m_hub.UploadClose(upload), 1);
+
+    CDevConfigUnify noLogin(2);
+    const size_t calls = simctl::CallLog().size();
+    EXPECT_LT(noLogin.FormatDisk(0), 0);
+    EXPECT_EQ(noLogin.StartEmailTest(), -1);
+    EXPECT_EQ(noLogin.UploadFile(NET_DVR_UPLOAD_CONFIG_FILE, nullptr, 0, &m_file[0]), -1);
+    EXPECT_EQ(simctl::CallLog().size(), calls + 3) << "each reaches the SDK";
+    EXPECT_EQ(CYKRemErrorCode::KindOf(Error()), 1);
+}
+
+TEST_F(HubOperationsTest, LongLinkTransfersFollowTheDevice) {
+    ASSERT_TRUE(simctl::SetTransferScript(kNvr, true, {{2, 30}, {2, 60}, {1, 100}}));
+    EXPECT_EQ(Paced([&] { return m_hub.LongLinkImportConfigFile(m_file); }, "NET_DVR_GetUploadState").first, 1);
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_UploadClose"), 1u);
+
+    ASSERT_TRUE(simctl::SetTransferScript(kNvr, false, {{2, 40}, {3, 40}}));
+    const auto failed = Paced([&] { return m_hub.LongLinkExportConfigFile(m_file); }, "NET_DVR_GetDownloadState");
+    EXPECT_EQ(failed.first, 0);
+    EXPECT_EQ(CYKRemErrorCode::KindOf(failed.second), 1);
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_StopDownload"), 1u);
+    EXPECT_EQ(simctl::OpenTransfers(), 0);
+}
+
+TEST_F(HubOperationsTest, ATransferThatStandsStillIsGivenUpAfterAMinute) {
+    for (const bool upload : {true, false}) {
+        SCOPED_TRACE(upload ? "upload" : "download");
+        simctl::ClearCallLog();
+        // Moves once, 100 ms in, then stands at 50 %.
+        ASSERT_TRUE(simctl::SetTransferScript(kNvr, upload, {{2, 20}, {2, 50}}));
+        const char* poll = upload ? "NET_DVR_GetUploadState" : "NET_DVR_GetDownloadState";
+        const auto outcome = Paced(
+            [&] { return upload ? m_hub.LongLinkImportConfigFile(m_file) : m_hub.LongLinkExportConfigFile(m_file); },
+            poll);
+        EXPECT_EQ(outcome.first, 0);
+        EXPECT_EQ(outcome.second, Pair(1, NET_DVR_NETWORK_RECV_TIMEOUT));
+
+        const std::vector<int64_t> polls = CallTimes(poll);
+        const std::vector<int64_t> ends = CallTimes(upload ? "NET_DVR_UploadClose" : "NET_DVR_StopDownload");
+        ASSERT_GE(polls.size(), 2u);
+        ASSERT_EQ(ends.size(), 1u);
+        // The second poll saw the last move; polls go on until a minute has
+        // passed since, and the transfer ends right after that minute.
+        const int64_t stall = static_cast<int64_t>(CDevConfigUnify::kTransferStallMs);
+        const int64_t lastMove = polls[1];
+        EXPECT_GE(polls.back() - lastMove, stall - 1000) << "still polling at 59 s";
+        EXPECT_LE(polls.back() - lastMove, stall);
+        EXPECT_GE(ends.front() - lastMove, stall);
+        EXPECT_LE(ends.front() - polls.back(), 2 * static_cast<int64_t>(CDevConfigUnify::kTransferPollMs))
+            << "given up at the first look past the minute";
+        EXPECT_EQ(simctl::OpenTransfers(), 0);
+    }
+}
+
+TEST_F(HubOperationsTest, DomeDefaultsSendTheChannelInTheirRecord) {
+    ASSERT_EQ(m_hub.DomeRestoreDefautCameraParam(2), 1);
+    const auto calls = simctl::CallLog();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().detail, "command=3311 size=24");
+}
+
+TEST_F(HubOperationsTest, AnyEnabledHolidayCounts) {
+    const struct {
+        const char* name;
+        std::vector<int> enabled;  // 1-based
+        int expected;
+    } cases[] = {{"none", {}, 0}, {"the last alone", {32}, 1}, {"the first alone", {1}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> plan(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
+        const uint32_t size = sizeof(NET_DVR_HOLIDAY_PARAM_CFG);
+        std::memcpy(plan.data(), &size, 4);
+        for (const int holiday : c.enabled) {
+            plan[4 + static_cast<size_t>(holiday - 1) * 68] = 1;
+        }
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kNvr, 1240, 1, plan));
+        CDevConfigUnify hub(3);
+        ASSERT_EQ(hub.SetUserID(m_login), 1);
+        EXPECT_EQ(hub.ParaseAllHolidayEnable(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace huboperations

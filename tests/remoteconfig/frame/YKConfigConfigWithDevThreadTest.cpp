@@ -1,0 +1,161 @@
+#include "CDevConfigUnify.h"
+#include "ConfigWithDevThread.h"
+
+#include "../../platform/sim/SimTestFixture.h"
+#include "simctl/SimDeviceControl.h"
+
+#include <QSignalSpy>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace configwithdevthread {
+namespace {
+
+using YKConfig::CDevConfigUnify;
+using YKConfig::ConfigWithDevThread;
+
+constexpr const char* kNvr = "nvr";
+// The recorder's channel states: one block, any channel number keys it.
+constexpr int kChannelStates = 77;
+constexpr uint32_t kChannelStatesRead = 6013;
+
+using Signal = std::pair<int, int>;  // (state, channel); channel -1 for the end of a run
+
+// Both signals in the order they came, the end of a run as (state, -1).
+std::vector<Signal> Signals(const QSignalSpy& spy) {
+    std::vector<Signal> seen;
+    for (const QList<QVariant>& arguments : spy) {
+        seen.emplace_back(arguments.at(0).toInt(), arguments.size() > 1 ? arguments.at(1).toInt() : -1);
+    }
+    return seen;
+}
+
+class ConfigWithDevThreadTest : public simtest::NvrTest {
+protected:
+    void SetUp() override {
+        simtest::NvrTest::SetUp();
+        ASSERT_EQ(m_hub.SetUserID(m_login), 1);
+        m_thread = std::make_unique<ConfigWithDevThread>();
+        m_thread->SetConfigUnify(&m_hub);
+        // One spy for both signals, so their order shows.
+        m_spy = std::make_unique<QSignalSpy>(m_thread.get(), &ConfigWithDevThread::ConfigWithDevByChannel);
+        m_ends = std::make_unique<QSignalSpy>(m_thread.get(), SIGNAL(ConfigWithDevByAll(ZUL_INT32)));
+        QObject::connect(m_thread.get(), &ConfigWithDevThread::ConfigWithDevByAll, m_thread.get(),
+                         [this](ZUL_INT32 state) { m_order.emplace_back(state, -1); }, Qt::DirectConnection);
+        QObject::connect(m_thread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, m_thread.get(),
+                         [this](int state, int channel) { m_order.emplace_back(state, channel); },
+                         Qt::DirectConnection);
+    }
+    void TearDown() override {
+        m_spy.reset();
+        m_ends.reset();
+        m_thread.reset();
+        simtest::NvrTest::TearDown();
+    }
+
+    // Blocks the next channel-state read on the clock and waits until the
+    // run is held in it.
+    void HoldNextRead() {
+        simctl::SetTime(1700000000000);
+        simctl::SetCommandDelay(kNvr, kChannelStatesRead, 1000);
+    }
+    static void WaitUntilHeld() {
+        while (simctl::DelayedCommandsWaiting() == 0) {
+            std::this_thread::yield();
+        }
+        // Later reads go through at once.
+        simctl::SetCommandDelay(kNvr, kChannelStatesRead, 0);
+    }
+    // Lets the held read go once the run was asked to stop.
+    std::thread ReleaseWhenStopped() {
+        ConfigWithDevThread* thread = m_thread.get();
+        return std::thread([thread] {
+            while (!thread->isInterruptionRequested()) {
+                std::this_thread::yield();
+            }
+            simctl::AdvanceTime(1000);
+        });
+    }
+
+    CDevConfigUnify m_hub{1};
+    std::unique_ptr<ConfigWithDevThread> m_thread;
+    std::unique_ptr<QSignalSpy> m_spy;
+    std::unique_ptr<QSignalSpy> m_ends;
+    std::vector<Signal> m_order;
+};
+
+TEST_F(ConfigWithDevThreadTest, EachChannelIsReportedThenTheRun) {
+    simctl::FailCommand(kNvr, kChannelStatesRead, 1, NET_DVR_NETWORK_FAIL_CONNECT);
+    m_thread->GetConfig(kChannelStates, {0, 1, 2});
+    ASSERT_TRUE(m_thread->wait(10000));
+    EXPECT_EQ(m_order, (std::vector<Signal>{{0, 0}, {1, 1}, {0, 2}, {1, -1}}));
+    EXPECT_EQ(Signals(*m_ends), (std::vector<Signal>{{1, -1}})) << "connected by the signature's type name";
+
+    // The channels read are in the hub's cache: a page reads them at once.
+    const size_t calls = simctl::CallLog().size();
+    NET_DVR_CHAN_GROUP_RECORD_STATUS status{};
+    EXPECT_EQ(m_hub.GetConfig(kChannelStates, 2, &status, 0), 1);
+    EXPECT_EQ(simctl::CallLog().size(), calls);
+
+    m_order.clear();
+    m_thread->GetConfig(kChannelStates, {});
+    ASSERT_TRUE(m_thread->wait(10000));
+    EXPECT_EQ(m_order, (std::vector<Signal>{{0, -1}})) << "an empty list only ends";
+
+    m_order.clear();
+    m_thread->GetConfig(8);
+    ASSERT_TRUE(m_thread->wait(10000));
+    EXPECT_EQ(m_order, (std::vector<Signal>{{0, -1}})) << "a whole-device read reports only its end";
+}
+
+TEST_F(ConfigWithDevThreadTest, WithoutAHubNothingIsReported) {
+    m_thread->SetConfigUnify(nullptr);
+    m_thread->GetConfig(kChannelStates, {0, 1});
+    ASSERT_TRUE(m_thread->wait(10000));
+    m_thread->ExceptionStopByUser();
+    EXPECT_TRUE(m_order.empty());
+}
+
+TEST_F(ConfigWithDevThreadTest, ANewRequestStopsTheHeldRunAndReportsItOnce) {
+    HoldNextRead();
+    m_thread->GetConfig(kChannelStates, {0, 1, 2});
+    WaitUntilHeld();
+    std::thread release = ReleaseWhenStopped();
+    m_thread->GetConfig(kChannelStates, {3});
+    release.join();
+    ASSERT_TRUE(m_thread->wait(10000));
+    // The stop first; the held read ends without a report of its own, and
+    // the old run sends no end of its own.
+    EXPECT_EQ(m_order, (std::vector<Signal>{{2, -1}, {0, 3}, {0, -1}}));
+}
+
+TEST_F(ConfigWithDevThreadTest, AStopByTheUserIsReportedAtOnce) {
+    HoldNextRead();
+    m_thread->GetConfig(kChannelStates, {0, 1});
+    WaitUntilHeld();
+    std::thread release = ReleaseWhenStopped();
+    m_thread->ExceptionStopByUser();
+    EXPECT_EQ(m_order, (std::vector<Signal>{{2, -1}}));
+    m_thread->ExceptionStopByUser();
+    release.join();
+    ASSERT_TRUE(m_thread->wait(10000));
+    EXPECT_EQ(m_order, (std::vector<Signal>{{2, -1}})) << "one report per stopped run";
+}
+
+TEST_F(ConfigWithDevThreadTest, DestructionDuringARunWaitsAndReportsNothing) {
+    HoldNextRead();
+    m_thread->GetConfig(kChannelStates, {0, 1, 2});
+    WaitUntilHeld();
+    std::thread release = ReleaseWhenStopped();
+    m_thread.reset();
+    release.join();
+    EXPECT_TRUE(m_order.empty());
+    EXPECT_TRUE(m_spy->isEmpty());
+}
+
+}  // namespace
+}  // namespace configwithdevthread
