@@ -32,5 +32,6 @@
 #include "xrnetsdk/NetSdkAlarmInV40.h"
 #include "xrnetsdk/NetSdkUserV40.h"
 #include "xrnetsdk/NetSdkCameraSettings.h"
+#include "xrnetsdk/NetSdkAdditionalLib.h"
 
 #endif /* XRNETSDK_H */

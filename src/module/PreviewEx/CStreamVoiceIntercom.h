@@ -38,6 +38,8 @@ public:
     bool StartVoice(const CHandle<CStream>& stream);
     bool IsVoice(const CHandle<CStream>& stream) const;
     void StopVoice(const CHandle<CStream>& stream, bool abnormal);
+    // The stream whose talk runs; empty when none does.
+    CHandle<CStream> CurrentStream() const;
 
     void Update() override;
 
@@ -46,7 +48,6 @@ protected:
 
 private:
     CStreamVoiceIntercom();
-    CHandle<CStream> CurrentStream() const;
 
     std::atomic<LONG> m_lVoiceHandle{-1};
     mutable std::mutex m_streamMutex;

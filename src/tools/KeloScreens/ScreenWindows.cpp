@@ -12,6 +12,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"setalarm", &PictureDeviceSetalarm},
         {"broadcast", &PictureBroadcast},
         {"status", &PictureStatusPanel},
+        {"mainwindow", &PictureMainWindow},
     };
     return windows;
 }

@@ -30,5 +30,6 @@ QPixmap GrabScreen(QWidget* widget);
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
 QPixmap PictureBroadcast(CScreenSite& site);
 QPixmap PictureStatusPanel(CScreenSite& site);
+QPixmap PictureMainWindow(CScreenSite& site);
 
 #endif
