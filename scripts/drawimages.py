@@ -549,6 +549,54 @@ def frame_pictures():
              [(lambda x, y: in_round_rect(x, y, 1, 1, 19, 19, 3), lambda x, y: hex_rgba("#4c9ad8"))] + glyph)
 
 
+def menu_pictures():
+    """The main menu's entry icons (16 x 16, dark on the light menu) and the
+    title bar's ground."""
+    title_top, title_bottom = hex_rgba("#416f9b"), hex_rgba("#2b5177")
+    draw("title/title_bg.png", 8, 30, [(lambda x, y: True, lambda x, y: mix(title_top, title_bottom, y / 30.0))])
+    ink = hex_rgba("#2b5177")
+    white = hex_rgba("#ffffff")
+    accent = hex_rgba("#3d8fd6")
+    red = hex_rgba("#c8372d")
+    line = lambda ax, ay, bx, by, w=0.8, c=ink: (lambda x, y: near_segment(x, y, ax, ay, bx, by, w), lambda x, y: c)
+    icons = {
+        "SnapShot": outline_rect(2, 5, 14, 13, 1.2, ink) + [(lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 5, lambda x, y: accent),
+                                                          line(5, 5, 6.5, 3.5), line(6.5, 3.5, 9.5, 3.5), line(9.5, 3.5, 11, 5)],
+        "Video": outline_rect(2, 4, 11, 12, 1.2, ink) + [(lambda x, y: 11 <= x <= 14 and abs(y - 8) <= (x - 10) * 1.2,
+                                                         lambda x, y: accent)],
+        "Log": outline_rect(3, 2, 13, 14, 1.2, ink) + [line(5, 5.5, 11, 5.5, 0.6), line(5, 8, 11, 8, 0.6),
+                                                      line(5, 10.5, 9, 10.5, 0.6)],
+        "Exit": outline_rect(2, 2, 10, 14, 1.2, ink) + [line(7, 8, 14, 8, 0.9, red), line(14, 8, 11.5, 5.5, 0.9, red),
+                                                       line(14, 8, 11.5, 10.5, 0.9, red)],
+        "LockUser": outline_rect(4, 7, 12, 14, 1.2, ink) + [line(5.5, 7, 5.5, 4.5), line(10.5, 7, 10.5, 4.5),
+                                                           line(5.5, 4, 10.5, 4), (lambda x, y: 7.5 <= x <= 8.5 and 9.5 <= y <= 12,
+                                                                                  lambda x, y: accent)],
+        "SwitchUser": [(lambda x, y: (x - 6) ** 2 + (y - 5) ** 2 <= 6, lambda x, y: ink),
+                       (lambda x, y: (x - 6) ** 2 + (y - 13) ** 2 <= 14 and y <= 14, lambda x, y: ink),
+                       line(10, 6, 14, 6, 0.7, accent), line(14, 6, 12.5, 4.5, 0.7, accent),
+                       line(10, 10, 14, 10, 0.7, accent), line(10, 10, 11.5, 11.5, 0.7, accent)],
+        "ImportSql": [(lambda x, y: 3 <= x <= 13 and 9 <= y <= 14, lambda x, y: ink),
+                      line(8, 1.5, 8, 8, 0.9, accent), line(8, 8, 5.5, 5.5, 0.9, accent), line(8, 8, 10.5, 5.5, 0.9, accent)],
+        "ExportSql": [(lambda x, y: 3 <= x <= 13 and 9 <= y <= 14, lambda x, y: ink),
+                      line(8, 8, 8, 1.5, 0.9, accent), line(8, 1.5, 5.5, 4, 0.9, accent), line(8, 1.5, 10.5, 4, 0.9, accent)],
+        "Guide": [(lambda x, y: 2.5 ** 2 <= (x - 8) ** 2 + (y - 8) ** 2 <= 6 ** 2, lambda x, y: ink),
+                  line(8, 8, 11, 5, 0.9, red), line(8, 8, 5, 11, 0.9, accent)],
+        "Help": [(lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 6.5 ** 2, lambda x, y: accent),
+                 line(6, 5.5, 7, 4, 0.7, white), line(7, 4, 9, 4, 0.7, white), line(9, 4, 10, 5.5, 0.7, white),
+                 line(10, 5.5, 8, 7.5, 0.7, white), line(8, 7.5, 8, 9.5, 0.7, white),
+                 (lambda x, y: (x - 8) ** 2 + (y - 11.8) ** 2 <= 0.9, lambda x, y: white)],
+        "About": [(lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 6.5 ** 2, lambda x, y: ink),
+                  (lambda x, y: 7.2 <= x <= 8.8 and 7 <= y <= 12, lambda x, y: hex_rgba("#ffffff")),
+                  (lambda x, y: (x - 8) ** 2 + (y - 4.8) ** 2 <= 1.1, lambda x, y: hex_rgba("#ffffff"))],
+        "Broadcast": [(lambda x, y: 2 <= x <= 5 and 6 <= y <= 10, lambda x, y: ink),
+                      (lambda x, y: 5 <= x <= 8 and abs(y - 8) <= (x - 5) * 1.3 + 2, lambda x, y: ink),
+                      (lambda x, y: 3.5 ** 2 <= (x - 8) ** 2 + (y - 8) ** 2 <= 4.3 ** 2 and x > 10, lambda x, y: accent),
+                      (lambda x, y: 5.5 ** 2 <= (x - 8) ** 2 + (y - 8) ** 2 <= 6.3 ** 2 and x > 11, lambda x, y: accent)],
+    }
+    for name, layers in icons.items():
+        draw("MenuBar/%s.png" % name, 16, 16, layers)
+
+
 # Page glyphs on a unit square (u, v in 0..1), white on the page's tile.
 def _disc(u, v, cu, cv, r):
     return (u - cu) ** 2 + (v - cv) ** 2 <= r * r
@@ -905,6 +953,7 @@ def main():
     resource_tree_pictures()
     emap_pictures()
     config_tree_pictures()
+    menu_pictures()
 
 
 if __name__ == "__main__":

@@ -38,7 +38,7 @@ public:
     bool StartVoice(const CHandle<CStream>& stream);
     bool IsVoice(const CHandle<CStream>& stream) const;
     void StopVoice(const CHandle<CStream>& stream, bool abnormal);
-    // The stream whose talk runs; empty when none does.
+    // The camera whose talk runs; IsVoice of it tells whether any talk runs.
     CHandle<CStream> CurrentStream() const;
 
     void Update() override;

@@ -13,6 +13,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"broadcast", &PictureBroadcast},
         {"status", &PictureStatusPanel},
         {"mainwindow", &PictureMainWindow},
+        {"titlebar", &PictureWindowTitle},
+        {"about", &PictureAbout},
+        {"login-register", &PictureLoginRegister},
+        {"login", &PictureLogin},
     };
     return windows;
 }

@@ -31,5 +31,9 @@ QPixmap PictureDeviceSetalarm(CScreenSite& site);
 QPixmap PictureBroadcast(CScreenSite& site);
 QPixmap PictureStatusPanel(CScreenSite& site);
 QPixmap PictureMainWindow(CScreenSite& site);
+QPixmap PictureWindowTitle(CScreenSite& site);
+QPixmap PictureAbout(CScreenSite& site);
+QPixmap PictureLoginRegister(CScreenSite& site);
+QPixmap PictureLogin(CScreenSite& site);
 
 #endif
