@@ -3,6 +3,7 @@
 #include "CCapabilityFileLog.h"
 #include "CExceptionReport.h"
 #include "CMainWindow.h"
+#include "CSerialKB.h"
 #include "CSplashScreen.h"
 #include "KeloApplication/CKeloApplication.h"
 #include "Log/logmodule.h"
@@ -102,6 +103,7 @@ int Run(CKeloApplication& app, std::string& workState) {
 
     CMainWindow window(nullptr);
     QObject::connect(&app, &CKeloApplication::SignalCloseWindow, &window, &CMainWindow::OnCloseWindow);
+    Kelo7310::CSingleton<CSerialKB>::Instance()->SetParentWnd(&window);
     window.show();
     if (splash != nullptr) {
         splash->finish(&window);

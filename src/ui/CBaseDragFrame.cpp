@@ -5,6 +5,7 @@
 #include "CTabView.h"
 #include "CUiSingleton.h"
 #include "CViewStoregeManager.h"
+#include "CWindowTitle.h"
 #include "ClientRestoreMgr.h"
 #include "MainView/CMainViewContainer.h"
 #include "Public/CCustomEvent.h"
@@ -89,7 +90,16 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_wndId(Regist
 CBaseDragFrame::~CBaseDragFrame() { RestoreStore()->RemoveWnd(GetWndId()); }
 
 void CBaseDragFrame::CreateTitleBar(QGridLayout* layout) {
-    Q_UNUSED(layout);
+    QWidget* controlled = m_wndId == 0 && parentWidget() != nullptr ? parentWidget() : this;
+    auto* title = new CWindowTitle(controlled, m_wndId == 0);
+    m_titleBar = title;
+    if (m_wndId == 0) {
+        connect(title, &CWindowTitle::ShowPage, this, &CBaseDragFrame::OnShowPage);
+        connect(this, &CBaseDragFrame::SignalCloseWindow, title, &CWindowTitle::OnCloseWindow);
+        connect(this, &CBaseDragFrame::SignalOpenSystem, title, &CWindowTitle::OnOpenSystemOption);
+    }
+    connect(this, &CBaseDragFrame::SignalShowSize, title, &CWindowTitle::OnShowSize);
+    layout->addWidget(title, 0, 0);
 }
 
 int CBaseDragFrame::TypeAt(int index) const { return m_tabScene->TabData(index).toInt(); }

@@ -6,6 +6,7 @@
 #include "CBaseFrame.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CClientReaderProperty.h"
+#include "CGuideDialog.h"
 #include "CUiSingleton.h"
 #include "CViewStoregeManager.h"
 #include "ClientRestoreMgr.h"
@@ -302,4 +303,7 @@ void CMainWindow::StopVoiceTalk() {
     }
 }
 
-int CMainWindow::ExecGuideDialog() { return QDialog::Rejected; }
+int CMainWindow::ExecGuideDialog() {
+    CGuideDialog guide(this);
+    return CModalSeam::ExecDialog(guide);
+}

@@ -4,7 +4,9 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorNoticeReceiver.h"
 #include "CModelManager.h"
+#include "CSerialKB.h"
 #include "CSplashScreen.h"
+#include "CUserLoginDialog.h"
 #include "CUiSingleton.h"
 #include "CViewStoregeManager.h"
 #include "ClientConfig.h"
@@ -338,7 +340,10 @@ bool CKeloApplication::ShowLogin() {
     return ExecLoginDialog();
 }
 
-bool CKeloApplication::ExecLoginDialog() { return false; }
+bool CKeloApplication::ExecLoginDialog() {
+    CUserLoginDialog login(CUserLoginDialog::Normal, nullptr);
+    return CModalSeam::ExecDialog(login) == QDialog::Accepted;
+}
 
 CSplashScreen* CKeloApplication::ShowSplash() {
     m_pSplash = new CSplashScreen(CSingleton<ClientPropertyMgr>::Instance()->GetClientCurSplashPixmap());
@@ -391,7 +396,12 @@ bool CKeloApplication::IsAvailableDesktop() const {
     return IsAvailableDesktop(screens);
 }
 
-void CKeloApplication::InitSerialKB() {}
+void CKeloApplication::InitSerialKB() {
+    Kelo7310::CSystemCfg* options = CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    if (options != nullptr) {
+        CSingleton<CSerialKB>::Instance()->OpenSerialKB(options->GetCOMJoystick());
+    }
+}
 
 QString CKeloApplication::ErrorText(int firstLevel, int secondLevel) {
     switch (firstLevel) {
@@ -465,6 +475,7 @@ void CKeloApplication::UnInitGuiModel() {
     CSingleton<ClientConfigMgr>::Instance()->Clear();
     CSingleton<CViewStoregeManager>::Instance()->Clear();
     CSingleton<CTemporaryMgr>::Instance()->Clear();
+    CSingleton<CSerialKB>::Instance()->CloseSerialKB();
 }
 
 void CKeloApplication::UnLoadDataBase() { Kelo7310::UninitModule(); }

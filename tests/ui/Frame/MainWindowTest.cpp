@@ -184,9 +184,16 @@ TEST_F(MainWindowTest, AMaximisedRecordMovesTheWindowAtTheFirstSizeAndAsksForThe
 
 TEST_F(MainWindowTest, ClosingTheOnlyMainTabAsksToQuitAndKeepsTheTab) {
     CBaseDragFrame* main = Window()->GetMainFrame();
+    // The title bar closes the main window, which asks for the quit first.
+    int asked = 0;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&asked](QDialog& dialog) {
+        asked += dialog.findChild<QWidget*>(QStringLiteral("KeloUiForMac__CQuitClass")) != nullptr ? 1 : 0;
+        return int(QDialog::Rejected);
+    });
     QSignalSpy closeWindow(main, &CBaseDragFrame::SignalCloseWindow);
     main->OnTabClosed(0);
     EXPECT_EQ(1, closeWindow.count());
+    EXPECT_EQ(1, asked);
     EXPECT_EQ(QList<int>{1}, TabTypes(main));
     EXPECT_TRUE(Registry()->GetViewByType(1)->GetVisible());
 }
@@ -339,6 +346,36 @@ TEST_F(MainWindowTest, MinimisingHidesARaisedAlarmPanel) {
     QEvent minimise(QEvent::Type(1105));
     QApplication::sendEvent(Window(), &minimise);
     EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheWizardOpensAHundredMillisecondsLaterOnlyWhileNoGroupHoldsACamera) {
+    int guides = 0;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&guides](QDialog& dialog) {
+        if (QLatin1String(dialog.metaObject()->className()) == QLatin1String("CGuideDialog")) {
+            ++guides;
+        }
+        return int(QDialog::Rejected);
+    });
+    Kelo7310::CHandle<Kelo7310::CGroup> group = Groups()->CreateGroup("empty");
+    ASSERT_FALSE(group.Empty());
+    Window();
+    CTimerFactory::AdvanceClock(99);
+    EXPECT_EQ(0, guides);
+    CTimerFactory::AdvanceClock(1);
+    EXPECT_EQ(1, guides);
+
+    m_window.reset();
+    Registry()->Clear();
+    Registry()->ResetNextWndId();
+    Kelo7310::CHandle<Kelo7310::CDevice> device = LoggedInDevice("dvr", "192.0.2.10");
+    ASSERT_FALSE(group->CreateStream(Channels(device).at(0), 0).Empty());
+    Window();
+    CTimerFactory::AdvanceClock(100);
+    EXPECT_EQ(1, guides) << "a group holds a camera";
 }
 
 }  // namespace
