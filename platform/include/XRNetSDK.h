@@ -37,5 +37,6 @@
 #include "xrnetsdk/NetSdkMatrix.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkTransfer.h"
+#include "xrnetsdk/NetSdkAdditionalLib.h"
 
 #endif /* XRNETSDK_H */

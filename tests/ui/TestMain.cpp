@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     // As the program does at start: UTF-8 is the locale's codec, whatever the
     // environment of the test run says.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // A child that runs the program's entry makes its own application object.
+    if (!qEnvironmentVariableIsEmpty("KELO_ENTRY_CHILD")) {
+        return RUN_ALL_TESTS();
+    }
     CProgramProvider::Install();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -16,6 +16,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"divisions", &PictureDivisionSelector},
         {"layout-4x4-13", &PictureLayout4x4_13},
         {"layout-7x7-32", &PictureLayout7x7_32},
+        {"mainwindow", &PictureMainWindow},
         {"titlebar", &PictureWindowTitle},
         {"about", &PictureAbout},
         {"login-register", &PictureLoginRegister},

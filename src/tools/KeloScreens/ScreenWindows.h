@@ -34,6 +34,7 @@ QPixmap PictureLiveTree(CScreenSite& site);
 QPixmap PictureDivisionSelector(CScreenSite& site);
 QPixmap PictureLayout4x4_13(CScreenSite& site);
 QPixmap PictureLayout7x7_32(CScreenSite& site);
+QPixmap PictureMainWindow(CScreenSite& site);
 QPixmap PictureWindowTitle(CScreenSite& site);
 QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureLoginRegister(CScreenSite& site);

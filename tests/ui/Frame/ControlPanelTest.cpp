@@ -132,8 +132,14 @@ TEST_F(ControlPanelTest, EventSearchOpensItsTabInTheMainFrame) {
 }
 
 TEST_F(ControlPanelTest, SystemOptionOpensTheDialogNotATab) {
+    QStringList dialogs;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&dialogs](QDialog& dialog) {
+        dialogs << QLatin1String(dialog.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
     QSignalSpy open(MainFrame(), &CBaseDragFrame::SignalOpenSystem);
     Click(14);
+    EXPECT_EQ(QStringList{QStringLiteral("CSystemOptionWidget")}, dialogs);
     ASSERT_EQ(1, open.count());
     EXPECT_EQ(0, open.at(0).at(0).toInt());
     EXPECT_TRUE(TabTypes(MainFrame()).isEmpty());

@@ -4,7 +4,10 @@
 #include "CTabScene.h"
 #include "MainView/CMainViewMulit.h"
 
+#include "Public/CModalSeam.h"
 #include "Public/CProgramProvider.h"
+
+#include <QDialog>
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -189,9 +192,16 @@ TEST_F(PageRegistryTest, WithoutAFrameShowViewOnlyMakesThePage) {
 }
 
 TEST_F(PageRegistryTest, SystemOptionsGoToTheMainFrame) {
+    // The main frame's title bar opens the options dialog on the request.
+    QStringList dialogs;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&dialogs](QDialog& dialog) {
+        dialogs << QLatin1String(dialog.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
     QSignalSpy open(MainFrame(), &CBaseDragFrame::SignalOpenSystem);
     Registry()->ShowSystemOptionWidget(3);
     Registry()->ShowView(14);
+    EXPECT_EQ((QStringList{QStringLiteral("CSystemOptionWidget"), QStringLiteral("CSystemOptionWidget")}), dialogs);
     ASSERT_EQ(2, open.count());
     EXPECT_EQ(3, open.at(0).at(0).toInt());
     EXPECT_EQ(0, open.at(1).at(0).toInt());

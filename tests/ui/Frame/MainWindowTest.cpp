@@ -1,0 +1,381 @@
+#include "CAlarmEvent.h"
+#include "CBaseDragFrame.h"
+#include "CBaseFrame.h"
+#include "CMainWindow.h"
+#include "CTabScene.h"
+#include "CUiSingleton.h"
+#include "CViewStoregeManager.h"
+#include "ClientRestoreMgr.h"
+#include "../FrameCoreFixture.h"
+#include "MainView/CMainViewContainer.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/CCustomEvent.h"
+#include "Public/CModalSeam.h"
+#include "Public/GuiUtility.h"
+#include "Public/KeloUtility.h"
+#include "TestDir.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+
+class MainWindowTest : public kelotest::FrameCoreFixture {
+protected:
+    void SetUp() override {
+        FrameCoreFixture::SetUp();
+        Container()->SetCycleRunning(false);
+        Registry()->Clear();
+        Restore()->Clear();
+        // A file that is not there turns the loaded flag off: a first start.
+        Restore()->LoadXml(QString::fromStdString(m_dir.File("none.xml")));
+        Registry()->ResetNextWndId();
+        Kelo7310::SetCurExeDir(m_dir.Path());
+    }
+    void TearDown() override {
+        m_window.reset();
+        QList<QPointer<CBaseDragFrame>> frames;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* frame = qobject_cast<CBaseDragFrame*>(top)) {
+                frames << frame;
+            }
+        }
+        for (const QPointer<CBaseDragFrame>& frame : frames) {
+            delete frame.data();
+        }
+        Registry()->Clear();
+        Restore()->Clear();
+        Container()->SetCycleRunning(false);
+        Kelo7310::SetCurExeDir(std::string());
+        FrameCoreFixture::TearDown();
+    }
+
+    static CViewStoregeManager* Registry() { return Kelo7310::CSingleton<CViewStoregeManager>::Instance(); }
+    static ClientRestoreMgr* Restore() { return CUiSingleton<ClientRestoreMgr>::Instance(); }
+    static CMainViewContainer* Container() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
+
+    static QList<int> TabTypes(CBaseDragFrame* frame) {
+        QList<int> types;
+        for (int i = 0; i < frame->GetTabScene()->TabCount(); ++i) {
+            types << frame->GetTabScene()->TabData(i).toInt();
+        }
+        return types;
+    }
+    static int CurrentType(CBaseDragFrame* frame) {
+        CTabScene* bar = frame->GetTabScene();
+        return bar->CurrentIndex() < 0 ? -1 : bar->TabData(bar->CurrentIndex()).toInt();
+    }
+
+    // The restore file of the last run, read as the start-up reads it.
+    void LoadRestore(const std::string& views) {
+        const std::string path = m_dir.File("ClientRestore.xml");
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Kelo-7310>\n" << views
+                            << "</Kelo-7310>\n";
+        ASSERT_TRUE(Restore()->LoadXml(QString::fromStdString(path), {QRect(0, 0, 1920, 1080)}));
+    }
+
+    CMainWindow* Window() {
+        if (!m_window) {
+            m_window = std::make_unique<CMainWindow>(nullptr);
+            // The tab bars count the tabs they lay out, which needs a shown
+            // window, as the program has.
+            if (m_window->width() < 1024) {
+                m_window->resize(1024, 768);
+            }
+            m_window->show();
+            QCoreApplication::processEvents();
+        }
+        return m_window.get();
+    }
+
+    static std::vector<CBaseDragFrame*> DetachedFrames() {
+        std::vector<CBaseDragFrame*> frames;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* frame = qobject_cast<CBaseDragFrame*>(top)) {
+                frames.push_back(frame);
+            }
+        }
+        std::sort(frames.begin(), frames.end(),
+                  [](CBaseDragFrame* a, CBaseDragFrame* b) { return a->GetWndId() < b->GetWndId(); });
+        return frames;
+    }
+
+    kelotest::TestDir m_dir;
+    std::unique_ptr<CMainWindow> m_window;
+};
+
+TEST_F(MainWindowTest, FirstStartShowsTheFixedControlPanelAlone) {
+    CBaseDragFrame* frame = Window()->GetMainFrame();
+    EXPECT_EQ(0, frame->GetWndId());
+    EXPECT_EQ(QList<int>{1}, TabTypes(frame));
+    EXPECT_EQ(1, frame->GetTabScene()->FixedCount());
+    EXPECT_EQ(Window(), Registry()->GetMainWindow());
+    EXPECT_EQ(Window(), Restore()->GetParentWndById(0));
+    EXPECT_TRUE(Window()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(MainWindowTest, FirstStartIsCentredOnItsScreenWithoutTheScreensOrigin) {
+    struct Case {
+        QRect screen;
+        QPoint expected;
+    } cases[] = {
+        {QRect(0, 0, 1920, 1080), QPoint(448, 156)},
+        {QRect(1920, 0, 1280, 1024), QPoint(128, 128)},  // a second screen: its origin is not added
+        {QRect(0, 0, 1024, 768), QPoint(0, 0)},
+        {QRect(0, 0, 800, 600), QPoint(-112, -84)},  // truncating toward zero
+        {QRect(0, 0, 1023, 767), QPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, CMainWindow::FirstStartPos(c.screen)) << c.screen.width() << "x" << c.screen.height();
+    }
+}
+
+TEST_F(MainWindowTest, ThreeRestoreRecordsGiveTheMainWindowAndTwoDetachedFramesInOrder) {
+    LoadRestore(
+        "<Views Screen=\"0\" WindowFullScreen=\"0\" WindowMaximized=\"0\" X=\"10\" Y=\"20\" Width=\"1100\" "
+        "Height=\"800\" ViewType=\"4\"><View>1</View><View>4</View><View>7</View></Views>\n"
+        "<Views Screen=\"0\" WindowFullScreen=\"0\" WindowMaximized=\"0\" X=\"100\" Y=\"120\" Width=\"900\" "
+        "Height=\"700\" ViewType=\"8\"><View>9</View><View>8</View></Views>\n"
+        "<Views Screen=\"0\" WindowFullScreen=\"0\" WindowMaximized=\"0\" X=\"200\" Y=\"220\" Width=\"900\" "
+        "Height=\"700\" ViewType=\"3\"><View>3</View></Views>\n");
+    ASSERT_EQ(3, Restore()->GetReaderCount());
+    CBaseDragFrame* main = Window()->GetMainFrame();
+    EXPECT_EQ(QPoint(10, 20), Window()->pos());
+    EXPECT_EQ((QList<int>{1, 4, 7}), TabTypes(main));
+
+    const std::vector<CBaseDragFrame*> frames = DetachedFrames();
+    ASSERT_EQ(2u, frames.size());
+    EXPECT_EQ(1, frames[0]->GetWndId());
+    EXPECT_EQ(2, frames[1]->GetWndId());
+    EXPECT_EQ((QList<int>{9, 8}), TabTypes(frames[0]));
+    EXPECT_EQ(QList<int>{3}, TabTypes(frames[1]));
+    for (CBaseDragFrame* frame : frames) {
+        EXPECT_EQ(nullptr, frame->parentWidget());
+        EXPECT_TRUE(frame->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(frame->isVisible());
+    }
+    EXPECT_EQ(QPoint(100, 120), frames[0]->pos());
+
+    // The recorded current tabs are chosen once the event loop runs.
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    EXPECT_EQ(4, CurrentType(main));
+    EXPECT_EQ(8, CurrentType(frames[0]));
+    EXPECT_EQ(3, CurrentType(frames[1]));
+    EXPECT_EQ(Registry()->GetViewByType(4), main->GetPageArea()->currentWidget());
+}
+
+TEST_F(MainWindowTest, AMaximisedRecordMovesTheWindowAtTheFirstSizeAndAsksForTheMaximum) {
+    LoadRestore(
+        "<Views Screen=\"0\" WindowFullScreen=\"0\" WindowMaximized=\"1\" X=\"30\" Y=\"40\" Width=\"1300\" "
+        "Height=\"900\"><View>1</View></Views>\n");
+    Window();
+    EXPECT_EQ(QPoint(30, 40), Window()->pos());
+    EXPECT_EQ(QSize(1024, 768), Window()->size());
+}
+
+TEST_F(MainWindowTest, ClosingTheOnlyMainTabAsksToQuitAndKeepsTheTab) {
+    CBaseDragFrame* main = Window()->GetMainFrame();
+    // The title bar closes the main window, which asks for the quit first.
+    int asked = 0;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&asked](QDialog& dialog) {
+        asked += dialog.findChild<QWidget*>(QStringLiteral("KeloUiForMac__CQuitClass")) != nullptr ? 1 : 0;
+        return int(QDialog::Rejected);
+    });
+    QSignalSpy closeWindow(main, &CBaseDragFrame::SignalCloseWindow);
+    main->OnTabClosed(0);
+    EXPECT_EQ(1, closeWindow.count());
+    EXPECT_EQ(1, asked);
+    EXPECT_EQ(QList<int>{1}, TabTypes(main));
+    EXPECT_TRUE(Registry()->GetViewByType(1)->GetVisible());
+}
+
+TEST_F(MainWindowTest, ShowingPagesKeepsTheControlPanelFirstAndFindsAShownPageAgain) {
+    CBaseDragFrame* main = Window()->GetMainFrame();
+    main->ShowPageByType(7);
+    main->ShowPageByType(4);
+    EXPECT_EQ((QList<int>{1, 4, 7}), TabTypes(main));
+    main->ShowPageByType(7);
+    EXPECT_EQ((QList<int>{1, 4, 7}), TabTypes(main)) << "no second tab";
+    EXPECT_EQ(7, CurrentType(main));
+    EXPECT_EQ(Registry()->GetViewByType(7), main->GetPageArea()->currentWidget());
+    EXPECT_EQ((QList<qKelo7310::struFrameTypeData::FrameType>{qKelo7310::struFrameTypeData::FrameType(1),
+                                                               qKelo7310::struFrameTypeData::FrameType(4),
+                                                               qKelo7310::struFrameTypeData::FrameType(7)}),
+              Restore()->Values(0));
+
+    // Closing a tab takes the page out of the area and the records; the
+    // last remaining tab of the main window is fixed.
+    main->OnTabClosed(2);
+    main->OnTabClosed(1);
+    EXPECT_EQ(QList<int>{1}, TabTypes(main));
+    EXPECT_FALSE(Registry()->GetViewByType(4)->GetVisible());
+    EXPECT_EQ(-1, Restore()->FindValue(qKelo7310::struFrameTypeData::FrameType(4)));
+}
+
+TEST_F(MainWindowTest, TheLastTabOfADetachedFrameClosesItAndThePageOpensAgainInTheMainWindow) {
+    LoadRestore(
+        "<Views X=\"0\" Y=\"0\" Width=\"1024\" Height=\"768\"><View>1</View></Views>\n"
+        "<Views X=\"50\" Y=\"50\" Width=\"900\" Height=\"700\"><View>5</View></Views>\n");
+    Window();
+    std::vector<CBaseDragFrame*> frames = DetachedFrames();
+    ASSERT_EQ(1u, frames.size());
+    QPointer<CBaseDragFrame> detached = frames[0];
+    QPointer<CBaseFrame> page = Registry()->GetViewByType(5);
+    ASSERT_FALSE(page.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+
+    detached->OnTabClosed(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(detached.isNull()) << "the frame deletes itself";
+    ASSERT_FALSE(page.isNull()) << "the page outlives its frame";
+    EXPECT_EQ(-1, Restore()->FindValue(qKelo7310::struFrameTypeData::FrameType(5)));
+
+    Registry()->ShowView(5);
+    EXPECT_EQ((QList<int>{1, 5}), TabTypes(Window()->GetMainFrame()));
+}
+
+TEST_F(MainWindowTest, ClosingTheAlarmTabDocksThePanelAgain) {
+    CBaseDragFrame* main = Window()->GetMainFrame();
+    CAlarmEvent* panel = Window()->GetAlarmPanel();
+    ASSERT_NE(nullptr, panel);
+    qKelo7310::CCustomEvent show(1102);
+    show.SetData(QVariant(15), 32);
+    QApplication::sendEvent(main, &show);
+    ASSERT_EQ((QList<int>{1, 15}), TabTypes(main));
+    Window()->OnHideAlarmErea();
+    EXPECT_TRUE(Window()->GetAlarmStrip()->isHidden());
+
+    main->OnTabClosed(1);
+    EXPECT_EQ(QList<int>{1}, TabTypes(main));
+    EXPECT_EQ(Window(), panel->parentWidget());
+    EXPECT_FALSE(Window()->GetAlarmStrip()->isHidden());
+    EXPECT_EQ(CAlarmEvent::kDockedHeight, panel->height());
+}
+
+TEST_F(MainWindowTest, SystemOptionsFromADetachedFrameReachNobody) {
+    LoadRestore(
+        "<Views X=\"0\" Y=\"0\" Width=\"1024\" Height=\"768\"><View>1</View></Views>\n"
+        "<Views X=\"50\" Y=\"50\" Width=\"900\" Height=\"700\"><View>5</View></Views>\n");
+    Window();
+    CBaseDragFrame* detached = DetachedFrames().at(0);
+    QSignalSpy asked(detached, &CBaseDragFrame::SignalOpenSystem);
+    detached->ShowPageByType(14);
+    EXPECT_EQ(1, asked.count());
+    EXPECT_EQ(0, asked.at(0).at(0).toInt());
+    EXPECT_EQ(QList<int>{5}, TabTypes(detached)) << "no tab for a dialog";
+}
+
+TEST_F(MainWindowTest, WithoutTheCloseRightTheWindowStaysAndTheRefusalIsShown) {
+    ASSERT_TRUE(Users()->Login("op", "oppw"));
+    int dialogs = 0;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Accepted);
+    });
+    QCloseEvent close;
+    QApplication::sendEvent(Window(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(0, dialogs) << "no confirmation is asked";
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("No close software privilege.")}, Toasts());
+}
+
+// A page that notes, when told the program closes, whether the restore
+// file was on disk by then.
+class CloseProbePage : public CBaseFrame {
+public:
+    explicit CloseProbePage(QString path) : CBaseFrame(nullptr), m_path(std::move(path)) {}
+    int GetType() override { return 99; }
+    void OnClose() override {
+        ++closes;
+        sawFile = sawFile || QFile::exists(m_path);
+    }
+    int closes = 0;
+    bool sawFile = false;
+
+private:
+    QString m_path;
+};
+
+TEST_F(MainWindowTest, ConfirmingTheCloseWritesTheRestoreFileBeforeAnyPageCloses) {
+    Window()->GetMainFrame()->ShowPageByType(7);
+    const QString restorePath = qKelo7310::GetTargetPathFile(QStringLiteral("ClientRestore.xml"));
+    ASSERT_FALSE(QFile::exists(restorePath));
+    auto probe = std::make_unique<CloseProbePage>(restorePath);
+    ASSERT_TRUE(Registry()->Views().contains(probe.get()));
+
+    for (int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+        int asked = 0;
+        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog& dialog) {
+            ++asked;
+            EXPECT_EQ(QSize(270, 183), dialog.size());
+            EXPECT_NE(nullptr, dialog.findChild<QWidget*>(QStringLiteral("KeloUiForMac__CQuitClass")));
+            return result;
+        });
+        QCloseEvent close;
+        QApplication::sendEvent(Window(), &close);
+        EXPECT_EQ(1, asked);
+        EXPECT_EQ(result == QDialog::Accepted, close.isAccepted());
+        EXPECT_EQ(result == QDialog::Accepted, QFile::exists(restorePath));
+    }
+    EXPECT_EQ(1, probe->closes);
+    EXPECT_TRUE(probe->sawFile);
+    // The queued quit of the confirmed close must not end a later test's
+    // loop.
+    QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+}
+
+TEST_F(MainWindowTest, MinimisingHidesARaisedAlarmPanel) {
+    CAlarmEvent* panel = Window()->GetAlarmPanel();
+    ASSERT_NE(nullptr, panel);
+    Window()->show();
+    // Back from a tab the panel comes up pinned over the strip.
+    Window()->OnCloseAlarmFromTab();
+    ASSERT_TRUE(panel->IsRaise());
+    Window()->OnRaiseAlarm(true);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->windowFlags() & Qt::Tool);
+    QEvent minimise(QEvent::Type(1105));
+    QApplication::sendEvent(Window(), &minimise);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheWizardOpensAHundredMillisecondsLaterOnlyWhileNoGroupHoldsACamera) {
+    int guides = 0;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&guides](QDialog& dialog) {
+        if (QLatin1String(dialog.metaObject()->className()) == QLatin1String("CGuideDialog")) {
+            ++guides;
+        }
+        return int(QDialog::Rejected);
+    });
+    Kelo7310::CHandle<Kelo7310::CGroup> group = Groups()->CreateGroup("empty");
+    ASSERT_FALSE(group.Empty());
+    Window();
+    CTimerFactory::AdvanceClock(99);
+    EXPECT_EQ(0, guides);
+    CTimerFactory::AdvanceClock(1);
+    EXPECT_EQ(1, guides);
+
+    m_window.reset();
+    Registry()->Clear();
+    Registry()->ResetNextWndId();
+    Kelo7310::CHandle<Kelo7310::CDevice> device = LoggedInDevice("dvr", "192.0.2.10");
+    ASSERT_FALSE(group->CreateStream(Channels(device).at(0), 0).Empty());
+    Window();
+    CTimerFactory::AdvanceClock(100);
+    EXPECT_EQ(1, guides) << "a group holds a camera";
+}
+
+}  // namespace
