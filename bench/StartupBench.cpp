@@ -78,7 +78,7 @@ double StartOnce(const StartupSite& site) {
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QStringLiteral(KELO_STARTUP_PROBE_PATH), {});
+    child.start(QStringLiteral(KELO_STARTUP_PROBE_PATH), QStringList());
     if (!child.waitForFinished(-1) || child.exitCode() != 0) {
         std::fprintf(stderr, "the start-up child failed: %s\n", child.readAllStandardError().constData());
         return -1;

@@ -37,6 +37,9 @@ public:
         m_crane = m_dock->CreateStream(m_channels[3], 0);
         m_hallMap = Emaps()->CreateEmap(m_hall, "/maps/hall.png");
         m_yardMap = Emaps()->CreateEmap(m_yard, "/maps/yard.png");
+        // The registry keeps the first model of a number, and it may already
+        // hold one made before these groups: start it over with ours.
+        ResetModels();
         m_groupModel = new CGroupModel(nullptr);
         Models()->AddModel(CModelManager::kGroupModel, m_groupModel);
         m_picture = new CEMapNode;
