@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -84,6 +85,11 @@ struct EntryWitness : public QObject {
         auto* clock = new QElapsedTimer;
         clock->start();
         QObject::connect(timer, &QTimer::timeout, qApp, [this, timer, clock] {
+            // The splash screen waits for the window to be exposed by handling
+            // events before the main loop runs; a quit asked then is lost.
+            if (QThread::currentThread()->loopLevel() == 0) {
+                return;
+            }
             if (readyToQuit() || clock->elapsed() > 60000) {
                 timer->stop();
                 delete clock;
@@ -432,9 +438,6 @@ TEST_F(KeloEntryTest, CancellingTheLoginEndsBeforeTheSplashAndStopsTheCore) {
 TEST_F(KeloEntryTest, AFatalErrorDuringTheLoginEndsTheStart) { EXPECT_EQ(0, RunChild("FatalErrorDuringLogin")); }
 
 TEST_F(KeloEntryTest, AutomaticLoginOnTheDemoReachesTheMainWindowWithEveryDeviceLoggedIn) {
-    // The child does not end its event loop since the main window carries
-    // its title bar; until that is found, the run would hold up the suite.
-    GTEST_SKIP() << "the child's event loop does not end once the title bar is in the main window";
     ASSERT_TRUE(BuildDemoSite());
     EXPECT_EQ(0, RunChild("AutomaticLoginOnTheDemo"));
 }
