@@ -1,8 +1,11 @@
+#include <QDialog>
+
 #include "CMainWindow.h"
 #include "CScreenSite.h"
 #include "CUiSingleton.h"
 #include "CViewStoregeManager.h"
 #include "ClientRestoreMgr.h"
+#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "ScreenWindows.h"
 
@@ -17,6 +20,8 @@ QPixmap PictureMainWindow(CScreenSite&) {
     }
     QPixmap picture;
     {
+        // The first-start wizard would wait for an answer nobody gives here.
+        CModalSeam::ScopedHooks declined(CModalSeam::MessageHook(), [](QDialog&) { return int(QDialog::Rejected); });
         CMainWindow window(nullptr);
         window.move(0, 0);
         window.show();
