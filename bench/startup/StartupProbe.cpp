@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -23,7 +24,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && g_firstShowMs < 0 && qobject_cast<CMainWindow*>(watched) != nullptr) {
             g_firstShowMs = g_sinceEntry.elapsed();
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // The splash screen handles events while it waits for the window,
+            // before the main loop runs; a quit asked there would be lost.
+            auto* timer = new QTimer(qApp);
+            QObject::connect(timer, &QTimer::timeout, qApp, [timer] {
+                if (QThread::currentThread()->loopLevel() > 0) {
+                    timer->stop();
+                    QCoreApplication::quit();
+                }
+            });
+            timer->start(5);
         }
         return false;
     }
