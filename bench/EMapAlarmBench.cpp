@@ -12,6 +12,7 @@
 
 #include "BenchApplication.h"
 #include "BenchScale.h"
+#include "BenchSite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,27 +60,9 @@ class EMapBenchSite {
 public:
     explicit EMapBenchSite(int channels) {
         const QString folder = QStringLiteral(KELO_BENCH_SITES "/emap-%1").arg(channels);
-        QProcess builder;
-        builder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        builder.start(QStringLiteral(KELO_SITE_PATH),
-                      {folder, QStringLiteral("--devices"), QString::number(kEMapBenchGroups),
-                       QStringLiteral("--channels"), QString::number(channels)});
-        if (!builder.waitForFinished(-1) || builder.exitCode() != 0) {
-            std::fprintf(stderr, "the site builder failed for %d channels\n", channels);
+        if (BuildAndLoadBenchSite(folder, kEMapBenchGroups, channels).empty()) {
             return;
         }
-        const std::string path = QDir(folder).absolutePath().toStdString() + "/";
-        std::string error;
-        if (!simctl::LoadScenarioFile(path + CSiteBuilder::kScenario, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return;
-        }
-        Kelo7310::CBaseProcess::ResetSharedConnections();
-        Kelo7310::SetCurExeDir(path);
-        Kelo7310::StoreAppPath();
-        Kelo7310::CStoredSecret::SetKeyFile(path + CSiteBuilder::kKeyFile);
-        CSingleton<Kelo7310::CNVRMgr>::Instance()->InitNVRMgr();
-        CSingleton<Kelo7310::CDeviceMgr>::Instance()->InitDeviceMgr();
         CSingleton<Kelo7310::CSMSMgr>::Instance()->InitSMSMgr();
         Kelo7310::CGroupMgr::Instance()->InitGroupMgr();
         Kelo7310::CEmapMgr::Instance()->InitEmapMgr();

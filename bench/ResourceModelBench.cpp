@@ -11,6 +11,7 @@
 
 #include "BenchApplication.h"
 #include "BenchScale.h"
+#include "BenchSite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,27 +53,9 @@ class Site {
 public:
     explicit Site(int recorders) : recorders(recorders) {
         const QString folder = QStringLiteral(KELO_BENCH_SITES "/recorders-%1").arg(recorders);
-        QProcess builder;
-        builder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        builder.start(QStringLiteral(KELO_SITE_PATH),
-                      {folder, QStringLiteral("--devices"), QString::number(recorders), QStringLiteral("--channels"),
-                       QString::number(kChannels)});
-        if (!builder.waitForFinished(-1) || builder.exitCode() != 0) {
-            std::fprintf(stderr, "the site builder failed for %d recorders\n", recorders);
+        if (BuildAndLoadBenchSite(folder, recorders, kChannels).empty()) {
             return;
         }
-        const std::string path = QDir(folder).absolutePath().toStdString() + "/";
-        std::string error;
-        if (!simctl::LoadScenarioFile(path + CSiteBuilder::kScenario, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return;
-        }
-        Kelo7310::CBaseProcess::ResetSharedConnections();
-        Kelo7310::SetCurExeDir(path);
-        Kelo7310::StoreAppPath();
-        Kelo7310::CStoredSecret::SetKeyFile(path + CSiteBuilder::kKeyFile);
-        CSingleton<Kelo7310::CNVRMgr>::Instance()->InitNVRMgr();
-        Devices()->InitDeviceMgr();
         CSingleton<Kelo7310::CSMSMgr>::Instance()->InitSMSMgr();
         Kelo7310::CGroupMgr::Instance()->InitGroupMgr();
         deviceModel = std::make_unique<DeviceModel>(nullptr);

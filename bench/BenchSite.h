@@ -1,0 +1,50 @@
+#ifndef KELO_BENCH_BENCHSITE_H
+#define KELO_BENCH_BENCHSITE_H
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+
+#include "CSiteBuilder.h"
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CSingleton.h"
+#include "Public/CStoredSecret.h"
+#include "Public/KeloUtility.h"
+#include "Public/StringResource.h"
+#include "simctl/SimControl.h"
+
+// Makes an installation of `devices` recorders of `channels` cameras with
+// the site builder's program in `folder`, then loads its simulated world,
+// database, key, storage servers and devices as the program loads its
+// installation. The site's folder with a closing slash; empty on failure
+// (told on stderr).
+inline std::string BuildAndLoadBenchSite(const QString& folder, int devices, int channels) {
+    QProcess builder;
+    builder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    builder.start(QStringLiteral(KELO_SITE_PATH), {folder, QStringLiteral("--devices"), QString::number(devices),
+                                                   QStringLiteral("--channels"), QString::number(channels)});
+    if (!builder.waitForFinished(-1) || builder.exitCode() != 0) {
+        std::fprintf(stderr, "the site builder failed for %d devices of %d channels\n", devices, channels);
+        return std::string();
+    }
+    const std::string path = QDir(folder).absolutePath().toStdString() + "/";
+    std::string error;
+    if (!simctl::LoadScenarioFile(path + CSiteBuilder::kScenario, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return std::string();
+    }
+    Kelo7310::CBaseProcess::ResetSharedConnections();
+    Kelo7310::SetCurExeDir(path);
+    Kelo7310::StoreAppPath();
+    Kelo7310::CStoredSecret::SetKeyFile(path + CSiteBuilder::kKeyFile);
+    Kelo7310::CSingleton<Kelo7310::CNVRMgr>::Instance()->InitNVRMgr();
+    Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->InitDeviceMgr();
+    return path;
+}
+
+#endif
