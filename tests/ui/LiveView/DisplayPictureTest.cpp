@@ -66,6 +66,7 @@ protected:
         m_panel = std::make_unique<CDisplayPicture>();
         m_panel->resize(1000, 700);
         m_panel->show();
+        m_shown = m_panel.get();
     }
     void TearDown() override {
         m_panel.reset();
@@ -82,15 +83,6 @@ protected:
                                                      static_cast<unsigned int>(bytes));
         return record.LSH;
     }
-    int ShowHall() {
-        EXPECT_TRUE(m_panel->SetStreamComboBoxModel(GroupTree()->GetGroupIndex(m_hall)));
-        return m_panel->SetPictureGroup(m_hall);
-    }
-    QList<CPicLabel*> Cells() const {
-        QList<CPicLabel*> cells;
-        m_panel->GetPicList()->GetPicLabels(&cells);
-        return cells;
-    }
     // The file names of the cells on show, in order.
     QStringList Shown() const {
         QStringList names;
@@ -98,18 +90,6 @@ protected:
             names << QFileInfo(cell->GetPicPath()).fileName();
         }
         return names;
-    }
-    void Select(std::initializer_list<int> cells) {
-        const QList<CPicLabel*> all = Cells();
-        for (int i : cells) {
-            all[i]->SetSelected(true);
-        }
-    }
-    std::vector<QString> Toasts() {
-        QCoreApplication::processEvents();
-        std::vector<QString> toasts;
-        toasts.swap(m_toasts);
-        return toasts;
     }
     void SetSpan(const QDateTime& from, const QDateTime& to) {
         m_panel->GetStartEdit()->setDateTime(from);

@@ -41,6 +41,7 @@ protected:
         m_panel = std::make_unique<CDisplayPlayBackVideo>();
         m_panel->resize(1000, 700);
         m_panel->show();
+        m_shown = m_panel.get();
         const kelotest::SMediaTestStream stream =
             kelotest::MakeMediaTestStream("SN-CLIP", 1, 160, 90, 25, 50, kelotest::kMediaTestWallMs);
         const std::vector<uint8_t> bytes = stream.Joined();
@@ -68,33 +69,12 @@ protected:
             created_s, name, picture, path, start == 0 ? created_s : start, stop == 0 ? created_s + 60 : stop, size);
         return record.LSH;
     }
-    int ShowHall() {
-        EXPECT_TRUE(m_panel->SetStreamComboBoxModel(GroupTree()->GetGroupIndex(m_hall)));
-        return m_panel->SetPictureGroup(m_hall);
-    }
-    QList<CPicLabel*> Cells() const {
-        QList<CPicLabel*> cells;
-        m_panel->GetPicList()->GetPicLabels(&cells);
-        return cells;
-    }
     QStringList Shown() const {
         QStringList names;
         for (unsigned int id : m_panel->GetPicIds()) {
             names << m_panel->GetListModel()->GetItem(id)->GetData(CDisplayPicture::RoleFileName).toString();
         }
         return names;
-    }
-    void Select(std::initializer_list<int> cells) {
-        const QList<CPicLabel*> all = Cells();
-        for (int i : cells) {
-            all[i]->SetSelected(true);
-        }
-    }
-    std::vector<QString> Toasts() {
-        QCoreApplication::processEvents();
-        std::vector<QString> toasts;
-        toasts.swap(m_toasts);
-        return toasts;
     }
     // The operation rows of the local player: type and keys.
     std::vector<std::vector<unsigned>> PlayerLogs() {
