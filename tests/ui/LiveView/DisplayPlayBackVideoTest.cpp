@@ -260,3 +260,25 @@ TEST_F(DisplayPlayBackVideoTest, RemovingDeletesTheClipWithItsPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClipPlayerTest, TakesPathsOfUpTo255BytesAndStartsNothingWithoutOne) {
+    CBasePlayWnd player(nullptr, false);
+    EXPECT_EQ(-1, player.OnStartPlay());
+    EXPECT_FALSE(player.GetPlayer().IsPlaying());
+    const std::string longest(255, 'a');
+    player.SetPlayFileName(longest);
+    EXPECT_EQ(longest, player.GetPlayFileName());
+    for (const std::string& refused : {std::string(), std::string(256, 'b')}) {
+        player.SetPlayFileName(refused);
+        EXPECT_EQ(longest, player.GetPlayFileName()) << refused.size() << " bytes";
+    }
+    player.show();
+    player.close();
+    EXPECT_FALSE(player.isVisible());
+    EXPECT_TRUE(player.GetPlayFileName().empty());
+    EXPECT_EQ(-1, player.OnStartPlay());
+}
+
+}  // namespace
