@@ -33,19 +33,19 @@
 
 namespace {
 
-void Toast(const QString& text, QWidget* parent) {
+void PictureToast(const QString& text, QWidget* parent) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(text, parent, false);
     }
 }
 
-void ToastAndEvent(const QString& text, QWidget* parent) {
+void PictureToastAndEvent(const QString& text, QWidget* parent) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInfoAtRightBottomANDAddEvent(text, parent);
     }
 }
 
-QDate Today() {
+QDate PictureToday() {
     return QDateTime::fromMSecsSinceEpoch(ZUL_GetWallTime()).date();
 }
 
@@ -119,7 +119,7 @@ bool CDisplayPicture::BeginGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& grou
     ClearShownPictures();
     CDateTimeEdit* stopEdit = m_filterBar->m_pEditStopDateTime;
     stopEdit->setTime(QTime(23, 59, 59));
-    stopEdit->setDate(Today());
+    stopEdit->setDate(PictureToday());
     start = static_cast<long>(m_filterBar->m_pEditStartDateTime->dateTime().toSecsSinceEpoch());
     stop = static_cast<long>(stopEdit->dateTime().toSecsSinceEpoch());
     return true;
@@ -141,11 +141,11 @@ bool CDisplayPicture::BeginSearch(long& start, long& stop, int& streamKey) {
     const QDateTime from = m_filterBar->m_pEditStartDateTime->dateTime();
     const QDateTime to = m_filterBar->m_pEditStopDateTime->dateTime();
     if (to < from) {
-        Toast(tr("The start time should be earlier than  end time."), this);
+        PictureToast(tr("The start time should be earlier than  end time."), this);
         return false;
     }
     if (from.addMonths(1) < to) {
-        Toast(tr("Only support the snapshot query within one month period."), this);
+        PictureToast(tr("Only support the snapshot query within one month period."), this);
         return false;
     }
     start = static_cast<long>(from.toSecsSinceEpoch());
@@ -285,7 +285,7 @@ void CDisplayPicture::ShowPicsMgr(unsigned int id) {
 bool CDisplayPicture::RefillSelection(const QString& emptyText) {
     m_pPicList->GetSelectedPics(m_pSelectedModel.get());
     if (m_pSelectedModel->GetItemNum() == 0) {
-        Toast(emptyText, this);
+        PictureToast(emptyText, this);
         return false;
     }
     return true;
@@ -306,7 +306,7 @@ bool CDisplayPicture::VerifySelectedRight(Kelo7310::tagPermissionData::Permissio
     for (unsigned int id : m_pPicList->GetSelectedPics(nullptr)) {
         const std::shared_ptr<CDataItem> item = m_pSelectedModel->GetItem(id);
         if (item == nullptr || !users->VerifyCurUserPermis(type, item->GetData(RoleStreamLsh).toUInt())) {
-            ToastAndEvent(refusal, this);
+            PictureToastAndEvent(refusal, this);
             return false;
         }
     }
@@ -335,7 +335,7 @@ bool CDisplayPicture::SaveAsFiles(QStringList sources, bool picture, bool overwr
     }
     const int space = CheckHDSpace(QFileInfo(targets.first()).dir().path(), static_cast<unsigned long long>(total));
     if (space != 0) {
-        ToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned int>(space)),
+        PictureToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned int>(space)),
                       this);
         return false;
     }
@@ -422,10 +422,10 @@ QString CDisplayPicture::GetFailedFileInfo(QStringList failed) {
 void CDisplayPicture::OnSaveAsFinished(bool bSuccess, QStringList listFailedFiles) {
     emit StopSaveChase();
     if (bSuccess) {
-        Toast(tr("Save as successed."), this);
+        PictureToast(tr("Save as successed."), this);
         return;
     }
-    Toast(tr("Files:") + GetFailedFileInfo(listFailedFiles) + QLatin1Char('\n') + tr("Save as failed!"), this);
+    PictureToast(tr("Files:") + GetFailedFileInfo(listFailedFiles) + QLatin1Char('\n') + tr("Save as failed!"), this);
 }
 
 bool CDisplayPicture::RemoveSelected(const QString& emptyText, const QString& question,
@@ -487,9 +487,9 @@ bool CDisplayPicture::MailSelected(const QString& emptyText, const QString& tooL
     }
     if (total > kMaxMailBytes) {
         if (tooLargeAsEvent) {
-            ToastAndEvent(tooLarge, this);
+            PictureToastAndEvent(tooLarge, this);
         } else {
-            Toast(tooLarge, this);
+            PictureToast(tooLarge, this);
         }
         return false;
     }

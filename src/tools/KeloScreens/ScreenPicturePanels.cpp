@@ -42,7 +42,7 @@ Kelo7310::CHandle<Kelo7310::CGroup> ScreenPanelGroup(CScreenSite& site, QModelIn
 }
 
 // Each camera of the group live in a window of its own while `work` runs.
-void WhileLive(const Kelo7310::CHandle<Kelo7310::CGroup>& group, int cameras,
+void ScreenPanelWhileLive(const Kelo7310::CHandle<Kelo7310::CGroup>& group, int cameras,
                const std::function<void(std::vector<std::unique_ptr<Kelo7310::CPreviewStream>>&)>& work) {
     std::vector<std::unique_ptr<QWidget>> windows;
     std::vector<std::unique_ptr<Kelo7310::CPreviewStream>> previews;
@@ -69,7 +69,7 @@ void WhileLive(const Kelo7310::CHandle<Kelo7310::CGroup>& group, int cameras,
 
 // The panel as the live-view page shows it for the group, its first cells
 // selected.
-QList<CPicLabel*> ShowPanel(CDisplayPicture& panel, const QModelIndex& index,
+QList<CPicLabel*> ScreenPanelShow(CDisplayPicture& panel, const QModelIndex& index,
                             const Kelo7310::CHandle<Kelo7310::CGroup>& group, std::initializer_list<int> selected) {
     panel.resize(1000, 620);
     panel.move(40, 40);
@@ -96,7 +96,7 @@ QPixmap PictureLocalSnapshots(CScreenSite& site) {
     if (group.Empty()) {
         return QPixmap();
     }
-    WhileLive(group, 4, [](std::vector<std::unique_ptr<Kelo7310::CPreviewStream>>& previews) {
+    ScreenPanelWhileLive(group, 4, [](std::vector<std::unique_ptr<Kelo7310::CPreviewStream>>& previews) {
         for (int round = 0; round < 5; ++round) {
             for (auto& preview : previews) {
                 preview->Snapshot();
@@ -105,7 +105,7 @@ QPixmap PictureLocalSnapshots(CScreenSite& site) {
         }
     });
     CDisplayPicture panel;
-    ShowPanel(panel, index, group, {1, 2});
+    ScreenPanelShow(panel, index, group, {1, 2});
     SettleScreen();
     return GrabScreen(&panel);
 }
@@ -118,7 +118,7 @@ QPixmap PictureLocalClips(CScreenSite& site) {
     if (group.Empty()) {
         return QPixmap();
     }
-    WhileLive(group, 3, [](std::vector<std::unique_ptr<Kelo7310::CPreviewStream>>& previews) {
+    ScreenPanelWhileLive(group, 3, [](std::vector<std::unique_ptr<Kelo7310::CPreviewStream>>& previews) {
         for (auto& preview : previews) {
             preview->StartRecord();
         }
@@ -129,7 +129,7 @@ QPixmap PictureLocalClips(CScreenSite& site) {
         SettleScreen(1500);
     });
     CDisplayPlayBackVideo panel;
-    const QList<CPicLabel*> cells = ShowPanel(panel, index, group, {0});
+    const QList<CPicLabel*> cells = ScreenPanelShow(panel, index, group, {0});
     if (!cells.isEmpty()) {
         emit panel.GetPicList()->SignalLabelDbClicked(cells[0]->GetPicLsh());
     }

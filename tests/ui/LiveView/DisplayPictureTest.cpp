@@ -26,12 +26,12 @@ using Kelo7310::tagPermissionData;
 
 // A folder whose files cannot be deleted while it lives: read-only, and
 // immutable as well for root, who deletes in read-only folders all the same.
-class LockedFolder {
+class UndeletableFolder {
 public:
-    explicit LockedFolder(const std::string& path) : m_path(path) {
+    explicit UndeletableFolder(const std::string& path) : m_path(path) {
         m_locked = ::chmod(path.c_str(), 0555) == 0 && (::geteuid() != 0 || SetImmutable(true));
     }
-    ~LockedFolder() {
+    ~UndeletableFolder() {
         if (::geteuid() == 0) {
             SetImmutable(false);
         }
@@ -408,7 +408,7 @@ TEST_F(DisplayPictureTest, OneUndeletablePictureOfThreeLeavesAllShownWithTheErro
     Select({0, 1, 2});
     bool removed = true;
     {
-        LockedFolder locked(m_dir.File("locked"));
+        UndeletableFolder locked(m_dir.File("locked"));
         if (!locked.IsLocked()) {
             GTEST_SKIP() << "this file system cannot lock a folder for root";
         }

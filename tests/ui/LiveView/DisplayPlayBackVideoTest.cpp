@@ -14,19 +14,19 @@ namespace {
 
 using Kelo7310::tagPermissionData;
 
-QStringList g_debugLines;
-void CatchDebug(QtMsgType type, const QMessageLogContext&, const QString& text) {
+QStringList g_clipPanelDebugLines;
+void CatchClipPanelDebug(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtDebugMsg) {
-        g_debugLines << text;
+        g_clipPanelDebugLines << text;
     }
 }
 
 // Qt's debug lines while it lives.
-class DebugCatcher {
+class ClipPanelDebugCatcher {
 public:
-    DebugCatcher() : m_previous(qInstallMessageHandler(&CatchDebug)) { g_debugLines.clear(); }
-    ~DebugCatcher() { qInstallMessageHandler(m_previous); }
-    QStringList Lines() const { return g_debugLines; }
+    ClipPanelDebugCatcher() : m_previous(qInstallMessageHandler(&CatchClipPanelDebug)) { g_clipPanelDebugLines.clear(); }
+    ~ClipPanelDebugCatcher() { qInstallMessageHandler(m_previous); }
+    QStringList Lines() const { return g_clipPanelDebugLines; }
 
 private:
     QtMessageHandler m_previous;
@@ -188,7 +188,7 @@ TEST_F(DisplayPlayBackVideoTest, AClipWhoseRecordOrCameraIsGoneOrWhosePathIsTooL
     ASSERT_TRUE(Files()->DelClipFile(gone, false));
     const unsigned int dock = m_cameras[2]->GetLSH();
     m_hall->Delete(m_cameras[2]);
-    DebugCatcher debug;
+    ClipPanelDebugCatcher debug;
     QTest::mouseDClick(Cells()[1], Qt::LeftButton);
     QTest::mouseDClick(Cells()[2], Qt::LeftButton);
     EXPECT_EQ((QStringList{QStringLiteral("FindClipFileByLSH faild: Lsh= %1").arg(gone),
