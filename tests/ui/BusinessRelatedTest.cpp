@@ -5,7 +5,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorNoticeReceiver.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSecretKeyGuard.h"

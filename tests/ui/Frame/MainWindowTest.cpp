@@ -1,4 +1,4 @@
-#include "CAlarmEvent.h"
+#include "AlarmEvent/CAlarmEvent.h"
 #include "CBaseDragFrame.h"
 #include "CBaseFrame.h"
 #include "CMainWindow.h"

@@ -1,4 +1,4 @@
-#include "CAlarmEvent.h"
+#include "AlarmEvent/CAlarmEvent.h"
 
 #include "PageNameLabel.h"
 #include "struFrameTypeData.h"
