@@ -26,6 +26,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-view", &PictureEMapView},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
+        {"alarm-panel", &PictureAlarmPanel},
+        {"alarm-preview", &PictureAlarmPreview},
+        {"alarm-events", &PictureAlarmEvents},
     };
     return windows;
 }

@@ -44,5 +44,8 @@ QPixmap PictureTagDownload(CScreenSite& site);
 QPixmap PictureEMapView(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
+QPixmap PictureAlarmPanel(CScreenSite& site);
+QPixmap PictureAlarmPreview(CScreenSite& site);
+QPixmap PictureAlarmEvents(CScreenSite& site);
 
 #endif
