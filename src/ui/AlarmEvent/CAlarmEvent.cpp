@@ -211,31 +211,28 @@ void CAlarmEvent::on_btnShowHideContent_clicked() {
     }
 }
 
-void CAlarmEvent::OnMaxsizeState() {
-    m_ui->btnMaxsize->hide();
-    m_ui->btnShowHideContent->hide();
-    m_ui->pAlarmView->show();
-    m_ui->pFrameDown->show();
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
-    m_ui->m_pLockBtn->hide();
-    m_bAutoHide = false;
-    m_nMaxSize = 1;
-    emit ShowMaxSize();
-}
-
-void CAlarmEvent::on_btnMaxsize_clicked() {
-    m_bRaise = false;
+void CAlarmEvent::EnterMaximised() {
     m_pAutoHideTimer->Stop();
     m_ui->btnMaxsize->hide();
     m_ui->btnShowHideContent->hide();
     m_ui->pAlarmView->show();
     m_ui->pFrameDown->show();
+    // A page of its own: as high as its tab lets it be.
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
     m_ui->m_pLockBtn->hide();
     m_bAutoHide = false;
     m_nMaxSize = 1;
+}
+
+void CAlarmEvent::OnMaxsizeState() {
+    EnterMaximised();
+    emit ShowMaxSize();
+}
+
+void CAlarmEvent::on_btnMaxsize_clicked() {
+    m_bRaise = false;
+    EnterMaximised();
     emit ShowAlarmToTab(qKelo7310::struFrameTypeData::AlarmEvent);
     emit ShowMaxSize();
 }

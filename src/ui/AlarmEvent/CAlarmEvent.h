@@ -94,6 +94,8 @@ private:
     void ShowAlarmEventList();
     void HideAlarmEventList();
     void SetListStyle(bool alarm);
+    // The header bar without pin, maximise and show/hide, over the list.
+    void EnterMaximised();
     void SendAlarmEmail(int proxyRow);
     void OpenPreview(unsigned int alarmId);
     // Whether the e-mail settings are as CEmailCfg::Clear leaves them.

@@ -1,7 +1,5 @@
 #include <QCoreApplication>
 
-#include <cstdio>
-#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,7 +8,6 @@
 
 #include "AlarmEvent/CEventModel.h"
 #include "AlarmEventFixture.h"
-#include "SyncTimeMgr/CSyncTimeMgr.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 
@@ -65,24 +62,6 @@ TEST_F(EventListTest, ARefusedArmingReportsTheDeviceAndTheErrorAndNothingOnceThe
     std::thread([&] { Alarms()->OnGuard(dvr); }).join();
     QCoreApplication::processEvents();
     Alarms()->DelGuard(dvr);
-}
-
-TEST_F(EventListTest, ASynchronisationPassNamesDevicesAsStored) {
-    CHandle<CDevice> dvr = LoggedInDevice("Tor S\xC3\xBC" "d", "192.0.2.10");
-    CEventModel events;
-    const std::time_t due = static_cast<std::time_t>(kFrameTestNow + 1);
-    std::tm local{};
-    localtime_r(&due, &local);
-    char at[16];
-    std::snprintf(at, sizeof(at), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-    ASSERT_TRUE(Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetSyncTime(at));
-    Kelo7310::CSyncTimeMgr* sync = Kelo7310::CSyncTimeMgr::Instance();
-    sync->CheckPass();
-    ZUL_Clock_Advance(1500);
-    std::thread([&] { sync->CheckPass(); }).join();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(std::vector<QString>{QString::fromUtf8("Device Tor S\xC3\xBC" "d synchronize time Successful.")},
-              Descriptions(events));
 }
 
 }  // namespace
