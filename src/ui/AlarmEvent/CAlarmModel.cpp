@@ -82,6 +82,14 @@ CAlarmModel::CAlarmModel(QObject* parent) : QStandardItemModel(parent), CAlarmLi
         setHeaderData(column, Qt::Horizontal, headers[column]);
         setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
+    // Whoever removes rows, the index of start rows never names a gone item.
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid() && !m_startRows.isEmpty()) {
+            for (int row = first; row <= last; ++row) {
+                ForgetStartRow(row);
+            }
+        }
+    });
     Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance()->RegisterListener(this);
 }
 
@@ -145,28 +153,47 @@ QString CAlarmModel::SoundFileOf(int type) {
     return QString();
 }
 
+QString CAlarmModel::StartKey(int type, int source, unsigned int device, unsigned int channel, int time,
+                              const QString& detail) {
+    return QStringLiteral("%1|%2|%3|%4|%5|").arg(type).arg(source).arg(device).arg(channel).arg(time) + detail;
+}
+
 bool CAlarmModel::FindStartRow(const CAlarmInfo& alarm, const QString& detail, int& id, QString& notation) const {
-    const QList<QStandardItem*> hits =
-        findItems(AlarmModelTime(alarm.GetAlarmTime()), Qt::MatchExactly, ColumnTime);
-    for (const QStandardItem* hit : hits) {
-        const int row = hit->row();
-        const QStandardItem* keys = item(row, ColumnPreview);
-        const QStandardItem* detailItem = item(row, ColumnDetail);
-        if (keys == nullptr || detailItem == nullptr) {
-            continue;
-        }
-        if (keys->data(kSourceRole).toInt() == static_cast<int>(alarm.GetSource()) &&
-            keys->data(kDeviceRole).toUInt() == alarm.GetDeviceLSH() &&
-            keys->data(kChannelRole).toUInt() == alarm.GetChannelLSH() &&
-            keys->data(kTimeRole).toInt() == static_cast<int>(alarm.GetAlarmTime()) &&
-            keys->data(kTypeRole).toInt() == static_cast<int>(alarm.GetAlarmType()) && detailItem->text() == detail) {
-            id = keys->data(kIdRole).toInt();
-            const QStandardItem* notationItem = item(row, ColumnNotation);
-            notation = notationItem != nullptr ? notationItem->text() : QString();
-            return true;
+    const auto found = m_startRows.constFind(StartKey(static_cast<int>(alarm.GetAlarmType()),
+                                                      static_cast<int>(alarm.GetSource()), alarm.GetDeviceLSH(),
+                                                      alarm.GetChannelLSH(), static_cast<int>(alarm.GetAlarmTime()),
+                                                      detail));
+    if (found == m_startRows.constEnd() || found->isEmpty()) {
+        return false;
+    }
+    // Rows go in at the top: the last one listed is the upper, newer one.
+    const StartRow& newest = found->last();
+    id = newest.keys->data(kIdRole).toInt();
+    notation = newest.notation->text();
+    return true;
+}
+
+void CAlarmModel::ForgetStartRow(int row) {
+    const QStandardItem* keys = item(row, ColumnPreview);
+    const QStandardItem* detail = item(row, ColumnDetail);
+    if (keys == nullptr || detail == nullptr || !keys->data(kIsStartRole).toBool()) {
+        return;
+    }
+    auto found = m_startRows.find(StartKey(keys->data(kTypeRole).toInt(), keys->data(kSourceRole).toInt(),
+                                           keys->data(kDeviceRole).toUInt(), keys->data(kChannelRole).toUInt(),
+                                           keys->data(kTimeRole).toInt(), detail->text()));
+    if (found == m_startRows.end()) {
+        return;
+    }
+    for (int i = 0; i < found->size(); ++i) {
+        if (found->at(i).keys == keys) {
+            found->remove(i);
+            break;
         }
     }
-    return false;
+    if (found->isEmpty()) {
+        m_startRows.erase(found);
+    }
 }
 
 void CAlarmModel::AddRow(const CAlarmInfo& alarm, bool start) {
@@ -240,6 +267,11 @@ void CAlarmModel::AddRow(const CAlarmInfo& alarm, bool start) {
     cells << notationItem;
 
     insertRow(0, cells);
+    if (start) {
+        m_startRows[StartKey(type, source, alarm.GetDeviceLSH(), channel, static_cast<int>(alarm.GetAlarmTime()),
+                             detail)]
+            .append(StartRow{keys, notationItem});
+    }
 
     if (previewable) {
         emit SignalUpdateAlarm();
@@ -267,6 +299,7 @@ QList<QModelIndex> CAlarmModel::GetValidPreviewIndexs() const {
 }
 
 void CAlarmModel::ClearAlarm() {
+    m_startRows.clear();
     removeRows(0, rowCount());
     m_nAlarmId = 0;
 }

@@ -2,7 +2,9 @@
 #define KELO_UI_ALARMEVENT_CALARMMODEL_H
 
 #include <QEvent>
+#include <QHash>
 #include <QList>
+#include <QVector>
 #include <QModelIndex>
 #include <QStandardItemModel>
 #include <QString>
@@ -15,6 +17,8 @@
 // the record, and the row is built on the GUI thread. A stop row takes the
 // ID and notation of its start row while that is listed. The panel and the
 // preview window read the rows by the roles below.
+class QStandardItem;
+
 class CAlarmModel : public QStandardItemModel, public Kelo7310::CAlarmListener {
     Q_OBJECT
 
@@ -84,14 +88,28 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    // A listed start row, by the items a stop reads.
+    struct StartRow {
+        QStandardItem* keys;      // column 5
+        QStandardItem* notation;  // column 7
+    };
+
     void Post(QEvent::Type type, const Kelo7310::CAlarmInfo* alarm);
     void AddRow(const Kelo7310::CAlarmInfo& alarm, bool start);
     // The start row of a stop: its ID and notation; false when not listed.
     bool FindStartRow(const Kelo7310::CAlarmInfo& alarm, const QString& detail, int& id, QString& notation) const;
+    // Takes a row about to go out of the start rows' index.
+    void ForgetStartRow(int row);
+    static QString StartKey(int type, int source, unsigned int device, unsigned int channel, int time,
+                            const QString& detail);
 
     bool m_bOpenVoice = false;
     int m_nAlarmId = 0;
     bool m_bAutoPreview = false;
+    // The start rows listed, by alarm, oldest first: a stop finds its start
+    // without reading the list, which a burst of stops on a full list would
+    // make quadratic.
+    QHash<QString, QVector<StartRow>> m_startRows;
 };
 
 #endif

@@ -138,9 +138,11 @@ TEST_F(AlarmModelTest, AStopWhoseStartIsGoneTakesANewIdAndNoNotation) {
     EXPECT_EQ(8, m_model->columnCount()) << "clearing keeps the columns";
 }
 
-TEST_F(AlarmModelTest, TheRowAfterTheLimitDropsTheOldest) {
+TEST_F(AlarmModelTest, TheRowAfterTheLimitDropsTheOldestAndItsStopFindsNoStart) {
+    const AlarmPtr first = MakeAlarm(3, 7, 9, "first");
     const AlarmPtr alarm = MakeAlarm(1, 7, 0, "disk");
-    for (int i = 0; i < CAlarmModel::kMaxRows + 1; ++i) {
+    m_model->Receive(first.get());
+    for (int i = 0; i < CAlarmModel::kMaxRows; ++i) {
         m_model->Receive(alarm.get());
     }
     m_tester.reset();  // it would check the whole model at every row
@@ -148,6 +150,12 @@ TEST_F(AlarmModelTest, TheRowAfterTheLimitDropsTheOldest) {
     ASSERT_EQ(CAlarmModel::kMaxRows, m_model->rowCount());
     EXPECT_EQ("1001", Text(0, 0));
     EXPECT_EQ("2", Text(CAlarmModel::kMaxRows - 1, 0));
+
+    StopOnWorker(first);
+    EXPECT_EQ("1002", Text(0, 0)) << "the dropped start is not paired";
+    StopOnWorker(alarm);
+    EXPECT_EQ("1001", Text(0, 0)) << "the newest of the equal starts";
+    EXPECT_EQ("4", Text(CAlarmModel::kMaxRows - 1, 0)) << "each stop row dropped one more";
 }
 
 TEST_F(AlarmModelTest, SourcesChannelsAndSignalsFollowTheRecord) {
