@@ -17,6 +17,8 @@
 #include "AlarmEvent/CAlarmDataBackup.h"
 #include "AlarmEvent/CAlarmEvent.h"
 #include "AlarmEvent/CAlarmModel.h"
+#include "AlarmEvent/CAlarmPreview.h"
+#include "ui_CAlarmPreviewClass.h"
 #include "AlarmEventFixture.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
@@ -304,6 +306,32 @@ TEST_F(AlarmEventPanelTest, ClearingWithTwoActiveAlarmsListsTheirStopsFromOne) {
         Model()->ClearAlarm();
         m_panel->OnClear();
     }
+}
+
+TEST_F(AlarmEventPanelTest, PreviewCellsAndAutoPreviewShareOnePopUp) {
+    Deliver(MakeAlarm(3, Device(), Channel(0), "Lobby"));
+    Deliver(MakeAlarm(3, Device(), Channel(1), "Gate"));
+    emit Form()->pAlarmView->ClickedBtn(ProxyCell(StartRowOf(1), CAlarmModel::ColumnPreview));
+    CAlarmPreview* preview = m_panel->GetPreview();
+    ASSERT_NE(nullptr, preview);
+    EXPECT_EQ(1u, preview->GetAlarmId());
+    emit Form()->pAlarmView->ClickedBtn(ProxyCell(StartRowOf(2), CAlarmModel::ColumnPreview));
+    EXPECT_EQ(preview, m_panel->GetPreview()) << "the open window moves";
+    EXPECT_EQ(2u, preview->GetAlarmId());
+
+    m_panel->OnAutoPreviewBtnClicked();
+    Deliver(MakeAlarm(3, Device(), Channel(0), "Lobby again"));
+    EXPECT_EQ(preview, m_panel->GetPreview()) << "auto preview leaves an open window alone";
+    EXPECT_EQ(2u, preview->GetAlarmId());
+
+    preview->GetForm()->m_pExitBtn->click();
+    EXPECT_EQ(nullptr, m_panel->GetPreview()) << "a closed window awaiting deletion is gone";
+    Deliver(MakeAlarm(3, Device(), Channel(1), "Gate again"));
+    CAlarmPreview* opened = m_panel->GetPreview();
+    ASSERT_NE(nullptr, opened);
+    EXPECT_EQ(1u, opened->GetAlarmId()) << "the oldest alarm with a camera";
+    m_panel->OnUpdate();
+    EXPECT_EQ(nullptr, m_panel->GetPreview());
 }
 
 TEST_F(AlarmEventPanelTest, AutoHideLowersTheRaisedPanelASecondAfterThePointerLeaves) {
