@@ -194,12 +194,18 @@ void BM_EventListPosts(benchmark::State& state) {
     AlarmListWorld::Get();
     CEventModel events;
     BarePostTarget bare;
-    const QDateTime at = QDateTime::currentDateTime();
-    const QString text = QStringLiteral("Camera 4 lost its stream");
+    // Each producer its own message, as the program's producers have: one
+    // shared text would only measure its reference count going between cores.
+    std::vector<QDateTime> at;
+    std::vector<QString> text;
+    for (int t = 0; t < kEventPosters; ++t) {
+        at.push_back(QDateTime::currentDateTime());
+        text.push_back(QStringLiteral("Camera %1 lost its stream").arg(t));
+    }
     double bestModel = 1e9;
     double bestBare = 1e9;
     for (auto _ : state) {
-        const double model = PostSeconds([&](int, int) { events.OnAddEvent(text, at); });
+        const double model = PostSeconds([&](int t, int) { events.OnAddEvent(text[t], at[t]); });
         // Not timed: the GUI thread takes the rows later.
         QCoreApplication::removePostedEvents(&events);
         const double plain = PostSeconds([&](int, int) {
