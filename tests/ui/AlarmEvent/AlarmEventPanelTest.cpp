@@ -334,6 +334,16 @@ TEST_F(AlarmEventPanelTest, PreviewCellsAndAutoPreviewShareOnePopUp) {
     EXPECT_EQ(nullptr, m_panel->GetPreview());
 }
 
+TEST_F(AlarmEventPanelTest, AListMadeWhileAlarmsAreActiveStartsWithThemOnceTheLoopRuns) {
+    Center()->ProcessAlarm({MakeAlarm(3, Device(), Channel(0), "Lobby")});
+    CAlarmModel late(nullptr);
+    EXPECT_EQ(0, late.rowCount()) << "rows are built on the GUI thread, later";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1, late.rowCount());
+    EXPECT_EQ("Lobby", late.item(0, CAlarmModel::ColumnDetail)->text());
+    EXPECT_TRUE(late.item(0, CAlarmModel::ColumnContent)->text().endsWith(" Start"));
+}
+
 TEST_F(AlarmEventPanelTest, AutoHideLowersTheRaisedPanelASecondAfterThePointerLeaves) {
     m_panel->show();
     Form()->m_pLockBtn->click();
