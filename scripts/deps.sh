@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth x11-apps zip unzip
   locales-all
   qttranslations5-l10n
+  qtmultimedia5-dev
 )
 
 missing=()

@@ -857,6 +857,68 @@ def busy_cell_pictures():
         draw("Import/Animation%d.png" % frame, 44, 44, layers)
 
 
+def alarm_panel_pictures():
+    """The alarm panel's header bar, its buttons and the pop-up's video ground."""
+    white = hex_rgba("#ffffff")
+    draw("MainView/AlarmInfo.png", 8, 30,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#4a535d"), hex_rgba("#262c32"), y / 30.0))])
+    draw("AlarmEvent/AlarmPreview.png", 16, 16,
+         bell(hex_rgba("#d8382e"), hex_rgba("#8e1b14"))
+         + [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 4 ** 2, lambda x, y: hex_rgba("#3fae49")),
+            (lambda x, y: x >= 10.6 and abs(y - 12) <= (14.2 - x) * 0.7 and x <= 14.2, lambda x, y: white)])
+    paper, ink = hex_rgba("#f4f6f8"), hex_rgba("#2f7fc0")
+    draw("AlarmEvent/Email.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1, 3, 15, 13, 1.2), lambda x, y: ink),
+          (lambda x, y: in_round_rect(x, y, 2, 4, 14, 12, 0.6), lambda x, y: paper),
+          (lambda x, y: near_segment(x, y, 2.5, 4.5, 8, 9, 0.7) or near_segment(x, y, 13.5, 4.5, 8, 9, 0.7),
+           lambda x, y: ink)])
+
+    def pin(colour, upright):
+        # A drawing pin: head, collar and needle, upright when pinned and
+        # lying when released.
+        def turn(x, y):
+            return (x, y) if upright else (y, 20 - x)
+        return [
+            (lambda x, y: (lambda u, v: in_round_rect(u, v, 6, 2, 14, 6, 1.5))(*turn(x, y)), lambda x, y: colour),
+            (lambda x, y: (lambda u, v: 8 <= u <= 12 and 6 <= v <= 11)(*turn(x, y)), lambda x, y: colour),
+            (lambda x, y: (lambda u, v: in_round_rect(u, v, 4.5, 10.5, 15.5, 12.5, 1))(*turn(x, y)),
+             lambda x, y: colour),
+            (lambda x, y: (lambda u, v: near_segment(u, v, 10, 12.5, 10, 18, 0.7))(*turn(x, y)),
+             lambda x, y: colour),
+        ]
+    for name, colour, upright in (("ding", "#d6dbe0", True), ("ding_hover", "#ffffff", True),
+                                  ("ding_release", "#d6dbe0", False), ("ding_release_hover", "#ffffff", False)):
+        draw("AlarmEvent/%s.png" % name, 20, 20, pin(hex_rgba(colour), upright))
+
+    # Show raises the list (an arrow up), hide lowers it (an arrow down).
+    for name, colour, up in (("show", "#d6dbe0", True), ("ShowOn", "#ffffff", True),
+                             ("hide", "#d6dbe0", False), ("HideOn", "#ffffff", False)):
+        tip, base = (5.5, 13.5) if up else (13.5, 5.5)
+        draw("AlarmEvent/%s.png" % name, 20, 20,
+             [(lambda x, y, t=tip, b=base: near_segment(x, y, 4, b, 10, t, 1.2) or near_segment(x, y, 16, b, 10, t, 1.2),
+               lambda x, y, c=hex_rgba(colour): c)])
+
+    def speaker(colour, waves):
+        layers = [(lambda x, y: 2 <= x <= 5 and 6 <= y <= 10, lambda x, y: colour),
+                  (lambda x, y: 5 <= x <= 9 and abs(y - 8) <= 2 + (x - 5) * 1.2, lambda x, y: colour)]
+        if waves:
+            layers += [(lambda x, y, r=r: abs(math.hypot(x - 8, y - 8) - r) <= 0.6 and x >= 10.5, lambda x, y: colour)
+                       for r in (3.5, 6)]
+        else:
+            layers += cross(12.5, 8, 2.2, 0.7, hex_rgba("#d2413a"))
+        return layers
+    draw("public/Volume/OpenSound.png", 16, 16, speaker(white, True))
+    draw("public/Volume/CloseSound.png", 16, 16, speaker(hex_rgba("#c9d1d9"), False))
+    draw("title/full-screen_hover.png", 20, 20,
+         [(lambda x, y: in_round_rect(x, y, 1, 1, 19, 19, 3), lambda x, y: hex_rgba("#2f7fc0"))]
+         + outline_rect(4, 5, 16, 15, 1.3, white))
+    ground_top, ground_bottom, lens = hex_rgba("#2b3036"), hex_rgba("#15181b"), hex_rgba("#3a4048")
+    draw("MainView/PlayBack/play_background.png", 64, 64,
+         [(lambda x, y: True, lambda x, y: mix(ground_top, ground_bottom, y / 64.0)),
+          (lambda x, y: in_round_rect(x, y, 18, 24, 40, 40, 3), lambda x, y: lens),
+          (lambda x, y: x >= 40 and abs(y - 32) <= (x - 40) * 0.6 + 2 and x <= 47, lambda x, y: lens)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1024,6 +1086,7 @@ def main():
     live_view_pictures()
     menu_pictures()
     busy_cell_pictures()
+    alarm_panel_pictures()
 
 
 if __name__ == "__main__":

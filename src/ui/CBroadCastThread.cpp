@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "Public/CSingleton.h"
 #include "Zul.h"

@@ -2,7 +2,7 @@
 
 #include "CErrorInfoMgr.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "InfoMgr/SMSMgr/CSMS.h"

@@ -1,7 +1,7 @@
 #include "CMainWindow.h"
 
 #include "BusinessRelated/OperationLog.h"
-#include "CAlarmEvent.h"
+#include "AlarmEvent/CAlarmEvent.h"
 #include "CBaseDragFrame.h"
 #include "CBaseFrame.h"
 #include "CBusinessInterfaceMgr.h"

@@ -1,6 +1,6 @@
 #include "CModelManager.h"
 
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CMainviewGroupModel.h"
 #include "ResourceModel/DeviceModel.h"

@@ -1,11 +1,11 @@
 #include "CViewStoregeManager.h"
 
-#include "CAlarmEvent.h"
+#include "AlarmEvent/CAlarmEvent.h"
 #include "CBaseDragFrame.h"
 #include "CBaseFrame.h"
 #include "CControlPanelFrame.h"
 #include "CDeviceManage.h"
-#include "CEventSearch.h"
+#include "AlarmEvent/CEventSearch.h"
 #include "CImportStream.h"
 #include "CLocalLogWidget.h"
 #include "CNVRManage.h"

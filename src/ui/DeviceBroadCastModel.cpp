@@ -7,7 +7,7 @@
 #include "CModelManager.h"
 #include "CViewStoregeManager.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DataProcess/CUserDataProcess.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"

@@ -4,7 +4,7 @@
 #include "../module/InfoMgr/GroupMgr/GroupFixture.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"

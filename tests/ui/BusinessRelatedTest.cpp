@@ -5,7 +5,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorNoticeReceiver.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSecretKeyGuard.h"
@@ -286,7 +286,8 @@ TEST_F(BusinessRelatedTest, ANoticeOfUnrevealablePasswordsIsShownAndTaken) {
 // device, the failed ones last (on top), and one log record per device set.
 TEST_F(BusinessRelatedTest, ASynchronisationPassReportsEveryDeviceAndLogsTheOnesSet) {
     CHandle<CDevice> dvr = AddByIP("dvr", "192.0.2.10");
-    CHandle<CDevice> cam = AddByIP("cam1", "192.0.2.21");
+    // Names are stored as UTF-8.
+    CHandle<CDevice> cam = AddByIP("Tor S\xC3\xBC" "d", "192.0.2.21");
     ASSERT_TRUE(dvr->Login());
     ASSERT_TRUE(cam->Login());
     const unsigned dvrKey = dvr->GetLSH();
@@ -312,7 +313,8 @@ TEST_F(BusinessRelatedTest, ASynchronisationPassReportsEveryDeviceAndLogsTheOnes
         rows.push_back(Events()->index(row, 1).data().toString());
     }
     EXPECT_EQ(
-        (std::vector<QString>{"Device dvr synchronize time Successful.", "Device cam1 synchronize time Successful.",
+        (std::vector<QString>{"Device dvr synchronize time Successful.",
+                              QString::fromUtf8("Device Tor S\xC3\xBC" "d synchronize time Successful."),
                               "Device gate-dvr synchronize time failed."}),
         rows);
     EXPECT_TRUE(m_toasts.empty()) << "rows only";

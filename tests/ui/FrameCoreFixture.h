@@ -10,7 +10,7 @@
 #include "Alarm/Core/CAlarmMgr.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"

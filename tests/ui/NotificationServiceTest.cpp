@@ -1,6 +1,6 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "Public/CSingleton.h"
 #include "Public/Information/CInformationDlg.h"
 

@@ -8,7 +8,7 @@
 #include "../module/InfoMgr/GroupMgr/GroupFixture.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "PlaybackEventRelay.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"

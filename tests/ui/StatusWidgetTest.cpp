@@ -13,7 +13,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
 #include "DBFixture.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Base/CTimerFactory.h"

@@ -6,7 +6,7 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "CSiteBuilder.h"

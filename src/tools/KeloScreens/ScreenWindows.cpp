@@ -28,6 +28,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-modify-hotregion", &PictureModifyHotRegion},
         {"local-snapshots", &PictureLocalSnapshots},
         {"local-clips", &PictureLocalClips},
+        {"alarm-panel", &PictureAlarmPanel},
+        {"alarm-preview", &PictureAlarmPreview},
+        {"alarm-events", &PictureAlarmEvents},
     };
     return windows;
 }

@@ -46,5 +46,8 @@ QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
 QPixmap PictureLocalSnapshots(CScreenSite& site);
 QPixmap PictureLocalClips(CScreenSite& site);
+QPixmap PictureAlarmPanel(CScreenSite& site);
+QPixmap PictureAlarmPreview(CScreenSite& site);
+QPixmap PictureAlarmEvents(CScreenSite& site);
 
 #endif

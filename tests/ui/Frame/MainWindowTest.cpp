@@ -1,4 +1,4 @@
-#include "CAlarmEvent.h"
+#include "AlarmEvent/CAlarmEvent.h"
 #include "CBaseDragFrame.h"
 #include "CBaseFrame.h"
 #include "CMainWindow.h"
@@ -337,8 +337,11 @@ TEST_F(MainWindowTest, MinimisingHidesARaisedAlarmPanel) {
     CAlarmEvent* panel = Window()->GetAlarmPanel();
     ASSERT_NE(nullptr, panel);
     Window()->show();
-    // Back from a tab the panel comes up pinned over the strip.
+    // Back from a tab the panel comes up lowered; raised, it floats over the
+    // strip.
     Window()->OnCloseAlarmFromTab();
+    ASSERT_FALSE(panel->IsRaise());
+    panel->on_btnShowHideContent_clicked();
     ASSERT_TRUE(panel->IsRaise());
     Window()->OnRaiseAlarm(true);
     EXPECT_TRUE(panel->isVisible());

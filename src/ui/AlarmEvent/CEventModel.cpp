@@ -1,7 +1,7 @@
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
-#include "EventModel/CErrorEvent.h"
+#include "AlarmEvent/CErrorEvent.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"

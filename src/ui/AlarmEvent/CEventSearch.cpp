@@ -1,4 +1,4 @@
-#include "CEventSearch.h"
+#include "AlarmEvent/CEventSearch.h"
 
 #include "PageNameLabel.h"
 #include "struFrameTypeData.h"
