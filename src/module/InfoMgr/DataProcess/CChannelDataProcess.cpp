@@ -34,6 +34,18 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& out, un
     SelectRows("SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", {deviceLSH}, out, ChannelReadRow);
 }
 
+void CChannelDataProcess::SelectAllByDevice(std::unordered_map<int, std::vector<tagChannelData>>& out) {
+    out.clear();
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute("SELECT * FROM TInfo_Channel ORDER BY LSH;", rs);
+    // Straight into the device's list: no copy of the whole table on the way.
+    for (; !rs.m_bEOF; rs.Next()) {
+        tagChannelData row;
+        ChannelReadRow(rs, row);
+        out[row.DeviceLSH].push_back(row);
+    }
+}
+
 bool CChannelDataProcess::SelectByLSH(tagChannelData& rec, unsigned int lsh) {
     CSQLite3Recordset rs;
     CBaseProcess::Execute("SELECT * FROM TInfo_Channel WHERE LSH = ?;", {lsh}, rs);
