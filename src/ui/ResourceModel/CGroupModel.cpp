@@ -88,9 +88,7 @@ CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent) {
             streams.clear();
         }
         m_streamCache[groups[i]];
-        for (std::size_t j = 0; j < streams.size(); ++j) {
-            AddStreamRow(streams[j], static_cast<int>(j), groupItem);
-        }
+        AddStreamRows(streams, groupItem);
     }
 }
 
@@ -153,6 +151,12 @@ QStandardItem* CGroupModel::InsertStreamItem(const CHandle<CStream>& stream, int
     if (groupItem == nullptr) {
         return nullptr;
     }
+    CStreamItem* streamItem = NewStreamItem(stream);
+    groupItem->insertRow(groupItem->GetLeadingCount() + position, streamItem);
+    return streamItem;
+}
+
+CStreamItem* CGroupModel::NewStreamItem(const CHandle<CStream>& stream) {
     auto* streamItem = new CStreamItem(stream);
     streamItem->SetOwner(this);
     if (!stream.Empty()) {
@@ -161,7 +165,6 @@ QStandardItem* CGroupModel::InsertStreamItem(const CHandle<CStream>& stream, int
         } catch (const Kelo7310::CHandleException&) {
         }
     }
-    groupItem->insertRow(groupItem->GetLeadingCount() + position, streamItem);
     return streamItem;
 }
 
@@ -175,6 +178,20 @@ void CGroupModel::AddStreamRow(const CHandle<CStream>& stream, int position, CGr
     if (auto* streamItem = dynamic_cast<CStreamItem*>(added)) {
         streamItem->SetOwner(this);
     }
+}
+
+void CGroupModel::AddStreamRows(const Streams& streams, CGroupItem* groupItem) {
+    // A large site has thousands of cameras: one cache lookup and one row
+    // insertion per group rather than per camera.
+    Streams& cache = m_streamCache[groupItem->GetGroup()];
+    cache.insert(cache.end(), streams.begin(), streams.end());
+    QList<QStandardItem*> items;
+    items.reserve(static_cast<int>(streams.size()));
+    for (const CHandle<CStream>& stream : streams) {
+        m_streamGroups[stream.GetObservable()] = groupItem;
+        items.append(NewStreamItem(stream));
+    }
+    groupItem->insertRows(groupItem->rowCount(), items);
 }
 
 bool CGroupModel::RemoveRowsThen(int row, const QModelIndex& parent, std::function<void()> erase) {
