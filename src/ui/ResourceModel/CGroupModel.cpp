@@ -78,17 +78,25 @@ CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent) {
         m_groups = groups;
     }
     RegisterWith(manager);
+    std::vector<Streams> streamsOf(groups.size());
+    std::size_t cameras = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
+        // Heard before it is read: a camera added meanwhile is not missed.
         RegisterWith(groups[i].GetObservable());
-        CGroupItem* groupItem = InsertGroupItem(groups[i], static_cast<int>(i));
-        Streams streams;
         try {
-            groups[i]->GetAllStreams(streams);
+            groups[i]->GetAllStreams(streamsOf[i]);
         } catch (const Kelo7310::CHandleException&) {
-            streams.clear();
+            streamsOf[i].clear();
         }
+        cameras += streamsOf[i].size();
+    }
+    // Sized once: grown camera by camera, the index would be rebuilt over
+    // and over on a large site.
+    m_streamGroups.reserve(cameras);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        CGroupItem* groupItem = InsertGroupItem(groups[i], static_cast<int>(i));
         m_streamCache[groups[i]];
-        AddStreamRows(streams, groupItem);
+        AddStreamRows(streamsOf[i], groupItem);
     }
 }
 
