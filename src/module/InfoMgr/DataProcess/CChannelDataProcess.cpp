@@ -35,15 +35,8 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& out, un
 }
 
 void CChannelDataProcess::SelectAllByDevice(std::unordered_map<int, std::vector<tagChannelData>>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Channel ORDER BY LSH;", rs);
-    // Straight into the device's list: no copy of the whole table on the way.
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagChannelData row;
-        ChannelReadRow(rs, row);
-        out[row.DeviceLSH].push_back(row);
-    }
+    SelectRowsByOwner("SELECT * FROM TInfo_Channel ORDER BY LSH;", out, ChannelReadRow,
+                      [](const tagChannelData& row) { return row.DeviceLSH; });
 }
 
 bool CChannelDataProcess::SelectByLSH(tagChannelData& rec, unsigned int lsh) {

@@ -58,14 +58,8 @@ void CStreamDataProcess::SelectByGroupLSH(std::vector<tagStreamData>& out, unsig
 }
 
 void CStreamDataProcess::SelectAllByGroup(std::unordered_map<int, std::vector<tagStreamData>>& out) {
-    out.clear();
-    CSQLite3Recordset rs;
-    CBaseProcess::Execute("SELECT * FROM TInfo_Stream ORDER BY GroupLSH, Sequence, LSH;", rs);
-    for (; !rs.m_bEOF; rs.Next()) {
-        tagStreamData row;
-        StreamReadRow(rs, row);
-        out[row.GroupLSH].push_back(row);
-    }
+    SelectRowsByOwner("SELECT * FROM TInfo_Stream ORDER BY GroupLSH, Sequence, LSH;", out, StreamReadRow,
+                      [](const tagStreamData& row) { return row.GroupLSH; });
     // Those without a position sort first; the list has them last.
     for (auto& group : out) {
         std::stable_partition(group.second.begin(), group.second.end(),
