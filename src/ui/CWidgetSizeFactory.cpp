@@ -5,17 +5,17 @@
 
 namespace {
 
-QRect AvailableArea(const QWidget* window) {
-    const QScreen* screen = window->screen();
-    return screen != nullptr ? screen->availableGeometry() : QRect();
-}
-
 QRect GlobalGeometry(const QWidget* window) { return QRect(window->mapToGlobal(QPoint(0, 0)), window->size()); }
 
 }  // namespace
 
+QRect CWidgetSizeFactory::AvailableAreaOf(const QWidget* window) const {
+    const QScreen* screen = window->screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 bool CWidgetSizeFactory::IsMaximized(QWidget* window) const {
-    const QRect area = AvailableArea(window);
+    const QRect area = AvailableAreaOf(window);
     return area.isValid() && GlobalGeometry(window) == area;
 }
 
@@ -24,7 +24,7 @@ void CWidgetSizeFactory::ShowMaximized(QWidget* window) {
         return;
     }
     window->ensurePolished();
-    const QRect area = AvailableArea(window);
+    const QRect area = AvailableAreaOf(window);
     if (!area.isValid()) {
         return;
     }

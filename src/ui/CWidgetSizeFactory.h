@@ -25,6 +25,10 @@ public:
     bool IsFullScreen(QWidget* window) const;
     void ShowFullScreen(QWidget* window);
 
+protected:
+    // The area a maximised window covers: the available area of its screen.
+    virtual QRect AvailableAreaOf(const QWidget* window) const;
+
 private:
     QRect m_normalGeometry;
 };

@@ -252,6 +252,10 @@ QRect CWindowTitle::ScreenGeometryOf(const QWidget* window) {
     return screen != nullptr ? screen->geometry() : QRect();
 }
 
+QRect CWindowTitle::AvailableAreaOf(const QWidget* window) const {
+    return ScreenSource() ? ScreenSource()(window) : CWidgetSizeFactory::AvailableAreaOf(window);
+}
+
 QString CWindowTitle::UserManualPath() {
     const QString name = VersionType() == 1 ? qKelo7310::GetWindowTitle() + QStringLiteral(" User Manual.pdf")
                                             : QStringLiteral("Kelo-7310 User Manual.pdf");

@@ -124,6 +124,9 @@ public slots:
     void OnDoubleClickedAboutLogo();
 
 protected:
+    // A screen given in place of the window's own (SetScreenGeometrySource)
+    // is the area it is maximised to as well.
+    QRect AvailableAreaOf(const QWidget* window) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -78,19 +78,25 @@ CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent) {
         m_groups = groups;
     }
     RegisterWith(manager);
+    std::vector<Streams> streamsOf(groups.size());
+    std::size_t cameras = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
+        // Heard before it is read: a camera added meanwhile is not missed.
         RegisterWith(groups[i].GetObservable());
-        CGroupItem* groupItem = InsertGroupItem(groups[i], static_cast<int>(i));
-        Streams streams;
         try {
-            groups[i]->GetAllStreams(streams);
+            groups[i]->GetAllStreams(streamsOf[i]);
         } catch (const Kelo7310::CHandleException&) {
-            streams.clear();
+            streamsOf[i].clear();
         }
+        cameras += streamsOf[i].size();
+    }
+    // Sized once: grown camera by camera, the index would be rebuilt over
+    // and over on a large site.
+    m_streamGroups.reserve(cameras);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        CGroupItem* groupItem = InsertGroupItem(groups[i], static_cast<int>(i));
         m_streamCache[groups[i]];
-        for (std::size_t j = 0; j < streams.size(); ++j) {
-            AddStreamRow(streams[j], static_cast<int>(j), groupItem);
-        }
+        AddStreamRows(streamsOf[i], groupItem);
     }
 }
 
@@ -153,6 +159,12 @@ QStandardItem* CGroupModel::InsertStreamItem(const CHandle<CStream>& stream, int
     if (groupItem == nullptr) {
         return nullptr;
     }
+    CStreamItem* streamItem = NewStreamItem(stream);
+    groupItem->insertRow(groupItem->GetLeadingCount() + position, streamItem);
+    return streamItem;
+}
+
+CStreamItem* CGroupModel::NewStreamItem(const CHandle<CStream>& stream) {
     auto* streamItem = new CStreamItem(stream);
     streamItem->SetOwner(this);
     if (!stream.Empty()) {
@@ -161,7 +173,6 @@ QStandardItem* CGroupModel::InsertStreamItem(const CHandle<CStream>& stream, int
         } catch (const Kelo7310::CHandleException&) {
         }
     }
-    groupItem->insertRow(groupItem->GetLeadingCount() + position, streamItem);
     return streamItem;
 }
 
@@ -175,6 +186,20 @@ void CGroupModel::AddStreamRow(const CHandle<CStream>& stream, int position, CGr
     if (auto* streamItem = dynamic_cast<CStreamItem*>(added)) {
         streamItem->SetOwner(this);
     }
+}
+
+void CGroupModel::AddStreamRows(const Streams& streams, CGroupItem* groupItem) {
+    // A large site has thousands of cameras: one cache lookup and one row
+    // insertion per group rather than per camera.
+    Streams& cache = m_streamCache[groupItem->GetGroup()];
+    cache.insert(cache.end(), streams.begin(), streams.end());
+    QList<QStandardItem*> items;
+    items.reserve(static_cast<int>(streams.size()));
+    for (const CHandle<CStream>& stream : streams) {
+        m_streamGroups[stream.GetObservable()] = groupItem;
+        items.append(NewStreamItem(stream));
+    }
+    groupItem->insertRows(groupItem->rowCount(), items);
 }
 
 bool CGroupModel::RemoveRowsThen(int row, const QModelIndex& parent, std::function<void()> erase) {

@@ -98,6 +98,10 @@ private:
     CGroupItem* GroupItemAt(int row) const;
     // Cache entry, camera index and row of one camera, kept together.
     void AddStreamRow(const Kelo7310::CHandle<Kelo7310::CStream>& stream, int position, CGroupItem* groupItem);
+    // The same for all cameras of a group with no camera rows yet, in one
+    // insertion.
+    void AddStreamRows(const Streams& streams, CGroupItem* groupItem);
+    CStreamItem* NewStreamItem(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
     void RemoveStreamRow(CGroupItem* groupItem, int position);
     void RemoveGroupRow(int row);
     // Removes rows; `erase` drops their entries once the rows are gone and

@@ -5,6 +5,7 @@
 #include "CTabScene.h"
 #include "CUiSingleton.h"
 #include "CViewStoregeManager.h"
+#include "CWindowTitle.h"
 #include "ClientRestoreMgr.h"
 #include "../FrameCoreFixture.h"
 #include "MainView/CMainViewContainer.h"
@@ -56,6 +57,7 @@ protected:
         Restore()->Clear();
         Container()->SetCycleRunning(false);
         Kelo7310::SetCurExeDir(std::string());
+        CWindowTitle::SetScreenGeometrySource({});
         FrameCoreFixture::TearDown();
     }
 
@@ -179,6 +181,29 @@ TEST_F(MainWindowTest, AMaximisedRecordMovesTheWindowAtTheFirstSizeAndAsksForThe
         "Height=\"900\"><View>1</View></Views>\n");
     Window();
     EXPECT_EQ(QPoint(30, 40), Window()->pos());
+    EXPECT_EQ(QSize(1024, 768), Window()->size());
+}
+
+// The offscreen screen is below the size the title bar maximises on; a
+// screen large enough is given to it.
+TEST_F(MainWindowTest, AMaximisedRecordOnALargeScreenGivesAWindowMaximisedByItsTitleBar) {
+    CWindowTitle::SetScreenGeometrySource([](const QWidget*) { return QRect(0, 0, 1920, 1080); });
+    LoadRestore(
+        "<Views Screen=\"0\" WindowFullScreen=\"0\" WindowMaximized=\"1\" X=\"30\" Y=\"40\" Width=\"1300\" "
+        "Height=\"900\"><View>1</View><View>4</View></Views>\n");
+    CWindowTitle* title = nullptr;
+    for (CWindowTitle* candidate : Window()->findChildren<CWindowTitle*>()) {
+        title = candidate->ControlledWindow() == Window() ? candidate : title;
+    }
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ(QRect(0, 0, 1920, 1080), Window()->geometry());
+    EXPECT_TRUE(title->IsMaximized(Window()));
+    EXPECT_TRUE(title->SizeAction(CWindowTitle::SizeFull)->isChecked());
+    EXPECT_EQ((QList<int>{1, 4}), TabTypes(Window()->GetMainFrame()));
+
+    // The title bar's size button gives the first normal size back.
+    title->ChaneMaxSizeOrRestore();
+    EXPECT_FALSE(title->IsMaximized(Window()));
     EXPECT_EQ(QSize(1024, 768), Window()->size());
 }
 

@@ -34,6 +34,11 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& out, un
     SelectRows("SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", {deviceLSH}, out, ChannelReadRow);
 }
 
+void CChannelDataProcess::SelectAllByDevice(std::unordered_map<int, std::vector<tagChannelData>>& out) {
+    SelectRowsByOwner("SELECT * FROM TInfo_Channel ORDER BY LSH;", out, ChannelReadRow,
+                      [](const tagChannelData& row) { return row.DeviceLSH; });
+}
+
 bool CChannelDataProcess::SelectByLSH(tagChannelData& rec, unsigned int lsh) {
     CSQLite3Recordset rs;
     CBaseProcess::Execute("SELECT * FROM TInfo_Channel WHERE LSH = ?;", {lsh}, rs);

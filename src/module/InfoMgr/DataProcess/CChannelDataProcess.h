@@ -1,6 +1,7 @@
 #ifndef KELO_MODULE_INFOMGR_DATAPROCESS_CCHANNELDATAPROCESS_H
 #define KELO_MODULE_INFOMGR_DATAPROCESS_CCHANNELDATAPROCESS_H
 
+#include <unordered_map>
 #include <vector>
 
 #include "Zul.h"
@@ -24,6 +25,10 @@ public:
     CChannelDataProcess() = delete;
 
     static void SelectByDeviceLSH(std::vector<tagChannelData>& out, unsigned int deviceLSH);
+    // Every row by device key, each device's in key order as the read above
+    // gives them: loading reads the table once rather than once per device,
+    // which the device key (not indexed) would make a full scan each time.
+    static void SelectAllByDevice(std::unordered_map<int, std::vector<tagChannelData>>& out);
     // False, and the record all zero bytes, when there is no such row.
     static bool SelectByLSH(tagChannelData& rec, unsigned int lsh);
     // The device's analog, IP and zero channel rows; 0 for a count whose query

@@ -30,6 +30,10 @@ void CPresetDataProcess::SelectByDeviceLSH(std::vector<tagPresetData>& out, unsi
         {deviceLSH}, out, PresetReadRow);
 }
 
+void CPresetDataProcess::SelectAll(std::vector<tagPresetData>& out) {
+    SelectRows("SELECT * FROM TInfo_Preset ORDER BY ChannelLSH, PresetNo;", {}, out, PresetReadRow);
+}
+
 void CPresetDataProcess::InsertInto(tagPresetData& rec) {
     CBaseProcess::InsertAndReadKey(m_mutex, "INSERT INTO TInfo_Preset (Name, ChannelLSH, PresetNo) VALUES (?, ?, ?);",
                                    {FieldText(rec.Name), rec.ChannelLSH, rec.PresetNo}, "TInfo_Preset", rec.LSH);

@@ -25,6 +25,8 @@ public:
     // The presets of every channel row of the device, by channel key, then
     // preset number.
     static void SelectByDeviceLSH(std::vector<tagPresetData>& out, unsigned int deviceLSH);
+    // Every preset, by channel key, then preset number.
+    static void SelectAll(std::vector<tagPresetData>& out);
     static void InsertInto(tagPresetData& rec);
     static void Update(const tagPresetData& rec);
     static void DeleteByLSH(unsigned int lsh);

@@ -1,5 +1,6 @@
 #include "InfoMgr/DataProcess/CStreamDataProcess.h"
 
+#include <algorithm>
 #include <new>
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -53,6 +54,16 @@ void CStreamDataProcess::SelectByGroupLSH(std::vector<tagStreamData>& out, unsig
             ERR,
             "[tq][CStreamDataProcess::SelectByGroupLSH]Vector exceeds the maximum limit, max size: %d, real size: %d",
             static_cast<int>(out.max_size() > 0x7FFFFFFF ? 0x7FFFFFFF : out.max_size()), static_cast<int>(out.size()));
+    }
+}
+
+void CStreamDataProcess::SelectAllByGroup(std::unordered_map<int, std::vector<tagStreamData>>& out) {
+    SelectRowsByOwner("SELECT * FROM TInfo_Stream ORDER BY GroupLSH, Sequence, LSH;", out, StreamReadRow,
+                      [](const tagStreamData& row) { return row.GroupLSH; });
+    // Those without a position sort first; the list has them last.
+    for (auto& group : out) {
+        std::stable_partition(group.second.begin(), group.second.end(),
+                              [](const tagStreamData& row) { return row.Sequence != -1; });
     }
 }
 

@@ -2,6 +2,7 @@
 #define KELO_MODULE_INFOMGR_DATAPROCESS_CSTREAMDATAPROCESS_H
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Zul.h"
@@ -34,6 +35,9 @@ public:
     // The group's cameras with a saved position in position order (ties by
     // key), then those without one in key order.
     static void SelectByGroupLSH(std::vector<tagStreamData>& out, unsigned int groupLSH);
+    // The cameras of every group, each group's in the order above, by group
+    // key: loading reads the table once rather than once per group.
+    static void SelectAllByGroup(std::unordered_map<int, std::vector<tagStreamData>>& out);
     // Keys of the cameras that the stream media server relays; -1 lists those
     // that none relays.
     static void SelectBySMSLSH(std::vector<unsigned int>& out, unsigned int smsLSH);

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -67,6 +68,21 @@ void SelectRows(const std::string& sql, const CSQLite3Params& params, std::vecto
         Record record;
         readRow(rs, record);
         out.push_back(record);
+    }
+}
+
+// The same into one list per owner key, `keyOf(record)`, each list in the
+// order the query delivers: a table read once for all its owners.
+template <class Record, class ReadRow, class KeyOf>
+void SelectRowsByOwner(const std::string& sql, std::unordered_map<int, std::vector<Record>>& out, ReadRow readRow,
+                       KeyOf keyOf) {
+    out.clear();
+    CSQLite3Recordset rs;
+    CBaseProcess::Execute(sql, rs);
+    for (; !rs.m_bEOF; rs.Next()) {
+        Record record;
+        readRow(rs, record);
+        out[keyOf(record)].push_back(record);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "InfoMgr/DataProcess/CChannelDataProcess.h"
@@ -27,10 +28,18 @@ CDeviceMgr::~CDeviceMgr() { ClearWithoutDB(); }
 void CDeviceMgr::InitDeviceMgr() {
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::SelectAll(rows);
+    // Each table read once for all devices rather than once per device.
+    std::unordered_map<int, std::vector<tagChannelData>> channelsOf;
+    CChannelDataProcess::SelectAllByDevice(channelsOf);
+    std::vector<tagPresetData> presets;
+    CPresetDataProcess::SelectAll(presets);
     std::unique_lock<std::shared_mutex> lock(m_mutex);
     m_vecDevices.reserve(m_vecDevices.size() + rows.size());
     for (const tagDeviceData& row : rows) {
-        m_vecDevices.emplace_back(new CDevice(row), true);
+        const auto own = channelsOf.find(row.LSH);
+        m_vecDevices.emplace_back(
+            new CDevice(row, own == channelsOf.end() ? std::vector<tagChannelData>() : std::move(own->second), presets),
+            true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_map>
 
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CEmapDataProcess.h"
@@ -22,10 +23,19 @@ void CGroupMgr::InitGroupMgr() {
     CSingleton<CDeviceMgr>::Instance();
     std::vector<tagGroupData> rows;
     CGroupDataProcess::SelectAll(rows);
+    // The camera table read once for all groups, not once per group.
+    std::unordered_map<int, std::vector<tagStreamData>> streamsOf;
+    CStreamDataProcess::SelectAllByGroup(streamsOf);
     std::unique_lock<std::shared_mutex> lock(m_lock);
     m_vecGroups.reserve(m_vecGroups.size() + rows.size());
     for (const tagGroupData& row : rows) {
-        m_vecGroups.emplace_back(new CGroup(row), true);
+        // Each group's rows freed once it is made, for the next ones to use.
+        std::vector<tagStreamData> own;
+        const auto found = streamsOf.find(row.LSH);
+        if (found != streamsOf.end()) {
+            own.swap(found->second);
+        }
+        m_vecGroups.emplace_back(new CGroup(row, own), true);
     }
 }
 

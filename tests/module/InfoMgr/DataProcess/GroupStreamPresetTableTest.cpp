@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -110,9 +111,10 @@ TEST_F(StreamTableTest, NewCameraIsListedAfterTheOrderedOnes) {
     const int s1 = add(1, "one", 2);
     const int s2 = add(1, "two", 0);
     const int s3 = add(1, "three", -1);
+    const int e1 = add(2, "elsewhere", -1);
     const int s4 = add(1, "four", 1);
     const int s5 = add(1, "five", -1);
-    add(2, "elsewhere", 0);
+    const int e2 = add(2, "elsewhere too", 0);
 
     std::vector<tagStreamData> streams;
     CStreamDataProcess::SelectByGroupLSH(streams, 1);
@@ -121,6 +123,13 @@ TEST_F(StreamTableTest, NewCameraIsListedAfterTheOrderedOnes) {
     CStreamDataProcess::UpdateSequence(3, static_cast<unsigned int>(s5));
     CStreamDataProcess::SelectByGroupLSH(streams, 1);
     EXPECT_EQ(StreamTableKeys(streams), (std::vector<int>{s2, s4, s1, s5, s3}));
+
+    // The read of all groups at once gives each group the same list.
+    std::unordered_map<int, std::vector<tagStreamData>> byGroup;
+    CStreamDataProcess::SelectAllByGroup(byGroup);
+    EXPECT_EQ(byGroup.size(), 2u);
+    EXPECT_EQ(StreamTableKeys(byGroup[1]), (std::vector<int>{s2, s4, s1, s5, s3}));
+    EXPECT_EQ(StreamTableKeys(byGroup[2]), (std::vector<int>{e2, e1}));
 }
 
 TEST_F(StreamTableTest, RowRoundTripFlagsAndServers) {

@@ -162,6 +162,47 @@ TEST_F(DeviceChannelSetTest, LoadedChannelsKeepKindOrder) {
     EXPECT_EQ(Names(all), (std::vector<std::string>{"Camera01", "Camera02", "IPCamera01"}));
 }
 
+// Loading reads the channel and preset tables once for all devices: each
+// device gets only its own rows, in its own order, with its own presets, and
+// a device whose rows do not match its counts is reset alone.
+TEST_F(DeviceChannelSetTest, ReloadGivesEachDeviceItsOwnRowsAndPresets) {
+    CHandle<CDevice> first = AddByIP("first", "192.0.2.10");
+    CHandle<CDevice> second = AddByIP("second", "192.0.2.11");
+    CHandle<CDevice> broken = AddByIP("broken", "192.0.2.12");
+    // Rows of the three devices interleave in the table.
+    ASSERT_TRUE(first->SetOfflineChannels(1, 1));
+    ASSERT_TRUE(second->SetOfflineChannels(2, 0));
+    ASSERT_TRUE(broken->SetOfflineChannels(1, 0));
+    ASSERT_TRUE(first->SetOfflineChannels(2, 1));
+    std::vector<CHandle<CChannel>> channels;
+    first->GetAllChannels(channels);
+    ASSERT_TRUE(channels[2]->SetPresetName("Gate", 3));
+    second->GetAllChannels(channels);
+    ASSERT_TRUE(channels[1]->SetPresetName("Door", 5));
+    const unsigned int keys[] = {first->GetLSH(), second->GetLSH(), broken->GetLSH()};
+    Kelo7310::CBaseProcess::Execute("UPDATE TInfo_Device SET RealChanNum = 4, InputChanNum = 4 WHERE LSH = " +
+                                    std::to_string(keys[2]));
+
+    Mgr()->UninitDeviceMgr();
+    Mgr()->InitDeviceMgr();
+
+    Mgr()->FindDevice(keys[0])->GetAllChannels(channels);
+    EXPECT_EQ(Names(channels), (std::vector<std::string>{"Camera01", "Camera02", "IPCamera01"}));
+    ASSERT_EQ(channels.size(), 3u);
+    EXPECT_EQ(channels[2]->GetPresetName(3), "Gate");
+    EXPECT_EQ(channels[0]->GetPresetName(3), "");
+    Mgr()->FindDevice(keys[1])->GetAllChannels(channels);
+    EXPECT_EQ(Names(channels), (std::vector<std::string>{"Camera01", "Camera02"}));
+    ASSERT_EQ(channels.size(), 2u);
+    EXPECT_EQ(channels[1]->GetPresetName(5), "Door");
+    EXPECT_EQ(channels[1]->GetPresetName(3), "");
+    Mgr()->FindDevice(keys[2])->GetAllChannels(channels);
+    EXPECT_TRUE(channels.empty());
+    EXPECT_EQ(ChannelRows(Mgr()->FindDevice(keys[2])), 0);
+    EXPECT_EQ(ChannelRows(Mgr()->FindDevice(keys[0])), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Preset"), 2 * CChannel::kPresetCount);
+}
+
 TEST_F(DeviceChannelSetTest, Refresh) {
     CHandle<CDevice> device = AddByIP("dvr", "192.0.2.10");
     simctl::ClearCallLog();

@@ -67,6 +67,11 @@ bool DeviceIsNumericAddress(const std::string& text) {
 
 CDevice::CDevice(const tagDeviceData& data) : m_data(data) { InitChannelsFromDB(); }
 
+CDevice::CDevice(const tagDeviceData& data, std::vector<tagChannelData> rows, const std::vector<tagPresetData>& presets)
+    : m_data(data) {
+    InitChannels(std::move(rows), presets);
+}
+
 CDevice::~CDevice() {
     Logout();
     {
@@ -520,26 +525,34 @@ void CDevice::NotifyPreDelete(const std::vector<CRelinkableHandle<CChannel>>& ch
 }
 
 void CDevice::InitChannelsFromDB() {
+    const unsigned int lsh = GetLSH();
+    std::vector<tagChannelData> rows;
+    CChannelDataProcess::SelectByDeviceLSH(rows, lsh);
+    std::vector<tagPresetData> presets;
+    CPresetDataProcess::SelectByDeviceLSH(presets, lsh);
+    InitChannels(std::move(rows), presets);
+}
+
+void CDevice::InitChannels(std::vector<tagChannelData> rows, const std::vector<tagPresetData>& presets) {
     ChannelLock lock(m_channelMutex);
     const tagDeviceData data = GetDeviceData();
     const unsigned int lsh = static_cast<unsigned int>(data.LSH);
     unsigned int analog = 0;
     unsigned int ip = 0;
     unsigned int zero = 0;
-    CChannelDataProcess::SelectChannelCount(analog, ip, zero, lsh);
+    for (const tagChannelData& row : rows) {
+        analog += row.ChannelType == CChannel::Analog ? 1 : 0;
+        ip += row.ChannelType == CChannel::IP ? 1 : 0;
+        zero += row.ChannelType == CChannel::Zero ? 1 : 0;
+    }
     const bool input = data.InputChanNum == static_cast<int>(analog) && data.InputIpChanNum == static_cast<int>(ip);
     const bool real = data.RealChanNum == static_cast<int>(analog) && data.RealIpChanNum == static_cast<int>(ip);
     if ((input || real) && data.ZeroChanNum == static_cast<int>(zero)) {
-        std::vector<tagChannelData> rows;
-        CChannelDataProcess::SelectByDeviceLSH(rows, lsh);
         // Analog channels added by a later count change were stored after
         // the IP rows: kind first, then key restores the list order.
         std::stable_sort(rows.begin(), rows.end(), [](const tagChannelData& a, const tagChannelData& b) {
             return a.ChannelType != b.ChannelType ? a.ChannelType < b.ChannelType : a.LSH < b.LSH;
         });
-        // One read for the presets of all channels, in channel key order.
-        std::vector<tagPresetData> presets;
-        CPresetDataProcess::SelectByDeviceLSH(presets, lsh);
         m_vecChannels.reserve(rows.size());
         for (const tagChannelData& row : rows) {
             std::vector<tagPresetData> own;

@@ -56,6 +56,9 @@ public:
 
     // Loads the channels from the database (a CError of a row propagates).
     explicit CDevice(const tagDeviceData& data);
+    // The same from rows already read: the device's channel rows in key
+    // order and the presets of any channels by channel key, then number.
+    CDevice(const tagDeviceData& data, std::vector<tagChannelData> rows, const std::vector<tagPresetData>& presets);
     // Logs out, waits for running refreshes, drops the channels (rows stay).
     ~CDevice() override;
     CDevice(const CDevice&) = delete;
@@ -150,6 +153,7 @@ private:
     // ---- channel set; each entered and left with the channel lock held
     // exclusively, each may release and retake it ----
     void InitChannelsFromDB();
+    void InitChannels(std::vector<tagChannelData> rows, const std::vector<tagPresetData>& presets);
     void RecreateChannels(ChannelLock& lock);
     void CreateChannelsFirstTime(ChannelLock& lock, int analogCount, int ipCount);
     void AdjustChannels(ChannelLock& lock, int analogCount, int ipCount);

@@ -23,6 +23,15 @@ CGroup::CGroup(const tagGroupData& data) : m_groupData(data) {
     }
 }
 
+CGroup::CGroup(const tagGroupData& data, const std::vector<tagStreamData>& rows) : m_groupData(data) {
+    try {
+        InitStreams(rows);
+    } catch (...) {
+        ClearWithoutDB();
+        throw;
+    }
+}
+
 CGroup::~CGroup() {
     ClearWithoutDB();
     LeaveStaleDevices();
@@ -32,6 +41,10 @@ CGroup::~CGroup() {
 void CGroup::InitStreamsFromDB() {
     std::vector<tagStreamData> rows;
     CStreamDataProcess::SelectByGroupLSH(rows, static_cast<unsigned int>(m_groupData.LSH));
+    InitStreams(rows);
+}
+
+void CGroup::InitStreams(const std::vector<tagStreamData>& rows) {
     CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
     m_vecStreams.reserve(rows.size());
     for (const tagStreamData& row : rows) {

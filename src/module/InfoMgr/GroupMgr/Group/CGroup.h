@@ -30,6 +30,8 @@ public:
     // Loads the cameras; throws CError 4 when a row's channel, device or
     // media server is missing (nothing of the group is left then).
     explicit CGroup(const tagGroupData& data);
+    // The same from the group's camera rows already read, in list order.
+    CGroup(const tagGroupData& data, const std::vector<tagStreamData>& rows);
     ~CGroup() override;
     CGroup(const CGroup&) = delete;
     CGroup& operator=(const CGroup&) = delete;
@@ -71,6 +73,7 @@ private:
     using Entries = std::map<CHandle<CDevice>, std::vector<CHandle<CStream>>>;
 
     void InitStreamsFromDB();
+    void InitStreams(const std::vector<tagStreamData>& rows);
     // Removes the cameras that `select` picks: pre-delete notice, rows (when
     // asked), out of the containers, handles emptied, objects destroyed,
     // state 2 once. `inDeviceNotice` when a device's link is notifying.
