@@ -27,6 +27,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
         {"group-combo", &PictureGroupCombo},
+        {"picture-group", &PictureGroupPanel},
     };
     return windows;
 }

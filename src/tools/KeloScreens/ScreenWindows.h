@@ -45,5 +45,6 @@ QPixmap PictureEMapView(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
 QPixmap PictureGroupCombo(CScreenSite& site);
+QPixmap PictureGroupPanel(CScreenSite& site);
 
 #endif
