@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -21,6 +22,10 @@
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/CStoredSecret.h"
+#include "Public/KeloUtility.h"
+#include "Public/StringResource.h"
+#include "simctl/SimControl.h"
 #include "ResourceModel/CFilterViewContainer.h"
 #include "ResourceModel/CGroupComboBox.h"
 #include "ResourceModel/CGroupModel.h"
@@ -69,6 +74,19 @@ TEST(PopupGeometryTest, BelowWhenTheContentFitsElseOnTheRoomierSide) {
     }
 }
 
+TEST(GroupComboBoxEmptyTest, AnEmptyTreeOpensNothingAndChoosesNothing) {
+    Models()->Clear();
+    Models()->AddModel(CModelManager::kGroupModel, new QStandardItemModel);
+    {
+        CGroupComboBox combo;
+        EXPECT_FALSE(combo.GetCurrentIndex().isValid());
+        EXPECT_EQ(0, combo.count());
+        combo.showPopup();
+        EXPECT_FALSE(combo.ViewContainer()->isVisible());
+    }
+    Models()->Clear();
+}
+
 // An installation of 25 recorders with two cameras each, one group per
 // recorder, and the shared group tree (registry number 1) over it.
 class GroupComboBoxTest : public kelotest::SimDBFixture {
@@ -77,20 +95,23 @@ protected:
 
     void SetUp() override {
         SimDBFixture::SetUp();
-        CSiteBuilder::Options options;
-        options.folder = Database().Folder() + "/site";
-        options.source = CSiteBuilder::Source::Generated;
-        options.devices = kGroups;
-        options.channels = 2;
-        options.templateDB = KELO_BENCHMARK_DB;
-        CSiteBuilder::Report report;
+        // Built by the site builder's own program: the core of a process
+        // starts once, and it must start here on the site.
+        const std::string folder = Database().Folder() + "/site/";
+        QProcess builder;
+        builder.start(QStringLiteral(KELO_SITE_PATH),
+                      {QString::fromStdString(folder), QStringLiteral("--devices"), QString::number(kGroups),
+                       QStringLiteral("--channels"), QStringLiteral("2")});
+        ASSERT_TRUE(builder.waitForFinished(120000)) << "the site builder did not end";
+        ASSERT_EQ(0, builder.exitCode()) << builder.readAllStandardError().toStdString();
+        ASSERT_NE(std::string::npos, builder.readAllStandardOutput().toStdString().find(" 25 groups"));
         std::string error;
-        ASSERT_TRUE(CSiteBuilder::Build(options, &report, &error)) << error;
-        std::string problems;
-        for (const std::string& problem : report.problems) {
-            problems += problem + "\n";
-        }
-        ASSERT_EQ(kGroups, report.groups) << problems;
+        ASSERT_TRUE(simctl::LoadScenarioText(kelotest::ReadFileBytes(folder + CSiteBuilder::kScenario), &error))
+            << error;
+        Kelo7310::CBaseProcess::ResetSharedConnections();
+        Kelo7310::SetCurExeDir(folder);
+        Kelo7310::g_struStrResource.strAppPath = folder;
+        Kelo7310::CStoredSecret::SetKeyFile(folder + CSiteBuilder::kKeyFile);
         ASSERT_TRUE(ROV_OVO_Dazo());
         ASSERT_EQ(InitStreamClientLib(), 0);
         CSingleton<Kelo7310::CNVRMgr>::Instance()->InitNVRMgr();
@@ -115,7 +136,6 @@ protected:
             CSingleton<Kelo7310::CSMSMgr>::Instance()->UninitSMSMgr();
             CSingleton<Kelo7310::CDeviceMgr>::Instance()->UninitDeviceMgr();
             CSingleton<Kelo7310::CNVRMgr>::Instance()->UninitNVRMgr();
-            // The next test's builder starts the libraries afresh.
             FiniStreamClientLib();
             NET_DVR_Cleanup();
         }
@@ -145,16 +165,6 @@ protected:
     std::unique_ptr<QWidget> m_window;
     CGroupComboBox* m_combo = nullptr;
 };
-
-TEST_F(GroupComboBoxTest, AnEmptyTreeOpensNothingAndChoosesNothing) {
-    Models()->Clear();
-    Models()->AddModel(CModelManager::kGroupModel, new QStandardItemModel);
-    CGroupComboBox combo(m_window.get());
-    EXPECT_FALSE(combo.GetCurrentIndex().isValid());
-    EXPECT_EQ(0, combo.count());
-    combo.showPopup();
-    EXPECT_FALSE(combo.ViewContainer()->isVisible());
-}
 
 TEST_F(GroupComboBoxTest, StartsOnTheFirstCameraAndOpensItsTreeBelow) {
     ASSERT_EQ(kGroups, m_groups->rowCount());
