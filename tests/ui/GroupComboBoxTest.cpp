@@ -16,6 +16,7 @@
 #include "../module/InfoMgr/SimDBFixture.h"
 #include "CModelManager.h"
 #include "CSiteBuilder.h"
+#include "EventModel/CEventModel.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -30,6 +31,7 @@
 #include "ResourceModel/CGroupComboBox.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CGroupTreeView.h"
+#include "ResourceModel/DeviceModel.h"
 #include "ResourceModel/CLocationViewWidget.h"
 
 namespace {
@@ -41,6 +43,14 @@ using Kelo7310::CSingleton;
 using Kelo7310::CStream;
 
 CModelManager* Models() { return CSingleton<CModelManager>::Instance(); }
+
+// The registry as the other tests expect to find it: the device and event
+// lists over what the core holds now.
+void RestoreModels() {
+    Models()->Clear();
+    Models()->AddModel(CModelManager::kDeviceModel, new DeviceModel(nullptr));
+    Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
+}
 
 TEST(PopupGeometryTest, BelowWhenTheContentFitsElseOnTheRoomierSide) {
     const QRect screen(0, 0, 1280, 1024);
@@ -84,7 +94,7 @@ TEST(GroupComboBoxEmptyTest, AnEmptyTreeOpensNothingAndChoosesNothing) {
         combo.showPopup();
         EXPECT_FALSE(combo.ViewContainer()->isVisible());
     }
-    Models()->Clear();
+    RestoreModels();
 }
 
 // An installation of 25 recorders with two cameras each, one group per
@@ -139,6 +149,7 @@ protected:
             FiniStreamClientLib();
             NET_DVR_Cleanup();
         }
+        RestoreModels();
         Kelo7310::CBaseProcess::ResetSharedConnections();
         SimDBFixture::TearDown();
     }

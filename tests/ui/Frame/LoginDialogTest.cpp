@@ -1,8 +1,10 @@
 #include "CModelManager.h"
+#include "EventModel/CEventModel.h"
 #include "CUserLoginDialog.h"
 #include "LoginFixture.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "ResourceModel/DeviceModel.h"
 #include "ResourceModel/UserModel.h"
 #include "ui_UserLoginWidget.h"
 
@@ -317,7 +319,10 @@ TEST_F(LoginDialogTest, EveryKindOfLoginReloadsTheSharedUserListBeforePagesUpdat
         EXPECT_EQ(step.rows, users->rowCount()) << step.user;
     }
     EXPECT_EQ((std::vector<int>{1, 4, 1, 4}), page->m_rowsSeen) << "pages read the list already reloaded";
+    // Left as the other tests expect to find it.
     models->Clear();
+    models->AddModel(CModelManager::kDeviceModel, new DeviceModel(nullptr));
+    models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
 }
 
 }  // namespace
