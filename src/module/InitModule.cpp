@@ -185,9 +185,6 @@ bool UninitModule() {
         steps[i].stop();
     }
     ReleaseLibraries();
-    // A core stopped may be started again (the site builder does, once per
-    // site); a start that still believed it ran would start nothing.
-    bIsInit = false;
     qDebug().nospace().noquote() << "jq mark"
                                  << " "
                                  << "UninitModule"
