@@ -9,17 +9,17 @@
 
 namespace {
 
-std::mutex& HookLock() {
+std::mutex& CopyHookLock() {
     static std::mutex lock;
     return lock;
 }
 
-CCopyFileThread::BeforeFileHook& Hook() {
+CCopyFileThread::BeforeFileHook& CopyHook() {
     static CCopyFileThread::BeforeFileHook hook;
     return hook;
 }
 
-bool IsSameFile(const QString& source, const QString& target) {
+bool CopyIsSameFile(const QString& source, const QString& target) {
     const QString canonicalSource = QFileInfo(source).canonicalFilePath();
     return !canonicalSource.isEmpty() && canonicalSource == QFileInfo(target).canonicalFilePath();
 }
@@ -27,8 +27,8 @@ bool IsSameFile(const QString& source, const QString& target) {
 }  // namespace
 
 void CCopyFileThread::SetBeforeFileHook(BeforeFileHook hook) {
-    std::lock_guard<std::mutex> lock(HookLock());
-    Hook() = std::move(hook);
+    std::lock_guard<std::mutex> lock(CopyHookLock());
+    CopyHook() = std::move(hook);
 }
 
 CCopyFileThread::CCopyFileThread() : QThread(nullptr) {}
@@ -55,8 +55,8 @@ bool CCopyFileThread::CopyAllFiles(QStringList sources, QStringList targets, QSt
     }
     BeforeFileHook hook;
     {
-        std::lock_guard<std::mutex> lock(HookLock());
-        hook = Hook();
+        std::lock_guard<std::mutex> lock(CopyHookLock());
+        hook = CopyHook();
     }
     bool result = true;
     for (int i = 0; i < sources.size(); ++i) {
@@ -72,7 +72,7 @@ bool CCopyFileThread::CopyAllFiles(QStringList sources, QStringList targets, QSt
             result = false;
             continue;
         }
-        if (IsSameFile(sources[i], targets[i])) {
+        if (CopyIsSameFile(sources[i], targets[i])) {
             continue;
         }
         const QByteArray source = qKelo7310::ConvertFromUnicodeByteArray(sources[i], false);

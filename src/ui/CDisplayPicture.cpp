@@ -33,19 +33,19 @@
 
 namespace {
 
-void Toast(const QString& text, QWidget* parent) {
+void PictureToast(const QString& text, QWidget* parent) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(text, parent, false);
     }
 }
 
-void ToastAndEvent(const QString& text, QWidget* parent) {
+void PictureToastAndEvent(const QString& text, QWidget* parent) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInfoAtRightBottomANDAddEvent(text, parent);
     }
 }
 
-QDate Today() {
+QDate PictureToday() {
     return QDateTime::fromMSecsSinceEpoch(ZUL_GetWallTime()).date();
 }
 
@@ -109,64 +109,64 @@ bool CDisplayPicture::SetStreamComboBoxModel(const QModelIndex& groupIndex) {
     return true;
 }
 
-void CDisplayPicture::SetStopToday(long& start, long& stop) {
-    CDateTimeEdit* stopEdit = m_filterBar->m_pEditStopDateTime;
-    stopEdit->setTime(QTime(23, 59, 59));
-    stopEdit->setDate(Today());
-    start = static_cast<long>(m_filterBar->m_pEditStartDateTime->dateTime().toSecsSinceEpoch());
-    stop = static_cast<long>(stopEdit->dateTime().toSecsSinceEpoch());
-}
-
-int CDisplayPicture::SetPictureGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& group) {
-    m_bSnapshotPreview = true;
+bool CDisplayPicture::BeginGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& group, bool snapshotPreview, long& start,
+                                 long& stop) {
+    m_bSnapshotPreview = snapshotPreview;
     if (group.Empty()) {
-        return -1;
+        return false;
     }
     m_hGroup = group;
     ClearShownPictures();
+    CDateTimeEdit* stopEdit = m_filterBar->m_pEditStopDateTime;
+    stopEdit->setTime(QTime(23, 59, 59));
+    stopEdit->setDate(PictureToday());
+    start = static_cast<long>(m_filterBar->m_pEditStartDateTime->dateTime().toSecsSinceEpoch());
+    stop = static_cast<long>(stopEdit->dateTime().toSecsSinceEpoch());
+    return true;
+}
+
+int CDisplayPicture::SetPictureGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& group) {
     long start = 0;
     long stop = 0;
-    SetStopToday(start, stop);
+    if (!BeginGroup(group, true, start, stop)) {
+        return -1;
+    }
     std::vector<Kelo7310::tagSnapshotFileData> records;
     Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance()->FindSnapshotFilesByGroup(records, start, stop, group);
     m_iRecordCount = static_cast<int>(records.size());
     return ShowPicList(records);
 }
 
-bool CDisplayPicture::GetSearchSpan(long& start, long& stop) {
+bool CDisplayPicture::BeginSearch(long& start, long& stop, int& streamKey) {
     const QDateTime from = m_filterBar->m_pEditStartDateTime->dateTime();
     const QDateTime to = m_filterBar->m_pEditStopDateTime->dateTime();
     if (to < from) {
-        Toast(tr("The start time should be earlier than  end time."), this);
+        PictureToast(tr("The start time should be earlier than  end time."), this);
         return false;
     }
     if (from.addMonths(1) < to) {
-        Toast(tr("Only support the snapshot query within one month period."), this);
+        PictureToast(tr("Only support the snapshot query within one month period."), this);
         return false;
     }
     start = static_cast<long>(from.toSecsSinceEpoch());
     stop = static_cast<long>(to.toSecsSinceEpoch());
-    return true;
-}
-
-int CDisplayPicture::GetSelectedStreamKey() const {
     const CComboBox* combo = m_filterBar->m_pComboStream;
     const int row = combo->currentIndex();
-    if (row <= 0 || combo->model() == nullptr) {
-        return -1;
-    }
-    return combo->model()->index(row, 0).data(StreamComboModel::kStreamKeyRole).toInt();
+    streamKey = row <= 0 || combo->model() == nullptr
+                    ? -1
+                    : combo->model()->index(row, 0).data(StreamComboModel::kStreamKeyRole).toInt();
+    return true;
 }
 
 void CDisplayPicture::SearchPicture() {
     long start = 0;
     long stop = 0;
-    if (!GetSearchSpan(start, stop)) {
+    int key = -1;
+    if (!BeginSearch(start, stop, key)) {
         return;
     }
     std::vector<Kelo7310::tagSnapshotFileData> records;
     auto* files = Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance();
-    const int key = GetSelectedStreamKey();
     if (key == -1) {
         files->FindSnapshotFilesByGroup(records, start, stop, m_hGroup);
     } else {
@@ -232,23 +232,25 @@ int CDisplayPicture::ShowPicList(const std::vector<Kelo7310::tagSnapshotFileData
     return 0;
 }
 
-QString CDisplayPicture::GetPicTooltip(const Kelo7310::tagSnapshotFileData& record) {
-    const unsigned int kilobytes = record.FileSize / 1024;
+QString CDisplayPicture::Tooltip(const char* fileName, const char* filePath, const QString& sizeLine, long createTime) {
     const QStringList lines = {
-        tr("Name:") + QLatin1Char(' ') + qKelo7310::ConvertToUnicode(record.FileName, false),
-        tr("Path:") + QLatin1Char(' ') + qKelo7310::ConvertToUnicode(record.FilePath, false),
-        tr("Size(KB):") + QString::number(kilobytes == 0 ? 1 : kilobytes),
+        tr("Name:") + QLatin1Char(' ') + qKelo7310::ConvertToUnicode(fileName, false),
+        tr("Path:") + QLatin1Char(' ') + qKelo7310::ConvertToUnicode(filePath, false),
+        sizeLine,
         tr("Create Time:") + QLatin1Char(' ') +
-            QDateTime::fromSecsSinceEpoch(record.CreateTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+            QDateTime::fromSecsSinceEpoch(createTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
     };
     return lines.join(QLatin1Char('\n'));
 }
 
+QString CDisplayPicture::GetPicTooltip(const Kelo7310::tagSnapshotFileData& record) {
+    const unsigned int kilobytes = record.FileSize / 1024;
+    return Tooltip(record.FileName, record.FilePath, tr("Size(KB):") + QString::number(kilobytes == 0 ? 1 : kilobytes),
+                   record.CreateTime);
+}
+
 void CDisplayPicture::SetPrivateData(const std::vector<Kelo7310::tagSnapshotFileData>& records) {
-    for (int i = 0; i < m_listPicLsh.size() && i < static_cast<int>(records.size()); ++i) {
-        const Kelo7310::tagSnapshotFileData& record = records[static_cast<size_t>(i)];
-        StoreData(m_listPicLsh[i], record.FilePath, record.FileName, record.LSH, record.StreamLSH);
-    }
+    StoreRecords(records);
 }
 
 void CDisplayPicture::OnLabelClicked() {
@@ -283,7 +285,7 @@ void CDisplayPicture::ShowPicsMgr(unsigned int id) {
 bool CDisplayPicture::RefillSelection(const QString& emptyText) {
     m_pPicList->GetSelectedPics(m_pSelectedModel.get());
     if (m_pSelectedModel->GetItemNum() == 0) {
-        Toast(emptyText, this);
+        PictureToast(emptyText, this);
         return false;
     }
     return true;
@@ -304,7 +306,7 @@ bool CDisplayPicture::VerifySelectedRight(Kelo7310::tagPermissionData::Permissio
     for (unsigned int id : m_pPicList->GetSelectedPics(nullptr)) {
         const std::shared_ptr<CDataItem> item = m_pSelectedModel->GetItem(id);
         if (item == nullptr || !users->VerifyCurUserPermis(type, item->GetData(RoleStreamLsh).toUInt())) {
-            ToastAndEvent(refusal, this);
+            PictureToastAndEvent(refusal, this);
             return false;
         }
     }
@@ -333,7 +335,7 @@ bool CDisplayPicture::SaveAsFiles(QStringList sources, bool picture, bool overwr
     }
     const int space = CheckHDSpace(QFileInfo(targets.first()).dir().path(), static_cast<unsigned long long>(total));
     if (space != 0) {
-        ToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned int>(space)),
+        PictureToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned int>(space)),
                       this);
         return false;
     }
@@ -420,29 +422,30 @@ QString CDisplayPicture::GetFailedFileInfo(QStringList failed) {
 void CDisplayPicture::OnSaveAsFinished(bool bSuccess, QStringList listFailedFiles) {
     emit StopSaveChase();
     if (bSuccess) {
-        Toast(tr("Save as successed."), this);
+        PictureToast(tr("Save as successed."), this);
         return;
     }
-    Toast(tr("Files:") + GetFailedFileInfo(listFailedFiles) + QLatin1Char('\n') + tr("Save as failed!"), this);
+    PictureToast(tr("Files:") + GetFailedFileInfo(listFailedFiles) + QLatin1Char('\n') + tr("Save as failed!"), this);
 }
 
 bool CDisplayPicture::RemoveSelected(const QString& emptyText, const QString& question,
-                                     const std::function<bool(unsigned int lsh, uint64_t& error)>& remove) {
+                                     bool (Kelo7310::CFileMgr::*remove)(unsigned int lsh, bool deleteFile)) {
     if (!RefillSelection(emptyText)) {
         return false;
     }
     if (CWarningDlg::CheckMessageInfo(tr("Delete File"), question, this) != 1) {
         return true;
     }
+    auto* files = Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance();
     const QList<unsigned int> selected = m_pPicList->GetSelectedPics(nullptr);
     bool failed = false;
     uint64_t error = 0;
     for (unsigned int id : selected) {
         const std::shared_ptr<CDataItem> item = m_pSelectedModel->GetItem(id);
-        uint64_t code = 0;
-        if (item != nullptr && !remove(item->GetData(RoleFileLsh).toUInt(), code)) {
+        // Every file is tried; the last failure is the one reported.
+        if (item != nullptr && !(files->*remove)(item->GetData(RoleFileLsh).toUInt(), true)) {
             failed = true;
-            error = code;
+            error = files->GetLastErrorCode();
         }
     }
     if (failed) {
@@ -469,14 +472,7 @@ bool CDisplayPicture::RemoveSelected(const QString& emptyText, const QString& qu
 
 bool CDisplayPicture::RemovePicture() {
     return RemoveSelected(tr("Please choose a picture."), tr("Are you sure you want to delete selected files?"),
-                          [](unsigned int lsh, uint64_t& error) {
-                              auto* files = Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance();
-                              if (files->DelSnapshotFile(lsh, true)) {
-                                  return true;
-                              }
-                              error = files->GetLastErrorCode();
-                              return false;
-                          });
+                          &Kelo7310::CFileMgr::DelSnapshotFile);
 }
 
 bool CDisplayPicture::MailSelected(const QString& emptyText, const QString& tooLarge, bool tooLargeAsEvent,
@@ -491,9 +487,9 @@ bool CDisplayPicture::MailSelected(const QString& emptyText, const QString& tooL
     }
     if (total > kMaxMailBytes) {
         if (tooLargeAsEvent) {
-            ToastAndEvent(tooLarge, this);
+            PictureToastAndEvent(tooLarge, this);
         } else {
-            Toast(tooLarge, this);
+            PictureToast(tooLarge, this);
         }
         return false;
     }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +25,10 @@ class CPushButton;
 class QLabel;
 class SnapShotDialog;
 class StreamComboModel;
+
+namespace Kelo7310 {
+class CFileMgr;
+}
 
 namespace KeloUiForMac {
 class Ui_CPictureFilterBar;
@@ -104,14 +107,26 @@ protected:
     void ShowPicsMgr(unsigned int id);
 
     // What the clip panel shares.
-    // The span of the filter bar as seconds since 1970; false, with the
-    // reason shown, when the search rules refuse it.
-    bool GetSearchSpan(long& start, long& stop);
-    // Today 23:59:59 in the stop editor; the span of a group selection.
-    void SetStopToday(long& start, long& stop);
-    // The camera key of the combo's current row, -1 for "All Camera".
-    int GetSelectedStreamKey() const;
+    // Takes the group and clears the list; the span is the start editor's
+    // value to today 23:59:59, which the stop editor then shows. False for
+    // an empty handle.
+    bool BeginGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& group, bool snapshotPreview, long& start,
+                    long& stop);
+    // The span of the filter bar as seconds since 1970 and the camera key of
+    // the combo's current row (-1 for "All Camera"); false, with the reason
+    // shown, when the search rules refuse the span.
+    bool BeginSearch(long& start, long& stop, int& streamKey);
     void ClearShownPictures();
+    // The four values of each shown record's data item.
+    template <class Record>
+    void StoreRecords(const std::vector<Record>& records) {
+        for (int i = 0; i < m_listPicLsh.size() && i < static_cast<int>(records.size()); ++i) {
+            const Record& record = records[static_cast<size_t>(i)];
+            StoreData(m_listPicLsh[i], record.FilePath, record.FileName, record.LSH, record.StreamLSH);
+        }
+    }
+    // The four lines of a tip, the size line given whole.
+    static QString Tooltip(const char* fileName, const char* filePath, const QString& sizeLine, long createTime);
     // Hands the picture paths and tips to the list; the new ids, empty for
     // no records.
     int ShowPictures(const QString& title, const QList<QString>& paths, const QList<QString>& tips);
@@ -125,7 +140,7 @@ protected:
     // Deletes each selected file through `remove`; on success the next
     // picture becomes selected.
     bool RemoveSelected(const QString& emptyText, const QString& question,
-                        const std::function<bool(unsigned int lsh, uint64_t& error)>& remove);
+                        bool (Kelo7310::CFileMgr::*remove)(unsigned int lsh, bool deleteFile));
     bool MailSelected(const QString& emptyText, const QString& tooLarge, bool tooLargeAsEvent, const QString& subject,
                       const QString& body);
 

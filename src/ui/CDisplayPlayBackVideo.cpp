@@ -21,30 +21,28 @@ CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent) : CDisplayPicture(
 CDisplayPlayBackVideo::~CDisplayPlayBackVideo() = default;
 
 int CDisplayPlayBackVideo::SetPictureGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& group) {
-    m_bSnapshotPreview = false;
-    if (group.Empty()) {
-        return -1;
-    }
-    m_hGroup = group;
-    ClearShownPictures();
     long start = 0;
     long stop = 0;
-    SetStopToday(start, stop);
+    if (!BeginGroup(group, false, start, stop)) {
+        return -1;
+    }
     std::vector<Kelo7310::tagClipFileData> records;
     Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance()->FindClipFilesByGroup(records, start, stop, group);
     m_iRecordCount = static_cast<int>(records.size());
     return ShowPicList(records);
 }
 
+// A group's clips are those created in the span; one camera's those whose
+// recording overlaps it.
 void CDisplayPlayBackVideo::SearchPicture() {
     long start = 0;
     long stop = 0;
-    if (!GetSearchSpan(start, stop)) {
+    int key = -1;
+    if (!BeginSearch(start, stop, key)) {
         return;
     }
     std::vector<Kelo7310::tagClipFileData> records;
     auto* files = Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance();
-    const int key = GetSelectedStreamKey();
     if (key == -1) {
         files->FindClipFilesByGroup(records, start, stop, m_hGroup);
     } else {
@@ -73,21 +71,13 @@ int CDisplayPlayBackVideo::ShowPicList(const std::vector<Kelo7310::tagClipFileDa
 QString CDisplayPlayBackVideo::GetPicTooltip(const Kelo7310::tagClipFileData& record) {
     // 1/1048576 in single precision, as the size has always been worked out.
     const float megabytes = static_cast<float>(record.FileSize) * 9.536743e-7f;
-    const QStringList lines = {
-        tr("Name:") + QLatin1Char(' ') + qKelo7310::ConvertToUnicode(record.FileName, false),
-        tr("Path:") + QLatin1Char(' ') + qKelo7310::ConvertToUnicode(record.FilePath, false),
-        tr("Size(MB):") + QString::number(megabytes < 0.01f ? 0.01f : megabytes, 'f', 2),
-        tr("Create Time:") + QLatin1Char(' ') +
-            QDateTime::fromSecsSinceEpoch(record.CreateTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-    };
-    return lines.join(QLatin1Char('\n'));
+    return Tooltip(record.FileName, record.FilePath,
+                   tr("Size(MB):") + QString::number(megabytes < 0.01f ? 0.01f : megabytes, 'f', 2),
+                   record.CreateTime);
 }
 
 void CDisplayPlayBackVideo::SetPrivateData(const std::vector<Kelo7310::tagClipFileData>& records) {
-    for (int i = 0; i < m_listPicLsh.size() && i < static_cast<int>(records.size()); ++i) {
-        const Kelo7310::tagClipFileData& record = records[static_cast<size_t>(i)];
-        StoreData(m_listPicLsh[i], record.FilePath, record.FileName, record.LSH, record.StreamLSH);
-    }
+    StoreRecords(records);
 }
 
 void CDisplayPlayBackVideo::OnLabelDbClicked(uint id) {
@@ -149,14 +139,7 @@ bool CDisplayPlayBackVideo::SaveAs() {
 
 bool CDisplayPlayBackVideo::RemovePicture() {
     return RemoveSelected(tr("Please choose a clip."), tr("Are you sure you want to delete selected files?"),
-                          [](unsigned int lsh, uint64_t& error) {
-                              auto* files = Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance();
-                              if (files->DelClipFile(lsh, true)) {
-                                  return true;
-                              }
-                              error = files->GetLastErrorCode();
-                              return false;
-                          });
+                          &Kelo7310::CFileMgr::DelClipFile);
 }
 
 bool CDisplayPlayBackVideo::SendEmailWithFile() {

@@ -6,7 +6,7 @@
 #include "Public/Button/CPushButton.h"
 
 namespace {
-const char* const kHoverRule = "QPushButton:hover{border-image:url(:/images/button/button_hover.png); "
+const char* const kPageHoverRule = "QPushButton:hover{border-image:url(:/images/button/button_hover.png); "
                                "color: rgb(0, 0, 0); }";
 }
 
@@ -14,7 +14,7 @@ QString CPageInfo::PageStyle() {
     return QStringLiteral(
                "QPushButton{border-image:url(:/images/button/button.png); border: none; color: rgb(121, 121, "
                "121);}") +
-           QLatin1String(kHoverRule);
+           QLatin1String(kPageHoverRule);
 }
 
 QString CPageInfo::CurrentPageStyle() {
@@ -29,7 +29,7 @@ CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent) {
 
     const QString arrowStyle =
         QStringLiteral("QPushButton{border-image:url(:/images/button/button.png); color: rgb(121, 121, 121);}") +
-        QLatin1String(kHoverRule);
+        QLatin1String(kPageHoverRule);
     m_pBtnPrior = new CPushButton(tr("Previous"), this);
     m_pBtnPrior->setFixedHeight(20);
     m_pBtnPrior->setStyleSheet(arrowStyle);

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 namespace {
-constexpr int kAnimationSize = 44;
+constexpr int kPicLabelAnimationSize = 44;
 }
 
 CPicLabel::CPicLabel(QWidget* parent) : QLabel(parent), m_pixmap(QStringLiteral(":/images/Import/importStream.png")) {}
@@ -54,8 +54,8 @@ void CPicLabel::paintEvent(QPaintEvent* event) {
                                m_pixmap.scaled(width() - 4, height() - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         }
         if (m_bBusy && !m_animation.isNull()) {
-            painter.drawPixmap(width() - kAnimationSize, height() - kAnimationSize,
-                               m_animation.scaled(kAnimationSize, kAnimationSize));
+            painter.drawPixmap(width() - kPicLabelAnimationSize, height() - kPicLabelAnimationSize,
+                               m_animation.scaled(kPicLabelAnimationSize, kPicLabelAnimationSize));
         }
     }
     QLabel::paintEvent(event);

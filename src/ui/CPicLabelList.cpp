@@ -13,7 +13,7 @@
 #include "CPicLabel.h"
 
 namespace {
-constexpr int kSpacing = 5;
+constexpr int kPicListSpacing = 5;
 }
 
 CPicLabelList::CPicLabelList(unsigned int pictureWidth, unsigned int pictureHeight, QWidget* parent)
@@ -78,11 +78,11 @@ void CPicLabelList::DoPaging() {
     const int height = this->height();
     m_iLastWidth = width;
     m_iLastHeight = height;
-    if (width < static_cast<int>(m_uiPicWidth) + 10 || height < static_cast<int>(m_uiPicHeight) + kSpacing) {
+    if (width < static_cast<int>(m_uiPicWidth) + 10 || height < static_cast<int>(m_uiPicHeight) + kPicListSpacing) {
         return;
     }
-    const int rows = height / (static_cast<int>(m_uiPicHeight) + kSpacing);
-    const int columns = width / (static_cast<int>(m_uiPicWidth) + kSpacing);
+    const int rows = height / (static_cast<int>(m_uiPicHeight) + kPicListSpacing);
+    const int columns = width / (static_cast<int>(m_uiPicWidth) + kPicListSpacing);
     const int perPage = rows * columns;
     const int pages = std::max(1, (m_iPicNum + perPage - 1) / perPage);
 
@@ -128,7 +128,7 @@ void CPicLabelList::ShowPage(unsigned int page) {
     m_uiCurPage = page;
     const tagPicGroupInfo& info = m_listPageInfo[static_cast<int>(page) - 1];
     m_pGridLayout = new QGridLayout;
-    m_pGridLayout->setSpacing(kSpacing);
+    m_pGridLayout->setSpacing(kPicListSpacing);
     const int columns = std::max(1, info.iColumnNum);
     for (int i = 0; i < info.listPicLsh.size(); ++i) {
         const unsigned int id = info.listPicLsh[i];

@@ -28,6 +28,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-modify-hotregion", &PictureModifyHotRegion},
         {"group-combo", &PictureGroupCombo},
         {"picture-group", &PictureGroupPanel},
+        {"local-snapshots", &PictureLocalSnapshots},
+        {"local-clips", &PictureLocalClips},
     };
     return windows;
 }

@@ -46,5 +46,7 @@ QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
 QPixmap PictureGroupCombo(CScreenSite& site);
 QPixmap PictureGroupPanel(CScreenSite& site);
+QPixmap PictureLocalSnapshots(CScreenSite& site);
+QPixmap PictureLocalClips(CScreenSite& site);
 
 #endif

@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr std::size_t kMaxPathBytes = 255;
-constexpr int kStartLocalPlayback = 1000;
-constexpr int kStopLocalPlayback = 1001;
+constexpr std::size_t kPlayWndMaxPathBytes = 255;
+constexpr int kPlayWndStartLog = 1000;
+constexpr int kPlayWndStopLog = 1001;
 
-long NowSeconds() {
+long PlayWndNowSeconds() {
     return static_cast<long>(ZUL_GetWallTime() / 1000);
 }
 
@@ -62,7 +62,7 @@ CBasePlayWnd::~CBasePlayWnd() {
 }
 
 void CBasePlayWnd::SetPlayFileName(const std::string& path) {
-    if (path.empty() || path.size() > kMaxPathBytes) {
+    if (path.empty() || path.size() > kPlayWndMaxPathBytes) {
         return;
     }
     m_strFileName = path;
@@ -94,7 +94,7 @@ int CBasePlayWnd::OnStopPlay() {
 
 void CBasePlayWnd::WriteLog(int type, const QString& text) const {
     Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
-        m_uDeviceLSH, m_uGroupLSH, m_uStreamLSH, NowSeconds(), static_cast<Kelo7310::tagOperationLog::LogType>(type),
+        m_uDeviceLSH, m_uGroupLSH, m_uStreamLSH, PlayWndNowSeconds(), static_cast<Kelo7310::tagOperationLog::LogType>(type),
         qKelo7310::ConvertFromUnicodeQString(text, false), g_LoggedInUserKey(), false, static_cast<unsigned int>(-1),
         false, static_cast<unsigned int>(-1));
 }
@@ -102,10 +102,10 @@ void CBasePlayWnd::WriteLog(int type, const QString& text) const {
 void CBasePlayWnd::Update() {
     switch (m_playbackLocal.GetState()) {
         case Kelo7310::CObservablePlaybackLocal::StateStarted:
-            WriteLog(kStartLocalPlayback, tr("Start Local Playback"));
+            WriteLog(kPlayWndStartLog, tr("Start Local Playback"));
             break;
         case Kelo7310::CObservablePlaybackLocal::StateStopped:
-            WriteLog(kStopLocalPlayback, tr("Stop Local Playback"));
+            WriteLog(kPlayWndStopLog, tr("Stop Local Playback"));
             emit StateStopPlaySignal();
             break;
         case Kelo7310::CObservablePlaybackLocal::StateFileEnd:
@@ -142,7 +142,7 @@ int CBasePlayWnd::OnSnapshot() {
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     // 0 when the file cannot be measured.
     const auto size = static_cast<unsigned int>(QFileInfo(qKelo7310::ConvertToUnicode(path.c_str(), false)).size());
-    Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance()->AddSnapshotFile(m_uChannelLSH, m_uStreamLSH, NowSeconds(),
+    Kelo7310::CSingleton<Kelo7310::CFileMgr>::Instance()->AddSnapshotFile(m_uChannelLSH, m_uStreamLSH, PlayWndNowSeconds(),
                                                                           name, path, size);
     return 0;
 }

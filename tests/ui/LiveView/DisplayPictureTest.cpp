@@ -26,12 +26,12 @@ using Kelo7310::tagPermissionData;
 
 // A folder whose files cannot be deleted while it lives: read-only, and
 // immutable as well for root, who deletes in read-only folders all the same.
-class LockedFolder {
+class UndeletableFolder {
 public:
-    explicit LockedFolder(const std::string& path) : m_path(path) {
+    explicit UndeletableFolder(const std::string& path) : m_path(path) {
         m_locked = ::chmod(path.c_str(), 0555) == 0 && (::geteuid() != 0 || SetImmutable(true));
     }
-    ~LockedFolder() {
+    ~UndeletableFolder() {
         if (::geteuid() == 0) {
             SetImmutable(false);
         }
@@ -66,6 +66,7 @@ protected:
         m_panel = std::make_unique<CDisplayPicture>();
         m_panel->resize(1000, 700);
         m_panel->show();
+        m_shown = m_panel.get();
     }
     void TearDown() override {
         m_panel.reset();
@@ -82,15 +83,6 @@ protected:
                                                      static_cast<unsigned int>(bytes));
         return record.LSH;
     }
-    int ShowHall() {
-        EXPECT_TRUE(m_panel->SetStreamComboBoxModel(GroupTree()->GetGroupIndex(m_hall)));
-        return m_panel->SetPictureGroup(m_hall);
-    }
-    QList<CPicLabel*> Cells() const {
-        QList<CPicLabel*> cells;
-        m_panel->GetPicList()->GetPicLabels(&cells);
-        return cells;
-    }
     // The file names of the cells on show, in order.
     QStringList Shown() const {
         QStringList names;
@@ -98,18 +90,6 @@ protected:
             names << QFileInfo(cell->GetPicPath()).fileName();
         }
         return names;
-    }
-    void Select(std::initializer_list<int> cells) {
-        const QList<CPicLabel*> all = Cells();
-        for (int i : cells) {
-            all[i]->SetSelected(true);
-        }
-    }
-    std::vector<QString> Toasts() {
-        QCoreApplication::processEvents();
-        std::vector<QString> toasts;
-        toasts.swap(m_toasts);
-        return toasts;
     }
     void SetSpan(const QDateTime& from, const QDateTime& to) {
         m_panel->GetStartEdit()->setDateTime(from);
@@ -428,7 +408,7 @@ TEST_F(DisplayPictureTest, OneUndeletablePictureOfThreeLeavesAllShownWithTheErro
     Select({0, 1, 2});
     bool removed = true;
     {
-        LockedFolder locked(m_dir.File("locked"));
+        UndeletableFolder locked(m_dir.File("locked"));
         if (!locked.IsLocked()) {
             GTEST_SKIP() << "this file system cannot lock a folder for root";
         }

@@ -14,19 +14,19 @@ namespace {
 
 using Kelo7310::tagPermissionData;
 
-QStringList g_debugLines;
-void CatchDebug(QtMsgType type, const QMessageLogContext&, const QString& text) {
+QStringList g_clipPanelDebugLines;
+void CatchClipPanelDebug(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtDebugMsg) {
-        g_debugLines << text;
+        g_clipPanelDebugLines << text;
     }
 }
 
 // Qt's debug lines while it lives.
-class DebugCatcher {
+class ClipPanelDebugCatcher {
 public:
-    DebugCatcher() : m_previous(qInstallMessageHandler(&CatchDebug)) { g_debugLines.clear(); }
-    ~DebugCatcher() { qInstallMessageHandler(m_previous); }
-    QStringList Lines() const { return g_debugLines; }
+    ClipPanelDebugCatcher() : m_previous(qInstallMessageHandler(&CatchClipPanelDebug)) { g_clipPanelDebugLines.clear(); }
+    ~ClipPanelDebugCatcher() { qInstallMessageHandler(m_previous); }
+    QStringList Lines() const { return g_clipPanelDebugLines; }
 
 private:
     QtMessageHandler m_previous;
@@ -41,6 +41,7 @@ protected:
         m_panel = std::make_unique<CDisplayPlayBackVideo>();
         m_panel->resize(1000, 700);
         m_panel->show();
+        m_shown = m_panel.get();
         const kelotest::SMediaTestStream stream =
             kelotest::MakeMediaTestStream("SN-CLIP", 1, 160, 90, 25, 50, kelotest::kMediaTestWallMs);
         const std::vector<uint8_t> bytes = stream.Joined();
@@ -68,33 +69,12 @@ protected:
             created_s, name, picture, path, start == 0 ? created_s : start, stop == 0 ? created_s + 60 : stop, size);
         return record.LSH;
     }
-    int ShowHall() {
-        EXPECT_TRUE(m_panel->SetStreamComboBoxModel(GroupTree()->GetGroupIndex(m_hall)));
-        return m_panel->SetPictureGroup(m_hall);
-    }
-    QList<CPicLabel*> Cells() const {
-        QList<CPicLabel*> cells;
-        m_panel->GetPicList()->GetPicLabels(&cells);
-        return cells;
-    }
     QStringList Shown() const {
         QStringList names;
         for (unsigned int id : m_panel->GetPicIds()) {
             names << m_panel->GetListModel()->GetItem(id)->GetData(CDisplayPicture::RoleFileName).toString();
         }
         return names;
-    }
-    void Select(std::initializer_list<int> cells) {
-        const QList<CPicLabel*> all = Cells();
-        for (int i : cells) {
-            all[i]->SetSelected(true);
-        }
-    }
-    std::vector<QString> Toasts() {
-        QCoreApplication::processEvents();
-        std::vector<QString> toasts;
-        toasts.swap(m_toasts);
-        return toasts;
     }
     // The operation rows of the local player: type and keys.
     std::vector<std::vector<unsigned>> PlayerLogs() {
@@ -208,7 +188,7 @@ TEST_F(DisplayPlayBackVideoTest, AClipWhoseRecordOrCameraIsGoneOrWhosePathIsTooL
     ASSERT_TRUE(Files()->DelClipFile(gone, false));
     const unsigned int dock = m_cameras[2]->GetLSH();
     m_hall->Delete(m_cameras[2]);
-    DebugCatcher debug;
+    ClipPanelDebugCatcher debug;
     QTest::mouseDClick(Cells()[1], Qt::LeftButton);
     QTest::mouseDClick(Cells()[2], Qt::LeftButton);
     EXPECT_EQ((QStringList{QStringLiteral("FindClipFileByLSH faild: Lsh= %1").arg(gone),
@@ -277,6 +257,28 @@ TEST_F(DisplayPlayBackVideoTest, RemovingDeletesTheClipWithItsPicture) {
     Kelo7310::tagClipFileData row;
     EXPECT_FALSE(Files()->FindClipFileByLSH(row, gate));
     EXPECT_TRUE(Cells()[0]->IsSelected());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClipPlayerTest, TakesPathsOfUpTo255BytesAndStartsNothingWithoutOne) {
+    CBasePlayWnd player(nullptr, false);
+    EXPECT_EQ(-1, player.OnStartPlay());
+    EXPECT_FALSE(player.GetPlayer().IsPlaying());
+    const std::string longest(255, 'a');
+    player.SetPlayFileName(longest);
+    EXPECT_EQ(longest, player.GetPlayFileName());
+    for (const std::string& refused : {std::string(), std::string(256, 'b')}) {
+        player.SetPlayFileName(refused);
+        EXPECT_EQ(longest, player.GetPlayFileName()) << refused.size() << " bytes";
+    }
+    player.show();
+    player.close();
+    EXPECT_FALSE(player.isVisible());
+    EXPECT_TRUE(player.GetPlayFileName().empty());
+    EXPECT_EQ(-1, player.OnStartPlay());
 }
 
 }  // namespace

@@ -73,6 +73,32 @@ protected:
         return path;
     }
 
+    // The panel the helpers below act on.
+    CDisplayPicture* m_shown = nullptr;
+
+    int ShowHall() {
+        EXPECT_TRUE(m_shown->SetStreamComboBoxModel(GroupTree()->GetGroupIndex(m_hall)));
+        return m_shown->SetPictureGroup(m_hall);
+    }
+    QList<CPicLabel*> Cells() const {
+        QList<CPicLabel*> cells;
+        m_shown->GetPicList()->GetPicLabels(&cells);
+        return cells;
+    }
+    void Select(std::initializer_list<int> cells) {
+        const QList<CPicLabel*> all = Cells();
+        for (int i : cells) {
+            all[i]->SetSelected(true);
+        }
+    }
+    // Toasts asked for since the last call, once delivered.
+    std::vector<QString> Toasts() {
+        QCoreApplication::processEvents();
+        std::vector<QString> toasts;
+        toasts.swap(m_toasts);
+        return toasts;
+    }
+
     // What the dialogs answer. The busy dialog waits for the copy to end
     // unless `busy` says otherwise.
     std::function<QString(QFileDialog&)> m_fileAnswer = [](QFileDialog&) { return QString(); };
