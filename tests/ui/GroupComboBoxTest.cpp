@@ -1,7 +1,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
@@ -10,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
+#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/CStoredSecret.h"
 #include "Public/KeloUtility.h"
@@ -299,6 +304,42 @@ TEST_F(GroupComboBoxTest, EscapeEndsAtTheBox) {
     QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(plain, &again);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(GroupComboBoxTest, TheGroupMenuExpandsOrCollapsesEveryGroupAndTicksTheState) {
+    const auto picture = [](const QIcon& icon) {
+        return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage ticked = picture(QIcon(QStringLiteral(":/images/public/CheckBox/checkbox.png")));
+    std::vector<std::pair<bool, bool>> ticks;  // (All Expand, All Shrink) as each menu showed them
+    QString choose;
+    int menus = 0;
+    CModalSeam::ScopedHooks hooks(nullptr, nullptr, [&](QMenu& menu, const QPoint&) -> QAction* {
+        ++menus;
+        QAction* chosen = nullptr;
+        const QList<QAction*> actions = menu.actions();
+        ticks.emplace_back(picture(actions[0]->icon()) == ticked, picture(actions[1]->icon()) == ticked);
+        for (QAction* action : actions) {
+            chosen = action->text() == choose ? action : chosen;
+        }
+        return chosen;
+    });
+    QModelIndex group = m_groups->index(4, 0);
+    QModelIndex camera = Camera(4, 0);
+    m_combo->OnItemRightClicked(camera);
+    EXPECT_EQ(0, menus) << "no menu on a camera";
+
+    m_combo->TreeView()->collapseAll();
+    choose = QStringLiteral("All Expand");
+    m_combo->OnItemRightClicked(group);
+    EXPECT_EQ(2, m_combo->TreeView()->GetExpandState());
+    m_combo->TreeView()->collapse(group);
+    choose = QStringLiteral("All Shrink");
+    m_combo->OnItemRightClicked(group);
+    EXPECT_EQ(0, m_combo->TreeView()->GetExpandState());
+    choose.clear();
+    m_combo->OnItemRightClicked(group);
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{false, true}, {false, false}, {false, true}}), ticks);
 }
 
 }  // namespace
