@@ -425,6 +425,19 @@ def lettering(text, left, top, scale, half_width, colour):
     return [(inside, lambda px, py: colour)]
 
 
+def picture_group_pictures():
+    # Grouped picture panel: the framed ground of its group box (stretched
+    # from 2-pixel borders) and the title's information button.
+    draw("public/TreeView/tree_bg.png", 12, 12,
+         framed_round_rect(12, 12, 2, hex_rgba("#aab4be"), hex_rgba("#fbfcfd"), hex_rgba("#eef1f4")))
+    blue = hex_rgba("#3d8fd6")
+    white = hex_rgba("#ffffff")
+    draw("Import/Status.png", 24, 24,
+         [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 100, lambda x, y: blue),
+          (lambda x, y: (x - 12) ** 2 + (y - 7) ** 2 <= 2.6, lambda x, y: white),
+          (lambda x, y: 10.8 <= x <= 13.2 and 10 <= y <= 18, lambda x, y: white)])
+
+
 def frame_pictures():
     """The application frame: splash screens, progress bars, sliders and the
     pictures of the application style sheet."""
@@ -1087,6 +1100,7 @@ def main():
     menu_pictures()
     busy_cell_pictures()
     alarm_panel_pictures()
+    picture_group_pictures()
 
 
 if __name__ == "__main__":

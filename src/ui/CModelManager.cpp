@@ -5,6 +5,8 @@
 #include "ResourceModel/CMainviewGroupModel.h"
 #include "ResourceModel/DeviceModel.h"
 #include "ResourceModel/EmapModel.h"
+#include "ResourceModel/NVRModel.h"
+#include "ResourceModel/UserModel.h"
 
 #include <mutex>
 
@@ -17,6 +19,8 @@ void CModelManager::Init() {
     AddModel(kGroupModel, new CGroupModel(nullptr));
     AddModel(kEmapModel, new EmapModel(nullptr));
     AddModel(kMainviewGroupModel, new CMainviewGroupModel(nullptr));
+    AddModel(kUserModel, new UserModel(nullptr));
+    AddModel(kNVRModel, new NVRModel(nullptr));
     AddModel(kEventModel, new CEventModel(nullptr));
 }
 

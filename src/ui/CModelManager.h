@@ -18,6 +18,7 @@ public:
         kGroupModel = 1,
         kMainviewGroupModel = 2,
         kEmapModel = 3,
+        kUserModel = 5,
         kBroadcastModel = 6,
         kNVRModel = 7,
         kEventModel = 9,

@@ -12,6 +12,7 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CRegExpValidator.h"
+#include "ResourceModel/UserModel.h"
 #include "Zul.h"
 #include "ui_UserLoginWidget.h"
 
@@ -333,6 +334,7 @@ bool CUserLoginDialog::LoginUser() {
         ShowHint(m_ui->pPassword, tr("Password is incorrect."));
         return false;
     }
+    UserModel::ReloadShared();
     if (changes) {
         ForEachPage([](CBaseFrame* page) { page->OnUpdate(); });
     }

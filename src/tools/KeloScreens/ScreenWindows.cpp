@@ -26,6 +26,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-view", &PictureEMapView},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
+        {"group-combo", &PictureGroupCombo},
+        {"picture-group", &PictureGroupPanel},
         {"local-snapshots", &PictureLocalSnapshots},
         {"local-clips", &PictureLocalClips},
         {"alarm-panel", &PictureAlarmPanel},

@@ -44,6 +44,8 @@ QPixmap PictureTagDownload(CScreenSite& site);
 QPixmap PictureEMapView(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
+QPixmap PictureGroupCombo(CScreenSite& site);
+QPixmap PictureGroupPanel(CScreenSite& site);
 QPixmap PictureLocalSnapshots(CScreenSite& site);
 QPixmap PictureLocalClips(CScreenSite& site);
 QPixmap PictureAlarmPanel(CScreenSite& site);

@@ -4,6 +4,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorNoticeReceiver.h"
 #include "CModelManager.h"
+#include "ResourceModel/UserModel.h"
 #include "CSerialKB.h"
 #include "CSplashScreen.h"
 #include "CUserLoginDialog.h"
@@ -330,6 +331,7 @@ bool CKeloApplication::ShowLogin() {
         // and asks no password.
         if (Kelo7310::CUser* last = users->FindLastLogin()) {
             if (users->AutoLogin(last)) {
+                UserModel::ReloadShared();
                 Kelo7310::tagUserData user;
                 users->GetCurrentUserData(user);
                 WriteSystemLog(Kelo7310::tagSystemLog::UserLogin, tr("User Login"), user.LSH);

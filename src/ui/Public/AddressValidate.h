@@ -20,6 +20,9 @@ bool ParseIpv6(const QString& text);
 // 192.168.1.64 -> 192.168.001.064, a form that sorts correctly as text;
 // a null string when ParseIp4 refuses the address.
 QString IPToFullString(const QString& text);
+// The sort key of an address column: IPToFullString of a dotted address,
+// any other text (a host name, a refused address) unchanged.
+QString AddressSortKey(const QString& address);
 // The inverse of IPToFullString; a text without exactly four parts comes back
 // unchanged.
 QString FullStringToIP(const QString& text);

@@ -283,13 +283,8 @@ void CMainviewGroupView::OnMenuTriggered() {
 }
 
 void CMainviewGroupView::mousePressEvent(QMouseEvent* event) {
-    CMainTreeView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) {
-        m_ptPress = event->pos();
-    }
-    const QModelIndex index = indexAt(event->pos());
+    const QModelIndex index = PressRow(event, m_ptPress);
     if (index.isValid()) {
-        setCurrentIndex(index);
         emit PressedSig(index);
     }
 }

@@ -31,10 +31,6 @@ void CopyCutText(char (&field)[N], const char* text) {
     field[N - 1] = '\0';
 }
 
-QString AddressSortKey(const QString& address) {
-    return qKelo7310::ParseIp4(address) ? qKelo7310::IPToFullString(address) : address;
-}
-
 }  // namespace
 
 DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent) {
@@ -86,7 +82,7 @@ void DeviceModel::SetRow(int row, const CHandle<CDevice>& device) {
     QList<QStandardItem*> items;
     items << new QStandardItem(qKelo7310::ConvertToUnicode(data.Name, false)) << new QStandardItem(address)
           << new QStandardItem(qKelo7310::ConvertToUnicode(data.Identifier, false)) << new QStandardItem(QString());
-    items[ColumnAddress]->setData(AddressSortKey(address), RoleSortKey);
+    items[ColumnAddress]->setData(qKelo7310::AddressSortKey(address), RoleSortKey);
     for (QStandardItem* item : items) {
         item->setEditable(false);
     }
@@ -149,7 +145,7 @@ bool DeviceModel::ModifyDevice(const CHandle<CDevice>& device) {
     const QString address = qKelo7310::ConvertToUnicode(data.Address, false);
     setData(index(row, ColumnName), qKelo7310::ConvertToUnicode(data.Name, false), Qt::DisplayRole);
     setData(index(row, ColumnAddress), address, Qt::DisplayRole);
-    setData(index(row, ColumnAddress), AddressSortKey(address), RoleSortKey);
+    setData(index(row, ColumnAddress), qKelo7310::AddressSortKey(address), RoleSortKey);
     setData(index(row, ColumnSerial), qKelo7310::ConvertToUnicode(data.Identifier, false), Qt::DisplayRole);
     return true;
 }

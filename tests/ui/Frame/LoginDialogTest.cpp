@@ -1,7 +1,11 @@
+#include "CModelManager.h"
+#include "EventModel/CEventModel.h"
 #include "CUserLoginDialog.h"
 #include "LoginFixture.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "ResourceModel/DeviceModel.h"
+#include "ResourceModel/UserModel.h"
 #include "ui_UserLoginWidget.h"
 
 #include <QApplication>
@@ -275,6 +279,50 @@ TEST_F(LoginDialogTest, TheLockOfAnOperatorListsTheSuperUsersAndHimAndLocksTheKe
 
     auto superLock = Open(CUserLoginDialog::LockUser);
     EXPECT_EQ((QStringList{"root"}), Names(*superLock));
+}
+
+// A page that reads the shared user list when told the user changed.
+class UserListProbePage : public SwitchProbePage {
+public:
+    UserListProbePage() : SwitchProbePage(true) {}
+    void OnUpdate() override { m_rowsSeen.push_back(Users()->rowCount()); }
+    static UserModel* Users() {
+        return dynamic_cast<UserModel*>(
+            Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kUserModel));
+    }
+    std::vector<int> m_rowsSeen;
+};
+
+TEST_F(LoginDialogTest, EveryKindOfLoginReloadsTheSharedUserListBeforePagesUpdate) {
+    // Built before anyone logged in, as the registry is at start: nobody
+    // counts as the super user.
+    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+    models->Clear();
+    AddUsers("root");
+    models->AddModel(CModelManager::kUserModel, new UserModel(nullptr));
+    UserModel* users = UserListProbePage::Users();
+    ASSERT_NE(nullptr, users);
+    ASSERT_EQ(4, users->rowCount());
+    auto* page = new UserListProbePage;
+
+    struct Step {
+        CUserLoginDialog::LoginType kind;
+        const char* user;
+        int rows;
+    };
+    // An operator sees only himself, the super user everyone.
+    for (const Step& step : {Step{CUserLoginDialog::Normal, "op", 1}, Step{CUserLoginDialog::SwitchUser, "root", 4},
+                             Step{CUserLoginDialog::SwitchUser, "op", 1}, Step{CUserLoginDialog::LockUser, "root", 4}}) {
+        auto dialog = Open(step.kind);
+        Login(*dialog, QString::fromLatin1(step.user), QString::fromStdString(PasswordOf(step.user)));
+        ASSERT_EQ(QDialog::Accepted, dialog->result()) << step.user;
+        EXPECT_EQ(step.rows, users->rowCount()) << step.user;
+    }
+    EXPECT_EQ((std::vector<int>{1, 4, 1, 4}), page->m_rowsSeen) << "pages read the list already reloaded";
+    // Left as the other tests expect to find it.
+    models->Clear();
+    models->AddModel(CModelManager::kDeviceModel, new DeviceModel(nullptr));
+    models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "CPicDataModel.h"
 #include "InfoMgr/SystemCfgMgr/CEmailCfg.h"
 #include "PicturePanelFixture.h"
+#include "Public/Button/CPushButton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DateTimeEdit/CDateTimeEdit.h"
 #include "Public/Dialog/SnapShotDialog.h"

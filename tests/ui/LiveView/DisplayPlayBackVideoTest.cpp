@@ -6,6 +6,7 @@
 #include "CDisplayPlayBackVideo.h"
 #include "MediaTestStreams.h"
 #include "PicturePanelFixture.h"
+#include "Public/Button/CPushButton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DateTimeEdit/CDateTimeEdit.h"
 #include "playback/CBasePlayWnd.h"

@@ -19,7 +19,7 @@
 #include "CModelManager.h"
 #include "CPicLabel.h"
 #include "CPicLabelList.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"

@@ -12,6 +12,12 @@ class CMainTreeView : public CTreeView {
 
 public:
     explicit CMainTreeView(QWidget* parent = nullptr);
+
+protected:
+    // The press of the side-panel trees: the standard handling, a left
+    // press remembered in `leftPress`, and the row under the pointer made
+    // current. The row pressed, invalid on empty space.
+    QModelIndex PressRow(QMouseEvent* event, QPoint& leftPress);
 };
 
 #endif
