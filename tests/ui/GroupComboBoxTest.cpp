@@ -20,7 +20,7 @@
 #include "../module/InfoMgr/SimDBFixture.h"
 #include "CModelManager.h"
 #include "CSiteBuilder.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"

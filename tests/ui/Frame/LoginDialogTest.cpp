@@ -1,5 +1,5 @@
 #include "CModelManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "CUserLoginDialog.h"
 #include "LoginFixture.h"
 #include "Public/CModalSeam.h"
