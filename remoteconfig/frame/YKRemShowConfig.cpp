@@ -80,26 +80,19 @@ Window* CreateFamilyWindow(int kind, QWidget* parent, int modal, int subWindow, 
 }  // namespace
 
 EWindowFamily WindowFamilyOfType(int deviceType) {
-    if (IsAlarmDevice(deviceType)) {
-        return EWindowFamily::AlarmHost;
-    }
-    if (IsMatrixMainPanel(deviceType)) {
-        return EWindowFamily::MatrixMainPanel;
-    }
-    if (IsMatrixEncoder(deviceType)) {
-        return EWindowFamily::MatrixEncoder;
-    }
-    if (IsDecoderDev(deviceType)) {
-        return EWindowFamily::Decoder;
-    }
-    if (IsZHVServer(deviceType)) {
-        return EWindowFamily::ZHVServer;
-    }
-    if (IsMatrixAlarm(deviceType)) {
-        return EWindowFamily::MatrixAlarm;
-    }
-    if (IsMatrixDecoder(deviceType)) {
-        return EWindowFamily::MatrixDecoder;
+    static const struct {
+        bool (*is)(int);
+        EWindowFamily family;
+    } kFamilies[] = {
+        {&IsAlarmDevice, EWindowFamily::AlarmHost},       {&IsMatrixMainPanel, EWindowFamily::MatrixMainPanel},
+        {&IsMatrixEncoder, EWindowFamily::MatrixEncoder}, {&IsDecoderDev, EWindowFamily::Decoder},
+        {&IsZHVServer, EWindowFamily::ZHVServer},         {&IsMatrixAlarm, EWindowFamily::MatrixAlarm},
+        {&IsMatrixDecoder, EWindowFamily::MatrixDecoder},
+    };
+    for (const auto& f : kFamilies) {
+        if (f.is(deviceType)) {
+            return f.family;
+        }
     }
     return EWindowFamily::Device;
 }

@@ -26,6 +26,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-view", &PictureEMapView},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
+        {"remoteconfig", &PictureRemoteConfig},
     };
     return windows;
 }
