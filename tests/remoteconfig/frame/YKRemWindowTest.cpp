@@ -1,6 +1,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -369,6 +370,34 @@ TEST_F(WindowTest, APageThatRebootsTheDeviceClosesItsWindow) {
                   "Save successful. The parameters will take effect after rebooting device, reboot now?",
                   "Reboot successful."}),
               boxes);
+}
+
+TEST_F(WindowTest, TheHostsPageListsTrimTheRecordersTree) {
+    const int login = Login("192.0.2.10");
+    ASSERT_GE(login, 0);
+    // Top-level groups, and pages of the first group ("System", id 0), of
+    // the tree of a new window.
+    const auto tree = [&] {
+        tagYKRemDeviceCongfigIn input = Input();
+        const int handle = YK_REM_GetNewWin(login, &input);
+        auto* window = dynamic_cast<YKConfig::CDeviceConfig*>(Factory().GetMainWinByHandle(handle));
+        EXPECT_NE(nullptr, window);
+        if (window == nullptr) {
+            return std::make_pair(-1, -1);
+        }
+        const QAbstractItemModel* model = window->GetTreeView()->model();
+        return std::make_pair(model->rowCount(), model->rowCount(model->index(0, 0)));
+    };
+    const std::pair<int, int> whole = tree();
+    ASSERT_GT(whole.first, 1);
+    ASSERT_GT(whole.second, 1);
+
+    EXPECT_EQ(0, NET_DVR_SetRemConfigNode(0, 1, 0));
+    EXPECT_EQ(std::make_pair(whole.first, whole.second - 1), tree()) << "one page hidden";
+    EXPECT_EQ(0, NET_DVR_SetRemConfigNode(-1, 0, 1));
+    EXPECT_EQ(std::make_pair(1, whole.second), tree()) << "one group shown alone";
+    EXPECT_EQ(0, NET_DVR_SetRemConfigNode(-1, -1, 0));
+    EXPECT_EQ(whole, tree());
 }
 
 TEST_F(WindowTest, NonModalWindowsThroughTheirHandles) {
