@@ -15,6 +15,7 @@
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
 #include "CZHVServerConfig.h"
+#include "ChildTestRun.h"
 #include "DeviceTypeFamilies.h"
 #include "Public/CModalSeam.h"
 #include "YKConfigPageHelper.h"
@@ -324,6 +325,37 @@ TEST_F(WindowTest, AModalShowRunsTheWindowAndReturnsOnceItClosed) {
     EXPECT_EQ(1, runs);
     EXPECT_EQ((std::vector<SMessage>{{login, -1, 2}}), messages);
     EXPECT_EQ(0, YK_REM_DelWin(0)) << "the modal window is never deleted by handle";
+}
+
+// On an application object of its own the library does not know the host's
+// widgets: its windows open without parent.
+TEST(WindowOwnApplicationTest, WindowsOpenWithoutTheHostsParent) {
+    if (qEnvironmentVariableIsEmpty("KELO_TEST_LIBRARY_APP")) {
+        EXPECT_EQ(0, kelotest::RunThisTestProgram("WindowOwnApplicationTest.*", {"KELO_TEST_LIBRARY_APP=1"}));
+        return;
+    }
+    ASSERT_EQ(nullptr, QCoreApplication::instance());
+    simctl::Reset();
+    std::string error;
+    ASSERT_TRUE(simctl::LoadScenarioText(Scenario(), &error)) << error;
+    ASSERT_TRUE(ROV_OVO_Dazo());
+    ASSERT_EQ(1, YK_REM_Init());
+    ASSERT_NE(nullptr, QCoreApplication::instance());
+    {
+        QWidget host;
+        NET_DVR_DEVICEINFO_V30 info{};
+        const int login = NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Pass1234", &info);
+        tagYKRemDeviceCongfigIn input{};
+        input.pParentWnd = &host;
+        const int handle = YK_REM_GetNewWin(login, &input);
+        ASSERT_EQ(1, handle);
+        CMainWindow* window = YKConfig::Singleton<YKConfig::CMainWinFactory>::instance()->GetMainWinByHandle(handle);
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(nullptr, window->parentWidget());
+    }
+    EXPECT_EQ(1, YK_REM_Cleanup());
+    EXPECT_EQ(nullptr, QCoreApplication::instance()) << "the last clean-up takes the application away";
+    simctl::Reset();
 }
 
 TEST_F(WindowTest, AFullTitleFieldIsTakenWhole) {
