@@ -45,12 +45,12 @@ class PageBaseTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        m_login = Login("192.0.2.10");
-        ASSERT_GE(m_login, 0);
-        tagYKRemDeviceCongfigIn input = Input();
-        m_handle = YK_REM_GetNewWin(m_login, &input);
+        const SOpened opened = OpenRecorderWindow();
+        m_login = opened.login;
+        m_handle = opened.handle;
+        m_window = opened.window;
         ASSERT_EQ(1, m_handle);
-        m_window = Factory().GetMainWinByHandle(m_handle);
+        ASSERT_NE(nullptr, m_window);
         m_hub = m_window->GetDevConfigUnify();
         simctl::ClearCallLog();
     }

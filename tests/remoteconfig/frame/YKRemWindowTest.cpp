@@ -152,12 +152,11 @@ TEST_F(FactoryTest, ChildFiltersReachEveryDescendantButTheRoot) {
 // ---- closing ----
 
 TEST_F(FactoryTest, AWindowStaysOpenWhileItsCapabilitiesAreFetched) {
-    const int login = Login("192.0.2.10");
-    ASSERT_GE(login, 0);
-    tagYKRemDeviceCongfigIn input = Input();
-    const int handle = YK_REM_GetNewWin(login, &input);
+    const SOpened opened = OpenRecorderWindow();
+    const int login = opened.login;
+    const int handle = opened.handle;
+    CMainWindow* window = opened.window;
     ASSERT_EQ(1, handle);
-    CMainWindow* window = Factory().GetMainWinByHandle(handle);
     ASSERT_NE(nullptr, window);
 
     simctl::SetTime(1700000000000);
@@ -433,12 +432,12 @@ TEST_F(WindowTest, TheHostsPageListsTrimTheRecordersTree) {
 }
 
 TEST_F(WindowTest, NonModalWindowsThroughTheirHandles) {
-    const int login = Login("192.0.2.10");
-    ASSERT_GE(login, 0);
-    tagYKRemDeviceCongfigIn input = Input();
-    const int handle = YK_REM_GetNewWin(login, &input);
+    const SOpened opened = OpenRecorderWindow();
+    const int login = opened.login;
+    const int handle = opened.handle;
+    CMainWindow* window = opened.window;
     ASSERT_EQ(1, handle);
-    CMainWindow* window = Factory().GetMainWinByHandle(handle);
+    ASSERT_NE(nullptr, window);
 
     YK_REM_SetStreamKey(handle, 2, "key-two", 0);
     EXPECT_EQ("key-two", window->GetDevConfigUnify()->GetStreamKyes()[2]);

@@ -113,6 +113,23 @@ protected:
         return input;
     }
 
+    // A new, hidden window of the recorder "nvr", logged in for it.
+    struct SOpened {
+        int login = -1;
+        int handle = -1;
+        YKConfig::CMainWindow* window = nullptr;
+    };
+    static SOpened OpenRecorderWindow() {
+        SOpened opened;
+        opened.login = Login("192.0.2.10");
+        EXPECT_GE(opened.login, 0);
+        tagYKRemDeviceCongfigIn input = Input();
+        opened.handle = YK_REM_GetNewWin(opened.login, &input);
+        opened.window = Factory().GetMainWinByHandle(opened.handle);
+        EXPECT_NE(nullptr, opened.window);
+        return opened;
+    }
+
     // Until the window's capability fetch has ended; the window refuses to
     // close before.
     static void WaitFetched(YKConfig::CMainWindow* window) {
