@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <QTextBrowser>
 
 #include "AlarmDeviceConfigUI.h"
@@ -14,6 +16,7 @@
 #include "CDecoderConfig.h"
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
+#include "CPreviewWndMgr.h"
 #include "CZHVServerConfig.h"
 #include "ChildTestRun.h"
 #include "DeviceTypeFamilies.h"
@@ -477,6 +480,26 @@ TEST_F(WindowTest, NonModalWindowsThroughTheirHandles) {
         EXPECT_TRUE(u.refused());
         EXPECT_EQ(Pair(0, 2), Error());
     }
+}
+
+TEST_F(WindowTest, PreviewAreasByWindowHandle) {
+    YKConfig::CPreviewWndMgr& previews = *YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance();
+    EXPECT_EQ(0, YK_REM_GetChanPlayHandle()) << "no preview";
+    const SOpened opened = OpenRecorderWindow();
+    ASSERT_EQ(1, opened.handle);
+    QPointer<QWidget> modalPreview = new QWidget;
+    QWidget* modalArea = new QWidget(modalPreview);
+    QPointer<QWidget> windowPreview = new QWidget;
+    previews.AddPreWnd(0, modalPreview, modalArea);
+    previews.AddPreWnd(opened.handle, windowPreview, new QWidget(windowPreview));
+    // The whole native id, which need not fit an int.
+    EXPECT_EQ(static_cast<intptr_t>(modalArea->winId()), YK_REM_GetChanPlayHandle());
+
+    EXPECT_EQ(1, YK_REM_DelWin(opened.handle));
+    EXPECT_TRUE(windowPreview.isNull()) << "the window's preview goes with it";
+    EXPECT_FALSE(modalPreview.isNull());
+    YK_REM_Cleanup();
+    EXPECT_TRUE(modalPreview.isNull()) << "the last clean-up takes every preview";
 }
 
 }  // namespace
