@@ -38,5 +38,6 @@
 #include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 #include "xrnetsdk/NetSdkAdditionalLib.h"
+#include "xrnetsdk/NetSdkLocalConfig.h"
 
 #endif /* XRNETSDK_H */

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <memory>
+
 #include "CYKRemApplication.h"
 #include "ConfigFileManager.h"
 #include "GetCurExeDir.h"
@@ -33,8 +35,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // The library's tests run the way a host without Qt runs the library: on
-    // the library's own application object.
-    YKConfig::CYKRemApplication app(argc, argv);
+    // the library's own application object. A child asked to leave it out
+    // lets the library make its own at the first initialisation.
+    std::unique_ptr<YKConfig::CYKRemApplication> app;
+    if (qEnvironmentVariableIsEmpty("KELO_TEST_LIBRARY_APP")) {
+        app = std::make_unique<YKConfig::CYKRemApplication>(argc, argv);
+    }
     // The library opens its settings and templates once per process; they
     // are opened here, over copies, before any test can.
     kelotest::TestDir runFolder;

@@ -1,5 +1,6 @@
 #include "DeviceConfig/CRemoteConfigMgr.h"
 
+#include <cstring>
 #include <utility>
 
 #include "Log/logmodule.h"
@@ -16,7 +17,7 @@ const int kRemoteWndHeight = 650;
 CRemoteConfigMgr::LibraryCalls CRemoteConfigMgr::LibraryExports() {
     return LibraryCalls{
         &YK_REM_Init,           &YK_REM_Cleanup,         &YK_REM_SetLanguageType, &YK_REM_SetDefaultFilePath,
-        &YK_REM_SetWndProperty, &YK_REM_GetLastErrorInfo};
+        &YK_REM_SetWndProperty, &YK_REM_GetLastErrorInfo, &YK_REM_ShowDeviceConfig};
 }
 
 CRemoteConfigMgr::CRemoteConfigMgr() : m_calls(LibraryExports()) {}
@@ -74,12 +75,34 @@ bool CRemoteConfigMgr::SetDefaultPath(const std::string& path) {
     return true;
 }
 
-void CRemoteConfigMgr::ShowRemoteConfigLastError() {
+// The program does not know a device's matrix: the request names none,
+// since the library would take matrix login and slot 0 for a device's of
+// its own and send its log searches and its closing there.
+tagYKRemDeviceCongfigIn CRemoteConfigMgr::DeviceRequest(const std::string& userName, QWidget* parent) {
+    tagYKRemDeviceCongfigIn request;
+    std::memset(&request, 0, sizeof(request));
+    std::strncpy(request.szUserName, userName.c_str(), sizeof(request.szUserName) - 1);
+    request.pParentWnd = parent;
+    request.iMatrixUserID = -1;
+    request.iSlotNum = -1;
+    return request;
+}
+
+bool CRemoteConfigMgr::ShowEncodeDeviceRemoteConfig(int loginId, const std::string& userName, QWidget* parent) {
+    tagYKRemDeviceCongfigIn request = DeviceRequest(userName, parent);
+    if (m_calls.showDeviceConfig(loginId, &request) == 0) {
+        ShowRemoteConfigLastError(parent);
+        return false;
+    }
+    return true;
+}
+
+void CRemoteConfigMgr::ShowRemoteConfigLastError(QWidget* parent) {
     int length = 0;
     const char* text = m_calls.getLastErrorInfo(&length);
     const std::string message = text != nullptr ? text : "";
     if (m_reporter) {
-        m_reporter(message);
+        m_reporter(message, parent);
     } else {
         KELO_LOG(ERR, "[tq][CRemoteConfigMgr]remote configuration library error: %s", message.c_str());
     }

@@ -6,6 +6,8 @@
 
 #include "YKRemConfigApi.h"
 
+class QWidget;
+
 namespace Kelo7310 {
 
 // The program's one door into the remote-configuration library: it starts
@@ -23,12 +25,14 @@ public:
         int (*setDefaultFilePath)(const char*);
         int (*setWndProperty)(const tagYKRemWndProperty*);
         const char* (*getLastErrorInfo)(int*);
+        int (*showDeviceConfig)(int, tagYKRemDeviceCongfigIn*);
     };
     static LibraryCalls LibraryExports();
 
     // Receives the library's error text as the library wrote it, in the
-    // local code page (the user interface converts and shows it).
-    using ErrorReporter = std::function<void(const std::string& text)>;
+    // local code page, and the widget it concerns (the user interface
+    // converts and shows it).
+    using ErrorReporter = std::function<void(const std::string& text, QWidget* parent)>;
 
     CRemoteConfigMgr();
     CRemoteConfigMgr(const CRemoteConfigMgr&) = delete;
@@ -41,9 +45,17 @@ public:
     bool UninitRemoteConfig();
     bool SetLanguageType(int languageType);
     bool SetDefaultPath(const std::string& path);
+    // Opens the configuration window of the logged-in device over `parent`
+    // and returns once it has closed: true when a window was shown; false
+    // when none could be, the error already shown to the operator.
+    bool ShowEncodeDeviceRemoteConfig(int loginId, const std::string& userName, QWidget* parent);
     // Reports the calling thread's last library error; logged while no
     // reporter is installed.
-    void ShowRemoteConfigLastError();
+    void ShowRemoteConfigLastError(QWidget* parent = nullptr);
+
+    // The request the bridge sends for a device: the user name cut to 31
+    // bytes, the parent, and no matrix.
+    static tagYKRemDeviceCongfigIn DeviceRequest(const std::string& userName, QWidget* parent);
 
     void SetErrorReporter(ErrorReporter reporter);
     void SetLibraryCalls(const LibraryCalls& calls);

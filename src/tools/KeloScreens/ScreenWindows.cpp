@@ -33,6 +33,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"alarm-panel", &PictureAlarmPanel},
         {"alarm-preview", &PictureAlarmPreview},
         {"alarm-events", &PictureAlarmEvents},
+        {"remoteconfig", &PictureRemoteConfig},
     };
     return windows;
 }

@@ -51,5 +51,6 @@ QPixmap PictureLocalClips(CScreenSite& site);
 QPixmap PictureAlarmPanel(CScreenSite& site);
 QPixmap PictureAlarmPreview(CScreenSite& site);
 QPixmap PictureAlarmEvents(CScreenSite& site);
+QPixmap PictureRemoteConfig(CScreenSite& site);
 
 #endif

@@ -1,6 +1,7 @@
 #include "CKeloApplication.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/RemoteConfigErrors.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorNoticeReceiver.h"
 #include "CModelManager.h"
@@ -116,6 +117,7 @@ void CKeloApplication::SetStyle() {
 void CKeloApplication::InitGuiModel() {
     auto* service = new CBusinessInterfaceMgr(this);
     CBusinessInterfaceMgr::m_sInstance = service;
+    g_InstallRemoteConfigErrorReporter();
     // Notices of the core (passwords this computer cannot reveal) are shown,
     // not fatal; the receiver takes them before this object sees them.
     m_notices = std::make_unique<CErrorNoticeReceiver>();

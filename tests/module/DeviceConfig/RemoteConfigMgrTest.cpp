@@ -15,6 +15,7 @@ struct BridgeRecorder {
     std::vector<std::string> calls;
     std::string failing;  // the call that answers 0, once per name
     int failures = 0;
+    std::vector<tagYKRemDeviceCongfigIn> requests;
 };
 BridgeRecorder* g_recorder = nullptr;
 
@@ -37,6 +38,10 @@ CRemoteConfigMgr::LibraryCalls RecordingCalls() {
         return BridgeAnswer("Window " + std::to_string(property->iWndWidth) + "x" +
                             std::to_string(property->iWndHeight) + (property->szIconPath ? " icon" : ""));
     };
+    calls.showDeviceConfig = [](int login, tagYKRemDeviceCongfigIn* request) {
+        g_recorder->requests.push_back(*request);
+        return BridgeAnswer("Show " + std::to_string(login));
+    };
     calls.getLastErrorInfo = [](int* length) {
         g_recorder->calls.push_back("Error");
         *length = 5;
@@ -50,13 +55,17 @@ protected:
     void SetUp() override {
         g_recorder = &recorder;
         bridge.SetLibraryCalls(RecordingCalls());
-        bridge.SetErrorReporter([this](const std::string& text) { reported.push_back(text); });
+        bridge.SetErrorReporter([this](const std::string& text, QWidget* parent) {
+            reported.push_back(text);
+            parents.push_back(parent);
+        });
     }
     void TearDown() override { g_recorder = nullptr; }
 
     BridgeRecorder recorder;
     CRemoteConfigMgr bridge;
     std::vector<std::string> reported;
+    std::vector<QWidget*> parents;
 };
 
 TEST_F(RemoteConfigBridgeTest, StartingTheLibraryInItsOrder) {
@@ -104,16 +113,53 @@ TEST_F(RemoteConfigBridgeTest, FailuresAreReportedAndOnlyStartFailuresStopIt) {
     EXPECT_TRUE(reported.empty()) << "the stop reports nothing";
 }
 
+TEST_F(RemoteConfigBridgeTest, ADevicesWindowIsAskedForWithItsLoginNameAndParent) {
+    const struct {
+        std::string user;
+        std::string sent;
+    } names[] = {{"admin", "admin"}, {std::string(40, 'u'), std::string(31, 'u')}, {"", ""}};
+    QWidget* parent = reinterpret_cast<QWidget*>(0x1000);
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.user);
+        recorder.requests.clear();
+        EXPECT_TRUE(bridge.ShowEncodeDeviceRemoteConfig(4, n.user, parent));
+        ASSERT_EQ(1u, recorder.requests.size());
+        const tagYKRemDeviceCongfigIn& request = recorder.requests[0];
+        EXPECT_EQ(n.sent, std::string(request.szUserName));
+        for (std::size_t i = n.sent.size(); i < sizeof(request.szUserName); ++i) {
+            EXPECT_EQ(0, request.szUserName[i]) << i;
+        }
+        EXPECT_EQ(parent, request.pParentWnd);
+        EXPECT_EQ(-1, request.iMatrixUserID) << "no matrix: login 0 is another device's";
+        EXPECT_EQ(-1, request.iSlotNum);
+        EXPECT_EQ(0, request.iAlarmWndType);
+        EXPECT_EQ(0, request.szWndTitle[0]) << "the library keeps its title";
+    }
+    EXPECT_EQ((std::vector<std::string>{"Show 4", "Show 4", "Show 4"}), recorder.calls);
+    EXPECT_TRUE(reported.empty());
+
+    // A refused window is reported once, over the caller's widget.
+    recorder.calls.clear();
+    recorder.failing = "Show";
+    EXPECT_FALSE(bridge.ShowEncodeDeviceRemoteConfig(4, "admin", parent));
+    EXPECT_EQ((std::vector<std::string>{"Show 4", "Error"}), recorder.calls);
+    EXPECT_EQ(std::vector<std::string>{"oops"}, reported);
+    EXPECT_EQ(std::vector<QWidget*>{parent}, parents);
+}
+
 // The bridge over the real library: a started library answers without the
 // "not initialised" error, a stopped one with it, on any thread.
 TEST(RemoteConfigLibraryTest, StartAndStopTheLibrary) {
     CRemoteConfigMgr bridge;
     std::vector<std::string> reported;
-    bridge.SetErrorReporter([&](const std::string& text) { reported.push_back(text); });
+    bridge.SetErrorReporter([&](const std::string& text, QWidget*) { reported.push_back(text); });
     const std::string notInitialised = "Error code is Ostrelle.dll[3].(SDK has not initialized yet.)";
     const auto errorOnNewThread = [] {
         std::string text;
-        std::thread([&] { text = YK_REM_GetLastErrorInfo(nullptr); }).join();
+        std::thread([&] {
+            int length = 0;
+            text = YK_REM_GetLastErrorInfo(&length);
+        }).join();
         return text;
     };
     EXPECT_EQ(notInitialised, errorOnNewThread());
