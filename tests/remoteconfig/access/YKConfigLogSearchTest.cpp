@@ -349,7 +349,7 @@ TEST_F(LogSearchTest, FiltersBySmartFlagAndType) {
         operations += entry.major == 3 ? 1 : 0;
     }
     ASSERT_GT(smart, 0u);
-    EXPECT_EQ(Search().size(), seeded.size());
+    EXPECT_EQ(Search().size(), seeded.size() - smart);
     EXPECT_EQ(Search(0, 0, 1).size(), smart);
     const std::vector<tagDEVICE_LOG> byType = Search(1, 3);
     EXPECT_EQ(byType.size(), operations);
