@@ -74,7 +74,8 @@ if(NOT exe_dirs EQUAL 1)
 endif()
 
 # The library hands out its plain C functions and nothing else: no C++
-# symbol (its debug log YK_REM_OutputDebug included) leaves it.
+# symbol (its debug log YK_REM_OutputDebug included) leaves it. Four of them
+# carry the SDK's prefix, as hosts bind them by those names.
 execute_process(COMMAND "${KELO_NM}" -D --defined-only "${KELO_LIBRARY}"
   OUTPUT_VARIABLE exported RESULT_VARIABLE rc ERROR_QUIET)
 if(NOT rc EQUAL 0)
@@ -84,7 +85,7 @@ string(REPLACE "\n" ";" exported_lines "${exported}")
 foreach(line IN LISTS exported_lines)
   if(line MATCHES " ([^ ]+)$")
     set(symbol "${CMAKE_MATCH_1}")
-    if(NOT symbol MATCHES "^YK_REM_[A-Za-z0-9_]+(@.*)?$" AND NOT symbol MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
+    if(NOT symbol MATCHES "^(YK_REM_[A-Za-z0-9_]+|NET_DVR_(SetChannelID|SetRemConfigNode|OstrelleWnd|ShowArrayCfgWnd))(@.*)?$" AND NOT symbol MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
       list(APPEND faults "the library exports ${symbol}")
     endif()
   endif()

@@ -23,6 +23,7 @@
 #include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimStorage.h"
+#include "CSimSdkLocalConfig.h"
 #include "CSimTransfers.h"
 #include "CSimVoice.h"
 #include "SimBytes.h"
@@ -296,6 +297,7 @@ void CSimWorld::Reset() {
     CSimRecordSearchPace::Instance().Clear();
     CSimBackup::Instance().Clear();
     CSimChannelState::Instance().Clear();
+    CSimSdkLocalConfig::Instance().Clear();
     CSimTransfers::Instance().Clear();
     m_calls.Clear();
     m_clock.UseRealTime();

@@ -1,4 +1,5 @@
 #include "AbilityCacheFixture.h"
+#include "ChildTestRun.h"
 
 #include "TransToAvailablePath.h"
 #include "cache/XmlFileAttribute.h"
@@ -44,6 +45,12 @@ TEST_F(AbilityCacheTest, StartUpScanKeepsOnlyAWhollyReadableCache) {
 }
 
 TEST_F(AbilityCacheTest, ProcessWideIndexIsMadeOnceFromTheDisk) {
+    // The index is the process's: a configuration window shown by an
+    // earlier test has made it already, so a fresh process looks.
+    if (qEnvironmentVariableIsEmpty("KELO_TEST_CHILD")) {
+        EXPECT_EQ(0, kelotest::RunThisTestProgram("AbilityCacheTest.ProcessWideIndexIsMadeOnceFromTheDisk", {}));
+        return;
+    }
     MakeFolder("SN1", {"k1.mark", "Serial.xml"});
     YKConfig::XmlFileManager* index = YKConfig::Singleton<YKConfig::XmlFileManager>::instance();
     ASSERT_NE(index, nullptr);

@@ -93,7 +93,14 @@ CBaseDialog::CBaseDialog(QWidget* parent, bool bottomVisible, bool okVisible, bo
     m_ui->m_pTitleWidget->SetTextMargins(0, 0, 22, 0);
 }
 
-CBaseDialog::~CBaseDialog() = default;
+// The widget style is a child made before every widget of the form, so Qt
+// would delete it first; the widgets, which share it, may still lay
+// themselves out while they come down. They go while it lives.
+CBaseDialog::~CBaseDialog() {
+    while (QWidget* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        delete child;
+    }
+}
 
 void CBaseDialog::ApplyLibraryForm() {
     // The native title bar leaves the painted one no height and no

@@ -1,0 +1,34 @@
+#include "xrnetsdk/NetSdkLocalConfig.h"
+
+#include <cstring>
+
+#include "CNetSdkCall.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "CSimSdkLocalConfig.h"
+
+extern "C" {
+
+// The block belongs to the process, not to an initialisation: it may be
+// read and written before the SDK is initialised.
+BOOL NET_DVR_GetSDKLocalConfig(void* lpOutBuff) {
+    CNetSdkCall call("NET_DVR_GetSDKLocalConfig", -1);
+    if (lpOutBuff == nullptr) {
+        return call.Finish(NET_DVR_PARAMETER_ERROR);
+    }
+    const NET_DVR_SDKLOCAL_CFG block = kelosim::CSimSdkLocalConfig::Instance().Get();
+    std::memcpy(lpOutBuff, &block, sizeof(block));
+    return call.Finish(0);
+}
+
+BOOL NET_DVR_SetSDKLocalConfig(void* lpInBuff) {
+    CNetSdkCall call("NET_DVR_SetSDKLocalConfig", -1);
+    if (lpInBuff == nullptr) {
+        return call.Finish(NET_DVR_PARAMETER_ERROR);
+    }
+    NET_DVR_SDKLOCAL_CFG block;
+    std::memcpy(&block, lpInBuff, sizeof(block));
+    kelosim::CSimSdkLocalConfig::Instance().Set(block);
+    return call.Finish(0);
+}
+
+}  // extern "C"

@@ -1,0 +1,23 @@
+#include "CBaseDlgWithBusiness.h"
+
+#include "CDevConfigUnify.h"
+#include "MatrixDeviceType.h"
+
+namespace YKConfig {
+
+CBaseDlgWithBusiness::CBaseDlgWithBusiness(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible,
+                                           bool leftVisible, bool keepTexts)
+    : CBaseDialog(parent, bottomVisible, okVisible, cancelVisible, leftVisible, keepTexts) {
+    SetShowCloseBtn(false);
+    RemoveMargin();
+}
+
+bool CBaseDlgWithBusiness::ShowWnd() { return m_pDevConfigUnify != nullptr; }
+
+void CBaseDlgWithBusiness::SetDevConfigUnify(CDevConfigUnify* hub) { m_pDevConfigUnify = hub; }
+
+bool CBaseDlgWithBusiness::IsMatrixMainPanel() {
+    return m_pDevConfigUnify != nullptr && YKConfig::IsMatrixMainPanel(m_pDevConfigUnify->GetDeviceType());
+}
+
+}  // namespace YKConfig

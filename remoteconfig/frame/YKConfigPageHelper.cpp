@@ -1,0 +1,120 @@
+#include "YKConfigPageHelper.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "CDevConfigUnify.h"
+#include "CWarnInfoDlg.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Validator/CIntValidator.h"
+#include "XRNetSDK.h"
+#include "YKRemShowConfig.h"
+
+namespace YKConfig {
+
+namespace {
+
+const int kMinDevicePort = 2000;
+const int kMaxDevicePort = 65535;
+const int kWorkStatusId = 37;
+const int kHardDiskId = 39;
+const int kPictureId = 8205;
+const unsigned kNtsc = 1;
+const unsigned kPal = 2;
+const int kNtscHeight = 240;
+const int kPalHeight = 288;
+
+QString ServiceText(const char* text) {
+    return QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", text);
+}
+
+QString WindowText(const char* text) { return QCoreApplication::translate("YKConfig::CDeviceConfig", text); }
+
+void Inform(const QString& text, QWidget* parent) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, parent);
+    }
+}
+
+// The video standard word of the channel's picture parameters.
+bool ReadVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format) {
+    std::unique_ptr<NET_DVR_PICCFG_V40> picture(new (std::nothrow) NET_DVR_PICCFG_V40);
+    if (!picture) {
+        return false;
+    }
+    std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
+    if (hub->GetConfig(kPictureId, channel, picture.get(), 0) == 0) {
+        return false;
+    }
+    format = picture->dwVideoFormat;
+    return true;
+}
+
+}  // namespace
+
+void RebootDeviceInConfig(QWidget* parent, CDevConfigUnify* hub, QString question) {
+    if (question.isEmpty()) {
+        question = WindowText(
+            "Save successful. The parameters will take effect after rebooting device, reboot now?");
+    }
+    if (CWarnInfoDlg::CheckMessageInfo(ServiceText("Information"), question, parent) != 1) {
+        return;
+    }
+    if (hub == nullptr) {
+        return;
+    }
+    if (hub->RebootDevice() == 0) {
+        Inform(WindowText("Reboot failed!"), parent);
+        return;
+    }
+    Inform(WindowText("Reboot successful."), parent);
+    CloseAfterConfig(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+}
+
+QString GetDevicePortTooltipString() { return ServiceText("Port number range from 2000 to 65535."); }
+
+CIntValidator* GetDevicePortRule(QWidget* parent) { return new CIntValidator(kMinDevicePort, kMaxDevicePort, parent); }
+
+bool IsInValidDevicePortRange(int port) { return port >= kMinDevicePort && port <= kMaxDevicePort; }
+
+bool UpdateHardDiskInfo(CDevConfigUnify* hub, QWidget* parent) {
+    if (hub == nullptr) {
+        return false;
+    }
+    const int status = hub->GetConfig(kWorkStatusId, nullptr, 1);
+    const int disks = hub->GetConfig(kHardDiskId, nullptr, 1);
+    if (status != 0 || disks != 0) {
+        return true;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parent, QString(), true);
+    }
+    return false;
+}
+
+void ResizePlayWndByVideoFormat(CDevConfigUnify* hub, int channel, QWidget* widget) {
+    if (hub == nullptr || widget == nullptr || channel < 0) {
+        return;
+    }
+    unsigned format = 0;
+    int height = kPalHeight;
+    if (ReadVideoFormat(hub, channel, format)) {
+        if (format == kNtsc) {
+            height = kNtscHeight;
+        } else if (format != kPal) {
+            return;
+        }
+    }
+    widget->setMinimumHeight(height);
+    widget->setMaximumHeight(height);
+}
+
+bool GetVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format) {
+    return hub != nullptr && ReadVideoFormat(hub, channel, format);
+}
+
+}  // namespace YKConfig

@@ -1,0 +1,260 @@
+/* A host of libOstrelle as a plain C program sees it: not linked to the
+ * library, it loads the library by path, binds the exports by name, checks
+ * that the library hands out nothing else, and opens, shows, closes and
+ * deletes a configuration window of the simulated recorder on the library's
+ * own application object.
+ *
+ * Usage: OstrelleDlopenHost <path of libOstrelle.so>. Exit status 0 when
+ * every step held. */
+
+#include <dlfcn.h>
+#include <elf.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "XRNetSDK.h"
+#include "YKRemConfigApi.h"
+
+static const char* const kExports[] = {
+    "YK_REM_Init",
+    "YK_REM_Cleanup",
+    "YK_REM_SetLanguageType",
+    "YK_REM_SetDefaultFilePath",
+    "YK_REM_GetDefaultFilePath",
+    "YK_REM_SetWndProperty",
+    "YK_REM_SetPlayProperty",
+    "YK_REM_SetMessageCallBack",
+    "YK_REM_GetChanPlayHandle",
+    "YK_REM_ShowDeviceConfig",
+    "YK_REM_ShowDecoderConfig",
+    "YK_REM_ShowDecoderSubsysConfig",
+    "YK_REM_ShowEncoderSubsysConfig",
+    "YK_REM_ShowAlarmConfig",
+    "YK_REM_ShowZHVServerConfig",
+    "YK_REM_ShowMatrixConfig",
+    "YK_REM_GetNewWin",
+    "YK_REM_ShowWin",
+    "YK_REM_CloseWin",
+    "YK_REM_DelWin",
+    "YK_REM_SetStreamKey",
+    "NET_DVR_SetChannelID",
+    "NET_DVR_SetRemConfigNode",
+    "YK_REM_GetLastError",
+    "YK_REM_GetLastErrorInfo",
+    "NET_DVR_OstrelleWnd",
+    "NET_DVR_ShowArrayCfgWnd",
+    "YK_REM_GetCurrentProcess",
+    "YK_REM_GetCurrentThreadId",
+};
+enum { kExportCount = sizeof(kExports) / sizeof(kExports[0]) };
+
+static int g_failures = 0;
+
+#define CHECK(condition, ...)                                   \
+    do {                                                        \
+        if (!(condition)) {                                     \
+            fprintf(stderr, "FAILED %s:%d: ", __FILE__, __LINE__); \
+            fprintf(stderr, __VA_ARGS__);                       \
+            fprintf(stderr, "\n");                              \
+            ++g_failures;                                       \
+        }                                                       \
+    } while (0)
+
+static int IsExport(const char* name) {
+    for (int i = 0; i < kExportCount; ++i) {
+        if (strcmp(kExports[i], name) == 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+/* Every symbol the library defines for others, read from its dynamic symbol
+ * table: only the exports may carry the interface's prefixes, and nothing
+ * of the project's own namespaces may show. */
+static void CheckDynamicSymbols(const char* path) {
+    FILE* file = fopen(path, "rb");
+    CHECK(file != NULL, "cannot read %s", path);
+    if (file == NULL) {
+        return;
+    }
+    fseek(file, 0, SEEK_END);
+    const long size = ftell(file);
+    fseek(file, 0, SEEK_SET);
+    unsigned char* image = malloc((size_t)size);
+    CHECK(image != NULL && fread(image, 1, (size_t)size, file) == (size_t)size, "cannot load %s", path);
+    fclose(file);
+    if (image == NULL) {
+        return;
+    }
+    const Elf64_Ehdr* header = (const Elf64_Ehdr*)image;
+    CHECK(memcmp(header->e_ident, ELFMAG, SELFMAG) == 0 && header->e_ident[EI_CLASS] == ELFCLASS64,
+          "not a 64-bit ELF file");
+    const Elf64_Shdr* sections = (const Elf64_Shdr*)(image + header->e_shoff);
+    int defined = 0;
+    int exportsSeen = 0;
+    for (int s = 0; s < header->e_shnum; ++s) {
+        if (sections[s].sh_type != SHT_DYNSYM) {
+            continue;
+        }
+        const Elf64_Sym* symbols = (const Elf64_Sym*)(image + sections[s].sh_offset);
+        const char* names = (const char*)(image + sections[sections[s].sh_link].sh_offset);
+        const size_t count = sections[s].sh_size / sizeof(Elf64_Sym);
+        for (size_t i = 0; i < count; ++i) {
+            const int binding = ELF64_ST_BIND(symbols[i].st_info);
+            if (symbols[i].st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK)) {
+                continue;
+            }
+            const char* name = names + symbols[i].st_name;
+            ++defined;
+            const int prefixed = strncmp(name, "YK_REM_", 7) == 0 || strncmp(name, "NET_DVR_", 8) == 0;
+            if (prefixed) {
+                CHECK(IsExport(name), "the library exports %s", name);
+                exportsSeen += IsExport(name);
+            }
+            CHECK(strstr(name, "YKConfig") == NULL && strstr(name, "Kelo7310") == NULL &&
+                      strstr(name, "kelosim") == NULL,
+                  "the library exports its own %s", name);
+        }
+    }
+    CHECK(exportsSeen == kExportCount, "%d of the %d exports in the symbol table", exportsSeen, kExportCount);
+    CHECK(defined > 0, "no dynamic symbols found");
+    free(image);
+}
+
+typedef int (*IntOfVoid)(void);
+typedef int (*IntOfInt)(int);
+typedef int (*IntOfText)(const char*);
+typedef int (*IntOfProperty)(const tagYKRemWndProperty*);
+typedef void (*SetMessageCallBackFn)(YKRemMsgCallBack, void*);
+typedef int (*IntOfLoginInput)(int, tagYKRemDeviceCongfigIn*);
+typedef void (*GetLastErrorFn)(int*, int*);
+typedef const char* (*GetLastErrorInfoFn)(int*);
+
+struct SMessages {
+    int count;
+    int login;
+    int handle;
+    int type;
+};
+
+static int OnMessage(void* user, int login, int handle, YK_REM_MSGTYPE_ENUM type, void* data, unsigned int length) {
+    struct SMessages* messages = (struct SMessages*)user;
+    ++messages->count;
+    messages->login = login;
+    messages->handle = handle;
+    messages->type = (int)type;
+    (void)data;
+    (void)length;
+    return 1;
+}
+
+static void* Bind(void* library, const char* name) {
+    void* function = dlsym(library, name);
+    CHECK(function != NULL, "no export %s", name);
+    return function;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s <libOstrelle.so>\n", argv[0]);
+        return 2;
+    }
+    void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (library == NULL) {
+        fprintf(stderr, "FAILED: dlopen: %s\n", dlerror());
+        return 1;
+    }
+    for (int i = 0; i < kExportCount; ++i) {
+        Bind(library, kExports[i]);
+    }
+    CheckDynamicSymbols(argv[1]);
+    if (g_failures != 0) {
+        return 1;
+    }
+
+    const IntOfVoid init = (IntOfVoid)Bind(library, "YK_REM_Init");
+    const IntOfVoid cleanup = (IntOfVoid)Bind(library, "YK_REM_Cleanup");
+    const IntOfInt setLanguage = (IntOfInt)Bind(library, "YK_REM_SetLanguageType");
+    const IntOfText setFolder = (IntOfText)Bind(library, "YK_REM_SetDefaultFilePath");
+    const IntOfProperty setWindow = (IntOfProperty)Bind(library, "YK_REM_SetWndProperty");
+    const SetMessageCallBackFn setCallback = (SetMessageCallBackFn)Bind(library, "YK_REM_SetMessageCallBack");
+    const IntOfLoginInput newWindow = (IntOfLoginInput)Bind(library, "YK_REM_GetNewWin");
+    const IntOfLoginInput showConfig = (IntOfLoginInput)Bind(library, "YK_REM_ShowDeviceConfig");
+    const IntOfInt showWindow = (IntOfInt)Bind(library, "YK_REM_ShowWin");
+    const IntOfInt closeWindow = (IntOfInt)Bind(library, "YK_REM_CloseWin");
+    const IntOfInt deleteWindow = (IntOfInt)Bind(library, "YK_REM_DelWin");
+    const GetLastErrorFn lastError = (GetLastErrorFn)Bind(library, "YK_REM_GetLastError");
+    const GetLastErrorInfoFn lastErrorText = (GetLastErrorInfoFn)Bind(library, "YK_REM_GetLastErrorInfo");
+
+    CHECK(ROV_OVO_Dazo(), "the SDK does not start");
+    NET_DVR_DEVICEINFO_V30 info;
+    memset(&info, 0, sizeof(info));
+    const LONG login = NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Demo12345", &info);
+    CHECK(login >= 0, "the recorder refuses the login: %u", NET_DVR_GetLastError());
+
+    char folder[] = "/tmp/ostrelle-host-XXXXXX";
+    CHECK(mkdtemp(folder) != NULL, "no scratch folder");
+
+    CHECK(init() == 1, "first initialisation");
+    CHECK(setLanguage(0) == 1, "language");
+    CHECK(setFolder(folder) == 1, "default folder");
+    CHECK(cleanup() == 1, "clean-up");
+    CHECK(init() == 1, "second initialisation");
+    tagYKRemWndProperty property;
+    memset(&property, 0, sizeof(property));
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    CHECK(setWindow(&property) == 1, "window property");
+    struct SMessages messages = {0, 0, 0, 0};
+    setCallback(&OnMessage, &messages);
+
+    tagYKRemDeviceCongfigIn input;
+    memset(&input, 0, sizeof(input));
+    strcpy(input.szUserName, "admin");
+    /* A host's widget means nothing to the library's own application: the
+     * window opens without it, and the library never touches it. */
+    input.pParentWnd = (void*)(uintptr_t)0x10;
+    const int handle = newWindow(login, &input);
+    CHECK(handle == 1, "the new window's handle is %d", handle);
+    CHECK(showWindow(handle) == 1, "show");
+    /* The window refuses to close while it fetches the device's
+     * capabilities; the close is asked until the host hears of it. */
+    for (int tries = 0; messages.count == 0 && tries < 2000; ++tries) {
+        closeWindow(handle);
+        if (messages.count == 0) {
+            const struct timespec pause = {0, 10 * 1000 * 1000};
+            nanosleep(&pause, NULL);
+        }
+    }
+    CHECK(messages.count == 1 && messages.login == login && messages.handle == 1 && messages.type == 2,
+          "closing told the host %d times, last (%d, %d, %d)", messages.count, messages.login, messages.handle,
+          messages.type);
+    CHECK(deleteWindow(handle) == 1, "delete");
+
+    int kind = -1;
+    int code = -1;
+    CHECK(showConfig(login, NULL) == 0, "a show without request");
+    lastError(&kind, &code);
+    CHECK(kind == 0 && code == 2, "without request: (%d, %d)", kind, code);
+    CHECK(NET_DVR_Logout_V30(login), "log out");
+    CHECK(showConfig(login, &input) == 0, "a show for a logged-out login");
+    lastError(&kind, &code);
+    CHECK(kind == 1 && code == 47, "logged out: (%d, %d)", kind, code);
+    int length = 0;
+    const char* text = lastErrorText(&length);
+    CHECK(text != NULL && strstr(text, "[47]") != NULL && length == (int)strlen(text) + 1, "error text \"%s\", %d",
+          text != NULL ? text : "(null)", length);
+
+    CHECK(cleanup() == 1, "last clean-up");
+    rmdir(folder);
+    NET_DVR_Cleanup();
+    if (g_failures == 0) {
+        printf("libOstrelle: 29 exports, nothing else; a window opened, shown, closed and deleted\n");
+    }
+    return g_failures == 0 ? 0 : 1;
+}
