@@ -2,6 +2,7 @@
 #include "RemoteFileSearchThread.h"
 #include "RemoteLogSearchThread.h"
 
+#include "LocalTimeFields.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
 #include "simctl/SimControl.h"
@@ -32,18 +33,7 @@ constexpr time_t kFirst = 1700000000;
 const char kStorageServer[] = R"({"devices": [
     {"id": "store", "address": "192.0.2.50", "password": "Store123", "deviceType": 202, "analogChannels": 2}]})";
 
-NET_DVR_TIME LocalTime(time_t value) {
-    struct tm local {};
-    localtime_r(&value, &local);
-    NET_DVR_TIME t{};
-    t.dwYear = local.tm_year + 1900;
-    t.dwMonth = local.tm_mon + 1;
-    t.dwDay = local.tm_mday;
-    t.dwHour = local.tm_hour;
-    t.dwMinute = local.tm_min;
-    t.dwSecond = local.tm_sec;
-    return t;
-}
+NET_DVR_TIME SdkTime(time_t value) { return kelotest::ToLocalFields<NET_DVR_TIME>(value); }
 
 // Processes the GUI thread's events until `reached` holds; false when it
 // never does.
@@ -177,8 +167,8 @@ public:
         condition.lChannel = kChannel;
         condition.dwFileType = NET_DVR_RECORD_ALL;
         condition.dwIsLocked = NET_DVR_RECORD_ALL;
-        condition.struStartTime = LocalTime(kFirst - 3600);
-        condition.struStopTime = LocalTime(kFirst + 86400);
+        condition.struStartTime = SdkTime(kFirst - 3600);
+        condition.struStopTime = SdkTime(kFirst + 86400);
         m_handle = NET_DVR_FindFile_V30(login, &condition);
         ASSERT_GE(m_handle, 0) << NET_DVR_GetLastError();
         m_thread->SetFileInfo(m_handle);
@@ -222,7 +212,7 @@ public:
         Open(login, 0, 0, 0);
     }
     void Open(LONG login, int mode, int major, int minor) {
-        NET_DVR_TIME start = LocalTime(kFirst - 3600), stop = LocalTime(kFirst + 86400);
+        NET_DVR_TIME start = SdkTime(kFirst - 3600), stop = SdkTime(kFirst + 86400);
         m_handle = NET_DVR_FindDVRLog_V30(login, mode, major, minor, &start, &stop, FALSE);
         m_smartHandle = NET_DVR_FindDVRLog_V30(login, mode, major, minor, &start, &stop, TRUE);
         ASSERT_GE(m_handle, 0) << NET_DVR_GetLastError();
@@ -535,8 +525,8 @@ TEST_F(FileSearchThread, TheServerAnswersAsTheTestSays) {
     condition.lChannel = kChannel;
     condition.dwFileType = NET_DVR_RECORD_ALL;
     condition.dwIsLocked = NET_DVR_RECORD_ALL;
-    condition.struStartTime = LocalTime(kFirst - 60);
-    condition.struStopTime = LocalTime(kFirst + 600);
+    condition.struStartTime = SdkTime(kFirst - 60);
+    condition.struStopTime = SdkTime(kFirst + 600);
     const LONG handle = NET_DVR_FindFile_V30(m_login, &condition);
     ASSERT_GE(handle, 0);
     NET_DVR_FINDDATA_V30 found{};
@@ -579,7 +569,7 @@ TEST_F(FileSearchThread, AHeldSearchIsClosedOnceAndEmitsNothing) {
 
 using LogSearchThread = SimulatedStorageServer;
 
-QString CRemoteLogTransTime(time_t time) { return Kelo7310::CRemoteLogTrans().GetLogTime(LocalTime(time)); }
+QString LogTimeText(time_t time) { return Kelo7310::CRemoteLogTrans().GetLogTime(SdkTime(time)); }
 
 simctl::DeviceLogEntry LogEntry(time_t time, uint32_t major, uint32_t minor, bool smart = false) {
     simctl::DeviceLogEntry entry;
@@ -675,7 +665,7 @@ TEST_F(LogSearchThread, RowsShowChannelsWholeNamesAndOneLineDescriptions) {
     const std::vector<QStringList> rows = RunLogQuery(driver, m_login, 0, 0, 0);
     ASSERT_EQ(rows.size(), 3u);
     const QStringList expected = {"1",
-                                  CRemoteLogTransTime(kFirst),
+                                  LogTimeText(kFirst),
                                   "Operation",
                                   "Remote Login",
                                   "remote-operator1",

@@ -1,6 +1,8 @@
 #include "CDDNSSettings.h"
 #include "CNTPSettings.h"
 #include "CNetAdvanceSettings.h"
+#include "CRemoteUser.h"
+#include "MarkedRecord.h"
 
 #include "Public/CModalSeam.h"
 #include "Public/GuiTextCodec.h"
@@ -33,17 +35,7 @@ T* Child(QWidget& dialog, const char* name) {
 
 QLineEdit* Edit(QWidget& dialog, const char* name) { return Child<QLineEdit>(dialog, name); }
 
-// Byte i of a marked record is (i * 7 + 3) & 0xFF: any byte the dialog wrote
-// shows.
-template <class Record>
-Record Marked() {
-    Record record;
-    auto* bytes = reinterpret_cast<uint8_t*>(&record);
-    for (size_t i = 0; i < sizeof(record); ++i) {
-        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-    }
-    return record;
-}
+using kelotest::Marked;
 
 template <class Record>
 bool SameBytes(const Record& left, const Record& right) {
@@ -244,6 +236,22 @@ std::vector<SDialogCase> DialogCases() {
          },
          [](QDialog& d) {
              auto& record = static_cast<CNetAdvanceSettings&>(d).m_struAdvanceInfo;
+             return QByteArray(reinterpret_cast<const char*>(&record), sizeof(record));
+         }},
+        {"user",
+         [] {
+             auto dialog = std::make_unique<CRemoteUser>(nullptr);
+             dialog->m_iEditMode = CRemoteUser::ChangeUser;
+             std::memcpy(dialog->m_struUserCfg.struUser[1].sUserName, "alice", 5);
+             dialog->m_struUserCfg.struUser[1].byPriority = 1;
+             dialog->m_struUserInfo = dialog->m_struUserCfg.struUser[1];
+             dialog->m_wDevType = 96;
+             dialog->m_byChanNum = 2;
+             dialog->ShowRemoteUserInfo();
+             return std::unique_ptr<QDialog>(std::move(dialog));
+         },
+         [](QDialog& d) {
+             auto& record = static_cast<CRemoteUser&>(d).m_struUserInfo;
              return QByteArray(reinterpret_cast<const char*>(&record), sizeof(record));
          }},
     };

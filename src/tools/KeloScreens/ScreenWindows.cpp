@@ -26,6 +26,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-view", &PictureEMapView},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
+        {"storage-ntp", &PictureStorageNtp},
+        {"storage-ddns", &PictureStorageDdns},
+        {"storage-user", &PictureStorageUser},
     };
     return windows;
 }

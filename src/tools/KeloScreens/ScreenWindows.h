@@ -44,5 +44,8 @@ QPixmap PictureTagDownload(CScreenSite& site);
 QPixmap PictureEMapView(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
+QPixmap PictureStorageNtp(CScreenSite& site);
+QPixmap PictureStorageDdns(CScreenSite& site);
+QPixmap PictureStorageUser(CScreenSite& site);
 
 #endif

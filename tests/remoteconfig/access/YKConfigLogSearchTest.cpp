@@ -1,5 +1,6 @@
 #include "AccessorTestFixture.h"
 #include "LogSearchConfig.h"
+#include "MarkedRecord.h"
 
 #include "simctl/SimLogControl.h"
 
@@ -19,17 +20,7 @@ constexpr const char* kMatrix = R"({"id": "matrix", "address": "192.0.2.120", "p
 constexpr const char* kGuarded = R"({"id": "guarded", "address": "192.0.2.121", "password": "Pass1234",
     "deviceType": 2201, "analogChannels": 1, "users": [{"name": "guest", "password": "Guest123", "level": 0}]})";
 
-// Byte i of a marker record is (i * 7 + 3) & 0xFF, so every field of a
-// conversion shows where it was taken from.
-template <class Record>
-Record Marked() {
-    Record record;
-    auto* bytes = reinterpret_cast<uint8_t*>(&record);
-    for (size_t i = 0; i < sizeof(record); ++i) {
-        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-    }
-    return record;
-}
+using kelotest::Marked;
 
 template <class Record>
 void PutWord(Record& record, size_t offset, uint32_t value) {
