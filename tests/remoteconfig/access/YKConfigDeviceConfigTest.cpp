@@ -128,7 +128,7 @@ TEST_F(DeviceConfigTest, LifecycleFollowsTheCallsAndTheDevice) {
         << log;
     std::vector<uint8_t> onDevice;
     ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kGet, -1, &onDevice));
-    EXPECT_EQ(onDevice[4 + 40], 0x5A) << "the last successful write";
+    EXPECT_EQ(onDevice[offsetof(NET_DVR_NTPPARA, sNTPServer) + 40], 0x5A) << "the last successful write";
 }
 
 TEST_F(DeviceConfigTest, FailedWriteRecordsTheSdkError) {
