@@ -70,6 +70,7 @@ LONG NetSdkFindNextRecord(const char* function, LONG handle, Found* found) {
         NetSdkLocalToTime(segment.end, &found->struStopTime);
         found->dwFileSize = segment.size;
         found->byFileType = static_cast<BYTE>(segment.type);
+        found->byLocked = segment.locked ? 1 : 0;
     }
     call.Finish(searchError);
     return status;

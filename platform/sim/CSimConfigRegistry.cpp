@@ -18,6 +18,7 @@
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
 #include "SimMatrixBlocks.h"
+#include "SimNetServiceDefaults.h"
 #include "SimRaidModel.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
@@ -332,8 +333,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1000, 1001, 1956, RegistryScope::Device, true, 0, RegistryFillNetwork, nullptr, nullptr, nullptr},
     {1161, 1162, 3848, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1254, 1255, 1000, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1010, 1011, 1900, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {224, 225, 80, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
+    {1010, 1011, 1900, RegistryScope::Device, false, 0, SimFillDdns, nullptr, nullptr, nullptr},
+    {224, 225, 80, RegistryScope::Device, false, 0, SimFillNtp, nullptr, nullptr, nullptr},
     {128, 129, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1012, 1013, 564, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {307, 306, 296, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -21,7 +21,7 @@ constexpr uint32_t kLogInformation = 4;
 
 // A day of a device's life, half-hourly up to the hour before `now`: each
 // kind of entry, local and remote operators, and every sixth entry one of
-// smart information. The same device and hour always give the same log.
+// S.M.A.R.T. information. The same device and hour always give the same log.
 std::vector<simctl::DeviceLogEntry> SeededLog(const SDeviceDesc& desc, int64_t nowSec) {
     std::vector<simctl::DeviceLogEntry> log;
     const int64_t first = nowSec / 3600 * 3600 - kSeededEntries * kSeededSpacingSec;
@@ -59,7 +59,7 @@ std::vector<simctl::DeviceLogEntry> SeededLog(const SDeviceDesc& desc, int64_t n
         }
         if (i % 6 == 5) {
             entry.major = kLogInformation;
-            entry.minor = 0x301;
+            entry.minor = 0xA2;  // S.M.A.R.T. information
             entry.smart = true;
             entry.info = "Smart detection statistics";
         }
@@ -74,7 +74,10 @@ bool Matches(const simctl::DeviceLogEntry& entry, const CSimDeviceLog::SQuery& q
     if (query.board >= 0 && entry.board != query.board) {
         return false;
     }
-    if (query.smartOnly && !entry.smart) {
+    // Recorders keep their S.M.A.R.T. information apart: only a search with
+    // the only-S.M.A.R.T. switch finds it, and such a search finds nothing
+    // else.
+    if (query.smartOnly != entry.smart) {
         return false;
     }
     const bool byType = query.mode == 1 || query.mode == 3;

@@ -1,6 +1,7 @@
 #include "CSimRecordSearch.h"
 
 #include "CSimMediaSessions.h"
+#include "CSimRecordSearchPace.h"
 #include "CSimScenario.h"
 #include "CSimSearchExtras.h"
 #include "CSimWorld.h"
@@ -23,12 +24,14 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
     search->login = login;
     search->deviceId = device.id;
     search->channel = channel;
+    search->finding = CSimRecordSearchPace::Instance().FindingAnswers(device.id, channel) - 1;
     std::vector<simctl::SearchRecord> exact;
     if (CSimSearchExtras::Instance().ExactRecordings(device.id, channel, &exact)) {
         for (const auto& r : exact) {
             if (r.end > from && r.begin < to &&
                 (recordType == NET_DVR_RECORD_ALL || r.type == static_cast<int>(recordType))) {
-                search->results.push_back(simctl::RecordSegment{r.begin, r.end, r.type, r.fileName, r.size});
+                search->results.push_back(
+                    simctl::RecordSegment{r.begin, r.end, r.type, r.fileName, r.size, r.locked});
                 if (search->results.size() >= NET_DVR_FIND_PASS_LIMIT) {
                     break;
                 }
@@ -66,6 +69,7 @@ int CSimRecordSearch::Next(int32_t handle, simctl::RecordSegment* segment, uint3
         deviceId = it->second->deviceId;
         channel = it->second->channel;
     }
+    CSimRecordSearchPace::Instance().WaitWhileHeld(deviceId, channel);
     if (!CSimWorld::Instance().LoginConnected(login) || CSimSearchExtras::Instance().CountNext(deviceId, channel)) {
         *error = NET_DVR_NETWORK_FAIL_CONNECT;
         return NET_DVR_FILE_EXCEPTION;
@@ -78,6 +82,10 @@ int CSimRecordSearch::Next(int32_t handle, simctl::RecordSegment* segment, uint3
     }
     SSearch& search = *it->second;
     *error = 0;
+    if (search.asked && search.next == 0 && search.finding > 0) {
+        --search.finding;
+        return NET_DVR_ISFINDING;
+    }
     return SimNextResult(search.asked, search.next, search.results, segment);
 }
 

@@ -39,6 +39,7 @@ private:
         std::vector<simctl::RecordSegment> results;
         size_t next = 0;
         bool asked = false;
+        int finding = 0;  // "still searching" answers left after the first
     };
 
     CSimMediaSessions& m_handles;

@@ -16,6 +16,7 @@
 #include "CSimBackup.h"
 #include "CSimCommandFaults.h"
 #include "CSimDeviceLog.h"
+#include "CSimRecordSearchPace.h"
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
 #include "CSimFishEye.h"
@@ -293,6 +294,7 @@ void CSimWorld::Reset() {
     CSimFishEye::Instance().Clear();
     CSimStorage::Instance().Reset();
     CSimDeviceLog::Instance().Clear();
+    CSimRecordSearchPace::Instance().Clear();
     CSimBackup::Instance().Clear();
     CSimChannelState::Instance().Clear();
     CSimSdkLocalConfig::Instance().Clear();

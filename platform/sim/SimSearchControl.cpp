@@ -1,5 +1,6 @@
 #include "simctl/SimSearchControl.h"
 
+#include "CSimRecordSearchPace.h"
 #include "CSimSearchExtras.h"
 
 namespace simctl {
@@ -34,6 +35,18 @@ bool HoldPlaybackHeader(const std::string& deviceId, int channel, bool held) {
 
 bool HoldPlaybackPictures(const std::string& deviceId, int channel, bool held) {
     return ControlSearches().HoldPictures(deviceId, channel, held);
+}
+
+bool SetRecordSearchFinding(const std::string& deviceId, int channel, int answers) {
+    return kelosim::CSimRecordSearchPace::Instance().SetFindingAnswers(deviceId, channel, answers);
+}
+
+bool HoldRecordSearch(const std::string& deviceId, int channel, bool held) {
+    return kelosim::CSimRecordSearchPace::Instance().Hold(deviceId, channel, held);
+}
+
+int RecordSearchCallsHeld(const std::string& deviceId, int channel) {
+    return kelosim::CSimRecordSearchPace::Instance().CallsHeld(deviceId, channel);
 }
 
 }  // namespace simctl

@@ -68,6 +68,7 @@ struct RecordSegment {
     int type = 0;  // 0 continuous, 1 motion, 2 alarm
     std::string fileName;
     uint32_t size = 0;
+    bool locked = false;
 };
 
 // The device channel's recorded files that overlap [from, to), as a record

@@ -24,6 +24,7 @@ struct SearchRecord {
     std::string fileName;
     uint32_t size = 0;
     std::string cardNumber;  // empty: none
+    bool locked = false;     // locked on the device
 };
 
 struct RecordTag {
@@ -58,6 +59,17 @@ SIMCTL_API bool HoldPlaybackHeader(const std::string& deviceId, int channel, boo
 // held, as a device slow to deliver after it answered: a player has opened
 // the stream and shows nothing yet.
 SIMCTL_API bool HoldPlaybackPictures(const std::string& deviceId, int channel, bool held);
+
+// Record searches of the channel opened from now on answer "still
+// searching" this many times (at least 1, the default) before their first
+// record.
+SIMCTL_API bool SetRecordSearchFinding(const std::string& deviceId, int channel, int answers);
+// While held, every next call of a record search of the channel waits
+// inside the call until the hold is released, as a server slow between two
+// answers. simctl::Reset() releases it too.
+SIMCTL_API bool HoldRecordSearch(const std::string& deviceId, int channel, bool held);
+// The next calls of the channel's record searches waiting in a hold now.
+SIMCTL_API int RecordSearchCallsHeld(const std::string& deviceId, int channel);
 
 }  // namespace simctl
 

@@ -33,19 +33,56 @@ typedef struct tagNET_DVR_NETCFG_MULTI {
 } NET_DVR_NETCFG_MULTI, *LPNET_DVR_NETCFG_MULTI;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_MULTI) == 3848, "NET_DVR_NETCFG_MULTI is 3848 bytes");
 
-/* Dynamic DNS (1010/1011). */
+#define NET_DVR_MAX_DDNS_SERVERS 10
+
+/* One dynamic DNS service's account (188 bytes). Texts are in the device's
+ * code page, zero-padded, unterminated when they fill their field. */
+typedef struct tagNET_DVR_DDNS_SERVER {
+    BYTE sUsername[32];
+    BYTE sPassword[16];
+    BYTE sDomainName[64];
+    BYTE sServerName[64];
+    WORD wDDNSPort;
+    BYTE byRes[10];
+} NET_DVR_DDNS_SERVER, *LPNET_DVR_DDNS_SERVER;
+NET_DVR_LAYOUT(sizeof(NET_DVR_DDNS_SERVER) == 188, "NET_DVR_DDNS_SERVER is 188 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNS_SERVER, sPassword) == 32, "DDNS password at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNS_SERVER, sDomainName) == 48, "DDNS domain at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNS_SERVER, sServerName) == 112, "DDNS server at 112");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNS_SERVER, wDDNSPort) == 176, "DDNS port at 176");
+
+/* Dynamic DNS (1010/1011); no size word. Entry i is the account of service
+ * type i (0 IP server, 1 Dyndns, 2 PeanutHull, 3 No-IP, 4 tkDDNS). */
 typedef struct tagNET_DVR_DDNSPARA_V30 {
-    DWORD dwSize;
-    BYTE byRes[1896];
+    BYTE byEnableDDNS;
+    BYTE byHostIndex; /* the service type in use */
+    BYTE byRes1[2];
+    NET_DVR_DDNS_SERVER struDDNS[NET_DVR_MAX_DDNS_SERVERS];
+    BYTE byRes2[16];
 } NET_DVR_DDNSPARA_V30, *LPNET_DVR_DDNSPARA_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DDNSPARA_V30) == 1900, "NET_DVR_DDNSPARA_V30 is 1900 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNSPARA_V30, struDDNS) == 4, "DDNS accounts at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNSPARA_V30, byRes2) == 1884, "DDNS reserve at 1884");
 
-/* Time server (224/225); its first word is no size. */
+/* Time server (224/225); no size word. The time difference to GMT is whole
+ * hours plus minutes of the hours' sign. */
 typedef struct tagNET_DVR_NTPPARA {
-    DWORD dwSize;
-    BYTE byRes[76];
+    BYTE sNTPServer[64]; /* unterminated when it fills the field */
+    WORD wInterval;      /* minutes between two synchronisations */
+    BYTE byEnableNTP;
+    signed char cTimeDifferenceH;
+    signed char cTimeDifferenceM;
+    BYTE byRes1;
+    WORD wNtpPort;
+    BYTE byRes[8];
 } NET_DVR_NTPPARA, *LPNET_DVR_NTPPARA;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NTPPARA) == 80, "NET_DVR_NTPPARA is 80 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, wInterval) == 64, "NTP interval at 64");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, byEnableNTP) == 66, "NTP switch at 66");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, cTimeDifferenceH) == 67, "GMT hours at 67");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, cTimeDifferenceM) == 68, "GMT minutes at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, wNtpPort) == 70, "NTP port at 70");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, byRes) == 72, "NTP reserve at 72");
 
 /* E-mail sending (1012/1013). */
 typedef struct tagNET_DVR_EMAILCFG_V30 {

@@ -34,6 +34,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"alarm-preview", &PictureAlarmPreview},
         {"alarm-events", &PictureAlarmEvents},
         {"remoteconfig", &PictureRemoteConfig},
+        {"storage-ntp", &PictureStorageNtp},
+        {"storage-ddns", &PictureStorageDdns},
+        {"storage-user", &PictureStorageUser},
     };
     return windows;
 }

@@ -52,5 +52,8 @@ QPixmap PictureAlarmPanel(CScreenSite& site);
 QPixmap PictureAlarmPreview(CScreenSite& site);
 QPixmap PictureAlarmEvents(CScreenSite& site);
 QPixmap PictureRemoteConfig(CScreenSite& site);
+QPixmap PictureStorageNtp(CScreenSite& site);
+QPixmap PictureStorageDdns(CScreenSite& site);
+QPixmap PictureStorageUser(CScreenSite& site);
 
 #endif

@@ -48,7 +48,7 @@ protected:
 TEST_F(NetSdkOperationsTest, LogSearchFiltersByModeTypeTimeAndSmartFlag) {
     const int64_t t0 = 1700000000;
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", {Entry(t0, 1, 3), Entry(t0 + 60, 3, 0x70), Entry(t0 + 120, 3, 0x41),
-                                             Entry(t0 + 180, 4, 0x301, true)}));
+                                             Entry(t0 + 180, 4, 0xA2, true)}));
     const struct {
         const char* name;
         LONG mode;
@@ -57,12 +57,12 @@ TEST_F(NetSdkOperationsTest, LogSearchFiltersByModeTypeTimeAndSmartFlag) {
         BOOL smart;
         std::vector<DWORD> minors;
     } cases[] = {
-        {"all", 0, 9, 9, 0, 0, FALSE, {3, 0x70, 0x41, 0x301}},
+        {"all but S.M.A.R.T. information", 0, 9, 9, 0, 0, FALSE, {3, 0x70, 0x41}},
         {"by major", 1, 3, 0, 0, 0, FALSE, {0x70, 0x41}},
         {"by major and minor", 1, 3, 0x41, 0, 0, FALSE, {0x41}},
         {"by time, ends included", 2, 0, 0, t0 + 60, t0 + 120, FALSE, {0x70, 0x41}},
         {"by type and time", 3, 3, 0, t0 + 90, t0 + 600, FALSE, {0x41}},
-        {"smart only", 0, 0, 0, 0, 0, TRUE, {0x301}},
+        {"smart only", 0, 0, 0, 0, 0, TRUE, {0xA2}},
     };
     for (const auto& c : cases) {
         std::vector<DWORD> minors;

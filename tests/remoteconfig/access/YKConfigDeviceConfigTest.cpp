@@ -59,7 +59,7 @@ protected:
     }
 
     static NET_DVR_NTPPARA With(NET_DVR_NTPPARA record, uint8_t value) {
-        record.byRes[40] = value;
+        record.sNTPServer[40] = value;
         return record;
     }
 
@@ -93,11 +93,11 @@ TEST_F(DeviceConfigTest, LifecycleFollowsTheCallsAndTheDevice) {
              return accessor.SetConfig(&edited);
          },
          1, 0, 0, 1},
-        {"read gives the edit", [&] { return accessor.GetConfig(&out, 0) && out.byRes[40] == 0x5A; }, 1, 0, 0, 1},
+        {"read gives the edit", [&] { return accessor.GetConfig(&out, 0) && out.sNTPServer[40] == 0x5A; }, 1, 0, 0, 1},
         {"reset", [&] { return accessor.ResetConfig(); }, 1, 0, 0, 0},
         {"edit and write", [&] { return accessor.SetConfig(&edited) && accessor.UpdateToDevice(); }, 1, 0, 1, 0},
         {"untouched write still sends", [&] { return accessor.UpdateToDevice(); }, 1, 0, 1, 0},
-        {"refresh reads", [&] { return accessor.GetConfig(&out, 1) && out.byRes[40] == 0x5A; }, 1, 1, 0, 0},
+        {"refresh reads", [&] { return accessor.GetConfig(&out, 1) && out.sNTPServer[40] == 0x5A; }, 1, 1, 0, 0},
         {"failed write keeps the edit",
          [&] {
              const NET_DVR_NTPPARA other = With(out, 0x33);
@@ -128,7 +128,7 @@ TEST_F(DeviceConfigTest, LifecycleFollowsTheCallsAndTheDevice) {
         << log;
     std::vector<uint8_t> onDevice;
     ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kGet, -1, &onDevice));
-    EXPECT_EQ(onDevice[4 + 40], 0x5A) << "the last successful write";
+    EXPECT_EQ(onDevice[offsetof(NET_DVR_NTPPARA, sNTPServer) + 40], 0x5A) << "the last successful write";
 }
 
 TEST_F(DeviceConfigTest, FailedWriteRecordsTheSdkError) {
@@ -208,8 +208,8 @@ TEST_F(DeviceConfigTest, FailedReadKeepsBufferCopiesAndEdits) {
             << log;
         EXPECT_EQ(ErrorKind(), 1);
         EXPECT_EQ(ErrorCode(), static_cast<int>(failure));
-        for (const uint8_t byte : buffer.byRes) {
-            ASSERT_EQ(byte, 0x11);
+        for (size_t i = 0; i < sizeof(buffer); ++i) {
+            ASSERT_EQ(reinterpret_cast<const uint8_t*>(&buffer)[i], 0x11) << i;
         }
         EXPECT_EQ(std::memcmp(&accessor.Device(), &device, sizeof(device)), 0);
         EXPECT_EQ(std::memcmp(&accessor.Working(), &edited, sizeof(edited)), 0);

@@ -1,5 +1,6 @@
 #include "AccessorTestFixture.h"
 #include "LogSearchConfig.h"
+#include "MarkedRecord.h"
 
 #include "simctl/SimLogControl.h"
 
@@ -19,17 +20,7 @@ constexpr const char* kMatrix = R"({"id": "matrix", "address": "192.0.2.120", "p
 constexpr const char* kGuarded = R"({"id": "guarded", "address": "192.0.2.121", "password": "Pass1234",
     "deviceType": 2201, "analogChannels": 1, "users": [{"name": "guest", "password": "Guest123", "level": 0}]})";
 
-// Byte i of a marker record is (i * 7 + 3) & 0xFF, so every field of a
-// conversion shows where it was taken from.
-template <class Record>
-Record Marked() {
-    Record record;
-    auto* bytes = reinterpret_cast<uint8_t*>(&record);
-    for (size_t i = 0; i < sizeof(record); ++i) {
-        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-    }
-    return record;
-}
+using kelotest::Marked;
 
 template <class Record>
 void PutWord(Record& record, size_t offset, uint32_t value) {
@@ -349,7 +340,7 @@ TEST_F(LogSearchTest, FiltersBySmartFlagAndType) {
         operations += entry.major == 3 ? 1 : 0;
     }
     ASSERT_GT(smart, 0u);
-    EXPECT_EQ(Search().size(), seeded.size());
+    EXPECT_EQ(Search().size(), seeded.size() - smart);
     EXPECT_EQ(Search(0, 0, 1).size(), smart);
     const std::vector<tagDEVICE_LOG> byType = Search(1, 3);
     EXPECT_EQ(byType.size(), operations);

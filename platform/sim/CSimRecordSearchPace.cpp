@@ -1,0 +1,60 @@
+#include "CSimRecordSearchPace.h"
+
+namespace kelosim {
+
+CSimRecordSearchPace& CSimRecordSearchPace::Instance() {
+    static CSimRecordSearchPace instance;
+    return instance;
+}
+
+bool CSimRecordSearchPace::SetFindingAnswers(const std::string& deviceId, int channel, int answers) {
+    if (answers < 1) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_finding[Key(deviceId, channel)] = answers;
+    return true;
+}
+
+int CSimRecordSearchPace::FindingAnswers(const std::string& deviceId, int channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_finding.find(Key(deviceId, channel));
+    return found == m_finding.end() ? 1 : found->second;
+}
+
+bool CSimRecordSearchPace::Hold(const std::string& deviceId, int channel, bool held) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (held) {
+        m_held.insert(Key(deviceId, channel));
+    } else {
+        m_held.erase(Key(deviceId, channel));
+        m_released.notify_all();
+    }
+    return true;
+}
+
+int CSimRecordSearchPace::CallsHeld(const std::string& deviceId, int channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_waiting.find(Key(deviceId, channel));
+    return found == m_waiting.end() ? 0 : found->second;
+}
+
+void CSimRecordSearchPace::WaitWhileHeld(const std::string& deviceId, int channel) {
+    const Key key(deviceId, channel);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_held.count(key) == 0) {
+        return;
+    }
+    ++m_waiting[key];
+    m_released.wait(lock, [&] { return m_held.count(key) == 0; });
+    --m_waiting[key];
+}
+
+void CSimRecordSearchPace::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_finding.clear();
+    m_held.clear();
+    m_released.notify_all();
+}
+
+}  // namespace kelosim

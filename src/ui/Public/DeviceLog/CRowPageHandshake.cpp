@@ -1,0 +1,55 @@
+#include "Public/DeviceLog/CRowPageHandshake.h"
+
+#include <algorithm>
+
+namespace KELO_GUI_NS {
+
+CRowPageHandshake::~CRowPageHandshake() {
+    for (const Page& page : m_unanswered) {
+        qDeleteAll(page);
+    }
+}
+
+void CRowPageHandshake::Arm() {
+    QMutexLocker lock(&m_mutex);
+    m_stop.store(false);
+}
+
+void CRowPageHandshake::Stop() {
+    QMutexLocker lock(&m_mutex);
+    m_stop.store(true);
+    m_wake.wakeAll();
+}
+
+void CRowPageHandshake::StartNow() {
+    QMutexLocker lock(&m_mutex);
+    if (!m_unanswered.empty()) {
+        m_unanswered.pop_front();
+    }
+    m_wake.wakeOne();
+}
+
+void CRowPageHandshake::Deliver(int total, const BuildFn& build, const HandFn& hand) {
+    for (int begin = 0; begin < total;) {
+        const int end = std::min(total, begin + kPageRows);
+        // Rows are built outside the mutex: the page may take its time.
+        Page page = build(begin, end);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_unanswered.push_back(page);
+            hand(page, end, total);
+            // This page is the newest: it is answered once none is left. A
+            // wake that answers an older page, still queued at the receiver
+            // from a stopped search, does not end the wait.
+            while (!m_stop.load() && !m_unanswered.empty()) {
+                m_wake.wait(&m_mutex);
+            }
+        }
+        if (m_stop.load()) {
+            return;
+        }
+        begin = end;
+    }
+}
+
+}  // namespace KELO_GUI_NS
