@@ -26,6 +26,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-view", &PictureEMapView},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
+        {"livegrid-4", &PictureLiveGrid4},
+        {"livegrid-16", &PictureLiveGrid16},
     };
     return windows;
 }

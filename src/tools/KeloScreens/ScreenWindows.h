@@ -44,5 +44,7 @@ QPixmap PictureTagDownload(CScreenSite& site);
 QPixmap PictureEMapView(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
+QPixmap PictureLiveGrid4(CScreenSite& site);
+QPixmap PictureLiveGrid16(CScreenSite& site);
 
 #endif
