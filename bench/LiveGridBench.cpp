@@ -30,6 +30,7 @@
 #include "BenchSite.h"
 #include "CJpegCodec.h"
 #include "CModelManager.h"
+#include "CViewStoregeManager.h"
 #include "EventModel/CEventModel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
@@ -73,6 +74,14 @@ struct GridSite {
         if (BuildAndLoadBenchSite(folder.path() + "/site", 1, kGridCameras).empty()) {
             error = "the site was not made";
             return;
+        }
+        std::vector<CHandle<Kelo7310::CDevice>> devices;
+        CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(devices);
+        for (const auto& device : devices) {
+            if (!device->Login()) {
+                error = "a recorder refused the login";
+                return;
+            }
         }
         CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->InitSystemMgr();
         CSingleton<Kelo7310::CSMSMgr>::Instance()->InitSMSMgr();
@@ -185,6 +194,7 @@ void BM_LiveGrid(benchmark::State& state) {
     }
     CMainViewContainer* container = CSingleton<CMainViewContainer>::Instance();
     CMainViewMulit* page = container->OpenMainView(2);
+
     page->resize(1280, 960);
     page->show();
     RunEvents(500);
@@ -234,6 +244,9 @@ void BM_LiveGrid(benchmark::State& state) {
     }
     container->CloseMainView(2);
     page->hide();
+    // The pages and their windows go while Qt still stands, as the
+    // program's own end deletes them; the next run makes them again.
+    CSingleton<CViewStoregeManager>::Instance()->Clear();
     state.counters["baseline frames/s"] = baseline;
     state.counters["shown frames/s"] = shownRate;
     state.counters["ratio"] = baseline > 0 ? shownRate / baseline : 0;

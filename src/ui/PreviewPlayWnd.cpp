@@ -472,18 +472,8 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType statePlay, un
             }
             break;
         case 9:
-            bar->m_pBtnVoiceCtrl->setIcon(QIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
-            bar->m_pBtnVoiceCtrl->setProperty("vp", true);
-            bar->m_pBtnVoiceCtrl->setToolTip(tr("Close Sound"));
-            m_pActVoice->setIcon(QIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
-            m_pActVoice->setText(tr("Close Sound"));
-            break;
         case 10:
-            bar->m_pBtnVoiceCtrl->setIcon(QIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
-            bar->m_pBtnVoiceCtrl->setProperty("vp", false);
-            bar->m_pBtnVoiceCtrl->setToolTip(tr("Open Sound"));
-            m_pActVoice->setIcon(QIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
-            m_pActVoice->setText(tr("Open Sound"));
+            SetSoundLook(static_cast<int>(statePlay) == 9);
             break;
         default:
             break;
@@ -491,6 +481,17 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType statePlay, un
     if (m_pMainview != nullptr) {
         m_pMainview->UpdateBottomState();
     }
+}
+
+void CPreviewPlayWnd::SetSoundLook(bool open) {
+    const QIcon icon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                          : QStringLiteral(":/images/public/Volume/CloseSound.png"));
+    // The fisheye window reads "vp" right after it clicked the button.
+    m_pPlayBottom->m_pBtnVoiceCtrl->setIcon(icon);
+    m_pPlayBottom->m_pBtnVoiceCtrl->setProperty("vp", open);
+    m_pPlayBottom->m_pBtnVoiceCtrl->setToolTip(open ? tr("Close Sound") : tr("Open Sound"));
+    m_pActVoice->setIcon(icon);
+    m_pActVoice->setText(open ? tr("Close Sound") : tr("Open Sound"));
 }
 
 void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& stream) {

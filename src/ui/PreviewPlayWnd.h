@@ -226,6 +226,8 @@ private:
     void SetStartPreviewState(Kelo7310::CHandle<Kelo7310::CStream>& stream);
     void SetStopPreivewState(Kelo7310::CHandle<Kelo7310::CStream>& stream, unsigned int uStreamLsh);
     void SetViewWindowSize(int w, int h);
+    // The sound button's and sound action's look for an open or closed sound.
+    void SetSoundLook(bool open);
     void SetLiveActionsEnabled(bool enabled);
     QAction* FishEyeAction() const;
     // The page's answers, safe while no page holds the window.

@@ -210,6 +210,8 @@ TEST_F(LiveGridContainerTest, TheRememberedLayoutAppliesOnlyToTheSamePagesAndCol
 TEST_F(LiveGridContainerTest, TheNextStartRestoresTheLiveViewThroughTheDatabase) {
     CHandle<Kelo7310::CGroup> group = GridGroup("Ramp", 3);
     const auto cameras = Cameras(group);
+    // As the core's start does: the state's row is there from then on.
+    WorkState().LoadFromDB();
     for (bool resume : {true, false}) {
         SCOPED_TRACE(resume ? "resume on" : "resume off");
         ResetLiveView();
@@ -253,7 +255,15 @@ TEST_F(LiveGridContainerTest, TheNextStartRestoresTheLiveViewThroughTheDatabase)
             StepDelivering([] { return false; }, 1);
             EXPECT_FALSE(windows[3]->IsPreviewing());
         }
-        EXPECT_TRUE(WorkState().GetStreams().empty()) << "a restore uses the state up";
+        // The restore used the remembered state up; what runs now registers
+        // itself again (the cycle's window shows the same camera).
+        const auto running = WorkState().GetStreams();
+        if (resume) {
+            ASSERT_EQ(1u, running.size());
+            EXPECT_EQ(cameras[0]->GetLSH(), running[0].streamKey);
+        } else {
+            EXPECT_TRUE(running.empty());
+        }
         Container()->StopAllWorking();
     }
 }

@@ -25,20 +25,20 @@
 
 namespace kelotest {
 
-// The live view over a recorder "grid" of 40 analog channels, logged in, and
+// The live view over a recorder "grid" of 64 analog channels, logged in, and
 // the super user logged in. Pages and play windows start afresh: the pages
 // of earlier cases, with the windows they held, are gone, every page is
 // closed and the remembered live view is empty.
 class LiveGridFixture : public LiveViewFixture {
 protected:
-    static constexpr int kGridChannels = 40;
+    static constexpr int kGridChannels = 64;
     static constexpr int kTypes[4] = {2, 16, 17, 18};
 
     void SetUp() override {
         LiveViewFixture::SetUp();
         std::string error;
         ASSERT_TRUE(simctl::AddDevice(R"({ "id": "grid", "address": "192.0.2.80", "password": "Pass1234",
-            "serial": "SN-GRID-40", "deviceType": 2201, "analogChannels": 40 })",
+            "serial": "SN-GRID-64", "deviceType": 2201, "analogChannels": 64 })",
                                       &error))
             << error;
         m_grid = AddByIP("grid", "192.0.2.80");

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QImage>
 #include <QStandardItem>
 #include <QToolButton>
@@ -155,6 +156,77 @@ TEST_F(LiveGridPreviewTest, CameraSettingsNeedTheirRightAndLeaveFullScreenWhenSh
     page->OnGroupMenuShowConfig(key);
     EXPECT_FALSE(page->IsFullScreen()) << "page 13 opens in the page's own window";
     EXPECT_TRUE(frame.isVisible());
+    page->setParent(nullptr);
+}
+
+// Every window shows its own camera; the stop of all 64, a quarter of them
+// stalled, wakes every wait at once: the clock does not move meanwhile.
+TEST_F(LiveGridPreviewTest, SixtyFourWindowsShowTheirOwnCamerasAndStopAtOnce) {
+    CMainViewMulit* page = OpenFirstPage();
+    CHandle<CGroup> all = GridGroup("All", 64);
+    ASSERT_TRUE(page->UiStartGroupPreview(all, true));
+    EXPECT_EQ(CInterfaceSplitManager::Split8x8_64, page->GetLayoutType());
+    const QVector<CPreviewPlayWnd*> windows = Windows(page);
+    ASSERT_TRUE(StepDelivering([&] {
+        for (int i = 0; i < 64; ++i) {
+            if (Shown(windows[i]) != Identity(i + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    for (int channel = 1; channel <= 64; channel += 4) {
+        ASSERT_TRUE(simctl::StallLiveStream("grid", channel, true));
+    }
+    StepDelivering([] { return false; }, 1);
+    const int64_t before = simctl::Now();
+    Container()->StopAllWorking();
+    EXPECT_EQ(before, simctl::Now());
+    EXPECT_EQ(0, simctl::LiveStreamCount());
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](CPreviewPlayWnd* w) { return w->IsPreviewing(); }));
+}
+
+// Full screen takes the play area out of the page and Escape puts it back;
+// the windows keep their cameras and their pictures go on.
+TEST_F(LiveGridPreviewTest, FullScreenAndBackKeepThePicturesInTheirWindows) {
+    CMainViewMulit* page = OpenFirstPage();
+    CHandle<CGroup> group = GridGroup("Wall", 4);
+    QWidget frame;
+    frame.resize(900, 700);
+    CUiSingleton<ClientRestoreMgr>::Instance()->RecordWnd(0, &frame, &frame);
+    CUiSingleton<ClientRestoreMgr>::Instance()->InsertValue(0, 0, qKelo7310::struFrameTypeData::MainView);
+    page->setParent(&frame);
+    frame.show();
+    ASSERT_TRUE(page->UiStartGroupPreview(group, true));
+    const QVector<CPreviewPlayWnd*> windows = Windows(page);
+    auto showing = [&] {
+        for (int i = 0; i < 4; ++i) {
+            if (Shown(windows[i]) != Identity(i + 1)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto moving = [&](CPreviewPlayWnd* window) {
+        const uint64_t frames = simctl::FramesShown(window->GetPreview()->getPort());
+        return StepDelivering([&] { return simctl::FramesShown(window->GetPreview()->getPort()) > frames + 2; });
+    };
+    ASSERT_TRUE(StepDelivering(showing));
+
+    page->FullScreenCtrl();
+    ASSERT_TRUE(page->IsFullScreen());
+    EXPECT_TRUE(page->GetPlayArea()->isWindow());
+    EXPECT_TRUE(moving(windows[3]));
+    EXPECT_TRUE(showing());
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(page->GetPlayArea(), &escape);
+    EXPECT_FALSE(page->IsFullScreen());
+    EXPECT_FALSE(page->GetPlayArea()->isWindow());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(moving(windows[3]));
+    EXPECT_TRUE(showing());
+    page->StopAllPreview();
     page->setParent(nullptr);
 }
 
