@@ -1,5 +1,6 @@
 #include "LiveGridFixture.h"
 
+#include "CPTZControlWnd.h"
 #include "CPreviewPlayBottom.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
@@ -212,6 +213,38 @@ TEST_F(LiveGridWindowTest, TheTreeIconSaysWhetherACameraIsOffPlayingOrRecording)
     Container()->UpdateStreamIcon(m_bays[0]);
     EXPECT_EQ(Picture(":/images/public/TreeView/camera_dis.png"), IconOf(item->icon()));
     m_bays[0]->GetChannelHandle()->Enable();
+}
+
+// The shared PTZ panel steers the camera of the window that bound it, and
+// only with the PTZ right on that camera; closing it lets the camera go.
+TEST_F(LiveGridWindowTest, ThePtzPanelSteersTheBoundWindowsCameraOnlyWithTheRight) {
+    CPTZControlWnd* panel = Container()->GetPTZControlWnd();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(QSize(205, 390), panel->size());
+    ASSERT_TRUE(m_window->StartPreview(m_bays[0]));
+    ASSERT_TRUE(WaitPreviewing(m_window));
+    simctl::ClearCallLog();
+
+    ASSERT_TRUE(Users()->Login("op", "oppw"));
+    m_window->PTZControl(21, 0, 0);
+    EXPECT_FALSE(panel->IsEnableControl());
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_PTZControlWithSpeed_Other"));
+
+    Grant(Kelo7310::tagPermissionData::PTZControl, m_bays[0]);
+    ASSERT_TRUE(Users()->Login("op", "oppw"));
+    m_window->PTZControl(21, 0, 0);
+    m_window->PTZControl(21, 1, 0);
+    EXPECT_TRUE(panel->IsEnableControl());
+    EXPECT_EQ(m_window->GetPreview(), panel->GetControlHandle());
+    EXPECT_TRUE(panel->GetStream() == m_bays[0]);
+    const std::vector<std::string> calls = kelotest::LoggedDetails("NET_DVR_PTZControlWithSpeed_Other");
+    EXPECT_EQ(2u, calls.size());
+
+    panel->show();
+    panel->ClosePtzWnd();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(nullptr, panel->GetControlHandle());
+    EXPECT_TRUE(panel->GetStream().Empty());
 }
 
 }  // namespace
