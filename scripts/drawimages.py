@@ -765,6 +765,9 @@ def resource_tree_pictures():
         ]
     draw("public/TreeView/camera.png", 16, 16, camera(hex_rgba("#3d8fd6"), hex_rgba("#ffffff")))
     draw("public/TreeView/camera_dis.png", 16, 16, camera(hex_rgba("#8d949c"), hex_rgba("#d6d9dc")))
+    # A camera shown in a live-view window, and one recorded there.
+    draw("public/TreeView/camera_playing.png", 16, 16, camera(hex_rgba("#3fae49"), hex_rgba("#ffffff")))
+    draw("public/TreeView/camera_recording.png", 16, 16, camera(hex_rgba("#d64541"), hex_rgba("#ffffff")))
     draw("Import/GroupList/group.png", 16, 16,
          [(lambda x, y: in_round_rect(x, y, 1, 3, 8, 7, 1), lambda x, y: hex_rgba("#c98f2b")),
           (lambda x, y: in_round_rect(x, y, 1, 5, 15, 14, 1.5),

@@ -2,6 +2,8 @@
 #define KELO_UI_CSTREAMCONFIG_H
 
 #include "CBaseFrame.h"
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Public/CHandle.h"
 
 // The camera settings view.
 // So far only its place among the pages: it shows its tab name.
@@ -12,6 +14,10 @@ public:
     explicit CStreamConfig(QWidget* parent = nullptr);
 
     int GetType() override;
+
+    // Selects the camera in the view; false when the view does not list it
+    // (it lists none yet).
+    bool ChangeToStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
 };
 
 #endif

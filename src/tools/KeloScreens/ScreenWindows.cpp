@@ -37,6 +37,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-ntp", &PictureStorageNtp},
         {"storage-ddns", &PictureStorageDdns},
         {"storage-user", &PictureStorageUser},
+        {"livegrid-4", &PictureLiveGrid4},
+        {"livegrid-16", &PictureLiveGrid16},
     };
     return windows;
 }

@@ -55,5 +55,7 @@ QPixmap PictureRemoteConfig(CScreenSite& site);
 QPixmap PictureStorageNtp(CScreenSite& site);
 QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PictureStorageUser(CScreenSite& site);
+QPixmap PictureLiveGrid4(CScreenSite& site);
+QPixmap PictureLiveGrid16(CScreenSite& site);
 
 #endif

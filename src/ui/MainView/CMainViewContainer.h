@@ -1,20 +1,31 @@
 #ifndef KELO_UI_MAINVIEW_CMAINVIEWCONTAINER_H
 #define KELO_UI_MAINVIEW_CMAINVIEWCONTAINER_H
 
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Public/CHandle.h"
 #include "Public/CSingleton.h"
 
 #include <QDate>
+#include <QPoint>
 #include <QPointer>
-#include <QSet>
+#include <QVector>
 
 class CMainViewMulit;
+class CMainviewGroupModel;
+class CPreviewPlayWnd;
+class CPTZControlWnd;
+class CStreamStateWnd;
+class QStandardItem;
 
-// The owner of the four live-view pages (types 2, 16, 17, 18). Reached
-// through Kelo7310::CSingleton<CMainViewContainer>; GUI thread only. It does
-// not delete its pages: the page registry destroys every page at shut-down.
+// The owner of the four live-view pages (types 2, 16, 17, 18), the pool of
+// 64 play windows they share, and the PTZ panel and stream-state window of
+// all pages. Reached through Kelo7310::CSingleton<CMainViewContainer>; GUI
+// thread only.
 //
-// So far it knows which pages are open and whether a cycle preview runs;
-// play windows, layouts and PTZ come with the live view itself.
+// The widgets go with their Qt parents: the page registry deletes the pages
+// at shut-down and a window goes with the page whose play area holds it. So
+// every page and window is held weakly, a destroyed one counts as absent,
+// and the next request makes the missing ones again, closed and unlent.
 class CMainViewContainer {
 public:
     enum SelectWindowMoveDirection {
@@ -23,36 +34,101 @@ public:
         MoveLeft = 2,
         MoveRight = 3,
     };
+    static constexpr int kPageCount = 4;
+    static constexpr int kWindowCount = 64;
 
     CMainViewContainer();
-    ~CMainViewContainer() = default;
+    ~CMainViewContainer();
     CMainViewContainer(const CMainViewContainer&) = delete;
     CMainViewContainer& operator=(const CMainViewContainer&) = delete;
 
+    // --- pages (by page type; other types do nothing) -----------------------
+    CMainViewMulit* OpenMainView(int type);
+    void CloseMainView(int type);
     // Null for any type but the four live-view types.
     CMainViewMulit* GetMainView(int type);
-    bool OpenMainView(int type);
-    void CloseMainView(int type);
-    // False, with blocked set, while a cycle preview runs and the page is
-    // not open yet: opening it would stop the cycles.
-    bool CanOpenMainView(int type, bool& blocked) const;
+    // True when the page is open already or no cycle runs; otherwise false
+    // with `blockedByCycle` set: opening it would stop the cycles.
+    bool CanOpenMainView(int type, bool& blockedByCycle);
     void StopAllCycle();
-    void RestoreState() {}
-    void SaveState() {}
-    void SetCurrentDate(QDate) {}
-    void SetMemNotEnoughStopPlay() {}
-    void SetPtzControl(int, int, int, int) {}
-    int MoveSelectPlayWndToNext(int, SelectWindowMoveDirection) { return -1; }
+    void StopAllWorking();
+    int GetOpenedMainViewCount();
+    int GetMaxPlayWndMainViewIndex();
+    // The page of an index 0..3, made when missing; null for other indexes.
+    CMainViewMulit* GetMainViewByIndex(int index);
 
-    // Marks a cycle preview as running on some page.
-    void SetCycleRunning(bool running) { m_cycleRunning = running; }
+    // --- cameras across all windows --------------------------------------------
+    bool IsStreamPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    bool IsStreamRecord(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    bool IsStreamCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    bool IsStreamNormalPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    bool IsPlayWndInCyclePreview(int id);
+    void StopStreamPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool stopCycle);
+    void StopStreamCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void StopStreamNormalPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void StopStreamRecord(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void UpdateStreamIcon(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    QStandardItem* GetStreamItem(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void SetStreamRecordState(bool recording, unsigned int streamKey);
+    void SetStreamStopPreviewState(unsigned int streamKey);
+
+    // --- windows (by number 0..63) ---------------------------------------------
+    int GetPlayWndIndex(void* wnd);
+    CPreviewPlayWnd* GetPlayWnd(int id);
+    bool ExchangePreview(int a, int b);
+    void PlaybackSearchFinish(int id);
+    int PlayWndIDToPosIndex(int id);
+    int PlayWndPosIndexToID(int pos);
+    QPoint GetPTZPos(CMainViewMulit* page);
+    CMainViewMulit* GetShowPtzMainView() const;
+    QPoint GetStreamStatePos(CMainViewMulit* page);
+    void SetPlayWndSelected(int unused, int id);
+    CPTZControlWnd* GetPTZControlWnd() const;
+    CStreamStateWnd* GetStreamStateWnd() const;
+
+    // --- the whole live view ---------------------------------------------------
+    void SetCurrentDate(QDate date);
+    void SetPlayWndScale(int scale);
+    void SaveState();
+    void RestoreState();
+    void SavePreviewStateToLog();
+    void SetPtzControl(int id, int command, int stop, int speed);
+    int MoveSelectPlayWndToNext(int id, SelectWindowMoveDirection direction);
+    void SetMemNotEnoughStopPlay();
+    // Set by SaveState and never cleared: stops no longer change what the
+    // next start restores.
+    bool IsStateSaved() const { return m_bStateSaved; }
+
+    // Forgets that a save happened, for a run that goes on after it.
+    void ResetStateSaved() { m_bStateSaved = false; }
+    // Counts as a running cycle of some page, for the frame's questions
+    // before a page opens; StopAllCycle clears it.
+    void SetCycleRunning(bool running) { m_bCycleMarked = running; }
 
 private:
     static int IndexOfType(int type);
+    // Makes the pages, windows and shared panels that are missing.
+    void Revive();
+    CMainViewMulit* PageOfWindow(int id);
+    CMainViewMulit* PageOfWindow(CPreviewPlayWnd* window);
+    CMainviewGroupModel* GroupModel() const;
+    void SaveLayoutState();
+    void SavePreviewState();
+    void RestoreLayoutState();
+    void RestorePreviewState();
+    bool CheckRestoreInfo();
+    // Every window now held by a page.
+    QVector<CPreviewPlayWnd*> HeldWindows();
 
-    QPointer<CMainViewMulit> m_views[4];
-    QSet<int> m_open;
-    bool m_cycleRunning = false;
+    QPointer<CMainViewMulit> m_vecMainView[kPageCount];
+    QPointer<CPreviewPlayWnd> m_pPlayWnd[kWindowCount];
+    QPointer<CPTZControlWnd> m_pPTZControlWnd;
+    QPointer<CStreamStateWnd> m_pStreamStateWnd;
+    QPointer<CMainViewMulit> m_pPtzMainView;
+    QPointer<CMainViewMulit> m_pStateMainView;
+    bool m_bStateSaved = false;
+    bool m_bReviving = false;
+    bool m_bCycleMarked = false;
 };
 
 #endif

@@ -1,16 +1,1056 @@
 #include "MainView/CMainViewMulit.h"
 
-#include "PageNameLabel.h"
+#include "BusinessRelated/PrivilegeCheck.h"
+#include "CBusinessInterfaceMgr.h"
+#include "CCyclePreviewParams.h"
+#include "CMainviewStartButton.h"
+#include "CPTZControlWnd.h"
+#include "CPlayBackSearch.h"
+#include "CSelectCutNum.h"
+#include "CStreamConfig.h"
+#include "CStreamStateWnd.h"
+#include "CUiSingleton.h"
+#include "CViewStoregeManager.h"
+#include "CheckRemoteFileExistThread.h"
+#include "ClientRestoreMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "Log/logmodule.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainViewBusiness.h"
+#include "PreviewEx/PreviewStreamCycle/CPreviewStreamCycle.h"
+#include "PreviewPlayWnd.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+#include "Public/Calendar/CCalendarWidget.h"
+#include "Public/Dialog/CWarningDlg.h"
+#include "ResourceModel/CMainviewGroupModel.h"
 #include "struFrameTypeData.h"
+#include "ui_CMainViewMulitWndClass.h"
 
-CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent) {}
+#include <QDebug>
+#include <QDesktopWidget>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
 
-void CMainViewMulit::SetIndex(int index) {
-    using qKelo7310::struFrameTypeData;
-    static const int kTypes[] = {struFrameTypeData::MainView, struFrameTypeData::MainView2,
-                                 struFrameTypeData::MainView3, struFrameTypeData::MainView4};
-    m_type = index >= 0 && index < 4 ? kTypes[index] : struFrameTypeData::MainView;
-    ShowPageName(this);
+#include <algorithm>
+
+using Kelo7310::CGroup;
+using Kelo7310::CHandle;
+using Kelo7310::CPreviewStream;
+using Kelo7310::CStream;
+using qKelo7310::struFrameTypeData;
+
+namespace {
+
+// Window flags of the play area alone on the screen, and back in the page.
+constexpr Qt::WindowFlags kFullScreenFlags = Qt::Dialog | Qt::FramelessWindowHint;  // 0x803
+constexpr Qt::WindowFlags kInPageFlags = Qt::SubWindow;                             // 0x12
+
+CMainViewContainer* PageContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
+
+unsigned long long PageHandleNumber(void* handle) {
+    return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(handle));
 }
 
+std::vector<CHandle<CStream>> CamerasOf(CHandle<CGroup>& group) {
+    std::vector<CHandle<CStream>> cameras;
+    try {
+        if (!group.Empty()) {
+            group->GetAllStreams(cameras);
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        cameras.clear();
+    }
+    return cameras;
+}
+
+bool FindByKey(unsigned int streamKey, CHandle<CGroup>& group, CHandle<CStream>& stream) {
+    return Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, streamKey) &&
+           !group.Empty() && !stream.Empty();
+}
+
+}  // namespace
+
+CMainViewMulit::CMainViewMulit(QWidget* parent)
+    : CBaseFrame(parent),
+      ui(new KeloUiForMac::Ui_CMainViewMulitWndClass),
+      m_pSplitManager(std::make_unique<CInterfaceSplitManager>()),
+      m_pMultiCycle(std::make_unique<Kelo7310::CPreviewStreamCycle>()) {
+    ui->setupUi(this);
+    ui->m_pFramePreViewCtrl->show();
+    ui->m_pTimeSlider->hide();
+    ui->m_pFrameSnapshot->hide();
+
+    m_pSelectCutNum = new CSelectCutNum(ui->m_pBtnCutMore);
+    ui->m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::NoSelection);
+    ui->m_pDate->SetDisplayCalenderWidget(false);
+    m_pCycleParams = new CCyclePreviewParams(ui->m_pBtnCyclePreviewCtrl);
+    ui->m_pGroupTree->SetParentView(this);
+    m_pCheckThread = new CCheckRemoteFileExistThread();
+    m_pCheckThread->InitThread();
+
+    ui->m_pFrameBottom->installEventFilter(this);
+    ui->m_pFramePlayArea->installEventFilter(this);
+    ui->m_pLocationViewWidget->SetView(ui->m_pGroupTree);
+
+    CMainviewGroupView* tree = ui->m_pGroupTree;
+    connect(tree, &QAbstractItemView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
+    connect(tree, &CMainviewGroupView::DropSig, this, &CMainViewMulit::OnGetDropSigFromGroup);
+    connect(tree, &CMainviewGroupView::SignalMenuShowState, this, &CMainViewMulit::OnGroupMenuShowState);
+    connect(tree, &CMainviewGroupView::SignalMenuShowConfig, this, &CMainViewMulit::OnGroupMenuShowConfig);
+    connect(tree, &CMainviewGroupView::SignalMenuCheckTime, this, &CMainViewMulit::OnGroupMenuCheckTime);
+    connect(ui->m_pBtnStartPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStartPreviewBtnClicked);
+    connect(ui->m_pBtnSnapshot, &QToolButton::clicked, this, &CMainViewMulit::OnSnapshotBtnClicked);
+    connect(ui->m_pBtnLocalRecord, &QToolButton::clicked, this, &CMainViewMulit::OnLocalRecordBtnClicked);
+    connect(ui->m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this, &CMainViewMulit::OnVolumeChanged);
+    connect(ui->m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this, &CMainViewMulit::OnOpenVoice);
+    connect(ui->m_pBtnCycle, &QToolButton::clicked, this, &CMainViewMulit::OnCycleBtnClicked);
+    connect(ui->m_pBtnCyclePre, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreBtnClicked);
+    connect(ui->m_pBtnCycleNext, &QToolButton::clicked, this, &CMainViewMulit::OnCycleNextBtnClicked);
+    connect(ui->m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreviewCtrlBtnClicked);
+    connect(ui->m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
+    connect(ui->m_pDate, &CCalendarLabel::clicked, this, &CMainViewMulit::OnCalenderClick);
+    connect(ui->m_pTimeSlider, &CTimeSlider::MouseEnter, this, &CMainViewMulit::OnEnterTimeSliderArea);
+    connect(ui->m_pTimeSlider, &CTimeSlider::MouseLeave, this, &CMainViewMulit::OnLeaveTimeSliderArea);
+    connect(ui->m_pTimeSlider, qOverload<time_t>(&CTimeSlider::MouseClick), this,
+            &CMainViewMulit::OnTimeSliderClicked);
+    connect(ui->m_pTimeSlider, &CTagTimeSlider::SignalDelTag, this, &CMainViewMulit::OnSlotDelTag);
+    connect(ui->m_pTimeSlider, &CTagTimeSlider::SignalSetTagLable, this, &CMainViewMulit::OnModifyTagName);
+    connect(ui->m_pBtnShrink, &QPushButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
+    connect(ui->m_pBtnSave, &QToolButton::clicked, this, &CMainViewMulit::OnSaveBtnClicked);
+    connect(ui->m_pBtnRemove, &QToolButton::clicked, this, &CMainViewMulit::OnRemoveBtnClicked);
+    connect(ui->m_pBtnSendEmail, &QToolButton::clicked, this, &CMainViewMulit::OnSendEmailBtnClicked);
+    connect(m_pCheckThread, &CCheckRemoteFileExistThread::SignalCheckFinish, this,
+            &CMainViewMulit::OnRemoteCheckFinish);
+    connect(ui->m_pDate->GetCalendarWidget(), &CCalendarWidget::CurrentPageChanged, this,
+            &CMainViewMulit::OnCalcPageChanged);
+    // Full screen is reached through the play windows.
+    ui->m_pBtnFullScreen->hide();
+}
+
+CMainViewMulit::~CMainViewMulit() {
+    delete m_pSelectCutNum;
+    m_pSelectCutNum = nullptr;
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        if (window != nullptr) {
+            window->SetMainviewWnd(nullptr);
+        }
+    }
+    // The cycle drives the windows' previews: it ends before they go.
+    if (m_pMultiCycle) {
+        m_pMultiCycle->StopCycle();
+    }
+    m_pSplitManager.reset();
+    m_pMultiCycle.reset();
+    if (m_pCheckThread != nullptr) {
+        m_pCheckThread->UninitThread();
+        delete m_pCheckThread;
+    }
+    delete ui;
+}
+
+void CMainViewMulit::SetIndex(int index) {
+    static const int kTypes[] = {struFrameTypeData::MainView, struFrameTypeData::MainView2,
+                                 struFrameTypeData::MainView3, struFrameTypeData::MainView4};
+    m_iIndex = index >= 0 && index < 4 ? index : 0;
+    m_type = kTypes[m_iIndex];
+}
+
+QWidget* CMainViewMulit::GetPlayArea() const { return ui->m_pFramePlayArea; }
+
+void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model) {
+    if (model == m_pGroupModel) {
+        return;
+    }
+    if (m_pGroupModel != nullptr) {
+        disconnect(m_pGroupModel, nullptr, this, nullptr);
+        if (ui->m_pGroupTree->selectionModel() != nullptr) {
+            disconnect(ui->m_pGroupTree->selectionModel(), nullptr, this, nullptr);
+        }
+    }
+    m_pGroupModel = model;
+    ui->m_pGroupTree->setModel(model);
+    if (model == nullptr) {
+        return;
+    }
+    ui->m_pGroupTree->setCurrentIndex(model->index(0, 0));
+    connect(ui->m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CMainViewMulit::OnGroupSelectionChanged);
+    connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd);
+    connect(model, &CGroupModel::SignalUpdateStreamIcon, this, &CMainViewMulit::OnUpdateStreamIcon);
+}
+
+void CMainViewMulit::SetPTZWnd(CPTZControlWnd* panel) {
+    if (m_pPTZControlWnd != nullptr) {
+        disconnect(m_pPTZControlWnd, &CPTZControlWnd::SignalOpen3DPos, this, &CMainViewMulit::OnOpen3DPos);
+    }
+    m_pPTZControlWnd = panel;
+    if (panel != nullptr) {
+        connect(panel, &CPTZControlWnd::SignalOpen3DPos, this, &CMainViewMulit::OnOpen3DPos);
+    }
+}
+
+void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window) { m_pStreamStateWnd = window; }
+
+// --- opening and closing ---------------------------------------------------
+
+void CMainViewMulit::CloseView() {
+    m_bOpened = false;
+    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd)) {
+        m_pSelectedPlayWnd->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = nullptr;
+}
+
+void CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* window) {
+    connect(window, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
+    connect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
+    connect(window, &CPreviewPlayWnd::DoubleClickedSignal, this, &CMainViewMulit::OnDoubleClickedPlayWnd);
+    connect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::OnSearchPlayBackFile);
+    connect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
+    connect(window, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewMulit::OnCheckRemoteFile);
+    connect(window, &CPreviewPlayWnd::SignalResetCalenderStatus, this, &CMainViewMulit::OnResetCheckResoult);
+    connect(window, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview);
+}
+
+void CMainViewMulit::DisconnectPlayWnd(CPreviewPlayWnd* window) {
+    disconnect(window, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
+    disconnect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
+    disconnect(window, &CPreviewPlayWnd::DoubleClickedSignal, this, &CMainViewMulit::OnDoubleClickedPlayWnd);
+    disconnect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::OnSearchPlayBackFile);
+    disconnect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
+    disconnect(window, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewMulit::OnCheckRemoteFile);
+    disconnect(window, &CPreviewPlayWnd::SignalResetCalenderStatus, this, &CMainViewMulit::OnResetCheckResoult);
+    disconnect(window, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview);
+}
+
+void CMainViewMulit::SetAvaliablePlayWnd(QVector<CPreviewPlayWnd*> windows) {
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        window->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = nullptr;
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        if (!windows.contains(window)) {
+            DisconnectPlayWnd(window);
+        }
+    }
+    const QVector<CPreviewPlayWnd*> before = m_vecPlayWnd;
+    m_vecPlayWnd.clear();
+    if (windows.isEmpty()) {
+        return;
+    }
+    QList<QWidget*> widgets;
+    for (CPreviewPlayWnd* window : windows) {
+        if (!before.contains(window)) {
+            ConnectPlayWnd(window);
+            window->SetMainviewWnd(this);
+            window->SetPTZWnd(m_pPTZControlWnd);
+            window->setParent(ui->m_pFramePlayArea);
+        }
+        m_vecPlayWnd.append(window);
+        widgets.append(window);
+    }
+    m_pSelectCutNum->SetMaxWndNum(m_vecPlayWnd.size());
+    int type = m_typeSplite;
+    if (m_vecPlayWnd.size() >= m_iShowPlayWndCount) {
+        type = type == CInterfaceSplitManager::SplitNone ? CInterfaceSplitManager::Split2x2_4 : type;
+    } else {
+        type = CInterfaceSplitManager::Split2x2_4;
+    }
+    m_pSplitManager->Init(QStringLiteral(":/template/Default.xml"), ui->m_pFramePlayArea, widgets,
+                          static_cast<CInterfaceSplitManager::SplitType>(type));
+    m_typeSplite = type;
+    m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(type));
+    SetSelectedPlayWnd(m_vecPlayWnd.first(), true);
+    qDebug() << "==kjd== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << m_typeSplite
+             << " m_iPlayWndCount = " << m_vecPlayWnd.size() << " m_iShowPlayWndCount = " << m_iShowPlayWndCount;
+}
+
+void CMainViewMulit::GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const {
+    out.clear();
+    if (count > 0 && first >= 0 && m_vecPlayWnd.size() >= first + count) {
+        out = m_vecPlayWnd.mid(first, count);
+    }
+}
+
+QVector<CPreviewPlayWnd*> CMainViewMulit::GetAllPlayWnd() const { return m_vecPlayWnd; }
+
+// --- queries ---------------------------------------------------------------
+
+bool CMainViewMulit::IsContainWindow(CPreviewPlayWnd* window) const {
+    return window != nullptr && m_vecPlayWnd.contains(window);
+}
+
+int CMainViewMulit::GetPlayWndDisplayIndex(int windowNumber) const {
+    if (windowNumber < 0 || windowNumber > 63) {
+        return -1;
+    }
+    for (int i = 0; i < m_vecPlayWnd.size(); ++i) {
+        if (m_vecPlayWnd.at(i)->GetWndNOInMaiview() == windowNumber) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+CPreviewPlayWnd* CMainViewMulit::GetNextPlayWnd(CPreviewPlayWnd* window,
+                                                CInterfaceSplitManager::Direction direction) const {
+    if (window != nullptr && window->isVisible()) {
+        return qobject_cast<CPreviewPlayWnd*>(m_pSplitManager->GetWidget(window, direction));
+    }
+    return m_vecPlayWnd.isEmpty() ? nullptr : m_vecPlayWnd.first();
+}
+
+CPreviewPlayWnd* CMainViewMulit::GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
+
+void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) {
+    if (window != nullptr) {
+        PageContainer()->SetPlayWndSelected(0, window->GetWndNOInMaiview());
+    }
+    if (window == m_pSelectedPlayWnd && !force) {
+        return;
+    }
+    if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd != window && IsContainWindow(m_pSelectedPlayWnd)) {
+        m_pSelectedPlayWnd->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = window;
+    if (window == nullptr) {
+        return;
+    }
+    window->SetBorderColor(1);
+    if (m_pGroupModel != nullptr) {
+        const QModelIndex index = m_pGroupModel->GetStreamIndex(window->GetHStream());
+        if (index.isValid()) {
+            ui->m_pGroupTree->setCurrentIndex(index);
+        }
+    }
+    UpdateBottomState();
+    CheckRemoteFile();
+}
+
+void CMainViewMulit::LayoutPlayWnd(CInterfaceSplitManager::SplitType type) {
+    if (type == CInterfaceSplitManager::SplitNone) {
+        return;
+    }
+    m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(type);
+    for (int i = 0; i < m_vecPlayWnd.size(); ++i) {
+        m_vecPlayWnd.at(i)->setVisible(i < m_iShowPlayWndCount);
+    }
+    m_pSplitManager->ReDisplay(type);
+    m_typeSplite = type;
+    if (m_vecPlayWnd.isEmpty()) {
+        return;
+    }
+    const int selected = m_vecPlayWnd.indexOf(m_pSelectedPlayWnd);
+    if (selected >= 0 && selected < m_iShowPlayWndCount) {
+        m_pSelectedPlayWnd->SingleClick();
+    } else {
+        m_vecPlayWnd.first()->SingleClick();
+    }
+}
+
+QPoint CMainViewMulit::GetPTZPos() const {
+    const QPoint corner = ui->m_pFramePlayState->mapToGlobal(QPoint(0, 0));
+    const int height = m_pPTZControlWnd != nullptr ? m_pPTZControlWnd->height() : 0;
+    return QPoint(corner.x() + 2, corner.y() - height);
+}
+
+bool CMainViewMulit::IsAnyWindowWorking() const {
+    if (m_pMultiCycle->IsRunning()) {
+        return true;
+    }
+    return std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(), [](CPreviewPlayWnd* window) {
+        return window->IsSingalCyclePreview() || window->IsPreviewing();
+    });
+}
+
+// --- for the play windows --------------------------------------------------
+
+bool CMainViewMulit::IsFullPlayArea(QFrame* window) const {
+    return window != nullptr && window->width() == ui->m_pFramePlayArea->width();
+}
+
+void CMainViewMulit::FullScreenCtrl() {
+    if (m_bFullScreen) {
+        ExitFullScreen();
+    } else {
+        OnFullScreenBtnClicked();
+    }
+}
+
+void CMainViewMulit::OnFullScreenBtnClicked() {
+    const bool ptzShown = m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible();
+    m_pFullScreenParent = CUiSingleton<ClientRestoreMgr>::Instance()->GetParentWndByValue(
+        static_cast<struFrameTypeData::FrameType>(GetType()));
+    if (m_pFullScreenParent != nullptr) {
+        QFrame* area = ui->m_pFramePlayArea;
+        QScreen* screen = window()->windowHandle() != nullptr ? window()->windowHandle()->screen() : nullptr;
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        area->setParent(nullptr, kFullScreenFlags);
+        area->move(screen->geometry().topLeft());
+        area->showMaximized();
+        m_pFullScreenParent->hide();
+        LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite));
+        m_bFullScreen = true;
+    }
+    if (ptzShown) {
+        m_pPTZControlWnd->show();
+    }
+}
+
+void CMainViewMulit::ExitFullScreen() {
+    if (m_pFullScreenParent == nullptr) {
+        return;
+    }
+    QFrame* area = ui->m_pFramePlayArea;
+    area->setParent(ui->m_pPagePlayArea, kInPageFlags);
+    ui->gridLayoutPlayArea->addWidget(area, 0, 0);
+    area->showNormal();
+    m_pSplitManager->ShowNormal();
+    m_pFullScreenParent->show();
+    m_pFullScreenParent = nullptr;
+    m_bFullScreen = false;
+}
+
+QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* window) const {
+    if (window == nullptr || m_pGroupModel == nullptr) {
+        return QModelIndex();
+    }
+    return m_pGroupModel->GetStreamIndex(window->GetHStream());
+}
+
+CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int cameraRow) const {
+    if (m_pGroupModel == nullptr || groupRow < 0 || cameraRow < 0) {
+        return CHandle<CStream>();
+    }
+    return m_pGroupModel->GetStream(groupRow, cameraRow);
+}
+
+CHandle<CGroup> CMainViewMulit::GetGroup(int groupRow) const {
+    if (m_pGroupModel == nullptr || groupRow < 0) {
+        return CHandle<CGroup>();
+    }
+    return m_pGroupModel->GetGroup(groupRow);
+}
+
+// --- pop-ups, maximising, collapsing ---------------------------------------
+
 void CMainViewMulit::PopWndHided() { m_pOpenPopWnd = nullptr; }
+
+void CMainViewMulit::OnCutMoreBtnClicked() {
+    if (m_pOpenPopWnd == ui->m_pBtnCutMore && m_pSelectCutNum->isVisible()) {
+        m_pSelectCutNum->hide();
+        m_pOpenPopWnd = nullptr;
+        return;
+    }
+    const QPoint corner = ui->m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
+    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
+    m_pSelectCutNum->show();
+    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
+    m_pOpenPopWnd = ui->m_pBtnCutMore;
+}
+
+void CMainViewMulit::OnCutBtnNumClicked(int type) { LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type)); }
+
+void CMainViewMulit::OnDoubleClickedPlayWnd() {
+    auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
+    if (window == nullptr) {
+        return;
+    }
+    const auto type = static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite);
+    if (window->width() == ui->m_pFramePlayArea->width() && CInterfaceSplitManager::GetXPlayWndCountByType(type) != 1) {
+        m_pSplitManager->ShowNormal();
+    } else if (window->IsPreviewing() || window->IsPlaybacking()) {
+        m_pSplitManager->ShowMaximized(window);
+    }
+}
+
+void CMainViewMulit::OnShrinkBtnClicked() {
+    m_bShrink = !m_bShrink;
+    ui->m_pFrameGroup->setVisible(!m_bShrink);
+    ui->m_pBtnShrink->setStyleSheet(
+        m_bShrink ? QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;")
+                  : QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
+}
+
+bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->m_pFramePlayArea) {
+        if (event->type() == QEvent::Hide) {
+            if (m_pSelectCutNum->isVisible()) {
+                m_pSelectCutNum->hide();
+            }
+            if (m_pCycleParams->isVisible()) {
+                m_pCycleParams->hide();
+            }
+        } else if (event->type() == QEvent::KeyPress &&
+                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            ExitFullScreen();
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
+// --- the main-window frame ---------------------------------------------------
+
+bool CMainViewMulit::IsEnableSwitch() { return !IsAnyWindowWorking(); }
+
+bool CMainViewMulit::IsClose() {
+    if (!IsAnyWindowWorking()) {
+        return true;
+    }
+    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("This operation will stop preview, do you want continue?"),
+                                      this) != 1) {
+        return false;
+    }
+    StopWorking();
+    return true;
+}
+
+void CMainViewMulit::StopWorking() { StopAllPreview(); }
+
+void CMainViewMulit::OnClose() {
+    if (m_pCheckThread != nullptr) {
+        m_pCheckThread->UninitThread();
+    }
+    StopAllPreview();
+    m_pPTZControlWnd = nullptr;
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        window->SetPTZWnd(nullptr);
+        disconnect(window, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
+        disconnect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
+        disconnect(window, &CPreviewPlayWnd::DoubleClickedSignal, this, &CMainViewMulit::OnDoubleClickedPlayWnd);
+        disconnect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::OnSearchPlayBackFile);
+        disconnect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
+        disconnect(window, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewMulit::OnCheckRemoteFile);
+    }
+    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd)) {
+        m_pSelectedPlayWnd->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = nullptr;
+}
+
+// --- group and camera preview ------------------------------------------------
+
+void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index) {
+    if (m_pGroupModel == nullptr || !index.isValid()) {
+        return;
+    }
+    if (!index.parent().isValid()) {
+        CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
+        StopAllPreview();
+        if (UiStartGroupPreview(group, true)) {
+            ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
+        }
+        return;
+    }
+    CHandle<CStream> stream = m_pGroupModel->GetStream(index.parent().row(), index.row());
+    if (stream.Empty()) {
+        return;
+    }
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (selected != nullptr && PageContainer()->IsStreamNormalPreview(stream) &&
+        selected->GetHStream() == stream &&
+        !PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())) {
+        StopPlayWndPreview(selected);
+        return;
+    }
+    UiStartStreamPreview(stream, selected);
+}
+
+void CMainViewMulit::OnStartPreviewBtnClicked() {
+    if (ui->m_pBtnStartPreview->GetState() == CMainviewStartButton::StateStop) {
+        StopWorking();
+        return;
+    }
+    if (m_pGroupModel == nullptr) {
+        return;
+    }
+    QModelIndex index = ui->m_pGroupTree->currentIndex();
+    if (index.parent().isValid()) {
+        index = index.parent();
+    }
+    CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(index);
+    if (UiStartGroupPreview(group, true)) {
+        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
+    }
+}
+
+void CMainViewMulit::OnGetDropSigFromGroup(int groupRow, int cameraRow, void* target) {
+    auto* object = static_cast<QObject*>(target);
+    if (object == nullptr || qstrcmp(object->metaObject()->className(), "CPreviewPlayWnd") != 0) {
+        return;
+    }
+    CHandle<CStream> stream = GetStream(groupRow, cameraRow);
+    if (!stream.Empty()) {
+        UiStartStreamPreview(stream, static_cast<CPreviewPlayWnd*>(object));
+        UpdateBottomState();
+    }
+}
+
+void CMainViewMulit::OnDragGroupPreview(unsigned int groupKey) {
+    StopAllPreview();
+    CHandle<CGroup> group = Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroup(groupKey);
+    if (UiStartGroupPreview(group, true)) {
+        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
+    }
+}
+
+bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool adjustLayout) {
+    if (group.Empty() || !g_VerifyPrivilege_GroupPreview(group, this)) {
+        return false;
+    }
+    const bool previewed = IsGroupPreview(group);
+    if (IsGroupCyclePreview(group)) {
+        if (CWarningDlg::CheckMessageInfo(tr("Information"),
+                                          tr("This operation will stop current group cycle, do you want continue?"),
+                                          this) != 1) {
+            return false;
+        }
+        StopGroupCyclePreview(group);
+    }
+    if (previewed) {
+        StopGroupPreview(group);
+    }
+    if (adjustLayout) {
+        const int cameras = static_cast<int>(CamerasOf(group).size());
+        if (cameras == 0) {
+            return false;
+        }
+        const int held = m_vecPlayWnd.size();
+        const CInterfaceSplitManager::SplitType type =
+            CInterfaceSplitManager::GetSuitableLayoutType(std::min(cameras, held), held);
+        LayoutPlayWnd(type);
+        m_typeSplite = type;
+    }
+    return StartGroupPreview(group);
+}
+
+bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group) {
+    if (group.Empty()) {
+        return false;
+    }
+    const int shown = std::min<int>(
+        CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite)),
+        m_vecPlayWnd.size());
+    std::vector<void*> handles;
+    std::vector<CPreviewStream*> previews;
+    for (int i = 0; i < shown; ++i) {
+        CPreviewPlayWnd* window = m_vecPlayWnd.at(i);
+        handles.push_back(window->GetPreviewWindowHandle());
+        previews.push_back(window->GetPreview());
+        KELO_LOG(INF, "[kjd][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%llu] ", window->GetWndNOInMaiview(),
+                 PageHandleNumber(window->GetPreviewWindowHandle()));
+    }
+    std::vector<CHandle<CStream>> cameras = CamerasOf(group);
+    if (cameras.empty()) {
+        return false;
+    }
+    return StartMultiStreamPreview(handles, previews, cameras, static_cast<int>(m_pCycleParams->GetCycleTime()),
+                                   false);
+}
+
+bool CMainViewMulit::StartMultiStreamPreview(std::vector<void*>& handles, std::vector<CPreviewStream*>& previews,
+                                             std::vector<CHandle<CStream>>& streams, int seconds, bool forceCycle) {
+    if (!forceCycle && handles.size() >= streams.size()) {
+        for (size_t i = 0; i < streams.size(); ++i) {
+            previews[i]->SetParem(streams[i]);
+            previews[i]->StartPreview(reinterpret_cast<MOVRA_HWND>(handles[i]));
+        }
+        return true;
+    }
+    if (seconds < 0 || !m_pMultiCycle->SetParams(handles, previews, streams, static_cast<unsigned>(seconds))) {
+        return false;
+    }
+    return m_pMultiCycle->StartCycle();
+}
+
+bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream> stream, CPreviewPlayWnd* window) {
+    if (window == nullptr || stream.Empty() || !g_VerifyPrivilege_StreamPreview(stream, this)) {
+        return false;
+    }
+    const int number = PageContainer()->GetPlayWndIndex(window);
+    if (number < 0) {
+        return false;
+    }
+    PageContainer()->StopStreamNormalPreview(stream);
+    bool result = false;
+    if (PageContainer()->IsPlayWndInCyclePreview(number)) {
+        result = m_pMultiCycle->IsRunning() ? TemporaryMultiCyclePreview(stream, window)
+                                            : window->TemporaryPreview(stream);
+    } else {
+        result = window->StartPreview(stream);
+    }
+    KELO_LOG(INF, "[kjd][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%llu] ", number,
+             PageHandleNumber(window->GetPreviewWindowHandle()));
+    return result;
+}
+
+bool CMainViewMulit::TemporaryMultiCyclePreview(const CHandle<CStream>& stream, CPreviewPlayWnd* window) {
+    return window != nullptr && m_pMultiCycle->TemporaryPreview(stream, window->GetPreviewWindowHandle());
+}
+
+void CMainViewMulit::StopAllPreview() {
+    StopCyclePreview();
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        if (window->IsSingalCyclePreview()) {
+            window->StopCyclePreview();
+        } else {
+            window->StopPreview();
+        }
+    }
+    UpdateBottomState();
+}
+
+void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* window) {
+    if (window == nullptr) {
+        return;
+    }
+    if (window->IsSingalCyclePreview()) {
+        window->StopCyclePreview();
+    } else {
+        window->StopPreview();
+    }
+}
+
+bool CMainViewMulit::IsGroupPreview(CHandle<CGroup>& group) const {
+    for (const CHandle<CStream>& camera : CamerasOf(group)) {
+        if (PageContainer()->IsStreamPreview(camera)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainViewMulit::StopGroupPreview(CHandle<CGroup>& group) {
+    for (const CHandle<CStream>& camera : CamerasOf(group)) {
+        if (PageContainer()->IsStreamPreview(camera)) {
+            PageContainer()->StopStreamPreview(camera, false);
+        }
+    }
+}
+
+void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out, CHandle<CStream>& stream) const {
+    out.clear();
+    if (stream.Empty()) {
+        return;
+    }
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        if (window->GetHStream() == stream) {
+            out.push_back(window);
+        }
+    }
+}
+
+void CMainViewMulit::StopPageWindowsShowing(CHandle<CStream>& stream) {
+    std::vector<CPreviewPlayWnd*> windows;
+    FindPreviewWndByStreamItem(windows, stream);
+    for (CPreviewPlayWnd* window : windows) {
+        StopPlayWndPreview(window);
+    }
+}
+
+void CMainViewMulit::ShowFirstGroup() {
+    if (m_pGroupModel == nullptr) {
+        return;
+    }
+    const QModelIndex first = m_pGroupModel->index(0, 0);
+    ui->m_pGroupTree->setCurrentIndex(first);
+    UpdateBySelectedGroupIndex(first);
+}
+
+void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row) {
+    if (m_pGroupModel == nullptr) {
+        return;
+    }
+    if (parent.isValid()) {
+        StopGroupCyclePreview(m_pGroupModel->GetGroup(parent.row()));
+        CHandle<CStream> stream = m_pGroupModel->GetStream(parent.row(), row);
+        StopPageWindowsShowing(stream);
+    } else {
+        StopGroupCyclePreview(m_pGroupModel->GetGroup(row));
+        const QModelIndex groupIndex = m_pGroupModel->index(row, 0);
+        const int cameras = m_pGroupModel->rowCount(groupIndex) - 2;
+        for (int i = 0; i < cameras; ++i) {
+            CHandle<CStream> stream = m_pGroupModel->GetStream(row, i);
+            StopPageWindowsShowing(stream);
+        }
+    }
+    ShowFirstGroup();
+}
+
+void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int /*first*/, int /*last*/) {
+    if (m_pGroupModel == nullptr) {
+        return;
+    }
+    if (parent.isValid()) {
+        StopGroupCyclePreview(m_pGroupModel->GetGroup(parent.row()));
+    } else if (m_pGroupModel->rowCount() == 1) {
+        ShowFirstGroup();
+    }
+}
+
+void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item) {
+    if (item == nullptr || m_pGroupModel == nullptr) {
+        return;
+    }
+    const QModelIndex index = m_pGroupModel->indexFromItem(item);
+    if (!index.isValid()) {
+        return;
+    }
+    PageContainer()->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(index));
+}
+
+void CMainViewMulit::OnPlayBeStopped(unsigned int streamKey) {
+    CHandle<CGroup> group;
+    CHandle<CStream> stream;
+    if (!FindByKey(streamKey, group, stream)) {
+        return;
+    }
+    if (!IsAnyWindowWorking()) {
+        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStart);
+    }
+    if (!PageContainer()->IsStreamPreview(stream)) {
+        PageContainer()->SetStreamStopPreviewState(streamKey);
+    }
+}
+
+void CMainViewMulit::ShowStreamState(const CHandle<CStream>& stream) {
+    if (stream.Empty() || m_pStreamStateWnd == nullptr) {
+        return;
+    }
+    const QPoint pos = PageContainer()->GetStreamStatePos(this);
+    m_pStreamStateWnd->SetHStream(stream);
+    if (!m_pStreamStateWnd->StartUpdate()) {
+        unsigned kind = 0;
+        unsigned code = 0;
+        m_pStreamStateWnd->GetLastError(kind, code);
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+            notices->ShowLastErrorInfo(kind, code, QString(), tr("Get stream state failed."), this);
+        }
+    }
+    m_pStreamStateWnd->move(pos);
+    m_pStreamStateWnd->raise();
+    m_pStreamStateWnd->show();
+}
+
+void CMainViewMulit::OnGroupMenuShowState(unsigned int streamKey) {
+    CHandle<CGroup> group;
+    CHandle<CStream> stream;
+    if (FindByKey(streamKey, group, stream)) {
+        ShowStreamState(stream);
+    }
+}
+
+bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const {
+    ClientRestoreMgr* restore = CUiSingleton<ClientRestoreMgr>::Instance();
+    const int config = restore->FindValue(struFrameTypeData::CameraConfiguration);
+    const int page = restore->FindValue(static_cast<struFrameTypeData::FrameType>(m_type));
+    return (config >= 0 && config == page) || (config < 0 && page == 0);
+}
+
+void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) {
+    CHandle<CGroup> group;
+    CHandle<CStream> stream;
+    if (!FindByKey(streamKey, group, stream) ||
+        !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
+                           qKelo7310::ShowNoPrivilegeToast)) {
+        return;
+    }
+    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
+    pages->ShowView(struFrameTypeData::CameraConfiguration);
+    if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
+        config->ChangeToStream(stream);
+    }
+    if (IsMainViewAndStreamConfigInSameFrame() && m_bFullScreen) {
+        ExitFullScreen();
+    }
+}
+
+void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamKey) {
+    CHandle<CGroup> group;
+    CHandle<CStream> stream;
+    if (FindByKey(streamKey, group, stream) && CheckDeviceTime(stream, this)) {
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+            notices->ShowInformationAtScreenRightBottom(tr("Synchronize time successful."), this, false);
+        }
+    }
+}
+
+// --- cycles ------------------------------------------------------------------
+
+bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, int seconds, bool /*multiWindow*/) {
+    if (!g_VerifyPrivilege_GroupPreview(group, this)) {
+        return false;
+    }
+    std::vector<CHandle<CStream>> cameras = CamerasOf(group);
+    if (group.Empty()) {
+        return false;
+    }
+    const int windows = std::min<int>({static_cast<int>(cameras.size()), m_iShowPlayWndCount, m_vecPlayWnd.size()});
+    std::vector<void*> handles;
+    std::vector<CPreviewStream*> previews;
+    for (int i = 0; i < windows; ++i) {
+        handles.push_back(m_vecPlayWnd.at(i)->GetPreviewWindowHandle());
+        previews.push_back(m_vecPlayWnd.at(i)->GetPreview());
+    }
+    if (seconds < 0 || !m_pMultiCycle->SetParams(handles, previews, cameras, static_cast<unsigned>(seconds))) {
+        return false;
+    }
+    return m_pMultiCycle->StartCycle();
+}
+
+void CMainViewMulit::StopMultiCyclePreview() {
+    if (!m_pMultiCycle->IsRunning()) {
+        return;
+    }
+    m_pMultiCycle->StopCycle();
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        window->SetPreviewWindowUpdateEnabled(true);
+    }
+}
+
+void CMainViewMulit::StopCyclePreview() {
+    StopMultiCyclePreview();
+    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+        window->StopCyclePreview();
+    }
+}
+
+bool CMainViewMulit::IsGroupCyclePreview(CHandle<CGroup>& group) const {
+    for (const CHandle<CStream>& camera : CamerasOf(group)) {
+        if (PageContainer()->IsStreamCyclePreview(camera)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainViewMulit::StopGroupCyclePreview(CHandle<CGroup> group) {
+    for (const CHandle<CStream>& camera : CamerasOf(group)) {
+        PageContainer()->StopStreamCyclePreview(camera);
+    }
+}
+
+bool CMainViewMulit::IsCyclePreview() const {
+    return m_pMultiCycle->IsRunning() || std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(), [](CPreviewPlayWnd* w) {
+               return w->IsSingalCyclePreview();
+           });
+}
+
+bool CMainViewMulit::IsMultiCyclePreview() const { return m_pMultiCycle->IsRunning(); }
+
+bool CMainViewMulit::IsStreamMultiCyclePreview(CHandle<CStream>& stream) const {
+    return m_pMultiCycle->IsRunning() && m_pMultiCycle->IsStreamInCycle(stream);
+}
+
+bool CMainViewMulit::IsWindowInCyclePreview(QFrame* window) const {
+    auto* play = qobject_cast<CPreviewPlayWnd*>(window);
+    if (play == nullptr) {
+        return false;
+    }
+    if (play->IsSingalCyclePreview()) {
+        return true;
+    }
+    return IsContainWindow(play) && m_pMultiCycle->IsRunning();
+}
+
+void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey,
+                                       std::vector<int>& windows) const {
+    groupKey = 0xFFFFFFFFu;
+    windows.clear();
+    if (!m_pMultiCycle->IsRunning() || m_iShowPlayWndCount <= 0) {
+        return;
+    }
+    const std::vector<CHandle<CStream>> cameras = m_pMultiCycle->GetAllStreams();
+    if (cameras.empty()) {
+        return;
+    }
+    try {
+        groupKey = static_cast<unsigned int>(cameras.front()->GetHostGroupData().LSH);
+    } catch (const Kelo7310::CHandleException&) {
+        return;
+    }
+    seconds = m_pMultiCycle->GetInterval();
+    for (int i = 0; i < m_iShowPlayWndCount && i < m_vecPlayWnd.size(); ++i) {
+        windows.push_back(m_vecPlayWnd.at(i)->GetWndNOInMaiview());
+    }
+}
+
+void CMainViewMulit::OnCycleBtnClicked() {}
+
+void CMainViewMulit::OnCyclePreBtnClicked() {}
+
+void CMainViewMulit::OnCycleNextBtnClicked() {}
+
+void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {}
+
+// --- tool bar and picture panels ----------------------------------------------
+
+void CMainViewMulit::UpdateBottomState() {
+    ui->m_pBtnStartPreview->SetState(IsAnyWindowWorking() ? CMainviewStartButton::StateStop
+                                                          : CMainviewStartButton::StateStart);
+}
+
+void CMainViewMulit::UpdateBySelectedGroupIndex(const QModelIndex& /*index*/) {}
+
+void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index) { UpdateBySelectedGroupIndex(index); }
+
+void CMainViewMulit::OnReceiveLocalRecord() {}
+
+void CMainViewMulit::OnOpenEZoom() {}
+
+void CMainViewMulit::OnOpen3DPos() {}
+
+void CMainViewMulit::OnSnapshotBtnClicked() {}
+
+void CMainViewMulit::OnLocalRecordBtnClicked() {}
+
+void CMainViewMulit::OnVolumeChanged(int /*volume*/) {}
+
+void CMainViewMulit::OnOpenVoice(bool /*open*/) {}
+
+void CMainViewMulit::OnSaveBtnClicked() {}
+
+void CMainViewMulit::OnRemoveBtnClicked() {}
+
+void CMainViewMulit::OnSendEmailBtnClicked() {}
+
+// --- instant playback ----------------------------------------------------------
+
+void CMainViewMulit::CheckRemoteFile() {}
+
+void CMainViewMulit::SetCalenderDate(QDate /*date*/) {}
+
+void CMainViewMulit::SetPlaybackSearchFinishState(int /*windowNumber*/) {}
+
+void CMainViewMulit::OnSearchPlayBackFile() {}
+
+void CMainViewMulit::OnCheckRemoteFile() {}
+
+void CMainViewMulit::OnResetCheckResoult() {}
+
+void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) { PageContainer()->PlaybackSearchFinish(windowNumber); }
+
+void CMainViewMulit::OnCalenderClick(const QDate& /*date*/) {}
+
+void CMainViewMulit::OnEnterTimeSliderArea() {}
+
+void CMainViewMulit::OnLeaveTimeSliderArea() {}
+
+void CMainViewMulit::OnTimeSliderClicked(time_t /*time*/) {}
+
+void CMainViewMulit::OnSlotDelTag(time_t /*time*/) {}
+
+void CMainViewMulit::OnModifyTagName(const QString& /*name*/, time_t /*time*/) {}
+
+void CMainViewMulit::OnRemoteCheckFinish() {}
+
+void CMainViewMulit::OnCalcPageChanged(int /*year*/, int /*month*/) {}

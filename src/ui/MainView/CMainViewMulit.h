@@ -2,31 +2,232 @@
 #define KELO_UI_MAINVIEW_CMAINVIEWMULIT_H
 
 #include "CBaseFrame.h"
+#include "CInterfaceSplitManager.h"
+#include "InfoMgr/GroupMgr/Group/CGroup.h"
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Public/CHandle.h"
 
-// A live-view page. The live-view container makes four and numbers them;
-// the number decides the page type. So far only its place among the pages:
-// it shows its tab name.
+#include <QDate>
+#include <QModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QVector>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+class CCheckRemoteFileExistThread;
+class CCyclePreviewParams;
+class CMainviewGroupModel;
+class CPlayBackSearch;
+class CPreviewPlayWnd;
+class CPTZControlWnd;
+class CSelectCutNum;
+class CStreamStateWnd;
+class QFrame;
+class QStandardItem;
+
+namespace KeloUiForMac {
+class Ui_CMainViewMulitWndClass;
+}
+
+namespace Kelo7310 {
+class CPreviewStream;
+class CPreviewStreamCycle;
+}  // namespace Kelo7310
+
+// A live-view page: the camera tree, a play area that lays out the play
+// windows the container lent it in one of the window divisions, and the
+// bottom tool bar. The page never makes or deletes a play window: it
+// re-parents, wires and lays out the ones it holds, and hands them back
+// when the container gives it another set. GUI thread only.
 class CMainViewMulit : public CBaseFrame {
     Q_OBJECT
 
 public:
     explicit CMainViewMulit(QWidget* parent = nullptr);
+    ~CMainViewMulit() override;
 
+    // --- set-up by the container -------------------------------------------
     // Index 0 to 3 gives page type 2, 16, 17 or 18; anything else 2.
     void SetIndex(int index);
-    // -1 until the container numbered the page.
+    int GetIndex() const { return m_iIndex; }
+    QWidget* GetPlayArea() const;
+    void SetGroupModel(CMainviewGroupModel* model);
+    void SetPTZWnd(CPTZControlWnd* panel);
+    void SetStreamStateWnd(CStreamStateWnd* window);
+
+    // --- opening and closing -------------------------------------------------
+    void OpenView() { m_bOpened = true; }
+    void CloseView();
+    bool IsOpened() const { return m_bOpened; }
+    void SetAvaliablePlayWnd(QVector<CPreviewPlayWnd*> windows);
+    void GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const;
+    QVector<CPreviewPlayWnd*> GetAllPlayWnd() const;
+    int GetPlayWndCount() const { return m_vecPlayWnd.size(); }
+    int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
+
+    // --- queries and commands of the container -------------------------------
+    bool IsContainWindow(CPreviewPlayWnd* window) const;
+    int GetPlayWndDisplayIndex(int windowNumber) const;
+    CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* window, CInterfaceSplitManager::Direction direction) const;
+    CPreviewPlayWnd* GetSelectedPlayWnd() const;
+    void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force);
+    int GetLayoutType() const { return m_typeSplite; }
+    void SetLayoutType(int type) { LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type)); }
+    void LayoutPlayWnd(CInterfaceSplitManager::SplitType type);
+    QPoint GetPTZPos() const;
+    bool IsAnyWindowWorking() const;
+    CInterfaceSplitManager* GetSplitManager() const { return m_pSplitManager.get(); }
+
+    // --- for the play windows ------------------------------------------------
+    bool IsFullPlayArea(QFrame* window) const;
+    void FullScreenCtrl();
+    bool IsFullScreen() const { return m_bFullScreen; }
+    void ExitFullScreen();
+    QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;
+    Kelo7310::CHandle<Kelo7310::CStream> GetStream(int groupRow, int cameraRow) const;
+    Kelo7310::CHandle<Kelo7310::CGroup> GetGroup(int groupRow) const;
+
+    // --- group and camera preview --------------------------------------------
+    bool UiStartGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group, bool adjustLayout);
+    bool StartGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group);
+    bool StartMultiStreamPreview(std::vector<void*>& handles, std::vector<Kelo7310::CPreviewStream*>& previews,
+                                 std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& streams, int seconds,
+                                 bool forceCycle);
+    bool UiStartStreamPreview(Kelo7310::CHandle<Kelo7310::CStream> stream, CPreviewPlayWnd* window);
+    void StopAllPreview();
+    void StopPlayWndPreview(CPreviewPlayWnd* window);
+    bool IsGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
+    void StopGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group);
+    void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out,
+                                    Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
+    void ShowStreamState(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    bool IsMainViewAndStreamConfigInSameFrame() const;
+
+    // --- cycles --------------------------------------------------------------
+    bool StartGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group, int seconds, bool multiWindow);
+    void StopCyclePreview();
+    void StopMultiCyclePreview();
+    bool IsGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
+    void StopGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group);
+    bool IsCyclePreview() const;
+    bool IsMultiCyclePreview() const;
+    bool IsStreamMultiCyclePreview(Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
+    bool IsWindowInCyclePreview(QFrame* window) const;
+    void GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windows) const;
+    bool TemporaryMultiCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream, CPreviewPlayWnd* window);
+
+    // --- tool bar and instant playback ---------------------------------------
+    void UpdateBottomState();
+    void UpdateBySelectedGroupIndex(const QModelIndex& index);
+    void CheckRemoteFile();
+    void SetCalenderDate(QDate date);
+    void SetPlaybackSearchFinishState(int windowNumber);
+
+    // --- the main-window frame -----------------------------------------------
     int GetType() override { return m_type; }
+    bool IsClose() override;
+    bool IsEnableSwitch() override;
+    void OnClose() override;
+    void StopWorking() override;
 
     // The tool-bar button whose pop-up is shown, null when none is.
     QWidget* GetOpenPopWnd() const { return m_pOpenPopWnd; }
     void SetOpenPopWnd(QWidget* button) { m_pOpenPopWnd = button; }
+    KeloUiForMac::Ui_CMainViewMulitWndClass* Form() const { return ui; }
+    CSelectCutNum* GetCutSelector() const { return m_pSelectCutNum; }
+    CCyclePreviewParams* GetCycleParams() const { return m_pCycleParams; }
+    bool IsTreeCollapsed() const { return m_bShrink; }
 
 public slots:
     // A tool-bar pop-up hid itself: none is open any more.
     void PopWndHided();
 
+    // The page's own form.
+    void OnCutMoreBtnClicked();
+    void OnCutBtnNumClicked(int type);
+    void OnDoubleClickedPlayWnd();
+    void OnFullScreenBtnClicked();
+    void OnShrinkBtnClicked();
+
+    // Group and camera preview.
+    void OnGroupDoubleClicked(const QModelIndex& index);
+    void OnStartPreviewBtnClicked();
+    void OnGetDropSigFromGroup(int groupRow, int cameraRow, void* target);
+    void OnDragGroupPreview(unsigned int groupKey);
+    void OnPlayBeStopped(unsigned int streamKey);
+    void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row);
+    void OnGroupRowsAdd(const QModelIndex& parent, int first, int last);
+    void OnUpdateStreamIcon(QStandardItem* item);
+    void OnGroupMenuShowState(unsigned int streamKey);
+    void OnGroupMenuShowConfig(unsigned int streamKey);
+    void OnGroupMenuCheckTime(unsigned int streamKey);
+
+    // Cycles.
+    void OnCycleBtnClicked();
+    void OnCyclePreBtnClicked();
+    void OnCycleNextBtnClicked();
+    void OnCyclePreviewCtrlBtnClicked();
+
+    // Tool bar and picture panels.
+    void OnGroupSelectionChanged(const QModelIndex& index);
+    void OnReceiveLocalRecord();
+    void OnOpenEZoom();
+    void OnOpen3DPos();
+    void OnSnapshotBtnClicked();
+    void OnLocalRecordBtnClicked();
+    void OnVolumeChanged(int volume);
+    void OnOpenVoice(bool open);
+    void OnSaveBtnClicked();
+    void OnRemoveBtnClicked();
+    void OnSendEmailBtnClicked();
+
+    // Instant playback.
+    void OnSearchPlayBackFile();
+    void OnCheckRemoteFile();
+    void OnResetCheckResoult();
+    void OnPlaybackSearchFinish(int windowNumber);
+    void OnCalenderClick(const QDate& date);
+    void OnEnterTimeSliderArea();
+    void OnLeaveTimeSliderArea();
+    void OnTimeSliderClicked(time_t time);
+    void OnSlotDelTag(time_t time);
+    void OnModifyTagName(const QString& name, time_t time);
+    void OnRemoteCheckFinish();
+    void OnCalcPageChanged(int year, int month);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void ConnectPlayWnd(CPreviewPlayWnd* window);
+    void DisconnectPlayWnd(CPreviewPlayWnd* window);
+    // The page's windows that show the camera, own cycle or preview stopped.
+    void StopPageWindowsShowing(Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void ShowFirstGroup();
+
+    KeloUiForMac::Ui_CMainViewMulitWndClass* ui = nullptr;
     int m_type = -1;
+    int m_iIndex = -1;
+    bool m_bOpened = false;
+    QVector<CPreviewPlayWnd*> m_vecPlayWnd;
+    QPointer<CPreviewPlayWnd> m_pSelectedPlayWnd;
+    int m_typeSplite = CInterfaceSplitManager::SplitNone;
+    int m_iShowPlayWndCount = 0;
+    std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
+    CSelectCutNum* m_pSelectCutNum = nullptr;
+    CCyclePreviewParams* m_pCycleParams = nullptr;
+    std::unique_ptr<Kelo7310::CPreviewStreamCycle> m_pMultiCycle;
+    CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
+    CPlayBackSearch* m_pPlaybackSearch = nullptr;
+    QPointer<CPTZControlWnd> m_pPTZControlWnd;
+    QPointer<CStreamStateWnd> m_pStreamStateWnd;
+    QPointer<CMainviewGroupModel> m_pGroupModel;
+    bool m_bFullScreen = false;
+    QPointer<QWidget> m_pFullScreenParent;
+    bool m_bShrink = false;
     QWidget* m_pOpenPopWnd = nullptr;
 };
 

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "SimTestFixture.h"
+#include "simctl/SimMediaControl.h"
 #include "TestDir.h"
 
 namespace {
@@ -32,7 +34,8 @@ LONG ScenarioLogin(const char* address, const char* user, const char* password, 
 
 TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
     EXPECT_THAT(simctl::DeviceIds(), ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard",
-                                                              "cam-fisheye", "cam-new", "alarm-panel", "storage"}));
+                                                              "cam-fisheye", "cam-new", "alarm-panel", "storage",
+                                                              "recorder16"}));
     EXPECT_THAT(simctl::MediaServerIds(), ::testing::ElementsAre("media"));
     ASSERT_TRUE(ROV_OVO_Dazo());
     ASSERT_TRUE(NET_DVR_SetConnectTime(50, 0));
@@ -61,6 +64,7 @@ TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
         {"192.0.2.24", 0, 42},
         {"192.0.2.40", 0, 143},
         {"192.0.2.50", 0, 202},
+        {"192.0.2.16", 0, 2201},
         {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
     };
     for (const auto& d : devices) {
@@ -74,6 +78,17 @@ TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
             EXPECT_EQ(info.wDevType, d.type);
         }
     }
+
+    // The 16-channel recorder fills a 16-window grid with pictures of its own.
+    const LONG sixteen = ScenarioLogin("192.0.2.16", "admin", "Demo12345", &info);
+    ASSERT_GE(sixteen, 0);
+    EXPECT_EQ(info.byChanNum, 16);
+    std::set<uint32_t> identities;
+    for (int channel = 1; channel <= 16; ++channel) {
+        identities.insert(simctl::PictureIdentity("recorder16", channel));
+    }
+    EXPECT_EQ(identities.size(), 16u);
+    EXPECT_EQ(identities.count(0u), 0u);
 
     // The storage server answers the reads that its login makes.
     const LONG storage = ScenarioLogin("192.0.2.50", "admin", "Demo12345", &info);

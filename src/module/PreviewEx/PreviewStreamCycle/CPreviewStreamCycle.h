@@ -44,6 +44,8 @@ public:
     std::vector<CHandle<CStream>> GetAllStreams();
     bool IsStreamInCycle(const CHandle<CStream>& stream);
     bool IsRunning() const { return GetThreadId() != 0; }
+    // Seconds between two moves, as last set.
+    unsigned GetInterval() const { return m_dwInterval; }
 
 protected:
     bool InitInstance() override;

@@ -1,0 +1,260 @@
+// Frames shown per second by a live-view page playing a group of 64 (or 16)
+// cameras of a site-builder installation in its play windows, all on the sub
+// stream, against a baseline of the same pictures decoded with libjpeg-turbo
+// and each drawn once with QPainter into an off-screen picture of a play
+// window's size, on as many threads as the player decodes with (one per
+// port). The cameras together offer 1.5 times the baseline rate, so the
+// decoders and the windows are the limit: the ratio shown/baseline is what
+// the live grid costs on top of decoding and drawing. Resident memory per
+// window is (playing page - idle page) / windows.
+//
+// Run it under a display of its own, so that the windows are real:
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" kelo_bench --benchmark_filter=BM_LiveGrid
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BenchApplication.h"
+#include "BenchSite.h"
+#include "CJpegCodec.h"
+#include "CModelManager.h"
+#include "CViewStoregeManager.h"
+#include "EventModel/CEventModel.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/SMSMgr/CSMSMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "PlayerBenchLoop.h"
+#include "PreviewPlayWnd.h"
+#include "ResourceModel/CMainviewGroupModel.h"
+#include "StreamClient.h"
+#include "StreamFormat.h"
+#include "XRNetSDK.h"
+#include "simctl/SimMediaControl.h"
+#include "simctl/SimPlayerControl.h"
+
+namespace {
+
+constexpr int kGridCameras = 64;
+constexpr int kGridSubWidth = 640;
+constexpr int kGridSubHeight = 360;
+constexpr int kGridLoopFrames = 4;
+constexpr int kGridWindowSeconds = 3;
+
+using Kelo7310::CHandle;
+using Kelo7310::CSingleton;
+
+// The installation, the core managers a page needs and a logged-in super
+// user, made once for the process.
+struct GridSite {
+    QTemporaryDir folder;
+    CHandle<Kelo7310::CGroup> group;
+    std::string error;
+
+    GridSite() {
+        StartBenchApplication();
+        if (!ROV_OVO_Dazo() || !NET_DVR_SetConnectTime(50, 0) || InitStreamClientLib() != 0) {
+            error = "the SDK did not start";
+            return;
+        }
+        if (BuildAndLoadBenchSite(folder.path() + "/site", 1, kGridCameras).empty()) {
+            error = "the site was not made";
+            return;
+        }
+        std::vector<CHandle<Kelo7310::CDevice>> devices;
+        CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(devices);
+        for (const auto& device : devices) {
+            if (!device->Login()) {
+                error = "a recorder refused the login";
+                return;
+            }
+        }
+        CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->InitSystemMgr();
+        CSingleton<Kelo7310::CSMSMgr>::Instance()->InitSMSMgr();
+        Kelo7310::CGroupMgr::Instance()->InitGroupMgr();
+        Kelo7310::CUserMgr* users = CSingleton<Kelo7310::CUserMgr>::Instance();
+        users->InitUserMgr();
+        if (users->RegisterSuperAdmin("bench", "Bench12345") == nullptr || !users->Login("bench", "Bench12345")) {
+            error = "no user could log in";
+            return;
+        }
+        std::vector<CHandle<Kelo7310::CGroup>> groups;
+        Kelo7310::CGroupMgr::Instance()->GetAllGroups(groups);
+        if (groups.empty()) {
+            error = "the site has no group";
+            return;
+        }
+        group = groups.front();
+        std::vector<CHandle<Kelo7310::CStream>> cameras;
+        group->GetAllStreams(cameras);
+        for (const auto& camera : cameras) {
+            camera->SetStreamType(Kelo7310::tagStreamData::SubStream);
+        }
+        CModelManager* models = CSingleton<CModelManager>::Instance();
+        models->Clear();
+        models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
+        models->AddModel(CModelManager::kMainviewGroupModel, new CMainviewGroupModel(nullptr));
+    }
+};
+
+GridSite& Site() {
+    static GridSite site;
+    return site;
+}
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+int64_t ShownOn(const QVector<CPreviewPlayWnd*>& windows, int count) {
+    int64_t shown = 0;
+    for (int i = 0; i < count; ++i) {
+        shown += static_cast<int64_t>(simctl::FramesShown(windows[i]->GetPreview()->getPort()));
+    }
+    return shown;
+}
+
+// Lets the page's windows repaint while time passes.
+void RunEvents(int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+// libjpeg-turbo decoding of the cameras' pictures and one QPainter draw of
+// each into a picture of the window's size, on `threads` threads.
+double BaselineRate(int threads, const QSize& window) {
+    kelomedia::SCameraDesc camera;
+    camera.serial = "SITE-0";
+    camera.channel = 1;
+    camera.name = "Camera 01";
+    camera.width = kGridSubWidth;
+    camera.height = kGridSubHeight;
+    const kelobench::SBenchStream& stream = kelobench::BenchStream(camera);
+    std::atomic<bool> stop{false};
+    std::atomic<int64_t> frames{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            kelomedia::CJpegCodec codec;
+            std::vector<uint8_t> pixels;
+            QImage target(window, QImage::Format_RGB32);
+            size_t i = static_cast<size_t>(t) % stream.packets.size();
+            while (!stop) {
+                const std::vector<uint8_t>& packet = stream.packets[i];
+                int w = 0;
+                int h = 0;
+                if (codec.DecodeToBgrx(packet.data() + kelomedia::kPacketHeaderSize,
+                                       packet.size() - kelomedia::kPacketHeaderSize, &pixels, &w, &h)) {
+                    const QImage frame(pixels.data(), w, h, w * 4, QImage::Format_RGB32);
+                    QPainter painter(&target);
+                    painter.drawImage(target.rect(), frame);
+                    ++frames;
+                }
+                i = (i + 1) % stream.packets.size();
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int64_t before = frames;
+    std::this_thread::sleep_for(std::chrono::seconds(kGridWindowSeconds));
+    const int64_t counted = frames - before;
+    stop = true;
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    return static_cast<double>(counted) / kGridWindowSeconds;
+}
+
+void BM_LiveGrid(benchmark::State& state) {
+    const int windows = static_cast<int>(state.range(0));
+    GridSite& site = Site();
+    if (!site.error.empty()) {
+        state.SkipWithError(site.error.c_str());
+        return;
+    }
+    CMainViewContainer* container = CSingleton<CMainViewContainer>::Instance();
+    CMainViewMulit* page = container->OpenMainView(2);
+
+    page->resize(1280, 960);
+    page->show();
+    RunEvents(500);
+    const QVector<CPreviewPlayWnd*> all = page->GetAllPlayWnd();
+
+    // The group's first `windows` cameras, as a group of their own.
+    CHandle<Kelo7310::CGroup> group = site.group;
+    if (windows < kGridCameras) {
+        group = Kelo7310::CGroupMgr::Instance()->CreateGroup("Grid " + std::to_string(windows));
+        std::vector<CHandle<Kelo7310::CStream>> cameras;
+        site.group->GetAllStreams(cameras);
+        for (int i = 0; i < windows; ++i) {
+            CHandle<Kelo7310::CStream> copy =
+                group->CreateStream(cameras[static_cast<size_t>(i)]->GetChannelHandle(), static_cast<unsigned>(i));
+            copy->SetStreamType(Kelo7310::tagStreamData::SubStream);
+        }
+        RunEvents(200);
+    }
+    page->SetLayoutType(CInterfaceSplitManager::GetSuitableLayoutType(windows, windows));
+    RunEvents(300);
+    const QSize cell = all.first()->GetPreviewFrame()->size();
+    const double idle = ResidentMiB();
+
+    const double baseline = BaselineRate(windows, cell);
+    const int fps = std::max(1, std::min(1000, static_cast<int>(std::ceil(1.5 * baseline / windows))));
+    simctl::SetLiveReplay(kGridLoopFrames);
+    if (!simctl::SetVideoFormat(1, kGridSubWidth, kGridSubHeight, fps)) {
+        state.SkipWithError("the simulator refused the format");
+        return;
+    }
+    double shownRate = 0;
+    double perWindow = 0;
+    int layout = 0;
+    for (auto _ : state) {
+        if (!page->UiStartGroupPreview(group, true)) {
+            state.SkipWithError("the group did not start");
+            return;
+        }
+        layout = page->GetLayoutType();
+        RunEvents(2000);
+        const int64_t before = ShownOn(all, windows);
+        RunEvents(kGridWindowSeconds * 1000);
+        shownRate = static_cast<double>(ShownOn(all, windows) - before) / kGridWindowSeconds;
+        perWindow = (ResidentMiB() - idle) / windows;
+        page->StopAllPreview();
+        RunEvents(300);
+    }
+    container->CloseMainView(2);
+    page->hide();
+    // The pages and their windows go while Qt still stands, as the
+    // program's own end deletes them; the next run makes them again.
+    CSingleton<CViewStoregeManager>::Instance()->Clear();
+    state.counters["baseline frames/s"] = baseline;
+    state.counters["shown frames/s"] = shownRate;
+    state.counters["ratio"] = baseline > 0 ? shownRate / baseline : 0;
+    state.counters["MiB/window"] = perWindow;
+    state.counters["offered fps/camera"] = fps;
+    state.counters["division"] = layout;
+}
+
+BENCHMARK(BM_LiveGrid)->Arg(64)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
