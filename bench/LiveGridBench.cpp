@@ -31,7 +31,7 @@
 #include "CJpegCodec.h"
 #include "CModelManager.h"
 #include "CViewStoregeManager.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"

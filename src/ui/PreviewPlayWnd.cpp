@@ -9,7 +9,7 @@
 #include "CPTZControlWnd.h"
 #include "CPreviewStreamMgr.h"
 #include "CRemoteSearchDownLoad.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Log/logmodule.h"

@@ -7,7 +7,7 @@
 #include "CUiSingleton.h"
 #include "CViewStoregeManager.h"
 #include "ClientRestoreMgr.h"
-#include "EventModel/CEventModel.h"
+#include "AlarmEvent/CEventModel.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewEx/CWorkStateMgr.h"
