@@ -904,6 +904,22 @@ def player_pictures():
                lambda x, y: white)])
 
 
+def busy_cell_pictures():
+    """A picture cell's busy sign: eight dots going round, frame k leading
+    with dot k, the ones behind it fading."""
+    lead, tail = hex_rgba("#f2f6fa"), hex_rgba("#f2f6fa", 40)
+    for frame in range(1, 9):
+        layers = [(lambda x, y: (x - 22) ** 2 + (y - 22) ** 2 <= 20 ** 2, lambda x, y: hex_rgba("#1c232a", 150))]
+        for dot in range(8):
+            angle = 2 * math.pi * dot / 8.0 - math.pi / 2
+            cx, cy = 22 + 12 * math.cos(angle), 22 + 12 * math.sin(angle)
+            age = (frame - 1 - dot) % 8
+            colour = mix(lead, tail, age / 7.0)
+            layers.append((lambda x, y, cx=cx, cy=cy: (x - cx) ** 2 + (y - cy) ** 2 <= 3.2 ** 2,
+                           lambda x, y, c=colour: c))
+        draw("Import/Animation%d.png" % frame, 44, 44, layers)
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1071,6 +1087,7 @@ def main():
     live_view_pictures()
     menu_pictures()
     player_pictures()
+    busy_cell_pictures()
 
 
 if __name__ == "__main__":

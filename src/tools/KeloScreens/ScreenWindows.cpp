@@ -26,6 +26,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-view", &PictureEMapView},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
+        {"local-snapshots", &PictureLocalSnapshots},
+        {"local-clips", &PictureLocalClips},
     };
     return windows;
 }

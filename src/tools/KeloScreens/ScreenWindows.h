@@ -44,5 +44,7 @@ QPixmap PictureTagDownload(CScreenSite& site);
 QPixmap PictureEMapView(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
+QPixmap PictureLocalSnapshots(CScreenSite& site);
+QPixmap PictureLocalClips(CScreenSite& site);
 
 #endif
