@@ -28,6 +28,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-modify-hotregion", &PictureModifyHotRegion},
         {"local-snapshots", &PictureLocalSnapshots},
         {"local-clips", &PictureLocalClips},
+        {"localplayer-zoom", &PictureLocalPlayerZoom},
+        {"remoteplayer", &PictureRemotePlayer},
+        {"previewdlg", &PicturePreviewDialog},
+        {"toolbar-popup", &PictureToolBarPopup},
     };
     return windows;
 }

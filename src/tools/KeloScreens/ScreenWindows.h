@@ -46,5 +46,9 @@ QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
 QPixmap PictureLocalSnapshots(CScreenSite& site);
 QPixmap PictureLocalClips(CScreenSite& site);
+QPixmap PictureLocalPlayerZoom(CScreenSite& site);
+QPixmap PictureRemotePlayer(CScreenSite& site);
+QPixmap PicturePreviewDialog(CScreenSite& site);
+QPixmap PictureToolBarPopup(CScreenSite& site);
 
 #endif

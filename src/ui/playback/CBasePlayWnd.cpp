@@ -38,23 +38,8 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool offerOpenFile)
     SetShowCloseBtn(true);
     setModal(offerOpenFile);
     setAcceptDrops(true);
-    CPlayWndControls::Widgets widgets;
-    widgets.dialog = this;
-    widgets.play = m_ui->m_pBtnPlay;
-    widgets.normal = m_ui->m_pBtnNormal;
-    widgets.pause = m_ui->m_pBtnPause;
-    widgets.stop = m_ui->m_pBtnStop;
-    widgets.slow = m_ui->m_pBtnSlow;
-    widgets.fast = m_ui->m_pBtnFast;
-    widgets.frame = m_ui->m_pBtnFrame;
-    widgets.zoom = m_ui->m_pBtnZoom;
+    CPlayWndControls::Widgets widgets = CPlayWndControls::FormWidgets(this, *m_ui);
     widgets.snapshot = m_ui->m_pBtnSnapshot;
-    widgets.toOpenSound = m_ui->m_pBtnToOpenSound;
-    widgets.toCloseSound = m_ui->m_pBtnToCloseSound;
-    widgets.slider = m_ui->m_pSlider;
-    widgets.playArea = m_ui->m_pFramePlayWnd;
-    widgets.speed = m_ui->m_pLabelSpeed;
-    widgets.state = m_ui->m_pLabelState;
     m_controls = std::make_unique<CPlayWndControls>(widgets);
     m_controls->Prepare("CBasePlayWnd");
     if (m_controls->CifButton() != nullptr) {

@@ -50,6 +50,10 @@ public:
     static constexpr int k4CifHeight = 696;
 
     explicit CPlayWndControls(const Widgets& widgets);
+    // The controls of a player form: both players' forms name them alike.
+    // The snapshot button is the local player's alone.
+    template <class Form>
+    static Widgets FormWidgets(QDialog* dialog, Form& form);
 
     // Tool tips, the sound buttons' pop-up icons and voice marks, the speed
     // label lifted off the play area (the player draws into the play area's
@@ -98,5 +102,26 @@ private:
     unsigned m_uTotalSeconds = 0;
     std::atomic<bool> m_bZoom{false};
 };
+
+template <class Form>
+CPlayWndControls::Widgets CPlayWndControls::FormWidgets(QDialog* dialog, Form& form) {
+    Widgets widgets;
+    widgets.dialog = dialog;
+    widgets.play = form.m_pBtnPlay;
+    widgets.normal = form.m_pBtnNormal;
+    widgets.pause = form.m_pBtnPause;
+    widgets.stop = form.m_pBtnStop;
+    widgets.slow = form.m_pBtnSlow;
+    widgets.fast = form.m_pBtnFast;
+    widgets.frame = form.m_pBtnFrame;
+    widgets.zoom = form.m_pBtnZoom;
+    widgets.toOpenSound = form.m_pBtnToOpenSound;
+    widgets.toCloseSound = form.m_pBtnToCloseSound;
+    widgets.slider = form.m_pSlider;
+    widgets.playArea = form.m_pFramePlayWnd;
+    widgets.speed = form.m_pLabelSpeed;
+    widgets.state = form.m_pLabelState;
+    return widgets;
+}
 
 #endif

@@ -24,22 +24,7 @@ CRemotePlayWnd::CRemotePlayWnd(QWidget* parent)
     m_ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Player"));
     SetShowCloseBtn(true);
-    CPlayWndControls::Widgets widgets;
-    widgets.dialog = this;
-    widgets.play = m_ui->m_pBtnPlay;
-    widgets.normal = m_ui->m_pBtnNormal;
-    widgets.pause = m_ui->m_pBtnPause;
-    widgets.stop = m_ui->m_pBtnStop;
-    widgets.slow = m_ui->m_pBtnSlow;
-    widgets.fast = m_ui->m_pBtnFast;
-    widgets.frame = m_ui->m_pBtnFrame;
-    widgets.zoom = m_ui->m_pBtnZoom;
-    widgets.toOpenSound = m_ui->m_pBtnToOpenSound;
-    widgets.toCloseSound = m_ui->m_pBtnToCloseSound;
-    widgets.slider = m_ui->m_pSlider;
-    widgets.playArea = m_ui->m_pFramePlayWnd;
-    widgets.speed = m_ui->m_pLabelSpeed;
-    widgets.state = m_ui->m_pLabelState;
+    CPlayWndControls::Widgets widgets = CPlayWndControls::FormWidgets(this, *m_ui);
     m_controls = std::make_unique<CPlayWndControls>(widgets);
     m_controls->Prepare("CRemotePlayWnd");
     if (m_controls->CifButton() != nullptr) {

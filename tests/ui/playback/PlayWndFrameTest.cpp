@@ -160,6 +160,10 @@ TEST(PlayWndFrameDraw, ADrawOnAnotherThreadReadsOneWholeRectanglePerFrame) {
     QWidget parent;
     CPlayWndFrame frame(&parent);
     frame.resize(400, 400);
+    // The drag publishes the frame's size with its rectangle; a hidden frame
+    // is told no resize, so the first size comes with the first move.
+    Mouse(frame, QEvent::MouseButtonPress, QPointF(0, 0), Qt::LeftButton, Qt::LeftButton);
+    Mouse(frame, QEvent::MouseMove, QPointF(1, 1), Qt::NoButton, Qt::LeftButton);
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
     std::atomic<int> draws{0};
@@ -168,6 +172,7 @@ TEST(PlayWndFrameDraw, ADrawOnAnotherThreadReadsOneWholeRectanglePerFrame) {
             const CPlayWndFrame::ZoomView view = frame.ReadView();
             RecordingDrawer drawer;
             CPlayWndFrame::DrawZoomRect(view, drawer);
+            frame.DrawRectWithOpenGL();  // the callback's own road; no context here, so nothing is drawn
             // Every step below moves the end along the diagonal and keeps the
             // size square.
             if (view.rect.right != -1 && view.rect.right != view.rect.bottom) {
@@ -179,7 +184,6 @@ TEST(PlayWndFrameDraw, ADrawOnAnotherThreadReadsOneWholeRectanglePerFrame) {
             ++draws;
         }
     });
-    Mouse(frame, QEvent::MouseButtonPress, QPointF(0, 0), Qt::LeftButton, Qt::LeftButton);
     for (int i = 0; i < 2000 || draws.load() < 100; ++i) {
         const int size = 400 + (i % 7) * 10;
         frame.resize(size, size);
