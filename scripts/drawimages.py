@@ -857,6 +857,62 @@ def live_view_pictures():
               (mark, lambda x, y: white)])
 
 
+def player_pictures():
+    """The file players' buttons (a face with a white glyph, lighter under the
+    pointer), their slider, the zoom cursor and the tool bar's pieces."""
+    white = hex_rgba("#ffffff")
+    glyphs = {
+        "Play": lambda x, y: 14 <= x <= 22 and abs(y - 12) <= (22 - x) * 0.7,
+        "Pause": lambda x, y: (13 <= x <= 15.5 or 19.5 <= x <= 22) and 7 <= y <= 17,
+        "Stop": lambda x, y: 13 <= x <= 22 and 7.5 <= y <= 16.5,
+        "SlowlyForward": lambda x, y: (12 <= x <= 14 and 7 <= y <= 17)
+        or (16 <= x <= 23 and abs(y - 12) <= (23 - x) * 0.7),
+        "NextForward": lambda x, y: (11 <= x <= 17 and abs(y - 12) <= (17 - x) * 0.8)
+        or (17 <= x <= 23 and abs(y - 12) <= (23 - x) * 0.8),
+        "Frame": lambda x, y: (12 <= x <= 19 and abs(y - 12) <= (19 - x) * 0.7) or (20.5 <= x <= 22.5 and 7 <= y <= 17),
+        "Zoom": lambda x, y: 3.5 ** 2 <= (x - 16) ** 2 + (y - 11) ** 2 <= 5 ** 2 or near_segment(x, y, 19.5, 14.5, 23, 18, 1.2),
+        "Snapshot": lambda x, y: (in_round_rect(x, y, 10, 8, 25, 18, 1.5)
+                                  and not (x - 17.5) ** 2 + (y - 13) ** 2 <= 2.5 ** 2)
+        or in_round_rect(x, y, 14, 6, 20, 8.5, 0.5),
+        "Video": lambda x, y: in_round_rect(x, y, 10, 8, 21, 17, 1.5) or (21 <= x <= 25 and abs(y - 12.5) <= (x - 20) * 0.9),
+        "Sound": lambda x, y: (11 <= x <= 14 and 10 <= y <= 15) or (14 <= x <= 18 and abs(y - 12.5) <= (x - 14) * 1.2 + 2.5)
+        or (3.5 ** 2 <= (x - 18) ** 2 + (y - 12.5) ** 2 <= 4.7 ** 2 and x >= 20),
+        "SoundClose": lambda x, y: (11 <= x <= 14 and 10 <= y <= 15)
+        or (14 <= x <= 18 and abs(y - 12.5) <= (x - 14) * 1.2 + 2.5)
+        or near_segment(x, y, 20, 9.5, 25, 15.5, 0.9) or near_segment(x, y, 20, 15.5, 25, 9.5, 0.9),
+    }
+    for name, glyph in glyphs.items():
+        for suffix, face in (("", "#4b545d"), ("Hover", "#2f7fc0")):
+            draw("Player/%s%s.png" % (name, suffix), 35, 24,
+                 [(lambda x, y: in_round_rect(x, y, 1, 1, 34, 23, 3), lambda x, y, c=hex_rgba(face): c),
+                  (glyph, lambda x, y: white)])
+    draw("Player/CifHover.png", 20, 20, outline_rect(3, 4, 17, 16, 1.3, hex_rgba("#8cc4f0")))
+    draw("Player/4cifHover.png", 20, 20,
+         outline_rect(2, 3, 18, 17, 1.3, hex_rgba("#8cc4f0")) + outline_rect(6, 7, 14, 13, 1.1, hex_rgba("#8cc4f0")))
+    draw("Player/Scrobar.png", 40, 6,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 40, 6, 3), lambda x, y: hex_rgba("#2b3036"))])
+    for name, face in (("Thumb", "#e9edf1"), ("ThumbDown", "#8cc4f0")):
+        draw("Player/%s.png" % name, 10, 12,
+             [(lambda x, y: in_round_rect(x, y, 0, 0, 10, 12, 3), lambda x, y: hex_rgba("#3a4651")),
+              (lambda x, y: in_round_rect(x, y, 1, 1, 9, 11, 2), lambda x, y, c=hex_rgba(face): c)])
+    # The zoom cursor: a magnifier whose lens centre is the hot spot (11, 11).
+    draw("cursor/EZoom.png", 24, 24,
+         [(lambda x, y: 5.5 ** 2 <= (x - 11) ** 2 + (y - 11) ** 2 <= 7.5 ** 2 or near_segment(x, y, 16, 16, 22, 22, 1.6),
+           lambda x, y: hex_rgba("#1a1a1a")),
+          (lambda x, y: 6 ** 2 <= (x - 11) ** 2 + (y - 11) ** 2 <= 7 ** 2, lambda x, y: white),
+          (lambda x, y: near_segment(x, y, 8, 11, 14, 11, 0.7) or near_segment(x, y, 11, 8, 11, 14, 0.7),
+           lambda x, y: white)])
+    draw("MainView/Preview/eZoom.png", 16, 16,
+         [(lambda x, y: 3.5 ** 2 <= (x - 7) ** 2 + (y - 7) ** 2 <= 5 ** 2 or near_segment(x, y, 10.5, 10.5, 14.5, 14.5, 1.3),
+           lambda x, y: hex_rgba("#3d8fd6"))])
+    draw("MainView/Preview/bottom_background.png", 16, 28,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#3a4148"), hex_rgba("#1c2126"), y / 28.0))])
+    draw("MainView/Preview/hover.png", 25, 25,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 25, 25, 3), lambda x, y: hex_rgba("#8cc4f0", 90))])
+    draw("MainView/ButtonIcon/cycle_ctrl.png", 10, 24,
+         [(lambda x, y: abs(x - 5) <= (y - 8) * 0.6 and 8 <= y <= 15, lambda x, y: hex_rgba("#c9d1d9"))])
+
+
 def busy_cell_pictures():
     """A picture cell's busy sign: eight dots going round, frame k leading
     with dot k, the ones behind it fading."""
@@ -1101,6 +1157,7 @@ def main():
     config_tree_pictures()
     live_view_pictures()
     menu_pictures()
+    player_pictures()
     busy_cell_pictures()
     alarm_panel_pictures()
     picture_group_pictures()

@@ -75,7 +75,8 @@ void CPreviewPlayBottom::CreateButtons() {
 }
 
 void CPreviewPlayBottom::HideAllBtns() {
-    for (QToolButton* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // The bar's rows take the buttons over, so they are not direct children.
+    for (QToolButton* button : findChildren<QToolButton*>()) {
         if (button != GetExtendButton()) {
             button->hide();
         }

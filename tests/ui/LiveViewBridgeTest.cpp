@@ -45,11 +45,14 @@ TEST(PreviewStateFilter, ConnectionStatesAreReportedOncePerChange) {
     }
 }
 
-// A frame that says which camera it shows, as the play window does while
-// it previews.
+// A frame that previews a camera, as the play window does.
 class ShowingFrame : public CBasePreviewPlayFrame {
 public:
-    void Show(const CHandle<CStream>& camera) { m_hStream = camera; }
+    void Show(const CHandle<CStream>& camera) {
+        CPreviewStream* preview = GetPreviewStreamMgr()->GetPreviewStream();
+        preview->SetParem(camera);
+        ASSERT_TRUE(preview->StartPreview(0));
+    }
 };
 
 class LiveViewBridgeTest : public kelotest::LiveViewFixture {};

@@ -1,6 +1,7 @@
 #include "CPreviewPlayBottom.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include <algorithm>
@@ -11,9 +12,11 @@ namespace {
 
 // The shown buttons of the bar, left to right, and the side each is on.
 QStringList Shown(CPreviewPlayBottom& bar, bool left) {
+    QCoreApplication::processEvents();  // the rows lay out on their next turn
     QList<QToolButton*> buttons;
-    for (QToolButton* button : bar.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QToolButton* button : bar.findChildren<QToolButton*>()) {
         if (button->isVisibleTo(&bar) && button != bar.GetExtendButton() &&
+            !bar.GetExtendPopup()->isAncestorOf(button) &&
             (button->x() + button->width() / 2 < bar.width() / 2) == left) {
             buttons.append(button);
         }
@@ -32,6 +35,7 @@ protected:
     void SetUp() override {
         m_bar.resize(700, CPlayWndBottom::kBarHeight);
         m_bar.show();
+        QCoreApplication::processEvents();
     }
     CPreviewPlayBottom m_bar{nullptr};
 };
@@ -76,17 +80,18 @@ TEST_F(PreviewPlayBottomTest, TheSoundButtonCarriesWhatOtherWindowsRead) {
 TEST_F(PreviewPlayBottomTest, ANarrowBarMovesTheLastButtonsIntoItsPopup) {
     m_bar.resize(150, CPlayWndBottom::kBarHeight);
     m_bar.SetPlayState(CPreviewPlayBottom::StatePreview, false);
-    const QList<QAbstractButton*> extended = m_bar.GetExtendedButtons();
+    const QList<QWidget*> extended = m_bar.GetExtendedButtons();
     ASSERT_FALSE(extended.isEmpty());
     EXPECT_EQ(m_bar.m_pBtnVoiceCtrl, extended.back()) << "the last buttons give way";
-    for (QAbstractButton* button : extended) {
-        EXPECT_EQ(m_bar.GetExtendPopup(), button->parentWidget());
+    for (QWidget* button : extended) {
+        EXPECT_TRUE(m_bar.GetExtendPopup()->isAncestorOf(button));
     }
     EXPECT_TRUE(m_bar.GetExtendButton()->isVisibleTo(&m_bar));
     const QStringList inBar = Shown(m_bar, true) + Shown(m_bar, false);
     EXPECT_EQ(9, inBar.size() + extended.size());
     EXPECT_EQ("Snapshot", inBar.front());
-    for (QToolButton* button : m_bar.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::processEvents();
+    for (QToolButton* button : m_bar.findChildren<QToolButton*>()) {
         if (button->isVisibleTo(&m_bar)) {
             EXPECT_LE(button->x() + button->width(), m_bar.width()) << button->objectName().toStdString();
         }

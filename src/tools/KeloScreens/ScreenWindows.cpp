@@ -39,6 +39,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-user", &PictureStorageUser},
         {"livegrid-4", &PictureLiveGrid4},
         {"livegrid-16", &PictureLiveGrid16},
+        {"localplayer-zoom", &PictureLocalPlayerZoom},
+        {"remoteplayer", &PictureRemotePlayer},
+        {"previewdlg", &PicturePreviewDialog},
+        {"toolbar-popup", &PictureToolBarPopup},
     };
     return windows;
 }

@@ -57,5 +57,9 @@ QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PictureStorageUser(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);
+QPixmap PictureLocalPlayerZoom(CScreenSite& site);
+QPixmap PictureRemotePlayer(CScreenSite& site);
+QPixmap PicturePreviewDialog(CScreenSite& site);
+QPixmap PictureToolBarPopup(CScreenSite& site);
 
 #endif

@@ -4,11 +4,14 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CPreviewStreamMgr.h"
 #include "CSoundTalkMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
-#include "Zul.h"
+
+#include <QCursor>
+#include <QDateTime>
 
 CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent) : QFrame(parent) {
     m_pPreviewStreamMgr = new CPreviewStreamMgr();
@@ -16,33 +19,71 @@ CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent) : QFrame(parent) {
 }
 
 CBasePreviewPlayFrame::~CBasePreviewPlayFrame() {
-    m_pSoundTalkMgr->StopVoiceTalk(m_hStream);
-    delete m_pSoundTalkMgr;
-    m_pSoundTalkMgr = nullptr;
+    m_pSoundTalkMgr->StopVoiceTalk(GetHStream());
     delete m_pPreviewStreamMgr;
     m_pPreviewStreamMgr = nullptr;
+    delete m_pSoundTalkMgr;
+    m_pSoundTalkMgr = nullptr;
+}
+
+Kelo7310::CHandle<Kelo7310::CStream> CBasePreviewPlayFrame::GetHStream() const {
+    Kelo7310::CPreviewStream* preview =
+        m_pPreviewStreamMgr != nullptr ? m_pPreviewStreamMgr->GetPreviewStream() : nullptr;
+    if (preview == nullptr || !preview->IsPreviewing()) {
+        return Kelo7310::CHandle<Kelo7310::CStream>();
+    }
+    return preview->m_hStream;
+}
+
+QString CBasePreviewPlayFrame::FormatOSDTime(qint64 secondsSince1970) {
+    return QDateTime::fromSecsSinceEpoch(secondsSince1970).toString("yyyy-MM-dd hh:mm:ss");
+}
+
+QString CBasePreviewPlayFrame::getOSDTime() const {
+    if (m_pPreviewStreamMgr == nullptr) {
+        return QString();
+    }
+    // The core tells -1 before anything was decoded; the picture-less frame
+    // reads as the first second of 1970 like one without a preview.
+    return FormatOSDTime(qMax(0, m_pPreviewStreamMgr->getOSDTime()));
+}
+
+bool CBasePreviewPlayFrame::IsMouseInWnd() const {
+    return QRect(0, 0, width(), height()).contains(mapFromGlobal(QCursor::pos()));
 }
 
 void CBasePreviewPlayFrame::SetPreviewRecordFinishFile() {
-    const Kelo7310::tagClipFileData clip = m_pPreviewStreamMgr->GetPreviewStream()->GetClipFile();
-    unsigned int groupKey = 0xFFFFFFFFu;
-    unsigned int cameraKey = clip.StreamLSH;
-    try {
-        const Kelo7310::tagStreamData data = m_hStream->GetStreamData();
-        groupKey = static_cast<unsigned int>(data.GroupLSH);
-        cameraKey = static_cast<unsigned int>(data.LSH);
-    } catch (const Kelo7310::CHandleException&) {
+    Kelo7310::CPreviewStream* preview =
+        m_pPreviewStreamMgr != nullptr ? m_pPreviewStreamMgr->GetPreviewStream() : nullptr;
+    if (preview == nullptr) {
+        return;
     }
-    auto* logs = Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance();
+    const Kelo7310::tagClipFileData clip = preview->GetClipFile();
+    if (clip.LSH == static_cast<unsigned int>(-1)) {
+        return;
+    }
+    Kelo7310::CHandle<Kelo7310::CGroup> group;
+    Kelo7310::CHandle<Kelo7310::CStream> stream;
+    if (!Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, clip.StreamLSH)) {
+        return;
+    }
+    unsigned int groupKey = static_cast<unsigned int>(-1);
+    try {
+        groupKey = group->GetLSH();
+    } catch (const Kelo7310::CHandleException&) {
+        return;
+    }
+    const unsigned int none = static_cast<unsigned int>(-1);
     const unsigned int user = g_LoggedInUserKey();
-    logs->AddOperationLog(0xFFFFFFFFu, groupKey, cameraKey, static_cast<long>(m_tRecordStartTime),
+    auto* logs = Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance();
+    logs->AddOperationLog(none, groupKey, clip.StreamLSH, clip.FileStartTime,
                           Kelo7310::tagOperationLog::StartPreviewRecord,
-                          qKelo7310::ConvertFromUnicodeQString(tr("Start Preview Record"), false), user, false,
-                          0xFFFFFFFFu, false, 0xFFFFFFFFu);
-    logs->AddOperationLog(0xFFFFFFFFu, groupKey, cameraKey, static_cast<long>(ZUL_GetWallTime() / 1000),
+                          qKelo7310::ConvertFromUnicodeQString(tr("Start Preview Record"), false), user, false, none,
+                          false, none);
+    logs->AddOperationLog(none, groupKey, clip.StreamLSH, clip.FileStopTime,
                           Kelo7310::tagOperationLog::StopPreviewRecord,
-                          qKelo7310::ConvertFromUnicodeQString(tr("Stop Preview Record"), false), user, false,
-                          0xFFFFFFFFu, true, clip.LSH);
+                          qKelo7310::ConvertFromUnicodeQString(tr("Stop Preview Record"), false), user, false, none,
+                          true, clip.LSH);
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(qKelo7310::ConvertToUnicode(clip.FilePath, false), this, true);
     }

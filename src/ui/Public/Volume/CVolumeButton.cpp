@@ -51,6 +51,10 @@ QPoint CVolumeButton::KeepInArea(const QPoint& point, const QSize& popup, const 
 
 void CVolumeButton::mousePressEvent(QMouseEvent* event) {
     QToolButton::mousePressEvent(event);
+    ShowVolumeWidget();
+}
+
+void CVolumeButton::ShowVolumeWidget() {
     // A binary without a sound controller leaves the slider where it was.
     if (const std::optional<unsigned short> volume = CWidgetProvider::Get().GetSoundVolume()) {
         SetVolumeValue(*volume);

@@ -33,6 +33,9 @@ public:
     bool VoiceIsOpened() const { return m_voiceOpened; }
 
     CVolumeWidget* Popup() const { return m_popup; }
+    // Drops the slider down under the button at the shared volume, kept on
+    // the desktop, as a press does.
+    void ShowVolumeWidget();
 
     // Where the pop-up of `popup` size first goes over a button at
     // `buttonGlobal`: centred above it, in global coordinates.

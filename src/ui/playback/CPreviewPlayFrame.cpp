@@ -1,0 +1,20 @@
+#include "playback/CPreviewPlayFrame.h"
+
+#include <QEvent>
+#include <QGridLayout>
+
+CPreviewPlayFrame::CPreviewPlayFrame(QWidget* parent) : CBasePreviewPlayFrame(parent) {
+    m_pLayout = new QGridLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pVideoWidget = new QFrame(this);
+    m_pLayout->addWidget(m_pVideoWidget);
+}
+
+bool CPreviewPlayFrame::event(QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        emit MouseEnterSig();
+    } else if (event->type() == QEvent::Leave) {
+        emit MouseLeaveSig();
+    }
+    return CBasePreviewPlayFrame::event(event);
+}

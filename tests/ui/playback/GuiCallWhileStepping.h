@@ -1,0 +1,40 @@
+#ifndef KELO_TESTS_UI_PLAYBACK_GUICALLWHILESTEPPING_H
+#define KELO_TESTS_UI_PLAYBACK_GUICALLWHILESTEPPING_H
+
+#include "../../module/Playback/PlayerTestHelpers.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <thread>
+
+namespace kelotest {
+
+// Makes a call on the GUI thread that waits on the clock (a login, the first
+// picture of a stream) while another thread steps the clock, then lets the
+// reports it queued for the GUI thread through. The stepping ends with the
+// call: it waits on nothing else.
+template <class Call>
+auto GuiCallWhileStepping(Call call) -> decltype(call()) {
+    std::atomic<bool> done{false};
+    std::thread stepper([&done]() {
+        while (!done) {
+            StepClock(40);
+            YieldToWorkers([&done]() { return done.load(); });
+        }
+    });
+    struct Join {
+        std::atomic<bool>& done;
+        std::thread& stepper;
+        ~Join() {
+            done = true;
+            stepper.join();
+            QCoreApplication::processEvents();
+        }
+    } join{done, stepper};
+    return call();
+}
+
+}  // namespace kelotest
+
+#endif
