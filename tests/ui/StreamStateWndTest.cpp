@@ -5,10 +5,13 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
 #include "simctl/SimChannelStateControl.h"
+#include "simctl/SimMediaControl.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +133,13 @@ TEST_F(StreamStateWndTest, TheSimulatedChannelReportsItsRecordingAndViewers) {
     ASSERT_TRUE(simctl::SetRecordings("dvr", 1, {kelotest::PlaybackRecording(now - 60, now + 60)}));
     Kelo7310::CPreviewStream preview;
     ASSERT_TRUE(g_StartPreview(&preview, m_live, nullptr, nullptr));
+    // The preview's link opens on the stream's own thread; the device counts
+    // it as a viewer only once it is open.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (simctl::LiveStreamCount() < 1 && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(1, simctl::LiveStreamCount());
     m_wnd.SetHStream(m_live);
     ASSERT_TRUE(m_wnd.StartUpdate());
     EXPECT_EQ("Record", Cell(0, 1));

@@ -38,7 +38,9 @@ DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent) {
     // Made before any view connects, so it runs first among the listeners.
     connect(this, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int) {
         if (m_removingRow == first) {
+            CHandle<CDevice> gone;  // released after the list lock, as in the destructor
             std::lock_guard<std::mutex> lock(m_listLock);
+            gone = m_devices[static_cast<std::size_t>(first)];
             m_devices.erase(m_devices.begin() + first);
         }
     });
@@ -67,8 +69,14 @@ DeviceModel::~DeviceModel() {
     for (const auto& device : Snapshot()) {
         UnregisterWith(device.GetObservable());
     }
-    std::lock_guard<std::mutex> lock(m_listLock);
-    m_devices.clear();
+    // The last handle of a device takes the device's own lock as it goes;
+    // dropping the handles outside the list lock keeps the order that
+    // notifications use (device first, then list).
+    std::vector<CHandle<CDevice>> gone;
+    {
+        std::lock_guard<std::mutex> lock(m_listLock);
+        gone.swap(m_devices);
+    }
 }
 
 std::vector<CHandle<CDevice>> DeviceModel::Snapshot() const {

@@ -11,22 +11,22 @@ CRowPageHandshake::~CRowPageHandshake() {
 }
 
 void CRowPageHandshake::Arm() {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_stop.store(false);
 }
 
 void CRowPageHandshake::Stop() {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_stop.store(true);
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CRowPageHandshake::StartNow() {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_unanswered.empty()) {
         m_unanswered.pop_front();
     }
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 void CRowPageHandshake::Deliver(int total, const BuildFn& build, const HandFn& hand) {
@@ -35,14 +35,14 @@ void CRowPageHandshake::Deliver(int total, const BuildFn& build, const HandFn& h
         // Rows are built outside the mutex: the page may take its time.
         Page page = build(begin, end);
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             m_unanswered.push_back(page);
             hand(page, end, total);
             // This page is the newest: it is answered once none is left. A
             // wake that answers an older page, still queued at the receiver
             // from a stopped search, does not end the wait.
             while (!m_stop.load() && !m_unanswered.empty()) {
-                m_wake.wait(&m_mutex);
+                m_wake.wait(lock);
             }
         }
         if (m_stop.load()) {

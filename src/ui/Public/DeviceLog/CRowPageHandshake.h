@@ -4,12 +4,12 @@
 #include "Public/GuiVariant.h"
 
 #include <QList>
-#include <QMutex>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 
 #include "Public/Table/CTreeViewItem.h"
 
@@ -59,8 +59,9 @@ public:
     void Deliver(int total, const BuildFn& build, const HandFn& hand);
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // Standard locks rather than Qt's: the race checker sees their ordering.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     std::atomic<bool> m_stop{false};
     // Emitted pages not yet answered, oldest first; guarded by m_mutex.
     std::deque<Page> m_unanswered;
