@@ -13,11 +13,7 @@ QPixmap PictureDeviceSetalarm(CScreenSite& site) {
     alarms->OnGuard(site.Devices()[1]);
     CDeviceSetalarm dialog(nullptr);
     dialog.DeviceItems()->setData(dialog.DeviceItems()->index(3, 0), Qt::Checked, Qt::CheckStateRole);
-    dialog.move(40, 40);
-    dialog.show();
-    SettleScreen();
-    const QPixmap picture = GrabScreen(&dialog);
-    dialog.reject();
+    const QPixmap picture = ScreenDialogShot(dialog);
     alarms->DelGuard(site.Devices()[0]);
     alarms->DelGuard(site.Devices()[1]);
     return picture;

@@ -46,16 +46,6 @@ QPixmap ScreenMapPicture(const CHandle<CEmap>& map) {
     return QPixmap(qKelo7310::ConvertToUnicode(map->GetEmapData().MapFilePath, false));
 }
 
-// The dialog as the operator sees it, then closed.
-QPixmap ScreenDialogShot(QDialog& dialog) {
-    dialog.move(40, 40);
-    dialog.show();
-    SettleScreen();
-    const QPixmap shot = GrabScreen(&dialog);
-    dialog.reject();
-    return shot;
-}
-
 }  // namespace
 
 // The first group's floor plan in a map view: its hot spots, two hot regions

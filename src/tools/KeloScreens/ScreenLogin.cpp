@@ -8,12 +8,7 @@ namespace {
 
 QPixmap PictureLoginDialog() {
     CUserLoginDialog dialog(CUserLoginDialog::Normal, nullptr);
-    dialog.move(40, 40);
-    dialog.show();
-    SettleScreen();
-    const QPixmap picture = GrabScreen(&dialog);
-    dialog.reject();
-    return picture;
+    return ScreenDialogShot(dialog);
 }
 
 }  // namespace

@@ -22,12 +22,7 @@ bool ReadFromServer(LONG login, DWORD command, LONG channel, Record* record) {
 
 QPixmap Picture(QDialog& dialog, const QString& title) {
     static_cast<CBaseDialog&>(dialog).SetTitle(title);
-    dialog.move(40, 40);
-    dialog.show();
-    SettleScreen();
-    const QPixmap picture = GrabScreen(&dialog);
-    dialog.reject();
-    return picture;
+    return ScreenDialogShot(dialog);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ScreenWindows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QPainter>
 #include <QWidget>
@@ -63,4 +64,13 @@ QPixmap GrabScreen(QWidget* widget) {
         }
     }
     return picture;
+}
+
+QPixmap ScreenDialogShot(QDialog& dialog) {
+    dialog.move(40, 40);
+    dialog.show();
+    SettleScreen();
+    const QPixmap shot = GrabScreen(&dialog);
+    dialog.reject();
+    return shot;
 }

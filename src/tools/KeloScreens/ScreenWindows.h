@@ -2,6 +2,8 @@
 #define KELO_TOOLS_KELOSCREENS_SCREENWINDOWS_H
 
 #include <QPixmap>
+
+class QDialog;
 #include <QString>
 
 #include <functional>
@@ -25,6 +27,8 @@ void SettleScreen(int milliseconds = 400);
 // The widget as shown, with any open pop-up window drawn over it where it
 // stands on the screen.
 QPixmap GrabScreen(QWidget* widget);
+// The dialog as the operator sees it, then closed.
+QPixmap ScreenDialogShot(QDialog& dialog);
 
 // The windows, each in its own file.
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
