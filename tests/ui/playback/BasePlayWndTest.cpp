@@ -1,4 +1,9 @@
 #include "../BusinessRelatedFixture.h"
+#include "CMainWindow.h"
+#include "CUiSingleton.h"
+#include "CViewStoregeManager.h"
+#include "ClientRestoreMgr.h"
+#include "Public/KeloUtility.h"
 #include "GuiCallWhileStepping.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "MediaTestStreams.h"
@@ -202,6 +207,55 @@ TEST_F(BasePlayWndTest, ASnapshotIsAnnouncedAndRecordedOnlyInTheMainWindowsProgr
     Kelo7310::CSQLite3Recordset rs;
     Kelo7310::CBaseProcess::Execute("SELECT COUNT(*) FROM TInfo_SnapshotFile", rs);
     EXPECT_EQ(0, rs.GetInt(0)) << "and no record";
+}
+
+// In the program the main window is there: the picture is announced, and it is
+// recorded against its camera only when the player knows the camera's key.
+TEST_F(BasePlayWndTest, WithTheMainWindowASnapshotOfAKnownCameraIsAnnouncedAndRecorded) {
+    Kelo7310::SetCurExeDir(m_dir.Path());
+    CUiSingleton<ClientRestoreMgr>::Instance()->LoadXml(QString::fromStdString(m_dir.File("none.xml")));
+    auto window = std::make_unique<CMainWindow>(nullptr);
+    ASSERT_EQ(window.get(), Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
+    m_dialog->m_uChannelLSH = m_cameras[1]->GetChannelLSH();
+    m_dialog->m_uStreamLSH = m_cameras[1]->GetLSH();
+    Play("gate.mp4");
+    ASSERT_TRUE(kelotest::StepUntil([&]() { return m_dialog->GetPlayer().GetPlayedTime() > 0; }));
+    QSignalSpy announced(m_service, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
+
+    const struct {
+        const char* what;
+        unsigned int stream;
+        int rows;
+    } cases[] = {{"a known camera", m_cameras[1]->GetLSH(), 1}, {"no camera key", static_cast<unsigned int>(-1), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_dialog->m_uStreamLSH = c.stream;
+        const int before = announced.count();
+        kelotest::GuiCallWhileStepping([&]() { Form().m_pBtnSnapshot->click(); });
+        const std::string path = m_dialog->GetPlayer().GetSnapshotPath();
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << "taken: " << path;
+        ASSERT_EQ(before + 1, announced.count());
+        EXPECT_EQ(QString::fromStdString(path), announced.last().at(0).toString());
+        Kelo7310::CSQLite3Recordset rs;
+        Kelo7310::CBaseProcess::Execute("SELECT COUNT(*) FROM TInfo_SnapshotFile", rs);
+        EXPECT_EQ(c.rows, rs.GetInt(0));
+    }
+    Kelo7310::CSQLite3Recordset rs;
+    Kelo7310::CBaseProcess::Execute(
+        "SELECT ChannelLSH, StreamLSH, FileName, FilePath, FileSize FROM TInfo_SnapshotFile", rs);
+    EXPECT_EQ(m_cameras[1]->GetChannelLSH(), static_cast<unsigned int>(rs.GetInt(0)));
+    EXPECT_EQ(m_cameras[1]->GetLSH(), static_cast<unsigned int>(rs.GetInt(1)));
+    const QFileInfo recorded(QString::fromStdString(rs.GetString(3)));
+    EXPECT_EQ(recorded.fileName().toStdString(), rs.GetString(2));
+    EXPECT_EQ(recorded.size(), rs.GetInt64(4)) << "the size read from the file";
+    EXPECT_GT(recorded.size(), 0);
+    window.reset();
+    EXPECT_EQ(nullptr, Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
+    // The pages the main window made outlive it in the registry; they go with
+    // this test's core, not at the program's exit.
+    Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
+    Kelo7310::SetCurExeDir(std::string());
 }
 
 TEST_F(BasePlayWndTest, ClosingStopsForgetsTheFileAndReturnsToTheSmallSize) {
