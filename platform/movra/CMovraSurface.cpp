@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions_1_1>
 #include <QPainter>
 #include <QPaintDeviceWindow>
 #include <QThread>
@@ -39,6 +40,32 @@ QWindow* SurfaceFindHost(MOVRA_HWND id) {
         }
     }
     return nullptr;
+}
+
+// The player's own context draws in its window's device space: callers give
+// -1..1 coordinates with no transform. The toolkit's painter leaves its pixel
+// projection in the fixed-function matrices of a compatibility context, which
+// would squeeze such drawings into the corner pixel; the caller gets clean
+// matrices for the call and the painter gets its own back.
+template <class Draw>
+void DrawInPlayerSpace(QOpenGLContext* context, Draw draw) {
+    QOpenGLFunctions_1_1* gl =
+        context != nullptr && !context->isOpenGLES() ? context->versionFunctions<QOpenGLFunctions_1_1>() : nullptr;
+    if (gl == nullptr) {
+        draw();
+        return;
+    }
+    gl->glMatrixMode(GL_PROJECTION);
+    gl->glPushMatrix();
+    gl->glLoadIdentity();
+    gl->glMatrixMode(GL_MODELVIEW);
+    gl->glPushMatrix();
+    gl->glLoadIdentity();
+    draw();
+    gl->glMatrixMode(GL_PROJECTION);
+    gl->glPopMatrix();
+    gl->glMatrixMode(GL_MODELVIEW);
+    gl->glPopMatrix();
 }
 
 }  // namespace
@@ -256,7 +283,7 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
     if (draw) {
         if (glContext) {
             painter->beginNativePainting();
-            draw(m_port, glContext, drawUser);
+            DrawInPlayerSpace(static_cast<QOpenGLContext*>(glContext), [&]() { draw(m_port, glContext, drawUser); });
             painter->endNativePainting();
         } else {
             draw(m_port, painter, drawUser);
