@@ -1,4 +1,5 @@
 #include "DBFilesFixture.h"
+#include "FileOverride.h"
 #include "Public/DBProcess.h"
 #include "Public/DerUzeProcess.h"
 
@@ -179,12 +180,18 @@ protected:
     // The start-up on a thread of its own while this one steps the manual
     // clock, so a busy wait runs out without anyone sleeping. Gives the
     // clock time the start-up took.
-    DerUzeProcess::StartupResult StartupOnSteppedClock(QString& error, uint64_t& waited) {
+    // `asUser`: the start-up thread is held to the files' modes even as root.
+    DerUzeProcess::StartupResult StartupOnSteppedClock(QString& error, uint64_t& waited, bool asUser = false) {
         ZUL_Clock_SetManual(1700000000000LL);
         const uint64_t start = ZUL_GetTimeTick64();
         std::atomic<bool> done{false};
         DerUzeProcess::StartupResult result = DerUzeProcess::StartupFailed;
         std::thread startup([&] {
+            if (asUser && !kelotest::DropFileOverride(false)) {
+                error = QStringLiteral("could not give up the file override");
+                done = true;
+                return;
+            }
             result = DerUzeProcess::PrepareOnStartup(error);
             done = true;
         });
@@ -352,18 +359,16 @@ TEST_F(DerUzeProcessTest, StartupDecisionTable) {
     }
 }
 
-// As a user who may not read the live file (root reads everything, so this
-// only runs as another user): the start-up stops at once and moves nothing.
+// As a user who may not read the live file (as root, the start-up's thread
+// gives up reading past file modes): the start-up stops at once and moves
+// nothing.
 TEST_F(DerUzeProcessTest, StartupStopsAtOnceOnALiveFileItMayNotRead) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which may read any file";
-    }
     Put(kDerUzeTestLive, DerUzeTestFile::Current, 1);
     Put(kDerUzeTestBenchmark, DerUzeTestFile::Current, 3);
     ASSERT_EQ(0, ::chmod(Path(kDerUzeTestLive).c_str(), 0));
     QString error;
     uint64_t waited = 0;
-    EXPECT_EQ(DerUzeProcess::StartupFailed, StartupOnSteppedClock(error, waited));
+    EXPECT_EQ(DerUzeProcess::StartupFailed, StartupOnSteppedClock(error, waited, true));
     ::chmod(Path(kDerUzeTestLive).c_str(), 0600);
     EXPECT_TRUE(error.startsWith(QStringLiteral("Failed to open database, database unreadable: ")))
         << error.toStdString();

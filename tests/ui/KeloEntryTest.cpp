@@ -5,6 +5,7 @@
 #include "CMainWindow.h"
 #include "CSplashScreen.h"
 #include "ChildTestRun.h"
+#include "FileOverride.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSecretKeyGuard.h"
@@ -29,9 +30,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -210,28 +209,10 @@ struct SmallDesktopDeclined : ::testing::Test {
     }
 };
 
-// Root may write any file whatever its mode, through the capabilities that
-// pass over file permissions; without them it is held to the mode bits as
-// any other user, and everything else of the run stays as it was.
-bool DropPermissionOverride() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    if (::syscall(SYS_capget, &header, data) != 0) {
-        return false;
-    }
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-        const __u32 bit = ~(1u << (capability % 32));
-        data[capability / 32].effective &= bit;
-        data[capability / 32].permitted &= bit;
-        data[capability / 32].inheritable &= bit;
-    }
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
-
 struct ReadOnlyDatabase : ::testing::Test {
     void TestBody() override {
         if (::geteuid() == 0) {
-            ASSERT_TRUE(DropPermissionOverride());
+            ASSERT_TRUE(kelotest::DropFileOverride(true));
         }
         ASSERT_NE(0, ::access((Home() + "DerUze.db").c_str(), W_OK)) << "the file must be read-only to this run";
         EntryWitness witness;
