@@ -82,6 +82,10 @@ void CPTZControlWnd::Build(PTZType kind) {
     // Refusals pop up beside the owner, which stays where the panel may not.
     m_pPTZControl = new CPTZControl(parentWidget(), kind);
 
+    // Three tabs in a narrow panel: all of them in view rather than scrolled.
+    m_ui->m_pTabWidget->setUsesScrollButtons(false);
+    m_ui->m_pTreeViewPreset->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ui->m_pTreeViewPatrol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     SetTitle(QStringLiteral("PTZ"));
     SetShowCloseBtn(true);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -110,7 +111,15 @@ QPixmap PicturePtzPanel(CScreenSite& site) {
     Click(right, QEvent::MouseButtonRelease);
     auto* tabs = panel.findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
     tabs->setCurrentWidget(panel.findChild<QWidget*>(QStringLiteral("m_pTabCruise")));
-    SettleScreen(1200);
+    // The picture shows a move with the frames the camera sends after it:
+    // wait for some seconds of them, however far a slow machine lags.
+    const uint64_t framesBefore = simctl::FramesShown(preview.getPort());
+    QElapsedTimer waited;
+    waited.start();
+    while (simctl::FramesShown(preview.getPort()) < framesBefore + 150 && waited.elapsed() < 30000) {
+        SettleScreen(100);
+    }
+    SettleScreen(300);
 
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, host.width(), host.height());
     panel.ClosePtzWnd();
