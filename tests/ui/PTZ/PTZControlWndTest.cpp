@@ -38,8 +38,26 @@ TEST_F(PTZControlWndTest, ThePadSendsTheLeftButtonsStartAndStopAtTheSlidersSpeed
     EXPECT_EQ((std::vector<std::string>{"command=23 stop=0 speed=6", "command=23 stop=1 speed=6",
                                         "command=14 stop=0 speed=6"}),
               Calls());
-    EXPECT_EQ(0xFFFFFFFFu, panel->GetPTZCommand(Ui(panel).m_pBtnMiddle));
-    EXPECT_EQ(static_cast<unsigned>(UP_RIGHT), panel->GetPTZCommand(Ui(panel).m_pBtnRightUp));
+
+    // Every pad and lens button with its code; the row marks and the middle
+    // have none, nor has a disabled button.
+    auto& ui = Ui(panel);
+    const std::pair<QWidget*, unsigned> codes[] = {
+        {ui.m_pBtnLeftUp, UP_LEFT},          {ui.m_pBtnUp, TILT_UP},
+        {ui.m_pBtnRightUp, UP_RIGHT},        {ui.m_pBtnLeft, PAN_LEFT},
+        {ui.m_pBtnRight, PAN_RIGHT},         {ui.m_pBtnLeftDown, DOWN_LEFT},
+        {ui.m_pBtnDown, TILT_DOWN},          {ui.m_pBtnRightDown, DOWN_RIGHT},
+        {ui.m_pBtnFocusDistanceAdd, ZOOM_IN}, {ui.m_pBtnFocusDistanceSub, ZOOM_OUT},
+        {ui.m_pBtnFocusPointAdd, FOCUS_NEAR}, {ui.m_pBtnFocusPointSub, FOCUS_FAR},
+        {ui.m_pBtnApertureAdd, IRIS_OPEN},   {ui.m_pBtnApertureSub, IRIS_CLOSE},
+        {ui.m_pBtnMiddle, 0xFFFFFFFFu},      {ui.m_pBtnApertureSub_2, 0xFFFFFFFFu},
+        {ui.m_pBtnApertureSub_3, 0xFFFFFFFFu}, {ui.m_pBtnApertureSub_4, 0xFFFFFFFFu},
+    };
+    for (const auto& c : codes) {
+        EXPECT_EQ(c.second, panel->GetPTZCommand(c.first)) << c.first->objectName().toStdString();
+    }
+    panel->SetEnableControl(false);
+    EXPECT_EQ(0xFFFFFFFFu, panel->GetPTZCommand(ui.m_pBtnUp));
 }
 
 // Auto pan ends on every panel of the camera when a direction is accepted;
@@ -250,6 +268,23 @@ TEST_F(PTZControlWndTest, SavingAPresetNamesItInEveryPanelOfTheChannel) {
     EXPECT_EQ(logged + 1, OperationRows().size());
     EXPECT_EQ("PTZ Control", OperationRows().back().content);
     EXPECT_EQ(1u, Reported().size());
+}
+
+// The channel keeps 64 bytes of a name: the field stops there, counting the
+// bytes of the local code page, so no name is cut inside a character.
+TEST_F(PTZControlWndTest, ThePresetNameFieldTakesSixtyFourBytes) {
+    CPTZControlWnd* panel = Panel(kMain);
+    QString kept;
+    CModalSeam::ScopedHooks hooks(nullptr, [&](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("m_pEditName"));
+        if (edit != nullptr) {
+            edit->insert(QString(70, QLatin1Char('a')));
+            kept = edit->text();
+        }
+        return QDialog::Rejected;
+    });
+    panel->OnClickBtnPresetEdit();
+    EXPECT_EQ(64, kept.size());
 }
 
 TEST_F(PTZControlWndTest, ARefusedRemovalNamesThePreset) {
