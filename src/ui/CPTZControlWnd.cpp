@@ -769,20 +769,22 @@ void CPTZControlWnd::UpdateBtnsPattern() {
     m_ui->m_pBtnPatternEnd->setEnabled(recording);
 }
 
+bool CPTZControlWnd::PatternCommand(unsigned int command, bool (CPTZControl::*setMode)(bool), bool on) {
+    if (!m_pPTZControl->IsValid() || !m_pPTZControl->PTZTrack(command)) {
+        return false;
+    }
+    (m_pPTZControl->*setMode)(on);
+    UpdateBtnsPattern();
+    return true;
+}
+
 void CPTZControlWnd::OnClickBtnPatternStart() {
-    if (m_pPTZControl->IsValid() && m_pPTZControl->PTZTrack(STA_MEM_CRUISE)) {
-        m_pPTZControl->SetRecordPattern(true);
-        UpdateBtnsPattern();
+    if (PatternCommand(STA_MEM_CRUISE, &CPTZControl::SetRecordPattern, true)) {
         StopAutoPattern3DPos(true, true, false);
     }
 }
 
-void CPTZControlWnd::OnClickBtnPatternEnd() {
-    if (m_pPTZControl->IsValid() && m_pPTZControl->PTZTrack(STO_MEM_CRUISE)) {
-        m_pPTZControl->SetRecordPattern(false);
-        UpdateBtnsPattern();
-    }
-}
+void CPTZControlWnd::OnClickBtnPatternEnd() { PatternCommand(STO_MEM_CRUISE, &CPTZControl::SetRecordPattern, false); }
 
 void CPTZControlWnd::OnClickBtnPatternRun() {
     if (!m_pPTZControl->IsValid()) {
@@ -796,19 +798,13 @@ void CPTZControlWnd::OnClickBtnPatternRun() {
         }
         return;
     }
-    if (m_pPTZControl->PTZTrack(RUN_CRU)) {
-        m_pPTZControl->SetRunPattern(true);
-        UpdateBtnsPattern();
+    // The pattern just started keeps running; only auto pan ends.
+    if (PatternCommand(RUN_CRU, &CPTZControl::SetRunPattern, true)) {
         StopAutoPattern3DPos(true, false, false);
     }
 }
 
-void CPTZControlWnd::OnStopRunPattern() {
-    if (m_pPTZControl->IsValid() && m_pPTZControl->PTZTrack(STOP_CRU)) {
-        m_pPTZControl->SetRunPattern(false);
-        UpdateBtnsPattern();
-    }
-}
+void CPTZControlWnd::OnStopRunPattern() { PatternCommand(STOP_CRU, &CPTZControl::SetRunPattern, false); }
 
 // --- patrols -----------------------------------------------------------------------
 

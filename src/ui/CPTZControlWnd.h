@@ -145,6 +145,8 @@ private:
     void Build(PTZType kind);
     bool ToggleMode(unsigned int command, bool (CPTZControl::*isOn)() const, bool (CPTZControl::*setOn)(bool),
                     CChannelPTZState state);
+    // A pattern command; the channel's mode follows once the camera accepted.
+    bool PatternCommand(unsigned int command, bool (CPTZControl::*setMode)(bool), bool on);
     void SetButtonActive(QWidget* button, bool active);
     void ShowLight(bool on);
     void ShowWiper(bool on);
