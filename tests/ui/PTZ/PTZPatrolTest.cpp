@@ -1,5 +1,6 @@
 #include "PtzPanelFixture.h"
 
+#include "BusinessRelated/CameraLookup.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Table/TableItemRoles.h"
 
@@ -197,6 +198,23 @@ TEST_F(PTZPatrolTest, ModifyingShowsThePointAndAsksAgainForAnEmptyField) {
                                         "command=32 route=1 point=1 value=9"}),
               Calls("NET_DVR_PTZCruise_Other"));
     EXPECT_EQ((std::vector<std::string>{"1 Preset 5 7s 9 x", "+"}), Rows());
+}
+
+// Running a route ends auto pan and the pattern even when the camera refuses;
+// a preset renamed in another panel of the channel shows in the open route.
+TEST_F(PTZPatrolTest, RunningReleasesTheModesAndRenamesReachTheOpenRoute) {
+    Route({{2, 5, 10}});
+    OpenTab();
+    CPTZControlWnd* second = Panel(kSub);
+    ASSERT_TRUE(second->ChangeAutoTurnState());
+    simctl::FailNextCall("NET_DVR_PTZCruise_Other", NET_DVR_PARAMETER_ERROR, 1);
+    m_panel->OnClickBtnPatrolRun();
+    EXPECT_FALSE(PTZ_IsAutoTurn(Preview(kMain)));
+    EXPECT_EQ(1u, Reported().size());
+
+    ASSERT_TRUE(ChannelOf(kMain)->SetPresetName("Gate", 2));
+    Kelo7310::CSingleton<CPTZMgr>::Instance()->UpdateState(second, PTZSTATE_PRESET, 2);
+    EXPECT_EQ((std::vector<std::string>{"1 Gate 5s 10 x", "+"}), Rows());
 }
 
 // The camera runs a route: one preset per dwell on the clock, until stopped.
