@@ -61,6 +61,7 @@ QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PictureStorageUser(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);
+QPixmap PicturePtzPanel(CScreenSite& site);
 QPixmap PictureLocalPlayerZoom(CScreenSite& site);
 QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);
