@@ -170,6 +170,8 @@ void CMovraSurface::SetFrame(const QImage& frame) {
             }
             if (auto* paintWindow = qobject_cast<QPaintDeviceWindow*>(window.data())) {
                 paintWindow->update();
+            } else if (!window.isNull()) {
+                window->requestUpdate();
             }
         },
         Qt::QueuedConnection);

@@ -64,6 +64,9 @@ QString CameraName(const CHandle<CStream>& stream) {
 
 }  // namespace
 
+// The pool of 64 windows is the dear part of the live view: it is made when a
+// page opens or a window is asked for, so a start that never shows Main View
+// does not pay for it.
 CMainViewContainer::CMainViewContainer() { Revive(); }
 
 CMainViewContainer::~CMainViewContainer() = default;
@@ -114,14 +117,27 @@ void CMainViewContainer::Revive() {
         m_vecMainView[i]->SetPTZWnd(m_pPTZControlWnd);
         m_vecMainView[i]->SetStreamStateWnd(m_pStreamStateWnd);
     }
-    for (int j = 0; j < kWindowCount; ++j) {
+    for (int j = 0; m_bPoolMade && j < kWindowCount; ++j) {
         if (m_pPlayWnd[j].isNull()) {
             m_pPlayWnd[j] = new CPreviewPlayWnd(j, nullptr);
+            if (m_playWndScale) {
+                m_pPlayWnd[j]->SetScaleType(*m_playWndScale);
+            }
             KELO_LOG(INF, "[kjd][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%llu] ", j,
                      ContainerHandleNumber(m_pPlayWnd[j]->GetPreviewWindowHandle()));
         }
     }
     m_bReviving = false;
+}
+
+void CMainViewContainer::MakePool() {
+    m_bPoolMade = true;
+    Revive();
+}
+
+bool CMainViewContainer::RevivePool() {
+    Revive();
+    return m_bPoolMade;
 }
 
 // --- pages -----------------------------------------------------------------
@@ -171,6 +187,7 @@ CMainViewMulit* CMainViewContainer::OpenMainView(int type) {
     if (open > 3) {
         return nullptr;
     }
+    MakePool();
     const int need = kMinTable[open + 1];
     QVector<CPreviewPlayWnd*> given;
     if (open == 0) {
@@ -263,7 +280,9 @@ bool CMainViewContainer::IsStreamPreview(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     return std::any_of(std::begin(m_pPlayWnd), std::end(m_pPlayWnd), [&](const QPointer<CPreviewPlayWnd>& window) {
         return window->IsPreviewing() && window->GetPreviewStream() == stream;
     });
@@ -273,7 +292,9 @@ bool CMainViewContainer::IsStreamRecord(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     return std::any_of(std::begin(m_pPlayWnd), std::end(m_pPlayWnd), [&](const QPointer<CPreviewPlayWnd>& window) {
         return window->GetPreviewStream() == stream && window->IsRecord();
     });
@@ -283,7 +304,9 @@ bool CMainViewContainer::IsStreamCyclePreview(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     CHandle<CStream> camera = stream;
     for (const QPointer<CMainViewMulit>& page : m_vecMainView) {
         if (page->IsStreamMultiCyclePreview(camera)) {
@@ -299,7 +322,9 @@ bool CMainViewContainer::IsStreamNormalPreview(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         if (window->IsPreviewing() && window->GetPreviewStream() == stream &&
             !IsPlayWndInCyclePreview(window->GetWndNOInMaiview())) {
@@ -325,7 +350,7 @@ CPreviewPlayWnd* CMainViewContainer::GetPlayWnd(int id) {
     if (id < 0 || id >= kWindowCount) {
         return nullptr;
     }
-    Revive();
+    MakePool();
     return m_pPlayWnd[id];
 }
 
@@ -338,7 +363,9 @@ void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& stream, bool 
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     if (stopCycle && IsStreamCyclePreview(stream)) {
         StopStreamCyclePreview(stream);
     }
@@ -353,7 +380,9 @@ void CMainViewContainer::StopStreamCyclePreview(const CHandle<CStream>& stream) 
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     CHandle<CStream> camera = stream;
     for (const QPointer<CMainViewMulit>& page : m_vecMainView) {
         if (page->IsStreamMultiCyclePreview(camera)) {
@@ -371,7 +400,9 @@ void CMainViewContainer::StopStreamNormalPreview(const CHandle<CStream>& stream)
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         if (window->GetPreviewStream() == stream && !IsPlayWndInCyclePreview(window->GetWndNOInMaiview())) {
             window->StopPreview();
@@ -383,7 +414,9 @@ void CMainViewContainer::StopStreamRecord(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         if (window->GetPreviewStream() == stream && window->IsRecord()) {
             window->StopLocalRecord();
@@ -557,7 +590,10 @@ void CMainViewContainer::SetCurrentDate(QDate date) {
 }
 
 void CMainViewContainer::SetPlayWndScale(int scale) {
-    Revive();
+    m_playWndScale = scale;
+    if (!RevivePool()) {
+        return;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         window->SetScaleType(scale);
     }

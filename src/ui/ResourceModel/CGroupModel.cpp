@@ -1,5 +1,6 @@
 #include "CGroupModel.h"
 
+#include <QThread>
 #include <QTreeView>
 
 #include <algorithm>
@@ -409,8 +410,35 @@ bool CGroupModel::IsStreamWorking(const CHandle<CStream>& stream) const {
 }
 
 void CGroupModel::UpdateStream(const CHandle<CStream>& stream) {
-    if (!stream.Empty()) {
-        CStreamEvent event(stream);
+    if (stream.Empty()) {
+        return;
+    }
+    CStreamEvent event(stream);
+    if (QThread::currentThread() == thread()) {
+        emit SignalStreamEvent(event);
+        return;
+    }
+    // A device that logs in changes the state of every camera it carries, in
+    // three models at once: one queued call per batch instead of one per row
+    // keeps a large site's start from queueing tens of thousands of calls.
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingLock);
+        first = m_pendingStreamEvents.empty();
+        m_pendingStreamEvents.push_back(event);
+    }
+    if (first) {
+        QMetaObject::invokeMethod(this, &CGroupModel::ApplyPendingStreamEvents, Qt::QueuedConnection);
+    }
+}
+
+void CGroupModel::ApplyPendingStreamEvents() {
+    std::vector<CStreamEvent> batch;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingLock);
+        batch.swap(m_pendingStreamEvents);
+    }
+    for (CStreamEvent& event : batch) {
         emit SignalStreamEvent(event);
     }
 }
