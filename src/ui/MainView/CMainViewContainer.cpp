@@ -58,6 +58,17 @@ bool SplitNumbers(const QString& text, QChar separator, QList<int>& numbers) {
     return true;
 }
 
+// Made once and never destroyed, as the tree's own icons: a resource icon
+// reads its picture's time stamp when made, and a site's cameras change
+// state by the thousand.
+QIcon WorkingIcon(bool recording) {
+    static const QIcon* const icons = new QIcon[2]{
+        QIcon(QStringLiteral(":/images/public/TreeView/camera_playing.png")),
+        QIcon(QStringLiteral(":/images/public/TreeView/camera_recording.png")),
+    };
+    return icons[recording ? 1 : 0];
+}
+
 QString CameraName(const CHandle<CStream>& stream) {
     return qKelo7310::ConvertToUnicode(stream->GetName().c_str(), false);
 }
@@ -438,22 +449,23 @@ void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& stream) {
     if (item == nullptr) {
         return;
     }
-    QString icon;
+    QIcon icon;
     try {
         CHandle<Kelo7310::CChannel> channel = stream->GetChannelHandle();
         if (channel.Empty() || !channel->IsEnabled()) {
-            icon = QStringLiteral(":/images/public/TreeView/camera_dis.png");
+            icon = CGroupModel::Icon(CGroupModel::IconCameraDisabled);
         } else if (!IsStreamPreview(stream)) {
-            icon = QStringLiteral(":/images/public/TreeView/camera.png");
+            icon = CGroupModel::Icon(CGroupModel::IconCamera);
         } else if (IsStreamRecord(stream)) {
-            icon = QStringLiteral(":/images/public/TreeView/camera_recording.png");
+            icon = WorkingIcon(true);
         } else {
-            icon = QStringLiteral(":/images/public/TreeView/camera_playing.png");
+            icon = WorkingIcon(false);
         }
     } catch (const Kelo7310::CHandleException&) {
         return;
     }
-    item->setIcon(QIcon(icon));
+    // Every page asks for every camera whose device logs in.
+    CGroupModel::SetItemIcon(item, icon);
 }
 
 void CMainViewContainer::SetStreamRecordState(bool /*recording*/, unsigned int streamKey) {

@@ -45,6 +45,12 @@ QIcon CGroupModel::Icon(IconKind kind) {
     return icons[kind];
 }
 
+void CGroupModel::SetItemIcon(QStandardItem* item, const QIcon& icon) {
+    if (item->icon().cacheKey() != icon.cacheKey()) {
+        item->setIcon(icon);
+    }
+}
+
 bool CGroupModel::IsChannelEnabled(const CHandle<CStream>& stream) {
     try {
         const CHandle<Kelo7310::CChannel> channel = stream->GetChannelHandle();
@@ -601,14 +607,14 @@ void CGroupModel::OnStreamEvent(CStreamEvent& event) {
     switch (event.m_nState) {
         case CObservableStream::StateEnable:
             if (streamItem->GetHotSpot().Empty()) {
-                streamItem->setIcon(Icon(IconCamera));
+                SetItemIcon(streamItem, Icon(IconCamera));
                 emit SignalUpdateStreamIcon(streamItem);
             } else {
-                streamItem->setIcon(Icon(IconMark));
+                SetItemIcon(streamItem, Icon(IconMark));
             }
             break;
         case CObservableStream::StateDisable:
-            streamItem->setIcon(Icon(IconCameraDisabled));
+            SetItemIcon(streamItem, Icon(IconCameraDisabled));
             break;
         case CObservableStream::StatePreDelete:
             emit StreamsAboutToBeRemoved(cell.parent(), cell.row());

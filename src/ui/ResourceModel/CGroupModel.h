@@ -43,6 +43,10 @@ public:
     enum IconKind { IconCamera, IconCameraDisabled, IconMark, IconGroup };
     // Shared icons: every row of a kind shows the same icon object.
     static QIcon Icon(IconKind kind);
+    // Sets the icon unless the item shows this one already: a device that
+    // logs in changes all its cameras at once, and each changed row is
+    // measured again by every view.
+    static void SetItemIcon(QStandardItem* item, const QIcon& icon);
     static bool IsChannelEnabled(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
 
     explicit CGroupModel(QTreeView* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 
 #include <QSet>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <functional>
@@ -311,6 +312,24 @@ TEST_F(LiveGridContainerTest, ThePoolIsMadeOnlyWhenAWindowIsNeeded) {
     for (const QPointer<QWidget>& widget : made) {
         delete widget.data();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each page asks for the icon of every camera whose device logs in; a row
+// that shows its icon already must not change, or the tree measures it again
+// per page and camera.
+TEST_F(LiveGridContainerTest, ACameraIconAlreadyShownIsNotSetAgain) {
+    const CHandle<CStream> camera = Cameras(GridGroup("Icons", 1)).front();
+    QStandardItem* row = Container()->GetStreamItem(camera);
+    ASSERT_NE(nullptr, row);
+    QSignalSpy changed(TreeModel(), &QAbstractItemModel::dataChanged);
+    Container()->UpdateStreamIcon(camera);
+    Container()->UpdateStreamIcon(camera);
+    EXPECT_EQ(0, changed.count());
+    EXPECT_EQ(IconOf(CGroupModel::Icon(CGroupModel::IconCamera)), IconOf(row->icon()));
 }
 
 }  // namespace
