@@ -197,6 +197,8 @@ void CMovraSurface::SetFrame(const QImage& frame) {
             }
             if (auto* paintWindow = qobject_cast<QPaintDeviceWindow*>(window.data())) {
                 paintWindow->update();
+            } else if (!window.isNull()) {
+                window->requestUpdate();
             }
         },
         Qt::QueuedConnection);
@@ -250,6 +252,12 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
         drawUser = m_drawUser;
     }
     if (!frame.isNull()) {
+        // Drawn through a picture of its own over the frame's pixels, gone
+        // with this paint: an OpenGL painter keeps the texture of a picture
+        // as long as the picture lives, and the frame lives until the next
+        // one, so every window of a grid would hold a texture of a frame it
+        // has drawn already. `frame` keeps the pixels while `shown` draws.
+        const QImage shown(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(), frame.format());
         const qreal w = frame.width(), h = frame.height();
         QRectF source(0, 0, w, h);
         if (!region.isNull()) {
@@ -262,12 +270,12 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
             // The part past the right edge continues from the left edge.
             const qreal firstWidth = w - source.x();
             const qreal split = target.width() * firstWidth / source.width();
-            painter->drawImage(QRectF(0, 0, split, target.height()), frame,
+            painter->drawImage(QRectF(0, 0, split, target.height()), shown,
                                QRectF(source.x(), source.y(), firstWidth, source.height()));
-            painter->drawImage(QRectF(split, 0, target.width() - split, target.height()), frame,
+            painter->drawImage(QRectF(split, 0, target.width() - split, target.height()), shown,
                                QRectF(0, source.y(), source.width() - firstWidth, source.height()));
         } else if (source.width() > 0 && source.height() > 0) {
-            painter->drawImage(QRectF(target), frame, source);
+            painter->drawImage(QRectF(target), shown, source);
         }
         for (size_t i = 0; i < outlines.size(); ++i) {
             const QRectF& o = outlines[i];

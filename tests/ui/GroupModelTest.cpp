@@ -293,6 +293,46 @@ TEST_F(GroupModelTest, ChannelStateSetsTheCameraIcon) {
     EXPECT_EQ(QStringLiteral("front door"), Text(0, 0));
 }
 
+// A device that logs out and in again on a worker changes every camera twice;
+// the model hears it as one queued call and applies the states in order.
+TEST_F(GroupModelTest, CameraStatesFromAWorkerArriveAsOneBatchInOrder) {
+    Make();
+    CHandle<CGroup> hall = NewGroup("hall");
+    for (size_t i = 0; i < 4; ++i) {
+        hall->CreateStream(m_channels[i], static_cast<unsigned>(i));
+    }
+    QCoreApplication::processEvents();
+    struct CallCounter : QObject {
+        int calls = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            calls += event->type() == QEvent::MetaCall ? 1 : 0;
+            return false;
+        }
+    } counter;
+    m_model->installEventFilter(&counter);
+    std::vector<int> states;
+    QObject::connect(m_model.get(), &CGroupModel::SignalStreamEvent,
+                     [&](CStreamEvent& event) { states.push_back(event.m_nState); });
+
+    std::thread([&] {
+        m_device->Logout();
+        ASSERT_TRUE(m_device->Login());
+    }).join();
+    EXPECT_EQ(IconKey(CGroupModel::IconCamera), IconKey(Child(0, 0))) << "nothing applied on the worker";
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(1, counter.calls);
+    ASSERT_EQ(8u, states.size());
+    EXPECT_EQ(std::vector<int>(4, Kelo7310::CObservableStream::StateDisable),
+              std::vector<int>(states.begin(), states.begin() + 4));
+    EXPECT_EQ(std::vector<int>(4, Kelo7310::CObservableStream::StateEnable),
+              std::vector<int>(states.begin() + 4, states.end()));
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(IconKey(CGroupModel::IconCamera), IconKey(Child(0, row))) << row;
+    }
+    m_model->removeEventFilter(&counter);
+}
+
 // A derived tree with a node of its own before each group's cameras, as the
 // e-map model places its map node.
 class LeadingNodeModel : public CGroupModel {

@@ -58,12 +58,26 @@ bool SplitNumbers(const QString& text, QChar separator, QList<int>& numbers) {
     return true;
 }
 
+// Made once and never destroyed, as the tree's own icons: a resource icon
+// reads its picture's time stamp when made, and a site's cameras change
+// state by the thousand.
+QIcon WorkingIcon(bool recording) {
+    static const QIcon* const icons = new QIcon[2]{
+        QIcon(QStringLiteral(":/images/public/TreeView/camera_playing.png")),
+        QIcon(QStringLiteral(":/images/public/TreeView/camera_recording.png")),
+    };
+    return icons[recording ? 1 : 0];
+}
+
 QString CameraName(const CHandle<CStream>& stream) {
     return qKelo7310::ConvertToUnicode(stream->GetName().c_str(), false);
 }
 
 }  // namespace
 
+// The pool of 64 windows is the dear part of the live view: it is made when a
+// page opens or a window is asked for, so a start that never shows Main View
+// does not pay for it.
 CMainViewContainer::CMainViewContainer() { Revive(); }
 
 CMainViewContainer::~CMainViewContainer() = default;
@@ -114,14 +128,27 @@ void CMainViewContainer::Revive() {
         m_vecMainView[i]->SetPTZWnd(m_pPTZControlWnd);
         m_vecMainView[i]->SetStreamStateWnd(m_pStreamStateWnd);
     }
-    for (int j = 0; j < kWindowCount; ++j) {
+    for (int j = 0; m_bPoolMade && j < kWindowCount; ++j) {
         if (m_pPlayWnd[j].isNull()) {
             m_pPlayWnd[j] = new CPreviewPlayWnd(j, nullptr);
+            if (m_playWndScale) {
+                m_pPlayWnd[j]->SetScaleType(*m_playWndScale);
+            }
             KELO_LOG(INF, "[kjd][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%llu] ", j,
                      ContainerHandleNumber(m_pPlayWnd[j]->GetPreviewWindowHandle()));
         }
     }
     m_bReviving = false;
+}
+
+void CMainViewContainer::MakePool() {
+    m_bPoolMade = true;
+    Revive();
+}
+
+bool CMainViewContainer::RevivePool() {
+    Revive();
+    return m_bPoolMade;
 }
 
 // --- pages -----------------------------------------------------------------
@@ -171,6 +198,7 @@ CMainViewMulit* CMainViewContainer::OpenMainView(int type) {
     if (open > 3) {
         return nullptr;
     }
+    MakePool();
     const int need = kMinTable[open + 1];
     QVector<CPreviewPlayWnd*> given;
     if (open == 0) {
@@ -263,7 +291,9 @@ bool CMainViewContainer::IsStreamPreview(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     return std::any_of(std::begin(m_pPlayWnd), std::end(m_pPlayWnd), [&](const QPointer<CPreviewPlayWnd>& window) {
         return window->IsPreviewing() && window->GetPreviewStream() == stream;
     });
@@ -273,7 +303,9 @@ bool CMainViewContainer::IsStreamRecord(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     return std::any_of(std::begin(m_pPlayWnd), std::end(m_pPlayWnd), [&](const QPointer<CPreviewPlayWnd>& window) {
         return window->GetPreviewStream() == stream && window->IsRecord();
     });
@@ -283,7 +315,9 @@ bool CMainViewContainer::IsStreamCyclePreview(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     CHandle<CStream> camera = stream;
     for (const QPointer<CMainViewMulit>& page : m_vecMainView) {
         if (page->IsStreamMultiCyclePreview(camera)) {
@@ -299,7 +333,9 @@ bool CMainViewContainer::IsStreamNormalPreview(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return false;
     }
-    Revive();
+    if (!RevivePool()) {
+        return false;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         if (window->IsPreviewing() && window->GetPreviewStream() == stream &&
             !IsPlayWndInCyclePreview(window->GetWndNOInMaiview())) {
@@ -325,7 +361,7 @@ CPreviewPlayWnd* CMainViewContainer::GetPlayWnd(int id) {
     if (id < 0 || id >= kWindowCount) {
         return nullptr;
     }
-    Revive();
+    MakePool();
     return m_pPlayWnd[id];
 }
 
@@ -338,7 +374,9 @@ void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& stream, bool 
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     if (stopCycle && IsStreamCyclePreview(stream)) {
         StopStreamCyclePreview(stream);
     }
@@ -353,7 +391,9 @@ void CMainViewContainer::StopStreamCyclePreview(const CHandle<CStream>& stream) 
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     CHandle<CStream> camera = stream;
     for (const QPointer<CMainViewMulit>& page : m_vecMainView) {
         if (page->IsStreamMultiCyclePreview(camera)) {
@@ -371,7 +411,9 @@ void CMainViewContainer::StopStreamNormalPreview(const CHandle<CStream>& stream)
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         if (window->GetPreviewStream() == stream && !IsPlayWndInCyclePreview(window->GetWndNOInMaiview())) {
             window->StopPreview();
@@ -383,7 +425,9 @@ void CMainViewContainer::StopStreamRecord(const CHandle<CStream>& stream) {
     if (stream.Empty()) {
         return;
     }
-    Revive();
+    if (!RevivePool()) {
+        return;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         if (window->GetPreviewStream() == stream && window->IsRecord()) {
             window->StopLocalRecord();
@@ -405,22 +449,23 @@ void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& stream) {
     if (item == nullptr) {
         return;
     }
-    QString icon;
+    QIcon icon;
     try {
         CHandle<Kelo7310::CChannel> channel = stream->GetChannelHandle();
         if (channel.Empty() || !channel->IsEnabled()) {
-            icon = QStringLiteral(":/images/public/TreeView/camera_dis.png");
+            icon = CGroupModel::Icon(CGroupModel::IconCameraDisabled);
         } else if (!IsStreamPreview(stream)) {
-            icon = QStringLiteral(":/images/public/TreeView/camera.png");
+            icon = CGroupModel::Icon(CGroupModel::IconCamera);
         } else if (IsStreamRecord(stream)) {
-            icon = QStringLiteral(":/images/public/TreeView/camera_recording.png");
+            icon = WorkingIcon(true);
         } else {
-            icon = QStringLiteral(":/images/public/TreeView/camera_playing.png");
+            icon = WorkingIcon(false);
         }
     } catch (const Kelo7310::CHandleException&) {
         return;
     }
-    item->setIcon(QIcon(icon));
+    // Every page asks for every camera whose device logs in.
+    CGroupModel::SetItemIcon(item, icon);
 }
 
 void CMainViewContainer::SetStreamRecordState(bool /*recording*/, unsigned int streamKey) {
@@ -557,7 +602,10 @@ void CMainViewContainer::SetCurrentDate(QDate date) {
 }
 
 void CMainViewContainer::SetPlayWndScale(int scale) {
-    Revive();
+    m_playWndScale = scale;
+    if (!RevivePool()) {
+        return;
+    }
     for (const QPointer<CPreviewPlayWnd>& window : m_pPlayWnd) {
         window->SetScaleType(scale);
     }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <optional>
+
 class CMainViewMulit;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
@@ -107,8 +109,13 @@ public:
 
 private:
     static int IndexOfType(int type);
-    // Makes the pages, windows and shared panels that are missing.
+    // Makes the pages and shared panels that are missing, and the missing
+    // windows once the pool has been made.
     void Revive();
+    // Makes the pool of windows from now on.
+    void MakePool();
+    // Revive; false while no pool was made, so no window can be playing.
+    bool RevivePool();
     CMainViewMulit* PageOfWindow(int id);
     CMainViewMulit* PageOfWindow(CPreviewPlayWnd* window);
     CMainviewGroupModel* GroupModel() const;
@@ -128,6 +135,9 @@ private:
     QPointer<CMainViewMulit> m_pStateMainView;
     bool m_bStateSaved = false;
     bool m_bReviving = false;
+    bool m_bPoolMade = false;
+    // The last display scale given, for windows made after it.
+    std::optional<int> m_playWndScale;
     bool m_bCycleMarked = false;
 };
 

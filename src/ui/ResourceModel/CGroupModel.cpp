@@ -1,5 +1,6 @@
 #include "CGroupModel.h"
 
+#include <QThread>
 #include <QTreeView>
 
 #include <algorithm>
@@ -42,6 +43,12 @@ QIcon CGroupModel::Icon(IconKind kind) {
         QIcon(QStringLiteral(":images/Import/GroupList/group.png")),
     };
     return icons[kind];
+}
+
+void CGroupModel::SetItemIcon(QStandardItem* item, const QIcon& icon) {
+    if (item->icon().cacheKey() != icon.cacheKey()) {
+        item->setIcon(icon);
+    }
 }
 
 bool CGroupModel::IsChannelEnabled(const CHandle<CStream>& stream) {
@@ -409,8 +416,35 @@ bool CGroupModel::IsStreamWorking(const CHandle<CStream>& stream) const {
 }
 
 void CGroupModel::UpdateStream(const CHandle<CStream>& stream) {
-    if (!stream.Empty()) {
-        CStreamEvent event(stream);
+    if (stream.Empty()) {
+        return;
+    }
+    CStreamEvent event(stream);
+    if (QThread::currentThread() == thread()) {
+        emit SignalStreamEvent(event);
+        return;
+    }
+    // A device that logs in changes the state of every camera it carries, in
+    // three models at once: one queued call per batch instead of one per row
+    // keeps a large site's start from queueing tens of thousands of calls.
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingLock);
+        first = m_pendingStreamEvents.empty();
+        m_pendingStreamEvents.push_back(event);
+    }
+    if (first) {
+        QMetaObject::invokeMethod(this, &CGroupModel::ApplyPendingStreamEvents, Qt::QueuedConnection);
+    }
+}
+
+void CGroupModel::ApplyPendingStreamEvents() {
+    std::vector<CStreamEvent> batch;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingLock);
+        batch.swap(m_pendingStreamEvents);
+    }
+    for (CStreamEvent& event : batch) {
         emit SignalStreamEvent(event);
     }
 }
@@ -573,14 +607,14 @@ void CGroupModel::OnStreamEvent(CStreamEvent& event) {
     switch (event.m_nState) {
         case CObservableStream::StateEnable:
             if (streamItem->GetHotSpot().Empty()) {
-                streamItem->setIcon(Icon(IconCamera));
+                SetItemIcon(streamItem, Icon(IconCamera));
                 emit SignalUpdateStreamIcon(streamItem);
             } else {
-                streamItem->setIcon(Icon(IconMark));
+                SetItemIcon(streamItem, Icon(IconMark));
             }
             break;
         case CObservableStream::StateDisable:
-            streamItem->setIcon(Icon(IconCameraDisabled));
+            SetItemIcon(streamItem, Icon(IconCameraDisabled));
             break;
         case CObservableStream::StatePreDelete:
             emit StreamsAboutToBeRemoved(cell.parent(), cell.row());

@@ -43,6 +43,10 @@ public:
     enum IconKind { IconCamera, IconCameraDisabled, IconMark, IconGroup };
     // Shared icons: every row of a kind shows the same icon object.
     static QIcon Icon(IconKind kind);
+    // Sets the icon unless the item shows this one already: a device that
+    // logs in changes all its cameras at once, and each changed row is
+    // measured again by every view.
+    static void SetItemIcon(QStandardItem* item, const QIcon& icon);
     static bool IsChannelEnabled(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
 
     explicit CGroupModel(QTreeView* parent = nullptr);
@@ -74,7 +78,9 @@ public:
     bool IsGroupWorking(const Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
     bool IsGroupCycling(const Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
     bool IsStreamWorking(const Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
-    // Called by the camera items on the notifying thread.
+    // Called by the camera items on the notifying thread. From another
+    // thread the state is queued with the others of its batch and reaches
+    // SignalStreamEvent in order on the model's thread.
     void UpdateStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
 
     // True while rows are taken out and put back at another place.
@@ -113,6 +119,7 @@ private:
     void ApplyStreamsRemoved(const Kelo7310::CHandle<Kelo7310::CGroup>& group, CGroupItem* groupItem);
     void ApplyStreamsReordered(const Kelo7310::CHandle<Kelo7310::CGroup>& group, CGroupItem* groupItem);
     std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> SnapshotGroups() const;
+    void ApplyPendingStreamEvents();
 
     // Core threads read the group list in Update() while the GUI thread
     // changes it; they take a copy under this lock.
@@ -124,6 +131,9 @@ private:
     // camera's row is found without walking every group.
     std::unordered_map<const Kelo7310::CObservable*, CGroupItem*> m_streamGroups;
     std::function<void()> m_pendingErase;
+    // Camera states heard on other threads and not yet applied.
+    std::mutex m_pendingLock;
+    std::vector<CStreamEvent> m_pendingStreamEvents;
     bool m_bMoving = false;
 };
 

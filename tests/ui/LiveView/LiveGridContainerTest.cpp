@@ -5,6 +5,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 
 #include <QSet>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <functional>
@@ -266,6 +267,69 @@ TEST_F(LiveGridContainerTest, TheNextStartRestoresTheLiveViewThroughTheDatabase)
         }
         Container()->StopAllWorking();
     }
+}
+
+}  // namespace
+
+namespace {
+
+int PlayWindowsAlive() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        count += qobject_cast<CPreviewPlayWnd*>(widget) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+// A container of its own, so the pool the other cases share is not in the
+// count; its pages and windows go with the case.
+TEST_F(LiveGridContainerTest, ThePoolIsMadeOnlyWhenAWindowIsNeeded) {
+    const int before = PlayWindowsAlive();
+    CMainViewContainer container;
+    QVector<QPointer<QWidget>> made;
+    for (int i = 0; i < CMainViewContainer::kPageCount; ++i) {
+        made.append(container.GetMainViewByIndex(i));
+    }
+    const CHandle<CStream> camera = Cameras(GridGroup("Lazy", 1)).front();
+
+    // What start-up asks of the live view: its pages, its questions about
+    // cameras and the remembered scale, with no page opened.
+    EXPECT_FALSE(container.IsStreamPreview(camera));
+    EXPECT_FALSE(container.IsStreamCyclePreview(camera));
+    container.StopStreamPreview(camera, true);
+    container.SetPlayWndScale(CPreviewPlayWnd::Scale16To9);
+    EXPECT_EQ(-1, container.PlayWndPosIndexToID(3));
+    EXPECT_EQ(before, PlayWindowsAlive());
+
+    // The first window asked for makes the pool, with the scale given before.
+    ASSERT_NE(nullptr, container.GetPlayWnd(5));
+    EXPECT_EQ(before + CMainViewContainer::kWindowCount, PlayWindowsAlive());
+    for (int j = 0; j < CMainViewContainer::kWindowCount; ++j) {
+        EXPECT_EQ(CPreviewPlayWnd::Scale16To9, container.GetPlayWnd(j)->GetScaleType()) << j;
+        made.append(container.GetPlayWnd(j));
+    }
+    // The shared panels go with the first page, their parent.
+    for (const QPointer<QWidget>& widget : made) {
+        delete widget.data();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each page asks for the icon of every camera whose device logs in; a row
+// that shows its icon already must not change, or the tree measures it again
+// per page and camera.
+TEST_F(LiveGridContainerTest, ACameraIconAlreadyShownIsNotSetAgain) {
+    const CHandle<CStream> camera = Cameras(GridGroup("Icons", 1)).front();
+    QStandardItem* row = Container()->GetStreamItem(camera);
+    ASSERT_NE(nullptr, row);
+    QSignalSpy changed(TreeModel(), &QAbstractItemModel::dataChanged);
+    Container()->UpdateStreamIcon(camera);
+    Container()->UpdateStreamIcon(camera);
+    EXPECT_EQ(0, changed.count());
+    EXPECT_EQ(IconOf(CGroupModel::Icon(CGroupModel::IconCamera)), IconOf(row->icon()));
 }
 
 }  // namespace
