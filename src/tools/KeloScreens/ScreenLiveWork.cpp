@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDialog>
 #include <QCursor>
 #include <QDateTime>
 #include <QDropEvent>
@@ -6,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPointer>
 
 #include "CInterfaceSplitManager.h"
 #include "CPTZControlWnd.h"
@@ -113,19 +115,21 @@ QPixmap PictureLiveGridPlayback(CScreenSite& site) {
 
 // The live menu of a playing window, open where the operator clicked.
 QPixmap PictureLiveGridMenu(CScreenSite& site) {
-    QMenu* shown = nullptr;
-    CModalSeam::ScopedHooks menus(CModalSeam::MessageHook(), CModalSeam::DialogHook(),
-                                  [&shown](QMenu& menu, const QPoint& at) -> QAction* {
-                                      menu.popup(at);
-                                      shown = &menu;
-                                      return nullptr;
-                                  });
-    QPixmap picture = PictureLiveGridPlaying(site, [](CMainViewMulit* page, CMainviewGroupView* tree) {
+    QPointer<QMenu> shown;
+    QPixmap picture = PictureLiveGridPlaying(site, [&shown](CMainViewMulit* page, CMainviewGroupView* tree) {
         const QVector<CPreviewPlayWnd*> windows = page->GetAllPlayWnd();
         DropFromTree(tree, tree->model()->index(0, 0, LiveGridGroupRow(tree, "Lobby")), windows[0]);
         DropFromTree(tree, tree->model()->index(0, 0, LiveGridGroupRow(tree, "Gate PTZ")), windows[1]);
         SettleUntil([&] { return windows[1]->IsPreviewing(); }, 4000);
         SettleScreen(300);
+        // The menu stays open for the picture instead of running modally.
+        CModalSeam::ScopedHooks menus(
+            CModalSeam::MessageHook(), [](QDialog&) { return int(QDialog::Rejected); },
+            [&shown](QMenu& menu, const QPoint& at) -> QAction* {
+                menu.popup(at);
+                shown = &menu;
+                return nullptr;
+            });
         QCursor::setPos(windows[1]->mapToGlobal(QPoint(120, 80)));
         windows[1]->ShowMenu(QPoint());
     });
