@@ -991,6 +991,84 @@ def alarm_panel_pictures():
           (lambda x, y: x >= 40 and abs(y - 32) <= (x - 40) * 0.6 + 2 and x <= 47, lambda x, y: lens)])
 
 
+def ptz_pictures():
+    """The PTZ panel: eight arrows and the auto-pan dot, lens marks, the
+    function row, and the buttons of its preset, pattern and patrol tabs."""
+    white = hex_rgba("#ffffff")
+    blue = hex_rgba("#58a6dc")
+    grey = hex_rgba("#8a949e")
+    amber = hex_rgba("#f2c14e")
+
+    def pointing(dx, dy):
+        """A filled arrow head from the centre towards (dx, dy)."""
+        length = math.hypot(dx, dy)
+        ux, uy = dx / length, dy / length
+
+        def inside(x, y):
+            rx, ry = x - 14, y - 14
+            along = rx * ux + ry * uy
+            across = abs(-rx * uy + ry * ux)
+            return -6 <= along <= 7 and across <= (7 - along) * 0.75
+
+        return [(lambda x, y: in_round_rect(x, y, 1, 1, 27, 27, 5), lambda x, y: hex_rgba("#2d353d")),
+                (inside, lambda x, y: white)]
+
+    for name, dx, dy in (("Ptz_UpLeft", -1, -1), ("PTZ_Up", 0, -1), ("Ptz_UpRight", 1, -1), ("Ptz_Left", -1, 0),
+                         ("Ptz_Right", 1, 0), ("Ptz_DownLeft", -1, 1), ("PTZ_Down", 0, 1),
+                         ("Ptz_DownRight", 1, 1)):
+        draw("MainView/PTZ/%s.png" % name, 28, 28, pointing(dx, dy))
+    draw("MainView/PTZ/middle.png", 28, 28,
+         [(lambda x, y: in_round_rect(x, y, 1, 1, 27, 27, 5), lambda x, y: hex_rgba("#2d353d")),
+          (lambda x, y: 16 <= (x - 14) ** 2 + (y - 14) ** 2 <= 36, lambda x, y: white),
+          (lambda x, y: (x - 14) ** 2 + (y - 14) ** 2 <= 4, lambda x, y: white)])
+    draw("MainView/PTZ/add.png", 20, 20,
+         [(lambda x, y: near_segment(x, y, 5, 10, 15, 10, 1.3) or near_segment(x, y, 10, 5, 10, 15, 1.3),
+           lambda x, y: white)])
+    draw("MainView/PTZ/subtract.png", 20, 20, [(lambda x, y: near_segment(x, y, 5, 10, 15, 10, 1.3),
+                                                lambda x, y: white)])
+    # Row marks: zoom (a magnifier), focus (a target), iris (a ring of blades).
+    draw("MainView/PTZ/focus_distance.png", 20, 20, magnifier(8.5, 8.5, 5, 1.6, blue))
+    draw("MainView/PTZ/foucus_point.png", 20, 20,
+         [(lambda x, y: 30 <= (x - 10) ** 2 + (y - 10) ** 2 <= 49, lambda x, y: blue),
+          (lambda x, y: (x - 10) ** 2 + (y - 10) ** 2 <= 5, lambda x, y: blue)])
+    draw("MainView/PTZ/aperture.png", 20, 20,
+         [(lambda x, y: 36 <= (x - 10) ** 2 + (y - 10) ** 2 <= 56, lambda x, y: blue)]
+         + [(lambda x, y, a=a: near_segment(x, y, 10 + 6.5 * math.cos(a), 10 + 6.5 * math.sin(a),
+                                            10 + 2 * math.cos(a + 1.6), 10 + 2 * math.sin(a + 1.6), 0.8),
+             lambda x, y: blue) for a in [i * math.pi / 3 for i in range(6)]])
+    draw("MainView/PTZ/Onekeyfocus.png", 24, 20,
+         outline_rect(3, 2, 21, 18, 1.4, white)
+         + [(lambda x, y: (x - 12) ** 2 + (y - 10) ** 2 <= 6, lambda x, y: amber)])
+    draw("MainView/PTZ/location.png", 24, 20,
+         outline_rect(4, 3, 20, 17, 1.4, white)
+         + [(lambda x, y: near_segment(x, y, 12, 6, 12, 14, 0.8) or near_segment(x, y, 8, 10, 16, 10, 0.8),
+             lambda x, y: white)])
+    bulb = [(lambda x, y: (x - 12) ** 2 + (y - 8) ** 2 <= 25, lambda x, y: amber),
+            (lambda x, y: 9.5 <= x <= 14.5 and 12 <= y <= 17, lambda x, y: grey)]
+    draw("MainView/PTZ/light.png", 24, 20, bulb)
+    draw("MainView/PTZ/LightFalse.png", 24, 20,
+         [(lambda x, y: (x - 12) ** 2 + (y - 8) ** 2 <= 25, lambda x, y: hex_rgba("#5a636b")),
+          (lambda x, y: 9.5 <= x <= 14.5 and 12 <= y <= 17, lambda x, y: grey)])
+    for name, angle in (("WiperLeft", 2.4), ("rain_brush", 0.7)):
+        draw("MainView/PTZ/%s.png" % name, 24, 20,
+             [(lambda x, y: 36 <= (x - 12) ** 2 + (y - 17) ** 2 <= 49 and y <= 17, lambda x, y: grey),
+              (lambda x, y, a=angle: near_segment(x, y, 12, 17, 12 + 9 * math.cos(a), 17 - 9 * math.sin(a), 1.1),
+               lambda x, y: white)])
+    draw("MainView/PTZ/stateback.png", 24, 20,
+         [(lambda x, y: 20 <= (x - 12) ** 2 + (y - 10) ** 2 <= 36 and not (x > 12 and y < 10), lambda x, y: white),
+          (lambda x, y: near_segment(x, y, 12, 4, 16, 4, 1.0) or near_segment(x, y, 16, 4, 14, 1.5, 1.0),
+           lambda x, y: white)])
+    draw("MainView/ButtonIcon/snapshot_save.png", 20, 20,
+         outline_rect(3, 3, 17, 17, 1.4, white) + [(lambda x, y: 6 <= x <= 14 and 3 <= y <= 8, lambda x, y: white)])
+    draw("eMap/edit.png", 20, 20,
+         [(lambda x, y: near_segment(x, y, 5, 15, 15, 5, 1.8), lambda x, y: white),
+          (lambda x, y: near_segment(x, y, 3.5, 16.5, 5, 15, 1.0), lambda x, y: amber)])
+    draw("eMap/delete.png", 20, 20, cross(10, 10, 5, 1.4, white))
+    draw("button/tool_btn_add.png", 20, 20,
+         [(lambda x, y: near_segment(x, y, 5, 10, 15, 10, 1.4) or near_segment(x, y, 10, 5, 10, 15, 1.4),
+           lambda x, y: hex_rgba("#2e8b57"))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1161,6 +1239,7 @@ def main():
     busy_cell_pictures()
     alarm_panel_pictures()
     picture_group_pictures()
+    ptz_pictures()
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ BOOL NET_DVR_PTZControlWithSpeed_Other(LONG lUserID, LONG lChannel, DWORD dwPTZC
     CNetSdkCall call("NET_DVR_PTZControlWithSpeed_Other", lUserID,
                      NetSdkPtzDetail(lChannel, "command=" + std::to_string(dwPTZCommand) + " stop=" +
                                                    std::to_string(dwStop) + " speed=" + std::to_string(dwSpeed)));
-    DWORD error = call.Begin();
+    DWORD error = call.Begin(dwPTZCommand, lChannel);
     if (error == 0) {
         error = kelosim::CSimPtz::Instance().Control(lUserID, lChannel, dwPTZCommand, dwStop, dwSpeed);
     }
@@ -28,7 +28,7 @@ BOOL NET_DVR_PTZPreset_Other(LONG lUserID, LONG lChannel, DWORD dwPTZPresetCmd, 
     CNetSdkCall call("NET_DVR_PTZPreset_Other", lUserID,
                      NetSdkPtzDetail(lChannel, "command=" + std::to_string(dwPTZPresetCmd) +
                                                    " preset=" + std::to_string(dwPresetIndex)));
-    DWORD error = call.Begin();
+    DWORD error = call.Begin(dwPTZPresetCmd, lChannel);
     if (error == 0) {
         error = kelosim::CSimPtz::Instance().Preset(lUserID, lChannel, dwPTZPresetCmd, dwPresetIndex);
     }
@@ -41,7 +41,7 @@ BOOL NET_DVR_PTZCruise_Other(LONG lUserID, LONG lChannel, DWORD dwPTZCruiseCmd, 
                      NetSdkPtzDetail(lChannel, "command=" + std::to_string(dwPTZCruiseCmd) +
                                                    " route=" + std::to_string(byCruiseRoute) + " point=" +
                                                    std::to_string(byCruisePoint) + " value=" + std::to_string(wInput)));
-    DWORD error = call.Begin();
+    DWORD error = call.Begin(dwPTZCruiseCmd, lChannel);
     if (error == 0) {
         error = kelosim::CSimPtz::Instance().Cruise(lUserID, lChannel, dwPTZCruiseCmd, byCruiseRoute, byCruisePoint,
                                                     wInput);
@@ -52,7 +52,7 @@ BOOL NET_DVR_PTZCruise_Other(LONG lUserID, LONG lChannel, DWORD dwPTZCruiseCmd, 
 BOOL NET_DVR_PTZTrack_Other(LONG lUserID, LONG lChannel, DWORD dwPTZTrackCmd) {
     CNetSdkCall call("NET_DVR_PTZTrack_Other", lUserID,
                      NetSdkPtzDetail(lChannel, "command=" + std::to_string(dwPTZTrackCmd)));
-    DWORD error = call.Begin();
+    DWORD error = call.Begin(dwPTZTrackCmd, lChannel);
     if (error == 0) {
         error = kelosim::CSimPtz::Instance().Track(lUserID, lChannel, dwPTZTrackCmd);
     }

@@ -9,6 +9,12 @@ void CSimFaults::FailNext(const std::string& function, uint32_t error, int times
     }
 }
 
+void CSimFaults::FailAfter(const std::string& function, uint32_t error, int skip, int64_t command,
+                           int64_t channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failures[function].push_back(SFailure{error, command, channel, skip < 0 ? 0 : skip});
+}
+
 uint32_t CSimFaults::TakeFailure(const std::string& function, int64_t command, int64_t channel) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_failures.find(function);
@@ -18,6 +24,10 @@ uint32_t CSimFaults::TakeFailure(const std::string& function, int64_t command, i
     std::deque<SFailure>& queue = found->second;
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if ((it->command == kAny || it->command == command) && (it->channel == kAny || it->channel == channel)) {
+            if (it->skip > 0) {
+                --it->skip;
+                return 0;
+            }
             const uint32_t error = it->error;
             queue.erase(it);
             return error;

@@ -20,6 +20,10 @@ public:
     // Filtered failures go only to calls with that command and channel.
     void FailNext(const std::string& function, uint32_t error, int times, int64_t command = kAny,
                   int64_t channel = kAny);
+    // Lets `skip` matching calls through first, then fails one: a chain of
+    // commands fails in its middle.
+    void FailAfter(const std::string& function, uint32_t error, int skip, int64_t command = kAny,
+                   int64_t channel = kAny);
     // The injected error for this call (and forgets it), 0 when none: the
     // first one queued for the function whose filter the call matches.
     uint32_t TakeFailure(const std::string& function, int64_t command = kNone, int64_t channel = kNone);
@@ -33,6 +37,7 @@ private:
         uint32_t error;
         int64_t command;
         int64_t channel;
+        int skip = 0;  // matching calls still to let through
     };
     std::map<std::string, std::deque<SFailure>> m_failures;
     std::map<std::string, int> m_latencies;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "CSimMedia.h"
+#include "CSimPtzPatrol.h"
 #include "CSimWorld.h"
 #include "SimMediaCamera.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -177,8 +179,7 @@ uint32_t CSimPtz::Cruise(int32_t login, int32_t channel, uint32_t command, int r
     switch (command) {
         case FILL_PRE_SEQ:
         case SET_SEQ_DWELL:
-        case SET_SEQ_SPEED:
-        case CLE_PRE_SEQ: {
+        case SET_SEQ_SPEED: {
             if (!PtzInRoute(route, point) || input < 0 || input > 255 || (command == FILL_PRE_SEQ && input < 1)) {
                 return NET_DVR_PARAMETER_ERROR;
             }
@@ -188,32 +189,60 @@ uint32_t CSimPtz::Cruise(int32_t login, int32_t channel, uint32_t command, int r
                 p.PresetNum = static_cast<BYTE>(input);
             } else if (command == SET_SEQ_DWELL) {
                 p.Dwell = static_cast<BYTE>(input);
-            } else if (command == SET_SEQ_SPEED) {
-                p.Speed = static_cast<BYTE>(input);
             } else {
-                std::memset(&p, 0, sizeof(p));
+                p.Speed = static_cast<BYTE>(input);
             }
             return 0;
         }
+        case CLE_PRE_SEQ: {
+            if (!PtzInRoute(route, point)) {
+                return NET_DVR_PARAMETER_ERROR;
+            }
+            // The points after it move up, so the list stays without gaps.
+            auto& points = camera.routes.emplace(route, NET_DVR_CRUISE_RET{}).first->second.struCruisePoint;
+            std::memmove(&points[point - 1], &points[point], sizeof(points[0]) * (NET_DVR_MAX_CRUISE_POINT - point));
+            std::memset(&points[NET_DVR_MAX_CRUISE_POINT - 1], 0, sizeof(points[0]));
+            return 0;
+        }
         case SEQ_EDIT_BEGIN:
+            if (!PtzInRoute(route, point)) {
+                return NET_DVR_PARAMETER_ERROR;
+            }
+            camera.adding[route] = point;
+            return 0;
         case SEQ_EDIT_END:
+            if (route < 1 || route > NET_DVR_MAX_CRUISE_ROUTE) {
+                return NET_DVR_PARAMETER_ERROR;
+            }
+            camera.adding.erase(route);
+            return 0;
         case STOP_SEQ:
-            return route >= 1 && route <= NET_DVR_MAX_CRUISE_ROUTE ? 0 : NET_DVR_PARAMETER_ERROR;
+            if (route < 1 || route > NET_DVR_MAX_CRUISE_ROUTE) {
+                return NET_DVR_PARAMETER_ERROR;
+            }
+            CSimPtzPatrol::Instance().Stop(key);
+            return 0;
         case RUN_SEQ: {
             if (route < 1 || route > NET_DVR_MAX_CRUISE_ROUTE) {
                 return NET_DVR_PARAMETER_ERROR;
             }
-            // The patrol begins at its first point's preset.
+            // The points up to the first without a preset; points whose
+            // preset is not set are passed by.
+            std::vector<CSimPtzPatrol::SStop> stops;
             const auto found = camera.routes.find(route);
             if (found != camera.routes.end()) {
                 for (const NET_DVR_CRUISE_POINT& p : found->second.struCruisePoint) {
-                    const auto preset = camera.presets.find(p.PresetNum);
-                    if (p.PresetNum != 0 && preset != camera.presets.end()) {
-                        MoveTo(key, preset->second);
+                    if (p.PresetNum == 0) {
                         break;
+                    }
+                    const auto preset = camera.presets.find(p.PresetNum);
+                    if (preset != camera.presets.end()) {
+                        const SPosition at = preset->second;
+                        stops.push_back({[key, at] { MoveTo(key, at); }, std::max(1u, unsigned{p.Dwell}) * 1000u});
                     }
                 }
             }
+            CSimPtzPatrol::Instance().Start(key, std::move(stops));
             return 0;
         }
         default:
@@ -287,7 +316,13 @@ uint32_t CSimPtz::SelZoomIn(int32_t login, int32_t channel, const NET_DVR_POINT_
     return 0;
 }
 
+uint32_t CSimPtz::Lens(int32_t login, int32_t channel) {
+    std::string key;
+    return CameraOf(login, channel, &key);
+}
+
 void CSimPtz::Clear() {
+    CSimPtzPatrol::Instance().StopAll();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cameras.clear();
 }

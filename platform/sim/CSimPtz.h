@@ -25,6 +25,8 @@ public:
     uint32_t Track(int32_t login, int32_t channel, uint32_t command);
     uint32_t GetCruise(int32_t login, int32_t channel, int32_t route, NET_DVR_CRUISE_RET* out);
     uint32_t SelZoomIn(int32_t login, int32_t channel, const NET_DVR_POINT_FRAME* frame);
+    // One-touch focus and lens initialisation: the picture shows no change.
+    uint32_t Lens(int32_t login, int32_t channel);
     void Clear();
 
 private:
@@ -36,6 +38,8 @@ private:
     struct SCamera {
         std::map<int, SPosition> presets;
         std::map<int, NET_DVR_CRUISE_RET> routes;
+        // route -> the point whose adding is open
+        std::map<int, int> adding;
     };
 
     CSimPtz() = default;

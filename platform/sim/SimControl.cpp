@@ -78,6 +78,10 @@ void FailNextCall(const std::string& function, uint32_t error, int times, int64_
     ControlWorld().Faults().FailNext(function, error, times, command, channel);
 }
 
+void FailNthCall(const std::string& function, uint32_t error, int n, int64_t command) {
+    ControlWorld().Faults().FailAfter(function, error, n - 1, command);
+}
+
 void SetCallLatency(const std::string& function, int milliseconds) {
     ControlWorld().Faults().SetLatency(function, milliseconds);
 }

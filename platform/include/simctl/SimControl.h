@@ -80,6 +80,10 @@ constexpr int64_t kAnyCall = INT64_MIN;
 // and calls that pass none never match.
 SIMCTL_API void FailNextCall(const std::string& function, uint32_t error, int times = 1, int64_t command = kAnyCall,
                              int64_t channel = kAnyCall);
+// The n-th next call (1 the next) of the function that passes `command`
+// fails with `error`; the matching calls before it go through, so a chain of
+// commands fails in its middle.
+SIMCTL_API void FailNthCall(const std::string& function, uint32_t error, int n, int64_t command);
 // Every call of the function waits this long first; "*" means every call.
 SIMCTL_API void SetCallLatency(const std::string& function, int milliseconds);
 // Every exchange with the device waits this long.

@@ -39,6 +39,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-ddns", &PictureStorageDdns},
         {"storage-user", &PictureStorageUser},
         {"livegrid-4", &PictureLiveGrid4},
+        {"ptz-panel", &PicturePtzPanel},
         {"livegrid-16", &PictureLiveGrid16},
         {"livegrid-dragged", &PictureLiveGridDragged},
         {"livegrid-ptz", &PictureLiveGridPtz},

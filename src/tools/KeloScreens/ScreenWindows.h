@@ -65,6 +65,7 @@ QPixmap PictureLiveGridDragged(CScreenSite& site);
 QPixmap PictureLiveGridPtz(CScreenSite& site);
 QPixmap PictureLiveGridPlayback(CScreenSite& site);
 QPixmap PictureLiveGridMenu(CScreenSite& site);
+QPixmap PicturePtzPanel(CScreenSite& site);
 QPixmap PictureLocalPlayerZoom(CScreenSite& site);
 QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);
