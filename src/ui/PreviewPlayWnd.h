@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,12 +25,15 @@ class CMainViewMulit;
 class CPTZControlWnd;
 class CRemoteSearchDownLoad;
 class CSpeedLabel;
+class CWidgetTimer;
 class QAction;
+class QDrag;
+class QDropEvent;
 class QMenu;
 class QStandardItem;
-class QTimer;
 
 namespace Kelo7310 {
+class CPlayStream;
 class CPreviewStreamCycle;
 }
 
@@ -47,6 +51,16 @@ class CPreviewPlayWnd : public CBasePreviewPlayFrame {
 public:
     // Pictures of the window's scale types.
     enum ScaleType { ScaleFill = -1, Scale4To3 = 1, Scale16To9 = 2 };
+    static constexpr int kPtzAutoPan = 29;
+    // Between the start and the stop of a wheel's zoom pulse.
+    static constexpr int kWheelPulseMs = 100;
+
+    // Test seams, like the modal seam's hooks: who a drop came from (a
+    // synthetic drop has no drag behind it), and a drag instead of its
+    // nested loop. Empty hooks put Qt's own back.
+    using DropSourceHook = std::function<QObject*(const QDropEvent& event)>;
+    using DragExecHook = std::function<void(QDrag& drag)>;
+    static void SetDragHooks(DropSourceHook source, DragExecHook exec);
 
     CPreviewPlayWnd(int wndNo, QWidget* parent);
     ~CPreviewPlayWnd() override;
@@ -121,6 +135,8 @@ public:
     void CloseEZoom() { SetZoomOpen(false); }
     bool IsZoomOpen() const { return m_bEZoom; }
     int DrawRectWithOpenGL();
+    // The rectangle being drawn, in the live frame's coordinates.
+    QRect GetDrawnRect() const { return QRect(QPoint(m_iStartX, m_iStartY), QPoint(m_iCurX, m_iCurY)); }
 
     // --- live commands -------------------------------------------------
     bool UiStartLocalRecord(Kelo7310::CHandle<Kelo7310::CStream>& stream);
@@ -229,10 +245,29 @@ private:
     // The sound button's and sound action's look for an open or closed sound.
     void SetSoundLook(bool open);
     void SetLiveActionsEnabled(bool enabled);
+    // Input: the drag of the window, the rectangle of zoom and 3D
+    // positioning in the live frame, the trees a drop is taken from.
+    void StartWindowDrag();
+    QObject* DropSource(const QDropEvent& event) const;
+    bool IsOwnPageTree(QObject* source) const;
+    void SetRectPoint(bool start, const QPoint& pos);
+    bool FilterRenderFrameEvent(QEvent* e);
     QAction* FishEyeAction() const;
     // The page's answers, safe while no page holds the window.
     bool PageRunsMultiCycle() const;
     bool ContainerSavedState() const;
+    // The decoder whose sound the window's commands reach: the instant
+    // playback's in playback mode, else the preview's.
+    Kelo7310::CPlayStream* CurrentDecoder() const;
+    // Instant playback's presentations and tag steps.
+    void SetPlayButtonLook(bool playing);
+    void SetPlayingPresentation();
+    void SetStopPlaybackState(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool log);
+    void SetPlaybackSpeedControls(bool paused, bool singleFrame);
+    void SetPlaybackRecordLook(bool recording);
+    void SetPlaybackSoundLook(bool open);
+    bool RefuseTagWhileDownloading();
+    void InsertTag(const std::string& name);
     QString StreamName(const Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
 
     const int m_iWndNo;
@@ -285,8 +320,8 @@ private:
     time_t m_tPlaybackStartTime = 0;
     CRemoteSearchDownLoad* m_pDownloadDlg = nullptr;
     bool m_bDownloadTag = false;
-    QTimer* m_pDiskTimer = nullptr;
-    QTimer* m_pTimeTimer = nullptr;
+    CWidgetTimer* m_pDiskTimer = nullptr;
+    CWidgetTimer* m_pTimeTimer = nullptr;
     int m_iClipDiskError = 0;
     // Mouse input.
     int m_iPtzCommand = -1;
@@ -297,8 +332,16 @@ private:
     std::atomic<int> m_iStartY{0};
     std::atomic<int> m_iCurX{0};
     std::atomic<int> m_iCurY{0};
+    std::atomic<int> m_iFrameW{0};
+    std::atomic<int> m_iFrameH{0};
+    bool m_bDrawingRect = false;
+    CWidgetTimer* m_pWheelTimer = nullptr;
+    int m_iWheelCommand = -1;
     bool m_bEZoom = false;
     bool m_bCursorOverToolBar = false;
 };
+
+// The decoder's draw callback: `user` is the window whose rectangle is drawn.
+void DrawFun3D(int port, void* dc, void* user);
 
 #endif

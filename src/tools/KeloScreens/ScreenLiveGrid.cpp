@@ -21,6 +21,7 @@
 #include "Public/CSingleton.h"
 #include "ResourceModel/CMainviewGroupModel.h"
 #include "ResourceModel/CMainviewGroupView.h"
+#include "ScreenLiveGrid.h"
 #include "ScreenWindows.h"
 #include "simctl/SimPlayerControl.h"
 #include "struFrameTypeData.h"
@@ -151,3 +152,10 @@ QPixmap PictureLiveGrid16(CScreenSite& site) {
         emit tree->doubleClicked(group);
     });
 }
+
+QPixmap PictureLiveGridPlaying(CScreenSite& site,
+                               const std::function<void(CMainViewMulit*, CMainviewGroupView*)>& play) {
+    return PictureLiveGrid(site, play);
+}
+
+QModelIndex LiveGridGroupRow(CMainviewGroupView* tree, const char* name) { return GroupRow(tree, name); }

@@ -116,7 +116,7 @@ void CMainViewContainer::Revive() {
         m_vecMainView[i]->SetGroupModel(model);
     }
     if (m_pPTZControlWnd.isNull()) {
-        m_pPTZControlWnd = new CPTZControlWnd(m_vecMainView[0]->GetPlayArea(), Qt::WindowFlags());
+        m_pPTZControlWnd = new CPTZControlWnd(m_vecMainView[0]->GetPlayArea(), Qt::Tool | Qt::FramelessWindowHint);
         m_pPTZControlWnd->setFixedSize(205, 390);
         m_pPTZControlWnd->hide();
     }

@@ -12,6 +12,14 @@
 #include "CUiSingleton.h"
 #include "CViewStoregeManager.h"
 #include "CheckRemoteFileExistThread.h"
+#include "BusinessRelated/CameraLookup.h"
+#include "CDisplayPicture.h"
+#include "CDisplayPlayBackVideo.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/TimeLine/CDateTimePair.h"
+#include "ResourceModel/ResourceItemType.h"
 #include "ClientRestoreMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Log/logmodule.h"
@@ -984,73 +992,509 @@ void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& grou
     }
 }
 
-void CMainViewMulit::OnCycleBtnClicked() {}
+void CMainViewMulit::OnCycleBtnClicked() {
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (selected != nullptr && selected->IsSingalCyclePreview()) {
+        selected->StopCyclePreview();
+        UpdateBottomState();
+        return;
+    }
+    if (m_pMultiCycle->IsRunning()) {
+        StopMultiCyclePreview();
+        UpdateBottomState();
+        return;
+    }
+    if (m_pGroupModel == nullptr) {
+        return;
+    }
+    QModelIndex index = ui->m_pGroupTree->currentIndex();
+    if (index.parent().isValid()) {
+        index = index.parent();
+    }
+    CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
+    const std::vector<CHandle<CStream>> cameras = CamerasOf(group);
+    const int count = static_cast<int>(cameras.size());
+    if (group.Empty() || count == 0) {
+        return;
+    }
+    if (IsGroupCyclePreview(group)) {
+        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("This group is cycle preivewing. Are you sure to stop?"),
+                                          this) != 1) {
+            return;
+        }
+        StopGroupCyclePreview(group);
+    }
+    if (m_pCycleParams->IsMultiWindowCycle()) {
+        if (IsAnyWindowWorking()) {
+            StopAllPreview();
+        }
+        if (count > m_iShowPlayWndCount) {
+            StartGroupCyclePreview(group, static_cast<int>(m_pCycleParams->GetCycleTime()), true);
+        } else {
+            UiStartGroupPreview(group, true);
+        }
+    } else if (selected != nullptr) {
+        if (count >= 2) {
+            selected->StartGroupCyclePreview(group, static_cast<int>(m_pCycleParams->GetCycleTime()));
+        } else {
+            UiStartStreamPreview(cameras.front(), selected);
+        }
+    }
+    UpdateBottomState();
+}
 
-void CMainViewMulit::OnCyclePreBtnClicked() {}
+void CMainViewMulit::StepCycle(bool forward) {
+    if (m_pSelectedPlayWnd == nullptr) {
+        return;
+    }
+    // The page's cycle steps a whole set; otherwise the selected window
+    // steps its own cycle, when it runs one.
+    if (m_pMultiCycle->IsRunning()) {
+        forward ? m_pMultiCycle->NextCycle() : m_pMultiCycle->PrevCycle();
+    } else {
+        forward ? m_pSelectedPlayWnd->NextCycle() : m_pSelectedPlayWnd->PrevCycle();
+    }
+}
 
-void CMainViewMulit::OnCycleNextBtnClicked() {}
+void CMainViewMulit::OnCyclePreBtnClicked() { StepCycle(false); }
 
-void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {}
+void CMainViewMulit::OnCycleNextBtnClicked() { StepCycle(true); }
+
+void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {
+    if (m_pOpenPopWnd == ui->m_pBtnCyclePreviewCtrl) {
+        m_pCycleParams->hide();
+        m_pOpenPopWnd = nullptr;
+        return;
+    }
+    // A running cycle is only shown; the choice applies to the next start.
+    if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd->IsSingalCyclePreview()) {
+        m_pCycleParams->SetCycleType(false);
+        m_pCycleParams->SetCycleTime(static_cast<unsigned>(m_pSelectedPlayWnd->GetCycleTime()));
+        m_pCycleParams->SetEnableConfig(false);
+    } else if (m_pMultiCycle->IsRunning()) {
+        m_pCycleParams->SetCycleType(true);
+        m_pCycleParams->SetCycleTime(m_pMultiCycle->GetInterval());
+        m_pCycleParams->SetEnableConfig(false);
+    } else {
+        m_pCycleParams->SetEnableConfig(true);
+    }
+    const QPoint corner = ui->m_pBtnCyclePreviewCtrl->mapToGlobal(QPoint(0, 0));
+    m_pCycleParams->move(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height());
+    m_pCycleParams->show();
+    m_pOpenPopWnd = ui->m_pBtnCyclePreviewCtrl;
+}
 
 // --- tool bar and picture panels ----------------------------------------------
 
 void CMainViewMulit::UpdateBottomState() {
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (selected != nullptr) {
+        ui->m_pBtnCycle->setToolTip(PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())
+                                        ? tr("Stop Cycling")
+                                        : tr("Start Cycling"));
+    }
     ui->m_pBtnStartPreview->SetState(IsAnyWindowWorking() ? CMainviewStartButton::StateStop
                                                           : CMainviewStartButton::StateStart);
+    ui->m_pBtnCutMore->setEnabled(!m_pMultiCycle->IsRunning());
+    const bool working = selected != nullptr && (selected->IsSingalCyclePreview() || selected->IsPreviewing());
+    ui->m_pBtnSnapshot->setEnabled(working && selected->IsEnableSnapshot());
+    ui->m_pBtnLocalRecord->setEnabled(working && selected->IsEnableRecord());
+    MuliMainViewState state = StateIdle;
+    if (selected != nullptr && selected->IsPreviewing()) {
+        state = selected->GetWndState() == 1 ? StatePlayback : StatePreview;
+    }
+    SetBottomToolbarState(state);
+    if (selected == nullptr) {
+        return;
+    }
+    CHandle<CStream> camera = selected->GetPreviewStream();
+    const int windowState = selected->GetWndState();
+    const bool soundOff = (windowState == 1 && !selected->IsPlaybacking()) ||
+                          (windowState == 0 && !selected->IsPreviewing()) || camera.Empty() ||
+                          StreamIsZeroChannel(camera);
+    ui->m_pVolumeBtn->setEnabled(!soundOff);
+    const bool open = selected->IsOpenVoice();
+    ui->m_pVolumeBtn->SetVoiceOpened(open);
+    ui->m_pVolumeBtn->setIcon(QIcon(open ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
+                                         : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
 }
 
-void CMainViewMulit::UpdateBySelectedGroupIndex(const QModelIndex& /*index*/) {}
+bool CMainViewMulit::IsPictureItemCurrent() const {
+    const QModelIndex index = ui->m_pGroupTree->currentIndex();
+    if (!index.isValid() || m_pGroupModel == nullptr) {
+        return false;
+    }
+    qKelo7310::ItemType type = qKelo7310::ItemGroup;
+    m_pGroupModel->GetItemType(index, type);
+    return type == qKelo7310::ItemClips || type == qKelo7310::ItemSnapShots;
+}
+
+void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state) {
+    const bool picture = IsPictureItemCurrent();
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (state == StatePlayback && selected != nullptr) {
+        StopOtherSearch(selected->GetPlaybackPtr());
+        ui->m_pTimeSlider->Reset();
+        m_pPlaybackSearch = selected->GetPlaybackPtr();
+        SetPlayBackSlider(m_pPlaybackSearch);
+        ui->m_pBtnLocalRecord->setToolTip(selected->IsRecord() ? tr("Stop Recording") : tr("Start Recording"));
+    } else if (state == StatePreview && selected != nullptr) {
+        if (ui->m_pBtnSnapshot->isEnabled() && StreamIsZeroChannel(selected->GetPreviewStream())) {
+            ui->m_pBtnSnapshot->setEnabled(false);
+        }
+        ui->m_pBtnLocalRecord->setToolTip(selected->IsLocalRecord() ? tr("Stop Recording") : tr("Start Recording"));
+    }
+    if (picture) {
+        ui->m_pTimeSlider->hide();
+        ui->m_pFramePreViewCtrl->hide();
+        ui->m_pDate->hide();
+        ui->m_pFrameSnapshot->show();
+    } else {
+        ui->m_pFramePreViewCtrl->show();
+        ui->m_pDate->show();
+        ui->m_pFrameSnapshot->hide();
+        ui->m_pTimeSlider->setVisible(state == StatePlayback);
+    }
+}
+
+void CMainViewMulit::ShowSnapshotWnd(QString& path) {
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+        notices->ShowSnapshotAtScreenRightBottom(path, this);
+    }
+}
+
+void CMainViewMulit::UpdateBySelectedGroupIndex(const QModelIndex& index) {
+    if (!index.isValid() || m_pGroupModel == nullptr) {
+        return;
+    }
+    qKelo7310::ItemType type = qKelo7310::ItemGroup;
+    m_pGroupModel->GetItemType(index, type);
+    const QModelIndex groupIndex = m_pGroupModel->GetGroupIndex(index);
+    CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(groupIndex);
+    if (type == qKelo7310::ItemClips) {
+        ui->m_pDisplayVideo->SetStreamComboBoxModel(groupIndex);
+        DisplayLocalClip(group);
+    } else if (type == qKelo7310::ItemSnapShots) {
+        ui->m_pDisplayPic->SetStreamComboBoxModel(groupIndex);
+        DisplaySnapshot(group);
+    } else {
+        ui->m_pStackedWidget->setCurrentWidget(ui->m_pPagePlayArea);
+        ui->m_pFramePreViewCtrl->show();
+        ui->m_pDate->show();
+        ui->m_pFrameSnapshot->hide();
+        UpdateBottomState();
+    }
+}
+
+void CMainViewMulit::ShowPicturePanel(CDisplayPicture* shown, CDisplayPicture* hidden, CHandle<CGroup>& group) {
+    ui->m_pStackedWidget->setCurrentWidget(ui->m_pPagePicture);
+    hidden->hide();
+    shown->show();
+    ui->m_pTimeSlider->hide();
+    ui->m_pFramePreViewCtrl->hide();
+    ui->m_pDate->hide();
+    ui->m_pFrameSnapshot->show();
+    shown->resize(ui->m_pStackedWidget->size());
+    shown->SetPictureGroup(group);
+    shown->setFocus();
+}
+
+void CMainViewMulit::DisplaySnapshot(CHandle<CGroup>& group) {
+    ShowPicturePanel(ui->m_pDisplayPic, ui->m_pDisplayVideo, group);
+}
+
+void CMainViewMulit::DisplayLocalClip(CHandle<CGroup>& group) {
+    ShowPicturePanel(ui->m_pDisplayVideo, ui->m_pDisplayPic, group);
+}
+
+CDisplayPicture* CMainViewMulit::VisiblePanel() const {
+    return ui->m_pDisplayPic->isVisible() ? static_cast<CDisplayPicture*>(ui->m_pDisplayPic)
+                                          : static_cast<CDisplayPicture*>(ui->m_pDisplayVideo);
+}
 
 void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index) { UpdateBySelectedGroupIndex(index); }
 
-void CMainViewMulit::OnReceiveLocalRecord() {}
+void CMainViewMulit::OnReceiveLocalRecord() {
+    auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
+    if (window != nullptr && !window->GetHStream().Empty()) {
+        UpdateBottomState();
+    }
+}
 
-void CMainViewMulit::OnOpenEZoom() {}
+void CMainViewMulit::OnOpenEZoom() {
+    if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible()) {
+        m_pPTZControlWnd->StopAutoPattern3DPos(false, false, true);
+    }
+}
 
-void CMainViewMulit::OnOpen3DPos() {}
+void CMainViewMulit::OnOpen3DPos() {
+    if (m_pSelectedPlayWnd != nullptr) {
+        m_pSelectedPlayWnd->CloseEZoom();
+        m_pSelectedPlayWnd->SetPTZOpen(false);
+    }
+}
 
-void CMainViewMulit::OnSnapshotBtnClicked() {}
+void CMainViewMulit::OnSnapshotBtnClicked() {
+    if (m_pSelectedPlayWnd != nullptr) {
+        m_pSelectedPlayWnd->Snapshot();
+    }
+}
 
-void CMainViewMulit::OnLocalRecordBtnClicked() {}
+void CMainViewMulit::OnLocalRecordBtnClicked() {
+    if (m_pSelectedPlayWnd != nullptr) {
+        m_pSelectedPlayWnd->Record();
+    }
+}
 
-void CMainViewMulit::OnVolumeChanged(int /*volume*/) {}
+void CMainViewMulit::OnVolumeChanged(int volume) {
+    if (m_pSelectedPlayWnd != nullptr && static_cast<unsigned short>(volume) != m_pSelectedPlayWnd->GetVolume()) {
+        m_pSelectedPlayWnd->SetVolume(static_cast<unsigned short>(volume));
+    }
+}
 
-void CMainViewMulit::OnOpenVoice(bool /*open*/) {}
+void CMainViewMulit::OnOpenVoice(bool open) {
+    if (m_pSelectedPlayWnd == nullptr) {
+        return;
+    }
+    if (open) {
+        m_pSelectedPlayWnd->OpenVoice();
+    } else {
+        m_pSelectedPlayWnd->CloseVoice();
+    }
+}
 
-void CMainViewMulit::OnSaveBtnClicked() {}
+void CMainViewMulit::OnSaveBtnClicked() { VisiblePanel()->SaveAs(); }
 
-void CMainViewMulit::OnRemoveBtnClicked() {}
+void CMainViewMulit::OnRemoveBtnClicked() { VisiblePanel()->RemovePicture(); }
 
-void CMainViewMulit::OnSendEmailBtnClicked() {}
+void CMainViewMulit::OnSendEmailBtnClicked() {
+    if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+            Kelo7310::tagPermissionData::SendEmail, 0xFFFFFFFFu)) {
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+            notices->ShowInfoAtRightBottomANDAddEvent(tr("No email privilege."), this);
+        }
+        return;
+    }
+    const Kelo7310::CEmailCfg* mail = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetEmailCfg();
+    const bool cleared = mail == nullptr ||
+                         (mail->GetSMTPAddr().empty() && mail->GetSMTPPort() == 25 && mail->GetSMTPUserName().empty() &&
+                          mail->GetSMTPPwd().empty() && mail->GetEmailFrom().empty() && mail->GetEmailTo().empty() &&
+                          !mail->GetSSL());
+    if (cleared) {
+        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"), this) == 1) {
+            Kelo7310::CSingleton<CViewStoregeManager>::Instance()->ShowSystemOptionWidget(3);
+        }
+        return;
+    }
+    VisiblePanel()->SendEmailWithFile();
+}
 
 // --- instant playback ----------------------------------------------------------
 
-void CMainViewMulit::CheckRemoteFile() {}
+void CMainViewMulit::StopOtherSearch(CPlayBackSearch* next) {
+    // The window's own search is left running: it takes a newer request
+    // itself, and waiting for it here would hold the GUI until the device
+    // answered.
+    if (m_pPlaybackSearch != nullptr && m_pPlaybackSearch != next) {
+        m_pPlaybackSearch->StopSearch();
+    }
+}
 
-void CMainViewMulit::SetCalenderDate(QDate /*date*/) {}
+void CMainViewMulit::SetTimeSlider(time_t time) { ui->m_pTimeSlider->OnPlayTime(static_cast<unsigned int>(time)); }
 
-void CMainViewMulit::SetPlaybackSearchFinishState(int /*windowNumber*/) {}
+void CMainViewMulit::SetPlayBackSlider(CPlayBackSearch* search) {
+    if (search == nullptr) {
+        return;
+    }
+    std::vector<Kelo7310::CPlaybackFile*> files;
+    search->GetResult(files);
+    QList<CDateTimePair> spans;
+    for (const Kelo7310::CPlaybackFile* file : files) {
+        spans.append(CDateTimePair(QDateTime::fromSecsSinceEpoch(file->GetBegTime()),
+                                   QDateTime::fromSecsSinceEpoch(file->GetEndTime())));
+    }
+    ui->m_pTimeSlider->OnSetCurTime(QDateTime::fromSecsSinceEpoch(search->GetStartSearchTime()).date());
+    ui->m_pTimeSlider->AddTime(spans);
+    std::vector<Kelo7310::CPlaybackFile*> tagFiles;
+    if (search->GetTagFiles(tagFiles)) {
+        QList<CDateTimePair> tags;
+        for (const Kelo7310::CPlaybackFile* tag : tagFiles) {
+            CDateTimePair pair(QDateTime::fromSecsSinceEpoch(tag->GetBegTime()),
+                               QDateTime::fromSecsSinceEpoch(tag->GetEndTime()));
+            pair.SetData(qKelo7310::ConvertToUnicode(tag->GetFileName().c_str(), false), CDateTimePair::kNameRole);
+            tags.append(pair);
+        }
+        ui->m_pTimeSlider->AddTagTime(tags);
+    }
+}
 
-void CMainViewMulit::OnSearchPlayBackFile() {}
+void CMainViewMulit::SetCurrentDate(QDate date) {
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (selected == nullptr) {
+        return;
+    }
+    ui->m_pTimeSlider->Reset();
+    ui->m_pTimeSlider->OnSetCurTime(date);
+    if (!selected->IsPreviewing() || selected->GetSearchDate() == date) {
+        return;
+    }
+    if (selected->GetWndState() == 1) {
+        SearchPlayBackFile();
+    }
+    OnCheckRemoteFile();
+}
 
-void CMainViewMulit::OnCheckRemoteFile() {}
+void CMainViewMulit::SetCalenderDate(QDate date) {
+    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
+        calendar->SetSelectedDate(date);
+    }
+    ui->m_pDate->setDate(date);
+    SetCurrentDate(date);
+}
 
-void CMainViewMulit::OnResetCheckResoult() {}
+void CMainViewMulit::OnCalenderClick(const QDate& date) { SetCurrentDate(date); }
 
-void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) { PageContainer()->PlaybackSearchFinish(windowNumber); }
+bool CMainViewMulit::SearchPlayBackFile() {
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (selected == nullptr) {
+        return false;
+    }
+    StopOtherSearch(selected->GetPlaybackPtr());
+    selected->StopPlayback();
+    m_pPlaybackSearch = selected->GetPlaybackPtr();
+    CHandle<CStream> camera = selected->GetHStream();
+    QDate date = ui->m_pDate->getDate();
+    if (!m_pPlaybackSearch->StartSearch(camera, date)) {
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+            notices->ShowInfoAtRightBottomANDAddEvent(tr("Search failed!"), this);
+        }
+        return false;
+    }
+    return true;
+}
 
-void CMainViewMulit::OnCalenderClick(const QDate& /*date*/) {}
+void CMainViewMulit::OnSearchPlayBackFile() { SearchPlayBackFile(); }
 
-void CMainViewMulit::OnEnterTimeSliderArea() {}
+void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) {
+    // A search run again after a tag change ends with -1: the time line is
+    // redrawn from it, the playback goes on where it is.
+    if (windowNumber < 0) {
+        if (m_pPlaybackSearch != nullptr && sender() == m_pPlaybackSearch) {
+            ui->m_pTimeSlider->Reset();
+            SetPlayBackSlider(m_pPlaybackSearch);
+        }
+        return;
+    }
+    PageContainer()->PlaybackSearchFinish(windowNumber);
+}
 
-void CMainViewMulit::OnLeaveTimeSliderArea() {}
+void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) {
+    CPreviewPlayWnd* window = PageContainer()->GetPlayWnd(windowNumber);
+    if (window == nullptr || !IsContainWindow(window) || window != m_pSelectedPlayWnd) {
+        return;
+    }
+    ui->m_pTimeSlider->Reset();
+    SetPlayBackSlider(m_pPlaybackSearch);
+    window->OnUpdateDownLoadTag();
+    window->RecordPlaybackStartTime();
+    window->PlaybackFromStartTime();
+}
 
-void CMainViewMulit::OnTimeSliderClicked(time_t /*time*/) {}
+void CMainViewMulit::OnTimeSliderClicked(time_t time) {
+    if (m_pSelectedPlayWnd == nullptr) {
+        return;
+    }
+    SetTimeSlider(time);
+    m_pSelectedPlayWnd->StartPlayBack(static_cast<long>(time));
+}
 
-void CMainViewMulit::OnSlotDelTag(time_t /*time*/) {}
+void CMainViewMulit::OnEnterTimeSliderArea() {
+    ui->m_pTimeSlider->ShowMaxsize();
+    ui->m_pFramePreViewCtrl->hide();
+}
 
-void CMainViewMulit::OnModifyTagName(const QString& /*name*/, time_t /*time*/) {}
+void CMainViewMulit::OnLeaveTimeSliderArea() {
+    ui->m_pTimeSlider->ShowNormalSize();
+    const QModelIndex index = ui->m_pGroupTree->currentIndex();
+    if (index.isValid() && !IsPictureItemCurrent()) {
+        ui->m_pFramePreViewCtrl->show();
+    }
+}
 
-void CMainViewMulit::OnRemoteCheckFinish() {}
+void CMainViewMulit::OnSlotDelTag(time_t time) {
+    if (m_pSelectedPlayWnd == nullptr) {
+        return;
+    }
+    if (m_pSelectedPlayWnd->IsDownloadTag()) {
+        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+            notices->ShowInformationAtScreenRightBottom(tr("Please stop download tag first."), this, false);
+        }
+        return;
+    }
+    if (m_pPlaybackSearch == nullptr || m_pPlaybackSearch->GetPlaybackRemote() == nullptr) {
+        return;
+    }
+    m_pPlaybackSearch->GetPlaybackRemote()->DeleteLabelFiles(static_cast<long>(time));
+    m_pPlaybackSearch->ReStartSearch();
+}
 
-void CMainViewMulit::OnCalcPageChanged(int /*year*/, int /*month*/) {}
+void CMainViewMulit::OnModifyTagName(const QString& name, time_t time) {
+    if (m_pPlaybackSearch == nullptr || m_pPlaybackSearch->GetPlaybackRemote() == nullptr) {
+        return;
+    }
+    m_pPlaybackSearch->GetPlaybackRemote()->ModifyLabelFile(qKelo7310::ConvertFromUnicodeQString(name, false),
+                                                            static_cast<long>(time));
+}
+
+void CMainViewMulit::CheckRemoteFile() { OnCheckRemoteFile(); }
+
+void CMainViewMulit::OnCheckRemoteFile() {
+    CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget();
+    if (calendar == nullptr) {
+        return;
+    }
+    CheckShownMonth(calendar->YearShown(), calendar->MonthShown());
+}
+
+void CMainViewMulit::OnCalcPageChanged(int year, int month) { CheckShownMonth(year, month); }
+
+void CMainViewMulit::CheckShownMonth(int year, int month) {
+    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
+        calendar->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
+    }
+    if (m_pSelectedPlayWnd == nullptr || m_pCheckThread == nullptr) {
+        return;
+    }
+    CHandle<CStream> camera = m_pSelectedPlayWnd->GetHStream();
+    if (camera.Empty()) {
+        return;
+    }
+    CheckOneMonthRemoteFile(camera, year, month);
+}
+
+bool CMainViewMulit::CheckOneMonthRemoteFile(CHandle<CStream>& camera, int year, int month) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || m_pCheckThread == nullptr) {
+        return false;
+    }
+    const QDate first(year, month, 1);
+    m_pCheckThread->StartCheck(first, first.addDays(first.daysInMonth() - 1), camera, false);
+    return true;
+}
+
+void CMainViewMulit::OnResetCheckResoult() {
+    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
+        calendar->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
+    }
+}
+
+void CMainViewMulit::OnRemoteCheckFinish() {
+    CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget();
+    if (calendar == nullptr || m_pCheckThread == nullptr) {
+        return;
+    }
+    std::vector<QDate> days;
+    m_pCheckThread->GetExistFileDate(days);
+    for (const QDate& day : days) {
+        calendar->SetDayTick(day, CCalendarWidget::DayTickRecord);
+    }
+}

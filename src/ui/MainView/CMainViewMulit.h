@@ -18,6 +18,7 @@
 #include <vector>
 
 class CCheckRemoteFileExistThread;
+class CDisplayPicture;
 class CCyclePreviewParams;
 class CMainviewGroupModel;
 class CPlayBackSearch;
@@ -46,6 +47,9 @@ class CMainViewMulit : public CBaseFrame {
     Q_OBJECT
 
 public:
+    // What the bottom bar shows for the selected window.
+    enum MuliMainViewState { StateIdle = 0, StatePreview = 1, StatePlayback = 2 };
+
     explicit CMainViewMulit(QWidget* parent = nullptr);
     ~CMainViewMulit() override;
 
@@ -121,10 +125,22 @@ public:
 
     // --- tool bar and instant playback ---------------------------------------
     void UpdateBottomState();
+    void SetBottomToolbarState(MuliMainViewState state);
+    void ShowSnapshotWnd(QString& path);
     void UpdateBySelectedGroupIndex(const QModelIndex& index);
+    void DisplaySnapshot(Kelo7310::CHandle<Kelo7310::CGroup>& group);
+    void DisplayLocalClip(Kelo7310::CHandle<Kelo7310::CGroup>& group);
     void CheckRemoteFile();
+    bool CheckOneMonthRemoteFile(Kelo7310::CHandle<Kelo7310::CStream>& camera, int year, int month);
+    void SetCurrentDate(QDate date);
     void SetCalenderDate(QDate date);
+    bool SearchPlayBackFile();
+    void SetPlayBackSlider(CPlayBackSearch* search);
+    void SetTimeSlider(time_t time);
+    // The search of a window of this page finished (its window number).
     void SetPlaybackSearchFinishState(int windowNumber);
+    CPlayBackSearch* GetCurrentSearch() const { return m_pPlaybackSearch; }
+    CCheckRemoteFileExistThread* GetRecordDayChecker() const { return m_pCheckThread; }
 
     // --- the main-window frame -----------------------------------------------
     int GetType() override { return m_type; }
@@ -207,6 +223,15 @@ private:
     // The page's windows that show the camera, own cycle or preview stopped.
     void StopPageWindowsShowing(Kelo7310::CHandle<Kelo7310::CStream>& stream);
     void ShowFirstGroup();
+    // A clips or snapshots node is the tree's current item.
+    bool IsPictureItemCurrent() const;
+    void ShowPicturePanel(CDisplayPicture* shown, CDisplayPicture* hidden, Kelo7310::CHandle<Kelo7310::CGroup>& group);
+    // The picture panel the picture bar acts on.
+    CDisplayPicture* VisiblePanel() const;
+    void CheckShownMonth(int year, int month);
+    void StepCycle(bool forward);
+    // Stops the page's current search when it is not `next`.
+    void StopOtherSearch(CPlayBackSearch* next);
 
     KeloUiForMac::Ui_CMainViewMulitWndClass* ui = nullptr;
     int m_type = -1;

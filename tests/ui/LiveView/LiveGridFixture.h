@@ -12,12 +12,14 @@
 #include "MainView/CMainViewMulit.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "PreviewPlayWnd.h"
+#include "Public/Dialog/CWarningDlg.h"
 #include "ResourceModel/CMainviewGroupModel.h"
 #include "simctl/SimPlayerControl.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QVector>
 
 #include <string>
@@ -134,6 +136,13 @@ protected:
     // The camera the window's decoder shows now, as the picture's strip says.
     static uint32_t Shown(CPreviewPlayWnd* window) { return simctl::CameraShown(window->GetPreview()->getPort()); }
     static uint32_t Identity(int channel) { return simctl::PictureIdentity("grid", channel); }
+
+    // The text a question box asks, empty for any other dialog.
+    static QString QuestionText(QDialog& dialog) {
+        auto* question = qobject_cast<CWarningDlg*>(&dialog);
+        QLabel* label = question != nullptr ? question->findChild<QLabel*>(QStringLiteral("m_pInfoLabel")) : nullptr;
+        return label != nullptr ? label->text() : QString();
+    }
 
     // An icon as the pixels it shows, to compare with a shipped picture.
     static QImage IconOf(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }

@@ -119,6 +119,9 @@ public:
 
     // What a notification's event takes while observers are told.
     CHandle<CStream> GetStreamHandle() const { return m_hStream; }
+    // The storage server that records the camera also plays it by the
+    // camera's own identity; its files take no tags then.
+    bool IsPCNVR() const { return m_bPCNVR; }
     const CMixStreamPlayerEx& GetPlayer() const { return m_mixPlayer; }
     // For a group of windows kept in step: time on screen, speed level.
     CMixStreamPlayerEx& GetPlayer() { return m_mixPlayer; }
