@@ -9,6 +9,7 @@
 #include "Playback/LockedType.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
+#include "PreviewEx/CWorkState.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
@@ -56,11 +57,16 @@ protected:
             ASSERT_TRUE(simctl::SetRecordings("dvr", channel, {PlaybackRecording(m_t, m_t + 8)}));
         }
         QCoreApplication::processEvents();
+        Kelo7310::CSingleton<Kelo7310::CWorkState>::Instance()->ClearStreamGroupByGroup(m_hallGroup->GetLSH());
         m_page = dynamic_cast<CPlayBackWidget*>(Registry()->CreatViewByType(5));
         ASSERT_NE(nullptr, m_page);
         m_page->resize(1024, 768);
     }
     void TearDown() override {
+        // The stops reach the windows before the page goes, so that every
+        // camera marked in use is unmarked.
+        m_page->OnStopAllPlayback();
+        QCoreApplication::processEvents();
         m_page = nullptr;
         Registry()->Clear();
         QCoreApplication::processEvents();
@@ -96,6 +102,14 @@ protected:
         Data()->m_mapRecordFiles.insert(static_cast<unsigned>(id), files);
         QCoreApplication::processEvents();
         return remote;
+    }
+
+    // The notices asked for (no event-list rows), once delivered.
+    std::vector<QString> Toasts() {
+        QCoreApplication::processEvents();
+        std::vector<QString> toasts;
+        toasts.swap(m_toasts);
+        return toasts;
     }
 
     // Presses the window's play button and lets its states through.
