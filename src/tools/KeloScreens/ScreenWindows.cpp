@@ -42,6 +42,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"livegrid-16", &PictureLiveGrid16},
         {"localplayer-zoom", &PictureLocalPlayerZoom},
         {"remoteplayer", &PictureRemotePlayer},
+        {"playback", &PicturePlaybackPage},
+        {"playback-groupmenu", &PicturePlaybackGroupMenu},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
     };
