@@ -969,32 +969,28 @@ void CPlaybackWnd::UpdateTagToolBar() {
     emit SignalEnableAddTag(canAdd);
 }
 
-void CPlaybackWnd::OnOpenTag() {
+bool CPlaybackWnd::SwitchBar(int kind, QWidget* bar) {
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
     const int id = static_cast<int>(m_nId.load());
-    if (page->ToolBarType(id) == 2 && id == page->m_iSelectWnd) {
-        page->m_pTagToolBar->hide();
-        page->m_mapToolBarType.insert(id, 0);
-        OnSelectedThis();
-        return;
+    const bool off = page->ToolBarType(id) == kind && id == page->m_iSelectWnd;
+    if (off) {
+        bar->hide();
     }
-    page->m_mapToolBarType.insert(id, 2);
+    page->m_mapToolBarType.insert(id, off ? 0 : kind);
     OnSelectedThis();
-    emit SignalShowTagToolBar(id);
+    return !off;
+}
+
+void CPlaybackWnd::OnOpenTag() {
+    if (SwitchBar(2, m_pPrivate->m_pPlaybackPrivate->m_pTagToolBar)) {
+        emit SignalShowTagToolBar(static_cast<int>(m_nId.load()));
+    }
 }
 
 void CPlaybackWnd::OnOpenDynamic() {
-    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
-    const int id = static_cast<int>(m_nId.load());
-    if (page->ToolBarType(id) == 1 && id == page->m_iSelectWnd) {
-        page->m_pDynamicFrame->hide();
-        page->m_mapToolBarType.insert(id, 0);
-        OnSelectedThis();
-        return;
+    if (SwitchBar(1, m_pPrivate->m_pPlaybackPrivate->m_pDynamicFrame)) {
+        emit SignalShowDynamicFrame(static_cast<int>(m_nId.load()));
     }
-    page->m_mapToolBarType.insert(id, 1);
-    OnSelectedThis();
-    emit SignalShowDynamicFrame(id);
 }
 
 // The tag operations, the smart search and the window's tools come with

@@ -168,6 +168,9 @@ private:
                            unsigned clipKey);
     // The button and its context-menu action alike.
     static void SetEnabled(QToolButton* button, QAction* action, bool enabled);
+    // The window's tag (2) or smart-search (1) bar switched on, or off when
+    // it was on for this selected window; true when it is on now.
+    bool SwitchBar(int kind, QWidget* bar);
     void SetSoundLook(bool open);
     void SetClipLook(bool clipping);
     QToolButton* MakeButton(const char* objectName, int width, const char* icon, const QString& tip);
