@@ -1,7 +1,6 @@
 #include "playback/CPlayBackWidgetPrivate.h"
 
 #include <QIcon>
-#include <QMutexLocker>
 
 #include "BusinessRelated/CameraLookup.h"
 #include "CBusinessInterfaceMgr.h"
@@ -66,11 +65,21 @@ void CPlayBackWidgetPrivate::Clear() {
     if (m_pSynPlayback != nullptr) {
         m_pSynPlayback->Clear();
     }
-    QMutexLocker lock(&m_mutex);
-    for (CPlaybackRemote* remote : m_mapPlaybackRemote) {
+    QMap<unsigned, CPlaybackRemote*> gone;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        gone.swap(m_mapPlaybackRemote);
+    }
+    DeleteTakenOut(gone.values());
+}
+
+// Out of the map under the lock, no observer can reach them any more: an
+// observer looks a playback up and reads it only while it holds the lock.
+// Deleting them after the lock keeps the playbacks' own locks out of it.
+void CPlayBackWidgetPrivate::DeleteTakenOut(const QList<CPlaybackRemote*>& remotes) {
+    for (CPlaybackRemote* remote : remotes) {
         delete remote;
     }
-    m_mapPlaybackRemote.clear();
 }
 
 void CPlayBackWidgetPrivate::ClearOne(int window) {
@@ -98,12 +107,14 @@ void CPlayBackWidgetPrivate::SetPlaybackRemote(int window, CPlaybackRemote* remo
         if (window <= 3 && m_pSynPlayback != nullptr) {
             m_pSynPlayback->DelPlaybackRemote(old);
         }
-        QMutexLocker lock(&m_mutex);
-        m_mapPlaybackRemote.remove(key);
-        delete old;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_mapPlaybackRemote.remove(key);
+        }
+        DeleteTakenOut({old});
     }
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_mapPlaybackRemote.insert(key, remote);
     }
     playWnd->RegisterWith(remote);
@@ -133,7 +144,7 @@ void CPlayBackWidgetPrivate::SetSelectWnd(int window) {
 
 qKelo7310::CPlaybackRemoteEvent CPlayBackWidgetPrivate::GetPlaybackRemoteEvent(int window, unsigned groupKey,
                                                                               unsigned streamKey) {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     CPlaybackRemote* remote = GetPlaybackRemote(window);
     if (remote == nullptr || remote->GetState() == 0) {
         return qKelo7310::CPlaybackRemoteEvent();

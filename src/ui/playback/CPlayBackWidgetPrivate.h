@@ -3,10 +3,10 @@
 
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QVector>
 
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,11 +35,12 @@ class SynPlaybackRemote;
 //
 // Threads: all of it belongs to the GUI thread except the remote playbacks'
 // map, which the windows' observers read on core threads through
-// GetPlaybackRemoteEvent. Every change of that map, and every deletion of a
-// remote playback, is made under m_mutex; a window stops observing its
-// remote playback before the playback is deleted, so an observer that holds
-// the mutex never sees a half-deleted playback. GUI-thread reads of the map
-// take no lock: only the GUI thread writes it.
+// GetPlaybackRemoteEvent. Every change of that map is made under m_mutex; a
+// window stops observing its remote playback, and the playback leaves the
+// map under the lock, before it is deleted, so an observer that holds the
+// mutex never sees a half-deleted playback, and no playback's own lock is
+// taken under the mutex by the GUI thread. GUI-thread reads of the map take
+// no lock: only the GUI thread writes it.
 class CPlayBackWidgetPrivate {
 public:
     static constexpr int kWindowCount = 16;
@@ -79,6 +80,7 @@ public:
     // The selected window, null when none.
     CPlaybackWnd* SelectedWnd() const;
     int ToolBarType(int window) const { return m_mapToolBarType.value(window, 0); }
+    static void DeleteTakenOut(const QList<Kelo7310::CPlaybackRemote*>& remotes);
 
     CPlayBackWidget* m_pPlayBackWidget = nullptr;
     time_t m_tmSearchStart;
@@ -115,7 +117,8 @@ public:
     QToolButton* m_pCloseAnalysisBtn = nullptr;
     int m_iSelectWnd = -1;
     int m_iSearchFirstWnd = 0;
-    QMutex m_mutex;
+    // A standard lock, so that the race checker follows the hand-over.
+    std::mutex m_mutex;
 };
 
 #endif
