@@ -220,6 +220,10 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent) : 
 
 CPlaybackWnd::~CPlaybackWnd() { delete m_pPrivate; }
 
+CPlaybackRemote* CPlaybackWnd::Remote() const {
+    return m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+}
+
 QToolButton* CPlaybackWnd::MakeButton(const char* objectName, int width, const char* icon, const QString& tip) {
     auto* button = new QToolButton(this);
     button->setObjectName(objectName);
@@ -274,7 +278,7 @@ void CPlaybackWnd::SetEnabled(QToolButton* button, QAction* action, bool enabled
 
 void CPlaybackWnd::SetStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream) {
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
-    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     if (remote == nullptr) {
         return;
     }
@@ -343,7 +347,7 @@ void CPlaybackWnd::OnSelectedThis() {
 void CPlaybackWnd::OnPlay() {
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
     const int id = static_cast<int>(m_nId.load());
-    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    CPlaybackRemote* remote = Remote();
     if (remote == nullptr) {
         return;
     }
@@ -391,7 +395,7 @@ void CPlaybackWnd::OnPause() {
     OnSelectedThis();
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
     const int id = static_cast<int>(m_nId.load());
-    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    CPlaybackRemote* remote = Remote();
     if (remote != nullptr) {
         const bool ok = page->IsSyncPlayback() ? page->m_pSynPlayback->SyncPause(true) : remote->Pause(true);
         if (!ok) {
@@ -404,7 +408,7 @@ void CPlaybackWnd::OnPause() {
 void CPlaybackWnd::OnStop() {
     OnSelectedThis();
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
-    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     if (remote != nullptr) {
         remote->StopPlayback();
         if (page->IsSyncPlayback()) {
@@ -416,29 +420,33 @@ void CPlaybackWnd::OnStop() {
     m_pSpeedLabel->show();
 }
 
-void CPlaybackWnd::OnFastPlay() {
+void CPlaybackWnd::ChangeSpeed(bool faster) {
     OnSelectedThis();
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
-    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
-    if (remote != nullptr && (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncFast() : remote->Fast())) {
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr) {
+        return;
+    }
+    bool changed = false;
+    if (page->IsSyncPlayback()) {
+        changed = faster ? page->m_pSynPlayback->SyncFast() : page->m_pSynPlayback->SyncSlow();
+    } else {
+        changed = faster ? remote->Fast() : remote->Slow();
+    }
+    if (changed) {
         ShowSpeedText();
     }
 }
 
-void CPlaybackWnd::OnSlowPlay() {
-    OnSelectedThis();
-    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
-    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
-    if (remote != nullptr && (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncSlow() : remote->Slow())) {
-        ShowSpeedText();
-    }
-}
+void CPlaybackWnd::OnFastPlay() { ChangeSpeed(true); }
+
+void CPlaybackWnd::OnSlowPlay() { ChangeSpeed(false); }
 
 void CPlaybackWnd::OnSingleFrame() {
     OnSelectedThis();
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
     const int id = static_cast<int>(m_nId.load());
-    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    CPlaybackRemote* remote = Remote();
     if (remote == nullptr) {
         return;
     }
@@ -450,7 +458,7 @@ void CPlaybackWnd::OnSingleFrame() {
 }
 
 void CPlaybackWnd::ShowSpeedText() {
-    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     if (!m_bSpeedLabelReady || remote == nullptr || !remote->GetPlayer().IsPlayback()) {
         return;
     }
@@ -459,7 +467,7 @@ void CPlaybackWnd::ShowSpeedText() {
 }
 
 QString CPlaybackWnd::getFastText() const {
-    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     return remote == nullptr ? QString() : SpeedTextOf(remote->GetPlayer().GetPlayStream().GetSpeed());
 }
 
@@ -483,7 +491,7 @@ void CPlaybackWnd::OnOpenVoice() {
     OnSelectedThis();
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
     const int id = static_cast<int>(m_nId.load());
-    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    CPlaybackRemote* remote = Remote();
     if (remote == nullptr) {
         return;
     }
@@ -500,25 +508,25 @@ bool CPlaybackWnd::isPlayBack() const {
 
 bool CPlaybackWnd::IsVoiceOpen() {
     OnSelectedThis();
-    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     return remote != nullptr && remote->GetPlayer().GetPlayStream().IsSoundOpened();
 }
 
 void CPlaybackWnd::ChangeVolume(int iVolume) {
     OnSelectedThis();
-    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     if (remote != nullptr && iVolume != remote->GetPlayer().GetVolume()) {
         remote->SetVolume(static_cast<unsigned short>(iVolume));
     }
 }
 
 int CPlaybackWnd::getMainPort() const {
-    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     return remote != nullptr && remote->GetPlayer().IsPlayback() ? remote->getPort() : -1;
 }
 
 QString CPlaybackWnd::getOSDText() const {
-    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     if (remote == nullptr) {
         return QString();
     }
@@ -605,7 +613,7 @@ void CPlaybackWnd::mousePressEvent(QMouseEvent* event) {
 void CPlaybackWnd::mouseDoubleClickEvent(QMouseEvent*) {
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
     const int id = static_cast<int>(m_nId.load());
-    if (page->GetPlaybackRemote(id) == nullptr || page->m_pSplitManager == nullptr) {
+    if (Remote() == nullptr || page->m_pSplitManager == nullptr) {
         return;
     }
     if (page->m_pSplitManager->Maximized(this)) {
@@ -616,7 +624,7 @@ void CPlaybackWnd::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void CPlaybackWnd::paintEvent(QPaintEvent* event) {
-    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    CPlaybackRemote* remote = Remote();
     if (remote != nullptr && remote->GetPlayer().IsPlayback()) {
         remote->RefreshPlay();
     }
@@ -791,7 +799,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
             emit SignalPlay(id);
             SetPlayState();
             WriteOperationLog(event, Kelo7310::tagOperationLog::StartRemotePlayback, "Start Remote Playback", false, 0);
-            if (CPlaybackRemote* remote = page->GetPlaybackRemote(id)) {
+            if (CPlaybackRemote* remote = Remote()) {
                 // One mark per start: a second start without a stop between
                 // them keeps the mark it has.
                 if (m_nWorkStateKey == -1 && Kelo7310::COtherWorkState::AddStreamWorkState(remote->GetStreamHandle())) {
@@ -946,7 +954,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
 void CPlaybackWnd::UpdateTagToolBar() {
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
     const int id = static_cast<int>(m_nId.load());
-    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    CPlaybackRemote* remote = Remote();
     if (remote == nullptr) {
         return;
     }

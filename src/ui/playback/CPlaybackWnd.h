@@ -23,6 +23,10 @@ class QMimeData;
 class QToolButton;
 class CWidgetTimer;
 
+namespace Kelo7310 {
+class CPlaybackRemote;
+}
+
 // Unqualified in the signatures, so that they name the registered type
 // "CPlaybackRemoteEvent&" by which queued connections copy the event.
 using qKelo7310::CPlaybackRemoteEvent;
@@ -159,6 +163,10 @@ protected:
 private:
     // The player library calls it on its display thread for every picture.
     static void DrawFun(int port, void* context, void* user);
+    // The window's remote playback, null when the page holds none for it.
+    Kelo7310::CPlaybackRemote* Remote() const;
+    // One speed level up or down, of the whole group while in step.
+    void ChangeSpeed(bool faster);
     // Leaves the synchronising state text and refreshes title and speed.
     void UnPauseState();
     void ShowSpeedText();
