@@ -47,6 +47,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"livegrid-menu", &PictureLiveGridMenu},
         {"localplayer-zoom", &PictureLocalPlayerZoom},
         {"remoteplayer", &PictureRemotePlayer},
+        {"playback", &PicturePlaybackPage},
+        {"playback-groupmenu", &PicturePlaybackGroupMenu},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
     };

@@ -58,6 +58,8 @@ QPixmap PictureAlarmEvents(CScreenSite& site);
 QPixmap PictureRemoteConfig(CScreenSite& site);
 QPixmap PictureStorageNtp(CScreenSite& site);
 QPixmap PictureStorageDdns(CScreenSite& site);
+QPixmap PicturePlaybackPage(CScreenSite& site);
+QPixmap PicturePlaybackGroupMenu(CScreenSite& site);
 QPixmap PictureStorageUser(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);
