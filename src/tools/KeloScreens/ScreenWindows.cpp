@@ -44,6 +44,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteplayer", &PictureRemotePlayer},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
+        {"users", &PictureUserManagement},
+        {"user-dialog", &PictureUserDialog},
+        {"options-general", &PictureOptionsGeneral},
+        {"options-email", &PictureOptionsEmail},
     };
     return windows;
 }
