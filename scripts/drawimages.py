@@ -1036,6 +1036,80 @@ def bell_point(x, y):
     return any(inside(x, y) for inside, _ in bell((0, 0, 0, 255), (0, 0, 0, 255)))
 
 
+def playback_page_pictures():
+    """The remote playback page: its play bar and the windows' play buttons,
+    the synchronous, tag and smart-search glyphs, the big sound icons and the
+    bottom bar's ground."""
+    white, blue, grey = hex_rgba("#ffffff"), hex_rgba("#3d8fd6"), hex_rgba("#c9d1d9")
+    yellow, red = hex_rgba("#ffef0b"), hex_rgba("#d2413a")
+    glyphs = {
+        "play": lambda x, y: 14 <= x <= 22 and abs(y - 11) <= (22 - x) * 0.7,
+        "pause": lambda x, y: (13 <= x <= 15.5 or 19.5 <= x <= 22) and 6 <= y <= 16,
+        "stop": lambda x, y: 13 <= x <= 22 and 6.5 <= y <= 15.5,
+        "playslowly": lambda x, y: (11 <= x <= 17 and abs(y - 11) <= (x - 11) * 0.8)
+        or (17 <= x <= 23 and abs(y - 11) <= (x - 17) * 0.8),
+        "playfastly": lambda x, y: (12 <= x <= 18 and abs(y - 11) <= (18 - x) * 0.8)
+        or (18 <= x <= 24 and abs(y - 11) <= (24 - x) * 0.8),
+        "forwardplay": lambda x, y: (12 <= x <= 19 and abs(y - 11) <= (19 - x) * 0.7)
+        or (20.5 <= x <= 22.5 and 6 <= y <= 16),
+    }
+    for name, glyph in glyphs.items():
+        draw("MainView/PlayBack/%s.png" % name, 36, 22, [(glyph, lambda x, y: white)])
+    for name, top, bottom in (("playbar_normal", "#4b545d", "#2f363d"), ("playbar_hover", "#4a88bd", "#2f6a9e")):
+        draw("MainView/PlayBack/%s.png" % name, 36, 22,
+             [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 35.5, 21.5, 3),
+               lambda x, y, t=hex_rgba(top), b=hex_rgba(bottom): mix(t, b, y / 22.0))])
+    draw("MainView/MainView_Bottom_Background.png", 16, 56,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#3a4148"), hex_rgba("#1c2126"), y / 56.0))])
+    draw("Playback/PlaybackSynchronize.png", 40, 32,
+         [(lambda x, y: 8 ** 2 <= (x - 20) ** 2 + (y - 16) ** 2 <= 10 ** 2, lambda x, y: blue),
+          (lambda x, y: near_segment(x, y, 20, 16, 20, 9, 1.2) or near_segment(x, y, 20, 16, 25, 19, 1.2),
+           lambda x, y: white)])
+    small = {
+        "DynamicPainter": ([(lambda x, y: near_segment(x, y, 5, 17, 16, 6, 1.8), lambda x, y: blue),
+                            (lambda x, y: near_segment(x, y, 4, 18, 5.5, 16.5, 1.2), lambda x, y: white)]),
+        "DynamicFullScreen": outline_rect(4, 5, 18, 17, 1.3, blue),
+        "DynamicClearScreen": outline_rect(4, 5, 18, 17, 1.1, grey)
+        + [(lambda x, y: near_segment(x, y, 7, 8, 15, 14, 1.1) or near_segment(x, y, 7, 14, 15, 8, 1.1),
+            lambda x, y: red)],
+        "DynamicAnalysis": [(lambda x, y: 3.5 ** 2 <= (x - 10) ** 2 + (y - 10) ** 2 <= 5 ** 2
+                             or near_segment(x, y, 13.5, 13.5, 18, 18, 1.4), lambda x, y: blue)],
+        "DynamicPre": [(lambda x, y: 6 <= x <= 16 and abs(y - 11) <= (x - 6) * 0.6, lambda x, y: white)],
+        "DynamicNext": [(lambda x, y: 6 <= x <= 16 and abs(y - 11) <= (16 - x) * 0.6, lambda x, y: white)],
+        "CloseDynamicAnalysis": [(lambda x, y: near_segment(x, y, 6, 6, 16, 16, 1.3)
+                                  or near_segment(x, y, 6, 16, 16, 6, 1.3), lambda x, y: white)],
+        "ShowTagToolBar": [(lambda x, y: (4 <= x <= 14 and 5 <= y <= 17 and x - 4 <= 10) and not (
+            x > 10 and abs(y - 11) < (x - 10)), lambda x, y: yellow)],
+        "SwitchDynamicAnalysis": [(lambda x, y: in_round_rect(x, y, 3, 5, 19, 17, 1.5), lambda x, y: blue),
+                                  (lambda x, y: near_segment(x, y, 6, 14, 10, 9, 1) or near_segment(x, y, 10, 9, 13, 12, 1)
+                                   or near_segment(x, y, 13, 12, 17, 7, 1), lambda x, y: white)],
+        "See": [(lambda x, y: ((x - 11) / 8.0) ** 2 + ((y - 11) / 5.0) ** 2 <= 1, lambda x, y: grey),
+                (lambda x, y: (x - 11) ** 2 + (y - 11) ** 2 <= 3 ** 2, lambda x, y: blue)],
+    }
+    for name, layers in small.items():
+        draw("Playback/%s.png" % name, 22, 22, layers)
+    tag = lambda x, y: (3 <= x <= 13 and 5 <= y <= 17) and not (x > 9 and abs(y - 11) < (x - 9))
+    draw("MainView/Preview/QuickAddTag.png", 22, 22,
+         [(tag, lambda x, y: yellow),
+          (lambda x, y: near_segment(x, y, 16, 13, 16, 19, 1) or near_segment(x, y, 13, 16, 19, 16, 1),
+           lambda x, y: white)])
+    draw("MainView/Preview/CustomAddTag.png", 22, 22,
+         [(tag, lambda x, y: yellow), (lambda x, y: near_segment(x, y, 13, 19, 19, 13, 1.1), lambda x, y: white)])
+
+    def speaker(colour, waves):
+        layers = [(lambda x, y: (9 <= x <= 14 and 15 <= y <= 25) or (14 <= x <= 20 and abs(y - 20) <= (x - 14) * 1.3 + 5
+                                                                      and x <= 20), lambda x, y: colour)]
+        if waves:
+            layers += [(lambda x, y, r=r: abs(math.hypot(x - 20, y - 20) - r) <= 1 and x >= 23, lambda x, y: colour)
+                       for r in (5, 9)]
+        else:
+            layers += [(lambda x, y: near_segment(x, y, 24, 16, 31, 24, 1.2) or near_segment(x, y, 24, 24, 31, 16, 1.2),
+                        lambda x, y: red)]
+        return layers
+    draw("public/Volume/BigOpenSound.png", 40, 40, speaker(white, True))
+    draw("public/Volume/BigCloseSound.png", 40, 40, speaker(grey, False))
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1207,6 +1281,7 @@ def main():
     alarm_panel_pictures()
     picture_group_pictures()
     user_option_pictures()
+    playback_page_pictures()
 
 
 if __name__ == "__main__":

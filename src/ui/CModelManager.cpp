@@ -7,6 +7,7 @@
 #include "ResourceModel/EmapModel.h"
 #include "ResourceModel/NVRModel.h"
 #include "ResourceModel/UserModel.h"
+#include "playback/CPlaybackGroupModel.h"
 
 #include <mutex>
 
@@ -22,6 +23,7 @@ void CModelManager::Init() {
     AddModel(kUserModel, new UserModel(nullptr));
     AddModel(kNVRModel, new NVRModel(nullptr));
     AddModel(kEventModel, new CEventModel(nullptr));
+    AddModel(kPlaybackGroupModel, new CPlaybackGroupModel(nullptr));
 }
 
 QAbstractItemModel* CModelManager::GetModel(int number) const {

@@ -22,6 +22,7 @@ public:
         kBroadcastModel = 6,
         kNVRModel = 7,
         kEventModel = 9,
+        kPlaybackGroupModel = 11,
     };
 
     ~CModelManager();

@@ -32,6 +32,8 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 #include "XRNetSDK.h"
+#include "playback/CPlayBackWidget.h"
+#include "struFrameTypeData.h"
 
 #include <openssl/crypto.h>
 
@@ -187,6 +189,13 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent)
     connect(m_ui->pTestEmailBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnTestEmailClicked);
     connect(m_ui->m_pChkAutoSyncTime, &QCheckBox::clicked, this, &CSystemOptionWidget::OnChkAutoSyncTime);
     connect(this, &CSystemOptionWidget::SignalDisplayScaleChanged, this, &CSystemOptionWidget::OnDisplayScaleChanged);
+    // Only pages that exist now; a page made later reads the scale itself.
+    if (auto* playback = qobject_cast<CPlayBackWidget*>(
+            Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
+                qKelo7310::struFrameTypeData::Playback))) {
+        connect(this, &CSystemOptionWidget::SignalDisplayScaleChanged, playback,
+                &CPlayBackWidget::OnDisplayScaleChanged);
+    }
 
     m_ui->m_pChkAutoStart->hide();
     m_ui->m_pLabelPicQuality->hide();

@@ -42,6 +42,7 @@ public:
 
     void SetTimeSliderCount(int count);
     void SetChartNames(const QStringList& names);
+    QStringList GetChartNames() const { return m_rowNames; }
 
     void AddTime(QList<CDateTimePair>& spans, int row);
     void AddTime(QMap<unsigned int, QList<CDateTimePair>>& spansByRow);

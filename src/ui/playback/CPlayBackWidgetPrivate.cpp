@@ -1,0 +1,197 @@
+#include "playback/CPlayBackWidgetPrivate.h"
+
+#include <QIcon>
+#include <QMutexLocker>
+
+#include "BusinessRelated/CameraLookup.h"
+#include "CBusinessInterfaceMgr.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "Playback/PlaybackRemote/CPlaybackRemote.h"
+#include "Playback/SynPlaybackRemote.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+#include "Public/TimeLine/CMultiTimeSlider.h"
+#include "Public/Volume/CVolumeButton.h"
+#include "Zul.h"
+#include "playback/CPlayBackWidget.h"
+#include "playback/CPlaybackWnd.h"
+
+using Kelo7310::CPlaybackRemote;
+
+namespace {
+
+time_t WallSeconds() { return static_cast<time_t>(ZUL_GetWallTime() / 1000); }
+
+}  // namespace
+
+CPlayBackWidgetPrivate::CPlayBackWidgetPrivate() : m_tmSearchStart(WallSeconds()), m_tmSearchEnd(WallSeconds()) {}
+
+CPlaybackRemote* CPlayBackWidgetPrivate::GetPlaybackRemote(int window) const {
+    return window < 0 ? nullptr : m_mapPlaybackRemote.value(static_cast<unsigned>(window), nullptr);
+}
+
+bool CPlayBackWidgetPrivate::IsPlaying(int window) const {
+    CPlaybackRemote* remote = GetPlaybackRemote(window);
+    return remote != nullptr && remote->GetPlayer().IsPlayback();
+}
+
+bool CPlayBackWidgetPrivate::IsDownloading(int window) const {
+    CPlaybackRemote* remote = GetPlaybackRemote(window);
+    return remote != nullptr && remote->GetDownloader().IsDownloading();
+}
+
+CPlaybackWnd* CPlayBackWidgetPrivate::SelectedWnd() const {
+    return m_iSelectWnd >= 0 && m_iSelectWnd < m_vecPlaybackWnd.size() ? m_vecPlaybackWnd[m_iSelectWnd] : nullptr;
+}
+
+void CPlayBackWidgetPrivate::Clear() {
+    for (int id = 0; id < m_vecPlaybackWnd.size(); ++id) {
+        CPlaybackWnd* window = m_vecPlaybackWnd[id];
+        window->Reset();
+        if (CPlaybackRemote* remote = GetPlaybackRemote(id)) {
+            window->UnregisterWith(remote);
+        }
+    }
+    m_iSearchWndCount = 0;
+    m_mapToolBarType.clear();
+    m_tmSearchStart = WallSeconds();
+    m_tmSearchEnd = WallSeconds();
+    m_mapRecordFiles.clear();
+    m_mapRecordTimes.clear();
+    m_mapSmartFiles.clear();
+    m_mapSmartTimes.clear();
+    m_mapTagFiles.clear();
+    m_mapTagTimes.clear();
+    if (m_pSynPlayback != nullptr) {
+        m_pSynPlayback->Clear();
+    }
+    QMutexLocker lock(&m_mutex);
+    for (CPlaybackRemote* remote : m_mapPlaybackRemote) {
+        delete remote;
+    }
+    m_mapPlaybackRemote.clear();
+}
+
+void CPlayBackWidgetPrivate::ClearOne(int window) {
+    const unsigned key = static_cast<unsigned>(window);
+    m_mapRecordFiles.remove(key);
+    m_mapRecordTimes.remove(key);
+    m_mapSmartFiles.remove(key);
+    m_mapSmartTimes.remove(key);
+    m_mapTagFiles.remove(key);
+    m_mapTagTimes.remove(key);
+}
+
+void CPlayBackWidgetPrivate::SetPlaybackRemote(int window, CPlaybackRemote* remote) {
+    if (window < 0 || window >= m_vecPlaybackWnd.size()) {
+        delete remote;
+        return;
+    }
+    CPlaybackWnd* playWnd = m_vecPlaybackWnd[window];
+    const unsigned key = static_cast<unsigned>(window);
+    if (CPlaybackRemote* old = GetPlaybackRemote(window)) {
+        old->StopPlayback();
+        ClearOne(window);
+        playWnd->Reset();
+        playWnd->UnregisterWith(old);
+        if (window <= 3 && m_pSynPlayback != nullptr) {
+            m_pSynPlayback->DelPlaybackRemote(old);
+        }
+        QMutexLocker lock(&m_mutex);
+        m_mapPlaybackRemote.remove(key);
+        delete old;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_mapPlaybackRemote.insert(key, remote);
+    }
+    playWnd->RegisterWith(remote);
+}
+
+void CPlayBackWidgetPrivate::SetSelectWnd(int window) {
+    if (window < 0 || window >= m_vecPlaybackWnd.size()) {
+        return;
+    }
+    CPlaybackWnd* previous = SelectedWnd();
+    CPlaybackWnd* next = m_vecPlaybackWnd[window];
+    if (previous == next) {
+        return;
+    }
+    if (previous != nullptr) {
+        previous->SetBorderColor(0);
+    }
+    m_iSelectWnd = window;
+    next->SetBorderColor(1);
+    if (IsPlaying(window)) {
+        m_pVolumeBtn->setEnabled(true);
+    } else {
+        m_pVolumeBtn->setEnabled(false);
+        SetVoiceState(static_cast<unsigned>(window), false);
+    }
+}
+
+qKelo7310::CPlaybackRemoteEvent CPlayBackWidgetPrivate::GetPlaybackRemoteEvent(int window, unsigned groupKey,
+                                                                              unsigned streamKey) {
+    QMutexLocker lock(&m_mutex);
+    CPlaybackRemote* remote = GetPlaybackRemote(window);
+    if (remote == nullptr || remote->GetState() == 0) {
+        return qKelo7310::CPlaybackRemoteEvent();
+    }
+    return qKelo7310::CPlaybackRemoteEvent(remote, groupKey, streamKey);
+}
+
+void CPlayBackWidgetPrivate::ShowErrorCode(int window) {
+    CPlaybackRemote* remote = GetPlaybackRemote(window);
+    if (remote == nullptr) {
+        return;
+    }
+    CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(
+        remote, GetGroupStreamName(remote->GetStreamHandle(), " "), QString(), m_pPlayBackWidget);
+}
+
+bool CPlayBackWidgetPrivate::IsSupportTag(int window) {
+    CPlaybackRemote* remote = GetPlaybackRemote(window);
+    if (remote == nullptr) {
+        return false;
+    }
+    try {
+        const int type = remote->GetStreamHandle()->GetChannelHandle()->GetHostDeviceData().DVRType;
+        return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(type);
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+}
+
+bool CPlayBackWidgetPrivate::IsSupportSmart(int window) {
+    CPlaybackRemote* remote = GetPlaybackRemote(window);
+    if (remote == nullptr) {
+        return false;
+    }
+    try {
+        return (remote->GetStreamHandle()->GetChannelHandle()->GetHostDeviceSupport() & 0x01) != 0;
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+}
+
+void CPlayBackWidgetPrivate::SetVoiceEnable(unsigned window, bool enable) {
+    if (static_cast<int>(window) == m_iSelectWnd) {
+        m_pVolumeBtn->setEnabled(enable);
+    }
+}
+
+void CPlayBackWidgetPrivate::SetVoiceState(unsigned window, bool open) {
+    if (static_cast<int>(window) != m_iSelectWnd) {
+        return;
+    }
+    m_pVolumeBtn->SetVoiceOpened(open);
+    m_pVolumeBtn->setIcon(QIcon(open ? ":/images/public/Volume/BigOpenSound.png"
+                                     : ":/images/public/Volume/BigCloseSound.png"));
+}
+
+bool CPlayBackWidgetPrivate::IsSyncPlayback() {
+    return m_pSynPlayback != nullptr && m_pSynPlayback->GetThreadId() != 0;
+}
+
+bool CPlayBackWidgetPrivate::SyncNormal() { return m_pSynPlayback != nullptr && m_pSynPlayback->SyncNormal(); }

@@ -1,0 +1,121 @@
+#ifndef KELO_UI_PLAYBACK_CPLAYBACKWIDGETPRIVATE_H
+#define KELO_UI_PLAYBACK_CPLAYBACKWIDGETPRIVATE_H
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QVector>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "Public/CPlaybackRemoteEvent.h"
+#include "Public/TimeLine/CDateTimePair.h"
+
+class CInterfaceSplitManager;
+class CMultiTimeSlider;
+class CPlayBackWidget;
+class CPlaybackTagToolBar;
+class CPlaybackWnd;
+class CSlider;
+class CVolumeButton;
+class QCheckBox;
+class QFrame;
+class QToolButton;
+
+namespace Kelo7310 {
+class CPlaybackFile;
+class CPlaybackRemote;
+class SynPlaybackRemote;
+}  // namespace Kelo7310
+
+// The remote playback page's data: what every window, the search thread and
+// the download dialogs share, each per-window member keyed by window number.
+//
+// Threads: all of it belongs to the GUI thread except the remote playbacks'
+// map, which the windows' observers read on core threads through
+// GetPlaybackRemoteEvent. Every change of that map, and every deletion of a
+// remote playback, is made under m_mutex; a window stops observing its
+// remote playback before the playback is deleted, so an observer that holds
+// the mutex never sees a half-deleted playback. GUI-thread reads of the map
+// take no lock: only the GUI thread writes it.
+class CPlayBackWidgetPrivate {
+public:
+    static constexpr int kWindowCount = 16;
+
+    CPlayBackWidgetPrivate();
+    // The remote playbacks are not deleted here: Clear, which the page runs
+    // when it closes, does that after every window stopped observing.
+    ~CPlayBackWidgetPrivate() = default;
+    CPlayBackWidgetPrivate(const CPlayBackWidgetPrivate&) = delete;
+    CPlayBackWidgetPrivate& operator=(const CPlayBackWidgetPrivate&) = delete;
+
+    // Forgets every window's playback, results and bar; the selection, the
+    // search filters and the windows stay.
+    void Clear();
+    // Drops one window's search results; its playback and bar stay.
+    void ClearOne(int window);
+    // The only way a window gets a remote playback (owned from then on); an
+    // old one is stopped, the window reset and the old one deleted.
+    void SetPlaybackRemote(int window, Kelo7310::CPlaybackRemote* remote);
+
+    void SetSelectWnd(int window);
+    // For a window's observer, on whatever thread its playback notifies.
+    qKelo7310::CPlaybackRemoteEvent GetPlaybackRemoteEvent(int window, unsigned groupKey, unsigned streamKey);
+    void ShowErrorCode(int window);
+    bool IsSupportTag(int window);
+    bool IsSupportSmart(int window);
+    void SetVoiceEnable(unsigned window, bool enable);
+    void SetVoiceState(unsigned window, bool open);
+    bool IsSyncPlayback();
+    bool SyncNormal();
+
+    // The window's remote playback, null when none (GUI thread).
+    Kelo7310::CPlaybackRemote* GetPlaybackRemote(int window) const;
+    // Whether the window's remote playback holds a play handle.
+    bool IsPlaying(int window) const;
+    bool IsDownloading(int window) const;
+    // The selected window, null when none.
+    CPlaybackWnd* SelectedWnd() const;
+    int ToolBarType(int window) const { return m_mapToolBarType.value(window, 0); }
+
+    CPlayBackWidget* m_pPlayBackWidget = nullptr;
+    time_t m_tmSearchStart;
+    time_t m_tmSearchEnd;
+    int m_iRecordType = 255;
+    int m_iLockType = 255;
+    std::string m_strCardNo;
+    CMultiTimeSlider* m_pMultiTimeSlider = nullptr;
+    Kelo7310::SynPlaybackRemote* m_pSynPlayback = nullptr;
+    CVolumeButton* m_pVolumeBtn = nullptr;
+    QToolButton* m_pFullScreenBtn = nullptr;
+    QCheckBox* m_pSynchronousChkBox = nullptr;
+    CInterfaceSplitManager* m_pSplitManager = nullptr;
+    QMap<unsigned, std::vector<Kelo7310::CPlaybackFile*>> m_mapRecordFiles;
+    QMap<unsigned, std::vector<Kelo7310::CPlaybackFile*>> m_mapSmartFiles;
+    QMap<unsigned, std::vector<Kelo7310::CPlaybackFile*>> m_mapTagFiles;
+    QMap<unsigned, QList<CDateTimePair>> m_mapRecordTimes;
+    QMap<unsigned, QList<CDateTimePair>> m_mapSmartTimes;
+    QMap<unsigned, QList<CDateTimePair>> m_mapTagTimes;
+    QVector<CPlaybackWnd*> m_vecPlaybackWnd;
+    QMap<unsigned, Kelo7310::CPlaybackRemote*> m_mapPlaybackRemote;
+    int m_iSearchWndCount = 0;
+    QFrame* m_pDynamicFrame = nullptr;
+    CPlaybackTagToolBar* m_pTagToolBar = nullptr;
+    QMap<int, int> m_mapToolBarType;
+    int m_iSensitivity = 1;
+    QToolButton* m_pDrawAreaBtn = nullptr;
+    QToolButton* m_pAllAreaBtn = nullptr;
+    QToolButton* m_pClearAreaBtn = nullptr;
+    CSlider* m_pSensitivitySlider = nullptr;
+    QToolButton* m_pAnalysisBtn = nullptr;
+    QToolButton* m_pPrevEventBtn = nullptr;
+    QToolButton* m_pNextEventBtn = nullptr;
+    QToolButton* m_pCloseAnalysisBtn = nullptr;
+    int m_iSelectWnd = -1;
+    int m_iSearchFirstWnd = 0;
+    QMutex m_mutex;
+};
+
+#endif

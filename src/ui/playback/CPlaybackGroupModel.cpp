@@ -1,0 +1,3 @@
+#include "playback/CPlaybackGroupModel.h"
+
+CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent) : CGroupModel(parent) {}

@@ -1,0 +1,3 @@
+#include "playback/CPlaybackGroupView.h"
+
+CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent) {}

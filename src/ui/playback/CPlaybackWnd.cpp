@@ -1,0 +1,1038 @@
+#include "playback/CPlaybackWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include "BusinessRelated/DiskSpace.h"
+#include "CBusinessInterfaceMgr.h"
+#include "CErrorInfoMgr.h"
+#include "CInterfaceSplitManager.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Playback/PlaybackRemote/CPlaybackRemote.h"
+#include "Playback/SynPlaybackRemote.h"
+#include "PreviewEx/COtherWorkState.h"
+#include "PreviewEx/CSoundControler.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/GuiUtility.h"
+#include "Public/Slider/CSlider.h"
+#include "Public/TimeLine/CMultiTimeSlider.h"
+#include "Public/Volume/CVolumeButton.h"
+#include "Zul.h"
+#include "playback/CPlayBackWidgetPrivate.h"
+#include "playback/CPlayWndBottom.h"
+#include "playback/CPlaybackTagToolBar.h"
+#include "playback/CPlaybackWndPrivate.h"
+#include "playback/CSmartMenu.h"
+#include "playback/CTagMenu.h"
+
+using Kelo7310::CObservablePlaybackRemote;
+using Kelo7310::CPlaybackRemote;
+
+namespace {
+
+const char* const kPlayBarStyle =
+    "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
+    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}";
+const char* const kToolStyle =
+    " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover{border-image: "
+    "url(:/images/MainView/Preview/hover.png);}";
+const char* const kModeOnStyle = "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
+const char* const kNoTime = "0000-00-00 00:00:00";
+
+const char* const kPlayIcon = ":/images/MainView/PlayBack/play.png";
+const char* const kPauseIcon = ":/images/MainView/PlayBack/pause.png";
+const char* const kStopIcon = ":/images/MainView/PlayBack/stop.png";
+const char* const kFastIcon = ":/images/MainView/PlayBack/playfastly.png";
+const char* const kSlowIcon = ":/images/MainView/PlayBack/playslowly.png";
+const char* const kFrameIcon = ":/images/MainView/PlayBack/forwardplay.png";
+const char* const kZoomIcon = ":/images/MainView/Preview/eZoom.png";
+const char* const kDownLoadIcon = ":/images/MainView/Preview/DownLoad.png";
+const char* const kSnapshotIcon = ":/images/MainView/Preview/snapshot.png";
+const char* const kRecordIcon = ":/images/MainView/Preview/record.png";
+const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
+const char* const kSoundOpenIcon = ":/images/public/Volume/OpenSound.png";
+const char* const kSoundClosedIcon = ":/images/public/Volume/CloseSound.png";
+
+QString SpeedTextOf(int level) {
+    switch (level) {
+        case -3:
+            return "1/8x";
+        case -2:
+            return "1/4x";
+        case -1:
+            return "1/2x";
+        case 0:
+            return "1x";
+        case 1:
+            return "2x";
+        case 2:
+            return "4x";
+        case 3:
+            return "8x";
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent) : CPlayerFrame(parent) {
+    m_pPrivate = new CPlaybackWndPrivate();
+    m_pPrivate->m_pWnd = this;
+    m_pPrivate->m_pPlaybackPrivate = pPrivate;
+    m_bShowBottom = false;
+    setAcceptDrops(true);
+
+    m_pTitlelabel = new QLabel(this);
+    m_pTitlelabel->setObjectName("m_pTitlelabel");
+    m_pTitlelabel->setStyleSheet(
+        "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);}");
+    m_pTimeLabel = new QLabel(kNoTime, this);
+    m_pTimeLabel->setObjectName("m_pTimeLabel");
+    m_pTimeLabel->setStyleSheet(
+        "QLabel#m_pTimeLabel{border-image:url(:/images/title/title_bg.png);color:rgb(0,255,0);font-size:11px;}");
+    m_pSpeedLabel = new QLabel(this);
+    m_pSpeedLabel->setObjectName("m_pSpeedLabel");
+    m_pSpeedLabel->setStyleSheet(
+        "QLabel#m_pSpeedLabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);font-size:11px;}");
+    m_pSpeedLabel->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {m_pTitlelabel, m_pTimeLabel, m_pSpeedLabel}) {
+        label->setFixedHeight(kTitleHeight);
+    }
+    SetShowSlider(false);
+    m_pVideoWidget->setObjectName("m_pframePlay");
+    m_pVideoWidget->setStyleSheet("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}");
+
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    d.m_pPlayBtn = MakeButton("playback_pPlayBtn", 36, kPlayIcon, tr("Play"));
+    connect(d.m_pPlayBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
+    connect(d.m_pPlayBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnPlay);
+    d.m_pPauseBtn = MakeButton("playback_pPauseBtn", 36, kPauseIcon, tr("Pause"));
+    connect(d.m_pPauseBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnPause);
+    d.m_pStopBtn = MakeButton("playback_pStopBtn", 36, kStopIcon, tr("Stop"));
+    connect(d.m_pStopBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnStop);
+    d.m_pFastBtn = MakeButton("playback_pFastBtn", 36, kFastIcon, tr("Fast"));
+    connect(d.m_pFastBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnFastPlay);
+    d.m_pSlowBtn = MakeButton("playback_pSlowBtn", 36, kSlowIcon, tr("Slow"));
+    connect(d.m_pSlowBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSlowPlay);
+    d.m_pSingleFrameBtn = MakeButton("playback_pSingleFrameBtn", 36, kFrameIcon, tr("Single Frame"));
+    connect(d.m_pSingleFrameBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSingleFrame);
+    d.m_pDigitalZoomBtn = MakeButton("playback_pDigitalZoomBtn", 36, kZoomIcon, tr("Digital Zoom"));
+    connect(d.m_pDigitalZoomBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnDigitalZoom);
+    d.m_pOpenTagBtn = MakeButton("playback_pOpenTagBtn", 22, ":/images/Playback/ShowTagToolBar.png",
+                                 tr("Tag Control"));
+    connect(d.m_pOpenTagBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenTag);
+    d.m_pOpenDynamicBtn = MakeButton("playback_pOpenDynamicBtn", 22, ":/images/Playback/SwitchDynamicAnalysis.png",
+                                     tr("Smart Search"));
+    connect(d.m_pOpenDynamicBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenDynamic);
+
+    m_pTagMenu = new CTagMenu(this);
+    m_pTagMenu->setEnabled(false);
+    connect(m_pTagMenu, &CTagMenu::SignalDefaultAddTag, this, &CPlaybackWnd::OnAddDefaultTag);
+    connect(m_pTagMenu, &CTagMenu::SignalCustomAddTag, this, &CPlaybackWnd::OnAddCustomTag);
+    connect(m_pTagMenu, &CTagMenu::SignalEditTag, this, &CPlaybackWnd::OnEditTag);
+    m_pSmartMenu = new CSmartMenu(this);
+    m_pSmartMenu->setEnabled(false);
+    connect(m_pSmartMenu, &CSmartMenu::SignalDrawArea, this, &CPlaybackWnd::OnDrawArea);
+    connect(m_pSmartMenu, &CSmartMenu::SignalDrawAllArea, this, &CPlaybackWnd::OnDrawFullScreen);
+    connect(m_pSmartMenu, &CSmartMenu::SignalClearArea, this, &CPlaybackWnd::OnClearScreen);
+    connect(m_pSmartMenu, &CSmartMenu::SignalSensitivityChanged, this, [pPrivate](int level) {
+        if (pPrivate->m_pSensitivitySlider != nullptr) {
+            pPrivate->m_pSensitivitySlider->OnSetLevel(level);
+        }
+    });
+    connect(m_pSmartMenu, &CSmartMenu::SignalStartSearch, this, &CPlaybackWnd::OnAnalysis);
+    connect(m_pSmartMenu, &CSmartMenu::SignalPreEvent, this, &CPlaybackWnd::OnDynamicPrevious);
+    connect(m_pSmartMenu, &CSmartMenu::SignalNextEvent, this, &CPlaybackWnd::OnDynamicNext);
+
+    m_pBtnDownLoad = MakeButton("playback_pBtnDownLoad", 22, kDownLoadIcon, tr("Download"));
+    connect(m_pBtnDownLoad, &QToolButton::clicked, this, &CPlaybackWnd::OnDownLoad);
+    m_pBtnSnapshot = MakeButton("playback_pBtnSnapshot", 22, kSnapshotIcon, tr("Capture"));
+    connect(m_pBtnSnapshot, &QToolButton::clicked, this, &CPlaybackWnd::OnSnapshot);
+    m_pBtnRecord = MakeButton("playback_pBtnRecord", 22, kRecordIcon, tr("Start Recording"));
+    connect(m_pBtnRecord, &QToolButton::clicked, this, &CPlaybackWnd::OnRecord);
+    m_pBtnVoice = MakeButton("playback_pBtnVoice", 22, kSoundClosedIcon, tr("Open Sound"));
+    connect(m_pBtnVoice, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenVoice);
+    d.m_pPlayBtn->setEnabled(true);
+
+    QList<QAbstractButton*> left{d.m_pPlayBtn, d.m_pPauseBtn, d.m_pStopBtn,      d.m_pSlowBtn,
+                                 d.m_pFastBtn, d.m_pSingleFrameBtn, d.m_pDigitalZoomBtn};
+    QList<QAbstractButton*> right{d.m_pOpenTagBtn, d.m_pOpenDynamicBtn, m_pBtnSnapshot,
+                                  m_pBtnRecord,    m_pBtnDownLoad,      m_pBtnVoice};
+    m_pBottom->AddButtons(left, right);
+    m_pBottom->LayoutAll();
+    d.m_pPauseBtn->hide();
+
+    m_pVideoWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pVideoWidget, &QWidget::customContextMenuRequested, this, &CPlaybackWnd::OnRightMouseResponse);
+
+    auto action = [this](const char* icon, const QString& text, void (CPlaybackWnd::*slot)()) {
+        auto* made = new QAction(QIcon(icon), text, this);
+        made->setEnabled(false);
+        connect(made, &QAction::triggered, this, slot);
+        return made;
+    };
+    m_pPlayAction = action(kPlayIcon, tr("Play"), &CPlaybackWnd::OnPlay);
+    m_pPauseAction = action(kPauseIcon, tr("Pause"), &CPlaybackWnd::OnPause);
+    m_pStopAction = action(kStopIcon, tr("Stop"), &CPlaybackWnd::OnStop);
+    m_pSlowAction = action(kSlowIcon, tr("Slow"), &CPlaybackWnd::OnSlowPlay);
+    m_pFastAction = action(kFastIcon, tr("Fast"), &CPlaybackWnd::OnFastPlay);
+    m_pFrameAction = action(kFrameIcon, tr("Single Frame"), &CPlaybackWnd::OnSingleFrame);
+    m_pDigitalZoomAction = action(kZoomIcon, tr("Digital Zoom"), &CPlaybackWnd::OnDigitalZoom);
+    m_pDownLoadAction = action(kDownLoadIcon, tr("DownLoad"), &CPlaybackWnd::OnDownLoad);
+    m_pSnapshotAction = action(kSnapshotIcon, tr("Snapshot"), &CPlaybackWnd::OnSnapshot);
+    m_pRecordAction = action(kRecordIcon, tr("Start Recording"), &CPlaybackWnd::OnRecord);
+    QAction* fish = action(":/Fish/images/Fish/FishEyeExpansion.png", tr("Fisheye Expansion"),
+                           &CPlaybackWnd::OnFishEyeStart);
+    fish->setObjectName("pFishAction");
+    m_pVoiceAction = action(kSoundClosedIcon, tr("Open Sound"), &CPlaybackWnd::OnOpenVoice);
+    m_pFullScreenAction = new QAction(QIcon(":/images/MenuBar/FullScreen.png"), tr("Full Screen"), this);
+    connect(m_pFullScreenAction, &QAction::triggered, this, [pPrivate]() {
+        if (pPrivate->m_pFullScreenBtn != nullptr) {
+            pPrivate->m_pFullScreenBtn->click();
+        }
+    });
+
+    OnClearScreen();
+
+    m_pOSDTimer = CTimerFactory::Create(this);
+    connect(m_pOSDTimer, &CWidgetTimer::SignalTimeout, this, &CPlaybackWnd::OnUpdateOSDTime);
+    m_pVideoWidget->installEventFilter(this);
+    qRegisterMetaType<CPlaybackRemoteEvent>("CPlaybackRemoteEvent&");
+    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, this, &CPlaybackWnd::OnPlaybackRemoteEvent,
+            Qt::QueuedConnection);
+}
+
+CPlaybackWnd::~CPlaybackWnd() { delete m_pPrivate; }
+
+QToolButton* CPlaybackWnd::MakeButton(const char* objectName, int width, const char* icon, const QString& tip) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setFixedSize(width, 22);
+    button->setStyleSheet(width == 36 ? kPlayBarStyle : kToolStyle);
+    button->setIcon(QIcon(icon));
+    button->setToolTip(tip);
+    button->setEnabled(false);
+    return button;
+}
+
+void CPlaybackWnd::setObjectName(const QString& name) {
+    QObject::setObjectName(name);
+    SetBorderColor(0);
+}
+
+void CPlaybackWnd::SetId(unsigned int nId) {
+    m_nId = nId;
+    m_strWndTitle = " " + tr("Window") + QString("%1").arg(nId + 1, 2, 10, QChar('0')) + ":";
+    setProperty("title", m_strWndTitle);
+    m_pTitlelabel->setText(m_strWndTitle);
+}
+
+QString CPlaybackWnd::TitleText() const { return m_pTitlelabel->text(); }
+
+QString CPlaybackWnd::SpeedText() const { return m_pSpeedLabel->text(); }
+
+QToolButton* CPlaybackWnd::Button(const char* objectName) const {
+    return findChild<QToolButton*>(objectName);
+}
+
+bool CPlaybackWnd::IsOSDTimerActive() const { return m_pOSDTimer->IsActive(); }
+
+void CPlaybackWnd::UpdateTitleName() {
+    QString text = m_strWndTitle + m_strGroupName + " " + m_strCameraName;
+    if (!m_strStateText.isEmpty()) {
+        text += "(" + m_strStateText + ")";
+    }
+    m_pTitlelabel->setText(text);
+}
+
+void CPlaybackWnd::SetEnabled(QToolButton* button, QAction* action, bool enabled) {
+    if (button != nullptr) {
+        button->setEnabled(enabled);
+    }
+    if (action != nullptr) {
+        action->setEnabled(enabled);
+    }
+}
+
+// ---- binding ----
+
+void CPlaybackWnd::SetStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream) {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (remote == nullptr) {
+        return;
+    }
+    remote->SetStream(stream);
+    page->m_pMultiTimeSlider->ClearTime(static_cast<int>(m_nId.load()));
+    if (!stream.Empty()) {
+        m_bShowBottom = true;
+        m_pBtnDownLoad->setEnabled(true);
+        m_pDownLoadAction->setEnabled(true);
+        m_pPlayAction->setEnabled(true);
+        emit SignalPlayStateChanged(static_cast<int>(m_nId.load()));
+        try {
+            const Kelo7310::CHandle<Kelo7310::CGroup> group = Kelo7310::CGroupMgr::Instance()->FindGroup(stream);
+            const QString groupName = qKelo7310::ConvertToUnicode(group->GetName().c_str(), false);
+            const Kelo7310::tagStreamData record = stream->GetStreamData();
+            m_strGroupName = groupName;
+            m_strCameraName = qKelo7310::ConvertToUnicode(record.Name, false);
+            m_nGroupLSH = record.GroupLSH;
+            m_nStreamLSH = record.LSH;
+        } catch (const Kelo7310::CHandleException&) {
+        }
+        UpdateTagToolBar();
+        UpdateTitleName();
+        return;
+    }
+    SetEnabled(m_pBtnDownLoad, m_pDownLoadAction, false);
+    m_bShowBottom = false;
+    m_pPlayAction->setEnabled(false);
+    m_strStateText.clear();
+    m_strGroupName.clear();
+    m_strCameraName.clear();
+    m_nStreamLSH = -1;
+    m_nGroupLSH = -1;
+    m_pPrivate->m_pOpenTagBtn->setEnabled(false);
+    m_pTagMenu->setEnabled(false);
+    if (page->m_pTagToolBar != nullptr) {
+        page->m_pTagToolBar->hide();
+    }
+    m_pVideoWidget->setUpdatesEnabled(true);
+    m_pVideoWidget->repaint();
+    UpdateTitleName();
+}
+
+void CPlaybackWnd::Reset() {
+    m_pPrivate->m_pPlaybackPrivate->m_mapToolBarType.insert(static_cast<int>(m_nId.load()), 0);
+    HideEvent();
+    SetStream(Kelo7310::CHandle<Kelo7310::CStream>());
+}
+
+// ---- selection and play controls ----
+
+void CPlaybackWnd::OnSelectedThis() {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    if (id == page->m_iSelectWnd) {
+        return;
+    }
+    page->SetSelectWnd(id);
+    emit SignalSelected(id);
+    if (page->m_pDrawAreaBtn != nullptr) {
+        page->m_pDrawAreaBtn->setStyleSheet(m_bDrawArea ? kModeOnStyle : kPlayBarStyle);
+    }
+    UpdateTagToolBar();
+}
+
+void CPlaybackWnd::OnPlay() {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    if (remote == nullptr) {
+        return;
+    }
+    const Kelo7310::CHandle<Kelo7310::CStream> camera = remote->GetStreamHandle();
+    unsigned key = static_cast<unsigned>(-1);
+    QString name;
+    try {
+        if (!camera.Empty()) {
+            const Kelo7310::tagStreamData record = camera->GetStreamData();
+            key = static_cast<unsigned>(record.LSH);
+            name = qKelo7310::ConvertToUnicode(record.Name, false);
+        }
+    } catch (const Kelo7310::CHandleException&) {
+    }
+    if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+            Kelo7310::tagPermissionData::PlaybackRemoteFile, key)) {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            name + " " + tr("No remote playback privilege."), this, false);
+        return;
+    }
+    if (!remote->GetPlayer().IsPlayback()) {
+        if (!remote->StartPlayback(reinterpret_cast<void*>(GetPlayWndId()), 0)) {
+            page->ShowErrorCode(id);
+        } else if (page->IsSyncPlayback() && id <= 3) {
+            int level = 0;
+            for (auto it = page->m_mapPlaybackRemote.cbegin(); it != page->m_mapPlaybackRemote.cend(); ++it) {
+                const int other = static_cast<int>(it.key());
+                if (other < 4 && other != id && it.value() != nullptr && !it.value()->GetStreamHandle().Empty()) {
+                    level = it.value()->GetPlayer().GetPlayStream().GetSpeed();
+                }
+            }
+            remote->GetPlayer().SetSpeedTo(level);
+        }
+    } else {
+        const bool ok = page->IsSyncPlayback() ? page->SyncNormal() : remote->Normal();
+        if (!ok) {
+            page->ShowErrorCode(id);
+        }
+    }
+    setProperty("vp", 1);
+}
+
+void CPlaybackWnd::OnPause() {
+    m_bUserPause = true;
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    if (remote != nullptr) {
+        const bool ok = page->IsSyncPlayback() ? page->m_pSynPlayback->SyncPause(true) : remote->Pause(true);
+        if (!ok) {
+            page->ShowErrorCode(id);
+        }
+    }
+    setProperty("vp", 0);
+}
+
+void CPlaybackWnd::OnStop() {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (remote != nullptr) {
+        remote->StopPlayback();
+        if (page->IsSyncPlayback()) {
+            page->SyncNormal();
+        }
+    }
+    setProperty("vp", -1);
+    m_pSpeedLabel->clear();
+    m_pSpeedLabel->show();
+}
+
+void CPlaybackWnd::OnFastPlay() {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (remote != nullptr && (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncFast() : remote->Fast())) {
+        ShowSpeedText();
+    }
+}
+
+void CPlaybackWnd::OnSlowPlay() {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    CPlaybackRemote* remote = page->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (remote != nullptr && (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncSlow() : remote->Slow())) {
+        ShowSpeedText();
+    }
+}
+
+void CPlaybackWnd::OnSingleFrame() {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    if (remote == nullptr) {
+        return;
+    }
+    if (page->IsSyncPlayback()) {
+        page->m_pSynPlayback->SyncFrame();
+    } else if (!remote->Frame()) {
+        page->ShowErrorCode(id);
+    }
+}
+
+void CPlaybackWnd::ShowSpeedText() {
+    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (!m_bSpeedLabelReady || remote == nullptr || !remote->GetPlayer().IsPlayback()) {
+        return;
+    }
+    m_pSpeedLabel->setText(SpeedTextOf(remote->GetPlayer().GetPlayStream().GetSpeed()));
+    m_pSpeedLabel->show();
+}
+
+QString CPlaybackWnd::getFastText() const {
+    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    return remote == nullptr ? QString() : SpeedTextOf(remote->GetPlayer().GetPlayStream().GetSpeed());
+}
+
+QString CPlaybackWnd::OnFastPlayRText() {
+    OnFastPlay();
+    return getFastText();
+}
+
+QString CPlaybackWnd::OnSlowPlayRText() {
+    OnSlowPlay();
+    return getFastText();
+}
+
+void CPlaybackWnd::UnPauseState() {
+    m_strStateText.clear();
+    UpdateTitleName();
+    ShowSpeedText();
+}
+
+void CPlaybackWnd::OnOpenVoice() {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    if (remote == nullptr) {
+        return;
+    }
+    if (remote->GetPlayer().GetPlayStream().IsSoundOpened()) {
+        remote->GetPlayer().GetPlayStream().CloseSound();
+    } else if (!remote->OpenSound()) {
+        page->ShowErrorCode(id);
+    }
+}
+
+bool CPlaybackWnd::isPlayBack() const {
+    return m_pPrivate->m_pPlaybackPrivate->IsPlaying(static_cast<int>(m_nId.load()));
+}
+
+bool CPlaybackWnd::IsVoiceOpen() {
+    OnSelectedThis();
+    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    return remote != nullptr && remote->GetPlayer().GetPlayStream().IsSoundOpened();
+}
+
+void CPlaybackWnd::ChangeVolume(int iVolume) {
+    OnSelectedThis();
+    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (remote != nullptr && iVolume != remote->GetPlayer().GetVolume()) {
+        remote->SetVolume(static_cast<unsigned short>(iVolume));
+    }
+}
+
+int CPlaybackWnd::getMainPort() const {
+    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    return remote != nullptr && remote->GetPlayer().IsPlayback() ? remote->getPort() : -1;
+}
+
+QString CPlaybackWnd::getOSDText() const {
+    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (remote == nullptr) {
+        return QString();
+    }
+    const time_t osd = remote->GetPlayer().GetOSDTime();
+    return osd < 0 ? QString() : QDateTime::fromSecsSinceEpoch(osd).toString("yyyy-MM-dd hh:mm:ss");
+}
+
+void CPlaybackWnd::OnClearScreen() {
+    OnSelectedThis();
+    m_regionStartX = m_regionStartY = m_regionEndX = m_regionEndY = -1;
+    m_bFullScreenArea = false;
+    update();
+}
+
+void CPlaybackWnd::GetPlayState(QVector<bool>& vec) const {
+    for (QAction* action : {m_pPlayAction, m_pPauseAction, m_pStopAction, m_pFastAction, m_pSlowAction,
+                            m_pFrameAction}) {
+        vec.append(action->isEnabled());
+    }
+}
+
+// ---- geometry and mouse ----
+
+void CPlaybackWnd::SetViewWindowSize(int w, int h) {
+    int ratioW = 0;
+    int ratioH = 0;
+    if (m_nScaleType == 2) {
+        ratioW = 16;
+        ratioH = 9;
+    } else if (m_nScaleType == 1) {
+        ratioW = 4;
+        ratioH = 3;
+    }
+    qKelo7310::GetShowWindowsSize(ratioW, ratioH, w, h, m_nVideoWidth, m_nVideoHeight);
+    m_nVideoX = (w - m_nVideoWidth) / 2 + m_nHBorder;
+    m_nVideoY = (h - m_nVideoHeight) / 2 + m_nVBorder + kTitleHeight;
+    m_pVideoWidget->setGeometry(m_nVideoX, m_nVideoY, m_nVideoWidth, m_nVideoHeight);
+}
+
+void CPlaybackWnd::SetScaleType(int nType) {
+    m_nScaleType = nType;
+    SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder - kTitleHeight);
+}
+
+void CPlaybackWnd::resizeEvent(QResizeEvent* event) {
+    const int w = event->size().width();
+    const int h = event->size().height();
+    const int bx = m_nHBorder;
+    const int by = m_nVBorder;
+    SetViewWindowSize(w - 2 * bx, h - 2 * by - kTitleHeight);
+    m_pTitlelabel->setGeometry(QRect(QPoint(bx, by), QPoint(w - bx - 126, by + kTitleHeight - 1)));
+    m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * bx - 145, by), QPoint(w - 2 * bx - 21, by + kTitleHeight - 1)));
+    m_pSpeedLabel->setGeometry(QRect(QPoint(w - 2 * bx - 43, by), QPoint(w - 2 * bx, by + kTitleHeight - 1)));
+    CPlayerFrame::resizeEvent(event);
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    if (id == page->m_iSelectWnd) {
+        if (page->ToolBarType(id) == 1) {
+            emit SignalShowDynamicFrame(id);
+        } else if (page->ToolBarType(id) == 2) {
+            emit SignalShowTagToolBar(id);
+        }
+    }
+}
+
+void CPlaybackWnd::ShowEvent() {
+    const int w = width();
+    m_pSpeedLabel->setGeometry(
+        QRect(QPoint(w - 2 * m_nHBorder - 43, m_nVBorder), QPoint(w - 2 * m_nHBorder, m_nVBorder + kTitleHeight - 1)));
+    m_bSpeedLabelReady = true;
+    ShowSpeedText();
+}
+
+void CPlaybackWnd::HideEvent() {
+    m_bSpeedLabelReady = true;
+    setCursor(Qt::ArrowCursor);
+}
+
+void CPlaybackWnd::mousePressEvent(QMouseEvent* event) {
+    OnSelectedThis();
+    CPlayerFrame::mousePressEvent(event);
+}
+
+void CPlaybackWnd::mouseDoubleClickEvent(QMouseEvent*) {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    if (page->GetPlaybackRemote(id) == nullptr || page->m_pSplitManager == nullptr) {
+        return;
+    }
+    if (page->m_pSplitManager->Maximized(this)) {
+        page->m_pSplitManager->ShowNormal();
+    } else if (page->IsPlaying(id)) {
+        page->m_pSplitManager->ShowMaximized(this);
+    }
+}
+
+void CPlaybackWnd::paintEvent(QPaintEvent* event) {
+    CPlaybackRemote* remote = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemote(static_cast<int>(m_nId.load()));
+    if (remote != nullptr && remote->GetPlayer().IsPlayback()) {
+        remote->RefreshPlay();
+    }
+    CPlayerFrame::paintEvent(event);
+}
+
+bool CPlaybackWnd::IsAcceptedDrag(const QObject* source, const QMimeData* data) const {
+    return source != nullptr && source != this && data != nullptr && data->hasFormat("Playback/Stream");
+}
+
+void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event) {
+    if (IsAcceptedDrag(event->source(), event->mimeData())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->source() != nullptr && event->source() != this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+bool CPlaybackWnd::DropCameras(const QObject* source, const QMimeData* data) {
+    if (!IsAcceptedDrag(source, data)) {
+        return false;
+    }
+    emit SignalSearchSelected(static_cast<int>(m_nId.load()));
+    return true;
+}
+
+void CPlaybackWnd::dropEvent(QDropEvent* event) {
+    if (DropCameras(event->source(), event->mimeData())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+// ---- states of the remote playback ----
+
+void CPlaybackWnd::Update() {
+    qKelo7310::CPlaybackRemoteEvent event = m_pPrivate->m_pPlaybackPrivate->GetPlaybackRemoteEvent(
+        static_cast<int>(m_nId.load()), static_cast<unsigned>(m_nGroupLSH.load()),
+        static_cast<unsigned>(m_nStreamLSH.load()));
+    emit SignalPlaybackRemoteEvent(event);
+    emit SignalPlaybackDownLoadEvent(event);
+}
+
+void CPlaybackWnd::WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip,
+                                     unsigned clipKey) {
+    Kelo7310::tagUserData user;
+    user.LSH = -1;
+    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
+    const unsigned none = static_cast<unsigned>(-1);
+    // The camera the playback had when it reported: a stop may arrive after
+    // the window was emptied.
+    Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
+        none, event.m_nParam1, event.m_nParam2,
+        static_cast<long>(ZUL_GetWallTime() / 1000), static_cast<Kelo7310::tagOperationLog::LogType>(type),
+        qKelo7310::ConvertFromUnicodeQString(tr(text), false), static_cast<unsigned>(user.LSH), false, none, clip,
+        clip ? clipKey : none);
+}
+
+void CPlaybackWnd::SetPlayState() {
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    CPlayBackWidgetPrivate* page = d.m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    UnPauseState();
+    m_pOSDTimer->Start(300);
+    SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, true);
+    SetEnabled(d.m_pFastBtn, m_pFastAction, true);
+    SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
+    SetEnabled(d.m_pStopBtn, m_pStopAction, true);
+    SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, true);
+    SetEnabled(m_pBtnRecord, m_pRecordAction, true);
+    if (QAction* fish = findChild<QAction*>("pFishAction")) {
+        fish->setEnabled(true);
+    }
+    SetEnabled(m_pBtnVoice, m_pVoiceAction, true);
+    page->SetVoiceEnable(static_cast<unsigned>(id), true);
+    d.m_pPlayBtn->hide();
+    m_pPlayAction->setEnabled(false);
+    d.m_pPauseBtn->show();
+    SetEnabled(d.m_pPauseBtn, m_pPauseAction, true);
+    UpdateTagToolBar();
+    SetEnabled(d.m_pDigitalZoomBtn, m_pDigitalZoomAction, true);
+    m_pVideoWidget->setUpdatesEnabled(false);
+    const bool smart = page->IsSupportSmart(id);
+    d.m_pOpenDynamicBtn->setEnabled(smart);
+    m_pSmartMenu->setEnabled(smart);
+}
+
+void CPlaybackWnd::SetStopState(CPlaybackRemoteEvent& event) {
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    CPlayBackWidgetPrivate* page = d.m_pPlaybackPrivate;
+    UnPauseState();
+    d.m_pPauseBtn->hide();
+    m_pPauseAction->setEnabled(false);
+    d.m_pPlayBtn->show();
+    d.m_pPlayBtn->setEnabled(true);
+    // A window emptied before its stop arrived has nothing to play again.
+    m_pPlayAction->setEnabled(m_nStreamLSH.load() != -1);
+    SetEnabled(d.m_pStopBtn, m_pStopAction, false);
+    SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, false);
+    SetEnabled(d.m_pFastBtn, m_pFastAction, false);
+    SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
+    if (page->m_pDrawAreaBtn != nullptr) {
+        page->m_pDrawAreaBtn->setStyleSheet(kPlayBarStyle);
+    }
+    if (m_bDigitalZoom) {
+        RestoreDigitalZoom();
+    }
+    m_bDrawArea = false;
+    SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, false);
+    SetEnabled(m_pBtnRecord, m_pRecordAction, false);
+    if (QAction* fish = findChild<QAction*>("pFishAction")) {
+        fish->setEnabled(false);
+    }
+    SetEnabled(m_pBtnVoice, m_pVoiceAction, false);
+    page->SetVoiceEnable(m_nId.load(), false);
+    UpdateTagToolBar();
+    SetEnabled(d.m_pDigitalZoomBtn, m_pDigitalZoomAction, false);
+    d.m_pOpenDynamicBtn->setEnabled(false);
+    m_pSmartMenu->setEnabled(false);
+    if (page->m_pDynamicFrame != nullptr) {
+        page->m_pDynamicFrame->hide();
+    }
+    m_pVideoWidget->setUpdatesEnabled(true);
+    m_pVideoWidget->repaint();
+    if (m_nWorkStateKey != -1) {
+        Kelo7310::COtherWorkState::DelStreamWorkState(static_cast<unsigned>(m_nWorkStateKey));
+        m_nWorkStateKey = -1;
+    }
+    m_regionStartX = m_regionStartY = m_regionEndX = m_regionEndY = -1;
+    m_bFullScreenArea = false;
+    m_pOSDTimer->Stop();
+    m_pTimeLabel->setText(kNoTime);
+    WriteOperationLog(event, Kelo7310::tagOperationLog::StopRemotePlayback, "Stop Remote Playback", false, 0);
+}
+
+void CPlaybackWnd::SetSoundLook(bool open) {
+    const QIcon icon(open ? kSoundOpenIcon : kSoundClosedIcon);
+    const QString text = open ? tr("Close Sound") : tr("Open Sound");
+    m_pBtnVoice->setIcon(icon);
+    m_pBtnVoice->setText(text);
+    m_pBtnVoice->setToolTip(text);
+    m_pVoiceAction->setIcon(icon);
+    m_pVoiceAction->setText(text);
+    m_pVoiceAction->setToolTip(text);
+}
+
+void CPlaybackWnd::SetClipLook(bool clipping) {
+    const QIcon icon(clipping ? kRecordingIcon : kRecordIcon);
+    const QString text = clipping ? tr("Stop Recording") : tr("Start Recording");
+    m_pBtnRecord->setIcon(icon);
+    m_pBtnRecord->setText(text);
+    m_pBtnRecord->setToolTip(text);
+    m_pRecordAction->setIcon(icon);
+    m_pRecordAction->setText(text);
+    m_pRecordAction->setToolTip(text);
+}
+
+void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    CPlayBackWidgetPrivate* page = d.m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+    bool announce = true;
+    switch (event.m_nState) {
+        case CObservablePlaybackRemote::StatePlayStart:
+            emit SignalPlay(id);
+            SetPlayState();
+            WriteOperationLog(event, Kelo7310::tagOperationLog::StartRemotePlayback, "Start Remote Playback", false, 0);
+            if (CPlaybackRemote* remote = page->GetPlaybackRemote(id)) {
+                // One mark per start: a second start without a stop between
+                // them keeps the mark it has.
+                if (m_nWorkStateKey == -1 && Kelo7310::COtherWorkState::AddStreamWorkState(remote->GetStreamHandle())) {
+                    m_nWorkStateKey = static_cast<int>(event.m_nParam2);
+                }
+                remote->GetPlayer().RegisterDrawFun(&CPlaybackWnd::DrawFun, this);
+            }
+            break;
+        case CObservablePlaybackRemote::StateFileChanged:
+            SetPlayState();
+            break;
+        case CObservablePlaybackRemote::StatePlayStop:
+            SetStopState(event);
+            break;
+        case CObservablePlaybackRemote::StatePlayEnd:
+            SetStopState(event);
+            notices->ShowInformationAtScreenRightBottom(m_strWndTitle + tr("Playback complete."), this, false);
+            break;
+        case CObservablePlaybackRemote::StatePlayException:
+            SetStopState(event);
+            notices->ShowInformationAtScreenRightBottom(
+                m_strWndTitle + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
+            break;
+        case CObservablePlaybackRemote::StatePause:
+            d.m_pPauseBtn->hide();
+            m_pPauseAction->setEnabled(false);
+            d.m_pPlayBtn->show();
+            SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, false);
+            SetEnabled(d.m_pFastBtn, m_pFastAction, false);
+            SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
+            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, false);
+            if (page->IsSyncPlayback() && !m_bUserPause) {
+                m_strStateText = tr("Synchronizing");
+                UpdateTitleName();
+                SetEnabled(d.m_pPlayBtn, m_pPlayAction, false);
+            } else {
+                SetEnabled(d.m_pPlayBtn, m_pPlayAction, true);
+            }
+            m_bUserPause = false;
+            break;
+        case CObservablePlaybackRemote::StateResume:
+            d.m_pPlayBtn->hide();
+            d.m_pPauseBtn->show();
+            SetEnabled(d.m_pPauseBtn, m_pPauseAction, true);
+            SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, true);
+            SetEnabled(d.m_pFastBtn, m_pFastAction, true);
+            SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
+            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, true);
+            UnPauseState();
+            SetEnabled(d.m_pPlayBtn, m_pPlayAction, false);
+            break;
+        case CObservablePlaybackRemote::StateFast:
+        case CObservablePlaybackRemote::StateSlow: {
+            UnPauseState();
+            const QString speed = m_pSpeedLabel->text();
+            if (speed == "8x") {
+                SetEnabled(d.m_pFastBtn, m_pFastAction, false);
+            } else if (speed == "1/8x") {
+                SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
+            } else {
+                SetEnabled(d.m_pFastBtn, m_pFastAction, true);
+                SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
+            }
+            break;
+        }
+        case CObservablePlaybackRemote::StateFrame:
+            UnPauseState();
+            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, false);
+            d.m_pPauseBtn->hide();
+            m_pPauseAction->setEnabled(false);
+            d.m_pPlayBtn->show();
+            SetEnabled(d.m_pPlayBtn, m_pPlayAction, true);
+            SetEnabled(d.m_pFastBtn, m_pFastAction, false);
+            SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
+            SetEnabled(d.m_pStopBtn, m_pStopAction, true);
+            break;
+        case CObservablePlaybackRemote::StateNormal:
+            d.m_pPlayBtn->hide();
+            m_pPlayAction->setEnabled(false);
+            d.m_pPauseBtn->show();
+            SetEnabled(d.m_pPauseBtn, m_pPauseAction, true);
+            SetEnabled(d.m_pStopBtn, m_pStopAction, true);
+            SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, true);
+            SetEnabled(d.m_pFastBtn, m_pFastAction, true);
+            SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
+            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, true);
+            UnPauseState();
+            break;
+        case CObservablePlaybackRemote::StateClipStart:
+            SetClipLook(true);
+            WriteOperationLog(event, Kelo7310::tagOperationLog::StartPlayback, "Remote Start Recording", false, 0);
+            announce = false;
+            break;
+        case CObservablePlaybackRemote::StateClipStop:
+            SetClipLook(false);
+            if (m_nClipStopError != 0) {
+                notices->ShowInfoAtRightBottomANDAddEvent(
+                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_nClipStopError), this);
+                m_nClipStopError = 0;
+            }
+            announce = false;
+            break;
+        case CObservablePlaybackRemote::StateClipFile:
+            WriteOperationLog(event, Kelo7310::tagOperationLog::StopPlayback, "Remote Stop Recording", true,
+                              static_cast<unsigned>(event.m_playClip.LSH));
+            if (event.m_playClip.FilePath[0] != '\0') {
+                notices->ShowInformationAtScreenRightBottom(
+                    qKelo7310::ConvertToUnicode(event.m_playClip.FilePath, false), this, true);
+            }
+            announce = false;
+            break;
+        case CObservablePlaybackRemote::StateClipFailed: {
+            const int code = CheckVedioSpace(QString());
+            if (code != 0) {
+                notices->ShowInfoAtRightBottomANDAddEvent(
+                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(code)),
+                    this);
+            }
+            announce = false;
+            break;
+        }
+        case CObservablePlaybackRemote::StateSoundOpened:
+            SetSoundLook(true);
+            page->SetVoiceState(m_nId.load(), true);
+            if (page->m_pVolumeBtn != nullptr && static_cast<int>(m_nId.load()) == page->m_iSelectWnd) {
+                page->m_pVolumeBtn->SetVolumeValue(Kelo7310::CSoundControler::Instance()->GetVolume());
+            }
+            announce = false;
+            break;
+        case CObservablePlaybackRemote::StateSoundClosed:
+            SetSoundLook(false);
+            page->SetVoiceState(m_nId.load(), false);
+            announce = false;
+            break;
+        case CObservablePlaybackRemote::StateNone:
+        case CObservablePlaybackRemote::StateVolumeChanged:
+            announce = false;
+            break;
+        default:
+            if (event.m_nState >= CObservablePlaybackRemote::StateDownloadStart) {
+                announce = false;
+            }
+            break;
+    }
+    if (announce) {
+        emit SignalPlayStateChanged(id);
+    }
+}
+
+// ---- tags and smart search ----
+
+void CPlaybackWnd::UpdateTagToolBar() {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CPlaybackRemote* remote = page->GetPlaybackRemote(id);
+    if (remote == nullptr) {
+        return;
+    }
+    page->SetVoiceState(m_nId.load(), remote->GetPlayer().GetPlayStream().IsSoundOpened());
+    const bool tags = page->IsSupportTag(id);
+    m_pPrivate->m_pOpenTagBtn->setEnabled(tags);
+    m_pTagMenu->setEnabled(tags);
+    if (id != page->m_iSelectWnd || !tags) {
+        return;
+    }
+    bool canAdd = false;
+    if (remote->GetPlayer().IsPlayback()) {
+        if (Kelo7310::CPlaybackFile* file = remote->GetPlayer().GetCurPlayFile()) {
+            const int kind = file->GetFileType();
+            // The player keeps no flag against tags on network-storage
+            // records, so those take tags like the device's own.
+            canAdd = kind >= 1 && kind <= 4;
+        }
+    }
+    emit SignalEnableAddTag(canAdd);
+}
+
+void CPlaybackWnd::OnOpenTag() {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    if (page->ToolBarType(id) == 2 && id == page->m_iSelectWnd) {
+        page->m_pTagToolBar->hide();
+        page->m_mapToolBarType.insert(id, 0);
+        OnSelectedThis();
+        return;
+    }
+    page->m_mapToolBarType.insert(id, 2);
+    OnSelectedThis();
+    emit SignalShowTagToolBar(id);
+}
+
+void CPlaybackWnd::OnOpenDynamic() {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    if (page->ToolBarType(id) == 1 && id == page->m_iSelectWnd) {
+        page->m_pDynamicFrame->hide();
+        page->m_mapToolBarType.insert(id, 0);
+        OnSelectedThis();
+        return;
+    }
+    page->m_mapToolBarType.insert(id, 1);
+    OnSelectedThis();
+    emit SignalShowDynamicFrame(id);
+}
+
+// The tag operations, the smart search and the window's tools come with
+// the tag, smart-search and tool parts of the window.
+void CPlaybackWnd::OnAddDefaultTag() {}
+
+void CPlaybackWnd::OnAddCustomTag() {}
+
+void CPlaybackWnd::OnEditTag() {}
+
+void CPlaybackWnd::OnDrawArea() {}
+
+void CPlaybackWnd::OnDrawFullScreen() {}
+
+void CPlaybackWnd::OnAnalysis() {}
+
+void CPlaybackWnd::OnDynamicPrevious() {}
+
+void CPlaybackWnd::OnDynamicNext() {}
+
+void CPlaybackWnd::OnCloseDynamic() {}
+
+void CPlaybackWnd::OnDigitalZoom() {}
+
+void CPlaybackWnd::RestoreDigitalZoom() { m_bDigitalZoom = false; }
+
+void CPlaybackWnd::OnDownLoad() {}
+
+void CPlaybackWnd::OnSnapshot() {}
+
+void CPlaybackWnd::OnRecord() {}
+
+void CPlaybackWnd::OnFishEyeStart() {}
+
+void CPlaybackWnd::OnRightMouseResponse(const QPoint&) {}
+
+void CPlaybackWnd::OnUpdateOSDTime() {}
+
+void CPlaybackWnd::DrawFun(int, void*, void*) {}
+
+bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event) { return CPlayerFrame::eventFilter(watched, event); }

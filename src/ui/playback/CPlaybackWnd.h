@@ -1,0 +1,226 @@
+#ifndef KELO_UI_PLAYBACK_CPLAYBACKWND_H
+#define KELO_UI_PLAYBACK_CPLAYBACKWND_H
+
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <ctime>
+
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Public/CHandle.h"
+#include "Public/CObserver.h"
+#include "Public/CPlaybackRemoteEvent.h"
+#include "playback/CPlayerFrame.h"
+
+class CPlayBackWidgetPrivate;
+class CPlaybackWndPrivate;
+class CSmartMenu;
+class CTagMenu;
+class QAction;
+class QLabel;
+class QMimeData;
+class QToolButton;
+class CWidgetTimer;
+
+// Unqualified in the signatures, so that they name the registered type
+// "CPlaybackRemoteEvent&" by which queued connections copy the event.
+using qKelo7310::CPlaybackRemoteEvent;
+
+// One remote playback window of the playback page: it shows what its remote
+// playback (owned by the page data, keyed by the window's number) plays,
+// and its buttons, actions and overlays follow the states that playback
+// reports. The window never registers itself as the playback's observer:
+// the page does, whenever it gives the window a playback, and unregisters
+// it before the playback goes.
+//
+// Threads: Update runs on whatever thread makes the playback notify and
+// touches no widget; it builds a snapshot under the page data's mutex and
+// hands it on through a queued connection, so the state machine always runs
+// later, on the GUI thread, on its own copy.
+class CPlaybackWnd : public CPlayerFrame, public Kelo7310::CObserver {
+    Q_OBJECT
+
+public:
+    static constexpr int kTitleHeight = 18;
+
+    CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent);
+    ~CPlaybackWnd() override;
+
+    // Also draws the unselected border.
+    void setObjectName(const QString& name);
+    void SetId(unsigned int nId);
+    unsigned int GetId() const { return m_nId.load(); }
+    void SetScaleType(int nType);
+    void SetStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void Reset();
+    void SetViewWindowSize(int w, int h);
+
+    // Six entries: play, pause, stop, fast, slow, single frame enabled.
+    void GetPlayState(QVector<bool>& vec) const;
+    Q_INVOKABLE QString getFastText() const;
+    Q_INVOKABLE QString OnFastPlayRText();
+    Q_INVOKABLE QString OnSlowPlayRText();
+
+    // The title text as the overlay shows it.
+    QString TitleText() const;
+    QString SpeedText() const;
+    QString StateText() const { return m_strStateText; }
+    QToolButton* Button(const char* objectName) const;
+    QAction* PlayAction() const { return m_pPlayAction; }
+    QAction* PauseAction() const { return m_pPauseAction; }
+    QAction* StopAction() const { return m_pStopAction; }
+    QAction* FastAction() const { return m_pFastAction; }
+    QAction* SlowAction() const { return m_pSlowAction; }
+    QAction* FrameAction() const { return m_pFrameAction; }
+    QAction* SnapshotAction() const { return m_pSnapshotAction; }
+    QAction* VoiceAction() const { return m_pVoiceAction; }
+    QAction* RecordAction() const { return m_pRecordAction; }
+    CTagMenu* TagMenu() const { return m_pTagMenu; }
+    CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
+    bool IsOSDTimerActive() const;
+
+    void Update() override;
+    // The pointer entered or left the window.
+    void ShowEvent() override;
+    void HideEvent() override;
+
+    // Cameras dragged from another widget in the playback tree's format are
+    // searched for this window; true when the drop is taken.
+    bool IsAcceptedDrag(const QObject* source, const QMimeData* data) const;
+    bool DropCameras(const QObject* source, const QMimeData* data);
+
+    // The state machine's two button sets.
+    void SetPlayState();
+    void SetStopState(CPlaybackRemoteEvent& event);
+
+signals:
+    void SignalPlaybackRemoteEvent(CPlaybackRemoteEvent& event);
+    void SignalPlaybackDownLoadEvent(CPlaybackRemoteEvent& event);
+    void SignalSelected(int iIndex);
+    void SignalSearchSelected(int iIndex);
+    void SignalShowTagToolBar(int iIndex);
+    void SignalShowDynamicFrame(int iIndex);
+    void SignalPlay(int iIndex);
+    void SignalPlayStateChanged(int iIndex);
+    void SignalEnableAddTag(bool bEnable);
+    void SignalSetPlaybackTime(int iIndex, time_t tmPlay);
+
+public slots:
+    void OnPlay();
+    void OnPause();
+    void OnStop();
+    void OnFastPlay();
+    void OnSlowPlay();
+    void OnSingleFrame();
+    void OnSelectedThis();
+    void OnOpenVoice();
+    void OnClearScreen();
+    bool isPlayBack() const;
+    bool IsVoiceOpen();
+    void ChangeVolume(int iVolume);
+    int getMainPort() const;
+    QString getOSDText() const;
+    void OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event);
+
+    // Tags and the smart search.
+    void UpdateTagToolBar();
+    void OnOpenTag();
+    void OnAddDefaultTag();
+    void OnAddCustomTag();
+    void OnEditTag();
+    void OnOpenDynamic();
+    void OnDrawArea();
+    void OnDrawFullScreen();
+    void OnAnalysis();
+    void OnDynamicPrevious();
+    void OnDynamicNext();
+    void OnCloseDynamic();
+
+    // Tools of the window.
+    void OnDigitalZoom();
+    void OnDownLoad();
+    void OnSnapshot();
+    void OnRecord();
+    void OnFishEyeStart();
+    void OnRightMouseResponse(const QPoint& pos);
+    void OnUpdateOSDTime();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The player library calls it on its display thread for every picture.
+    static void DrawFun(int port, void* context, void* user);
+    // Leaves the synchronising state text and refreshes title and speed.
+    void UnPauseState();
+    void ShowSpeedText();
+    void UpdateTitleName();
+    void RestoreDigitalZoom();
+    void WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip,
+                           unsigned clipKey);
+    // The button and its context-menu action alike.
+    static void SetEnabled(QToolButton* button, QAction* action, bool enabled);
+    void SetSoundLook(bool open);
+    void SetClipLook(bool clipping);
+    QToolButton* MakeButton(const char* objectName, int width, const char* icon, const QString& tip);
+
+    CPlaybackWndPrivate* m_pPrivate = nullptr;
+    QToolButton* m_pBtnDownLoad = nullptr;
+    QToolButton* m_pBtnSnapshot = nullptr;
+    QToolButton* m_pBtnRecord = nullptr;
+    QToolButton* m_pBtnVoice = nullptr;
+    // Read by Update on core threads.
+    std::atomic<unsigned int> m_nId{0};
+    QString m_strWndTitle;
+    QString m_strGroupName;
+    QString m_strCameraName;
+    QString m_strStateText;
+    QAction* m_pPlayAction = nullptr;
+    QAction* m_pPauseAction = nullptr;
+    QAction* m_pStopAction = nullptr;
+    QAction* m_pSlowAction = nullptr;
+    QAction* m_pFastAction = nullptr;
+    QAction* m_pFrameAction = nullptr;
+    QAction* m_pDigitalZoomAction = nullptr;
+    QAction* m_pDownLoadAction = nullptr;
+    QAction* m_pSnapshotAction = nullptr;
+    QAction* m_pRecordAction = nullptr;
+    QAction* m_pVoiceAction = nullptr;
+    QAction* m_pFullScreenAction = nullptr;
+    CSmartMenu* m_pSmartMenu = nullptr;
+    CTagMenu* m_pTagMenu = nullptr;
+    QLabel* m_pTitlelabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    QLabel* m_pSpeedLabel = nullptr;
+    // Read by Update on core threads while SetStream writes them.
+    std::atomic<int> m_nStreamLSH{-1};
+    std::atomic<int> m_nGroupLSH{-1};
+    double m_regionStartX = -1;
+    double m_regionStartY = -1;
+    double m_regionEndX = -1;
+    double m_regionEndY = -1;
+    bool m_bDrawArea = false;
+    bool m_bFullScreenArea = false;
+    bool m_bMousePressed = false;
+    bool m_bMouseInVideo = false;
+    bool m_bSpeedLabelReady = false;
+    double m_dPressX = 0;
+    double m_dPressY = 0;
+    bool m_bDigitalZoom = false;
+    CWidgetTimer* m_pOSDTimer = nullptr;
+    bool m_bUserPause = false;
+    unsigned int m_nClipStopError = 0;
+    // The camera this window marked as in use, -1 when none: every mark is
+    // dropped once, also when several stop states follow one start.
+    int m_nWorkStateKey = -1;
+};
+
+#endif
