@@ -115,7 +115,9 @@ void SysOptSetPath(CPathComboBox* box, const std::string& path, int mode) {
     box->SetFileMode(mode);
 }
 
-std::string SysOptPathOf(const QComboBox* box) { return qKelo7310::ConvertFromUnicodeQString(box->currentText(), false); }
+std::string SysOptPathOf(const QComboBox* box) {
+    return qKelo7310::ConvertFromUnicodeQString(box->currentText(), false);
+}
 
 bool SysOptSamePath(const QComboBox* box, const std::string& stored) {
     return SysOptPathOf(box).substr(0, 256) == stored.substr(0, 256);
@@ -150,10 +152,11 @@ void SysOptReport(const QString& text, QWidget* parent) {
 
 QString SysOptInfo(const QString& first, const QString& second) {
     const QString span = "<span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; color:#467735;\">";
-    QString html = "<html><head><meta name=\"qrichtext\" content=\"1\" /></head>"
-                   "<body style=\" font-family:'Arial'; font-size:9pt;\">"
-                   "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;\">" +
-                   span + first.toHtmlEscaped() + " </span></p>";
+    QString html =
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /></head>"
+        "<body style=\" font-family:'Arial'; font-size:9pt;\">"
+        "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;\">" +
+        span + first.toHtmlEscaped() + " </span></p>";
     if (!second.isEmpty()) {
         html += "<p style=\" margin-top:6px; margin-bottom:6px; margin-left:0px; margin-right:0px;\">" + span +
                 second.toHtmlEscaped() + "</span></p>";
@@ -161,10 +164,34 @@ QString SysOptInfo(const QString& first, const QString& second) {
     return html + "</body></html>";
 }
 
+// What a save or a reset changed that the operator must act on.
+QString SysOptChangeTexts(bool video, bool play, bool network) {
+    QString text;
+    if (video) {
+        text += CSystemOptionWidget::tr("The video file path modified, please reboot the client.");
+    }
+    if (play) {
+        text += CSystemOptionWidget::tr("The CPU performance modified, please replay the videos.");
+    }
+    if (network) {
+        text += CSystemOptionWidget::tr("The network performance modified, please re-preview.");
+    }
+    return text;
+}
+
+void SysOptSwitchSync(bool on) {
+    if (on) {
+        Kelo7310::CSingleton<Kelo7310::CSyncTimeMgr>::Instance()->StartSyncTime();
+    } else {
+        Kelo7310::CSingleton<Kelo7310::CSyncTimeMgr>::Instance()->StopSyncTime();
+    }
+}
+
 }  // namespace
 
 CSystemOptionWidget::CSystemOptionWidget(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_CSystemOptionWidget>()) {
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_ui(std::make_unique<KeloUiForMac::Ui_CSystemOptionWidget>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetTitle(tr("System Option"));
@@ -190,8 +217,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent)
     connect(m_ui->m_pChkAutoSyncTime, &QCheckBox::clicked, this, &CSystemOptionWidget::OnChkAutoSyncTime);
     connect(this, &CSystemOptionWidget::SignalDisplayScaleChanged, this, &CSystemOptionWidget::OnDisplayScaleChanged);
     // Only pages that exist now; a page made later reads the scale itself.
-    if (auto* playback = qobject_cast<CPlayBackWidget*>(
-            Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
+    if (auto* playback =
+            qobject_cast<CPlayBackWidget*>(Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
                 qKelo7310::struFrameTypeData::Playback))) {
         connect(this, &CSystemOptionWidget::SignalDisplayScaleChanged, playback,
                 &CPlayBackWidget::OnDisplayScaleChanged);
@@ -232,9 +259,8 @@ void CSystemOptionWidget::SetInfoTexts() {
         SysOptInfo(tr("Configure image settings"), tr("(display scale, play performance, etc.).")));
     m_ui->m_pFileInfoLabel->setText(SysOptInfo(tr("Configure the saving path for record files, captured images,"),
                                                tr("remote configuration files, etc.")));
-    m_ui->m_pAlarmSoundInfoLabel->setText(
-        SysOptInfo(tr("Configure alarm sound for motion detection, video abnormal,"),
-                   tr("alarm input and device abnormal.")));
+    m_ui->m_pAlarmSoundInfoLabel->setText(SysOptInfo(tr("Configure alarm sound for motion detection, video abnormal,"),
+                                                     tr("alarm input and device abnormal.")));
     m_ui->m_pEmailInfoLabel->setText(SysOptInfo(tr("Configure Email sending/receiving parameters."), QString()));
 }
 
@@ -328,7 +354,8 @@ bool CSystemOptionWidget::IsChanged() {
     if (m_ui->m_pChkEnableToolbar->isChecked() != (data.IsEnableToolBar != 0) ||
         m_ui->m_pChkAutoStart->isChecked() != (data.IsAutoStart != 0) ||
         m_ui->m_pChkAutoLogin->isChecked() != (data.IsAutoLogin != 0) ||
-        m_ui->m_pChkPlaybackPriority->isChecked() != (data.enumPlaybackPriority == tagSystemParamData::PlaybackFromNVR) ||
+        m_ui->m_pChkPlaybackPriority->isChecked() !=
+            (data.enumPlaybackPriority == tagSystemParamData::PlaybackFromNVR) ||
         m_ui->m_pChkResumePreview->isChecked() != (data.IsResumePreview != 0) ||
         m_ui->m_pChkAutoSyncTime->isChecked() != (data.IsAutoSyncTime != 0)) {
         return true;
@@ -532,31 +559,21 @@ void CSystemOptionWidget::OnSave() {
         }
         return;
     }
-    QString message = tr("Save successful.");
-    if (videoChanged) {
-        message += tr("The video file path modified, please reboot the client.");
-    }
-    if (playChanged) {
-        message += tr("The CPU performance modified, please replay the videos.");
-    }
+    QString message = tr("Save successful.") + SysOptChangeTexts(videoChanged, playChanged, networkChanged);
     if (networkChanged) {
-        message += tr("The network performance modified, please re-preview.");
         ApplyConnectTime();
     }
     if (highlightChanged) {
-        message += tr("Disconnect Background Videos in Single Live View has been changed, The new settings take "
-                      "effect after reconnection.");
+        message +=
+            tr("Disconnect Background Videos in Single Live View has been changed, The new settings take "
+               "effect after reconnection.");
     }
     g_WriteLocalOperationLog(kSysOptLog, tr("Local Parameters Settings"));
     if (!m_bClosing) {
         SysOptToast(message, this);
     }
     if (syncSwitched) {
-        if (cfg->GetIsAutoSyncTime()) {
-            Kelo7310::CSingleton<Kelo7310::CSyncTimeMgr>::Instance()->StartSyncTime();
-        } else {
-            Kelo7310::CSingleton<Kelo7310::CSyncTimeMgr>::Instance()->StopSyncTime();
-        }
+        SysOptSwitchSync(cfg->GetIsAutoSyncTime());
     }
     if (scaleChanged) {
         emit SignalDisplayScaleChanged();
@@ -590,11 +607,7 @@ void CSystemOptionWidget::OnDefault() {
             emit SignalDisplayScaleChanged();
         }
         if (cfg->GetIsAutoSyncTime() != sync) {
-            if (cfg->GetIsAutoSyncTime()) {
-                Kelo7310::CSingleton<Kelo7310::CSyncTimeMgr>::Instance()->StartSyncTime();
-            } else {
-                Kelo7310::CSingleton<Kelo7310::CSyncTimeMgr>::Instance()->StopSyncTime();
-            }
+            SysOptSwitchSync(cfg->GetIsAutoSyncTime());
         }
     }
     SysOptEmail()->Clear();
@@ -603,17 +616,9 @@ void CSystemOptionWidget::OnDefault() {
     }
     LoadSystemCfg();
     LoadEmailCfg();
-    QString message = tr("System configuration restore the default configuration.");
-    if (videoChanged) {
-        message += tr("The video file path modified, please reboot the client.");
-    }
-    if (playChanged) {
-        message += tr("The CPU performance modified, please replay the videos.");
-    }
-    if (networkChanged) {
-        message += tr("The network performance modified, please re-preview.");
-    }
-    SysOptToast(message, this);
+    SysOptToast(tr("System configuration restore the default configuration.") +
+                    SysOptChangeTexts(videoChanged, playChanged, networkChanged),
+                this);
     g_WriteLocalOperationLog(kSysOptLog, tr("Local Parameters Settings"));
 }
 

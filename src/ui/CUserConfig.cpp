@@ -145,9 +145,7 @@ bool CUserConfig::EditsHimself() const {
     return m_pUser != nullptr && UserName(m_pUser) == qKelo7310::ConvertToUnicode(me.Name, false);
 }
 
-tagUserData::UserLevel CUserConfig::BoxLevel() const {
-    return StringToUserLevel(m_ui->pUserComboBox->currentText());
-}
+tagUserData::UserLevel CUserConfig::BoxLevel() const { return StringToUserLevel(m_ui->pUserComboBox->currentText()); }
 
 void CUserConfig::InitFrame(CUser* user, bool) {
     ConnectPerData(false);
@@ -176,7 +174,8 @@ void CUserConfig::InitFrame(CUser* user, bool) {
             m_pPerModel->ReLoad(user, tagUserData::SuperAdmin);
         } else {
             const bool blocked = box->blockSignals(true);
-            const int row = box->findText(UserLevelToString(user->GetUserLevel()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int row =
+                box->findText(UserLevelToString(user->GetUserLevel()), Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (row >= 0) {
                 box->setCurrentIndex(row);
             }
@@ -303,10 +302,9 @@ void CUserConfig::OnUserInfoChanged() {
     if (m_bAddMode || m_pUser == nullptr) {
         return;
     }
-    const bool unchanged = BoxLevel() == m_pUser->GetUserLevel() &&
-                           m_ui->pUserName->text().trimmed() == UserName(m_pUser) &&
-                           m_ui->pPassword->text().isEmpty() && m_ui->pVerifyPassword->text().isEmpty() &&
-                           !m_bPermChanged;
+    const bool unchanged =
+        BoxLevel() == m_pUser->GetUserLevel() && m_ui->pUserName->text().trimmed() == UserName(m_pUser) &&
+        m_ui->pPassword->text().isEmpty() && m_ui->pVerifyPassword->text().isEmpty() && !m_bPermChanged;
     m_ui->pSaveBtn->setEnabled(!unchanged);
 }
 
@@ -330,8 +328,8 @@ bool CUserConfig::CheckInput() {
         return false;
     }
     const QString boxText = m_ui->pUserComboBox->currentText();
-    if (password.size() < 6 && (boxText == UserLevelToString(tagUserData::Admin) ||
-                                boxText == UserLevelToString(tagUserData::SuperAdmin))) {
+    if (password.size() < 6 &&
+        (boxText == UserLevelToString(tagUserData::Admin) || boxText == UserLevelToString(tagUserData::SuperAdmin))) {
         UserConfigTip(m_ui->pPassword, tr("The length of password cannot be less than 6."));
         return false;
     }

@@ -62,8 +62,8 @@ int UserPageUserCount() {
 CUserManagement::CUserManagement(QWidget* parent)
     : CBaseFrame(parent), m_ui(std::make_unique<KeloUiForMac::Ui_CUserManagementClass>()) {
     m_ui->setupUi(this);
-    m_pModel = qobject_cast<UserModel*>(
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kUserModel));
+    m_pModel =
+        qobject_cast<UserModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kUserModel));
     if (m_pModel == nullptr) {
         // Without the shared list (a page built alone) the page keeps its own.
         m_pModel = new UserModel(nullptr);

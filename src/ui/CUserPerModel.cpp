@@ -50,13 +50,13 @@ std::vector<unsigned int> CUserPerModel::AllDeviceKeys() {
     return keys;
 }
 
-void CUserPerModel::Clear() {
-    if (rowCount() > 0) {
-        removeRows(0, rowCount());
+void CUserPerModel::RemoveAllRows(QStandardItemModel* model) {
+    if (model->rowCount() > 0) {
+        model->removeRows(0, model->rowCount());
     }
 }
 
-QStandardItem* CUserPerModel::NewRow(const QString& name, bool checkable) const {
+QStandardItem* CUserPerModel::NewRow(const QString& name, bool checkable) {
     auto* item = new QStandardItem(name);
     item->setEditable(false);
     item->setCheckable(checkable);
@@ -65,7 +65,7 @@ QStandardItem* CUserPerModel::NewRow(const QString& name, bool checkable) const 
 }
 
 void CUserPerModel::ReLoad(Kelo7310::CUser* user) {
-    Clear();
+    RemoveAllRows(this);
     if (user == nullptr) {
         m_vecPermission.clear();
         return;
@@ -92,7 +92,7 @@ void CUserPerModel::ReLoad(Kelo7310::CUser*, UserLevel level) {
 void CUserPerModel::ReLoad(UserLevel level) { ReLoadDefaults(level, level == tagUserData::Admin, true); }
 
 void CUserPerModel::ReLoadDefaults(UserLevel level, bool grant, bool checkable) {
-    Clear();
+    RemoveAllRows(this);
     m_vecPermission.clear();
     const std::vector<PermissionType> types = Kelo7310::CUser::DefaultPermisTypes(level);
     const std::vector<unsigned int> streams = AllStreamKeys();

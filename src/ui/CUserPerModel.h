@@ -53,14 +53,16 @@ public:
 
     const std::vector<Kelo7310::tagPermissionWrap>& Permissions() const { return m_vecPermission; }
 
+    // A row of either tree: named, tooltip alike, never editable.
+    static QStandardItem* NewRow(const QString& name, bool checkable);
+    static void RemoveAllRows(QStandardItemModel* model);
+
     // Every camera of the shared group model and every device, in order.
     static std::vector<unsigned int> AllStreamKeys();
     static std::vector<unsigned int> AllDeviceKeys();
 
 private:
-    void Clear();
     void ReLoadDefaults(UserLevel level, bool grant, bool checkable);
-    QStandardItem* NewRow(const QString& name, bool checkable) const;
     void SetRowState(PermissionType type, Qt::CheckState state);
     std::vector<Kelo7310::tagPermissionWrap>::iterator FindWrap(PermissionType type);
 

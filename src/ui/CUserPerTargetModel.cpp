@@ -35,22 +35,8 @@ CUserPerTargetModel::CUserPerTargetModel(QTreeView* view, bool checkable)
     setColumnCount(1);
 }
 
-void CUserPerTargetModel::Clear() {
-    if (rowCount() > 0) {
-        removeRows(0, rowCount());
-    }
-}
-
-QStandardItem* CUserPerTargetModel::NewRow(const QString& name, bool checkable) const {
-    auto* item = new QStandardItem(name);
-    item->setEditable(false);
-    item->setCheckable(checkable);
-    item->setToolTip(name);
-    return item;
-}
-
 void CUserPerTargetModel::ReLoadStreams(CUserPerModel* model, PermissionType type) {
-    Clear();
+    CUserPerModel::RemoveAllRows(this);
     const std::vector<unsigned int> granted = PerTargetKeys(model, type);
     std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> groups;
     Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->GetAllGroups(groups);
@@ -60,7 +46,7 @@ void CUserPerTargetModel::ReLoadStreams(CUserPerModel* model, PermissionType typ
             continue;
         }
         const QString groupName = qKelo7310::ConvertToUnicode(group->GetName().c_str(), false);
-        QStandardItem* groupItem = NewRow(groupName, false);
+        QStandardItem* groupItem = CUserPerModel::NewRow(groupName, false);
         groupItem->setData(-1, RoleTargetKey);
         setItem(row++, 0, groupItem);
         std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
@@ -76,21 +62,20 @@ void CUserPerTargetModel::ReLoadStreams(CUserPerModel* model, PermissionType typ
                 continue;
             }
             const unsigned int key = stream->GetLSH();
-            QStandardItem* camera = NewRow(qKelo7310::ConvertToUnicode(stream->GetName().c_str(), false), m_bCheckable);
+            QStandardItem* camera =
+                CUserPerModel::NewRow(qKelo7310::ConvertToUnicode(stream->GetName().c_str(), false), m_bCheckable);
             const bool has = PerTargetHas(granted, key);
             checked += has ? 1 : 0;
             camera->setCheckState(has ? Qt::Checked : Qt::Unchecked);
             camera->setData(key, RoleTargetKey);
             groupItem->insertRow(child++, camera);
         }
-        groupItem->setCheckState(checked == 0       ? Qt::Unchecked
-                                 : checked == child ? Qt::Checked
-                                                    : Qt::PartiallyChecked);
+        groupItem->setCheckState(checked == 0 ? Qt::Unchecked : checked == child ? Qt::Checked : Qt::PartiallyChecked);
     }
 }
 
 void CUserPerTargetModel::ReLoadDevices(CUserPerModel* model, PermissionType type) {
-    Clear();
+    CUserPerModel::RemoveAllRows(this);
     const std::vector<unsigned int> granted = PerTargetKeys(model, type);
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> devices;
     Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(devices);
@@ -100,11 +85,12 @@ void CUserPerTargetModel::ReLoadDevices(CUserPerModel* model, PermissionType typ
             continue;
         }
         const unsigned int key = device->GetLSH();
-        QStandardItem* item = NewRow(qKelo7310::ConvertToUnicode(device->GetName().c_str(), false), m_bCheckable);
+        QStandardItem* item =
+            CUserPerModel::NewRow(qKelo7310::ConvertToUnicode(device->GetName().c_str(), false), m_bCheckable);
         item->setCheckState(PerTargetHas(granted, key) ? Qt::Checked : Qt::Unchecked);
         item->setData(key, RoleTargetKey);
         insertRow(row++, item);
     }
 }
 
-void CUserPerTargetModel::ReLoadOthers() { Clear(); }
+void CUserPerTargetModel::ReLoadOthers() { CUserPerModel::RemoveAllRows(this); }

@@ -26,9 +26,6 @@ public:
     void ReLoadOthers();
 
 private:
-    void Clear();
-    QStandardItem* NewRow(const QString& name, bool checkable) const;
-
     bool m_bCheckable;
 };
 

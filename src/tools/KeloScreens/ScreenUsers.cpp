@@ -29,8 +29,10 @@ void ScreenUsersTeam() {
     const struct {
         const char* name;
         tagUserData::UserLevel level;
-    } team[] = {{"supervisor", tagUserData::Admin}, {"nightshift", tagUserData::Operator},
-                {"dayshift", tagUserData::Operator}, {"visitor", tagUserData::Operator}};
+    } team[] = {{"supervisor", tagUserData::Admin},
+                {"nightshift", tagUserData::Operator},
+                {"dayshift", tagUserData::Operator},
+                {"visitor", tagUserData::Operator}};
     for (const auto& member : team) {
         if (ScreenUsersStore()->FindUserByName(member.name) == nullptr) {
             ScreenUsersStore()->RegisterUser(member.name, "Demo12345", member.level);

@@ -43,8 +43,7 @@ void SendEmailShowFailure(SendEmailFailure step, QWidget* parent) {
 }
 
 SendEmailFailure SendEmailThroughLibrary(const QString& subject, const QString& body, const QStringList& files) {
-    const Kelo7310::CEmailCfg* settings =
-        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetEmailCfg();
+    const Kelo7310::CEmailCfg* settings = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetEmailCfg();
     tagPostrelAccount account;
     account.server = settings->GetSMTPAddr();
     account.port = settings->GetSMTPPort();
@@ -57,9 +56,8 @@ SendEmailFailure SendEmailThroughLibrary(const QString& subject, const QString& 
     for (const QString& file : files) {
         paths.push_back(qKelo7310::ConvertFromUnicodeByteArray(file, false));
     }
-    const PostrelMailStep step =
-        SendPostrelMail(account, qKelo7310::ConvertFromUnicodeByteArray(subject, false),
-                        qKelo7310::ConvertFromUnicodeByteArray(body, false), paths, false);
+    const PostrelMailStep step = SendPostrelMail(account, qKelo7310::ConvertFromUnicodeByteArray(subject, false),
+                                                 qKelo7310::ConvertFromUnicodeByteArray(body, false), paths, false);
     OPENSSL_cleanse(&account.password[0], account.password.size());
     switch (step) {
         case PostrelMailStep::Sent:
@@ -90,7 +88,8 @@ void SendEmail(QString subject, QString body, QStringList files, QWidget* parent
     } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(QObject::tr("Email send successful."), parent, false);
     }
-    const QString content = failure != SendEmailOk ? QObject::tr("Email send failed") : QObject::tr("Email send success");
+    const QString content =
+        failure != SendEmailOk ? QObject::tr("Email send failed") : QObject::tr("Email send success");
     Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
         kSendEmailNoKey, kSendEmailNoKey, kSendEmailNoKey, static_cast<long>(ZUL_GetWallTime() / 1000),
         failure != SendEmailOk ? kEmailFailed : kEmailSent, qKelo7310::ConvertFromUnicodeQString(content, false),

@@ -116,8 +116,7 @@ TEST_F(PermissionModelsTest, DefaultGrantsByLevelAndWhatExists) {
         {"new administrator", [](CUserPerModel* m) { m->ReLoad(tagUserData::Admin); }, AdminRows()},
         {"new operator", [](CUserPerModel* m) { m->ReLoad(tagUserData::Operator); }, {}},
         {"operator to operator", [](CUserPerModel* m) { m->ReLoad(User("op"), tagUserData::Operator); }, {}},
-        {"operator to administrator", [](CUserPerModel* m) { m->ReLoad(User("op"), tagUserData::Admin); },
-         AdminRows()},
+        {"operator to administrator", [](CUserPerModel* m) { m->ReLoad(User("op"), tagUserData::Admin); }, AdminRows()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,9 +170,8 @@ TEST_F(PermissionModelsTest, GrantsChangeTargetByTarget) {
 
 TEST_F(PermissionModelsTest, GrantsWithoutARowSurviveALoadAndSave) {
     Kelo7310::CUser* op = User("op");
-    ASSERT_EQ(0, op->SetAssignedPermises({{Type(10), {CameraKeys()[0]}},
-                                          {Type(101), {DeviceKeys()[0]}},
-                                          {Type(1), {CameraKeys()[1]}}}));
+    ASSERT_EQ(0, op->SetAssignedPermises(
+                     {{Type(10), {CameraKeys()[0]}}, {Type(101), {DeviceKeys()[0]}}, {Type(1), {CameraKeys()[1]}}}));
     m_model->ReLoad(op);
     EXPECT_EQ(std::vector<int>{1}, CheckedTypes());
     ASSERT_EQ(0, m_model->OnSave(op));
@@ -197,7 +195,8 @@ TEST_F(PermissionModelsTest, TargetRowsShowTheGrantPerGroupCameraAndDevice) {
         QVariant state;  // invalid: no check box
         int cameras;
     };
-    const Row rows[] = {{"hall", int(Qt::Checked), 2}, {"yard", int(Qt::PartiallyChecked), 2}, {"empty", QVariant(), 0}};
+    const Row rows[] = {
+        {"hall", int(Qt::Checked), 2}, {"yard", int(Qt::PartiallyChecked), 2}, {"empty", QVariant(), 0}};
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(rows[row].group);
         const QModelIndex group = m_targets->index(row, 0);

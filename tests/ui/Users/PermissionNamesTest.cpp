@@ -10,10 +10,12 @@ namespace {
 using Kelo7310::tagPermissionData;
 using Kelo7310::tagUserData;
 
-const int kNamedTypes[] = {1, 2, 3, 4, 5, 7, 8, 9, 12, 13, 14, 100, 200, 203,
-                           300, 301, 302, 303, 400, 401, 402, 404, 500, 501};
+const int kNamedTypes[] = {1,   2,   3,   4,   5,   7,   8,   9,   12,  13,  14,  100,
+                           200, 203, 300, 301, 302, 303, 400, 401, 402, 404, 500, 501};
 
-tagPermissionData::PermissionType NamesType(int number) { return static_cast<tagPermissionData::PermissionType>(number); }
+tagPermissionData::PermissionType NamesType(int number) {
+    return static_cast<tagPermissionData::PermissionType>(number);
+}
 
 // Every text of the QObject context comes back bracketed, as a running
 // language other than the source's would.

@@ -33,7 +33,7 @@ using Kelo7310::tagSystemParamData;
 
 const char kMailPassword[] = "Mail:Pw-77";
 const char* const kOptionMailCalls[] = {"construct_mail", "add_local_file", "send_mail", "send_mail_SSL",
-                                     "release_attachment"};
+                                        "release_attachment"};
 
 class SystemOptionTest : public kelotest::UserAdminFixture {
 protected:
@@ -115,8 +115,8 @@ TEST_F(SystemOptionTest, TableValuesShowAtOrAboveAndOffTableValuesStay) {
         const char* shown;
         unsigned int saved;
     };
-    const Case logDays[] = {{0, "A Week", 7}, {7, "A Week", 7}, {10, "Hafe A Month", 15}, {30, "A Month", 30},
-                            {45, "45 Days", 45}};
+    const Case logDays[] = {
+        {0, "A Week", 7}, {7, "A Week", 7}, {10, "Hafe A Month", 15}, {30, "A Month", 30}, {45, "45 Days", 45}};
     for (const Case& c : logDays) {
         SCOPED_TRACE(c.stored);
         Options()->SetLogRetentionTime(c.stored);
@@ -327,8 +327,7 @@ TEST_F(SystemOptionTest, DefaultRestoresAndSaysSoOnlyWhenSomethingChanged) {
     simctl::ClearCallLog();
     Open();
     m_dialog->OnDefault();
-    EXPECT_EQ(tagSystemParamData::MiddleQuality, Options()->GetNetworkPerformance())
-        << "the shipped default row";
+    EXPECT_EQ(tagSystemParamData::MiddleQuality, Options()->GetNetworkPerformance()) << "the shipped default row";
     EXPECT_EQ("", Mail()->GetSMTPAddr());
     EXPECT_EQ(25, Mail()->GetSMTPPort());
     EXPECT_EQ("", m_dialog->Form()->m_pEditSmtpServer->text().toStdString());
@@ -337,8 +336,7 @@ TEST_F(SystemOptionTest, DefaultRestoresAndSaysSoOnlyWhenSomethingChanged) {
     ASSERT_EQ(1u, toasts.size());
     EXPECT_TRUE(toasts[0].startsWith("System configuration restore the default configuration."));
     EXPECT_NE(-1, toasts[0].indexOf("The network performance modified, please re-preview."));
-    EXPECT_EQ(std::vector<std::string>{"NET_DVR_SetConnectTime wait=15000 tries=0"},
-              Calls({"NET_DVR_SetConnectTime"}));
+    EXPECT_EQ(std::vector<std::string>{"NET_DVR_SetConnectTime wait=15000 tries=0"}, Calls({"NET_DVR_SetConnectTime"}));
     EXPECT_EQ(1u, LogRows().size());
     // Already the defaults, nothing unsaved, no e-mail settings: nothing.
     Open();

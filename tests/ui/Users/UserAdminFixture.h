@@ -52,9 +52,7 @@ protected:
         Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
         Models()->AddModel(CModelManager::kUserModel, new UserModel(nullptr));
     }
-    static UserModel* SharedUsers() {
-        return dynamic_cast<UserModel*>(Models()->GetModel(CModelManager::kUserModel));
-    }
+    static UserModel* SharedUsers() { return dynamic_cast<UserModel*>(Models()->GetModel(CModelManager::kUserModel)); }
 
     static void LoginAs(const std::string& name) {
         const std::string password = name == "root" ? "rootpw" : name.rfind("adm", 0) == 0 ? kAdminPassword : "oppw";
@@ -70,9 +68,7 @@ protected:
         }
         return keys;
     }
-    std::vector<unsigned int> DeviceKeys() const {
-        return {m_recorders[0]->GetLSH(), m_recorders[1]->GetLSH()};
-    }
+    std::vector<unsigned int> DeviceKeys() const { return {m_recorders[0]->GetLSH(), m_recorders[1]->GetLSH()}; }
 
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> m_recorders;
     Kelo7310::CHandle<Kelo7310::CGroup> m_hall;

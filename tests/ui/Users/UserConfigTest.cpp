@@ -306,9 +306,9 @@ TEST_F(UserConfigTest, RefusedWritesAreReportedAndNotCalledSuccess) {
     UserConfigErrorSink sink;
     CUserConfig dialog(nullptr, User("op2"));
     // The rename is refused by the database.
-    ASSERT_TRUE(Kelo7310::CBaseProcess::Execute(
-        "CREATE TRIGGER UserConfigRefuseRename BEFORE UPDATE OF Name ON TInfo_User "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        Kelo7310::CBaseProcess::Execute("CREATE TRIGGER UserConfigRefuseRename BEFORE UPDATE OF Name ON TInfo_User "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     Fill(dialog, "renamed", "", "");
     dialog.OnSave();
     const std::vector<QString> shown = Toasts();
@@ -320,9 +320,9 @@ TEST_F(UserConfigTest, RefusedWritesAreReportedAndNotCalledSuccess) {
     ASSERT_TRUE(Kelo7310::CBaseProcess::Execute("DROP TRIGGER UserConfigRefuseRename"));
 
     // The permission write is refused: Save stays offered for another try.
-    ASSERT_TRUE(Kelo7310::CBaseProcess::Execute(
-        "CREATE TRIGGER UserConfigRefuseRights BEFORE INSERT ON TInfo_UserPermission "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        Kelo7310::CBaseProcess::Execute("CREATE TRIGGER UserConfigRefuseRights BEFORE INSERT ON TInfo_UserPermission "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     Fill(dialog, "op2", "", "");
     dialog.PermissionModel()->setData(Row(dialog, 200), Qt::Checked, Qt::CheckStateRole);
     dialog.OnSave();

@@ -28,8 +28,7 @@ protected:
         QItemSelectionModel* selection = Table()->selectionModel();
         selection->clearSelection();
         for (int row : rows) {
-            selection->select(Table()->model()->index(row, 0),
-                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            selection->select(Table()->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
     std::vector<bool> Buttons() const {
