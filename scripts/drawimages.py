@@ -611,6 +611,8 @@ def menu_pictures():
 
 
 # Page glyphs on a unit square (u, v in 0..1), white on the page's tile.
+
+
 def _disc(u, v, cu, cv, r):
     return (u - cu) ** 2 + (v - cv) ** 2 <= r * r
 
@@ -1067,6 +1069,50 @@ def ptz_pictures():
     draw("button/tool_btn_add.png", 20, 20,
          [(lambda x, y: near_segment(x, y, 5, 10, 15, 10, 1.4) or near_segment(x, y, 10, 5, 10, 15, 1.4),
            lambda x, y: hex_rgba("#2e8b57"))])
+
+
+def user_option_pictures():
+    """The user page's buttons, the option pages' list icons and the sound
+    rows' play button."""
+    green = hex_rgba("#2e9b4f")
+    blue = hex_rgba("#2f7fc0")
+    ink = hex_rgba("#3d5a78")
+    white = hex_rgba("#ffffff")
+    draw("button/Modify.png", 20, 20,
+         [(lambda x, y: near_segment(x, y, 5, 15, 15, 5, 2.0), lambda x, y: hex_rgba("#d89a2b")),
+          (lambda x, y: near_segment(x, y, 3.5, 16.5, 5, 15, 1.2), lambda x, y: ink)])
+    # General: a gear; Image: a framed hill; File: a folder; Alarm: a bell;
+    # Email: an envelope.
+    def gear(x, y):
+        d = math.hypot(x - 12, y - 12)
+        teeth = (math.atan2(y - 12, x - 12) * 8 / math.pi) % 2 < 1
+        return (d <= 9 and teeth) or (d <= 7.5 and d >= 3)
+    draw("SystemOption/General.png", 24, 24, [(gear, lambda x, y: ink)])
+    draw("SystemOption/Image.png", 24, 24,
+         outline_rect(2, 4, 22, 20, 1.6, ink)
+         + [(lambda x, y: 4 <= x <= 20 and y >= 18 - 6 * (1 - abs(x - 11) / 7.0) and y <= 18.4, lambda x, y: green),
+            (lambda x, y: (x - 16) ** 2 + (y - 8.5) ** 2 <= 3, lambda x, y: hex_rgba("#e5b53b"))])
+    draw("SystemOption/File.png", 24, 24,
+         [(lambda x, y: in_round_rect(x, y, 2, 5, 11, 9, 1), lambda x, y: hex_rgba("#c9912c")),
+          (lambda x, y: in_round_rect(x, y, 2, 7, 22, 20, 1.5), lambda x, y: hex_rgba("#e5b53b"))])
+    draw("SystemOption/Alarm.png", 24, 24,
+         [(lambda x, y: bell_point(x * 16 / 24.0, y * 16 / 24.0), lambda x, y: hex_rgba("#d8382e"))])
+    draw("SystemOption/Email.png", 24, 24,
+         [(lambda x, y: in_round_rect(x, y, 2, 5, 22, 19, 1.5), lambda x, y: blue),
+          (lambda x, y: in_round_rect(x, y, 3.4, 6.4, 20.6, 17.6, 0.5), lambda x, y: white),
+          (lambda x, y: near_segment(x, y, 3.5, 6.5, 12, 13, 1.0) or near_segment(x, y, 20.5, 6.5, 12, 13, 1.0),
+           lambda x, y: blue)])
+    draw("MainView/ButtonIcon/broadcast.png", 20, 20,
+         [(lambda x, y: in_round_rect(x, y, 3, 7, 8, 13, 0.5), lambda x, y: ink),
+          (lambda x, y: 8 <= x <= 13 and abs(y - 10) <= 3 + (x - 8) * 0.9, lambda x, y: ink),
+          (lambda x, y: 2.2 <= math.hypot(x - 13, y - 10) - 2.6 <= 3.4 and x > 14.5, lambda x, y: ink)])
+
+
+def bell_point(x, y):
+    """Whether a point of a 16-pixel square lies on the bell's shape."""
+    return any(inside(x, y) for inside, _ in bell((0, 0, 0, 255), (0, 0, 0, 255)))
+
+
 def playback_page_pictures():
     """The remote playback page: its play bar and the windows' play buttons,
     the synchronous, tag and smart-search glyphs, the big sound icons and the
@@ -1312,6 +1358,7 @@ def main():
     alarm_panel_pictures()
     picture_group_pictures()
     ptz_pictures()
+    user_option_pictures()
     playback_page_pictures()
 
 

@@ -51,6 +51,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"playback-groupmenu", &PicturePlaybackGroupMenu},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
+        {"users", &PictureUserManagement},
+        {"user-dialog", &PictureUserDialog},
+        {"options-general", &PictureOptionsGeneral},
+        {"options-email", &PictureOptionsEmail},
     };
     return windows;
 }

@@ -72,5 +72,9 @@ QPixmap PictureLocalPlayerZoom(CScreenSite& site);
 QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);
 QPixmap PictureToolBarPopup(CScreenSite& site);
+QPixmap PictureUserManagement(CScreenSite& site);
+QPixmap PictureUserDialog(CScreenSite& site);
+QPixmap PictureOptionsGeneral(CScreenSite& site);
+QPixmap PictureOptionsEmail(CScreenSite& site);
 
 #endif

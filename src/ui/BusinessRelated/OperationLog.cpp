@@ -79,6 +79,10 @@ bool WriteCameraLog(const CHandle<CStream>& camera, tagOperationLog::LogType typ
 
 }  // namespace
 
+void g_WriteLocalOperationLog(Kelo7310::tagOperationLog::LogType type, const QString& content) {
+    QueueOperationLog(kOperationLogNoKey, kOperationLogNoKey, type, content);
+}
+
 unsigned int g_LoggedInUserKey() {
     Kelo7310::tagUserData user;
     user.LSH = kOperationLogNoKey;

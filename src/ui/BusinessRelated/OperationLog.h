@@ -4,6 +4,7 @@
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "Public/CHandle.h"
 
+class QString;
 class QWidget;
 
 namespace Kelo7310 {
@@ -27,6 +28,8 @@ bool g_WriteUserLog_PTZControl(const Kelo7310::CHandle<Kelo7310::CStream>& camer
 bool g_WriteUserLog_PTZPreset(const Kelo7310::CHandle<Kelo7310::CStream>& camera, unsigned int number);
 bool g_WriteUserLog_PTZTrack(const Kelo7310::CHandle<Kelo7310::CStream>& camera, unsigned int number);
 bool g_WriteUserLog_PTZCruise(const Kelo7310::CHandle<Kelo7310::CStream>& camera, unsigned int number);
+// A record of the client itself, with no device, group or camera.
+void g_WriteLocalOperationLog(Kelo7310::tagOperationLog::LogType type, const QString& content);
 // No record: tells the operator, as toast and event row.
 void g_EventInfoException(Kelo7310::CHandle<Kelo7310::CStream>& camera, UI_Exception_Type kind, QWidget* parent);
 

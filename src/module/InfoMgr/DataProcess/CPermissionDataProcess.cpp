@@ -69,16 +69,15 @@ bool CPermissionDataProcess::InsertPermis(unsigned int userLSH, PermissionType t
     if (HasPermis(userLSH, type)) {
         return false;
     }
-    CBaseProcess::Execute("INSERT INTO TInfo_UserPermission (UserLSH, PermissionType) VALUES (?, ?)",
-                          {userLSH, static_cast<int>(type)});
-    return true;
+    return CBaseProcess::Execute("INSERT INTO TInfo_UserPermission (UserLSH, PermissionType) VALUES (?, ?)",
+                                 {userLSH, static_cast<int>(type)});
 }
 
 bool CPermissionDataProcess::InsertPermisWithStreamLSH(unsigned int userLSH, PermissionType type,
                                                        unsigned int streamLSH) {
-    CBaseProcess::Execute("INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (?, ?, ?)",
-                          {userLSH, static_cast<int>(type), streamLSH});
-    return true;
+    return CBaseProcess::Execute(
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (?, ?, ?)",
+        {userLSH, static_cast<int>(type), streamLSH});
 }
 
 bool CPermissionDataProcess::InsertPermisWithDeviceLSH(unsigned int userLSH, PermissionType type,
@@ -86,9 +85,9 @@ bool CPermissionDataProcess::InsertPermisWithDeviceLSH(unsigned int userLSH, Per
     if (HasPermisWithDeviceLSH(userLSH, type, deviceLSH)) {
         return false;
     }
-    CBaseProcess::Execute("INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, DeviceLSH) VALUES (?, ?, ?)",
-                          {userLSH, static_cast<int>(type), deviceLSH});
-    return true;
+    return CBaseProcess::Execute(
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, DeviceLSH) VALUES (?, ?, ?)",
+        {userLSH, static_cast<int>(type), deviceLSH});
 }
 
 void CPermissionDataProcess::DeletePermis(unsigned int userLSH, PermissionType type) {
@@ -110,8 +109,8 @@ void CPermissionDataProcess::DeletePermisWithDeviceLSH(unsigned int userLSH, Per
         {userLSH, static_cast<int>(type), deviceLSH});
 }
 
-void CPermissionDataProcess::Delete(unsigned int userLSH) {
-    CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ?);", {userLSH});
+bool CPermissionDataProcess::Delete(unsigned int userLSH) {
+    return CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ?);", {userLSH});
 }
 
 void CPermissionDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH) {

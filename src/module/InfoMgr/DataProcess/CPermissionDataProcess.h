@@ -77,10 +77,11 @@ public:
     static bool HasPermisWithStreamLSH(unsigned int userLSH, PermissionType type, unsigned int streamLSH);
     static bool HasPermisWithDeviceLSH(unsigned int userLSH, PermissionType type, unsigned int deviceLSH);
 
-    // False, and nothing written, when the user already holds the right.
+    // False, and nothing written, when the user already holds the right;
+    // every insert is also false when the row could not be written.
     static bool InsertPermis(unsigned int userLSH, PermissionType type);
     // Always adds a row, also when an equal one is there (one delete removes
-    // both); true.
+    // both).
     static bool InsertPermisWithStreamLSH(unsigned int userLSH, PermissionType type, unsigned int streamLSH);
     // False, and nothing written, when the user already holds the right on
     // that device.
@@ -90,8 +91,8 @@ public:
     static void DeletePermis(unsigned int userLSH, PermissionType type);
     static void DeletePermisWithStreamLSH(unsigned int userLSH, PermissionType type, unsigned int streamLSH);
     static void DeletePermisWithDeviceLSH(unsigned int userLSH, PermissionType type, unsigned int deviceLSH);
-    // Every right of the user.
-    static void Delete(unsigned int userLSH);
+    // Every right of the user; false when the rows could not be deleted.
+    static bool Delete(unsigned int userLSH);
     // The device rights of every user on the device.
     static void DeleteByDeviceLSH(unsigned int deviceLSH);
     // The camera rights of every user on the camera.

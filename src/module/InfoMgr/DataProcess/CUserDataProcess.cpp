@@ -68,7 +68,7 @@ void CUserDataProcess::InsertInto(tagUserData& user) {
     }
 }
 
-void CUserDataProcess::Update(tagUserData& user) {
+bool CUserDataProcess::Update(tagUserData& user) {
     const std::string given = FieldText(user.Password);
     std::string stored;
     bool hasRow = false;
@@ -83,7 +83,7 @@ void CUserDataProcess::Update(tagUserData& user) {
     const bool keep = hasRow && given == stored && CPasswordHash::IsHash(stored);
     std::string hash = stored;
     if (!keep && !UserHashPassword(given, hash)) {
-        return;
+        return false;
     }
     const bool written = CBaseProcess::Execute(
         "UPDATE TInfo_User Set Name = ?, Password = ?, Type = ?, LoginTimes = ?, LastLoginTime = ? WHERE (LSH = ?)",
@@ -92,6 +92,7 @@ void CUserDataProcess::Update(tagUserData& user) {
     if (hasRow && written) {
         CopyFieldText(user.Password, hash);
     }
+    return hasRow && written;
 }
 
 void CUserDataProcess::DeleteByLSH(unsigned int lsh) {

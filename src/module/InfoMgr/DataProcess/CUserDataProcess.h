@@ -48,7 +48,8 @@ public:
     // one, or one an older database kept in clear) and is stored as a new
     // salted hash. The record then holds the stored hash, so a password
     // given to it does not stay in memory and a later Update keeps the hash.
-    static void Update(tagUserData& user);
+    // False when the row was not written (none, or the database refused).
+    static bool Update(tagUserData& user);
     static void DeleteByLSH(unsigned int lsh);
     static void DeleteAll();
 

@@ -88,15 +88,20 @@ bool UserIsGlobalPermission(UserPermisType type) {
 }
 
 // One row of the right on the target by the right's binding; nothing for a
-// code without rows.
-void UserInsertOne(unsigned int userLSH, UserPermisType type, unsigned int target) {
+// code without rows. False only when a row could not be written (a right
+// already held counts as written).
+bool UserInsertOne(unsigned int userLSH, UserPermisType type, unsigned int target) {
     if (tagPermissionData::IsCameraPermission(type)) {
-        CPermissionDataProcess::InsertPermisWithStreamLSH(userLSH, type, target);
-    } else if (tagPermissionData::IsDevicePermission(type)) {
-        CPermissionDataProcess::InsertPermisWithDeviceLSH(userLSH, type, target);
-    } else if (UserIsGlobalPermission(type)) {
-        CPermissionDataProcess::InsertPermis(userLSH, type);
+        return CPermissionDataProcess::InsertPermisWithStreamLSH(userLSH, type, target);
     }
+    if (tagPermissionData::IsDevicePermission(type)) {
+        return CPermissionDataProcess::InsertPermisWithDeviceLSH(userLSH, type, target) ||
+               CPermissionDataProcess::HasPermisWithDeviceLSH(userLSH, type, target);
+    }
+    if (UserIsGlobalPermission(type)) {
+        return CPermissionDataProcess::InsertPermis(userLSH, type) || CPermissionDataProcess::HasPermis(userLSH, type);
+    }
+    return true;
 }
 
 // Grants every type on every camera and device, in one transaction.
@@ -144,16 +149,24 @@ CUser::CUser(const tagUserData& data) : m_data(data) {}
 
 std::string CUser::GetName() const { return FieldText(m_data.Name); }
 
-void CUser::Save() { CUserDataProcess::Update(m_data); }
+bool CUser::Save(const tagUserData& before) {
+    if (CUserDataProcess::Update(m_data)) {
+        return true;
+    }
+    // Memory keeps what the table keeps, so a refused change is not shown
+    // as made.
+    m_data = before;
+    return false;
+}
 
 bool CUser::SetName(const std::string& name) {
     const std::string cut = name.substr(0, sizeof(m_data.Name) - 1);
     if (cut.empty() || cut == GetName() || CSingleton<CUserMgr>::Instance()->FindUserByName(cut) != nullptr) {
         return false;
     }
+    const tagUserData before = m_data;
     CopyFieldText(m_data.Name, cut);
-    Save();
-    return true;
+    return Save(before);
 }
 
 bool CUser::SetPassword(const std::string& password) {
@@ -162,9 +175,9 @@ bool CUser::SetPassword(const std::string& password) {
     }
     // The table hashes a record's password that is not the stored hash, and
     // hands the new hash back into the record.
+    const tagUserData before = m_data;
     CopyFieldText(m_data.Password, password);
-    Save();
-    return true;
+    return Save(before);
 }
 
 bool CUser::SetUserLevel(UserLevel level) {
@@ -178,8 +191,11 @@ bool CUser::SetUserLevel(UserLevel level) {
     if (level == m_data.Type) {
         return true;
     }
+    const tagUserData before = m_data;
     m_data.Type = level;
-    Save();
+    if (!Save(before)) {
+        return false;
+    }
     if (level == tagUserData::Operator) {
         for (const PermissionType type : enumAdminOnlyPermis) {
             CPermissionDataProcess::DeletePermis(m_data.LSH, type);
@@ -200,7 +216,7 @@ void CUser::SetLastLoginTime(long now, bool countLogin) {
     if (countLogin) {
         ++m_data.LoginTimes;
     }
-    Save();
+    CUserDataProcess::Update(m_data);
 }
 
 bool CUser::CheckPassword(const std::string& password) const {
@@ -209,7 +225,7 @@ bool CUser::CheckPassword(const std::string& password) const {
 
 void CUser::RehashIfClear() {
     if (!CPasswordHash::IsHash(FieldText(m_data.Password))) {
-        Save();
+        CUserDataProcess::Update(m_data);
     }
 }
 
@@ -240,18 +256,26 @@ void CUser::GetAssignedPermises(std::vector<tagPermissionWrap>& rights) const {
     CPermissionDataProcess::SelectByUserLSH(rights, m_data.LSH);
 }
 
-void CUser::SetAssignedPermises(const std::vector<tagPermissionWrap>& rights) {
+int CUser::SetAssignedPermises(const std::vector<tagPermissionWrap>& rights) {
     CDBTransaction transaction;
-    CPermissionDataProcess::Delete(m_data.LSH);
+    bool written = CPermissionDataProcess::Delete(m_data.LSH);
     for (const tagPermissionWrap& wrap : rights) {
+        if (m_data.Type == tagUserData::SuperAdmin || !HasDefaultPermises(m_data.Type, wrap.PermissionType)) {
+            continue;
+        }
         if (wrap.Targets.empty()) {
-            SetPermis(wrap.PermissionType, s_uNoneParam);
+            written = UserInsertOne(m_data.LSH, wrap.PermissionType, s_uNoneParam) && written;
         }
         for (const unsigned int target : wrap.Targets) {
-            SetPermis(wrap.PermissionType, target);
+            written = UserInsertOne(m_data.LSH, wrap.PermissionType, target) && written;
         }
     }
-    transaction.Commit();
+    // Half a list would leave the user with rights nobody chose.
+    if (!written) {
+        transaction.Rollback();
+        return 1;
+    }
+    return transaction.Commit() ? 0 : 2;
 }
 
 void CUser::DelAllPermises() { CPermissionDataProcess::Delete(m_data.LSH); }

@@ -43,7 +43,9 @@ public:
 
     bool VerifyPermis(PermissionType type, unsigned int target) const;
     void GetAssignedPermises(std::vector<tagPermissionWrap>& rights) const;
-    void SetAssignedPermises(const std::vector<tagPermissionWrap>& rights);
+    // Replaces every stored right by the list (types the level may not hold
+    // are skipped); 0 when committed, else nothing changed.
+    int SetAssignedPermises(const std::vector<tagPermissionWrap>& rights);
     void DelAllPermises();
     bool SetPermis(PermissionType type, unsigned int target);
     bool DelPermis(PermissionType type, unsigned int target);
@@ -57,7 +59,8 @@ public:
     static bool HasDefaultPermises(UserLevel level, PermissionType type);
 
 private:
-    void Save();
+    // Writes the record; on failure puts `before` back and answers false.
+    bool Save(const tagUserData& before);
 
     tagUserData m_data;
 };
