@@ -44,6 +44,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteplayer", &PictureRemotePlayer},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
+        {"local-log-search", &PictureLocalLogSearch},
+        {"log-file-viewer", &PictureLogFileViewer},
     };
     return windows;
 }

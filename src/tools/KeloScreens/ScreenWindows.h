@@ -65,5 +65,7 @@ QPixmap PictureLocalPlayerZoom(CScreenSite& site);
 QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);
 QPixmap PictureToolBarPopup(CScreenSite& site);
+QPixmap PictureLocalLogSearch(CScreenSite& site);
+QPixmap PictureLogFileViewer(CScreenSite& site);
 
 #endif

@@ -8,7 +8,7 @@ CAlarmLogSearchData::CAlarmLogSearchData(const Kelo7310::tagALarmLog* log, int i
     : CAlarmLogSearchData(log, index, *std::make_unique<CLogNameCache>()) {}
 
 CAlarmLogSearchData::CAlarmLogSearchData(const Kelo7310::tagALarmLog* log, int index, CLogNameCache& names)
-    : CLogSearchData(1, index, log) {
+    : CLogRecordSearchData(1, index, log) {
     m_strUserName = names.UserName(log->CurrentUserLSH);
     m_strServerName = names.DeviceName(log->DeviceLSH);
     if (!m_strServerName.empty()) {

@@ -49,4 +49,23 @@ protected:
     const void* m_pLog;
 };
 
+// What every kind of record answers alike from its own fields; a kind
+// overrides what it has more of.
+template <class Record>
+class CLogRecordSearchData : public CLogSearchData {
+public:
+    int GetID() const override { return m_nID; }
+    int GetMaxNum() const override { return m_nMaxNum; }
+    long GetHappenTime() const override { return Log()->HappenTime; }
+    std::string GetContent() const override { return Log()->Content; }
+    unsigned GetUserLSH() const override { return Log()->CurrentUserLSH; }
+    unsigned GetChannelLSH() const override { return kNone; }
+    int GetLogType() const override { return Log()->enumLogType; }
+    std::string GetComment() const override { return std::string(); }
+
+protected:
+    CLogRecordSearchData(int id, int maxNum, const Record* log) : CLogSearchData(id, maxNum, log) {}
+    const Record* Log() const { return static_cast<const Record*>(m_pLog); }
+};
+
 #endif

@@ -11,7 +11,7 @@ COperatorLogSearchData::COperatorLogSearchData(const Kelo7310::tagOperationLog* 
     : COperatorLogSearchData(log, index, *std::make_unique<CLogNameCache>()) {}
 
 COperatorLogSearchData::COperatorLogSearchData(const Kelo7310::tagOperationLog* log, int index, CLogNameCache& names)
-    : CLogSearchData(0, index, log) {
+    : CLogRecordSearchData(0, index, log) {
     m_uDeviceLSH = log->DeviceLSH;
     m_uGroupLSH = log->GroupLSH;
     m_uStreamLSH = log->StreamLSH;

@@ -3,6 +3,6 @@
 #include "LocalLog/CLogNameCache.h"
 
 CSystemLogSearchData::CSystemLogSearchData(const Kelo7310::tagSystemLog* log, int index, CLogNameCache& names)
-    : CLogSearchData(0, index, log) {
+    : CLogRecordSearchData(0, index, log) {
     m_strUserName = names.UserName(log->CurrentUserLSH);
 }
