@@ -111,23 +111,24 @@ struct LogSearchSite {
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
                            -1, &insert, nullptr);
         for (int i = 0; i < kLogSearchRows; ++i) {
-            const auto& camera = cameras[static_cast<size_t>(i * 7919) % cameras.size()];
+            const auto& camera = cameras[static_cast<size_t>(i) * 7919u % cameras.size()];
             const bool noGroup = i % 20 == 0;
             const bool clip = i % 10 == 3;
             const long when =
                 kLogSearchStart + static_cast<long>(static_cast<long long>(i) * kLogSearchSpan / kLogSearchRows);
             const std::string text = Kelo7310::FormatDateTimeText(when);
-            sqlite3_bind_int64(insert, 1, kLogSearchNone);
-            sqlite3_bind_int64(insert, 2, noGroup ? kLogSearchNone : camera.first);
-            sqlite3_bind_int64(insert, 3, noGroup ? kLogSearchNone : camera.second);
+            // Keys as the store keeps them: 32-bit, so "none" reads -1.
+            sqlite3_bind_int(insert, 1, -1);
+            sqlite3_bind_int(insert, 2, noGroup ? -1 : static_cast<int>(camera.first));
+            sqlite3_bind_int(insert, 3, noGroup ? -1 : static_cast<int>(camera.second));
             sqlite3_bind_text(insert, 4, text.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(insert, 5, clip ? 205 : 200);
             sqlite3_bind_text(insert, 6, clip ? "Start preview record" : "Start preview", -1, SQLITE_STATIC);
             sqlite3_bind_int64(insert, 7, users[static_cast<size_t>(i) % users.size()]);
             sqlite3_bind_int(insert, 8, 0);
-            sqlite3_bind_int64(insert, 9, kLogSearchNone);
+            sqlite3_bind_int(insert, 9, -1);
             sqlite3_bind_int(insert, 10, clip ? 1 : 0);
-            sqlite3_bind_int64(insert, 11, clip ? static_cast<unsigned>(i) : kLogSearchNone);
+            sqlite3_bind_int(insert, 11, clip ? i : -1);
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }

@@ -70,24 +70,43 @@ CLogNameCache::StreamNames CLogNameCache::CameraNames(unsigned streamLSH, unsign
         return found->second;
     }
     StreamNames names;
-    Kelo7310::CHandle<Kelo7310::CChannel> channel;
-    Kelo7310::CHandle<Kelo7310::CGroup> group;
-    Kelo7310::CHandle<Kelo7310::CStream> stream;
-    if (Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, streamLSH) &&
-        !stream.Empty()) {
-        names.channel = LogNameOrEmpty([&] {
-            channel = stream->GetChannelHandle();
-            return channel.Empty() ? std::string() : channel->GetName();
-        });
+    const Kelo7310::CHandle<Kelo7310::CChannel> channel = CameraChannel(streamLSH);
+    if (!channel.Empty()) {
+        names.channel = LogNameOrEmpty([&] { return channel->GetName(); });
     }
     if (deviceLSH != kLogNameNone) {
         names.server = DeviceName(deviceLSH);
     } else if (!channel.Empty()) {
+        // By the channel's key: the device list keeps an index of those.
         names.server = LogNameOrEmpty([&] {
-            Kelo7310::CHandle<Kelo7310::CDevice> device =
-                Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+            Kelo7310::CHandle<Kelo7310::CDevice> device;
+            Kelo7310::CHandle<Kelo7310::CChannel> owned;
+            Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDeviceAndChannel(device, owned,
+                                                                                         channel->GetLSH());
             return device.Empty() ? std::string() : device->GetName();
         });
     }
     return m_cameras[key] = names;
+}
+
+Kelo7310::CHandle<Kelo7310::CChannel> CLogNameCache::CameraChannel(unsigned streamLSH) {
+    if (!m_camerasRead) {
+        m_camerasRead = true;
+        std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> groups;
+        Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->GetAllGroups(groups);
+        std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
+        for (const auto& group : groups) {
+            try {
+                group->GetAllStreams(streams);
+                for (const auto& stream : streams) {
+                    // The first group that holds a camera names it.
+                    m_cameraChannels.emplace(stream->GetLSH(), stream->GetChannelHandle());
+                }
+            } catch (const Kelo7310::CHandleException&) {
+                // A group or camera removed meanwhile names nothing.
+            }
+        }
+    }
+    const auto found = m_cameraChannels.find(streamLSH);
+    return found == m_cameraChannels.end() ? Kelo7310::CHandle<Kelo7310::CChannel>() : found->second;
 }

@@ -3,7 +3,11 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
+
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "Public/CHandle.h"
 
 // The names a log search shows beside its records, asked of the user,
 // device and group managers once per key within one run: finding a camera
@@ -27,6 +31,13 @@ public:
     StreamNames CameraNames(unsigned streamLSH, unsigned deviceLSH);
 
 private:
+    // Every camera's channel by camera key, read from the groups once: a
+    // search of a large site meets thousands of cameras, and finding each
+    // one on its own walks every group.
+    Kelo7310::CHandle<Kelo7310::CChannel> CameraChannel(unsigned streamLSH);
+
+    bool m_camerasRead = false;
+    std::unordered_map<unsigned, Kelo7310::CHandle<Kelo7310::CChannel>> m_cameraChannels;
     std::map<unsigned, std::string> m_users;
     std::map<unsigned, std::string> m_devices;
     std::map<std::pair<unsigned, unsigned>, std::string> m_channels;

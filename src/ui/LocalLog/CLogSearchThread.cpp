@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <memory>
 
@@ -63,16 +64,31 @@ void CLogSearchThread::StartNow() { m_handshake.StartNow(); }
 
 void CLogSearchThread::stop() { m_handshake.Stop(); }
 
+QString CLogSearchThread::LocalTimeText(qint64 seconds) {
+    constexpr qint64 kQuarter = 900;
+    constexpr int kZoneChanges = INT_MIN;
+    const qint64 quarter = seconds >= 0 ? seconds / kQuarter : (seconds - kQuarter + 1) / kQuarter;
+    auto found = m_quarterOffsets.find(quarter);
+    if (found == m_quarterOffsets.end()) {
+        const int first = QDateTime::fromSecsSinceEpoch(quarter * kQuarter).offsetFromUtc();
+        const int last = QDateTime::fromSecsSinceEpoch(quarter * kQuarter + kQuarter - 1).offsetFromUtc();
+        found = m_quarterOffsets.emplace(quarter, first == last ? first : kZoneChanges).first;
+    }
+    const QDateTime time = found->second == kZoneChanges
+                               ? QDateTime::fromSecsSinceEpoch(seconds)
+                               : QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, found->second);
+    return time.toString("yyyy-MM-dd hh:mm:ss");
+}
+
 QList<CTreeViewItem*> CLogSearchThread::BuildItems(const std::vector<CLogSearchData*>& rows, int begin, int end,
-                                                   int logType) const {
+                                                   int logType) {
     QList<CTreeViewItem*> items;
     items.reserve(end - begin);
     for (int i = begin; i < end; ++i) {
         const CLogSearchData& row = *rows[static_cast<size_t>(i)];
         auto* item = new CTreeViewItem(nullptr);
         item->SetData(ColumnID, Qt::DisplayRole, QString::number(i + 1));
-        item->SetData(ColumnTime, Qt::DisplayRole,
-                      QDateTime::fromSecsSinceEpoch(row.GetHappenTime()).toString("yyyy-MM-dd hh:mm:ss"));
+        item->SetData(ColumnTime, Qt::DisplayRole, LocalTimeText(row.GetHappenTime()));
         item->SetData(ColumnContent, Qt::DisplayRole, qKelo7310::ConvertToUnicode(row.GetContent().c_str(), false));
         item->SetData(ColumnUser, Qt::DisplayRole, qKelo7310::ConvertToUnicode(row.GetUserName().c_str(), false));
         item->SetData(ColumnServer, Qt::DisplayRole, qKelo7310::ConvertToUnicode(row.GetServerName().c_str(), false));
@@ -102,6 +118,7 @@ void CLogSearchThread::run() {
     if (m_nLogType < 0 || m_nLogType > 2) {
         return;
     }
+    m_quarterOffsets.clear();
     std::vector<Kelo7310::tagALarmLog> alarms;
     std::vector<Kelo7310::tagOperationLog> operations;
     std::vector<Kelo7310::tagSystemLog> systems;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QThread>
 
+#include <unordered_map>
 #include <vector>
 
 #include "Public/DeviceLog/CRowPageHandshake.h"
@@ -60,7 +61,7 @@ public:
     void stop();
 
     // The rows of records [begin, end) of a search of `logType`.
-    QList<CTreeViewItem*> BuildItems(const std::vector<CLogSearchData*>& rows, int begin, int end, int logType) const;
+    QList<CTreeViewItem*> BuildItems(const std::vector<CLogSearchData*>& rows, int begin, int end, int logType);
 
 signals:
     // Rows of one chunk, rows delivered so far, rows of the whole search. An
@@ -72,6 +73,10 @@ protected:
 
 private:
     void SendEmptyResult();
+    // "yyyy-MM-dd hh:mm:ss" in local time. Qt reads the time zone anew for
+    // every local conversion; a quarter hour without a zone change has one
+    // offset, so that is read once per quarter hour of a run.
+    QString LocalTimeText(qint64 seconds);
 
     qKelo7310::CRowPageHandshake m_handshake{kChunkRows};
     int m_nLogType = -1;
@@ -81,6 +86,7 @@ private:
     unsigned m_uGroupLSH = 0xFFFFFFFFu;
     long m_tStart = 0;
     long m_tEnd = 0;
+    std::unordered_map<qint64, int> m_quarterOffsets;  // by quarter hour; the worker's
     // Made once on the GUI thread; rows share them.
     QIcon m_clipIcon;
     QIcon m_snapshotIcon;
