@@ -31,6 +31,7 @@
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
@@ -213,6 +214,24 @@ void BM_LogSearchBaseline(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_LogSearchBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The store's own query of the worker's search, for where the time goes.
+void BM_LogSearchStoreQuery(benchmark::State& state) {
+    if (!Site().ready) {
+        state.SkipWithError("no site");
+        return;
+    }
+    const LogSearchCase search = CaseOf(static_cast<int>(state.range(0)));
+    std::vector<Kelo7310::tagOperationLog> found;
+    for (auto _ : state) {
+        Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->FindOperationLogs(
+            found, Kelo7310::tagOperationLog::AllCategories, Site().users, search.group, search.camera, search.start,
+            search.end, CLogSearchThread::kMaxRows);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["rows"] = static_cast<double>(found.size());
+}
+BENCHMARK(BM_LogSearchStoreQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LogSearchWorker(benchmark::State& state) {
     if (!Site().ready) {
