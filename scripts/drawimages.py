@@ -1187,6 +1187,22 @@ def playback_page_pictures():
     draw("public/Volume/BigCloseSound.png", 40, 40, speaker(grey, False))
 
 
+def local_log_pictures():
+    """The log search's button and the snapshot mark of its link cells."""
+    ink = hex_rgba("#2b5177")
+    accent = hex_rgba("#3d8fd6")
+    # A magnifier.
+    draw("DeviceConfig/search.png", 20, 20,
+         [(lambda x, y: 4.2 ** 2 <= (x - 8) ** 2 + (y - 8) ** 2 <= 6 ** 2, lambda x, y: ink),
+          (lambda x, y: near_segment(x, y, 12.5, 12.5, 17, 17, 1.4), lambda x, y: ink),
+          (lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 < 4.2 ** 2, lambda x, y: hex_rgba("#d6e8f7"))])
+    # A camera body with its lens.
+    draw("MainView/Preview/snapshot.png", 16, 16,
+         outline_rect(2, 5, 14, 13, 1.2, ink)
+         + [(lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 5, lambda x, y: accent),
+            (lambda x, y: near_segment(x, y, 5.5, 4.5, 10.5, 4.5, 0.8), lambda x, y: ink)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1360,6 +1376,7 @@ def main():
     ptz_pictures()
     user_option_pictures()
     playback_page_pictures()
+    local_log_pictures()
 
 
 if __name__ == "__main__":

@@ -186,6 +186,12 @@ CREATE TABLE TLog_System (
     CurrentUserLSH INTEGER
 );
 
+-- Every log search is by time; the client also makes these in databases of
+-- older installations when it opens them.
+CREATE INDEX IF NOT EXISTS IX_TLog_Alarm_HappenTime ON TLog_Alarm (HappenTime);
+CREATE INDEX IF NOT EXISTS IX_TLog_Operation_HappenTime ON TLog_Operation (HappenTime);
+CREATE INDEX IF NOT EXISTS IX_TLog_System_HappenTime ON TLog_System (HappenTime);
+
 -- Armed devices and storage servers; the insert names no columns.
 CREATE TABLE TInfo_AlarmGuard (
     DeviceLSH INTEGER,

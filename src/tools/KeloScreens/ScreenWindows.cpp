@@ -55,6 +55,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"user-dialog", &PictureUserDialog},
         {"options-general", &PictureOptionsGeneral},
         {"options-email", &PictureOptionsEmail},
+        {"local-log-search", &PictureLocalLogSearch},
+        {"log-file-viewer", &PictureLogFileViewer},
     };
     return windows;
 }

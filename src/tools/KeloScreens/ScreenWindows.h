@@ -76,5 +76,7 @@ QPixmap PictureUserManagement(CScreenSite& site);
 QPixmap PictureUserDialog(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);
+QPixmap PictureLocalLogSearch(CScreenSite& site);
+QPixmap PictureLogFileViewer(CScreenSite& site);
 
 #endif

@@ -7,6 +7,7 @@
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSQlite3Error.h"
 #include "InfoMgr/DataProcess/CSecretKeyGuard.h"
+#include "Log/logmodule.h"
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
 #include "Public/StringResource.h"
@@ -34,7 +35,23 @@ BaseProcessConnSlot& BaseProcessResourceSlot() {
     return slot;
 }
 
-CSQLite3Conn* BaseProcessOpen(BaseProcessConnSlot& slot, const char* fileName) {
+// The log tables' time indexes, made in a database of an older installation
+// when it is opened: every log search and the daily expiry select by time.
+// A database where they cannot be made (read-only, no log tables) is used
+// as it is, without them.
+void BaseProcessEnsureLogIndexes(CSQLite3Conn& conn) {
+    for (const char* table : {"TLog_Alarm", "TLog_Operation", "TLog_System"}) {
+        const std::string sql =
+            std::string("CREATE INDEX IF NOT EXISTS IX_") + table + "_HappenTime ON " + table + " (HappenTime);";
+        try {
+            conn.Execute(sql);
+        } catch (const CSQlite3Error& e) {
+            KELO_LOG(ERR, "[tq][CBaseProcess::EnsureLogIndexes]No time index on %s: %s", table, e.what());
+        }
+    }
+}
+
+CSQLite3Conn* BaseProcessOpen(BaseProcessConnSlot& slot, const char* fileName, bool logIndexes) {
     CSQLite3Conn* conn = slot.instance.load(std::memory_order_acquire);
     if (conn) {
         return conn;
@@ -52,6 +69,9 @@ CSQLite3Conn* BaseProcessOpen(BaseProcessConnSlot& slot, const char* fileName) {
         conn->Open(CBaseProcess::GetDBFolder() + fileName);
     } catch (const CSQlite3Error& e) {
         throw CError(3, e.what(), e.GetCode());
+    }
+    if (logIndexes) {
+        BaseProcessEnsureLogIndexes(*conn);
     }
     return conn;
 }
@@ -78,9 +98,11 @@ bool BaseProcessRouted(Call call) {
 
 std::string CBaseProcess::GetDBFolder() { return GetAppPath(); }
 
-CSQLite3Conn* CBaseProcess::GetSQLite3Conn() { return BaseProcessOpen(BaseProcessMainSlot(), "DerUze.db"); }
+CSQLite3Conn* CBaseProcess::GetSQLite3Conn() { return BaseProcessOpen(BaseProcessMainSlot(), "DerUze.db", true); }
 
-CSQLite3Conn* CBaseProcess::GetSQLite3ConnEx() { return BaseProcessOpen(BaseProcessResourceSlot(), "ResourceSys.db"); }
+CSQLite3Conn* CBaseProcess::GetSQLite3ConnEx() {
+    return BaseProcessOpen(BaseProcessResourceSlot(), "ResourceSys.db", false);
+}
 
 bool CBaseProcess::IsConnectDB() { return GetSQLite3Conn()->IsOpen(); }
 

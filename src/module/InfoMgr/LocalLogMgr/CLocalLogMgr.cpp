@@ -243,7 +243,7 @@ void CLocalLogMgr::FindAlarmLogs(std::vector<tagALarmLog>& out, tagALarmLog::Log
 
 void CLocalLogMgr::FindDecoderAlarmLogs(std::vector<tagALarmLog>& out, tagALarmLog::LogType type,
                                         const std::vector<unsigned>& users, long from, long to) {
-    out.clear();
+    // Appends: the log search adds these to the alarms it found already.
     CAlarmLogDataProcess::SelectDecoderLog(out, type, users, from, to);
 }
 

@@ -46,6 +46,7 @@ public:
 
     void FindAlarmLogs(std::vector<tagALarmLog>& out, tagALarmLog::LogType type, const std::vector<unsigned>& users,
                        unsigned groupLSH, unsigned streamLSH, long from, long to, unsigned limit);
+    // Appends the decoder alarms to `out` (illegal access and all types only).
     void FindDecoderAlarmLogs(std::vector<tagALarmLog>& out, tagALarmLog::LogType type,
                               const std::vector<unsigned>& users, long from, long to);
     // The group's rows, then the rows tied to no group, each at most `limit`.

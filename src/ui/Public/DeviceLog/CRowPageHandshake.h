@@ -38,6 +38,8 @@ public:
     using HandFn = std::function<void(const Page& page, int delivered, int total)>;
 
     CRowPageHandshake() = default;
+    // Pages of another size, for receivers that take more rows at once.
+    explicit CRowPageHandshake(int pageRows) : m_pageRows(pageRows) {}
     ~CRowPageHandshake();
     CRowPageHandshake(const CRowPageHandshake&) = delete;
     CRowPageHandshake& operator=(const CRowPageHandshake&) = delete;
@@ -65,6 +67,7 @@ private:
     std::atomic<bool> m_stop{false};
     // Emitted pages not yet answered, oldest first; guarded by m_mutex.
     std::deque<Page> m_unanswered;
+    const int m_pageRows = kPageRows;
 };
 
 }  // namespace KELO_GUI_NS

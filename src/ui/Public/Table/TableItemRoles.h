@@ -15,6 +15,15 @@ constexpr int ItemFlags = 31;
 constexpr int PageData = 32;
 constexpr int ComboChoices = 133;
 constexpr int Button = 134;
+// A link cell of the log tables: the icon's resource name and the keys of
+// the device, group, camera, clip file and snapshot file it links, unsigned,
+// all ones for none.
+constexpr int IconName = 136;
+constexpr int DeviceKey = 139;
+constexpr int GroupKey = 141;
+constexpr int StreamKey = 142;
+constexpr int ClipFileKey = 146;
+constexpr int SnapshotFileKey = 147;
 constexpr int DateTime = 137;
 constexpr int Date = 138;
 constexpr int SecondStatusIcon = 150;

@@ -1,0 +1,12 @@
+#include "LocalLog/CLogWriteThread.h"
+
+#include "Public/DeviceLog/LogExportFile.h"
+
+CLogWriteThread::CLogWriteThread() : QThread(nullptr) {}
+
+CLogWriteThread::~CLogWriteThread() { wait(); }
+
+void CLogWriteThread::run() {
+    emit SendWriteOver(
+        qKelo7310::WriteLogExportFile(m_strFileName, qKelo7310::LocalLogExportLayout(), m_nLogType, m_pModel));
+}
