@@ -39,5 +39,6 @@
 #include "xrnetsdk/NetSdkTransfer.h"
 #include "xrnetsdk/NetSdkAdditionalLib.h"
 #include "xrnetsdk/NetSdkLocalConfig.h"
+#include "xrnetsdk/NetSdkActivate.h"
 
 #endif /* XRNETSDK_H */
