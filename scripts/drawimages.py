@@ -991,6 +991,14 @@ def alarm_panel_pictures():
           (lambda x, y: x >= 40 and abs(y - 32) <= (x - 40) * 0.6 + 2 and x <= 47, lambda x, y: lens)])
 
 
+def strength_bar_pictures():
+    """The three bars of a password's strength: grey when unlit, then red,
+    yellow and green as the password grows stronger."""
+    for name, colour in (("grey", "#c8ced4"), ("red", "#e0453a"), ("yellow", "#f0b323"), ("green", "#3fae4a")):
+        draw("public/lineEdit/%s.png" % name, 70, 4,
+             [(lambda x, y: in_round_rect(x, y, 0, 0, 70, 4, 1.5), lambda x, y, c=hex_rgba(colour): c)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1161,6 +1169,7 @@ def main():
     busy_cell_pictures()
     alarm_panel_pictures()
     picture_group_pictures()
+    strength_bar_pictures()
 
 
 if __name__ == "__main__":

@@ -44,6 +44,11 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteplayer", &PictureRemotePlayer},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
+        {"orbis-search", &PictureOrbisSearch},
+        {"orbis-activate", &PictureOrbisActivate},
+        {"orbis-reset-new-password", &PictureOrbisResetNewPassword},
+        {"orbis-reset-default-by-key", &PictureOrbisResetDefaultByKey},
+        {"orbis-reset-by-code", &PictureOrbisResetByCode},
     };
     return windows;
 }

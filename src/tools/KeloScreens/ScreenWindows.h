@@ -65,5 +65,10 @@ QPixmap PictureLocalPlayerZoom(CScreenSite& site);
 QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);
 QPixmap PictureToolBarPopup(CScreenSite& site);
+QPixmap PictureOrbisSearch(CScreenSite& site);
+QPixmap PictureOrbisActivate(CScreenSite& site);
+QPixmap PictureOrbisResetNewPassword(CScreenSite& site);
+QPixmap PictureOrbisResetDefaultByKey(CScreenSite& site);
+QPixmap PictureOrbisResetByCode(CScreenSite& site);
 
 #endif
