@@ -107,9 +107,8 @@ void CSimLanSearch::FillReport(const SDeviceDesc& device, int32_t kind, ORBIS_DE
     report->dwNumberOfEncoders = static_cast<uint32_t>(device.analogChannels + device.ipChannels);
     report->dwNumberOfHardDisk = static_cast<uint32_t>(device.disks.size());
     char version[48];
-    std::snprintf(version, sizeof(version), "V%u.%u.%u build %06x", (device.softwareVersion >> 24) & 0xFF,
-                  (device.softwareVersion >> 16) & 0xFF, device.softwareVersion & 0xFFFF,
-                  device.buildDate & 0xFFFFFF);
+    std::snprintf(version, sizeof(version), "V%u.%u build %06x", device.softwareVersion >> 16,
+                  device.softwareVersion & 0xFFFF, device.buildDate & 0xFFFFFF);
     PutField(report->szDeviceSoftwareVersion, version);
     PutField(report->szDSPVersion, search.dspVersion);
     PutField(report->szBootTime, search.bootTime);

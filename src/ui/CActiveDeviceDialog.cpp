@@ -26,10 +26,10 @@ CActiveDeviceDialog::CActiveDeviceDialog(QWidget* parent, Kelo7310::tagDeviceDat
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CActiveDeviceDialog::OnActive);
     connect(m_ui->m_pPasswordLEdit, &QLineEdit::textChanged, this, &CActiveDeviceDialog::OnTextChanged);
     m_ui->m_pLabelLevel->clear();
-    m_ui->m_pLabelLevelTip->setText(CPasswordStrength::RuleText());
-    m_ui->m_pLabelLevelTip->setToolTip(CPasswordStrength::RuleText());
+    CPasswordStrength::ShowRuleText(m_ui->m_pLabelLevelTip);
     ShowLevelInfo(0);
-    resize(425, 280);
+    // Taller only when the rule text's lines need it.
+    resize(QSize(425, 280).expandedTo(minimumSizeHint()));
 }
 
 CActiveDeviceDialog::~CActiveDeviceDialog() = default;

@@ -52,3 +52,11 @@ void CPasswordStrength::LimitToRecord(QLineEdit* edit) {
     edit->setMaxLength(kMaxPasswordBytes);
     edit->setValidator(new CRegExpValidator(kMaxPasswordBytes, edit));
 }
+
+void CPasswordStrength::ShowRuleText(QLabel* label) {
+    // The width of the password field the text stands under.
+    constexpr int kTextWidth = 216;
+    label->setText(RuleText());
+    label->setToolTip(RuleText());
+    label->setMinimumHeight(label->heightForWidth(kTextWidth));
+}

@@ -26,6 +26,9 @@ public:
     // The edit takes no more bytes than a device record holds, so a
     // character is never cut in half on its way to the device.
     static void LimitToRecord(QLineEdit* edit);
+    // The rule text under the password, as the label's text and tooltip,
+    // with the height its wrapped lines need beside a password field.
+    static void ShowRuleText(QLabel* label);
 };
 
 #endif

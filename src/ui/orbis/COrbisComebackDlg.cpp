@@ -56,7 +56,7 @@ COrbisComebackDlg::COrbisComebackDlg(QWidget* parent, UiORBIS_DEVICE_INFO* info)
     m_ui->m_pLineEditPasswordComeback->setMaxLength(kSecurityCodeChars);
     CPasswordStrength::LimitToRecord(m_ui->m_pPasswordLEdit);
     CPasswordStrength::LimitToRecord(m_ui->m_pPasswordVerLEdit);
-    m_ui->m_pLabelLevelTip->setText(CPasswordStrength::RuleText());
+    CPasswordStrength::ShowRuleText(m_ui->m_pLabelLevelTip);
 
     QList<QWidget*> hidden;
     const QList<QWidget*> passwordRows = {m_ui->label_5,        m_ui->m_pPasswordLEdit, m_ui->label_6,
@@ -77,7 +77,10 @@ COrbisComebackDlg::COrbisComebackDlg(QWidget* parent, UiORBIS_DEVICE_INFO* info)
     for (QWidget* widget : hidden) {
         widget->hide();
     }
-    if (m_mode == DefaultByKey) {
+    if (m_mode == NewPasswordByKey) {
+        // Taller only when the rule text's lines need it.
+        resize(size().expandedTo(minimumSizeHint()));
+    } else if (m_mode == DefaultByKey) {
         resize(413, 180);
     } else if (m_mode == DefaultByCode) {
         resize(413, 100);
