@@ -5,7 +5,6 @@
 
 #include "CPasswordStrength.h"
 #include "Public/GuiTextCodec.h"
-#include "Public/ToolTip/CToolTip.h"
 
 // What the form's generated header includes.
 #include <QApplication>
@@ -43,16 +42,7 @@ void CActiveDeviceDialog::OnTextChanged(const QString& strText) { ShowLevelInfo(
 
 void CActiveDeviceDialog::OnActive() {
     QLineEdit* password = m_ui->m_pPasswordLEdit;
-    QLineEdit* verification = m_ui->m_pPasswordVerLEdit;
-    if (CPasswordStrength::Level(password->text()) == 0) {
-        password->setFocus();
-        CToolTip::showText(password->mapToGlobal(QPoint(0, 0)), CPasswordStrength::RuleText(), password);
-        return;
-    }
-    if (password->text() != verification->text()) {
-        verification->setFocus();
-        CToolTip::showText(verification->mapToGlobal(QPoint(0, 0)), tr("The password you typed do not match."),
-                           verification);
+    if (!CPasswordStrength::CheckNewPassword(password, m_ui->m_pPasswordVerLEdit)) {
         return;
     }
     if (m_data != nullptr) {

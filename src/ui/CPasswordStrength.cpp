@@ -6,6 +6,7 @@
 
 #include "InfoMgr/UserMgr/EncryptLevel.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CRegExpValidator.h"
 
 int CPasswordStrength::Level(const QString& password) {
@@ -59,4 +60,19 @@ void CPasswordStrength::ShowRuleText(QLabel* label) {
     label->setText(RuleText());
     label->setToolTip(RuleText());
     label->setMinimumHeight(label->heightForWidth(kTextWidth));
+}
+
+bool CPasswordStrength::CheckNewPassword(QLineEdit* password, QLineEdit* verification) {
+    if (Level(password->text()) == 0) {
+        password->setFocus();
+        CToolTip::showText(password->mapToGlobal(QPoint(0, 0)), RuleText(), password);
+        return false;
+    }
+    if (password->text() != verification->text()) {
+        verification->setFocus();
+        CToolTip::showText(verification->mapToGlobal(QPoint(0, 0)), tr("The password you typed do not match."),
+                           verification);
+        return false;
+    }
+    return true;
 }

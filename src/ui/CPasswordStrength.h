@@ -26,6 +26,9 @@ public:
     // The edit takes no more bytes than a device record holds, so a
     // character is never cut in half on its way to the device.
     static void LimitToRecord(QLineEdit* edit);
+    // A chosen password that is rated above 0 and typed twice alike; else
+    // false, with the focus and the reason as a tooltip at the field.
+    static bool CheckNewPassword(QLineEdit* password, QLineEdit* verification);
     // The rule text under the password, as the label's text and tooltip,
     // with the height its wrapped lines need beside a password field.
     static void ShowRuleText(QLabel* label);

@@ -139,23 +139,11 @@ void COrbisComebackDlg::ResetByKey(bool withPassword) {
 
 void COrbisComebackDlg::OnComebackinfo() {
     switch (m_mode) {
-        case NewPasswordByKey: {
-            QLineEdit* password = m_ui->m_pPasswordLEdit;
-            QLineEdit* verification = m_ui->m_pPasswordVerLEdit;
-            if (CPasswordStrength::Level(password->text()) == 0) {
-                password->setFocus();
-                CToolTip::showText(password->mapToGlobal(QPoint(0, 0)), CPasswordStrength::RuleText(), password);
-                return;
+        case NewPasswordByKey:
+            if (CPasswordStrength::CheckNewPassword(m_ui->m_pPasswordLEdit, m_ui->m_pPasswordVerLEdit)) {
+                ResetByKey(true);
             }
-            if (password->text() != verification->text()) {
-                verification->setFocus();
-                CToolTip::showText(verification->mapToGlobal(QPoint(0, 0)), tr("The password you typed do not match."),
-                                   verification);
-                return;
-            }
-            ResetByKey(true);
             return;
-        }
         case DefaultByKey:
             ResetByKey(false);
             return;

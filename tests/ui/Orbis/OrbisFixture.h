@@ -2,6 +2,7 @@
 #define KELO_TESTS_UI_ORBIS_ORBISFIXTURE_H
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 
@@ -167,8 +168,10 @@ protected:
 
     // The busy dialog ends when the worker says so, at its next period.
     static int WaitForBusyEnd(ChaseDialog& busy) {
-        for (int step = 0; step < 4000 && busy.result() != QDialog::Accepted; ++step) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QElapsedTimer waited;
+        waited.start();
+        while (busy.result() != QDialog::Accepted && waited.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             simctl::AdvanceTime(50);
         }
         return busy.result();
