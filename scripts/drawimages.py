@@ -1203,6 +1203,14 @@ def local_log_pictures():
             (lambda x, y: near_segment(x, y, 5.5, 4.5, 10.5, 4.5, 0.8), lambda x, y: ink)])
 
 
+def strength_bar_pictures():
+    """The three bars of a password's strength: grey when unlit, then red,
+    yellow and green as the password grows stronger."""
+    for name, colour in (("grey", "#c8ced4"), ("red", "#e0453a"), ("yellow", "#f0b323"), ("green", "#3fae4a")):
+        draw("public/lineEdit/%s.png" % name, 70, 4,
+             [(lambda x, y: in_round_rect(x, y, 0, 0, 70, 4, 1.5), lambda x, y, c=hex_rgba(colour): c)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1377,6 +1385,7 @@ def main():
     user_option_pictures()
     playback_page_pictures()
     local_log_pictures()
+    strength_bar_pictures()
 
 
 if __name__ == "__main__":

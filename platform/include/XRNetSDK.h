@@ -40,5 +40,6 @@
 #include "xrnetsdk/NetSdkAdditionalLib.h"
 #include "xrnetsdk/NetSdkLocalConfig.h"
 #include "xrnetsdk/NetSdkLens.h"
+#include "xrnetsdk/NetSdkActivate.h"
 
 #endif /* XRNETSDK_H */

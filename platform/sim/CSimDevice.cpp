@@ -88,6 +88,27 @@ bool CSimDevice::AcceptsLogin(const std::string& user, const std::string& passwo
     return false;
 }
 
+void CSimDevice::SetAdminPassword(const std::string& password) {
+    m_desc.password = password;
+    for (SUserDesc& user : m_desc.users) {
+        if (user.name == m_desc.user) {
+            user.password = password;
+        }
+    }
+    const SConfigRow* row = CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30);
+    auto kept = m_blocks.find(std::make_pair(CSimConfigRegistry::StoreKey(*row), 0));
+    if (kept == m_blocks.end()) {
+        return;
+    }
+    // Other accounts the table gained since stay as they are.
+    auto* users = reinterpret_cast<NET_DVR_USER_V30*>(kept->second.data());
+    for (NET_DVR_USER_INFO_V30& entry : users->struUser) {
+        if (GetText(entry.sUserName, 0, sizeof(entry.sUserName)) == m_desc.user) {
+            PutText(entry.sPassword, 0, sizeof(entry.sPassword), password);
+        }
+    }
+}
+
 bool CSimDevice::Activate(const std::string& password) {
     if (m_desc.activated) {
         return false;

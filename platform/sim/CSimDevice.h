@@ -41,6 +41,12 @@ public:
     // An inactive device takes its administrator password and accepts
     // logins from then on; false when it was active already.
     bool Activate(const std::string& password);
+    // A password reset without a login: the administrator takes the
+    // password, in the user table too when it was read already.
+    void SetAdminPassword(const std::string& password);
+    // The device search library changes the address, port and search
+    // fields of a device in place.
+    SDeviceDesc& MutableDesc() { return m_desc; }
 
 private:
     SDeviceDesc m_desc;

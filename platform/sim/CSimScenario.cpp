@@ -665,6 +665,32 @@ bool ScenarioParseRaid(CScenarioFields& fields, SDeviceDesc* s, std::string* err
     return true;
 }
 
+bool ScenarioParseSearch(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    bool registered = true;  // read by the site builder; known here so it is no misspelling
+    if (!fields.Boolean("lan", &s->search.lan) || !fields.Boolean("registered", &registered)) {
+        return false;
+    }
+    if (!fields.Has("search")) {
+        return true;
+    }
+    QJsonObject object;
+    if (!ScenarioObjectAt(QJsonArray{fields.Value("search")}, 0, fields.Field("search"), &object, error)) {
+        return false;
+    }
+    CScenarioFields search(object, fields.Field("search"), error);
+    SLanSearchDesc& d = s->search;
+    return search.OnlyKnown({"type", "mask", "gateway", "ipv6", "ipv6Gateway", "ipv6Prefix", "dspVersion", "bootTime",
+                             "ability", "netFlag", "securityCode", "defaultPassword"}) &&
+           search.Number("type", &d.searchType, 0, 0xFFFFFFFFll) && search.String("mask", &d.mask, 16, false) &&
+           search.String("gateway", &d.gateway, 16, false) && search.String("ipv6", &d.ipv6, 46, false) &&
+           search.String("ipv6Gateway", &d.ipv6Gateway, 46, false) &&
+           search.Number("ipv6Prefix", &d.ipv6Prefix, 0, 128) && search.String("dspVersion", &d.dspVersion, 48, false) &&
+           search.String("bootTime", &d.bootTime, 48, false) && search.Number("ability", &d.ability, 0, 255) &&
+           search.Number("netFlag", &d.netFlag, 0, 255) &&
+           search.String("securityCode", &d.securityCode, 128, false) &&
+           search.String("defaultPassword", &d.defaultPassword, 16, false);
+}
+
 bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray entries;
     if (!fields.Array("netDisks", &entries, false)) {
@@ -817,7 +843,10 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "alarms",
                            "recordingDays",
                            "recordingSeed",
-                           "abilities"}) ||
+                           "abilities",
+                           "lan",
+                           "registered",
+                           "search"}) ||
         !fields.String("id", &s.id, 64, true)) {
         return false;
     }
@@ -914,7 +943,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
            ScenarioParseIpAlarms(fields, "ipAlarmInputs", 127, &s.ipAlarmInputs, error) &&
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
-           ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error);
+           ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
+           ScenarioParseSearch(fields, &s, error);
 }
 
 // Looks up the camera of each bound IP channel and takes over its address,

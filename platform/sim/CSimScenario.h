@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "SimLanSearchDesc.h"
+
 namespace kelosim {
 
 enum class EChannelKind { Analog, Ip };
@@ -161,6 +163,7 @@ struct SDeviceDesc {
     int recordingDays = 7;
     uint32_t recordingSeed = 0;
     std::vector<SAbilityDesc> abilities;  // in scenario order; the first match answers
+    SLanSearchDesc search;                // what the device search library reports
 
     const SChannelDesc* FindChannel(int number) const;
 };

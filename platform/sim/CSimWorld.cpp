@@ -1,5 +1,7 @@
 #include "CSimWorld.h"
 
+#include "CSimLanSearch.h"
+
 #include "CSimChannelState.h"
 
 #include <QByteArray>
@@ -299,6 +301,7 @@ void CSimWorld::Reset() {
     CSimChannelState::Instance().Clear();
     CSimSdkLocalConfig::Instance().Clear();
     CSimTransfers::Instance().Clear();
+    CSimLanSearch::Instance().Reset();
     m_calls.Clear();
     m_clock.UseRealTime();
     SetPreviewWithheld(false);

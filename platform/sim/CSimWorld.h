@@ -93,6 +93,16 @@ public:
     // device with the given administrator password; 0 or the error.
     uint32_t ActivateIpCamera(int32_t login, int32_t channel, const std::string& password);
 
+    // ---- device search library ----
+    // The devices that answer on the local network now, in scenario order.
+    std::vector<SDeviceDesc> LanDevices();
+    // Runs `change` on the device under the world's lock (it may ask
+    // DeviceAtLocked); its result, or `missing` for an unknown device.
+    uint32_t ChangeDevice(const std::string& id, uint32_t missing, const std::function<uint32_t(CSimDevice&)>& change);
+    // The same for the device that answers at address:port.
+    uint32_t ChangeDeviceAt(const std::string& address, uint16_t port, uint32_t missing,
+                            const std::function<uint32_t(CSimDevice&)>& change);
+
     // ---- address servers ----
     // Where the device answers that the address server at server:serverPort
     // knows by the given keys (an empty key is not asked for). When no

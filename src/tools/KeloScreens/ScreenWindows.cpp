@@ -57,6 +57,11 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"options-email", &PictureOptionsEmail},
         {"local-log-search", &PictureLocalLogSearch},
         {"log-file-viewer", &PictureLogFileViewer},
+        {"orbis-search", &PictureOrbisSearch},
+        {"orbis-activate", &PictureOrbisActivate},
+        {"orbis-reset-new-password", &PictureOrbisResetNewPassword},
+        {"orbis-reset-default-by-key", &PictureOrbisResetDefaultByKey},
+        {"orbis-reset-by-code", &PictureOrbisResetByCode},
     };
     return windows;
 }

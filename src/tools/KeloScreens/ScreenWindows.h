@@ -78,5 +78,10 @@ QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);
 QPixmap PictureLocalLogSearch(CScreenSite& site);
 QPixmap PictureLogFileViewer(CScreenSite& site);
+QPixmap PictureOrbisSearch(CScreenSite& site);
+QPixmap PictureOrbisActivate(CScreenSite& site);
+QPixmap PictureOrbisResetNewPassword(CScreenSite& site);
+QPixmap PictureOrbisResetDefaultByKey(CScreenSite& site);
+QPixmap PictureOrbisResetByCode(CScreenSite& site);
 
 #endif

@@ -76,6 +76,10 @@ std::vector<SiteDevice> DevicesOf(const std::string& scenario) {
     const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(scenario)).object()["devices"].toArray();
     for (const QJsonValue& value : list) {
         const QJsonObject entry = value.toObject();
+        // Devices of the local network the operator is yet to add.
+        if (!entry["registered"].toBool(true)) {
+            continue;
+        }
         SiteDevice device;
         device.name = entry["name"].toString(entry["id"].toString()).toStdString();
         device.address = entry["address"].toString().toStdString();
