@@ -4,6 +4,8 @@
 
 #include "orbis/OrbisSearchRules.h"
 
+#include <QPushButton>
+
 namespace kelotest {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "CInterfaceSplitManager.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/Slider/CSlider.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "playback/CPlaybackTagToolBar.h"
