@@ -31,7 +31,7 @@ void CRowPageHandshake::StartNow() {
 
 void CRowPageHandshake::Deliver(int total, const BuildFn& build, const HandFn& hand) {
     for (int begin = 0; begin < total;) {
-        const int end = std::min(total, begin + kPageRows);
+        const int end = std::min(total, begin + m_pageRows);
         // Rows are built outside the mutex: the page may take its time.
         Page page = build(begin, end);
         {

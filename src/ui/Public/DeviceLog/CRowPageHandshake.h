@@ -15,8 +15,9 @@
 
 namespace KELO_GUI_NS {
 
-// How the search threads of the record and log pages hand their rows to a
-// page on the GUI thread: 50 rows at a time, each page emitted under the
+// How the search threads of the record, log and event pages hand their rows
+// to a page on the GUI thread: 50 rows at a time unless the thread asks for
+// other pages, each page emitted under the
 // mutex and followed by a wait that only the page's StartNow() (or a stop)
 // ends, so a wake can never come before the wait has begun.
 //
@@ -37,7 +38,7 @@ public:
     // Emits one page with the rows delivered so far and the total.
     using HandFn = std::function<void(const Page& page, int delivered, int total)>;
 
-    CRowPageHandshake() = default;
+    explicit CRowPageHandshake(int pageRows = kPageRows) : m_pageRows(pageRows) {}
     ~CRowPageHandshake();
     CRowPageHandshake(const CRowPageHandshake&) = delete;
     CRowPageHandshake& operator=(const CRowPageHandshake&) = delete;
@@ -58,7 +59,10 @@ public:
     // built when the stop comes is still emitted, without a wait after it.
     void Deliver(int total, const BuildFn& build, const HandFn& hand);
 
+    int PageRows() const { return m_pageRows; }
+
 private:
+    const int m_pageRows;
     // Standard locks rather than Qt's: the race checker sees their ordering.
     std::mutex m_mutex;
     std::condition_variable m_wake;
