@@ -44,6 +44,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteplayer", &PictureRemotePlayer},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
+        {"event-playwnd", &PictureEventPlayWindow},
+        {"event-download", &PictureEventDownload},
     };
     return windows;
 }

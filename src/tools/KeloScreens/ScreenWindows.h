@@ -65,5 +65,7 @@ QPixmap PictureLocalPlayerZoom(CScreenSite& site);
 QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);
 QPixmap PictureToolBarPopup(CScreenSite& site);
+QPixmap PictureEventPlayWindow(CScreenSite& site);
+QPixmap PictureEventDownload(CScreenSite& site);
 
 #endif

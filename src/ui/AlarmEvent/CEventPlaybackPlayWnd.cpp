@@ -495,22 +495,29 @@ void CEventPlaybackPlayWnd::WriteLog(int type, const QString& text, unsigned str
         qKelo7310::ConvertFromUnicodeQString(text, false), g_LoggedInUserKey(), snapshot, snapshotKey, clip, clipKey);
 }
 
-void CEventPlaybackPlayWnd::OnSnapshot() {
+CStreamPlayer* CEventPlaybackPlayWnd::GatePlayedPlayer(int right, const QString& refusal, bool refusalRow,
+                                                      bool snapshotSpace) {
     Select();
     if (m_hStream.Empty() || m_pStreamPlayer == nullptr) {
-        return;
+        return nullptr;
     }
     if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::Snapshot, GetStreamLSH())) {
-        Toast(StreamName() + " " + tr("No remote snapshot privilege."));
-        return;
+            static_cast<Kelo7310::tagPermissionData::PermissionType>(right), GetStreamLSH())) {
+        const QString text = StreamName() + " " + refusal;
+        refusalRow ? ToastAndEvent(text) : Toast(text);
+        return nullptr;
     }
-    const int space = CheckSnapshotSpace(QString());
+    const int space = snapshotSpace ? CheckSnapshotSpace(QString()) : CheckVedioSpace(QString());
     if (space != 0) {
         ToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)));
-        return;
+        return nullptr;
     }
-    CStreamPlayer* player = PlayedPlayer();
+    return PlayedPlayer();
+}
+
+void CEventPlaybackPlayWnd::OnSnapshot() {
+    CStreamPlayer* player = GatePlayedPlayer(Kelo7310::tagPermissionData::Snapshot,
+                                             tr("No remote snapshot privilege."), false, true);
     if (player == nullptr) {
         return;
     }
@@ -528,21 +535,8 @@ void CEventPlaybackPlayWnd::OnSnapshot() {
 }
 
 void CEventPlaybackPlayWnd::OnRecord() {
-    Select();
-    if (m_hStream.Empty() || m_pStreamPlayer == nullptr) {
-        return;
-    }
-    if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::RemoteRecord, GetStreamLSH())) {
-        ToastAndEvent(StreamName() + " " + tr("No remote record privilege."));
-        return;
-    }
-    const int space = CheckVedioSpace(QString());
-    if (space != 0) {
-        ToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)));
-        return;
-    }
-    CStreamPlayer* player = PlayedPlayer();
+    CStreamPlayer* player = GatePlayedPlayer(Kelo7310::tagPermissionData::RemoteRecord,
+                                             tr("No remote record privilege."), true, false);
     if (player == nullptr) {
         return;
     }

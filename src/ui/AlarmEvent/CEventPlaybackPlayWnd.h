@@ -123,6 +123,10 @@ private:
     void Select();
     // The player of the slot, when this window's slot is played.
     Kelo7310::CStreamPlayer* PlayedPlayer() const;
+    // What a snapshot or a clip asks first: a camera, the operator's right
+    // (a refusal told as a toast, or also as an event row), the room on the
+    // disk; then the played player, or null.
+    Kelo7310::CStreamPlayer* GatePlayedPlayer(int right, const QString& refusal, bool refusalRow, bool snapshotSpace);
     QString StreamName() const;
     // The channels the group offers that no slot plays, as actions of `menu`.
     void FillChannelMenu(QMenu& menu) const;
