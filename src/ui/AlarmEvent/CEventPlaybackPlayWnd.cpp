@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QMutexLocker>
 #include <QToolButton>
 
 #include <algorithm>
@@ -132,7 +131,7 @@ CEventPlaybackPlayWnd::~CEventPlaybackPlayWnd() {
     // (a child) stops its downloader before the page frees it.
     CStreamPlayer* player = nullptr;
     {
-        QMutexLocker lock(&m_mutexPlayer);
+        std::lock_guard<std::mutex> lock(m_mutexPlayer);
         player = m_pStreamPlayer;
         m_pStreamPlayer = nullptr;
     }
@@ -161,7 +160,7 @@ void CEventPlaybackPlayWnd::SetPlayBackEvent(Kelo7310::CPlaybackEvent* event) {
     CStreamPlayer* player = event != nullptr ? event->GetStreamPlayer(m_nId) : nullptr;
     CStreamPlayer* old = nullptr;
     {
-        QMutexLocker lock(&m_mutexPlayer);
+        std::lock_guard<std::mutex> lock(m_mutexPlayer);
         old = m_pStreamPlayer;
         m_pStreamPlayer = player;
     }
@@ -174,7 +173,7 @@ void CEventPlaybackPlayWnd::SetPlayBackEvent(Kelo7310::CPlaybackEvent* event) {
 }
 
 unsigned CEventPlaybackPlayWnd::GetStreamLSH() const {
-    QMutexLocker lock(&m_mutexPlayer);
+    std::lock_guard<std::mutex> lock(m_mutexPlayer);
     return m_nStreamLSH;
 }
 
@@ -253,7 +252,7 @@ void CEventPlaybackPlayWnd::SetStream(const CHandle<CStream>& stream) {
         m_nGroupLSH = kPlayWndNoKey;
     }
     {
-        QMutexLocker lock(&m_mutexPlayer);
+        std::lock_guard<std::mutex> lock(m_mutexPlayer);
         m_nStreamLSH = streamKey;
     }
     SetShowBottomEnabled(true);
@@ -293,7 +292,7 @@ void CEventPlaybackPlayWnd::UnPauseState() {
 // ---- reports ----
 
 void CEventPlaybackPlayWnd::Update() {
-    QMutexLocker lock(&m_mutexPlayer);
+    std::lock_guard<std::mutex> lock(m_mutexPlayer);
     if (m_pStreamPlayer != nullptr) {
         QCoreApplication::postEvent(this, new CStreamPlayerEvent(m_pStreamPlayer, m_nStreamLSH));
     }
@@ -369,7 +368,7 @@ void CEventPlaybackPlayWnd::ApplyReport(const CStreamPlayerEvent& report) {
                 try {
                     const Kelo7310::tagStreamData data = m_hStream->GetStreamData();
                     m_nGroupLSH = static_cast<unsigned>(data.GroupLSH);
-                    QMutexLocker lock(&m_mutexPlayer);
+                    std::lock_guard<std::mutex> lock(m_mutexPlayer);
                     m_nStreamLSH = static_cast<unsigned>(data.LSH);
                 } catch (const Kelo7310::CHandleException&) {
                 }

@@ -1,8 +1,9 @@
 #ifndef KELO_UI_ALARMEVENT_CEVENTPLAYBACKPLAYWND_H
 #define KELO_UI_ALARMEVENT_CEVENTPLAYBACKPLAYWND_H
 
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 #include "AlarmEvent/CEventPlaybackPlayWndPrivate.h"
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
@@ -162,7 +163,8 @@ private:
     // Read by Update() on the player's thread.
     unsigned m_nStreamLSH = static_cast<unsigned>(-1);
     bool m_bUserPause = false;
-    mutable QMutex m_mutexPlayer;
+    // A standard lock: the race checker follows its ordering.
+    mutable std::mutex m_mutexPlayer;
 };
 
 #endif
