@@ -1196,11 +1196,6 @@ def local_log_pictures():
          [(lambda x, y: 4.2 ** 2 <= (x - 8) ** 2 + (y - 8) ** 2 <= 6 ** 2, lambda x, y: ink),
           (lambda x, y: near_segment(x, y, 12.5, 12.5, 17, 17, 1.4), lambda x, y: ink),
           (lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 < 4.2 ** 2, lambda x, y: hex_rgba("#d6e8f7"))])
-    # A camera body with its lens.
-    draw("MainView/Preview/snapshot.png", 16, 16,
-         outline_rect(2, 5, 14, 13, 1.2, ink)
-         + [(lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 5, lambda x, y: accent),
-            (lambda x, y: near_segment(x, y, 5.5, 4.5, 10.5, 4.5, 0.8), lambda x, y: ink)])
 
 
 def strength_bar_pictures():
@@ -1209,6 +1204,40 @@ def strength_bar_pictures():
     for name, colour in (("grey", "#c8ced4"), ("red", "#e0453a"), ("yellow", "#f0b323"), ("green", "#3fae4a")):
         draw("public/lineEdit/%s.png" % name, 70, 4,
              [(lambda x, y: in_round_rect(x, y, 0, 0, 70, 4, 1.5), lambda x, y, c=hex_rgba(colour): c)])
+
+
+def event_window_pictures():
+    """The event play window's bar and menu: download, capture, record and full screen."""
+    white = hex_rgba("#ffffff")
+    grey = hex_rgba("#c9d1d9")
+    red = hex_rgba("#e5484d")
+    # Download: an arrow onto a tray.
+    draw("MainView/Preview/DownLoad.png", 16, 16,
+         [(lambda x, y: near_segment(x, y, 8, 2, 8, 10, 1.1), lambda x, y: white),
+          (lambda x, y: near_segment(x, y, 4, 7, 8, 11, 1.1) or near_segment(x, y, 12, 7, 8, 11, 1.1),
+           lambda x, y: white),
+          (lambda x, y: near_segment(x, y, 2.5, 14, 13.5, 14, 1.0) or near_segment(x, y, 2.5, 11, 2.5, 14, 1.0)
+           or near_segment(x, y, 13.5, 11, 13.5, 14, 1.0), lambda x, y: grey)])
+    # Capture: a camera body with its lens.
+    draw("MainView/Preview/snapshot.png", 16, 16,
+         [(lambda x, y: in_round_rect(x, y, 1.5, 4.5, 14.5, 13.5, 1.5), lambda x, y: white),
+          (lambda x, y: in_round_rect(x, y, 5, 2.5, 10, 5, 0.8), lambda x, y: white),
+          (lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 7.5, lambda x, y: hex_rgba("#3a4048")),
+          (lambda x, y: (x - 8) ** 2 + (y - 9) ** 2 <= 2.5, lambda x, y: grey)])
+    # Record: a ring, filled red while recording.
+    draw("MainView/Preview/record.png", 16, 16,
+         [(lambda x, y: 20 <= (x - 8) ** 2 + (y - 8) ** 2 <= 42, lambda x, y: white),
+          (lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 9, lambda x, y: white)])
+    draw("MainView/Preview/Recording.png", 16, 16,
+         [(lambda x, y: 20 <= (x - 8) ** 2 + (y - 8) ** 2 <= 42, lambda x, y: white),
+          (lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 12, lambda x, y: red)])
+    # Full screen: four corners pointing out.
+    corners = []
+    for cx, cy, dx, dy in ((2, 2, 1, 1), (14, 2, -1, 1), (2, 14, 1, -1), (14, 14, -1, -1)):
+        corners.append((lambda x, y, cx=cx, cy=cy, dx=dx, dy=dy:
+                        near_segment(x, y, cx, cy, cx + 4 * dx, cy, 0.9)
+                        or near_segment(x, y, cx, cy, cx, cy + 4 * dy, 0.9), lambda x, y: hex_rgba("#58a6dc")))
+    draw("MenuBar/FullScreen.png", 16, 16, corners)
 
 
 def main():
@@ -1386,6 +1415,7 @@ def main():
     playback_page_pictures()
     local_log_pictures()
     strength_bar_pictures()
+    event_window_pictures()
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
+#include "playback/CDownloadStatus.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -115,7 +116,8 @@ void CRemoteSearchDownLoad::SetDownloadFiles(std::vector<CPlaybackFile*>& files,
         m_pModel->setItem(row, ColumnID, id);
         const QString texts[] = {
             qKelo7310::ConvertToUnicode(file->GetFileName().c_str(), false),
-            QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString("yyyy-MM-dd hh:mm:ss"), tr("Wait")};
+            QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString("yyyy-MM-dd hh:mm:ss"),
+            CDownloadStatus::Text(CDownloadStatus::Wait)};
         for (int column = ColumnName; column <= ColumnStatus; ++column) {
             auto* cell = new QStandardItem(texts[column - ColumnName]);
             cell->setEditable(false);
@@ -228,7 +230,7 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, REMOTE_PL
         case CPlaybackRemote::StateDownloadStop:
             RestoreStopped();
             if (cell != nullptr) {
-                cell->setText(tr("Manual Stop"));
+                cell->setText(CDownloadStatus::Text(CDownloadStatus::ManualStop));
             }
             if (m_iSpaceError != 0) {
                 ToastAndEvent(
@@ -242,17 +244,17 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, REMOTE_PL
         case CPlaybackRemote::StateDownloadException:
             RestoreStopped();
             if (cell != nullptr) {
-                cell->setText(tr("Download Exception"));
+                cell->setText(CDownloadStatus::Text(CDownloadStatus::Exception));
             }
             break;
         case CPlaybackRemote::StateDownloadFileStart:
             if (cell != nullptr) {
-                cell->setText(tr("Downloading"));
+                cell->setText(CDownloadStatus::Text(CDownloadStatus::Downloading));
             }
             break;
         case CPlaybackRemote::StateDownloadFileFinished:
             if (cell != nullptr) {
-                cell->setText(tr("Download Completed"));
+                cell->setText(CDownloadStatus::Text(CDownloadStatus::Completed));
                 m_pModel->item(cell->row(), ColumnID)->setCheckState(Qt::Unchecked);
             }
             break;

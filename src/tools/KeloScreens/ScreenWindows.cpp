@@ -62,6 +62,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"orbis-reset-new-password", &PictureOrbisResetNewPassword},
         {"orbis-reset-default-by-key", &PictureOrbisResetDefaultByKey},
         {"orbis-reset-by-code", &PictureOrbisResetByCode},
+        {"event-playwnd", &PictureEventPlayWindow},
+        {"event-download", &PictureEventDownload},
     };
     return windows;
 }

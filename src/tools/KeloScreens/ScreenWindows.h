@@ -83,5 +83,7 @@ QPixmap PictureOrbisActivate(CScreenSite& site);
 QPixmap PictureOrbisResetNewPassword(CScreenSite& site);
 QPixmap PictureOrbisResetDefaultByKey(CScreenSite& site);
 QPixmap PictureOrbisResetByCode(CScreenSite& site);
+QPixmap PictureEventPlayWindow(CScreenSite& site);
+QPixmap PictureEventDownload(CScreenSite& site);
 
 #endif

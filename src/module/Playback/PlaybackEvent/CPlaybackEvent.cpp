@@ -258,6 +258,26 @@ bool CPlaybackEvent::CheckIndexes(const std::vector<unsigned>& channels) const {
                        [this](unsigned channel) { return m_mapChannelFiles.count(channel) != 0; });
 }
 
+std::vector<CPlaybackFile*> CPlaybackEvent::GetEventFiles() const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_vecEventFiles;
+}
+
+std::map<unsigned, std::vector<CPlaybackFile*>> CPlaybackEvent::GetChannelFiles() const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_mapChannelFiles;
+}
+
+std::vector<unsigned> CPlaybackEvent::GetPlayChannels() const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return std::vector<unsigned>(m_vecPlayChannels.begin(), m_vecPlayChannels.begin() + static_cast<std::ptrdiff_t>(Prepared()));
+}
+
+bool CPlaybackEvent::IsPlaying() const {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_bPlaying;
+}
+
 // ---- preparing windows ----
 
 CHandle<CChannel> CPlaybackEvent::ChannelOf(unsigned channelNo) const {

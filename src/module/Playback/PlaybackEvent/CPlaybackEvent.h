@@ -77,6 +77,12 @@ public:
     bool SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
                          const std::vector<std::string>& names, const std::string& sourceName);
     bool CheckIndexes(const std::vector<unsigned>& channels) const;
+    // Copies of what the last search found and of the played channels by
+    // window, as they stand now; the records stay this object's.
+    std::vector<CPlaybackFile*> GetEventFiles() const;
+    std::map<unsigned, std::vector<CPlaybackFile*>> GetChannelFiles() const;
+    std::vector<unsigned> GetPlayChannels() const;
+    bool IsPlaying() const;
     bool SwitchChannel(unsigned long window, unsigned channel, const std::string& name);
 
     bool StartPlayback(long time);

@@ -15,8 +15,9 @@
 
 namespace KELO_GUI_NS {
 
-// How the search threads of the record and log pages hand their rows to a
-// page on the GUI thread: 50 rows at a time, each page emitted under the
+// How the search threads of the record, log and event pages hand their rows
+// to a page on the GUI thread: 50 rows at a time unless the thread asks for
+// other pages, each page emitted under the
 // mutex and followed by a wait that only the page's StartNow() (or a stop)
 // ends, so a wake can never come before the wait has begun.
 //
@@ -37,9 +38,7 @@ public:
     // Emits one page with the rows delivered so far and the total.
     using HandFn = std::function<void(const Page& page, int delivered, int total)>;
 
-    CRowPageHandshake() = default;
-    // Pages of another size, for receivers that take more rows at once.
-    explicit CRowPageHandshake(int pageRows) : m_pageRows(pageRows) {}
+    explicit CRowPageHandshake(int pageRows = kPageRows) : m_pageRows(pageRows) {}
     ~CRowPageHandshake();
     CRowPageHandshake(const CRowPageHandshake&) = delete;
     CRowPageHandshake& operator=(const CRowPageHandshake&) = delete;
@@ -60,14 +59,16 @@ public:
     // built when the stop comes is still emitted, without a wait after it.
     void Deliver(int total, const BuildFn& build, const HandFn& hand);
 
+    int PageRows() const { return m_pageRows; }
+
 private:
+    const int m_pageRows;
     // Standard locks rather than Qt's: the race checker sees their ordering.
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::atomic<bool> m_stop{false};
     // Emitted pages not yet answered, oldest first; guarded by m_mutex.
     std::deque<Page> m_unanswered;
-    const int m_pageRows = kPageRows;
 };
 
 }  // namespace KELO_GUI_NS
