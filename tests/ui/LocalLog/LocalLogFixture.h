@@ -14,6 +14,7 @@
 #include "../BusinessRelatedFixture.h"
 #include "AlarmEvent/CEventModel.h"
 #include "CModelManager.h"
+#include "ResourceModel/DeviceModel.h"
 #include "InfoMgr/DataProcess/CAlarmLogDataProcess.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
