@@ -4,6 +4,9 @@
 #include "CPreviewPlayBottom.h"
 #include "CRemoteSearchDownLoad.h"
 #include "CheckRemoteFileExistThread.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/NVRMgr/NVR/CNVR.h"
+#include "Playback/CPlaybackFile.h"
 #include "Public/CModalSeam.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/TimeLine/CLineEditDialog.h"
@@ -141,6 +144,44 @@ TEST_F(LiveGridPlaybackTest, TagsAddedInPlaybackShowOnTheTimeLineAndTheDialogKee
     m_window->OnSlotCustomAddTag();
     EXPECT_TRUE(m_pausedInDialog);
     EXPECT_FALSE(Remote()->GetPlayer().GetPlayStream().IsPause());
+}
+
+// A mixed device's storage-server files cannot carry tags: the window's
+// tag buttons go off while such a file plays.
+TEST_F(LiveGridPlaybackTest, AStorageServerFileOfAMixedDeviceTakesNoTags) {
+    std::string error;
+    ASSERT_TRUE(simctl::AddDevice(R"({ "id": "cam", "address": "192.0.2.41", "password": "Pass1234",
+        "serial": "SN-CAM-41", "deviceType": 31, "analogChannels": 1 })",
+                                  &error))
+        << error;
+    ASSERT_TRUE(simctl::AddDevice(R"({ "id": "store", "address": "192.0.2.50", "password": "Pass1234",
+        "deviceType": 202, "softwareVersion": 65537, "ipChannels": 2, "firstIpChannel": 33,
+        "channels": [ { "number": 33, "camera": "cam" } ] })",
+                                  &error))
+        << error;
+    CHandle<Kelo7310::CDevice> cam = AddByIP("cam", "192.0.2.41");
+    ASSERT_TRUE(cam->Login());
+    CHandle<Kelo7310::CNVR> store = Nvrs()->CreateNVRByIP("store", "192.0.2.50", 8000, "admin", "Pass1234");
+    ASSERT_FALSE(store.Empty());
+    ASSERT_TRUE(store->Login());
+    Channels(cam)[0]->SetNVR(store);
+    // Only the server recorded the last hour, so what plays is its file.
+    ASSERT_TRUE(simctl::SetRecordings("cam", 1, {kelotest::PlaybackRecording(m_now - 5 * 86400, m_now - 5 * 86400 + 60)}));
+    ASSERT_TRUE(simctl::SetRecordings("store", 33, {kelotest::PlaybackRecording(m_now - 3600, m_now - 20)}));
+    CHandle<CStream> served = m_hallGroup->CreateStream(Channels(cam)[0], 1);
+    ASSERT_TRUE(served->SetName("Served"));
+
+    m_window->StopPreview();
+    ASSERT_TRUE(WaitPreviewing(m_window, false));
+    ASSERT_TRUE(m_window->StartPreview(served));
+    ASSERT_TRUE(WaitPreviewing(m_window));
+    ASSERT_TRUE(EnterPlayback());
+    ASSERT_TRUE(Remote()->IsPCNVR());
+    const Kelo7310::CPlaybackFile* file = Remote()->GetPlayer().GetCurPlayFile();
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(Kelo7310::CPlaybackFile::TypeNVRContinuous, file->GetFileType());
+    EXPECT_FALSE(m_window->GetToolBar()->m_pBtnQuickTag->isEnabled());
+    EXPECT_FALSE(m_window->GetToolBar()->m_pBtnCustomTag->isEnabled());
 }
 
 TEST_F(LiveGridPlaybackTest, ATagIsDeletedOnlyWhileNoTagDownloadRuns) {
