@@ -652,13 +652,16 @@ void CPreviewPlayWnd::SetBorderColor(int color) {
     }
 }
 
-void CPreviewPlayWnd::SingleClick() {
+void CPreviewPlayWnd::SingleClick() { SelectByClick(true); }
+
+void CPreviewPlayWnd::SelectByClick(bool reportRefusal) {
     if (m_pMainview != nullptr) {
         if (m_pPTZControlWnd != nullptr) {
             ConnectPtzControl(true);
-            const bool right = g_VerifyPrivilege(
-                Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, this,
-                m_pPTZControlWnd->isVisible() ? qKelo7310::ShowNoPrivilegeToast : qKelo7310::ShowNoPrivilegeNone);
+            const bool right =
+                g_VerifyPrivilege(Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, this,
+                                  reportRefusal && m_pPTZControlWnd->isVisible() ? qKelo7310::ShowNoPrivilegeToast
+                                                                                 : qKelo7310::ShowNoPrivilegeNone);
             m_pPTZControlWnd->SetEnableControl(right);
         }
         m_pMainview->SetSelectedPlayWnd(this, false);
@@ -862,14 +865,18 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* e) {
 
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* e) {
     const bool wasSelected = m_bSelected;
-    SingleClick();
+    // The first click on a window only selects it.
+    const bool steers = e->button() == Qt::LeftButton && m_pPTZControlWnd != nullptr &&
+                        m_pPTZControlWnd->isVisible() && !m_bEZoom && !PTZ_Is3DPosition(m_pPreview) && wasSelected;
+    // A press that starts a movement reports a missing PTZ right itself; the
+    // operator is told once per press, not twice.
+    SelectByClick(!steers);
     if (e->button() == Qt::LeftButton) {
         if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible()) {
             if (m_pMainview != nullptr) {
                 m_pPTZControlWnd->move(PlayWndContainer()->GetPTZPos(m_pMainview));
             }
-            // The first click on a window only selects it.
-            if (!m_bEZoom && !PTZ_Is3DPosition(m_pPreview) && wasSelected) {
+            if (steers) {
                 PTZControlByMouse(MouseEventToPtzCommand(e));
                 m_bMousePtz = true;
             }

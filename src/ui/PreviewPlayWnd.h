@@ -234,6 +234,9 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // The click's selection; `reportRefusal` false when the click itself
+    // goes on to a PTZ start that reports a missing right.
+    void SelectByClick(bool reportRefusal);
     void CreatePreviewMenu();
     void CreatePlaybackMenu();
     void ConnectToolBar();

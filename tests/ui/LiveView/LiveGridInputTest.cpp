@@ -213,6 +213,28 @@ TEST_F(LiveGridInputTest, AHeldArrowKeySendsOneStartAndOneStop) {
     EXPECT_TRUE(PtzSent().empty());
 }
 
+TEST_F(LiveGridInputTest, WithoutThePtzRightTheMouseSendsNothingAndOnlyTheStartSaysWhy) {
+    m_page->SetSelectedPlayWnd(m_window, true);
+    // Without the right the move may start a window drag: no real drag loop
+    // may run in a test.
+    CPreviewPlayWnd::SetDragHooks(nullptr, [](QDrag&) {});
+    ASSERT_TRUE(Users()->Login("op", "oppw"));
+    m_toasts.clear();
+
+    Press(m_window, QPoint(50, 50));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1u, m_toasts.size()) << "one press, one refusal";
+    EXPECT_TRUE(m_toasts[0].endsWith(QStringLiteral("No PTZ control privilege."))) << m_toasts[0].toStdString();
+
+    // Into another sector and out: neither a new direction nor a stop is
+    // sent, and nothing more is said.
+    Drag(m_window, QPoint(250, 150));
+    Release(m_window, QPoint(250, 150));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u, m_toasts.size());
+    EXPECT_TRUE(PtzSent().empty());
+}
+
 TEST_F(LiveGridInputTest, TheWheelSendsOneZoomPulseOnTheStepClockAndDropsABurst) {
     Wheel(m_window, 120);
     EXPECT_EQ((std::vector<std::string>{"12+"}), PtzSent());
