@@ -276,4 +276,38 @@ TEST_F(AlarmInputModelTest, DeviceReportsOnWorkersRaceReloads) {
     EXPECT_EQ(Rows(), Listed({{m_a, 0}, {m_a, 1}, {m_b, 0}}));
 }
 
+// Logouts destroy a device's alarm inputs on the worker while the GUI thread
+// lists them; under ThreadSanitizer this shows any read of a freed input.
+TEST_F(AlarmInputModelTest, DeviceLoginsAndLogoutsOnWorkersRaceReloads) {
+    std::atomic<bool> done{false};
+    std::atomic<int> failedLogins{0};
+    std::vector<std::thread> workers;
+    for (const CHandle<CDevice>& device : {m_a, m_b}) {
+        workers.emplace_back([device, &done, &failedLogins] {
+            while (!done.load()) {
+                device->Logout();
+                failedLogins += device->Login() ? 0 : 1;
+            }
+        });
+    }
+    int failedLoads = 0;
+    for (int round = 0; round < 40; ++round) {
+        failedLoads += m_model->LoadAlarmInfo(m_groups.get(), HallRow()) ? 0 : 1;
+        QCoreApplication::processEvents();
+        if (round % 3 == 0) {
+            m_model->Clear();
+        }
+    }
+    done = true;
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(failedLoads, 0);
+    EXPECT_EQ(failedLogins.load(), 0);
+    ASSERT_TRUE(m_a->IsLogin() && m_b->IsLogin());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_model->LoadAlarmInfo(m_groups.get(), HallRow()));
+    EXPECT_EQ(Rows(), Listed({{m_a, 0}, {m_a, 1}, {m_b, 0}}));
+}
+
 }  // namespace
