@@ -32,14 +32,16 @@ QList<QStandardItem*> CAlarmInputModel::MakeDeviceRows(const CHandle<CDevice>& d
     QList<QStandardItem*> rows;
     try {
         const unsigned key = device->GetLSH();
-        std::vector<CHandle<CAlarmIn>> inputs;
-        device->GetAlarmIns(inputs);
-        for (const CHandle<CAlarmIn>& input : inputs) {
-            const QString name = qKelo7310::ConvertToUnicode(input->GetName().c_str(), false);
+        // Copied under the device's lock: a logout on another thread destroys
+        // the inputs behind any handles read here.
+        std::vector<std::pair<unsigned int, std::string>> inputs;
+        device->GetAlarmInNames(inputs);
+        for (const auto& input : inputs) {
+            const QString name = qKelo7310::ConvertToUnicode(input.second.c_str(), false);
             auto* row = new QStandardItem(name);
             row->setData(name, Qt::ToolTipRole);
             row->setData(key, kDeviceKeyRole);
-            row->setData(input->GetNumber(), kAlarmInNumberRole);
+            row->setData(input.first, kAlarmInNumberRole);
             rows.append(row);
         }
     } catch (const Kelo7310::CHandleException&) {
@@ -311,12 +313,12 @@ void CAlarmInputModel::OnDeviceEvent(CDeviceEvent& event) {
             if (first < 0) {
                 break;
             }
-            std::vector<CHandle<CAlarmIn>> inputs;
+            std::vector<std::pair<unsigned int, std::string>> inputs;
             try {
-                event.m_hDevice->GetAlarmIns(inputs);
+                event.m_hDevice->GetAlarmInNames(inputs);
                 for (size_t k = 0; k < inputs.size() && first + static_cast<int>(k) < rowCount(); ++k) {
                     QStandardItem* row = item(first + static_cast<int>(k));
-                    const QString name = qKelo7310::ConvertToUnicode(inputs[k]->GetName().c_str(), false);
+                    const QString name = qKelo7310::ConvertToUnicode(inputs[k].second.c_str(), false);
                     if (row->data(kDeviceKeyRole).toUInt() == key && row->text() != name) {
                         setData(row->index(), name, Qt::EditRole);
                         break;

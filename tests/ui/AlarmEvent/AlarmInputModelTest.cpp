@@ -100,6 +100,24 @@ protected:
         device->GetAlarmIns(inputs);
         return inputs.at(index);
     }
+    // Reloads and clears the hall's list on the GUI thread while the workers
+    // run, then stops and joins them; the number of loads that failed. The
+    // workers are always joined, so a failure here cannot leave them running.
+    int ReloadWhileWorkersRun(std::vector<std::thread>& workers, std::atomic<bool>& done) {
+        int failedLoads = 0;
+        for (int round = 0; round < 40; ++round) {
+            failedLoads += m_model->LoadAlarmInfo(m_groups.get(), HallRow()) ? 0 : 1;
+            QCoreApplication::processEvents();
+            if (round % 3 == 0) {
+                m_model->Clear();
+            }
+        }
+        done = true;
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+        return failedLoads;
+    }
     static Kelo7310::CExceptionMgr* Exceptions() { return Kelo7310::CSingleton<Kelo7310::CExceptionMgr>::Instance(); }
     int HallRow() const { return m_groups->GetGroupRowIndex(m_hall); }
     CHandle<CStream> Camera(size_t position) const { return m_hall->GetStream(position); }
@@ -260,17 +278,29 @@ TEST_F(AlarmInputModelTest, DeviceReportsOnWorkersRaceReloads) {
             }
         });
     }
-    for (int round = 0; round < 40; ++round) {
-        ASSERT_TRUE(m_model->LoadAlarmInfo(m_groups.get(), HallRow()));
-        QCoreApplication::processEvents();
-        if (round % 3 == 0) {
-            m_model->Clear();
-        }
+    EXPECT_EQ(ReloadWhileWorkersRun(workers, done), 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_model->LoadAlarmInfo(m_groups.get(), HallRow()));
+    EXPECT_EQ(Rows(), Listed({{m_a, 0}, {m_a, 1}, {m_b, 0}}));
+}
+
+// Logouts destroy a device's alarm inputs on the worker while the GUI thread
+// lists them; under ThreadSanitizer this shows any read of a freed input.
+TEST_F(AlarmInputModelTest, DeviceLoginsAndLogoutsOnWorkersRaceReloads) {
+    std::atomic<bool> done{false};
+    std::atomic<int> failedLogins{0};
+    std::vector<std::thread> workers;
+    for (const CHandle<CDevice>& device : {m_a, m_b}) {
+        workers.emplace_back([device, &done, &failedLogins] {
+            while (!done.load()) {
+                device->Logout();
+                failedLogins += device->Login() ? 0 : 1;
+            }
+        });
     }
-    done = true;
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    EXPECT_EQ(ReloadWhileWorkersRun(workers, done), 0);
+    EXPECT_EQ(failedLogins.load(), 0);
+    ASSERT_TRUE(m_a->IsLogin() && m_b->IsLogin());
     QCoreApplication::processEvents();
     ASSERT_TRUE(m_model->LoadAlarmInfo(m_groups.get(), HallRow()));
     EXPECT_EQ(Rows(), Listed({{m_a, 0}, {m_a, 1}, {m_b, 0}}));

@@ -1027,6 +1027,18 @@ void CDevice::GetAlarmIns(std::vector<CHandle<CAlarmIn>>& alarmIns) const {
     alarmIns.assign(m_vecAlarmIns.begin(), m_vecAlarmIns.end());
 }
 
+void CDevice::GetAlarmInNames(std::vector<std::pair<unsigned int, std::string>>& inputs) const {
+    inputs.clear();
+    std::shared_lock<std::shared_mutex> lock(m_channelMutex);
+    inputs.reserve(m_vecAlarmIns.size());
+    for (const CRelinkableHandle<CAlarmIn>& alarmIn : m_vecAlarmIns) {
+        const CAlarmIn* input = alarmIn.Empty() ? nullptr : alarmIn.CurrentLink();
+        if (input != nullptr) {
+            inputs.emplace_back(input->GetNumber(), input->GetName());
+        }
+    }
+}
+
 CHandle<CChannel> CDevice::FindChannel(unsigned int lsh) const {
     std::shared_lock<std::shared_mutex> lock(m_channelMutex);
     for (const CRelinkableHandle<CChannel>& channel : m_vecChannels) {

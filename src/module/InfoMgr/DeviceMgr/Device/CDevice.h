@@ -8,6 +8,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
@@ -109,6 +110,11 @@ public:
     void GetEnableChannels(std::vector<CHandle<CChannel>>& channels) const;
     void GetAllChannels(std::vector<CHandle<CChannel>>& channels) const;
     void GetAlarmIns(std::vector<CHandle<CAlarmIn>>& alarmIns) const;
+    // Number and name of each alarm input, in list order, read under the
+    // channel lock. A logout or refresh destroys inputs once they have left
+    // the list, so a reader holding only handles from GetAlarmIns may reach
+    // an input while it is being deleted; this copy cannot.
+    void GetAlarmInNames(std::vector<std::pair<unsigned int, std::string>>& inputs) const;
     CHandle<CChannel> FindChannel(unsigned int lsh) const;
     int FindChannelIndex(const CHandle<CChannel>& channel) const;
     CHandle<CChannel> GetChannel(unsigned int index) const;
