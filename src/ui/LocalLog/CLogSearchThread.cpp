@@ -19,11 +19,20 @@
 
 namespace {
 
-template <class Record>
-void SortLogsByTime(std::vector<Record>& records) {
+bool SortAlarmLogTimeLess(const Kelo7310::tagALarmLog& a, const Kelo7310::tagALarmLog& b) {
+    return a.HappenTime < b.HappenTime;
+}
+bool SortOperationLogTimeLess(const Kelo7310::tagOperationLog& a, const Kelo7310::tagOperationLog& b) {
+    return a.HappenTime < b.HappenTime;
+}
+bool SortSystemLogTimeLess(const Kelo7310::tagSystemLog& a, const Kelo7310::tagSystemLog& b) {
+    return a.HappenTime < b.HappenTime;
+}
+
+template <class Record, class Less>
+void SortLogsByTime(std::vector<Record>& records, Less less) {
     // Stable, so records of one second keep the store's order.
-    std::stable_sort(records.begin(), records.end(),
-                     [](const Record& a, const Record& b) { return a.HappenTime < b.HappenTime; });
+    std::stable_sort(records.begin(), records.end(), less);
 }
 
 }  // namespace
@@ -158,9 +167,9 @@ void CLogSearchThread::run() {
         SendEmptyResult();
         return;
     }
-    SortLogsByTime(alarms);
-    SortLogsByTime(operations);
-    SortLogsByTime(systems);
+    SortLogsByTime(alarms, SortAlarmLogTimeLess);
+    SortLogsByTime(operations, SortOperationLogTimeLess);
+    SortLogsByTime(systems, SortSystemLogTimeLess);
 
     std::vector<CLogSearchData*> rows = TransformLogs(alarms, operations, systems);
     const int total = static_cast<int>(std::min<size_t>(rows.size(), kMaxRows));
