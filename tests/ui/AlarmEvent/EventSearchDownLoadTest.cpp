@@ -133,9 +133,11 @@ TEST_F(EventSearchDownLoadTest, TheTickedFilesComeOneAfterTheOtherAndAreUnticked
     EXPECT_EQ(toasts.back(), " Window01:Hall LobbyDownload Completed.");
     const auto rows = OperationRows();
     ASSERT_EQ(rows.size(), 2u);
+    // The row is written by the download's start, which may come after the
+    // waits above have stepped the clock.
+    EXPECT_GE(rows[0].time, kelotest::kBusinessTestNow);
     EXPECT_EQ(rows[0], (kelotest::OperationRow{kelotest::kNoKey, m_hallGroup->GetLSH(), m_live->GetLSH(),
-                                               kelotest::kBusinessTestNow, 804, "Start Remote Files Download",
-                                               RootKey()}));
+                                               rows[0].time, 804, "Start Remote Files Download", RootKey()}));
     EXPECT_EQ(rows[1].type, 805);
     EXPECT_EQ(rows[1].content, "Stop Remote Files Download");
 }
