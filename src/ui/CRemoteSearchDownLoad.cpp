@@ -109,20 +109,10 @@ void CRemoteSearchDownLoad::SetDownloadFiles(std::vector<CPlaybackFile*>& files,
     m_pModel->setRowCount(static_cast<int>(files.size()));
     for (int row = 0; row < static_cast<int>(files.size()); ++row) {
         const CPlaybackFile* file = files[static_cast<size_t>(row)];
-        auto* id = new QStandardItem(QString::number(row + 1));
-        id->setCheckable(true);
-        id->setCheckState(Qt::Unchecked);
-        id->setEditable(false);
-        m_pModel->setItem(row, ColumnID, id);
-        const QString texts[] = {
-            qKelo7310::ConvertToUnicode(file->GetFileName().c_str(), false),
-            QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString("yyyy-MM-dd hh:mm:ss"),
-            CDownloadStatus::Text(CDownloadStatus::Wait)};
-        for (int column = ColumnName; column <= ColumnStatus; ++column) {
-            auto* cell = new QStandardItem(texts[column - ColumnName]);
-            cell->setEditable(false);
-            m_pModel->setItem(row, column, cell);
-        }
+        CDownloadStatus::SetFileRow(m_pModel, row, ColumnID, ColumnName,
+                                    {qKelo7310::ConvertToUnicode(file->GetFileName().c_str(), false),
+                                     QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString("yyyy-MM-dd hh:mm:ss"),
+                                     CDownloadStatus::Text(CDownloadStatus::Wait)});
     }
 }
 

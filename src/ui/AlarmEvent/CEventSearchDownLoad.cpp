@@ -107,19 +107,11 @@ void CEventSearchDownLoad::SetDownloadFiles(std::vector<CPlaybackFile*>& files, 
     m_pModel->setRowCount(static_cast<int>(files.size()));
     for (int row = 0; row < static_cast<int>(files.size()); ++row) {
         const CPlaybackFile* file = files[static_cast<size_t>(row)];
-        auto* id = new QStandardItem(QString::number(row + 1));
-        id->setCheckable(true);
-        id->setCheckState(Qt::Unchecked);
-        id->setEditable(false);
-        m_pModel->setItem(row, ColumnID, id);
-        const QString texts[] = {QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString(kDownloadTimeFormat),
-                                 QDateTime::fromSecsSinceEpoch(file->GetEndTime()).toString(kDownloadTimeFormat),
-                                 CDownloadStatus::Text(CDownloadStatus::Wait)};
-        for (int column = ColumnStart; column <= ColumnStatus; ++column) {
-            auto* cell = new QStandardItem(texts[column - ColumnStart]);
-            cell->setEditable(false);
-            m_pModel->setItem(row, column, cell);
-        }
+        CDownloadStatus::SetFileRow(
+            m_pModel, row, ColumnID, ColumnStart,
+            {QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString(kDownloadTimeFormat),
+             QDateTime::fromSecsSinceEpoch(file->GetEndTime()).toString(kDownloadTimeFormat),
+             CDownloadStatus::Text(CDownloadStatus::Wait)});
     }
 }
 
