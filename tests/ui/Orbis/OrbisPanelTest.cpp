@@ -128,11 +128,14 @@ TEST_F(OrbisPanelTest, NetworkChangeChecksFieldsAndSendsTheRecord) {
         }
         EXPECT_EQ(calls, simctl::CountCalls("ORBIS_ModifyDeviceNetParam")) << c.address << " " << c.port;
     }
-    Toasts();
-
     // The row shows the new address at once, before the search reports it.
+    // Checked before any event runs: the search's report of the first change
+    // may still be queued and shows 10.0.0.7 until the second one follows.
     EXPECT_EQ("10.0.0.8", Cell(dialog, row, QtOrbisItemModel::ColumnIp));
     EXPECT_EQ("2000", Cell(dialog, row, QtOrbisItemModel::ColumnPort));
+    Pump();
+    Toasts();
+    EXPECT_EQ("10.0.0.8", Cell(dialog, row, QtOrbisItemModel::ColumnIp)) << "the reports settle on the last change";
     UiORBIS_DEVICE_INFO found;
     ASSERT_TRUE(dialog.GetOrbisDeviceInfo(found, "SN-A"));
     EXPECT_STREQ("10.0.0.8", found.szIpv4);
