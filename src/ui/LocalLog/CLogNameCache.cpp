@@ -63,14 +63,15 @@ std::string CLogNameCache::DeviceChannelName(unsigned deviceLSH, unsigned channe
            });
 }
 
-CLogNameCache::StreamNames CLogNameCache::CameraNames(unsigned streamLSH, unsigned deviceLSH) {
-    const auto key = std::make_pair(streamLSH, deviceLSH);
+const CLogNameCache::StreamNames& CLogNameCache::CameraNames(unsigned groupLSH, unsigned streamLSH,
+                                                             unsigned deviceLSH) {
+    const unsigned long long key = static_cast<unsigned long long>(streamLSH) << 32 | deviceLSH;
     const auto found = m_cameras.find(key);
     if (found != m_cameras.end()) {
         return found->second;
     }
     StreamNames names;
-    const Kelo7310::CHandle<Kelo7310::CChannel> channel = CameraChannel(streamLSH);
+    const Kelo7310::CHandle<Kelo7310::CChannel> channel = CameraChannel(groupLSH, streamLSH);
     if (!channel.Empty()) {
         names.channel = LogNameOrEmpty([&] { return channel->GetName(); });
     }
@@ -89,24 +90,44 @@ CLogNameCache::StreamNames CLogNameCache::CameraNames(unsigned streamLSH, unsign
     return m_cameras[key] = names;
 }
 
-Kelo7310::CHandle<Kelo7310::CChannel> CLogNameCache::CameraChannel(unsigned streamLSH) {
-    if (!m_camerasRead) {
-        m_camerasRead = true;
-        std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> groups;
-        Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->GetAllGroups(groups);
+void CLogNameCache::ReadGroupCameras(const Kelo7310::CHandle<Kelo7310::CGroup>& group) {
+    try {
         std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
-        for (const auto& group : groups) {
-            try {
-                group->GetAllStreams(streams);
-                for (const auto& stream : streams) {
-                    // The first group that holds a camera names it.
-                    m_cameraChannels.emplace(stream->GetLSH(), stream->GetChannelHandle());
-                }
-            } catch (const Kelo7310::CHandleException&) {
-                // A group or camera removed meanwhile names nothing.
-            }
+        group->GetAllStreams(streams);
+        for (const auto& stream : streams) {
+            // The first group that holds a camera names it.
+            m_cameraChannels.emplace(stream->GetLSH(), stream->GetChannelHandle());
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        // A group or camera removed meanwhile names nothing.
+    }
+}
+
+Kelo7310::CHandle<Kelo7310::CChannel> CLogNameCache::CameraChannel(unsigned groupLSH, unsigned streamLSH) {
+    if (streamLSH == kLogNameNone) {
+        return Kelo7310::CHandle<Kelo7310::CChannel>();  // a record of no camera
+    }
+    Kelo7310::CGroupMgr* groups = Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance();
+    if (groupLSH != kLogNameNone && !m_allGroupsRead && m_groupsRead.insert(groupLSH).second) {
+        const Kelo7310::CHandle<Kelo7310::CGroup> group = groups->FindGroup(groupLSH);
+        if (!group.Empty()) {
+            ReadGroupCameras(group);
         }
     }
-    const auto found = m_cameraChannels.find(streamLSH);
+    auto found = m_cameraChannels.find(streamLSH);
+    if (found == m_cameraChannels.end() && !m_allGroupsRead) {
+        m_allGroupsRead = true;
+        std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> all;
+        groups->GetAllGroups(all);
+        for (const auto& group : all) {
+            try {
+                if (m_groupsRead.insert(group->GetLSH()).second) {
+                    ReadGroupCameras(group);
+                }
+            } catch (const Kelo7310::CHandleException&) {
+            }
+        }
+        found = m_cameraChannels.find(streamLSH);
+    }
     return found == m_cameraChannels.end() ? Kelo7310::CHandle<Kelo7310::CChannel>() : found->second;
 }

@@ -4,9 +4,11 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "Public/CHandle.h"
 
 // The names a log search shows beside its records, asked of the user,
@@ -28,20 +30,26 @@ public:
         std::string channel;
         std::string server;
     };
-    StreamNames CameraNames(unsigned streamLSH, unsigned deviceLSH);
+    // `groupLSH` is the group the record names: its cameras are read first.
+    const StreamNames& CameraNames(unsigned groupLSH, unsigned streamLSH, unsigned deviceLSH);
 
 private:
-    // Every camera's channel by camera key, read from the groups once: a
-    // search of a large site meets thousands of cameras, and finding each
-    // one on its own walks every group.
-    Kelo7310::CHandle<Kelo7310::CChannel> CameraChannel(unsigned streamLSH);
+    // The camera's channel by camera key. Cameras are read a group at a
+    // time, the record's own group first, and every group only when a
+    // camera is not where its record says: a search of a large site meets
+    // thousands of cameras and finding each one on its own walks every
+    // group, while a search of one camera should not read them all.
+    Kelo7310::CHandle<Kelo7310::CChannel> CameraChannel(unsigned groupLSH, unsigned streamLSH);
+    void ReadGroupCameras(const Kelo7310::CHandle<Kelo7310::CGroup>& group);
 
-    bool m_camerasRead = false;
+    bool m_allGroupsRead = false;
+    std::unordered_set<unsigned> m_groupsRead;
     std::unordered_map<unsigned, Kelo7310::CHandle<Kelo7310::CChannel>> m_cameraChannels;
     std::map<unsigned, std::string> m_users;
     std::map<unsigned, std::string> m_devices;
     std::map<std::pair<unsigned, unsigned>, std::string> m_channels;
-    std::map<std::pair<unsigned, unsigned>, StreamNames> m_cameras;
+    // By camera and device key.
+    std::unordered_map<unsigned long long, StreamNames> m_cameras;
 };
 
 #endif

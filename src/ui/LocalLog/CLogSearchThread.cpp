@@ -31,8 +31,11 @@ bool SortSystemLogTimeLess(const Kelo7310::tagSystemLog& a, const Kelo7310::tagS
 
 template <class Record, class Less>
 void SortLogsByTime(std::vector<Record>& records, Less less) {
-    // Stable, so records of one second keep the store's order.
-    std::stable_sort(records.begin(), records.end(), less);
+    // Stable, so records of one second keep the store's order. The store
+    // reads them along the time index, mostly in order already.
+    if (!std::is_sorted(records.begin(), records.end(), less)) {
+        std::stable_sort(records.begin(), records.end(), less);
+    }
 }
 
 }  // namespace
@@ -83,10 +86,41 @@ QString CLogSearchThread::LocalTimeText(qint64 seconds) {
         const int last = QDateTime::fromSecsSinceEpoch(quarter * kQuarter + kQuarter - 1).offsetFromUtc();
         found = m_quarterOffsets.emplace(quarter, first == last ? first : kZoneChanges).first;
     }
-    const QDateTime time = found->second == kZoneChanges
-                               ? QDateTime::fromSecsSinceEpoch(seconds)
-                               : QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, found->second);
-    return time.toString("yyyy-MM-dd hh:mm:ss");
+    if (found->second == kZoneChanges) {
+        return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd hh:mm:ss");
+    }
+    // The calendar by hand: QDateTime::toString parses its format per call,
+    // which costs more than the rest of a row.
+    const qint64 local = seconds + found->second;
+    const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    const int secondOfDay = static_cast<int>(local - days * 86400);
+    const qint64 era = (days + 719468 >= 0 ? days + 719468 : days + 719468 - 146096) / 146097;
+    const qint64 dayOfEra = days + 719468 - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 0 || year > 9999) {
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, found->second).toString("yyyy-MM-dd hh:mm:ss");
+    }
+    char text[20];
+    const int values[] = {static_cast<int>(year), month, day, secondOfDay / 3600, secondOfDay / 60 % 60,
+                          secondOfDay % 60};
+    const int widths[] = {4, 2, 2, 2, 2, 2};
+    const char separators[] = "-- ::";
+    int at = 0;
+    for (int field = 0; field < 6; ++field) {
+        if (field > 0) {
+            text[at++] = separators[field - 1];
+        }
+        for (int digit = widths[field] - 1, value = values[field]; digit >= 0; --digit, value /= 10) {
+            text[at + digit] = static_cast<char>('0' + value % 10);
+        }
+        at += widths[field];
+    }
+    return QString::fromLatin1(text, at);
 }
 
 QList<CTreeViewItem*> CLogSearchThread::BuildItems(const std::vector<CLogSearchData*>& rows, int begin, int end,

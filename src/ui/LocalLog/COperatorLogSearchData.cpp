@@ -23,7 +23,7 @@ COperatorLogSearchData::COperatorLogSearchData(const Kelo7310::tagOperationLog* 
         m_strIconName = kSnapshotIcon;
     }
     m_strUserName = names.UserName(log->CurrentUserLSH);
-    const CLogNameCache::StreamNames camera = names.CameraNames(log->StreamLSH, log->DeviceLSH);
+    const CLogNameCache::StreamNames& camera = names.CameraNames(log->GroupLSH, log->StreamLSH, log->DeviceLSH);
     m_strChannelName = camera.channel;
     m_strServerName = camera.server;
 }

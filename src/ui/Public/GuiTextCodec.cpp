@@ -43,6 +43,15 @@ QString ConvertToUnicode(const char* text, bool device) {
     if (text == nullptr) {
         return QString();
     }
+    // Every codec offered reads plain ASCII as itself; a table of thousands
+    // of names would otherwise set up a decoder per cell.
+    const char* end = text;
+    while (*end != '\0' && static_cast<unsigned char>(*end) < 0x80) {
+        ++end;
+    }
+    if (*end == '\0') {
+        return QString::fromLatin1(text, static_cast<int>(end - text));
+    }
     QTextCodec* codec = GuiTextCodecChoose(device);
     if (codec == nullptr) {
         return QString::fromUtf8(text);

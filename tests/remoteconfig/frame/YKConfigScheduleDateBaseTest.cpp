@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FixedTimeZone.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -36,29 +38,7 @@ std::string ClockText(long value) {
     return text;
 }
 
-// A time zone with summer time for one test; the process's is put back.
-class FixedTimeZone {
-public:
-    explicit FixedTimeZone(const char* zone) {
-        const char* before = std::getenv("TZ");
-        m_had = before != nullptr;
-        m_before = before != nullptr ? before : "";
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~FixedTimeZone() {
-        if (m_had) {
-            setenv("TZ", m_before.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    bool m_had = false;
-    std::string m_before;
-};
+using kelotest::FixedTimeZone;
 
 class ScheduleFileTest : public ::testing::Test {
 protected:

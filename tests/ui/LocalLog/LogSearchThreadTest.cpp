@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -255,6 +256,39 @@ TEST_F(LogSearchThreadTest, NamesOfWhatIsGoneAreEmpty) {
     EXPECT_EQ("", rows[0]->GetServerName());
     EXPECT_EQ("", rows[0]->GetChannelName());
     delete rows[0];
+}
+
+// Cameras are looked up in the group the record names first; a record whose
+// group does not hold its camera (or names none) still finds it elsewhere.
+TEST_F(LogSearchThreadTest, ACameraIsNamedWhicheverGroupItsRecordNames) {
+    const Kelo7310::CHandle<Kelo7310::CGroup> lobby = Groups()->CreateGroup("lobby");
+    const unsigned camera = m_cameras[1]->GetLSH();
+    const unsigned groups[] = {m_hall->GetLSH(), lobby->GetLSH(), 4242u, kelotest::kNoKey};
+    std::vector<tagOperationLog> operations;
+    for (unsigned group : groups) {
+        tagOperationLog record;
+        record.CurrentUserLSH = RootKey();
+        record.DeviceLSH = kelotest::kNoKey;
+        record.GroupLSH = group;
+        record.StreamLSH = camera;
+        operations.push_back(record);
+    }
+    const std::string expected = m_cameras[1]->GetChannelHandle()->GetName();
+    ASSERT_FALSE(expected.empty());
+    std::vector<CLogSearchData*> rows = TransformLogs({}, operations, {});
+    ASSERT_EQ(4u, rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(expected, rows[i]->GetChannelName()) << "record naming group " << groups[i];
+        EXPECT_EQ("gate-dvr", rows[i]->GetServerName()) << "record naming group " << groups[i];
+        delete rows[i];
+    }
+    // In the reverse order the first record sends the lookup to every group.
+    std::reverse(operations.begin(), operations.end());
+    rows = TransformLogs({}, operations, {});
+    for (CLogSearchData* row : rows) {
+        EXPECT_EQ(expected, row->GetChannelName());
+        delete row;
+    }
 }
 
 TEST_F(LogSearchThreadTest, AStopWhileAChunkIsBuiltStillDeliversItWithoutWaiting) {

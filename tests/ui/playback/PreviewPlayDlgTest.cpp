@@ -1,4 +1,5 @@
 #include "../LiveViewFixture.h"
+#include "FixedTimeZone.h"
 #include "CPreviewStreamMgr.h"
 #include "GuiCallWhileStepping.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -199,19 +200,13 @@ TEST_F(PreviewPlayDlgTest, TheEndOfALocalRecordingIsLoggedWithItsClipAndAnnounce
 }
 
 TEST(PreviewPlayFrame, ANeverRunPreviewShowsTheFirstSecondOf1970InLocalTime) {
-    const char* before = std::getenv("TZ");
-    const std::string saved = before != nullptr ? before : "";
-    setenv("TZ", "UTC-8", 1);
-    tzset();
-    CPreviewPlayFrame frame;
-    EXPECT_EQ("1970-01-01 08:00:00", CBasePreviewPlayFrame::FormatOSDTime(0));
-    const QString shown = frame.getOSDTime();
-    if (before != nullptr) {
-        setenv("TZ", saved.c_str(), 1);
-    } else {
-        unsetenv("TZ");
+    QString shown;
+    {
+        const kelotest::FixedTimeZone zone("UTC-8");
+        CPreviewPlayFrame frame;
+        EXPECT_EQ("1970-01-01 08:00:00", CBasePreviewPlayFrame::FormatOSDTime(0));
+        shown = frame.getOSDTime();
     }
-    tzset();
     EXPECT_EQ("1970-01-01 08:00:00", shown);
 }
 

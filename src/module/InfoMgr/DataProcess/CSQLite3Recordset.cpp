@@ -26,6 +26,29 @@ std::time_t RecordsetMakeLocalTime(std::tm& parts) {
     return value;
 }
 
+// "YYYY-MM-DD hh:mm:ss" with digits only where digits stand, as the store
+// writes every time; anything else is left to the lenient reading.
+bool RecordsetReadPlainDateTime(const char* text, int (&fields)[6]) {
+    static const int kStarts[6] = {0, 5, 8, 11, 14, 17};
+    static const char kSeparators[] = "-- ::";
+    for (int field = 0; field < 6; ++field) {
+        const int start = kStarts[field];
+        const int width = field == 0 ? 4 : 2;
+        if (field > 0 && text[start - 1] != kSeparators[field - 1]) {
+            return false;
+        }
+        int value = 0;
+        for (int i = start; i < start + width; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                return false;
+            }
+            value = value * 10 + (text[i] - '0');
+        }
+        fields[field] = value;
+    }
+    return true;
+}
+
 }  // namespace
 
 CSQLite3Recordset::CSQLite3Recordset() : m_pDB(nullptr), m_pStmt(nullptr), m_nColumns(0), m_bEOF(true) {}
@@ -157,15 +180,49 @@ std::time_t CSQLite3Recordset::GetDateTime(int index) const {
     if (text == nullptr || sqlite3_column_bytes(m_pStmt, index) != 19) {
         return 0;
     }
+    const char* chars = reinterpret_cast<const char*>(text);
+    int fields[6];
+    if (RecordsetReadPlainDateTime(chars, fields)) {
+        return LocalDateTime(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+    }
     std::tm parts{};
-    const int read = std::sscanf(reinterpret_cast<const char*>(text), "%d-%d-%d %d:%d:%d", &parts.tm_year,
-                                 &parts.tm_mon, &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec);
+    const int read = std::sscanf(chars, "%d-%d-%d %d:%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+                                 &parts.tm_hour, &parts.tm_min, &parts.tm_sec);
     if (read < 1) {
         return -1;
     }
     parts.tm_year -= 1900;
     parts.tm_mon -= 1;
     return RecordsetMakeLocalTime(parts);
+}
+
+std::time_t CSQLite3Recordset::LocalDateTime(int year, int month, int day, int hour, int minute, int second) const {
+    auto make = [&](int atMinute, int atSecond) {
+        std::tm parts{};
+        parts.tm_year = year - 1900;
+        parts.tm_mon = month - 1;
+        parts.tm_mday = day;
+        parts.tm_hour = hour;
+        parts.tm_min = atMinute;
+        parts.tm_sec = atSecond;
+        return RecordsetMakeLocalTime(parts);
+    };
+    if (minute > 59 || second > 59) {
+        return make(minute, second);
+    }
+    const long long key = ((static_cast<long long>(year) * 13 + month) * 32 + day) * 25 + hour;
+    if (key != m_cachedHourKey) {
+        // Only an hour the zone's offset stays the same through can be
+        // counted from its start; a changing one asks mktime per row.
+        const std::time_t start = make(0, 0);
+        const std::time_t last = make(59, 59);
+        m_cachedHourKey = key;
+        m_cachedHourStart = start != -1 && last != -1 && last - start == 3599 ? start : -1;
+    }
+    if (m_cachedHourStart == -1) {
+        return make(minute, second);
+    }
+    return m_cachedHourStart + minute * 60 + second;
 }
 
 std::time_t CSQLite3Recordset::GetTime(int index) const {

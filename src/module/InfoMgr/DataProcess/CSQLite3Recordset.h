@@ -70,6 +70,13 @@ public:
     bool m_bEOF;
 
 private:
+    // mktime looks at the time-zone file on every call, which dominates
+    // reading thousands of rows; rows of one local hour share its start.
+    std::time_t LocalDateTime(int year, int month, int day, int hour, int minute, int second) const;
+
+    mutable long long m_cachedHourKey = -1;
+    mutable std::time_t m_cachedHourStart = 0;
+
     void CheckIndex(int index) const;
     int IndexOfName(const std::string& name) const;
     void Step();

@@ -49,12 +49,12 @@ QVariant CTreeViewItem::HeaderData(int column, int role) const {
 }
 
 QVariant CTreeViewItem::data(int column, int role) const {
-    if (column < 0 || column >= static_cast<int>(m_cells.size())) {
+    if (column < 0) {
         return QVariant();
     }
     const int stored = ToStoredRole(role);
-    for (const CTreeViewItemData& entry : m_cells[column]) {
-        if (entry.role == stored) {
+    for (const CTreeViewItemData& entry : m_cells) {
+        if (entry.column == column && entry.role == stored) {
             return entry.value;
         }
     }
@@ -134,20 +134,20 @@ bool CTreeViewItem::SetHeaderData(int column, int role, const QVariant& value) {
 }
 
 bool CTreeViewItem::SetData(int column, int role, const QVariant& value) {
-    // The views never write a negative column; refusing keeps the vector
-    // index in range should a caller do so.
+    // The views never write a negative column; a caller's mistake stays
+    // out of the cells.
     if (column < 0) {
         return false;
     }
-    if (column >= static_cast<int>(m_cells.size())) {
-        m_cells.resize(column + 1);
-    }
     const int stored = ToStoredRole(role);
-    std::vector<CTreeViewItemData>& entries = m_cells[column];
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [stored](const CTreeViewItemData& entry) { return entry.role == stored; });
-    if (found == entries.end()) {
-        entries.push_back(CTreeViewItemData{stored, value});
+    const auto found = std::find_if(m_cells.begin(), m_cells.end(), [column, stored](const CTreeViewItemData& entry) {
+        return entry.column == column && entry.role == stored;
+    });
+    if (found == m_cells.end()) {
+        if (m_cells.empty()) {
+            m_cells.reserve(8);
+        }
+        m_cells.push_back(CTreeViewItemData{column, stored, value});
     } else if (found->value != value) {
         found->value = value;
     }

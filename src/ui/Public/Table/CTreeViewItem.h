@@ -55,7 +55,9 @@ private:
     std::vector<QVariant> m_headerLabels;
     std::vector<QVariant> m_headerCheckStates;
     CTreeViewItem* m_parent;
-    std::vector<std::vector<CTreeViewItemData>> m_cells;
+    // Every cell's values in one list: a table row is built with a dozen
+    // values, and a list per cell cost an allocation each.
+    std::vector<CTreeViewItemData> m_cells;
 };
 
 KELO_WIDGET_NS_END

@@ -7,8 +7,9 @@
 
 KELO_WIDGET_NS_BEGIN
 
-// One stored value of a cell, keyed by its item data role.
+// One stored value of a cell, keyed by its column and item data role.
 struct CTreeViewItemData {
+    int column = 0;
     int role = 0;
     QVariant value;
 };

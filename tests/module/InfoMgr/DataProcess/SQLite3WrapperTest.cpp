@@ -1,4 +1,6 @@
+#include "FixedTimeZone.h"
 #include "LocalTimeFields.h"
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -138,6 +140,48 @@ TEST_F(SQLite3WrapperTest, TimeReaders) {
     EXPECT_EQ(Kelo7310::FormatTimeOfDayText(rs.GetTime(1)), "23:59:58");
     EXPECT_EQ(Kelo7310::FormatDateTimeText(-5), "0000-00-00 00:00:00");
     EXPECT_EQ(Kelo7310::FormatTimeOfDayText(-5), "00:00:00");
+}
+
+// Rows of one hour are counted from the hour's start; across the hours a
+// zone's offset changes in, every row must still read as mktime reads it.
+TEST_F(SQLite3WrapperTest, DateTimesReadAsMktimeAcrossZoneChanges) {
+    struct Zone {
+        const char* rule;
+        int year, month, day;  // a day with a change
+    };
+    const Zone zones[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2021, 3, 28},   // spring forward at 02:00
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2021, 10, 31},  // fall back at 03:00
+        // A half-hour shift in the middle of an hour.
+        {"AAA-10:30BBB-11,M10.1.0/2:30,M4.1.0/2:30", 2021, 10, 3},
+        {"AAA-10:30BBB-11,M10.1.0/2:30,M4.1.0/2:30", 2021, 4, 4},
+        {"UTC0", 2021, 6, 1},
+    };
+    for (const Zone& zone : zones) {
+        const kelotest::FixedTimeZone fixed(zone.rule);
+        conn.Execute("DELETE FROM T");
+        std::vector<std::string> texts;
+        for (int minute = 0; minute < 24 * 60; minute += 7) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", zone.year, zone.month, zone.day,
+                          minute / 60, minute % 60, minute % 60);
+            texts.push_back(text);
+            conn.Execute("INSERT INTO T (Id, Stamp) VALUES (" + std::to_string(texts.size()) + ", '" + text + "')");
+        }
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(conn.Execute("SELECT Stamp FROM T ORDER BY Id", rs));
+        for (const std::string& text : texts) {
+            ASSERT_FALSE(rs.m_bEOF);
+            std::tm parts{};
+            std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+                        &parts.tm_hour, &parts.tm_min, &parts.tm_sec);
+            parts.tm_year -= 1900;
+            parts.tm_mon -= 1;
+            parts.tm_isdst = -1;
+            EXPECT_EQ(std::mktime(&parts), rs.GetDateTime(0)) << zone.rule << " " << text;
+            rs.Next();
+        }
+    }
 }
 
 TEST_F(SQLite3WrapperTest, EmptyStatementPreparesNothing) {
