@@ -69,12 +69,22 @@ QPixmap PictureEMapPopups(CScreenSite& site) {
     CCameraNode* ptz = nullptr;
     CCameraNode* other = nullptr;
     for (CCameraNode* node : nodes) {
-        const bool isPtz = node->GetCameraText().contains(QStringLiteral("PTZ"));
+        const QString name = node->GetCameraText();
+        const bool isPtz = name.contains(QStringLiteral("PTZ"));
         if (isPtz && ptz == nullptr) {
             ptz = node;
         } else if (!isPtz && other == nullptr) {
             other = node;
         }
+    }
+    // The plan holds the recorder's cameras; the dome is placed by the gate.
+    if (ptz == nullptr && site.Groups().size() > 2) {
+        const CHandle<Kelo7310::CStream> dome = site.Groups()[2]->GetStream(0);
+        ptz = new CCameraNode(view, picture);
+        ptz->SetHStream(dome);
+        ptz->SetCameraText(qKelo7310::ConvertToUnicode(dome->GetName().c_str(), false));
+        ptz->setPos(picture->boundingRect().width() * 0.55, picture->boundingRect().height() * 0.2);
+        ptz->SetPreviewMgr(&manager);
     }
     if (ptz == nullptr || other == nullptr) {
         std::fprintf(stderr, "the plan lacks a PTZ hot spot or another one\n");

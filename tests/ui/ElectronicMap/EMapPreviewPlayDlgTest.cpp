@@ -369,6 +369,24 @@ TEST_F(EMapPreviewPlayDlgTest, PtzClickedTwiceKeepsThePanelAndTheCursorsButPress
     EXPECT_EQ(QSize(205, 390), m_window->GetPTZControlWnd()->size());
 }
 
+TEST_F(EMapPreviewPlayDlgTest, ThePanelsButtonsAndZoomSwitchTheOtherModesOff) {
+    SteerPtz();
+    CPTZControlWnd* panel = m_window->GetPTZControlWnd();
+    emit panel->ClickedCloseBtnSig();
+    EXPECT_FALSE(m_window->IsPTZOpen());
+    EXPECT_FALSE(panel->isVisible());
+
+    m_window->ShowPTZ();
+    m_window->OnEZoom();
+    EXPECT_TRUE(m_window->IsZoomOpen());
+    EXPECT_FALSE(m_window->IsPTZOpen()) << "zoom takes the mouse";
+    m_window->ShowPTZ();
+    emit panel->SignalOpen3DPos();
+    EXPECT_FALSE(m_window->IsZoomOpen());
+    EXPECT_FALSE(m_window->IsPTZOpen());
+    EXPECT_EQ(CEMapPreviewBottom::ButtonStyle(), ButtonOf(EMapButton::DigitalZoom)->styleSheet());
+}
+
 TEST_F(EMapPreviewPlayDlgTest, ZoomDragsShowTheirRegionAndAClickTheWholePicture) {
     Preview(m_fixed);
     m_window->OnEZoom();
