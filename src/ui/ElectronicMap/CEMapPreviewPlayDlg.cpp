@@ -573,13 +573,7 @@ int CEMapPreviewPlayDlg::DrawRectWithOpenGL() {
         return 0;
     }
     CDrawWithOpenGL drawer;
-    drawer.SetColor(172, 168, 168);
-    drawer.DrawLine(QPoint(sx, sy), QPoint(sx, ey), w, h);
-    drawer.DrawLine(QPoint(sx, sy), QPoint(ex, sy), w, h);
-    drawer.SetColor(169, 172, 172);
-    drawer.SetLineWidth(2);
-    drawer.DrawLine(QPoint(ex, ey), QPoint(sx, ey), w, h);
-    drawer.DrawLine(QPoint(ex, ey), QPoint(ex, sy), w, h);
+    drawer.DrawDragRect(QPoint(sx, sy), QPoint(ex, ey), w, h);
     return 1;
 }
 

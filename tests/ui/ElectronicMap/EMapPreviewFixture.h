@@ -3,6 +3,7 @@
 
 #include "../BusinessRelatedFixture.h"
 #include "../../module/Playback/PlayerTestHelpers.h"
+#include "../PtzCommandsSent.h"
 #include "../playback/GuiCallWhileStepping.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,14 +88,8 @@ protected:
         Kelo7310::CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(), type, camera->GetLSH());
     }
 
-    // Steps the clock, letting queued signals through, until `reached`.
     static bool StepDelivering(const std::function<bool()>& reached, int seconds = 120) {
-        return kelotest::StepUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return reached();
-            },
-            seconds);
+        return kelotest::StepDelivering(reached, seconds);
     }
 
     static void Mouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
@@ -112,20 +106,7 @@ protected:
         Mouse(target, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
     }
 
-    // The PTZ commands sent since the call log was last cleared, "25+" for a
-    // start and "25-" for a stop; clears the log.
-    static std::vector<std::string> PtzSent() {
-        std::vector<std::string> sent;
-        static const std::regex pattern("command=(\\d+) stop=(\\d)");
-        for (const std::string& detail : kelotest::LoggedDetails("NET_DVR_PTZControlWithSpeed_Other")) {
-            std::smatch match;
-            if (std::regex_search(detail, match, pattern)) {
-                sent.push_back(match[1].str() + (match[2].str() == "0" ? "+" : "-"));
-            }
-        }
-        simctl::ClearCallLog();
-        return sent;
-    }
+    static std::vector<std::string> PtzSent() { return kelotest::PtzCommandsSent(); }
     static std::vector<std::string> Calls(const char* function) { return kelotest::LoggedDetails(function); }
 
     kelotest::TestDir m_dir;
