@@ -1240,6 +1240,65 @@ def event_window_pictures():
     draw("MenuBar/FullScreen.png", 16, 16, corners)
 
 
+def emap_popup_pictures():
+    """The e-map pop-up's talk and PTZ buttons, and the cursors of mouse PTZ
+    (an arrow per direction, a ring for auto pan) and 3D positioning, each
+    with its hot spot at the centre."""
+    white = hex_rgba("#ffffff")
+    green = hex_rgba("#3fae49")
+    ink = hex_rgba("#1a1a1a")
+
+    def microphone(colour):
+        return [(lambda x, y: in_round_rect(x, y, 5.5, 1.5, 10.5, 10, 2.5), lambda x, y: colour),
+                (lambda x, y: 4.5 ** 2 <= (x - 8) ** 2 + (y - 7.5) ** 2 <= 5.6 ** 2 and y >= 7.5,
+                 lambda x, y: colour),
+                (lambda x, y: near_segment(x, y, 8, 13, 8, 14.5, 0.8) or near_segment(x, y, 5, 14.5, 11, 14.5, 0.8),
+                 lambda x, y: colour)]
+    draw("MainView/Preview/speech.png", 16, 16, microphone(white))
+    draw("MainView/Preview/Talking.png", 16, 16, microphone(green))
+    # PTZ: four arrow heads round a dot.
+    heads = []
+    for ax, ay, bx, by, cx, cy in ((8, 1, 5, 4.5, 11, 4.5), (8, 15, 5, 11.5, 11, 11.5),
+                                   (1, 8, 4.5, 5, 4.5, 11), (15, 8, 11.5, 5, 11.5, 11)):
+        heads.append((lambda x, y, a=(ax, ay), b=(bx, by), c=(cx, cy):
+                      near_segment(x, y, a[0], a[1], b[0], b[1], 0.9)
+                      or near_segment(x, y, a[0], a[1], c[0], c[1], 0.9), lambda x, y: white))
+    draw("MainView/Preview/PTZ.png", 16, 16,
+         heads + [(lambda x, y: (x - 8) ** 2 + (y - 8) ** 2 <= 4, lambda x, y: white)])
+
+    # Direction cursors: a dark-rimmed white arrow from the centre outwards.
+    def arrow(dx, dy):
+        length = math.hypot(dx, dy)
+        ux, uy = dx / length, dy / length
+        tip = (12 + 9 * ux, 12 + 9 * uy)
+        tail = (12 - 5 * ux, 12 - 5 * uy)
+        left = (tip[0] - 5 * ux - 4 * uy, tip[1] - 5 * uy + 4 * ux)
+        right = (tip[0] - 5 * ux + 4 * uy, tip[1] - 5 * uy - 4 * ux)
+
+        def shape(x, y, width):
+            return (near_segment(x, y, tail[0], tail[1], tip[0], tip[1], width)
+                    or near_segment(x, y, tip[0], tip[1], left[0], left[1], width)
+                    or near_segment(x, y, tip[0], tip[1], right[0], right[1], width))
+        return [(lambda x, y: shape(x, y, 2.4), lambda x, y: ink),
+                (lambda x, y: shape(x, y, 1.2), lambda x, y: white)]
+    for name, dx, dy in (("PTZ_Up", 0, -1), ("Ptz_Down", 0, 1), ("Ptz_Left", -1, 0), ("Ptz_Right", 1, 0),
+                         ("Ptz_UpLeft", -1, -1), ("Ptz_UpRight", 1, -1), ("Ptz_DownLeft", -1, 1),
+                         ("Ptz_DownRight", 1, 1)):
+        draw("cursor/%s.png" % name, 24, 24, arrow(dx, dy))
+    draw("cursor/Ptz_Auto.png", 24, 24,
+         [(lambda x, y: 5 ** 2 <= (x - 12) ** 2 + (y - 12) ** 2 <= 9 ** 2, lambda x, y: ink),
+          (lambda x, y: 6 ** 2 <= (x - 12) ** 2 + (y - 12) ** 2 <= 8 ** 2, lambda x, y: white),
+          (lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 2.2 ** 2, lambda x, y: white)])
+    # 3D positioning: a cross hair in a corner frame, centred on (14, 14).
+    draw("cursor/3DPosition.png", 28, 28,
+         [(lambda x, y: near_segment(x, y, 14, 3, 14, 25, 1.8) or near_segment(x, y, 3, 14, 25, 14, 1.8),
+           lambda x, y: ink),
+          (lambda x, y: near_segment(x, y, 14, 3, 14, 25, 0.7) or near_segment(x, y, 3, 14, 25, 14, 0.7),
+           lambda x, y: white),
+          (lambda x, y: 5 ** 2 <= (x - 14) ** 2 + (y - 14) ** 2 <= 6.5 ** 2, lambda x, y: ink),
+          (lambda x, y: 5.4 ** 2 <= (x - 14) ** 2 + (y - 14) ** 2 <= 6.1 ** 2, lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1416,6 +1475,7 @@ def main():
     local_log_pictures()
     strength_bar_pictures()
     event_window_pictures()
+    emap_popup_pictures()
 
 
 if __name__ == "__main__":

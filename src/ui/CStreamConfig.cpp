@@ -7,4 +7,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent) { ShowPageNam
 
 int CStreamConfig::GetType() { return qKelo7310::struFrameTypeData::CameraConfiguration; }
 
-bool CStreamConfig::ChangeToStream(const Kelo7310::CHandle<Kelo7310::CStream>& /*stream*/) { return false; }
+bool CStreamConfig::ChangeToStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream) {
+    m_hRequested = stream;
+    return false;
+}

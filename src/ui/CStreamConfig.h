@@ -18,6 +18,11 @@ public:
     // Selects the camera in the view; false when the view does not list it
     // (it lists none yet).
     bool ChangeToStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    // The camera the view was last asked to show.
+    Kelo7310::CHandle<Kelo7310::CStream> GetRequestedStream() const { return m_hRequested; }
+
+private:
+    Kelo7310::CHandle<Kelo7310::CStream> m_hRequested;
 };
 
 #endif

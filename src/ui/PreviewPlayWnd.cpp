@@ -1205,13 +1205,7 @@ int CPreviewPlayWnd::DrawRectWithOpenGL() {
         return 0;
     }
     CDrawWithOpenGL drawer;
-    drawer.SetColor(172, 168, 168);
-    drawer.DrawLine(QPoint(sx, sy), QPoint(sx, cy), w, h);
-    drawer.DrawLine(QPoint(sx, sy), QPoint(cx, sy), w, h);
-    drawer.SetColor(169, 172, 172);
-    drawer.SetLineWidth(2);
-    drawer.DrawLine(QPoint(cx, cy), QPoint(sx, cy), w, h);
-    drawer.DrawLine(QPoint(cx, cy), QPoint(cx, sy), w, h);
+    drawer.DrawDragRect(QPoint(sx, sy), QPoint(cx, cy), w, h);
     return 0;
 }
 

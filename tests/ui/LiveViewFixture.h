@@ -2,6 +2,7 @@
 #define KELO_TESTS_UI_LIVEVIEWFIXTURE_H
 
 #include "../module/Playback/PlayerTestHelpers.h"
+#include "playback/GuiCallWhileStepping.h"
 #include "BusinessRelatedFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
@@ -61,12 +62,7 @@ protected:
 
     // Steps the clock, letting queued signals through, until `reached`.
     static bool StepDelivering(const std::function<bool()>& reached, int seconds = 120) {
-        return kelotest::StepUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return reached();
-            },
-            seconds);
+        return kelotest::StepDelivering(reached, seconds);
     }
 
     kelotest::TestDir m_dir;

@@ -27,6 +27,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-view", &PictureEMapView},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
+        {"emap-popups", &PictureEMapPopups},
         {"group-combo", &PictureGroupCombo},
         {"picture-group", &PictureGroupPanel},
         {"local-snapshots", &PictureLocalSnapshots},

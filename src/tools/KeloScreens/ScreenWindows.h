@@ -48,6 +48,7 @@ QPixmap PictureTagDownload(CScreenSite& site);
 QPixmap PictureEMapView(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
+QPixmap PictureEMapPopups(CScreenSite& site);
 QPixmap PictureGroupCombo(CScreenSite& site);
 QPixmap PictureGroupPanel(CScreenSite& site);
 QPixmap PictureLocalSnapshots(CScreenSite& site);

@@ -1,9 +1,11 @@
 #include "ElectronicMap/CCameraNode.h"
 
 #include <QAction>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
 
+#include "ElectronicMap/CEMapPreviewMgr.h"
 #include "ElectronicMap/EMapPalette.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
@@ -29,7 +31,45 @@ CCameraNode::CCameraNode(const Kelo7310::CHandle<Kelo7310::CStream>& camera, con
     }
 }
 
+CCameraNode::CCameraNode(QWidget* pView, QGraphicsItem* parent)
+    : CCameraNode(Kelo7310::CHandle<Kelo7310::CStream>(), QObject::tr("Camera01"), parent) {
+    m_pView = pView;
+}
+
 CCameraNode::~CCameraNode() = default;
+
+void CCameraNode::SetPreviewMgr(CEMapPreviewMgr* manager) {
+    if (manager == nullptr || manager == m_pPreviewMgr) {
+        return;
+    }
+    if (m_pPreviewMgr != nullptr) {
+        disconnect(this, &CCameraNode::ShowVideoSignal, m_pPreviewMgr, &CEMapPreviewMgr::StartToPreview);
+    }
+    m_pPreviewMgr = manager;
+    connect(this, &CCameraNode::ShowVideoSignal, m_pPreviewMgr, &CEMapPreviewMgr::StartToPreview);
+}
+
+bool CCameraNode::GetScreenPos(QPointF& pt) const {
+    auto* view = qobject_cast<QGraphicsView*>(m_pView);
+    if (parentItem() == nullptr || m_pView == nullptr) {
+        return false;
+    }
+    QPointF corner = parentItem()->mapToScene(pos());
+    corner.rx() += kCameraNodeWidth;
+    const QPoint inView = view != nullptr ? view->mapFromScene(corner) : corner.toPoint();
+    // The view's own pixels start inside its frame.
+    const QWidget* area = view != nullptr ? view->viewport() : m_pView;
+    pt = area->mapToGlobal(inView);
+    return true;
+}
+
+void CCameraNode::ShowVideo() {
+    QPointF corner;
+    if (m_pPreviewMgr == nullptr || !GetScreenPos(corner)) {
+        return;
+    }
+    m_pPreviewMgr->StartToPreview(this, corner.toPoint());
+}
 
 void CCameraNode::SetCameraText(const QString& caption) {
     m_strCaption = caption;

@@ -11,6 +11,7 @@
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
 
+class CEMapPreviewMgr;
 class CWidgetTimer;
 class QMenu;
 class QAction;
@@ -26,8 +27,11 @@ public:
 
     CCameraNode(const Kelo7310::CHandle<Kelo7310::CStream>& camera, const QString& caption,
                 QGraphicsItem* parent = nullptr);
+    // An item of the page's pool: no camera yet, shown in `pView`.
+    CCameraNode(QWidget* pView, QGraphicsItem* parent);
     ~CCameraNode() override;
 
+    void SetHStream(const Kelo7310::CHandle<Kelo7310::CStream>& camera) { m_hStream = camera; }
     Kelo7310::CHandle<Kelo7310::CStream> GetHStream() const { return m_hStream; }
     QString GetCameraText() const { return m_strCaption; }
     void SetCameraText(const QString& caption);
@@ -41,13 +45,30 @@ public:
     bool IsBlinking() const;
     QList<QString> GetAlarmMenuTexts() const;
 
+    // Hands the item's live view to the manager; a null one keeps the
+    // manager set before.
+    void SetPreviewMgr(CEMapPreviewMgr* manager);
+    // The item's top-right corner on the screen; false without a parent
+    // item or a view.
+    bool GetScreenPos(QPointF& pt) const;
+
     QRectF boundingRect() const override;
+
+signals:
+    void ShowVideoSignal(QGraphicsItem* item, QPoint pos);
+
+public slots:
+    // The camera's live pop-up beside the item.
+    void ShowVideo();
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private slots:
     void OnBlink();
 
 private:
+    QWidget* m_pView = nullptr;
+    CEMapPreviewMgr* m_pPreviewMgr = nullptr;
     Kelo7310::CHandle<Kelo7310::CStream> m_hStream;
     QString m_strCaption;
     QColor m_colour;

@@ -1,6 +1,7 @@
 #include "ElectronicMap/CElectronicMap.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
 #include "ElectronicMap/CCameraNode.h"
 #include "ElectronicMap/CEMapAlarm.h"
@@ -79,5 +80,11 @@ void CElectronicMap::OnHotRegionColorChange(QColor colour) {
     if (m_pSelectedHotRegion != nullptr) {
         m_pSelectedHotRegion->SetBkColor(colour);
         m_pSelectedHotRegion->update();
+    }
+}
+
+void CElectronicMap::ShowSnapshotWndInfo(QString path) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowSnapshotAtScreenRightBottom(path, this);
     }
 }

@@ -45,6 +45,8 @@ public slots:
     void OnHotspotColorChange(QColor colour);
     void OnHotRegionNameChange(const QString& name);
     void OnHotRegionColorChange(QColor colour);
+    // A pop-up's snapshot, as the notice with the picture.
+    void ShowSnapshotWndInfo(QString path);
 
 private:
     CEMapAlarm* m_pAlarm = nullptr;

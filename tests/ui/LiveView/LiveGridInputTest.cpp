@@ -1,4 +1,5 @@
 #include "LiveGridFixture.h"
+#include "../PtzCommandsSent.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "CPTZControlWnd.h"
@@ -103,18 +104,7 @@ protected:
 
     // The PTZ commands sent since the call log was last cleared, "25+" for a
     // start and "25-" for a stop; clears the log.
-    static std::vector<std::string> PtzSent() {
-        std::vector<std::string> sent;
-        static const std::regex pattern("command=(\\d+) stop=(\\d)");
-        for (const std::string& detail : kelotest::LoggedDetails("NET_DVR_PTZControlWithSpeed_Other")) {
-            std::smatch match;
-            if (std::regex_search(detail, match, pattern)) {
-                sent.push_back(match[1].str() + (match[2].str() == "0" ? "+" : "-"));
-            }
-        }
-        simctl::ClearCallLog();
-        return sent;
-    }
+    static std::vector<std::string> PtzSent() { return kelotest::PtzCommandsSent(); }
     static std::vector<std::string> Calls(const char* function) { return kelotest::LoggedDetails(function); }
     // The pixel rectangle of the last region the decoder was asked for.
     static std::vector<int> LastRegion() {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace kelotest {
@@ -33,6 +34,16 @@ auto GuiCallWhileStepping(Call call) -> decltype(call()) {
         }
     } join{done, stepper};
     return call();
+}
+
+// Steps the clock, letting queued signals through, until `reached`.
+inline bool StepDelivering(const std::function<bool()>& reached, int seconds = 120) {
+    return StepUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return reached();
+        },
+        seconds);
 }
 
 }  // namespace kelotest

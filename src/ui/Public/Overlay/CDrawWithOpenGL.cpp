@@ -71,6 +71,16 @@ void CDrawWithOpenGL::DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h)
     DrawLoop(ToDevice(topLeft.x(), topLeft.y(), w, h), ToDevice(bottomRight.x(), bottomRight.y(), w, h));
 }
 
+void CDrawWithOpenGL::DrawDragRect(QPoint start, QPoint end, int w, int h) {
+    SetColor(172, 168, 168);
+    DrawLine(start, QPoint(start.x(), end.y()), w, h);
+    DrawLine(start, QPoint(end.x(), start.y()), w, h);
+    SetColor(169, 172, 172);
+    SetLineWidth(2);
+    DrawLine(end, QPoint(start.x(), end.y()), w, h);
+    DrawLine(end, QPoint(end.x(), start.y()), w, h);
+}
+
 void CDrawWithOpenGL::DrawRectF(QPointF topLeft, QPointF bottomRight, float w, float h) {
     DrawLoop(ToDevice(static_cast<float>(topLeft.x()), static_cast<float>(topLeft.y()), w, h),
              ToDevice(static_cast<float>(bottomRight.x()), static_cast<float>(bottomRight.y()), w, h));

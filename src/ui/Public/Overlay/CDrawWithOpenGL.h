@@ -26,6 +26,10 @@ public:
     void DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h);
     void DrawRectF(QPointF topLeft, QPointF bottomRight, float w, float h);
     void DrawSolidRect(QPoint topLeft, QPoint bottomRight, int w, int h);
+    // The rectangle a drag over the video spans, from its press point to the
+    // pointer: the press point's edges thin and light, the other two heavier.
+    // Leaves the heavier width set.
+    void DrawDragRect(QPoint start, QPoint end, int w, int h);
 
     // A window point in normalised device coordinates: x from -1 at the left
     // to 1 at the right, y from 1 at the top to -1 at the bottom.
