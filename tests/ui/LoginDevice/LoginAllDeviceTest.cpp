@@ -192,7 +192,7 @@ TEST_F(LoginAllDeviceTest, ADeviceDownAtStartIsInAfterTheFirstCycleBegunOnceItIs
     EXPECT_EQ(1u, LoginsOf("192.0.2.22").size()) << "a device that is in is not logged in again";
 }
 
-TEST_F(LoginAllDeviceTest, ALoggedInDeviceIsRefreshedOnceACycleAndArmedUntilItsChannelIsOpen) {
+TEST_F(LoginAllDeviceTest, LoggedInDevicesAreRefreshedOnceACycleAndArmedUntilTheirChannelIsOpen) {
     const std::vector<CHandle<CDevice>> cameras = AddCameras(2);
     for (const CHandle<CDevice>& camera : cameras) {
         ASSERT_TRUE(camera->Login());
@@ -201,6 +201,11 @@ TEST_F(LoginAllDeviceTest, ALoggedInDeviceIsRefreshedOnceACycleAndArmedUntilItsC
     // The second camera's channel fails to open when it is armed.
     simctl::FailNextCall("NET_DVR_SetupAlarmChan_V30", NET_DVR_NETWORK_FAIL_CONNECT);
     ASSERT_FALSE(Alarms()->OnGuard(cameras[1]).Empty());
+    // So does a storage server's, which is never refreshed.
+    const std::vector<CHandle<CNVR>> servers = AddServers(1);
+    ASSERT_TRUE(servers[0]->Login());
+    simctl::FailNextCall("NET_DVR_SetupAlarmChan_V30", NET_DVR_NETWORK_FAIL_CONNECT);
+    ASSERT_FALSE(Alarms()->OnGuard(servers[0]).Empty());
     simctl::ClearCallLog();
 
     SteppedLogin login;
@@ -226,9 +231,14 @@ TEST_F(LoginAllDeviceTest, ALoggedInDeviceIsRefreshedOnceACycleAndArmedUntilItsC
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, cycle);
     }
-    const std::vector<simctl::CallRecord> channels = Calls("NET_DVR_SetupAlarmChan_V30", "");
-    ASSERT_EQ(1u, channels.size()) << "only the channel that had failed opens, once";
-    EXPECT_EQ(cameras[1]->GetUserID(), channels[0].login);
+    std::vector<LONG> opened;
+    for (const simctl::CallRecord& record : Calls("NET_DVR_SetupAlarmChan_V30", "")) {
+        opened.push_back(record.login);
+    }
+    std::sort(opened.begin(), opened.end());
+    std::vector<LONG> failedBefore = {cameras[1]->GetUserID(), servers[0]->GetUserID()};
+    std::sort(failedBefore.begin(), failedBefore.end());
+    EXPECT_EQ(failedBefore, opened) << "only the channels that had failed open, once each";
     EXPECT_EQ(0u, simctl::CountCalls(kLogin));
 }
 
