@@ -18,9 +18,9 @@ constexpr unsigned int kLoginThreadStack = 0x40000;
 constexpr unsigned int kLoginPoolStack = 0x80000;
 // A cycle lasts at least the first wait and one poll; the end of its logins
 // is noticed within one poll.
-constexpr unsigned int kCycleFirstWaitMs = 500;
-constexpr unsigned int kCyclePollMs = 300;
-constexpr unsigned int kCyclePauseMs = 60000;
+constexpr unsigned int kLoginCycleFirstWaitMs = 500;
+constexpr unsigned int kLoginCyclePollMs = 300;
+constexpr unsigned int kLoginCyclePauseMs = 60000;
 
 // One device's login of one cycle. The worker thread owns it; the pool task
 // only reads it, before it marks its flag done.
@@ -68,24 +68,24 @@ void RunLoginCycles(CLoginDevice& worker, CLoginPool& pool, SLoginTask& idle,
                 worker.SetFlagDone(flag);
             }
         }
-        if (worker.WaitForStop(kCycleFirstWaitMs)) {
+        if (worker.WaitForStop(kLoginCycleFirstWaitMs)) {
             return;
         }
         for (;;) {
-            if (worker.WaitForStop(kCyclePollMs)) {
+            if (worker.WaitForStop(kLoginCyclePollMs)) {
                 return;
             }
             if (worker.AllFlagsDone()) {
                 break;
             }
         }
-        if (worker.WaitForStop(kCyclePauseMs)) {
+        if (worker.WaitForStop(kLoginCyclePauseMs)) {
             return;
         }
     }
 }
 
-void LoginDevice(int position) {
+void LoginRecorderAt(int position) {
     Kelo7310::CHandle<Kelo7310::CDevice> device = CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetDevice(position);
     if (device.Empty()) {
         return;
@@ -103,7 +103,7 @@ void LoginDevice(int position) {
     }
 }
 
-void LoginNVR(int position) {
+void LoginStorageServerAt(int position) {
     Kelo7310::CHandle<Kelo7310::CNVR> server = CSingleton<Kelo7310::CNVRMgr>::Instance()->GetNVR(position);
     if (server.Empty()) {
         return;
@@ -198,9 +198,9 @@ bool CLoginDevice::IsEmpty(int position) const {
 void CLoginDevice::Login(int position) {
     try {
         if (m_kind == DeviceDVR) {
-            LoginDevice(position);
+            LoginRecorderAt(position);
         } else if (m_kind == DeviceNVR) {
-            LoginNVR(position);
+            LoginStorageServerAt(position);
         }
     } catch (const Kelo7310::CHandleException&) {
         // The device or its guard was removed while the login ran.

@@ -25,7 +25,7 @@ using Kelo7310::CDevice;
 using Kelo7310::CHandle;
 using Kelo7310::CNVR;
 
-const char kLogin[] = "NET_DVR_Login_V30";
+const char kSdkLoginCall[] = "NET_DVR_Login_V30";
 
 // The controller as the entry holds it, stopped while the clock steps: a
 // stop waits for the logins under way, and those wait on the clock.
@@ -127,7 +127,7 @@ protected:
         return found;
     }
     static std::vector<simctl::CallRecord> LoginsOf(const std::string& address) {
-        return Calls(kLogin, "address=" + address + " ");
+        return Calls(kSdkLoginCall, "address=" + address + " ");
     }
     // A device refresh re-reads the IP channel parameters first.
     static std::vector<simctl::CallRecord> Refreshes() {
@@ -138,10 +138,10 @@ protected:
     // still the logins they start hold, so waiting for them needs no step.
     static bool WaitLoginsHeld(int count) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (simctl::CallsInProgress(kLogin) != count && std::chrono::steady_clock::now() < limit) {
+        while (simctl::CallsInProgress(kSdkLoginCall) != count && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return simctl::CallsInProgress(kLogin) == count;
+        return simctl::CallsInProgress(kSdkLoginCall) == count;
     }
 };
 
@@ -162,16 +162,16 @@ TEST_F(LoginAllDeviceTest, LoginAllReturnsWhileLoginsAreHeldAndEachKindKeepsItsC
         Nvrs()->DeleteAll();
         const std::vector<CHandle<CDevice>> cameras = AddCameras(c.cameras);
         const std::vector<CHandle<CNVR>> servers = AddServers(c.servers);
-        simctl::SetCallLatency(kLogin, 1000);
+        simctl::SetCallLatency(kSdkLoginCall, 1000);
         simctl::ClearCallLog();
         {
             SteppedLogin login;
-            ASSERT_TRUE(WaitLoginsHeld(c.atOnce)) << simctl::CallsInProgress(kLogin);
+            ASSERT_TRUE(WaitLoginsHeld(c.atOnce)) << simctl::CallsInProgress(kSdkLoginCall);
             EXPECT_TRUE(NoneLoggedIn(cameras) && NoneLoggedIn(servers));
             ASSERT_TRUE(kelotest::StepUntil([&]() { return AllLoggedIn(cameras) && AllLoggedIn(servers); }));
         }
-        EXPECT_EQ(c.atOnce, simctl::PeakCallsInProgress(kLogin));
-        EXPECT_EQ(static_cast<size_t>(c.cameras + c.servers), simctl::CountCalls(kLogin)) << "each device once";
+        EXPECT_EQ(c.atOnce, simctl::PeakCallsInProgress(kSdkLoginCall));
+        EXPECT_EQ(static_cast<size_t>(c.cameras + c.servers), simctl::CountCalls(kSdkLoginCall)) << "each device once";
     }
 }
 
@@ -239,12 +239,12 @@ TEST_F(LoginAllDeviceTest, LoggedInDevicesAreRefreshedOnceACycleAndArmedUntilThe
     std::vector<LONG> failedBefore = {cameras[1]->GetUserID(), servers[0]->GetUserID()};
     std::sort(failedBefore.begin(), failedBefore.end());
     EXPECT_EQ(failedBefore, opened) << "only the channels that had failed open, once each";
-    EXPECT_EQ(0u, simctl::CountCalls(kLogin));
+    EXPECT_EQ(0u, simctl::CountCalls(kSdkLoginCall));
 }
 
 TEST_F(LoginAllDeviceTest, ADeviceRemovedMidCycleIsSkippedAndTheCycleEnds) {
     const std::vector<CHandle<CDevice>> cameras = AddCameras(5);
-    simctl::SetCallLatency(kLogin, 1000);
+    simctl::SetCallLatency(kSdkLoginCall, 1000);
     SteppedLogin login;
     ASSERT_TRUE(WaitLoginsHeld(3));
     // Its task waits at position 3, which now holds the fifth camera; the
@@ -256,23 +256,23 @@ TEST_F(LoginAllDeviceTest, ADeviceRemovedMidCycleIsSkippedAndTheCycleEnds) {
     ASSERT_TRUE(kelotest::StepUntil([&]() { return AllLoggedIn(kept); }));
     EXPECT_TRUE(LoginsOf("192.0.2.23").empty());
     EXPECT_EQ(1u, LoginsOf("192.0.2.24").size());
-    EXPECT_EQ(4u, simctl::CountCalls(kLogin));
+    EXPECT_EQ(4u, simctl::CountCalls(kSdkLoginCall));
     // The next cycle comes and refreshes the four: the one with the gap has
     // ended. (A login reads the channels too, hence the fresh log.)
     simctl::ClearCallLog();
     ASSERT_TRUE(kelotest::StepUntil([&]() { return Refreshes().size() >= kept.size(); }));
-    EXPECT_EQ(0u, simctl::CountCalls(kLogin));
+    EXPECT_EQ(0u, simctl::CountCalls(kSdkLoginCall));
 }
 
 TEST_F(LoginAllDeviceTest, StopAllDuringHeldLoginsReturnsAfterThemAndDropsTheRest) {
     const std::vector<CHandle<CDevice>> cameras = AddCameras(6);
-    simctl::SetCallLatency(kLogin, 1000);
+    simctl::SetCallLatency(kSdkLoginCall, 1000);
     kelotest::LogCapture log;
     SteppedLogin login;
     ASSERT_TRUE(WaitLoginsHeld(3));
     login.Stop();
-    EXPECT_EQ(0, simctl::CallsInProgress(kLogin)) << "the held logins returned before the stop did";
-    EXPECT_EQ(3u, simctl::CountCalls(kLogin)) << "the three tasks not started never run";
+    EXPECT_EQ(0, simctl::CallsInProgress(kSdkLoginCall)) << "the held logins returned before the stop did";
+    EXPECT_EQ(3u, simctl::CountCalls(kSdkLoginCall)) << "the three tasks not started never run";
     EXPECT_EQ(3, std::count_if(cameras.begin(), cameras.end(), [](const CHandle<CDevice>& c) { return c->IsLogin(); }));
     const std::string text = log.Text();
     EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[fzo][CLoginDevice::LoginAll]Stop login(DVR) thread success!"));
@@ -347,7 +347,7 @@ TEST_F(LoginAllDeviceTest, ACreationFailureStopsOnlyItsKindAndStopsCleanly) {
         EXPECT_FALSE(cameras[0]->IsLogin());
         EXPECT_TRUE(LoginsOf("192.0.2.21").empty());
         if (c.pools != 0) {
-            EXPECT_EQ(0u, simctl::CountCalls(kLogin));
+            EXPECT_EQ(0u, simctl::CountCalls(kSdkLoginCall));
         }
         const std::string text = log.Text();
         size_t lineCount = 0;
