@@ -52,6 +52,27 @@ ZUL_API int ZUL_Thread_Wait(ZUL_THREAD thread);
 ZUL_API void ZUL_Thread_Exit(void* result);
 ZUL_API uint64_t ZUL_Thread_GetSelfId(void);
 
+/* Test switch: the next `threads` calls of ZUL_Thread_Create and the next
+ * `pools` calls of ZUL_ThreadPool_CreateEx fail as if the system had run out
+ * of threads. A pool's own threads do not count. 0, 0 clears it. */
+ZUL_API void ZUL_SetCreateFailures(unsigned int threads, unsigned int pools);
+
+/* ---- thread pools ----
+ * A pool runs each task handed to it once, on one of at most maxThreads
+ * threads, in the order of hand-over. */
+typedef struct ZUL_ThreadPoolObj* ZUL_THREADPOOL;
+/* minThreads threads start at once (one at least), more as tasks wait, up to
+ * maxThreads; stackSize 0 takes the default. NULL on failure. */
+ZUL_API ZUL_THREADPOOL ZUL_ThreadPool_CreateEx(unsigned int minThreads, unsigned int maxThreads,
+                                               unsigned int stackSize);
+/* Queues one call of proc(param); 0, or -1 for bad arguments or a pool being
+ * destroyed. flags is kept for the callers' sake; every value queues alike. */
+ZUL_API int ZUL_ThreadPool_WorkEx(ZUL_THREADPOOL pool, ZUL_THREAD_PROC proc, void* param, int flags);
+/* Lets the tasks that run end, drops the ones not started (their params stay
+ * the caller's), joins the threads and frees the pool; 0, or -1 for NULL.
+ * Never from one of the pool's own tasks. */
+ZUL_API int ZUL_ThreadPool_Destroy(ZUL_THREADPOOL pool);
+
 typedef struct ZUL_TlsObj* ZUL_TLS;
 ZUL_API int ZUL_ThreadTls_Create(ZUL_TLS* tls);
 ZUL_API int ZUL_ThreadTls_Destroy(ZUL_TLS* tls);

@@ -15,8 +15,14 @@ namespace {
 thread_local DWORD g_netSdkLastError = NET_DVR_NOERROR;
 }  // namespace
 
+// A call counts as under way for its whole life, so that a test sees the
+// calls that wait out a latency side by side.
 CNetSdkCall::CNetSdkCall(const char* function, LONG login, std::string detail)
-    : m_function(function), m_login(login), m_detail(std::move(detail)) {}
+    : m_function(function), m_login(login), m_detail(std::move(detail)) {
+    kelosim::CSimWorld::Instance().Calls().Enter(m_function);
+}
+
+CNetSdkCall::~CNetSdkCall() { kelosim::CSimWorld::Instance().Calls().Leave(m_function); }
 
 DWORD CNetSdkCall::Begin() { return Begin(kelosim::CSimFaults::kNone, kelosim::CSimFaults::kNone); }
 

@@ -13,6 +13,9 @@
 class CNetSdkCall {
 public:
     CNetSdkCall(const char* function, LONG login, std::string detail = std::string());
+    ~CNetSdkCall();
+    CNetSdkCall(const CNetSdkCall&) = delete;
+    CNetSdkCall& operator=(const CNetSdkCall&) = delete;
 
     // 0 to go on, else the error the call fails with. A call that names a
     // command or channel passes them, so that a test's failure can aim at it.

@@ -29,6 +29,36 @@ size_t CSimCallLog::Count(const std::string& function) {
 void CSimCallLog::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_records.clear();
+    // Calls under way stay under way: only their peak starts again.
+    for (auto& entry : m_inProgress) {
+        entry.second.peak = entry.second.now;
+    }
+}
+
+void CSimCallLog::Enter(const std::string& function) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SInProgress& calls = m_inProgress[function];
+    ++calls.now;
+    if (calls.now > calls.peak) {
+        calls.peak = calls.now;
+    }
+}
+
+void CSimCallLog::Leave(const std::string& function) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_inProgress[function].now;
+}
+
+int CSimCallLog::InProgress(const std::string& function) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_inProgress.find(function);
+    return found == m_inProgress.end() ? 0 : found->second.now;
+}
+
+int CSimCallLog::PeakInProgress(const std::string& function) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_inProgress.find(function);
+    return found == m_inProgress.end() ? 0 : found->second.peak;
 }
 
 }  // namespace kelosim

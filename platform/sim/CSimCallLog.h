@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,10 +21,22 @@ public:
     size_t Count(const std::string& function);
     void Clear();
 
+    // Calls under way, from their start until their result; the peak is the
+    // most of one function at once since the log was last cleared.
+    void Enter(const std::string& function);
+    void Leave(const std::string& function);
+    int InProgress(const std::string& function);
+    int PeakInProgress(const std::string& function);
+
 private:
     static constexpr size_t kMaxRecords = 50000;
     std::mutex m_mutex;
     std::deque<simctl::CallRecord> m_records;
+    struct SInProgress {
+        int now = 0;
+        int peak = 0;
+    };
+    std::map<std::string, SInProgress> m_inProgress;
 };
 
 }  // namespace kelosim

@@ -98,6 +98,10 @@ size_t CountCalls(const std::string& function) { return ControlWorld().Calls().C
 
 void ClearCallLog() { ControlWorld().Calls().Clear(); }
 
+int CallsInProgress(const std::string& function) { return ControlWorld().Calls().InProgress(function); }
+
+int PeakCallsInProgress(const std::string& function) { return ControlWorld().Calls().PeakInProgress(function); }
+
 int64_t Now() { return ControlWorld().Clock().Now(); }
 
 void SetTime(int64_t msSinceEpoch) { ControlWorld().Clock().Set(msSinceEpoch); }

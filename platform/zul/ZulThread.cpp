@@ -1,10 +1,12 @@
 #include "Zul.h"
+#include "ZulThreadStart.h"
 
 #include <limits.h>
 #include <pthread.h>
 #include <string.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <new>
 
 struct ZUL_ThreadObj {
@@ -32,11 +34,23 @@ size_t ZulThreadStackSize(unsigned int requested) {
     return size;
 }
 
+std::mutex g_zulCreateFailureMutex;
+unsigned int g_zulThreadFailures = 0;
+unsigned int g_zulPoolFailures = 0;
+
 }  // namespace
 
-extern "C" {
+bool ZulTakeCreateFailure(bool pool) {
+    std::lock_guard<std::mutex> lock(g_zulCreateFailureMutex);
+    unsigned int& left = pool ? g_zulPoolFailures : g_zulThreadFailures;
+    if (left == 0) {
+        return false;
+    }
+    --left;
+    return true;
+}
 
-ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize, int priority, int flags) {
+ZUL_THREAD ZulThreadStart(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize) {
     if (!proc) {
         return ZUL_INVALID_THREAD;
     }
@@ -62,6 +76,23 @@ ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int sta
         return ZUL_INVALID_THREAD;
     }
     return obj;
+}
+
+extern "C" {
+
+void ZUL_SetCreateFailures(unsigned int threads, unsigned int pools) {
+    std::lock_guard<std::mutex> lock(g_zulCreateFailureMutex);
+    g_zulThreadFailures = threads;
+    g_zulPoolFailures = pools;
+}
+
+ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize, int priority, int flags) {
+    (void)priority;
+    (void)flags;
+    if (!proc || ZulTakeCreateFailure(false)) {
+        return ZUL_INVALID_THREAD;
+    }
+    return ZulThreadStart(proc, param, stackSize);
 }
 
 int ZUL_Thread_Wait(ZUL_THREAD thread) {

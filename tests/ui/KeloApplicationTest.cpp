@@ -1,23 +1,18 @@
 #include "CExceptionReport.h"
 #include "DBFilesFixture.h"
 #include "KeloApplication/CKeloApplication.h"
-#include "LoginDevice/CLoginAllDevice.h"
 #include "Public/CError.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "CViewStoregeManager.h"
 #include "TestDir.h"
-#include "../module/InfoMgr/DeviceMgr/DeviceFixture.h"
-#include "simctl/SimControl.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QTextCodec>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -147,55 +142,6 @@ TEST_F(ExceptionReportTest, ADamagedImageIsRepairedAndEachReportReplacesTheLast)
     lines = Lines(logs);
     ASSERT_EQ(2u, lines.size());
     EXPECT_NE(std::string::npos, lines[0].find(" bad_alloc: std::bad_alloc"));
-}
-
-class LoginAllDeviceTest : public kelotest::DeviceFixture {
-protected:
-    void TearDown() override {
-        simctl::ClearFaults();
-        DeviceFixture::TearDown();
-    }
-    static bool WaitFinished(const CLoginAllDevice& login) {
-        for (int i = 0; i < 2000 && !login.IsFinished(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return login.IsFinished();
-    }
-};
-
-TEST_F(LoginAllDeviceTest, LogsInEveryDeviceBehindTheCaller) {
-    std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> devices = {
-        AddByIP("cam1", "192.0.2.21"), AddByIP("cam2", "192.0.2.22"), AddByIP("mute", "192.0.2.32")};
-    for (auto& device : devices) {
-        ASSERT_FALSE(device.Empty());
-        if (device->IsLogin()) {
-            device->Logout();
-        }
-    }
-    CLoginAllDevice login;
-    login.LoginAll();
-    ASSERT_TRUE(WaitFinished(login));
-    for (auto& device : devices) {
-        EXPECT_TRUE(device->IsLogin());
-    }
-    login.StopAll();
-}
-
-TEST_F(LoginAllDeviceTest, StopWaitsOnlyForTheLoginUnderWay) {
-    std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> devices = {
-        AddByIP("cam1", "192.0.2.21"), AddByIP("cam2", "192.0.2.22"), AddByIP("mute", "192.0.2.32")};
-    for (auto& device : devices) {
-        if (device->IsLogin()) {
-            device->Logout();
-        }
-    }
-    simctl::ClearCallLog();
-    simctl::SetCallLatency("NET_DVR_Login_V30", 200);
-    CLoginAllDevice login;
-    login.LoginAll();
-    login.StopAll();
-    EXPECT_TRUE(login.IsFinished());
-    EXPECT_LT(simctl::CountCalls("NET_DVR_Login_V30"), devices.size());
 }
 
 }  // namespace

@@ -110,6 +110,11 @@ struct CallRecord {
 SIMCTL_API std::vector<CallRecord> CallLog();
 SIMCTL_API size_t CountCalls(const std::string& function);
 SIMCTL_API void ClearCallLog();
+// Calls of the SDK function that have begun and not yet returned (those
+// waiting out a latency among them), and the most at once since the log was
+// last cleared: how many logins run side by side.
+SIMCTL_API int CallsInProgress(const std::string& function);
+SIMCTL_API int PeakCallsInProgress(const std::string& function);
 
 /* ---- time ---- */
 

@@ -1,14 +1,17 @@
 #ifndef KELO_UI_LOGINDEVICE_CLOGINALLDEVICE_H
 #define KELO_UI_LOGINDEVICE_CLOGINALLDEVICE_H
 
-#include <atomic>
-#include <thread>
+#include <QList>
 
-// The start-up login of every registered device and storage server. The
-// logins run on a worker of their own so that the main window shows without
-// waiting for any device; the worker looks for a stop request between two
-// devices, so a stop waits at most for the login under way. GUI thread only;
-// the destructor stops the worker, also when the entry unwinds.
+class CLoginDevice;
+
+// The start-up login of every registered device: one worker per kind
+// (recorders and cameras, storage servers, decoders), each retrying its
+// failed devices once a minute until shut-down. LoginAll returns at once so
+// that the main window shows without waiting for any device.
+//
+// GUI thread only. The destructor stops the workers, also when the entry
+// unwinds, before anything they log in is torn down.
 class CLoginAllDevice {
 public:
     CLoginAllDevice() = default;
@@ -16,21 +19,14 @@ public:
     CLoginAllDevice(const CLoginAllDevice&) = delete;
     CLoginAllDevice& operator=(const CLoginAllDevice&) = delete;
 
-    // Starts the worker and returns at once; a second call while it runs
-    // does nothing.
+    // Creates and starts the three workers; a worker whose thread did not
+    // start is kept all the same, so that the stop handles it alike.
     void LoginAll();
-    // Asks the worker to stop after the login under way and joins it.
+    // Stops and deletes the workers one after the other, in start order.
     void StopAll();
 
-    // The worker has gone through every device (or was stopped).
-    bool IsFinished() const { return m_finished.load(); }
-
 private:
-    void Run();
-
-    std::thread m_worker;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_finished{false};
+    QList<CLoginDevice*> m_listWorkers;
 };
 
 #endif
