@@ -77,6 +77,14 @@ QPixmap ScreenPageFromScreen(QWidget* page) {
     return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
 }
 
+// Stops the page's playing and closes it; the picture taken before.
+QPixmap ScreenClosePlaying(CPlayBackWidget& page, const QPixmap& picture) {
+    page.OnStopAllPlayback();
+    SettleScreen(300);
+    page.OnClose();
+    return picture;
+}
+
 void ScreenVideoMouse(QWidget* frame, QEvent::Type type, QPoint at) {
     QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -98,11 +106,7 @@ QPixmap PicturePlaybackZoom(CScreenSite& site) {
     ScreenVideoMouse(frame, QEvent::MouseButtonPress, QPoint(frame->width() / 5, frame->height() / 4));
     ScreenVideoMouse(frame, QEvent::MouseMove, QPoint(frame->width() * 3 / 5, frame->height() * 2 / 3));
     SettleScreen(1200);
-    QPixmap picture = ScreenPageFromScreen(&page);
-    page.OnStopAllPlayback();
-    SettleScreen(300);
-    page.OnClose();
-    return picture;
+    return ScreenClosePlaying(page, ScreenPageFromScreen(&page));
 }
 
 // The context menu of a playing window.
@@ -124,8 +128,5 @@ QPixmap PicturePlaybackWndMenu(CScreenSite& site) {
                                       return nullptr;
                                   });
     window->OnRightMouseResponse(QPoint());
-    page.OnStopAllPlayback();
-    SettleScreen(300);
-    page.OnClose();
-    return picture;
+    return ScreenClosePlaying(page, picture);
 }
