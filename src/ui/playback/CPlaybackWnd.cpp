@@ -1226,6 +1226,11 @@ void CPlaybackWnd::OnFishEyeStart() {
         return;
     }
     FishEyeDialog dialog(this, true);
+    // The play states follow the window's own path: queued, so the dialog
+    // acts on its copy on the GUI thread, whichever thread reported them.
+    qRegisterMetaType<CPlaybackRemoteEvent>("CPlaybackRemoteEvent&");
+    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, &dialog, &FishEyeDialog::OnPlaybackRemoteEvent,
+            Qt::QueuedConnection);
     int loginId = -1;
     unsigned channelKey = static_cast<unsigned>(-1);
     unsigned channelNumber = 0;

@@ -500,6 +500,9 @@ TEST_F(PlaybackToolsTest, FisheyeOpensOnlyForALoggedInDeviceWithTheWindowsPlayer
             EXPECT_GE(fish->GetUserID(), 0);
             EXPECT_EQ(channel->GetLSH(), fish->GetChannelLsh());
             EXPECT_EQ(static_cast<unsigned>(channel->GetChannelNo()), fish->GetChannelNo());
+            EXPECT_TRUE(QObject::disconnect(window, &CPlaybackWnd::SignalPlaybackRemoteEvent, fish,
+                                            &FishEyeDialog::OnPlaybackRemoteEvent))
+                << "the dialog follows the play states while it is open";
         }
         opened.push_back(dialog.metaObject()->className());
         return 0;
