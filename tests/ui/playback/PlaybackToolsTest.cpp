@@ -184,6 +184,9 @@ TEST(PlaybackOverlay, EachModeDrawsItsOwnShapeAndZoomHidesTheArea) {
 // whole published view, never a mix of two.
 TEST(PlaybackOverlay, AReadIsAlwaysOneWholePublishedView) {
     CPlaybackOverlay overlay;
+    View first;
+    first.region = {0, 0, 0, 0};
+    overlay.Publish(first);
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
     std::thread reader([&]() {
@@ -335,6 +338,26 @@ TEST_F(PlaybackToolsTest, AZoomDragGivesThePlayerItsRegionAndAClickOrReversedDra
     EXPECT_EQ("region=0 enable=1 rect=none", LastRegion());
     EXPECT_EQ(playBarStyle, zoomButton->styleSheet());
     EXPECT_TRUE(Toasts().empty());
+}
+
+// The zoom cursor shows over the video only once the pointer entered it
+// with zoom on.
+TEST_F(PlaybackToolsTest, TheZoomCursorComesWithAnEntryWhileZooming) {
+    CPlaybackWnd* window = PlayLobby();
+    QWidget* frame = window->RenderFrame();
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(frame, &enter);
+    window->OnDigitalZoom();
+    EXPECT_EQ(Qt::ArrowCursor, window->cursor().shape()) << "already inside when zoom came on";
+    QCoreApplication::sendEvent(frame, &leave);
+    QCoreApplication::sendEvent(frame, &enter);
+    EXPECT_EQ(Qt::BitmapCursor, window->cursor().shape());
+    window->OnDigitalZoom();
+    window->OnDigitalZoom();
+    EXPECT_EQ(Qt::BitmapCursor, window->cursor().shape()) << "still inside: back on, the cursor with it";
+    QCoreApplication::sendEvent(frame, &leave);
+    EXPECT_EQ(Qt::ArrowCursor, window->cursor().shape());
 }
 
 TEST_F(PlaybackToolsTest, ZoomWaitsForPlayingAndEndsWhenPlayingStops) {
