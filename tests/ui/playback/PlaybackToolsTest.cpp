@@ -360,6 +360,25 @@ TEST_F(PlaybackToolsTest, TheZoomCursorComesWithAnEntryWhileZooming) {
     EXPECT_EQ(Qt::ArrowCursor, window->cursor().shape());
 }
 
+TEST_F(PlaybackToolsTest, APlayerRefusingTheRegionIsReportedWithTheCamera) {
+    CPlaybackWnd* window = PlayLobby();
+    QWidget* frame = window->RenderFrame();
+    window->OnDigitalZoom();
+    Reported();
+    simctl::FailNextCall("Movra4_SetDisplayRegion", 2);
+    Drag(frame, {10, 10}, {frame->width() / 2.0, frame->height() / 2.0});
+    std::vector<QString> reported = Reported();
+    ASSERT_EQ(1u, reported.size());
+    EXPECT_TRUE(reported[0].startsWith("Hall Lobby")) << reported[0].toStdString();
+    EXPECT_EQ(-1, window->OverlayView().region.startX) << "the drag is over all the same";
+
+    simctl::FailNextCall("Movra4_SetDisplayRegion", 2);
+    window->OnDigitalZoom();
+    reported = Reported();
+    ASSERT_EQ(1u, reported.size()) << "turning zoom off reports it too";
+    EXPECT_FALSE(window->IsDigitalZoom());
+}
+
 TEST_F(PlaybackToolsTest, ZoomWaitsForPlayingAndEndsWhenPlayingStops) {
     Install(0, m_recorded[0]);
     Window(0)->OnDigitalZoom();
