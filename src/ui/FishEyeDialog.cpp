@@ -98,3 +98,9 @@ bool FishEyeDialog::ToggleSound() {
     // closed the sound.
     return !button->property("vp").toBool();
 }
+
+void FishEyeDialog::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
+    // The views restart on the playback's new decoder port once playback
+    // controls come; until then the event changes nothing here.
+    Q_UNUSED(event);
+}

@@ -2,10 +2,15 @@
 #define KELO_UI_FISHEYEDIALOG_H
 
 #include "PreviewEx/CFishEyeCtrl.h"
+#include "Public/CPlaybackRemoteEvent.h"
 #include "Public/Dialog/CBaseDialog.h"
 
 #include <QPointer>
 #include <QString>
+
+// Under the name the playback window's signal carries, so that both ends
+// meet on the registered "CPlaybackRemoteEvent&".
+using qKelo7310::CPlaybackRemoteEvent;
 
 class QFrame;
 class QLabel;
@@ -42,6 +47,11 @@ public:
     // The play window's sound, through its tool bar's button as the
     // window's own button does it; true when the sound is on afterwards.
     bool ToggleSound();
+
+public slots:
+    // A remote-playback event of the opening playback window; it may come
+    // from a core thread, so the connection is queued by the opener's thread.
+    void OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event);
 
 private:
     void StopFishEye();

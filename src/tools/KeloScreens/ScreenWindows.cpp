@@ -50,6 +50,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteplayer", &PictureRemotePlayer},
         {"playback", &PicturePlaybackPage},
         {"playback-groupmenu", &PicturePlaybackGroupMenu},
+        {"playback-zoom", &PicturePlaybackZoom},
+        {"playback-wndmenu", &PicturePlaybackWndMenu},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
         {"users", &PictureUserManagement},

@@ -61,6 +61,8 @@ QPixmap PictureStorageNtp(CScreenSite& site);
 QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PicturePlaybackPage(CScreenSite& site);
 QPixmap PicturePlaybackGroupMenu(CScreenSite& site);
+QPixmap PicturePlaybackZoom(CScreenSite& site);
+QPixmap PicturePlaybackWndMenu(CScreenSite& site);
 QPixmap PictureStorageUser(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);

@@ -2,21 +2,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QPixmap>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "BusinessRelated/DiskSpace.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "CInterfaceSplitManager.h"
+#include "FishEyeDialog.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -26,9 +33,11 @@
 #include "PreviewEx/CSoundControler.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CHandleException.h"
+#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/GuiUtility.h"
+#include "Public/Overlay/CDrawWithOpenGL.h"
 #include "Public/Slider/CSlider.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/Volume/CVolumeButton.h"
@@ -53,6 +62,7 @@ const char* const kToolStyle =
     "url(:/images/MainView/Preview/hover.png);}";
 const char* const kModeOnStyle = "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
 const char* const kNoTime = "0000-00-00 00:00:00";
+const char* const kZoomCursor = ":/images/cursor/EZoom.png";
 
 const char* const kPlayIcon = ":/images/MainView/PlayBack/play.png";
 const char* const kPauseIcon = ":/images/MainView/PlayBack/pause.png";
@@ -536,8 +546,9 @@ QString CPlaybackWnd::getOSDText() const {
 
 void CPlaybackWnd::OnClearScreen() {
     OnSelectedThis();
-    m_regionStartX = m_regionStartY = m_regionEndX = m_regionEndY = -1;
+    ResetRegion();
     m_bFullScreenArea = false;
+    PublishOverlay();
     update();
 }
 
@@ -759,8 +770,9 @@ void CPlaybackWnd::SetStopState(CPlaybackRemoteEvent& event) {
         Kelo7310::COtherWorkState::DelStreamWorkState(static_cast<unsigned>(m_nWorkStateKey));
         m_nWorkStateKey = -1;
     }
-    m_regionStartX = m_regionStartY = m_regionEndX = m_regionEndY = -1;
+    ResetRegion();
     m_bFullScreenArea = false;
+    PublishOverlay();
     m_pOSDTimer->Stop();
     m_pTimeLabel->setText(kNoTime);
     WriteOperationLog(event, Kelo7310::tagOperationLog::StopRemotePlayback, "Stop Remote Playback", false, 0);
@@ -805,7 +817,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
                 if (m_nWorkStateKey == -1 && Kelo7310::COtherWorkState::AddStreamWorkState(remote->GetStreamHandle())) {
                     m_nWorkStateKey = static_cast<int>(event.m_nParam2);
                 }
-                remote->GetPlayer().RegisterDrawFun(&CPlaybackWnd::DrawFun, this);
+                remote->GetPlayer().RegisterDrawFun(&CPlaybackWnd::DrawCallback, this);
             }
             break;
         case CObservablePlaybackRemote::StateFileChanged:
@@ -1021,22 +1033,315 @@ void CPlaybackWnd::OnDynamicNext() {}
 
 void CPlaybackWnd::OnCloseDynamic() {}
 
-void CPlaybackWnd::OnDigitalZoom() {}
+// ---- the window's tools ----
 
-void CPlaybackWnd::RestoreDigitalZoom() { m_bDigitalZoom = false; }
+void CPlaybackWnd::PublishOverlay() {
+    CPlaybackOverlay::View view;
+    view.region = {m_regionStartX, m_regionStartY, m_regionEndX, m_regionEndY};
+    view.digitalZoom = m_bDigitalZoom;
+    view.fullScreenArea = m_bFullScreenArea;
+    view.width = m_pVideoWidget->width();
+    view.height = m_pVideoWidget->height();
+    m_overlay.Publish(view);
+}
+
+void CPlaybackWnd::ResetRegion() {
+    m_regionStartX = m_regionStartY = m_regionEndX = m_regionEndY = -1;
+}
+
+void CPlaybackWnd::DrawCallback(int /*port*/, void* /*context*/, void* user) {
+    if (auto* window = static_cast<CPlaybackWnd*>(user)) {
+        window->DrawRectWithOpenGL();
+    }
+}
+
+void CPlaybackWnd::DrawRectWithOpenGL() const {
+    CDrawWithOpenGL drawer;
+    CPlaybackOverlay::Draw(m_overlay.Read(), drawer);
+}
+
+void CPlaybackWnd::OnDigitalZoom() {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr || !page->IsPlaying(id)) {
+        return;
+    }
+    m_bDigitalZoom = !m_bDigitalZoom;
+    if (!m_bDigitalZoom) {
+        setCursor(Qt::ArrowCursor);
+        if (!remote->SetDisplayRegion(0, 0, 0, 0)) {
+            page->ShowErrorCode(id);
+        }
+        m_pPrivate->m_pDigitalZoomBtn->setStyleSheet(kPlayBarStyle);
+    } else {
+        m_pPrivate->m_pDigitalZoomBtn->setStyleSheet(kModeOnStyle);
+        ResetRegion();
+        if (m_bMouseInVideo) {
+            setCursor(QCursor(QPixmap(kZoomCursor), 11, 11));
+        }
+    }
+    // Zoom and the smart-search area share the drag: one ends the other.
+    if (m_bDrawArea) {
+        m_bDrawArea = false;
+        if (page->m_pDrawAreaBtn != nullptr) {
+            page->m_pDrawAreaBtn->setStyleSheet(kPlayBarStyle);
+        }
+    }
+    m_bFullScreenArea = false;
+    PublishOverlay();
+    update();
+}
+
+void CPlaybackWnd::RestoreDigitalZoom() {
+    m_bDigitalZoom = false;
+    setCursor(Qt::ArrowCursor);
+    m_pPrivate->m_pDigitalZoomBtn->setStyleSheet(kPlayBarStyle);
+    if (CPlaybackRemote* remote = Remote()) {
+        remote->SetDisplayRegion(0, 0, 0, 0);
+    }
+    PublishOverlay();
+}
+
+bool CPlaybackWnd::CameraOfPlayback(unsigned& key, QString& name) const {
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr) {
+        return false;
+    }
+    const Kelo7310::CHandle<Kelo7310::CStream> camera = remote->GetStreamHandle();
+    if (camera.Empty()) {
+        return false;
+    }
+    try {
+        const Kelo7310::tagStreamData record = camera->GetStreamData();
+        key = static_cast<unsigned>(record.LSH);
+        name = qKelo7310::ConvertToUnicode(record.Name, false);
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+    return true;
+}
+
+bool CPlaybackWnd::VerifyRight(int right, unsigned key, const QString& name, const QString& refusal) {
+    if (Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+            static_cast<Kelo7310::tagPermissionData::PermissionType>(right), key)) {
+        return true;
+    }
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(name + " " + refusal, this, false);
+    return false;
+}
+
+// Shows the space check's error as toast and event row; true when there is
+// room.
+static bool ReportSpace(int code, QWidget* parent) {
+    if (code == 0) {
+        return true;
+    }
+    CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
+        Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(code)), parent);
+    return false;
+}
+
+void CPlaybackWnd::OnSnapshot() {
+    OnSelectedThis();
+    unsigned key = static_cast<unsigned>(-1);
+    QString name;
+    if (!CameraOfPlayback(key, name) ||
+        !VerifyRight(Kelo7310::tagPermissionData::Snapshot, key, name, tr("No remote snapshot privilege.")) ||
+        !ReportSpace(CheckSnapshotSpace(QString()), this)) {
+        return;
+    }
+    CPlaybackRemote* remote = Remote();
+    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+    if (!remote->Snapshot()) {
+        notices->ShowLastErrorInfo(remote, name, tr("Snapshot failed."), this);
+        return;
+    }
+    const Kelo7310::tagSnapshotFileData shot = remote->GetPlayer().GetLastSnapshot();
+    Kelo7310::tagUserData user;
+    user.LSH = -1;
+    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
+    const unsigned none = static_cast<unsigned>(-1);
+    Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
+        none, static_cast<unsigned>(m_nGroupLSH.load()), static_cast<unsigned>(m_nStreamLSH.load()), shot.CreateTime,
+        Kelo7310::tagOperationLog::PlaybackSnapshot,
+        qKelo7310::ConvertFromUnicodeQString(QObject::tr("Remote Capture"), false), static_cast<unsigned>(user.LSH),
+        true, shot.LSH, false, none);
+    notices->ShowSnapshotAtScreenRightBottom(qKelo7310::ConvertToUnicode(shot.FilePath, false), this);
+}
+
+void CPlaybackWnd::OnRecord() {
+    OnSelectedThis();
+    unsigned key = static_cast<unsigned>(-1);
+    QString name;
+    // The space check comes before a stop too: a short disk reports itself,
+    // and the next on-screen-time tick ends the clip.
+    if (!CameraOfPlayback(key, name) ||
+        !VerifyRight(Kelo7310::tagPermissionData::RemoteRecord, key, name, tr("No remote record privilege.")) ||
+        !ReportSpace(CheckVedioSpace(QString()), this)) {
+        return;
+    }
+    CPlaybackRemote* remote = Remote();
+    if (remote->GetPlayer().GetPlayStream().IsClipping()) {
+        remote->GetPlayer().StopClips();
+    } else if (!remote->StartClips()) {
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(remote, name, tr("start recording failed."), this);
+    }
+}
 
 void CPlaybackWnd::OnDownLoad() {}
 
-void CPlaybackWnd::OnSnapshot() {}
+void CPlaybackWnd::OnUpdateOSDTime() {
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr) {
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    if (remote->GetPlayer().GetPlayStream().IsClipping()) {
+        m_nClipStopError = static_cast<unsigned>(CheckVedioSpace(QString()));
+        if (m_nClipStopError != 0) {
+            remote->GetPlayer().StopClips();
+        }
+    }
+    const time_t osd = remote->GetPlayer().GetOSDTime();
+    if (static_cast<int>(m_nId.load()) == page->m_iSelectWnd) {
+        if (page->m_pPrevEventBtn != nullptr) {
+            page->m_pPrevEventBtn->setEnabled(remote->HasPrevSmartFile(static_cast<long>(osd)));
+        }
+        if (page->m_pNextEventBtn != nullptr) {
+            page->m_pNextEventBtn->setEnabled(remote->HasNextSmartFile(static_cast<long>(osd)));
+        }
+    }
+    if (osd >= 0) {
+        m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(osd).toString("yyyy-MM-dd hh:mm:ss"));
+    }
+}
 
-void CPlaybackWnd::OnRecord() {}
+QString CPlaybackWnd::OSDTimeText() const { return m_pTimeLabel->text(); }
 
-void CPlaybackWnd::OnFishEyeStart() {}
+void CPlaybackWnd::OnFishEyeStart() {
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr) {
+        return;
+    }
+    FishEyeDialog dialog(this, true);
+    // The play states follow the window's own path: queued, so the dialog
+    // acts on its copy on the GUI thread, whichever thread reported them.
+    qRegisterMetaType<CPlaybackRemoteEvent>("CPlaybackRemoteEvent&");
+    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, &dialog, &FishEyeDialog::OnPlaybackRemoteEvent,
+            Qt::QueuedConnection);
+    int loginId = -1;
+    unsigned channelKey = static_cast<unsigned>(-1);
+    unsigned channelNumber = 0;
+    try {
+        const Kelo7310::CHandle<Kelo7310::CStream> camera = remote->GetStreamHandle();
+        if (camera.Empty()) {
+            return;
+        }
+        const Kelo7310::CHandle<Kelo7310::CChannel> channel = camera->GetChannelHandle();
+        if (channel.Empty()) {
+            return;
+        }
+        channelKey = channel->GetLSH();
+        loginId = channel->GetHostDeviceUserID();
+        channelNumber = static_cast<unsigned>(channel->GetChannelNo());
+    } catch (const Kelo7310::CHandleException&) {
+        return;
+    }
+    if (channelKey == static_cast<unsigned>(-1) || loginId < 0) {
+        return;
+    }
+    dialog.setControlObject("playback", getBottomCtrolBanner(), this);
+    dialog.setFishEyeMainPort(remote->getPort(), loginId, channelKey, channelNumber);
+    dialog.startFishEye();
+    CModalSeam::ExecDialog(dialog);
+}
 
-void CPlaybackWnd::OnRightMouseResponse(const QPoint&) {}
+void CPlaybackWnd::OnRightMouseResponse(const QPoint&) {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    QMenu menu(this);
+    menu.addActions({m_pPlayAction, m_pPauseAction, m_pStopAction, m_pSlowAction, m_pFastAction, m_pFrameAction});
+    menu.addSeparator();
+    menu.addAction(m_pDigitalZoomAction);
+    menu.addSeparator();
+    menu.addMenu(m_pTagMenu);
+    m_pSmartMenu->OnSensitivity(page->m_iSensitivity - 1);
+    menu.addMenu(m_pSmartMenu);
+    menu.addSeparator();
+    menu.addActions({m_pSnapshotAction, m_pRecordAction, m_pDownLoadAction, m_pVoiceAction});
+    menu.addSeparator();
+    if (QAction* fish = findChild<QAction*>("pFishAction")) {
+        menu.addAction(fish);
+    }
+    CModalSeam::ExecMenu(menu, QCursor::pos());
+}
 
-void CPlaybackWnd::OnUpdateOSDTime() {}
-
-void CPlaybackWnd::DrawFun(int, void*, void*) {}
-
-bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event) { return CPlayerFrame::eventFilter(watched, event); }
+bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_pVideoWidget) {
+        return CPlayerFrame::eventFilter(watched, event);
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() == Qt::LeftButton) {
+                m_dPressX = mouse->localPos().x();
+                m_dPressY = mouse->localPos().y();
+                m_bMousePressed = true;
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            const int w = m_pVideoWidget->width();
+            const int h = m_pVideoWidget->height();
+            if (!page->IsPlaying(id) || !m_bMousePressed || !(m_bDrawArea || m_bDigitalZoom) || m_bFullScreenArea ||
+                w <= 0 || h <= 0) {
+                return false;
+            }
+            const QPointF pos = static_cast<QMouseEvent*>(event)->localPos();
+            m_regionStartX = m_dPressX / w;
+            m_regionStartY = m_dPressY / h;
+            m_regionEndX = std::clamp(pos.x() / w, 0.0, 1.0);
+            m_regionEndY = std::clamp(pos.y() / h, 0.0, 1.0);
+            PublishOverlay();
+            update();
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            CPlaybackRemote* remote = Remote();
+            if (remote == nullptr || !page->IsPlaying(id) || !m_bMousePressed) {
+                return false;
+            }
+            m_bMousePressed = false;
+            // Without zoom the region stays: it is the smart-search area.
+            if (m_bDigitalZoom) {
+                if (!remote->SetDisplayRegion(static_cast<float>(m_regionStartX), static_cast<float>(m_regionStartY),
+                                              static_cast<float>(m_regionEndX), static_cast<float>(m_regionEndY))) {
+                    page->ShowErrorCode(id);
+                }
+                ResetRegion();
+                PublishOverlay();
+            }
+            update();
+            break;
+        }
+        case QEvent::Enter:
+            if (m_bDigitalZoom) {
+                m_bMouseInVideo = true;
+                setCursor(QCursor(QPixmap(kZoomCursor), 11, 11));
+            }
+            break;
+        case QEvent::Leave:
+            setCursor(Qt::ArrowCursor);
+            m_bMouseInVideo = false;
+            break;
+        case QEvent::Resize:
+            PublishOverlay();
+            break;
+        default:
+            break;
+    }
+    return CPlayerFrame::eventFilter(watched, event);
+}

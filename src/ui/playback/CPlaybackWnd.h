@@ -11,6 +11,7 @@
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
 #include "Public/CPlaybackRemoteEvent.h"
+#include "playback/CPlaybackOverlay.h"
 #include "playback/CPlayerFrame.h"
 
 class CPlayBackWidgetPrivate;
@@ -51,6 +52,11 @@ public:
     CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent);
     ~CPlaybackWnd() override;
 
+    // The player library calls it on its display thread for every picture,
+    // with the window as its user value.
+    static void DrawCallback(int port, void* context, void* user);
+    void DrawRectWithOpenGL() const;
+
     // Also draws the unselected border.
     void setObjectName(const QString& name);
     void SetId(unsigned int nId);
@@ -80,9 +86,17 @@ public:
     QAction* SnapshotAction() const { return m_pSnapshotAction; }
     QAction* VoiceAction() const { return m_pVoiceAction; }
     QAction* RecordAction() const { return m_pRecordAction; }
+    QAction* DigitalZoomAction() const { return m_pDigitalZoomAction; }
+    QAction* DownLoadAction() const { return m_pDownLoadAction; }
     CTagMenu* TagMenu() const { return m_pTagMenu; }
     CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
     bool IsOSDTimerActive() const;
+    bool IsDigitalZoom() const { return m_bDigitalZoom; }
+    QString OSDTimeText() const;
+    // What the draw callback draws over the next frame.
+    CPlaybackOverlay::View OverlayView() const { return m_overlay.Read(); }
+    // The render frame the player draws into.
+    QWidget* RenderFrame() const { return m_pVideoWidget; }
 
     void Update() override;
     // The pointer entered or left the window.
@@ -161,8 +175,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The player library calls it on its display thread for every picture.
-    static void DrawFun(int port, void* context, void* user);
     // The window's remote playback, null when the page holds none for it.
     Kelo7310::CPlaybackRemote* Remote() const;
     // One speed level up or down, of the whole group while in step.
@@ -172,6 +184,16 @@ private:
     void ShowSpeedText();
     void UpdateTitleName();
     void RestoreDigitalZoom();
+    // Hands the region, the two modes and the render frame's size to the
+    // draw callback as one copy; after every change of any of them.
+    void PublishOverlay();
+    void ResetRegion();
+    // The camera's key and name from the window's playback; false when the
+    // window has no playback or no camera.
+    bool CameraOfPlayback(unsigned& key, QString& name) const;
+    // The right on the camera; refused: the camera name and `refusal` as a
+    // toast.
+    bool VerifyRight(int right, unsigned key, const QString& name, const QString& refusal);
     void WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip,
                            unsigned clipKey);
     // The button and its context-menu action alike.
@@ -214,6 +236,8 @@ private:
     // Read by Update on core threads while SetStream writes them.
     std::atomic<int> m_nStreamLSH{-1};
     std::atomic<int> m_nGroupLSH{-1};
+    // The region and the two area modes are GUI-thread state; each change
+    // is published to m_overlay, which is all the draw callback reads.
     double m_regionStartX = -1;
     double m_regionStartY = -1;
     double m_regionEndX = -1;
@@ -232,6 +256,7 @@ private:
     // The camera this window marked as in use, -1 when none: every mark is
     // dropped once, also when several stop states follow one start.
     int m_nWorkStateKey = -1;
+    CPlaybackOverlay m_overlay;
 };
 
 #endif
