@@ -19,6 +19,7 @@
 #include "CActiveDeviceDialog.h"
 #include "CDeviceManage.h"
 #include "CModelManager.h"
+#include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -183,6 +184,7 @@ protected:
         while (busy.result() != QDialog::Accepted && waited.elapsed() < 30000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             simctl::AdvanceTime(50);
+            CTimerFactory::FireDue();
         }
         return busy.result();
     }
