@@ -88,6 +88,11 @@ void g_WriteLocalOperationLog(Kelo7310::tagOperationLog::LogType type, const QSt
     QueueOperationLog(kOperationLogNoKey, kOperationLogNoKey, type, content);
 }
 
+void g_WriteGroupOperationLog(tagOperationLog::LogType type, unsigned int groupKey, unsigned int cameraKey,
+                              const QString& content) {
+    QueueOperationLog(groupKey, cameraKey, type, content);
+}
+
 unsigned int g_LoggedInUserKey() {
     Kelo7310::tagUserData user;
     user.LSH = kOperationLogNoKey;

@@ -34,6 +34,10 @@ void g_WriteOperationLog(unsigned int deviceKey, unsigned int groupKey, unsigned
                          Kelo7310::tagOperationLog::LogType type, const QString& content);
 // A record of the client itself, with no device, group or camera.
 void g_WriteLocalOperationLog(Kelo7310::tagOperationLog::LogType type, const QString& content);
+// A record of a group, or of a camera of a group, by keys (0xFFFFFFFF for
+// none): for callers that already hold them, on any thread.
+void g_WriteGroupOperationLog(Kelo7310::tagOperationLog::LogType type, unsigned int groupKey, unsigned int cameraKey,
+                              const QString& content);
 // No record: tells the operator, as toast and event row.
 void g_EventInfoException(Kelo7310::CHandle<Kelo7310::CStream>& camera, UI_Exception_Type kind, QWidget* parent);
 
