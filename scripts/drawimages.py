@@ -1240,6 +1240,16 @@ def event_window_pictures():
     draw("MenuBar/FullScreen.png", 16, 16, corners)
 
 
+def device_list_pictures():
+    """The device list page's configuration button: a spanner."""
+    ink = hex_rgba("#3d5a78")
+
+    def spanner(x, y):
+        head = 9 <= (x - 14) ** 2 + (y - 6) ** 2 <= 25 and not (x > 13 and y < 7 and abs(x - 14 - (6 - y)) < 2.2)
+        return head or near_segment(x, y, 11, 9, 4, 16, 1.6)
+    draw("button/config.png", 20, 20, [(spanner, lambda x, y: ink)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1416,6 +1426,7 @@ def main():
     local_log_pictures()
     strength_bar_pictures()
     event_window_pictures()
+    device_list_pictures()
 
 
 if __name__ == "__main__":

@@ -73,6 +73,7 @@ QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);
 QPixmap PictureToolBarPopup(CScreenSite& site);
 QPixmap PictureUserManagement(CScreenSite& site);
+QPixmap PictureDeviceManage(CScreenSite& site);
 QPixmap PictureUserDialog(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);
