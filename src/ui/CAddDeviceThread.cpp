@@ -67,10 +67,21 @@ void AddThreadPostToModel(int number, std::function<void(Model&)> change) {
         Qt::QueuedConnection);
 }
 
-void AddThreadEventRow(unsigned int kind, unsigned int code) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowEventInformation(CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(kind, code));
+// Logs the device or storage server in; the failures the operator must hear
+// of become an event row.
+template <class Handle>
+bool AddThreadLogin(const Handle& added, bool (*reported)(unsigned int code)) {
+    if (added->Login()) {
+        return true;
     }
+    const uint64_t lastError = added->GetLastErrorCode();
+    const unsigned int code = Kelo7310::CErrorMgr::NumberOf(lastError);
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    if (reported(code) && service != nullptr) {
+        service->ShowEventInformation(
+            CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(Kelo7310::CErrorMgr::ModuleCodeOf(lastError), code));
+    }
+    return false;
 }
 
 }  // namespace
@@ -144,8 +155,8 @@ void CAddDeviceThread::AddNVR() {
     });
 }
 
-bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsigned short port,
-                              const QString& userName, const QString& password) {
+bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsigned short port, const QString& userName,
+                              const QString& password) {
     const QChar apostrophe('\'');
     if (Stopped() || address.isEmpty() || address.contains(apostrophe) || userName.isEmpty() ||
         userName.contains(apostrophe) || password.contains(apostrophe) || port == 0) {
@@ -165,27 +176,22 @@ bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsig
 bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address, unsigned short port,
                                   const QString& userName, const QString& password) {
     auto* devices = CSingleton<Kelo7310::CDeviceMgr>::Instance();
-    if (!devices->FindDevice(AddThreadText(name)).Empty() || !devices->FindDevice(AddThreadText(address), port).Empty()) {
+    if (!devices->FindDevice(AddThreadText(name)).Empty() ||
+        !devices->FindDevice(AddThreadText(address), port).Empty()) {
         return false;
     }
     if (!qKelo7310::ParseIp4(address) && !qKelo7310::ParseIpv6(address)) {
         return false;
     }
-    CHandle<Kelo7310::CDevice> device = devices->CreateDeviceByIP(
-        AddThreadText(name), AddThreadText(address), port, AddThreadText(userName), password.toUtf8().toStdString(), "");
+    CHandle<Kelo7310::CDevice> device =
+        devices->CreateDeviceByIP(AddThreadText(name), AddThreadText(address), port, AddThreadText(userName),
+                                  password.toUtf8().toStdString(), "");
     if (device.Empty()) {
         return false;
     }
-    const bool loggedIn = device->Login();
-    if (!loggedIn) {
-        const uint64_t lastError = device->GetLastErrorCode();
-        const unsigned int code = Kelo7310::CErrorMgr::NumberOf(lastError);
-        if (AddThreadReportsEncoderFailure(code)) {
-            AddThreadEventRow(Kelo7310::CErrorMgr::ModuleCodeOf(lastError), code);
-        }
-    }
+    const bool loggedIn = AddThreadLogin(device, &AddThreadReportsEncoderFailure);
     AddThreadPostToModel<DeviceModel>(CModelManager::kDeviceModel,
-                             [device, loggedIn](DeviceModel& model) { model.AddDevice(device, loggedIn); });
+                                      [device, loggedIn](DeviceModel& model) { model.AddDevice(device, loggedIn); });
     CSingleton<Kelo7310::CAlarmMgr>::Instance()->OnGuard(device);
     m_lastAddedLsh = device->GetLSH();
     auto* remembered = CSingleton<CTemporaryMgr>::Instance();
@@ -216,13 +222,7 @@ bool CAddDeviceThread::AddStorageServer(const QString& name, const QString& addr
     if (server.Empty()) {
         return false;
     }
-    if (!server->Login()) {
-        const uint64_t lastError = server->GetLastErrorCode();
-        const unsigned int code = Kelo7310::CErrorMgr::NumberOf(lastError);
-        if (AddThreadReportsServerFailure(code)) {
-            AddThreadEventRow(Kelo7310::CErrorMgr::ModuleCodeOf(lastError), code);
-        }
-    }
+    AddThreadLogin(server, &AddThreadReportsServerFailure);
     AddThreadPostToModel<NVRModel>(CModelManager::kNVRModel, [server](NVRModel& model) { model.AddNVR(server); });
     CSingleton<Kelo7310::CAlarmMgr>::Instance()->OnGuard(server);
     auto* remembered = CSingleton<CTemporaryMgr>::Instance();
@@ -285,8 +285,8 @@ CHandle<Kelo7310::CGroup> CAddDeviceThread::CreatDeviceGroup(const QString& name
             }
         }
     });
-    for (int number : {CModelManager::kEmapModel, CModelManager::kMainviewGroupModel,
-                       CModelManager::kPlaybackGroupModel}) {
+    for (int number :
+         {CModelManager::kEmapModel, CModelManager::kMainviewGroupModel, CModelManager::kPlaybackGroupModel}) {
         AddThreadPostToModel<CGroupModel>(number, [group](CGroupModel& model) { model.addGroup(group); });
     }
     return group;

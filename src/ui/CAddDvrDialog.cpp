@@ -57,6 +57,27 @@ const int kAddDvrDdnsServerSetting = 4;
 
 std::string AddDvrText(const QString& text) { return qKelo7310::ConvertFromUnicodeQString(text, false); }
 
+// Adding and changing reach a device the same way: through a name server, at
+// an IP address, or by domain name; each way gets the form's texts converted.
+template <class Input, class ByServer, class ByIp, class ByDomain>
+auto AddDvrReach(const Input& input, ByServer byServer, ByIp byIp, ByDomain byDomain) {
+    const std::string name = AddDvrText(input.name);
+    const std::string address = AddDvrText(input.address);
+    const std::string user = AddDvrText(input.userName);
+    const std::string password = input.password.toUtf8().toStdString();
+    if (input.privateDomain) {
+        return byServer(name, user, password, address,
+                        input.ipServer ? CAddDvrDialog::kIpServerPort : CAddDvrDialog::kDdnsServerPort,
+                        AddDvrText(input.identifier),
+                        input.ipServer ? Kelo7310::LoginType::PrivateDomain : Kelo7310::LoginType::DynamicDomain,
+                        std::string());
+    }
+    if (qKelo7310::ParseIp4(input.address) || qKelo7310::ParseIpv6(input.address)) {
+        return byIp(name, address, input.port, user, password, std::string());
+    }
+    return byDomain(name, address, input.port, user, password, std::string());
+}
+
 }  // namespace
 
 CAddDvrDialog::CAddDvrDialog(const CHandle<Kelo7310::CDevice>& device, QWidget* parent)
@@ -133,8 +154,7 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<Kelo7310::CDevice>& device, QWidget* 
 CAddDvrDialog::~CAddDvrDialog() = default;
 
 QString CAddDvrDialog::DefaultDdnsServer() {
-    const ClientConfig* setting =
-        CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(kAddDvrDdnsServerSetting);
+    const ClientConfig* setting = CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(kAddDvrDdnsServerSetting);
     return setting != nullptr ? setting->GetValue().trimmed() : QString();
 }
 
@@ -249,8 +269,8 @@ bool CAddDvrDialog::CheckInput(const Input& input, const CHandle<Kelo7310::CDevi
     }
     if (input.privateDomain) {
         if (input.identifier.isEmpty()) {
-            ShowFieldTip(m_ui->m_pDSLEdit, input.ipServer ? tr("Device ID cannot be empty.")
-                                                          : tr("Device domain name cannot be empty."));
+            ShowFieldTip(m_ui->m_pDSLEdit,
+                         input.ipServer ? tr("Device ID cannot be empty.") : tr("Device domain name cannot be empty."));
             return false;
         }
     } else if (isOther(devices->FindDevice(AddDvrText(input.address), input.port))) {
@@ -292,26 +312,18 @@ void CAddDvrDialog::OnAddDVR() {
         return;
     }
     auto* devices = CSingleton<Kelo7310::CDeviceMgr>::Instance();
-    const std::string password = input.password.toUtf8().toStdString();
-    CHandle<Kelo7310::CDevice> device;
-    if (input.privateDomain) {
-        device = devices->CreateDeviceByPrivateDomain(
-            AddDvrText(input.name), AddDvrText(input.userName), password, AddDvrText(input.address),
-            input.ipServer ? kIpServerPort : kDdnsServerPort, AddDvrText(input.identifier),
-            input.ipServer ? Kelo7310::LoginType::PrivateDomain : Kelo7310::LoginType::DynamicDomain, "");
-    } else if (qKelo7310::ParseIp4(input.address) || qKelo7310::ParseIpv6(input.address)) {
-        device = devices->CreateDeviceByIP(AddDvrText(input.name), AddDvrText(input.address), input.port,
-                                           AddDvrText(input.userName), password, "");
-    } else {
-        device = devices->CreateDeviceByCommonDomain(AddDvrText(input.name), AddDvrText(input.address), input.port,
-                                                     AddDvrText(input.userName), password, "");
-    }
+    CHandle<Kelo7310::CDevice> device = AddDvrReach(
+        input, [devices](const auto&... a) { return devices->CreateDeviceByPrivateDomain(a...); },
+        [devices](const auto&... a) { return devices->CreateDeviceByIP(a...); },
+        [devices](const auto&... a) { return devices->CreateDeviceByCommonDomain(a...); });
     if (device.Empty()) {
         reject();
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
             service->ShowInfoAtRightBottomANDAddEvent(
-                CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(Kelo7310::CErrorMgr::CreateModuleCode(Kelo7310::CErrorMgr::EMM_INFOMGR, Kelo7310::CErrorMgr::EMS_CLIENT),
-                                                                    devices->GetLastErrorNumber()),
+                CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
+                    Kelo7310::CErrorMgr::CreateModuleCode(Kelo7310::CErrorMgr::EMM_INFOMGR,
+                                                          Kelo7310::CErrorMgr::EMS_CLIENT),
+                    devices->GetLastErrorNumber()),
                 parentWidget());
         }
         return;
@@ -351,9 +363,8 @@ void CAddDvrDialog::OnModifyDVR() {
             }
             return;
         }
-        auto* broadcast =
-            dynamic_cast<DeviceBroadCastModel*>(CSingleton<CModelManager>::Instance()->GetModel(
-                CModelManager::kBroadcastModel));
+        auto* broadcast = dynamic_cast<DeviceBroadCastModel*>(
+            CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kBroadcastModel));
         if (broadcast != nullptr && broadcast->IsDeviceBroadcast(key)) {
             if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
                 service->ShowInformationAtScreenRightBottom(
@@ -367,21 +378,12 @@ void CAddDvrDialog::OnModifyDVR() {
         if (!CheckInput(input, m_device)) {
             return;
         }
-        const std::string password = input.password.toUtf8().toStdString();
         m_device->Logout();
-        bool changed = false;
-        if (input.privateDomain) {
-            changed = m_device->ModifyInPrivateDomainMode(
-                AddDvrText(input.name), AddDvrText(input.userName), password, AddDvrText(input.address),
-                input.ipServer ? kIpServerPort : kDdnsServerPort, AddDvrText(input.identifier),
-                input.ipServer ? Kelo7310::LoginType::PrivateDomain : Kelo7310::LoginType::DynamicDomain, "");
-        } else if (qKelo7310::ParseIp4(input.address) || qKelo7310::ParseIpv6(input.address)) {
-            changed = m_device->ModifyInIPMode(AddDvrText(input.name), AddDvrText(input.address), input.port,
-                                               AddDvrText(input.userName), password, "");
-        } else {
-            changed = m_device->ModifyInCommonDomainMode(AddDvrText(input.name), AddDvrText(input.address),
-                                                         input.port, AddDvrText(input.userName), password, "");
-        }
+        Kelo7310::CHandle<Kelo7310::CDevice>& device = m_device;
+        const bool changed = AddDvrReach(
+            input, [&device](const auto&... a) { return device->ModifyInPrivateDomainMode(a...); },
+            [&device](const auto&... a) { return device->ModifyInIPMode(a...); },
+            [&device](const auto&... a) { return device->ModifyInCommonDomainMode(a...); });
         if (!changed) {
             reject();
             return;

@@ -84,9 +84,9 @@ protected:
         models->AddModel(CModelManager::kEmapModel, new EmapModel(nullptr));
         models->AddModel(CModelManager::kMainviewGroupModel, new CMainviewGroupModel(nullptr));
         models->AddModel(CModelManager::kPlaybackGroupModel, new CPlaybackGroupModel(nullptr));
-        for (int number : {CModelManager::kDeviceModel, CModelManager::kNVRModel, CModelManager::kGroupModel,
-                           CModelManager::kEmapModel, CModelManager::kMainviewGroupModel,
-                           CModelManager::kPlaybackGroupModel}) {
+        for (int number :
+             {CModelManager::kDeviceModel, CModelManager::kNVRModel, CModelManager::kGroupModel,
+              CModelManager::kEmapModel, CModelManager::kMainviewGroupModel, CModelManager::kPlaybackGroupModel}) {
             QObject::connect(models->GetModel(number), &QAbstractItemModel::rowsInserted,
                              [this, number](const QModelIndex& parent, int first, int) {
                                  if (!parent.isValid()) {
@@ -110,9 +110,13 @@ protected:
     }
 
     static CModelManager* Models() { return Kelo7310::CSingleton<CModelManager>::Instance(); }
-    static DeviceModel* Devices() { return dynamic_cast<DeviceModel*>(Models()->GetModel(CModelManager::kDeviceModel)); }
+    static DeviceModel* Devices() {
+        return dynamic_cast<DeviceModel*>(Models()->GetModel(CModelManager::kDeviceModel));
+    }
     static NVRModel* Servers() { return dynamic_cast<NVRModel*>(Models()->GetModel(CModelManager::kNVRModel)); }
-    static CGroupModel* GroupTree() { return dynamic_cast<CGroupModel*>(Models()->GetModel(CModelManager::kGroupModel)); }
+    static CGroupModel* GroupTree() {
+        return dynamic_cast<CGroupModel*>(Models()->GetModel(CModelManager::kGroupModel));
+    }
 
     static int RegisteredDevices() {
         std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> all;

@@ -64,11 +64,11 @@ TEST_F(AddDeviceThreadTest, RefusesBadInputBeforeCreatingAnything) {
         CAddDeviceThread worker({c.device}, c.user, c.password, CAddDeviceThread::KindEncoder, false);
         QStringList failed;
         bool ended = false;
-        QObject::connect(&worker, &CAddDeviceThread::SignalAddEnd, &worker,
-                         [&](const QList<unsigned int>&, const QStringList& names, bool) { failed = names; },
-                         Qt::DirectConnection);
-        QObject::connect(&worker, &CAddDeviceThread::SignalOver, &worker, [&]() { ended = true; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &worker, &CAddDeviceThread::SignalAddEnd, &worker,
+            [&](const QList<unsigned int>&, const QStringList& names, bool) { failed = names; }, Qt::DirectConnection);
+        QObject::connect(
+            &worker, &CAddDeviceThread::SignalOver, &worker, [&]() { ended = true; }, Qt::DirectConnection);
         worker.start();
         worker.wait();
         EXPECT_TRUE(ended) << c.why;
@@ -150,9 +150,10 @@ TEST_F(AddDeviceThreadTest, ReportedLoginFailuresAddTheirEventRow) {
 
 TEST_F(AddDeviceThreadTest, LimitNamesEveryDeviceNotTried) {
     for (int i = RegisteredDevices(); i < CAddDeviceThread::kMaxDevices; ++i) {
-        ASSERT_FALSE(Mgr()->CreateDeviceByIP("filler" + std::to_string(i), "10.9." + std::to_string(i / 200) + "." +
-                                                                                 std::to_string(i % 200 + 1),
-                                             8000, "admin", "x", "")
+        ASSERT_FALSE(Mgr()
+                         ->CreateDeviceByIP("filler" + std::to_string(i),
+                                            "10.9." + std::to_string(i / 200) + "." + std::to_string(i % 200 + 1), 8000,
+                                            "admin", "x", "")
                          .Empty());
     }
     Outcome outcome = RunBatch(List({"192.0.2.21", "192.0.2.22"}), CAddDeviceThread::KindEncoder, false);
@@ -163,7 +164,8 @@ TEST_F(AddDeviceThreadTest, LimitNamesEveryDeviceNotTried) {
 
     for (int i = 0; i < CAddDeviceThread::kMaxStorageServers; ++i) {
         ASSERT_FALSE(
-            Nvrs()->CreateNVRByIP("nvr" + std::to_string(i), "10.8.0." + std::to_string(i + 1), 8000, "admin", "x")
+            Nvrs()
+                ->CreateNVRByIP("nvr" + std::to_string(i), "10.8.0." + std::to_string(i + 1), 8000, "admin", "x")
                 .Empty());
     }
     outcome = RunBatch(List({"192.0.2.50"}), CAddDeviceThread::KindStorageServer, false);
@@ -176,15 +178,15 @@ TEST_F(AddDeviceThreadTest, CancelFinishesTheDeviceInHandAndTriesNoMore) {
     const int before = RegisteredDevices();
     const QList<UiORBIS_DEVICE_INFO> five = {Found("192.0.2.21"), Found("192.0.2.22"), Found("192.0.2.32"),
                                              Found("192.0.2.10"), Found("192.0.2.11", 8010)};
-    const Outcome outcome = RunBatch(five, CAddDeviceThread::KindEncoder, false, "Pass1234",
-                                     [before](CAddDeviceThread& worker) {
-                                         // The third device exists: its login is under way.
-                                         if (RegisteredDevices() < before + 3) {
-                                             return false;
-                                         }
-                                         worker.OnStopThread();
-                                         return true;
-                                     });
+    const Outcome outcome =
+        RunBatch(five, CAddDeviceThread::KindEncoder, false, "Pass1234", [before](CAddDeviceThread& worker) {
+            // The third device exists: its login is under way.
+            if (RegisteredDevices() < before + 3) {
+                return false;
+            }
+            worker.OnStopThread();
+            return true;
+        });
     EXPECT_EQ(3, outcome.added.size());
     EXPECT_EQ((QStringList{"192.0.2.10", "192.0.2.11"}), outcome.failed);
     EXPECT_EQ(3u, simctl::CountCalls("NET_DVR_Login_V30"));
@@ -222,8 +224,7 @@ TEST_F(AddDeviceThreadTest, ImportCreatesTheGroupInEveryModelInOrder) {
     std::vector<int> types;
     for (const OperationRow& row : logs) {
         if (row.type == 100) {
-            EXPECT_EQ((OperationRow{kNoKey, group->GetLSH(), kNoKey, 0, 100, "Add Group", RootKey()}),
-                      row);
+            EXPECT_EQ((OperationRow{kNoKey, group->GetLSH(), kNoKey, 0, 100, "Add Group", RootKey()}), row);
         } else {
             types.push_back(row.type);
         }

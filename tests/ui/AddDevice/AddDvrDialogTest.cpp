@@ -307,8 +307,9 @@ TEST_F(AddDvrDialogTest, PrivateDomainLayoutAndDefaultServer) {
     // The client's own setting names the dynamic DNS server.
     TestDir dir;
     const std::string path = dir.File("Setup.xml");
-    ASSERT_TRUE(WriteFileBytes(path, "<?xml version=\"1.0\"?>\n<Setup><DefaultDDNSServer><Value> ddns.example.net "
-                                     "</Value></DefaultDDNSServer></Setup>\n"));
+    ASSERT_TRUE(WriteFileBytes(path,
+                               "<?xml version=\"1.0\"?>\n<Setup><DefaultDDNSServer><Value> ddns.example.net "
+                               "</Value></DefaultDDNSServer></Setup>\n"));
     auto* config = Kelo7310::CSingleton<ClientConfigMgr>::Instance();
     ASSERT_TRUE(config->LoadConfigXml(QString::fromStdString(path)));
     Field<QRadioButton>(dialog, "m_pRadioBtnQVDDNS")->setChecked(true);
