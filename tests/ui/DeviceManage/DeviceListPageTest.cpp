@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -5,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CAddDvrDialog.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
 #include "DevicePageFixture.h"
 #include "InfoMgr/UserMgr/CUser.h"
@@ -336,6 +338,103 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
         EXPECT_FALSE(toast.contains("Operate failed!")) << toast.toStdString();
     }
     EXPECT_EQ(static_cast<size_t>(applied), m_toasts.size());
+}
+
+}  // namespace
+
+namespace {
+
+class DevicePageDialogTest : public DeviceListPageTest {
+protected:
+    static void Fill(QWidget& dialog, const char* name, const char* address) {
+        dialog.findChild<QLineEdit*>("m_pNickNameLEdit")->setText(name);
+        dialog.findChild<QLineEdit*>("m_pIpLEdit")->setText(address);
+        dialog.findChild<QLineEdit*>("m_pPortLEdit")->setText("8000");
+        dialog.findChild<QLineEdit*>("m_pUserNameLEdit")->setText("admin");
+        dialog.findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Pass1234");
+    }
+    static int Confirm(CAddDvrDialog& dialog) {
+        dialog.setResult(-1);
+        emit dialog.ClickedOKBtnSig();
+        return dialog.result();
+    }
+};
+
+// Add opens the dialog empty on port 8000; a confirmed add is logged with no
+// device key, becomes the current row and, asked to, fills the group named
+// after the device.
+TEST_F(DevicePageDialogTest, AddIsLoggedAndImportsWhenAsked) {
+    CDeviceManage page;
+    QString title;
+    QString prefilled;
+    m_other = [&](QDialog& dialog) {
+        auto* add = qobject_cast<CAddDvrDialog*>(&dialog);
+        EXPECT_NE(nullptr, add);
+        if (add == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        title = add->GetTitle();
+        prefilled = add->findChild<QLineEdit*>("m_pIpLEdit")->text() + "|" +
+                    add->findChild<QLineEdit*>("m_pPortLEdit")->text();
+        Fill(*add, "door", "192.0.2.41");
+        add->findChild<QCheckBox*>("m_pImportCheck")->setChecked(true);
+        return Confirm(*add);
+    };
+    const int rowsBefore = Devices()->rowCount();
+    const size_t before = OperationRows().size();
+    Button(page, "m_pAddBtn")->click();
+
+    EXPECT_EQ("Add DVR", title);
+    EXPECT_EQ("|8000", prefilled);
+    ASSERT_EQ(rowsBefore + 1, Devices()->rowCount());
+    EXPECT_EQ(page.Proxy()->rowCount() - 1, Table(page)->currentIndex().row());
+    EXPECT_EQ("door", Cell(page, Table(page)->currentIndex().row(), 0));
+    const auto group = Groups()->FindGroup("door");
+    ASSERT_FALSE(group.Empty());
+    EXPECT_EQ(1u, StreamNames(group).size());
+    const std::vector<OperationRow> rows = RowsSince(before);
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ((OperationRow{kNoKey, kNoKey, kNoKey, kBusinessTestNow, 0, "Add Device", RootKey()}), rows[0]);
+    EXPECT_EQ(100, rows[1].type);
+    EXPECT_EQ(103, rows[2].type);
+    EXPECT_EQ(std::vector<QString>{"Import succeed!"}, m_toasts);
+}
+
+// Modify opens the dialog on the current row's device and logs a confirmed
+// change with the device's key; without right 300 a double click opens
+// nothing.
+TEST_F(DevicePageDialogTest, ModifyChangesTheCurrentDeviceOnlyWithTheRight) {
+    const auto first = Register("first", "192.0.2.41");
+    CDeviceManage page;
+    QString title;
+    int opened = 0;
+    m_other = [&](QDialog& dialog) {
+        ++opened;
+        auto* modify = qobject_cast<CAddDvrDialog*>(&dialog);
+        EXPECT_NE(nullptr, modify);
+        if (modify == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        title = modify->GetTitle();
+        EXPECT_EQ("first", modify->findChild<QLineEdit*>("m_pNickNameLEdit")->text());
+        modify->findChild<QLineEdit*>("m_pNickNameLEdit")->setText("renamed");
+        modify->findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Pass1234");
+        return Confirm(*modify);
+    };
+    const size_t before = OperationRows().size();
+    Select(page, {RowOf(page, "first")});
+    Button(page, "m_pModifyBtn")->click();
+    EXPECT_EQ("Connection Settings", title);
+    EXPECT_NE(-1, RowOf(page, "renamed"));
+    EXPECT_EQ((std::vector<OperationRow>{
+                  {first->GetLSH(), kNoKey, kNoKey, kBusinessTestNow, 1, "Modify Device", RootKey()}}),
+              RowsSince(before));
+
+    ASSERT_NE(nullptr, Users()->RegisterUser("viewer", "viewerpw", Kelo7310::tagUserData::Operator));
+    ASSERT_TRUE(Users()->Login("viewer", "viewerpw"));
+    Select(page, {RowOf(page, "renamed")});
+    page.OnDoubleClicked(page.Proxy()->index(RowOf(page, "renamed"), 0));
+    EXPECT_EQ(1, opened);
 }
 
 }  // namespace
