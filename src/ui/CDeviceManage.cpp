@@ -129,6 +129,8 @@ CDeviceManage::CDeviceManage(QWidget* parent)
     m_pProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_pProxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     table->setModel(m_pProxy);
+    // Names A to Z at first; the header's own default is the reverse.
+    table->sortByColumn(DeviceModel::ColumnName, Qt::AscendingOrder);
     table->setColumnWidth(DeviceModel::ColumnName, 120);
     table->setColumnWidth(DeviceModel::ColumnAddress, 120);
 
