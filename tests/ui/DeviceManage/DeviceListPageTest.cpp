@@ -254,7 +254,7 @@ TEST_F(DeviceListPageTest, ActivationAppliesTheNewPassword) {
     const auto other = Register("other", "192.0.2.41");
     CDeviceManage page;
     m_activate = [](CActiveDeviceDialog& ask) {
-        TypePassword(ask, "Fresh123x");
+        kelotest::TypeActivationPassword(ask, "Fresh123x");
         ask.OnActive();
         return ask.result();
     };
@@ -270,7 +270,7 @@ TEST_F(DeviceListPageTest, ActivationAppliesTheNewPassword) {
     EXPECT_EQ(1, page.Proxy()->index(row, 0).data(DeviceModel::RoleActive).toInt());
     EXPECT_FALSE(Button(page, "m_pBtnActive")->isEnabled()) << "the selected device is active now";
     EXPECT_TRUE(fresh->IsLogin());
-    EXPECT_TRUE(CanLogin("192.0.2.51", "Fresh123x"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("192.0.2.51", 8000, "Fresh123x"));
     Kelo7310::CSQLite3Recordset rs;
     Kelo7310::CBaseProcess::Execute("SELECT * FROM TInfo_Device", rs);
     for (; !rs.m_bEOF; rs.Next()) {
@@ -294,7 +294,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
     Register("n3", "192.0.2.53");
     CDeviceManage page;
     m_activate = [](CActiveDeviceDialog& ask) {
-        TypePassword(ask, "Fresh123x");
+        kelotest::TypeActivationPassword(ask, "Fresh123x");
         ask.OnActive();
         return ask.result();
     };
@@ -315,7 +315,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
             simctl::AdvanceTime(50);
         }
         emit busy.SignalCancel();
-        WaitForBusyEnd(busy);
+        kelotest::WaitForBusyEnd(busy);
         return static_cast<int>(QDialog::Rejected);
     };
     Select(page, {RowOf(page, "n1"), RowOf(page, "n2"), RowOf(page, "n3")});
@@ -326,7 +326,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
     int applied = 0;
     for (const char* name : {"n1", "n2", "n3"}) {
         const QString address = page.Proxy()->index(RowOf(page, name), 1).data().toString();
-        const bool activated = CanLogin(address.toLatin1().constData(), "Fresh123x");
+        const bool activated = kelotest::CanLoginDevice(address.toLatin1().constData(), 8000, "Fresh123x");
         const bool shownActive = page.Proxy()->index(RowOf(page, name), 0).data(DeviceModel::RoleActive).toInt() == 1;
         EXPECT_EQ(activated, shownActive) << name;
         EXPECT_EQ(activated, Mgr()->FindDevice(std::string(name))->IsLogin()) << name;
