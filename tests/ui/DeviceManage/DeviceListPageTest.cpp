@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTest>
 
@@ -278,6 +279,10 @@ TEST_F(DeviceListPageTest, ActivationAppliesTheNewPassword) {
             EXPECT_EQ(std::string::npos, rs.GetString(column).find("Fresh123x")) << "column " << column;
         }
     }
+
+    // Remembered for the next add, but never in clear.
+    const QSettings remembered(QSettings::NativeFormat, QSettings::UserScope, "Temporary", QString());
+    EXPECT_FALSE(remembered.value("Device/Password").toString().contains("Fresh123x"));
 
     // An active device in the selection keeps Activate closed.
     Select(page, {RowOf(page, "other")});
