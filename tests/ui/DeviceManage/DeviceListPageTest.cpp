@@ -4,10 +4,14 @@
 #include <QSortFilterProxyModel>
 #include <QTest>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "CAddDvrDialog.h"
+#include "Orbis.h"
+#include "orbis/QtOrbis.h"
+#include "orbis/QtOrbisItemModel.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
 #include "DevicePageFixture.h"
 #include "InfoMgr/UserMgr/CUser.h"
@@ -440,6 +444,56 @@ TEST_F(DevicePageDialogTest, ModifyChangesTheCurrentDeviceOnlyWithTheRight) {
     Select(page, {RowOf(page, "renamed")});
     page.OnDoubleClicked(page.Proxy()->index(RowOf(page, "renamed"), 0));
     EXPECT_EQ(1, opened);
+}
+
+
+// A single device picked in the search opens the add dialog on its address
+// and port; several go to the dialog in batch mode.
+TEST_F(DevicePageDialogTest, PickedDevicesOpenTheAddDialogByTheirNumber) {
+    CDeviceManage page;
+    std::vector<const char*> picks;
+    std::vector<QString> opened;
+    m_other = [&](QDialog& dialog) {
+        if (auto* search = qobject_cast<QtOrbis*>(&dialog)) {
+            opened.push_back(search->GetTitle());
+            for (const char* address : picks) {
+                ORBIS_DEVICE_INFO info;
+                std::memset(&info, 0, sizeof(info));
+                info.iResult = ORBIS_REPORT_ONLINE;
+                std::strncpy(info.szSerialNO, (std::string("SN-") + address).c_str(), sizeof(info.szSerialNO) - 1);
+                std::strncpy(info.szIPv4Address, address, sizeof(info.szIPv4Address) - 1);
+                info.dwDeviceType = 31;
+                info.dwPort = 8010;
+                OrbisDataCallBack(&info, search);
+            }
+            QCoreApplication::processEvents();
+            auto* view = search->findChild<CTableView*>("tableWidgetDevice");
+            view->selectionModel()->clearSelection();
+            for (int row = 0; row < search->TableModel()->rowCount(); ++row) {
+                view->selectionModel()->select(search->TableModel()->index(row, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            search->OnSelectDev();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        auto* add = qobject_cast<CAddDvrDialog*>(&dialog);
+        EXPECT_NE(nullptr, add);
+        if (add != nullptr) {
+            opened.push_back(add->GetTitle() + (add->IsBatchAddMode() ? " batch " : " ") +
+                             add->findChild<QLineEdit*>("m_pIpLEdit")->text() + ":" +
+                             add->findChild<QLineEdit*>("m_pPortLEdit")->text());
+        }
+        return static_cast<int>(QDialog::Rejected);
+    };
+    picks = {"198.51.100.7"};
+    Button(page, "m_pORBISBtn")->click();
+    EXPECT_EQ((std::vector<QString>{"Online Device", "Add DVR 198.51.100.7:8010"}), opened);
+
+    opened.clear();
+    picks = {"198.51.100.8", "198.51.100.9"};
+    Button(page, "m_pORBISBtn")->click();
+    ASSERT_EQ(2u, opened.size());
+    EXPECT_TRUE(opened[1].startsWith("Add DVR batch ")) << opened[1].toStdString();
 }
 
 }  // namespace
