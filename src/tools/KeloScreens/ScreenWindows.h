@@ -81,6 +81,7 @@ QPixmap PictureLocalLogSearch(CScreenSite& site);
 QPixmap PictureLogFileViewer(CScreenSite& site);
 QPixmap PictureOrbisSearch(CScreenSite& site);
 QPixmap PictureOrbisActivate(CScreenSite& site);
+QPixmap PictureAddDevicePrivateDomain(CScreenSite& site);
 QPixmap PictureOrbisResetNewPassword(CScreenSite& site);
 QPixmap PictureOrbisResetDefaultByKey(CScreenSite& site);
 QPixmap PictureOrbisResetByCode(CScreenSite& site);

@@ -13,6 +13,7 @@
 #include "ClientConfigMgr.h"
 #include "PreviewEx/CWorkState.h"
 #include "CErrorInfoMgr.h"
+#include "Public/Base/CTimerFactory.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
@@ -351,6 +352,7 @@ TEST_F(AddDvrDialogTest, OneFoundDeviceFillsTheFormSeveralStartABatch) {
         EXPECT_NE(nullptr, qobject_cast<ChaseDialog*>(&busy));
         const bool ended = StepUntil([&busy]() {
             QCoreApplication::processEvents();
+            CTimerFactory::FireDue();  // the busy dialog's period
             return busy.result() == QDialog::Accepted;
         });
         return ended ? static_cast<int>(QDialog::Accepted) : static_cast<int>(QDialog::Rejected);
