@@ -12,6 +12,7 @@
 #include "BusinessRelated/OperationLog.h"
 #include "CActiveDeviceDialog.h"
 #include "CActiveDeviceThread.h"
+#include "CAddDvrDialog.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
@@ -128,6 +129,8 @@ CDeviceManage::CDeviceManage(QWidget* parent)
     m_pProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_pProxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     table->setModel(m_pProxy);
+    // Names A to Z at first; the header's own default is the reverse.
+    table->sortByColumn(DeviceModel::ColumnName, Qt::AscendingOrder);
     table->setColumnWidth(DeviceModel::ColumnName, 120);
     table->setColumnWidth(DeviceModel::ColumnAddress, 120);
 
@@ -231,17 +234,49 @@ void CDeviceManage::OnSortTable(int iColumn) {
 
 void CDeviceManage::on_m_pAddBtn_clicked() { AddDevice(QString(), QStringLiteral("8000")); }
 
-void CDeviceManage::AddDevice(const QString&, const QString&) {
+void CDeviceManage::AddDevice(const QString& strIP, const QString& strPort) {
     std::vector<CHandle<CDevice>> registered;
     Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(registered);
     if (static_cast<int>(registered.size()) >= kMaxDevices) {
         DevicePageToast(tr("Devices number already achieved maximum."), this);
         return;
     }
+    CAddDvrDialog dialog(CHandle<CDevice>(), this);
+    dialog.SetTitle(tr("Add DVR"));
+    dialog.SetConfirmBtnText(tr("Add"));
+    dialog.ShowIPAndPort(strIP, strPort);
+    if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
+        m_ui->m_pTreeView->setCurrentIndex(m_pProxy->index(m_pProxy->rowCount() - 1, 0));
+        if (!dialog.IsBatchAddMode()) {
+            g_WriteOperationLog(kDevicePageNoKey, kDevicePageNoKey, kDevicePageNoKey, kAddDeviceLog,
+                                tr("Add Device"));
+            if (dialog.IsImportToGroup()) {
+                ImportDeviceToGroup(dialog.GetDeviceLsh());
+            }
+        }
+    }
     UpdateActiveBtn();
 }
 
-void CDeviceManage::on_m_pModifyBtn_clicked() {}
+void CDeviceManage::on_m_pModifyBtn_clicked() {
+    DeviceModel* devices = Devices();
+    if (devices == nullptr || !HasRight(tagPermissionData::DeviceManagement, Kelo7310::CUser::s_uNoneParam)) {
+        return;
+    }
+    const QModelIndex current = m_pProxy->mapToSource(m_ui->m_pTreeView->selectionModel()->currentIndex());
+    const CHandle<CDevice> device = devices->GetDevice(current);
+    // An empty handle would open the dialog in add mode.
+    if (device.Empty()) {
+        return;
+    }
+    const unsigned int key = DevicePageDeviceKey(device);
+    CAddDvrDialog dialog(device, this);
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
+        g_WriteOperationLog(key, kDevicePageNoKey, kDevicePageNoKey, kModifyDeviceLog, tr("Modify Device"));
+    }
+}
 
 void CDeviceManage::OnDoubleClicked(const QModelIndex&) { on_m_pModifyBtn_clicked(); }
 
@@ -338,7 +373,32 @@ void CDeviceManage::on_m_pConfigBtn_clicked() {
     }
 }
 
-void CDeviceManage::OnShowORBIS() {}
+void CDeviceManage::OnShowORBIS() {
+    QtOrbis search(QtOrbis::FilterEncoder, this);
+    search.SetTitle(tr("Online Device"));
+    if (CModalSeam::ExecDialog(search) != QDialog::Accepted) {
+        return;
+    }
+    const QList<UiORBIS_DEVICE_INFO> picked = search.ChosenDevices();
+    if (picked.size() == 1) {
+        const UiORBIS_DEVICE_INFO& device = picked.first();
+        AddDevice(QString::fromLatin1(device.szIpv4, static_cast<int>(strnlen(device.szIpv4, sizeof(device.szIpv4)))),
+                  QString::number(device.iPort));
+        return;
+    }
+    if (picked.size() < 2) {
+        return;
+    }
+    CAddDvrDialog dialog(CHandle<CDevice>(), this);
+    dialog.SetTitle(tr("Add DVR"));
+    dialog.SetConfirmBtnText(tr("Add"));
+    dialog.SetBatchMode();
+    dialog.SetBatchDevData(picked);
+    if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
+        m_ui->m_pTreeView->setCurrentIndex(m_pProxy->index(m_pProxy->rowCount() - 1, 0));
+    }
+    UpdateActiveBtn();
+}
 
 void CDeviceManage::OnActiveBtnClicked() {
     DeviceModel* devices = Devices();

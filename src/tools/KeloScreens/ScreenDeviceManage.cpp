@@ -31,7 +31,7 @@ QPixmap PictureDeviceManage(CScreenSite& site) {
     devices->AddDevice(fresh, fresh->Login());
 
     CDeviceManage page(nullptr);
-    page.resize(900, 420);
+    page.resize(1000, 420);
     page.move(40, 40);
     page.show();
     auto* table = page.findChild<CTableView*>(QStringLiteral("m_pTreeView"));

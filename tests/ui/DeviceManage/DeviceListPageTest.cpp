@@ -1,10 +1,17 @@
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTest>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "CAddDvrDialog.h"
+#include "Orbis.h"
+#include "orbis/QtOrbis.h"
+#include "orbis/QtOrbisItemModel.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
 #include "DevicePageFixture.h"
 #include "InfoMgr/UserMgr/CUser.h"
@@ -252,7 +259,7 @@ TEST_F(DeviceListPageTest, ActivationAppliesTheNewPassword) {
     const auto other = Register("other", "192.0.2.41");
     CDeviceManage page;
     m_activate = [](CActiveDeviceDialog& ask) {
-        TypePassword(ask, "Fresh123x");
+        kelotest::TypeActivationPassword(ask, "Fresh123x");
         ask.OnActive();
         return ask.result();
     };
@@ -268,7 +275,7 @@ TEST_F(DeviceListPageTest, ActivationAppliesTheNewPassword) {
     EXPECT_EQ(1, page.Proxy()->index(row, 0).data(DeviceModel::RoleActive).toInt());
     EXPECT_FALSE(Button(page, "m_pBtnActive")->isEnabled()) << "the selected device is active now";
     EXPECT_TRUE(fresh->IsLogin());
-    EXPECT_TRUE(CanLogin("192.0.2.51", "Fresh123x"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("192.0.2.51", 8000, "Fresh123x"));
     Kelo7310::CSQLite3Recordset rs;
     Kelo7310::CBaseProcess::Execute("SELECT * FROM TInfo_Device", rs);
     for (; !rs.m_bEOF; rs.Next()) {
@@ -276,6 +283,10 @@ TEST_F(DeviceListPageTest, ActivationAppliesTheNewPassword) {
             EXPECT_EQ(std::string::npos, rs.GetString(column).find("Fresh123x")) << "column " << column;
         }
     }
+
+    // Remembered for the next add, but never in clear.
+    const QSettings remembered(QSettings::NativeFormat, QSettings::UserScope, "Temporary", QString());
+    EXPECT_FALSE(remembered.value("Device/Password").toString().contains("Fresh123x"));
 
     // An active device in the selection keeps Activate closed.
     Select(page, {RowOf(page, "other")});
@@ -292,7 +303,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
     Register("n3", "192.0.2.53");
     CDeviceManage page;
     m_activate = [](CActiveDeviceDialog& ask) {
-        TypePassword(ask, "Fresh123x");
+        kelotest::TypeActivationPassword(ask, "Fresh123x");
         ask.OnActive();
         return ask.result();
     };
@@ -313,7 +324,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
             simctl::AdvanceTime(50);
         }
         emit busy.SignalCancel();
-        WaitForBusyEnd(busy);
+        kelotest::WaitForBusyEnd(busy);
         return static_cast<int>(QDialog::Rejected);
     };
     Select(page, {RowOf(page, "n1"), RowOf(page, "n2"), RowOf(page, "n3")});
@@ -324,7 +335,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
     int applied = 0;
     for (const char* name : {"n1", "n2", "n3"}) {
         const QString address = page.Proxy()->index(RowOf(page, name), 1).data().toString();
-        const bool activated = CanLogin(address.toLatin1().constData(), "Fresh123x");
+        const bool activated = kelotest::CanLoginDevice(address.toLatin1().constData(), 8000, "Fresh123x");
         const bool shownActive = page.Proxy()->index(RowOf(page, name), 0).data(DeviceModel::RoleActive).toInt() == 1;
         EXPECT_EQ(activated, shownActive) << name;
         EXPECT_EQ(activated, Mgr()->FindDevice(std::string(name))->IsLogin()) << name;
@@ -336,6 +347,153 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
         EXPECT_FALSE(toast.contains("Operate failed!")) << toast.toStdString();
     }
     EXPECT_EQ(static_cast<size_t>(applied), m_toasts.size());
+}
+
+}  // namespace
+
+namespace {
+
+class DevicePageDialogTest : public DeviceListPageTest {
+protected:
+    static void Fill(QWidget& dialog, const char* name, const char* address) {
+        dialog.findChild<QLineEdit*>("m_pNickNameLEdit")->setText(name);
+        dialog.findChild<QLineEdit*>("m_pIpLEdit")->setText(address);
+        dialog.findChild<QLineEdit*>("m_pPortLEdit")->setText("8000");
+        dialog.findChild<QLineEdit*>("m_pUserNameLEdit")->setText("admin");
+        dialog.findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Pass1234");
+    }
+    static int Confirm(CAddDvrDialog& dialog) {
+        dialog.setResult(-1);
+        emit dialog.ClickedOKBtnSig();
+        return dialog.result();
+    }
+};
+
+// Add opens the dialog empty on port 8000; a confirmed add is logged with no
+// device key, leaves the table's last row current and, asked to, fills the
+// group named after the device.
+TEST_F(DevicePageDialogTest, AddIsLoggedAndImportsWhenAsked) {
+    CDeviceManage page;
+    QString title;
+    QString prefilled;
+    m_other = [&](QDialog& dialog) {
+        auto* add = qobject_cast<CAddDvrDialog*>(&dialog);
+        EXPECT_NE(nullptr, add);
+        if (add == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        title = add->GetTitle();
+        prefilled = add->findChild<QLineEdit*>("m_pIpLEdit")->text() + "|" +
+                    add->findChild<QLineEdit*>("m_pPortLEdit")->text();
+        Fill(*add, "door", "192.0.2.41");
+        add->findChild<QCheckBox*>("m_pImportCheck")->setChecked(true);
+        return Confirm(*add);
+    };
+    const int rowsBefore = Devices()->rowCount();
+    const size_t before = OperationRows().size();
+    Button(page, "m_pAddBtn")->click();
+
+    EXPECT_EQ("Add DVR", title);
+    EXPECT_EQ("|8000", prefilled);
+    ASSERT_EQ(rowsBefore + 1, Devices()->rowCount());
+    EXPECT_EQ(page.Proxy()->rowCount() - 1, Table(page)->currentIndex().row());
+    EXPECT_NE(-1, RowOf(page, "door"));
+    const auto group = Groups()->FindGroup("door");
+    ASSERT_FALSE(group.Empty());
+    EXPECT_EQ(1u, StreamNames(group).size());
+    const std::vector<OperationRow> rows = RowsSince(before);
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ((OperationRow{kNoKey, kNoKey, kNoKey, kBusinessTestNow, 0, "Add Device", RootKey()}), rows[0]);
+    EXPECT_EQ(100, rows[1].type);
+    EXPECT_EQ(103, rows[2].type);
+    EXPECT_EQ(std::vector<QString>{"Import succeed!"}, m_toasts);
+}
+
+// Modify opens the dialog on the current row's device and logs a confirmed
+// change with the device's key; without right 300 a double click opens
+// nothing.
+TEST_F(DevicePageDialogTest, ModifyChangesTheCurrentDeviceOnlyWithTheRight) {
+    const auto first = Register("first", "192.0.2.41");
+    CDeviceManage page;
+    QString title;
+    int opened = 0;
+    m_other = [&](QDialog& dialog) {
+        ++opened;
+        auto* modify = qobject_cast<CAddDvrDialog*>(&dialog);
+        EXPECT_NE(nullptr, modify);
+        if (modify == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        title = modify->GetTitle();
+        EXPECT_EQ("first", modify->findChild<QLineEdit*>("m_pNickNameLEdit")->text());
+        modify->findChild<QLineEdit*>("m_pNickNameLEdit")->setText("renamed");
+        modify->findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Pass1234");
+        return Confirm(*modify);
+    };
+    const size_t before = OperationRows().size();
+    Select(page, {RowOf(page, "first")});
+    Button(page, "m_pModifyBtn")->click();
+    EXPECT_EQ("Connection Settings", title);
+    EXPECT_NE(-1, RowOf(page, "renamed"));
+    EXPECT_EQ((std::vector<OperationRow>{
+                  {first->GetLSH(), kNoKey, kNoKey, kBusinessTestNow, 1, "Modify Device", RootKey()}}),
+              RowsSince(before));
+
+    ASSERT_NE(nullptr, Users()->RegisterUser("viewer", "viewerpw", Kelo7310::tagUserData::Operator));
+    ASSERT_TRUE(Users()->Login("viewer", "viewerpw"));
+    Select(page, {RowOf(page, "renamed")});
+    page.OnDoubleClicked(page.Proxy()->index(RowOf(page, "renamed"), 0));
+    EXPECT_EQ(1, opened);
+}
+
+
+// A single device picked in the search opens the add dialog on its address
+// and port; several go to the dialog in batch mode.
+TEST_F(DevicePageDialogTest, PickedDevicesOpenTheAddDialogByTheirNumber) {
+    CDeviceManage page;
+    std::vector<const char*> picks;
+    std::vector<QString> opened;
+    m_other = [&](QDialog& dialog) {
+        if (auto* search = qobject_cast<QtOrbis*>(&dialog)) {
+            opened.push_back(search->GetTitle());
+            for (const char* address : picks) {
+                ORBIS_DEVICE_INFO info;
+                std::memset(&info, 0, sizeof(info));
+                info.iResult = ORBIS_REPORT_ONLINE;
+                std::strncpy(info.szSerialNO, (std::string("SN-") + address).c_str(), sizeof(info.szSerialNO) - 1);
+                std::strncpy(info.szIPv4Address, address, sizeof(info.szIPv4Address) - 1);
+                info.dwDeviceType = 31;
+                info.dwPort = 8010;
+                OrbisDataCallBack(&info, search);
+            }
+            QCoreApplication::processEvents();
+            auto* view = search->findChild<CTableView*>("tableWidgetDevice");
+            view->selectionModel()->clearSelection();
+            for (int row = 0; row < search->TableModel()->rowCount(); ++row) {
+                view->selectionModel()->select(search->TableModel()->index(row, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            search->OnSelectDev();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        auto* add = qobject_cast<CAddDvrDialog*>(&dialog);
+        EXPECT_NE(nullptr, add);
+        if (add != nullptr) {
+            opened.push_back(add->GetTitle() + (add->IsBatchAddMode() ? " batch " : " ") +
+                             add->findChild<QLineEdit*>("m_pIpLEdit")->text() + ":" +
+                             add->findChild<QLineEdit*>("m_pPortLEdit")->text());
+        }
+        return static_cast<int>(QDialog::Rejected);
+    };
+    picks = {"198.51.100.7"};
+    Button(page, "m_pORBISBtn")->click();
+    EXPECT_EQ((std::vector<QString>{"Online Device", "Add DVR 198.51.100.7:8010"}), opened);
+
+    opened.clear();
+    picks = {"198.51.100.8", "198.51.100.9"};
+    Button(page, "m_pORBISBtn")->click();
+    ASSERT_EQ(2u, opened.size());
+    EXPECT_TRUE(opened[1].startsWith("Add DVR batch ")) << opened[1].toStdString();
 }
 
 }  // namespace

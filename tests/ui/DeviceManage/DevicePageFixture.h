@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../ActivationSteps.h"
 #include "../BusinessRelatedFixture.h"
 #include "CActiveDeviceDialog.h"
 #include "CDeviceManage.h"
 #include "CModelManager.h"
-#include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -156,38 +156,12 @@ protected:
         }
         return -1;
     }
-    static bool CanLogin(const char* address, const char* password) {
-        NET_DVR_DEVICEINFO_V30 info{};
-        const LONG login = NET_DVR_Login_V30(address, 8000, "admin", password, &info);
-        if (login >= 0) {
-            NET_DVR_Logout_V30(login);
-        }
-        return login >= 0;
-    }
-
     // How the modal dialogs answer.
     std::function<int(CActiveDeviceDialog&)> m_activate = [](CActiveDeviceDialog&) { return QDialog::Rejected; };
     std::function<int(ChaseDialog&)> m_busy = [](ChaseDialog& busy) { return WaitForBusyEnd(busy); };
     std::function<int(QDialog&)> m_other;
     int m_questionAnswer = 1;
     std::vector<QString> m_asked;
-
-    static void TypePassword(CActiveDeviceDialog& ask, const QString& password) {
-        ask.findChild<QLineEdit*>("m_pPasswordLEdit")->setText(password);
-        ask.findChild<QLineEdit*>("m_pPasswordVerLEdit")->setText(password);
-    }
-
-    // The busy dialog ends when the worker says so, at its next period.
-    static int WaitForBusyEnd(ChaseDialog& busy) {
-        QElapsedTimer waited;
-        waited.start();
-        while (busy.result() != QDialog::Accepted && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-            simctl::AdvanceTime(50);
-            CTimerFactory::FireDue();
-        }
-        return busy.result();
-    }
 
 private:
     int Answer(QDialog& dialog) {
