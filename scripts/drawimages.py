@@ -1299,6 +1299,16 @@ def emap_popup_pictures():
           (lambda x, y: 5.4 ** 2 <= (x - 14) ** 2 + (y - 14) ** 2 <= 6.1 ** 2, lambda x, y: white)])
 
 
+def device_list_pictures():
+    """The device list page's configuration button: a spanner."""
+    ink = hex_rgba("#3d5a78")
+
+    def spanner(x, y):
+        head = 9 <= (x - 14) ** 2 + (y - 6) ** 2 <= 25 and not (x > 13 and y < 7 and abs(x - 14 - (6 - y)) < 2.2)
+        return head or near_segment(x, y, 11, 9, 4, 16, 1.6)
+    draw("button/config.png", 20, 20, [(spanner, lambda x, y: ink)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1476,6 +1486,7 @@ def main():
     strength_bar_pictures()
     event_window_pictures()
     emap_popup_pictures()
+    device_list_pictures()
 
 
 if __name__ == "__main__":

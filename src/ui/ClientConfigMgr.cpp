@@ -40,6 +40,8 @@ QString ClientConfigMgr::GetKey(int index) const {
             return QStringLiteral("VersionType");
         case 3:
             return QStringLiteral("DBToolName");
+        case 4:
+            return QStringLiteral("DefaultDDNSServer");
         default:
             return QString();
     }

@@ -24,8 +24,8 @@ public:
     // with nothing added, when the file cannot be read or parsed.
     bool LoadConfigXml(const QString& path);
 
-    // 0 "Translator", 1 "LogLevel", 2 "VersionType", 3 "DBToolName"; a null
-    // string for any other index.
+    // 0 "Translator", 1 "LogLevel", 2 "VersionType", 3 "DBToolName",
+    // 4 "DefaultDDNSServer"; a null string for any other index.
     QString GetKey(int index) const;
     // The first setting whose key is GetKey(index); null when there is none.
     // Valid until Clear().

@@ -62,11 +62,13 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"log-file-viewer", &PictureLogFileViewer},
         {"orbis-search", &PictureOrbisSearch},
         {"orbis-activate", &PictureOrbisActivate},
+        {"add-device-private-domain", &PictureAddDevicePrivateDomain},
         {"orbis-reset-new-password", &PictureOrbisResetNewPassword},
         {"orbis-reset-default-by-key", &PictureOrbisResetDefaultByKey},
         {"orbis-reset-by-code", &PictureOrbisResetByCode},
         {"event-playwnd", &PictureEventPlayWindow},
         {"event-download", &PictureEventDownload},
+        {"device-list", &PictureDeviceManage},
     };
     return windows;
 }

@@ -57,10 +57,7 @@ const TranslatedText kHotSpotLogTexts[] = {
 
 void QueueOperationLog(unsigned int groupKey, unsigned int cameraKey, tagOperationLog::LogType type,
                        const QString& content) {
-    Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
-        kOperationLogNoKey, groupKey, cameraKey, static_cast<long>(ZUL_GetWallTime() / 1000), type,
-        qKelo7310::ConvertFromUnicodeQString(content, false), g_LoggedInUserKey(), false, kOperationLogNoKey, false,
-        kOperationLogNoKey);
+    g_WriteOperationLog(kOperationLogNoKey, groupKey, cameraKey, type, content);
 }
 
 // A camera deleted between the test and the read loses its record but still
@@ -79,8 +76,21 @@ bool WriteCameraLog(const CHandle<CStream>& camera, tagOperationLog::LogType typ
 
 }  // namespace
 
+void g_WriteOperationLog(unsigned int deviceKey, unsigned int groupKey, unsigned int cameraKey,
+                         tagOperationLog::LogType type, const QString& content) {
+    Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
+        deviceKey, groupKey, cameraKey, static_cast<long>(ZUL_GetWallTime() / 1000), type,
+        qKelo7310::ConvertFromUnicodeQString(content, false), g_LoggedInUserKey(), false, kOperationLogNoKey, false,
+        kOperationLogNoKey);
+}
+
 void g_WriteLocalOperationLog(Kelo7310::tagOperationLog::LogType type, const QString& content) {
     QueueOperationLog(kOperationLogNoKey, kOperationLogNoKey, type, content);
+}
+
+void g_WriteGroupOperationLog(tagOperationLog::LogType type, unsigned int groupKey, unsigned int cameraKey,
+                              const QString& content) {
+    QueueOperationLog(groupKey, cameraKey, type, content);
 }
 
 unsigned int g_LoggedInUserKey() {

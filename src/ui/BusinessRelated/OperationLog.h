@@ -28,8 +28,16 @@ bool g_WriteUserLog_PTZControl(const Kelo7310::CHandle<Kelo7310::CStream>& camer
 bool g_WriteUserLog_PTZPreset(const Kelo7310::CHandle<Kelo7310::CStream>& camera, unsigned int number);
 bool g_WriteUserLog_PTZTrack(const Kelo7310::CHandle<Kelo7310::CStream>& camera, unsigned int number);
 bool g_WriteUserLog_PTZCruise(const Kelo7310::CHandle<Kelo7310::CStream>& camera, unsigned int number);
+// A record of the device, group and camera given by their keys, 0xFFFFFFFF
+// where none applies; the content is the translated text.
+void g_WriteOperationLog(unsigned int deviceKey, unsigned int groupKey, unsigned int cameraKey,
+                         Kelo7310::tagOperationLog::LogType type, const QString& content);
 // A record of the client itself, with no device, group or camera.
 void g_WriteLocalOperationLog(Kelo7310::tagOperationLog::LogType type, const QString& content);
+// A record of a group, or of a camera of a group, by keys (0xFFFFFFFF for
+// none): for callers that already hold them, on any thread.
+void g_WriteGroupOperationLog(Kelo7310::tagOperationLog::LogType type, unsigned int groupKey, unsigned int cameraKey,
+                              const QString& content);
 // No record: tells the operator, as toast and event row.
 void g_EventInfoException(Kelo7310::CHandle<Kelo7310::CStream>& camera, UI_Exception_Type kind, QWidget* parent);
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ActivationSteps.h"
 #include "../BusinessRelatedFixture.h"
 #include "CActiveDeviceDialog.h"
 #include "CModelManager.h"
@@ -165,17 +166,6 @@ protected:
     std::function<int(COrbisComebackDlg&)> m_reset = [](COrbisComebackDlg&) { return QDialog::Rejected; };
     int m_questionAnswer = 1;
     std::vector<QString> m_asked;
-
-    // The busy dialog ends when the worker says so, at its next period.
-    static int WaitForBusyEnd(ChaseDialog& busy) {
-        QElapsedTimer waited;
-        waited.start();
-        while (busy.result() != QDialog::Accepted && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-            simctl::AdvanceTime(50);
-        }
-        return busy.result();
-    }
 
 private:
     int Answer(QDialog& dialog) {

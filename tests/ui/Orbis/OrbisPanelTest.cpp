@@ -37,18 +37,6 @@ protected:
         }
         return true;
     }
-    static bool CanLogin(const char* address, uint16_t port, const char* password) {
-        NET_DVR_DEVICEINFO_V30 info{};
-        const LONG login = NET_DVR_Login_V30(address, port, "admin", password, &info);
-        if (login >= 0) {
-            NET_DVR_Logout_V30(login);
-        }
-        return login >= 0;
-    }
-    static void TypePassword(CActiveDeviceDialog& ask, const QString& password) {
-        Field<QLineEdit>(ask, "m_pPasswordLEdit")->setText(password);
-        Field<QLineEdit>(ask, "m_pPasswordVerLEdit")->setText(password);
-    }
     TestDir m_dir;
 };
 
@@ -153,7 +141,7 @@ TEST_F(OrbisPanelTest, NetworkChangeChecksFieldsAndSendsTheRecord) {
     EXPECT_EQ(2, record[307]);
     EXPECT_EQ(80, record[308] | record[309] << 8);
     EXPECT_TRUE(ZeroFrom(record, 310, 436));
-    EXPECT_TRUE(CanLogin("10.0.0.8", 2000, "Pass1234"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("10.0.0.8", 2000, "Pass1234"));
 
     // A refusal is a toast with its row in the event list; nothing moves.
     simctl::FailNextCall("ORBIS_ModifyDeviceNetParam", 17);
@@ -197,7 +185,7 @@ TEST_F(OrbisPanelTest, ActivationDialogRatesAndLimitsThePassword) {
     for (const Case& c : cases) {
         std::memset(data.UserPwd, 0, sizeof(data.UserPwd));
         CActiveDeviceDialog ask(nullptr, &data);
-        TypePassword(ask, c.password);
+        kelotest::TypeActivationPassword(ask, c.password);
         EXPECT_EQ(c.word, Field<QLabel>(ask, "m_pLabelLevel")->text()) << c.password;
         CToolTip::HideTipImmediately();
         ask.OnActive();
@@ -288,7 +276,7 @@ TEST_F(OrbisPanelTest, WorkerReportsPositionsAndCodes) {
     EXPECT_EQ(128u, record[0] | record[1] << 8 | record[2] << 16 | static_cast<unsigned>(record[3]) << 24);
     EXPECT_EQ("Fresh123", Text(record, 4, 16));
     EXPECT_TRUE(ZeroFrom(record, 20, 128));
-    EXPECT_TRUE(CanLogin("10.0.0.5", 8000, "Fresh123"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("10.0.0.5", 8000, "Fresh123"));
 
     EXPECT_EQ((Lists{{}, {}, {}}), run({}, 1));
     EXPECT_EQ((Lists{{}, {}, {}}), run({device("SN-B", "", 0, "Fresh123")}, 3));
@@ -309,7 +297,7 @@ TEST_F(OrbisPanelTest, ActivationMarksRowsAndReportsEachDevice) {
     ASSERT_TRUE(NET_DVR_ActivateDevice("10.0.0.4", 8000, &early));
 
     m_activate = [](CActiveDeviceDialog& ask) {
-        TypePassword(ask, "Fresh123");
+        kelotest::TypeActivationPassword(ask, "Fresh123");
         ask.OnActive();
         return ask.result();
     };
@@ -323,7 +311,7 @@ TEST_F(OrbisPanelTest, ActivationMarksRowsAndReportsEachDevice) {
               toasts);
     EXPECT_EQ("Active", Cell(dialog, RowOf(dialog, "SN-B"), QtOrbisItemModel::ColumnSafeStatus));
     EXPECT_EQ("Active", Cell(dialog, RowOf(dialog, "SN-E"), QtOrbisItemModel::ColumnSafeStatus));
-    EXPECT_TRUE(CanLogin("9.0.0.1", 8000, "Fresh123"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("9.0.0.1", 8000, "Fresh123"));
 }
 
 TEST_F(OrbisPanelTest, ResetDialogModesFollowTheAbilityBits) {
@@ -366,7 +354,7 @@ TEST_F(OrbisPanelTest, ResetDialogModesFollowTheAbilityBits) {
     byCode.OnComebackinfo();
     EXPECT_EQ(QDialog::Accepted, byCode.result());
     EXPECT_EQ((std::vector<QString>{"Restore default password succeed."}), Toasts());
-    EXPECT_TRUE(CanLogin("172.16.5.20", 8000, "12345"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("172.16.5.20", 8000, "12345"));
 
     info.byAbility = 0x60;
     std::strcpy(info.szSerialNo, "SN-A");
@@ -434,7 +422,7 @@ TEST_F(OrbisPanelTest, ExportImportAndResetByKeyFile) {
     reset.OnComebackinfo();
     EXPECT_EQ((std::vector<QString>{"The password is reset."}), Toasts());
     EXPECT_EQ(QDialog::Accepted, reset.result());
-    EXPECT_TRUE(CanLogin("10.0.0.2", 8000, "Newpass12"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("10.0.0.2", 8000, "Newpass12"));
 
     const std::vector<uint8_t> record = simctl::LastRecordOf("ORBIS_ResetPasswd");
     ASSERT_EQ(1044u, record.size());
@@ -456,7 +444,7 @@ TEST_F(OrbisPanelTest, DemoCameraActivatedFromTheSearchLogsIn) {
     const int row = RowOf(dialog, "KS-BX2-20240105");
     ASSERT_EQ("Inactive", Cell(dialog, row, QtOrbisItemModel::ColumnSafeStatus));
     m_activate = [](CActiveDeviceDialog& ask) {
-        TypePassword(ask, "Demo6789x");
+        kelotest::TypeActivationPassword(ask, "Demo6789x");
         ask.OnActive();
         return ask.result();
     };
@@ -464,7 +452,7 @@ TEST_F(OrbisPanelTest, DemoCameraActivatedFromTheSearchLogsIn) {
     dialog.OnActiveOrbisBtnClicked();
     QCoreApplication::processEvents();
     EXPECT_EQ("Active", Cell(dialog, row, QtOrbisItemModel::ColumnSafeStatus));
-    EXPECT_TRUE(CanLogin("192.0.2.25", 8000, "Demo6789x"));
+    EXPECT_TRUE(kelotest::CanLoginDevice("192.0.2.25", 8000, "Demo6789x"));
     // The search reports the change too; the row stays as it is.
     Pump();
     EXPECT_EQ("Active", Cell(dialog, RowOf(dialog, "KS-BX2-20240105"), QtOrbisItemModel::ColumnSafeStatus));
