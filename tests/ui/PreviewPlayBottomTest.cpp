@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QToolButton>
+#include <QVariant>
 
 #include <algorithm>
 
