@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWidget>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -24,8 +24,8 @@
 // parts of the round picture.
 QPixmap PictureFishEye(CScreenSite& site) {
     std::string error;
-    if (!site.Build(&error)) {
-        qWarning("%s", error.c_str());
+    if (!site.BuildDemoMaps(&error)) {
+        std::fprintf(stderr, "fisheye: %s\n", error.c_str());
         return QPixmap();
     }
     Kelo7310::CHandle<Kelo7310::CDevice> camera;
@@ -39,14 +39,13 @@ QPixmap PictureFishEye(CScreenSite& site) {
         camera->GetAllChannels(channels);
     }
     if (channels.empty()) {
-        qWarning("no fisheye camera in the demo");
+        std::fprintf(stderr, "fisheye: no fisheye camera in the demo\n");
         return QPixmap();
     }
-    // The window writes its choices beside the program; here into a copy.
-    const QString shipped = QString::fromStdString(Kelo7310::GetCurExeDir()) + QStringLiteral("default.ini");
-    QTemporaryDir folder;
-    QFile::copy(shipped, folder.path() + QStringLiteral("/default.ini"));
-    Kelo7310::SetCurExeDir(folder.path().toStdString());
+    // The site's folder stands for the program's: the settings shipped
+    // beside the program go there.
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/default.ini"),
+                QString::fromStdString(Kelo7310::GetCurExeDir()) + QStringLiteral("default.ini"));
 
     QWidget live;
     live.setAttribute(Qt::WA_NativeWindow);
@@ -62,6 +61,9 @@ QPixmap PictureFishEye(CScreenSite& site) {
         SettleScreen(100);
     }
 
+    if (simctl::FramesShown(preview.getPort()) == 0) {
+        std::fprintf(stderr, "fisheye: the camera shows no picture\n");
+    }
     QPixmap picture;
     {
         QWidget bar;
@@ -85,6 +87,5 @@ QPixmap PictureFishEye(CScreenSite& site) {
         dialog.hide();
     }
     preview.StopPreview();
-    Kelo7310::SetCurExeDir("");
     return picture;
 }
