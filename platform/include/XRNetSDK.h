@@ -41,6 +41,5 @@
 #include "xrnetsdk/NetSdkLocalConfig.h"
 #include "xrnetsdk/NetSdkLens.h"
 #include "xrnetsdk/NetSdkActivate.h"
-#include "xrnetsdk/NetSdkFishEyeMount.h"
 
 #endif /* XRNETSDK_H */

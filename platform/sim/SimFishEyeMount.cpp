@@ -1,13 +1,14 @@
 #include "SimFishEyeMount.h"
 
 #include "CSimDevice.h"
-#include "xrnetsdk/NetSdkFishEyeMount.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 
 namespace kelosim {
 
 void SimFillFishEyeMount(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
-    auto* cfg = reinterpret_cast<NET_DVR_FISHEYE_CFG*>(block);
-    cfg->byRes1 = 0x5a;
+    auto* cfg = reinterpret_cast<NET_DVR_PREVIEW_DISPLAYCFG*>(block);
+    cfg->byCorrectMode = 1;
+    cfg->byDisplayMode = 1;
     for (size_t i = 0; i < sizeof(cfg->byRes); ++i) {
         cfg->byRes[i] = static_cast<BYTE>(0xa0 + i % 32);
     }

@@ -257,15 +257,15 @@ void CutModeWidget::setCheckedBtn(tagFECPlaceType type, int mode) {
     }
 }
 
-bool CutModeWidget::readFishEyeCfg(int loginId, NET_DVR_FISHEYE_CFG& cfg, unsigned& error) const {
-    cfg = NET_DVR_FISHEYE_CFG{};
+bool CutModeWidget::readFishEyeCfg(int loginId, NET_DVR_PREVIEW_DISPLAYCFG& cfg, unsigned& error) const {
+    cfg = NET_DVR_PREVIEW_DISPLAYCFG{};
     DWORD returned = 0;
-    if (NET_DVR_GetDVRConfig(loginId, NET_DVR_GET_FISHEYE_CFG, static_cast<LONG>(ViewWidget::channelNo()), &cfg,
+    if (NET_DVR_GetDVRConfig(loginId, NET_DVR_GET_PREVIEW_DISPLAYCFG, static_cast<LONG>(ViewWidget::channelNo()), &cfg,
                              sizeof(cfg), &returned)) {
         return true;
     }
     error = NET_DVR_GetLastError();
-    cfg = NET_DVR_FISHEYE_CFG{};
+    cfg = NET_DVR_PREVIEW_DISPLAYCFG{};
     return false;
 }
 
@@ -281,7 +281,7 @@ void CutModeWidget::reportSdkError(const QString& text, unsigned error) {
 }
 
 void CutModeWidget::setCameraFishEyeMode(int loginId, int type) {
-    NET_DVR_FISHEYE_CFG cfg{};
+    NET_DVR_PREVIEW_DISPLAYCFG cfg{};
     unsigned error = 0;
     if (!readFishEyeCfg(loginId, cfg, error)) {
         // Only a record read from the camera may go back to it; the panel
@@ -297,7 +297,7 @@ void CutModeWidget::setCameraFishEyeMode(int loginId, int type) {
     cfg.byMountType = code;
     cfg.dwSize = sizeof(cfg);
     qDebug() << "setCameraFishEyeMode" << " " << "start setting " << type;
-    if (!NET_DVR_SetDVRConfig(loginId, NET_DVR_SET_FISHEYE_CFG, static_cast<LONG>(ViewWidget::channelNo()), &cfg,
+    if (!NET_DVR_SetDVRConfig(loginId, NET_DVR_SET_PREVIEW_DISPLAYCFG, static_cast<LONG>(ViewWidget::channelNo()), &cfg,
                               sizeof(cfg))) {
         const unsigned refusal = NET_DVR_GetLastError();
         qDebug() << "setCameraFishEyeMode" << " " << "setting fail " << refusal;
@@ -307,7 +307,7 @@ void CutModeWidget::setCameraFishEyeMode(int loginId, int type) {
 }
 
 int CutModeWidget::getFishEyeCfg(int loginId) {
-    NET_DVR_FISHEYE_CFG cfg{};
+    NET_DVR_PREVIEW_DISPLAYCFG cfg{};
     unsigned error = 0;
     readFishEyeCfg(loginId, cfg, error);
     return placeTypeOfCode(cfg.byMountType);

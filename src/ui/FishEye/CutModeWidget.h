@@ -11,7 +11,7 @@
 
 #include "Movra.h"
 #include "PreviewEx/FishEyePTZTypes.h"
-#include "xrnetsdk/NetSdkFishEyeMount.h"
+#include "XRNetSDK.h"
 
 class Ui_CutModeWidget;
 class ViewController;
@@ -117,7 +117,7 @@ private:
     // Applies the mode to the views; "play" afterwards.
     QList<ViewWidget*> applyLayout(int mode);
     // Reads the camera's record; false with the SDK's error when refused.
-    bool readFishEyeCfg(int loginId, NET_DVR_FISHEYE_CFG& cfg, unsigned& error) const;
+    bool readFishEyeCfg(int loginId, NET_DVR_PREVIEW_DISPLAYCFG& cfg, unsigned& error) const;
     void reportSdkError(const QString& text, unsigned error);
     QLayout* gridOfType(tagFECPlaceType type) const;
     int pageOfType(tagFECPlaceType type) const;

@@ -85,7 +85,7 @@ protected:
     }
     std::vector<uint8_t> Record(int channel) {
         std::vector<uint8_t> block;
-        EXPECT_TRUE(simctl::ReadDeviceConfig("fish", NET_DVR_GET_FISHEYE_CFG, channel, &block));
+        EXPECT_TRUE(simctl::ReadDeviceConfig("fish", NET_DVR_GET_PREVIEW_DISPLAYCFG, channel, &block));
         return block;
     }
     QString CheckedMode(QLayout* grid) {
@@ -170,8 +170,8 @@ TEST_F(FishEyeModePanelTest, AnotherMountingIsWrittenIntoTheCameraAndBringsBackI
 
     Ui().wall->click();
     // The record as read, with only the size word and the mounting code set.
-    std::vector<uint8_t> golden = {68, 0, 0, 0, 0x5a, 2};
-    for (int i = 0; i < 62; ++i) {
+    std::vector<uint8_t> golden = {68, 0, 0, 0, 1, 2, 1};
+    for (int i = 0; i < 61; ++i) {
         golden.push_back(static_cast<uint8_t>(0xa0 + i % 32));
     }
     EXPECT_EQ(golden, Record(1));
@@ -196,7 +196,7 @@ TEST_F(FishEyeModePanelTest, ACameraThatIsAlreadyMountedSoIsNotWritten) {
     Open(1);
     std::vector<uint8_t> wall = Record(1);
     wall[5] = NET_DVR_FISHEYE_MOUNT_WALL;
-    ASSERT_TRUE(simctl::WriteDeviceConfig("fish", NET_DVR_GET_FISHEYE_CFG, 1, wall));
+    ASSERT_TRUE(simctl::WriteDeviceConfig("fish", NET_DVR_GET_PREVIEW_DISPLAYCFG, 1, wall));
     simctl::ClearCallLog();
     Ui().wall->click();
     EXPECT_EQ(0, simctl::CountCalls("NET_DVR_SetDVRConfig"));
@@ -212,8 +212,8 @@ TEST_F(FishEyeModePanelTest, AFailedReadOrARefusedWriteSwitchesThePanelAndIsRepo
         const char* function;
         uint32_t command;
         int written;
-    } cases[] = {{"NET_DVR_GetDVRConfig", NET_DVR_GET_FISHEYE_CFG, 0},
-                 {"NET_DVR_SetDVRConfig", NET_DVR_SET_FISHEYE_CFG, 1}};
+    } cases[] = {{"NET_DVR_GetDVRConfig", NET_DVR_GET_PREVIEW_DISPLAYCFG, 0},
+                 {"NET_DVR_SetDVRConfig", NET_DVR_SET_PREVIEW_DISPLAYCFG, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.function);
         Open(1);
