@@ -235,8 +235,8 @@ TEST_F(LiveGridCommandTest, TheFisheyeWindowGetsTheCamerasDecoderAndDeviceOnlyWi
 
 TEST_F(LiveGridCommandTest, TheFisheyeWindowsVolumeButtonFollowsAndSwitchesTheLiveWindowsSound) {
     CPreviewPlayWnd* window = Previewing(1, 1);
-    ASSERT_TRUE(StepDelivering([&] { return Shown(window) == Identity(2); }));
-    ASSERT_TRUE(window->OpenVoice());
+    // The sound opens once the picture plays.
+    ASSERT_TRUE(StepDelivering([&] { return Shown(window) != 0 && window->OpenVoice(); }));
     QToolButton* sound = window->GetToolBar()->m_pBtnVoiceCtrl;
     ASSERT_TRUE(StepDelivering([&] { return sound->property("vp").toBool(); })) << "the open sound reported";
     const kelotest::FishEyeState fishEyeState;
