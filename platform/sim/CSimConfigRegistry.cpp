@@ -17,6 +17,7 @@
 #include "SimAlarmBlocks.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
+#include "SimFishEyeMount.h"
 #include "SimMatrixBlocks.h"
 #include "SimNetServiceDefaults.h"
 #include "SimRaidModel.h"
@@ -444,7 +445,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6201, 0, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcPassword},
     {0, 6012, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3211, 3212, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3211, 3212, 68, RegistryScope::Channel, true, 0, SimFillFishEyeMount, nullptr, nullptr, nullptr},
     {9118, 9119, 40, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3360, 3361, 1440, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3362, 3363, 1696, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -331,6 +331,7 @@ struct SScenarioDraft {
         bool namedHere = false;
         bool ptzHere = false;
         bool fisheyeHere = false;
+        bool mountHere = false;
         bool sizesHere = false;
     };
     std::vector<SBinding> bindings;
@@ -368,7 +369,7 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         }
         CScenarioFields entry(object, path, error);
         int64_t number = 0;
-        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "camera", "cameraChannel", "pictureSizes"}) ||
+        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "fisheyeMount", "camera", "cameraChannel", "pictureSizes"}) ||
             !entry.Integer("number", &number, 0, 65535, true)) {
             return false;
         }
@@ -389,6 +390,7 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         binding.namedHere = entry.Has("name");
         binding.ptzHere = entry.Has("ptz");
         binding.fisheyeHere = entry.Has("fisheye");
+        binding.mountHere = entry.Has("fisheyeMount");
         binding.sizesHere = entry.Has("pictureSizes");
         QJsonArray sizes;
         if (!entry.Array("pictureSizes", &sizes, false)) {
@@ -400,6 +402,12 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
                 return entry.Fail(ScenarioItemPath(entry.Field("pictureSizes"), n), "expected a size code 0-255");
             }
             channel.pictureSizes.push_back(code);
+        }
+        if (!entry.String("fisheyeMount", &channel.fisheyeMount, 16, false)) {
+            return false;
+        }
+        if (channel.fisheyeMount != "ceiling" && channel.fisheyeMount != "wall" && channel.fisheyeMount != "floor") {
+            return entry.Fail(entry.Field("fisheyeMount"), "expected ceiling, wall or floor");
         }
         int64_t cameraChannel = 0;
         if (!entry.String("name", &channel.name, 32, false) || !entry.Boolean("ptz", &channel.ptz) ||
@@ -998,6 +1006,9 @@ bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*
         }
         if (!binding.fisheyeHere) {
             channel.fisheye = source->fisheye;
+        }
+        if (!binding.mountHere) {
+            channel.fisheyeMount = source->fisheyeMount;
         }
         if (!binding.sizesHere) {
             channel.pictureSizes = source->pictureSizes;

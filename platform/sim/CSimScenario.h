@@ -22,6 +22,8 @@ struct SChannelDesc {
     std::string name;
     bool ptz = false;
     bool fisheye = false;
+    // A fisheye camera's mounting: "ceiling", "wall" or "floor".
+    std::string fisheyeMount = "ceiling";
     // Picture size codes a device capture takes, in the order the capture
     // ability lists them; empty: every known code.
     std::vector<int> pictureSizes;

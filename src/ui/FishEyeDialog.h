@@ -1,38 +1,51 @@
 #ifndef KELO_UI_FISHEYEDIALOG_H
 #define KELO_UI_FISHEYEDIALOG_H
 
-#include "PreviewEx/CFishEyeCtrl.h"
 #include "Public/CPlaybackRemoteEvent.h"
 #include "Public/Dialog/CBaseDialog.h"
 
+#include <QList>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+
+#include <ctime>
 
 // Under the name the playback window's signal carries, so that both ends
 // meet on the registered "CPlaybackRemoteEvent&".
 using qKelo7310::CPlaybackRemoteEvent;
 
-class QFrame;
-class QLabel;
+class CPlaybackWnd;
+class CPreviewPlayWnd;
+class CutModeWidget;
+class CWidgetTimer;
+class Ui_FishEyeDialog;
+class ViewController;
 
 // The "Fisheye Expansion" window a play window opens, modally, for a
-// fisheye camera. So far it shows the camera's round picture, as the
-// decoder of the play window decodes it, under a line with the camera's
-// name; the play window it came from stays the owner of the stream and of
-// the sound (reached through the play window and its tool bar's button).
+// fisheye camera: the camera's picture dewarped into views by the mode
+// panel at its left, a line with the camera and the picture time, and a
+// tool bar. The play window stays the owner of the stream and the sound;
+// the window reaches it by method names, properties and child widgets, and
+// for sound and volume by direct calls.
 class FishEyeDialog : public CBaseDialog {
     Q_OBJECT
 
 public:
-    FishEyeDialog(QWidget* parent, bool playback);
+    static constexpr int kWidth = 880;
+    static constexpr int kHeight = 704;
+    static constexpr int kOsdMs = 300;
+
+    FishEyeDialog(QWidget* parent, bool bPlayback);
     ~FishEyeDialog() override;
 
-    // `type` "preview" or "playback"; `control` the play window's tool bar,
-    // `window` the play window.
-    void setControlObject(const QString& type, QObject* control, QObject* window);
-    void setFishEyeMainPort(int port, int userId, unsigned int channelKey, unsigned int channelNumber);
-    // Shows the decoder's picture whole; false when the decoder refuses.
-    bool startFishEye();
+    // `strType` "preview" or "playback"; `pToolBar` the play window's tool
+    // bar, `pControl` the play window.
+    void setControlObject(const QString& strType, QObject* pToolBar, QObject* pControl);
+    void setFishEyeMainPort(int iPort, int iUserID, unsigned int uChannelLsh, unsigned int uChannelNo);
+    void startFishEye();
+    void stopFishEye();
 
     int GetMainPort() const { return m_iMainPort; }
     int GetUserID() const { return m_iUserID; }
@@ -41,33 +54,60 @@ public:
     QObject* GetControlObject() const { return m_pControlObject; }
     QObject* GetToolBar() const { return m_pToolBar; }
     bool IsPlayback() const { return m_bPlayback; }
-    bool IsShowingPicture() const { return m_bSubPort; }
-    QFrame* GetViewArea() const { return m_pView; }
+    // Whether a dewarped view draws the camera's picture.
+    bool IsShowingPicture() const;
+    CutModeWidget* GetCutModeWidget() const { return m_pCutModeWidget; }
+    ViewController* GetViewController() const { return m_pViewController; }
 
-    // The play window's sound, through its tool bar's button as the
-    // window's own button does it; true when the sound is on afterwards.
-    bool ToggleSound();
+    static QString callStrMetaFunction(const QString& strMethod, QObject* pObject);
+    static int callIntMetaFunction(const QString& strMethod, QObject* pObject);
+    static void callVoidMetaFunction(const QString& strMethod, QObject* pObject);
+
+    // Where a maximised window goes: the available area of the screen that
+    // holds the window's centre, or of the screen it overlaps most, or of
+    // the first screen.
+    static QRect MaximisedArea(const QList<QRect>& availableAreas, const QRect& window);
 
 public slots:
     // A remote-playback event of the opening playback window; it may come
     // from a core thread, so the connection is queued by the opener's thread.
     void OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event);
 
-private:
-    void StopFishEye();
+private slots:
+    void onFullScreen();
+    void onControlBtnClicked();
+    void onOSDTime();
+    void onSetClick(int index, time_t time);
+    void onBtnHideCutWidgetClick();
+    void OnMaxBtnClicked(bool bMax);
+    void OnVolumeChanged(int iValue);
+    void OnOpenVoice(bool bOpen);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void changeVol(bool bInit);
+    void toggleFullScreen();
+
+    Ui_FishEyeDialog* m_pUi = nullptr;
     int m_iMainPort = -1;
     int m_iUserID = -1;
     unsigned int m_uChannelLsh = 0xfffff;
     unsigned int m_uChannelNo = 0;
+    ViewController* m_pViewController = nullptr;
+    CutModeWidget* m_pCutModeWidget = nullptr;
     QPointer<QObject> m_pToolBar;
     QPointer<QObject> m_pControlObject;
+    CWidgetTimer* m_timerOSD = nullptr;
+    QPoint m_normalPos;
+    CPreviewPlayWnd* m_pPreviewWnd = nullptr;
+    CPlaybackWnd* m_pPlaybackWnd = nullptr;
     bool m_bPlayback = false;
-    QLabel* m_pLabelOSD = nullptr;
-    QFrame* m_pView = nullptr;
-    Kelo7310::CFishEyeCtrl m_fishEye;
-    unsigned int m_uSubPort = 0;
-    bool m_bSubPort = false;
+    bool m_bAcceptPlaybackEvent = true;
+    bool m_bStarted = false;
 };
 
 #endif

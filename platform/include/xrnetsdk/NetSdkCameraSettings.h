@@ -16,6 +16,9 @@
 #define NET_DVR_SET_SHOWSTRING_V30 1031
 #define NET_DVR_GET_PREVIEW_DISPLAYCFG 3211 /* NET_DVR_PREVIEW_DISPLAYCFG, 68, per channel */
 #define NET_DVR_SET_PREVIEW_DISPLAYCFG 3212
+#define NET_DVR_FISHEYE_MOUNT_CEILING 0
+#define NET_DVR_FISHEYE_MOUNT_FLOOR 1
+#define NET_DVR_FISHEYE_MOUNT_WALL 2
 #define NET_DVR_GET_AUDIOOUT_VOLUME 3237 /* NET_DVR_AUDIOOUT_VOLUME, 68, per channel */
 #define NET_DVR_SET_AUDIOOUT_VOLUME 3238
 #define NET_DVR_GET_PICCFG_V40 6179 /* NET_DVR_PICCFG_V40, 77140, per channel */
@@ -58,7 +61,7 @@ typedef struct tagNET_DVR_PICCFG_V40 {
 typedef struct tagNET_DVR_PREVIEW_DISPLAYCFG {
     DWORD dwSize;
     BYTE byCorrectMode;
-    BYTE byMountType;   /* ceiling, table, wall */
+    BYTE byMountType;   /* ceiling, table, wall: NET_DVR_FISHEYE_MOUNT_* */
     BYTE byDisplayMode; /* the preview modes the page offers, from 1 */
     BYTE byRes[61];
 } NET_DVR_PREVIEW_DISPLAYCFG, *LPNET_DVR_PREVIEW_DISPLAYCFG;

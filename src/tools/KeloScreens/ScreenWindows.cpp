@@ -41,6 +41,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-user", &PictureStorageUser},
         {"livegrid-4", &PictureLiveGrid4},
         {"ptz-panel", &PicturePtzPanel},
+        {"fisheye", &PictureFishEye},
         {"livegrid-16", &PictureLiveGrid16},
         {"livegrid-dragged", &PictureLiveGridDragged},
         {"livegrid-ptz", &PictureLiveGridPtz},

@@ -71,6 +71,7 @@ QPixmap PictureLiveGridPtz(CScreenSite& site);
 QPixmap PictureLiveGridPlayback(CScreenSite& site);
 QPixmap PictureLiveGridMenu(CScreenSite& site);
 QPixmap PicturePtzPanel(CScreenSite& site);
+QPixmap PictureFishEye(CScreenSite& site);
 QPixmap PictureLocalPlayerZoom(CScreenSite& site);
 QPixmap PictureRemotePlayer(CScreenSite& site);
 QPixmap PicturePreviewDialog(CScreenSite& site);

@@ -148,6 +148,10 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
                       R"(,{"id":"d","address":"y","password":"p","deviceType":31,"analogChannels":1,)"
                       R"("channels":[{"number":1,"camera":"c"}]})"),
          "devices[1].channels[0].camera: only IP channels take a camera"},
+        {"unknown fisheye mounting",
+         ScenarioWith(R"({"id":"d","address":"y","password":"p","deviceType":31,"analogChannels":1,)"
+                      R"("channels":[{"number":1,"fisheye":true,"fisheyeMount":"roof"}]})"),
+         "devices[0].channels[0].fisheyeMount: expected ceiling, wall or floor"},
         {"bad MAC", ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,"mac":"02:00"})"),
          "devices[0].mac"},
         {"patch past the block",

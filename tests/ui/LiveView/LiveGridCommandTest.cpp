@@ -2,9 +2,11 @@
 
 #include "../playback/GuiCallWhileStepping.h"
 #include "CPreviewPlayBottom.h"
+#include "../FishEye/FishEyeFixture.h"
 #include "FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/CModalSeam.h"
+#include "Public/Volume/CVolumeButton.h"
 #include "simctl/SimMediaControl.h"
 #include "ui_CMainViewMulitWndClass.h"
 
@@ -13,6 +15,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -42,8 +45,11 @@ protected:
                 if (auto* fishEye = qobject_cast<FishEyeDialog*>(&dialog)) {
                     m_fishEye = {fishEye->GetMainPort(), fishEye->GetUserID(), fishEye->GetChannelLsh(),
                                  fishEye->GetChannelNo()};
-                    m_fishEyeTitle = fishEye->GetTitle();
+                    m_fishEyeTitle = fishEye->property("camera_name").toString();
                     m_fishEyePicture = fishEye->IsShowingPicture();
+                    if (m_onFishEye) {
+                        m_onFishEye(*fishEye);
+                    }
                 }
                 return 0;
             },
@@ -101,6 +107,7 @@ protected:
     FishEyeArgs m_fishEye;
     QString m_fishEyeTitle;
     bool m_fishEyePicture = false;
+    std::function<void(FishEyeDialog&)> m_onFishEye;
 };
 
 TEST_F(LiveGridCommandTest, TheMenuFollowsTheWindowsModeAndRecording) {
@@ -207,6 +214,9 @@ TEST_F(LiveGridCommandTest, TimeSynchronisationSetsTheDevicesClock) {
 }
 
 TEST_F(LiveGridCommandTest, TheFisheyeWindowGetsTheCamerasDecoderAndDeviceOnlyWithALogin) {
+    // The window keeps its choices beside the program; here in a folder of
+    // the test's own.
+    const kelotest::FishEyeState fishEyeState;
     CPreviewPlayWnd* window = Previewing(0, 1);
     const CHandle<Kelo7310::CChannel> channel = m_bays[1]->GetChannelHandle();
     window->OnFishEyeStart();
@@ -221,6 +231,38 @@ TEST_F(LiveGridCommandTest, TheFisheyeWindowGetsTheCamerasDecoderAndDeviceOnlyWi
     m_grid->Logout();
     window->OnFishEyeStart();
     EXPECT_EQ(1u, m_dialogs.size()) << "no login id, no window";
+}
+
+TEST_F(LiveGridCommandTest, TheFisheyeWindowsVolumeButtonFollowsAndSwitchesTheLiveWindowsSound) {
+    CPreviewPlayWnd* window = Previewing(1, 1);
+    // The sound opens once the picture plays.
+    ASSERT_TRUE(StepDelivering([&] { return Shown(window) != 0 && window->OpenVoice(); }));
+    QToolButton* sound = window->GetToolBar()->m_pBtnVoiceCtrl;
+    ASSERT_TRUE(StepDelivering([&] { return sound->property("vp").toBool(); })) << "the open sound reported";
+    const kelotest::FishEyeState fishEyeState;
+    struct Seen {
+        bool opened = false;
+        bool openIcon = false;
+        bool closedByPopup = false;
+        bool openedByPopup = false;
+    } seen;
+    m_onFishEye = [&](FishEyeDialog& dialog) {
+        auto* volume = dialog.findChild<CVolumeButton*>(QStringLiteral("btnVolPreview"));
+        ASSERT_NE(nullptr, volume);
+        seen.opened = volume->VoiceIsOpened();
+        seen.openIcon = volume->icon().pixmap(32, 32).toImage() ==
+                        QIcon(QStringLiteral(":/Button/images/public/Button/OpenVolume.png")).pixmap(32, 32).toImage();
+        emit volume->SignalVoiceOpened(false);
+        seen.closedByPopup = !window->IsOpenVoice() && !volume->VoiceIsOpened();
+        emit volume->SignalVoiceOpened(true);
+        seen.openedByPopup = window->IsOpenVoice() && volume->VoiceIsOpened();
+    };
+    window->OnFishEyeStart();
+    EXPECT_TRUE(seen.opened) << "the window starts from the live window's sound";
+    EXPECT_TRUE(seen.openIcon);
+    EXPECT_TRUE(seen.closedByPopup);
+    EXPECT_TRUE(seen.openedByPopup);
+    EXPECT_TRUE(window->IsOpenVoice()) << "the live window keeps the sound after the window closed";
 }
 
 }  // namespace

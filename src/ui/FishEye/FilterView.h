@@ -1,0 +1,27 @@
+#ifndef KELO_UI_FISHEYE_FILTERVIEW_H
+#define KELO_UI_FISHEYE_FILTERVIEW_H
+
+#include "Public/Table/CTableView.h"
+
+class FilterModel;
+
+// A table of the fisheye panel (presets, patrol points) with its own model;
+// a press on a row's icon strip and a press on its text are told apart.
+class FilterView : public CTableView {
+    Q_OBJECT
+
+public:
+    explicit FilterView(QWidget* parent);
+
+    FilterModel* model() const { return m_pModel; }
+
+signals:
+    void signalRowClick(int row);
+    void signalRowDBClick(int row);
+    void signalIconlick(int miIndex);
+
+private:
+    FilterModel* m_pModel = nullptr;
+};
+
+#endif
