@@ -1309,6 +1309,15 @@ def device_list_pictures():
     draw("button/config.png", 20, 20, [(spanner, lambda x, y: ink)])
 
 
+def fisheye_menu_pictures():
+    """The window menus' "Fisheye Expansion" entry: a round picture cut into views."""
+    ink = hex_rgba("#3d5a78")
+    draw("Fish/FishEyeExpansion.png", 16, 16,
+         [(lambda x, y: 5.2 ** 2 <= (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 6.6 ** 2, lambda x, y: ink),
+          (lambda x, y: (x - 7.5) ** 2 + (y - 7.5) ** 2 < 5.2 ** 2 and (abs(x - 7.5) < 0.6 or abs(y - 7.5) < 0.6),
+           lambda x, y: ink)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1487,6 +1496,7 @@ def main():
     event_window_pictures()
     emap_popup_pictures()
     device_list_pictures()
+    fisheye_menu_pictures()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "PlaybackPageFixture.h"
 
 #include "CErrorInfoMgr.h"
+#include "../FishEye/FishEyeFixture.h"
 #include "FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
@@ -526,6 +527,7 @@ TEST_F(PlaybackToolsTest, TheOnScreenTimeFollowsThePlayer) {
 }
 
 TEST_F(PlaybackToolsTest, FisheyeOpensOnlyForALoggedInDeviceWithTheWindowsPlayer) {
+    const kelotest::FishEyeState fishState;  // the window's settings file in a folder of its own
     CPlaybackWnd* window = PlayLobby();
     std::vector<std::string> opened;
     FishEyeDialog* seen = nullptr;
@@ -534,6 +536,7 @@ TEST_F(PlaybackToolsTest, FisheyeOpensOnlyForALoggedInDeviceWithTheWindowsPlayer
         if (fish != nullptr) {
             seen = fish;
             EXPECT_TRUE(fish->IsPlayback());
+            EXPECT_EQ(QString("playback"), fish->property("ControlType").toString());
             EXPECT_EQ(window, fish->GetControlObject());
             EXPECT_EQ(window->getBottomCtrolBanner(), fish->GetToolBar());
             EXPECT_EQ(Remote(0)->getPort(), fish->GetMainPort());
