@@ -64,6 +64,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"orbis-reset-by-code", &PictureOrbisResetByCode},
         {"event-playwnd", &PictureEventPlayWindow},
         {"event-download", &PictureEventDownload},
+        {"event-search", &PictureEventSearchPage},
     };
     return windows;
 }
