@@ -31,11 +31,9 @@
 #include <QSignalSpy>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,7 +73,7 @@ protected:
         m_page->resize(1024, 768);
     }
     void TearDown() override {
-        WithClockRunning([&] {
+        kelotest::GuiCallWhileStepping([&] {
             m_page->OnStopAll();
             m_page.reset();
         });
@@ -91,20 +89,6 @@ protected:
     CEventPlaybackPlayWnd* Window(size_t i) const { return m_page->PlayWindows().at(i); }
     Kelo7310::CPlaybackEvent* Playback() const { return m_page->PlaybackEvent(); }
 
-    // Runs a GUI-thread call that waits on the held clock while another
-    // thread steps it.
-    static void WithClockRunning(const std::function<void()>& action) {
-        std::atomic<bool> done{false};
-        std::thread clock([&] {
-            while (!done.load()) {
-                kelotest::StepClock(40);
-                std::this_thread::yield();
-            }
-        });
-        action();
-        done = true;
-        clock.join();
-    }
 
     // Group, camera or alarm input, and the searched period. Listing a
     // group's alarm inputs logs their devices in, which waits on the clock.
@@ -543,7 +527,7 @@ TEST_F(EventSearchPageTest, PlayTellsWhyNoChannelCanPlay) {
 TEST_F(EventSearchPageTest, AUserSwitchStopsAndReEvaluatesForTheNewUser) {
     SearchAndPlay();
     EXPECT_FALSE(m_page->IsEnableSwitch());
-    WithClockRunning([&] { m_page->StopWorking(); });
+    kelotest::GuiCallWhileStepping([&] { m_page->StopWorking(); });
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_TRUE(m_page->IsEnableSwitch());
 
@@ -624,7 +608,7 @@ TEST_F(EventSearchPageTest, PlaybackFollowsTheControlStateTable) {
     EXPECT_EQ((Controls_{false, true, true, true, true}), Controls()) << "back to normal speed";
     kelotest::GuiCallWhileStepping([&] { m_page->OnStepPlay(); });
     EXPECT_EQ((Controls_{true, false, true, true, false}), Controls()) << "after a single frame";
-    WithClockRunning([&] { Form()->m_pBtnStop->click(); });
+    kelotest::GuiCallWhileStepping([&] { Form()->m_pBtnStop->click(); });
     EXPECT_EQ((Controls_{true, false, false, false, false}), Controls()) << "stopped";
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_FALSE(m_page->UpdateTimer()->IsActive());
@@ -844,7 +828,7 @@ TEST_F(EventSearchPageTest, ClosingTheTabOrTheMainWindowStopsPlayback) {
     EXPECT_GT(Rows(), 0);
     m_confirm = true;
     bool closed = false;
-    WithClockRunning([&] { closed = m_page->IsClose(); });
+    kelotest::GuiCallWhileStepping([&] { closed = m_page->IsClose(); });
     EXPECT_TRUE(closed);
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_EQ(0, Rows());
@@ -852,7 +836,7 @@ TEST_F(EventSearchPageTest, ClosingTheTabOrTheMainWindowStopsPlayback) {
 
     m_questions.clear();
     SearchAndPlay();
-    WithClockRunning([&] { m_page->OnClose(); });
+    kelotest::GuiCallWhileStepping([&] { m_page->OnClose(); });
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_FALSE(m_page->UpdateTimer()->IsActive());
     EXPECT_EQ((std::vector<bool>{true, false, false, false, false}), Controls());
@@ -876,7 +860,7 @@ TEST_F(EventSearchPageTest, ThePageGoesCleanlyDuringAHeldSearch) {
                                          static_cast<long>(m_day + 86399));
     m_page->SearchThread()->StartThread();
     ASSERT_TRUE(m_page->SearchThread()->isRunning());
-    WithClockRunning([&] { m_page.reset(); });
+    kelotest::GuiCallWhileStepping([&] { m_page.reset(); });
     QCoreApplication::processEvents();
     m_page = std::make_unique<CEventSearch>();
 }
