@@ -1318,6 +1318,30 @@ def fisheye_menu_pictures():
            lambda x, y: ink)])
 
 
+def event_search_pictures():
+    """The event search's play bar: pause, single frame, full screen and the gap between groups."""
+    white = hex_rgba("#ffffff")
+    # Pause: two bars on amber; single frame: a play mark against a bar on blue.
+    for name, face, mark in (
+            ("PauseViewing", "#d99a2b", lambda x, y: (8 <= x <= 10.5 or 13.5 <= x <= 16) and 7 <= y <= 17),
+            ("StepPlay", "#3a7fc1", lambda x, y: (7 <= x <= 9 and 7 <= y <= 17)
+             or (x >= 11 and abs(y - 12) <= (18 - x) * 0.75 and x <= 18))):
+        draw("MainView/ButtonIcon/%s.png" % name, 24, 24,
+             [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y, c=hex_rgba(face): c),
+              (mark, lambda x, y: white)])
+    corners = []
+    for cx, cy, dx, dy in ((5, 5, 1, 1), (19, 5, -1, 1), (5, 19, 1, -1), (19, 19, -1, -1)):
+        corners.append((lambda x, y, cx=cx, cy=cy, dx=dx, dy=dy:
+                        near_segment(x, y, cx, cy, cx + 5 * dx, cy, 1.2)
+                        or near_segment(x, y, cx, cy, cx, cy + 5 * dy, 1.2), lambda x, y: white))
+    draw("MainView/ButtonIcon/FullScreen.png", 24, 24,
+         [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: hex_rgba("#4f5a66"))] + corners)
+    # The gap: a dark groove with a light edge.
+    draw("MainView/MainView_gap.png", 5, 51,
+         [(lambda x, y: x < 2, lambda x, y: hex_rgba("#15181b")),
+          (lambda x, y: 2 <= x < 3, lambda x, y: hex_rgba("#5a636d"))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1497,6 +1521,7 @@ def main():
     emap_popup_pictures()
     device_list_pictures()
     fisheye_menu_pictures()
+    event_search_pictures()
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "AlarmEvent/CEventSearch.h"
 #include "BusinessRelated/CSoundFilePlayer.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
@@ -222,6 +223,10 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent)
                 qKelo7310::struFrameTypeData::Playback))) {
         connect(this, &CSystemOptionWidget::SignalDisplayScaleChanged, playback,
                 &CPlayBackWidget::OnDisplayScaleChanged);
+    }
+    if (auto* events = qobject_cast<CEventSearch*>(Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
+            qKelo7310::struFrameTypeData::EventSearch))) {
+        connect(this, &CSystemOptionWidget::SignalDisplayScaleChanged, events, &CEventSearch::OnDisplayScaleChanged);
     }
 
     m_ui->m_pChkAutoStart->hide();

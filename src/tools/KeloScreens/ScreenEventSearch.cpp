@@ -1,10 +1,12 @@
 #include <QAction>
+#include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStandardItemModel>
 
@@ -12,7 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "AlarmEvent/CAlarmInputModel.h"
 #include "AlarmEvent/CEventPlaybackPlayWnd.h"
+#include "AlarmEvent/CEventSearch.h"
+#include "CModelManager.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CSingleton.h"
+#include "ResourceModel/CGroupModel.h"
+#include "simctl/SimControl.h"
 #include "AlarmEvent/CEventSearchDownLoad.h"
 #include "CScreenSite.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
@@ -179,5 +188,95 @@ QPixmap PictureEventDownload(CScreenSite& site) {
     SettleScreen(600);
     QPixmap picture = GrabScreen(dialog);
     scene.event->StopPlayback();
+    return picture;
+}
+
+// The event search page after an alarm-input search of the first demo
+// group: the results listed, the time line marked and four windows playing
+// the channels the input triggered.
+QPixmap PictureEventSearchPage(CScreenSite& site) {
+    std::string error;
+    if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
+        return QPixmap();
+    }
+    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
+        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+    }
+    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras;
+    site.Groups()[0]->GetAllStreams(cameras);
+    if (cameras.empty()) {
+        return QPixmap();
+    }
+    const Kelo7310::CHandle<Kelo7310::CDevice> device =
+        Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(cameras[0]->GetChannelHandle());
+    std::vector<Kelo7310::CHandle<Kelo7310::CAlarmIn>> inputs;
+    device->GetAlarmIns(inputs);
+    if (inputs.empty()) {
+        return QPixmap();
+    }
+    // Every channel of the group's recorder recorded this morning; the first
+    // alarm input triggered its channels eight times.
+    const long begin = static_cast<long>(QDateTime(QDate::currentDate(), QTime(7, 30, 0)).toSecsSinceEpoch());
+    std::vector<int> channels;
+    for (const auto& camera : cameras) {
+        const Kelo7310::CHandle<Kelo7310::CChannel> channel = camera->GetChannelHandle();
+        if (!channel.Empty() && channel->GetHostDevice() == device.CurrentLink()) {
+            channels.push_back(channel->GetChannelNo());
+        }
+    }
+    std::vector<simctl::SearchEvent> alarms;
+    for (int i = 0; i < 8; ++i) {
+        simctl::SearchEvent alarm;
+        alarm.begin = begin + 900 * i;
+        alarm.end = alarm.begin + 90;
+        alarm.majorType = 1;
+        alarm.alarmInput = 0;
+        alarm.channels = channels;
+        alarms.push_back(alarm);
+    }
+    for (const std::string& id : simctl::DeviceIds()) {
+        for (int channel : channels) {
+            std::vector<simctl::SearchRecord> recordings;
+            for (const simctl::SearchEvent& alarm : alarms) {
+                simctl::SearchRecord recording;
+                recording.begin = alarm.begin - 30;
+                recording.end = alarm.end + 30;
+                recording.fileName = "ch" + std::to_string(channel) + "_" + std::to_string(recording.begin);
+                recording.size = 150 * 1000;
+                recordings.push_back(recording);
+            }
+            simctl::SetRecordings(id, channel, recordings);
+        }
+        simctl::SetEvents(id, alarms);
+    }
+    CEventSearch page(nullptr);
+    page.resize(1240, 900);
+    page.move(10, 10);
+    page.show();
+    auto* inputKind = page.findChild<QRadioButton*>("m_pRBtnInput");
+    auto* groupCombo = page.findChild<QComboBox*>("m_pCmbGroup");
+    auto* inputCombo = page.findChild<QComboBox*>("m_pCmbIO");
+    if (inputKind == nullptr || groupCombo == nullptr || inputCombo == nullptr) {
+        return QPixmap();
+    }
+    inputKind->setChecked(true);
+    groupCombo->setCurrentIndex(0);
+    QAbstractItemModel* io = inputCombo->model();
+    for (int row = 0; row < io->rowCount(); ++row) {
+        const QModelIndex index = io->index(row, 0);
+        if (index.data(CAlarmInputModel::kDeviceKeyRole).toUInt() == device->GetLSH() &&
+            index.data(CAlarmInputModel::kAlarmInNumberRole).toUInt() == inputs[0]->GetNumber()) {
+            inputCombo->setCurrentIndex(row);
+        }
+    }
+    SettleScreen(300);
+    page.OnSearchEvent();
+    page.OnPlay();
+    SettleScreen(3000);
+    QPixmap picture = GrabScreen(&page);
+    page.OnStopAll();
+    SettleScreen(300);
+    page.OnClose();
     return picture;
 }

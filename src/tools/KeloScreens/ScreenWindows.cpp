@@ -70,6 +70,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"event-playwnd", &PictureEventPlayWindow},
         {"event-download", &PictureEventDownload},
         {"device-list", &PictureDeviceManage},
+        {"event-search", &PictureEventSearchPage},
     };
     return windows;
 }

@@ -91,5 +91,6 @@ QPixmap PictureOrbisResetDefaultByKey(CScreenSite& site);
 QPixmap PictureOrbisResetByCode(CScreenSite& site);
 QPixmap PictureEventPlayWindow(CScreenSite& site);
 QPixmap PictureEventDownload(CScreenSite& site);
+QPixmap PictureEventSearchPage(CScreenSite& site);
 
 #endif

@@ -16,6 +16,7 @@
 #include "Public/KeloUtility.h"
 #include "TestDir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
