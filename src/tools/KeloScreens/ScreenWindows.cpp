@@ -49,6 +49,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteplayer", &PictureRemotePlayer},
         {"playback", &PicturePlaybackPage},
         {"playback-groupmenu", &PicturePlaybackGroupMenu},
+        {"playback-search", &PicturePlaybackSearch},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
         {"users", &PictureUserManagement},

@@ -60,6 +60,7 @@ QPixmap PictureStorageNtp(CScreenSite& site);
 QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PicturePlaybackPage(CScreenSite& site);
 QPixmap PicturePlaybackGroupMenu(CScreenSite& site);
+QPixmap PicturePlaybackSearch(CScreenSite& site);
 QPixmap PictureStorageUser(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);
