@@ -8,6 +8,7 @@
 
 #include "CModelManager.h"
 #include "CScreenSite.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "Public/CSingleton.h"
 #include "Public/Calendar/CCalendarWidget.h"
@@ -17,11 +18,13 @@
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "playback/CPlaybackGroupModel.h"
 #include "playback/CPlaybackWnd.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimSearchControl.h"
 
 namespace {
 
-// The demo's 16-channel recorder: its seeded recordings of the last days
-// and its daily tags.
+// The first four cameras of the site's recorder, with their seeded
+// recordings of the last days and a tag each yesterday morning.
 std::vector<Kelo7310::CHandle<Kelo7310::CStream>> ScreenSearchCameras(CScreenSite& site) {
     std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras;
     std::string error;
@@ -32,11 +35,20 @@ std::vector<Kelo7310::CHandle<Kelo7310::CStream>> ScreenSearchCameras(CScreenSit
     if (models->GetModel(CModelManager::kPlaybackGroupModel) == nullptr) {
         models->AddModel(CModelManager::kPlaybackGroupModel, new CPlaybackGroupModel(nullptr));
     }
+    const time_t morning =
+        static_cast<time_t>(QDateTime(QDate::currentDate().addDays(-1), QTime(9, 30, 0)).toSecsSinceEpoch());
     for (const Kelo7310::CHandle<Kelo7310::CGroup>& group : site.Groups()) {
         std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
         group->GetAllStreams(streams);
-        if (group->GetName().find("16") != std::string::npos && streams.size() >= 4) {
+        if (streams.size() >= 4) {
             streams.resize(4);
+            for (size_t i = 0; i < streams.size(); ++i) {
+                simctl::RecordTag tag;
+                tag.time = morning + static_cast<time_t>(i) * 900;
+                tag.name = "Delivery";
+                simctl::SetRecordTags(simctl::DeviceIds().front(), streams[i]->GetChannelHandle()->GetChannelNo(),
+                                      {tag});
+            }
             return streams;
         }
     }
