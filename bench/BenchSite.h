@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "CSiteBuilder.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -16,6 +17,8 @@
 #include "Public/CStoredSecret.h"
 #include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
+#include "StreamClient.h"
+#include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 
 // Makes an installation of `devices` recorders of `channels` cameras with
@@ -45,6 +48,25 @@ inline std::string BuildAndLoadBenchSite(const QString& folder, int devices, int
     Kelo7310::CSingleton<Kelo7310::CNVRMgr>::Instance()->InitNVRMgr();
     Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->InitDeviceMgr();
     return path;
+}
+
+// The SDK and the stream client started, the site made and loaded, and
+// every recorder of it logged in: empty, or what failed.
+inline std::string StartLoggedInBenchSite(const QString& folder, int devices, int channels) {
+    if (!ROV_OVO_Dazo() || !NET_DVR_SetConnectTime(50, 0) || InitStreamClientLib() != 0) {
+        return "the SDK did not start";
+    }
+    if (BuildAndLoadBenchSite(folder, devices, channels).empty()) {
+        return "the site was not made";
+    }
+    std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> recorders;
+    Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(recorders);
+    for (const auto& recorder : recorders) {
+        if (!recorder->Login()) {
+            return "a recorder refused the login";
+        }
+    }
+    return std::string();
 }
 
 #endif

@@ -67,21 +67,9 @@ struct GridSite {
 
     GridSite() {
         StartBenchApplication();
-        if (!ROV_OVO_Dazo() || !NET_DVR_SetConnectTime(50, 0) || InitStreamClientLib() != 0) {
-            error = "the SDK did not start";
+        error = StartLoggedInBenchSite(folder.path() + "/site", 1, kGridCameras);
+        if (!error.empty()) {
             return;
-        }
-        if (BuildAndLoadBenchSite(folder.path() + "/site", 1, kGridCameras).empty()) {
-            error = "the site was not made";
-            return;
-        }
-        std::vector<CHandle<Kelo7310::CDevice>> devices;
-        CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(devices);
-        for (const auto& device : devices) {
-            if (!device->Login()) {
-                error = "a recorder refused the login";
-                return;
-            }
         }
         CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->InitSystemMgr();
         CSingleton<Kelo7310::CSMSMgr>::Instance()->InitSMSMgr();

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "CJpegCodec.h"
@@ -404,6 +405,11 @@ unsigned CMovraPort::PlayedSeconds() {
     return static_cast<unsigned>(m_playedMs / 1000);
 }
 
+simctl::ShownFrame CMovraPort::LastFrameShown() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastShown;
+}
+
 unsigned CMovraPort::OsdTime() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_osd;
@@ -587,7 +593,15 @@ void CMovraPort::Run(uint64_t generation) {
             }
         }
         if (decoded) {
-            m_framesShown.fetch_add(1, std::memory_order_relaxed);
+            const uint64_t shown = m_framesShown.fetch_add(1, std::memory_order_relaxed) + 1;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_lastShown.frames = shown;
+                m_lastShown.osdTime = job.osd == kelomedia::kOsdUnknown ? 0 : job.osd;
+                m_lastShown.shownAtNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count();
+            }
             {
                 std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
                 if (m_display) {

@@ -18,6 +18,7 @@
 #include "CMovraSurface.h"
 #include "IWorkerActivity.h"
 #include "Movra.h"
+#include "simctl/SimPlayerControl.h"
 
 namespace movra {
 
@@ -73,6 +74,7 @@ public:
     // and the camera identity in the frame on screen (0: none).
     uint64_t FramesShown() const { return m_framesShown.load(std::memory_order_relaxed); }
     uint32_t CameraShown();
+    simctl::ShownFrame LastFrameShown();
     bool RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user);
 
     bool IsOpen();
@@ -144,6 +146,7 @@ private:
     int64_t m_shownMedia = -1;
     std::shared_ptr<std::vector<uint8_t>> m_lastFrame;  // YV12 of the frame on screen
     std::atomic<uint64_t> m_framesShown{0};
+    simctl::ShownFrame m_lastShown;  // under m_mutex
 
     std::recursive_mutex m_callbackMutex;  // held while a display callback runs
     MOVRA4_DISPLAY_CB m_display = nullptr;

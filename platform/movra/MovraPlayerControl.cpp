@@ -9,6 +9,11 @@ uint64_t FramesShown(int port) {
     return found ? found->FramesShown() : 0;
 }
 
+ShownFrame LastFrameShown(int port) {
+    const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
+    return found ? found->LastFrameShown() : ShownFrame();
+}
+
 uint32_t CameraShown(int port) {
     const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
     return found ? found->CameraShown() : 0;

@@ -46,8 +46,12 @@ LONG NetSdkFindRecords(const char* function, LONG login, const Condition* condit
     }
     int32_t handle = -1;
     if (error == 0) {
+        const auto* number = reinterpret_cast<const char*>(condition->sCardNumber);
+        const std::string card = condition->dwUseCardNo != 0
+                                     ? std::string(number, strnlen(number, sizeof(condition->sCardNumber)))
+                                     : std::string();
         error = kelosim::CSimMedia::Instance().FindFile(login, condition->lChannel, condition->dwFileType, from, to,
-                                                         &handle);
+                                                         card, &handle);
     }
     return call.Finish(error) ? handle : -1;
 }
@@ -71,6 +75,8 @@ LONG NetSdkFindNextRecord(const char* function, LONG handle, Found* found) {
         found->dwFileSize = segment.size;
         found->byFileType = static_cast<BYTE>(segment.type);
         found->byLocked = segment.locked ? 1 : 0;
+        kelosim::PutText(reinterpret_cast<uint8_t*>(found->sCardNum), 0, sizeof(found->sCardNum),
+                         segment.cardNumber);
     }
     call.Finish(searchError);
     return status;

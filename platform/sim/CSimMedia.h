@@ -64,7 +64,8 @@ public:
 
     // ---- record search: statuses 1000 found, 1001 none, 1002 still
     // searching, 1003 no more; -1 with *error for a call that fails ----
-    uint32_t FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to, int32_t* handle);
+    uint32_t FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
+                      const std::string& card, int32_t* handle);
     int FindNext(int32_t handle, simctl::RecordSegment* segment, uint32_t* error);
     uint32_t FindClose(int32_t handle);
     // A handle for another kind of search, from the same numbers.

@@ -12,8 +12,22 @@
 
 namespace kelosim {
 
+namespace {
+
+// An ATM recorder's alarm recordings carry its cards in turn, each always
+// the same one, whichever search finds it.
+std::string SeededCard(const SDeviceDesc& device, const simctl::RecordSegment& segment) {
+    if (device.recordingCards.empty() || segment.type != 2) {
+        return std::string();
+    }
+    const auto turn = static_cast<size_t>(segment.begin / 60) % device.recordingCards.size();
+    return device.recordingCards[turn];
+}
+
+}  // namespace
+
 uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
-                                const SSimVideoFormat& format, int32_t* handle) {
+                                const SSimVideoFormat& format, const std::string& card, int32_t* handle) {
     SDeviceDesc device;
     int64_t clock = 0;
     const uint32_t error = SimDescribeSpan(login, channel, from, to, &device, &clock);
@@ -29,9 +43,10 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
     if (CSimSearchExtras::Instance().ExactRecordings(device.id, channel, &exact)) {
         for (const auto& r : exact) {
             if (r.end > from && r.begin < to &&
-                (recordType == NET_DVR_RECORD_ALL || r.type == static_cast<int>(recordType))) {
+                (recordType == NET_DVR_RECORD_ALL || r.type == static_cast<int>(recordType)) &&
+                (card.empty() || r.cardNumber == card)) {
                 search->results.push_back(
-                    simctl::RecordSegment{r.begin, r.end, r.type, r.fileName, r.size, r.locked});
+                    simctl::RecordSegment{r.begin, r.end, r.type, r.fileName, r.size, r.locked, r.cardNumber});
                 if (search->results.size() >= NET_DVR_FIND_PASS_LIMIT) {
                     break;
                 }
@@ -40,8 +55,11 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
     } else if (SimRecords(device, channel)) {
         const time_t now = static_cast<time_t>(clock / 1000);
         for (const auto& s : SimTimeline(device, channel, format).Segments(from, to, now)) {
-            if (recordType == NET_DVR_RECORD_ALL || s.type == recordType) {
-                search->results.push_back(SimSegment(s));
+            simctl::RecordSegment segment = SimSegment(s);
+            segment.cardNumber = SeededCard(device, segment);
+            if ((recordType == NET_DVR_RECORD_ALL || s.type == recordType) &&
+                (card.empty() || segment.cardNumber == card)) {
+                search->results.push_back(segment);
                 if (search->results.size() >= NET_DVR_FIND_PASS_LIMIT) {
                     break;  // the device ends a pass here; the caller asks again from there
                 }

@@ -23,8 +23,9 @@ class CSimRecordSearch {
 public:
     explicit CSimRecordSearch(CSimMediaSessions& handles) : m_handles(handles) {}
 
+    // A card number (empty: any) finds only the recordings of that card.
     uint32_t Open(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
-                  const SSimVideoFormat& format, int32_t* handle);
+                  const SSimVideoFormat& format, const std::string& card, int32_t* handle);
     // Statuses 1000 found, 1001 none, 1002 still searching, 1003 no more;
     // -1 with *error for a call that fails.
     int Next(int32_t handle, simctl::RecordSegment* segment, uint32_t* error);

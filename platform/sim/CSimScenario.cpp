@@ -802,6 +802,47 @@ bool ScenarioParseAlarms(CScenarioFields& fields, SDeviceDesc* s, std::string* e
     return true;
 }
 
+bool ScenarioParseRecordingExtras(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray cards;
+    QJsonArray tags;
+    if (!fields.Array("recordingCards", &cards, false) || !fields.Array("recordingTags", &tags, false)) {
+        return false;
+    }
+    for (int k = 0; k < cards.size(); ++k) {
+        const std::string card = cards.at(k).toString().toStdString();
+        const bool digits = !card.empty() && card.size() <= 32 &&
+                            std::all_of(card.begin(), card.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!cards.at(k).isString() || !digits) {
+            *error = ScenarioItemPath(fields.Field("recordingCards"), k) + ": expected 1 to 32 digits";
+            return false;
+        }
+        s->recordingCards.push_back(card);
+    }
+    for (int k = 0; k < tags.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("recordingTags"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(tags, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SRecordingTagDesc tag;
+        std::string time;
+        if (!entry.OnlyKnown({"channel", "time", "name"}) || !entry.Number("channel", &tag.channel, 1, 255, true) ||
+            !entry.String("time", &time, 8, true) || !entry.String("name", &tag.name, 32, true)) {
+            return false;
+        }
+        int hour = -1, minute = -1, second = -1;
+        char tail = 0;
+        if (std::sscanf(time.c_str(), "%d:%d:%d%c", &hour, &minute, &second, &tail) != 3 || hour < 0 || hour > 23 ||
+            minute < 0 || minute > 59 || second < 0 || second > 59) {
+            return entry.Fail(entry.Field("time"), "expected a local time like 09:30:00");
+        }
+        tag.secondOfDay = hour * 3600 + minute * 60 + second;
+        s->recordingTags.push_back(tag);
+    }
+    return true;
+}
+
 bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SScenarioDraft* draft,
                          std::string* error) {
     draft->path = path;
@@ -851,6 +892,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "alarms",
                            "recordingDays",
                            "recordingSeed",
+                           "recordingCards",
+                           "recordingTags",
                            "abilities",
                            "lan",
                            "registered",
@@ -952,7 +995,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
            ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
-           ScenarioParseSearch(fields, &s, error);
+           ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error);
 }
 
 // Looks up the camera of each bound IP channel and takes over its address,

@@ -84,6 +84,14 @@ struct SNetDiskDesc {
     uint16_t port = 2049;
 };
 
+// A tag the device keeps on a channel's recordings of every recorded day,
+// at the same local time.
+struct SRecordingTagDesc {
+    int channel = 1;
+    int secondOfDay = 0;
+    std::string name;
+};
+
 // An alarm the device raises again and again while a client holds its
 // alarm channel open.
 struct SPeriodicAlarmDesc {
@@ -164,6 +172,10 @@ struct SDeviceDesc {
     // and the seed of their layout (0: taken from the serial number).
     int recordingDays = 7;
     uint32_t recordingSeed = 0;
+    // An ATM recorder's bank cards: its seeded alarm recordings carry them
+    // in turn (none: no card numbers).
+    std::vector<std::string> recordingCards;
+    std::vector<SRecordingTagDesc> recordingTags;
     std::vector<SAbilityDesc> abilities;  // in scenario order; the first match answers
     SLanSearchDesc search;                // what the device search library reports
 

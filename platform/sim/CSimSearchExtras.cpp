@@ -1,6 +1,7 @@
 #include "CSimSearchExtras.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "CSimMedia.h"
 #include "CSimScenario.h"
@@ -56,6 +57,38 @@ bool CSimSearchExtras::SetTags(const std::string& deviceId, int channel, const s
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tags[Key(deviceId, channel)] = tags;
     return true;
+}
+
+void CSimSearchExtras::SeedTags(const SDeviceDesc& device, int channel, time_t now) {
+    std::vector<simctl::RecordTag> seeded;
+    for (const SRecordingTagDesc& desc : device.recordingTags) {
+        if (desc.channel != channel) {
+            continue;
+        }
+        for (int day = device.recordingDays - 1; day >= 0; --day) {
+            struct tm local {};
+            localtime_r(&now, &local);
+            local.tm_hour = 0;
+            local.tm_min = 0;
+            local.tm_sec = desc.secondOfDay;
+            local.tm_mday -= day;
+            local.tm_isdst = -1;
+            simctl::RecordTag tag;
+            tag.time = mktime(&local);
+            if (tag.time > now) {
+                continue;
+            }
+            tag.name = desc.name;
+            tag.identifier = "seeded-" + std::to_string(channel) + "-" + std::to_string(tag.time);
+            seeded.push_back(tag);
+        }
+    }
+    if (seeded.empty()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Once: renames and deletions of the seeded tags stay.
+    m_tags.emplace(Key(device.id, channel), std::move(seeded));
 }
 
 std::vector<simctl::RecordTag> CSimSearchExtras::Tags(const std::string& deviceId, int channel) {
@@ -191,6 +224,7 @@ uint32_t CSimSearchExtras::OpenTags(int32_t login, int channel, time_t from, tim
     if (error != 0) {
         return error;
     }
+    SeedTags(device, channel, static_cast<time_t>(clock / 1000));
     std::vector<SItem> found;
     for (const auto& tag : Tags(device.id, channel)) {
         if (tag.time >= from && tag.time < to && (name.empty() || tag.name.find(name) != std::string::npos)) {

@@ -45,6 +45,9 @@ public:
     bool ExactRecordings(const std::string& deviceId, int channel, std::vector<simctl::SearchRecord>* out);
     bool SetTags(const std::string& deviceId, int channel, const std::vector<simctl::RecordTag>& tags);
     std::vector<simctl::RecordTag> Tags(const std::string& deviceId, int channel);
+    // The scenario's daily tags of the channel, unless the channel has tags
+    // already (set, added or seeded before).
+    void SeedTags(const SDeviceDesc& device, int channel, time_t now);
     bool SetSmartHits(const std::string& deviceId, int channel, const std::vector<simctl::SmartHit>& hits);
     bool FailNext(const std::string& deviceId, int channel, int n);
     bool HoldHeader(const std::string& deviceId, int channel, bool held);

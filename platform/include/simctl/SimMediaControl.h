@@ -69,6 +69,7 @@ struct RecordSegment {
     std::string fileName;
     uint32_t size = 0;
     bool locked = false;
+    std::string cardNumber;  // of an ATM recorder's recording; empty: none
 };
 
 // The device channel's recorded files that overlap [from, to), as a record

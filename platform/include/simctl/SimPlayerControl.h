@@ -15,6 +15,17 @@ namespace simctl {
 // Frames the port decoded and showed (the display callback's frames); 0 for
 // a port that is not taken.
 SIMCTL_API uint64_t FramesShown(int port);
+// The frame the port showed last: the shown-frame count with it, its OSD
+// time (seconds since the epoch, 0 when the stream carries none) and when it
+// was shown, on the steady clock of the process (nanoseconds, not the
+// settable clock: latencies are measured with it). All zero for a port that
+// is not taken or has shown nothing.
+struct ShownFrame {
+    uint64_t frames = 0;
+    uint32_t osdTime = 0;
+    int64_t shownAtNs = 0;
+};
+SIMCTL_API ShownFrame LastFrameShown(int port);
 // The camera identity in the strip of the frame on screen; 0 when nothing
 // is shown or the picture has no strip.
 SIMCTL_API uint32_t CameraShown(int port);

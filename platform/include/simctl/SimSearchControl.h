@@ -20,10 +20,14 @@ namespace simctl {
 struct SearchRecord {
     time_t begin = 0;
     time_t end = 0;
-    int type = 0;  // 0 continuous, 1 motion, 2 alarm, ...
+    // 0 continuous, 1 motion, 2 alarm, ...; with a card number, a type of an
+    // ATM recorder's card set (2 approach, 3 cash out, 4 cash in, ...).
+    int type = 0;
     std::string fileName;
     uint32_t size = 0;
-    std::string cardNumber;  // empty: none
+    // The bank card of an ATM recorder's recording; empty: none. A search
+    // that asks for a card number finds only that card's recordings.
+    std::string cardNumber;
     bool locked = false;     // locked on the device
 };
 

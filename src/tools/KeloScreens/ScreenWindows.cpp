@@ -53,6 +53,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"playback-groupmenu", &PicturePlaybackGroupMenu},
         {"playback-zoom", &PicturePlaybackZoom},
         {"playback-wndmenu", &PicturePlaybackWndMenu},
+        {"playback-search", &PicturePlaybackSearch},
         {"previewdlg", &PicturePreviewDialog},
         {"toolbar-popup", &PictureToolBarPopup},
         {"users", &PictureUserManagement},

@@ -63,6 +63,7 @@ QPixmap PicturePlaybackPage(CScreenSite& site);
 QPixmap PicturePlaybackGroupMenu(CScreenSite& site);
 QPixmap PicturePlaybackZoom(CScreenSite& site);
 QPixmap PicturePlaybackWndMenu(CScreenSite& site);
+QPixmap PicturePlaybackSearch(CScreenSite& site);
 QPixmap PictureStorageUser(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);

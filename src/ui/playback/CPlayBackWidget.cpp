@@ -15,10 +15,17 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "BusinessRelated/CameraLookup.h"
+#include "BusinessRelated/OperationLog.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CInterfaceSplitManager.h"
 #include "CModelManager.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "CheckRemoteFileExistThread.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -30,11 +37,14 @@
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Slider/CSlider.h"
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "playback/CPlayWndBottom.h"
 #include "playback/CPlaybackGroupModel.h"
+#include "playback/CPlaybackSearchThread.h"
 #include "playback/CPlaybackTagToolBar.h"
 #include "playback/CPlaybackWnd.h"
 #include "playback/CRecordFileTypeModel.h"
@@ -58,6 +68,14 @@ QToolButton* SmartButton(QWidget* bar, const char* icon, const QString& tip) {
     button->setIcon(QIcon(icon));
     button->setToolTip(tip);
     return button;
+}
+
+// The span of the remote playback's last record search; zeros before any.
+void StoredSearchSpan(const CPlaybackRemote& remote, long& begin, long& end) {
+    int recordType = 255;
+    Kelo7310::LockedType::Type locked = Kelo7310::LockedType::All;
+    std::string card;
+    remote.GetFindRecordCondition(begin, end, recordType, locked, card);
 }
 
 }  // namespace
@@ -385,6 +403,17 @@ void CPlayBackWidget::OnRowsRemoved(QModelIndex, int, int) {
         selection->clear();
         ui->m_pCalendarWidget->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
     }
+    if (m_bSearching) {
+        // The search thread writes the windows' results and uses their
+        // remote playbacks: resetting a window now would pull them from
+        // under it. RunSearch applies this once the thread has ended.
+        m_bRowsRemovedMeanwhile = true;
+        return;
+    }
+    ResetWindowsOfRemovedCameras();
+}
+
+void CPlayBackWidget::ResetWindowsOfRemovedCameras() {
     for (auto it = m_pPrivate->m_mapPlaybackRemote.cbegin(); it != m_pPrivate->m_mapPlaybackRemote.cend(); ++it) {
         if (it.value() == nullptr) {
             continue;
@@ -778,18 +807,379 @@ void CPlayBackWidget::InitSearchCondition() {
     ui->m_pCalendarWidget->SetSelectedDate(today, today);
 }
 
-// The search of the checked or dropped cameras, the day marks and the
-// calendar come with the record search.
-void CPlayBackWidget::OnSearchPlayback() {}
+void CPlayBackWidget::OnCheckBoxChanged(QModelIndex, QModelIndex) { InitCardCheckBox(); }
 
-void CPlayBackWidget::OnSearchSelected(int) {}
+void CPlayBackWidget::InitCardCheckBox() {
+    ui->m_pCardCkBox->setEnabled(false);
+    ui->m_pCardLEdit->setEnabled(false);
+    bool allAtm = true;
+    for (const QModelIndex& camera : CheckedCameras()) {
+        allAtm = allAtm && IsOnAtmDevice(m_pGroupModel->GetHStreamByIndex(camera));
+    }
+    if (!allAtm) {
+        ui->m_pCardCkBox->setChecked(false);
+        ui->m_pCardLEdit->clear();
+        // Unchecking re-enabled the edit through the box's toggle.
+        ui->m_pCardLEdit->setEnabled(false);
+        return;
+    }
+    ui->m_pCardCkBox->setEnabled(true);
+    ui->m_pCardLEdit->setEnabled(ui->m_pCardCkBox->isChecked());
+}
 
-void CPlayBackWidget::OnSearchFinished() {}
+bool CPlayBackWidget::IsOnAtmDevice(const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+    try {
+        if (camera.Empty() || camera->GetChannelHandle().Empty()) {
+            return false;
+        }
+        const int type = camera->GetChannelHandle()->GetHostDeviceData().DVRType;
+        return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsATMDevice(type);
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+}
 
-void CPlayBackWidget::OnCheckBoxChanged(QModelIndex, QModelIndex) {}
+QModelIndexList CPlayBackWidget::CheckedCameras() const {
+    QModelIndexList checked;
+    if (m_pGroupModel == nullptr) {
+        return checked;
+    }
+    for (int group = 0; group < m_pGroupModel->rowCount(); ++group) {
+        const QModelIndex groupIndex = m_pGroupModel->index(group, 0);
+        for (int row = 0; row < m_pGroupModel->rowCount(groupIndex); ++row) {
+            const QModelIndex camera = m_pGroupModel->index(row, 0, groupIndex);
+            if (camera.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+                checked.append(camera);
+            }
+        }
+    }
+    return checked;
+}
 
-void CPlayBackWidget::OnClickedCalendar(QDate) {}
+void CPlayBackWidget::OnCheckRemoteFile() {
+    const Kelo7310::CHandle<Kelo7310::CStream> camera =
+        m_pGroupModel != nullptr ? m_pGroupModel->GetHStreamByIndex(ui->m_pPlayBackTreeView->currentIndex())
+                                 : Kelo7310::CHandle<Kelo7310::CStream>();
+    if (camera.Empty()) {
+        ui->m_pCalendarWidget->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
+        return;
+    }
+    const QDate from(ui->m_pCalendarWidget->YearShown(), ui->m_pCalendarWidget->MonthShown(), 1);
+    m_pCheckFileThread->StartCheck(from, from.addMonths(1).addDays(-1), camera, false);
+}
 
-void CPlayBackWidget::OnCheckRemoteFile() {}
+void CPlayBackWidget::OnRemoteCheckFinish() {
+    ui->m_pCalendarWidget->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
+    std::vector<QDate> days;
+    m_pCheckFileThread->GetExistFileDate(days);
+    for (const QDate& day : days) {
+        ui->m_pCalendarWidget->SetDayTick(day, CCalendarWidget::DayTickRecord);
+    }
+}
 
-void CPlayBackWidget::OnRemoteCheckFinish() {}
+void CPlayBackWidget::OnClickedCalendar(QDate date) {
+    CPlaybackRemote* remote = m_pPrivate->GetPlaybackRemote(m_pPrivate->m_iSelectWnd);
+    if (remote == nullptr || remote->GetStreamHandle().Empty()) {
+        return;
+    }
+    long begin = 0;
+    long end = 0;
+    StoredSearchSpan(*remote, begin, end);
+    qint64 t = QDateTime(date, QTime(12, 0, 0)).toSecsSinceEpoch();
+    t = std::max<qint64>(t, begin);
+    t = std::min<qint64>(t, end);
+    ui->m_pMultiTimeSlider->OnPlayTime(QDateTime(QDateTime::fromSecsSinceEpoch(t).date(), QTime(12, 0, 0)));
+}
+
+void CPlayBackWidget::GetRangDate(QDate& from, QDate& to) {
+    QDate first;
+    QDate last;
+    ui->m_pCalendarWidget->GetSelectedDate(first, last);
+    qint64 start = QDateTime(first, QTime(0, 0, 0)).toSecsSinceEpoch();
+    qint64 end = QDateTime(last, QTime(23, 59, 59)).toSecsSinceEpoch();
+    for (auto it = m_pPrivate->m_mapPlaybackRemote.cbegin(); it != m_pPrivate->m_mapPlaybackRemote.cend(); ++it) {
+        if (static_cast<int>(it.key()) == m_pPrivate->m_iSelectWnd || it.value() == nullptr) {
+            continue;
+        }
+        long begin = 0;
+        long stop = 0;
+        StoredSearchSpan(*it.value(), begin, stop);
+        if (begin != 0 && stop != 0) {
+            start = std::min<qint64>(start, begin);
+            end = std::max<qint64>(end, stop);
+        }
+    }
+    from = QDateTime::fromSecsSinceEpoch(start).date();
+    to = QDateTime::fromSecsSinceEpoch(end).date();
+}
+
+bool CPlayBackWidget::VerifyRemotePlayback(const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+    try {
+        const Kelo7310::tagStreamData record = camera->GetStreamData();
+        if (Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+                Kelo7310::tagPermissionData::PlaybackRemoteFile, static_cast<unsigned>(record.LSH))) {
+            return true;
+        }
+        Toast(qKelo7310::ConvertToUnicode(record.Name, false) + " " + tr("No remote playback privilege."));
+    } catch (const Kelo7310::CHandleException&) {
+    }
+    return false;
+}
+
+void CPlayBackWidget::Toast(const QString& text) {
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+        notices->ShowInformationAtScreenRightBottom(text, this, false);
+    }
+}
+
+bool CPlayBackWidget::IsCardMissing() {
+    if (ui->m_pCardCkBox->isChecked() && ui->m_pCardCkBox->isEnabled() &&
+        ui->m_pCardLEdit->text().trimmed().isEmpty()) {
+        Toast(tr("Card cannot be empty."));
+        return true;
+    }
+    return false;
+}
+
+void CPlayBackWidget::AssignWindow(int window, const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+    CPlayBackWidgetPrivate& data = *m_pPrivate;
+    auto* remote = new CPlaybackRemote();
+    data.SetPlaybackRemote(window, remote);
+    CPlaybackWnd* playWnd = data.m_vecPlaybackWnd[window];
+    playWnd->SetStream(camera);
+    try {
+        const Kelo7310::tagStreamData record = camera->GetStreamData();
+        const unsigned none = static_cast<unsigned>(-1);
+        Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
+            none, static_cast<unsigned>(record.GroupLSH), static_cast<unsigned>(record.LSH),
+            static_cast<long>(ZUL_GetWallTime() / 1000), Kelo7310::tagOperationLog::StartRemotePlayback,
+            qKelo7310::ConvertFromUnicodeQString(tr("Remote Recording Files Query"), false), g_LoggedInUserKey(), false,
+            none, false, none);
+    } catch (const Kelo7310::CHandleException&) {
+    }
+    if (window <= 3 && data.m_pSynPlayback != nullptr) {
+        data.m_pSynPlayback->AddPlaybackRemote(remote, reinterpret_cast<void*>(playWnd->GetPlayWndId()));
+    }
+}
+
+void CPlayBackWidget::LoginDevice(const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+    try {
+        Kelo7310::CDevice* device = camera->GetChannelHandle()->GetHostDevice();
+        if (device != nullptr && !device->IsLogin()) {
+            device->Login();
+        }
+    } catch (const Kelo7310::CHandleException&) {
+    }
+}
+
+void CPlayBackWidget::AdjustLayout(int n, int cameras) {
+    QCheckBox* sync = ui->m_pSynchronousChkBox;
+    CInterfaceSplitManager* split = m_pPrivate->m_pSplitManager;
+    int wanted = split->GetSplitType();
+    if (sync->isEnabled() && sync->isChecked()) {
+        wanted = CInterfaceSplitManager::Split2x2_4;
+    } else if (n >= 2 && n <= 4) {
+        wanted = CInterfaceSplitManager::Split2x2_4;
+    } else if (n >= 5) {
+        sync->setEnabled(false);
+        wanted = n <= 9 ? CInterfaceSplitManager::Split3x3_9 : CInterfaceSplitManager::Split4x4_16;
+    }
+    // The division never shrinks here.
+    if (cameras != 1 && wanted > split->GetSplitType()) {
+        split->ReDisplay(static_cast<CInterfaceSplitManager::SplitType>(wanted));
+    }
+    sync->setEnabled(split->GetSplitType() == CInterfaceSplitManager::Split2x2_4);
+}
+
+void CPlayBackWidget::SetSearchCondition(int firstWindow, int count) {
+    CPlayBackWidgetPrivate& data = *m_pPrivate;
+    QDate from;
+    QDate to;
+    ui->m_pCalendarWidget->GetSelectedDate(from, to);
+    data.m_tmSearchStart = static_cast<time_t>(QDateTime(from, QTime(0, 0, 0)).toSecsSinceEpoch());
+    data.m_tmSearchEnd = static_cast<time_t>(QDateTime(to, QTime(23, 59, 59)).toSecsSinceEpoch());
+    QDate first;
+    QDate last;
+    GetRangDate(first, last);
+    ui->m_pMultiTimeSlider->SetTimeRange(first, last);
+    data.m_strCardNo = ui->m_pCardCkBox->isChecked() && ui->m_pCardCkBox->isEnabled()
+                           ? qKelo7310::ConvertFromUnicodeQString(ui->m_pCardLEdit->text(), false)
+                           : std::string();
+    const QVariant type = ui->m_pRecordTypeComboBox->currentData(Qt::UserRole);
+    data.m_iRecordType = type.isValid() ? type.toInt() : CRecordFileTypeModel::kAllTypes;
+    data.m_iSearchFirstWnd = firstWindow;
+    data.m_iSearchWndCount = count;
+}
+
+void CPlayBackWidget::PrepareTimeRows() {
+    CPlayBackWidgetPrivate& data = *m_pPrivate;
+    CMultiTimeSlider* line = ui->m_pMultiTimeSlider;
+    auto addRow = [&](int row, int listRow) {
+        const QModelIndex entry = m_pRecordTypeModel->index(listRow, 0);
+        line->AddTimeLevel(row, entry.data(Qt::DecorationRole).value<QIcon>(), entry.data(Qt::DisplayRole).toString(),
+                           entry.data(Qt::UserRole).toInt());
+    };
+    auto rowOfType = [&](int type) {
+        for (int listRow = 0; listRow < m_pRecordTypeModel->rowCount(); ++listRow) {
+            if (m_pRecordTypeModel->index(listRow, 0).data(Qt::UserRole).toInt() == type) {
+                return listRow;
+            }
+        }
+        return -1;
+    };
+    for (int i = data.m_iSearchFirstWnd; i < data.m_iSearchFirstWnd + data.m_iSearchWndCount; ++i) {
+        if (i >= CPlayBackWidgetPrivate::kWindowCount) {
+            break;
+        }
+        line->ClearTimeLevel(i);
+        if (data.m_iRecordType == CRecordFileTypeModel::kAllTypes) {
+            for (int listRow = 1; listRow < m_pRecordTypeModel->rowCount(); ++listRow) {
+                addRow(i, listRow);
+            }
+        } else {
+            addRow(i, ui->m_pRecordTypeComboBox->currentIndex());
+            if (data.m_iRecordType == 1 || data.m_iRecordType == 2) {
+                for (int type : {3, 4}) {
+                    if (rowOfType(type) >= 0) {
+                        addRow(i, rowOfType(type));
+                    }
+                }
+            }
+        }
+        if (data.IsSupportTag(i)) {
+            line->AddTimeLevel(i, QIcon(":images/public/Timeslider/IconTag.png"), tr("Tag"),
+                               CRecordFileTypeModel::kTagSpan);
+        }
+        if (data.IsSupportSmart(i)) {
+            line->AddTimeLevel(i, QIcon(":images/public/Timeslider/IconSmart.png"), tr("Smart Search"),
+                               CRecordFileTypeModel::kSmartSpan);
+        }
+    }
+}
+
+bool CPlayBackWidget::RunSearch() {
+    bool accepted = false;
+    {
+        CPlaybackSearchThread search(m_pPrivate, CPlaybackSearchThread::SearchAll);
+        ChaseDialog busy(this, ":/images/Loading.gif", tr("Search..."), true);
+        connect(&search, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
+        connect(&busy, &ChaseDialog::SignalCancel, &search, &CPlaybackSearchThread::OnStopThread, Qt::DirectConnection);
+        m_bSearching = true;
+        search.StartThread();
+        accepted = CModalSeam::ExecDialog(busy) == QDialog::Accepted;
+        // The thread object waits for its thread as it goes: after a cancel,
+        // until the device call in progress has returned.
+    }
+    m_bSearching = false;
+    // Removals the busy dialog's loop delivered meanwhile were only noted:
+    // the thread was writing the windows' results and using their remote
+    // playbacks. Applied now, before the results show.
+    if (m_bRowsRemovedMeanwhile) {
+        m_bRowsRemovedMeanwhile = false;
+        ResetWindowsOfRemovedCameras();
+    }
+    OnSearchFinished();
+    return accepted;
+}
+
+bool CPlayBackWidget::PermittedCameras(const QModelIndexList& rows,
+                                       std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& cameras) {
+    for (const QModelIndex& row : rows) {
+        cameras.push_back(m_pGroupModel->GetHStreamByIndex(row));
+        if (!VerifyRemotePlayback(cameras.back())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CPlayBackWidget::SearchFrom(int first, const std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& cameras,
+                                 bool dropped) {
+    const int count = static_cast<int>(cameras.size());
+    int w = first;
+    for (const auto& camera : cameras) {
+        // A dropped zero channel ends the assignment; alone, the search.
+        if (dropped && IsZeroChannel(camera)) {
+            if (count == 1) {
+                return false;
+            }
+            break;
+        }
+        LoginDevice(camera);
+        if (w >= CPlayBackWidgetPrivate::kWindowCount) {
+            break;
+        }
+        AssignWindow(w, camera);
+        ++w;
+    }
+    AdjustLayout(first + count, count);
+    SetSearchCondition(first, count);
+    PrepareTimeRows();
+    return RunSearch();
+}
+
+void CPlayBackWidget::OnSearchPlayback() {
+    if (m_pGroupModel == nullptr || m_bSearching) {
+        return;
+    }
+    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras;
+    if (!PermittedCameras(CheckedCameras(), cameras)) {
+        return;
+    }
+    if (cameras.empty()) {
+        Toast(tr("Please select a camera to search."));
+        return;
+    }
+    if (cameras.size() > static_cast<size_t>(CPlaybackGroupModel::kMaxChecked) || IsCardMissing()) {
+        return;
+    }
+    if (!SearchFrom(m_pPrivate->m_iSelectWnd, cameras, false)) {
+        return;
+    }
+    for (const QModelIndex& index : CheckedCameras()) {
+        m_pGroupModel->setData(index, Qt::Unchecked, Qt::CheckStateRole);
+    }
+}
+
+void CPlayBackWidget::OnSearchSelected(int iId) {
+    if (m_pGroupModel == nullptr || m_bSearching || iId < 0 || iId >= CPlayBackWidgetPrivate::kWindowCount) {
+        return;
+    }
+    if (IsCardMissing()) {
+        return;
+    }
+    QModelIndexList rows = ui->m_pPlayBackTreeView->selectionModel() != nullptr
+                               ? ui->m_pPlayBackTreeView->selectionModel()->selectedRows(0)
+                               : QModelIndexList();
+    // Only cameras are searched: a group row in the selection is passed over.
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QModelIndex& row) { return !row.parent().isValid(); }),
+               rows.end());
+    std::sort(rows.begin(), rows.end());
+    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras;
+    if (!PermittedCameras(rows, cameras) || cameras.empty() || !SearchFrom(iId, cameras, true)) {
+        return;
+    }
+    CPlayBackWidgetPrivate& data = *m_pPrivate;
+    for (int window = iId; window < iId + data.m_iSearchWndCount && window < CPlayBackWidgetPrivate::kWindowCount;
+         ++window) {
+        data.m_vecPlaybackWnd[window]->OnPlay();
+    }
+}
+
+bool CPlayBackWidget::IsZeroChannel(const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+    try {
+        return !camera.Empty() && !camera->GetChannelHandle().Empty() &&
+               camera->GetChannelHandle()->GetChannelType() == Kelo7310::CChannel::Zero;
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+}
+
+void CPlayBackWidget::OnSearchFinished() {
+    CPlayBackWidgetPrivate& data = *m_pPrivate;
+    CMultiTimeSlider* line = ui->m_pMultiTimeSlider;
+    line->ClearAllTimeRectSeries();
+    line->AddTime(data.m_mapRecordTimes);
+    line->AddTime(data.m_mapSmartTimes);
+    line->AddTime(data.m_mapTagTimes);
+}

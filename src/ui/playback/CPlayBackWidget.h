@@ -10,8 +10,11 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "CBaseFrame.h"
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Public/CHandle.h"
 
 class CCheckRemoteFileExistThread;
 class CPlayBackWidgetPrivate;
@@ -108,6 +111,32 @@ private:
     // Shows a division; a selection that it does not show moves to window 0.
     void ShowDivision(int splitType, int keepBelow);
     void InitSearchCondition();
+    void InitCardCheckBox();
+    void GetRangDate(QDate& from, QDate& to);
+    QModelIndexList CheckedCameras() const;
+    static bool IsOnAtmDevice(const Kelo7310::CHandle<Kelo7310::CStream>& camera);
+    static bool IsZeroChannel(const Kelo7310::CHandle<Kelo7310::CStream>& camera);
+    static void LoginDevice(const Kelo7310::CHandle<Kelo7310::CStream>& camera);
+    // The camera's remote playback right; a refusal is told as a toast.
+    bool VerifyRemotePlayback(const Kelo7310::CHandle<Kelo7310::CStream>& camera);
+    // The card option is on and its number empty: told as a toast.
+    bool IsCardMissing();
+    void Toast(const QString& text);
+    // A new remote playback with the camera for the window, logged.
+    void AssignWindow(int window, const Kelo7310::CHandle<Kelo7310::CStream>& camera);
+    void AdjustLayout(int n, int cameras);
+    void SetSearchCondition(int firstWindow, int count);
+    void PrepareTimeRows();
+    // Runs the search thread under the busy dialog and shows the results;
+    // true when it ran to its end, false when the operator cancelled.
+    bool RunSearch();
+    // The rows' cameras while the user may play each back; false after a
+    // refusal (told).
+    bool PermittedCameras(const QModelIndexList& rows, std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& cameras);
+    // Gives the cameras windows from `first` on and runs the search; true
+    // when it ran to its end.
+    bool SearchFrom(int first, const std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& cameras, bool dropped);
+    void ResetWindowsOfRemovedCameras();
     // A floating bar right-aligned under the selected window.
     void MoveBar(QWidget* bar);
     static int DisplayScale();
@@ -119,6 +148,9 @@ private:
     QAction* m_pExpandAllAction = nullptr;
     QAction* m_pShrinkAllAction = nullptr;
     CRecordFileTypeModel* m_pRecordTypeModel = nullptr;
+    // A search thread runs (the busy dialog's loop delivers notifications).
+    bool m_bSearching = false;
+    bool m_bRowsRemovedMeanwhile = false;
 };
 
 #endif

@@ -210,9 +210,11 @@ TEST_F(PlaybackPageTest, RowsLeavingWithoutASelectedRowClearTheSelectionAndTheDa
     EXPECT_FALSE(calendar->IsHasDayTick(day));
     EXPECT_FALSE(selection->currentIndex().isValid());
 
-    // With a selected row the marks stay.
-    calendar->SetDayTick(day, CCalendarWidget::DayTickRecord);
+    // With a selected row the marks stay. Selecting a camera asks for its
+    // recorded days first; their answer is let through before the mark.
     selection->select(CameraRow(m_recorded[1]), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    StepDelivering([] { return false; }, 1);
+    calendar->SetDayTick(day, CCalendarWidget::DayTickRecord);
     m_hallGroup->Delete(m_recorded[3]);
     QCoreApplication::processEvents();
     EXPECT_TRUE(calendar->IsHasDayTick(day));
