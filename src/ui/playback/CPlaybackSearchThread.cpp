@@ -1,5 +1,6 @@
 #include "playback/CPlaybackSearchThread.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMutexLocker>
 
