@@ -848,6 +848,12 @@ def live_view_pictures():
              [(lambda x, y: left <= x <= left + side and top <= y <= top + side, lambda x, y: ground),
               (lambda x, y, rects=rects: any(a <= x <= c and b <= y <= d for a, b, c, d in rects),
                lambda x, y: cell)])
+    # The strip between the tree and the play area, and the ground of the
+    # play-state bar under the windows.
+    draw("MainView/frame_gap.png", 8, 8,
+         [(lambda x, y: True, lambda x, y: hex_rgba("#1b1f23"))])
+    draw("MainView/MainView_State_Background.png", 8, 28,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#3a4149"), hex_rgba("#22272c"), y / 28.0))])
     draw("MainView/PlayArea_Background.png", 64, 64,
          [(lambda x, y: True, lambda x, y: mix(hex_rgba("#2b3036"), hex_rgba("#15181b"), y / 64.0))])
     # Start: a play mark on green; stop: a square on red.
@@ -1337,6 +1343,35 @@ def event_search_pictures():
     draw("MainView/ButtonIcon/FullScreen.png", 24, 24,
          [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: hex_rgba("#4f5a66"))] + corners)
     # The gap: a dark groove with a light edge.
+    # The live grid's bottom bar: white marks on the same grey disc as the
+    # full-screen key, the recording key's dot in red.
+    disc = (lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: hex_rgba("#4f5a66"))
+    red = hex_rgba("#e0443a")
+    bar_marks = {
+        "ButtonIcon/snapshot": [
+            (lambda x, y: in_round_rect(x, y, 5, 8, 19, 17, 1.5), lambda x, y: white),
+            (lambda x, y: in_round_rect(x, y, 9, 6, 15, 9, 1), lambda x, y: white),
+            (lambda x, y: (x - 12) ** 2 + (y - 12.5) ** 2 <= 2.6 ** 2, lambda x, y: hex_rgba("#4f5a66"))],
+        "ButtonIcon/snapshot_remove": cross(12, 12, 5, 1.4, white),
+        "ButtonIcon/snapshot_email": [
+            (lambda x, y: in_round_rect(x, y, 5, 7, 19, 17, 1), lambda x, y: white),
+            (lambda x, y: near_segment(x, y, 6, 8, 12, 13, 0.8) or near_segment(x, y, 18, 8, 12, 13, 0.8),
+             lambda x, y: hex_rgba("#4f5a66"))],
+        "ButtonIcon/LocalRecord": [(lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 5 ** 2, lambda x, y: red)],
+        "ButtonIcon/cycle": [
+            (lambda x, y: 4.2 ** 2 <= (x - 12) ** 2 + (y - 12) ** 2 <= 5.8 ** 2 and not (x > 12 and y < 12),
+             lambda x, y: white),
+            (lambda x, y: y <= 9 and abs(x - 14.5) <= (9 - y) * 0.9 and y >= 4.5, lambda x, y: white)],
+        "ButtonIcon/cycle_pre": [
+            (lambda x, y: x <= 15 and abs(y - 12) <= (x - 8) * 0.75 and x >= 8, lambda x, y: white)],
+        "ButtonIcon/cycle_next": [
+            (lambda x, y: x >= 9 and abs(y - 12) <= (16 - x) * 0.75 and x <= 16, lambda x, y: white)],
+        "CutWnd/more-screen": [
+            (lambda x, y: any(in_round_rect(x, y, l, t, l + 5, t + 5, 0.8) for l in (6.5, 12.5) for t in (6.5, 12.5)),
+             lambda x, y: white)],
+    }
+    for name, marks in bar_marks.items():
+        draw("MainView/%s.png" % name, 24, 24, [disc] + marks)
     draw("MainView/MainView_gap.png", 5, 51,
          [(lambda x, y: x < 2, lambda x, y: hex_rgba("#15181b")),
           (lambda x, y: 2 <= x < 3, lambda x, y: hex_rgba("#5a636d"))])
