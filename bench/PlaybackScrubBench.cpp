@@ -8,8 +8,9 @@
 //
 // Baseline, same run and same camera: the same moments sought with
 // CPlaybackRemote::SetPlaybackTime(t) on a remote playback of its own,
-// without the page, timed the same way, while the page's other three
-// windows keep playing. Both pay the stream opening, the frames since the
+// without the page, timed the same way, while the page's windows keep
+// playing. The two take turns seeking each moment, so the load of a shared
+// machine falls on both alike. Both pay the stream opening, the frames since the
 // last key frame and the player's display pass; what is left is the page's
 // own path. Also timed: one synchronous seek of windows 0 to 3 (the click
 // until all four show t).
@@ -36,6 +37,7 @@
 #include "BenchApplication.h"
 #include "BenchSite.h"
 #include "CModelManager.h"
+#include "CViewStoregeManager.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -202,6 +204,18 @@ void BM_PlaybackScrub(benchmark::State& state) {
         state.SkipWithError(site.error.c_str());
         return;
     }
+    // The page goes while Qt still stands, as the program's own end closes
+    // its pages; left to the exit, it would be torn down after the
+    // toolkit's shared objects.
+    struct CClosePage {
+        ScrubSite& site;
+        ~CClosePage() {
+            if (site.page != nullptr) {
+                CSingleton<CViewStoregeManager>::Instance()->Clear();
+                site.page = nullptr;
+            }
+        }
+    } closePage{site};
     const std::vector<time_t> targets = SeekTargets(site.first);
     for (auto _ : state) {
         // Windows 1 to 3 play throughout; window 0 waits for the baseline.
@@ -213,51 +227,62 @@ void BM_PlaybackScrub(benchmark::State& state) {
             }
         }
 
-        std::vector<double> baseline;
-        {
-            QWidget render;
-            render.resize(640, 360);
-            render.show();
-            Kelo7310::CPlaybackRemote remote;
-            remote.SetStream(site.cameras.front());
-            std::vector<Kelo7310::CPlaybackFile*> files;
-            if (!remote.FindRocordFiles(files, static_cast<long>(site.first),
-                                        static_cast<long>(site.first + kScrubFiles * kScrubFileSeconds), 255,
-                                        Kelo7310::LockedType::All, std::string()) ||
-                !remote.StartPlayback(reinterpret_cast<void*>(render.winId()), static_cast<long>(site.first + 30)) ||
-                WaitShown(remote.getPort(), site.first + 30, SteadyNs() - 1) == 0) {
-                state.SkipWithError("the baseline playback did not start");
-                return;
-            }
-            for (time_t t : targets) {
-                const int64_t start = SteadyNs();
-                const bool sought = remote.SetPlaybackTime(static_cast<long>(t));
-                const int64_t shown = sought ? WaitShown(remote.getPort(), t, start) : 0;
-                if (shown == 0) {
-                    state.SkipWithError("a baseline seek showed nothing");
-                    return;
-                }
-                baseline.push_back(static_cast<double>(shown - start) / 1e6);
-            }
-            remote.StopPlayback();
+        // The baseline's playback of the same camera, in a window of its own.
+        QWidget render;
+        render.resize(640, 360);
+        render.show();
+        Kelo7310::CPlaybackRemote remote;
+        remote.SetStream(site.cameras.front());
+        std::vector<Kelo7310::CPlaybackFile*> files;
+        if (!remote.FindRocordFiles(files, static_cast<long>(site.first),
+                                    static_cast<long>(site.first + kScrubFiles * kScrubFileSeconds), 255,
+                                    Kelo7310::LockedType::All, std::string()) ||
+            !remote.StartPlayback(reinterpret_cast<void*>(render.winId()), static_cast<long>(site.first + 30)) ||
+            WaitShown(remote.getPort(), site.first + 30, SteadyNs() - 1) == 0) {
+            state.SkipWithError("the baseline playback did not start");
+            return;
         }
-
-        std::vector<double> page;
         site.TimeLine()->toEmitMouseClick(0, static_cast<long>(site.first + 30));
         if (WaitShown(site.PortOf(0), site.first + 30, SteadyNs() - 1) == 0) {
             state.SkipWithError("window 0 did not start playing");
             return;
         }
-        for (time_t t : targets) {
+
+        // Each moment is sought by both, in turns of who goes first, so a
+        // shared machine's load falls on both alike.
+        std::vector<double> baseline;
+        std::vector<double> page;
+        auto seekBaseline = [&](time_t t) {
+            const int64_t start = SteadyNs();
+            const bool sought = remote.SetPlaybackTime(static_cast<long>(t));
+            const int64_t shown = sought ? WaitShown(remote.getPort(), t, start) : 0;
+            if (shown != 0) {
+                baseline.push_back(static_cast<double>(shown - start) / 1e6);
+            }
+            return shown != 0;
+        };
+        auto seekPage = [&](time_t t) {
             const int64_t start = SteadyNs();
             site.TimeLine()->toEmitMouseClick(0, static_cast<long>(t));
             const int64_t shown = WaitShown(site.PortOf(0), t, start);
-            if (shown == 0) {
-                state.SkipWithError("a seek of the page showed nothing");
+            if (shown != 0) {
+                page.push_back(static_cast<double>(shown - start) / 1e6);
+            }
+            return shown != 0;
+        };
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const time_t t = targets[i];
+            const bool baselineFirst = i % 2 == 0;
+            if (!(baselineFirst ? seekBaseline(t) : seekPage(t))) {
+                state.SkipWithError(baselineFirst ? "a baseline seek showed nothing" : "a seek of the page showed nothing");
                 return;
             }
-            page.push_back(static_cast<double>(shown - start) / 1e6);
+            if (!(baselineFirst ? seekPage(t) : seekBaseline(t))) {
+                state.SkipWithError(baselineFirst ? "a seek of the page showed nothing" : "a baseline seek showed nothing");
+                return;
+            }
         }
+        remote.StopPlayback();
 
         // One synchronous seek of the four windows.
         site.Synchronous()->setChecked(true);

@@ -6,8 +6,11 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
 
 #include "CameraMarker.h"
 
@@ -94,6 +97,86 @@ std::string PainterTimeText(int64_t ms) {
     return text;
 }
 
+// A painter takes the toolkit's shared default pen, brush and font, which
+// the process's exit handlers destroy, while simulated streams keep painting
+// on their own threads until whoever owns them stops them (a host may do
+// that from an exit handler of its own, or never). The exit hook is
+// registered once those shared objects exist, so it runs before they go: it
+// waits for the paints in flight and leaves every later picture unpainted.
+struct SPainterExitGate {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int painting = 0;
+    bool exiting = false;
+};
+
+SPainterExitGate& PainterGate() {
+    // Never destroyed: painting threads may ask for it during the exit.
+    static SPainterExitGate* gate = new SPainterExitGate();
+    return *gate;
+}
+
+void PainterCloseGateAtExit() {
+    SPainterExitGate& gate = PainterGate();
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    gate.exiting = true;
+    gate.idle.wait(lock, [&gate]() { return gate.painting == 0; });
+}
+
+void PainterArmExitGate() {
+    static std::once_flag armed;
+    std::call_once(armed, []() {
+        // Makes what Paint uses of the toolkit before the hook is
+        // registered, so the hook comes first at exit.
+        QImage warm(16, 16, QImage::Format_RGB32);
+        QPainter p(&warm);
+        p.fillRect(0, 0, 16, 16, QColor(0, 0, 0, 110));
+        p.setPen(QPen(QColor(255, 255, 255), 2));
+        p.setBrush(Qt::NoBrush);
+        p.setClipRect(0, 0, 8, 8);
+        p.drawEllipse(QPoint(4, 4), 3, 3);
+        p.drawLine(0, 0, 8, 8);
+        p.setClipping(false);
+        QPainterPath outside;
+        outside.addRect(0, 0, 16, 16);
+        QPainterPath disc;
+        disc.addEllipse(2, 2, 12, 12);
+        p.fillPath(outside.subtracted(disc), QColor(0, 0, 0));
+        p.end();
+        std::atexit(PainterCloseGateAtExit);
+    });
+}
+
+// Holds the gate open for one paint; false once the process is exiting.
+class CPainterPass {
+public:
+    CPainterPass() {
+        PainterArmExitGate();
+        SPainterExitGate& gate = PainterGate();
+        std::lock_guard<std::mutex> lock(gate.mutex);
+        m_open = !gate.exiting;
+        if (m_open) {
+            ++gate.painting;
+        }
+    }
+    ~CPainterPass() {
+        if (!m_open) {
+            return;
+        }
+        SPainterExitGate& gate = PainterGate();
+        std::lock_guard<std::mutex> lock(gate.mutex);
+        if (--gate.painting == 0) {
+            gate.idle.notify_all();
+        }
+    }
+    CPainterPass(const CPainterPass&) = delete;
+    CPainterPass& operator=(const CPainterPass&) = delete;
+    bool Open() const { return m_open; }
+
+private:
+    bool m_open = false;
+};
+
 }  // namespace
 
 int CCameraPainter::DrawBlockText(QPainter* painter, int x, int y, int scale, const std::string& text) {
@@ -116,6 +199,10 @@ int CCameraPainter::DrawBlockText(QPainter* painter, int x, int y, int scale, co
 }
 
 void CCameraPainter::Paint(QImage* image, const SPictureContent& content) {
+    const CPainterPass pass;
+    if (!pass.Open()) {
+        return;
+    }
     const int w = image->width();
     const int h = image->height();
     QPainter p(image);

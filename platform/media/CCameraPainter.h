@@ -32,7 +32,8 @@ struct SPictureContent {
 // thread, also without a GUI application.
 class CCameraPainter {
 public:
-    // `image` must be Format_RGB32 and not null.
+    // `image` must be Format_RGB32 and not null. Once the process has begun
+    // to exit the picture is left as it is.
     static void Paint(QImage* image, const SPictureContent& content);
     // Block-font text with its top-left corner at (x, y); each font pixel
     // becomes a `scale` x `scale` square. Returns the width drawn.

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
+#include "StreamFormat.h"
 #include "CSimActivity.h"
 
 namespace movra {
@@ -597,7 +599,11 @@ void CMovraPort::Run(uint64_t generation) {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_lastShown.frames = shown;
-                m_lastShown.osdTime = job.osd == kelomedia::kOsdUnknown ? 0 : job.osd;
+                // The stream packs the OSD time as calendar fields; the
+                // record promises seconds since the epoch, which a caller
+                // can compare with the moment it asked for.
+                const time_t osd = kelomedia::TimeFromOsd(job.osd);
+                m_lastShown.osdTime = osd < 0 ? 0u : static_cast<uint32_t>(osd);
                 m_lastShown.shownAtNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                             std::chrono::steady_clock::now().time_since_epoch())
                                             .count();

@@ -804,6 +804,12 @@ TEST_F(SimStreamTest, AReplayedStreamRepeatsItsPicturesWithFreshHeadersAndAPlaye
     EXPECT_NE(payloads[0], payloads[1]);
     EXPECT_GT(simctl::FramesShown(port), 0u);
     EXPECT_EQ(simctl::CameraShown(port), simctl::PictureIdentity("nvr", 1));
+    // The record of the frame on screen gives its OSD time in seconds since
+    // the epoch, not in the stream's packed calendar fields.
+    const simctl::ShownFrame shown = simctl::LastFrameShown(port);
+    EXPECT_EQ(shown.frames, simctl::FramesShown(port));
+    EXPECT_EQ(static_cast<time_t>(shown.osdTime), kelomedia::TimeFromOsd(Movra4_GetSpecialData(port)));
+    EXPECT_GT(shown.osdTime, 0u);
     ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
     Movra4_Stop(port);
     Movra4_CloseStream(port);

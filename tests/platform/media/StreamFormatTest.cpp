@@ -3,8 +3,10 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "CCameraPainter.h"
 #include "CFrameSource.h"
@@ -222,6 +224,37 @@ TEST(CameraPicture, APictureWithoutMarkerIsNotRead) {
     std::vector<uint8_t> grey(320 * 180, 128);
     uint32_t id = 0;
     EXPECT_FALSE(ReadCameraMarker(grey.data(), 320, 180, 320, &id));
+}
+
+// Simulated cameras paint on threads of their own until their owner stops
+// them, which may come only from an exit handler or never: the exit must not
+// destroy the toolkit's shared painting objects under a paint.
+TEST(CameraPictureDeathTest, CamerasStillPaintingDoNotBreakTheProcessExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SPictureContent content;
+            content.cameraId = 7;
+            content.cameraName = "EXIT";
+            content.fisheye = true;
+            content.fisheyePoint = true;
+            static std::atomic<int> started{0};
+            for (int i = 0; i < 4; ++i) {
+                std::thread([content]() {
+                    QImage image(48, 32, QImage::Format_RGB32);
+                    CCameraPainter::Paint(&image, content);
+                    started.fetch_add(1);
+                    for (;;) {
+                        CCameraPainter::Paint(&image, content);
+                    }
+                }).detach();
+            }
+            while (started.load() < 4) {
+                std::this_thread::yield();
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace kelo_stream_format_test
