@@ -201,8 +201,9 @@ MOVRA_API int Movra4_FEC_DelPort(int nPort, unsigned nSubPort);
 MOVRA_API int Movra4_FEC_SetParam(int nPort, unsigned nSubPort, tagFECParam* pPara);
 MOVRA_API int Movra4_FEC_GetParam(int nPort, unsigned nSubPort, tagFECParam* pPara);
 MOVRA_API int Movra4_FEC_SetWnd(int nPort, unsigned nSubPort, MOVRA_HWND hWnd);
-/* The next centre of an automatic scan of a PTZ view. */
-MOVRA_API int Movra4_FEC_Scan(int nPort, unsigned nSubPort, int nStep, float* pX, float* pY,
+/* The next centre of an automatic scan of a PTZ view, fStep (a fraction of
+ * a full turn) ahead of the current one. */
+MOVRA_API int Movra4_FEC_Scan(int nPort, unsigned nSubPort, float fStep, float* pX, float* pY,
                               tagFECPlaceType emPlaceType);
 /* nKind 1: a JPEG of the view into pPicture. */
 MOVRA_API int Movra4_FEC_Capture(int nPort, unsigned nSubPort, int nKind, MOVRA4_PICTURE* pPicture);

@@ -167,7 +167,7 @@ unsigned CMovraFecViews::SetWindow(unsigned subPort, MOVRA_HWND window, int port
     return 0;
 }
 
-unsigned CMovraFecViews::Scan(unsigned subPort, int step, float* x, float* y) const {
+unsigned CMovraFecViews::Scan(unsigned subPort, float step, float* x, float* y) const {
     auto it = m_views.find(subPort);
     if (it == m_views.end()) {
         return MOVRA4_ERR_NOT_FOUND;
@@ -175,10 +175,11 @@ unsigned CMovraFecViews::Scan(unsigned subPort, int step, float* x, float* y) co
     if (it->second.correct != MOVRA4_FEC_PTZ) {
         return MOVRA4_ERR_PARAMETER;
     }
-    // The scan runs round the centre of the disc; the step sets the pace.
+    // The scan runs round the centre of the disc; the step is the part of a
+    // full turn taken at once.
     const double dx = it->second.x - 0.5, dy = it->second.y - 0.5;
     const double radius = std::max(0.15, std::sqrt(dx * dx + dy * dy));
-    const double angle = std::atan2(dy, dx) + 0.02 * step;
+    const double angle = std::atan2(dy, dx) + 2.0 * 3.14159265358979 * step;
     *x = FecClamp01(static_cast<float>(0.5 + radius * std::cos(angle)));
     *y = FecClamp01(static_cast<float>(0.5 + radius * std::sin(angle)));
     return 0;

@@ -25,7 +25,7 @@ public:
     unsigned GetParam(unsigned subPort, tagFECParam* param) const;
     unsigned SetWindow(unsigned subPort, MOVRA_HWND window, int port, std::shared_ptr<CMovraSurface>* gone,
                        std::shared_ptr<CMovraSurface>* made);
-    unsigned Scan(unsigned subPort, int step, float* x, float* y) const;
+    unsigned Scan(unsigned subPort, float step, float* x, float* y) const;
     unsigned View(unsigned subPort, SMovraView* view) const;
     void SetOutlineMode(int mode) { m_outlineMode = mode; }
     unsigned PtzToWindow(unsigned subPortA, const tagPTZParam& origin, const tagPTZParam& start,

@@ -720,7 +720,7 @@ bool CMovraPort::FecSetWnd(unsigned subPort, MOVRA_HWND window) {
     return true;
 }
 
-bool CMovraPort::FecScan(unsigned subPort, int step, float* x, float* y) {
+bool CMovraPort::FecScan(unsigned subPort, float step, float* x, float* y) {
     if (!x || !y) {
         return Fail(MOVRA4_ERR_PARAMETER);
     }

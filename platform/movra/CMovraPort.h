@@ -90,7 +90,7 @@ public:
     bool FecSetParam(unsigned subPort, const tagFECParam* param);
     bool FecGetParam(unsigned subPort, tagFECParam* param);
     bool FecSetWnd(unsigned subPort, MOVRA_HWND window);
-    bool FecScan(unsigned subPort, int step, float* x, float* y);
+    bool FecScan(unsigned subPort, float step, float* x, float* y);
     bool FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture);
     bool FecSetOutlineMode(int mode);
     bool FecPtzToWindow(unsigned subPortA, const tagPTZParam* origin, const tagPTZParam* start,

@@ -376,11 +376,11 @@ MOVRA_API int Movra4_FEC_SetWnd(int nPort, unsigned nSubPort, MOVRA_HWND hWnd) {
                          [&](CMovraPort& port) { return port.FecSetWnd(nSubPort, hWnd); });
 }
 
-MOVRA_API int Movra4_FEC_Scan(int nPort, unsigned nSubPort, int nStep, float* pX, float* pY,
+MOVRA_API int Movra4_FEC_Scan(int nPort, unsigned nSubPort, float fStep, float* pX, float* pY,
                               tagFECPlaceType emPlaceType) {
     (void)emPlaceType;
-    return MovraPortCall("Movra4_FEC_Scan", nPort, "sub=" + std::to_string(nSubPort) + " step=" + std::to_string(nStep),
-                         [&](CMovraPort& port) { return port.FecScan(nSubPort, nStep, pX, pY); });
+    return MovraPortCall("Movra4_FEC_Scan", nPort, "sub=" + std::to_string(nSubPort) + " step=" + std::to_string(fStep),
+                         [&](CMovraPort& port) { return port.FecScan(nSubPort, fStep, pX, pY); });
 }
 
 MOVRA_API int Movra4_FEC_Capture(int nPort, unsigned nSubPort, int nKind, MOVRA4_PICTURE* pPicture) {

@@ -156,7 +156,7 @@ uint32_t CSimFishEye::Batch(SCamera& camera, bool patrols, uint32_t count, uint3
         PutU32(entry, 0, entrySize);
         PutU32(entry, 4, number);
         for (const auto& point : points) {
-            uint8_t* slot = entry + 8 + static_cast<size_t>(point.first - 1) * 48;
+            uint8_t* slot = entry + 8 + static_cast<size_t>(point.first) * 48;
             PutU32(slot, 4, point.second.preset);
             FishEyePutFloat(slot, 8, point.second.at.x);
             FishEyePutFloat(slot, 12, point.second.at.y);
@@ -253,7 +253,8 @@ uint32_t CSimFishEye::PatrolControl(SCamera& camera, const uint8_t* record) {
     const uint32_t point = GetU16(record, 22);
     const uint32_t value = GetU16(record, 24);
     const uint32_t operation = GetU32(record, 8);
-    if (path == 0 || (operation != kFishEyeOpRemovePath && (point == 0 || point > kPatrolSlots))) {
+    // Paths and points count from 0, as the camera reports them back.
+    if (path >= kPatrolSlots || (operation != kFishEyeOpRemovePath && point >= kPatrolSlots)) {
         return NET_DVR_PARAMETER_ERROR;
     }
     if (operation == kFishEyeOpAddPoint) {

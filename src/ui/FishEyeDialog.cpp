@@ -3,6 +3,8 @@
 #include "ui_FishEyeDialog.h"
 
 #include <QAbstractButton>
+#include <QDebug>
+#include <QToolButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,8 @@
 #include "PreviewPlayWnd.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
+#include "Public/TimeLine/CDateTimePair.h"
+#include "Public/TimeLine/CMultiTimeSlider.h"
 #include "playback/CPlaybackWnd.h"
 
 namespace {
@@ -130,16 +134,20 @@ void FishEyeDialog::startFishEye() {
     ViewWidget::setViewMode(type);
     m_pCutModeWidget->initCurrentValueFromConfig(m_iMainPort, m_iUserID, m_uChannelLsh, m_uChannelNo);
     if (type == QLatin1String("playback")) {
-        // The one-row time line and the playback tool buttons follow the
-        // playback window; they come with the playback controls.
+        initTimeLine();
         m_pCutModeWidget->playBackUi();
     } else {
         m_pUi->plackTimeSlider->hide();
     }
     changeVol(true);
-    if (type != QLatin1String("playback")) {
-        m_pUi->btnStop->setIcon(QIcon(QStringLiteral("://images/MainView/PlayBack/stop.png")));
+    changeOnBtnClick(true, QStringLiteral("playback_pFastBtn"), m_pUi->btnSpeedUp);
+    changeOnBtnClick(true, QStringLiteral("playback_pSlowBtn"), m_pUi->btnSpeedLower);
+    changeOnBtnClick(true, QStringLiteral("playback_pPlayBtn"), m_pUi->btnPause);
+    changeOnBtnClick(true, QStringLiteral("playback_pSingleFrameBtn"), m_pUi->btnFrameUp);
+    if (type == QLatin1String("playback")) {
+        showPauseState();
     }
+    changeOnBtnClick(true, QString(), m_pUi->btnStop);
     if (!m_bStarted) {
         m_bStarted = true;
         connect(m_pUi->btnVol, &QAbstractButton::clicked, this, &FishEyeDialog::onControlBtnClicked);
@@ -201,11 +209,154 @@ void FishEyeDialog::callVoidMetaFunction(const QString& strMethod, QObject* pObj
 }
 
 void FishEyeDialog::onControlBtnClicked() {
-    if (sender() == m_pUi->btnVol) {
-        changeVol(false);
+    QObject* from = sender();
+    if (from == nullptr) {
+        return;
     }
-    // The playback buttons and the stop button come with the playback
-    // controls.
+    if (from == m_pUi->btnVol) {
+        changeVol(false);
+    } else if (from == m_pUi->btnSpeedUp) {
+        changeOnBtnClick(false, QStringLiteral("playback_pFastBtn"), m_pUi->btnSpeedUp);
+    } else if (from == m_pUi->btnSpeedLower) {
+        changeOnBtnClick(false, QStringLiteral("playback_pSlowBtn"), m_pUi->btnSpeedLower);
+    } else if (from == m_pUi->btnPause) {
+        changeOnBtnClick(false, QString(), m_pUi->btnPause);
+    } else if (from == m_pUi->btnFrameUp) {
+        changeOnBtnClick(false, QStringLiteral("playback_pSingleFrameBtn"), m_pUi->btnFrameUp);
+    } else if (from == m_pUi->btnStop) {
+        changeOnBtnClick(false, QString(), m_pUi->btnStop);
+        m_pCutModeWidget->setProperty("play", false);
+        if (property("ControlType").toString() == QLatin1String("preview")) {
+            m_pUi->btnVolPreview->setEnabled(false);
+        }
+    }
+}
+
+void FishEyeDialog::setPauseLook(bool playing) {
+    QObject* window = m_pControlObject;
+    if (window == nullptr) {
+        return;
+    }
+    auto* mirrored = window->findChild<QAbstractButton*>(playing ? QStringLiteral("playback_pPauseBtn")
+                                                                 : QStringLiteral("playback_pPlayBtn"));
+    if (mirrored != nullptr) {
+        m_pUi->btnPause->setIcon(mirrored->icon());
+    }
+    m_pUi->btnPause->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+}
+
+void FishEyeDialog::showPauseState() {
+    if (m_pPlaybackWnd != nullptr && m_pPlaybackWnd->isPlayBack()) {
+        setPauseLook(true);
+    } else if (m_pControlObject != nullptr && m_pControlObject->property("vp").toInt() == 0) {
+        setPauseLook(false);
+    }
+}
+
+void FishEyeDialog::changeOnBtnClick(bool bInit, const QString& strName, QToolButton* pBtn) {
+    const QString type = property("ControlType").toString();
+    QObject* window = m_pControlObject;
+    if (pBtn == m_pUi->btnPause && type == QLatin1String("playback")) {
+        const int vp = window != nullptr ? window->property("vp").toInt() : 0;
+        if (bInit) {
+            if (vp == 1 || vp == 0) {
+                setPauseLook(vp == 1);
+            }
+        } else if (vp == 1) {
+            callVoidMetaFunction(QStringLiteral("OnPause"), window);
+            setPauseLook(false);
+        } else if (vp == 0) {
+            callVoidMetaFunction(QStringLiteral("OnPlay"), window);
+            setPauseLook(true);
+        }
+        m_pUi->labelSpeed->setText(callStrMetaFunction(QStringLiteral("getFastText"), window));
+        return;
+    }
+    if (pBtn == m_pUi->btnStop && type == QLatin1String("preview")) {
+        if (bInit) {
+            m_pUi->btnStop->setIcon(QIcon(QStringLiteral("://images/MainView/PlayBack/stop.png")));
+        } else {
+            ViewWidget::stopAllView();
+        }
+        return;
+    }
+    if (type != QLatin1String("preview") && type != QLatin1String("playback")) {
+        return;
+    }
+    auto* mirrored = m_pToolBar != nullptr ? m_pToolBar->findChild<QAbstractButton*>(strName) : nullptr;
+    if (strName.isEmpty() || mirrored == nullptr) {
+        return;
+    }
+    if (bInit) {
+        if (pBtn == m_pUi->btnSpeedUp) {
+            m_pUi->labelSpeed->setText(callStrMetaFunction(QStringLiteral("getFastText"), window));
+        }
+    } else if (pBtn == m_pUi->btnSpeedUp || pBtn == m_pUi->btnSpeedLower) {
+        // A paused playback resumes before it changes speed.
+        if (window != nullptr && window->property("vp").toInt() == 0) {
+            changeOnBtnClick(false, QString(), m_pUi->btnPause);
+        }
+        const QString step =
+            pBtn == m_pUi->btnSpeedUp ? QStringLiteral("OnFastPlayRText") : QStringLiteral("OnSlowPlayRText");
+        m_pUi->labelSpeed->setText(callStrMetaFunction(step, window));
+    } else if (pBtn == m_pUi->btnFrameUp) {
+        // A running playback pauses before it steps.
+        if (window != nullptr && window->property("vp").toInt() != 0) {
+            changeOnBtnClick(false, QString(), m_pUi->btnPause);
+        }
+        callVoidMetaFunction(QStringLiteral("OnSingleFrame"), window);
+    }
+    pBtn->setIcon(mirrored->icon());
+    pBtn->setIconSize(QSize(24, 24));
+}
+
+CMultiTimeSlider* FishEyeDialog::mainTimeLine() {
+    for (CMultiTimeSlider* line : CMultiTimeSlider::AllMultiTimeSliders()) {
+        if (line->objectName() == QLatin1String("m_pMultiTimeSlider")) {
+            return line;
+        }
+    }
+    return nullptr;
+}
+
+QString FishEyeDialog::rowNameOfTitle(const QString& title) {
+    QString name = title;
+    name.remove(QLatin1Char(':'));
+    name.remove(QLatin1Char(' '));
+    return name;
+}
+
+QString FishEyeDialog::cameraOfTitle(const QString& titleText, const QString& title) {
+    // The window's title alone ("Window03") is no camera name.
+    const QString names = !title.isEmpty() && titleText.startsWith(title) ? titleText.mid(title.size()) : titleText;
+    const QStringList parts = names.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) {
+        return QString();
+    }
+    const QStringList words = parts.last().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.isEmpty() ? QString() : words.last();
+}
+
+void FishEyeDialog::initTimeLine() {
+    CMultiTimeSlider* main = mainTimeLine();
+    CMultiTimeSlider* own = m_pUi->plackTimeSlider;
+    if (main != nullptr) {
+        own->SetTimeSliderCount(1);
+        const QList<QDate> range = main->getRange();
+        if (range.size() >= 2) {
+            own->SetTimeRange(range.at(0), range.at(1));
+        }
+        const QString row =
+            rowNameOfTitle(m_pControlObject != nullptr ? m_pControlObject->property("title").toString() : QString());
+        own->setProperty("parentIndex", main->GetChartNames().indexOf(row));
+        own->ClearAllTimeRectSeries();
+        own->SetChartNames(QStringList{row});
+        QMap<unsigned int, QList<CDateTimePair>> spans;
+        spans.insert(0, main->getTimeByName(row));
+        own->AddTime(spans);
+        connect(own, QOverload<int, time_t>::of(&CMultiTimeSlider::MouseClick), this, &FishEyeDialog::onSetClick,
+                Qt::UniqueConnection);
+    }
 }
 
 void FishEyeDialog::onOSDTime() {
@@ -221,17 +372,55 @@ void FishEyeDialog::onOSDTime() {
         if (play && !m_pUi->btnVolPreview->isEnabled()) {
             m_pUi->btnVolPreview->setEnabled(true);
         }
+    } else if (type == QLatin1String("playback")) {
+        const QString time = callStrMetaFunction(QStringLiteral("getOSDText"), m_pControlObject);
+        auto* title = m_pControlObject->findChild<QLabel*>(QStringLiteral("m_pTitlelabel"));
+        const QString camera =
+            title != nullptr ? cameraOfTitle(title->text(), m_pControlObject->property("title").toString()) : QString();
+        // A title with no camera part shows the time alone, not after a
+        // stray blank.
+        m_pUi->labelOSD->setText(camera.isEmpty() ? time : camera + QLatin1Char(' ') + time);
     }
-    // The playback line ("getOSDText" and the window's title label) comes
-    // with the playback controls.
 }
 
-void FishEyeDialog::onSetClick(int, time_t) {}
+void FishEyeDialog::onSetClick(int index, time_t time) {
+    Q_UNUSED(index);
+    if (property("ControlType").toString() != QLatin1String("playback")) {
+        return;
+    }
+    int port = callIntMetaFunction(QStringLiteral("getMainPort"), m_pControlObject);
+    qDebug() << "onSetClick" << " pre " << port;
+    m_pCutModeWidget->saveCurrentValueFromConfig();
+    ViewWidget::stopAllView();
+    ViewWidget::removeFishModule();
+    CMultiTimeSlider* main = mainTimeLine();
+    if (time != 0 && main != nullptr) {
+        // Events the seek raises on this thread are this seek's own; the
+        // restart below reads the new port itself.
+        m_bAcceptPlaybackEvent = false;
+        main->toEmitMouseClick(m_pUi->plackTimeSlider->property("parentIndex").toInt(), static_cast<long>(time));
+        m_bAcceptPlaybackEvent = true;
+    }
+    port = callIntMetaFunction(QStringLiteral("getMainPort"), m_pControlObject);
+    qDebug() << "onSetClick" << " last " << port;
+    if (port < 0) {
+        m_pUi->btnPause->setEnabled(false);
+        setPauseLook(false);
+        return;
+    }
+    ViewWidget::setMainPort(port);
+    ViewWidget::FishModuleEnable();
+    ViewWidget::startAllView();
+    m_pUi->btnPause->setEnabled(true);
+    showPauseState();
+}
 
 void FishEyeDialog::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
-    // The views restart on the playback's new decoder port once the
-    // playback controls come; until then the event changes nothing here.
-    Q_UNUSED(event);
+    // 1: the playback started; 2: the player reopened its stream at
+    // another time. Either way the views need the port it uses now.
+    if ((event.m_nState == 1 || event.m_nState == 2) && m_bAcceptPlaybackEvent) {
+        onSetClick(0, 0);
+    }
 }
 
 void FishEyeDialog::changeVol(bool bInit) {

@@ -16,7 +16,9 @@
 // meet on the registered "CPlaybackRemoteEvent&".
 using qKelo7310::CPlaybackRemoteEvent;
 
+class CMultiTimeSlider;
 class CPlaybackWnd;
+class QToolButton;
 class CPreviewPlayWnd;
 class CutModeWidget;
 class CWidgetTimer;
@@ -54,6 +56,11 @@ public:
     QObject* GetControlObject() const { return m_pControlObject; }
     QObject* GetToolBar() const { return m_pToolBar; }
     bool IsPlayback() const { return m_bPlayback; }
+    // The playback window's row name: its "title" without ":" and blanks.
+    static QString rowNameOfTitle(const QString& title);
+    // The camera part of the playback window's title label: the last word
+    // after the window's own title; empty when the label names no camera.
+    static QString cameraOfTitle(const QString& titleText, const QString& title);
     // Whether a dewarped view draws the camera's picture.
     bool IsShowingPicture() const;
     CutModeWidget* GetCutModeWidget() const { return m_pCutModeWidget; }
@@ -90,6 +97,15 @@ protected:
 
 private:
     void changeVol(bool bInit);
+    // One play button: with `bInit` it only mirrors the play window's state,
+    // otherwise it also acts. `strName` names the mirrored play-window
+    // button (empty for btnPause and btnStop).
+    void changeOnBtnClick(bool bInit, const QString& strName, QToolButton* pBtn);
+    // btnPause shows what the next click does, from the play window's state.
+    void showPauseState();
+    void setPauseLook(bool playing);
+    void initTimeLine();
+    static CMultiTimeSlider* mainTimeLine();
     void toggleFullScreen();
 
     Ui_FishEyeDialog* m_pUi = nullptr;

@@ -146,7 +146,7 @@ bool CFishEyeControllerSoft::GetWideScanOffset(float& offset) {
     return GetOneField(&tagFECParam::fWideScanOffset, offset, kPanorama);
 }
 
-bool CFishEyeControllerSoft::ScanPTZPos(int step, float& x, float& y) {
+bool CFishEyeControllerSoft::ScanPTZPos(float step, float& x, float& y) {
     return IsValid() && m_pCtrl->FishEyeScan(x, y, m_iPort, static_cast<unsigned>(m_iSubPort), step, m_iPlaceType);
 }
 

@@ -54,7 +54,7 @@ public:
     bool GetPTZZoom(float& zoom);
     bool SetWideScanOffset(float offset);
     bool GetWideScanOffset(float& offset);
-    bool ScanPTZPos(int step, float& x, float& y);
+    bool ScanPTZPos(float step, float& x, float& y);
     bool SetPTZOutLineShowMode(int mode);
     bool PTZPos2WindowPosEx(unsigned subPortA, unsigned subPortB, const tagPTZParam& origin, const tagPTZParam& start,
                             const tagPTZParam& current, float& x, float& y);

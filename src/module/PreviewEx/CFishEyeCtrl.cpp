@@ -79,7 +79,7 @@ bool CFishEyeCtrl::FishEyeSetWnd(int port, unsigned subPort, MOVRA_HWND window) 
     return true;
 }
 
-bool CFishEyeCtrl::FishEyeScan(float& x, float& y, int port, unsigned subPort, int step, int mounting) {
+bool CFishEyeCtrl::FishEyeScan(float& x, float& y, int port, unsigned subPort, float step, int mounting) {
     if (!FishEyePortsUsable(port, subPort)) {
         return false;
     }

@@ -19,7 +19,7 @@ public:
     bool FishEyeSetParam(int port, unsigned subPort, tagFECParam& param);
     bool FishEyeGetParam(int port, unsigned subPort, tagFECParam& param);
     bool FishEyeSetWnd(int port, unsigned subPort, MOVRA_HWND window);
-    bool FishEyeScan(float& x, float& y, int port, unsigned subPort, int step, int mounting);
+    bool FishEyeScan(float& x, float& y, int port, unsigned subPort, float step, int mounting);
     bool FishEyeCapture(int port, unsigned subPort, int kind, MOVRA4_PICTURE* picture);
     bool FishEyeSetPTZOutLineShowMode(int port, int mode);
     // Coordinates are brought into the library's open range first.

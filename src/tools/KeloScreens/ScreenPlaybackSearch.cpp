@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTreeView>
@@ -11,6 +12,7 @@
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "Public/CSingleton.h"
+#include "Public/CModalSeam.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "ScreenWindows.h"
@@ -97,6 +99,51 @@ QPixmap PicturePlaybackSearch(CScreenSite& site) {
     const QRect frame = page.frameGeometry();
     QPixmap picture =
         QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    page.OnStopAllPlayback();
+    SettleScreen(300);
+    page.OnClose();
+    return picture;
+}
+
+// The first camera's recording played in the first window, expanded in
+// the fisheye window from that window: its play buttons and the one-row
+// time line of the window's recordings under the views.
+QPixmap PicturePlaybackFishEye(CScreenSite& site) {
+    const std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras = ScreenSearchCameras(site);
+    if (cameras.empty()) {
+        return QPixmap();
+    }
+    CPlayBackWidget page(nullptr);
+    page.resize(1240, 960);
+    page.move(10, 10);
+    page.show();
+    auto* tree = page.findChild<QTreeView*>("m_pPlayBackTreeView");
+    auto* calendar = page.findChild<CCalendarWidget*>("m_pCalendarWidget");
+    auto* timeLine = page.findChild<CMultiTimeSlider*>("m_pMultiTimeSlider");
+    if (tree == nullptr || calendar == nullptr || timeLine == nullptr) {
+        return QPixmap();
+    }
+    tree->expandAll();
+    const QDate today = QDate::currentDate();
+    calendar->SetSelectedDate(today.addDays(-1), today);
+    page.GroupModel()->setData(page.GroupModel()->GetStreamIndex(cameras.front()), Qt::Checked, Qt::CheckStateRole);
+    SettleScreen(400);
+    page.OnSearchPlayback();
+    const time_t moment = static_cast<time_t>(QDateTime(today.addDays(-1), QTime(9, 30, 30)).toSecsSinceEpoch());
+    timeLine->toEmitMouseClick(0, static_cast<long>(moment));
+    SettleScreen(3000);
+    QPixmap picture;
+    {
+        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&picture](QDialog& dialog) {
+            dialog.move(0, 0);
+            dialog.show();
+            SettleScreen(2000);
+            picture = QGuiApplication::primaryScreen()->grabWindow(dialog.winId());
+            dialog.hide();
+            return 0;
+        });
+        page.Private()->m_vecPlaybackWnd[0]->OnFishEyeStart();
+    }
     page.OnStopAllPlayback();
     SettleScreen(300);
     page.OnClose();

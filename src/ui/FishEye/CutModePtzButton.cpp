@@ -1,5 +1,8 @@
 #include "CutModePtzButton.h"
 
+#include "FishEye/CutModeWidget.h"
+#include "FishEye/PtzScanObject.h"
+#include "FishEye/ViewWidget.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 
@@ -31,6 +34,20 @@ void CutModePtzButton::leaveEvent(QEvent* event) {
     QToolButton::leaveEvent(event);
 }
 
-// Each tick steps the selected view; that comes with the steering of the
-// views.
-void CutModePtzButton::onPressTodo() {}
+void CutModePtzButton::onPressTodo() {
+    static const char* const kSteering[] = {"btnPtzAutoScanUp", "btnPtzAutoScanDown", "btnPtzAutoScanLeft",
+                                            "btnPtzAutoScanRight", "ZoomUp", "ZoomDown"};
+    // The view is looked up at every tick: a held button follows a change of
+    // the selected view.
+    ViewWidget* view = m_pCutModeWidget != nullptr ? m_pCutModeWidget->viewWidget() : nullptr;
+    PtzScanObject* scan = view != nullptr ? view->dragObject() : nullptr;
+    if (scan == nullptr) {
+        return;
+    }
+    for (const char* name : kSteering) {
+        if (objectName() == QLatin1String(name)) {
+            scan->OnPTZControl(objectName());
+            return;
+        }
+    }
+}

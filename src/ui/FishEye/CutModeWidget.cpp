@@ -4,21 +4,30 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QSpinBox>
 #include <QDebug>
 #include <QIcon>
 #include <QSettings>
 #include <QVariant>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "CBusinessInterfaceMgr.h"
+#include "FishEye/EditPatrolDlg.h"
 #include "FishEye/FilterModel.h"
+#include "FishEye/FilterView.h"
 #include "FishEye/FishEyeConfig.h"
 #include "FishEye/PtzScanObject.h"
 #include "FishEye/ViewController.h"
 #include "FishEye/ViewWidget.h"
 #include "PreviewEx/CFishEyePTZCtrlStream.h"
 #include "Public/CErrorMgr.h"
+#include "Public/CModalSeam.h"
 #include "XRNetSDK.h"
 
 QMap<QString, QString> CutModeWidget::m_allConfigMap;
@@ -404,6 +413,25 @@ void CutModeWidget::syncViewWidgetInfo(bool notPtzView) {
     m_pUi->PtzCurGo->setEnabled(ptz);
 }
 
+void CutModeWidget::onAutoScan() {
+    PtzScanObject* scan = m_pViewWidget != nullptr ? m_pViewWidget->dragObject() : nullptr;
+    if (scan == nullptr) {
+        return;
+    }
+    if (m_pUi->btnPtzAutoScan->isChecked()) {
+        scan->StartPtzAutoScanScan();
+    } else {
+        scan->StopPtzAutoScan();
+    }
+}
+
+void CutModeWidget::onSliderMoved(int value) {
+    PtzScanObject* scan = m_pViewWidget != nullptr ? m_pViewWidget->dragObject() : nullptr;
+    if (scan != nullptr) {
+        scan->setProperty("AutoScanPtzSpeed", value);
+    }
+}
+
 void CutModeWidget::playBackUi() {
     m_pUi->mountWidget->hide();
     m_pUi->PTZWidget->hide();
@@ -463,20 +491,420 @@ void CutModeWidget::saveCurrentValueFromConfig() {
     }
 }
 
-// The camera's presets and patrol paths, the preset and patrol commands and
-// the speed and scan of the selected view come with the steering of the
-// views; the panel already wires them.
-void CutModeWidget::initPtzCameraInfo() {}
-void CutModeWidget::onAutoScan() {}
-void CutModeWidget::onSliderMoved(int) {}
-void CutModeWidget::onPtzCurBoxIndexChange(int) {}
-void CutModeWidget::onCallPreset(int) {}
-void CutModeWidget::onCallPreset() {}
-void CutModeWidget::OnSignalSetPreset() {}
-void CutModeWidget::onRemovePreset(int) {}
-void CutModeWidget::AddPatrolPath() {}
-void CutModeWidget::onRemovePresetFromCur(int) {}
-void CutModeWidget::onEditPtzPointCur() {}
-void CutModeWidget::onUpdatePresetToCurComboBox() {}
-void CutModeWidget::onPresetPtzCurUpdate() {}
-void CutModeWidget::onPtzCurScan() {}
+using Kelo7310::PreviewLogical::FishEyeCruisePtInfo;
+using Kelo7310::PreviewLogical::FishEyePresetInfo;
+
+namespace {
+
+constexpr unsigned kMaxPatrolPoints = 32;
+constexpr unsigned kPatrolPaths = 32;
+constexpr unsigned char kPatrolSpeed = 30;
+
+// The rows keep the records as bytes and compare nothing but their size;
+// the padding is zeroed so that equal records are equal bytes.
+QByteArray PresetBytes(const FishEyePresetInfo& preset) {
+    QByteArray bytes(static_cast<int>(sizeof(FishEyePresetInfo)), '\0');
+    char* out = bytes.data();
+    std::memcpy(out + offsetof(FishEyePresetInfo, dwPresetNo), &preset.dwPresetNo, sizeof(preset.dwPresetNo));
+    std::memcpy(out + offsetof(FishEyePresetInfo, struPos), &preset.struPos, sizeof(preset.struPos));
+    std::memcpy(out + offsetof(FishEyePresetInfo, wZoom), &preset.wZoom, sizeof(preset.wZoom));
+    return bytes;
+}
+
+QByteArray PointBytes(const FishEyeCruisePtInfo& point) {
+    QByteArray bytes(static_cast<int>(sizeof(FishEyeCruisePtInfo)), '\0');
+    const QByteArray preset = PresetBytes(point.struPreset);
+    char* out = bytes.data();
+    std::memcpy(out + offsetof(FishEyeCruisePtInfo, struPreset), preset.constData(),
+                static_cast<size_t>(preset.size()));
+    std::memcpy(out + offsetof(FishEyeCruisePtInfo, byDwell), &point.byDwell, sizeof(point.byDwell));
+    std::memcpy(out + offsetof(FishEyeCruisePtInfo, bySpeed), &point.bySpeed, sizeof(point.bySpeed));
+    return bytes;
+}
+
+void AddPresetRow(FilterModel* model, const FishEyePresetInfo& preset) {
+    QByteArray bytes = PresetBytes(preset);
+    model->addCheckedInfo(CutModeWidget::presetCaption(preset.dwPresetNo), bytes.data(), bytes.size());
+}
+
+void AddPointRow(FilterModel* model, const FishEyeCruisePtInfo& point) {
+    QByteArray bytes = PointBytes(point);
+    model->addCheckedInfo(CutModeWidget::pointCaption(point), bytes.data(), bytes.size());
+}
+
+bool PresetOfRow(const FilterModel* model, int row, FishEyePresetInfo& preset) {
+    return model->getData(row, reinterpret_cast<char*>(&preset), static_cast<int>(sizeof(preset)));
+}
+
+bool PresetOfCaption(const FilterModel* model, const QString& caption, FishEyePresetInfo& preset) {
+    return model->getData(caption, reinterpret_cast<char*>(&preset), static_cast<int>(sizeof(preset)));
+}
+
+bool PointOfRow(const FilterModel* model, int row, FishEyeCruisePtInfo& point) {
+    return model->getData(row, reinterpret_cast<char*>(&point), static_cast<int>(sizeof(point)));
+}
+
+}  // namespace
+
+QString CutModeWidget::presetCaption(unsigned presetNo) { return tr("Preset ") + QString::number(presetNo + 1); }
+
+QString CutModeWidget::pointCaption(const FishEyeCruisePtInfo& point) {
+    return tr("Preset %1 : %2s").arg(point.struPreset.dwPresetNo + 1).arg(point.byDwell);
+}
+
+ViewWidget* CutModeWidget::selectedPtzView() const {
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr ||
+        m_pViewWidget->property("FECCORRECTTYPE").toInt() != MOVRA4_FEC_PTZ) {
+        return nullptr;
+    }
+    return m_pViewWidget;
+}
+
+void CutModeWidget::initPtzCameraInfo() {
+    m_pUi->PresetView->model()->clear();
+    m_pUi->PatrolView->model()->clear();
+    std::vector<FishEyePresetInfo> presets;
+    // Whatever was read is shown; a camera that answers nothing has none.
+    m_pPtzCtrl->GetAllPresets(presets);
+    m_pUi->ptzPointToCurBox->clear();
+    for (const FishEyePresetInfo& preset : presets) {
+        AddPresetRow(m_pUi->PresetView->model(), preset);
+    }
+    initPatrol();
+}
+
+void CutModeWidget::initPatrol() {
+    m_cruisePaths.clear();
+    std::vector<Kelo7310::PreviewLogical::FishEyeCruisePathInfo> paths;
+    m_pPtzCtrl->GetAllCruisePaths(paths);
+    for (const auto& path : paths) {
+        m_cruisePaths.insert(path.dwPathNo, path.vecPoints);
+    }
+    if (m_cruisePaths.isEmpty()) {
+        return;
+    }
+    const int first = static_cast<int>(m_cruisePaths.firstKey());
+    {
+        const QSignalBlocker block(m_pUi->ptzCurBox);
+        m_pUi->ptzCurBox->setCurrentIndex(first);
+    }
+    onPtzCurBoxIndexChange(first);
+}
+
+void CutModeWidget::onPtzCurBoxIndexChange(int index) {
+    FilterModel* model = m_pUi->PatrolView->model();
+    model->removeRows(0, model->rowCount());
+    const auto found = m_cruisePaths.constFind(static_cast<unsigned>(index));
+    if (index < 0 || found == m_cruisePaths.constEnd()) {
+        return;
+    }
+    // A copy: each append may hand the list to a running patrol.
+    const std::vector<FishEyeCruisePtInfo> points = found.value();
+    for (const FishEyeCruisePtInfo& point : points) {
+        AddPointRow(model, point);
+    }
+}
+
+void CutModeWidget::OnSignalSetPreset() {
+    ViewWidget* view = selectedPtzView();
+    if (view == nullptr) {
+        return;
+    }
+    FishEyePresetInfo preset;
+    preset.dwPresetNo = static_cast<uint32_t>(m_pUi->ptzPointBox->currentIndex());
+    float x = 0.0f;
+    float y = 0.0f;
+    float zoom = 0.0f;
+    view->getFishControlSoft()->GetPTZPosition(x, y);
+    view->getFishControlSoft()->GetPTZZoom(zoom);
+    preset.struPos = {x, y};
+    preset.wZoom = static_cast<uint16_t>(zoom * 1000);
+    AddPTZPreset(preset);
+}
+
+void CutModeWidget::AddPTZPreset(const FishEyePresetInfo& preset) {
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr) {
+        return;
+    }
+    if (!m_pPtzCtrl->AddPreset(preset)) {
+        return;
+    }
+    FilterModel* model = m_pUi->PresetView->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        FishEyePresetInfo listed;
+        if (!PresetOfRow(model, row, listed)) {
+            return;
+        }
+        if (listed.dwPresetNo == preset.dwPresetNo) {
+            QByteArray bytes = PresetBytes(preset);
+            model->setCheckedInfo(row, bytes.data(), bytes.size());
+            return;
+        }
+    }
+    AddPresetRow(model, preset);
+}
+
+void CutModeWidget::applyToSelected(const FishEyePresetInfo& preset) {
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr) {
+        return;
+    }
+    m_pViewWidget->dragObject()->CallPreset(preset);
+}
+
+void CutModeWidget::onCallPreset(int row) {
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr) {
+        return;
+    }
+    FishEyePresetInfo preset;
+    if (sender() == m_pUi->PatrolView) {
+        FishEyeCruisePtInfo point;
+        if (!PointOfRow(m_pUi->PatrolView->model(), row, point)) {
+            return;
+        }
+        preset = point.struPreset;
+    } else if (!PresetOfRow(m_pUi->PresetView->model(), row, preset)) {
+        return;
+    }
+    applyToSelected(preset);
+}
+
+void CutModeWidget::onCallPreset() {
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr) {
+        return;
+    }
+    FishEyePresetInfo preset;
+    if (PresetOfRow(m_pUi->PresetView->model(), m_pUi->PresetView->currentIndex().row(), preset)) {
+        applyToSelected(preset);
+    }
+}
+
+void CutModeWidget::onRemovePreset(int row) {
+    FilterModel* model = m_pUi->PresetView->model();
+    FishEyePresetInfo preset;
+    if (!PresetOfRow(model, row, preset)) {
+        return;
+    }
+    if (!m_pPtzCtrl->RemovePreset(preset)) {
+        return;
+    }
+    qDeleteAll(model->takeRow(row));
+    // Points of the camera's paths may have used the preset.
+    initPatrol();
+    onUpdatePresetToCurComboBox();
+    onPtzCurBoxIndexChange(m_pUi->ptzCurBox->currentIndex());
+}
+
+void CutModeWidget::onUpdatePresetToCurComboBox() {
+    QComboBox* box = m_pUi->ptzPointToCurBox;
+    const QSignalBlocker block(box);
+    box->clear();
+    const FilterModel* model = m_pUi->PresetView->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        FishEyePresetInfo preset;
+        if (!PresetOfRow(model, row, preset)) {
+            break;
+        }
+        if (box->findData(static_cast<int>(preset.dwPresetNo)) < 0) {
+            box->addItem(presetCaption(preset.dwPresetNo), static_cast<int>(preset.dwPresetNo));
+        }
+    }
+}
+
+void CutModeWidget::AddPatrolPath() {
+    const int path = m_pUi->ptzCurBox->currentIndex();
+    if (m_pUi->ptzCurBox->count() == 0 || path < 0 || path >= static_cast<int>(kPatrolPaths)) {
+        return;
+    }
+    const unsigned n = static_cast<unsigned>(m_pUi->PatrolView->model()->rowCount());
+    if (n >= kMaxPatrolPoints) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowInfoAtRightBottomANDAddEvent(
+                QCoreApplication::translate("CBusinessInterfaceMgr",
+                                            "The total patrol path number has already achieved maximum."),
+                this);
+        }
+        return;
+    }
+    const unsigned presetNo = m_pUi->ptzPointToCurBox->currentData().toUInt();
+    FishEyeCruisePtInfo point;
+    if (!PresetOfCaption(m_pUi->PresetView->model(), presetCaption(presetNo), point.struPreset)) {
+        return;
+    }
+    point.byDwell = static_cast<uint8_t>(m_pUi->timeEdit->text().toUInt());
+    point.bySpeed = kPatrolSpeed;
+    const unsigned p = static_cast<unsigned>(path);
+    if (!m_pPtzCtrl->AddPresetToCruise(p, n, point.struPreset) || !m_pPtzCtrl->SetCruisePtDwell(p, n, point.byDwell) ||
+        !m_pPtzCtrl->SetCruisePtSpeed(p, n, kPatrolSpeed)) {
+        return;
+    }
+    AddPointRow(m_pUi->PatrolView->model(), point);
+    m_cruisePaths[p].push_back(point);
+}
+
+void CutModeWidget::reportPatrolRefusal(unsigned error) {
+    reportSdkError(tr("refused a change of the patrol path; the paths are read again."), error);
+    initPatrol();
+    onPtzCurBoxIndexChange(m_pUi->ptzCurBox->currentIndex());
+}
+
+void CutModeWidget::onRemovePresetFromCur(int row) {
+    FilterModel* model = m_pUi->PatrolView->model();
+    FishEyeCruisePtInfo point;
+    if (!PointOfRow(model, row, point)) {
+        return;
+    }
+    const bool done = RemovePatrolPath(static_cast<unsigned>(row),
+                                       static_cast<unsigned>(m_pUi->ptzCurBox->currentIndex()));
+    const unsigned error = done ? 0 : NET_DVR_GetLastError();
+    qDeleteAll(model->takeRow(row));
+    // A refusal midway leaves the camera's path short; the table must not
+    // show the removal as done.
+    if (!done) {
+        reportPatrolRefusal(error);
+    }
+}
+
+bool CutModeWidget::RemovePatrolPath(unsigned point, unsigned path) {
+    std::vector<FishEyeCruisePtInfo> points = m_cruisePaths.value(path);
+    if (!m_cruisePaths.contains(path)) {
+        m_cruisePaths.insert(path, points);
+    }
+    const unsigned n = static_cast<unsigned>(points.size());
+    if (point >= n) {
+        return true;
+    }
+    points.erase(points.begin() + point);
+    // The camera removes and writes points by index only: everything from
+    // the point on goes, then the later points are written one place down.
+    for (unsigned index = n; index-- > point;) {
+        if (!m_pPtzCtrl->RemovePresetFromCurisePt(path, index)) {
+            return false;
+        }
+    }
+    for (unsigned index = point; index + 1 < n; ++index) {
+        const FishEyeCruisePtInfo& moved = points[index];
+        if (!m_pPtzCtrl->AddPresetToCruise(path, index, moved.struPreset) ||
+            !m_pPtzCtrl->SetCruisePtDwell(path, index, moved.byDwell) ||
+            !m_pPtzCtrl->SetCruisePtSpeed(path, index, moved.bySpeed)) {
+            return false;
+        }
+    }
+    m_cruisePaths[path] = points;
+    return true;
+}
+
+void CutModeWidget::onEditPtzPointCur() {
+    const int row = m_pUi->PatrolView->currentIndex().row();
+    if (row < 0 || m_pUi->ptzPointToCurBox->count() == 0) {
+        return;
+    }
+    EditPatrolDlg dialog(this);
+    const QPoint corner = m_pUi->editPtzPointCur->mapToGlobal(QPoint(0, 0));
+    dialog.move(corner.x() + m_pUi->editPtzPointCur->width(), corner.y() - dialog.height() / 2);
+    QComboBox* presets = dialog.getComboBox();
+    for (int i = 0; i < m_pUi->ptzPointToCurBox->count(); ++i) {
+        presets->addItem(m_pUi->ptzPointToCurBox->itemText(i), m_pUi->ptzPointToCurBox->itemData(i));
+    }
+    FishEyeCruisePtInfo point;
+    if (!PointOfRow(m_pUi->PatrolView->model(), row, point)) {
+        return;
+    }
+    dialog.getSpinBox()->setValue(point.byDwell);
+    const int item = presets->findData(static_cast<int>(point.struPreset.dwPresetNo));
+    presets->setCurrentIndex(item >= 0 ? item : 0);
+    if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
+        onEditPresetFromCur(dialog.indexValue(), dialog.dwell());
+    }
+}
+
+void CutModeWidget::onEditPresetFromCur(int indexValuePreset, int dwell) {
+    const int row = m_pUi->PatrolView->currentIndex().row();
+    FishEyeCruisePtInfo point;
+    if (!PresetOfCaption(m_pUi->PresetView->model(), presetCaption(static_cast<unsigned>(indexValuePreset)),
+                         point.struPreset)) {
+        return;
+    }
+    point.byDwell = static_cast<uint8_t>(dwell & 0xFF);
+    point.bySpeed = 0;
+    const bool done = EditPatrolToCurDevice(static_cast<unsigned>(m_pUi->ptzCurBox->currentIndex()),
+                                            static_cast<unsigned>(row), point);
+    if (!done) {
+        reportPatrolRefusal(NET_DVR_GetLastError());
+        return;
+    }
+    initPatrol();
+    onPtzCurBoxIndexChange(m_pUi->ptzCurBox->currentIndex());
+}
+
+bool CutModeWidget::EditPatrolToCurDevice(unsigned path, unsigned point, const FishEyeCruisePtInfo& info) {
+    std::vector<FishEyeCruisePtInfo> points = m_cruisePaths.value(path);
+    const unsigned n = static_cast<unsigned>(points.size());
+    if (point >= n) {
+        return false;
+    }
+    points[point] = info;
+    for (unsigned index = n; index-- > point;) {
+        if (!m_pPtzCtrl->RemovePresetFromCurisePt(path, index)) {
+            return false;
+        }
+    }
+    for (unsigned index = point; index < n; ++index) {
+        if (!m_pPtzCtrl->AddPresetToCruise(path, index, points[index].struPreset) ||
+            !m_pPtzCtrl->SetCruisePtDwell(path, index, points[index].byDwell) ||
+            !m_pPtzCtrl->SetCruisePtSpeed(path, index, kPatrolSpeed)) {
+            return false;
+        }
+    }
+    m_cruisePaths[path] = points;
+    return true;
+}
+
+std::vector<FishEyeCruisePtInfo> CutModeWidget::getCurPtzInfoFromUi() const {
+    std::vector<FishEyeCruisePtInfo> points;
+    const FilterModel* model = m_pUi->PatrolView->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        FishEyeCruisePtInfo point;
+        if (!PointOfRow(model, row, point)) {
+            break;
+        }
+        points.push_back(point);
+    }
+    return points;
+}
+
+void CutModeWidget::onPresetPtzCurUpdate() {
+    PtzScanObject* scan = m_pScanView != nullptr ? m_pScanView->dragObject() : nullptr;
+    if (scan == nullptr) {
+        return;
+    }
+    std::vector<FishEyeCruisePtInfo> points = getCurPtzInfoFromUi();
+    if (!points.empty()) {
+        scan->setDeviceCurPtz(std::move(points));
+    }
+}
+
+void CutModeWidget::onPtzCurScan() {
+    if (property("AutoScanDeviceCur").toBool()) {
+        // The patrol stops on the view where it started, whichever view is
+        // selected now.
+        if (m_pScanView != nullptr && m_pScanView->dragObject() != nullptr) {
+            m_pScanView->dragObject()->StopPtzDeviceScan();
+        }
+        m_pUi->PtzCurGo->setIcon(QIcon(QLatin1String(kStartViewing)));
+        setProperty("AutoScanDeviceCur", false);
+        return;
+    }
+    ViewWidget* view = selectedPtzView();
+    if (view == nullptr) {
+        return;
+    }
+    std::vector<FishEyeCruisePtInfo> points = getCurPtzInfoFromUi();
+    if (points.empty()) {
+        return;
+    }
+    m_pScanView = view;
+    view->dragObject()->setDeviceCurPtz(std::move(points));
+    view->dragObject()->StartPtzDeviceScanScan();
+    m_pUi->PtzCurGo->setIcon(QIcon(QLatin1String(kStopViewing)));
+    setProperty("AutoScanDeviceCur", true);
+}

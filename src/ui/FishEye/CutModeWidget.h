@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <map>
+#include <vector>
 
 #include "Movra.h"
 #include "PreviewEx/FishEyePTZTypes.h"
@@ -63,6 +64,21 @@ public:
     void syncViewWidgetInfo(bool notPtzView);
     void playBackUi();
     void initPtzCameraInfo();
+    void initPatrol();
+    void AddPTZPreset(const Kelo7310::PreviewLogical::FishEyePresetInfo& preset);
+    // Rewrites a path in the camera without one point; false when the
+    // camera refused a command on the way.
+    bool RemovePatrolPath(unsigned point, unsigned path);
+    bool EditPatrolToCurDevice(unsigned path, unsigned point,
+                               const Kelo7310::PreviewLogical::FishEyeCruisePtInfo& info);
+    Q_INVOKABLE std::vector<Kelo7310::PreviewLogical::FishEyeCruisePtInfo> getCurPtzInfoFromUi() const;
+    const QMap<unsigned, std::vector<Kelo7310::PreviewLogical::FishEyeCruisePtInfo>>& patrolPaths() const {
+        return m_cruisePaths;
+    }
+    ViewWidget* patrolView() const { return m_pScanView; }
+    // The caption of a preset number's row and of a patrol point's row.
+    static QString presetCaption(unsigned presetNo);
+    static QString pointCaption(const Kelo7310::PreviewLogical::FishEyeCruisePtInfo& point);
     Ui_CutModeWidget* form() const { return m_pUi; }
 
     // Mounting codes of the camera's record and the panel's types.
@@ -105,6 +121,7 @@ public slots:
     void AddPatrolPath();
     void onRemovePresetFromCur(int row);
     void onEditPtzPointCur();
+    void onEditPresetFromCur(int indexValuePreset, int dwell);
     void onUpdatePresetToCurComboBox();
     void onPresetPtzCurUpdate();
     void onPtzCurScan();
@@ -120,6 +137,14 @@ private:
     bool readFishEyeCfg(int loginId, NET_DVR_PREVIEW_DISPLAYCFG& cfg, unsigned& error) const;
     void reportSdkError(const QString& text, unsigned error);
     QLayout* gridOfType(tagFECPlaceType type) const;
+    // The selected view when it is a PTZ view with a scan object.
+    ViewWidget* selectedPtzView() const;
+    // Moves the selected view to a preset (no check of its type: the
+    // controller refuses views that are not PTZ views).
+    void applyToSelected(const Kelo7310::PreviewLogical::FishEyePresetInfo& preset);
+    // After a refused patrol change: the SDK's error, then the camera's
+    // paths read again so that the table shows what the camera keeps.
+    void reportPatrolRefusal(unsigned error);
     int pageOfType(tagFECPlaceType type) const;
 
     Kelo7310::PreviewLogical::CFishEyePTZCtrlStream* m_pPtzCtrl = nullptr;
@@ -131,7 +156,7 @@ private:
     int m_loginId = -1;
     unsigned m_cameraKey = 0;
     ViewWidget* m_pViewWidget = nullptr;
-    std::map<unsigned, Kelo7310::PreviewLogical::FishEyeCruisePathInfo> m_cruisePaths;
+    QMap<unsigned, std::vector<Kelo7310::PreviewLogical::FishEyeCruisePtInfo>> m_cruisePaths;
     ViewWidget* m_pScanView = nullptr;
 };
 

@@ -11,6 +11,9 @@ class FilterView : public CTableView {
     Q_OBJECT
 
 public:
+    // The strip at a row's left where its remove icon is drawn.
+    static constexpr int kIconStrip = 24;
+
     explicit FilterView(QWidget* parent);
 
     FilterModel* model() const { return m_pModel; }
@@ -19,6 +22,10 @@ signals:
     void signalRowClick(int row);
     void signalRowDBClick(int row);
     void signalIconlick(int miIndex);
+
+protected:
+    bool viewportEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     FilterModel* m_pModel = nullptr;

@@ -25,6 +25,12 @@ public:
     ViewWidget* view() const { return m_pView; }
     QMutex& mutex() { return m_mutex; }
     std::vector<Kelo7310::PreviewLogical::FishEyeCruisePtInfo>& points() { return m_points; }
+    bool deviceScanActive() const;
+    bool autoScanActive() const;
+
+    // A direction button's step and an automatic-scan step at a speed.
+    static float directionStep(double speed);
+    static float scanStep(double speed);
 
 public slots:
     void OnPTZControl(const QString& m_iCommand);
@@ -38,6 +44,9 @@ public slots:
     void setDeviceCurPtz(std::vector<Kelo7310::PreviewLogical::FishEyeCruisePtInfo> deviceCurPtzs);
 
 private:
+    // Centre and zoom (thousandths) of a preset, then the outlines redrawn.
+    void applyPreset(const Kelo7310::PreviewLogical::FishEyePresetInfo& preset);
+
     ViewWidget* m_pView = nullptr;
     QMutex m_mutex;
     CWidgetTimer* m_pAutoScanTimer = nullptr;

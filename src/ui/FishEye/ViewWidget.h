@@ -8,6 +8,8 @@
 #include "Movra.h"
 #include "PreviewEx/CFishEyeControllerSoft.h"
 
+class QMouseEvent;
+class QWheelEvent;
 class CutModeWidget;
 class CWidgetTimer;
 class PtzScanObject;
@@ -49,6 +51,11 @@ public:
     bool outlinesShown() const;
     QWidget* showWidget() const;
     int number() const { return objectName().toInt(); }
+    // Views 3 to 11 are PTZ views; 0 to 2 show the picture or a panorama
+    // and drag by their configured handlers.
+    bool isPtzSlot() const { return number() >= 3; }
+    // One wheel step: 0.05 of zoom up (delta >= 0) or down, within 0..1.
+    void updateZoom(int delta);
 
     static void setMainPort(int port) { m_mainPort = port; }
     static int mainPort() { return m_mainPort; }
@@ -74,7 +81,10 @@ public slots:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -99,5 +109,35 @@ private:
     static QString m_viewMode;
     static CutModeWidget* m_pCutModeWidget;
 };
+
+// The drag behaviours of the views. An expansion view (0 to 2) runs the
+// handlers its "DRAG_MODE/<view key>" setting names, in order; the PTZ views
+// pan themselves.
+namespace DRAG_NM {
+
+using DragFunc = void (*)(ViewWidget*, QMouseEvent*);
+
+void doDragFunc(ViewWidget* view, QMouseEvent* event);
+// The press handler of a name for a press, its move handler for a move;
+// null for other events and unknown names.
+DragFunc getDragFunc(const QString& name, QMouseEvent* event);
+
+void CPreviewFishEyeDelegate_press(ViewWidget* view, QMouseEvent* event);
+void CPreviewFishEyeDelegate_move(ViewWidget* view, QMouseEvent* event);
+void CPreview180PanoramaWnd_press(ViewWidget* view, QMouseEvent* event);
+void CPreview180PanoramaWnd_move(ViewWidget* view, QMouseEvent* event);
+void CPreviewPanoramaPtzWnd_press(ViewWidget* view, QMouseEvent* event);
+void CPreviewPanoramaPtzWnd_move(ViewWidget* view, QMouseEvent* event);
+void CPreviewFishEyePanoramaDelegate_press(ViewWidget* view, QMouseEvent* event);
+void CPreviewFishEyePanoramaDelegate_move(ViewWidget* view, QMouseEvent* event);
+
+void dragPTZPress(ViewWidget* view, QMouseEvent* event);
+void dragPTZMove(ViewWidget* view, QMouseEvent* event);
+// Keeps the view's centre, zoom and offset in the stored PTZ data.
+void updatePtzData(ViewWidget* view);
+// Shows the PTZ outlines on the first displayed view 0 or 2.
+void toShowExpandRect();
+
+}  // namespace DRAG_NM
 
 #endif

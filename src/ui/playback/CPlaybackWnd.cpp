@@ -1226,11 +1226,11 @@ void CPlaybackWnd::OnFishEyeStart() {
         return;
     }
     FishEyeDialog dialog(this, true);
-    // The play states follow the window's own path: queued, so the dialog
-    // acts on its copy on the GUI thread, whichever thread reported them.
+    // A state reported on a core thread reaches the dialog through the GUI
+    // event loop as a copy; one raised on the GUI thread (the dialog's own
+    // seek among them) arrives at once, so that the dialog can tell it apart.
     qRegisterMetaType<CPlaybackRemoteEvent>("CPlaybackRemoteEvent&");
-    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, &dialog, &FishEyeDialog::OnPlaybackRemoteEvent,
-            Qt::QueuedConnection);
+    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, &dialog, &FishEyeDialog::OnPlaybackRemoteEvent);
     int loginId = -1;
     unsigned channelKey = static_cast<unsigned>(-1);
     unsigned channelNumber = 0;

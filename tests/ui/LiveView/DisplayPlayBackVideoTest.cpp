@@ -3,7 +3,9 @@
 
 #include <sys/stat.h>
 
+#include "CDataItem.h"
 #include "CDisplayPlayBackVideo.h"
+#include "CPicDataModel.h"
 #include "MediaTestStreams.h"
 #include "PicturePanelFixture.h"
 #include "Public/Button/CPushButton.h"
