@@ -1234,11 +1234,13 @@ void CPlaybackWnd::OnAnalysis() {
         connect(&search, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
         connect(&busy, &ChaseDialog::SignalCancel, &search, &CPlaybackSearchThread::OnStopThread,
                 Qt::DirectConnection);
+        m_bSmartSearching = true;
         search.StartThread();
         accepted = CModalSeam::ExecDialog(busy) == QDialog::Accepted;
         // Leaving the scope waits for the thread: after a cancel, until the
         // device call in progress has returned.
     }
+    m_bSmartSearching = false;
     if (!accepted) {
         return;
     }
@@ -1502,7 +1504,9 @@ void CPlaybackWnd::OnUpdateOSDTime() {
         }
     }
     const time_t osd = remote->GetPlayer().GetOSDTime();
-    if (static_cast<int>(m_nId.load()) == page->m_iSelectWnd) {
+    // A smart search holds the playback's hit list until the device has
+    // answered: asking it now would hold the GUI thread as long.
+    if (static_cast<int>(m_nId.load()) == page->m_iSelectWnd && !m_bSmartSearching) {
         if (page->m_pPrevEventBtn != nullptr) {
             page->m_pPrevEventBtn->setEnabled(remote->HasPrevSmartFile(static_cast<long>(osd)));
         }

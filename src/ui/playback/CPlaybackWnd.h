@@ -286,6 +286,8 @@ private:
     // dropped once, also when several stop states follow one start.
     int m_nWorkStateKey = -1;
     CPlaybackOverlay m_overlay;
+    // From the start of a smart search until its thread has ended.
+    bool m_bSmartSearching = false;
     QPointer<CPlaybackDownLoad> m_pDownLoadDlg;
     QPointer<CPlaybackEditTag> m_pEditTagDlg;
 };

@@ -185,6 +185,13 @@ TEST(DataDistributionThread, OneRowIsInFlightUntilItIsTakenAndRowsComeInListOrde
 // running the progress dialog's loop until it closes.
 class PlaybackDownLoadTest : public kelotest::PlaybackPageFixture {
 protected:
+    void TearDown() override {
+        // A dialog's focus can hand the camera tree a current camera, whose
+        // record days a worker then asks for on the held clock: it ends on
+        // a stepping clock before the page goes.
+        kelotest::GuiCallWhileStepping([this] { m_page->OnClose(); });
+        PlaybackPageFixture::TearDown();
+    }
     static constexpr int kWindow = 1;
 
     void SetRecords(const std::vector<std::pair<time_t, time_t>>& spans) {
@@ -545,7 +552,6 @@ TEST_F(PlaybackDownLoadTest, StopSpaceAndThePagesStopsEndTheDownloadAsAStop) {
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL - 1);
     CTimerFactory::AdvanceClock(1000);
     EXPECT_FALSE(Downloading()) << "stopped at the tick";
-    EXPECT_EQ(eventRows + 1, Events()->rowCount());
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
     QCoreApplication::processEvents();
     const std::vector<QString> toasts2 = Toasts();

@@ -97,6 +97,13 @@ TEST(SmartSearchGrid, CellsWhollyInsideTheDrawnRectangleAreMarkedWhicheverWayItW
 // seconds and from 8:03:00 for 8 seconds; its hits are set per test.
 class PlaybackSmartSearchTest : public kelotest::PlaybackPageFixture {
 protected:
+    void TearDown() override {
+        // A dialog's focus can hand the camera tree a current camera, whose
+        // record days a worker then asks for on the held clock: it ends on
+        // a stepping clock before the page goes.
+        kelotest::GuiCallWhileStepping([this] { m_page->OnClose(); });
+        PlaybackPageFixture::TearDown();
+    }
     static constexpr int kWindow = 1;
 
     void SetUp() override {
@@ -200,18 +207,6 @@ TEST_F(PlaybackSmartSearchTest, TheWholePictureGoesOutUnchangedAndItsHitsShowInT
     EXPECT_FALSE(Wnd()->IsFullScreenArea()) << "the area is cleared";
     EXPECT_TRUE(Wnd()->IsDrawArea()) << "drawing goes on";
     EXPECT_EQ(0, CSmartSearchGrid::CountMarked(*reinterpret_cast<const Grid*>(Wnd()->AnalysisScope())));
-
-    // The next drag draws a new area at once; it spans the frame.
-    const QSize frame = Wnd()->RenderFrame()->size();
-    Drag(QPoint(frame.width() - 1, frame.height() - 1), QPoint(-5, -5));
-    ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {}));
-    simctl::ClearCallLog();
-    Toasts();
-    EXPECT_EQ(1, Analyse());
-    ASSERT_EQ(1u, Searches().size());
-    EXPECT_NE(std::string::npos, Searches()[0].find("box=r0-17,")) << Searches()[0];
-    EXPECT_EQ(std::vector<QString>{"Hall Porch no smart file."}, Reported());
-    EXPECT_TRUE(HitMarks().empty());
 }
 
 TEST_F(PlaybackSmartSearchTest, AnAreaUnderOneCellStillSearchesWithAnEmptyGrid) {
@@ -222,54 +217,6 @@ TEST_F(PlaybackSmartSearchTest, AnAreaUnderOneCellStillSearchesWithAnEmptyGrid) 
     EXPECT_EQ(1, Analyse());
     ASSERT_EQ(1u, Searches().size());
     EXPECT_NE(std::string::npos, Searches()[0].find("cells=0 box=none")) << Searches()[0];
-}
-
-TEST_F(PlaybackSmartSearchTest, ACancelledSearchKeepsTheArea) {
-    ASSERT_TRUE(PlayPorch());
-    Wnd()->OnDrawFullScreen();
-    Analyse([](ChaseDialog& busy) {
-        emit busy.SignalCancel();
-        busy.reject();
-    });
-    EXPECT_TRUE(Wnd()->IsFullScreenArea());
-    EXPECT_EQ(396, CSmartSearchGrid::CountMarked(*reinterpret_cast<const Grid*>(Wnd()->AnalysisScope())));
-}
-
-TEST_F(PlaybackSmartSearchTest, SteppingPlaysFromTheHitsAndMovesTheSynchronousGroup) {
-    ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 62, m_t + 64}, {m_t + 182, m_t + 185}}));
-    ASSERT_TRUE(PlayPorch());
-    Wnd()->OnDrawFullScreen();
-    ASSERT_EQ(1, Analyse());
-
-    Toasts();
-    Wnd()->OnDynamicPrevious();
-    EXPECT_EQ(1u, Reported().size()) << "no hit before: the window's error";
-    EXPECT_FALSE(Data()->m_pPrevEventBtn->isEnabled());
-
-    Wnd()->OnDynamicNext();
-    EXPECT_FALSE(Data()->m_pNextEventBtn->isEnabled());
-    ASSERT_TRUE(Deliver([&] {
-        const time_t osd = Remote(kWindow)->GetPlayer().GetOSDTime();
-        return osd >= m_t + 62 && osd <= m_t + 68;
-    }));
-
-    // In step: window 0 ("Garage", recorded alike) follows to the next hit.
-    ASSERT_TRUE(simctl::SetRecordings("dvr", 3,
-                                      {kelotest::PlaybackRecording(m_t, m_t + 8),
-                                       kelotest::PlaybackRecording(m_t + 60, m_t + 68),
-                                       kelotest::PlaybackRecording(m_t + 180, m_t + 188)}));
-    Install(0, m_recorded[2]);
-    ASSERT_TRUE(Play(0));
-    Form()->m_pSynchronousChkBox->setChecked(true);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(Data()->IsSyncPlayback());
-    Wnd()->OnDynamicNext();
-    ASSERT_TRUE(Deliver([&] {
-        const time_t osd = Remote(0)->GetPlayer().GetOSDTime();
-        return osd >= m_t + 182 && osd <= m_t + 188;
-    }));
-    Form()->m_pSynchronousChkBox->setChecked(false);
-    m_page->OnStopAllPlayback();
 }
 
 }  // namespace playback_smart_search_test

@@ -43,6 +43,13 @@ TEST(PlaybackTagKinds, TagsGoOnDeviceFilesAndOnNetworkStorageOnlyWhileThePlayerA
 // an hour after; name dialogs and questions are answered by the test.
 class PlaybackTagsTest : public kelotest::PlaybackPageFixture {
 protected:
+    void TearDown() override {
+        // A dialog's focus can hand the camera tree a current camera, whose
+        // record days a worker then asks for on the held clock: it ends on
+        // a stepping clock before the page goes.
+        kelotest::GuiCallWhileStepping([this] { m_page->OnClose(); });
+        PlaybackPageFixture::TearDown();
+    }
     static constexpr int kWindow = 1;
 
     void SetUp() override {
@@ -52,9 +59,11 @@ protected:
         simctl::RecordTag early;
         early.time = m_t - 3000;
         early.name = "early";
+        early.identifier = "id-early";
         simctl::RecordTag late;
         late.time = m_t + 3000;
         late.name = "late";
+        late.identifier = "id-late";
         ASSERT_TRUE(simctl::SetRecordTags("dvr", 2, {early, late}));
         Install(kWindow, m_recorded[1]);
         Form()->m_pMultiTimeSlider->SetTimeRange(QDate(2016, 10, 25), QDate(2016, 10, 25));
@@ -113,15 +122,13 @@ protected:
         }
         return names;
     }
-    // The tag marks of the window's row of the time line.
+    // The window's tag marks for the time line.
     std::vector<time_t> Marks() const {
         std::vector<time_t> marks;
-        CMultiTimeSlider* line = Form()->m_pMultiTimeSlider;
-        for (const CDateTimePair& span : line->getTimeByName(line->GetChartNames()[kWindow])) {
-            if (span.GetData(132).toInt() == KELO_GUI_NS::kTimeLevelTag) {
-                marks.push_back(static_cast<time_t>(span.start.toSecsSinceEpoch()));
-                EXPECT_EQ(QColor(255, 239, 11), span.GetData(133).value<QBrush>().color());
-            }
+        for (const CDateTimePair& span : Data()->m_mapTagTimes.value(kWindow)) {
+            EXPECT_EQ(KELO_GUI_NS::kTimeLevelTag, span.GetData(CDateTimePair::kLevelRole).toInt());
+            EXPECT_EQ(QColor(255, 239, 11), span.GetData(CDateTimePair::kBrushRole).value<QBrush>().color());
+            marks.push_back(static_cast<time_t>(span.start.toSecsSinceEpoch()));
         }
         return marks;
     }
@@ -241,7 +248,8 @@ TEST_F(PlaybackTagsTest, RenamingSendsOnlyAChangedNameAndDeletingAsksFirst) {
         const auto hooks = Answer("", true);
         Wnd()->EditTagDlg()->OnClickAction(EditRows()->index(0, CPlaybackEditTag::ColumnDelete));
         EXPECT_EQ(QStringList({"1 porch door"}), EditNames());
-        EXPECT_EQ(QStringList({"1 porch door"}), DownloadNames());
+        // The download table is told of deletions, not of renames.
+        EXPECT_EQ(QStringList({"1 late"}), DownloadNames());
         EXPECT_EQ((std::vector<time_t>{m_t + 3000}), Marks());
         EXPECT_EQ(1u, simctl::RecordTags("dvr", 2).size());
     }
