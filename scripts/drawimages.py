@@ -1193,6 +1193,20 @@ def playback_page_pictures():
     draw("public/Volume/BigCloseSound.png", 40, 40, speaker(grey, False))
 
 
+def playback_tag_pictures():
+    """The tag edit dialog's row buttons: rename, delete and play from the
+    tag."""
+    blue, red, green = hex_rgba("#3d8fd6"), hex_rgba("#d2413a"), hex_rgba("#3aa655")
+    draw("Playback/Edit.png", 22, 22,
+         [(lambda x, y: near_segment(x, y, 6, 16, 15, 7, 1.8), lambda x, y: blue),
+          (lambda x, y: near_segment(x, y, 4, 18, 5.5, 16.5, 1.0) or near_segment(x, y, 4, 19, 18, 19, 0.7),
+           lambda x, y: blue)])
+    draw("Playback/Delete.png", 22, 22, cross(11, 11, 5.5, 1.4, red))
+    draw("MainView/Preview/playback.png", 22, 22,
+         [(lambda x, y: 3.2 ** 2 <= (x - 11) ** 2 + (y - 11) ** 2 <= 8 ** 2, lambda x, y: green),
+          (lambda x, y: 9 <= x <= 14.5 and abs(y - 11) <= (14.5 - x) * 0.7, lambda x, y: green)])
+
+
 def local_log_pictures():
     """The log search's button and the snapshot mark of its link cells."""
     ink = hex_rgba("#2b5177")
@@ -1550,6 +1564,7 @@ def main():
     ptz_pictures()
     user_option_pictures()
     playback_page_pictures()
+    playback_tag_pictures()
     local_log_pictures()
     strength_bar_pictures()
     event_window_pictures()

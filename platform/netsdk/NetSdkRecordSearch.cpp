@@ -202,13 +202,29 @@ LONG NET_DVR_SmartSearch(LONG lUserID, LPNET_DVR_SMART_SEARCH_PARAM lpSearchPara
     std::string detail("condition missing");
     if (lpSearchParam != nullptr) {
         unsigned cells = 0;
+        // The marked cells' bounding rows and columns: with the count, a
+        // test sees which rectangle of the grid went out.
+        int top = -1, bottom = -1, left = -1, right = -1;
+        int r = 0;
         for (const auto& row : lpSearchParam->byMotionScope) {
+            int c = 0;
             for (BYTE cell : row) {
-                cells += cell != 0 ? 1 : 0;
+                if (cell != 0) {
+                    ++cells;
+                    top = top < 0 ? r : top;
+                    bottom = r;
+                    left = left < 0 || c < left ? c : left;
+                    right = c > right ? c : right;
+                }
+                ++c;
             }
+            ++r;
         }
+        const std::string box = cells == 0 ? std::string("none")
+                                           : "r" + std::to_string(top) + "-" + std::to_string(bottom) + ",c" +
+                                                 std::to_string(left) + "-" + std::to_string(right);
         detail = "channel=" + std::to_string(lpSearchParam->byChan) + " cells=" + std::to_string(cells) +
-                 " sensitivity=" + std::to_string(lpSearchParam->bySensitivity);
+                 " box=" + box + " sensitivity=" + std::to_string(lpSearchParam->bySensitivity);
     }
     CNetSdkCall call("NET_DVR_SmartSearch", lUserID, detail);
     DWORD error = call.Begin();

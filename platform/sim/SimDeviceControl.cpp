@@ -47,6 +47,13 @@ bool SetChannelPictures(const std::string& device, int32_t channel, const std::v
     return true;
 }
 
+bool SetDeviceSupport(const std::string& device, uint8_t support) {
+    return kelosim::CSimWorld::Instance().ChangeDevice(device, 1, [support](kelosim::CSimDevice& target) -> uint32_t {
+               target.MutableDesc().support = support;
+               return 0;
+           }) == 0;
+}
+
 bool FailVoice(const std::string& device) { return kelosim::CSimVoice::Instance().FailTalk(device); }
 
 bool IsTalking(const std::string& device) { return kelosim::CSimVoice::Instance().IsTalking(device); }

@@ -170,7 +170,10 @@ void CRemoteSearchDownLoad::OnDownLoad() {
         Toast(cameraName + " " + tr("No remote download privilege."));
         return;
     }
-    if (m_pPlaybackRemote->StartDownload(wanted, std::vector<unsigned long>(), std::vector<unsigned int>())) {
+    std::vector<unsigned long> resumePositions;
+    std::vector<unsigned int> resumeKeys;
+    CDownloadStatus::ResumeLists(m_statusCells, resumePositions, resumeKeys);
+    if (m_pPlaybackRemote->StartDownload(wanted, resumePositions, resumeKeys)) {
         m_pCheckTimer->Start(kCheckMs);
     } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowLastErrorInfo(m_pPlaybackRemote, tr("Start remote download failed!"), QString(), this);
@@ -219,9 +222,7 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, REMOTE_PL
             break;
         case CPlaybackRemote::StateDownloadStop:
             RestoreStopped();
-            if (cell != nullptr) {
-                cell->setText(CDownloadStatus::Text(CDownloadStatus::ManualStop));
-            }
+            CDownloadStatus::ApplyState(cell, state);
             if (m_iSpaceError != 0) {
                 ToastAndEvent(
                     Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(m_iSpaceError)));
@@ -233,18 +234,13 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, REMOTE_PL
             break;
         case CPlaybackRemote::StateDownloadException:
             RestoreStopped();
-            if (cell != nullptr) {
-                cell->setText(CDownloadStatus::Text(CDownloadStatus::Exception));
-            }
+            CDownloadStatus::ApplyState(cell, state);
             break;
         case CPlaybackRemote::StateDownloadFileStart:
-            if (cell != nullptr) {
-                cell->setText(CDownloadStatus::Text(CDownloadStatus::Downloading));
-            }
+            CDownloadStatus::ApplyState(cell, state);
             break;
         case CPlaybackRemote::StateDownloadFileFinished:
-            if (cell != nullptr) {
-                cell->setText(CDownloadStatus::Text(CDownloadStatus::Completed));
+            if (CDownloadStatus::ApplyState(cell, state)) {
                 m_pModel->item(cell->row(), ColumnID)->setCheckState(Qt::Unchecked);
             }
             break;

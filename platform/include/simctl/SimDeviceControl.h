@@ -75,6 +75,10 @@ struct DevicePicture {
 SIMCTL_API bool SetChannelPictures(const std::string& device, int32_t channel,
                                    const std::vector<DevicePicture>& pictures);
 
+// The capability byte the device reports at its next login (bit 0: smart
+// search in a drawn area); false for an unknown device.
+SIMCTL_API bool SetDeviceSupport(const std::string& device, uint8_t support);
+
 /* ---- voice talk and broadcast ---- */
 
 // The device's voice talk fails: the exception callback receives

@@ -33,6 +33,8 @@ public:
     bool ModifyLabelFile(int loginId, const std::string& name, long time);
     bool DeleteLabelFiles(int loginId, long time);
     void Clear();
+    // The tags found and added so far, in time order.
+    const std::vector<CPlaybackFile*>& GetLabelFiles() const { return m_vecFiles; }
 
 private:
     bool FindLabelOnce(std::vector<CPlaybackFile*>& pass, unsigned& received, int loginId, const void* condition,

@@ -32,3 +32,55 @@ void CDownloadStatus::SetFileRow(QStandardItemModel* model, int row, int idColum
         model->setItem(row, firstColumn + i, cell);
     }
 }
+
+unsigned CDownloadStatus::ResumeKey(const QStandardItem* statusCell) {
+    if (statusCell == nullptr) {
+        return kNoResumeKey;
+    }
+    const QVariant key = statusCell->data(kResumeKeyRole);
+    return key.isValid() ? key.toUInt() : kNoResumeKey;
+}
+
+void CDownloadStatus::SetResumeKey(QStandardItem* statusCell, unsigned key) {
+    if (statusCell != nullptr) {
+        statusCell->setData(key, kResumeKeyRole);
+    }
+}
+
+bool CDownloadStatus::ApplyState(QStandardItem* statusCell, int state, unsigned resumeKey) {
+    if (statusCell == nullptr) {
+        return false;
+    }
+    switch (state) {
+        case 22:
+            statusCell->setText(Text(ManualStop));
+            SetResumeKey(statusCell, kNoResumeKey);
+            return true;
+        case 24:
+            statusCell->setText(Text(Exception));
+            SetResumeKey(statusCell, resumeKey);
+            return true;
+        case 25:
+            statusCell->setText(Text(Downloading));
+            return true;
+        case 26:
+            statusCell->setText(Text(Completed));
+            SetResumeKey(statusCell, kNoResumeKey);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CDownloadStatus::ResumeLists(const QList<QStandardItem*>& cells, std::vector<unsigned long>& positions,
+                                  std::vector<unsigned>& keys) {
+    positions.clear();
+    keys.clear();
+    for (int i = 0; i < cells.size(); ++i) {
+        const unsigned key = ResumeKey(cells[i]);
+        if (key != kNoResumeKey) {
+            positions.push_back(static_cast<unsigned long>(i));
+            keys.push_back(key);
+        }
+    }
+}

@@ -1078,6 +1078,15 @@ bool CPlayBackWidget::RunSearch() {
         m_bRowsRemovedMeanwhile = false;
         ResetWindowsOfRemovedCameras();
     }
+    // The searched windows' lists are new: rows of their download dialogs
+    // stood for the old ones.
+    CPlayBackWidgetPrivate& data = *m_pPrivate;
+    for (int window = data.m_iSearchFirstWnd;
+         window < data.m_iSearchFirstWnd + data.m_iSearchWndCount && window < data.m_vecPlaybackWnd.size(); ++window) {
+        if (window >= 0) {
+            data.m_vecPlaybackWnd[window]->OnListsReplaced();
+        }
+    }
     OnSearchFinished();
     return accepted;
 }

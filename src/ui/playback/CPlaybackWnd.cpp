@@ -1,6 +1,8 @@
 #include "playback/CPlaybackWnd.h"
 
 #include <QAction>
+#include <QBrush>
+#include <QColor>
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -17,6 +19,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "BusinessRelated/DiskSpace.h"
 #include "CBusinessInterfaceMgr.h"
@@ -38,12 +43,20 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/GuiUtility.h"
 #include "Public/Overlay/CDrawWithOpenGL.h"
+#include "Public/Dialog/ChaseDialog.h"
 #include "Public/Slider/CSlider.h"
+#include "Public/TimeLine/CLineEditDialog.h"
+#include "Public/TimeLine/TimeLevel.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "Zul.h"
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "playback/CPlayWndBottom.h"
+#include "playback/CPlaybackDownLoad.h"
+#include "playback/CPlaybackEditTag.h"
+#include "playback/CPlaybackSearchThread.h"
+#include "playback/CRecordFileTypeModel.h"
+#include "playback/CSmartSearchGrid.h"
 #include "playback/CPlaybackTagToolBar.h"
 #include "playback/CPlaybackWndPrivate.h"
 #include "playback/CSmartMenu.h"
@@ -335,6 +348,16 @@ void CPlaybackWnd::SetStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream)
 void CPlaybackWnd::Reset() {
     m_pPrivate->m_pPlaybackPrivate->m_mapToolBarType.insert(static_cast<int>(m_nId.load()), 0);
     HideEvent();
+    if (m_pDownLoadDlg != nullptr) {
+        m_pDownLoadDlg->OnStopDonload();
+        m_pDownLoadDlg->hide();
+        m_pDownLoadDlg->Reset();
+    }
+    if (m_pEditTagDlg != nullptr) {
+        m_pEditTagDlg->hide();
+        m_pEditTagDlg->deleteLater();
+        m_pEditTagDlg = nullptr;
+    }
     SetStream(Kelo7310::CHandle<Kelo7310::CStream>());
 }
 
@@ -980,10 +1003,9 @@ void CPlaybackWnd::UpdateTagToolBar() {
     bool canAdd = false;
     if (remote->GetPlayer().IsPlayback()) {
         if (Kelo7310::CPlaybackFile* file = remote->GetPlayer().GetCurPlayFile()) {
-            const int kind = file->GetFileType();
             // The player keeps no flag against tags on network-storage
             // records, so those take tags like the device's own.
-            canAdd = kind >= 1 && kind <= 4;
+            canAdd = IsTaggableKind(file->GetFileType(), false);
         }
     }
     emit SignalEnableAddTag(canAdd);
@@ -1013,25 +1035,270 @@ void CPlaybackWnd::OnOpenDynamic() {
     }
 }
 
-// The tag operations, the smart search and the window's tools come with
-// the tag, smart-search and tool parts of the window.
-void CPlaybackWnd::OnAddDefaultTag() {}
+bool CPlaybackWnd::IsTaggableKind(int kind, bool nasTagsForbidden) {
+    switch (kind) {
+        case Kelo7310::CPlaybackFile::TypeDVRContinuous:
+        case Kelo7310::CPlaybackFile::TypeDVREvent:
+        case Kelo7310::CPlaybackFile::TypeDVRLabel:
+            return true;
+        case Kelo7310::CPlaybackFile::TypeNASContinuous:
+            return !nasTagsForbidden;
+        default:
+            return false;
+    }
+}
 
-void CPlaybackWnd::OnAddCustomTag() {}
+bool CPlaybackWnd::CanAddTag() {
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr) {
+        return false;
+    }
+    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+    if (!remote->GetPlayer().IsPlayback()) {
+        notices->ShowInformationAtScreenRightBottom(tr("Add tag failed, there is no video playback."), this, false);
+        return false;
+    }
+    if (remote->GetDownloader().IsDownloading()) {
+        notices->ShowInformationAtScreenRightBottom(tr("Please stop download first."), this, false);
+        return false;
+    }
+    return true;
+}
 
-void CPlaybackWnd::OnEditTag() {}
+void CPlaybackWnd::FollowNewTag(Kelo7310::CPlaybackFile* tag) {
+    OnReLoadTag();
+    if (m_pDownLoadDlg != nullptr) {
+        m_pDownLoadDlg->InsertLabelFile(tag);
+    }
+    if (m_pEditTagDlg != nullptr) {
+        m_pEditTagDlg->InsertLabelFile(tag);
+    }
+}
 
-void CPlaybackWnd::OnDrawArea() {}
+void CPlaybackWnd::OnAddDefaultTag() {
+    if (!CanAddTag()) {
+        return;
+    }
+    Kelo7310::CPlaybackFile* tag = Remote()->InsertLabelFile(std::string());
+    if (tag == nullptr) {
+        m_pPrivate->m_pPlaybackPrivate->ShowErrorCode(static_cast<int>(m_nId.load()));
+        return;
+    }
+    FollowNewTag(tag);
+}
 
-void CPlaybackWnd::OnDrawFullScreen() {}
+void CPlaybackWnd::OnAddCustomTag() {
+    if (!CanAddTag()) {
+        return;
+    }
+    CPlaybackRemote* remote = Remote();
+    // The tag lands where the picture stands while the name is typed.
+    const bool paused = remote->GetPlayer().GetPlayStream().IsPause();
+    m_bUserPause = true;
+    remote->Pause(true);
+    {
+        CLineEditDialog dialog(this);
+        dialog.SetTitle(tr("Add Custom Tag"));
+        const time_t osd = remote->GetPlayer().GetOSDTime();
+        dialog.SetTagTime(osd < 0 ? QString() : QDateTime::fromSecsSinceEpoch(osd).toString("yyyy-MM-dd hh:mm:ss"));
+        dialog.SetInputText(QString());
+        connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
+        CModalSeam::ExecDialog(dialog);
+    }
+    // The window may have lost its playback while the dialog was open.
+    if (CPlaybackRemote* still = Remote()) {
+        m_bUserPause = paused;
+        still->Pause(paused);
+    }
+}
 
-void CPlaybackWnd::OnAnalysis() {}
+void CPlaybackWnd::OnAddTag(const QString& name) {
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr || !remote->GetPlayer().IsPlayback()) {
+        return;
+    }
+    Kelo7310::CPlaybackFile* tag = remote->InsertLabelFile(qKelo7310::ConvertFromUnicodeQString(name, false));
+    if (tag == nullptr) {
+        m_pPrivate->m_pPlaybackPrivate->ShowErrorCode(static_cast<int>(m_nId.load()));
+        return;
+    }
+    FollowNewTag(tag);
+}
 
-void CPlaybackWnd::OnDynamicPrevious() {}
+void CPlaybackWnd::OnReLoadTag() {
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr) {
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    const std::vector<Kelo7310::CPlaybackFile*> tags = remote->GetLabelFiles();
+    QList<CDateTimePair> spans;
+    for (const Kelo7310::CPlaybackFile* tag : tags) {
+        CDateTimePair span(QDateTime::fromSecsSinceEpoch(tag->GetBegTime()),
+                           QDateTime::fromSecsSinceEpoch(tag->GetEndTime()));
+        span.SetData(CRecordFileTypeModel::kTagSpan, CDateTimePair::kLevelRole);
+        span.SetData(QBrush(QColor(255, 239, 11)), CDateTimePair::kBrushRole);
+        spans.append(span);
+    }
+    page->m_mapTagFiles.insert(static_cast<unsigned>(id), tags);
+    page->m_mapTagTimes.insert(static_cast<unsigned>(id), spans);
+    page->m_pMultiTimeSlider->RemoveTimeByTimeLevel(KELO_GUI_NS::kTimeLevelTag, id);
+    page->m_pMultiTimeSlider->AddTime(spans, id);
+}
 
-void CPlaybackWnd::OnDynamicNext() {}
+void CPlaybackWnd::OnEditTag() {
+    if (m_pEditTagDlg == nullptr) {
+        m_pEditTagDlg = new CPlaybackEditTag(m_pPrivate->m_pPlaybackPrivate, static_cast<int>(m_nId.load()), this);
+        connect(m_pEditTagDlg, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
+        connect(m_pEditTagDlg, &CPlaybackEditTag::SignalSetPlaybackTime, this, &CPlaybackWnd::SignalSetPlaybackTime);
+    }
+    m_pEditTagDlg->SetTitle(tr("Tag files edit") + "(" + m_strWndTitle + m_strGroupName + " " + m_strCameraName +
+                            ")");
+    m_pEditTagDlg->setWindowFlags(m_pEditTagDlg->windowFlags() | Qt::FramelessWindowHint |
+                                  Qt::WindowStaysOnTopHint);
+    m_pEditTagDlg->show();
+}
 
-void CPlaybackWnd::OnCloseDynamic() {}
+void CPlaybackWnd::OnDeleteTag(int row) {
+    if (m_pDownLoadDlg != nullptr) {
+        m_pDownLoadDlg->DeleteLabelFiles(row);
+    }
+    OnReLoadTag();
+}
+
+void CPlaybackWnd::OnDrawArea() {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    if (Remote() == nullptr || !page->IsPlaying(static_cast<int>(m_nId.load()))) {
+        return;
+    }
+    m_bDrawArea = !m_bDrawArea;
+    if (page->m_pDrawAreaBtn != nullptr) {
+        page->m_pDrawAreaBtn->setStyleSheet(m_bDrawArea ? kModeOnStyle : kPlayBarStyle);
+    }
+    if (m_bDrawArea) {
+        ResetRegion();
+    }
+    if (m_bDigitalZoom) {
+        RestoreDigitalZoom();
+    }
+    PublishOverlay();
+    update();
+}
+
+void CPlaybackWnd::OnDrawFullScreen() {
+    OnSelectedThis();
+    if (Remote() == nullptr || !m_pPrivate->m_pPlaybackPrivate->IsPlaying(static_cast<int>(m_nId.load()))) {
+        return;
+    }
+    if (m_bDigitalZoom) {
+        RestoreDigitalZoom();
+    }
+    m_bFullScreenArea = true;
+    ResetRegion();
+    PublishOverlay();
+    update();
+}
+
+const unsigned char* CPlaybackWnd::AnalysisScope() const { return &m_pPrivate->m_AnalysisScope[0][0]; }
+
+void CPlaybackWnd::TransRectAreaToAnalysisScope() {
+    CPlaybackOverlay::Region region;
+    region.startX = m_regionStartX;
+    region.startY = m_regionStartY;
+    region.endX = m_regionEndX;
+    region.endY = m_regionEndY;
+    CSmartSearchGrid::Build(region, m_bFullScreenArea, m_pVideoWidget->width(), m_pVideoWidget->height(),
+                            m_pPrivate->m_AnalysisScope);
+}
+
+void CPlaybackWnd::OnAnalysis() {
+    OnSelectedThis();
+    const bool drawn = m_regionStartX >= 0 && m_regionStartY >= 0 && m_regionEndX >= 0 && m_regionEndY >= 0;
+    if (!drawn && !m_bFullScreenArea) {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Draw the search area first."),
+                                                                             this, false);
+        return;
+    }
+    TransRectAreaToAnalysisScope();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    page->m_iSearchFirstWnd = static_cast<int>(m_nId.load());
+    page->m_iSearchWndCount = 1;
+    bool accepted = false;
+    {
+        CPlaybackSearchThread search(page, CPlaybackSearchThread::SearchSmart);
+        search.SetSmartArea(m_pPrivate->m_AnalysisScope);
+        connect(&search, &CPlaybackSearchThread::SendWriteOver, this, &CPlaybackWnd::OnSearchAnalysisFinished);
+        ChaseDialog busy(this, ":/images/Loading.gif", tr("Search..."), true);
+        connect(&search, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
+        connect(&busy, &ChaseDialog::SignalCancel, &search, &CPlaybackSearchThread::OnStopThread,
+                Qt::DirectConnection);
+        m_bSmartSearching = true;
+        search.StartThread();
+        accepted = CModalSeam::ExecDialog(busy) == QDialog::Accepted;
+        // Leaving the scope waits for the thread: after a cancel, until the
+        // device call in progress has returned.
+    }
+    m_bSmartSearching = false;
+    if (!accepted) {
+        return;
+    }
+    OnSelectedThis();
+    ResetRegion();
+    m_bFullScreenArea = false;
+    PublishOverlay();
+    update();
+    std::memset(m_pPrivate->m_AnalysisScope, 0, sizeof(m_pPrivate->m_AnalysisScope));
+}
+
+void CPlaybackWnd::OnSearchAnalysisFinished() {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    QList<CDateTimePair> spans = page->m_mapSmartTimes.value(static_cast<unsigned>(id));
+    page->m_pMultiTimeSlider->RemoveTimeByTimeLevel(KELO_GUI_NS::kTimeLevelSmartSearch, id);
+    page->m_pMultiTimeSlider->AddTime(spans, id);
+}
+
+void CPlaybackWnd::StepSmartHit(bool next) {
+    OnSelectedThis();
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    const int id = static_cast<int>(m_nId.load());
+    CPlaybackRemote* remote = Remote();
+    if (remote == nullptr) {
+        return;
+    }
+    const long time = next ? remote->PlaybackToNextSmartFile() : remote->PlaybackToPrevSmartFile();
+    if (time == -1) {
+        page->ShowErrorCode(id);
+    } else if (page->IsSyncPlayback()) {
+        page->m_pSynPlayback->SetSyncPlaybackTime(time);
+    }
+    QToolButton* button = next ? page->m_pNextEventBtn : page->m_pPrevEventBtn;
+    if (button != nullptr) {
+        button->setEnabled(false);
+    }
+}
+
+void CPlaybackWnd::OnDynamicPrevious() { StepSmartHit(false); }
+
+void CPlaybackWnd::OnDynamicNext() { StepSmartHit(true); }
+
+void CPlaybackWnd::OnCloseDynamic() {
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pPlaybackPrivate;
+    if (static_cast<int>(m_nId.load()) != page->m_iSelectWnd) {
+        return;
+    }
+    OnSelectedThis();
+    ResetRegion();
+    m_bFullScreenArea = false;
+    m_bDrawArea = false;
+    if (page->m_pDrawAreaBtn != nullptr) {
+        page->m_pDrawAreaBtn->setStyleSheet(kPlayBarStyle);
+    }
+    PublishOverlay();
+    update();
+}
 
 // ---- the window's tools ----
 
@@ -1190,7 +1457,39 @@ void CPlaybackWnd::OnRecord() {
     }
 }
 
-void CPlaybackWnd::OnDownLoad() {}
+void CPlaybackWnd::OnDownLoad() {
+    OnSelectedThis();
+    unsigned key = static_cast<unsigned>(-1);
+    QString name;
+    if (!CameraOfPlayback(key, name) ||
+        !VerifyRight(Kelo7310::tagPermissionData::DownloadRemoteFile, key, name,
+                     tr("No remote download privilege."))) {
+        return;
+    }
+    if (m_pDownLoadDlg == nullptr) {
+        m_pDownLoadDlg = new CPlaybackDownLoad(m_pPrivate->m_pPlaybackPrivate, static_cast<int>(m_nId.load()), this);
+        connect(m_pDownLoadDlg, &CPlaybackDownLoad::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
+    }
+    m_pDownLoadDlg->SetDownLoadTitle(m_strWndTitle + m_strGroupName + " " + m_strCameraName);
+    m_pDownLoadDlg->InitDownloadFiles();
+    m_pDownLoadDlg->show();
+}
+
+CPlaybackDownLoad* CPlaybackWnd::DownLoadDlg() const { return m_pDownLoadDlg.data(); }
+
+CPlaybackEditTag* CPlaybackWnd::EditTagDlg() const { return m_pEditTagDlg.data(); }
+
+void CPlaybackWnd::OnSetDownState() {
+    disconnect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, nullptr, nullptr);
+    connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownLoadDlg.data(),
+            &CPlaybackDownLoad::OnPlaybackRemoteEvent, Qt::QueuedConnection);
+}
+
+void CPlaybackWnd::OnListsReplaced() {
+    if (m_pDownLoadDlg != nullptr) {
+        m_pDownLoadDlg->ListsReplaced();
+    }
+}
 
 void CPlaybackWnd::OnUpdateOSDTime() {
     CPlaybackRemote* remote = Remote();
@@ -1205,7 +1504,9 @@ void CPlaybackWnd::OnUpdateOSDTime() {
         }
     }
     const time_t osd = remote->GetPlayer().GetOSDTime();
-    if (static_cast<int>(m_nId.load()) == page->m_iSelectWnd) {
+    // A smart search holds the playback's hit list until the device has
+    // answered: asking it now would hold the GUI thread as long.
+    if (static_cast<int>(m_nId.load()) == page->m_iSelectWnd && !m_bSmartSearching) {
         if (page->m_pPrevEventBtn != nullptr) {
             page->m_pPrevEventBtn->setEnabled(remote->HasPrevSmartFile(static_cast<long>(osd)));
         }

@@ -1,6 +1,7 @@
 #ifndef KELO_UI_PLAYBACK_CPLAYBACKWND_H
 #define KELO_UI_PLAYBACK_CPLAYBACKWND_H
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -15,6 +16,8 @@
 #include "playback/CPlayerFrame.h"
 
 class CPlayBackWidgetPrivate;
+class CPlaybackDownLoad;
+class CPlaybackEditTag;
 class CPlaybackWndPrivate;
 class CSmartMenu;
 class CTagMenu;
@@ -25,6 +28,7 @@ class QToolButton;
 class CWidgetTimer;
 
 namespace Kelo7310 {
+class CPlaybackFile;
 class CPlaybackRemote;
 }
 
@@ -97,6 +101,19 @@ public:
     CPlaybackOverlay::View OverlayView() const { return m_overlay.Read(); }
     // The render frame the player draws into.
     QWidget* RenderFrame() const { return m_pVideoWidget; }
+    CPlaybackDownLoad* DownLoadDlg() const;
+    CPlaybackEditTag* EditTagDlg() const;
+    bool IsDrawArea() const { return m_bDrawArea; }
+    bool IsFullScreenArea() const { return m_bFullScreenArea; }
+    // The cell grid the last smart search was given (cleared after it ran).
+    const unsigned char* AnalysisScope() const;
+    // A search replaced the window's record and tag lists while it kept
+    // its playback: the download dialog refills.
+    void OnListsReplaced();
+    // Whether a tag may be added while a file of this kind plays: the
+    // device's own records, events and tags, and network-storage records
+    // unless the player forbids tags on them.
+    static bool IsTaggableKind(int kind, bool nasTagsForbidden);
 
     void Update() override;
     // The pointer entered or left the window.
@@ -147,6 +164,9 @@ public slots:
     void OnAddDefaultTag();
     void OnAddCustomTag();
     void OnEditTag();
+    void OnAddTag(const QString& name);
+    void OnReLoadTag();
+    void OnDeleteTag(int row);
     void OnOpenDynamic();
     void OnDrawArea();
     void OnDrawFullScreen();
@@ -154,10 +174,13 @@ public slots:
     void OnDynamicPrevious();
     void OnDynamicNext();
     void OnCloseDynamic();
+    void TransRectAreaToAnalysisScope();
+    void OnSearchAnalysisFinished();
 
     // Tools of the window.
     void OnDigitalZoom();
     void OnDownLoad();
+    void OnSetDownState();
     void OnSnapshot();
     void OnRecord();
     void OnFishEyeStart();
@@ -204,6 +227,12 @@ private:
     void SetSoundLook(bool open);
     void SetClipLook(bool clipping);
     QToolButton* MakeButton(const char* objectName, int width, const char* icon, const QString& tip);
+    // The checks before a tag is added; false after telling why not.
+    bool CanAddTag();
+    // A tag the device took: the time line, the download and edit dialogs.
+    void FollowNewTag(Kelo7310::CPlaybackFile* tag);
+    // Previous (false) or next (true) smart-search hit.
+    void StepSmartHit(bool next);
 
     CPlaybackWndPrivate* m_pPrivate = nullptr;
     QToolButton* m_pBtnDownLoad = nullptr;
@@ -257,6 +286,10 @@ private:
     // dropped once, also when several stop states follow one start.
     int m_nWorkStateKey = -1;
     CPlaybackOverlay m_overlay;
+    // From the start of a smart search until its thread has ended.
+    bool m_bSmartSearching = false;
+    QPointer<CPlaybackDownLoad> m_pDownLoadDlg;
+    QPointer<CPlaybackEditTag> m_pEditTagDlg;
 };
 
 #endif

@@ -417,6 +417,11 @@ bool CPlaybackRemote::DeleteLabelFiles(long time) {
     }
 }
 
+std::vector<CPlaybackFile*> CPlaybackRemote::GetLabelFiles() const {
+    std::lock_guard<std::mutex> lock(m_mutexLabel);
+    return m_findLabel.GetLabelFiles();
+}
+
 // ---- playback ----
 
 bool CPlaybackRemote::PlayerResult(bool ok) {

@@ -82,6 +82,9 @@ public:
     CPlaybackFile* InsertLabelFile(const std::string& name);
     bool ModifyLabelFile(const std::string& name, long time);
     bool DeleteLabelFiles(long time);
+    // A copy of the tag list, in time order; the tags stay valid until the
+    // next tag search.
+    std::vector<CPlaybackFile*> GetLabelFiles() const;
 
     // Playback.
     bool StartPlayback(void* window, long time);
