@@ -396,7 +396,7 @@ bool CImportDevTree::SetChansToDevice(unsigned int index, QList<tagCamraInfo>& c
 // ---- the refresh pass ----
 
 void CImportDevTree::LoadPicture() {
-    if (m_pPicGroup == nullptr) {
+    if (m_pPicGroup == nullptr || m_pDeviceModel == nullptr) {
         return;
     }
     bool unfinished = false;

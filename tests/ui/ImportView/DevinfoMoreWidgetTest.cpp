@@ -121,6 +121,7 @@ protected:
     }
     // One second of reports, delivered to the widget.
     void Report() {
+        simctl::WaitIdle();  // every test waits on the clock
         simctl::AdvanceTime(1000);
         simctl::WaitIdle();
         QCoreApplication::processEvents();

@@ -52,6 +52,12 @@ std::string StoredPath(const CHandle<CChannel>& channel) { return channel->GetCh
 
 class ImportDevTreeTest : public DevicePageFixture {
 protected:
+    void SetUp() override {
+        DevicePageFixture::SetUp();
+        // The fixture's own recorder is listed first; the devices a test
+        // registers follow it.
+        m_base = Devices()->rowCount();
+    }
     void TearDown() override {
         delete m_tree;
         m_tree = nullptr;
@@ -94,7 +100,9 @@ protected:
         }
         return true;
     }
+    // The group's pictures as the panel plans them (the tree is shown).
     QList<QString> GroupPaths(unsigned int group) {
+        Tree().show();
         QList<QString> paths;
         for (const tagGroupPicInfo& entry : Tree().GetPictureGroup()->GetPagePlan()) {
             if (entry.uiGroupLsh == group) {
@@ -104,7 +112,11 @@ protected:
         return paths;
     }
 
+    // The group number of the k-th device the test registered.
+    unsigned Group(int k) { return Tree().GetGroupNumbers().value(m_base + k); }
+
     CImportDevTree* m_tree = nullptr;
+    int m_base = 0;
 };
 
 TEST_F(ImportDevTreeTest, TakesPicturesOneAtATimeInRequestOrder) {
@@ -138,7 +150,7 @@ TEST_F(ImportDevTreeTest, TakesPicturesOneAtATimeInRequestOrder) {
     Tree().LoadPicture();
     EXPECT_TRUE(Tree().GetPendingPictures().isEmpty());
     EXPECT_FALSE(Tree().IsRefreshing());
-    EXPECT_EQ(QString::fromStdString(StoredPath(Enabled(cam)[0])), GroupPaths(Tree().GetGroupNumbers()[1]).value(0));
+    EXPECT_EQ(QString::fromStdString(StoredPath(Enabled(cam)[0])), GroupPaths(Group(1)).value(0));
 }
 
 TEST_F(ImportDevTreeTest, ADeviceWithItsFilesCompletesOnTheFirstPass) {
@@ -154,8 +166,8 @@ TEST_F(ImportDevTreeTest, ADeviceWithItsFilesCompletesOnTheFirstPass) {
     Tree().UpdateOneDevice(nvr);
     ASSERT_TRUE(Tree().GetLoader()->IsRunning());
 
-    const unsigned camGroup = Tree().GetGroupNumbers()[0];
-    const unsigned nvrGroup = Tree().GetGroupNumbers()[1];
+    const unsigned camGroup = Group(0);
+    const unsigned nvrGroup = Group(1);
     ASSERT_TRUE(WaitUntil([&] { return Tree().GetLoader()->PendingCount() == 0; }));
     Tree().LoadPicture();
     EXPECT_EQ(QList<unsigned>({nvrGroup}), Tree().GetPendingPictures().keys());
@@ -216,13 +228,13 @@ TEST_F(ImportDevTreeTest, EveryTitleButtonNamesItsOwnDevice) {
     Register("new1", "192.0.2.51");
     Mgr()->Delete(gone);  // its row stays, unreadable
     ASSERT_EQ(0, Tree().SetModel(Devices()));
-    ASSERT_EQ(3, Tree().GetGroupNumbers().size());
-    EXPECT_EQ(0u, Tree().GetGroupNumbers()[1]) << "the unreadable row keeps its place without a group";
-    EXPECT_FALSE(Tree().ShowDeviceAllOrOnlyOne(1));
+    ASSERT_EQ(m_base + 3, Tree().GetGroupNumbers().size());
+    EXPECT_EQ(0u, Group(1)) << "the unreadable row keeps its place without a group";
+    EXPECT_FALSE(Tree().ShowDeviceAllOrOnlyOne(m_base + 1));
 
-    Register("new2", "192.0.2.52");                                                   // inserted
-    ASSERT_TRUE(Devices()->RemoveDevice(0));                                          // removed
-    Devices()->setData(Devices()->index(2, 1), QStringLiteral("x"), Qt::DisplayRole);  // changed
+    Register("new2", "192.0.2.52");                                                            // inserted
+    ASSERT_TRUE(Devices()->RemoveDevice(m_base));                                              // removed
+    Devices()->setData(Devices()->index(m_base + 2, 1), QStringLiteral("x"), Qt::DisplayRole);  // changed
     ASSERT_EQ(Devices()->rowCount(), Tree().GetGroupNumbers().size());
     ASSERT_EQ(Devices()->rowCount(), Tree().GetDeviceEntries().size());
 
@@ -239,7 +251,8 @@ TEST_F(ImportDevTreeTest, EveryTitleButtonNamesItsOwnDevice) {
         EXPECT_EQ(device->GetLSH(), fresh[0][0].toUInt()) << row;
     }
     fresh.clear();
-    Tree().OnTitleBtnClicked(5, Tree().GetGroupNumbers()[1]);
+    Tree().OnTitleBtnClicked(5, Group(1));
+    Tree().OnTitleBtnClicked(CImportDevTree::BtnRefresh, 0);
     Tree().OnTitleBtnClicked(CImportDevTree::BtnRefresh, 999);
     EXPECT_EQ(0, fresh.size());
 }
@@ -278,7 +291,7 @@ TEST_F(ImportDevTreeTest, TheButtonsFollowTheRights) {
         }
         Tree().UpdateStatus();
         std::string states;
-        for (unsigned group : Tree().GetGroupNumbers()) {
+        for (unsigned group : Tree().GetGroupNumbers().mid(m_base)) {
             if (!states.empty()) {
                 states += ' ';
             }
@@ -301,22 +314,24 @@ TEST_F(ImportDevTreeTest, ShowsAllDevicesOrOne) {
     Register("nvr8", "192.0.2.40");
     Register("cam", "192.0.2.41");
     Tree().SetModel(Devices());
-    const unsigned camGroup = Tree().GetGroupNumbers()[1];
+    const unsigned camGroup = Group(1);
     struct Step {
         int index;
         bool result;
         int shown;
     };
+    const int nvr = m_base;
+    const int cam = m_base + 1;
     const Step steps[] = {
-        {2, false, -1},  // past the last device
-        {1, true, 1},    {1, true, 1},  // the same again changes nothing
-        {0, true, 0},    {-1, true, -1}, {-5, true, -1},
+        {cam + 1, false, -1},  // past the last device
+        {cam, true, cam},      {cam, true, cam},  // the same again changes nothing
+        {nvr, true, nvr},      {-1, true, -1},     {-5, true, -1},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(step.result, Tree().ShowDeviceAllOrOnlyOne(step.index)) << step.index;
         EXPECT_EQ(step.shown, Tree().GetShownDevice()) << step.index;
     }
-    Tree().ShowDeviceAllOrOnlyOne(1);
+    Tree().ShowDeviceAllOrOnlyOne(cam);
     for (const tagGroupPicInfo& entry : Tree().GetPictureGroup()->GetPagePlan()) {
         EXPECT_EQ(entry.uiGroupLsh == camGroup, entry.uiPageNum != 0) << entry.uiGroupLsh;
     }
@@ -332,8 +347,8 @@ TEST_F(ImportDevTreeTest, AGroupContinuedOnPageTwoMapsToItsOwnCameras) {
     Tree().SetModel(Devices());
     ASSERT_TRUE(WaitUntil([&] { return Captured({nvr, cam}); }));
     ASSERT_TRUE(WaitUntil([&] { return Tree().GetLoader()->PendingCount() == 0; }));
-    const unsigned nvrGroup = Tree().GetGroupNumbers()[0];
-    const unsigned camGroup = Tree().GetGroupNumbers()[1];
+    const unsigned nvrGroup = Group(0);
+    const unsigned camGroup = Group(1);
     CPictureGroup* panel = Tree().GetPictureGroup();
     ASSERT_GE(panel->GetPageCount(), 2u);
     panel->ShowGroupPage(2);
@@ -383,8 +398,8 @@ TEST_F(ImportDevTreeTest, TwoSelectedGroupsGiveTheLowerNumbersChannelsFirst) {
     CPictureGroup* panel = Tree().GetPictureGroup();
     CPicLabelList* camList = nullptr;
     CPicLabelList* nvrList = nullptr;
-    ASSERT_TRUE(panel->GetPicListbyLsh(Tree().GetGroupNumbers()[1], &camList));
-    ASSERT_TRUE(panel->GetPicListbyLsh(Tree().GetGroupNumbers()[0], &nvrList));
+    ASSERT_TRUE(panel->GetPicListbyLsh(Group(1), &camList));
+    ASSERT_TRUE(panel->GetPicListbyLsh(Group(0), &nvrList));
     camList->SetPicSelected(1);
     nvrList->SetPicSelected(3);
     QList<CHandle<CChannel>> selected;
@@ -410,7 +425,7 @@ TEST_F(ImportDevTreeTest, TheDoubleClickPreviewsOnlyWithTheRight) {
     EXPECT_EQ(0, shown) << "nothing selected";
 
     CPicLabelList* list = nullptr;
-    ASSERT_TRUE(Tree().GetPictureGroup()->GetPicListbyLsh(Tree().GetGroupNumbers()[0], &list));
+    ASSERT_TRUE(Tree().GetPictureGroup()->GetPicListbyLsh(Group(0), &list));
     list->SetPicSelected(1);
     Tree().OnLabelDbClicked(1);
     EXPECT_EQ(0, shown) << "no preview right";
