@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -194,6 +195,43 @@ TEST_F(DevinfoMoreWidgetTest, DiskFiguresFallBackAndFail) {
     EXPECT_EQ("Get Device information failed.", m_widget->GetDiskLabel()->text());
     const auto offline = Mgr()->CreateDeviceByIP("off", "192.0.2.99", 8000, "admin", "x", "");
     EXPECT_FALSE(m_widget->UpdateDevInfo(1, offline));
+}
+
+// The SDK's side: a card the device lacks is refused, an unknown handle too,
+// and no report follows a stop.
+TEST_F(DevinfoMoreWidgetTest, TheFlowTestRefusesWhatTheDeviceLacks) {
+    const auto single = Online("lan1", "192.0.2.62");
+    const auto bonded = Online("bond", "192.0.2.61");
+    struct Case {
+        CHandle<CDevice> device;
+        DWORD card;
+        bool started;
+    };
+    const Case cases[] = {
+        {single, 0, true}, {single, 1, false}, {single, NET_DVR_FLOW_TEST_BONDING, false},
+        {bonded, NET_DVR_FLOW_TEST_BONDING, true}, {bonded, 0, false},
+    };
+    static std::atomic<int> reports{0};
+    for (const Case& c : cases) {
+        NET_DVR_FLOW_TEST_PARAM param;
+        std::memset(&param, 0, sizeof(param));
+        param.lCardIndex = c.card;
+        param.dwInterval = 10;
+        const LONG handle = NET_DVR_StartNetworkFlowTest(
+            c.device->GetUserID(), &param, [](LONG, NET_DVR_FLOW_INFO*, void*) { ++reports; }, nullptr);
+        EXPECT_EQ(c.started, handle >= 0) << c.card;
+        if (handle < 0) {
+            EXPECT_EQ(static_cast<DWORD>(NET_DVR_NOSUPPORT), NET_DVR_GetLastError()) << c.card;
+            continue;
+        }
+        Report();
+        EXPECT_EQ(1, reports.exchange(0)) << c.card;
+        EXPECT_TRUE(NET_DVR_StopNetworkFlowTest(handle));
+        Report();
+        EXPECT_EQ(0, reports.load()) << "nothing after the stop";
+        EXPECT_FALSE(NET_DVR_StopNetworkFlowTest(handle));
+        EXPECT_EQ(static_cast<DWORD>(NET_DVR_PARAMETER_ERROR), NET_DVR_GetLastError());
+    }
 }
 
 TEST_F(DevinfoMoreWidgetTest, ARefusedStartIsTriedAgainAtTheNextShowing) {
