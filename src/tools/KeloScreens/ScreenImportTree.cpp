@@ -47,8 +47,13 @@ QPixmap PictureImportTree(CScreenSite& site) {
             row = i;
         }
     }
-    tree.OnShowDevInfo(tree.GetGroupNumbers().value(row), QPoint(), true);
+    const unsigned int group = tree.GetGroupNumbers().value(row);
+    tree.OnShowDevInfo(group, QPoint(), true);
     SettleScreen(1300);
+    // Settling moves windows, and any activation stops the measurement: the
+    // figures of the last report are shown once more for the picture.
+    tree.OnShowDevInfo(group, QPoint(), true);
+    SettleScreen(1100);
     const QPixmap picture = GrabScreen(&tree);
     tree.StopAll();
     return picture;
