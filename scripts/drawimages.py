@@ -1391,6 +1391,23 @@ def event_search_pictures():
           (lambda x, y: 2 <= x < 3, lambda x, y: hex_rgba("#5a636d"))])
 
 
+def import_tree_pictures():
+    """The device title bar's small buttons: modify (a pencil) and refresh (a circling arrow)."""
+    ink = hex_rgba("#3d5a78")
+    draw("button/ModifySmall.png", 16, 16,
+         [(lambda x, y: near_segment(x, y, 4, 12, 11.5, 4.5, 1.6), lambda x, y: ink),
+          (lambda x, y: near_segment(x, y, 2.5, 13.5, 3.5, 12.5, 1.0), lambda x, y: ink),
+          (lambda x, y: near_segment(x, y, 3, 14.5, 14, 14.5, 0.6), lambda x, y: ink)])
+
+    def circling(x, y):
+        r2 = (x - 8) ** 2 + (y - 8) ** 2
+        return 4.2 ** 2 <= r2 <= 5.8 ** 2 and not (x > 8 and y < 6.5)
+
+    def head(x, y):
+        return x >= 8.5 and x <= 13.5 and y >= 1 and y <= 6 and (x - 8.5) >= (y - 1) * 0.2 and y - 1 <= (13.5 - x)
+    draw("button/Fresh.png", 16, 16, [(circling, lambda x, y: ink), (head, lambda x, y: ink)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1572,6 +1589,7 @@ def main():
     device_list_pictures()
     fisheye_menu_pictures()
     event_search_pictures()
+    import_tree_pictures()
 
 
 if __name__ == "__main__":

@@ -41,5 +41,6 @@
 #include "xrnetsdk/NetSdkLocalConfig.h"
 #include "xrnetsdk/NetSdkLens.h"
 #include "xrnetsdk/NetSdkActivate.h"
+#include "xrnetsdk/NetSdkNetworkFlow.h"
 
 #endif /* XRNETSDK_H */

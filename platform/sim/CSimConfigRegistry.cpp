@@ -25,6 +25,7 @@
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkDevice.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkUser.h"
 #include "simctl/SimBackupControl.h"
@@ -171,16 +172,26 @@ void RegistryFillZeroChannel(const SConfigContext&, int32_t, uint8_t* block) { P
 
 void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
     const std::vector<SDiskDesc>& disks = ctx.device->Desc().disks;
-    PutU32(block, 4, static_cast<uint32_t>(disks.size()));
-    for (size_t i = 0; i < disks.size() && i < 33; ++i) {
-        uint8_t* entry = block + 8 + 144 * i;
-        PutU32(entry, 0, static_cast<uint32_t>(i));
-        PutU32(entry, 4, disks[i].capacityMB);
-        PutU32(entry, 8, disks[i].freeMB);
-        PutU32(entry, 12, disks[i].state);
-        PutU32(entry, 20, 1);  // disk group 1
-        PutU8(entry, 24, 1);   // recycling
+    auto* cfg = reinterpret_cast<NET_DVR_HDCFG*>(block);
+    cfg->dwHDCount = static_cast<DWORD>(disks.size());
+    for (size_t i = 0; i < disks.size() && i < NET_DVR_MAX_DISKNUM_V30; ++i) {
+        NET_DVR_SINGLE_HD& entry = cfg->struHDInfo[i];
+        entry.dwHDNo = static_cast<DWORD>(i);
+        entry.dwCapacity = disks[i].capacityMB;
+        entry.dwFreeSpace = disks[i].freeMB;
+        entry.dwHdStatus = disks[i].state;
+        entry.dwHdGroup = 1;
+        entry.byRecycling = 1;
     }
+}
+
+void RegistryFillBonding(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_NETWORK_BONDING*>(block)->byEnable = ctx.device->Desc().bonding ? 1 : 0;
+}
+
+void RegistryFillNetMulti(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_NETCFG_MULTI*>(block)->byNetworkCardNum =
+        static_cast<BYTE>(ctx.device->Desc().networkCards);
 }
 
 // IP channels of one group of 64: each distinct camera gets one device
@@ -332,8 +343,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {118, 119, 24, RegistryScope::Device, false, 0, nullptr, RegistryReadTime, nullptr, RegistryWriteTime},
     {1006, 1007, 25348, RegistryScope::Device, true, 0, RegistryFillUsers, nullptr, nullptr, nullptr},
     {1000, 1001, 1956, RegistryScope::Device, true, 0, RegistryFillNetwork, nullptr, nullptr, nullptr},
-    {1161, 1162, 3848, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1254, 1255, 1000, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1161, 1162, 3848, RegistryScope::Device, true, 0, RegistryFillNetMulti, nullptr, nullptr, nullptr},
+    {1254, 1255, 1000, RegistryScope::Device, true, 0, RegistryFillBonding, nullptr, nullptr, nullptr},
     {1010, 1011, 1900, RegistryScope::Device, false, 0, SimFillDdns, nullptr, nullptr, nullptr},
     {224, 225, 80, RegistryScope::Device, false, 0, SimFillNtp, nullptr, nullptr, nullptr},
     {128, 129, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -878,6 +878,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "buildDate",
                            "hardwareVersion",
                            "latencyMs",
+                           "networkCards",
+                           "bonding",
                            "clockOffsetSec",
                            "unsupportedCommands",
                            "users",
@@ -922,6 +924,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
+        !fields.Number("networkCards", &s.networkCards, 1, 2) || !fields.Boolean("bonding", &s.bonding) ||
         !fields.Number("recordingDays", &s.recordingDays, 0, 366) ||
         !fields.Number("recordingSeed", &s.recordingSeed, 0, 0xFFFFFFFFll) ||
         !fields.Integer("clockOffsetSec", &clockOffsetSec, -3153600000ll, 3153600000ll, false)) {

@@ -167,6 +167,10 @@ struct SDeviceDesc {
     std::vector<SNetDiskDesc> netDisks;
     std::vector<SPeriodicAlarmDesc> alarms;
     int latencyMs = 0;
+    // Network cards (1161 byte 5) and whether they work as one bond (1254
+    // byte 4); the flow test measures each card, or the bond.
+    int networkCards = 1;
+    bool bonding = false;
     int64_t clockOffsetMs = 0;
     // Recordings on the device's disks: how many local days back (0: none)
     // and the seed of their layout (0: taken from the serial number).

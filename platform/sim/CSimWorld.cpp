@@ -22,6 +22,7 @@
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
 #include "CSimFishEye.h"
+#include "CSimFlowTests.h"
 #include "CSimPtz.h"
 #include "CSimMedia.h"
 #include "CSimStorage.h"
@@ -290,6 +291,7 @@ void CSimWorld::Reset() {
     FiniStreamClient();
     CSimMedia::Instance().Reset();
     m_faults.Clear();
+    CSimFlowTests::Instance().Clear();
     CSimCommandFaults::Instance().Clear();
     CSimLocalDisk::Instance().Clear();
     CSimPtz::Instance().Clear();
@@ -359,6 +361,7 @@ uint32_t CSimWorld::CleanupSdk() {
     // The same for the streams, searches and downloads of the SDK.
     CSimMedia::Instance().StopOwner(CSimMedia::OwnerSdk);
     CSimVoice::Instance().Reset();
+    CSimFlowTests::Instance().Clear();
     return 0;
 }
 

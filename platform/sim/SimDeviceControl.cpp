@@ -4,6 +4,7 @@
 
 #include "CSimAbilities.h"
 #include "CSimCommandFaults.h"
+#include "CSimFlowTests.h"
 #include "CSimPictures.h"
 #include "CSimWorld.h"
 #include "CSimVoice.h"
@@ -61,5 +62,11 @@ bool IsTalking(const std::string& device) { return kelosim::CSimVoice::Instance(
 bool IsBroadcasting() { return kelosim::CSimVoice::Instance().IsBroadcasting(); }
 
 int BroadcastMemberCount() { return kelosim::CSimVoice::Instance().MemberCount(); }
+
+void SetNetworkFlow(const std::string& device, uint32_t card, uint32_t sendKbps, uint32_t receiveKbps) {
+    kelosim::CSimFlowTests::Instance().SetFigures(device, card, sendKbps, receiveKbps);
+}
+
+int RunningFlowTests() { return kelosim::CSimFlowTests::Instance().Running(); }
 
 }  // namespace simctl

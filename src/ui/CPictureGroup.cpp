@@ -357,10 +357,12 @@ void CPictureGroup::UpdateTitleBtn(int buttonId, bool enabled, unsigned int grou
     if (GroupIndex(groupId) < 0) {
         return;
     }
+    // Asked again on every rights update: one mark per button, so that a
+    // single enable undoes any number of disables.
     QList<int>& disabled = m_mapDisabledBtns[groupId];
     if (enabled) {
-        disabled.removeOne(buttonId);
-    } else {
+        disabled.removeAll(buttonId);
+    } else if (!disabled.contains(buttonId)) {
         disabled.append(buttonId);
     }
 }

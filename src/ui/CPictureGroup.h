@@ -65,6 +65,10 @@ public:
     // Positions count from 1 over each group's whole picture list.
     bool GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* out);
     bool GetPicListbyLsh(unsigned int id, CPicLabelList** out);
+    // How many of the group's pictures stand on pages before the one on
+    // show: picture i of the group's list on this page is the group's
+    // picture (this count + i), counted from 0.
+    int GetPicCountBefore(unsigned int id) const { return PicturesBefore(id); }
     int GetPageCtrlHeiht() const;
     // Shows when a page is next built.
     void UpdateTitleBtn(int buttonId, bool enabled, unsigned int groupId);

@@ -90,6 +90,15 @@ SIMCTL_API bool IsTalking(const std::string& device);
 SIMCTL_API bool IsBroadcasting();
 SIMCTL_API int BroadcastMemberCount();
 
+/* ---- network flow tests ---- */
+
+// What the flow tests of one card of the device report from now on (card 0,
+// 1 or NET_DVR_FLOW_TEST_BONDING); by default they report what the device's
+// open live streams send.
+SIMCTL_API void SetNetworkFlow(const std::string& device, uint32_t card, uint32_t sendKbps, uint32_t receiveKbps);
+// How many flow tests run now, over all devices.
+SIMCTL_API int RunningFlowTests();
+
 }  // namespace simctl
 
 #endif  // SIMCTL_SIMDEVICECONTROL_H

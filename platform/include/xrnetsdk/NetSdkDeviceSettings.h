@@ -22,16 +22,21 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_V30) == 1956, "NET_DVR_NETCFG_V30 is 1956 b
 /* Bonded network interfaces (1254/1255). */
 typedef struct tagNET_DVR_NETWORK_BONDING {
     DWORD dwSize;
-    BYTE byRes[996];
+    BYTE byEnable; /* non-zero: the cards work as one bond */
+    BYTE byRes[995];
 } NET_DVR_NETWORK_BONDING, *LPNET_DVR_NETWORK_BONDING;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETWORK_BONDING) == 1000, "NET_DVR_NETWORK_BONDING is 1000 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byEnable) == 4, "bonding switch at 4");
 
 /* Several network interfaces (1161/1162). */
 typedef struct tagNET_DVR_NETCFG_MULTI {
     DWORD dwSize;
-    BYTE byRes[3844];
+    BYTE byRes1;
+    BYTE byNetworkCardNum; /* cards the device has */
+    BYTE byRes[3842];
 } NET_DVR_NETCFG_MULTI, *LPNET_DVR_NETCFG_MULTI;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_MULTI) == 3848, "NET_DVR_NETCFG_MULTI is 3848 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byNetworkCardNum) == 5, "card count at 5");
 
 #define NET_DVR_MAX_DDNS_SERVERS 10
 
@@ -112,12 +117,35 @@ typedef struct tagNET_DVR_AP_INFO_LIST {
 } NET_DVR_AP_INFO_LIST, *LPNET_DVR_AP_INFO_LIST;
 NET_DVR_LAYOUT(sizeof(NET_DVR_AP_INFO_LIST) == 1048, "NET_DVR_AP_INFO_LIST is 1048 bytes");
 
-/* Disks (1054/1055). */
+#define NET_DVR_MAX_DISKNUM_V30 33
+
+/* One disk of the disk block (144 bytes). */
+typedef struct tagNET_DVR_SINGLE_HD {
+    DWORD dwHDNo;
+    DWORD dwCapacity;  /* MB */
+    DWORD dwFreeSpace; /* MB */
+    DWORD dwHdStatus;
+    BYTE byRes1[4];
+    DWORD dwHdGroup;
+    BYTE byRecycling;
+    BYTE byRes2[119];
+} NET_DVR_SINGLE_HD, *LPNET_DVR_SINGLE_HD;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLE_HD) == 144, "NET_DVR_SINGLE_HD is 144 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwCapacity) == 4, "disk capacity at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwFreeSpace) == 8, "disk free space at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwHdStatus) == 12, "disk state at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwHdGroup) == 20, "disk group at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, byRecycling) == 24, "disk recycling at 24");
+
+/* Disks (1054/1055). The count may exceed the entries the block holds. */
 typedef struct tagNET_DVR_HDCFG {
     DWORD dwSize;
-    BYTE byRes[4756];
+    DWORD dwHDCount;
+    NET_DVR_SINGLE_HD struHDInfo[NET_DVR_MAX_DISKNUM_V30];
 } NET_DVR_HDCFG, *LPNET_DVR_HDCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HDCFG) == 4760, "NET_DVR_HDCFG is 4760 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HDCFG, dwHDCount) == 4, "disk count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HDCFG, struHDInfo) == 8, "disk entries at 8");
 
 /* Network file systems (230/231). */
 typedef struct tagNET_DVR_NFSCFG {

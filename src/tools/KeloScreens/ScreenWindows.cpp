@@ -80,6 +80,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"event-download", &PictureEventDownload},
         {"device-list", &PictureDeviceManage},
         {"event-search", &PictureEventSearchPage},
+        {"import-tree", &PictureImportTree},
     };
     return windows;
 }

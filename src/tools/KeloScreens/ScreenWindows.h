@@ -87,6 +87,7 @@ QPixmap PicturePreviewDialog(CScreenSite& site);
 QPixmap PictureToolBarPopup(CScreenSite& site);
 QPixmap PictureUserManagement(CScreenSite& site);
 QPixmap PictureDeviceManage(CScreenSite& site);
+QPixmap PictureImportTree(CScreenSite& site);
 QPixmap PictureUserDialog(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);

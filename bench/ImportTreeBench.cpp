@@ -1,0 +1,139 @@
+// What the device thumbnail tree adds to the picture panel it fills: loading
+// a site of 256 recorders of 64 cameras (SetModel) and taking one recorder's
+// row change, against the same groups and paths handed straight to a
+// CPictureGroup (AddPicGroup, ModifyPicGroup) in the same run. The tree reads
+// every row and queues every camera's thumbnail besides; it may cost at most
+// 1.5 times the panel's own work: the counters "ratio_load" and
+// "ratio_change" compare the two.
+
+#include <benchmark/benchmark.h>
+
+#include "BenchApplication.h"
+#include "BenchSite.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CPictureGroup.h"
+#include "ImportView/CImportDevTree.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CSingleton.h"
+#include "ResourceModel/DeviceModel.h"
+#include "simctl/SimControl.h"
+
+namespace {
+
+using Kelo7310::CChannel;
+using Kelo7310::CDevice;
+using Kelo7310::CHandle;
+using Kelo7310::CSingleton;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRecorders = 256;
+constexpr int kChannels = 64;
+
+struct Group {
+    QString name;
+    QList<QString> paths;
+};
+
+// The groups the tree makes, read as the tree reads them.
+std::vector<Group> Groups(const DeviceModel& model) {
+    std::vector<Group> groups;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const CHandle<CDevice> device = model.GetDevice(row);
+        Group group;
+        group.name = QString::fromStdString(device->GetName());
+        std::vector<CHandle<CChannel>> channels;
+        device->GetEnableChannels(channels);
+        for (const auto& channel : channels) {
+            group.paths.append(QString::fromLocal8Bit(channel->GetChannelData().PicturePath));
+        }
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_ImportTreeAgainstPanel(benchmark::State& state) {
+    StartBenchApplication();
+    const std::string failed =
+        StartLoggedInBenchSite(QStringLiteral(KELO_BENCH_SITES "/import-%1").arg(kRecorders), kRecorders, kChannels);
+    if (!failed.empty()) {
+        state.SkipWithError(failed.c_str());
+        return;
+    }
+    auto model = std::make_unique<DeviceModel>(nullptr);
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(devices);
+    for (const auto& device : devices) {
+        model->AddDevice(device, true);
+    }
+    // The thumbnails the tree asks for fail at once, so the loader does not
+    // compete with the timed work.
+    for (const std::string& id : simctl::DeviceIds()) {
+        simctl::DropConnection(id);
+    }
+    const std::vector<Group> groups = Groups(*model);
+    const int changed = kRecorders / 2;
+
+    double panelLoad = 0;
+    double panelChange = 0;
+    double treeLoad = 0;
+    double treeChange = 0;
+    for (auto _ : state) {
+        {
+            CPictureGroup panel;
+            panel.Init(28, 96, 75, 25);
+            panel.resize(800, 600);
+            const auto start = Clock::now();
+            std::vector<unsigned int> numbers;
+            for (const Group& group : groups) {
+                numbers.push_back(panel.AddPicGroup(group.name, group.paths));
+            }
+            const auto loaded = Clock::now();
+            panel.ModifyPicGroup(numbers[changed], groups[changed].name, groups[changed].paths);
+            const auto modified = Clock::now();
+            panelLoad += Seconds(loaded - start);
+            panelChange += Seconds(modified - loaded);
+        }
+        {
+            CImportDevTree tree;
+            tree.resize(800, 600);
+            const auto start = Clock::now();
+            tree.SetModel(model.get());
+            const auto loaded = Clock::now();
+            emit model->dataChanged(model->index(changed, 0), model->index(changed, 3));
+            const auto modified = Clock::now();
+            treeLoad += Seconds(loaded - start);
+            treeChange += Seconds(modified - loaded);
+            state.PauseTiming();
+            tree.StopAll();
+            state.ResumeTiming();
+        }
+        QCoreApplication::processEvents();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["panel_load_ms"] = panelLoad * 1e3 / n;
+    state.counters["tree_load_ms"] = treeLoad * 1e3 / n;
+    state.counters["panel_change_us"] = panelChange * 1e6 / n;
+    state.counters["tree_change_us"] = treeChange * 1e6 / n;
+    state.counters["ratio_load"] = treeLoad / panelLoad;
+    state.counters["ratio_change"] = treeChange / panelChange;
+
+    model.reset();
+    CSingleton<Kelo7310::CDeviceMgr>::Instance()->UninitDeviceMgr();
+    CSingleton<Kelo7310::CNVRMgr>::Instance()->UninitNVRMgr();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImportTreeAgainstPanel)->Unit(benchmark::kMillisecond)->Iterations(3);
