@@ -194,6 +194,8 @@ struct SMediaServerDesc {
     std::string password;
     uint16_t portPoolLower = 10000;  // ports of the relayed streams
     uint16_t portPoolUpper = 12000;
+    // Cut off by simctl::DropConnection: it takes no client until restored.
+    bool online = true;
 };
 
 // A device as an address server knows it: by its registered name, by its

@@ -179,11 +179,24 @@ std::vector<std::string> CSimWorld::MediaServerIds() {
     return ids;
 }
 
+SMediaServerDesc* CSimWorld::FindMediaServerLocked(const std::string& id) {
+    for (SMediaServerDesc& server : m_mediaServers) {
+        if (server.id == id) {
+            return &server;
+        }
+    }
+    return nullptr;
+}
+
 bool CSimWorld::DropConnection(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
     if (!device) {
-        return false;
+        SMediaServerDesc* server = FindMediaServerLocked(id);
+        if (server != nullptr) {
+            server->online = false;
+        }
+        return server != nullptr;
     }
     DropLocked(*device);
     return true;
@@ -207,7 +220,11 @@ bool CSimWorld::RestoreConnection(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
     if (!device) {
-        return false;
+        SMediaServerDesc* server = FindMediaServerLocked(id);
+        if (server != nullptr) {
+            server->online = true;
+        }
+        return server != nullptr;
     }
     device->SetOnline(true);
     return true;
@@ -216,7 +233,11 @@ bool CSimWorld::RestoreConnection(const std::string& id) {
 bool CSimWorld::IsConnected(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
-    return device && device->Online();
+    if (!device) {
+        const SMediaServerDesc* server = FindMediaServerLocked(id);
+        return server != nullptr && server->online;
+    }
+    return device->Online();
 }
 
 int CSimWorld::LoginCount(const std::string& id) {
@@ -820,7 +841,7 @@ bool CSimWorld::DeviceOnline(const std::string& id) {
 bool CSimWorld::MediaServerPorts(const std::string& address, uint16_t port, SMediaServerDesc* desc) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const SMediaServerDesc& server : m_mediaServers) {
-        if (port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
+        if (server.online && port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
             *desc = server;
             return true;
         }
@@ -832,7 +853,7 @@ bool CSimWorld::ConfigureMediaServer(const std::string& address, uint16_t port, 
                                      uint16_t upperPort) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (SMediaServerDesc& server : m_mediaServers) {
-        if (port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
+        if (server.online && port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
             server.port = listenPort;
             server.portPoolLower = lowerPort;
             server.portPoolUpper = upperPort;
@@ -879,7 +900,7 @@ uint32_t CSimWorld::ResolveDevice(const std::string& server, uint16_t serverPort
 bool CSimWorld::HasMediaServer(const std::string& address, uint16_t port) {
     std::lock_guard<std::mutex> lock(m_mutex);
     return std::any_of(m_mediaServers.begin(), m_mediaServers.end(), [&](const SMediaServerDesc& server) {
-        return server.port == port && WorldSameAddress(server.address, address);
+        return server.online && server.port == port && WorldSameAddress(server.address, address);
     });
 }
 

@@ -152,6 +152,7 @@ private:
     CSimWorld();
 
     std::shared_ptr<CSimDevice> FindDeviceLocked(const std::string& id) const;
+    SMediaServerDesc* FindMediaServerLocked(const std::string& id);
     std::shared_ptr<CSimDevice> FindByAddressLocked(const std::string& address, uint16_t port) const;
     // The device of a login that is connected, or the error to report.
     std::shared_ptr<CSimDevice> DeviceOfLoginLocked(int32_t login, uint32_t* error) const;

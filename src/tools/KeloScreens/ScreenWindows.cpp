@@ -72,6 +72,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"event-download", &PictureEventDownload},
         {"device-list", &PictureDeviceManage},
         {"event-search", &PictureEventSearchPage},
+        {"storage-server-page", &PictureStorageServerPage},
+        {"media-server-page", &PictureMediaServerPage},
+        {"media-server-config", &PictureMediaServerConfig},
     };
     return windows;
 }
