@@ -178,6 +178,8 @@ void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         PutU32(entry, 4, disks[i].capacityMB);
         PutU32(entry, 8, disks[i].freeMB);
         PutU32(entry, 12, disks[i].state);
+        PutU8(entry, 17, static_cast<uint8_t>(disks[i].type));
+        PutU8(entry, 18, static_cast<uint8_t>('C' + i));  // drive letter
         PutU32(entry, 20, 1);  // disk group 1
         PutU8(entry, 24, 1);   // recycling
     }

@@ -39,6 +39,7 @@ struct SDiskDesc {
     uint32_t capacityMB = 0;
     uint32_t freeMB = 0;
     uint32_t state = 0;
+    uint32_t type = 0;  // 0 local, 1 eSATA, 2 NAS, 3 iSCSI
 };
 
 // An alarm input that a recorder takes over from one of its IP devices: an
@@ -167,6 +168,8 @@ struct SDeviceDesc {
     std::vector<SNetDiskDesc> netDisks;
     std::vector<SPeriodicAlarmDesc> alarms;
     int latencyMs = 0;
+    // How long a restarted device takes no logins (simulated time).
+    int rebootMs = 60000;
     int64_t clockOffsetMs = 0;
     // Recordings on the device's disks: how many local days back (0: none)
     // and the seed of their layout (0: taken from the serial number).

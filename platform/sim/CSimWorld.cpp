@@ -28,9 +28,12 @@
 #include "CSimSdkLocalConfig.h"
 #include "CSimTransfers.h"
 #include "CSimVoice.h"
+#include "SimAccounts.h"
 #include "SimBytes.h"
 #include "Zul.h"
 #include "xrnetsdk/NetSdkConfig.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkUser.h"
 
@@ -425,6 +428,11 @@ int32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::s
         *error = NET_DVR_NETWORK_FAIL_CONNECT;
         return -1;
     }
+    if (m_clock.Now() < device->RebootUntil()) {
+        // Still starting up: nothing answers yet.
+        *error = NET_DVR_NETWORK_FAIL_CONNECT;
+        return -1;
+    }
     if (!device->Desc().activated) {
         *error = NET_DVR_DEVICE_NOT_ACTIVATED;
         return -1;
@@ -691,6 +699,77 @@ int CSimWorld::LoginLevel(int32_t login) {
         }
     }
     return -1;
+}
+
+uint32_t CSimWorld::CheckCallRight(int32_t login, const char* function) {
+    const int right = SimRemoteRightOf(function);
+    if (right < 0) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    if (found == m_logins.end()) {
+        return 0;
+    }
+    CSimDevice& device = *found->second.device;
+    SConfigContext ctx = ContextLocked(device);
+    const std::vector<uint8_t>& table = device.Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30), 0, ctx);
+    for (const NET_DVR_USER_INFO_V30& entry : reinterpret_cast<const NET_DVR_USER_V30*>(table.data())->struUser) {
+        if (entry.sUserName[0] != 0 && GetText(entry.sUserName, 0, sizeof(entry.sUserName)) == found->second.user) {
+            return entry.byRemoteRight[right] == 1 ? 0 : NET_DVR_OPERNOPERMIT;
+        }
+    }
+    return 0;
+}
+
+uint32_t CSimWorld::Reboot(int32_t login) {
+    std::vector<int32_t> ended;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        uint32_t error = 0;
+        std::shared_ptr<CSimDevice> device = DeviceOfLoginLocked(login, &error);
+        if (!device) {
+            return error;
+        }
+        device->SetRebootUntil(m_clock.Now() + device->Desc().rebootMs);
+        for (auto it = m_logins.begin(); it != m_logins.end();) {
+            if (it->second.device == device) {
+                ended.push_back(it->first);
+                it = m_logins.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (int32_t id : ended) {
+        m_dispatcher.ForgetLogin(id);
+    }
+    return 0;
+}
+
+uint32_t CSimWorld::MarkDiskFormatted(int32_t login, int32_t disk) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    std::shared_ptr<CSimDevice> device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    std::vector<SDiskDesc>& disks = device->MutableDesc().disks;
+    if (disk >= 0 && static_cast<size_t>(disk) < disks.size()) {
+        disks[disk].freeMB = disks[disk].capacityMB;
+    }
+    // A disk table read (or written) before keeps its own copy.
+    SConfigContext ctx = ContextLocked(*device);
+    std::vector<uint8_t>& table = device->Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_HDCFG), -1, ctx);
+    auto* record = reinterpret_cast<NET_DVR_HDCFG*>(table.data());
+    const uint32_t count = std::min<uint32_t>(record->dwHDCount, NET_DVR_MAX_DISKNUM_V30);
+    for (uint32_t i = 0; i < count; ++i) {
+        NET_DVR_SINGLE_HD& entry = record->struHDInfo[i];
+        if (static_cast<int32_t>(entry.dwHDNo) == disk) {
+            entry.dwFreeSpace = entry.dwCapacity;
+        }
+    }
+    return 0;
 }
 
 void CSimWorld::DeliverException(DWORD type, int32_t login) {
