@@ -11,6 +11,7 @@
 #include "CAddNvrDialog.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CModelManager.h"
+#include "CNVRConfig.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -240,7 +241,19 @@ void CNVRManage::OnConfigBtn() {
     }
 }
 
-void CNVRManage::OpenConfig(const CHandle<CNVR>&) {}
+// The server stays logged in after the window closes.
+void CNVRManage::OpenConfig(const CHandle<CNVR>& server) {
+    CNVRConfig dialog(this);
+    dialog.SetTitle(tr("NVR Parameters"));
+    dialog.SetLoginID(static_cast<int>(server->GetUserID()));
+    if (dialog.ShowDeviceInfo()) {
+        dialog.RunModal();
+        return;
+    }
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+        notices->ShowInfoAtRightBottomANDAddEvent(tr("Login failed!"), this);
+    }
+}
 
 void CNVRManage::OnShowORBIS() {
     QtOrbis search(QtOrbis::FilterStorageServer, this);

@@ -10,6 +10,7 @@
 #include "Alarm/Core/CAlarmMgr.h"
 #include "CAddNvrDialog.h"
 #include "CErrorInfoMgr.h"
+#include "CNVRConfig.h"
 #include "CNVRManage.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "Public/LineEdit/CFilterLineEdit.h"
@@ -270,6 +271,35 @@ TEST_F(StorageServerPageTest, TheOnlineSearchFillsTheAddDialogOrStartsABatch) {
     ASSERT_FALSE(m_asked.empty());
     EXPECT_EQ("Add NVR", m_asked.back());
     EXPECT_TRUE(batch);
+}
+
+// Config logs a server in when needed and opens its configuration window
+// once the device information was read; a failed first read opens nothing
+// and says so. The server stays logged in.
+TEST_F(StorageServerPageTest, ConfigOpensTheWindowOnceTheDeviceInformationIsRead) {
+    const CHandle<CNVR> server = Listed("demo", "192.0.2.50");
+    CNVRManage page;
+    Select(page, page.Proxy(), {0});
+    int loginId = -2;
+    m_answer = [&loginId](QDialog& dialog) {
+        auto* config = qobject_cast<CNVRConfig*>(&dialog);
+        EXPECT_NE(nullptr, config);
+        loginId = config != nullptr ? config->GetLoginID() : -2;
+        return static_cast<int>(QDialog::Rejected);
+    };
+    Field<QPushButton>(page, "m_pConfigBtn")->click();
+    EXPECT_EQ(std::vector<QString>{"NVR Parameters"}, m_asked);
+    EXPECT_TRUE(server->IsLogin());
+    EXPECT_EQ(static_cast<int>(server->GetUserID()), loginId);
+
+    m_asked.clear();
+    Reported();
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", 23, 20);
+    Field<QPushButton>(page, "m_pConfigBtn")->click();
+    simctl::ClearFaults();
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_EQ(std::vector<QString>{"Login failed!"}, Reported());
+    EXPECT_TRUE(server->IsLogin());
 }
 
 }  // namespace
