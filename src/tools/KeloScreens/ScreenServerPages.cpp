@@ -55,8 +55,13 @@ void RegisterStorageServers() {
 }
 
 Kelo7310::CHandle<Kelo7310::CSMS> RegisterMediaServer() {
-    Kelo7310::CHandle<Kelo7310::CSMS> server =
-        Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance()->CreateSMS("Stream Media Server", "192.0.2.60", 554);
+    auto* servers = Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance();
+    // Pictured before in the same run: registered and listed already.
+    Kelo7310::CHandle<Kelo7310::CSMS> known = servers->FindSMSByName("Stream Media Server");
+    if (!known.Empty()) {
+        return known;
+    }
+    Kelo7310::CHandle<Kelo7310::CSMS> server = servers->CreateSMS("Stream Media Server", "192.0.2.60", 554);
     if (auto* model = qobject_cast<SMSModel*>(ServerModels()->GetModel(CModelManager::kSMSModel))) {
         if (!server.Empty()) {
             model->AddSMS(server);
