@@ -1408,6 +1408,52 @@ def import_tree_pictures():
     draw("button/Fresh.png", 16, 16, [(circling, lambda x, y: ink), (head, lambda x, y: ink)])
 
 
+def nvr_config_pictures():
+    """The storage server configuration window: its navigation rows and their ten page icons."""
+    white = hex_rgba("#ffffff")
+    # Row faces: plain, hovered and selected, each a rounded strip whose
+    # 4-10-5-8 (or 4-10-5-10) border slices stretch over the row.
+    for name, top, bottom, edge in (("config_Button_default", "#d8d8d8", "#c4c4c4", "#b0b0b0"),
+                                    ("config_Button_hover", "#e6eef6", "#cddbea", "#8fa9c4"),
+                                    ("config_Button", "#f4f4f4", "#dde6ee", "#5f8fbf")):
+        draw("button/%s.png" % name, 40, 27,
+             framed_round_rect(40, 27, 4, hex_rgba(edge), hex_rgba(top), hex_rgba(bottom)))
+
+    def disc(colour):
+        return (lambda x, y: (x - 12) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y, c=hex_rgba(colour): c)
+
+    marks = {
+        # Status: an "i".
+        "Status": ("#3a7fc1", lambda x, y: (abs(x - 12) <= 1.4 and 10 <= y <= 18) or (x - 12) ** 2 + (y - 6.5) ** 2 <= 2.2),
+        # General: a slider row.
+        "General": ("#5b7f3a", lambda x, y: (abs(y - 8) <= 0.8 or abs(y - 16) <= 0.8) and 6 <= x <= 18
+                    or (x - 9) ** 2 + (y - 8) ** 2 <= 4 or (x - 15) ** 2 + (y - 16) ** 2 <= 4),
+        # Channels: a camera body with its lens.
+        "Channel": ("#4f5a66", lambda x, y: in_round_rect(x, y, 5, 8, 16, 16, 1.5)
+                    or (16 <= x <= 19 and abs(y - 12) <= (x - 15) * 0.9)),
+        # Schedule: a calendar sheet.
+        "Other": ("#c1743a", lambda x, y: in_round_rect(x, y, 6, 7, 18, 18, 1.5) and not (7.5 <= x <= 16.5 and 10 <= y <= 16.5)
+                  or (7.5 <= x <= 16.5 and 10 <= y <= 16.5 and (int(x) % 3 == 0 or int(y) % 3 == 0))),
+        # Network: three linked nodes.
+        "Network": ("#2f8f8a", lambda x, y: (x - 12) ** 2 + (y - 7) ** 2 <= 5 or (x - 7) ** 2 + (y - 16) ** 2 <= 5
+                    or (x - 17) ** 2 + (y - 16) ** 2 <= 5 or near_segment(x, y, 12, 7, 7, 16, 0.8)
+                    or near_segment(x, y, 12, 7, 17, 16, 0.8)),
+        # User: head and shoulders.
+        "User": ("#7a5aa6", lambda x, y: (x - 12) ** 2 + (y - 9) ** 2 <= 10
+                 or ((x - 12) ** 2 / 36 + (y - 19) ** 2 / 25 <= 1 and y <= 18)),
+        # HDD: a drive with its light.
+        "HDD": ("#5a6b7a", lambda x, y: in_round_rect(x, y, 5, 8, 19, 16, 1.5) and not ((x - 16) ** 2 + (y - 12) ** 2 <= 1.5)),
+        # Exception: an exclamation mark.
+        "Exception": ("#c23b3b", lambda x, y: (abs(x - 12) <= 1.4 and 5 <= y <= 14) or (x - 12) ** 2 + (y - 17.5) ** 2 <= 2.2),
+        # Files: a page with a folded corner.
+        "File": ("#3a7fc1", lambda x, y: 7 <= x <= 17 and 5 <= y <= 19 and not (x > 13 and y < 5 + (x - 13))),
+        # Log: lines of text.
+        "Log": ("#5b7f3a", lambda x, y: 7 <= x <= 17 and any(abs(y - row) <= 0.8 for row in (8, 12, 16))),
+    }
+    for name, (face, mark) in marks.items():
+        draw("DeviceConfig/devic-config/%s.png" % name, 24, 24, [disc(face), (mark, lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1590,6 +1636,7 @@ def main():
     fisheye_menu_pictures()
     event_search_pictures()
     import_tree_pictures()
+    nvr_config_pictures()
 
 
 if __name__ == "__main__":

@@ -42,7 +42,9 @@ DWORD CNetSdkCall::Begin(int64_t command, int64_t channel) {
         return NET_DVR_NOINIT;
     }
     kelosim::CSimActivity::Instance().Sleep(static_cast<unsigned>(std::max(0, world.Faults().LatencyFor(m_function))));
-    return world.Faults().TakeFailure(m_function, command, channel);
+    const DWORD error = world.Faults().TakeFailure(m_function, command, channel);
+    // A device refuses what the login's account has no right to.
+    return error == 0 && m_login >= 0 ? world.CheckCallRight(m_login, m_function) : error;
 }
 
 BOOL CNetSdkCall::Finish(DWORD error) {

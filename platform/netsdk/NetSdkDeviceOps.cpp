@@ -239,7 +239,7 @@ BOOL NET_DVR_RebootDVR(LONG lUserID) {
     CNetSdkCall call("NET_DVR_RebootDVR", lUserID);
     DWORD error = call.Begin();
     if (error == 0) {
-        error = DeviceOpsCheckLogin(lUserID);
+        error = DeviceOpsWorld().Reboot(lUserID);
     }
     return call.Finish(error);
 }

@@ -111,6 +111,15 @@ BOOL NET_DVR_GetFormatProgress(LONG lFormatHandle, LONG* pCurrentFormatDisk, LON
     return call.Finish(error);
 }
 
+BOOL NET_DVR_CloseFormatHandle(LONG lFormatHandle) {
+    CNetSdkCall call("NET_DVR_CloseFormatHandle", -1, "handle=" + std::to_string(lFormatHandle));
+    DWORD error = call.Begin(kelosim::CSimFaults::kNone, lFormatHandle);
+    if (error == 0) {
+        error = SdkTransfers().CloseFormat(lFormatHandle);
+    }
+    return call.Finish(error);
+}
+
 LONG NET_DVR_StartEmailTest(LONG lUserID) {
     CNetSdkCall call("NET_DVR_StartEmailTest", lUserID);
     DWORD error = call.Begin();

@@ -182,6 +182,8 @@ void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         entry.dwHdStatus = disks[i].state;
         entry.dwHdGroup = 1;
         entry.byRecycling = 1;
+        entry.byHDType = static_cast<BYTE>(disks[i].type);
+        entry.byDiskDriver = static_cast<BYTE>('C' + i);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     int LatencyMs() const { return m_latencyMs; }
     void SetLatencyMs(int ms) { m_latencyMs = ms; }
     int64_t ClockOffsetMs() const { return m_clockOffsetMs; }
+    // Until this simulated time a restarted device takes no logins.
+    int64_t RebootUntil() const { return m_rebootUntil; }
+    void SetRebootUntil(int64_t until) { m_rebootUntil = until; }
     void SetClockOffsetMs(int64_t offset) { m_clockOffsetMs = offset; }
 
     // 0 when the channel argument fits the scope, else the error to report.
@@ -53,6 +56,7 @@ private:
     bool m_online;
     int m_latencyMs;
     int64_t m_clockOffsetMs;
+    int64_t m_rebootUntil = 0;
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_blocks;
 };
 

@@ -475,7 +475,8 @@ bool ScenarioParseDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* er
         }
         CScenarioFields entry(object, path, error);
         SDiskDesc disk;
-        if (!entry.OnlyKnown({"capacityMB", "freeMB", "state"}) ||
+        if (!entry.OnlyKnown({"capacityMB", "freeMB", "state", "type"}) ||
+            !entry.Number("type", &disk.type, 0, 255) ||
             !entry.Number("capacityMB", &disk.capacityMB, 1, 0xFFFFFFFFll, true) ||
             !entry.Number("freeMB", &disk.freeMB, 0, 0xFFFFFFFFll, true) ||
             !entry.Number("state", &disk.state, 0, 255)) {
@@ -880,6 +881,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "latencyMs",
                            "networkCards",
                            "bonding",
+                           "rebootMs",
                            "clockOffsetSec",
                            "unsupportedCommands",
                            "users",
@@ -925,6 +927,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
         !fields.Number("networkCards", &s.networkCards, 1, 2) || !fields.Boolean("bonding", &s.bonding) ||
+        !fields.Number("rebootMs", &s.rebootMs, 0, 3600000) ||
         !fields.Number("recordingDays", &s.recordingDays, 0, 366) ||
         !fields.Number("recordingSeed", &s.recordingSeed, 0, 0xFFFFFFFFll) ||
         !fields.Integer("clockOffsetSec", &clockOffsetSec, -3153600000ll, 3153600000ll, false)) {

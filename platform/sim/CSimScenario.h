@@ -39,6 +39,7 @@ struct SDiskDesc {
     uint32_t capacityMB = 0;
     uint32_t freeMB = 0;
     uint32_t state = 0;
+    uint32_t type = 0;  // 0 local, 1 eSATA, 2 NAS, 3 iSCSI
 };
 
 // An alarm input that a recorder takes over from one of its IP devices: an
@@ -171,6 +172,8 @@ struct SDeviceDesc {
     // byte 4); the flow test measures each card, or the bond.
     int networkCards = 1;
     bool bonding = false;
+    // How long a restarted device takes no logins (simulated time).
+    int rebootMs = 60000;
     int64_t clockOffsetMs = 0;
     // Recordings on the device's disks: how many local days back (0: none)
     // and the seed of their layout (0: taken from the serial number).
@@ -198,6 +201,8 @@ struct SMediaServerDesc {
     std::string password;
     uint16_t portPoolLower = 10000;  // ports of the relayed streams
     uint16_t portPoolUpper = 12000;
+    // Cut off by simctl::DropConnection: it takes no client until restored.
+    bool online = true;
 };
 
 // A device as an address server knows it: by its registered name, by its

@@ -113,7 +113,15 @@ uint32_t CSimTransfers::StartFormat(int32_t login, int32_t disk, int32_t* handle
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     *handle = m_nextHandle++;
-    m_formats[*handle] = SFormat{disk, TransferWorld().Clock().Now()};
+    SFormat format;
+    format.login = login;
+    format.disk = disk;
+    format.start = TransferWorld().Clock().Now();
+    const auto script = m_formatScripts.find(std::make_pair(desc.id, disk));
+    if (script != m_formatScripts.end()) {
+        format.script = script->second;
+    }
+    m_formats[*handle] = format;
     return 0;
 }
 
@@ -121,16 +129,58 @@ uint32_t CSimTransfers::FormatProgress(int32_t handle, int32_t* disk, int32_t* p
     if (disk == nullptr || position == nullptr || state == nullptr) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_formats.find(handle);
-    if (found == m_formats.end()) {
-        return NET_DVR_PARAMETER_ERROR;
+    int32_t login = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_formats.find(handle);
+        if (found == m_formats.end()) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        const SFormat& format = found->second;
+        const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - format.start);
+        *disk = format.disk;
+        if (format.script.steps.empty()) {
+            *position = static_cast<int32_t>(std::min<int64_t>(100, elapsed * 100 / kFormatMs));
+            *state = *position >= 100 ? 1 : 0;
+        } else {
+            const std::vector<FormatStep>& steps = format.script.steps;
+            const int64_t index =
+                std::min<int64_t>(static_cast<int64_t>(steps.size()) - 1, elapsed / std::max<int64_t>(1, format.script.stepMs));
+            const FormatStep& step = steps[static_cast<size_t>(index)];
+            if (step.fails) {
+                return NET_DVR_NETWORK_RECV_TIMEOUT;
+            }
+            *position = step.percent;
+            *state = step.status;
+        }
+        login = format.login;
     }
-    const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - found->second.start);
-    *disk = found->second.disk;
-    *position = static_cast<int32_t>(std::min<int64_t>(100, elapsed * 100 / kFormatMs));
-    *state = *position >= 100 ? 1 : 0;
+    if (*state == 1 && *disk != kTransferAllDisks) {
+        // A formatted disk holds nothing any more.
+        TransferWorld().MarkDiskFormatted(login, *disk);
+    }
     return 0;
+}
+
+void CSimTransfers::SetFormatScript(const std::string& device, int32_t disk, std::vector<FormatStep> steps,
+                                    int64_t stepMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto key = std::make_pair(device, disk);
+    if (steps.empty()) {
+        m_formatScripts.erase(key);
+        return;
+    }
+    m_formatScripts[key] = SFormatScript{std::move(steps), stepMs};
+}
+
+uint32_t CSimTransfers::CloseFormat(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_formats.erase(handle) != 0 ? 0 : NET_DVR_PARAMETER_ERROR;
+}
+
+int CSimTransfers::OpenFormats() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_formats.size());
 }
 
 uint32_t CSimTransfers::StartEmailTest(int32_t login, int32_t* handle) {
@@ -165,6 +215,7 @@ void CSimTransfers::Clear() {
     m_downloadScripts.clear();
     m_transfers.clear();
     m_formats.clear();
+    m_formatScripts.clear();
     m_nextHandle = 0;
 }
 

@@ -30,8 +30,20 @@ public:
 
     uint32_t StartFormat(int32_t login, int32_t disk, int32_t* handle);
     uint32_t FormatProgress(int32_t handle, int32_t* disk, int32_t* position, int32_t* state);
+    uint32_t CloseFormat(int32_t handle);
+    // Format handles not given back yet.
+    int OpenFormats();
 
     uint32_t StartEmailTest(int32_t login, int32_t* handle);
+
+    // How the format of one disk of a device goes, step by step on the
+    // simulated clock; without a script a format runs evenly to done.
+    struct FormatStep {
+        int percent = 0;
+        int status = 0;     // 0 running, 1 done, 2 failed, other: the device's own
+        bool fails = false; // the progress query fails during this step
+    };
+    void SetFormatScript(const std::string& device, int32_t disk, std::vector<FormatStep> steps, int64_t stepMs);
 
     void SetScript(const std::string& device, bool upload, std::vector<Step> steps, int64_t stepMs);
     int OpenTransfers();
@@ -49,9 +61,15 @@ private:
         int64_t start = 0;
         SScript script;
     };
+    struct SFormatScript {
+        std::vector<FormatStep> steps;
+        int64_t stepMs = 1000;
+    };
     struct SFormat {
+        int32_t login = -1;
         int32_t disk = 0;
         int64_t start = 0;
+        SFormatScript script;  // empty: the even run
     };
 
     std::mutex m_mutex;
@@ -59,6 +77,7 @@ private:
     std::map<std::string, SScript> m_downloadScripts;
     std::map<int32_t, STransfer> m_transfers;
     std::map<int32_t, SFormat> m_formats;
+    std::map<std::pair<std::string, int32_t>, SFormatScript> m_formatScripts;
     int32_t m_nextHandle = 0;
 };
 

@@ -29,9 +29,12 @@
 #include "CSimSdkLocalConfig.h"
 #include "CSimTransfers.h"
 #include "CSimVoice.h"
+#include "SimAccounts.h"
 #include "SimBytes.h"
 #include "Zul.h"
 #include "xrnetsdk/NetSdkConfig.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkUser.h"
 
@@ -180,11 +183,24 @@ std::vector<std::string> CSimWorld::MediaServerIds() {
     return ids;
 }
 
+SMediaServerDesc* CSimWorld::FindMediaServerLocked(const std::string& id) {
+    for (SMediaServerDesc& server : m_mediaServers) {
+        if (server.id == id) {
+            return &server;
+        }
+    }
+    return nullptr;
+}
+
 bool CSimWorld::DropConnection(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
     if (!device) {
-        return false;
+        SMediaServerDesc* server = FindMediaServerLocked(id);
+        if (server != nullptr) {
+            server->online = false;
+        }
+        return server != nullptr;
     }
     DropLocked(*device);
     return true;
@@ -208,7 +224,11 @@ bool CSimWorld::RestoreConnection(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
     if (!device) {
-        return false;
+        SMediaServerDesc* server = FindMediaServerLocked(id);
+        if (server != nullptr) {
+            server->online = true;
+        }
+        return server != nullptr;
     }
     device->SetOnline(true);
     return true;
@@ -217,7 +237,11 @@ bool CSimWorld::RestoreConnection(const std::string& id) {
 bool CSimWorld::IsConnected(const std::string& id) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto device = FindDeviceLocked(id);
-    return device && device->Online();
+    if (!device) {
+        const SMediaServerDesc* server = FindMediaServerLocked(id);
+        return server != nullptr && server->online;
+    }
+    return device->Online();
 }
 
 int CSimWorld::LoginCount(const std::string& id) {
@@ -404,6 +428,11 @@ int32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::s
         return -1;
     }
     if (FindDeviceLocked(device->Id()) != device || !device->Online()) {
+        *error = NET_DVR_NETWORK_FAIL_CONNECT;
+        return -1;
+    }
+    if (m_clock.Now() < device->RebootUntil()) {
+        // Still starting up: nothing answers yet.
         *error = NET_DVR_NETWORK_FAIL_CONNECT;
         return -1;
     }
@@ -675,6 +704,77 @@ int CSimWorld::LoginLevel(int32_t login) {
     return -1;
 }
 
+uint32_t CSimWorld::CheckCallRight(int32_t login, const char* function) {
+    const int right = SimRemoteRightOf(function);
+    if (right < 0) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    if (found == m_logins.end()) {
+        return 0;
+    }
+    CSimDevice& device = *found->second.device;
+    SConfigContext ctx = ContextLocked(device);
+    const std::vector<uint8_t>& table = device.Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30), 0, ctx);
+    for (const NET_DVR_USER_INFO_V30& entry : reinterpret_cast<const NET_DVR_USER_V30*>(table.data())->struUser) {
+        if (entry.sUserName[0] != 0 && GetText(entry.sUserName, 0, sizeof(entry.sUserName)) == found->second.user) {
+            return entry.byRemoteRight[right] == 1 ? 0 : NET_DVR_OPERNOPERMIT;
+        }
+    }
+    return 0;
+}
+
+uint32_t CSimWorld::Reboot(int32_t login) {
+    std::vector<int32_t> ended;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        uint32_t error = 0;
+        std::shared_ptr<CSimDevice> device = DeviceOfLoginLocked(login, &error);
+        if (!device) {
+            return error;
+        }
+        device->SetRebootUntil(m_clock.Now() + device->Desc().rebootMs);
+        for (auto it = m_logins.begin(); it != m_logins.end();) {
+            if (it->second.device == device) {
+                ended.push_back(it->first);
+                it = m_logins.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (int32_t id : ended) {
+        m_dispatcher.ForgetLogin(id);
+    }
+    return 0;
+}
+
+uint32_t CSimWorld::MarkDiskFormatted(int32_t login, int32_t disk) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    std::shared_ptr<CSimDevice> device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    std::vector<SDiskDesc>& disks = device->MutableDesc().disks;
+    if (disk >= 0 && static_cast<size_t>(disk) < disks.size()) {
+        disks[disk].freeMB = disks[disk].capacityMB;
+    }
+    // A disk table read (or written) before keeps its own copy.
+    SConfigContext ctx = ContextLocked(*device);
+    std::vector<uint8_t>& table = device->Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_HDCFG), -1, ctx);
+    auto* record = reinterpret_cast<NET_DVR_HDCFG*>(table.data());
+    const uint32_t count = std::min<uint32_t>(record->dwHDCount, NET_DVR_MAX_DISKNUM_V30);
+    for (uint32_t i = 0; i < count; ++i) {
+        NET_DVR_SINGLE_HD& entry = record->struHDInfo[i];
+        if (static_cast<int32_t>(entry.dwHDNo) == disk) {
+            entry.dwFreeSpace = entry.dwCapacity;
+        }
+    }
+    return 0;
+}
+
 void CSimWorld::DeliverException(DWORD type, int32_t login) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -823,7 +923,7 @@ bool CSimWorld::DeviceOnline(const std::string& id) {
 bool CSimWorld::MediaServerPorts(const std::string& address, uint16_t port, SMediaServerDesc* desc) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const SMediaServerDesc& server : m_mediaServers) {
-        if (port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
+        if (server.online && port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
             *desc = server;
             return true;
         }
@@ -835,7 +935,7 @@ bool CSimWorld::ConfigureMediaServer(const std::string& address, uint16_t port, 
                                      uint16_t upperPort) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (SMediaServerDesc& server : m_mediaServers) {
-        if (port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
+        if (server.online && port == SMediaServerDesc::kManagementPort && WorldSameAddress(server.address, address)) {
             server.port = listenPort;
             server.portPoolLower = lowerPort;
             server.portPoolUpper = upperPort;
@@ -882,7 +982,7 @@ uint32_t CSimWorld::ResolveDevice(const std::string& server, uint16_t serverPort
 bool CSimWorld::HasMediaServer(const std::string& address, uint16_t port) {
     std::lock_guard<std::mutex> lock(m_mutex);
     return std::any_of(m_mediaServers.begin(), m_mediaServers.end(), [&](const SMediaServerDesc& server) {
-        return server.port == port && WorldSameAddress(server.address, address);
+        return server.online && server.port == port && WorldSameAddress(server.address, address);
     });
 }
 

@@ -89,6 +89,15 @@ public:
     // The level of the login's account (0 guest, 1 operator, 2 administrator)
     // as the device's user table has it now; -1 for an unknown login.
     int LoginLevel(int32_t login);
+    // 0 when the login's account holds the remote right the SDK function
+    // needs (SimRemoteRightOf), NET_DVR_OPERNOPERMIT when it does not; calls
+    // that need none, and unknown logins, pass (their own checks report).
+    uint32_t CheckCallRight(int32_t login, const char* function);
+    // Restarts the login's device: every login to it ends, and it takes no
+    // new one for its reboot time. 0 or the login's error.
+    uint32_t Reboot(int32_t login);
+    // A formatted disk of the login's device reads empty from now on.
+    uint32_t MarkDiskFormatted(int32_t login, int32_t disk);
     // Activates the inactive camera that feeds an IP channel of the login's
     // device with the given administrator password; 0 or the error.
     uint32_t ActivateIpCamera(int32_t login, int32_t channel, const std::string& password);
@@ -152,6 +161,7 @@ private:
     CSimWorld();
 
     std::shared_ptr<CSimDevice> FindDeviceLocked(const std::string& id) const;
+    SMediaServerDesc* FindMediaServerLocked(const std::string& id);
     std::shared_ptr<CSimDevice> FindByAddressLocked(const std::string& address, uint16_t port) const;
     // The device of a login that is connected, or the error to report.
     std::shared_ptr<CSimDevice> DeviceOfLoginLocked(int32_t login, uint32_t* error) const;

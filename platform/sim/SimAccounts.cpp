@@ -137,4 +137,30 @@ uint32_t SimWriteIpcPassword(SConfigContext& ctx, int32_t channel, const uint8_t
     return 0;
 }
 
+namespace {
+
+struct SRightedCall {
+    const char* function;
+    int remoteRight;
+};
+
+// Calls a device refuses to an account without the right: file searches
+// need playback, log searches the log query, restarts the shutdown right,
+// factory restore and disk formats the advanced management.
+const SRightedCall kRightedCalls[] = {
+    {"NET_DVR_FindFile_V30", 2},   {"NET_DVR_FindDVRLog_V30", 4}, {"NET_DVR_RebootDVR", 13},
+    {"NET_DVR_RestoreConfig", 5}, {"NET_DVR_FormatDisk", 5},
+};
+
+}  // namespace
+
+int SimRemoteRightOf(const char* function) {
+    for (const SRightedCall& call : kRightedCalls) {
+        if (std::strcmp(call.function, function) == 0) {
+            return call.remoteRight;
+        }
+    }
+    return -1;
+}
+
 }  // namespace kelosim

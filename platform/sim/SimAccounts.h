@@ -23,6 +23,11 @@ uint32_t SimWriteUsersV40(SConfigContext& ctx, int32_t channel, const uint8_t* i
 // and with 1 for a wrong old password.
 uint32_t SimWriteIpcPassword(SConfigContext& ctx, int32_t channel, const uint8_t* in);
 
+// The remote right (an index into an account's remote right bytes) that an
+// SDK call needs of the login's account, -1 for a call that needs none. An
+// account without it gets NET_DVR_OPERNOPERMIT.
+int SimRemoteRightOf(const char* function);
+
 }  // namespace kelosim
 
 #endif

@@ -22,4 +22,21 @@ bool SetTransferScript(const std::string& id, bool upload, const std::vector<Tra
 
 int OpenTransfers() { return kelosim::CSimTransfers::Instance().OpenTransfers(); }
 
+bool SetFormatScript(const std::string& id, int disk, const std::vector<FormatStep>& steps, int64_t stepMs) {
+    kelosim::SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!kelosim::CSimWorld::Instance().DescribeDevice(id, &desc, &online, &clock)) {
+        return false;
+    }
+    std::vector<kelosim::CSimTransfers::FormatStep> script;
+    for (const FormatStep& step : steps) {
+        script.push_back(kelosim::CSimTransfers::FormatStep{step.percent, step.status, step.fails});
+    }
+    kelosim::CSimTransfers::Instance().SetFormatScript(id, disk, std::move(script), stepMs);
+    return true;
+}
+
+int OpenFormatHandles() { return kelosim::CSimTransfers::Instance().OpenFormats(); }
+
 }  // namespace simctl

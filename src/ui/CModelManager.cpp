@@ -6,6 +6,7 @@
 #include "ResourceModel/DeviceModel.h"
 #include "ResourceModel/EmapModel.h"
 #include "ResourceModel/NVRModel.h"
+#include "ResourceModel/SMSModel.h"
 #include "ResourceModel/UserModel.h"
 #include "playback/CPlaybackGroupModel.h"
 
@@ -22,6 +23,7 @@ void CModelManager::Init() {
     AddModel(kMainviewGroupModel, new CMainviewGroupModel(nullptr));
     AddModel(kUserModel, new UserModel(nullptr));
     AddModel(kNVRModel, new NVRModel(nullptr));
+    AddModel(kSMSModel, new SMSModel(nullptr));
     AddModel(kEventModel, new CEventModel(nullptr));
     AddModel(kPlaybackGroupModel, new CPlaybackGroupModel(nullptr));
 }

@@ -21,6 +21,7 @@ public:
         kUserModel = 5,
         kBroadcastModel = 6,
         kNVRModel = 7,
+        kSMSModel = 8,
         kEventModel = 9,
         kPlaybackGroupModel = 11,
     };

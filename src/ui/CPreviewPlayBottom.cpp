@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QToolButton>
+#include <QVariant>
 
 namespace {
 

@@ -51,7 +51,9 @@ SIMCTL_API std::vector<std::string> MediaServerIds();
 
 // A dropped device refuses new connections and calls; each of its logins
 // gets one EXCEPTION_EXCHANGE on an SDK thread. Restoring lets it answer
-// again, also on the logins that were not ended.
+// again, also on the logins that were not ended. A media server id works
+// the same way: dropped, it takes no configuration client (MF_ClientInit
+// fails) and no relayed session until restored.
 SIMCTL_API bool DropConnection(const std::string& id);
 SIMCTL_API bool RestoreConnection(const std::string& id);
 SIMCTL_API bool IsConnected(const std::string& id);

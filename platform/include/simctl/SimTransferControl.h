@@ -29,6 +29,23 @@ SIMCTL_API bool SetTransferScript(const std::string& id, bool upload, const std:
 // Uploads and downloads started and not yet closed or stopped.
 SIMCTL_API int OpenTransfers();
 
+// One step of a disk format as the progress query answers it.
+struct FormatStep {
+    int percent = 0;
+    int status = 0;     // 0 formatting, 1 done, 2 failed, any other: the device's own
+    bool fails = false; // the progress query itself fails during this step
+};
+// Formats of that disk (numbered from 0) of the device started from now on
+// answer their progress queries with these steps, the first from the start,
+// the next `stepMs` of the simulated clock later, and so on; the last step
+// stays. A format that answers status 1 leaves its disk empty. An empty
+// list restores the default: an even run to done in 10 s. False for an
+// unknown device.
+SIMCTL_API bool SetFormatScript(const std::string& id, int disk, const std::vector<FormatStep>& steps,
+                                int64_t stepMs = 1000);
+// Format handles handed out and not yet given back.
+SIMCTL_API int OpenFormatHandles();
+
 }  // namespace simctl
 
 #endif

@@ -8,16 +8,69 @@
 #ifndef XRNETSDK_NETSDKDEVICESETTINGS_H
 #define XRNETSDK_NETSDKDEVICESETTINGS_H
 
+#include <stddef.h>
+
+#include "NetSdkIpParam.h"
 #include "NetSdkTypes.h"
 
 #pragma pack(push, 1)
 
+/* One wired interface of NET_DVR_NETCFG_V30 (304 bytes). */
+typedef struct tagNET_DVR_ETHERNET_V30 {
+    NET_DVR_IPADDR struDVRIP;
+    NET_DVR_IPADDR struDVRIPMask;
+    DWORD dwNetInterface; /* NIC type: 1 10M half, 2 10M full, 3 100M half, 4 100M full, 5 auto, 6 1000M full */
+    WORD wDVRPort;
+    WORD wMTU;
+    BYTE byMACAddr[6];
+    BYTE byRes[2];
+} NET_DVR_ETHERNET_V30, *LPNET_DVR_ETHERNET_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ETHERNET_V30) == 304, "NET_DVR_ETHERNET_V30 is 304 bytes");
+
+/* PPPoE dial-up of NET_DVR_NETCFG_V30 (196 bytes); texts are C strings. */
+typedef struct tagNET_DVR_PPPOECFG {
+    DWORD dwPPPOE; /* 0 off, 1 on */
+    BYTE sPPPoEUser[32];
+    char sPPPoEPassword[16];
+    NET_DVR_IPADDR struPPPoEIP;
+} NET_DVR_PPPOECFG, *LPNET_DVR_PPPOECFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PPPOECFG) == 196, "NET_DVR_PPPOECFG is 196 bytes");
+
 /* Network interfaces and ports (1000/1001). */
 typedef struct tagNET_DVR_NETCFG_V30 {
     DWORD dwSize;
-    BYTE byRes[1952];
+    NET_DVR_ETHERNET_V30 struEtherNet[2];
+    NET_DVR_IPADDR struRes1[2];
+    NET_DVR_IPADDR struAlarmHostIpAddr;
+    BYTE byRes2[4];
+    WORD wAlarmHostIpPort;
+    BYTE byUseDhcp; /* 1 on, 0 off, 0xFF: the device has no such switch */
+    BYTE byIPv6Mode;
+    NET_DVR_IPADDR struDnsServer1IpAddr;
+    NET_DVR_IPADDR struDnsServer2IpAddr;
+    BYTE byIpResolver[64];
+    WORD wIpResolverPort;
+    WORD wHttpPortNo;
+    NET_DVR_IPADDR struMulticastIpAddr;
+    NET_DVR_IPADDR struGatewayIpAddr;
+    NET_DVR_PPPOECFG struPPPoE;
+    BYTE byRes[64];
 } NET_DVR_NETCFG_V30, *LPNET_DVR_NETCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_V30) == 1956, "NET_DVR_NETCFG_V30 is 1956 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet) == 4, "first interface's address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].struDVRIPMask) == 148, "first interface's mask at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].dwNetInterface) == 292, "NIC type at 292");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].wDVRPort) == 296, "device port at 296");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].byMACAddr) == 300, "MAC address at 300");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struAlarmHostIpAddr) == 900, "alarm host at 900");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, wAlarmHostIpPort) == 1048, "alarm host port at 1048");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byUseDhcp) == 1050, "DHCP flag at 1050");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer1IpAddr) == 1052, "DNS server 1 at 1052");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer2IpAddr) == 1196, "DNS server 2 at 1196");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struGatewayIpAddr) == 1552, "default gateway at 1552");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE) == 1696, "PPPoE switch at 1696");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE.sPPPoEUser) == 1700, "PPPoE user at 1700");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE.sPPPoEPassword) == 1732, "PPPoE password at 1732");
 
 /* Bonded network interfaces (1254/1255). */
 typedef struct tagNET_DVR_NETWORK_BONDING {
@@ -119,13 +172,18 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_AP_INFO_LIST) == 1048, "NET_DVR_AP_INFO_LIST is 10
 
 #define NET_DVR_MAX_DISKNUM_V30 33
 
-/* One disk of the disk block (144 bytes). */
+/* One disk of the disk block (144 bytes). The places of the type and the
+ * drive-letter bytes are this header's own choice: the type at 17 (0 local,
+ * 1 eSATA, 2 NAS, 3 iSCSI), the drive letter at 18. */
 typedef struct tagNET_DVR_SINGLE_HD {
-    DWORD dwHDNo;
-    DWORD dwCapacity;  /* MB */
-    DWORD dwFreeSpace; /* MB */
-    DWORD dwHdStatus;
-    BYTE byRes1[4];
+    DWORD dwHDNo;       /* counted from 0 */
+    DWORD dwCapacity;   /* MB */
+    DWORD dwFreeSpace;  /* MB */
+    DWORD dwHdStatus;   /* 0 normal, 1 raw, 2 error, 3 SMART, 4 unmatched, 5 sleep, 6 off line */
+    BYTE byHDAttr;
+    BYTE byHDType;
+    BYTE byDiskDriver;
+    BYTE byRes1;
     DWORD dwHdGroup;
     BYTE byRecycling;
     BYTE byRes2[119];
@@ -134,6 +192,8 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLE_HD) == 144, "NET_DVR_SINGLE_HD is 144 bytes
 NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwCapacity) == 4, "disk capacity at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwFreeSpace) == 8, "disk free space at 8");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwHdStatus) == 12, "disk state at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, byHDType) == 17, "disk type at 17");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, byDiskDriver) == 18, "drive letter at 18");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, dwHdGroup) == 20, "disk group at 20");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HD, byRecycling) == 24, "disk recycling at 24");
 
@@ -168,12 +228,24 @@ typedef struct tagNET_DVR_DRAWFRAME_DISK_QUOTA_CFG {
 } NET_DVR_DRAWFRAME_DISK_QUOTA_CFG, *LPNET_DVR_DRAWFRAME_DISK_QUOTA_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DRAWFRAME_DISK_QUOTA_CFG) == 68, "NET_DVR_DRAWFRAME_DISK_QUOTA_CFG is 68 bytes");
 
-/* Exception handling (1034/1035). */
+#define NET_DVR_MAX_EXCEPTIONNUM_V30 32
+
+/* What the device does on one kind of exception (100 bytes). Action bits:
+ * 0x2 audio warning, 0x4 upload to the center; the rest are the device's. */
+typedef struct tagNET_DVR_HANDLEEXCEPTION_V30 {
+    DWORD dwHandleType;
+    BYTE byRelAlarmOut[96];
+} NET_DVR_HANDLEEXCEPTION_V30, *LPNET_DVR_HANDLEEXCEPTION_V30;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HANDLEEXCEPTION_V30) == 100, "NET_DVR_HANDLEEXCEPTION_V30 is 100 bytes");
+
+/* Exception handling (1034/1035); entry i is exception type i (2 network
+ * broken, 4 illegal access among them). */
 typedef struct tagNET_DVR_EXCEPTION_V30 {
     DWORD dwSize;
-    BYTE byRes[3200];
+    NET_DVR_HANDLEEXCEPTION_V30 struExceptionHandleType[NET_DVR_MAX_EXCEPTIONNUM_V30];
 } NET_DVR_EXCEPTION_V30, *LPNET_DVR_EXCEPTION_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_EXCEPTION_V30) == 3204, "NET_DVR_EXCEPTION_V30 is 3204 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXCEPTION_V30, struExceptionHandleType) == 4, "exception entries at 4");
 
 /* Serial port (1036/1037). */
 typedef struct tagNET_DVR_RS232CFG_V30 {

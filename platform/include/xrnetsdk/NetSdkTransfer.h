@@ -65,6 +65,8 @@ NET_DVR_API BOOL NET_DVR_StopDownload(LONG lDownloadHandle);
 NET_DVR_API LONG NET_DVR_FormatDisk(LONG lUserID, LONG lDiskNumber);
 NET_DVR_API BOOL NET_DVR_GetFormatProgress(LONG lFormatHandle, LONG* pCurrentFormatDisk, LONG* pCurrentDiskPos,
                                            LONG* pFormatStatic);
+/* Gives a format handle back; the handle is unknown afterwards. */
+NET_DVR_API BOOL NET_DVR_CloseFormatHandle(LONG lFormatHandle);
 
 /* Sends a test mail with the device's e-mail settings. The handle, or -1. */
 NET_DVR_API LONG NET_DVR_StartEmailTest(LONG lUserID);

@@ -81,6 +81,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-list", &PictureDeviceManage},
         {"event-search", &PictureEventSearchPage},
         {"import-tree", &PictureImportTree},
+        {"storage-server-page", &PictureStorageServerPage},
+        {"media-server-page", &PictureMediaServerPage},
+        {"media-server-config", &PictureMediaServerConfig},
     };
     return windows;
 }

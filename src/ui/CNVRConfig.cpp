@@ -1,0 +1,1310 @@
+#include "CNVRConfig.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTime>
+
+#include <cstring>
+
+#include "CBusinessInterfaceMgr.h"
+#include "CDDNSSettings.h"
+#include "CNTPSettings.h"
+#include "CNVRConfigRules.h"
+#include "CNetAdvanceSettings.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "DeviceConfig/CDeviceCfgBusiness.h"
+#include "DeviceConfig/CStreamCfgBusiness.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/NVRMgr/NVR/CNVR.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Base/CWidgetTimer.h"
+#include "Public/CHandleException.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/DateTimeEdit/CDateTimeEdit.h"
+#include "Public/Dialog/CWarningDlg.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "Public/Table/RemoteFileEvent.h"
+#include "Public/Table/RemoteLogEvent.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CDeviceRegExpValidator.h"
+#include "Public/Validator/CIntValidator.h"
+#include "RemoteFileSearchThread.h"
+#include "RemoteLogSearchThread.h"
+#include "SettingsFields.h"
+#include "XRNetSDK.h"
+#include "Zul.h"
+#include "ui_NVRWndConfig.h"
+
+using Kelo7310::CDeviceCfgBusiness;
+using Kelo7310::CSingleton;
+
+namespace {
+
+constexpr int kWindowWidth = 868;
+constexpr int kWindowHeight = 660;
+constexpr int kNameBytes = 32;
+constexpr int kAddressBytes = 15;
+constexpr int kExceptionNetworkBroken = 2;
+// The SDK's last errors that mean the login lacks the right.
+constexpr DWORD kNoRightErrors[] = {2, 13};
+
+bool IsNoRightError(DWORD error) {
+    for (DWORD code : kNoRightErrors) {
+        if (code == error) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("CNVRConfig", text); }
+
+void ShowFailure(const QString& text, QWidget* parent) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInfoAtRightBottomANDAddEvent(text, parent);
+    }
+}
+
+void ShowSuccess(const QString& text, QWidget* parent) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformationAtScreenRightBottom(text, parent, false);
+    }
+}
+
+// One paragraph of a page description; the second of two stands apart by
+// its top and bottom margins.
+QString DescriptionParagraph(const QString& text, bool spaced) {
+    const int margin = spaced ? 6 : 0;
+    return QStringLiteral("<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
+                          "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; "
+                          "font-size:13pt; font-weight:400; color:#467735;\">%2</span></p>\n")
+        .arg(margin)
+        .arg(text);
+}
+
+QString DescriptionDocument(const QString& first, const QString& second) {
+    QString body = DescriptionParagraph(first, false);
+    if (!second.isEmpty()) {
+        body += DescriptionParagraph(second, true);
+    }
+    return QStringLiteral(
+               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+               "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+               "p, li { white-space: pre-wrap; }\n"
+               "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
+               "font-style:normal;\">\n") +
+           body + QStringLiteral("</body></html>");
+}
+
+struct SDescription {
+    const char* first;
+    const char* second;
+};
+
+const SDescription kDescriptions[CNVRConfig::PageCount] = {
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Display device information, "),
+     QT_TRANSLATE_NOOP("CNVRConfig", "including device type, channel number, etc.")},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Configure general parameters of device "),
+     QT_TRANSLATE_NOOP("CNVRConfig", "(e.g., device name, device number, etc.).")},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Configure channel parameters of a device "),
+     QT_TRANSLATE_NOOP("CNVRConfig", "(e.g., add/delete IP camera, etc.).")},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Configure record schedule."), nullptr},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Configure network parameters "),
+     QT_TRANSLATE_NOOP("CNVRConfig", "(e.g., IP address, port, etc.).")},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Add, modify and delete the user."),
+     QT_TRANSLATE_NOOP("CNVRConfig", "Assign operating permission to each user.")},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Configure HDD parameters."), nullptr},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Configure the device exception triggered actions for each exception type."),
+     nullptr},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Search the record files of a device."), nullptr},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Search and view logs."), nullptr},
+};
+
+struct SComboItem {
+    const char* text;
+    int data;
+};
+
+const SComboItem kRecordReplaceItems[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "No"), 0},
+                                          {QT_TRANSLATE_NOOP("CNVRConfig", "Yes"), 1}};
+const SComboItem kNicItems[] = {
+    {QT_TRANSLATE_NOOP("CNVRConfig", "10M Half-Dup"), 1},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "10M Full-Dup"), 2},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "100M Half-Dup"), 3},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "100M Full-Dup"), 4},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "10M/100M/1000M Auto"), 5},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "1000M Full-Dup"), 6},
+};
+const SComboItem kExceptionItems[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "Network Broken"), 2},
+                                      {QT_TRANSLATE_NOOP("CNVRConfig", "Illegal Access"), 4}};
+const SComboItem kQueryModeItems[] = {
+    {QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "By Type"), 1},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "By Time"), 2},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "By Type and Time"), 3},
+};
+const SComboItem kAttributeItems[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0},
+                                      {QT_TRANSLATE_NOOP("CNVRConfig", "Unlocked"), 1},
+                                      {QT_TRANSLATE_NOOP("CNVRConfig", "Locked"), 2}};
+const SComboItem kMainLogTypes[] = {
+    {QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0},       {QT_TRANSLATE_NOOP("CNVRConfig", "Alarm"), 1},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Exception"), 2}, {QT_TRANSLATE_NOOP("CNVRConfig", "Operation"), 3},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Information"), 4},
+};
+
+template <size_t N>
+void AddItems(QComboBox* combo, const SComboItem (&items)[N]) {
+    for (const SComboItem& item : items) {
+        combo->addItem(QIcon(), Tr(item.text), item.data);
+    }
+}
+
+struct SColumn {
+    const char* text;
+    int width;  // -1: the default width
+};
+
+template <size_t N>
+void SetColumns(CTableView* view, const SColumn (&columns)[N]) {
+    QStringList labels;
+    for (const SColumn& column : columns) {
+        labels << Tr(column.text);
+    }
+    view->SetHeaderLabels(labels);
+    for (size_t i = 0; i < N; ++i) {
+        if (columns[i].width >= 0) {
+            view->setColumnWidth(static_cast<int>(i), columns[i].width);
+        }
+    }
+}
+
+const SColumn kHddColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "HDD No."), 65},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Disk Driver"), 75},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Capacity(MB)"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Free Space(MB)"), 95},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Status"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Type"), 75}};
+const SColumn kUserColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "User Name"), 100},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", "Priority"), -1},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", " IP Address"), -1},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", " Physical Address"), -1}};
+const SColumn kFileColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "ID"), 50},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", "File Name"), 180},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", "Size"), 50},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", "Start Time"), 130},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", "Stop Time"), 130},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", "Status"), 50},
+                                {QT_TRANSLATE_NOOP("CNVRConfig", "View"), 50}};
+const SColumn kLogColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "ID"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Operation time"), 120},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Major Type"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Minor Type"), 120},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Remote Operator"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Local Operator"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Remote Host Address"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Channel Name"), 80},
+                               {QT_TRANSLATE_NOOP("CNVRConfig", "Description"), 480}};
+
+constexpr int kFileStatusColumn = 5;
+
+}  // namespace
+
+CNVRConfig::CNVRConfig(QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_ui(std::make_unique<KeloUiForMac::Ui_NVRWndConfig>()),
+      m_logSearchThread(std::make_unique<RemoteLogSearchThread>()),
+      m_fileSearchThread(std::make_unique<RemoteFileSearchThread>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(kWindowWidth, kWindowHeight);
+    SetShowCloseBtn(true);
+    SetCloseBtnBehavior(false);
+    InitialMembers();
+    InitialControls();
+
+    // Connected only now: filling the form's lists above must not load pages.
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CNVRConfig::OnClose);
+    connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CNVRConfig::ClickSaveBtn);
+    connect(m_ui->m_pRebootBtn, &QPushButton::clicked, this, &CNVRConfig::RebootDevice);
+    connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CNVRConfig::ResetDevice);
+    connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CNVRConfig::ClickDeviceConfigSlot);
+    connect(m_ui->m_pDigitalAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddIPC);
+    connect(m_ui->m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
+    connect(m_ui->m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CNVRConfig::SlotDigitalSelectionChanged);
+    connect(m_ui->m_pComboBoxSchedule, SIGNAL(ShowDialog()), this, SLOT(OnShowRecordTempNVR()));
+    connect(m_ui->m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
+    connect(m_ui->pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
+    connect(m_ui->pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
+    connect(m_ui->pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
+    connect(m_ui->m_pUserAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddRemoteUser);
+    connect(m_ui->m_pUserModifyBtn, &QPushButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
+    connect(m_ui->m_pUserRemoveBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
+    connect(m_ui->m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CNVRConfig::OnDoubleClicked);
+    connect(m_ui->m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
+    connect(m_ui->m_pcomboBox_ExceptionType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::GetExceptionType);
+    connect(m_ui->m_pQueryModecomboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::QueryModeChange);
+    connect(m_ui->m_pMainTypecomboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::MainTypeChange);
+    connect(m_ui->m_pComboBoxChannel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNVRConfig::GetChannelSchedule);
+    connect(m_ui->m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
+    connect(m_ui->m_pFileTableView, &CTableView::ClickedBtn, this, &CNVRConfig::OnRecordFileListClick);
+    connect(m_ui->m_pLogSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteLog);
+    connect(m_ui->m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CNVRConfig::OnSelectionChanged);
+}
+
+CNVRConfig::~CNVRConfig() {
+    // A disk whose format is still polled keeps its handle on the server
+    // side; give it back.
+    CloseFormatHandle();
+}
+
+int CNVRConfig::RunModal() { return CModalSeam::ExecDialog(*this); }
+
+bool CNVRConfig::IsVisited(int page) const {
+    if (page <= PageStatus || page >= PageCount) {
+        return page == PageStatus;
+    }
+    return !m_firstVisit[page];
+}
+
+// ---------------------------------------------------------------- frame --
+
+void CNVRConfig::InitialMembers() {
+    m_deviceCfg.Reset();
+    m_ipParaCfg.Reset();
+    for (auto& record : m_recordCfg) {
+        record.Reset();
+    }
+    m_netCfg.Reset();
+    m_ntpCfg.Reset();
+    m_ddnsCfg.Reset();
+    m_userCfg.Reset();
+    m_hdCfg.Reset();
+    m_hdGroupCfg.Reset();
+    m_exceptionCfg.Reset();
+    m_iCurScheduleChannel = -1;
+    m_iCurExceptionType = 0;
+    m_saveResults.fill(0);
+    m_bNeedReboot = false;
+    m_firstVisit.fill(true);
+    m_firstVisit[PageStatus] = false;
+}
+
+void CNVRConfig::InitialControls() {
+    KeloUiForMac::Ui_NVRWndConfig& ui = *m_ui;
+    ui.m_plineEdit_DeviceType->setEnabled(false);
+    ui.m_plineEdit_ChannelNumber->setEnabled(false);
+    ui.m_plineEdit_HDDNumber->setEnabled(false);
+
+    ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
+    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    ui.m_plineEdit_MAC->setEnabled(false);
+    ui.m_plineEdit_DevicePort->setValidator(new CIntValidator(0, 65535, this));
+    ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
+    ui.m_pcomboBox_NICType->setEnabled(false);
+    ui.m_plineEdit_DeviceNumber->setEnabled(false);
+
+    ui.m_plineEdit_DeviceName->setValidator(new CDeviceRegExpValidator(kNameBytes, this));
+    ui.m_plineEdit_IPAddress->setValidator(new CDeviceRegExpValidator(kAddressBytes, this));
+    ui.m_plineEdit_Mask->setValidator(new CDeviceRegExpValidator(kAddressBytes, this));
+    ui.m_plineEdit_Gateway->setValidator(new CDeviceRegExpValidator(kAddressBytes, this));
+
+    AddItems(ui.m_pcomboBox_RecordReplace, kRecordReplaceItems);
+    ui.m_pComboBoxSchedule->clear();
+    ui.m_pComboBoxSchedule->addItem(tr("Custom"));
+    ui.m_pComboBoxSchedule->setToolTip(ui.m_pComboBoxSchedule->currentText());
+    AddItems(ui.m_pcomboBox_NICType, kNicItems);
+    AddItems(ui.m_pcomboBox_ExceptionType, kExceptionItems);
+    AddItems(ui.m_pQueryModecomboBox, kQueryModeItems);
+    InitMainLogType();
+    ui.m_pMinorTypecomboBox->addItem(QIcon(), tr("All"), 0);
+    ui.m_pMinorTypecomboBox->view()->setFixedWidth(260);
+    ui.m_pMinorTypecomboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    ui.m_pMainTypecomboBox->setEnabled(false);
+    ui.m_pMinorTypecomboBox->setEnabled(false);
+    ui.m_pLogStartDateTimeEdit->setEnabled(false);
+    ui.m_pLogStopDateTimeEdit->setEnabled(false);
+
+    AddItems(ui.m_pcomboBoxAttribute, kAttributeItems);
+    ui.m_pHDDProgressBar->setRange(0, 100);
+
+    SetColumns(ui.m_pHDDTreeView, kHddColumns);
+    SetColumns(ui.m_pUserTreeView, kUserColumns);
+    SetColumns(ui.m_pFileTableView, kFileColumns);
+    ui.m_pFileTableView->SetOpenMouseState(true);
+    ui.m_pFileTableView->setColumnHidden(kFileStatusColumn, true);
+    SetColumns(ui.m_pLogTreeView, kLogColumns);
+    ui.m_pLogTreeView->SetOpenMouseState(true);
+
+    // Today on the project's clock, taken once so both pairs agree.
+    const QDate today = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date();
+    const QDateTime dayStart(today, QTime(0, 0, 0, 0), Qt::LocalTime);
+    const QDateTime dayEnd(today, QTime(23, 59, 59, 0), Qt::LocalTime);
+    ui.m_pFileStartDateTimeEdit->setDateTime(dayStart);
+    ui.m_pLogStartDateTimeEdit->setDateTime(dayStart);
+    ui.m_pFileStopDateTimeEdit->setDateTime(dayEnd);
+    ui.m_pLogStopDateTimeEdit->setDateTime(dayEnd);
+
+    ui.m_pDigitalRemBtn->setEnabled(false);
+    ui.label_3->hide();
+    ui.m_pcomboBox_RecordReplace->hide();
+    ui.label_20->hide();
+    ui.m_pcomboBoxAttribute->hide();
+
+    QLabel* const descriptionLabels[PageCount] = {
+        ui.m_pStatusInfoLabel, ui.m_pGeneralInfoLabel, ui.m_pChannelInfoLabel,   ui.m_pScheduleInfoLabel,
+        ui.m_pNetworkInfoLabel, ui.m_pUserInfoLabel,   ui.m_pHddInfoLabel,       ui.m_pExceptionInfoLabel,
+        ui.m_pFileInfoLabel,   ui.m_pLogInfoLabel,
+    };
+    for (int page = 0; page < PageCount; ++page) {
+        const SDescription& description = kDescriptions[page];
+        descriptionLabels[page]->setText(DescriptionDocument(
+            Tr(description.first), description.second != nullptr ? Tr(description.second) : QString()));
+    }
+}
+
+bool CNVRConfig::GetFirstDeviceConfig() {
+    if (GetDeviceConfigV40(m_deviceCfg.working) != 0) {
+        return false;
+    }
+    m_deviceCfg.read = true;
+    CDeviceCfgBusiness business;
+    m_ipParaCfg.read = business.GetIPParametersV40(m_lLoginID, &m_ipParaCfg.working) == 0;
+    m_deviceCfg.Commit();
+    m_ipParaCfg.Commit();
+    return true;
+}
+
+bool CNVRConfig::ShowDeviceInfo() {
+    if (!GetFirstDeviceConfig()) {
+        return false;
+    }
+    ShowDeviceInfo_Status();
+    m_ui->m_pcheckBox_ObtainAuto->hide();
+    InitMainLogType();
+    return true;
+}
+
+void CNVRConfig::ClickDeviceConfigSlot(int row) {
+    if (m_ui->m_pStackedWidget->currentIndex() != row) {
+        m_ui->m_pStackedWidget->setCurrentIndex(row);
+    }
+    switch (row) {
+    case PageGeneral:
+        ChangePagetoGeneral();
+        break;
+    case PageChannels:
+        ChangePagetoChannel();
+        break;
+    case PageSchedule:
+        ChangePagetoSchedule();
+        break;
+    case PageNetwork:
+        ChangePagetoNetwork();
+        break;
+    case PageUser:
+        ChangePagetoUser();
+        break;
+    case PageHDD:
+        ChangePagetoHDD();
+        break;
+    case PageException:
+        ChangePagetoException();
+        break;
+    case PageFiles:
+        ChangePagetoFiles();
+        break;
+    case PageLog:
+        ChangePagetoLog();
+        break;
+    default:
+        break;
+    }
+}
+
+void CNVRConfig::ClickSaveBtn() {
+    if (m_lLoginID < 0) {
+        return;
+    }
+    Kelo7310::CHandle<Kelo7310::CNVR> nvr = CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+    if (nvr.Empty()) {
+        ShowFailure(tr("Save failed, Reason:User ID is error."), this);
+        return;
+    }
+    if (m_userCfg.read) {
+        std::string loginName;
+        try {
+            loginName = nvr->GetNVRData().UserName;
+        } catch (const Kelo7310::CHandleException&) {
+            return;
+        }
+        if (!CNVRConfigRules::HasRemoteParameterRight(m_userCfg.working, loginName.c_str())) {
+            ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Save failed! Reason:No privilege."), this);
+            return;
+        }
+    }
+    if (!CheckValueValid()) {
+        return;
+    }
+    SetDeviceInfo();
+    SaveDeviceInfo();
+    CheckSaveState();
+}
+
+void CNVRConfig::RefuseField(QWidget* field, const QString& message, int page) {
+    field->setFocus();
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message);
+    m_ui->m_pListWidget->setCurrentRow(page);
+    m_ui->m_pStackedWidget->setCurrentIndex(page);
+}
+
+bool CNVRConfig::CheckValueValid() {
+    if (IsVisited(PageGeneral) && !CNVRConfigRules::IsDeviceNumberValid(m_ui->m_plineEdit_DeviceNumber->text())) {
+        RefuseField(m_ui->m_plineEdit_DeviceNumber, tr("Device NO. range is 1-255."), PageGeneral);
+        return false;
+    }
+    // A network record that could not be read is never written, so its
+    // fields are not checked either.
+    if (!IsVisited(PageNetwork) || !m_netCfg.read) {
+        return true;
+    }
+    CNVRConfigRules::NetworkFields fields;
+    fields.ip = m_ui->m_plineEdit_IPAddress->text();
+    fields.port = m_ui->m_plineEdit_DevicePort->text();
+    fields.mask = m_ui->m_plineEdit_Mask->text();
+    fields.gateway = m_ui->m_plineEdit_Gateway->text();
+    const CNVRConfigRules::NetworkCheck check = CNVRConfigRules::CheckNetwork(fields);
+    QWidget* field = nullptr;
+    switch (check.field) {
+    case CNVRConfigRules::FieldIP:
+        field = m_ui->m_plineEdit_IPAddress;
+        break;
+    case CNVRConfigRules::FieldPort:
+        field = m_ui->m_plineEdit_DevicePort;
+        break;
+    case CNVRConfigRules::FieldMask:
+        field = m_ui->m_plineEdit_Mask;
+        break;
+    case CNVRConfigRules::FieldGateway:
+        field = m_ui->m_plineEdit_Gateway;
+        break;
+    case CNVRConfigRules::FieldNone:
+        return true;
+    }
+    RefuseField(field, Tr(check.message), PageNetwork);
+    ChangePagetoNetwork();
+    return false;
+}
+
+void CNVRConfig::SetDeviceInfo() {
+    if (IsVisited(PageGeneral)) {
+        SetDeviceInfo_General();
+    }
+    if (IsVisited(PageNetwork)) {
+        SetDeviceInfo_Network();
+    }
+    if (IsVisited(PageException)) {
+        SetDeviceInfo_Exception();
+    }
+}
+
+void CNVRConfig::SaveDeviceInfo() {
+    try {
+        if (IsVisited(PageGeneral)) {
+            SaveDeviceInfo_General();
+        }
+        if (IsVisited(PageChannels)) {
+            SaveDeviceInfo_Channel();
+        }
+        if (IsVisited(PageSchedule)) {
+            SaveDeviceInfo_Schedule();
+        }
+        if (IsVisited(PageNetwork)) {
+            SaveDeviceInfo_Network();
+        }
+        if (IsVisited(PageUser)) {
+            SaveDeviceInfo_User();
+        }
+        if (IsVisited(PageException)) {
+            SaveDeviceInfo_Exception();
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        // A server removed meanwhile: the report names what failed so far.
+    }
+}
+
+void CNVRConfig::CheckSaveState() {
+    static const char* const kItems[SaveItemCount] = {
+        QT_TRANSLATE_NOOP("CNVRConfig", "General "), QT_TRANSLATE_NOOP("CNVRConfig", "Channels "),
+        QT_TRANSLATE_NOOP("CNVRConfig", "Network "), QT_TRANSLATE_NOOP("CNVRConfig", "NTP "),
+        QT_TRANSLATE_NOOP("CNVRConfig", "DDNS "),    QT_TRANSLATE_NOOP("CNVRConfig", "User "),
+        QT_TRANSLATE_NOOP("CNVRConfig", "Exception "), QT_TRANSLATE_NOOP("CNVRConfig", "Schedule"),
+    };
+    QString failed;
+    for (int item = 0; item < SaveItemCount; ++item) {
+        if (m_saveResults[item] != 0) {
+            failed += Tr(kItems[item]);
+            if (item == SaveSchedule) {
+                failed += QLatin1Char(' ');
+            }
+        }
+    }
+    if (failed.isEmpty() && !m_bNeedReboot) {
+        ShowSuccess(QObject::tr("Save successful."), this);
+    }
+    if (!failed.isEmpty()) {
+        ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Save failed! Error item:") + failed, this);
+    }
+    if (m_bNeedReboot &&
+        CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
+            this) == 1) {
+        CDeviceCfgBusiness business;
+        if (business.RebootDevice(m_lLoginID) < 1) {
+            ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Reboot failed!"), this);
+        } else {
+            ShowSuccess(QObject::tr("Reboot successful."), this);
+        }
+    }
+    m_bNeedReboot = false;
+}
+
+void CNVRConfig::OnClose() {
+    SetDeviceInfo();
+    bool changed = m_deviceCfg.Changed() || m_ipParaCfg.Changed() || m_netCfg.Changed() || m_ntpCfg.Changed() ||
+                   m_ddnsCfg.Changed() || m_userCfg.Changed() || m_exceptionCfg.Changed();
+    for (int channel = 0; !changed && channel < kScheduleChannels; ++channel) {
+        changed = m_recordCfg[channel].Changed();
+    }
+    if (changed && CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified settings?"),
+                                                 this) == 1) {
+        if (CheckValueValid()) {
+            SetDeviceInfo();
+            SaveDeviceInfo();
+            CheckSaveState();
+        }
+    }
+    StopSearchThreads();
+    close();
+}
+
+void CNVRConfig::StopSearchThreads() {
+    if (m_logSearchThread->isRunning()) {
+        m_logSearchThread->stop();
+        m_logSearchThread->wait();
+    }
+    if (m_fileSearchThread->isRunning()) {
+        m_fileSearchThread->stop();
+        m_fileSearchThread->wait();
+    }
+}
+
+QString CNVRConfig::GetNVRName() const {
+    try {
+        Kelo7310::CHandle<Kelo7310::CNVR> nvr =
+            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+        if (nvr.Empty()) {
+            return QString();
+        }
+        // The list page stores the nick name in the local code page.
+        return qKelo7310::ConvertToUnicode(nvr->GetNVRData().Name, false);
+    } catch (const Kelo7310::CHandleException&) {
+        return QString();
+    }
+}
+
+void CNVRConfig::customEvent(QEvent* event) {
+    if (event->type() == RemoteFileEvent::kType) {
+        auto* rows = static_cast<RemoteFileEvent*>(event);
+        m_ui->m_pFileTableView->AddTopLevelItems(rows->GetKvp());
+        const int last = m_ui->m_pFileTableView->GetRowCount() - 1;
+        m_ui->m_pFileTableView->scrollTo(m_ui->m_pFileTableView->model()->index(last, 0));
+        m_fileSearchThread->StartNow();
+        emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
+    } else if (event->type() == RemoteLogEvent::kType) {
+        auto* rows = static_cast<RemoteLogEvent*>(event);
+        m_ui->m_pLogTreeView->AddTopLevelItems(rows->GetKvp());
+        const int last = m_ui->m_pLogTreeView->GetRowCount() - 1;
+        m_ui->m_pLogTreeView->scrollTo(m_ui->m_pLogTreeView->model()->index(last, 0));
+        m_logSearchThread->StartNow();
+        emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
+    }
+}
+
+void CNVRConfig::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        ClickSaveBtn();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
+}
+
+void CNVRConfig::ReportReadFailure(const QString& what) {
+    ShowFailure(GetNVRName() + QLatin1Char(' ') + what, this);
+}
+
+// ----------------------------------------------------- status and general --
+
+int CNVRConfig::GetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) {
+    CDeviceCfgBusiness business;
+    if (business.GetDeviceV40Parameters(m_lLoginID, &record) == 0) {
+        return 0;
+    }
+    NET_DVR_DEVICECFG old;
+    std::memset(&old, 0, sizeof(old));
+    if (business.GetDeviceParameters(m_lLoginID, &old) != 0) {
+        return -1;
+    }
+    CNVRConfigRules::FromOldDeviceRecord(record, old);
+    return 0;
+}
+
+int CNVRConfig::SetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) {
+    CDeviceCfgBusiness business;
+    if (business.SetDeviceV40Parameters(m_lLoginID, &record) == 0) {
+        return 0;
+    }
+    NET_DVR_DEVICECFG old = CNVRConfigRules::ToOldDeviceRecord(record);
+    return business.SetDeviceParameters(m_lLoginID, &old);
+}
+
+void CNVRConfig::ShowDeviceInfo_Status() {
+    const NET_DVR_DEVICECFG_V40& record = m_deviceCfg.working;
+    CDeviceCfgBusiness business;
+    m_ui->m_plineEdit_DeviceType->setText(DeviceFieldText(record.byDevTypeName, true));
+    m_ui->m_plineEdit_ChannelNumber->setText(QString::number(record.byChanNum));
+    m_ui->label_8->hide();
+    m_ui->m_plineEdit_HDDNumber->hide();
+    m_ui->m_plineEdit_SerialNumber->setText(DeviceFieldText(record.sSerialNumber, true));
+    m_ui->m_plabel_Version->setText(QString::fromStdString(
+        business.GetDeviceSoftwareVersion(record.dwSoftwareVersion, record.dwSoftwareBuildDate)));
+    m_ui->m_plabel_EncodeVersion->setText(QString::fromStdString(
+        business.GetDeviceDSPVersion(record.dwDSPSoftwareVersion, record.dwDSPSoftwareBuildDate)));
+    m_ui->m_plabel_PanelVersion->setText(CNVRConfigRules::PanelVersionText(record.dwPanelVersion));
+    m_ui->m_plabel_HardwareVersion->setText(CNVRConfigRules::HardwareVersionText(record.dwHardwareVersion));
+}
+
+void CNVRConfig::ShowDeviceInfo_General() {
+    const NET_DVR_DEVICECFG_V40& record = m_deviceCfg.working;
+    m_ui->m_plineEdit_DeviceName->setText(CNVRConfigRules::DeviceNameText(record));
+    m_ui->m_plineEdit_DeviceNumber->setText(QString::number(record.dwDVRID));
+    m_ui->m_pcomboBox_RecordReplace->setCurrentIndex(
+        m_ui->m_pcomboBox_RecordReplace->findData(static_cast<int>(record.dwRecycleRecord)));
+}
+
+bool CNVRConfig::ChangePagetoGeneral() {
+    if (m_firstVisit[PageGeneral]) {
+        ShowDeviceInfo_General();
+        m_firstVisit[PageGeneral] = false;
+    }
+    return true;
+}
+
+bool CNVRConfig::GetDeviceConfig_General() { return true; }
+
+void CNVRConfig::SetDeviceInfo_General() {
+    NET_DVR_DEVICECFG_V40& record = m_deviceCfg.working;
+    CNVRConfigRules::StoreDeviceName(record, m_ui->m_plineEdit_DeviceName->text());
+    record.dwDVRID = m_ui->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
+    const QVariant replace = m_ui->m_pcomboBox_RecordReplace->currentData();
+    record.dwRecycleRecord = replace.isValid() ? replace.toUInt() : 0;
+}
+
+void CNVRConfig::SaveDeviceInfo_General() {
+    if (!m_deviceCfg.NeedsWrite()) {
+        return;
+    }
+    m_saveResults[SaveGeneral] = SetDeviceConfigV40(m_deviceCfg.working);
+    if (m_saveResults[SaveGeneral] == 0) {
+        m_deviceCfg.Commit();
+    }
+}
+
+// ------------------------------------------------------------- channels --
+// The channel page is filled in by the page's own work; the frame keeps its
+// place in the page table and the write order.
+
+void CNVRConfig::ShowDeviceInfo_Channel() {}
+
+bool CNVRConfig::ChangePagetoChannel() {
+    if (m_firstVisit[PageChannels]) {
+        ShowDeviceInfo_Channel();
+        m_firstVisit[PageChannels] = false;
+    }
+    return true;
+}
+
+bool CNVRConfig::GetDeviceConfig_Channel() { return true; }
+void CNVRConfig::SetDeviceInfo_Channel() {}
+void CNVRConfig::AddIPC() {}
+void CNVRConfig::DeleteIPC() {}
+void CNVRConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QItemSelection&) {}
+QString CNVRConfig::GetIPCListSelectItemInfo() { return QString(); }
+void CNVRConfig::SaveDeviceInfo_Channel() {}
+void CNVRConfig::ShowIPCInfo() {}
+
+// ------------------------------------------------------------- schedule --
+
+bool CNVRConfig::ChangePagetoSchedule() {
+    if (m_firstVisit[PageSchedule]) {
+        GetDeviceConfig_Schedule();
+        ShowDeviceInfo_Schedule();
+        m_firstVisit[PageSchedule] = false;
+    }
+    return true;
+}
+
+bool CNVRConfig::GetDeviceConfig_Schedule() { return true; }
+void CNVRConfig::ShowDeviceInfo_Schedule() {}
+void CNVRConfig::GetChannelSchedule() {}
+void CNVRConfig::OnShowRecordTempNVR() {}
+void CNVRConfig::ClickedCopytoBtn() {}
+void CNVRConfig::SetDeviceInfo_Schedule() {}
+void CNVRConfig::SaveDeviceInfo_Schedule() {}
+
+// -------------------------------------------------------------- network --
+
+void CNVRConfig::SetNetworkControlsEnabled(bool enabled) {
+    m_ui->m_plineEdit_IPAddress->setEnabled(enabled);
+    m_ui->m_plineEdit_DevicePort->setEnabled(enabled);
+    m_ui->m_plineEdit_Mask->setEnabled(enabled);
+    m_ui->m_plineEdit_Gateway->setEnabled(enabled);
+    m_ui->pAdvanceBtn->setEnabled(enabled);
+}
+
+bool CNVRConfig::ChangePagetoNetwork() {
+    if (!m_firstVisit[PageNetwork]) {
+        return true;
+    }
+    CDeviceCfgBusiness business;
+    m_netCfg.read = business.GetNetParameters(m_lLoginID, &m_netCfg.working) == 0;
+    m_ddnsCfg.read = business.GetDDNSParameters(m_lLoginID, &m_ddnsCfg.working) == 0;
+    m_ntpCfg.read = business.GetNTPParameters(m_lLoginID, &m_ntpCfg.working) == 0;
+    m_advanceInfo = CNVRConfigRules::AdvanceFromNetwork(m_netCfg.working);
+    m_netCfg.Commit();
+    m_ddnsCfg.Commit();
+    m_ntpCfg.Commit();
+    m_firstVisit[PageNetwork] = false;
+    ShowDeviceInfo_Network();
+
+    SetNetworkControlsEnabled(m_netCfg.read);
+    m_ui->pNTPBtn->setEnabled(m_ntpCfg.read);
+    m_ui->pDDNSBtn->setEnabled(m_ddnsCfg.read);
+    QStringList failed;
+    if (!m_netCfg.read) {
+        failed << tr("network");
+    }
+    if (!m_ntpCfg.read) {
+        failed << tr("NTP");
+    }
+    if (!m_ddnsCfg.read) {
+        failed << tr("DDNS");
+    }
+    if (!failed.isEmpty()) {
+        ReportReadFailure(tr("Failed to read the %1 settings.").arg(failed.join(QStringLiteral(", "))));
+    }
+    return true;
+}
+
+void CNVRConfig::ShowDeviceInfo_Network() {
+    const CNVRConfigRules::NetworkFields fields = CNVRConfigRules::ShowNetwork(m_netCfg.working);
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(
+        m_ui->m_pcomboBox_NICType->findData(static_cast<int>(fields.nicType)));
+    m_ui->m_plineEdit_IPAddress->setText(fields.ip);
+    m_ui->m_plineEdit_Mask->setText(fields.mask);
+    m_ui->m_plineEdit_Gateway->setText(fields.gateway);
+    m_ui->m_pcheckBox_ObtainAuto->setChecked(fields.obtainAuto);
+    m_ui->m_plineEdit_DevicePort->setText(fields.port);
+    m_ui->m_plineEdit_MAC->setText(fields.mac);
+}
+
+void CNVRConfig::SetDeviceInfo_Network() {
+    if (!m_netCfg.read) {
+        return;
+    }
+    CNVRConfigRules::NetworkFields fields;
+    fields.ip = m_ui->m_plineEdit_IPAddress->text();
+    fields.port = m_ui->m_plineEdit_DevicePort->text();
+    fields.mask = m_ui->m_plineEdit_Mask->text();
+    fields.gateway = m_ui->m_plineEdit_Gateway->text();
+    fields.obtainAuto = m_ui->m_pcheckBox_ObtainAuto->isChecked();
+    const QVariant nic = m_ui->m_pcomboBox_NICType->currentData();
+    fields.nicType = nic.toUInt();
+    CNVRConfigRules::CollectNetwork(m_netCfg.working, fields, nic.isValid(), m_advanceInfo);
+}
+
+void CNVRConfig::SaveDeviceInfo_Network() {
+    CDeviceCfgBusiness business;
+    if (m_netCfg.NeedsWrite()) {
+        m_saveResults[SaveNetwork] = business.SetNetParameters(m_lLoginID, &m_netCfg.working);
+        if (m_saveResults[SaveNetwork] == 0) {
+            if (CNVRConfigRules::NetworkNeedsReboot(m_deviceCfg.working.wDevType, m_netCfg.device,
+                                                    m_netCfg.working)) {
+                m_bNeedReboot = true;
+            }
+            m_netCfg.Commit();
+        }
+    }
+    if (m_ntpCfg.NeedsWrite()) {
+        m_saveResults[SaveNTP] = business.SetNTPParameters(m_lLoginID, &m_ntpCfg.working);
+        if (m_saveResults[SaveNTP] == 0) {
+            m_ntpCfg.Commit();
+        }
+    }
+    if (m_ddnsCfg.NeedsWrite()) {
+        m_saveResults[SaveDDNS] = business.SetDDNSParameters(m_lLoginID, &m_ddnsCfg.working);
+        if (m_saveResults[SaveDDNS] == 0) {
+            m_ddnsCfg.Commit();
+        }
+    }
+}
+
+void CNVRConfig::ShowNTPSettingsDlg() {
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    dialog.m_struNtpPara = m_ntpCfg.working;
+    dialog.ShowNTPInfo();
+    if (CModalSeam::ExecDialog(dialog) == 1) {
+        m_ntpCfg.working = dialog.m_struNtpPara;
+    }
+}
+
+void CNVRConfig::ShowDDNSSettingsDlg() {
+    CDDNSSettings dialog(this);
+    dialog.SetTitle(tr("DDNS Settings"));
+    dialog.m_wDevType = m_deviceCfg.working.wDevType;
+    dialog.m_struDDNSPara = m_ddnsCfg.working;
+    dialog.ShowDDNSInfo();
+    if (CModalSeam::ExecDialog(dialog) == 1) {
+        m_ddnsCfg.working = dialog.m_struDDNSPara;
+    }
+}
+
+void CNVRConfig::ShowAdvanceSettingsDlg() {
+    CNetAdvanceSettings dialog(true, this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.m_struAdvanceInfo = m_advanceInfo;
+    dialog.ShowAdvanceInfo();
+    if (CModalSeam::ExecDialog(dialog) == 1) {
+        m_advanceInfo = dialog.m_struAdvanceInfo;
+    }
+}
+
+// ---------------------------------------------------------------- users --
+// The frame reads the user table at the first visit, since Save's
+// privilege check looks into it; the page itself is filled by its own work.
+
+bool CNVRConfig::ChangePagetoUser() {
+    if (!m_firstVisit[PageUser]) {
+        return true;
+    }
+    CDeviceCfgBusiness business;
+    m_userCfg.read = business.GetUserParameters(m_lLoginID, &m_userCfg.working) == 0;
+    m_userCfg.Commit();
+    m_firstVisit[PageUser] = false;
+    ShowDeviceInfo_User();
+    if (!m_userCfg.read) {
+        m_ui->m_pUserAddBtn->setEnabled(false);
+        m_ui->m_pUserModifyBtn->setEnabled(false);
+        m_ui->m_pUserRemoveBtn->setEnabled(false);
+        ReportReadFailure(tr("Failed to read the user settings."));
+    }
+    return true;
+}
+
+void CNVRConfig::ShowDeviceInfo_User() {}
+void CNVRConfig::AddRemoteUser() {}
+void CNVRConfig::ModifyRemoteUser() {}
+void CNVRConfig::DeleteRemoteUser() {}
+void CNVRConfig::OnDoubleClicked(const QModelIndex&) {}
+void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) {}
+void CNVRConfig::SetDeviceInfo_User() {}
+void CNVRConfig::SaveDeviceInfo_User() {}
+
+// ---------------------------------------------------------- hard disks --
+
+bool CNVRConfig::ChangePagetoHDD() {
+    if (m_firstVisit[PageHDD]) {
+        GetDeviceConfig_HDD();
+        m_firstVisit[PageHDD] = false;
+    }
+    return true;
+}
+
+bool CNVRConfig::GetDeviceConfig_HDD() {
+    CDeviceCfgBusiness business;
+    m_hdCfg.read = business.GetHDParameters(m_lLoginID, &m_hdCfg.working) == 0;
+    m_hdGroupCfg.read = business.GetHDGroupParameters(m_lLoginID, &m_hdGroupCfg.working) == 0;
+    m_hdCfg.Commit();
+    m_hdGroupCfg.Commit();
+    ShowDeviceInfo_HDD();
+    if (!m_hdCfg.read) {
+        m_ui->m_pHDDFromatBtn->setEnabled(false);
+        ReportReadFailure(tr("Failed to read the HDD settings."));
+    }
+    return true;
+}
+
+void CNVRConfig::ShowDeviceInfo_HDD() {
+    const NET_DVR_HDCFG& record = m_hdCfg.working;
+    const int rows = CNVRConfigRules::DiskRows(record);
+    if (rows == 0) {
+        return;
+    }
+    CTableView* view = m_ui->m_pHDDTreeView;
+    view->Clear();
+    for (int i = 0; i < rows; ++i) {
+        const NET_DVR_SINGLE_HD& disk = record.struHDInfo[i];
+        const int row = view->AddTopLevelItem();
+        view->SetCheckState(row, 0, false);
+        view->SetText(row, 0, QString::number(static_cast<qint64>(disk.dwHDNo) + 1));
+        view->SetText(row, 1, QString(QChar::fromLatin1(static_cast<char>(disk.byDiskDriver))));
+        view->SetText(row, 2, QString::number(disk.dwCapacity));
+        view->SetText(row, 3, QString::number(disk.dwFreeSpace));
+        view->SetText(row, 4, Tr(CNVRConfigRules::DiskStatusText(disk.dwHdStatus)));
+        view->SetText(row, 5, Tr(CNVRConfigRules::DiskTypeText(disk.byHDType)));
+    }
+}
+
+void CNVRConfig::FormatHDD() {
+    m_formatDisks.clear();
+    m_formatFailures.clear();
+    CTableView* view = m_ui->m_pHDDTreeView;
+    QList<int> checkedRows;
+    for (int row = 0; row < view->GetRowCount(); ++row) {
+        if (view->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+            checkedRows << row;
+        }
+    }
+    if (checkedRows.isEmpty()) {
+        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
+        return;
+    }
+    // The erase is what the operator consents to here, so the question says
+    // so plainly.
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Format HDD"),
+            tr("Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?"),
+            this) != 1) {
+        return;
+    }
+    for (int row : checkedRows) {
+        const int disk = view->GetText(row, 0).toInt() - 1;
+        if (disk >= 0) {
+            m_formatDisks.push_back(disk);
+        }
+    }
+    m_formatCursor = 0;
+    m_formatRunning = true;
+    FormatSignalHDD();
+}
+
+QString CNVRConfig::FormatFailureText(int disk) { return tr("Hard disk ") + QString::number(disk + 1) + QLatin1Char(' '); }
+
+void CNVRConfig::FormatSignalHDD() {
+    if (m_formatCursor >= m_formatDisks.size()) {
+        EndFormatRun();
+        return;
+    }
+    const int disk = m_formatDisks[m_formatCursor];
+    m_lFormatHandle = NET_DVR_FormatDisk(m_lLoginID, disk);
+    if (m_lFormatHandle >= 0) {
+        m_ui->m_pHDDProgressBar->setValue(0);
+    } else if (IsNoRightError(NET_DVR_GetLastError())) {
+        ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("No privilege to format HDD."), this);
+        if (m_formatTimer != nullptr) {
+            m_formatTimer->Stop();
+        }
+        m_formatRunning = false;
+        setEnabled(true);
+        m_ui->m_pHDDFromatBtn->setEnabled(true);
+        return;
+    } else {
+        m_formatFailures << FormatFailureText(disk);
+    }
+    m_ui->m_pHDDFromatBtn->setEnabled(false);
+    setEnabled(false);
+    if (m_formatTimer == nullptr) {
+        m_formatTimer = CTimerFactory::Create(this);
+        connect(m_formatTimer, &CWidgetTimer::SignalTimeout, this, &CNVRConfig::FormatOnTimer);
+    }
+    m_formatLastAnswer = ZUL_GetTimeTick64();
+    m_formatTimer->Start(kFormatPollMs);
+}
+
+void CNVRConfig::FormatOnTimer() {
+    if (m_lFormatHandle < 0) {
+        FinishFormatDisk();
+        return;
+    }
+    const int disk = m_formatDisks[m_formatCursor];
+    LONG current = 0;
+    LONG percent = 0;
+    LONG status = 0;
+    if (!NET_DVR_GetFormatProgress(m_lFormatHandle, &current, &percent, &status)) {
+        // A server that stopped answering would otherwise keep the whole
+        // window disabled for good.
+        if (ZUL_GetTimeTick64() - m_formatLastAnswer >= static_cast<uint64_t>(kFormatGiveUpMs)) {
+            CloseFormatHandle();
+            m_formatFailures << FormatFailureText(disk);
+            FinishFormatDisk();
+        }
+        return;
+    }
+    m_formatLastAnswer = ZUL_GetTimeTick64();
+    m_ui->m_pLabelFormatHDDNo->setText(tr("Formatting HDD ") + QString::asprintf("%d", disk + 1));
+    switch (status) {
+    case 0:
+        m_ui->m_pHDDProgressBar->setValue(percent);
+        return;
+    case 1:
+        CloseFormatHandle();
+        m_ui->m_pHDDProgressBar->setValue(100);
+        break;
+    case 2:
+        CloseFormatHandle();
+        m_ui->m_pHDDProgressBar->setValue(percent);
+        m_formatFailures << FormatFailureText(disk);
+        break;
+    default:
+        // An end the page does not know still ends the disk's format, and
+        // its handle goes back like any other.
+        CloseFormatHandle();
+        m_formatFailures << FormatFailureText(disk);
+        break;
+    }
+    FinishFormatDisk();
+}
+
+void CNVRConfig::FinishFormatDisk() {
+    m_formatTimer->Stop();
+    ++m_formatCursor;
+    FormatSignalHDD();
+}
+
+void CNVRConfig::EndFormatRun() {
+    m_formatRunning = false;
+    setEnabled(true);
+    m_ui->m_pHDDFromatBtn->setEnabled(true);
+    if (m_formatFailures.isEmpty()) {
+        m_ui->m_pLabelFormatHDDNo->setText(tr("Format Completed"));
+        if (CWarningDlg::CheckMessageInfo(
+                tr("Information"),
+                tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"), this) == 1) {
+            CDeviceCfgBusiness business;
+            if (business.RebootDevice(m_lLoginID) > 0) {
+                ShowSuccess(QObject::tr("Reboot successful."), this);
+                UpdateHDDInfoAfterFormat(m_formatDisks);
+            } else {
+                ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Reboot failed!"), this);
+            }
+        }
+    } else {
+        UpdateHDDInfoAfterFormat(m_formatDisks);
+        ShowFailure(GetNVRName() + QLatin1Char(' ') + m_formatFailures.join(QString()) + tr(" HDD formatting failed!"),
+                    this);
+    }
+    m_ui->m_pLabelFormatHDDNo->setText(QString());
+}
+
+void CNVRConfig::UpdateHDDInfoAfterFormat(std::vector<int>& disks) {
+    if (disks.empty()) {
+        return;
+    }
+    NET_DVR_HDCFG record;
+    std::memset(&record, 0, sizeof(record));
+    CDeviceCfgBusiness business;
+    business.GetHDParameters(m_lLoginID, &record);
+    m_hdCfg.working = record;
+    m_hdCfg.Commit();
+    ShowDeviceInfo_HDD();
+}
+
+void CNVRConfig::CloseFormatHandle() {
+    if (m_lFormatHandle >= 0) {
+        NET_DVR_CloseFormatHandle(m_lFormatHandle);
+        m_lFormatHandle = -1;
+    }
+}
+
+void CNVRConfig::SetDeviceInfo_HDD() {}
+void CNVRConfig::SaveDeviceInfo_HDD() {}
+
+// ----------------------------------------------------------- exceptions --
+
+void CNVRConfig::SetExceptionControlsEnabled(bool enabled) {
+    m_ui->m_pcomboBox_ExceptionType->setEnabled(enabled);
+    m_ui->m_pExceptioncheckBox_Audio->setEnabled(enabled);
+    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(enabled);
+}
+
+bool CNVRConfig::ChangePagetoException() {
+    if (!m_firstVisit[PageException]) {
+        return true;
+    }
+    CDeviceCfgBusiness business;
+    m_exceptionCfg.read = business.GetExceptionParameters(m_lLoginID, &m_exceptionCfg.working) == 0;
+    m_exceptionCfg.Commit();
+    ShowDeviceInfo_Exception();
+    m_firstVisit[PageException] = false;
+    if (!m_exceptionCfg.read) {
+        SetExceptionControlsEnabled(false);
+        ReportReadFailure(tr("Failed to read the exception settings."));
+    }
+    return true;
+}
+
+void CNVRConfig::ShowDeviceInfo_Exception() {
+    m_iCurExceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(0).toInt();
+    const int index = m_iCurExceptionType;
+    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(index != kExceptionNetworkBroken);
+    m_ui->m_pExceptioncheckBox_Audio->setChecked(CNVRConfigRules::ExceptionAudio(m_exceptionCfg.working, index));
+    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(CNVRConfigRules::ExceptionUpload(m_exceptionCfg.working, index));
+}
+
+void CNVRConfig::GetExceptionType(int index) {
+    SetDeviceInfo_Exception();
+    m_iCurExceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(index).toInt();
+    const int type = m_iCurExceptionType;
+    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(m_exceptionCfg.read && type != kExceptionNetworkBroken);
+    m_ui->m_pExceptioncheckBox_Audio->setChecked(CNVRConfigRules::ExceptionAudio(m_exceptionCfg.working, type));
+    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(CNVRConfigRules::ExceptionUpload(m_exceptionCfg.working, type));
+}
+
+void CNVRConfig::SetDeviceInfo_Exception() {
+    if (m_iCurExceptionType < 0 || m_iCurExceptionType >= NET_DVR_MAX_EXCEPTIONNUM_V30) {
+        return;
+    }
+    CNVRConfigRules::StoreException(m_exceptionCfg.working, m_iCurExceptionType,
+                                    m_ui->m_pExceptioncheckBox_Audio->isChecked(),
+                                    m_ui->m_pExceptioncheckBox_Upcenter->isChecked());
+}
+
+void CNVRConfig::SaveDeviceInfo_Exception() {
+    if (!m_exceptionCfg.NeedsWrite()) {
+        return;
+    }
+    CDeviceCfgBusiness business;
+    m_saveResults[SaveException] = business.SetExceptionParameters(m_lLoginID, &m_exceptionCfg.working);
+    if (m_saveResults[SaveException] == 0) {
+        m_exceptionCfg.Commit();
+    }
+}
+
+// ------------------------------------------------ reboot and restore --
+
+void CNVRConfig::RebootDevice() {
+    if (CWarningDlg::CheckMessageInfo(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this) != 1) {
+        return;
+    }
+    DoReboot();
+}
+
+void CNVRConfig::DoReboot() {
+    CDeviceCfgBusiness business;
+    if (business.RebootDevice(m_lLoginID) > 0) {
+        ShowSuccess(QObject::tr("Reboot successful."), this);
+        return;
+    }
+    const QString reason =
+        IsNoRightError(NET_DVR_GetLastError()) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!");
+    ShowFailure(GetNVRName() + QLatin1Char(' ') + reason, this);
+}
+
+void CNVRConfig::ResetDevice() {
+    if (CWarningDlg::CheckMessageInfo(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"),
+                                      this) != 1) {
+        return;
+    }
+    CDeviceCfgBusiness business;
+    if (business.ResetDevice(m_lLoginID) <= 0) {
+        const QString reason = IsNoRightError(NET_DVR_GetLastError()) ? tr("No privilege to resume factory settings!")
+                                                                      : tr("Resume factory default failed!");
+        ShowFailure(GetNVRName() + QLatin1Char(' ') + reason, this);
+        return;
+    }
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"), this) == 1) {
+        DoReboot();
+    }
+}
+
+// --------------------------------------------------------- record files --
+
+bool CNVRConfig::ChangePagetoFiles() {
+    if (m_firstVisit[PageFiles]) {
+        ShowDeviceInfo_File();
+        m_firstVisit[PageFiles] = false;
+    }
+    return true;
+}
+
+bool CNVRConfig::GetDeviceConfig_Files() { return true; }
+void CNVRConfig::ShowDeviceInfo_File() {}
+void CNVRConfig::QueryRemoteFile() {}
+void CNVRConfig::OnSetFileInfoToView(QList<CTreeViewItem*>, int, int) {}
+void CNVRConfig::OnSetFileInfoNullToView() {}
+void CNVRConfig::OnCancelFindFile() {}
+void CNVRConfig::OnRecordFileListClick(const QModelIndex&) {}
+
+// ------------------------------------------------------------------ log --
+
+void CNVRConfig::InitMainLogType() {
+    m_ui->m_pMainTypecomboBox->clear();
+    m_ui->m_pMainTypecomboBox->addItem(QIcon(), Tr(kMainLogTypes[0].text), kMainLogTypes[0].data);
+    for (size_t i = 1; i < sizeof(kMainLogTypes) / sizeof(kMainLogTypes[0]); ++i) {
+        AddMainLogTypeItem(Tr(kMainLogTypes[i].text), kMainLogTypes[i].data);
+    }
+}
+
+void CNVRConfig::AddMainLogTypeItem(QString text, int mainType) {
+    if (CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportMainLogType(m_deviceCfg.working.wDevType,
+                                                                                   mainType)) {
+        m_ui->m_pMainTypecomboBox->addItem(QIcon(), text, mainType);
+    }
+}
+
+void CNVRConfig::MainTypeChange() {}
+void CNVRConfig::QueryModeChange() {}
+
+bool CNVRConfig::ChangePagetoLog() {
+    if (m_firstVisit[PageLog]) {
+        ShowDeviceInfo_Log();
+        m_firstVisit[PageLog] = false;
+    }
+    return true;
+}
+
+bool CNVRConfig::GetDeviceConfig_Log() { return true; }
+void CNVRConfig::ShowDeviceInfo_Log() {}
+void CNVRConfig::QueryRemoteLog() {}
+void CNVRConfig::OnSetLogInfoToView(QList<CTreeViewItem*>, int, int) {}
+void CNVRConfig::OnSetLogInfoNullToView() {}
+void CNVRConfig::OnCancelFindLog() {}
