@@ -80,6 +80,9 @@ QPixmap PictureToolBarPopup(CScreenSite& site);
 QPixmap PictureUserManagement(CScreenSite& site);
 QPixmap PictureDeviceManage(CScreenSite& site);
 QPixmap PictureImportTree(CScreenSite& site);
+QPixmap PictureImportPage(CScreenSite& site);
+// Step 0 (welcome) to 4 (done).
+QPixmap PictureGuideStep(CScreenSite& site, int step);
 QPixmap PictureUserDialog(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);
