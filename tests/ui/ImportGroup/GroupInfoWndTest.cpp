@@ -89,7 +89,10 @@ TEST_F(GroupInfoWndTest, TheNameIsTrimmedAndKeptWithinSixtyFourBytes) {
     QLineEdit* edit = Edit(dialog);
     edit->setFocus();
     // Two bytes each in the client's code page: 32 fit.
-    QTest::keyClicks(edit, QString(40, QChar(0x00E9)));
+    for (int i = 0; i < 40; ++i) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x00E9)));
+        QCoreApplication::sendEvent(edit, &typed);
+    }
     EXPECT_EQ(QString(32, QChar(0x00E9)), edit->text());
     EXPECT_EQ(64, qKelo7310::ConvertFromUnicodeByteArray(edit->text(), false).size());
     edit->clear();

@@ -75,10 +75,11 @@ class GuideDialogTest : public kelotest::ImportGroupFixture {
 protected:
     void SetUp() override {
         ImportGroupFixture::SetUp();
-        for (const auto& camera : m_cameras) {
-            m_hall->Delete(camera);
-        }
+        // The fixture's recorder goes, and its cameras with it.
+        ASSERT_TRUE(Devices()->RemoveDevice(Devices()->GetDeviceRowIndex(m_recorder)));
         m_cameras.clear();
+        ASSERT_EQ(0, Devices()->rowCount());
+        ASSERT_TRUE(StreamNames(m_hall).empty());
         m_guide = std::make_unique<CGuideDialog>(nullptr);
         m_guide->show();
     }

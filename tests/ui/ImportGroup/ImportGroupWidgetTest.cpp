@@ -78,7 +78,8 @@ TEST(ImportGroupRulesTest, TheNextCurrentItemIsTheNearestRowThatStays) {
         {"the group after the last", {{0, -1}}, 3, 3, {1, -1}},
         {"the last group: the one before", {{2, -1}}, 3, 3, {1, -1}},
         {"first and last of three groups: the survivor", {{0, -1}, {2, -1}}, 3, 3, {1, -1}},
-        {"every group: none", {{0, -1}, {1, -1}}, 2, 2, {-1, -1}},
+        {"every group: row 1 while it still stands", {{0, -1}, {1, -1}}, 2, 2, {1, -1}},
+        {"the only group: none", {{0, -1}}, 1, 1, {-1, -1}},
         {"nothing selected: none", {}, 3, 3, {-1, -1}},
     };
     for (const Case& c : cases) {
@@ -178,15 +179,15 @@ TEST_F(ImportGroupWidgetTest, AtTwoHundredFiftySixGroupsNoGroupIsAddedAndNoDialo
 }
 
 TEST_F(ImportGroupWidgetTest, CamerasAreDeletedLastToFirstEachAfterItsLogRow) {
+    const std::vector<OperationRow> expected{CameraRow(2, 105, "Remove Camera", RootKey()),
+                                             CameraRow(1, 105, "Remove Camera", RootKey()),
+                                             CameraRow(0, 105, "Remove Camera", RootKey())};
     SelectRows(*m_panel, {CameraIndex(0, 2), CameraIndex(0, 0), CameraIndex(0, 1)});
     PanelButton(*m_panel, "m_pRemoveGroupBtn")->click();
 
     EXPECT_TRUE(m_asked.empty()) << "no camera in use: no question";
     EXPECT_TRUE(CameraNames(m_hall).empty());
-    EXPECT_EQ((std::vector<OperationRow>{CameraRow(2, 105, "Remove Camera", RootKey()),
-                                         CameraRow(1, 105, "Remove Camera", RootKey()),
-                                         CameraRow(0, 105, "Remove Camera", RootKey())}),
-              NewRows());
+    EXPECT_EQ(expected, NewRows());
     EXPECT_EQ(GroupRow(0), m_panel->CurrentGroupViewIndex()) << "the emptied group";
 }
 
@@ -215,13 +216,16 @@ TEST_F(ImportGroupWidgetTest, GroupsAreDeletedAfterOneQuestionByTheLastSelectedG
     const unsigned hallKey = m_hall->GetLSH();
     const unsigned dockKey = dock->GetLSH();
     MarkInUse(m_cameras[1]);
+    std::vector<CHandle<CStream>> lobbyCameras;
+    lobby->GetAllStreams(lobbyCameras);
+    MarkInUse(lobbyCameras.at(0));
 
     // The first selected group is in use, the last is not: the plain question.
     m_questionAnswer = 0;
     SelectRows(*m_panel, {GroupRow(0), GroupRow(2)});
     m_panel->OnDelSelectedRows();
-    // With the busy one last, the question names the use.
-    SelectRows(*m_panel, {GroupRow(1), GroupRow(0)});
+    // With a busy one last, the question names the use.
+    SelectRows(*m_panel, {GroupRow(0), GroupRow(1)});
     m_panel->OnDelSelectedRows();
     EXPECT_EQ((std::vector<QString>{"Are you sure want to delete?",
                                     "There is some camera at preview or playback in this group. Are you sure want "
@@ -237,7 +241,7 @@ TEST_F(ImportGroupWidgetTest, GroupsAreDeletedAfterOneQuestionByTheLastSelectedG
     EXPECT_EQ(1, GroupModel(CModelManager::kMainviewGroupModel)->rowCount());
     EXPECT_FALSE(Kelo7310::CSingleton<Kelo7310::CWorkState>::Instance()->IsStreamWork(m_inUse[0]))
         << "the deleted group's uses are forgotten";
-    m_inUse.clear();
+    m_inUse.erase(m_inUse.begin());
     EXPECT_EQ((std::vector<OperationRow>{{kNoKey, dockKey, kNoKey, kBusinessTestNow, 102, "Remove Group", RootKey()},
                                          {kNoKey, hallKey, kNoKey, kBusinessTestNow, 102, "Remove Group", RootKey()}}),
               NewRows());

@@ -62,9 +62,11 @@ protected:
         return channels;
     }
     // Selects thumbnails of a device by position (from 0) on the tree.
-    void SelectThumbnails(int deviceRow, std::initializer_list<int> cameras) {
+    void SelectThumbnails(const CHandle<CDevice>& device, std::initializer_list<int> cameras) {
+        const int row = Devices()->GetDeviceRowIndex(device);
+        ASSERT_GE(row, 0);
         CPicLabelList* list = nullptr;
-        ASSERT_TRUE(Tree().GetPictureGroup()->GetPicListbyLsh(Tree().GetGroupNumbers()[deviceRow], &list));
+        ASSERT_TRUE(Tree().GetPictureGroup()->GetPicListbyLsh(Tree().GetGroupNumbers()[row], &list));
         for (int camera : cameras) {
             list->SetPicSelected(static_cast<unsigned int>(camera + 1));
         }
@@ -162,10 +164,10 @@ TEST_F(ImportStreamTest, AddingADeviceStopsAtTwoHundredFiftySix) {
         ++dialogs;
         return int(QDialog::Rejected);
     };
-    for (int i = 2; i < CImportStream::kMaxDevices - 1; ++i) {
+    // The fixture's recorder, "nvr8" and "cam" are three.
+    for (int i = 3; i < CImportStream::kMaxDevices - 1; ++i) {
         OfflineDevice("d" + std::to_string(i), 1);
     }
-    // 255 with the fixture's recorder.
     EXPECT_EQ(0, m_page->OnAddDeviceBtnClicked());
     EXPECT_EQ(1, dialogs);
     OfflineDevice("d255", 1);
@@ -178,7 +180,7 @@ TEST_F(ImportStreamTest, AddingADeviceStopsAtTwoHundredFiftySix) {
 TEST_F(ImportStreamTest, SelectedCamerasFollowTheCurrentCameraInSelectionOrder) {
     QSignalSpy next(&Tree(), &CImportDevTree::SignalMoveToNextChannel);
     GroupPanel().SetCurrentGroupViewIndex(CameraIndex(0, 0));
-    SelectThumbnails(0, {2, 5});
+    SelectThumbnails(m_nvr, {2, 5});
     m_page->OnImportSelectBtnClicked();
 
     const auto channels = Enabled(m_nvr);
@@ -197,7 +199,7 @@ TEST_F(ImportStreamTest, SelectedCamerasFollowTheCurrentCameraInSelectionOrder) 
     // One camera imported on a group row: appended, and the thumbnails move on.
     ClearThumbnails();
     GroupPanel().SetCurrentGroupViewIndex(GroupRow(0));
-    SelectThumbnails(1, {0});
+    SelectThumbnails(m_cam, {0});
     m_page->OnImportSelectBtnClicked();
     EXPECT_EQ("cam_" + Enabled(m_cam)[0]->GetName(), StreamNames(m_hall).back());
     EXPECT_EQ(1, next.count());
@@ -230,7 +232,7 @@ TEST_F(ImportStreamTest, SelectionChecksComeBeforeAnyImport) {
 
     // Two cameras selected, the first a camera: the import goes on.
     SelectRows(GroupPanel(), {CameraIndex(0, 0), CameraIndex(0, 1)});
-    SelectThumbnails(1, {0});
+    SelectThumbnails(m_cam, {0});
     m_page->OnImportSelectBtnClicked();
     EXPECT_EQ(std::vector<QString>{"Import succeed!"}, m_toasts);
     m_toasts.clear();
@@ -242,7 +244,7 @@ TEST_F(ImportStreamTest, AFullGroupRefusesTheCameraWithTheExactText) {
     GroupModel(CModelManager::kGroupModel)->addGroup(full);
     FillCameras(3 + 64, full);
     GroupPanel().SetCurrentGroupViewIndex(GroupRow(1));
-    SelectThumbnails(0, {4});
+    SelectThumbnails(m_nvr, {4});
     m_page->OnImportSelectBtnClicked();
     EXPECT_EQ(std::vector<QString>{"Import failed! This group has maximum cameras. The failed channel(s) are:\n" +
                                    Entry("nvr8", Enabled(m_nvr)[4])},
@@ -253,7 +255,10 @@ TEST_F(ImportStreamTest, AFullGroupRefusesTheCameraWithTheExactText) {
 TEST_F(ImportStreamTest, WhenAllGroupsHoldTheirMaximumTheReasonSaysSo) {
     FillCameras(1024);
     GroupPanel().SetCurrentGroupViewIndex(GroupRow(0));
-    m_page->findChild<QComboBox*>(QStringLiteral("m_pComboBoxDevice"))->setCurrentIndex(2);
+    std::vector<CHandle<CDevice>> devices;
+    Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(devices);
+    const int camRow = static_cast<int>(std::find(devices.begin(), devices.end(), m_cam) - devices.begin()) + 1;
+    m_page->findChild<QComboBox*>(QStringLiteral("m_pComboBoxDevice"))->setCurrentIndex(camRow);
     EXPECT_EQ(0, m_page->OnImportAllBtnClicked());
     EXPECT_EQ(std::vector<QString>{"Import failed! Already has maximum cameras. The failed channel(s) are:\n" +
                                    Entry("cam", Enabled(m_cam)[0])},
@@ -305,7 +310,7 @@ TEST_F(ImportStreamTest, ADeclinedCycleQuestionKeepsTheCamerasMadeAndSaysNothing
     Cycle(m_hall);
     AnswerQuestions({1, 1, 0});
     GroupPanel().SetCurrentGroupViewIndex(GroupRow(0));
-    SelectThumbnails(0, {0, 1, 2, 3});
+    SelectThumbnails(m_nvr, {0, 1, 2, 3});
     m_page->OnImportSelectBtnClicked();
     EXPECT_EQ(std::vector<QString>(3, "Some camera under this group is being previewed. Are you sure to stop?"),
               m_asked);
