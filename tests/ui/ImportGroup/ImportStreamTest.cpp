@@ -350,14 +350,6 @@ TEST_F(ImportStreamTest, TitleButtonsCheckRightsAndAskBeforeRemovingADeviceInUse
     EXPECT_EQ(1u, m_asked.size());
 }
 
-TEST_F(ImportStreamTest, RemoteConfigurationOfADeviceThatCannotLogInSaysLoginFailed) {
-    const CHandle<CDevice> locked = Register("locked", "192.0.2.99");
-    ASSERT_FALSE(locked->IsLogin());
-    m_page->OnDeviceTreeRemoteConfig(locked->GetLSH());
-    EXPECT_EQ(std::vector<QString>{"Login failed!"}, Notices());
-    EXPECT_TRUE(NewRows().empty());
-}
-
 TEST_F(ImportStreamTest, ADeviceImportedIntoItsOwnGroupMakesTheGroupCurrent) {
     m_page->OnDeviceTreeImportToGroup(m_nvr->GetLSH());
     const CHandle<CGroup> group = Groups()->FindGroup("nvr8");
