@@ -1406,6 +1406,86 @@ def import_tree_pictures():
     def head(x, y):
         return x >= 8.5 and x <= 13.5 and y >= 1 and y <= 6 and (x - 8.5) >= (y - 1) * 0.2 and y - 1 <= (13.5 - x)
     draw("button/Fresh.png", 16, 16, [(circling, lambda x, y: ink), (head, lambda x, y: ink)])
+# Strokes of the wizard's step numbers on a 4 x 6 grid.
+STEP_DIGITS = {
+    1: [(2, 0, 2, 6), (0.8, 1.2, 2, 0)],
+    2: [(0, 0.6, 1.2, 0), (1.2, 0, 3, 0), (3, 0, 4, 1.2), (4, 1.2, 4, 2.2), (4, 2.2, 0, 6), (0, 6, 4, 6)],
+    3: [(0, 0, 4, 0), (4, 0, 1.6, 2.6), (1.6, 2.6, 4, 3.6), (4, 3.6, 3, 6), (3, 6, 0, 6)],
+    4: [(3, 0, 3, 6), (3, 0, 0, 4), (0, 4, 4, 4)],
+}
+
+
+def guide_pictures():
+    """The add-device wizard: header band, numbered steps (reached and
+    pending), arrows between them and the caption icons of the steps."""
+    band_top, band_bottom = hex_rgba("#34495e"), hex_rgba("#1f2b38")
+    draw("Guide/GuideBg.png", 64, 100,
+         [(lambda x, y: True, lambda x, y: mix(band_top, band_bottom, y / 100.0)),
+          (lambda x, y: y >= 98, lambda x, y: hex_rgba("#e6dc63"))])
+    white = hex_rgba("#ffffff")
+    for number, name in ((1, "GuideFir"), (2, "GuideSec"), (3, "GuideThr"), (4, "GuideFor")):
+        strokes = [(7 + ax * 2, 5 + ay * 2, 7 + bx * 2, 5 + by * 2) for ax, ay, bx, by in STEP_DIGITS[number]]
+        digit = (lambda x, y, st=strokes: any(near_segment(x, y, *seg, 0.9) for seg in st))
+        for suffix, face, ink in (("", "#e6dc63", "#1f2b38"), ("Dis", "#4a5663", "#8a96a3")):
+            if number == 1 and suffix:
+                continue
+            draw("Guide/%s%s.png" % (name, suffix), 22, 22,
+                 [(lambda x, y: (x - 11) ** 2 + (y - 11) ** 2 <= 10.5 ** 2, lambda x, y, c=hex_rgba(face): c),
+                  (digit, lambda x, y, c=hex_rgba(ink): c)])
+    for suffix, colour in (("", "#e6dc63"), ("Dis", "#4a5663")):
+        draw("Guide/GuideArrow%s.png" % suffix, 22, 22,
+             [(lambda x, y: near_segment(x, y, 3, 11, 17, 11, 1.3)
+               or near_segment(x, y, 12, 6, 18, 11, 1.3) or near_segment(x, y, 12, 16, 18, 11, 1.3),
+               lambda x, y, c=hex_rgba(colour): c)])
+    gold = hex_rgba("#e6dc63")
+    light = hex_rgba("#bcbcbc")
+    disc = [(lambda x, y: (x - 30) ** 2 + (y - 26.5) ** 2 <= 24 ** 2, lambda x, y: hex_rgba("#2c3e50")),
+            (lambda x, y: 22.5 ** 2 <= (x - 30) ** 2 + (y - 26.5) ** 2 <= 24 ** 2, lambda x, y: gold)]
+    # A recorder box with its lamps.
+    draw("Guide/GuideDevice.png", 60, 53, disc + [
+        (lambda x, y: in_round_rect(x, y, 15, 19, 45, 34, 2), lambda x, y: light),
+        (lambda x, y: (x - 20) ** 2 + (y - 26.5) ** 2 <= 2.2 ** 2 or (x - 26) ** 2 + (y - 26.5) ** 2 <= 2.2 ** 2,
+         lambda x, y: hex_rgba("#4caf50"))])
+    # Three stacked folders.
+    draw("Guide/GuideGroup.png", 60, 53, disc + [
+        (lambda x, y, d=d: in_round_rect(x, y, 16 + d, 16 + d, 38 + d, 30 + d, 1.5)
+         or in_round_rect(x, y, 16 + d, 13 + d, 25 + d, 18 + d, 1),
+         lambda x, y, d=d: mix(light, hex_rgba("#8a96a3"), d / 6.0)) for d in (6, 3, 0)])
+    # A camera with an arrow into a folder.
+    draw("Guide/GuideImport.png", 60, 53, disc + [
+        (lambda x, y: in_round_rect(x, y, 14, 17, 30, 27, 2) or (30 <= x <= 35 and abs(y - 22) <= (x - 30) * 0.8),
+         lambda x, y: light),
+        (lambda x, y: in_round_rect(x, y, 30, 30, 46, 40, 1.5), lambda x, y: light),
+        (lambda x, y: near_segment(x, y, 22, 29, 22, 35, 1.3) or near_segment(x, y, 22, 35, 28, 35, 1.3)
+         or near_segment(x, y, 25, 32, 28, 35, 1.3) or near_segment(x, y, 25, 38, 28, 35, 1.3),
+         lambda x, y: gold)])
+    # A tick.
+    draw("Guide/GuideSuccess.png", 60, 53, disc + [
+        (lambda x, y: near_segment(x, y, 18, 27, 26, 35, 2.4) or near_segment(x, y, 26, 35, 42, 18, 2.4),
+         lambda x, y: hex_rgba("#4caf50"))])
+
+
+def import_page_pictures():
+    """The camera import page: expand and fold buttons in three states, the
+    separator between tool buttons and the page's grey ground."""
+    for state, face, ink in (("", "#eef1f4", "#3d5a78"), ("_hover", "#dceaf7", "#2f7fc0"),
+                             ("_down", "#b6d9f6", "#1f5f99")):
+        ground = [(lambda x, y: in_round_rect(x, y, 0, 0, 22, 22, 4), lambda x, y: hex_rgba("#8c9aa8")),
+                  (lambda x, y, c=hex_rgba(face): in_round_rect(x, y, 1, 1, 21, 21, 3), lambda x, y, c=hex_rgba(face): c)]
+        line = hex_rgba(ink)
+        # Expand: chevrons pointing apart; fold: pointing together.
+        draw("Import/Expand%s.png" % state, 22, 22, ground + [
+            (lambda x, y: near_segment(x, y, 7, 9, 11, 5, 1.1) or near_segment(x, y, 11, 5, 15, 9, 1.1)
+             or near_segment(x, y, 7, 13, 11, 17, 1.1) or near_segment(x, y, 11, 17, 15, 13, 1.1),
+             lambda x, y, c=line: c)])
+        draw("Import/Fold%s.png" % state, 22, 22, ground + [
+            (lambda x, y: near_segment(x, y, 7, 5, 11, 9, 1.1) or near_segment(x, y, 11, 9, 15, 5, 1.1)
+             or near_segment(x, y, 7, 17, 11, 13, 1.1) or near_segment(x, y, 11, 13, 15, 17, 1.1),
+             lambda x, y, c=line: c)])
+    draw("button/tool_btn_gap.png", 2, 24,
+         [(lambda x, y: x < 1 and 2 <= y <= 22, lambda x, y: hex_rgba("#9aa4ae")),
+          (lambda x, y: x >= 1 and 2 <= y <= 22, lambda x, y: hex_rgba("#ffffff"))])
+    draw("public/background_gray.png", 16, 16, [(lambda x, y: True, lambda x, y: hex_rgba("#e2e2e2"))])
 
 
 def nvr_config_pictures():
@@ -1637,6 +1717,8 @@ def main():
     event_search_pictures()
     import_tree_pictures()
     nvr_config_pictures()
+    guide_pictures()
+    import_page_pictures()
 
 
 if __name__ == "__main__":

@@ -84,6 +84,12 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-server-page", &PictureStorageServerPage},
         {"media-server-page", &PictureMediaServerPage},
         {"media-server-config", &PictureMediaServerConfig},
+        {"import-page", &PictureImportPage},
+        {"guide-welcome", [](CScreenSite& site) { return PictureGuideStep(site, 0); }},
+        {"guide-devices", [](CScreenSite& site) { return PictureGuideStep(site, 1); }},
+        {"guide-groups", [](CScreenSite& site) { return PictureGuideStep(site, 2); }},
+        {"guide-import", [](CScreenSite& site) { return PictureGuideStep(site, 3); }},
+        {"guide-success", [](CScreenSite& site) { return PictureGuideStep(site, 4); }},
     };
     return windows;
 }

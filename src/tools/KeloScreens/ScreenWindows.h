@@ -91,6 +91,9 @@ QPixmap PictureImportTree(CScreenSite& site);
 QPixmap PictureStorageServerPage(CScreenSite& site);
 QPixmap PictureMediaServerPage(CScreenSite& site);
 QPixmap PictureMediaServerConfig(CScreenSite& site);
+QPixmap PictureImportPage(CScreenSite& site);
+// Step 0 (welcome) to 4 (done).
+QPixmap PictureGuideStep(CScreenSite& site, int step);
 QPixmap PictureUserDialog(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);

@@ -38,6 +38,8 @@ CInputInfoDlg::~CInputInfoDlg() = default;
 
 void CInputInfoDlg::SetName(QString name) { m_ui->m_pEditName->setText(name); }
 
+QLineEdit* CInputInfoDlg::NameEdit() const { return m_ui->m_pEditName; }
+
 QString CInputInfoDlg::GetName() const { return m_ui->m_pEditName->text().trimmed(); }
 
 void CInputInfoDlg::ClickedOKBtn() {

@@ -5,6 +5,8 @@
 
 #include <QPoint>
 
+class QLineEdit;
+
 #include <memory>
 
 KELO_WIDGET_NS_BEGIN
@@ -23,7 +25,7 @@ public:
     explicit CInputInfoDlg(QWidget* parent);
     ~CInputInfoDlg() override;
 
-    void SetName(QString name);
+    virtual void SetName(QString name);
     // The edit's text, trimmed.
     QString GetName() const;
 
@@ -33,6 +35,10 @@ signals:
 
 public slots:
     void ClickedOKBtn();
+
+protected:
+    // For dialogs that check the name their own way.
+    QLineEdit* NameEdit() const;
 
 private:
     std::unique_ptr<KeloUiForMac::Ui_CInputInfoClass> m_ui;
