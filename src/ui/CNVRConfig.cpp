@@ -38,6 +38,7 @@
 #include "Public/DateTimeEdit/CDateTimeEdit.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
@@ -248,7 +249,7 @@ CNVRConfig::CNVRConfig(QWidget* parent)
     connect(m_ui->m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
     connect(m_ui->m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CNVRConfig::SlotDigitalSelectionChanged);
-    connect(m_ui->m_pComboBoxSchedule, SIGNAL(ShowDialog()), this, SLOT(OnShowRecordTempNVR()));
+    connect(m_ui->m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
     connect(m_ui->m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
     connect(m_ui->pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
     connect(m_ui->pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);

@@ -97,6 +97,8 @@ public:
     CNVRRecordCopy<NET_DVR_RECORD_V30>& ScheduleRecord(int channelIndex) { return m_recordCfg[channelIndex]; }
     NetAdvanceInfo& AdvanceRecord() { return m_advanceInfo; }
     int CurrentExceptionType() const { return m_iCurExceptionType; }
+    RemoteFileSearchThread& FileSearchThread() { return *m_fileSearchThread; }
+    RemoteLogSearchThread& LogSearchThread() { return *m_logSearchThread; }
 
 signals:
     void SetProgressChanged(ProgressInfo info);

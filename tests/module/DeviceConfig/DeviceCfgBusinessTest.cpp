@@ -193,8 +193,6 @@ std::vector<SOperation> Operations() {
              return b.GetArrayAllocParameters(l, 2, c);
          }),
          "NET_DVR_GetArraySpaceAlloc", simctl::kAnyCall, false},
-        {"RebootDevice", [](LONG l) { return CDeviceCfgBusiness().RebootDevice(l); }, "NET_DVR_RebootDVR",
-         simctl::kAnyCall, false, 1},
         {"ResetDevice", [](LONG l) { return CDeviceCfgBusiness().ResetDevice(l); }, "NET_DVR_RestoreConfig",
          simctl::kAnyCall, false, 1},
         {"RemoteControlStudy",
@@ -224,6 +222,9 @@ std::vector<SOperation> Operations() {
          3223, false},
         {"DeleteInvalidDisk", KELO_OP(NET_DVR_INVALID_DISK_PARAM, DeleteInvalidDisk), "NET_DVR_RemoteControl", 6107,
          false},
+        // A restart ends the recorder's logins: last.
+        {"RebootDevice", [](LONG l) { return CDeviceCfgBusiness().RebootDevice(l); }, "NET_DVR_RebootDVR",
+         simctl::kAnyCall, false, 1},
     };
 }
 

@@ -131,8 +131,9 @@ TEST_F(NetSdkDeviceOpsTest, RemoteControlChecksEachCommandsBlock) {
     }
     EXPECT_FALSE(NET_DVR_RemoteControl(m_login, 6107, nullptr, 40));
     EXPECT_FALSE(NET_DVR_RebootDVR(-1));
-    EXPECT_TRUE(NET_DVR_RebootDVR(m_login));
+    // A restart ends the device's logins, so it comes last.
     EXPECT_TRUE(NET_DVR_RestoreConfig(m_login));
+    EXPECT_TRUE(NET_DVR_RebootDVR(m_login));
 }
 
 TEST_F(NetSdkDeviceOpsTest, DefaultVideoEffectIsReadPerCondition) {

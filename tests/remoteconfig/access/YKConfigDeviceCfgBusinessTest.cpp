@@ -335,8 +335,9 @@ TEST_F(DeviceCfgBusinessTest, RebootAndRestoreAnswerWithTheSdkTruth) {
         const char* function;
         std::function<int(CDeviceCfgBusiness&, int)> call;
     } rows[] = {
-        {"NET_DVR_RebootDVR", [](CDeviceCfgBusiness& s, int login) { return s.RebootDevice(login); }},
+        // A restart ends the device's logins: last.
         {"NET_DVR_RestoreConfig", [](CDeviceCfgBusiness& s, int login) { return s.ResetDevice(login); }},
+        {"NET_DVR_RebootDVR", [](CDeviceCfgBusiness& s, int login) { return s.RebootDevice(login); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.function);

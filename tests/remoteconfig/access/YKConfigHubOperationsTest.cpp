@@ -106,7 +106,6 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
         const char* function;  // the SDK call that a refusal of the SDK aims at
         std::vector<Call> unchecked;  // calls refused before the SDK
     } cases[] = {
-        {"reboot", [](CDevConfigUnify& h) { return h.RebootDevice(); }, 1, 0, "NET_DVR_RebootDVR", {}},
         {"reboot by control", [](CDevConfigUnify& h) { return h.RebootDeviceEx(); }, 1, 0, "NET_DVR_RemoteControl", {}},
         {"factory reset", [](CDevConfigUnify& h) { return h.ResetDevice(); }, 1, 0, "NET_DVR_RestoreConfig", {}},
         {"import", [&](CDevConfigUnify& h) { return h.ImportConfigFile(file); }, 1, 0, "NET_DVR_SetConfigFile", {}},
@@ -152,6 +151,8 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
          "NET_DVR_RemoteControl",
          {[&](CDevConfigUnify& h) { return h.SetSingleVideoEffect(-1, &videoPara); },
           [](CDevConfigUnify& h) { return h.SetSingleVideoEffect(1, nullptr); }}},
+        // A restart ends the device's logins: last.
+        {"reboot", [](CDevConfigUnify& h) { return h.RebootDevice(); }, 1, 0, "NET_DVR_RebootDVR", {}},
     };
     CDevConfigUnify noLogin(2);
     for (const auto& c : cases) {

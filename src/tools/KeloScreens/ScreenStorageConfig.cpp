@@ -1,0 +1,32 @@
+#include <QListWidget>
+
+#include "CNVRConfig.h"
+#include "CScreenSite.h"
+#include "ScreenWindows.h"
+#include "XRNetSDK.h"
+
+namespace {
+
+// The demo's storage server in its configuration window, on one page.
+QPixmap StorageConfigPage(int page) {
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG login = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Demo12345", &info);
+    QPixmap picture;
+    {
+        CNVRConfig dialog(nullptr);
+        dialog.SetTitle(CNVRConfig::tr("NVR Parameters"));
+        dialog.SetLoginID(login);
+        if (dialog.ShowDeviceInfo()) {
+            dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(page);
+            picture = ScreenDialogShot(dialog);
+        }
+    }
+    NET_DVR_Logout_V30(login);
+    return picture;
+}
+
+}  // namespace
+
+QPixmap PictureStorageConfigStatus(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageStatus); }
+QPixmap PictureStorageConfigNetwork(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageNetwork); }
+QPixmap PictureStorageConfigHdd(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageHDD); }
