@@ -836,7 +836,9 @@ def emap_page_pictures():
          pad([(lambda x, y: x <= 16 and abs(y - 12) <= (16 - x) * 0.9 and x >= 9, lambda x, y: white)]))
     draw("eMap/OperateButton/middle.png", 23, 24,
          pad([(lambda x, y: (x - 11.5) ** 2 + (y - 12) ** 2 <= 3 ** 2, lambda x, y: white)]))
-    draw("eMap/OperateButton/enlarge.png", 23, 24, pad(cross(11.5, 12, 5, 1.1, white)))
+    draw("eMap/OperateButton/enlarge.png", 23, 24,
+         pad([(lambda x, y: near_segment(x, y, 6.5, 12, 16.5, 12, 1.1) or near_segment(x, y, 11.5, 7, 11.5, 17, 1.1),
+               lambda x, y: white)]))
     draw("eMap/OperateButton/decrease.png", 23, 24,
          pad([(lambda x, y: near_segment(x, y, 6.5, 12, 16.5, 12, 1.1), lambda x, y: white)]))
     # The navigation view's handle: a tab with an arrow to fold or unfold it.

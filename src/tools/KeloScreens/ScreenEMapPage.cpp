@@ -42,7 +42,7 @@ QPixmap ScreenEMapPage(CScreenSite& site, bool edit) {
     page.move(20, 20);
     page.show();
     SettleScreen(300);
-    page.findChild<QSlider*>(QStringLiteral("m_pSliderMapSize"))->setValue(70);
+    page.findChild<QSlider*>(QStringLiteral("m_pSliderMapSize"))->setValue(30);
 
     auto* alarms = Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance();
     if (!edit) {
@@ -83,7 +83,7 @@ QPixmap ScreenEMapPage(CScreenSite& site, bool edit) {
 
 }  // namespace
 
-// The e-map page in view mode: the floor plan zoomed in with its hot spots,
+// The e-map page in view mode: the floor plan at 0.6 with its hot spots,
 // the recorder's first camera blinking with a motion alarm, its two hot
 // regions and the navigation view.
 QPixmap PictureEMapPage(CScreenSite& site) { return ScreenEMapPage(site, false); }

@@ -1330,13 +1330,19 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked() {
         CHandle<Kelo7310::CHotSpot> hotspot = node->GetHHotspot();
         if (!hotspot.Empty()) {
             node->ClearAlarm();
-            hotspot->SetName(qKelo7310::ConvertFromUnicodeQString(name, false));
-            hotspot->SetColor(newColour.rgb());
-            hotspot->SetPicIndex(newIcon);
+            // A hot spot moved to another camera is made anew with the new
+            // look; the old one is changed only where it stays, so a failed
+            // move leaves it exactly as it was.
+            auto restyle = [&] {
+                hotspot->SetName(qKelo7310::ConvertFromUnicodeQString(name, false));
+                hotspot->SetColor(newColour.rgb());
+                hotspot->SetPicIndex(newIcon);
+            };
             CHandle<Kelo7310::CStream> oldCamera = node->GetHStream();
             const bool playing = m_pPreviewMgr->IsHotspotPreview(node);
             QModelIndex chosen = dialog.m_mapHotspot.isEmpty() ? inQuestion : dialog.m_mapHotspot.first().miCamera;
             if (chosen == inQuestion) {
+                restyle();
                 if (playing) {
                     m_pPreviewMgr->UpdatePreviewTitle(oldCamera, name);
                 }
@@ -1344,6 +1350,7 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked() {
             } else {
                 CHandle<Kelo7310::CStream> newCamera;
                 if (!m_pEmapModel->GetStreamByIndex(chosen, newCamera)) {
+                    restyle();
                     g_WriteUserLog_Emap(Kelo7310::tagOperationLog::ModifyHotSpot, oldCamera);
                 } else {
                     const Kelo7310::tagHotSpotData stored = hotspot->GetHotSpotData();

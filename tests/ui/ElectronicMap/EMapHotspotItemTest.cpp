@@ -91,7 +91,7 @@ TEST_F(EMapHotspotItemTest, ManyMovesWriteThePositionOnceHalfASecondAfterTheLast
     QSignalSpy writes(m_picture, &CEMapNode::WriteMapPosToDB);
     QSignalSpy moves(m_picture, &CEMapNode::PosChanged);
     m_picture->m_bSavePos = true;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 1; i <= 10; ++i) {
         m_picture->setPos(-i, -2 * i);
         CTimerFactory::AdvanceClock(100);
     }
@@ -101,8 +101,8 @@ TEST_F(EMapHotspotItemTest, ManyMovesWriteThePositionOnceHalfASecondAfterTheLast
     EXPECT_EQ(0, writes.count());
     CTimerFactory::AdvanceClock(1);
     ASSERT_EQ(1, writes.count());
-    EXPECT_EQ(-9.0, writes.at(0).at(0).toDouble());
-    EXPECT_EQ(-18.0, writes.at(0).at(1).toDouble());
+    EXPECT_EQ(-10.0, writes.at(0).at(0).toDouble());
+    EXPECT_EQ(-20.0, writes.at(0).at(1).toDouble());
 
     m_picture->SetNewPos(false, -40, -40);
     EXPECT_EQ(10, moves.count()) << "a move without report";

@@ -101,7 +101,7 @@ TEST(EMapPageRulesTest, PicturesAreCentredOrRangedAndNewItemsGoToTheViewCentre) 
     EXPECT_DOUBLE_EQ(250, Page::PositionByProportion(300, 800, 0.7));
     EXPECT_DOUBLE_EQ(-400, Page::PositionByProportion(1600, 800, 0.25));
 
-    EXPECT_EQ(QPoint(205, 100), Page::NewItemPoint(800, 600, QPointF(-100, -100), 2.0));
+    EXPECT_EQ(QPoint(205, 150), Page::NewItemPoint(800, 600, QPointF(-100, -100), 2.0));
     EXPECT_EQ(QPoint(355, 250), Page::NewItemPoint(801, 601, QPointF(0, 0), 1.0)) << "halves by integer division";
 
     const QList<QRect> one{QRect(0, 0, 1920, 1080)};

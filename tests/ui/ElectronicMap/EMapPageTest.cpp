@@ -298,11 +298,11 @@ TEST_F(EMapPageTest, ADroppedCameraGetsTheDefaultLookAndIsSelectedAlone) {
     EXPECT_TRUE(side->IsSelected());
     EXPECT_EQ(1u, m_page->GetSelectedHotspots().size());
     EXPECT_EQ(side->GetHotspotListNO(), m_page->GetCurCameraNode());
-    bool logged = false;
-    for (const LogRow& row : LogRows()) {
-        logged = logged || row.type == 1503;
-    }
-    EXPECT_TRUE(logged);
+    Logs()->ExecuteCmd();
+    Kelo7310::CSQLite3Recordset rs;
+    Kelo7310::CBaseProcess::Execute("SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 1503", rs);
+    ASSERT_FALSE(rs.m_bEOF);
+    EXPECT_EQ(1, rs.GetInt(0)) << "one record of the added hot spot";
 }
 
 TEST_F(EMapPageTest, TheAddDialogPlacesAllCamerasAtOnePointAndGoesOnAfterAFailure) {
@@ -453,12 +453,13 @@ TEST_F(EMapPageTest, HotRegionsAreAddedAtTheViewCentreRetargetedInPlaceAndStored
         Tick(dialog, RowOf(dialog, QStringLiteral("gate house")));
         return Confirm(dialog);
     });
+    const QPointF placed = m_page->GetHotRegionNodes()[m_page->GetCurHotRegionNode()]->pos();
     W<QToolButton>("m_pBtnModifyRegion")->click();
     m_hallMap->GetAllHotZones(zones);
     ASSERT_EQ(1u, zones.size());
     EXPECT_EQ(houseKey, zones[0]->GetHotZoneData().AssociatedEMapLSH);
-    EXPECT_EQ(600, zones[0]->GetHotZoneData().XPos);
-    EXPECT_EQ(200, zones[0]->GetHotZoneData().YPos);
+    EXPECT_EQ(static_cast<int>(placed.x()), zones[0]->GetHotZoneData().XPos);
+    EXPECT_EQ(static_cast<int>(placed.y()), zones[0]->GetHotZoneData().YPos);
     EXPECT_TRUE(m_page->GetSelectedHotRegions().empty()) << "no region leads to the yard any more";
 }
 
@@ -468,9 +469,14 @@ TEST_F(EMapPageTest, TheSearchStepsThroughMatchesWrapsAndEndsWhereItStarted) {
     Press(GroupIndex(m_yard));
     Press(GroupIndex(m_hall));
     CSearchLineEdit* field = W<CSearchLineEdit>("m_pSearchLineEdit");
+    // Typing searches at once; the search button searches again.
     auto search = [&](const char* text) {
-        field->findChild<QLineEdit*>()->setText(QString::fromLatin1(text));
-        m_page->OnClickSearch();
+        QLineEdit* edit = field->findChild<QLineEdit*>();
+        if (edit->text() == QString::fromLatin1(text)) {
+            m_page->OnClickSearch();
+        } else {
+            edit->setText(QString::fromLatin1(text));
+        }
         return W<CEMapGroupView>("m_pGroupsTree")->currentIndex();
     };
     W<CEMapGroupView>("m_pGroupsTree")->expandAll();
