@@ -10,6 +10,7 @@
 #include "CScreenSite.h"
 #include "ElectronicMap/CCameraNode.h"
 #include "ElectronicMap/CElectronicMap.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/EmapModel.h"
 #include "ScreenWindows.h"
@@ -46,12 +47,17 @@ QPixmap ScreenEMapPage(CScreenSite& site, bool edit) {
 
     auto* alarms = Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance();
     if (!edit) {
-        // A motion on the recorder's first camera, raised by its simulated
+        // A motion on the first hot spot's camera, raised by its simulated
         // device: that camera's hot spot blinks.
         alarms->OnGuard(site.Devices()[0]);
         simctl::AlarmFields motion;
         motion.type = 3;
-        motion.channels = {0};
+        // The flag of the first hot spot's channel (channel numbers from 1).
+        int flag = 0;
+        if (page.GetCameraNodeCount() > 0) {
+            flag = static_cast<int>(page.GetCameraNodes()[0]->GetHStream()->GetChannelHandle()->GetChannelNo()) - 1;
+        }
+        motion.channels = {flag};
         simctl::SendAlarm("recorder", COMM_ALARM_V30, simctl::AlarmBodyV30(motion));
         QElapsedTimer waited;
         waited.start();
@@ -84,7 +90,7 @@ QPixmap ScreenEMapPage(CScreenSite& site, bool edit) {
 }  // namespace
 
 // The e-map page in view mode: the floor plan at 0.6 with its hot spots,
-// the recorder's first camera blinking with a motion alarm, its two hot
+// the first hot spot's camera blinking with a motion alarm, its two hot
 // regions and the navigation view.
 QPixmap PictureEMapPage(CScreenSite& site) { return ScreenEMapPage(site, false); }
 
