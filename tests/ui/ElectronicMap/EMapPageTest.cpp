@@ -315,18 +315,24 @@ TEST_F(EMapPageTest, TheAddDialogPlacesAllCamerasAtOnePointAndGoesOnAfterAFailur
         const int result = Confirm(dialog);
         auto& add = static_cast<CEMapAddHotspot&>(dialog);
         EXPECT_EQ(2, add.m_mapHotspot.size());
+        // The first camera's creation fails: the crane's group has no map.
+        if (!add.m_mapHotspot.isEmpty()) {
+            add.m_mapHotspot.first().miCamera = CameraIndex(m_crane);
+        }
         return result;
     });
     W<QToolButton>("m_pBtnAddCamera")->click();
     const QPoint at = CElectronicMap::NewItemPoint(W<QGraphicsView>("m_pViewMap")->width(), W<QGraphicsView>("m_pViewMap")->height(),
                                                    m_page->GetMapNode()->pos(), m_page->GetZoomRatio());
-    for (const auto& camera : {m_pier, m_gateTwin}) {
-        CHandle<Kelo7310::CHotSpot> spot = m_yardMap->FindHotSpot(camera);
-        ASSERT_FALSE(spot.Empty());
-        EXPECT_EQ(at.x(), spot->GetHotSpotData().XPos);
-        EXPECT_EQ(at.y(), spot->GetHotSpotData().YPos);
-    }
-    const auto highest = std::max(m_pier->GetLSH(), m_gateTwin->GetLSH()) == m_pier->GetLSH() ? m_pier : m_gateTwin;
+    const bool pierFirst = m_pier->GetLSH() < m_gateTwin->GetLSH();
+    const auto lowest = pierFirst ? m_pier : m_gateTwin;
+    const auto highest = pierFirst ? m_gateTwin : m_pier;
+    EXPECT_TRUE(m_yardMap->FindHotSpot(lowest).Empty());
+    EXPECT_TRUE(Emaps()->FindEmap(m_dock).Empty());
+    CHandle<Kelo7310::CHotSpot> spot = m_yardMap->FindHotSpot(highest);
+    ASSERT_FALSE(spot.Empty()) << "the rest is created";
+    EXPECT_EQ(at.x(), spot->GetHotSpotData().XPos);
+    EXPECT_EQ(at.y(), spot->GetHotSpotData().YPos);
     EXPECT_EQ(CameraIndex(highest), W<CEMapGroupView>("m_pGroupsTree")->currentIndex());
     EXPECT_EQ(CElectronicMap::HotspotSelected, m_page->GetBottomState());
 }
