@@ -314,11 +314,13 @@ QVariant CCameraNode::itemChange(GraphicsItemChange change, const QVariant& valu
             }
         }
         // Placing the item while the page loads (saving off) writes nothing
-        // back afterwards.
-        if (m_bSavePos) {
-            m_pSaveTimer->Start(kSaveDelayMs);
-        } else {
+        // back afterwards. A zoom moves every item at once: the page writes
+        // those in one batch, so the relayout leaves this item's own report
+        // (a drag still pending) as it is.
+        if (!m_bSavePos) {
             m_pSaveTimer->Stop();
+        } else if (m_bTrackProportion) {
+            m_pSaveTimer->Start(kSaveDelayMs);
         }
     }
     return QGraphicsObject::itemChange(change, value);

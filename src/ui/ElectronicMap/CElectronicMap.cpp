@@ -38,9 +38,12 @@
 #include "ElectronicMap/CEMapRect.h"
 #include "ElectronicMap/CEMapStreamAlarm.h"
 #include "ElectronicMap/CHotRegionNode.h"
+#include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Log/logmodule.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Base/CWidgetTimer.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
@@ -61,6 +64,8 @@ const QColor kDroppedHotspotColour(146, 189, 86);
 const int kNewItemLeft = 45;
 const int kNewItemUp = 50;
 const int kPanStep = 10;
+// As long as an item waits after its own move before writing it.
+const int kZoomSaveDelayMs = 500;
 
 bool EMapRight(QWidget* parent) {
     return g_VerifyPrivilege(Kelo7310::tagPermissionData::EmapParameterConfiguration, parent);
@@ -300,6 +305,8 @@ CElectronicMap::CElectronicMap(QWidget* parent)
     connect(m_ui->m_pBtnMapEnlarge, &QPushButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
     connect(m_ui->m_pBtnMapReduce, &QPushButton::clicked, this, &CElectronicMap::ClickResizeMapBtn);
     connect(m_ui->m_pSliderMapSize, &QSlider::valueChanged, this, &CElectronicMap::MapSizeChanged);
+    m_pZoomSaveTimer = CTimerFactory::Create(this);
+    connect(m_pZoomSaveTimer, &CWidgetTimer::SignalTimeout, this, &CElectronicMap::WriteItemPosAfterZoom);
     connect(m_ui->m_pBtnHideShow, &QToolButton::clicked, this, &CElectronicMap::ShowOrHideOperate);
     connect(m_pMapNode, &CEMapNode::PosChanged, this, &CElectronicMap::MapPosChanged);
     connect(m_pMapNode, &CEMapNode::WriteMapPosToDB, this, &CElectronicMap::WriteMapPosToDB);
@@ -558,6 +565,11 @@ void CElectronicMap::SetHotRegionSaving(bool on) {
 }
 
 void CElectronicMap::ShowCurrentGroupMap() {
+    // The items are about to be placed anew, perhaps for another map: a
+    // zoom's positions still pending are written for the items they are of.
+    if (m_pZoomSaveTimer->IsActive()) {
+        WriteItemPosAfterZoom();
+    }
     QWidget* addPage = m_ui->m_pPageAddMap;
     if (!m_curGroupIndex.isValid() || m_pEmapModel == nullptr) {
         m_ui->m_pStackedWidget->setCurrentWidget(addPage);
@@ -961,6 +973,12 @@ int CElectronicMap::LoadMapPicture(tagEmapInfo* info) {
 
 void CElectronicMap::ResizeMap() {
     m_pMapNode->SetZoomRatio(m_dZoomRatio);
+    // A picture being loaded places its items from their rows: nothing to
+    // write back then.
+    if (m_pMapNode->m_bSavePos && m_curGroupIndex.isValid()) {
+        m_zoomSaveGroup = m_curGroupIndex;
+        m_pZoomSaveTimer->Start(kZoomSaveDelayMs);
+    }
     if (m_pEmapModel != nullptr && m_curGroupIndex.isValid()) {
         m_pEmapModel->SetZoomRatio(m_curGroupIndex, m_dZoomRatio);
     }
@@ -1053,6 +1071,36 @@ void CElectronicMap::ClickResizeMapBtn() {
 void CElectronicMap::MapSizeChanged(int value) {
     m_dZoomRatio = ZoomForSlider(value);
     ResizeMap();
+}
+
+void CElectronicMap::WriteItemPosAfterZoom() {
+    m_pZoomSaveTimer->Stop();
+    QModelIndex group = m_zoomSaveGroup;
+    if (m_pEmapModel == nullptr || !group.isValid() || !EMapRightSilent()) {
+        return;
+    }
+    Kelo7310::CDBTransaction transaction;
+    for (int i = 0; i < m_nCameraNodeCount && i < m_listCameraNode.size(); ++i) {
+        const CCameraNode* node = m_listCameraNode[i];
+        const QPointF at = node->pos();
+        if (!node->m_bSavePos || !std::isfinite(at.x()) || !std::isfinite(at.y())) {
+            continue;
+        }
+        QModelIndex camera = m_pEmapModel->index(node->GetCameraRow(), 0, group);
+        m_pEmapModel->SetHotspotPos(camera, static_cast<int>(at.x()), static_cast<int>(at.y()));
+    }
+    for (int i = 0; i < m_nHotRegionNodeCount && i < m_listHotRegionNode.size(); ++i) {
+        const CHotRegionNode* node = m_listHotRegionNode[i];
+        const QPointF at = node->pos();
+        if (!node->m_bSaveEnabled || !std::isfinite(at.x()) || !std::isfinite(at.y())) {
+            continue;
+        }
+        m_pEmapModel->SetHotRegionPos(group, static_cast<unsigned int>(node->GetHotRegionLSH()),
+                                      static_cast<int>(at.x()), static_cast<int>(at.y()));
+    }
+    if (!transaction.Commit()) {
+        qDebug("---gx---WriteItemPosAfterZoom: the positions were not stored. %s,%d", kEMapFile, __LINE__);
+    }
 }
 
 void CElectronicMap::PlaceHideShowButton() {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -24,6 +25,7 @@ class CEMapPreviewMgr;
 class CEMapRect;
 class CEMapStreamAlarm;
 class CHotRegionNode;
+class CWidgetTimer;
 class EmapModel;
 class QAction;
 class QGraphicsScene;
@@ -160,6 +162,10 @@ public slots:
     void ControlMap();
     void ClickResizeMapBtn();
     void MapSizeChanged(int value);
+    // After a zoom every hot spot and hot region sits elsewhere on the
+    // picture: their positions are written together, under one check of the
+    // e-map right and in one transaction.
+    void WriteItemPosAfterZoom();
 
     // Hot spots.
     void WriteHotspotPosToDB(int listNumber, double x, double y);
@@ -243,6 +249,10 @@ private:
     int m_nMapHeight = 0;
     CEMapNode* m_pMapNode = nullptr;
     double m_dZoomRatio = 1.0;
+    // Restarted by every zoom, so a slider drag ends in one batch.
+    CWidgetTimer* m_pZoomSaveTimer = nullptr;
+    // The group whose items that batch writes.
+    QPersistentModelIndex m_zoomSaveGroup;
     int m_nSliderRange = 90;
     double m_dMapPosPropX = 0;
     double m_dMapPosPropY = 0;

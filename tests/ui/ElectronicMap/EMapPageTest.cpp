@@ -167,13 +167,64 @@ TEST_F(EMapPageTest, RemovingTheShownGroupShowsTheFirstAndACameraOnlyItsHotSpots
 TEST_F(EMapPageTest, LoadingAMapWritesNoPositionBack) {
     m_hallMap->SetViewPos(-100, -50);
     m_gateSpot->SetPosition(5000, 10);  // outside the picture: shown at its edge
+    m_toYard->SetPosition(-4000, 20);
     Press(GroupIndex(m_yard));
     Press(GroupIndex(m_hall));
     CTimerFactory::AdvanceClock(2000);
     EXPECT_EQ(-100, m_hallMap->GetEmapData().ViewXPos);
     EXPECT_EQ(-50, m_hallMap->GetEmapData().ViewYPos);
     EXPECT_EQ(5000, m_gateSpot->GetHotSpotData().XPos);
+    EXPECT_EQ(-4000, m_toYard->GetHotZoneData().XPos);
     EXPECT_DOUBLE_EQ(-100, m_page->GetMapNode()->pos().x());
+}
+
+TEST_F(EMapPageTest, AZoomWritesEveryItemsNewPlaceOnceForItsOwnMap) {
+    QSlider* slider = W<QSlider>("m_pSliderMapSize");
+    CCameraNode* gate = Spot(QStringLiteral("gate north"));
+    CCameraNode* door = Spot(QStringLiteral("door"));
+    ASSERT_NE(nullptr, gate);
+    ASSERT_NE(nullptr, door);
+    ASSERT_EQ(2, m_page->GetHotRegionNodeCount());
+    const auto stored = [](const CHandle<Kelo7310::CHotSpot>& spot) {
+        const Kelo7310::tagHotSpotData data = spot->GetHotSpotData();
+        return QPoint(data.XPos, data.YPos);
+    };
+    const auto shown = [](const QGraphicsItem* item) {
+        return QPoint(static_cast<int>(item->pos().x()), static_cast<int>(item->pos().y()));
+    };
+
+    slider->setValue(70);
+    CTimerFactory::AdvanceClock(300);
+    slider->setValue(80);
+    CTimerFactory::AdvanceClock(300);
+    EXPECT_EQ(QPoint(100, 100), stored(m_gateSpot)) << "a further step restarts the wait";
+    CTimerFactory::AdvanceClock(200);
+    EXPECT_NE(QPoint(100, 100), shown(gate));
+    EXPECT_EQ(shown(gate), stored(m_gateSpot));
+    EXPECT_EQ(shown(door), stored(m_doorSpot));
+    for (int i = 0; i < m_page->GetHotRegionNodeCount(); ++i) {
+        const CHotRegionNode* node = m_page->GetHotRegionNodes()[i];
+        const CHandle<Kelo7310::CHotZone>& zone =
+            static_cast<unsigned int>(node->GetHotRegionLSH()) == m_toYard->GetHotZoneData().LSH ? m_toYard : m_toHouse;
+        EXPECT_EQ(shown(node), QPoint(zone->GetHotZoneData().XPos, zone->GetHotZoneData().YPos)) << i;
+    }
+
+    // Another map chosen before the wait is over: the hall's items are
+    // written to the hall's rows at once, and nothing later overwrites them.
+    slider->setValue(60);
+    const QPoint gateAt = shown(gate);
+    Press(GroupIndex(m_yard));
+    EXPECT_EQ(gateAt, stored(m_gateSpot));
+    CTimerFactory::AdvanceClock(1000);
+    EXPECT_EQ(gateAt, stored(m_gateSpot));
+
+    // Without the e-map right a zoom stores nothing.
+    Press(GroupIndex(m_hall));
+    LoginOperator();
+    slider->setValue(90);
+    CTimerFactory::AdvanceClock(1000);
+    EXPECT_NE(gateAt, shown(gate));
+    EXPECT_EQ(gateAt, stored(m_gateSpot));
 }
 
 TEST_F(EMapPageTest, ZoomingKeepsTheVisiblePartAndASmallPictureStaysCentred) {
