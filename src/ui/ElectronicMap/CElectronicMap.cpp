@@ -38,7 +38,6 @@
 #include "ElectronicMap/CEMapRect.h"
 #include "ElectronicMap/CEMapStreamAlarm.h"
 #include "ElectronicMap/CHotRegionNode.h"
-#include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Log/logmodule.h"
@@ -1079,26 +1078,24 @@ void CElectronicMap::WriteItemPosAfterZoom() {
     if (m_pEmapModel == nullptr || !group.isValid() || !EMapRightSilent()) {
         return;
     }
-    Kelo7310::CDBTransaction transaction;
+    const auto storable = [](const QPointF& at) { return std::isfinite(at.x()) && std::isfinite(at.y()); };
+    QList<QPair<int, QPoint>> cameras;
     for (int i = 0; i < m_nCameraNodeCount && i < m_listCameraNode.size(); ++i) {
         const CCameraNode* node = m_listCameraNode[i];
-        const QPointF at = node->pos();
-        if (!node->m_bSavePos || !std::isfinite(at.x()) || !std::isfinite(at.y())) {
-            continue;
+        if (node->m_bSavePos && storable(node->pos())) {
+            cameras.append(qMakePair(node->GetCameraRow(),
+                                     QPoint(static_cast<int>(node->pos().x()), static_cast<int>(node->pos().y()))));
         }
-        QModelIndex camera = m_pEmapModel->index(node->GetCameraRow(), 0, group);
-        m_pEmapModel->SetHotspotPos(camera, static_cast<int>(at.x()), static_cast<int>(at.y()));
     }
+    QList<QPair<unsigned int, QPoint>> regions;
     for (int i = 0; i < m_nHotRegionNodeCount && i < m_listHotRegionNode.size(); ++i) {
         const CHotRegionNode* node = m_listHotRegionNode[i];
-        const QPointF at = node->pos();
-        if (!node->m_bSaveEnabled || !std::isfinite(at.x()) || !std::isfinite(at.y())) {
-            continue;
+        if (node->m_bSaveEnabled && storable(node->pos())) {
+            regions.append(qMakePair(static_cast<unsigned int>(node->GetHotRegionLSH()),
+                                     QPoint(static_cast<int>(node->pos().x()), static_cast<int>(node->pos().y()))));
         }
-        m_pEmapModel->SetHotRegionPos(group, static_cast<unsigned int>(node->GetHotRegionLSH()),
-                                      static_cast<int>(at.x()), static_cast<int>(at.y()));
     }
-    if (!transaction.Commit()) {
+    if (!m_pEmapModel->SetItemPositions(group, cameras, regions)) {
         qDebug("---gx---WriteItemPosAfterZoom: the positions were not stored. %s,%d", kEMapFile, __LINE__);
     }
 }
