@@ -791,6 +791,66 @@ def emap_pictures():
           (lambda x, y: (x - 8) ** 2 + (y - 6) ** 2 <= 1.8 ** 2, lambda x, y: white)])
 
 
+def emap_page_pictures():
+    """The e-map page: the default camera of a hot spot, the add-camera and
+    back-to-parent buttons, the mode buttons' faces, the pan pad and zoom
+    buttons, and the navigation view's fold handle."""
+    white = hex_rgba("#ffffff")
+    body, lens, rim = hex_rgba("#3f6f9f"), hex_rgba("#1c2b3a"), hex_rgba("#dfe8f1")
+
+    def camera(ox, oy, scale):
+        return [(lambda x, y: in_round_rect(x, y, ox + 2 * scale, oy + 6 * scale, ox + 17 * scale, oy + 17 * scale,
+                                            2 * scale), lambda x, y: body),
+                (lambda x, y: abs(y - (oy + 11.5 * scale)) <= (x - (ox + 16 * scale)) * 0.8
+                 and x <= ox + 22 * scale, lambda x, y: body),
+                (lambda x, y: (x - (ox + 9.5 * scale)) ** 2 + (y - (oy + 11.5 * scale)) ** 2 <= (3.4 * scale) ** 2,
+                 lambda x, y: rim),
+                (lambda x, y: (x - (ox + 9.5 * scale)) ** 2 + (y - (oy + 11.5 * scale)) ** 2 <= (2.0 * scale) ** 2,
+                 lambda x, y: lens)]
+    draw("eMap/camera.png", 24, 24, camera(0, 0, 1.0))
+    draw("eMap/add_camera.png", 32, 32,
+         camera(1, 3, 1.1) + [(lambda x, y: (x - 25) ** 2 + (y - 24) ** 2 <= 6.5 ** 2, lambda x, y: hex_rgba("#3fae49"))]
+         + cross(25, 24, 4, 0.9, white))
+    # Back to the parent map: a bent arrow over a folded map.
+    paper, ink = hex_rgba("#e9dfb8"), hex_rgba("#2f7fc0")
+    draw("eMap/map_back to.png", 32, 32,
+         [(lambda x, y: 6 <= x <= 29 and 11 <= y <= 29, lambda x, y: paper)]
+         + outline_rect(6, 11, 29, 29, 1.0, hex_rgba("#8a7a45"))
+         + [(lambda x, y: near_segment(x, y, 24, 20, 24, 6, 1.5) or near_segment(x, y, 24, 6, 8, 6, 1.5)
+             or near_segment(x, y, 3, 6, 8, 1.5, 1.5) or near_segment(x, y, 3, 6, 8, 10.5, 1.5),
+             lambda x, y: ink)])
+    # Mode buttons: border images in three looks.
+    for name, border, top, bottom in (("Button", "#2b3a48", "#5d7286", "#3d4f60"),
+                                      ("ButtonSelected", "#16466f", "#3c92d6", "#1f6aa8"),
+                                      ("ButtonDisabled", "#7d858c", "#b9bfc4", "#a4abb1")):
+        draw("eMap/%s.png" % name, 90, 28,
+             framed_round_rect(90, 28, 4, hex_rgba(border), hex_rgba(top), hex_rgba(bottom)))
+    # Pan pad and zoom: round dark keys with a white mark.
+    key = hex_rgba("#4a5a6a")
+
+    def pad(marks):
+        return [(lambda x, y: (x - 11.5) ** 2 + (y - 12) ** 2 <= 11 ** 2, lambda x, y: key)] + marks
+    draw("eMap/OperateButton/left.png", 23, 24,
+         pad([(lambda x, y: x >= 7 and abs(y - 12) <= (x - 7) * 0.9 and x <= 14, lambda x, y: white)]))
+    draw("eMap/OperateButton/right.png", 23, 24,
+         pad([(lambda x, y: x <= 16 and abs(y - 12) <= (16 - x) * 0.9 and x >= 9, lambda x, y: white)]))
+    draw("eMap/OperateButton/middle.png", 23, 24,
+         pad([(lambda x, y: (x - 11.5) ** 2 + (y - 12) ** 2 <= 3 ** 2, lambda x, y: white)]))
+    draw("eMap/OperateButton/enlarge.png", 23, 24,
+         pad([(lambda x, y: near_segment(x, y, 6.5, 12, 16.5, 12, 1.1) or near_segment(x, y, 11.5, 7, 11.5, 17, 1.1),
+               lambda x, y: white)]))
+    draw("eMap/OperateButton/decrease.png", 23, 24,
+         pad([(lambda x, y: near_segment(x, y, 6.5, 12, 16.5, 12, 1.1), lambda x, y: white)]))
+    # The navigation view's handle: a tab with an arrow to fold or unfold it.
+    tab = hex_rgba("#3c3c3c")
+    draw("eMap/HideNavigation.png", 16, 40,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 18, 40, 3), lambda x, y: tab),
+          (lambda x, y: x <= 11 and abs(y - 20) <= (11 - x) * 0.9 and x >= 5, lambda x, y: white)])
+    draw("eMap/ShowNavigation.png", 16, 40,
+         [(lambda x, y: in_round_rect(x, y, 0, 0, 18, 40, 3), lambda x, y: tab),
+          (lambda x, y: x >= 5 and abs(y - 20) <= (x - 5) * 0.9 and x <= 11, lambda x, y: white)])
+
+
 def config_tree_pictures():
     """The page tree's marks: a group (a folder with a gear) and a page."""
     white = hex_rgba("#ffffff")
@@ -1712,6 +1772,7 @@ def main():
     strength_bar_pictures()
     event_window_pictures()
     emap_popup_pictures()
+    emap_page_pictures()
     device_list_pictures()
     fisheye_menu_pictures()
     event_search_pictures()

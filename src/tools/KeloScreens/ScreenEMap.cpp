@@ -69,7 +69,7 @@ QPixmap PictureEMapView(CScreenSite& site) {
     auto* picture = new CEMapNode;
     picture->SetPixmap(ScreenMapPicture(plan));
     scene.addItem(picture);
-    picture->SetZoom(0.75);
+    picture->SetZoomRatio(0.75);
 
     std::vector<CHandle<Kelo7310::CHotSpot>> spots;
     plan->GetAllHotSpots(spots);

@@ -44,7 +44,7 @@ QPixmap PictureEMapPopups(CScreenSite& site) {
     auto* picture = new CEMapNode;
     picture->SetPixmap(QPixmap(qKelo7310::ConvertToUnicode(plan->GetEmapData().MapFilePath, false)));
     scene.addItem(picture);
-    picture->SetZoom(0.6);
+    picture->SetZoomRatio(0.6);
     view->setSceneRect(0, 0, 700, 540);
     view->centerOn(0, 0);
 

@@ -25,6 +25,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"streamstate", &PictureStreamState},
         {"tagdownload", &PictureTagDownload},
         {"emap-view", &PictureEMapView},
+        {"emap-page", &PictureEMapPage},
+        {"emap-page-edit", &PictureEMapPageEdit},
         {"emap-add-hotspot", &PictureAddHotspot},
         {"emap-modify-hotregion", &PictureModifyHotRegion},
         {"emap-popups", &PictureEMapPopups},

@@ -46,6 +46,8 @@ QPixmap PictureLogin(CScreenSite& site);
 QPixmap PictureStreamState(CScreenSite& site);
 QPixmap PictureTagDownload(CScreenSite& site);
 QPixmap PictureEMapView(CScreenSite& site);
+QPixmap PictureEMapPage(CScreenSite& site);
+QPixmap PictureEMapPageEdit(CScreenSite& site);
 QPixmap PictureAddHotspot(CScreenSite& site);
 QPixmap PictureModifyHotRegion(CScreenSite& site);
 QPixmap PictureEMapPopups(CScreenSite& site);

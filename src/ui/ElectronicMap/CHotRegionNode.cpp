@@ -277,8 +277,14 @@ QVariant CHotRegionNode::itemChange(GraphicsItemChange change, const QVariant& v
                 m_dPropY = (pos().y() + m_iHeight / (2 * s)) / picture.height();
             }
         }
-        // A drag ends in one report.
-        m_pSaveTimer->Start(kSaveDelayMs);
+        // A drag ends in one report; a zoom's relayout is written by the
+        // page for all items together, and placing the item while the page
+        // loads (saving off) writes nothing back afterwards.
+        if (!m_bSaveEnabled) {
+            m_pSaveTimer->Stop();
+        } else if (m_bRecordProportion) {
+            m_pSaveTimer->Start(kSaveDelayMs);
+        }
     }
     return QGraphicsObject::itemChange(change, value);
 }

@@ -20,7 +20,7 @@ class QMenu;
 
 // A hot region on a map: a link to another group's map, drawn at a fixed
 // size on screen whatever the zoom. It keeps its centre as a proportion of
-// the map picture (its parent item) and reports every move to the page. In
+// the map picture (its parent item) and reports its own moves to the page. In
 // view mode a click opens the linked map, and while a camera on that map is
 // in alarm an alarm mark blinks whose menu lists the alarmed hot spots. GUI
 // thread only.

@@ -1,8 +1,11 @@
 #include "EmapModel.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "BusinessRelated/OperationLog.h"
+#include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "Public/CHandleException.h"
@@ -494,6 +497,52 @@ bool EmapModel::SetHotRegionPos(QModelIndex& groupIndex, unsigned int regionLsh,
     } catch (const Kelo7310::CHandleException&) {
     }
     return false;
+}
+
+bool EmapModel::SetItemPositions(QModelIndex& groupIndex, const QList<QPair<int, QPoint>>& cameras,
+                                 const QList<QPair<unsigned int, QPoint>>& regions) {
+    const CHandle<CEmap> map = MapOf(groupIndex);
+    if (map.Empty()) {
+        return false;
+    }
+    try {
+        // The map's items are listed once, not searched for every item.
+        std::vector<CHandle<CHotSpot>> spots;
+        map->GetAllHotSpots(spots);
+        std::vector<std::pair<CHandle<CStream>, CHandle<CHotSpot>>> spotOfCamera;
+        spotOfCamera.reserve(spots.size());
+        for (const CHandle<CHotSpot>& spot : spots) {
+            spotOfCamera.emplace_back(spot->GetStreamHandle(), spot);
+        }
+        std::vector<std::pair<unsigned int, CHandle<CHotZone>>> zoneOfKey;
+        for (const CHandle<CHotZone>& zone : EmapRegions(map)) {
+            if (!zone.Empty()) {
+                zoneOfKey.emplace_back(zone->GetHotZoneData().LSH, zone);
+            }
+        }
+        Kelo7310::CDBTransaction transaction;
+        for (const QPair<int, QPoint>& camera : cameras) {
+            const CHandle<CStream> stream = GetHStreamByIndex(index(camera.first, 0, groupIndex));
+            if (stream.Empty()) {
+                continue;
+            }
+            const auto found = std::find_if(spotOfCamera.begin(), spotOfCamera.end(),
+                                            [&stream](const auto& entry) { return entry.first == stream; });
+            if (found != spotOfCamera.end()) {
+                found->second->SetPosition(camera.second.x(), camera.second.y());
+            }
+        }
+        for (const QPair<unsigned int, QPoint>& region : regions) {
+            const auto found = std::find_if(zoneOfKey.begin(), zoneOfKey.end(),
+                                            [&region](const auto& entry) { return entry.first == region.first; });
+            if (found != zoneOfKey.end()) {
+                found->second->SetPosition(region.second.x(), region.second.y());
+            }
+        }
+        return transaction.Commit();
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
 }
 
 bool EmapModel::GetHotRegionByGroup(QModelIndex& groupIndex, QList<tagHotRegionInfo>& regions) {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QList>
 #include <QModelIndex>
+#include <QPair>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -63,6 +65,11 @@ public:
     bool DeleteHotRegion(const QModelIndex& groupIndex, Kelo7310::CHandle<Kelo7310::CHotZone> region);
     bool SetHotRegionPos(QModelIndex& groupIndex, unsigned int regionLsh, int x, int y);
     bool GetHotRegionByGroup(QModelIndex& groupIndex, QList<tagHotRegionInfo>& regions);
+    // Moves many items of the group's map at once (camera rows and region
+    // keys with their new places) in one transaction; false when the map is
+    // gone or the transaction could not be stored. Unknown items are skipped.
+    bool SetItemPositions(QModelIndex& groupIndex, const QList<QPair<int, QPoint>>& cameras,
+                          const QList<QPair<unsigned int, QPoint>>& regions);
     // Finds the map holding the region that leads to the node's map.
     bool HasHotRegion(QModelIndex& groupIndex, QModelIndex& mapNodeIndex, unsigned int& parentMapLsh);
     unsigned int FindHotRegionFromGroup(QModelIndex& groupIndex, unsigned int targetMapLsh);

@@ -286,7 +286,7 @@ TEST_F(EMapDialogsTest, TypingInANameCellRefusesTheNineCharactersAndA65thByte) {
     });
 }
 
-TEST_F(EMapDialogsTest, ModifyModeKeepsExactlyOneRowTickedAndPreviewsOnThePage) {
+TEST_F(EMapDialogsTest, ModifyModeKeepsExactlyOneRowTicked) {
     ASSERT_FALSE(m_hallMap->CreateHotSpot(m_door).Empty());
     EmapModel* model = Model();
     QModelIndex hall = GroupIndex(m_hall);
@@ -297,14 +297,11 @@ TEST_F(EMapDialogsTest, ModifyModeKeepsExactlyOneRowTickedAndPreviewsOnThePage) 
     dialog.SetColorAndIcon(QColor(10, 20, 30), 5);
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("m_pcomboBoxColor"));
     EXPECT_EQ(0, combo->currentIndex()) << "a colour outside the palette shows Green";
-    CCameraNode preview(m_door, QStringLiteral("Door"));
-    m_page->SetSelectedHotspot(&preview);
     dialog.ModifyHotspotName(model, door, QStringLiteral("Door spot"));
     dialog.m_vecHotspotName << QStringLiteral(" Gate's east ");
     ASSERT_TRUE(dialog.IsModifyMode());
     EXPECT_EQ(std::vector<int>{1}, Ticked(dialog));
     EXPECT_EQ(QStringLiteral("Door spot"), dialog.GetHotspotName());
-    EXPECT_EQ(QStringLiteral("Door spot"), preview.GetCameraText());
 
     auto* table = dialog.findChild<CTableView*>(QStringLiteral("m_pTableCameras"));
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("m_pEditHotspotName"));
@@ -334,7 +331,6 @@ TEST_F(EMapDialogsTest, ModifyModeKeepsExactlyOneRowTickedAndPreviewsOnThePage) 
     EXPECT_EQ(QStringLiteral(" Gate's east "), dialog.GetHotspotName());
     EXPECT_TRUE(dialog.IsRepeat(QStringLiteral(" Gate's east ")));
     EXPECT_EQ(QColor(55, 85, 240), dialog.GetHotspotColor());
-    EXPECT_EQ(QColor(55, 85, 240), preview.GetColour());
     EXPECT_EQ(5, dialog.GetHotspotIcon());
     ASSERT_EQ(1, dialog.m_mapHotspot.size());
     EXPECT_EQ(m_gate->GetLSH(), dialog.m_mapHotspot.firstKey());

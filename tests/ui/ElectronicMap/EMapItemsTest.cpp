@@ -253,7 +253,7 @@ TEST_F(EMapItemsTest, ClicksReportCtrlAndDoubleClicksOnlyInEditMode) {
 }
 
 TEST_F(EMapItemsTest, DragsStayOnThePictureZoomKeepsTheProportionAndOneReportFollows) {
-    m_picture->SetZoom(2);
+    m_picture->SetZoomRatio(2);
     QSignalSpy reports(m_region, &CHotRegionNode::WriteHotRegionPosToDB);
     m_region->SetEditable(true);
     m_region->setPos(-1000, 5000);
@@ -276,7 +276,7 @@ TEST_F(EMapItemsTest, DragsStayOnThePictureZoomKeepsTheProportionAndOneReportFol
 
     // Zoomed out, the centre keeps its proportion.
     const QPointF before = m_region->GetProportion();
-    m_picture->SetZoom(0.5);
+    m_picture->SetZoomRatio(0.5);
     EXPECT_DOUBLE_EQ(800 * before.x() - 90, m_region->pos().x());
     EXPECT_DOUBLE_EQ(600 * before.y() - 80, m_region->pos().y());
     EXPECT_DOUBLE_EQ(before.x(), m_region->GetProportion().x());

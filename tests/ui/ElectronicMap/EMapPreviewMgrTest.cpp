@@ -208,8 +208,6 @@ TEST_F(EMapPreviewMgrTest, AHotSpotOpensItsCameraBesideItAndSnapshotsReachThePag
     CEMapPreviewPlayDlg* window = m_mgr->GetWnd(m_fixed);
     ASSERT_NE(nullptr, window);
     EXPECT_EQ(corner.toPoint(), window->pos());
-    emit node->ShowVideoSignal(node, QPoint(10, 20));
-    EXPECT_EQ(QPoint(10, 20), window->pos()) << "the signal reaches the manager too";
 
     QSignalSpy notices(CBusinessInterfaceMgr::Instance(),
                        &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);

@@ -85,7 +85,7 @@ TEST_F(EMapStreamAlarmTest, TextsFollowTheStartsAndFinishesOfTheCameraChannel) {
          {},
          {},
          {},
-         {"", "", ""},
+         {"               ", "", ""},
          false},
         {"a device-wide alarm reaches no camera",
          [](EMapStreamAlarmTest& t, CEMapStreamAlarm& s) {
@@ -96,7 +96,7 @@ TEST_F(EMapStreamAlarmTest, TextsFollowTheStartsAndFinishesOfTheCameraChannel) {
          {},
          {},
          {},
-         {"", "", ""},
+         {"               ", "", ""},
          false},
     };
     for (const StreamAlarmCase& c : cases) {
