@@ -219,7 +219,6 @@ TEST_F(MatrixTest, BindingWithoutInitLeavesTheCache) {
 
 TEST_F(MatrixTest, ActionsAndConfigurationFile) {
     m_matrix->Init(m_panel);
-    EXPECT_TRUE(m_matrix->RebootMatrix());
     EXPECT_TRUE(m_matrix->ResetMatrix());
     const std::string path = ::testing::TempDir() + "kelo_matrix.cfg";
     ASSERT_TRUE(m_matrix->ExportConfigFile(path));
@@ -228,6 +227,8 @@ TEST_F(MatrixTest, ActionsAndConfigurationFile) {
     EXPECT_EQ(Error(), Pair(0, 77));  // an import records nothing
     EXPECT_FALSE(m_matrix->ExportConfigFile(::testing::TempDir() + "no/such/folder/x.cfg"));
     EXPECT_EQ(Error(), Pair(1, 35));
+    // Last: a restarted panel takes no logins for a while.
+    EXPECT_TRUE(m_matrix->RebootMatrix());
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ protected:
         m_page->OnStopAllPlayback();
         QCoreApplication::processEvents();
         m_page = nullptr;
-        Registry()->Clear();
+        // A selected camera's recorded-day search may still be polling the
+        // device on the held clock; the page's end joins it.
+        GuiCallWhileStepping([]() { Registry()->Clear(); });
         QCoreApplication::processEvents();
         Models()->Clear();
         Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
