@@ -637,20 +637,18 @@ QString CNVRConfig::GetNVRName() const {
 }
 
 void CNVRConfig::customEvent(QEvent* event) {
+    // A page of found files or logs: into its table, scrolled to the end,
+    // then the search is told it may send the next page.
+    const auto takePage = [this](CTableView* table, auto& thread, const CRowPageEvent& rows) {
+        table->AddTopLevelItems(rows.GetKvp());
+        table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
+        thread->StartNow();
+        emit SetProgressChanged(ProgressInfo{rows.Delivered(), rows.Total()});
+    };
     if (event->type() == RemoteFileEvent::kType) {
-        auto* rows = static_cast<RemoteFileEvent*>(event);
-        m_ui->m_pFileTableView->AddTopLevelItems(rows->GetKvp());
-        const int last = m_ui->m_pFileTableView->GetRowCount() - 1;
-        m_ui->m_pFileTableView->scrollTo(m_ui->m_pFileTableView->model()->index(last, 0));
-        m_fileSearchThread->StartNow();
-        emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
+        takePage(m_ui->m_pFileTableView, m_fileSearchThread, *static_cast<RemoteFileEvent*>(event));
     } else if (event->type() == RemoteLogEvent::kType) {
-        auto* rows = static_cast<RemoteLogEvent*>(event);
-        m_ui->m_pLogTreeView->AddTopLevelItems(rows->GetKvp());
-        const int last = m_ui->m_pLogTreeView->GetRowCount() - 1;
-        m_ui->m_pLogTreeView->scrollTo(m_ui->m_pLogTreeView->model()->index(last, 0));
-        m_logSearchThread->StartNow();
-        emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
+        takePage(m_ui->m_pLogTreeView, m_logSearchThread, *static_cast<RemoteLogEvent*>(event));
     }
 }
 

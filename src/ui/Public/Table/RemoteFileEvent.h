@@ -1,35 +1,16 @@
 #ifndef KELO_UI_PUBLIC_TABLE_REMOTEFILEEVENT_H
 #define KELO_UI_PUBLIC_TABLE_REMOTEFILEEVENT_H
 
-#include "Public/GuiVariant.h"
-
-#include <QEvent>
-#include <QList>
-#include <QSharedPointer>
+#include "Public/Table/CRowPageEvent.h"
 
 KELO_WIDGET_NS_BEGIN
 
-class CTreeViewItem;
-
-// One page of record-file rows that a search's slot posts to its window, so
-// the rows reach the table on the GUI thread in the order they were found.
-// The rows travel as a shared list: the event owns none of them, the table
-// that takes them over does.
-class RemoteFileEvent : public QEvent {
+// One page of record-file rows found by a search.
+class RemoteFileEvent : public CRowPageEvent {
 public:
     static constexpr QEvent::Type kType = static_cast<QEvent::Type>(1002);
 
     RemoteFileEvent(const QList<CTreeViewItem*>& rows, int delivered, int total);
-
-    QList<CTreeViewItem*> GetKvp() const { return *m_rows; }
-    // Rows delivered so far, this page included, and rows in all.
-    int Delivered() const { return m_delivered; }
-    int Total() const { return m_total; }
-
-private:
-    QSharedPointer<QList<CTreeViewItem*>> m_rows;
-    int m_delivered;
-    int m_total;
 };
 
 KELO_WIDGET_NS_END

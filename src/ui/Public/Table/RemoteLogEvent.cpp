@@ -3,9 +3,6 @@
 KELO_WIDGET_NS_BEGIN
 
 RemoteLogEvent::RemoteLogEvent(const QList<CTreeViewItem*>& rows, int delivered, int total)
-    : QEvent(kType),
-      m_rows(QSharedPointer<QList<CTreeViewItem*>>::create(rows)),
-      m_delivered(delivered),
-      m_total(total) {}
+    : CRowPageEvent(kType, rows, delivered, total) {}
 
 KELO_WIDGET_NS_END

@@ -1,35 +1,16 @@
 #ifndef KELO_UI_PUBLIC_TABLE_REMOTELOGEVENT_H
 #define KELO_UI_PUBLIC_TABLE_REMOTELOGEVENT_H
 
-#include "Public/GuiVariant.h"
-
-#include <QEvent>
-#include <QList>
-#include <QSharedPointer>
+#include "Public/Table/CRowPageEvent.h"
 
 KELO_WIDGET_NS_BEGIN
 
-class CTreeViewItem;
-
-// One page of log rows that a search's slot posts to its window, so
-// the rows reach the table on the GUI thread in the order they were found.
-// The rows travel as a shared list: the event owns none of them, the table
-// that takes them over does.
-class RemoteLogEvent : public QEvent {
+// One page of log rows found by a search.
+class RemoteLogEvent : public CRowPageEvent {
 public:
     static constexpr QEvent::Type kType = static_cast<QEvent::Type>(1001);
 
     RemoteLogEvent(const QList<CTreeViewItem*>& rows, int delivered, int total);
-
-    QList<CTreeViewItem*> GetKvp() const { return *m_rows; }
-    // Rows delivered so far, this page included, and rows in all.
-    int Delivered() const { return m_delivered; }
-    int Total() const { return m_total; }
-
-private:
-    QSharedPointer<QList<CTreeViewItem*>> m_rows;
-    int m_delivered;
-    int m_total;
 };
 
 KELO_WIDGET_NS_END
