@@ -1,5 +1,7 @@
 #include "CNVRManage.h"
 
+#include "ServerListSteps.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
@@ -126,17 +128,11 @@ void CNVRManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&
 
 void CNVRManage::OnDoubleClicked(const QModelIndex&) { OnModifyBtn(); }
 
-void CNVRManage::OnSearchDev(const QString& text) {
-    m_pProxy->setFilterFixedString(text.trimmed());
-    m_ui->m_pTreeView->setCurrentIndex(m_pProxy->index(0, 0));
-}
+void CNVRManage::OnSearchDev(const QString& text) { ServerListSteps::Search(m_pProxy, m_ui->m_pTreeView, text); }
 
-// The header has just sorted with the old role; the address column sorts
-// again on its full-length key, so 10.0.0.2 comes before 10.0.0.10.
 void CNVRManage::OnSortTable(int iColumn) {
-    m_pProxy->setSortRole(iColumn == NVRModel::ColumnAddress ? static_cast<int>(NVRModel::RoleSortKey)
-                                                             : static_cast<int>(Qt::DisplayRole));
-    m_pProxy->sort(iColumn, m_ui->m_pTreeView->header()->sortIndicatorOrder());
+    ServerListSteps::Sort(m_pProxy, m_ui->m_pTreeView, iColumn, NVRModel::ColumnAddress,
+                          static_cast<int>(NVRModel::RoleSortKey));
 }
 
 // The limit counts every registered server, whatever the search shows.

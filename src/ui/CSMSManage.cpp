@@ -1,5 +1,7 @@
 #include "CSMSManage.h"
 
+#include "ServerListSteps.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
@@ -150,17 +152,11 @@ void CSMSManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&
 
 void CSMSManage::OnDoubleClicked(const QModelIndex&) { on_m_pModifyBtn_clicked(); }
 
-void CSMSManage::OnSearchDev(const QString& text) {
-    m_pProxy->setFilterFixedString(text.trimmed());
-    m_ui->m_pTreeView->setCurrentIndex(m_pProxy->index(0, 0));
-}
+void CSMSManage::OnSearchDev(const QString& text) { ServerListSteps::Search(m_pProxy, m_ui->m_pTreeView, text); }
 
-// The header has just sorted with the old role; the address column sorts
-// again on its full-length key, so 10.0.0.9 comes before 10.0.0.10.
 void CSMSManage::OnSortTable(int iColumn) {
-    m_pProxy->setSortRole(iColumn == SMSModel::ColumnAddress ? static_cast<int>(SMSModel::RoleSortKey)
-                                                             : static_cast<int>(Qt::DisplayRole));
-    m_pProxy->sort(iColumn, m_ui->m_pTreeView->header()->sortIndicatorOrder());
+    ServerListSteps::Sort(m_pProxy, m_ui->m_pTreeView, iColumn, SMSModel::ColumnAddress,
+                          static_cast<int>(SMSModel::RoleSortKey));
 }
 
 // The current index may be a row a Ctrl-click just unselected; the page acts
