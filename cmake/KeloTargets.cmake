@@ -26,6 +26,12 @@ function(kelo_add_test_executable name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kelo_testsupport ${ARGN} GTest::gtest GTest::gmock Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KELO_BIN_DIR}")
+  # Every test is a process of its own. A position-independent executable
+  # has the loader fix up every pointer in its data at each start, and the
+  # sanitizers' check records make that data large: a fixed-address
+  # executable starts several times faster. The code stays position
+  # independent, as Qt asks.
+  target_link_options(${name} PRIVATE -no-pie)
   kelo_unity(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"

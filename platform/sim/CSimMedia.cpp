@@ -277,12 +277,13 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
     // The pump asks before the header and before every picture: the first
     // open gate lets the header go.
     auto headerGone = std::make_shared<std::atomic<bool>>(false);
-    auto gate = [login, holder, heldId, channel, headerGone]() {
+    std::shared_ptr<std::atomic<bool>> laterHold = CSimSearchExtras::Instance().LaterPicturesHold(heldId, channel);
+    auto gate = [login, holder, heldId, channel, headerGone, laterHold]() {
         CSimSearchExtras& extras = CSimSearchExtras::Instance();
         if (extras.HeaderHeld(heldId, channel)) {
             return false;  // answers, but sends nothing
         }
-        if (headerGone->load() && extras.PicturesHeld(heldId, channel)) {
+        if (headerGone->load() && (extras.PicturesHeld(heldId, channel) || (laterHold && laterHold->load()))) {
             return false;
         }
         {
@@ -298,10 +299,13 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
         return true;
     };
     auto start = [&](int32_t id) {
-        auto pumpSink = [holder, id](int type, const uint8_t* data, size_t length) {
+        auto pumpSink = [holder, id, heldId, channel](int type, const uint8_t* data, size_t length) {
             std::lock_guard<std::recursive_mutex> lock(holder->mutex);
             if (holder->sink) {
                 holder->sink(id, static_cast<uint32_t>(type), data, static_cast<uint32_t>(length));
+                if (type == 2) {
+                    CSimSearchExtras::Instance().NotePictureSent(heldId, channel);
+                }
             }
         };
         return kelomedia::CStreamPump::StartPlayback(camera.desc, static_cast<int64_t>(from) * 1000,

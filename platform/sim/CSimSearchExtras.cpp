@@ -28,6 +28,11 @@ void CSimSearchExtras::Clear() {
     m_failAt.clear();
     m_held.clear();
     m_picturesHeld.clear();
+    for (auto& hold : m_laterHeld) {
+        hold.second->store(false);
+    }
+    m_laterHeld.clear();
+    m_picturesSent.clear();
     m_searches.clear();
 }
 
@@ -152,6 +157,36 @@ bool CSimSearchExtras::HoldPictures(const std::string& deviceId, int channel, bo
 bool CSimSearchExtras::PicturesHeld(const std::string& deviceId, int channel) {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_picturesHeld.count(Key(deviceId, channel)) != 0;
+}
+
+bool CSimSearchExtras::HoldLaterPictures(const std::string& deviceId, int channel, bool held) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_laterHeld.find(Key(deviceId, channel));
+    if (found != m_laterHeld.end()) {
+        found->second->store(false);
+        m_laterHeld.erase(found);
+    }
+    if (held) {
+        m_laterHeld[Key(deviceId, channel)] = std::make_shared<std::atomic<bool>>(true);
+    }
+    return true;
+}
+
+std::shared_ptr<std::atomic<bool>> CSimSearchExtras::LaterPicturesHold(const std::string& deviceId, int channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_laterHeld.find(Key(deviceId, channel));
+    return found != m_laterHeld.end() ? found->second : nullptr;
+}
+
+void CSimSearchExtras::NotePictureSent(const std::string& deviceId, int channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_picturesSent[Key(deviceId, channel)];
+}
+
+int CSimSearchExtras::PicturesSent(const std::string& deviceId, int channel) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_picturesSent.find(Key(deviceId, channel));
+    return found != m_picturesSent.end() ? found->second : 0;
 }
 
 std::vector<CSimSearchExtras::SItem> CSimSearchExtras::RecordingsOf(const SDeviceDesc& device, int channel, time_t from,

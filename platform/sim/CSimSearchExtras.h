@@ -1,6 +1,7 @@
 #ifndef KELOSIM_CSIMSEARCHEXTRAS_H
 #define KELOSIM_CSIMSEARCHEXTRAS_H
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -54,6 +55,12 @@ public:
     bool HeaderHeld(const std::string& deviceId, int channel);
     bool HoldPictures(const std::string& deviceId, int channel, bool held);
     bool PicturesHeld(const std::string& deviceId, int channel);
+    bool HoldLaterPictures(const std::string& deviceId, int channel, bool held);
+    // The hold a playback opened now keeps watching (true while held), or
+    // none; its release lets the playback go.
+    std::shared_ptr<std::atomic<bool>> LaterPicturesHold(const std::string& deviceId, int channel);
+    void NotePictureSent(const std::string& deviceId, int channel);
+    int PicturesSent(const std::string& deviceId, int channel);
     // One next call of a search of the channel: true when it is the one to
     // answer 1004.
     bool CountNext(const std::string& deviceId, int channel);
@@ -97,6 +104,8 @@ private:
     std::map<Key, int> m_failAt;  // next calls left before the failing one
     std::set<Key> m_held;
     std::set<Key> m_picturesHeld;
+    std::map<Key, std::shared_ptr<std::atomic<bool>>> m_laterHeld;
+    std::map<Key, int> m_picturesSent;
     std::map<int32_t, std::shared_ptr<SSearch>> m_searches;
     int32_t m_nextHandle = 0;
     unsigned m_nextTag = 0;

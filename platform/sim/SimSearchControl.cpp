@@ -37,6 +37,14 @@ bool HoldPlaybackPictures(const std::string& deviceId, int channel, bool held) {
     return ControlSearches().HoldPictures(deviceId, channel, held);
 }
 
+bool HoldLaterPlaybackPictures(const std::string& deviceId, int channel, bool held) {
+    return ControlSearches().HoldLaterPictures(deviceId, channel, held);
+}
+
+int PlaybackPicturesSent(const std::string& deviceId, int channel) {
+    return ControlSearches().PicturesSent(deviceId, channel);
+}
+
 bool SetRecordSearchFinding(const std::string& deviceId, int channel, int answers) {
     return kelosim::CSimRecordSearchPace::Instance().SetFindingAnswers(deviceId, channel, answers);
 }

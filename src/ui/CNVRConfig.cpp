@@ -980,7 +980,8 @@ void CNVRConfig::ShowDeviceInfo_HDD() {
     view->Clear();
     for (int i = 0; i < rows; ++i) {
         const NET_DVR_SINGLE_HD& disk = record.struHDInfo[i];
-        const int row = view->AddTopLevelItem();
+        // In the server's order: the operator finds disk 1 first.
+        const int row = view->AddBottomLevelItem();
         view->SetCheckState(row, 0, false);
         view->SetText(row, 0, QString::number(static_cast<qint64>(disk.dwHDNo) + 1));
         view->SetText(row, 1, QString(QChar::fromLatin1(static_cast<char>(disk.byDiskDriver))));

@@ -3,6 +3,7 @@
 #include "LiveViewFixture.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
+#include "simctl/SimSearchControl.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,9 +75,20 @@ protected:
     void Throttle(const char* kbps) {
         m_dialog->GetSpeedEdit()->setText(kbps);
         m_dialog->OnSlotSetSpeedControl();
+        LetPicturesGo();
         QCoreApplication::processEvents();
         m_toasts.clear();
     }
+    // Ends the hold and waits for a picture to reach the file (a stop then
+    // finds a picture to take the file's snapshot from).
+    void LetPicturesGo() {
+        const int held = simctl::PlaybackPicturesSent("dvr", 1);
+        HoldPictures(false);
+        ASSERT_TRUE(RunUntil([&] { return simctl::PlaybackPicturesSent("dvr", 1) > held; }));
+    }
+    // The recorder answers a download but sends no pictures while held, so
+    // that a short file is seen downloading before it can end.
+    static void HoldPictures(bool held) { ASSERT_TRUE(simctl::HoldPlaybackPictures("dvr", 1, held)); }
     REMOTE_PLAYBACK_DATA Index(int index) {
         REMOTE_PLAYBACK_DATA data;
         data.iValue = index;
@@ -175,6 +187,7 @@ TEST_F(RemoteSearchDownLoadTest, ADownloadFetchesTheTickedTagsEvenWhileHidden) {
 TEST_F(RemoteSearchDownLoadTest, ShortSpaceMidwayStopsTheDownloadAndSaysSoOnce) {
     Tick(0, true);
     Tick(1, true);
+    HoldPictures(true);
     m_dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
     Throttle("1");
@@ -188,12 +201,14 @@ TEST_F(RemoteSearchDownLoadTest, ShortSpaceMidwayStopsTheDownloadAndSaysSoOnce) 
 
 TEST_F(RemoteSearchDownLoadTest, ADroppedConnectionMarksTheFileAndTheLimitReachesTheDevice) {
     Tick(0, true);
+    HoldPictures(true);
     m_dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
     m_dialog->GetSpeedEdit()->setText("1");
     simctl::ClearCallLog();
     m_dialog->OnSlotSetSpeedControl();
     QCoreApplication::processEvents();
+    LetPicturesGo();
     EXPECT_EQ(std::vector<QString>{"Flow control set successful."}, m_toasts);
     bool limited = false;
     for (const auto& call : simctl::CallLog()) {

@@ -63,6 +63,13 @@ SIMCTL_API bool HoldPlaybackHeader(const std::string& deviceId, int channel, boo
 // held, as a device slow to deliver after it answered: a player has opened
 // the stream and shows nothing yet.
 SIMCTL_API bool HoldPlaybackPictures(const std::string& deviceId, int channel, bool held);
+// As HoldPlaybackPictures, but only for the playbacks of the channel opened
+// from now on: those already sending go on, so that a download's next file
+// can be caught running while the one before it ends.
+SIMCTL_API bool HoldLaterPlaybackPictures(const std::string& deviceId, int channel, bool held);
+// Pictures the playbacks of the channel have handed to their takers so far
+// (each counted once its taker has returned).
+SIMCTL_API int PlaybackPicturesSent(const std::string& deviceId, int channel);
 
 // Record searches of the channel opened from now on answer "still
 // searching" this many times (at least 1, the default) before their first

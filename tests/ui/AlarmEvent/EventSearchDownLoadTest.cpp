@@ -4,6 +4,7 @@
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
+#include "simctl/SimSearchControl.h"
 #include "simctl/SimStorageControl.h"
 #include "ui_CEventSearchDownLoadClass.h"
 
@@ -65,11 +66,20 @@ protected:
         });
     }
     // Keeps the file in transfer from finishing while the test acts on it.
+    // The recorder sends no pictures until then (a short file could
+    // otherwise end before it is seen downloading).
+    // A picture is let through first, so that a stop finds one to take the
+    // file's snapshot from.
     void Throttle() {
         ASSERT_TRUE(m_downloader->SetDownloadSpeed(1));
+        const int held = simctl::PlaybackPicturesSent("dvr", 1);
+        ASSERT_TRUE(simctl::HoldPlaybackPictures("dvr", 1, false));
+        ASSERT_TRUE(simctl::HoldLaterPlaybackPictures("dvr", 1, false));
+        ASSERT_TRUE(RunUntil([&] { return simctl::PlaybackPicturesSent("dvr", 1) > held; }));
         QCoreApplication::processEvents();
         m_toasts.clear();
     }
+    static void HoldPictures() { ASSERT_TRUE(simctl::HoldPlaybackPictures("dvr", 1, true)); }
     void ClickHeaderBox() {
         CTableView* view = Form()->m_pViewLog;
         m_dialog->show();
@@ -168,7 +178,12 @@ TEST_F(EventSearchDownLoadTest, StopInTheSecondFileLeavesTheThirdWaitingAndTicke
     for (int row = 0; row < 3; ++row) {
         Tick(row, true);
     }
+    // The first file goes; the second is held once it has started.
+    HoldPictures();
     m_dialog->OnDownLoad();
+    ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
+    ASSERT_TRUE(simctl::HoldLaterPlaybackPictures("dvr", 1, true));
+    ASSERT_TRUE(simctl::HoldPlaybackPictures("dvr", 1, false));
     ASSERT_TRUE(RunUntil([&] { return Status(1) == "Downloading"; }));
     Throttle();
     WithClockRunning([&] { Form()->m_pStopBtn->click(); });
@@ -197,6 +212,7 @@ TEST_F(EventSearchDownLoadTest, ShortSpaceMidwayStopsWithinASecondAndIsToldTwice
     Open(2);
     Tick(0, true);
     Tick(1, true);
+    HoldPictures();
     m_dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
     Throttle();
@@ -216,6 +232,7 @@ TEST_F(EventSearchDownLoadTest, ShortSpaceMidwayStopsWithinASecondAndIsToldTwice
 TEST_F(EventSearchDownLoadTest, ADroppedConnectionMarksTheFile) {
     Open(2);
     Tick(0, true);
+    HoldPictures();
     m_dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
     Throttle();
@@ -230,6 +247,7 @@ TEST_F(EventSearchDownLoadTest, ADroppedConnectionMarksTheFile) {
 TEST_F(EventSearchDownLoadTest, ClosingOnlyHidesAndTheWindowShowsTheRunningDownloadAgain) {
     Open(2);
     Tick(0, true);
+    HoldPictures();
     m_dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
     Throttle();
@@ -246,6 +264,7 @@ TEST_F(EventSearchDownLoadTest, ClosingOnlyHidesAndTheWindowShowsTheRunningDownl
 TEST_F(EventSearchDownLoadTest, AWindowThatGoesStopsItsDownloadFirst) {
     Open(2);
     Tick(0, true);
+    HoldPictures();
     m_dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
     Throttle();

@@ -79,9 +79,16 @@ TEST_F(NVRConfigPages, AFullLengthNameRoundTripsAndBlanksAroundANameAreDropped) 
     EXPECT_FALSE(dialog.DeviceRecord().Changed());
 }
 
-TEST_F(NVRConfigPages, DISABLED_NetworkKeepsWhatThePageDoesNotEdit) {
+TEST_F(NVRConfigPages, NetworkKeepsWhatThePageDoesNotEdit) {
     m_answer = 0;  // no restart between the rounds
-    for (BYTE dhcp : {BYTE{0xFF}, BYTE{0}, BYTE{1}}) {
+    // Each round types another address: one the server holds already would
+    // be no change to write.
+    const struct {
+        BYTE dhcp;
+        const char* ip;
+    } rounds[] = {{0xFF, "192.0.2.62"}, {0, "192.0.2.63"}, {1, "192.0.2.64"}};
+    for (const auto& round : rounds) {
+        const BYTE dhcp = round.dhcp;
         SCOPED_TRACE(int{dhcp});
         NET_DVR_NETCFG_V30 record = Stored<NET_DVR_NETCFG_V30>(1000);
         record.byUseDhcp = dhcp;
@@ -95,7 +102,7 @@ TEST_F(NVRConfigPages, DISABLED_NetworkKeepsWhatThePageDoesNotEdit) {
         EXPECT_EQ(Ui().m_pcomboBox_NICType->currentIndex(), -1);
         EXPECT_EQ(Ui().m_pcheckBox_ObtainAuto->isChecked(), dhcp == 1);
         Ui().m_plineEdit_MAC->setText(QStringLiteral("11:22:33:44:55:66"));
-        Ui().m_plineEdit_IPAddress->setText(QStringLiteral("192.0.2.62"));
+        Ui().m_plineEdit_IPAddress->setText(QString::fromLatin1(round.ip));
         simctl::ClearCallLog();
         Save();
         ASSERT_EQ(Writes(), (Strings{"set 1001"}));
@@ -105,7 +112,7 @@ TEST_F(NVRConfigPages, DISABLED_NetworkKeepsWhatThePageDoesNotEdit) {
         EXPECT_EQ(std::memcmp(stored.struEtherNet[0].byMACAddr, mac, 6), 0) << "the MAC is never written";
         // Everything the page does not show goes back as read.
         NET_DVR_NETCFG_V30 expected = record;
-        std::strcpy(expected.struEtherNet[0].struDVRIP.sIpV4, "192.0.2.62");
+        std::strcpy(expected.struEtherNet[0].struDVRIP.sIpV4, round.ip);
         EXPECT_EQ(std::memcmp(&stored, &expected, sizeof(stored)), 0);
     }
 }
@@ -209,7 +216,7 @@ protected:
     }
 };
 
-TEST_F(NVRConfigDisks, DISABLED_ListsTheDisksAsTheServerReportsThem) {
+TEST_F(NVRConfigDisks, ListsTheDisksAsTheServerReportsThem) {
     ASSERT_EQ(Table()->GetRowCount(), 2);
     EXPECT_EQ(Cell(0, 0), "1") << "disk 0 is listed as 1";
     EXPECT_EQ(Cell(0, 1), "C");
@@ -259,7 +266,7 @@ TEST_F(NVRConfigDisks, AllFormattedOffersTheRebootAndRefreshesAfterIt) {
     EXPECT_EQ(Table()->GetRowCount(), 2);
 }
 
-TEST_F(NVRConfigDisks, DISABLED_AFailedDiskIsReportedAfterTheOthersAndNoRebootIsOffered) {
+TEST_F(NVRConfigDisks, AFailedDiskIsReportedAfterTheOthersAndNoRebootIsOffered) {
     ASSERT_TRUE(simctl::SetFormatScript(kStore, 0, {{30, 0}, {45, 2}}));
     Check(0);
     Check(1);
@@ -291,7 +298,7 @@ TEST_F(NVRConfigDisks, ARefusedStartEndsTheRunAndFreesTheWindow) {
                        "! Store No privilege to format HDD."}));
 }
 
-TEST_F(NVRConfigDisks, DISABLED_AServerThatStopsAnsweringFailsTheDiskAfterThirtySeconds) {
+TEST_F(NVRConfigDisks, AServerThatStopsAnsweringFailsTheDiskAfterThirtySeconds) {
     // Formatting, then the progress query fails for good.
     ASSERT_TRUE(simctl::SetFormatScript(kStore, 0, {{10, 0}, {10, 0}, {10, 0, true}}, 1000));
     Check(0);
@@ -315,7 +322,7 @@ TEST_F(NVRConfigDisks, DISABLED_AServerThatStopsAnsweringFailsTheDiskAfterThirty
     EXPECT_EQ(events.back(), "! Store Hard disk 1  HDD formatting failed!");
 }
 
-TEST_F(NVRConfigDisks, DISABLED_AnUnknownEndStatusStillGivesTheHandleBack) {
+TEST_F(NVRConfigDisks, AnUnknownEndStatusStillGivesTheHandleBack) {
     ASSERT_TRUE(simctl::SetFormatScript(kStore, 1, {{50, 0}, {60, 7}}));
     Check(1);
     m_answers = {1};

@@ -8,6 +8,7 @@
 #include "Public/Dialog/CProgress.h"
 #include "Public/GuiUtility.h"
 #include "Public/Table/CStandardItemModel.h"
+#include "simctl/SimSearchControl.h"
 #include "playback/CDataDistributionThread.h"
 #include "playback/CDownloadStatus.h"
 #include "playback/CPlaybackDownLoad.h"
@@ -258,6 +259,16 @@ protected:
         });
     }
     bool Idle() { return !Downloading() && !Dialog()->Form()->m_pStopBtn->isEnabled(); }
+    // The recorder answers a download but sends no pictures while held, so
+    // that a short file is seen downloading before it can end.
+    static void HoldPictures(bool held) { ASSERT_TRUE(simctl::HoldPlaybackPictures("dvr", 2, held)); }
+    // Ends the hold and waits for a picture to reach the file (a stop then
+    // finds a picture to take the file's snapshot from).
+    void LetPicturesGo() {
+        const int held = simctl::PlaybackPicturesSent("dvr", 2);
+        HoldPictures(false);
+        ASSERT_TRUE(RunUntil([&] { return simctl::PlaybackPicturesSent("dvr", 2) > held; }));
+    }
     void Throttle() {
         Dialog()->Form()->m_pSpeedLineEdit->setText("1");
         Dialog()->OnSetFlowControl();
@@ -488,17 +499,20 @@ TEST_F(PlaybackDownLoadTest, FilesThenTheEarliestPeriodWithRecordingsThenTagsFol
     EXPECT_EQ((std::vector<int>{804, 805, 804, 805, 804, 805}), types);
 }
 
+// The connection drops after the file's header, before its first picture:
+// the local file has no end time to go on from, so the next start fetches
+// the record from its begin into the same file.
 TEST_F(PlaybackDownLoadTest, ADroppedConnectionKeepsTheFilesResumeKeyForTheNextStart) {
     SetRecords({{m_t, m_t + 8}});
     Search();
     CPlaybackDownLoad* dialog = Open();
     Tick(FileCell(0, 0), true);
+    HoldPictures(true);
     dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return FileStatus(0) == "Downloading"; }));
-    Throttle();
-    ASSERT_TRUE(RunUntil([&] { return Remote(kWindow)->GetTotalDownloadPos() > 0; }));
     ASSERT_TRUE(simctl::DropConnection("dvr"));
     ASSERT_TRUE(RunUntil([&] { return FileStatus(0) == "Download Exception" && Idle(); }));
+    HoldPictures(false);
     EXPECT_TRUE(Toasted(Name() + "Download Exception."));
     const unsigned key = CDownloadStatus::ResumeKey(FileCell(0, CPlaybackDownLoad::ColumnStatus));
     EXPECT_NE(CDownloadStatus::kNoResumeKey, key);
@@ -509,8 +523,12 @@ TEST_F(PlaybackDownLoadTest, ADroppedConnectionKeepsTheFilesResumeKeyForTheNextS
 
     ASSERT_TRUE(simctl::RestoreConnection("dvr"));
     ASSERT_TRUE(kelotest::WhileStepping([&] { return m_dvr->Login(); }));
+    simctl::ClearCallLog();
     dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return FileStatus(0) == "Download Completed" && Idle(); }));
+    EXPECT_EQ(std::vector<std::string>{FromText(m_t) + "to=" +
+                                       QDateTime::fromSecsSinceEpoch(m_t + 8).toString("yyyy-M-d h:m:s").toStdString()},
+              Fetched());
     EXPECT_EQ(CDownloadStatus::kNoResumeKey, CDownloadStatus::ResumeKey(FileCell(0, CPlaybackDownLoad::ColumnStatus)));
     const std::vector<Kelo7310::tagClipFileData> whole = ClipRows();
     ASSERT_EQ(1u, whole.size()) << "no new record: the same local file went on";
@@ -527,9 +545,11 @@ TEST_F(PlaybackDownLoadTest, StopSpaceAndThePagesStopsEndTheDownloadAsAStop) {
         for (int row = 0; row < 2; ++row) {
             Tick(FileCell(row, 0), true);
         }
+        HoldPictures(true);
         dialog->OnDownLoad();
         ASSERT_TRUE(RunUntil([&] { return FileStatus(0) == "Downloading"; }));
         Throttle();
+        LetPicturesGo();
         Toasts();
         m_seen.clear();
     };
@@ -577,6 +597,7 @@ TEST_F(PlaybackDownLoadTest, TheFlowLimitIsSetOnlyWhileDownloadingAndARefusalIsS
     EXPECT_FALSE(dialog->Form()->m_pSetSpeedBtn->isEnabled());
 
     Tick(FileCell(0, 0), true);
+    HoldPictures(true);
     dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return FileStatus(0) == "Downloading"; }));
     EXPECT_TRUE(dialog->Form()->m_pSetSpeedBtn->isEnabled());
@@ -591,6 +612,8 @@ TEST_F(PlaybackDownLoadTest, TheFlowLimitIsSetOnlyWhileDownloadingAndARefusalIsS
     simctl::FailNextCall("NET_DVR_PlayBackControl_V40", 23);
     dialog->OnSetFlowControl();
     EXPECT_EQ(std::vector<QString>{"Flow control set failed."}, Toasts());
+    Throttle();
+    LetPicturesGo();
     dialog->OnStopDonload();
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
 }
@@ -601,9 +624,11 @@ TEST_F(PlaybackDownLoadTest, ASearchThatReplacesTheListsRefillsTheRowsAndLateSta
     CPlaybackDownLoad* dialog = Open();
     Tick(FileCell(0, 0), true);
     Tick(FileCell(1, 0), true);
+    HoldPictures(true);
     dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return FileStatus(0) == "Downloading"; }));
     Throttle();
+    LetPicturesGo();
     // Stopped and rebuilt before its stop is delivered: the stop's state
     // must find no cell of the old rows.
     dialog->OnStopDonload();

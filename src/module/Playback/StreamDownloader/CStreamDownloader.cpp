@@ -256,7 +256,13 @@ bool CStreamDownloader::StartFile() {
         m_strFileName = AfterLastSeparator(m_strFilePath);
         CPlaybackLocal local;
         if (local.StartPlay(m_strFilePath, 0)) {
-            m_spCurFile.reset(m_spCurFile->Duplicate(static_cast<long>(local.GetFileEndTime()), -1));
+            // A file stopped before its first picture has no end time to
+            // go on from: it is fetched again from its own begin (the
+            // writer keeps the one header).
+            const long end = static_cast<long>(local.GetFileEndTime());
+            if (end > m_spCurFile->GetBegTime()) {
+                m_spCurFile.reset(m_spCurFile->Duplicate(end, -1));
+            }
             local.StopPlay();
             m_ullDownloaded = LocalFileSize(m_strFilePath);
         }
