@@ -18,7 +18,10 @@
 #include "Public/Table/CTableView.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "RemoteFileSearchThread.h"
+#include "RemoteLogSearchThread.h"
+#include "../playback/GuiCallWhileStepping.h"
 #include "Zul.h"
+#include "simctl/SimLogControl.h"
 #include "simctl/SimSearchControl.h"
 
 namespace nvrconfigframe {
@@ -374,6 +377,39 @@ TEST_F(NVRConfigClose, ReturnSavesAndEscapeDoesNothing) {
     }
     EXPECT_EQ(Writes(), (Strings{"set 1101"}));
     EXPECT_TRUE(m_dialog->isVisible());
+}
+
+// A log search waiting for the dialog to take its next page holds the
+// server's search open: closing the window stops it and waits for it.
+TEST_F(NVRConfigClose, StopsAndJoinsARunningSearchBeforeClosing) {
+    std::vector<simctl::DeviceLogEntry> entries(120);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].time = 1477472400 + static_cast<int64_t>(i);
+        entries[i].major = 1;
+        entries[i].minor = 0x400;
+        entries[i].info = "entry " + std::to_string(i);
+    }
+    ASSERT_TRUE(simctl::SetDeviceLog(kStore, entries));
+    CNVRConfig& dialog = Open();
+    NET_DVR_TIME start{2000, 1, 1, 0, 0, 0};
+    NET_DVR_TIME stop{2037, 12, 31, 23, 59, 59};
+    const LONG handle = NET_DVR_FindDVRLog_V30(dialog.GetLoginID(), 0, 0, 0, &start, &stop, FALSE);
+    ASSERT_GE(handle, 0);
+    int pages = 0;
+    QObject::connect(&dialog.LogSearchThread(), &RemoteLogSearchThread::SetLogInfoToView, &dialog,
+                     [&pages](const QList<CTreeViewItem*>&, int, int) { ++pages; });
+    dialog.LogSearchThread().SetQueryInfo(dialog.GetLoginID(), handle, -1, 0, 0, 0, &start, &stop);
+    dialog.LogSearchThread().StartThread();
+    // The first of three pages arrives; nobody asks for the second (an
+    // unanswered page stays the search's own).
+    ASSERT_TRUE(kelotest::StepDelivering([&] { return pages == 1; }, 60));
+    ASSERT_TRUE(dialog.LogSearchThread().isRunning());
+    kelotest::GuiCallWhileStepping([&] { dialog.OnClose(); });
+    EXPECT_FALSE(dialog.LogSearchThread().isRunning());
+    EXPECT_FALSE(dialog.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pages, 1) << "no page after the stop";
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_FindLogClose_V30"), 1u) << "the server's search is given back";
 }
 
 }  // namespace nvrconfigframe
