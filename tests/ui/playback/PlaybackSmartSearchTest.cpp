@@ -219,4 +219,96 @@ TEST_F(PlaybackSmartSearchTest, AnAreaUnderOneCellStillSearchesWithAnEmptyGrid) 
     EXPECT_NE(std::string::npos, Searches()[0].find("cells=0 box=none")) << Searches()[0];
 }
 
+// Hits at 8:00:02 and 8:03:02: from the start the next hit is the later one
+// (the one under way lies within the step), and back again the earlier one.
+// With windows kept in step, the group goes to the hit.
+TEST_F(PlaybackSmartSearchTest, StepsBetweenHitsAndTheWindowsInStepFollow) {
+    ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 2, m_t + 4}, {m_t + 182, m_t + 185}}));
+    ASSERT_TRUE(simctl::SetRecordings("dvr", 3,
+                                      {kelotest::PlaybackRecording(m_t, m_t + 8),
+                                       kelotest::PlaybackRecording(m_t + 60, m_t + 68),
+                                       kelotest::PlaybackRecording(m_t + 180, m_t + 188)}));
+    Install(0, m_recorded[2]);
+    ASSERT_TRUE(Play(0));
+    ASSERT_TRUE(PlayPorch());
+    Wnd()->OnDrawArea();
+    Wnd()->OnDrawFullScreen();
+    ASSERT_EQ(1, Analyse());
+    Form()->m_pSynchronousChkBox->setChecked(true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Data()->IsSyncPlayback());
+
+    const auto at = [&](int id) { return static_cast<long>(Remote(id)->GetPlayer().GetOSDTime()); };
+    kelotest::GuiCallWhileStepping([&] { Wnd()->OnDynamicNext(); });
+    EXPECT_FALSE(Data()->m_pNextEventBtn->isEnabled()) << "until the window shows the hit";
+    ASSERT_TRUE(Deliver([&] { return at(kWindow) >= m_t + 182 && at(kWindow) < m_t + 188; })) << at(kWindow) - m_t;
+    ASSERT_TRUE(Deliver([&] { return at(0) >= m_t + 182 && at(0) < m_t + 188; })) << "the group follows: "
+                                                                                   << at(0) - m_t;
+
+    kelotest::GuiCallWhileStepping([&] { Wnd()->OnDynamicPrevious(); });
+    ASSERT_TRUE(Deliver([&] { return at(kWindow) >= m_t + 2 && at(kWindow) < m_t + 8; })) << at(kWindow) - m_t;
+    Form()->m_pSynchronousChkBox->setChecked(false);
+}
+
+// Cancelled at once: the thread is told to stop and joined; the drawn area
+// stays, so the next search goes out with the same cells.
+TEST_F(PlaybackSmartSearchTest, ACancelledSearchKeepsTheAreaForTheNextOne) {
+    ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 2, m_t + 4}}));
+    // Shown, so that the drawn area has a picture to lie in.
+    m_page->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(PlayPorch());
+    Wnd()->OnDrawArea();
+    Drag(QPoint(10, 10), QPoint(200, 150));
+    simctl::ClearCallLog();
+    int busyDialogs = 0;
+    {
+        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog& dialog) {
+            ++busyDialogs;
+            auto* busy = qobject_cast<ChaseDialog*>(&dialog);
+            EXPECT_NE(nullptr, busy);
+            if (busy != nullptr) {
+                emit busy->SignalCancel();
+            }
+            return static_cast<int>(QDialog::Rejected);
+        });
+        // The thread ends on a stepping clock: it may be pausing between
+        // polls of the device.
+        kelotest::GuiCallWhileStepping([&] { Wnd()->OnAnalysis(); });
+    }
+    EXPECT_EQ(1, busyDialogs);
+    EXPECT_TRUE(Wnd()->IsDrawArea());
+    const size_t cancelled = Searches().size();
+    EXPECT_LE(cancelled, 1u);
+
+    EXPECT_EQ(1, Analyse());
+    const std::vector<std::string> searches = Searches();
+    ASSERT_EQ(cancelled + 1, searches.size());
+    EXPECT_EQ(std::string::npos, searches.back().find("cells=0 ")) << "the kept area: " << searches.back();
+    EXPECT_EQ((std::vector<std::pair<time_t, time_t>>{{m_t + 2, m_t + 4}}), HitMarks());
+}
+
+// A new area that nothing moved in: the old marks go and the operator is
+// told, as toast and event row.
+TEST_F(PlaybackSmartSearchTest, ARedrawnAreaWithoutHitsClearsTheMarksAndSaysNoSmartFile) {
+    ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 2, m_t + 4}}));
+    // Shown, so that the drawn area has a picture to lie in.
+    m_page->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(PlayPorch());
+    Wnd()->OnDrawArea();
+    Drag(QPoint(10, 10), QPoint(200, 150));
+    ASSERT_EQ(1, Analyse());
+    ASSERT_EQ(1u, HitMarks().size());
+    Toasts();
+
+    ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {}));
+    Drag(QPoint(20, 20), QPoint(120, 90));
+    const int rows = Events()->rowCount();
+    ASSERT_EQ(1, Analyse());
+    EXPECT_TRUE(HitMarks().empty()) << "neither drawn nor handed on as the row's spans";
+    EXPECT_EQ(std::vector<QString>{"Hall Porch no smart file."}, Toasts());
+    EXPECT_EQ(rows + 1, Events()->rowCount());
+}
+
 }  // namespace playback_smart_search_test

@@ -165,6 +165,16 @@ void CMultiTimeSlider::AddTime(QMap<unsigned int, QList<CDateTimePair>>& spansBy
 void CMultiTimeSlider::RemoveTimeByTimeLevel(KELO_GUI_NS::TimeLevel level, int row) {
     if (CTimeRectSeries* series = RowSeries(row)) {
         series->RemoveByTimeLevel(level);
+        // What the row no longer shows is not handed on as its spans either
+        // (a smart search that found nothing leaves no old hits behind).
+        if (IsRowNamed(row)) {
+            QList<CDateTimePair>& kept = m_spansByName[m_rowNames[row]];
+            for (int i = kept.size() - 1; i >= 0; --i) {
+                if (kept[i].GetData(CDateTimePair::kLevelRole).toInt() == level) {
+                    kept.removeAt(i);
+                }
+            }
+        }
         RepaintTimeSlider();
     }
 }
