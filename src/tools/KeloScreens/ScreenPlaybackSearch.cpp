@@ -21,6 +21,7 @@
 #include "playback/CPlaybackGroupModel.h"
 #include "playback/CPlaybackWnd.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimMediaControl.h"
 #include "simctl/SimSearchControl.h"
 
 namespace {
@@ -57,6 +58,26 @@ std::vector<Kelo7310::CHandle<Kelo7310::CStream>> ScreenSearchCameras(CScreenSit
     return cameras;
 }
 
+// `wanted` when the camera recorded then, else a moment half a minute into
+// its first recording after it that day: each window shows a picture of the
+// moment clicked, not the next day's first file.
+time_t RecordedMoment(const Kelo7310::CHandle<Kelo7310::CStream>& camera, time_t wanted) {
+    const int channel = static_cast<int>(camera->GetChannelHandle()->GetChannelNo());
+    const std::vector<simctl::RecordSegment> segments =
+        simctl::Recordings(simctl::DeviceIds().front(), channel, wanted - 9 * 3600, wanted + 12 * 3600);
+    for (const simctl::RecordSegment& segment : segments) {
+        if (segment.begin <= wanted && wanted + 30 < segment.end) {
+            return wanted;
+        }
+    }
+    for (const simctl::RecordSegment& segment : segments) {
+        if (segment.begin > wanted && segment.end - segment.begin > 60) {
+            return segment.begin + 30;
+        }
+    }
+    return wanted;
+}
+
 }  // namespace
 
 // Four cameras checked and searched over the last two days, each row
@@ -89,7 +110,8 @@ QPixmap PicturePlaybackSearch(CScreenSite& site) {
     page.OnSearchPlayback();
     const time_t moment = static_cast<time_t>(QDateTime(today.addDays(-1), QTime(9, 30, 30)).toSecsSinceEpoch());
     for (int row = 0; row < 4; ++row) {
-        timeLine->toEmitMouseClick(row, static_cast<long>(moment + row * 600));
+        timeLine->toEmitMouseClick(row, static_cast<long>(RecordedMoment(cameras[static_cast<size_t>(row)],
+                                                                         moment + row * 600)));
     }
     tree->setCurrentIndex(page.GroupModel()->GetStreamIndex(cameras.front()));
     page.OnCheckRemoteFile();
