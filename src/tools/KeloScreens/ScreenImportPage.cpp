@@ -33,6 +33,10 @@ bool ScreenImportSite(CScreenSite& site) {
     if (!site.BuildDemoMaps(&error)) {
         return false;
     }
+    // The group tree shows the group model the start-up makes.
+    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
+        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+    }
     for (int number : {static_cast<int>(CModelManager::kGroupModel), static_cast<int>(CModelManager::kMainviewGroupModel),
                        static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
         if (auto* groups = qobject_cast<CGroupModel*>(models->GetModel(number))) {
