@@ -169,6 +169,18 @@ protected:
         }
         return marks;
     }
+    // The page shown (so that a drawn area has a picture to lie in), Porch
+    // playing and an area drawn over a good part of its picture.
+    bool ShowPlayingWithAnArea() {
+        m_page->show();
+        QCoreApplication::processEvents();
+        if (!PlayPorch()) {
+            return false;
+        }
+        Wnd()->OnDrawArea();
+        Drag(QPoint(10, 10), QPoint(200, 150));
+        return true;
+    }
     void Drag(QPoint from, QPoint to) {
         QWidget* frame = Wnd()->RenderFrame();
         QMouseEvent press(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -254,12 +266,7 @@ TEST_F(PlaybackSmartSearchTest, StepsBetweenHitsAndTheWindowsInStepFollow) {
 // stays, so the next search goes out with the same cells.
 TEST_F(PlaybackSmartSearchTest, ACancelledSearchKeepsTheAreaForTheNextOne) {
     ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 2, m_t + 4}}));
-    // Shown, so that the drawn area has a picture to lie in.
-    m_page->show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(PlayPorch());
-    Wnd()->OnDrawArea();
-    Drag(QPoint(10, 10), QPoint(200, 150));
+    ASSERT_TRUE(ShowPlayingWithAnArea());
     simctl::ClearCallLog();
     int busyDialogs = 0;
     {
@@ -292,12 +299,7 @@ TEST_F(PlaybackSmartSearchTest, ACancelledSearchKeepsTheAreaForTheNextOne) {
 // told, as toast and event row.
 TEST_F(PlaybackSmartSearchTest, ARedrawnAreaWithoutHitsClearsTheMarksAndSaysNoSmartFile) {
     ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 2, m_t + 4}}));
-    // Shown, so that the drawn area has a picture to lie in.
-    m_page->show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(PlayPorch());
-    Wnd()->OnDrawArea();
-    Drag(QPoint(10, 10), QPoint(200, 150));
+    ASSERT_TRUE(ShowPlayingWithAnArea());
     ASSERT_EQ(1, Analyse());
     ASSERT_EQ(1u, HitMarks().size());
     Toasts();
