@@ -4,8 +4,9 @@
 // thumbnail, items from the rows) and one zoom step with the position writes
 // it causes once the held clock has been stepped 500 ms. Each has a baseline
 // made in the same run: as many plain pixmap items placed (and scaled), with
-// the same rows read (and written) through the table classes. The counters
-// "ratio_show" and "ratio_zoom" compare the page with its baseline.
+// the same rows read (and written, with the scaled places and the map's
+// scale, through the table classes). The counters "ratio_show" and
+// "ratio_zoom" compare the page with its baseline.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include "CModelManager.h"
 #include "ElectronicMap/CElectronicMap.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DataProcess/CEmapDataProcess.h"
 #include "InfoMgr/DataProcess/CHotSpotDataProcess.h"
 #include "InfoMgr/DataProcess/CHotZoneDataProcess.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
@@ -203,17 +205,30 @@ void BM_EmapShowAndZoom(benchmark::State& state) {
         }
         showBase += Micro(Clock::now() - start);
 
+        // The rows get new values, as a zoom's writes do: the database
+        // skips a row written with what it holds already.
         start = Clock::now();
+        const double factor = step % 2 == 0 ? 1.2 : 1.0 / 1.2;
         picture->setScale(step % 2 == 0 ? 1.2 : 1.0);
         for (auto* item : items) {
-            item->setPos(item->pos() * 1.0001);
+            item->setPos(item->pos() * factor);
         }
         {
             Kelo7310::CDBTransaction transaction;
+            Kelo7310::tagEmapData mapRow = site.maps[0]->GetEmapData();
+            mapRow.Scale = step % 2 == 0 ? 1.2 : 1.0;
+            Kelo7310::CEmapDataProcess::Update(mapRow);
+            size_t i = 0;
             for (auto& spot : spots) {
+                spot.XPos = static_cast<int>(items[i]->pos().x());
+                spot.YPos = static_cast<int>(items[i]->pos().y()) + step;
+                ++i;
                 Kelo7310::CHotSpotDataProcess::Update(spot);
             }
             for (auto& zone : zones) {
+                zone.XPos = static_cast<int>(items[i]->pos().x());
+                zone.YPos = static_cast<int>(items[i]->pos().y()) + step;
+                ++i;
                 Kelo7310::CHotZoneDataProcess::Update(zone);
             }
             transaction.Commit();

@@ -336,6 +336,11 @@ CElectronicMap::CElectronicMap(QWidget* parent)
 }
 
 CElectronicMap::~CElectronicMap() {
+    // A zoom's scale and positions still waiting for their delay are not
+    // lost with the page.
+    if (m_pZoomSaveTimer != nullptr && m_pZoomSaveTimer->IsActive()) {
+        WriteItemPosAfterZoom();
+    }
     // The store goes first: the receiver's queued alarms must find no one.
     delete m_pStreamAlarm;
     m_pStreamAlarm = nullptr;
@@ -973,12 +978,12 @@ int CElectronicMap::LoadMapPicture(tagEmapInfo* info) {
 void CElectronicMap::ResizeMap() {
     m_pMapNode->SetZoomRatio(m_dZoomRatio);
     // A picture being loaded places its items from their rows: nothing to
-    // write back then.
+    // write back then. Otherwise the scale goes with the items' positions,
+    // in their one delayed transaction.
     if (m_pMapNode->m_bSavePos && m_curGroupIndex.isValid()) {
         m_zoomSaveGroup = m_curGroupIndex;
         m_pZoomSaveTimer->Start(kZoomSaveDelayMs);
-    }
-    if (m_pEmapModel != nullptr && m_curGroupIndex.isValid()) {
+    } else if (m_pEmapModel != nullptr && m_curGroupIndex.isValid()) {
         m_pEmapModel->SetZoomRatio(m_curGroupIndex, m_dZoomRatio);
     }
     const QGraphicsView* view = m_ui->m_pViewMap;
@@ -1075,7 +1080,13 @@ void CElectronicMap::MapSizeChanged(int value) {
 void CElectronicMap::WriteItemPosAfterZoom() {
     m_pZoomSaveTimer->Stop();
     QModelIndex group = m_zoomSaveGroup;
-    if (m_pEmapModel == nullptr || !group.isValid() || !EMapRightSilent()) {
+    if (m_pEmapModel == nullptr || !group.isValid()) {
+        return;
+    }
+    // The scale is the operator's view, kept without the e-map right; the
+    // items' places are not.
+    if (!EMapRightSilent()) {
+        m_pEmapModel->SetZoomRatio(group, m_dZoomRatio);
         return;
     }
     const auto storable = [](const QPointF& at) { return std::isfinite(at.x()) && std::isfinite(at.y()); };
@@ -1095,7 +1106,7 @@ void CElectronicMap::WriteItemPosAfterZoom() {
                                      QPoint(static_cast<int>(node->pos().x()), static_cast<int>(node->pos().y()))));
         }
     }
-    if (!m_pEmapModel->SetItemPositions(group, cameras, regions)) {
+    if (!m_pEmapModel->SetItemPositions(group, cameras, regions, m_dZoomRatio)) {
         qDebug("---gx---WriteItemPosAfterZoom: the positions were not stored. %s,%d", kEMapFile, __LINE__);
     }
 }

@@ -1,6 +1,7 @@
 #include "EmapModel.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -500,41 +501,43 @@ bool EmapModel::SetHotRegionPos(QModelIndex& groupIndex, unsigned int regionLsh,
 }
 
 bool EmapModel::SetItemPositions(QModelIndex& groupIndex, const QList<QPair<int, QPoint>>& cameras,
-                                 const QList<QPair<unsigned int, QPoint>>& regions) {
+                                 const QList<QPair<unsigned int, QPoint>>& regions, double scale) {
     const CHandle<CEmap> map = MapOf(groupIndex);
     if (map.Empty()) {
         return false;
     }
     try {
-        // The map's items are listed once, not searched for every item.
+        // The map's items are listed once and looked up by key: a zoom moves
+        // every item, and comparing handles item by item costs two locks a
+        // comparison.
         std::vector<CHandle<CHotSpot>> spots;
         map->GetAllHotSpots(spots);
-        std::vector<std::pair<CHandle<CStream>, CHandle<CHotSpot>>> spotOfCamera;
-        spotOfCamera.reserve(spots.size());
+        std::map<CHandle<CStream>, CHandle<CHotSpot>> spotOfCamera;
         for (const CHandle<CHotSpot>& spot : spots) {
-            spotOfCamera.emplace_back(spot->GetStreamHandle(), spot);
+            spotOfCamera.emplace(spot->GetStreamHandle(), spot);
         }
-        std::vector<std::pair<unsigned int, CHandle<CHotZone>>> zoneOfKey;
+        std::map<unsigned int, CHandle<CHotZone>> zoneOfKey;
         for (const CHandle<CHotZone>& zone : EmapRegions(map)) {
             if (!zone.Empty()) {
-                zoneOfKey.emplace_back(zone->GetHotZoneData().LSH, zone);
+                zoneOfKey.emplace(zone->GetHotZoneData().LSH, zone);
             }
         }
         Kelo7310::CDBTransaction transaction;
+        if (scale > 0) {
+            map.CurrentLink()->SetScale(scale);
+        }
         for (const QPair<int, QPoint>& camera : cameras) {
-            const CHandle<CStream> stream = GetHStreamByIndex(index(camera.first, 0, groupIndex));
+            const CHandle<CStream> stream = GetStream(groupIndex.row(), camera.first);
             if (stream.Empty()) {
                 continue;
             }
-            const auto found = std::find_if(spotOfCamera.begin(), spotOfCamera.end(),
-                                            [&stream](const auto& entry) { return entry.first == stream; });
+            const auto found = spotOfCamera.find(stream);
             if (found != spotOfCamera.end()) {
                 found->second->SetPosition(camera.second.x(), camera.second.y());
             }
         }
         for (const QPair<unsigned int, QPoint>& region : regions) {
-            const auto found = std::find_if(zoneOfKey.begin(), zoneOfKey.end(),
-                                            [&region](const auto& entry) { return entry.first == region.first; });
+            const auto found = zoneOfKey.find(region.first);
             if (found != zoneOfKey.end()) {
                 found->second->SetPosition(region.second.x(), region.second.y());
             }

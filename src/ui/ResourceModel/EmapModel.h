@@ -68,8 +68,9 @@ public:
     // Moves many items of the group's map at once (camera rows and region
     // keys with their new places) in one transaction; false when the map is
     // gone or the transaction could not be stored. Unknown items are skipped.
+    // A positive `scale` is stored as the map's scale in the same transaction.
     bool SetItemPositions(QModelIndex& groupIndex, const QList<QPair<int, QPoint>>& cameras,
-                          const QList<QPair<unsigned int, QPoint>>& regions);
+                          const QList<QPair<unsigned int, QPoint>>& regions, double scale = 0);
     // Finds the map holding the region that leads to the node's map.
     bool HasHotRegion(QModelIndex& groupIndex, QModelIndex& mapNodeIndex, unsigned int& parentMapLsh);
     unsigned int FindHotRegionFromGroup(QModelIndex& groupIndex, unsigned int targetMapLsh);

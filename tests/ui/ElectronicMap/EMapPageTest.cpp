@@ -225,6 +225,18 @@ TEST_F(EMapPageTest, AZoomWritesEveryItemsNewPlaceOnceForItsOwnMap) {
     CTimerFactory::AdvanceClock(1000);
     EXPECT_NE(gateAt, shown(gate));
     EXPECT_EQ(gateAt, stored(m_gateSpot));
+    EXPECT_DOUBLE_EQ(1.8, m_hallMap->GetEmapData().Scale) << "the scale is the operator's view, kept without it";
+}
+
+TEST_F(EMapPageTest, AZoomStillWaitingIsStoredWhenThePageGoes) {
+    CCameraNode* gate = Spot(QStringLiteral("gate north"));
+    ASSERT_NE(nullptr, gate);
+    W<QSlider>("m_pSliderMapSize")->setValue(70);
+    const QPoint at(static_cast<int>(gate->pos().x()), static_cast<int>(gate->pos().y()));
+    m_page.reset();
+    EXPECT_DOUBLE_EQ(1.4, m_hallMap->GetEmapData().Scale);
+    const Kelo7310::tagHotSpotData data = m_gateSpot->GetHotSpotData();
+    EXPECT_EQ(at, QPoint(data.XPos, data.YPos));
 }
 
 TEST_F(EMapPageTest, ZoomingKeepsTheVisiblePartAndASmallPictureStaysCentred) {
@@ -236,7 +248,8 @@ TEST_F(EMapPageTest, ZoomingKeepsTheVisiblePartAndASmallPictureStaysCentred) {
     EXPECT_DOUBLE_EQ(0.25, m_page->GetProportionX());
     EXPECT_DOUBLE_EQ(0.125, m_page->GetProportionY());
     EXPECT_DOUBLE_EQ(-1600 * 1.4 * 0.25, m_page->GetMapNode()->pos().x());
-    EXPECT_DOUBLE_EQ(1.4, m_hallMap->GetEmapData().Scale);
+    CTimerFactory::AdvanceClock(500);
+    EXPECT_DOUBLE_EQ(1.4, m_hallMap->GetEmapData().Scale) << "stored with the items' places";
 
     Wheel(QPoint(120, 0));
     EXPECT_EQ(70, slider->value()) << "a horizontal wheel is swallowed";
