@@ -35,6 +35,7 @@
 #include "Public/Dialog/CWarningDlg.h"
 #include "playback/CPlaybackGroupModel.h"
 #include "simctl/SimControl.h"
+#include "struFrameTypeData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -584,7 +585,10 @@ protected:
 TEST_F(FirstRunTest, TheWizardLeadsFromTheSearchToImportedCamerasAndStaysClosedAfterARestart) {
     CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [this](QDialog& dialog) { return Answer(dialog); });
     ASSERT_EQ(0, Devices()->rowCount());
-    Window();
+    // Another page in front, so that finishing has the control panel to bring back.
+    CBaseDragFrame* frame = Window()->GetMainFrame();
+    frame->ShowPageByType(qKelo7310::struFrameTypeData::LocalLog);
+    ASSERT_EQ(int(qKelo7310::struFrameTypeData::LocalLog), CurrentType(frame));
     CTimerFactory::AdvanceClock(99);
     EXPECT_TRUE(m_dialogs.empty());
     CTimerFactory::AdvanceClock(1);
@@ -600,8 +604,7 @@ TEST_F(FirstRunTest, TheWizardLeadsFromTheSearchToImportedCamerasAndStaysClosedA
     const Kelo7310::CHandle<Kelo7310::CGroup> lobby = Groups()->FindGroup("Lobby");
     ASSERT_FALSE(lobby.Empty());
     EXPECT_EQ(16u, CameraCount(lobby)) << "every camera of the recorder";
-    CBaseDragFrame* frame = Window()->GetMainFrame();
-    EXPECT_EQ(1, CurrentType(frame)) << "the control panel";
+    EXPECT_EQ(int(qKelo7310::struFrameTypeData::ControlPanel), CurrentType(frame));
 
     // Restarted: the core reads its devices and groups back.
     m_window.reset();
