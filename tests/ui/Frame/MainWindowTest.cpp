@@ -15,16 +15,42 @@
 #include "Public/GuiUtility.h"
 #include "Public/KeloUtility.h"
 #include "TestDir.h"
+#include "../playback/GuiCallWhileStepping.h"
+#include "CAddDvrDialog.h"
+#include "CDeviceManage.h"
+#include "CGroupInfoWnd.h"
+#include "CGuideDialog.h"
+#include "CImportGroupWidget.h"
+#include "CImportStream.h"
+#include "CModelManager.h"
+#include "InfoMgr/GroupMgr/Group/CGroup.h"
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Orbis.h"
+#include "ResourceModel/CGroupModel.h"
+#include "ResourceModel/CMainviewGroupModel.h"
+#include "ResourceModel/EmapModel.h"
+#include "Public/Table/CTableView.h"
+#include "orbis/QtOrbis.h"
+#include "orbis/QtOrbisItemModel.h"
+#include "Public/Dialog/CWarningDlg.h"
+#include "playback/CPlaybackGroupModel.h"
+#include "simctl/SimControl.h"
+#include "struFrameTypeData.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -405,6 +431,194 @@ TEST_F(MainWindowTest, TheWizardOpensAHundredMillisecondsLaterOnlyWhileNoGroupHo
     Window();
     CTimerFactory::AdvanceClock(100);
     EXPECT_EQ(1, guides) << "a group holds a camera";
+}
+
+// A first run on the demo world: the wizard leads the operator from the
+// search to an imported recorder, and a restarted client, its groups read
+// back from the database, leaves the wizard closed.
+class FirstRunTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(simctl::LoadScenarioText(simctl::DemoScenarioText(), &error)) << error;
+        ResetModels();
+        AddPageModels();
+    }
+    void TearDown() override {
+        m_window.reset();
+        MainWindowTest::TearDown();
+        simctl::Reset();
+    }
+    // The models the wizard's pages show, as the start-up registers them.
+    static void AddPageModels() {
+        Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+        Models()->AddModel(CModelManager::kMainviewGroupModel, new CMainviewGroupModel(nullptr));
+        Models()->AddModel(CModelManager::kEmapModel, new EmapModel(nullptr));
+        Models()->AddModel(CModelManager::kPlaybackGroupModel, new CPlaybackGroupModel(nullptr));
+    }
+    static CGroupModel* GroupTree() {
+        return qobject_cast<CGroupModel*>(Models()->GetModel(CModelManager::kGroupModel));
+    }
+    static size_t CameraCount(const Kelo7310::CHandle<Kelo7310::CGroup>& group) {
+        std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras;
+        group->GetAllStreams(cameras);
+        return cameras.size();
+    }
+
+    // The search finds the demo's sixteen-camera recorder, which is picked.
+    static int AnswerSearch(QtOrbis& search) {
+        ORBIS_DEVICE_INFO info;
+        std::memset(&info, 0, sizeof(info));
+        info.iResult = ORBIS_REPORT_ONLINE;
+        std::strncpy(info.szSerialNO, "KS-DR16-20240016", sizeof(info.szSerialNO) - 1);
+        std::strncpy(info.szIPv4Address, "192.0.2.16", sizeof(info.szIPv4Address) - 1);
+        info.dwDeviceType = 2201;
+        info.dwPort = 8000;
+        OrbisDataCallBack(&info, &search);
+        QCoreApplication::processEvents();
+        auto* view = search.findChild<CTableView*>("tableWidgetDevice");
+        view->selectionModel()->clearSelection();
+        view->selectionModel()->select(search.TableModel()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        search.OnSelectDev();
+        return int(QDialog::Accepted);
+    }
+    // The add dialog opened on the found address: named, the demo's
+    // password typed, and added without a group of its own.
+    static int AnswerAdd(CAddDvrDialog& add) {
+        EXPECT_EQ("192.0.2.16", add.findChild<QLineEdit*>("m_pIpLEdit")->text());
+        EXPECT_EQ("8000", add.findChild<QLineEdit*>("m_pPortLEdit")->text());
+        add.findChild<QLineEdit*>("m_pNickNameLEdit")->setText("recorder16");
+        add.findChild<QLineEdit*>("m_pUserNameLEdit")->setText("admin");
+        add.findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Demo12345");
+        if (auto* own = add.findChild<QCheckBox*>("m_pImportCheck")) {
+            own->setChecked(false);
+        }
+        int result = -1;
+        QObject::connect(&add, &QDialog::finished, [&result](int code) { result = code; });
+        kelotest::GuiCallWhileStepping([&add] { emit add.ClickedOKBtnSig(); });
+        return result < 0 ? int(QDialog::Rejected) : result;
+    }
+    static int AnswerName(CGroupInfoWnd& name) {
+        name.findChild<QLineEdit*>(QStringLiteral("m_pEditName"))->setText("Lobby");
+        int result = -1;
+        QObject::connect(&name, &QDialog::finished, [&result](int code) { result = code; });
+        name.OnSaveData();
+        return result < 0 ? int(QDialog::Rejected) : result;
+    }
+
+    // The operator's way through the wizard; the steps it saw.
+    int RunGuide(CGuideDialog& guide) {
+        QPushButton* confirm = guide.findChild<QPushButton*>("m_pConfirmBtn");
+        auto* stack = guide.findChild<QStackedWidget*>("GuideStackedWidget");
+        const auto step = [&]() {
+            m_steps.push_back(QString::number(guide.CurrentIndex()) + " " + confirm->text() +
+                              (confirm->isEnabled() ? "" : " (off)"));
+        };
+        step();
+        confirm->click();
+        step();
+        auto* devices = stack->currentWidget()->findChild<CDeviceManage*>();
+        EXPECT_NE(nullptr, devices);
+        if (devices == nullptr) {
+            return int(QDialog::Rejected);
+        }
+        devices->findChild<QPushButton*>("m_pORBISBtn")->click();
+        QCoreApplication::processEvents();
+        step();
+        confirm->click();
+        step();
+        auto* groups = stack->currentWidget()->findChild<CImportGroupWidget*>();
+        EXPECT_NE(nullptr, groups);
+        if (groups == nullptr) {
+            return int(QDialog::Rejected);
+        }
+        groups->findChild<QPushButton*>("m_pAddGroupBtn")->click();
+        step();
+        confirm->click();
+        step();
+        auto* import = stack->currentWidget()->findChild<CImportStream*>();
+        EXPECT_NE(nullptr, import);
+        const Kelo7310::CHandle<Kelo7310::CGroup> lobby = Groups()->FindGroup("Lobby");
+        if (import == nullptr || lobby.Empty()) {
+            return int(QDialog::Rejected);
+        }
+        import->findChild<CImportGroupWidget*>(QStringLiteral("m_pImportGroupWidget"))
+            ->SetCurrentGroupViewIndex(GroupTree()->GetGroupIndex(lobby));
+        EXPECT_EQ(0, import->OnImportAllBtnClicked());
+        step();
+        confirm->click();
+        step();
+        EXPECT_FALSE(guide.findChild<QPushButton*>("m_pCancelBtn")->isVisible());
+        confirm->click();
+        return guide.result();
+    }
+
+    int Answer(QDialog& dialog) {
+        m_dialogs.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+        if (auto* guide = qobject_cast<CGuideDialog*>(&dialog)) {
+            return RunGuide(*guide);
+        }
+        if (auto* search = qobject_cast<QtOrbis*>(&dialog)) {
+            return AnswerSearch(*search);
+        }
+        if (auto* add = qobject_cast<CAddDvrDialog*>(&dialog)) {
+            return AnswerAdd(*add);
+        }
+        if (auto* name = qobject_cast<CGroupInfoWnd*>(&dialog)) {
+            return AnswerName(*name);
+        }
+        if (auto* question = qobject_cast<CWarningDlg*>(&dialog)) {
+            QLabel* label = question->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
+            m_dialogs.back() += ": " + (label != nullptr ? label->text() : QString());
+            return 1;
+        }
+        ADD_FAILURE() << "unexpected dialog " << m_dialogs.back().toStdString();
+        return int(QDialog::Rejected);
+    }
+
+    std::vector<QString> m_dialogs;
+    std::vector<QString> m_steps;
+};
+
+TEST_F(FirstRunTest, TheWizardLeadsFromTheSearchToImportedCamerasAndStaysClosedAfterARestart) {
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [this](QDialog& dialog) { return Answer(dialog); });
+    ASSERT_EQ(0, Devices()->rowCount());
+    // Another page in front, so that finishing has the control panel to bring back.
+    CBaseDragFrame* frame = Window()->GetMainFrame();
+    frame->ShowPageByType(qKelo7310::struFrameTypeData::LocalLog);
+    ASSERT_EQ(int(qKelo7310::struFrameTypeData::LocalLog), CurrentType(frame));
+    CTimerFactory::AdvanceClock(99);
+    EXPECT_TRUE(m_dialogs.empty());
+    CTimerFactory::AdvanceClock(1);
+
+    EXPECT_EQ((std::vector<QString>{"CGuideDialog", "QtOrbis",
+                                    "CWarningDlg: Are you sure you want to add this device?", "CAddDvrDialog",
+                                    "CGroupInfoWnd"}),
+              m_dialogs);
+    EXPECT_EQ((std::vector<QString>{"0 Entering Guide", "1 Next (off)", "1 Next", "2 Next (off)", "2 Next",
+                                    "3 Next (off)", "3 Next", "4 Finished"}),
+              m_steps);
+    ASSERT_EQ(1, Devices()->rowCount());
+    const Kelo7310::CHandle<Kelo7310::CGroup> lobby = Groups()->FindGroup("Lobby");
+    ASSERT_FALSE(lobby.Empty());
+    EXPECT_EQ(16u, CameraCount(lobby)) << "every camera of the recorder";
+    EXPECT_EQ(int(qKelo7310::struFrameTypeData::ControlPanel), CurrentType(frame));
+
+    // Restarted: the core reads its devices and groups back.
+    m_window.reset();
+    Registry()->Clear();
+    Registry()->ResetNextWndId();
+    Models()->Clear();
+    Restart();
+    RegisterModels();
+    AddPageModels();
+    m_dialogs.clear();
+    ASSERT_EQ(16u, CameraCount(Groups()->FindGroup("Lobby")));
+    Window();
+    CTimerFactory::AdvanceClock(100);
+    EXPECT_TRUE(m_dialogs.empty()) << "a group holds cameras: no wizard";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/Dialog/CWarningDlg.h"
+#include "../playback/GuiCallWhileStepping.h"
+#include "simctl/SimControl.h"
 
 namespace {
 
@@ -364,6 +367,40 @@ TEST_F(ImportStreamTest, ADeviceImportedIntoItsOwnGroupMakesTheGroupCurrent) {
     const std::vector<OperationRow> rows = NewRows();
     ASSERT_EQ(9u, rows.size());
     EXPECT_EQ((OperationRow{kNoKey, group->GetLSH(), kNoKey, kBusinessTestNow, 100, "Add Group", RootKey()}), rows[0]);
+}
+
+TEST_F(ImportStreamTest, RemoteConfigurationOfADeviceThatCannotLogInSaysSoAndWritesNoRow) {
+    struct Case {
+        const char* what;
+        std::function<CHandle<CDevice>()> device;
+    };
+    const Case cases[] = {
+        {"connection dropped", [this] {
+             m_cam->Logout();
+             EXPECT_TRUE(simctl::DropConnection("cam"));
+             return m_cam;
+         }},
+        {"login refused", [this] {
+             m_nvr->Logout();
+             simctl::FailNextCall("NET_DVR_Login_V30", NET_DVR_PASSWORD_ERROR, 1000);
+             return m_nvr;
+         }},
+        {"nobody at the address", [] { return OfflineDevice("ghost", 2); }},
+    };
+    int windows = 0;
+    m_other = [&windows](QDialog&) {
+        ++windows;
+        return int(QDialog::Rejected);
+    };
+    for (const Case& c : cases) {
+        const CHandle<CDevice> device = c.device();
+        ASSERT_FALSE(device->IsLogin()) << c.what;
+        kelotest::GuiCallWhileStepping([&] { m_page->OnDeviceTreeRemoteConfig(device->GetLSH()); });
+        simctl::ClearFaults();
+        EXPECT_EQ(std::vector<QString>{"Login failed!"}, Notices()) << c.what;
+        EXPECT_TRUE(NewRows().empty()) << c.what << ": no remote setting row";
+        EXPECT_EQ(0, windows) << c.what << ": no configuration window";
+    }
 }
 
 }  // namespace
