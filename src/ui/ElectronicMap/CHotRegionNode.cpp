@@ -1,5 +1,7 @@
 #include "ElectronicMap/CHotRegionNode.h"
 
+#include "ElectronicMap/EMapItemLook.h"
+
 #include <QAction>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -210,47 +212,21 @@ void CHotRegionNode::Clear() {
 QRectF CHotRegionNode::boundingRect() const { return QRectF(0, 0, m_iWidth, m_iHeight); }
 
 QPainterPath CHotRegionNode::shape() const {
-    const int w = m_iWidth;
-    const int h = m_iHeight;
-    const int t = m_iTextHeight;
-    QPainterPath path;
-    path.addRect(0, h - t, w, t);
-    path.addRect(w / 4, t / 4, w / 2, h - t - t / 4);
-    if (m_bAlarm) {
-        path.addRect(3 * w / 4, 0, w / 4, h / 4);
-    }
-    return path.simplified();
+    return EMapItemLook::Shape(m_iWidth, m_iHeight, m_iTextHeight, m_bAlarm);
 }
 
 void CHotRegionNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const int w = m_iWidth;
-    const int h = m_iHeight;
-    const int t = m_iTextHeight;
-    if (m_bAlarm && !m_bEditable) {
-        const QPixmap mark(m_bBlinkPhase ? QStringLiteral(":/images/ControlPanel/AlarmEventBlink.png")
-                                         : QStringLiteral(":/images/ControlPanel/AlarmEvent.png"));
-        if (!mark.isNull()) {
-            painter->drawPixmap(3 * w / 4 - 7, h / 4 - 19,
-                                mark.scaled(26, 22, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-    }
-    if (m_bSelected) {
-        const QPoint corners[] = {{w / 4, h / 4}, {3 * w / 4 - 4, h / 4}, {3 * w / 4 - 4, h - t - 4}, {w / 4, h - t - 4}};
-        for (const QPoint& corner : corners) {
-            painter->fillRect(QRect(corner, QSize(4, 4)), m_color);
-        }
-    }
-    const QPixmap icon(m_strIconPath);
-    if (!icon.isNull()) {
-        painter->drawPixmap(w / 2 - icon.width() / 2 + 1, h / 4 + (h - h / 4 - t) / 2 - icon.height() / 2 - 2, icon);
-    }
-    QFont font;
-    font.setWeight(75);
-    font.setPointSize(11);
-    painter->setFont(font);
-    painter->setPen(m_color.isValid() ? m_color : QColor(146, 189, 86));
-    const QString name = QFontMetrics(font).elidedText(m_strText, Qt::ElideRight, w);
-    painter->drawText(QRect(QPoint(0, h - t), QPoint(w - 1, h - 1)), Qt::AlignCenter, name);
+    EMapItemLook::Look look;
+    look.width = m_iWidth;
+    look.height = m_iHeight;
+    look.textHeight = m_iTextHeight;
+    look.alarmBadge = m_bAlarm && !m_bEditable;
+    look.blinkOn = m_bBlinkPhase;
+    look.selected = m_bSelected;
+    look.colour = m_color;
+    look.iconPath = m_strIconPath;
+    look.text = m_strText;
+    EMapItemLook::Paint(painter, look);
 }
 
 double CHotRegionNode::ParentScale() const {
