@@ -1,6 +1,7 @@
 #include "CPlayBackSearch.h"
 #include "LiveViewFixture.h"
 #include "LogCapture.h"
+#include "playback/GuiCallWhileStepping.h"
 #include "XRNetSDK.h"
 
 #include <QDateTime>
@@ -163,7 +164,9 @@ TEST_F(PlayBackSearchTest, NothingIsSearchedWhileTheWindowDownloads) {
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_FindFile_V30"));
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_FindRecordLabel"));
     EXPECT_EQ((std::vector<long>{At(m_day2, 9, 0, 0), At(m_day2, 9, 1, 0)}), Begins(false)) << "the old lists stay";
-    remote->StopDownload();
+    // The stop takes the file's snapshot, which waits on the clock when no
+    // picture has arrived yet.
+    kelotest::GuiCallWhileStepping([&] { remote->StopDownload(); });
 }
 
 TEST_F(PlayBackSearchTest, ClipAndDownloadStatesAreLoggedAndCarryTheirData) {
