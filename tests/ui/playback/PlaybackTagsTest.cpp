@@ -172,7 +172,9 @@ TEST_F(PlaybackTagsTest, AddingNeedsAPlayingIdleWindowAndADeviceThatTakesIt) {
     EXPECT_EQ(std::vector<QString>(2, "Please stop download first."), Toasts());
     EXPECT_EQ(0u, Calls("NET_DVR_InsertRecordLabel"));
     EXPECT_TRUE(m_names.empty());
-    dialog->OnStopDonload();
+    // The stop's snapshot of the file waits on the clock while no picture
+    // has arrived.
+    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
 }
 
 TEST_F(PlaybackTagsTest, AQuickTagLandsByTimeInBothTablesAndAsAYellowMark) {
@@ -269,7 +271,9 @@ TEST_F(PlaybackTagsTest, ATagIsNotDeletedWhileTheWindowDownloads) {
     EXPECT_EQ(std::vector<QString>{"Please stop download tag first."}, Toasts());
     EXPECT_TRUE(m_questions.empty());
     EXPECT_EQ(2, EditRows()->rowCount());
-    dialog->OnStopDonload();
+    // The stop's snapshot of the file waits on the clock while no picture
+    // has arrived.
+    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
 }
 
 TEST_F(PlaybackTagsTest, AWindowResetDropsTheEditDialogAndTheNextOneReadsTheCurrentList) {
