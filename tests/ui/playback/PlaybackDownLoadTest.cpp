@@ -614,7 +614,7 @@ TEST_F(PlaybackDownLoadTest, TheFlowLimitIsSetOnlyWhileDownloadingAndARefusalIsS
     EXPECT_EQ(std::vector<QString>{"Flow control set failed."}, Toasts());
     Throttle();
     LetPicturesGo();
-    dialog->OnStopDonload();
+    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
 }
 
@@ -630,8 +630,9 @@ TEST_F(PlaybackDownLoadTest, ASearchThatReplacesTheListsRefillsTheRowsAndLateSta
     Throttle();
     LetPicturesGo();
     // Stopped and rebuilt before its stop is delivered: the stop's state
-    // must find no cell of the old rows.
-    dialog->OnStopDonload();
+    // must find no cell of the old rows. (The stop's snapshot of the file
+    // may wait on the clock.)
+    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
     ASSERT_FALSE(Downloading());
 
     // A search of the same playback replaces its lists (one record fewer).
