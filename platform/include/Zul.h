@@ -261,6 +261,23 @@ ZUL_API void ZUL_SetFigureSource(const ZUL_FIGURE_SOURCE* source);
  * and the deadline (ZUL_WaitUntil does). */
 ZUL_API void ZUL_Clock_WaitSlice(std::condition_variable& cond, std::unique_lock<std::mutex>& lock, uint64_t deadline);
 
+/* Told of every clock wait made on the thread it is set for. A simulated
+ * world counts its worker threads parked while they wait on the clock, and
+ * a worker may wait in its caller's code too (a callback it makes); without
+ * this, a wait for the world to be idle would wait on a thread that itself
+ * waits for the clock to move. */
+class ZUL_ClockWaitObserver {
+public:
+    virtual void ClockWaitBegins(uint64_t deadline) = 0;
+    virtual void ClockWaitEnded() = 0;
+
+protected:
+    ~ZUL_ClockWaitObserver() = default;
+};
+
+/* Sets the calling thread's observer; null clears it. */
+ZUL_API void ZUL_Clock_SetThreadObserver(ZUL_ClockWaitObserver* observer);
+
 /* Waits on cond until pred holds or the clock reaches deadline (a
  * ZUL_GetTimeTick64 value); returns pred(). lock must hold cond's mutex. */
 template <class Pred>

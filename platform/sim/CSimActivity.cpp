@@ -6,7 +6,7 @@
 
 namespace kelosim {
 
-class CSimActivity::CWorker : public kelomedia::IWorkerActivity {
+class CSimActivity::CWorker : public kelomedia::IWorkerActivity, public ZUL_ClockWaitObserver {
 public:
     CWorker(CSimActivity& owner, bool busy) : m_owner(owner), m_parked(!busy) {
         std::lock_guard<std::mutex> lock(m_owner.m_mutex);
@@ -16,6 +16,7 @@ public:
     ~CWorker() override {
         if (t_current == this) {
             t_current = nullptr;
+            ZUL_Clock_SetThreadObserver(nullptr);
         }
         {
             std::lock_guard<std::mutex> lock(m_owner.m_mutex);
@@ -24,7 +25,15 @@ public:
         m_owner.m_changed.notify_all();
     }
 
-    void Enter() override { t_current = this; }
+    // Any clock wait on this thread parks the worker, the waits of code it
+    // calls back included: such code knows nothing of the simulated world.
+    void Enter() override {
+        t_current = this;
+        ZUL_Clock_SetThreadObserver(this);
+    }
+
+    void ClockWaitBegins(uint64_t deadline) override { Park(deadline); }
+    void ClockWaitEnded() override { Busy(); }
 
     void Park(uint64_t deadline) override {
         {

@@ -160,8 +160,21 @@ ZulClock& TheClock() {
 
 }  // namespace
 
+namespace {
+thread_local ZUL_ClockWaitObserver* t_clockWaitObserver = nullptr;
+}  // namespace
+
+void ZUL_Clock_SetThreadObserver(ZUL_ClockWaitObserver* observer) { t_clockWaitObserver = observer; }
+
 void ZUL_Clock_WaitSlice(std::condition_variable& cond, std::unique_lock<std::mutex>& lock, uint64_t deadline) {
+    ZUL_ClockWaitObserver* observer = t_clockWaitObserver;
+    if (observer != nullptr) {
+        observer->ClockWaitBegins(deadline);
+    }
     TheClock().WaitSlice(cond, lock, deadline);
+    if (observer != nullptr) {
+        observer->ClockWaitEnded();
+    }
 }
 
 extern "C" {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "MediaTestStreams.h"
 #include "Movra.h"
 #include "Stovane.h"
+#include "Zul.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
 
@@ -43,6 +45,11 @@ public:
         } else {
             m.path = static_cast<const char*>(data);
         }
+        const unsigned waitMs = Instance().m_closeWaitMs.load();
+        if (type == STOVANE_MSG_FILE_CLOSED && waitMs != 0) {
+            // As a caller that opens the closed file and waits for a picture.
+            ZUL_Sleep(waitMs);
+        }
         std::lock_guard<std::mutex> lock(Instance().m_mutex);
         Instance().m_messages.push_back(m);
         return 1;
@@ -63,6 +70,9 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_messages.size();
     }
+
+    // How long the callback waits on the clock when told a file closed.
+    std::atomic<unsigned> m_closeWaitMs{0};
 
 private:
     std::mutex m_mutex;
@@ -285,6 +295,34 @@ TEST_F(StovaneTest, RefusalsCarryTheirErrorNumbers) {
         EXPECT_EQ(c.result, c.error) << c.what;
     }
     EXPECT_EQ(m_storage->GetLastError(), STOVANE_ERR_PARAMETER);
+}
+
+TEST_F(StovaneTest, ACallbackWaitingOnTheClockLeavesTheWorldIdleUntilTheClockMoves) {
+    simctl::SetTime(kStovaneStartMs);
+    CStovaneMessages::Instance().m_closeWaitMs = 1000;
+    struct Reset {
+        ~Reset() { CStovaneMessages::Instance().m_closeWaitMs = 0; }
+    } reset;
+    Create();
+    const SMediaTestStream stream = MakeMediaTestStream("SN-WAIT", 1, 160, 90, 25, 10, kStovaneStartMs);
+    ASSERT_EQ(m_storage->StartRecord("k", nullptr, &m_fileInfo), 0);
+    Record("k", stream);
+    ASSERT_EQ(m_storage->StopRecord("k", &m_fileInfo), 0);
+
+    // The storage thread sits in the callback's wait: the world is idle,
+    // and only a step of the clock ends the wait.
+    std::future<void> idle = std::async(std::launch::async, [] { simctl::WaitIdle(); });
+    const bool wentIdle = idle.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!wentIdle) {
+        simctl::AdvanceTime(1000);  // lets the waiting thread go before failing
+    }
+    ASSERT_TRUE(wentIdle) << "the wait for idleness waited on the callback's clock wait";
+    EXPECT_EQ(1u, CStovaneMessages::Instance().Count()) << "only the opening is told yet";
+    simctl::AdvanceTime(1000);
+    simctl::WaitIdle();
+    const auto messages = CStovaneMessages::Instance().Take();
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ(STOVANE_MSG_FILE_CLOSED, messages[1].type);
 }
 
 TEST_F(StovaneTest, NoMessageAfterTheStorageObjectIsReleased) {

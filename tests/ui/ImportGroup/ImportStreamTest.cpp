@@ -387,6 +387,11 @@ TEST_F(ImportStreamTest, RemoteConfigurationOfADeviceThatCannotLogInSaysSoAndWri
          }},
         {"nobody at the address", [] { return OfflineDevice("ghost", 2); }},
     };
+    // The thumbnail loader logs devices in to picture them: it must be done
+    // with the page's first pictures before a device is logged out here.
+    CLoadPicThread* loader = Tree().GetLoader();
+    ASSERT_NE(nullptr, loader);
+    ASSERT_TRUE(kelotest::StepUntil([loader] { return loader->wait(0); }));
     int windows = 0;
     m_other = [&windows](QDialog&) {
         ++windows;
