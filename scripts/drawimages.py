@@ -1594,6 +1594,21 @@ def nvr_config_pictures():
         draw("DeviceConfig/devic-config/%s.png" % name, 24, 24, [disc(face), (mark, lambda x, y: white)])
 
 
+def nvr_channel_pictures():
+    """The storage server's digital channel: an IP camera on a tile."""
+    white = hex_rgba("#ffffff")
+    top, bottom = hex_rgba("#4c9ad8"), hex_rgba("#2a74b3")
+    draw("DeviceConfig/Digital_Channel.png", 48, 48,
+         [(lambda x, y: in_round_rect(x, y, 3, 3, 45, 45, 7), lambda x, y: mix(top, bottom, y / 48.0)),
+          # Camera body, lens and the mount under it.
+          (lambda x, y: in_round_rect(x, y, 9, 14, 33, 28, 3), lambda x, y: white),
+          (lambda x, y: near_segment(x, y, 33, 21, 40, 16, 1.6) or near_segment(x, y, 33, 21, 40, 26, 1.6)
+           or (38.5 <= x <= 40.5 and 16 <= y <= 26), lambda x, y: white),
+          (lambda x, y: (x - 16) ** 2 + (y - 21) ** 2 <= 3.2 ** 2, lambda x, y: bottom),
+          (lambda x, y: (abs(x - 21) <= 1.5 and 28 <= y <= 34) or (in_round_rect(x, y, 14, 33, 28, 37, 1.5)),
+           lambda x, y: white)])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1778,6 +1793,7 @@ def main():
     event_search_pictures()
     import_tree_pictures()
     nvr_config_pictures()
+    nvr_channel_pictures()
     guide_pictures()
     import_page_pictures()
 

@@ -21,6 +21,7 @@
 #include "SimMatrixBlocks.h"
 #include "SimNetServiceDefaults.h"
 #include "SimRaidModel.h"
+#include "SimStorageServer.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -406,7 +407,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6218, 6219, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6301, 6302, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     // IP channels and their alarms
-    {1062, 1063, 50792, RegistryScope::IpGroup, true, 0, RegistryFillIpV40, nullptr, RegistryOverlayIpV40, nullptr},
+    {1062, 1063, 50792, RegistryScope::IpGroup, true, 0, RegistryFillIpV40, nullptr, RegistryOverlayIpV40,
+     SimWriteIpChannels},
     {1060, 1061, 10660, RegistryScope::Device, true, 1062, nullptr, RegistryReadIpV31, nullptr, RegistryWriteIpV31},
     {1050, 0, 2564, RegistryScope::Device, true, 0, SimFillIpAlarmInTable, nullptr, nullptr, nullptr},
     {1052, 0, 1284, RegistryScope::Device, true, 0, SimFillIpAlarmOutTable, nullptr, nullptr, nullptr},

@@ -847,6 +847,15 @@ CSimDevice* CSimWorld::DeviceAtLocked(const std::string& address, uint16_t port)
     return FindByAddressLocked(address, port).get();
 }
 
+CSimDevice* CSimWorld::DeviceWithSerialLocked(const std::string& serial) {
+    for (const auto& device : m_devices) {
+        if (!serial.empty() && device->Desc().serial == serial) {
+            return device.get();
+        }
+    }
+    return nullptr;
+}
+
 // ---- stream client library ----
 
 int CSimWorld::InitStreamClient() {

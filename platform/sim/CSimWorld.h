@@ -139,6 +139,8 @@ public:
     // The device that answers at address:port, for configuration writes that
     // change another device; null for none. The caller holds the world's lock.
     CSimDevice* DeviceAtLocked(const std::string& address, uint16_t port);
+    // The first device with this serial number, the same way; null for none.
+    CSimDevice* DeviceWithSerialLocked(const std::string& serial);
 
     // ---- for the video side (CSimMedia) ----
     // The device of a connected login and its clock, or the error to report.

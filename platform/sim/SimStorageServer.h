@@ -11,6 +11,7 @@
 // channel), which may be the camera itself or a recorder showing it.
 namespace kelosim {
 
+struct SConfigContext;
 struct SDeviceDesc;
 
 // Device type of a storage server in the login block.
@@ -22,6 +23,13 @@ constexpr uint16_t kSimStorageServerType = 202;
 // when it records no such camera.
 uint32_t SimStorageChannelOf(const SDeviceDesc& server, const std::string& address, uint16_t port,
                              const std::string& serial, int channel, int* serverChannel);
+
+// The write of an IP channel record (one group of 64): the block is kept
+// as written, and a storage server's IP channels follow it, each slot in
+// use recording the camera of the device it names and a free slot nothing,
+// so what the server records (and finds in a search) is what the client
+// configured. Other devices keep their channels as the scenario made them.
+uint32_t SimWriteIpChannels(SConfigContext& ctx, int32_t group, const uint8_t* in);
 
 // A playback of that camera's recordings over [from, to) from the storage
 // server of `login`, as the server's own channel plays it; 0 with *handle

@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,12 +23,19 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "CDDNSSettings.h"
+#include "CModelManager.h"
 #include "CNTPSettings.h"
+#include "CNVRChannel.h"
+#include "CNVRChannelBinding.h"
+#include "CNVRChannelInfoWidget.h"
 #include "CNVRConfigRules.h"
+#include "CNVRIpChannels.h"
 #include "CNetAdvanceSettings.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
+#include "InfoMgr/GroupMgr/Group/CGroup.h"
+#include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "Public/Base/CTimerFactory.h"
@@ -48,6 +57,7 @@
 #include "Public/Validator/CIntValidator.h"
 #include "RemoteFileSearchThread.h"
 #include "RemoteLogSearchThread.h"
+#include "ResourceModel/CGroupModel.h"
 #include "SettingsFields.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
@@ -746,10 +756,67 @@ void CNVRConfig::SaveDeviceInfo_General() {
 }
 
 // ------------------------------------------------------------- channels --
-// The channel page is filled in by the page's own work; the frame keeps its
-// place in the page table and the write order.
+// The page edits the working IP channel record directly (no collect step);
+// the rules over the record live in CNVRIpChannels.
 
-void CNVRConfig::ShowDeviceInfo_Channel() {}
+namespace {
+
+const char* const kDigitalChannelIcon = ":/images/DeviceConfig/Digital_Channel.png";
+constexpr int kSlotRole = Qt::UserRole;
+
+QString TwoDigits(long number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+
+// The group's and camera's names of the first camera of each group that
+// `matches`; one line per group, in group order.
+template <class Matches>
+QStringList GroupLines(Matches matches) {
+    QStringList lines;
+    auto* groups = qobject_cast<CGroupModel*>(
+        CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+    if (groups == nullptr) {
+        return lines;
+    }
+    for (int row = 0; row < groups->GroupCount(); ++row) {
+        const Kelo7310::CHandle<Kelo7310::CGroup> group = groups->GetGroup(row);
+        for (int index = 0; index < groups->GetStreamCount(row); ++index) {
+            try {
+                const Kelo7310::CHandle<Kelo7310::CStream> camera = groups->GetStream(row, index);
+                if (camera.Empty() || group.Empty() || !matches(camera)) {
+                    continue;
+                }
+                lines << Tr("Group Name:") + qKelo7310::ConvertToUnicode(group->GetName().c_str(), false) +
+                             QStringLiteral("  ") + Tr(" Camera Name:") +
+                             qKelo7310::ConvertToUnicode(camera->GetName().c_str(), false);
+                break;
+            } catch (const Kelo7310::CHandleException&) {
+                // A camera or group removed meanwhile names nothing.
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+void CNVRConfig::ShowDeviceInfo_Channel() {
+    QListWidget* list = m_ui->m_pDigitalView;
+    list->clear();
+    const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
+    for (int slot : CNVRIpChannels::ListedSlots(record)) {
+        const QString text = tr("IPC ") + TwoDigits(CNVRIpChannels::ListNumber(record, slot));
+        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kDigitalChannelIcon)), text);
+        item->setToolTip(text);
+        item->setData(kSlotRole, slot);
+        list->addItem(item);
+    }
+    list->setCurrentRow(0);
+    // Channels added to a record that was never read would replace every
+    // channel the server has; the record is not written, so nothing is added.
+    m_ui->m_pDigitalAddBtn->setEnabled(m_ipParaCfg.read);
+    if (!m_ipParaCfg.read) {
+        ReportReadFailure(tr("Failed to read the channel settings."));
+    }
+}
 
 bool CNVRConfig::ChangePagetoChannel() {
     if (m_firstVisit[PageChannels]) {
@@ -761,12 +828,145 @@ bool CNVRConfig::ChangePagetoChannel() {
 
 bool CNVRConfig::GetDeviceConfig_Channel() { return true; }
 void CNVRConfig::SetDeviceInfo_Channel() {}
-void CNVRConfig::AddIPC() {}
-void CNVRConfig::DeleteIPC() {}
-void CNVRConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QItemSelection&) {}
-QString CNVRConfig::GetIPCListSelectItemInfo() { return QString(); }
-void CNVRConfig::SaveDeviceInfo_Channel() {}
-void CNVRConfig::ShowIPCInfo() {}
+
+void CNVRConfig::AddIPC() {
+    const int used = CNVRIpChannels::CountInUse(m_ipParaCfg.working);
+    if (used >= CNVRIpChannels::kSlots) {
+        ShowSuccess(tr("Digital Channels number already achieved maximum."), this);
+        return;
+    }
+    CNVRChannel dialog(this);
+    dialog.m_struIPParaCfgV40 = m_ipParaCfg.working;
+    dialog.m_iUsedNum = used;
+    dialog.SetTitle(tr("Add Channels"));
+    dialog.ShowChannel();
+    if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    m_ipParaCfg.working = dialog.m_struIPParaCfgV40;
+    for (int slot : dialog.m_newSlots) {
+        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kDigitalChannelIcon)),
+                                         tr("IPC") + QLatin1Char('\n') + TwoDigits(slot + 1));
+        item->setData(kSlotRole, slot);
+        m_ui->m_pDigitalView->addItem(item);
+        const QString camera = tr("IP Camera") + TwoDigits(slot + 1);
+        if (IsVisited(PageSchedule)) {
+            m_ui->m_pComboBoxChannel->addItem(QIcon(), camera, slot);
+        }
+        if (IsVisited(PageFiles)) {
+            m_ui->m_pcomboBoxChannel->addItem(QIcon(), camera, slot);
+        }
+        m_ui->m_pDigitalView->setCurrentItem(item);
+    }
+}
+
+void CNVRConfig::DeleteIPC() {
+    QListWidget* list = m_ui->m_pDigitalView;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    QListWidgetItem* item = selected.first();
+    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1) {
+        return;
+    }
+    const int row = list->row(item);
+    const int slot = item->data(kSlotRole).toInt();
+    CNVRIpChannels::ClearSlot(m_ipParaCfg.working, slot);
+    delete list->takeItem(row);
+    if (IsVisited(PageSchedule)) {
+        const int index = m_ui->m_pComboBoxChannel->findData(slot);
+        if (index >= 0) {
+            m_ui->m_pComboBoxChannel->removeItem(index);
+        }
+    }
+    if (IsVisited(PageFiles)) {
+        QComboBox* files = m_ui->m_pcomboBoxChannel;
+        if (files->currentIndex() >= 0 && files->currentData().toInt() == slot) {
+            m_ui->m_pFileTableView->Clear();
+        }
+        const int index = files->findData(slot);
+        if (index >= 0) {
+            files->removeItem(index);
+        }
+    }
+    list->setCurrentRow(row > 0 ? row - 1 : 0);
+    // The last item gone leaves no selection to announce the change.
+    SlotDigitalSelectionChanged(list->selectionModel()->selection(), QItemSelection());
+}
+
+void CNVRConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&) {
+    m_ui->m_pDigitalRemBtn->setEnabled(!selected.indexes().isEmpty());
+    m_ui->m_pIpcInfoLabel->setText(GetIPCListSelectItemInfo());
+}
+
+QString CNVRConfig::GetIPCListSelectItemInfo() {
+    const QList<QListWidgetItem*> selected = m_ui->m_pDigitalView->selectedItems();
+    if (selected.isEmpty() ||
+        CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel) == nullptr) {
+        return QString();
+    }
+    const int slot = selected.first()->data(kSlotRole).toInt();
+    const QString text = selected.first()->text();
+    const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
+    const QStringList lines = GroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+        CNVRIpChannels::SCameraSource source;
+        bool zero = false;
+        return CNVRChannel::SourceOfCamera(camera, &source, &zero) && !zero &&
+               CNVRIpChannels::Matches(record, slot, source, CNVRIpChannels::InformationRule);
+    });
+    if (lines.isEmpty()) {
+        return text + QLatin1Char('\n') + tr("No groups containing this camera are found.");
+    }
+    return text + QLatin1Char('\n') + tr("The groups containing this camera are:") + QLatin1Char('\n') +
+           lines.join(QLatin1Char('\n'));
+}
+
+void CNVRConfig::SaveDeviceInfo_Channel() {
+    if (m_ipParaCfg.NeedsWrite()) {
+        CDeviceCfgBusiness business;
+        m_saveResults[SaveChannels] = business.SetIPParametersV40(m_lLoginID, &m_ipParaCfg.working);
+        if (m_saveResults[SaveChannels] == 0) {
+            m_ipParaCfg.Commit();
+        }
+    }
+    const Kelo7310::CHandle<Kelo7310::CNVR> nvr =
+        CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+    if (nvr.Empty()) {
+        return;
+    }
+    // The client's bindings follow what the operator configured, also when
+    // the server refused it; a camera left behind by a gone group or channel
+    // ends the save's writes (the frame catches it).
+    CNVRChannelBinding::Bind(m_ipParaCfg.working, nvr);
+}
+
+void CNVRConfig::ShowIPCInfo() {
+    const QList<QListWidgetItem*> selected = m_ui->m_pDigitalView->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const int slot = selected.first()->data(kSlotRole).toInt();
+    const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
+    const QStringList lines = GroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+        CNVRIpChannels::SCameraSource source;
+        bool zero = false;
+        return CNVRChannel::SourceOfCamera(camera, &source, &zero) &&
+               CNVRIpChannels::Matches(record, slot, source, CNVRIpChannels::InformationRule);
+    });
+    QString text;
+    if (lines.isEmpty()) {
+        text = tr("No groups containing this camera are found.");
+    } else {
+        text = tr("The groups containing this camera are:") + QLatin1Char('\n');
+        for (const QString& line : lines) {
+            text += line + QLatin1Char('\n');
+        }
+    }
+    auto* window = new CNVRChannelInfoWidget(this);
+    window->m_label->setText(text);
+    window->show();
+}
 
 // ------------------------------------------------------------- schedule --
 

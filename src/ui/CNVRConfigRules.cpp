@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "CNVRIpChannels.h"
 #include "Public/AddressValidate.h"
 #include "Public/GuiTextCodec.h"
 #include "SettingsFields.h"
@@ -217,15 +218,5 @@ bool CNVRConfigRules::HasRemoteParameterRight(const NET_DVR_USER_V30& users, con
 }
 
 bool CNVRConfigRules::IsDigitalChannelInUse(const NET_DVR_IPPARACFG_V40& record, int index) {
-    const NET_DVR_STREAM_MODE& mode = record.struStreamMode[index];
-    switch (mode.byGetStreamType) {
-    case 1:
-    case 2:
-    case 5:
-        return true;
-    case 0:
-        return mode.uGetStream.struChanInfo.byIPID != 0;
-    default:
-        return false;
-    }
+    return CNVRIpChannels::IsInUse(record, index);
 }
