@@ -437,7 +437,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3201, 3202, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
     {3237, 3238, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1004, 1005, 508, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1004, 1005, 508, RegistryScope::Channel, true, 0, SimFillRecordSchedule, nullptr, nullptr, nullptr},
     // An alarm panel's data upload mode, CMS centres and transparent ports.
     {2061, 2062, 36, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2070, 2071, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},

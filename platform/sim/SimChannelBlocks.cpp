@@ -3,6 +3,7 @@
 #include "CSimDevice.h"
 #include "SimBytes.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
+#include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 
 namespace kelosim {
@@ -18,7 +19,53 @@ const SIpAlarmInDesc* ChannelBlocksIpAlarmIn(const SDeviceDesc& desc, int32_t al
     return nullptr;
 }
 
+struct SChannelBlocksSegment {
+    BYTE startHour, startMin, stopHour, stopMin, type;
+};
+
+// The week before turning: day, all-day type (-1: segments), segments.
+struct SChannelBlocksDay {
+    int allDayType;
+    SChannelBlocksSegment segments[3];
+    int count;
+};
+
+// Record types: 0 timed, 1 motion, 2 alarm, 3 motion or alarm, 4 motion and
+// alarm, 5 command. The whole day of day 5 keeps a stale segment underneath,
+// as devices do after the day was switched to whole-day recording.
+const SChannelBlocksDay kChannelBlocksWeek[NET_DVR_MAX_DAYS] = {
+    {0, {}, 0},
+    {-1, {{0, 0, 8, 0, 0}, {8, 0, 18, 0, 3}, {18, 0, 24, 0, 0}}, 3},
+    {-1, {{9, 0, 17, 30, 1}}, 1},
+    {-1, {{0, 0, 24, 0, 5}}, 1},
+    {-1, {{6, 0, 12, 0, 2}, {12, 0, 23, 59, 4}}, 2},
+    {1, {{10, 0, 11, 0, 0}}, 1},
+    {-1, {}, 0},
+};
+
 }  // namespace
+
+void SimFillRecordSchedule(const SConfigContext&, int32_t channel, uint8_t* block) {
+    auto* record = reinterpret_cast<NET_DVR_RECORD_V30*>(block);
+    record->dwRecord = 1;
+    const int turn = channel > 0 ? (channel - 1) % NET_DVR_MAX_DAYS : 0;
+    for (int day = 0; day < NET_DVR_MAX_DAYS; ++day) {
+        const SChannelBlocksDay& source = kChannelBlocksWeek[(day + turn) % NET_DVR_MAX_DAYS];
+        if (source.allDayType >= 0) {
+            record->struRecAllDay[day].wAllDayRecord = 1;
+            record->struRecAllDay[day].byRecordType = static_cast<BYTE>(source.allDayType);
+        }
+        for (int s = 0; s < source.count; ++s) {
+            const SChannelBlocksSegment& from = source.segments[s];
+            NET_DVR_RECORDSCHED& to = record->struRecordSched[day][s];
+            to.struRecordTime = NET_DVR_SCHEDTIME{from.startHour, from.startMin, from.stopHour, from.stopMin};
+            to.byRecordType = from.type;
+        }
+    }
+    record->dwRecordTime = 2;
+    record->dwPreRecordTime = 1;
+    record->dwRecorderDuration = 30;
+}
 
 bool SimHasIpAlarmInput(const SDeviceDesc& desc, int32_t alarmIn) {
     return ChannelBlocksIpAlarmIn(desc, alarmIn) != nullptr;

@@ -20,6 +20,10 @@ void SimFillIpAlarmInTable(const SConfigContext& ctx, int32_t channel, uint8_t* 
 void SimFillIpAlarmInput(const SConfigContext& ctx, int32_t alarmIn, uint8_t* block);
 // The network disk block (command 1038).
 void SimFillNetDisks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A channel's record schedule (command 1004): a week that mixes whole days,
+// segments up to the end of the day and several record types, turned by the
+// channel number so that no two neighbouring channels record alike.
+void SimFillRecordSchedule(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 }  // namespace kelosim
 

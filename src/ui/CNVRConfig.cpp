@@ -30,6 +30,7 @@
 #include "CNVRChannelInfoWidget.h"
 #include "CNVRConfigRules.h"
 #include "CNVRIpChannels.h"
+#include "CNVRScheduleRules.h"
 #include "CNetAdvanceSettings.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
@@ -38,6 +39,8 @@
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "NVRScheCopy.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/CHandleException.h"
@@ -48,6 +51,7 @@
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
@@ -979,13 +983,130 @@ bool CNVRConfig::ChangePagetoSchedule() {
     return true;
 }
 
-bool CNVRConfig::GetDeviceConfig_Schedule() { return true; }
-void CNVRConfig::ShowDeviceInfo_Schedule() {}
-void CNVRConfig::GetChannelSchedule() {}
-void CNVRConfig::OnShowRecordTempNVR() {}
-void CNVRConfig::ClickedCopytoBtn() {}
+namespace {
+// Record-schedule templates, picked for one channel and confirmed (18).
+constexpr ScheduleWidget::Options kScheduleEditorOptions = ScheduleWidget::OptRecord | ScheduleWidget::OptConfirm;
+}  // namespace
+
+bool CNVRConfig::GetDeviceConfig_Schedule() {
+    Kelo7310::CStreamCfgBusiness business;
+    for (int channel = 1; channel <= kScheduleChannels; ++channel) {
+        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_recordCfg[channel - 1];
+        record.read = business.GetRecordParameters(m_lLoginID, channel, &record.working) == 0;
+        if (!record.read) {
+            // An unread channel shows an empty week and is never written.
+            std::memset(&record.working, 0, sizeof(record.working));
+        }
+        record.Commit();
+    }
+    return true;
+}
+
+void CNVRConfig::ShowDeviceInfo_Schedule() {
+    QComboBox* channels = m_ui->m_pComboBoxChannel;
+    for (const CNVRScheduleRules::ChannelEntry& entry :
+         CNVRScheduleRules::ChannelEntries(m_deviceCfg.working, m_ipParaCfg.working)) {
+        channels->addItem(entry.text, entry.position);
+    }
+    GetChannelSchedule();
+    const bool mayEdit = CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+        Kelo7310::tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
+    m_ui->m_pComboBoxSchedule->setEnabled(mayEdit);
+    m_ui->m_pbtnScheduleCopy->setEnabled(mayEdit);
+}
+
+void CNVRConfig::GetChannelSchedule() {
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* record = TakeScheduleChannel();
+    if (record == nullptr) {
+        return;
+    }
+    const ScheduleWeek week = CNVRScheduleRules::ShowWeek(record->working);
+    // The editor knows the stored templates; it is never shown here.
+    ScheduleWidget editor(kScheduleEditorOptions, this);
+    if (IsScheduleOfIPDevice()) {
+        editor.SetMaxItemNum(4);
+    }
+    const int match = editor.CompareRecordParameters(week);
+    ShowScheduleName(editor.GetTempTextByIndex(CNVRScheduleRules::TemplateSlot(match)));
+}
+
+void CNVRConfig::OnShowRecordTempNVR() {
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* record = TakeScheduleChannel();
+    if (record == nullptr) {
+        return;
+    }
+    ScheduleWidget editor(kScheduleEditorOptions, this);
+    if (IsScheduleOfIPDevice()) {
+        editor.SetMaxItemNum(4);
+    }
+    editor.SetRecordParameters(CNVRScheduleRules::ShowWeek(record->working));
+    if (CModalSeam::ExecDialog(editor) != QDialog::Accepted) {
+        return;
+    }
+    ShowScheduleName(editor.GetTempText());
+    CNVRScheduleRules::StoreWeek(record->working, editor.GetRecordParameters());
+}
+
+void CNVRConfig::ClickedCopytoBtn() {
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* source = ScheduleRecordOf(m_iCurScheduleChannel);
+    NVRScheCopy copy(this);
+    copy.SetTitle(tr("Copy to"));
+    const QComboBox* channels = m_ui->m_pComboBoxChannel;
+    for (int item = 0; item < channels->count(); ++item) {
+        if (item != channels->currentIndex()) {
+            copy.AddChannel(channels->itemText(item), channels->itemData(item).toInt());
+        }
+    }
+    if (CModalSeam::ExecDialog(copy) != QDialog::Accepted || source == nullptr) {
+        return;
+    }
+    for (int position : copy.CheckedPositions()) {
+        if (CNVRRecordCopy<NET_DVR_RECORD_V30>* target = ScheduleRecordOf(position + 1)) {
+            CNVRScheduleRules::CopySegments(source->working, target->working);
+        }
+    }
+}
+
 void CNVRConfig::SetDeviceInfo_Schedule() {}
-void CNVRConfig::SaveDeviceInfo_Schedule() {}
+
+void CNVRConfig::SaveDeviceInfo_Schedule() {
+    m_saveResults[SaveSchedule] = 0;
+    Kelo7310::CStreamCfgBusiness business;
+    for (int index = 0; index < kScheduleChannels; ++index) {
+        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_recordCfg[index];
+        // A channel whose read failed holds an empty week, not the server's:
+        // writing it would wipe the server's schedule.
+        if (!record.read || !CNVRConfigRules::IsDigitalChannelInUse(m_ipParaCfg.working, index)) {
+            continue;
+        }
+        record.working.dwRecord = 1;
+        if (business.SetRecordParameters(m_lLoginID, index + 1, &record.working) != 0) {
+            m_saveResults[SaveSchedule] = -1;
+        } else {
+            record.Commit();
+        }
+    }
+}
+
+CNVRRecordCopy<NET_DVR_RECORD_V30>* CNVRConfig::ScheduleRecordOf(int channel) {
+    return CNVRScheduleRules::HasRecord(channel) ? &m_recordCfg[channel - 1] : nullptr;
+}
+
+bool CNVRConfig::IsScheduleOfIPDevice() const {
+    return CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_deviceCfg.working.wDevType);
+}
+
+CNVRRecordCopy<NET_DVR_RECORD_V30>* CNVRConfig::TakeScheduleChannel() {
+    const QVariant position = m_ui->m_pComboBoxChannel->currentData();
+    m_iCurScheduleChannel = position.isValid() ? position.toInt() + 1 : 1;
+    return ScheduleRecordOf(m_iCurScheduleChannel);
+}
+
+void CNVRConfig::ShowScheduleName(const QString& name) {
+    m_ui->m_pComboBoxSchedule->clear();
+    m_ui->m_pComboBoxSchedule->addItem(name);
+    m_ui->m_pComboBoxSchedule->setToolTip(name);
+}
 
 // -------------------------------------------------------------- network --
 

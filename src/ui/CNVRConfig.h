@@ -270,6 +270,17 @@ private:
     bool m_formatRunning = false;
     // Clock tick of the disk's start or its last progress answer.
     uint64_t m_formatLastAnswer = 0;
+
+    // Schedule page.
+    // The record of a channel number; null outside 1 to 64.
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* ScheduleRecordOf(int channel);
+    // Whether the schedule editor takes four segments a day, as the server's
+    // type asks.
+    bool IsScheduleOfIPDevice() const;
+    // Takes the current schedule channel from the channel combo (1 when it
+    // has no entry) and returns its record.
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* TakeScheduleChannel();
+    void ShowScheduleName(const QString& name);
 };
 
 #endif

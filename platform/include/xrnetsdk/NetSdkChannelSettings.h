@@ -1,7 +1,8 @@
 /*
  * Network device SDK: per-channel settings blocks that the client moves
- * whole, through NET_DVR_GetDVRConfig / NET_DVR_SetDVRConfig, without
- * looking inside. Each begins with its own size; the rest is the device's.
+ * whole, through NET_DVR_GetDVRConfig / NET_DVR_SetDVRConfig, mostly without
+ * looking inside. Each begins with its own size; the rest is the device's,
+ * except where a page edits fields of it (the record schedule's week).
  */
 #ifndef XRNETSDK_NETSDKCHANNELSETTINGS_H
 #define XRNETSDK_NETSDKCHANNELSETTINGS_H
@@ -124,10 +125,48 @@ typedef struct tagNET_DVR_HOLIDAY_RECORD {
     BYTE byRes[88];
 } NET_DVR_HOLIDAY_RECORD, *LPNET_DVR_HOLIDAY_RECORD;
 
-/* Record schedule of a channel (1004/1005). */
+#define NET_DVR_MAX_DAYS 7
+#define NET_DVR_MAX_TIMESEGMENT_V30 8
+
+/* One time segment of a day; a stop of 24:00 is the end of the day. */
+typedef struct tagNET_DVR_SCHEDTIME {
+    BYTE byStartHour;
+    BYTE byStartMin;
+    BYTE byStopHour;
+    BYTE byStopMin;
+} NET_DVR_SCHEDTIME, *LPNET_DVR_SCHEDTIME;
+
+/* A whole day recorded with one record type. */
+typedef struct tagNET_DVR_RECORDDAY {
+    WORD wAllDayRecord; /* non-zero: the whole day */
+    BYTE byRecordType;
+    BYTE byRes;
+} NET_DVR_RECORDDAY, *LPNET_DVR_RECORDDAY;
+
+/* One recorded segment of a day and its record type. */
+typedef struct tagNET_DVR_RECORDSCHED {
+    NET_DVR_SCHEDTIME struRecordTime;
+    BYTE byRecordType;
+    BYTE byRes[3];
+} NET_DVR_RECORDSCHED, *LPNET_DVR_RECORDSCHED;
+
+/* Record schedule of a channel (1004/1005): the week laid out for the
+ * pages that edit it, the record options after it. */
 typedef struct tagNET_DVR_RECORD_V30 {
     DWORD dwSize;
-    BYTE byRes[504];
+    DWORD dwRecord; /* record enabled */
+    NET_DVR_RECORDDAY struRecAllDay[NET_DVR_MAX_DAYS];
+    NET_DVR_RECORDSCHED struRecordSched[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    DWORD dwRecordTime;    /* post-record time code */
+    DWORD dwPreRecordTime; /* pre-record time code */
+    DWORD dwRecorderDuration;
+    BYTE byRedundancyRec;
+    BYTE byAudioRec;
+    BYTE byStreamType;
+    BYTE byPassbackRecord;
+    WORD wLockDuration;
+    BYTE byRecordBackup;
+    BYTE byRes[5];
 } NET_DVR_RECORD_V30, *LPNET_DVR_RECORD_V30;
 
 #pragma pack(pop)
@@ -153,6 +192,19 @@ static_assert(sizeof(NET_DVR_JPEG_CAPTURE_CFG) == 1840, "NET_DVR_JPEG_CAPTURE_CF
 static_assert(sizeof(NET_DVR_SCHED_CAPTURECFG) == 596, "NET_DVR_SCHED_CAPTURECFG is 596 bytes");
 static_assert(sizeof(NET_DVR_HOLIDAY_RECORD) == 92, "NET_DVR_HOLIDAY_RECORD is 92 bytes");
 static_assert(sizeof(NET_DVR_RECORD_V30) == 508, "NET_DVR_RECORD_V30 is 508 bytes");
+static_assert(sizeof(NET_DVR_SCHEDTIME) == 4, "NET_DVR_SCHEDTIME is 4 bytes");
+static_assert(sizeof(NET_DVR_RECORDDAY) == 4, "NET_DVR_RECORDDAY is 4 bytes");
+static_assert(sizeof(NET_DVR_RECORDSCHED) == 8, "NET_DVR_RECORDSCHED is 8 bytes");
+static_assert(offsetof(NET_DVR_RECORD_V30, dwRecord) == 4, "record enabled at 4");
+static_assert(offsetof(NET_DVR_RECORD_V30, struRecAllDay) == 8, "all-day day d at 8 + 4d");
+static_assert(offsetof(NET_DVR_RECORDDAY, byRecordType) == 2, "all-day type of day d at 10 + 4d");
+static_assert(offsetof(NET_DVR_RECORD_V30, struRecordSched) == 36, "segment s of day d at 36 + 64d + 8s");
+static_assert(sizeof(NET_DVR_RECORDSCHED) * NET_DVR_MAX_TIMESEGMENT_V30 == 64, "a day's segments are 64 bytes");
+static_assert(offsetof(NET_DVR_RECORD_V30, dwRecordTime) == 484, "record options at 484");
+static_assert(offsetof(NET_DVR_RECORD_V30, byRedundancyRec) == 496, "redundant recording at 496");
+static_assert(offsetof(NET_DVR_RECORD_V30, byStreamType) == 498, "recorded stream at 498");
+static_assert(offsetof(NET_DVR_RECORD_V30, wLockDuration) == 500, "lock duration at 500");
+static_assert(offsetof(NET_DVR_RECORD_V30, byRecordBackup) == 502, "record backup at 502");
 #endif
 
 #endif

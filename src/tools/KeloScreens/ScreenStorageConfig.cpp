@@ -30,3 +30,4 @@ QPixmap StorageConfigPage(int page) {
 QPixmap PictureStorageConfigStatus(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageStatus); }
 QPixmap PictureStorageConfigNetwork(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageNetwork); }
 QPixmap PictureStorageConfigHdd(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageHDD); }
+QPixmap PictureStorageConfigSchedule(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageSchedule); }

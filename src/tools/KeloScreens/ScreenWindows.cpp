@@ -45,6 +45,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-config-network", &PictureStorageConfigNetwork},
         {"storage-config-hdd", &PictureStorageConfigHdd},
         {"storage-config-channels", &PictureStorageConfigChannels},
+        {"storage-config-schedule", &PictureStorageConfigSchedule},
         {"livegrid-4", &PictureLiveGrid4},
         {"ptz-panel", &PicturePtzPanel},
         {"fisheye", &PictureFishEye},

@@ -77,6 +77,7 @@ QPixmap PictureStorageConfigStatus(CScreenSite& site);
 QPixmap PictureStorageConfigNetwork(CScreenSite& site);
 QPixmap PictureStorageConfigHdd(CScreenSite& site);
 QPixmap PictureStorageConfigChannels(CScreenSite& site);
+QPixmap PictureStorageConfigSchedule(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);
 QPixmap PictureLiveGridDragged(CScreenSite& site);

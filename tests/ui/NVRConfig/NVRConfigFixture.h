@@ -23,6 +23,10 @@
 #include "CNVRConfig.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
+#include "InfoMgr/RecordScheduleMgr/CRecordScheduleDBStore.h"
+#include "Public/CRecordScheduleMgr.h"
+#include "Public/CRecordScheduleStore.h"
+#include "Public/Schedule/ScheduleFrame.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -168,6 +172,28 @@ private:
     }
 
     std::unique_ptr<CModalSeam::ScopedHooks> m_hooks;
+};
+
+// The shipped schedule templates of the test's database behind the weekly
+// editor, which the schedule page consults whenever it shows a channel. A
+// member of a fixture: the templates load on first use, after SetUp made
+// the database.
+class NVRScheduleTemplates {
+public:
+    NVRScheduleTemplates() : m_manager(std::make_unique<Kelo7310::CRecordScheduleMgr>()) {
+        Kelo7310::CRecordScheduleStore::Install(&m_store);
+        ScheduleFrame::SetTemplateManager(m_manager.get());
+    }
+    ~NVRScheduleTemplates() {
+        ScheduleFrame::SetTemplateManager(nullptr);
+        Kelo7310::CRecordScheduleStore::Install(nullptr);
+    }
+    NVRScheduleTemplates(const NVRScheduleTemplates&) = delete;
+    NVRScheduleTemplates& operator=(const NVRScheduleTemplates&) = delete;
+
+private:
+    Kelo7310::CRecordScheduleDBStore m_store;
+    std::unique_ptr<Kelo7310::CRecordScheduleMgr> m_manager;
 };
 
 }  // namespace kelotest

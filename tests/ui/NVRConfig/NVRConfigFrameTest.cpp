@@ -29,7 +29,11 @@ namespace nvrconfigframe {
 using kelotest::NVRConfigFixture;
 using Strings = std::vector<std::string>;
 
-class NVRConfigForm : public NVRConfigFixture {};
+class NVRConfigForm : public NVRConfigFixture {
+protected:
+    // Showing the schedule page looks its channel's week up among them.
+    kelotest::NVRScheduleTemplates m_templates;
+};
 
 TEST_F(NVRConfigForm, RowsShowTheirPagesAndTheControlsStartAsTheFormSays) {
     CNVRConfig& dialog = Make(-1);
@@ -37,6 +41,10 @@ TEST_F(NVRConfigForm, RowsShowTheirPagesAndTheControlsStartAsTheFormSays) {
     EXPECT_EQ(dialog.size(), QSize(868, 660));
     EXPECT_EQ(ui.m_pListWidget->count(), 10);
     EXPECT_EQ(ui.m_pListWidget->currentRow(), 0);
+    // As the form starts; showing the schedule page names its channel's week.
+    ASSERT_EQ(ui.m_pComboBoxSchedule->count(), 1);
+    EXPECT_EQ(ui.m_pComboBoxSchedule->itemText(0), QStringLiteral("Custom"));
+    EXPECT_FALSE(ui.m_pComboBoxSchedule->itemData(0).isValid());
     // The object names skip page_4; the rows and indexes still agree.
     const char* pages[] = {"page_0", "page_1", "page_2", "page_schedule", "page_3",
                            "page_5", "page_6", "page_7", "page_8",        "page_9"};
@@ -59,9 +67,6 @@ TEST_F(NVRConfigForm, RowsShowTheirPagesAndTheControlsStartAsTheFormSays) {
     EXPECT_TRUE(ui.m_plineEdit_SerialNumber->isEnabled());
     EXPECT_TRUE(ui.m_plineEdit_SerialNumber->isReadOnly());
 
-    ASSERT_EQ(ui.m_pComboBoxSchedule->count(), 1);
-    EXPECT_EQ(ui.m_pComboBoxSchedule->itemText(0), QStringLiteral("Custom"));
-    EXPECT_FALSE(ui.m_pComboBoxSchedule->itemData(0).isValid());
     EXPECT_EQ(ui.m_pcomboBox_ExceptionType->currentData().toInt(), 2);
     EXPECT_EQ(ui.m_pcomboBox_NICType->itemData(5).toInt(), 6);
 
