@@ -51,12 +51,12 @@ bool SimRecordedDevice(const std::string& address, uint16_t port, const std::str
 }
 
 template <size_t N>
-std::string SlotText(const char (&field)[N]) {
+std::string SimSlotText(const char (&field)[N]) {
     return GetText(reinterpret_cast<const uint8_t*>(field), 0, N);
 }
 
 // The first address text that is set, in the order given.
-std::string SlotAddress(std::initializer_list<std::string> texts) {
+std::string SimSlotAddress(std::initializer_list<std::string> texts) {
     for (const std::string& text : texts) {
         if (!text.empty() && text != "0.0.0.0") {
             return text;
@@ -81,10 +81,10 @@ bool SimSlotCamera(CSimWorld& world, const NET_DVR_IPPARACFG_V40& cfg, const NET
             return false;
         }
         const NET_DVR_IPDEVINFO& dev = cfg.struIPDevInfo[id - 1];
-        out->sourceAddress = SlotAddress({SlotText(dev.struIP.sIpV4), SlotText(dev.struIP.sIpV6), SlotText(dev.sDomain)});
+        out->sourceAddress = SimSlotAddress({SimSlotText(dev.struIP.sIpV4), SimSlotText(dev.struIP.sIpV6), SimSlotText(dev.sDomain)});
         out->sourcePort = dev.wPort;
-        out->sourceUser = SlotText(dev.sUserName);
-        out->sourcePassword = SlotText(dev.sPassword);
+        out->sourceUser = SimSlotText(dev.sUserName);
+        out->sourcePassword = SimSlotText(dev.sPassword);
         device = world.DeviceAtLocked(out->sourceAddress, dev.wPort);
         channel = chan.byChannel;
         break;
@@ -94,11 +94,11 @@ bool SimSlotCamera(CSimWorld& world, const NET_DVR_IPPARACFG_V40& cfg, const NET
         if (source.byServerValid == 0) {
             return false;
         }
-        out->sourceAddress = SlotAddress(
-            {SlotText(source.struDevIP.sIpV4), SlotText(source.struDevIP.sIpV6), SlotText(source.sDomain)});
+        out->sourceAddress = SimSlotAddress(
+            {SimSlotText(source.struDevIP.sIpV4), SimSlotText(source.struDevIP.sIpV6), SimSlotText(source.sDomain)});
         out->sourcePort = source.wDevPort;
-        out->sourceUser = SlotText(source.sUserName);
-        out->sourcePassword = SlotText(source.sPassword);
+        out->sourceUser = SimSlotText(source.sUserName);
+        out->sourcePassword = SimSlotText(source.sPassword);
         device = world.DeviceAtLocked(out->sourceAddress, source.wDevPort);
         channel = source.byChannel;
         break;
@@ -108,9 +108,9 @@ bool SimSlotCamera(CSimWorld& world, const NET_DVR_IPPARACFG_V40& cfg, const NET
         if (source.byEnable == 0) {
             return false;
         }
-        out->sourceUser = SlotText(source.sUserName);
-        out->sourcePassword = SlotText(source.sPassword);
-        device = world.DeviceWithSerialLocked(SlotText(source.sSerialNumber));
+        out->sourceUser = SimSlotText(source.sUserName);
+        out->sourcePassword = SimSlotText(source.sPassword);
+        device = world.DeviceWithSerialLocked(SimSlotText(source.sSerialNumber));
         channel = source.byChannel;
         break;
     }
@@ -119,9 +119,9 @@ bool SimSlotCamera(CSimWorld& world, const NET_DVR_IPPARACFG_V40& cfg, const NET
         if (source.byEnable == 0) {
             return false;
         }
-        out->sourceUser = SlotText(source.sUserName);
-        out->sourcePassword = SlotText(source.sPassword);
-        device = world.DeviceWithSerialLocked(SlotText(source.sSerialNumber));
+        out->sourceUser = SimSlotText(source.sUserName);
+        out->sourcePassword = SimSlotText(source.sPassword);
+        device = world.DeviceWithSerialLocked(SimSlotText(source.sSerialNumber));
         channel = source.byChannel;
         break;
     }
