@@ -437,4 +437,19 @@ TEST_F(NVRConfigChannels, ARefusedWriteStillBindsAndIsReported) {
     EXPECT_TRUE(m_dialog->IpChannelRecord().Changed()) << "written again at the next save";
 }
 
+// A record that could not be read is all zero: channels added to it would
+// replace every channel the server has, so nothing can be added or written.
+TEST_F(NVRConfigChannels, ARecordThatCouldNotBeReadTakesNoChannels) {
+    simctl::FailCommand(kStore, 1062, simctl::kAnyChannel, NET_DVR_NETWORK_RECV_TIMEOUT);
+    Open();
+    TakeEvents();
+    Visit(CNVRConfig::PageChannels);
+    EXPECT_EQ(TakeEvents(), (Strings{"! Store Failed to read the channel settings."}));
+    EXPECT_FALSE(Ui().m_pDigitalAddBtn->isEnabled());
+    EXPECT_EQ(List()->count(), 0);
+    simctl::ClearCallLog();
+    Save();
+    EXPECT_TRUE(Writes().empty());
+}
+
 }  // namespace kelotest
