@@ -771,8 +771,8 @@ QString NvrChannelNumber(long number) { return QStringLiteral("%1").arg(number, 
 template <class Matches>
 QStringList NvrChannelGroupLines(Matches matches) {
     QStringList lines;
-    auto* groups = qobject_cast<CGroupModel*>(
-        CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+    auto* groups =
+        qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
     if (groups == nullptr) {
         return lines;
     }
@@ -867,7 +867,8 @@ void CNVRConfig::DeleteIPC() {
         return;
     }
     QListWidgetItem* item = selected.first();
-    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1) {
+    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) !=
+        1) {
         return;
     }
     const int row = list->row(item);
@@ -902,8 +903,7 @@ void CNVRConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, con
 
 QString CNVRConfig::GetIPCListSelectItemInfo() {
     const QList<QListWidgetItem*> selected = m_ui->m_pDigitalView->selectedItems();
-    if (selected.isEmpty() ||
-        CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel) == nullptr) {
+    if (selected.isEmpty() || CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel) == nullptr) {
         return QString();
     }
     const int slot = selected.first()->data(kNvrChannelSlotRole).toInt();

@@ -69,7 +69,7 @@ void IpcSetDeviceNumber(NET_DVR_IPCHANINFO& chan, int number, int channelNo) {
 }
 
 bool IpcMatchesDirect(const NET_DVR_IPPARACFG_V40& record, int slot, const CNVRIpChannels::SCameraSource& camera,
-                   CNVRIpChannels::MatchRule rule) {
+                      CNVRIpChannels::MatchRule rule) {
     const int number = CNVRIpChannels::DeviceNumber(record, slot);
     if (number == 0) {
         return false;
@@ -79,19 +79,19 @@ bool IpcMatchesDirect(const NET_DVR_IPPARACFG_V40& record, int slot, const CNVRI
     if (device.wPort != camera.port || chan.byChannel != camera.channelNo) {
         return false;
     }
-    const bool byAddress = IpcFieldText(device.struIP.sIpV4) == camera.address ||
-                           IpcFieldText(device.struIP.sIpV6) == camera.address;
+    const bool byAddress =
+        IpcFieldText(device.struIP.sIpV4) == camera.address || IpcFieldText(device.struIP.sIpV6) == camera.address;
     const bool byDomain = IpcFieldText(device.sDomain) == camera.address;
     if (rule == CNVRIpChannels::SaveRule) {
         // A device the client reaches by domain name is recorded by its
         // domain name: an address that happens to equal it is another device.
         switch (camera.loginType) {
-        case 0:
-            return byAddress || byDomain;
-        case 1:
-            return byDomain;
-        default:
-            return false;
+            case 0:
+                return byAddress || byDomain;
+            case 1:
+                return byDomain;
+            default:
+                return false;
         }
     }
     return (camera.loginType == 0 || camera.loginType == 1) && (byAddress || byDomain);
@@ -99,13 +99,13 @@ bool IpcMatchesDirect(const NET_DVR_IPPARACFG_V40& record, int slot, const CNVRI
 
 bool IpcMatchesMediaServer(const NET_DVR_STREAM_SERVER_SOURCE& source, const CNVRIpChannels::SCameraSource& camera) {
     return source.wDevPort == camera.port && source.byChannel == camera.channelNo &&
-           (IpcFieldText(source.struDevIP.sIpV4) == camera.address || IpcFieldText(source.struDevIP.sIpV6) == camera.address ||
-            IpcFieldText(source.sDomain) == camera.address);
+           (IpcFieldText(source.struDevIP.sIpV4) == camera.address ||
+            IpcFieldText(source.struDevIP.sIpV6) == camera.address || IpcFieldText(source.sDomain) == camera.address);
 }
 
 template <class Source>
 bool IpcMatchesSerial(const Source& source, const CNVRIpChannels::SCameraSource& camera, int loginType,
-                   CNVRIpChannels::MatchRule rule) {
+                      CNVRIpChannels::MatchRule rule) {
     if (rule != CNVRIpChannels::InformationRule && camera.loginType != loginType) {
         return false;
     }
@@ -115,7 +115,7 @@ bool IpcMatchesSerial(const Source& source, const CNVRIpChannels::SCameraSource&
 // Places a device reached by address (login type 0) or domain name (1) into
 // `slot` through an entry of the IP device table.
 CNVRIpChannels::PlaceResult IpcPlaceDirect(NET_DVR_IPPARACFG_V40& record, int slot,
-                                        const CNVRIpChannels::SPlacement& camera) {
+                                           const CNVRIpChannels::SPlacement& camera) {
     const Kelo7310::tagDeviceData& device = camera.device;
     const std::string address(device.Address, strnlen(device.Address, sizeof(device.Address)));
     const bool byDomain = device.LoginType == 1;
@@ -123,10 +123,10 @@ CNVRIpChannels::PlaceResult IpcPlaceDirect(NET_DVR_IPPARACFG_V40& record, int sl
     int firstUnused = 0;
     for (int n = 1; n <= CNVRIpChannels::kDevices && found == 0; ++n) {
         const NET_DVR_IPDEVINFO& entry = record.struIPDevInfo[n - 1];
-        const bool same = entry.wPort == device.Port &&
-                          (byDomain ? IpcFieldText(entry.sDomain) == address
-                                    : (IpcFieldText(entry.struIP.sIpV4) == address ||
-                                       IpcFieldText(entry.struIP.sIpV6) == address));
+        const bool same =
+            entry.wPort == device.Port &&
+            (byDomain ? IpcFieldText(entry.sDomain) == address
+                      : (IpcFieldText(entry.struIP.sIpV4) == address || IpcFieldText(entry.struIP.sIpV6) == address));
         if (same) {
             found = n;
         } else if (firstUnused == 0 && entry.byEnable == 0) {
@@ -211,7 +211,8 @@ void IpcPlaceMediaServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlace
     IpcPutField(source.struServerIP.sIpV4, serverAddress);
     source.wServerPort = camera.mediaServerPort;
     source.byServerTransmitType = static_cast<BYTE>(camera.mediaServerProtocol);
-    const QString address = QString::fromLatin1(device.Address, static_cast<int>(strnlen(device.Address, sizeof(device.Address))));
+    const QString address =
+        QString::fromLatin1(device.Address, static_cast<int>(strnlen(device.Address, sizeof(device.Address))));
     if (qKelo7310::IsAvailableIpv4(address)) {
         IpcPutField(source.struDevIP.sIpV4, device.Address);
         IpcClearField(source.sDomain);
@@ -259,14 +260,14 @@ int CNVRIpChannels::DeviceNumber(const NET_DVR_IPPARACFG_V40& record, int slot) 
 
 bool CNVRIpChannels::IsInUse(const NET_DVR_IPPARACFG_V40& record, int slot) {
     switch (StreamType(record, slot)) {
-    case kIpcDirect:
-        return record.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0;
-    case kIpcMediaServer:
-    case kIpcIpServer:
-    case kIpcDdns:
-        return true;
-    default:
-        return false;
+        case kIpcDirect:
+            return record.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0;
+        case kIpcMediaServer:
+        case kIpcIpServer:
+        case kIpcDdns:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -281,16 +282,16 @@ bool CNVRIpChannels::IsFree(const NET_DVR_IPPARACFG_V40& record, int slot) {
     }
     const NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
     switch (mode.byGetStreamType) {
-    case kIpcDirect:
-        return mode.uGetStream.struChanInfo.byIPID == 0;
-    case kIpcMediaServer:
-        return mode.uGetStream.struServerSource.byServerValid == 0;
-    case kIpcIpServer:
-        return mode.uGetStream.struIPServerSource.byEnable == 0;
-    case kIpcDdns:
-        return mode.uGetStream.struDDNSSource.byEnable == 0;
-    default:
-        return false;
+        case kIpcDirect:
+            return mode.uGetStream.struChanInfo.byIPID == 0;
+        case kIpcMediaServer:
+            return mode.uGetStream.struServerSource.byServerValid == 0;
+        case kIpcIpServer:
+            return mode.uGetStream.struIPServerSource.byEnable == 0;
+        case kIpcDdns:
+            return mode.uGetStream.struDDNSSource.byEnable == 0;
+        default:
+            return false;
     }
 }
 
@@ -331,16 +332,16 @@ int CNVRIpChannels::SlotOfPosition(const NET_DVR_IPPARACFG_V40& record, long pos
 bool CNVRIpChannels::Matches(const NET_DVR_IPPARACFG_V40& record, int slot, const SCameraSource& camera,
                              MatchRule rule) {
     switch (StreamType(record, slot)) {
-    case kIpcDirect:
-        return IpcMatchesDirect(record, slot, camera, rule);
-    case kIpcMediaServer:
-        return IpcMatchesMediaServer(record.struStreamMode[slot].uGetStream.struServerSource, camera);
-    case kIpcIpServer:
-        return IpcMatchesSerial(record.struStreamMode[slot].uGetStream.struIPServerSource, camera, 2, rule);
-    case kIpcDdns:
-        return IpcMatchesSerial(record.struStreamMode[slot].uGetStream.struDDNSSource, camera, 3, rule);
-    default:
-        return false;
+        case kIpcDirect:
+            return IpcMatchesDirect(record, slot, camera, rule);
+        case kIpcMediaServer:
+            return IpcMatchesMediaServer(record.struStreamMode[slot].uGetStream.struServerSource, camera);
+        case kIpcIpServer:
+            return IpcMatchesSerial(record.struStreamMode[slot].uGetStream.struIPServerSource, camera, 2, rule);
+        case kIpcDdns:
+            return IpcMatchesSerial(record.struStreamMode[slot].uGetStream.struDDNSSource, camera, 3, rule);
+        default:
+            return false;
     }
 }
 
@@ -378,20 +379,20 @@ CNVRIpChannels::PlaceResult CNVRIpChannels::PlaceCamera(NET_DVR_IPPARACFG_V40& r
         IpcPlaceMediaServer(mode, camera);
     } else {
         switch (camera.device.LoginType) {
-        case 0:
-        case 1:
-            result = IpcPlaceDirect(record, free, camera);
-            break;
-        case 2:
-            IpcPlaceIpServer(mode, camera);
-            break;
-        case 3:
-            IpcPlaceDdns(mode, camera);
-            break;
-        default:
-            // No stored device has another login type; one that does is not
-            // listed as a channel that records nothing.
-            return UnknownLoginType;
+            case 0:
+            case 1:
+                result = IpcPlaceDirect(record, free, camera);
+                break;
+            case 2:
+                IpcPlaceIpServer(mode, camera);
+                break;
+            case 3:
+                IpcPlaceDdns(mode, camera);
+                break;
+            default:
+                // No stored device has another login type; one that does is not
+                // listed as a channel that records nothing.
+                return UnknownLoginType;
         }
     }
     if (result == Placed && slot != nullptr) {
@@ -406,33 +407,33 @@ void CNVRIpChannels::ClearSlot(NET_DVR_IPPARACFG_V40& record, int slot) {
     }
     NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
     switch (mode.byGetStreamType) {
-    case kIpcDirect: {
-        const int number = DeviceNumber(record, slot);
-        IpcClearSourceBytes(mode, kDevicePartBytes);
-        if (number == 0) {
-            return;
-        }
-        for (int other = 0; other < kSlots; ++other) {
-            if (DeviceNumber(record, other) == number) {
+        case kIpcDirect: {
+            const int number = DeviceNumber(record, slot);
+            IpcClearSourceBytes(mode, kDevicePartBytes);
+            if (number == 0) {
                 return;
             }
+            for (int other = 0; other < kSlots; ++other) {
+                if (DeviceNumber(record, other) == number) {
+                    return;
+                }
+            }
+            std::memset(&record.struIPDevInfo[number - 1], 0, sizeof(NET_DVR_IPDEVINFO));
+            return;
         }
-        std::memset(&record.struIPDevInfo[number - 1], 0, sizeof(NET_DVR_IPDEVINFO));
-        return;
-    }
-    case kIpcMediaServer:
-        mode.byGetStreamType = kIpcDirect;
-        IpcClearSourceBytes(mode, kMediaServerPartBytes);
-        return;
-    case kIpcIpServer:
-        mode.byGetStreamType = kIpcDirect;
-        IpcClearSourceBytes(mode, kIpServerPartBytes);
-        return;
-    case kIpcDdns:
-        mode.byGetStreamType = kIpcDirect;
-        IpcClearSourceBytes(mode, kDdnsPartBytes);
-        return;
-    default:
-        return;
+        case kIpcMediaServer:
+            mode.byGetStreamType = kIpcDirect;
+            IpcClearSourceBytes(mode, kMediaServerPartBytes);
+            return;
+        case kIpcIpServer:
+            mode.byGetStreamType = kIpcDirect;
+            IpcClearSourceBytes(mode, kIpServerPartBytes);
+            return;
+        case kIpcDdns:
+            mode.byGetStreamType = kIpcDirect;
+            IpcClearSourceBytes(mode, kDdnsPartBytes);
+            return;
+        default:
+            return;
     }
 }

@@ -163,8 +163,8 @@ TEST_F(NVRConfigChannels, ListsTheSlotsFromTheFirstDigitalChannelAndShowsTheirGr
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_TRUE(Ui().m_pDigitalRemBtn->isEnabled());
     // The yard's first camera is in both groups.
-    EXPECT_EQ(Info(), "IPC 01\nThe groups containing this camera are:\n" + CameraLine("Yard", m_yardCameras[0]) +
-                          "\n" + CameraLine("Gate", m_gateYardCamera));
+    EXPECT_EQ(Info(), "IPC 01\nThe groups containing this camera are:\n" + CameraLine("Yard", m_yardCameras[0]) + "\n" +
+                          CameraLine("Gate", m_gateYardCamera));
 
     dialog.ShowIPCInfo();
     auto* window = dialog.findChild<CNVRChannelInfoWidget*>();
