@@ -51,12 +51,12 @@ bool SimRecordedDevice(const std::string& address, uint16_t port, const std::str
 }
 
 template <size_t N>
-std::string SlotText(const char (&field)[N]) {
+std::string SimSlotText(const char (&field)[N]) {
     return GetText(reinterpret_cast<const uint8_t*>(field), 0, N);
 }
 
 // The first address text that is set, in the order given.
-std::string SlotAddress(std::initializer_list<std::string> texts) {
+std::string SimSlotAddress(std::initializer_list<std::string> texts) {
     for (const std::string& text : texts) {
         if (!text.empty() && text != "0.0.0.0") {
             return text;
@@ -74,59 +74,60 @@ bool SimSlotCamera(CSimWorld& world, const NET_DVR_IPPARACFG_V40& cfg, const NET
     CSimDevice* device = nullptr;
     int channel = 0;
     switch (mode.byGetStreamType) {
-    case NET_DVR_STREAM_FROM_DEVICE: {
-        const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
-        const int id = chan.byIPID | (chan.byIPIDHigh << 8);
-        if (id < 1 || id > NET_DVR_MAX_IP_DEVICE_V40 || cfg.struIPDevInfo[id - 1].byEnable == 0) {
-            return false;
+        case NET_DVR_STREAM_FROM_DEVICE: {
+            const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
+            const int id = chan.byIPID | (chan.byIPIDHigh << 8);
+            if (id < 1 || id > NET_DVR_MAX_IP_DEVICE_V40 || cfg.struIPDevInfo[id - 1].byEnable == 0) {
+                return false;
+            }
+            const NET_DVR_IPDEVINFO& dev = cfg.struIPDevInfo[id - 1];
+            out->sourceAddress = SimSlotAddress(
+                {SimSlotText(dev.struIP.sIpV4), SimSlotText(dev.struIP.sIpV6), SimSlotText(dev.sDomain)});
+            out->sourcePort = dev.wPort;
+            out->sourceUser = SimSlotText(dev.sUserName);
+            out->sourcePassword = SimSlotText(dev.sPassword);
+            device = world.DeviceAtLocked(out->sourceAddress, dev.wPort);
+            channel = chan.byChannel;
+            break;
         }
-        const NET_DVR_IPDEVINFO& dev = cfg.struIPDevInfo[id - 1];
-        out->sourceAddress = SlotAddress({SlotText(dev.struIP.sIpV4), SlotText(dev.struIP.sIpV6), SlotText(dev.sDomain)});
-        out->sourcePort = dev.wPort;
-        out->sourceUser = SlotText(dev.sUserName);
-        out->sourcePassword = SlotText(dev.sPassword);
-        device = world.DeviceAtLocked(out->sourceAddress, dev.wPort);
-        channel = chan.byChannel;
-        break;
-    }
-    case NET_DVR_STREAM_FROM_MEDIA_SERVER: {
-        const NET_DVR_STREAM_SERVER_SOURCE& source = mode.uGetStream.struServerSource;
-        if (source.byServerValid == 0) {
-            return false;
+        case NET_DVR_STREAM_FROM_MEDIA_SERVER: {
+            const NET_DVR_STREAM_SERVER_SOURCE& source = mode.uGetStream.struServerSource;
+            if (source.byServerValid == 0) {
+                return false;
+            }
+            out->sourceAddress = SimSlotAddress({SimSlotText(source.struDevIP.sIpV4),
+                                                 SimSlotText(source.struDevIP.sIpV6), SimSlotText(source.sDomain)});
+            out->sourcePort = source.wDevPort;
+            out->sourceUser = SimSlotText(source.sUserName);
+            out->sourcePassword = SimSlotText(source.sPassword);
+            device = world.DeviceAtLocked(out->sourceAddress, source.wDevPort);
+            channel = source.byChannel;
+            break;
         }
-        out->sourceAddress = SlotAddress(
-            {SlotText(source.struDevIP.sIpV4), SlotText(source.struDevIP.sIpV6), SlotText(source.sDomain)});
-        out->sourcePort = source.wDevPort;
-        out->sourceUser = SlotText(source.sUserName);
-        out->sourcePassword = SlotText(source.sPassword);
-        device = world.DeviceAtLocked(out->sourceAddress, source.wDevPort);
-        channel = source.byChannel;
-        break;
-    }
-    case NET_DVR_STREAM_FROM_IP_SERVER: {
-        const NET_DVR_IPSERVER_SOURCE& source = mode.uGetStream.struIPServerSource;
-        if (source.byEnable == 0) {
-            return false;
+        case NET_DVR_STREAM_FROM_IP_SERVER: {
+            const NET_DVR_IPSERVER_SOURCE& source = mode.uGetStream.struIPServerSource;
+            if (source.byEnable == 0) {
+                return false;
+            }
+            out->sourceUser = SimSlotText(source.sUserName);
+            out->sourcePassword = SimSlotText(source.sPassword);
+            device = world.DeviceWithSerialLocked(SimSlotText(source.sSerialNumber));
+            channel = source.byChannel;
+            break;
         }
-        out->sourceUser = SlotText(source.sUserName);
-        out->sourcePassword = SlotText(source.sPassword);
-        device = world.DeviceWithSerialLocked(SlotText(source.sSerialNumber));
-        channel = source.byChannel;
-        break;
-    }
-    case NET_DVR_STREAM_FROM_DDNS: {
-        const NET_DVR_DDNS_SOURCE& source = mode.uGetStream.struDDNSSource;
-        if (source.byEnable == 0) {
-            return false;
+        case NET_DVR_STREAM_FROM_DDNS: {
+            const NET_DVR_DDNS_SOURCE& source = mode.uGetStream.struDDNSSource;
+            if (source.byEnable == 0) {
+                return false;
+            }
+            out->sourceUser = SimSlotText(source.sUserName);
+            out->sourcePassword = SimSlotText(source.sPassword);
+            device = world.DeviceWithSerialLocked(SimSlotText(source.sSerialNumber));
+            channel = source.byChannel;
+            break;
         }
-        out->sourceUser = SlotText(source.sUserName);
-        out->sourcePassword = SlotText(source.sPassword);
-        device = world.DeviceWithSerialLocked(SlotText(source.sSerialNumber));
-        channel = source.byChannel;
-        break;
-    }
-    default:
-        return false;
+        default:
+            return false;
     }
     const SChannelDesc* shown = device != nullptr ? device->Desc().FindChannel(channel) : nullptr;
     if (shown == nullptr) {

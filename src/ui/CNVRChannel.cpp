@@ -28,12 +28,12 @@ using Kelo7310::CHandle;
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 430;
-constexpr int kChildRowRole = Qt::UserRole;
-constexpr int kCheckable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+constexpr int kNvrChannelWidth = 400;
+constexpr int kNvrChannelHeight = 430;
+constexpr int kNvrChannelChildRole = Qt::UserRole;
+constexpr int kNvrChannelCheckable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 
-CGroupModel* ChannelGroups() {
+CGroupModel* NvrChannelGroups() {
     return qobject_cast<CGroupModel*>(
         Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
 }
@@ -42,7 +42,7 @@ CGroupModel* ChannelGroups() {
 
 CNVRChannel::CNVRChannel(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_NVRChannel>()) {
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kNvrChannelWidth, kNvrChannelHeight);
     SetShowCloseBtn(true);
     m_ui->setupUi(GetSetUpUiWidget());
     // Confirm places the cameras first; it accepts only when that passed.
@@ -51,7 +51,7 @@ CNVRChannel::CNVRChannel(QWidget* parent)
 
     m_groups = new GroupComboModel(false);
     m_groups->setParent(this);
-    m_groups->LoadGroupModel(ChannelGroups());
+    m_groups->LoadGroupModel(NvrChannelGroups());
     m_ui->m_pcombGroup->setModel(m_groups);
     connect(m_ui->m_pcombGroup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CNVRChannel::GroupComboSelected);
@@ -107,7 +107,7 @@ void CNVRChannel::GroupComboSelected(int) { ShowChannel(); }
 
 void CNVRChannel::ShowChannel() {
     m_iCurGroupRow = m_ui->m_pcombGroup->currentIndex();
-    CGroupModel* groups = ChannelGroups();
+    CGroupModel* groups = NvrChannelGroups();
     if (groups == nullptr) {
         return;
     }
@@ -144,9 +144,9 @@ void CNVRChannel::AddCamerasToTable(QAbstractItemModel* model, QModelIndex& grou
             break;
         }
         table->SetText(row, 0, item.data(Qt::DisplayRole).toString());
-        table->SetFlags(row, 0, kCheckable);
+        table->SetFlags(row, 0, kNvrChannelCheckable);
         table->SetCheckState(row, 0, false);
-        table->SetUserDefineData(row, 0, child, kChildRowRole);
+        table->SetUserDefineData(row, 0, child, kNvrChannelChildRole);
     }
 }
 
@@ -155,7 +155,7 @@ QList<unsigned int> CNVRChannel::GetSelectedCameraRows() const {
     const CTableView* table = m_ui->m_ptableWidgetStream;
     for (int row = 0; row < table->GetRowCount(); ++row) {
         if (table->GetUserDefineData(row, 0, Qt::CheckStateRole).toBool()) {
-            rows.append(table->GetUserDefineData(row, 0, kChildRowRole).toUInt());
+            rows.append(table->GetUserDefineData(row, 0, kNvrChannelChildRole).toUInt());
         }
     }
     return rows;
@@ -177,7 +177,7 @@ void CNVRChannel::SlotSettings() {
         }
         return;
     }
-    if (CGroupModel* groups = ChannelGroups()) {
+    if (CGroupModel* groups = NvrChannelGroups()) {
         for (unsigned int child : rows) {
             try {
                 const CHandle<Kelo7310::CStream> camera = groups->GetStream(m_iCurGroupRow, static_cast<int>(child));

@@ -765,18 +765,18 @@ void CNVRConfig::SaveDeviceInfo_General() {
 
 namespace {
 
-const char* const kDigitalChannelIcon = ":/images/DeviceConfig/Digital_Channel.png";
-constexpr int kSlotRole = Qt::UserRole;
+const char* const kNvrDigitalChannelIcon = ":/images/DeviceConfig/Digital_Channel.png";
+constexpr int kNvrChannelSlotRole = Qt::UserRole;
 
-QString TwoDigits(long number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+QString NvrChannelNumber(long number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
 // The group's and camera's names of the first camera of each group that
 // `matches`; one line per group, in group order.
 template <class Matches>
-QStringList GroupLines(Matches matches) {
+QStringList NvrChannelGroupLines(Matches matches) {
     QStringList lines;
-    auto* groups = qobject_cast<CGroupModel*>(
-        CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+    auto* groups =
+        qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
     if (groups == nullptr) {
         return lines;
     }
@@ -807,10 +807,10 @@ void CNVRConfig::ShowDeviceInfo_Channel() {
     list->clear();
     const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
     for (int slot : CNVRIpChannels::ListedSlots(record)) {
-        const QString text = tr("IPC ") + TwoDigits(CNVRIpChannels::ListNumber(record, slot));
-        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kDigitalChannelIcon)), text);
+        const QString text = tr("IPC ") + NvrChannelNumber(CNVRIpChannels::ListNumber(record, slot));
+        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kNvrDigitalChannelIcon)), text);
         item->setToolTip(text);
-        item->setData(kSlotRole, slot);
+        item->setData(kNvrChannelSlotRole, slot);
         list->addItem(item);
     }
     list->setCurrentRow(0);
@@ -849,11 +849,11 @@ void CNVRConfig::AddIPC() {
     }
     m_ipParaCfg.working = dialog.m_struIPParaCfgV40;
     for (int slot : dialog.m_newSlots) {
-        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kDigitalChannelIcon)),
-                                         tr("IPC") + QLatin1Char('\n') + TwoDigits(slot + 1));
-        item->setData(kSlotRole, slot);
+        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kNvrDigitalChannelIcon)),
+                                         tr("IPC") + QLatin1Char('\n') + NvrChannelNumber(slot + 1));
+        item->setData(kNvrChannelSlotRole, slot);
         m_ui->m_pDigitalView->addItem(item);
-        const QString camera = tr("IP Camera") + TwoDigits(slot + 1);
+        const QString camera = tr("IP Camera") + NvrChannelNumber(slot + 1);
         if (IsVisited(PageSchedule)) {
             m_ui->m_pComboBoxChannel->addItem(QIcon(), camera, slot);
         }
@@ -871,11 +871,12 @@ void CNVRConfig::DeleteIPC() {
         return;
     }
     QListWidgetItem* item = selected.first();
-    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1) {
+    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) !=
+        1) {
         return;
     }
     const int row = list->row(item);
-    const int slot = item->data(kSlotRole).toInt();
+    const int slot = item->data(kNvrChannelSlotRole).toInt();
     CNVRIpChannels::ClearSlot(m_ipParaCfg.working, slot);
     delete list->takeItem(row);
     if (IsVisited(PageSchedule)) {
@@ -906,14 +907,13 @@ void CNVRConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, con
 
 QString CNVRConfig::GetIPCListSelectItemInfo() {
     const QList<QListWidgetItem*> selected = m_ui->m_pDigitalView->selectedItems();
-    if (selected.isEmpty() ||
-        CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel) == nullptr) {
+    if (selected.isEmpty() || CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel) == nullptr) {
         return QString();
     }
-    const int slot = selected.first()->data(kSlotRole).toInt();
+    const int slot = selected.first()->data(kNvrChannelSlotRole).toInt();
     const QString text = selected.first()->text();
     const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
-    const QStringList lines = GroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+    const QStringList lines = NvrChannelGroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
         CNVRIpChannels::SCameraSource source;
         bool zero = false;
         return CNVRChannel::SourceOfCamera(camera, &source, &zero) && !zero &&
@@ -950,9 +950,9 @@ void CNVRConfig::ShowIPCInfo() {
     if (selected.isEmpty()) {
         return;
     }
-    const int slot = selected.first()->data(kSlotRole).toInt();
+    const int slot = selected.first()->data(kNvrChannelSlotRole).toInt();
     const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
-    const QStringList lines = GroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+    const QStringList lines = NvrChannelGroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
         CNVRIpChannels::SCameraSource source;
         bool zero = false;
         return CNVRChannel::SourceOfCamera(camera, &source, &zero) &&

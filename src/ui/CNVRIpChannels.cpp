@@ -11,20 +11,20 @@
 
 namespace {
 
-constexpr int kDirect = NET_DVR_STREAM_FROM_DEVICE;
-constexpr int kMediaServer = NET_DVR_STREAM_FROM_MEDIA_SERVER;
-constexpr int kIpServer = NET_DVR_STREAM_FROM_IP_SERVER;
-constexpr int kDdns = NET_DVR_STREAM_FROM_DDNS;
+constexpr int kIpcDirect = NET_DVR_STREAM_FROM_DEVICE;
+constexpr int kIpcMediaServer = NET_DVR_STREAM_FROM_MEDIA_SERVER;
+constexpr int kIpcIpServer = NET_DVR_STREAM_FROM_IP_SERVER;
+constexpr int kIpcDdns = NET_DVR_STREAM_FROM_DDNS;
 // Where a device reached through an IP Server or the dynamic DNS service
 // answers; the client keeps no port for them.
-constexpr WORD kIpServerPort = 7071;
-constexpr WORD kDdnsPort = 80;
+constexpr WORD kIpcIpServerPort = 7071;
+constexpr WORD kIpcDdnsPort = 80;
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < CNVRIpChannels::kSlots; }
+bool IpcValidSlot(int slot) { return slot >= 0 && slot < CNVRIpChannels::kSlots; }
 
 // A fixed text field of the record, which need not be terminated.
 template <size_t N>
-std::string FieldText(const char (&field)[N]) {
+std::string IpcFieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
@@ -32,7 +32,7 @@ std::string FieldText(const char (&field)[N]) {
 // the rest of the field zero. Client records are larger than the fields, so
 // a long text is cut, never read past its own record.
 template <size_t N, size_t M>
-size_t PutField(char (&field)[N], const char (&source)[M]) {
+size_t IpcPutField(char (&field)[N], const char (&source)[M]) {
     const size_t length = strnlen(source, std::min(N, M));
     std::memcpy(field, source, length);
     std::memset(field + length, 0, N - length);
@@ -40,7 +40,7 @@ size_t PutField(char (&field)[N], const char (&source)[M]) {
 }
 
 template <size_t N>
-size_t PutField(char (&field)[N], const QByteArray& source) {
+size_t IpcPutField(char (&field)[N], const QByteArray& source) {
     const size_t length = strnlen(source.constData(), std::min(N, static_cast<size_t>(source.size())));
     std::memcpy(field, source.constData(), length);
     std::memset(field + length, 0, N - length);
@@ -48,28 +48,28 @@ size_t PutField(char (&field)[N], const QByteArray& source) {
 }
 
 template <size_t N>
-void ClearField(char (&field)[N]) {
+void IpcClearField(char (&field)[N]) {
     std::memset(field, 0, N);
 }
 
 // The device's name as the server's 8-bit name field takes it.
-QByteArray NameBytes(const Kelo7310::tagDeviceData& device) {
+QByteArray IpcNameBytes(const Kelo7310::tagDeviceData& device) {
     const QString name = QString::fromLatin1(device.Name, static_cast<int>(strnlen(device.Name, sizeof(device.Name))));
     return qKelo7310::ConvertFromUnicodeByteArray(name, false);
 }
 
-void ClearSourceBytes(NET_DVR_STREAM_MODE& mode, size_t bytes) {
+void IpcClearSourceBytes(NET_DVR_STREAM_MODE& mode, size_t bytes) {
     std::memset(&mode.uGetStream, 0, std::min(bytes, sizeof(mode.uGetStream)));
 }
 
-void SetDeviceNumber(NET_DVR_IPCHANINFO& chan, int number, int channelNo) {
+void IpcSetDeviceNumber(NET_DVR_IPCHANINFO& chan, int number, int channelNo) {
     chan.byIPID = static_cast<BYTE>(number);
     chan.byIPIDHigh = 0;
     chan.byChannel = static_cast<BYTE>(channelNo);
 }
 
-bool MatchesDirect(const NET_DVR_IPPARACFG_V40& record, int slot, const CNVRIpChannels::SCameraSource& camera,
-                   CNVRIpChannels::MatchRule rule) {
+bool IpcMatchesDirect(const NET_DVR_IPPARACFG_V40& record, int slot, const CNVRIpChannels::SCameraSource& camera,
+                      CNVRIpChannels::MatchRule rule) {
     const int number = CNVRIpChannels::DeviceNumber(record, slot);
     if (number == 0) {
         return false;
@@ -79,43 +79,43 @@ bool MatchesDirect(const NET_DVR_IPPARACFG_V40& record, int slot, const CNVRIpCh
     if (device.wPort != camera.port || chan.byChannel != camera.channelNo) {
         return false;
     }
-    const bool byAddress = FieldText(device.struIP.sIpV4) == camera.address ||
-                           FieldText(device.struIP.sIpV6) == camera.address;
-    const bool byDomain = FieldText(device.sDomain) == camera.address;
+    const bool byAddress =
+        IpcFieldText(device.struIP.sIpV4) == camera.address || IpcFieldText(device.struIP.sIpV6) == camera.address;
+    const bool byDomain = IpcFieldText(device.sDomain) == camera.address;
     if (rule == CNVRIpChannels::SaveRule) {
         // A device the client reaches by domain name is recorded by its
         // domain name: an address that happens to equal it is another device.
         switch (camera.loginType) {
-        case 0:
-            return byAddress || byDomain;
-        case 1:
-            return byDomain;
-        default:
-            return false;
+            case 0:
+                return byAddress || byDomain;
+            case 1:
+                return byDomain;
+            default:
+                return false;
         }
     }
     return (camera.loginType == 0 || camera.loginType == 1) && (byAddress || byDomain);
 }
 
-bool MatchesMediaServer(const NET_DVR_STREAM_SERVER_SOURCE& source, const CNVRIpChannels::SCameraSource& camera) {
+bool IpcMatchesMediaServer(const NET_DVR_STREAM_SERVER_SOURCE& source, const CNVRIpChannels::SCameraSource& camera) {
     return source.wDevPort == camera.port && source.byChannel == camera.channelNo &&
-           (FieldText(source.struDevIP.sIpV4) == camera.address || FieldText(source.struDevIP.sIpV6) == camera.address ||
-            FieldText(source.sDomain) == camera.address);
+           (IpcFieldText(source.struDevIP.sIpV4) == camera.address ||
+            IpcFieldText(source.struDevIP.sIpV6) == camera.address || IpcFieldText(source.sDomain) == camera.address);
 }
 
 template <class Source>
-bool MatchesSerial(const Source& source, const CNVRIpChannels::SCameraSource& camera, int loginType,
-                   CNVRIpChannels::MatchRule rule) {
+bool IpcMatchesSerial(const Source& source, const CNVRIpChannels::SCameraSource& camera, int loginType,
+                      CNVRIpChannels::MatchRule rule) {
     if (rule != CNVRIpChannels::InformationRule && camera.loginType != loginType) {
         return false;
     }
-    return FieldText(source.sSerialNumber) == camera.identifier && source.byChannel == camera.channelNo;
+    return IpcFieldText(source.sSerialNumber) == camera.identifier && source.byChannel == camera.channelNo;
 }
 
 // Places a device reached by address (login type 0) or domain name (1) into
 // `slot` through an entry of the IP device table.
-CNVRIpChannels::PlaceResult PlaceDirect(NET_DVR_IPPARACFG_V40& record, int slot,
-                                        const CNVRIpChannels::SPlacement& camera) {
+CNVRIpChannels::PlaceResult IpcPlaceDirect(NET_DVR_IPPARACFG_V40& record, int slot,
+                                           const CNVRIpChannels::SPlacement& camera) {
     const Kelo7310::tagDeviceData& device = camera.device;
     const std::string address(device.Address, strnlen(device.Address, sizeof(device.Address)));
     const bool byDomain = device.LoginType == 1;
@@ -123,10 +123,10 @@ CNVRIpChannels::PlaceResult PlaceDirect(NET_DVR_IPPARACFG_V40& record, int slot,
     int firstUnused = 0;
     for (int n = 1; n <= CNVRIpChannels::kDevices && found == 0; ++n) {
         const NET_DVR_IPDEVINFO& entry = record.struIPDevInfo[n - 1];
-        const bool same = entry.wPort == device.Port &&
-                          (byDomain ? FieldText(entry.sDomain) == address
-                                    : (FieldText(entry.struIP.sIpV4) == address ||
-                                       FieldText(entry.struIP.sIpV6) == address));
+        const bool same =
+            entry.wPort == device.Port &&
+            (byDomain ? IpcFieldText(entry.sDomain) == address
+                      : (IpcFieldText(entry.struIP.sIpV4) == address || IpcFieldText(entry.struIP.sIpV6) == address));
         if (same) {
             found = n;
         } else if (firstUnused == 0 && entry.byEnable == 0) {
@@ -135,15 +135,15 @@ CNVRIpChannels::PlaceResult PlaceDirect(NET_DVR_IPPARACFG_V40& record, int slot,
     }
     if (found != 0) {
         for (int other = 0; other < CNVRIpChannels::kSlots; ++other) {
-            if (CNVRIpChannels::StreamType(record, other) == kDirect &&
+            if (CNVRIpChannels::StreamType(record, other) == kIpcDirect &&
                 CNVRIpChannels::DeviceNumber(record, other) == found &&
                 record.struStreamMode[other].uGetStream.struChanInfo.byChannel == camera.channelNo) {
                 return CNVRIpChannels::AlreadyPresent;
             }
         }
         NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
-        mode.byGetStreamType = kDirect;
-        SetDeviceNumber(mode.uGetStream.struChanInfo, found, camera.channelNo);
+        mode.byGetStreamType = kIpcDirect;
+        IpcSetDeviceNumber(mode.uGetStream.struChanInfo, found, camera.channelNo);
         return CNVRIpChannels::Placed;
     }
     if (firstUnused == 0) {
@@ -153,83 +153,84 @@ CNVRIpChannels::PlaceResult PlaceDirect(NET_DVR_IPPARACFG_V40& record, int slot,
     entry.byEnable = 1;
     entry.byProtocolType = 0;
     entry.byQuickAdd = 0;
-    PutField(entry.sUserName, device.UserName);
-    PutField(entry.sPassword, device.UserPwd);
+    IpcPutField(entry.sUserName, device.UserName);
+    IpcPutField(entry.sPassword, device.UserPwd);
     if (byDomain) {
-        PutField(entry.sDomain, device.Address);
-        ClearField(entry.struIP.sIpV4);
+        IpcPutField(entry.sDomain, device.Address);
+        IpcClearField(entry.struIP.sIpV4);
     } else {
-        ClearField(entry.sDomain);
+        IpcClearField(entry.sDomain);
         if (qKelo7310::ParseIpv6(QString::fromLatin1(address.c_str()))) {
-            PutField(entry.struIP.sIpV6, device.Address);
+            IpcPutField(entry.struIP.sIpV6, device.Address);
         } else {
-            PutField(entry.struIP.sIpV4, device.Address);
+            IpcPutField(entry.struIP.sIpV4, device.Address);
         }
     }
     entry.wPort = device.Port;
     NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
-    mode.byGetStreamType = kDirect;
-    SetDeviceNumber(mode.uGetStream.struChanInfo, firstUnused, camera.channelNo);
+    mode.byGetStreamType = kIpcDirect;
+    IpcSetDeviceNumber(mode.uGetStream.struChanInfo, firstUnused, camera.channelNo);
     return CNVRIpChannels::Placed;
 }
 
-void PlaceIpServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
+void IpcPlaceIpServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
     const Kelo7310::tagDeviceData& device = camera.device;
-    mode.byGetStreamType = kIpServer;
+    mode.byGetStreamType = kIpcIpServer;
     NET_DVR_IPSERVER_SOURCE& source = mode.uGetStream.struIPServerSource;
     source.byEnable = 1;
-    PutField(source.struServerIP.sIpV4, device.IPServerAddr);
-    source.wServerPort = kIpServerPort;
-    source.wDevNameLen = static_cast<WORD>(PutField(source.sDevName, NameBytes(device)));
-    source.wSerialNumberLen = static_cast<WORD>(PutField(source.sSerialNumber, device.Identifier));
-    PutField(source.sUserName, device.UserName);
-    PutField(source.sPassword, device.UserPwd);
+    IpcPutField(source.struServerIP.sIpV4, device.IPServerAddr);
+    source.wServerPort = kIpcIpServerPort;
+    source.wDevNameLen = static_cast<WORD>(IpcPutField(source.sDevName, IpcNameBytes(device)));
+    source.wSerialNumberLen = static_cast<WORD>(IpcPutField(source.sSerialNumber, device.Identifier));
+    IpcPutField(source.sUserName, device.UserName);
+    IpcPutField(source.sPassword, device.UserPwd);
     source.byChannel = static_cast<BYTE>(camera.channelNo);
 }
 
-void PlaceDdns(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
+void IpcPlaceDdns(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
     const Kelo7310::tagDeviceData& device = camera.device;
-    mode.byGetStreamType = kDdns;
+    mode.byGetStreamType = kIpcDdns;
     NET_DVR_DDNS_SOURCE& source = mode.uGetStream.struDDNSSource;
     source.byEnable = 1;
-    PutField(source.sServerAddress, device.IPServerAddr);
-    source.wServerPort = kDdnsPort;
+    IpcPutField(source.sServerAddress, device.IPServerAddr);
+    source.wServerPort = kIpcDdnsPort;
     // The alias length stays as it was: the server takes the alias as text.
-    PutField(source.sAlias, NameBytes(device));
-    source.wSerialNumberLen = static_cast<WORD>(PutField(source.sSerialNumber, device.Identifier));
-    PutField(source.sUserName, device.UserName);
-    PutField(source.sPassword, device.UserPwd);
+    IpcPutField(source.sAlias, IpcNameBytes(device));
+    source.wSerialNumberLen = static_cast<WORD>(IpcPutField(source.sSerialNumber, device.Identifier));
+    IpcPutField(source.sUserName, device.UserName);
+    IpcPutField(source.sPassword, device.UserPwd);
     source.byChannel = static_cast<BYTE>(camera.channelNo);
 }
 
-void PlaceMediaServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
+void IpcPlaceMediaServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
     const Kelo7310::tagDeviceData& device = camera.device;
-    mode.byGetStreamType = kMediaServer;
+    mode.byGetStreamType = kIpcMediaServer;
     NET_DVR_STREAM_SERVER_SOURCE& source = mode.uGetStream.struServerSource;
     source.byServerValid = 1;
     QByteArray serverAddress = QByteArray::fromStdString(camera.mediaServerAddress);
-    PutField(source.struServerIP.sIpV4, serverAddress);
+    IpcPutField(source.struServerIP.sIpV4, serverAddress);
     source.wServerPort = camera.mediaServerPort;
     source.byServerTransmitType = static_cast<BYTE>(camera.mediaServerProtocol);
-    const QString address = QString::fromLatin1(device.Address, static_cast<int>(strnlen(device.Address, sizeof(device.Address))));
+    const QString address =
+        QString::fromLatin1(device.Address, static_cast<int>(strnlen(device.Address, sizeof(device.Address))));
     if (qKelo7310::IsAvailableIpv4(address)) {
-        PutField(source.struDevIP.sIpV4, device.Address);
-        ClearField(source.sDomain);
+        IpcPutField(source.struDevIP.sIpV4, device.Address);
+        IpcClearField(source.sDomain);
     } else if (qKelo7310::ParseIpv6(address)) {
-        PutField(source.struDevIP.sIpV6, device.Address);
-        ClearField(source.sDomain);
+        IpcPutField(source.struDevIP.sIpV6, device.Address);
+        IpcClearField(source.sDomain);
     } else {
-        ClearField(source.struDevIP.sIpV4);
+        IpcClearField(source.struDevIP.sIpV4);
         std::memset(source.struDevIP.sIpV6, 0, NET_DVR_IPV4_ADDR_LEN);
-        PutField(source.sDomain, device.Address);
+        IpcPutField(source.sDomain, device.Address);
     }
     source.wDevPort = device.Port;
     source.byChannel = static_cast<BYTE>(camera.channelNo);
     source.byTransProtocol = static_cast<BYTE>(camera.protocol);
     source.byStreamType = static_cast<BYTE>(camera.streamType);
     source.byMakerCode = 0;
-    PutField(source.sUserName, device.UserName);
-    PutField(source.sPassword, device.UserPwd);
+    IpcPutField(source.sUserName, device.UserName);
+    IpcPutField(source.sPassword, device.UserPwd);
 }
 
 }  // namespace
@@ -245,11 +246,11 @@ CNVRIpChannels::SCameraSource CNVRIpChannels::SourceOf(const Kelo7310::tagDevice
 }
 
 int CNVRIpChannels::StreamType(const NET_DVR_IPPARACFG_V40& record, int slot) {
-    return ValidSlot(slot) ? record.struStreamMode[slot].byGetStreamType : -1;
+    return IpcValidSlot(slot) ? record.struStreamMode[slot].byGetStreamType : -1;
 }
 
 int CNVRIpChannels::DeviceNumber(const NET_DVR_IPPARACFG_V40& record, int slot) {
-    if (StreamType(record, slot) != kDirect) {
+    if (StreamType(record, slot) != kIpcDirect) {
         return 0;
     }
     const NET_DVR_IPCHANINFO& chan = record.struStreamMode[slot].uGetStream.struChanInfo;
@@ -259,38 +260,38 @@ int CNVRIpChannels::DeviceNumber(const NET_DVR_IPPARACFG_V40& record, int slot) 
 
 bool CNVRIpChannels::IsInUse(const NET_DVR_IPPARACFG_V40& record, int slot) {
     switch (StreamType(record, slot)) {
-    case kDirect:
-        return record.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0;
-    case kMediaServer:
-    case kIpServer:
-    case kDdns:
-        return true;
-    default:
-        return false;
+        case kIpcDirect:
+            return record.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0;
+        case kIpcMediaServer:
+        case kIpcIpServer:
+        case kIpcDdns:
+            return true;
+        default:
+            return false;
     }
 }
 
 bool CNVRIpChannels::IsListed(const NET_DVR_IPPARACFG_V40& record, int slot) {
     const int type = StreamType(record, slot);
-    return type > kDirect || (type == kDirect && record.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0);
+    return type > kIpcDirect || (type == kIpcDirect && record.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0);
 }
 
 bool CNVRIpChannels::IsFree(const NET_DVR_IPPARACFG_V40& record, int slot) {
-    if (!ValidSlot(slot)) {
+    if (!IpcValidSlot(slot)) {
         return false;
     }
     const NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
     switch (mode.byGetStreamType) {
-    case kDirect:
-        return mode.uGetStream.struChanInfo.byIPID == 0;
-    case kMediaServer:
-        return mode.uGetStream.struServerSource.byServerValid == 0;
-    case kIpServer:
-        return mode.uGetStream.struIPServerSource.byEnable == 0;
-    case kDdns:
-        return mode.uGetStream.struDDNSSource.byEnable == 0;
-    default:
-        return false;
+        case kIpcDirect:
+            return mode.uGetStream.struChanInfo.byIPID == 0;
+        case kIpcMediaServer:
+            return mode.uGetStream.struServerSource.byServerValid == 0;
+        case kIpcIpServer:
+            return mode.uGetStream.struIPServerSource.byEnable == 0;
+        case kIpcDdns:
+            return mode.uGetStream.struDDNSSource.byEnable == 0;
+        default:
+            return false;
     }
 }
 
@@ -331,16 +332,16 @@ int CNVRIpChannels::SlotOfPosition(const NET_DVR_IPPARACFG_V40& record, long pos
 bool CNVRIpChannels::Matches(const NET_DVR_IPPARACFG_V40& record, int slot, const SCameraSource& camera,
                              MatchRule rule) {
     switch (StreamType(record, slot)) {
-    case kDirect:
-        return MatchesDirect(record, slot, camera, rule);
-    case kMediaServer:
-        return MatchesMediaServer(record.struStreamMode[slot].uGetStream.struServerSource, camera);
-    case kIpServer:
-        return MatchesSerial(record.struStreamMode[slot].uGetStream.struIPServerSource, camera, 2, rule);
-    case kDdns:
-        return MatchesSerial(record.struStreamMode[slot].uGetStream.struDDNSSource, camera, 3, rule);
-    default:
-        return false;
+        case kIpcDirect:
+            return IpcMatchesDirect(record, slot, camera, rule);
+        case kIpcMediaServer:
+            return IpcMatchesMediaServer(record.struStreamMode[slot].uGetStream.struServerSource, camera);
+        case kIpcIpServer:
+            return IpcMatchesSerial(record.struStreamMode[slot].uGetStream.struIPServerSource, camera, 2, rule);
+        case kIpcDdns:
+            return IpcMatchesSerial(record.struStreamMode[slot].uGetStream.struDDNSSource, camera, 3, rule);
+        default:
+            return false;
     }
 }
 
@@ -375,23 +376,23 @@ CNVRIpChannels::PlaceResult CNVRIpChannels::PlaceCamera(NET_DVR_IPPARACFG_V40& r
         if (!camera.mediaServerFound) {
             return MediaServerGone;
         }
-        PlaceMediaServer(mode, camera);
+        IpcPlaceMediaServer(mode, camera);
     } else {
         switch (camera.device.LoginType) {
-        case 0:
-        case 1:
-            result = PlaceDirect(record, free, camera);
-            break;
-        case 2:
-            PlaceIpServer(mode, camera);
-            break;
-        case 3:
-            PlaceDdns(mode, camera);
-            break;
-        default:
-            // No stored device has another login type; one that does is not
-            // listed as a channel that records nothing.
-            return UnknownLoginType;
+            case 0:
+            case 1:
+                result = IpcPlaceDirect(record, free, camera);
+                break;
+            case 2:
+                IpcPlaceIpServer(mode, camera);
+                break;
+            case 3:
+                IpcPlaceDdns(mode, camera);
+                break;
+            default:
+                // No stored device has another login type; one that does is not
+                // listed as a channel that records nothing.
+                return UnknownLoginType;
         }
     }
     if (result == Placed && slot != nullptr) {
@@ -401,38 +402,38 @@ CNVRIpChannels::PlaceResult CNVRIpChannels::PlaceCamera(NET_DVR_IPPARACFG_V40& r
 }
 
 void CNVRIpChannels::ClearSlot(NET_DVR_IPPARACFG_V40& record, int slot) {
-    if (!ValidSlot(slot)) {
+    if (!IpcValidSlot(slot)) {
         return;
     }
     NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
     switch (mode.byGetStreamType) {
-    case kDirect: {
-        const int number = DeviceNumber(record, slot);
-        ClearSourceBytes(mode, kDevicePartBytes);
-        if (number == 0) {
-            return;
-        }
-        for (int other = 0; other < kSlots; ++other) {
-            if (DeviceNumber(record, other) == number) {
+        case kIpcDirect: {
+            const int number = DeviceNumber(record, slot);
+            IpcClearSourceBytes(mode, kDevicePartBytes);
+            if (number == 0) {
                 return;
             }
+            for (int other = 0; other < kSlots; ++other) {
+                if (DeviceNumber(record, other) == number) {
+                    return;
+                }
+            }
+            std::memset(&record.struIPDevInfo[number - 1], 0, sizeof(NET_DVR_IPDEVINFO));
+            return;
         }
-        std::memset(&record.struIPDevInfo[number - 1], 0, sizeof(NET_DVR_IPDEVINFO));
-        return;
-    }
-    case kMediaServer:
-        mode.byGetStreamType = kDirect;
-        ClearSourceBytes(mode, kMediaServerPartBytes);
-        return;
-    case kIpServer:
-        mode.byGetStreamType = kDirect;
-        ClearSourceBytes(mode, kIpServerPartBytes);
-        return;
-    case kDdns:
-        mode.byGetStreamType = kDirect;
-        ClearSourceBytes(mode, kDdnsPartBytes);
-        return;
-    default:
-        return;
+        case kIpcMediaServer:
+            mode.byGetStreamType = kIpcDirect;
+            IpcClearSourceBytes(mode, kMediaServerPartBytes);
+            return;
+        case kIpcIpServer:
+            mode.byGetStreamType = kIpcDirect;
+            IpcClearSourceBytes(mode, kIpServerPartBytes);
+            return;
+        case kIpcDdns:
+            mode.byGetStreamType = kIpcDirect;
+            IpcClearSourceBytes(mode, kDdnsPartBytes);
+            return;
+        default:
+            return;
     }
 }

@@ -41,6 +41,12 @@ protected:
         }
         m_gate->CreateStream(Channels(m_gateDevice)[0], 0);
         m_gateYardCamera = m_gate->CreateStream(Channels(m_yardDevice)[0], 1);
+        // A logged-in recorder, whose channels include a zero channel.
+        m_recorder = Groups()->CreateGroup("Recorder");
+        for (const auto& channel : Channels(LoggedInDevice("dvr", "192.0.2.10"))) {
+            m_recorder->CreateStream(channel, m_recorderCameras++);
+            m_recorderZeroChannels += channel->GetChannelType() == Kelo7310::CChannel::Zero ? 1 : 0;
+        }
         Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
         m_other = [this](QDialog& dialog) {
             auto* channels = qobject_cast<CNVRChannel*>(&dialog);
@@ -136,6 +142,9 @@ protected:
     CHandle<Kelo7310::CGroup> m_gate;
     std::vector<CHandle<Kelo7310::CStream>> m_yardCameras;
     CHandle<Kelo7310::CStream> m_gateYardCamera;
+    CHandle<Kelo7310::CGroup> m_recorder;
+    unsigned long m_recorderCameras = 0;
+    int m_recorderZeroChannels = 0;
     std::function<int(CNVRChannel&)> m_pick;
     int m_channelDialogs = 0;
 };
@@ -154,8 +163,8 @@ TEST_F(NVRConfigChannels, ListsTheSlotsFromTheFirstDigitalChannelAndShowsTheirGr
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_TRUE(Ui().m_pDigitalRemBtn->isEnabled());
     // The yard's first camera is in both groups.
-    EXPECT_EQ(Info(), "IPC 01\nThe groups containing this camera are:\n" + CameraLine("Yard", m_yardCameras[0]) +
-                          "\n" + CameraLine("Gate", m_gateYardCamera));
+    EXPECT_EQ(Info(), "IPC 01\nThe groups containing this camera are:\n" + CameraLine("Yard", m_yardCameras[0]) + "\n" +
+                          CameraLine("Gate", m_gateYardCamera));
 
     dialog.ShowIPCInfo();
     auto* window = dialog.findChild<CNVRChannelInfoWidget*>();
@@ -240,6 +249,44 @@ TEST_F(NVRConfigChannels, AddPlacesTheTickedCamerasAndTheSaveBindsThem) {
     }
     EXPECT_FALSE(BoundHere(Yard(5)));
     EXPECT_FALSE(BoundHere(Channels(m_gateDevice)[0]));
+}
+
+// The dialog lists a group's cameras that are no channel yet; another
+// group refills the table without the previous group's ticks.
+TEST_F(NVRConfigChannels, TheDialogListsTheChosenGroupsCamerasThatAreNoChannelYet) {
+    ASSERT_EQ(m_recorderZeroChannels, 1);
+    NET_DVR_IPPARACFG_V40 record = Record(1);
+    YardOn(record, 0, 1);
+    YardOn(record, 1, 6);
+    Store(1062, record, 0);
+    Open();
+    Visit(CNVRConfig::PageChannels);
+    std::vector<Strings> tables;
+    std::vector<int> ticked;
+    m_pick = [&](CNVRChannel& dialog) {
+        auto* table = dialog.findChild<CTableView*>(QStringLiteral("m_ptableWidgetStream"));
+        auto* groups = dialog.findChild<QComboBox*>(QStringLiteral("m_pcombGroup"));
+        EXPECT_EQ(groups->count(), 3);
+        EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Add Channels"));
+        for (int group : {0, 2, 0}) {
+            groups->setCurrentIndex(group);
+            Strings rows;
+            for (int row = 0; row < table->GetRowCount(); ++row) {
+                rows.push_back(table->GetText(row, 0).toStdString());
+            }
+            tables.push_back(rows);
+            ticked.push_back(static_cast<int>(dialog.GetSelectedCameraRows().size()));
+            table->SetCheckState(0, 0, true);
+        }
+        return int{QDialog::Rejected};
+    };
+    Ui().m_pDigitalAddBtn->click();
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[0].size(), 4u) << "the yard's cameras 1 and 6 are channels already";
+    EXPECT_EQ(tables[1].size(), m_recorderCameras - 1) << "no zero channel";
+    EXPECT_EQ(tables[2], tables[0]);
+    EXPECT_EQ(ticked, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(m_dialog->IpChannelRecord().Changed());
 }
 
 TEST_F(NVRConfigChannels, TheMaximumIsCheckedBeforeTheDialogAndInIt) {
@@ -388,6 +435,21 @@ TEST_F(NVRConfigChannels, ARefusedWriteStillBindsAndIsReported) {
     EXPECT_EQ(TakeEvents(), (Strings{"! Store Save failed! Error item:Channels "}));
     EXPECT_TRUE(BoundHere(Yard(1))) << "the bindings follow what the operator configured";
     EXPECT_TRUE(m_dialog->IpChannelRecord().Changed()) << "written again at the next save";
+}
+
+// A record that could not be read is all zero: channels added to it would
+// replace every channel the server has, so nothing can be added or written.
+TEST_F(NVRConfigChannels, ARecordThatCouldNotBeReadTakesNoChannels) {
+    simctl::FailCommand(kStore, 1062, simctl::kAnyChannel, NET_DVR_NETWORK_RECV_TIMEOUT);
+    Open();
+    TakeEvents();
+    Visit(CNVRConfig::PageChannels);
+    EXPECT_EQ(TakeEvents(), (Strings{"! Store Failed to read the channel settings."}));
+    EXPECT_FALSE(Ui().m_pDigitalAddBtn->isEnabled());
+    EXPECT_EQ(List()->count(), 0);
+    simctl::ClearCallLog();
+    Save();
+    EXPECT_TRUE(Writes().empty());
 }
 
 }  // namespace kelotest

@@ -138,15 +138,15 @@ TEST(NVRIpChannels, SlotKindsAreListedCountedAndFreedByTheirOwnFlags) {
         NET_DVR_STREAM_MODE& mode = record.struStreamMode[9];
         mode.byGetStreamType = static_cast<BYTE>(c.type);
         switch (c.type) {
-        case 0:
-            mode.uGetStream.struChanInfo.byIPID = static_cast<BYTE>(c.flagOrDevice);
-            break;
-        case 1:
-            mode.uGetStream.struServerSource.byServerValid = static_cast<BYTE>(c.flagOrDevice);
-            break;
-        default:
-            mode.uGetStream.struIPServerSource.byEnable = static_cast<BYTE>(c.flagOrDevice);
-            break;
+            case 0:
+                mode.uGetStream.struChanInfo.byIPID = static_cast<BYTE>(c.flagOrDevice);
+                break;
+            case 1:
+                mode.uGetStream.struServerSource.byServerValid = static_cast<BYTE>(c.flagOrDevice);
+                break;
+            default:
+                mode.uGetStream.struIPServerSource.byEnable = static_cast<BYTE>(c.flagOrDevice);
+                break;
         }
         EXPECT_EQ(CNVRIpChannels::IsListed(record, 9), c.listed);
         EXPECT_EQ(CNVRIpChannels::IsInUse(record, 9), c.inUse);
