@@ -444,6 +444,24 @@ TEST_F(NVRConfigUsers, DoubleClickingARowModifiesIt) {
     EXPECT_EQ(m_editedNames, (Strings{"viewer"}));
 }
 
+TEST_F(NVRConfigUsers, ARowWhoseNameMatchesNoAccountIsLeftAlone) {
+    // A name byte that no codec gives back as it was: the row cannot be
+    // traced to its entry, so Modify and Remove touch nothing.
+    NET_DVR_USER_V30 table = StoredUsers();
+    SetAccount(table, 2, "caf\xe9\xff", 0);
+    StoreUsers(table);
+    CNVRConfig& dialog = Open();
+    Visit(CNVRConfig::PageUser);
+    ASSERT_EQ(Table().GetRowCount(), 3);
+    Select(2);
+    Ui().m_pUserModifyBtn->click();
+    Ui().m_pUserRemoveBtn->click();
+    EXPECT_TRUE(m_kinds.empty());
+    EXPECT_TRUE(TakeEvents().empty()) << "no question asked";
+    EXPECT_EQ(Table().GetRowCount(), 3);
+    EXPECT_FALSE(dialog.UserRecord().Changed());
+}
+
 TEST_F(NVRConfigUsers, AFullTableRefusesAnAddWithoutOpeningTheDialog) {
     NET_DVR_USER_V30 table = StoredUsers();
     for (int i = 2; i < CNVRUserTable::kEntries; ++i) {
