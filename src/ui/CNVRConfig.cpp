@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QDialog>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QTime>
 
 #include <cstring>
+#include <vector>
 
 #include "CBusinessInterfaceMgr.h"
 #include "CDDNSSettings.h"
@@ -31,7 +33,9 @@
 #include "CNVRConfigRules.h"
 #include "CNVRIpChannels.h"
 #include "CNVRScheduleRules.h"
+#include "CNVRUserTable.h"
 #include "CNetAdvanceSettings.h"
+#include "CRemoteUser.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
@@ -1258,14 +1262,179 @@ bool CNVRConfig::ChangePagetoUser() {
     return true;
 }
 
-void CNVRConfig::ShowDeviceInfo_User() {}
-void CNVRConfig::AddRemoteUser() {}
-void CNVRConfig::ModifyRemoteUser() {}
-void CNVRConfig::DeleteRemoteUser() {}
-void CNVRConfig::OnDoubleClicked(const QModelIndex&) {}
-void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) {}
+void CNVRConfig::ShowDeviceInfo_User() {
+    QByteArray loginName;
+    bool found = false;
+    try {
+        Kelo7310::CHandle<Kelo7310::CNVR> nvr =
+            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+        if (!nvr.Empty()) {
+            loginName = QByteArray(nvr->GetNVRData().UserName);
+            found = true;
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        found = false;
+    }
+    CNVRUserTable::PageMode mode;
+    if (found) {
+        mode = CNVRUserTable::DecideMode(m_userCfg.working, loginName);
+    }
+    // Without the server the login's rights are unknown: the page stays
+    // empty and nothing on it can be edited, as after a failed read.
+    m_iUserMode = mode.mode;
+    m_iOwnUserIndex = mode.ownIndex;
+    const std::vector<int> entries = CNVRUserTable::ListedEntries(m_userCfg.working, mode);
+    for (size_t row = 0; row < entries.size(); ++row) {
+        ShowUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), entries[row], false);
+    }
+    const CNVRUserTable::Buttons buttons = CNVRUserTable::InitialButtons(mode);
+    SetUserButtons(buttons.add, buttons.modify, buttons.remove);
+    // The one account listed is the one Modify changes: make it current, so
+    // the enabled button acts without a click on the row first.
+    if (mode.mode == CNVRUserTable::ModeOwnAccount && !entries.empty()) {
+        m_ui->m_pUserTreeView->setCurrentIndex(m_ui->m_pUserTreeView->model()->index(0, 0));
+    }
+}
+
+void CNVRConfig::ShowUserRow(int row, int index, bool added) {
+    const NET_DVR_USER_INFO_V30& entry = m_userCfg.working.struUser[index];
+    CTableView* table = m_ui->m_pUserTreeView;
+    // An added account's unlevelled 255 reads as a guest wherever it went.
+    const char* priority = CNVRUserTable::PriorityText(added ? CNVRUserTable::kEntries : index, entry.byPriority);
+    table->SetText(row, 0, qKelo7310::ConvertToUnicode(CNVRUserTable::NameBytes(entry).constData(), false));
+    table->SetText(row, 1, *priority != 0 ? Tr(priority) : QString());
+    table->SetText(row, 2, CNVRUserTable::IpText(entry));
+    table->SetText(row, 3, CNVRUserTable::MacText(entry));
+}
+
+void CNVRConfig::SetUserButtons(bool add, bool modify, bool remove) {
+    m_ui->m_pUserAddBtn->setEnabled(add);
+    m_ui->m_pUserModifyBtn->setEnabled(modify);
+    m_ui->m_pUserRemoveBtn->setEnabled(remove);
+}
+
+bool CNVRConfig::RunUserDialog(int kind, NET_DVR_USER_INFO_V30& entry) {
+    CRemoteUser dialog(this);
+    dialog.SetTitle(tr("User Parameters"));
+    dialog.m_struUserCfg = m_userCfg.working;
+    dialog.m_struUserInfo = entry;
+    dialog.m_wDevType = m_deviceCfg.working.wDevType;
+    dialog.m_byChanNum = m_deviceCfg.working.byChanNum;
+    dialog.m_struIPParaCfgV40 = m_ipParaCfg.working;
+    dialog.m_bIPParaCfgV40 = true;
+    // A server whose built-in account carries no level knows no levels.
+    dialog.m_bSupportUserLevel = m_userCfg.working.struUser[0].byPriority != 255;
+    dialog.m_iEditMode = kind;
+    dialog.ShowRemoteUserInfo();
+    if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
+        return false;
+    }
+    entry = dialog.m_struUserInfo;
+    return true;
+}
+
+int CNVRConfig::CurrentUserEntry() const {
+    const CTableView* table = m_ui->m_pUserTreeView;
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid()) {
+        return -1;
+    }
+    switch (m_iUserMode) {
+    case CNVRUserTable::ModeOwnAccount:
+        return m_iOwnUserIndex;
+    case CNVRUserTable::ModeFullList:
+        return CNVRUserTable::FindByName(
+            m_userCfg.working,
+            qKelo7310::ConvertFromUnicodeByteArray(table->GetText(current.row(), 0), true));
+    default:
+        return -1;
+    }
+}
+
+void CNVRConfig::AddRemoteUser() {
+    if (m_iUserMode != CNVRUserTable::ModeFullList || !m_userCfg.read) {
+        return;
+    }
+    const int free = CNVRUserTable::FreeEntry(m_userCfg.working);
+    if (free < 0) {
+        ShowSuccess(QObject::tr("User number already achieved maximum."), this);
+        return;
+    }
+    NET_DVR_USER_INFO_V30 entry{};
+    if (!RunUserDialog(CNVRUserTable::KindAdd, entry)) {
+        return;
+    }
+    m_userCfg.working.struUser[free] = entry;
+    // The row goes last whichever entry the account filled: rows find their
+    // entries by name, never by position.
+    ShowUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), free, true);
+}
+
+void CNVRConfig::ModifyRemoteUser() {
+    const int index = CurrentUserEntry();
+    if (index < 0 || index >= CNVRUserTable::kEntries) {
+        return;
+    }
+    NET_DVR_USER_INFO_V30 entry = m_userCfg.working.struUser[index];
+    const CNVRUserTable::PageMode mode{static_cast<CNVRUserTable::Mode>(m_iUserMode), m_iOwnUserIndex};
+    if (!RunUserDialog(CNVRUserTable::ModifyKind(mode, index, entry.byPriority), entry)) {
+        return;
+    }
+    m_userCfg.working.struUser[index] = entry;
+    ShowUserRow(m_ui->m_pUserTreeView->currentIndex().row(), index, false);
+}
+
+void CNVRConfig::DeleteRemoteUser() {
+    const int index = CurrentUserEntry();
+    if (index < 0 || index >= CNVRUserTable::kEntries) {
+        return;
+    }
+    if (CNVRUserTable::IsAdministrator(index, m_userCfg.working.struUser[index].byPriority)) {
+        ShowSuccess(QObject::tr("Can not delete administrator."), this);
+        return;
+    }
+    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) !=
+        1) {
+        return;
+    }
+    const int row = m_ui->m_pUserTreeView->currentIndex().row();
+    CNVRUserTable::ClearEntry(m_userCfg.working, index);
+    m_ui->m_pUserTreeView->RemoveItem(row);
+}
+
+void CNVRConfig::OnDoubleClicked(const QModelIndex&) { ModifyRemoteUser(); }
+
+void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) {
+    // A table that could not be read keeps the page disabled.
+    if (!m_userCfg.read) {
+        return;
+    }
+    const CTableView* table = m_ui->m_pUserTreeView;
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    const bool hasRow = !selected.isEmpty();
+    const CNVRUserTable::PageMode mode{static_cast<CNVRUserTable::Mode>(m_iUserMode), m_iOwnUserIndex};
+    const CNVRUserTable::Buttons buttons = CNVRUserTable::SelectionButtons(
+        mode, hasRow, hasRow ? table->GetText(selected.first().row(), 0) : QString());
+    SetUserButtons(buttons.add, buttons.modify, buttons.remove);
+}
+
+// Every edit of the page goes straight into the working table.
 void CNVRConfig::SetDeviceInfo_User() {}
-void CNVRConfig::SaveDeviceInfo_User() {}
+
+void CNVRConfig::SaveDeviceInfo_User() {
+    if (!m_userCfg.NeedsWrite()) {
+        return;
+    }
+    CDeviceCfgBusiness business;
+    m_saveResults[SaveUser] = business.SetUserParameters(m_lLoginID, &m_userCfg.working);
+    if (m_saveResults[SaveUser] != 0) {
+        return;
+    }
+    if (CNVRUserTable::NeedsReboot(m_userCfg.device, m_userCfg.working)) {
+        m_bNeedReboot = true;
+    }
+    m_userCfg.Commit();
+}
 
 // ---------------------------------------------------------- hard disks --
 

@@ -281,6 +281,19 @@ private:
     // has no entry) and returns its record.
     CNVRRecordCopy<NET_DVR_RECORD_V30>* TakeScheduleChannel();
     void ShowScheduleName(const QString& name);
+    // User page.
+    // Runs the account dialog on `entry` with an edit kind; true when the
+    // operator confirmed and `entry` holds the edited account.
+    bool RunUserDialog(int kind, NET_DVR_USER_INFO_V30& entry);
+    void ShowUserRow(int row, int index, bool added);
+    void SetUserButtons(bool add, bool modify, bool remove);
+    // The entry of the table's current row, -1 when there is none or its
+    // name matches no account.
+    int CurrentUserEntry() const;
+    // A CNVRUserTable::Mode, decided at the first fill, and the login's
+    // own entry in own-account mode.
+    int m_iUserMode = 0;
+    int m_iOwnUserIndex = -1;
 };
 
 #endif

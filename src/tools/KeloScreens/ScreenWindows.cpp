@@ -46,6 +46,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-config-hdd", &PictureStorageConfigHdd},
         {"storage-config-channels", &PictureStorageConfigChannels},
         {"storage-config-schedule", &PictureStorageConfigSchedule},
+        {"storage-config-users", &PictureStorageConfigUsers},
         {"livegrid-4", &PictureLiveGrid4},
         {"ptz-panel", &PicturePtzPanel},
         {"fisheye", &PictureFishEye},
