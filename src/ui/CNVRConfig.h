@@ -270,6 +270,10 @@ private:
     bool m_formatRunning = false;
     // Clock tick of the disk's start or its last progress answer.
     uint64_t m_formatLastAnswer = 0;
+
+    // Record files and log pages.
+    // The channel number of the last search that ran; every play uses it.
+    int m_iLastFileChannel = -1;
 };
 
 #endif

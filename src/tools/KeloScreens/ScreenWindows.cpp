@@ -44,6 +44,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-config-status", &PictureStorageConfigStatus},
         {"storage-config-network", &PictureStorageConfigNetwork},
         {"storage-config-hdd", &PictureStorageConfigHdd},
+        {"storage-config-files", &PictureStorageConfigFiles},
         {"livegrid-4", &PictureLiveGrid4},
         {"ptz-panel", &PicturePtzPanel},
         {"fisheye", &PictureFishEye},

@@ -76,6 +76,7 @@ QPixmap PictureStorageUser(CScreenSite& site);
 QPixmap PictureStorageConfigStatus(CScreenSite& site);
 QPixmap PictureStorageConfigNetwork(CScreenSite& site);
 QPixmap PictureStorageConfigHdd(CScreenSite& site);
+QPixmap PictureStorageConfigFiles(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);
 QPixmap PictureLiveGridDragged(CScreenSite& site);
