@@ -31,10 +31,8 @@ QPixmap PictureStorageConfigFiles(CScreenSite&) {
         record.locked = i == 2;
         records.push_back(record);
     }
-    // The camera's first IP channel, under either numbering of the server.
-    for (int channel : {1, 33}) {
-        simctl::SetRecordings("storage", channel, records);
-    }
+    // The server's first IP channel, the one the page lists first.
+    simctl::SetRecordings("storage", 1, records);
 
     NET_DVR_DEVICEINFO_V30 info{};
     const LONG login = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Demo12345", &info);
