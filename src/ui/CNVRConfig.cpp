@@ -91,7 +91,8 @@ void ShowFailure(const QString& text, QWidget* parent) {
 // "Error code is N." with the SDK's explanation, for a failure that is
 // not a missing right.
 QString SdkErrorText(DWORD error) {
-    return QObject::tr("Error code is %1.").arg(error) + CSingleton<CErrorInfoMgr>::Instance()->GetXRNetSDKErrorInfo(error);
+    return QObject::tr("Error code is %1.").arg(error) +
+           CSingleton<CErrorInfoMgr>::Instance()->GetXRNetSDKErrorInfo(error);
 }
 
 void ShowSuccess(const QString& text, QWidget* parent) {

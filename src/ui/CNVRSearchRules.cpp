@@ -119,7 +119,7 @@ const CNVRSearchRules::SLogType kInformationLogTypes[] = {
 }  // namespace
 
 std::vector<CNVRSearchRules::SChannelItem> CNVRSearchRules::FileChannels(const NET_DVR_DEVICECFG_V40& device,
-                                                                          const NET_DVR_IPPARACFG_V40& ipChannels) {
+                                                                         const NET_DVR_IPPARACFG_V40& ipChannels) {
     std::vector<SChannelItem> items;
     for (int i = 0; i < device.byChanNum; ++i) {
         items.push_back({false, i + 1, i});
@@ -142,12 +142,12 @@ std::vector<CNVRSearchRules::SChannelItem> CNVRSearchRules::FileChannels(const N
 
 DWORD CNVRSearchRules::LockFilter(int lockData) {
     switch (lockData) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    default:
-        return kAnyLockState;
+        case 1:
+            return 0;
+        case 2:
+            return 1;
+        default:
+            return kAnyLockState;
     }
 }
 
@@ -182,36 +182,36 @@ bool CNVRSearchRules::MinorLogTypes(int mainType, std::vector<SLogType>& types) 
         types.insert(types.end(), begin, end);
     };
     switch (mainType) {
-    case 0:
-        fill(nullptr, nullptr);
-        return true;
-    case 1:
-        fill(std::begin(kAlarmLogTypes), std::end(kAlarmLogTypes));
-        return true;
-    case 2:
-        fill(std::begin(kExceptionLogTypes), std::end(kExceptionLogTypes));
-        return true;
-    case 3:
-        fill(std::begin(kOperationLogTypes), std::end(kOperationLogTypes));
-        return true;
-    case 4:
-        fill(std::begin(kInformationLogTypes), std::end(kInformationLogTypes));
-        return true;
-    default:
-        return false;
+        case 0:
+            fill(nullptr, nullptr);
+            return true;
+        case 1:
+            fill(std::begin(kAlarmLogTypes), std::end(kAlarmLogTypes));
+            return true;
+        case 2:
+            fill(std::begin(kExceptionLogTypes), std::end(kExceptionLogTypes));
+            return true;
+        case 3:
+            fill(std::begin(kOperationLogTypes), std::end(kOperationLogTypes));
+            return true;
+        case 4:
+            fill(std::begin(kInformationLogTypes), std::end(kInformationLogTypes));
+            return true;
+        default:
+            return false;
     }
 }
 
 CNVRSearchRules::SQueryControls CNVRSearchRules::QueryControls(int mode) {
     switch (mode) {
-    case 0:
-        return {false, false};
-    case 1:
-        return {true, false};
-    case 2:
-        return {false, true};
-    default:
-        return {true, true};
+        case 0:
+            return {false, false};
+        case 1:
+            return {true, false};
+        case 2:
+            return {false, true};
+        default:
+            return {true, true};
     }
 }
 

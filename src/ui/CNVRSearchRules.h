@@ -32,8 +32,7 @@ public:
     static DWORD LockFilter(int lockData);
     static NET_DVR_TIME SdkTime(const QDateTime& time);
     // All file types, of the channel whose item data is given.
-    static NET_DVR_FILECOND FileCondition(int channelData, int lockData, const QDateTime& start,
-                                          const QDateTime& stop);
+    static NET_DVR_FILECOND FileCondition(int channelData, int lockData, const QDateTime& start, const QDateTime& stop);
 
     // ---- log ----
     struct SLogType {

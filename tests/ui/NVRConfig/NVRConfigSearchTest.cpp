@@ -53,7 +53,12 @@ TEST(NVRConfigSearchRules, FileChannelsListAnalogThenDigitalInUseKeepingGaps) {
         allListed.push_back("D" + std::to_string(entry + 1) + "/" + std::to_string(entry));
     }
     const SChannelCase cases[] = {
-        {"first 1, gaps and odd types", 0, 1, 6, {{0, 0}, {2, 5}, {3, 3}, {4, 1}, {5, 2}}, {"D1/0", "D3/2", "D5/4", "D6/5"}},
+        {"first 1, gaps and odd types",
+         0,
+         1,
+         6,
+         {{0, 0}, {2, 5}, {3, 3}, {4, 1}, {5, 2}},
+         {"D1/0", "D3/2", "D5/4", "D6/5"}},
         {"analog before digital", 2, 1, 2, {{1, 0}}, {"A1/0", "A2/1", "D2/1"}},
         {"first 33 starts at entry 32", 0, 33, 64, {{0, 1}, {32, 1}, {63, 1}}, {"D1/0", "D32/31"}},
         {"first 0 skips the entry before the table", 0, 0, 2, {{0, 1}, {1, 1}}, {"D2/1"}},
@@ -101,8 +106,9 @@ TEST(NVRConfigSearchRules, FileConditionAsksForAllTypesOfTheChannelAfterTheItem)
         EXPECT_EQ(condition.sCardNumber[0], 0);
         const NET_DVR_TIME& from = condition.struStartTime;
         const NET_DVR_TIME& to = condition.struStopTime;
-        EXPECT_EQ((std::vector<DWORD>{from.dwYear, from.dwMonth, from.dwDay, from.dwHour, from.dwMinute, from.dwSecond}),
-                  (std::vector<DWORD>{2016, 10, 26, 7, 8, 9}));
+        EXPECT_EQ(
+            (std::vector<DWORD>{from.dwYear, from.dwMonth, from.dwDay, from.dwHour, from.dwMinute, from.dwSecond}),
+            (std::vector<DWORD>{2016, 10, 26, 7, 8, 9}));
         EXPECT_EQ((std::vector<DWORD>{to.dwYear, to.dwMonth, to.dwDay, to.dwHour, to.dwMinute, to.dwSecond}),
                   (std::vector<DWORD>{2016, 10, 27, 23, 59, 59}));
     }
@@ -367,9 +373,8 @@ TEST_F(NVRConfigSearch, ViewPlaysTheClickedFileOnTheLastSearchedChannelInOneWind
     for (int row : {2, 0}) {
         SCOPED_TRACE(row);
         simctl::ClearCallLog();
-        kelotest::GuiCallWhileStepping([&] {
-            emit Files().ClickedBtn(Files().model()->index(row, RemoteFileSearchThread::ColumnView));
-        });
+        kelotest::GuiCallWhileStepping(
+            [&] { emit Files().ClickedBtn(Files().model()->index(row, RemoteFileSearchThread::ColumnView)); });
         const Strings opened = kelotest::LoggedDetails("NET_DVR_PlayBackByTime");
         ASSERT_FALSE(opened.empty());
         EXPECT_EQ(opened.back().find("channel=2 "), 0u) << opened.back();
