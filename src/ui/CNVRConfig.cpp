@@ -34,6 +34,8 @@
 #include "CNVRIpChannels.h"
 #include "CNVRScheduleRules.h"
 #include "CNVRUserTable.h"
+#include "CNVRSearchRules.h"
+#include "CErrorInfoMgr.h"
 #include "CNetAdvanceSettings.h"
 #include "CRemoteUser.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
@@ -52,7 +54,9 @@
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DateTimeEdit/CDateTimeEdit.h"
+#include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/CWarningDlg.h"
+#include "Public/DeviceLog/LogSmartQuery.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -69,6 +73,7 @@
 #include "SettingsFields.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
+#include "playback/CRemotePlayWnd.h"
 #include "ui_NVRWndConfig.h"
 
 using Kelo7310::CDeviceCfgBusiness;
@@ -99,6 +104,13 @@ void ShowFailure(const QString& text, QWidget* parent) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInfoAtRightBottomANDAddEvent(text, parent);
     }
+}
+
+// "Error code is N." with the SDK's explanation, for a failure that is
+// not a missing right.
+QString SdkErrorText(DWORD error) {
+    return QObject::tr("Error code is %1.").arg(error) +
+           CSingleton<CErrorInfoMgr>::Instance()->GetXRNetSDKErrorInfo(error);
 }
 
 void ShowSuccess(const QString& text, QWidget* parent) {
@@ -1757,12 +1769,91 @@ bool CNVRConfig::ChangePagetoFiles() {
 }
 
 bool CNVRConfig::GetDeviceConfig_Files() { return true; }
-void CNVRConfig::ShowDeviceInfo_File() {}
-void CNVRConfig::QueryRemoteFile() {}
-void CNVRConfig::OnSetFileInfoToView(QList<CTreeViewItem*>, int, int) {}
-void CNVRConfig::OnSetFileInfoNullToView() {}
-void CNVRConfig::OnCancelFindFile() {}
-void CNVRConfig::OnRecordFileListClick(const QModelIndex&) {}
+
+void CNVRConfig::ShowDeviceInfo_File() {
+    for (const CNVRSearchRules::SChannelItem& item :
+         CNVRSearchRules::FileChannels(m_deviceCfg.working, m_ipParaCfg.working)) {
+        const QString name = item.digital ? tr("IP Camera") : tr("Camera");
+        m_ui->m_pcomboBoxChannel->addItem(QIcon(), name + QString::asprintf("%02d", item.number), item.data);
+    }
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(m_fileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoNullToView, this,
+            &CNVRConfig::OnSetFileInfoNullToView);
+    connect(m_fileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoToView, this,
+            &CNVRConfig::OnSetFileInfoToView);
+}
+
+void CNVRConfig::QueryRemoteFile() {
+    // A search handle opened now would have no reader to close it.
+    if (m_fileSearchThread->isRunning()) {
+        return;
+    }
+    m_ui->m_pFileTableView->Clear();
+    const QDateTime start = m_ui->m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = m_ui->m_pFileStopDateTimeEdit->dateTime();
+    NET_DVR_FILECOND condition =
+        CNVRSearchRules::FileCondition(m_ui->m_pcomboBoxChannel->currentData().toInt(),
+                                       m_ui->m_pcomboBoxAttribute->currentData().toInt(), start, stop);
+    if (stop < start) {
+        ShowSuccess(QObject::tr("The start time should be earlier than end time."), this);
+        return;
+    }
+    const LONG handle = NET_DVR_FindFile_V30(m_lLoginID, &condition);
+    if (handle < 0) {
+        // Reported as what it is: an empty result would hide the failure.
+        const DWORD error = NET_DVR_GetLastError();
+        QString reason = tr("No privilege to query files.");
+        if (!IsNoRightError(error)) {
+            reason = tr("Failed to query files.") + QStringLiteral(" ") + SdkErrorText(error);
+        }
+        ShowFailure(GetNVRName() + QStringLiteral(" ") + reason, this);
+        return;
+    }
+    CProgress progress(this);
+    connect(this, &CNVRConfig::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+    connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindFile);
+    m_fileSearchThread->SetFileInfo(handle);
+    m_fileSearchThread->SetSupportRemoteBackup(false);
+    m_fileSearchThread->StartThread();
+    CModalSeam::ExecDialog(progress);
+    m_iLastFileChannel = condition.lChannel;
+}
+
+void CNVRConfig::OnSetFileInfoToView(QList<CTreeViewItem*> rows, int delivered, int total) {
+    QCoreApplication::postEvent(this, new RemoteFileEvent(rows, delivered, total));
+}
+
+void CNVRConfig::OnSetFileInfoNullToView() {
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    ShowSuccess(tr("No file found!"), this);
+}
+
+void CNVRConfig::OnCancelFindFile() {
+    m_fileSearchThread->stop();
+    m_fileSearchThread->wait();
+}
+
+void CNVRConfig::OnRecordFileListClick(const QModelIndex& index) {
+    NET_DVR_FINDDATA_V30 record{};
+    if (const CTreeViewItem* item = m_ui->m_pFileTableView->GetItemFromIndex(index)) {
+        const QVariant value = item->data(RemoteFileSearchThread::ColumnRecord, Qt::UserRole);
+        if (value.canConvert<NET_DVR_FINDDATA_V30>()) {
+            record = value.value<NET_DVR_FINDDATA_V30>();
+        }
+    }
+    auto* player = static_cast<CRemotePlayWnd*>(m_pRemotePlayWnd);
+    if (player == nullptr) {
+        player = new CRemotePlayWnd(this);
+        m_pRemotePlayWnd = player;
+    }
+    if (!player->isVisible()) {
+        player->show();
+    }
+    player->OnStopPlay();
+    player->SetParams(m_lLoginID, std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu, static_cast<unsigned>(m_iLastFileChannel));
+    player->SetPlaybackFile(record);
+    player->OnStartPlay();
+}
 
 // ------------------------------------------------------------------ log --
 
@@ -1781,8 +1872,28 @@ void CNVRConfig::AddMainLogTypeItem(QString text, int mainType) {
     }
 }
 
-void CNVRConfig::MainTypeChange() {}
-void CNVRConfig::QueryModeChange() {}
+void CNVRConfig::MainTypeChange() {
+    std::vector<CNVRSearchRules::SLogType> types;
+    if (!CNVRSearchRules::MinorLogTypes(m_ui->m_pMainTypecomboBox->currentData().toInt(), types)) {
+        return;
+    }
+    QComboBox* const minor = m_ui->m_pMinorTypecomboBox;
+    minor->clear();
+    for (const CNVRSearchRules::SLogType& type : types) {
+        const QString text = Tr(type.text);
+        minor->addItem(QIcon(), text, type.code);
+        minor->setItemData(minor->count() - 1, text, Qt::ToolTipRole);
+    }
+}
+
+void CNVRConfig::QueryModeChange() {
+    const CNVRSearchRules::SQueryControls controls =
+        CNVRSearchRules::QueryControls(m_ui->m_pQueryModecomboBox->currentData().toInt());
+    m_ui->m_pMainTypecomboBox->setEnabled(controls.types);
+    m_ui->m_pMinorTypecomboBox->setEnabled(controls.types);
+    m_ui->m_pLogStartDateTimeEdit->setEnabled(controls.times);
+    m_ui->m_pLogStopDateTimeEdit->setEnabled(controls.times);
+}
 
 bool CNVRConfig::ChangePagetoLog() {
     if (m_firstVisit[PageLog]) {
@@ -1793,8 +1904,80 @@ bool CNVRConfig::ChangePagetoLog() {
 }
 
 bool CNVRConfig::GetDeviceConfig_Log() { return true; }
-void CNVRConfig::ShowDeviceInfo_Log() {}
-void CNVRConfig::QueryRemoteLog() {}
-void CNVRConfig::OnSetLogInfoToView(QList<CTreeViewItem*>, int, int) {}
-void CNVRConfig::OnSetLogInfoNullToView() {}
-void CNVRConfig::OnCancelFindLog() {}
+
+void CNVRConfig::ShowDeviceInfo_Log() {
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(m_logSearchThread.get(), &RemoteLogSearchThread::SetLogInfoNullToView, this,
+            &CNVRConfig::OnSetLogInfoNullToView);
+    connect(m_logSearchThread.get(), &RemoteLogSearchThread::SetLogInfoToView, this,
+            &CNVRConfig::OnSetLogInfoToView);
+}
+
+void CNVRConfig::QueryRemoteLog() {
+    // Search handles opened now would have no reader to close them.
+    if (m_logSearchThread->isRunning()) {
+        return;
+    }
+    m_ui->m_pLogTreeView->Clear();
+    const int mode = m_ui->m_pQueryModecomboBox->currentData().toInt();
+    const int major = m_ui->m_pMainTypecomboBox->currentData().toInt();
+    const int minor = m_ui->m_pMinorTypecomboBox->currentData().toInt();
+    const QDateTime startTime = m_ui->m_pLogStartDateTimeEdit->dateTime();
+    const QDateTime stopTime = m_ui->m_pLogStopDateTimeEdit->dateTime();
+    if (CNVRSearchRules::IsTimeChecked(mode) && stopTime < startTime) {
+        ShowSuccess(QObject::tr("The start time should be earlier than end time."), this);
+        return;
+    }
+    NET_DVR_TIME start = CNVRSearchRules::SdkTime(startTime);
+    NET_DVR_TIME stop = CNVRSearchRules::SdkTime(stopTime);
+    // A search the query reads that cannot be opened is reported as what it
+    // is, never as an empty log; the other one may fail unseen.
+    const auto refused = [this](DWORD error) {
+        if (IsNoRightError(error)) {
+            CWarningDlg::ShowMessageInfo(tr("Information"), tr("No query log privilege."), this);
+        } else {
+            ShowFailure(GetNVRName() + QStringLiteral(" ") + tr("Failed to query log.") + QStringLiteral(" ") +
+                            SdkErrorText(error),
+                        this);
+        }
+    };
+    const LONG handle = NET_DVR_FindDVRLog_V30(m_lLoginID, mode, static_cast<DWORD>(major),
+                                               static_cast<DWORD>(minor), &start, &stop, FALSE);
+    if (handle < 0) {
+        const DWORD error = NET_DVR_GetLastError();
+        if (IsNoRightError(error) || !qKelo7310::IsOnlySmartLogQuery(mode, major, minor)) {
+            refused(error);
+            return;
+        }
+    }
+    const LONG smartHandle = NET_DVR_FindDVRLog_V30(m_lLoginID, mode, static_cast<DWORD>(major),
+                                                    static_cast<DWORD>(minor), &start, &stop, TRUE);
+    if (smartHandle < 0 && qKelo7310::IsSmartLogQueryNeeded(mode, major, minor)) {
+        const DWORD error = NET_DVR_GetLastError();
+        if (handle >= 0) {
+            NET_DVR_FindLogClose_V30(handle);
+        }
+        refused(error);
+        return;
+    }
+    CProgress progress(this);
+    connect(this, &CNVRConfig::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+    connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindLog);
+    m_logSearchThread->SetQueryInfo(m_lLoginID, handle, smartHandle, mode, major, minor, &start, &stop);
+    m_logSearchThread->StartThread();
+    CModalSeam::ExecDialog(progress);
+}
+
+void CNVRConfig::OnSetLogInfoToView(QList<CTreeViewItem*> rows, int delivered, int total) {
+    QCoreApplication::postEvent(this, new RemoteLogEvent(rows, delivered, total));
+}
+
+void CNVRConfig::OnSetLogInfoNullToView() {
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    ShowSuccess(tr("No log found!"), this);
+}
+
+void CNVRConfig::OnCancelFindLog() {
+    m_logSearchThread->stop();
+    m_logSearchThread->wait();
+}

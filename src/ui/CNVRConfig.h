@@ -294,6 +294,9 @@ private:
     // own entry in own-account mode.
     int m_iUserMode = 0;
     int m_iOwnUserIndex = -1;
+    // Record files and log pages.
+    // The channel number of the last search that ran; every play uses it.
+    int m_iLastFileChannel = -1;
 };
 
 #endif

@@ -47,6 +47,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"storage-config-channels", &PictureStorageConfigChannels},
         {"storage-config-schedule", &PictureStorageConfigSchedule},
         {"storage-config-users", &PictureStorageConfigUsers},
+        {"storage-config-files", &PictureStorageConfigFiles},
         {"livegrid-4", &PictureLiveGrid4},
         {"ptz-panel", &PicturePtzPanel},
         {"fisheye", &PictureFishEye},

@@ -79,6 +79,7 @@ QPixmap PictureStorageConfigHdd(CScreenSite& site);
 QPixmap PictureStorageConfigChannels(CScreenSite& site);
 QPixmap PictureStorageConfigSchedule(CScreenSite& site);
 QPixmap PictureStorageConfigUsers(CScreenSite& site);
+QPixmap PictureStorageConfigFiles(CScreenSite& site);
 QPixmap PictureLiveGrid4(CScreenSite& site);
 QPixmap PictureLiveGrid16(CScreenSite& site);
 QPixmap PictureLiveGridDragged(CScreenSite& site);
