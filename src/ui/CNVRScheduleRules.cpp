@@ -33,12 +33,13 @@ std::vector<CNVRScheduleRules::ChannelEntry> CNVRScheduleRules::ChannelEntries(c
     // first channel out of range costs nothing and reads nothing outside.
     const int64_t first = static_cast<int64_t>(channels.lStartDigitalChan) - 1;
     const int64_t begin = std::max<int64_t>(0, -first);
-    const int64_t end = std::min<int64_t>({static_cast<int64_t>(channels.dwDigitalChanNum), kScheduleRulesStreamEntries - first,
-                                          static_cast<int64_t>(kRecords)});
+    const int64_t end = std::min<int64_t>({static_cast<int64_t>(channels.dwDigitalChanNum),
+                                           kScheduleRulesStreamEntries - first, static_cast<int64_t>(kRecords)});
     for (int64_t j = begin; j < end; ++j) {
         if (CNVRConfigRules::IsDigitalChannelInUse(channels, static_cast<int>(first + j))) {
-            entries.push_back({ScheduleRulesNumbered(QT_TRANSLATE_NOOP("CNVRConfig", "IP Camera"), static_cast<int>(j) + 1),
-                               static_cast<int>(j)});
+            entries.push_back(
+                {ScheduleRulesNumbered(QT_TRANSLATE_NOOP("CNVRConfig", "IP Camera"), static_cast<int>(j) + 1),
+                 static_cast<int>(j)});
         }
     }
     return entries;
@@ -46,26 +47,26 @@ std::vector<CNVRScheduleRules::ChannelEntry> CNVRScheduleRules::ChannelEntries(c
 
 ScheduleTimeItem::ScheduleItemType CNVRScheduleRules::EditorType(BYTE recordType) {
     switch (recordType) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return ScheduleTimeItem::TypeEvent;
-    case 5:
-        return ScheduleTimeItem::TypeCommand;
-    default:
-        return ScheduleTimeItem::TypeContinuous;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            return ScheduleTimeItem::TypeEvent;
+        case 5:
+            return ScheduleTimeItem::TypeCommand;
+        default:
+            return ScheduleTimeItem::TypeContinuous;
     }
 }
 
 BYTE CNVRScheduleRules::RecordType(int editorType) {
     switch (editorType) {
-    case ScheduleTimeItem::TypeContinuous:
-        return 0;
-    case ScheduleTimeItem::TypeEvent:
-        return 3;
-    default:
-        return 5;
+        case ScheduleTimeItem::TypeContinuous:
+            return 0;
+        case ScheduleTimeItem::TypeEvent:
+            return 3;
+        default:
+            return 5;
     }
 }
 

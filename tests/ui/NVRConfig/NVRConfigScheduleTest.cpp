@@ -247,6 +247,29 @@ TEST_F(NVRConfigSchedule, TheEditorShowsTheRecordAndAnAcceptedWeekReplacesItsSeg
     EXPECT_FALSE(dialog.ScheduleRecord(2).Changed()) << "another channel is not touched";
 }
 
+// Servers of IP camera types take four segments a day; the others eight.
+TEST_F(NVRConfigSchedule, TheEditorTakesFourSegmentsADayOnIPCameraTypes) {
+    const struct {
+        WORD type;
+        int segments;
+    } types[] = {{202, 8}, {40, 4}};
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.type);
+        CNVRConfig& dialog = Open();
+        dialog.DeviceRecord().working.wDevType = t.type;
+        Visit(CNVRConfig::PageSchedule);
+        int segments = -1;
+        m_other = [&](QDialog& opened) {
+            if (auto* editor = qobject_cast<ScheduleWidget*>(&opened)) {
+                segments = editor->GetScheduleFrame()->GetMaxItemNum();
+            }
+            return int(QDialog::Rejected);
+        };
+        OpenEditor();
+        EXPECT_EQ(segments, t.segments);
+    }
+}
+
 TEST_F(NVRConfigSchedule, CopyMovesOnlyTheSegmentBytesToTheCheckedChannels) {
     NET_DVR_RECORD_V30 target = BusinessWeek();
     target.struRecAllDay[6] = NET_DVR_RECORDDAY{1, 2, 0};

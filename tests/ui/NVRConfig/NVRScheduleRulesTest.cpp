@@ -86,15 +86,23 @@ TEST(NVRScheduleRules, ListsAnalogChannelsAndDigitalChannelsInUseWithTheirPlaceN
         std::unique_ptr<NET_DVR_IPPARACFG_V40> channels;
         std::vector<std::string> listed;
     } cases[] = {
-        {"entries 0 and 2 of 4 from 1: a gap in the numbers", &none, IpRecord(1, 4, {0, 2}),
+        {"entries 0 and 2 of 4 from 1: a gap in the numbers",
+         &none,
+         IpRecord(1, 4, {0, 2}),
          {"IP Camera01/0", "IP Camera03/2"}},
-        {"first 33: entries 32 on, numbered from 01", &none, IpRecord(33, 16, {0, 32, 33}),
+        {"first 33: entries 32 on, numbered from 01",
+         &none,
+         IpRecord(33, 16, {0, 32, 33}),
          {"IP Camera01/0", "IP Camera02/1"}},
-        {"first 33 and 40 counted: only entries up to 63", &none, IpRecord(33, 40, {32, 63}),
+        {"first 33 and 40 counted: only entries up to 63",
+         &none,
+         IpRecord(33, 40, {32, 63}),
          {"IP Camera01/0", "IP Camera32/31"}},
         {"first 0: position 0 has no entry", &none, IpRecord(0, 3, {0, 1, 2}), {"IP Camera02/1", "IP Camera03/2"}},
         {"first 70: nothing", &none, IpRecord(70, 16, AllEntries()), {}},
-        {"analog first, their positions overlap", &twoAnalog, IpRecord(1, 2, {1}),
+        {"analog first, their positions overlap",
+         &twoAnalog,
+         IpRecord(1, 2, {1}),
          {"Camera01/0", "Camera02/1", "IP Camera02/1"}},
         {"no digital count: nothing digital", &none, IpRecord(1, 0, {0}), {}},
     };
