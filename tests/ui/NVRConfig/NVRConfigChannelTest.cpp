@@ -136,6 +136,8 @@ protected:
         return channel->GetNVRLSH() == static_cast<int>(m_nvr->GetLSH());
     }
 
+    // Add refreshes the schedule page's channel list, whose editor reads the stored templates.
+    kelotest::NVRScheduleTemplates m_templates;
     CHandle<Kelo7310::CDevice> m_yardDevice;
     CHandle<Kelo7310::CDevice> m_gateDevice;
     CHandle<Kelo7310::CGroup> m_yard;
@@ -240,7 +242,12 @@ TEST_F(NVRConfigChannels, AddPlacesTheTickedCamerasAndTheSaveBindsThem) {
     EXPECT_FALSE(BoundHere(Yard(2)));
     simctl::ClearCallLog();
     Save();
-    EXPECT_EQ(Writes(), (Strings{"set 1063"}));
+    const Strings writes = Writes();
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes[0], "set 1063");
+    for (size_t i = 1; i < writes.size(); ++i) {
+        EXPECT_EQ(writes[i], "set 1005") << "only the visited schedule page writes besides, at every save";
+    }
     const NET_DVR_IPPARACFG_V40 stored = Stored<NET_DVR_IPPARACFG_V40>(1062, 0);
     EXPECT_EQ(std::memcmp(stored.struStreamMode, working.struStreamMode, sizeof(stored.struStreamMode)), 0);
     EXPECT_EQ(dialog.GetSaveResult(CNVRConfig::SaveChannels), 0);
