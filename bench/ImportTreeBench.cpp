@@ -71,11 +71,15 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
         state.SkipWithError(failed.c_str());
         return;
     }
+    // The model lists every registered device when made: adding them again
+    // would double each row under a name the panel refuses.
     auto model = std::make_unique<DeviceModel>(nullptr);
-    std::vector<CHandle<CDevice>> devices;
-    CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(devices);
-    for (const auto& device : devices) {
-        model->AddDevice(device, true);
+    if (model->rowCount() != kRecorders) {
+        state.SkipWithError("the device model does not list the site's recorders");
+        model.reset();
+        CSingleton<Kelo7310::CDeviceMgr>::Instance()->UninitDeviceMgr();
+        CSingleton<Kelo7310::CNVRMgr>::Instance()->UninitNVRMgr();
+        return;
     }
     // The thumbnails the tree asks for fail at once, so the loader does not
     // compete with the timed work.

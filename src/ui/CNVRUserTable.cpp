@@ -162,6 +162,21 @@ void CNVRUserTable::ClearEntry(NET_DVR_USER_V30& table, int index) {
     std::strcpy(entry.struUserIP.sIpV4, "0.0.0.0");
 }
 
+namespace {
+// An account bound to no address holds "0.0.0.0" once the account dialog
+// wrote it, and zeros in an entry that was never used: both mean unbound,
+// so neither asks for a restart.
+bool IsUnboundAddress(const char* text) {
+    static const char kZeros[kIpv4Bytes] = {};
+    static const char kUnbound[kIpv4Bytes] = "0.0.0.0";
+    return std::memcmp(text, kZeros, kIpv4Bytes) == 0 || std::memcmp(text, kUnbound, kIpv4Bytes) == 0;
+}
+
+bool SameBoundAddress(const char* now, const char* then) {
+    return std::memcmp(now, then, kIpv4Bytes) == 0 || (IsUnboundAddress(now) && IsUnboundAddress(then));
+}
+}  // namespace
+
 bool CNVRUserTable::NeedsReboot(const NET_DVR_USER_V30& before, const NET_DVR_USER_V30& after) {
     for (int i = 0; i < kEntries; ++i) {
         const NET_DVR_USER_INFO_V30& now = after.struUser[i];
@@ -169,7 +184,7 @@ bool CNVRUserTable::NeedsReboot(const NET_DVR_USER_V30& before, const NET_DVR_US
         if (!IsPresent(now)) {
             continue;
         }
-        if (std::memcmp(now.struUserIP.sIpV4, then.struUserIP.sIpV4, kIpv4Bytes) != 0 ||
+        if (!SameBoundAddress(now.struUserIP.sIpV4, then.struUserIP.sIpV4) ||
             std::memcmp(now.byMACAddr, then.byMACAddr, kMacBytes) != 0) {
             return true;
         }

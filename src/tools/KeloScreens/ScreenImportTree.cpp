@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QPoint>
+#include <QWidget>
 
 #include "CModelManager.h"
 #include "CScreenSite.h"
@@ -54,7 +57,15 @@ QPixmap PictureImportTree(CScreenSite& site) {
     // figures of the last report are shown once more for the picture.
     tree.OnShowDevInfo(group, QPoint(), true);
     SettleScreen(1100);
-    const QPixmap picture = GrabScreen(&tree);
+    QPixmap picture = GrabScreen(&tree);
+    // The title bar shows the figures in a tooltip window of its own.
+    QPainter painter(&picture);
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->isVisible() && tip->windowType() == Qt::ToolTip) {
+            painter.drawPixmap(tip->pos() - tree.mapToGlobal(QPoint(0, 0)), tip->grab());
+        }
+    }
+    painter.end();
     tree.StopAll();
     return picture;
 }

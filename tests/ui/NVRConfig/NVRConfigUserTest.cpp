@@ -130,8 +130,12 @@ TEST(NVRUserTable, OnlyABoundAddressOrMacOfAnAccountNeedsARestart) {
              std::memset(t.struUser[2].struUserIP.sIpV4, 0, 16);
          },
          false},
-        {"an added account bound where the entry held nothing", [](NET_DVR_USER_V30& t) { SetAccount(t, 2, "new", 0); },
-         true},
+        {"an added account left unbound in an entry never used",
+         [](NET_DVR_USER_V30& t) { SetAccount(t, 2, "new", 0); }, false},
+        {"an added account bound where the entry held nothing",
+         [](NET_DVR_USER_V30& t) { SetAccount(t, 2, "new", 0, "192.0.2.7"); }, true},
+        {"a bound address taken back to unbound",
+         [](NET_DVR_USER_V30& t) { std::strcpy(t.struUser[1].struUserIP.sIpV4, "0.0.0.0"); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
