@@ -673,6 +673,12 @@ void CNVRConfig::customEvent(QEvent* event) {
         table->AddTopLevelItems(rows.GetKvp());
         table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
         thread->StartNow();
+        if (rows.Delivered() >= rows.Total()) {
+            // The last page: the worker has only to return. Waiting for it
+            // here lets a Search pressed right after the progress closes
+            // start, instead of being taken for a search still running.
+            thread->wait();
+        }
         emit SetProgressChanged(ProgressInfo{rows.Delivered(), rows.Total()});
     };
     if (event->type() == RemoteFileEvent::kType) {
@@ -1824,6 +1830,8 @@ void CNVRConfig::OnSetFileInfoToView(QList<CTreeViewItem*> rows, int delivered, 
 }
 
 void CNVRConfig::OnSetFileInfoNullToView() {
+    // Told as the worker's last act: it has only to return.
+    m_fileSearchThread->wait();
     emit SetProgressChanged(ProgressInfo{1, 1});
     ShowSuccess(tr("No file found!"), this);
 }
@@ -1973,6 +1981,8 @@ void CNVRConfig::OnSetLogInfoToView(QList<CTreeViewItem*> rows, int delivered, i
 }
 
 void CNVRConfig::OnSetLogInfoNullToView() {
+    // Told as the worker's last act: it has only to return.
+    m_logSearchThread->wait();
     emit SetProgressChanged(ProgressInfo{1, 1});
     ShowSuccess(tr("No log found!"), this);
 }

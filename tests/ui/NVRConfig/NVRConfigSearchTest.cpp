@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
+#include <QObject>
 #include <QPushButton>
 
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "Public/DateTimeEdit/CDateTimeEdit.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Table/RemoteFileEvent.h"
 #include "RemoteFileSearchThread.h"
 #include "RemoteLogSearchThread.h"
 #include "playback/CRemotePlayWnd.h"
@@ -338,9 +341,24 @@ TEST_F(NVRConfigSearch, AFileSearchThatCannotOpenSaysWhyAndStartsNothing) {
     }
 }
 
+// Lets only the first page of a search reach the window: the worker then
+// waits for an answer to the second that only a stop ends, so a cancel
+// always comes while the search runs, however fast the pages arrive.
+class CFirstPageOnly : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == RemoteFileEvent::kType && ++m_pages > 1;
+    }
+
+private:
+    int m_pages = 0;
+};
+
 TEST_F(NVRConfigSearch, SearchWhileAFileSearchRunsOpensNothingAndCancelKeepsTheRows) {
     ASSERT_TRUE(simctl::SetRecordings(kStore, 1, Recordings(120)));
     OpenFiles();
+    CFirstPageOnly firstPageOnly;
+    m_dialog->installEventFilter(&firstPageOnly);
     simctl::ClearCallLog();
     bool pressedAgain = false;
     const SRun run = Search(Ui().m_pFileSearchBtn, Files(), [&](CProgress& progress) {
