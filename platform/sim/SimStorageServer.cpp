@@ -65,6 +65,20 @@ std::string SimSlotAddress(std::initializer_list<std::string> texts) {
     return std::string();
 }
 
+// An entry reached through an IP server or a DDNS server names its device
+// by serial number, with the login and channel alike in both records.
+template <class Source>
+bool SimSerialSource(CSimWorld& world, const Source& source, SChannelDesc* out, CSimDevice** device, int* channel) {
+    if (source.byEnable == 0) {
+        return false;
+    }
+    out->sourceUser = SimSlotText(source.sUserName);
+    out->sourcePassword = SimSlotText(source.sPassword);
+    *device = world.DeviceWithSerialLocked(SimSlotText(source.sSerialNumber));
+    *channel = source.byChannel;
+    return true;
+}
+
 // The camera a stream-mode entry names, as the scenario binds cameras: the
 // device with the channel whose picture it is (an IP channel of that device
 // passes on its own camera). False for a free entry or one that names no
@@ -104,28 +118,16 @@ bool SimSlotCamera(CSimWorld& world, const NET_DVR_IPPARACFG_V40& cfg, const NET
             channel = source.byChannel;
             break;
         }
-        case NET_DVR_STREAM_FROM_IP_SERVER: {
-            const NET_DVR_IPSERVER_SOURCE& source = mode.uGetStream.struIPServerSource;
-            if (source.byEnable == 0) {
+        case NET_DVR_STREAM_FROM_IP_SERVER:
+            if (!SimSerialSource(world, mode.uGetStream.struIPServerSource, out, &device, &channel)) {
                 return false;
             }
-            out->sourceUser = SimSlotText(source.sUserName);
-            out->sourcePassword = SimSlotText(source.sPassword);
-            device = world.DeviceWithSerialLocked(SimSlotText(source.sSerialNumber));
-            channel = source.byChannel;
             break;
-        }
-        case NET_DVR_STREAM_FROM_DDNS: {
-            const NET_DVR_DDNS_SOURCE& source = mode.uGetStream.struDDNSSource;
-            if (source.byEnable == 0) {
+        case NET_DVR_STREAM_FROM_DDNS:
+            if (!SimSerialSource(world, mode.uGetStream.struDDNSSource, out, &device, &channel)) {
                 return false;
             }
-            out->sourceUser = SimSlotText(source.sUserName);
-            out->sourcePassword = SimSlotText(source.sPassword);
-            device = world.DeviceWithSerialLocked(SimSlotText(source.sSerialNumber));
-            channel = source.byChannel;
             break;
-        }
         default:
             return false;
     }

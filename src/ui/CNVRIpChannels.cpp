@@ -173,6 +173,17 @@ CNVRIpChannels::PlaceResult IpcPlaceDirect(NET_DVR_IPPARACFG_V40& record, int sl
     return CNVRIpChannels::Placed;
 }
 
+// The IP server and DDNS records end alike: the device's serial number, its
+// login and the camera's channel.
+template <class Source>
+void IpcPutSerialLogin(Source& source, const CNVRIpChannels::SPlacement& camera) {
+    const Kelo7310::tagDeviceData& device = camera.device;
+    source.wSerialNumberLen = static_cast<WORD>(IpcPutField(source.sSerialNumber, device.Identifier));
+    IpcPutField(source.sUserName, device.UserName);
+    IpcPutField(source.sPassword, device.UserPwd);
+    source.byChannel = static_cast<BYTE>(camera.channelNo);
+}
+
 void IpcPlaceIpServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
     const Kelo7310::tagDeviceData& device = camera.device;
     mode.byGetStreamType = kIpcIpServer;
@@ -181,10 +192,7 @@ void IpcPlaceIpServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacemen
     IpcPutField(source.struServerIP.sIpV4, device.IPServerAddr);
     source.wServerPort = kIpcIpServerPort;
     source.wDevNameLen = static_cast<WORD>(IpcPutField(source.sDevName, IpcNameBytes(device)));
-    source.wSerialNumberLen = static_cast<WORD>(IpcPutField(source.sSerialNumber, device.Identifier));
-    IpcPutField(source.sUserName, device.UserName);
-    IpcPutField(source.sPassword, device.UserPwd);
-    source.byChannel = static_cast<BYTE>(camera.channelNo);
+    IpcPutSerialLogin(source, camera);
 }
 
 void IpcPlaceDdns(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
@@ -196,10 +204,7 @@ void IpcPlaceDdns(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& c
     source.wServerPort = kIpcDdnsPort;
     // The alias length stays as it was: the server takes the alias as text.
     IpcPutField(source.sAlias, IpcNameBytes(device));
-    source.wSerialNumberLen = static_cast<WORD>(IpcPutField(source.sSerialNumber, device.Identifier));
-    IpcPutField(source.sUserName, device.UserName);
-    IpcPutField(source.sPassword, device.UserPwd);
-    source.byChannel = static_cast<BYTE>(camera.channelNo);
+    IpcPutSerialLogin(source, camera);
 }
 
 void IpcPlaceMediaServer(NET_DVR_STREAM_MODE& mode, const CNVRIpChannels::SPlacement& camera) {
