@@ -21,19 +21,8 @@ QPixmap PictureStorageConfigChannels(CScreenSite& site) {
     if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
         models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
     }
-    NET_DVR_DEVICEINFO_V30 info{};
-    const LONG login = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Demo12345", &info);
-    QPixmap picture;
-    {
-        CNVRConfig dialog(nullptr);
-        dialog.SetTitle(CNVRConfig::tr("NVR Parameters"));
-        dialog.SetLoginID(login);
-        if (dialog.ShowDeviceInfo()) {
-            dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(CNVRConfig::PageChannels);
-            dialog.findChild<QListWidget*>(QStringLiteral("m_pDigitalView"))->setCurrentRow(0);
-            picture = ScreenDialogShot(dialog);
-        }
-    }
-    NET_DVR_Logout_V30(login);
-    return picture;
+    return StorageConfigShot(CNVRConfig::PageChannels, [](CNVRConfig& dialog) {
+        dialog.findChild<QListWidget*>(QStringLiteral("m_pDigitalView"))->setCurrentRow(0);
+        return ScreenDialogShot(dialog);
+    });
 }

@@ -5,10 +5,7 @@
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"
 
-namespace {
-
-// The demo's storage server in its configuration window, on one page.
-QPixmap StorageConfigPage(int page) {
+QPixmap StorageConfigShot(int page, const std::function<QPixmap(CNVRConfig&)>& shoot) {
     NET_DVR_DEVICEINFO_V30 info{};
     const LONG login = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Demo12345", &info);
     QPixmap picture;
@@ -18,11 +15,18 @@ QPixmap StorageConfigPage(int page) {
         dialog.SetLoginID(login);
         if (dialog.ShowDeviceInfo()) {
             dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(page);
-            picture = ScreenDialogShot(dialog);
+            picture = shoot(dialog);
         }
     }
     NET_DVR_Logout_V30(login);
     return picture;
+}
+
+namespace {
+
+// The demo's storage server in its configuration window, on one page.
+QPixmap StorageConfigPage(int page) {
+    return StorageConfigShot(page, [](CNVRConfig& dialog) { return ScreenDialogShot(dialog); });
 }
 
 }  // namespace

@@ -34,45 +34,36 @@ QPixmap PictureStorageConfigFiles(CScreenSite&) {
     // The server's first IP channel, the one the page lists first.
     simctl::SetRecordings("storage", 1, records);
 
-    NET_DVR_DEVICEINFO_V30 info{};
-    const LONG login = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Demo12345", &info);
-    QPixmap picture;
-    {
-        CNVRConfig dialog(nullptr);
-        dialog.SetTitle(CNVRConfig::tr("NVR Parameters"));
-        dialog.SetLoginID(login);
-        if (dialog.ShowDeviceInfo()) {
-            dialog.move(20, 20);
-            dialog.show();
-            dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(CNVRConfig::PageFiles);
-            dialog.findChild<QDateTimeEdit*>(QStringLiteral("m_pFileStartDateTimeEdit"))
-                ->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-            dialog.findChild<QDateTimeEdit*>(QStringLiteral("m_pFileStopDateTimeEdit"))
-                ->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-            CTableView* files = dialog.findChild<CTableView*>(QStringLiteral("m_pFileTableView"));
-            SettleScreen();
-            // The progress dialog closes itself once every row is in.
-            dialog.QueryRemoteFile();
-            SettleScreen();
-            if (files != nullptr && files->GetRowCount() > 0) {
-                emit files->ClickedBtn(files->model()->index(0, RemoteFileSearchThread::ColumnView));
-            }
-            auto* player = dialog.findChild<CRemotePlayWnd*>();
-            if (player != nullptr) {
-                player->move(420, 330);
-                SettleScreen(3500);
-                player->SetWndPlayedTime(true, true);
-                SettleScreen(300);
-                const QRect area = dialog.frameGeometry().united(player->frameGeometry());
-                picture =
-                    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-                player->OnStopPlay();
-            } else {
-                picture = GrabScreen(&dialog);
-            }
-            dialog.reject();
+    return StorageConfigShot(CNVRConfig::PageFiles, [&](CNVRConfig& dialog) {
+        QPixmap picture;
+        dialog.move(20, 20);
+        dialog.show();
+        dialog.findChild<QDateTimeEdit*>(QStringLiteral("m_pFileStartDateTimeEdit"))
+            ->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+        dialog.findChild<QDateTimeEdit*>(QStringLiteral("m_pFileStopDateTimeEdit"))
+            ->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+        CTableView* files = dialog.findChild<CTableView*>(QStringLiteral("m_pFileTableView"));
+        SettleScreen();
+        // The progress dialog closes itself once every row is in.
+        dialog.QueryRemoteFile();
+        SettleScreen();
+        if (files != nullptr && files->GetRowCount() > 0) {
+            emit files->ClickedBtn(files->model()->index(0, RemoteFileSearchThread::ColumnView));
         }
-    }
-    NET_DVR_Logout_V30(login);
-    return picture;
+        auto* player = dialog.findChild<CRemotePlayWnd*>();
+        if (player != nullptr) {
+            player->move(420, 330);
+            SettleScreen(3500);
+            player->SetWndPlayedTime(true, true);
+            SettleScreen(300);
+            const QRect area = dialog.frameGeometry().united(player->frameGeometry());
+            picture =
+                QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            player->OnStopPlay();
+        } else {
+            picture = GrabScreen(&dialog);
+        }
+        dialog.reject();
+        return picture;
+    });
 }

@@ -9,6 +9,7 @@ class QDialog;
 #include <functional>
 #include <vector>
 
+class CNVRConfig;
 class CScreenSite;
 
 // One window the tool can picture: its name on the command line and how to
@@ -29,6 +30,9 @@ void SettleScreen(int milliseconds = 400);
 QPixmap GrabScreen(QWidget* widget);
 // The dialog as the operator sees it, then closed.
 QPixmap ScreenDialogShot(QDialog& dialog);
+// The demo storage server's configuration window, logged in and read, on
+// `page`; `shoot` takes the picture before the window and the login go.
+QPixmap StorageConfigShot(int page, const std::function<QPixmap(CNVRConfig&)>& shoot);
 
 // The windows, each in its own file.
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
