@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "NVRScheduleRecords.h"
+
 #include "NVRConfigFixture.h"
 #include "NVRScheCopy.h"
 #include "Public/Schedule/ScheduleFrame.h"
@@ -27,18 +29,8 @@ constexpr const char* kSched = "sched";
 constexpr size_t kSegmentsAt = 36;
 constexpr size_t kSegmentsEnd = 36 + 448;
 
-NET_DVR_RECORD_V30 Zero() {
-    NET_DVR_RECORD_V30 record;
-    std::memset(&record, 0, sizeof(record));
-    record.dwSize = sizeof(record);
-    return record;
-}
-
-void Put(NET_DVR_RECORD_V30& record, int day, int slot, int h1, int m1, int h2, int m2, BYTE type) {
-    NET_DVR_RECORDSCHED& segment = record.struRecordSched[day][slot];
-    segment.struRecordTime = NET_DVR_SCHEDTIME{BYTE(h1), BYTE(m1), BYTE(h2), BYTE(m2)};
-    segment.byRecordType = type;
-}
+const auto Zero = kelotest::ZeroRecordSchedule;
+const auto Put = kelotest::PutRecordSegment;
 
 std::string Text(const NET_DVR_RECORDSCHED& segment) {
     const NET_DVR_SCHEDTIME& t = segment.struRecordTime;

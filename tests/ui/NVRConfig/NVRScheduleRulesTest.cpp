@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "NVRScheduleRecords.h"
+
 #include "CNVRScheduleRules.h"
 #include "Public/Schedule/ScheduleData.h"
 #include "XRNetSDK.h"
@@ -48,17 +50,8 @@ std::vector<int> AllEntries() {
     return all;
 }
 
-NET_DVR_RECORD_V30 Zero() {
-    NET_DVR_RECORD_V30 record;
-    std::memset(&record, 0, sizeof(record));
-    return record;
-}
-
-void Put(NET_DVR_RECORD_V30& record, int day, int slot, int h1, int m1, int h2, int m2, BYTE type) {
-    NET_DVR_RECORDSCHED& segment = record.struRecordSched[day][slot];
-    segment.struRecordTime = NET_DVR_SCHEDTIME{BYTE(h1), BYTE(m1), BYTE(h2), BYTE(m2)};
-    segment.byRecordType = type;
-}
+const auto Zero = kelotest::ZeroRecordSchedule;
+const auto Put = kelotest::PutRecordSegment;
 
 std::string Text(const ScheduleData& entry) {
     return entry.timeStart.toString(QStringLiteral("HH:mm:ss")).toStdString() + "-" +
