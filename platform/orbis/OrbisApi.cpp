@@ -9,6 +9,7 @@
 #include "CSimActivity.h"
 #include "CSimLanSearch.h"
 #include "CSimWorld.h"
+#include "Zul.h"
 
 namespace {
 
@@ -38,8 +39,11 @@ public:
         kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
         const int latency = world.Faults().LatencyFor(m_function);
         if (latency > 0) {
+            // The end is fixed before the wait is told: a test that sees it
+            // and moves the clock by the latency always ends it.
+            const uint64_t end = ZUL_GetTimeTick64() + static_cast<unsigned>(latency);
             Search().CallWaiting(true);
-            kelosim::CSimActivity::Instance().Sleep(static_cast<unsigned>(latency));
+            kelosim::CSimActivity::Instance().SleepUntil(end);
             Search().CallWaiting(false);
         }
         return world.Faults().TakeFailure(m_function);

@@ -79,6 +79,13 @@ void CSimActivity::Sleep(unsigned milliseconds, const std::function<bool()>& ove
     if (milliseconds == 0) {
         return;
     }
+    SleepUntil(ZUL_GetTimeTick64() + milliseconds, over);
+}
+
+void CSimActivity::SleepUntil(uint64_t end, const std::function<bool()>& over) {
+    if (ZUL_GetTimeTick64() >= end) {
+        return;
+    }
     std::unique_ptr<CWorker> own;
     CWorker* worker = CWorker::t_current;
     if (!worker) {
@@ -88,7 +95,6 @@ void CSimActivity::Sleep(unsigned milliseconds, const std::function<bool()>& ove
     std::mutex mutex;
     std::condition_variable cond;
     std::unique_lock<std::mutex> lock(mutex);
-    const uint64_t end = ZUL_GetTimeTick64() + milliseconds;
     // Each slice parks again: whoever marked the worker busy meanwhile (its
     // owner handing it work) cannot wake this sleep.
     while (ZUL_GetTimeTick64() < end && !(over && over())) {

@@ -31,6 +31,9 @@ public:
     // a worker of its own. `over`, when given, ends the sleep early once it
     // holds (looked at whenever the clock moves, and now and then).
     void Sleep(unsigned milliseconds, const std::function<bool()>& over = nullptr);
+    // The same sleep to a tick fixed by the caller, so that it can announce
+    // the wait only once the clock moving can no longer shift its end.
+    void SleepUntil(uint64_t end, const std::function<bool()>& over = nullptr);
     void WaitIdle();
 
 private:
