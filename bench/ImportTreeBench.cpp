@@ -4,7 +4,11 @@
 // CPictureGroup (AddPicGroup, ModifyPicGroup) in the same run. The tree reads
 // every row and queues every camera's thumbnail besides; it may cost at most
 // 1.5 times the panel's own work: the counters "ratio_load" and
-// "ratio_change" compare the two.
+// "ratio_change" compare the two. Both widgets are shown at 800 x 600 as on
+// the import page: a panel never shown has no size to page in and skips all
+// its work. "panel_held_load_ms" is the panel given the groups under one
+// paging hold, as the tree gives them: what is left of the tree's load above
+// it is its reading of the model and queueing of the thumbnails.
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +95,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
 
     double panelLoad = 0;
     double panelChange = 0;
+    double panelHeld = 0;
     double treeLoad = 0;
     double treeChange = 0;
     for (auto _ : state) {
@@ -98,6 +103,8 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
             CPictureGroup panel;
             panel.Init(28, 96, 75, 25);
             panel.resize(800, 600);
+            panel.show();
+            QCoreApplication::processEvents();
             const auto start = Clock::now();
             std::vector<unsigned int> numbers;
             for (const Group& group : groups) {
@@ -110,8 +117,24 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
             panelChange += Seconds(modified - loaded);
         }
         {
+            CPictureGroup panel;
+            panel.Init(28, 96, 75, 25);
+            panel.resize(800, 600);
+            panel.show();
+            QCoreApplication::processEvents();
+            const auto start = Clock::now();
+            panel.HoldPaging(true);
+            for (const Group& group : groups) {
+                panel.AddPicGroup(group.name, group.paths);
+            }
+            panel.HoldPaging(false);
+            panelHeld += Seconds(Clock::now() - start);
+        }
+        {
             CImportDevTree tree;
             tree.resize(800, 600);
+            tree.show();
+            QCoreApplication::processEvents();
             const auto start = Clock::now();
             tree.SetModel(model.get());
             const auto loaded = Clock::now();
@@ -127,6 +150,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["panel_load_ms"] = panelLoad * 1e3 / n;
+    state.counters["panel_held_load_ms"] = panelHeld * 1e3 / n;
     state.counters["tree_load_ms"] = treeLoad * 1e3 / n;
     state.counters["panel_change_us"] = panelChange * 1e6 / n;
     state.counters["tree_change_us"] = treeChange * 1e6 / n;

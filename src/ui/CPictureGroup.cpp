@@ -111,7 +111,25 @@ int CPictureGroup::Columns() const {
     return (m_pGroupBox->width() - static_cast<int>(m_uiMargin)) / (static_cast<int>(m_uiCellWidth) + kRowGap);
 }
 
+void CPictureGroup::HoldPaging(bool hold) {
+    if (hold) {
+        ++m_iPagingHeld;
+        return;
+    }
+    if (m_iPagingHeld == 0) {
+        return;
+    }
+    if (--m_iPagingHeld == 0 && m_bPagingDue) {
+        m_bPagingDue = false;
+        DoPaging();
+    }
+}
+
 bool CPictureGroup::DoPaging() {
+    if (m_iPagingHeld > 0) {
+        m_bPagingDue = true;
+        return true;
+    }
     m_iWidth = m_pGroupBox->width() - kBoxWidthLoss;
     m_iHeight = m_pGroupBox->height() - kBoxHeightLoss;
     const int cellWidth = static_cast<int>(m_uiCellWidth);

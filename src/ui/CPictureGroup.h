@@ -58,6 +58,12 @@ public:
     bool DelPicGroup(unsigned int id);
     // 0 shows every group again.
     bool ShowCurGroup(unsigned int id);
+    // For many changes in a row: while held (holds nest), the panel neither
+    // plans its pages nor builds the one on show; the last release does both
+    // once, when anything changed meanwhile. Every change would otherwise
+    // rebuild the page on show, pictures read from disk and all.
+    void HoldPaging(bool hold);
+    bool IsPagingHeld() const { return m_iPagingHeld > 0; }
 
     void ShowGroupPage(unsigned int page);
     unsigned int GetPageNO() const { return m_uiCurPage; }
@@ -131,6 +137,8 @@ private:
     unsigned int m_uiMargin = 8;
     unsigned int m_uiCurPage = 1;
     unsigned int m_uiSingleGroup = 0;
+    int m_iPagingHeld = 0;
+    bool m_bPagingDue = false;
 };
 
 #endif

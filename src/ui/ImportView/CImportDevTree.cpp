@@ -243,6 +243,8 @@ int CImportDevTree::SetModel(DeviceModel* model) {
     if (m_pPicGroup == nullptr) {
         return -1;
     }
+    // The page on show is built once, for the whole site.
+    m_pPicGroup->HoldPaging(true);
     for (unsigned int group : m_listGroupLsh) {
         if (group != 0) {
             m_pPicGroup->DelPicGroup(group);
@@ -258,6 +260,7 @@ int CImportDevTree::SetModel(DeviceModel* model) {
     for (int row = 0; row < rows; ++row) {
         AddDeviceRow(row);
     }
+    m_pPicGroup->HoldPaging(false);
     ConnectModel(true);
     return 0;
 }
@@ -277,11 +280,13 @@ void CImportDevTree::rowsInserted(QModelIndex miParent, int iStart, int iEnd) {
     if (m_pDeviceModel == nullptr || m_pPicGroup == nullptr || miParent.isValid()) {
         return;
     }
+    m_pPicGroup->HoldPaging(true);
     for (int row = iStart; row <= iEnd; ++row) {
         if (m_pDeviceModel->index(row, 0).isValid()) {
             AddDeviceRow(row);
         }
     }
+    m_pPicGroup->HoldPaging(false);
 }
 
 void CImportDevTree::rowsRemoved(QModelIndex miParent, int iStart, int iEnd) {
@@ -289,6 +294,9 @@ void CImportDevTree::rowsRemoved(QModelIndex miParent, int iStart, int iEnd) {
         return;
     }
     const int last = qMin(iEnd, m_listGroupLsh.size() - 1);
+    if (m_pPicGroup != nullptr) {
+        m_pPicGroup->HoldPaging(true);
+    }
     for (int position = last; position >= iStart; --position) {
         const unsigned int group = m_listGroupLsh.takeAt(position);
         if (group != 0 && m_pPicGroup != nullptr) {
@@ -307,12 +315,16 @@ void CImportDevTree::rowsRemoved(QModelIndex miParent, int iStart, int iEnd) {
     } else if (m_iShownDevice > iEnd) {
         m_iShownDevice -= iEnd - iStart + 1;
     }
+    if (m_pPicGroup != nullptr) {
+        m_pPicGroup->HoldPaging(false);
+    }
 }
 
 void CImportDevTree::dataChanged(QModelIndex miTopLeft, QModelIndex miBottomRight) {
     if (m_pDeviceModel == nullptr || m_pPicGroup == nullptr) {
         return;
     }
+    m_pPicGroup->HoldPaging(true);
     for (int row = miTopLeft.row(); row <= miBottomRight.row(); ++row) {
         if (row < 0 || row >= m_listDevices.size()) {
             continue;
@@ -324,6 +336,7 @@ void CImportDevTree::dataChanged(QModelIndex miTopLeft, QModelIndex miBottomRigh
         m_listDevices[row] = entry;
         PutGroup(row, entry.struDevInfo, entry.listCamras);
     }
+    m_pPicGroup->HoldPaging(false);
 }
 
 void CImportDevTree::DeviceLogin() {}
@@ -400,6 +413,8 @@ void CImportDevTree::LoadPicture() {
         return;
     }
     bool unfinished = false;
+    // Groups finished in one pass are shown by one page build.
+    m_pPicGroup->HoldPaging(true);
     for (auto it = m_mapPending.begin(); it != m_mapPending.end();) {
         const unsigned int group = it.key();
         const int row = RowOfGroup(group);
@@ -469,6 +484,7 @@ void CImportDevTree::LoadPicture() {
         m_pPicGroup->ModifyPicGroup(group, qKelo7310::ConvertToUnicode(info.szName, false), paths);
         it = m_mapPending.erase(it);
     }
+    m_pPicGroup->HoldPaging(false);
     if (!unfinished) {
         m_pRefreshTimer->Stop();
         m_iBusyFrame = 0;

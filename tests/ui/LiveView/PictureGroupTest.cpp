@@ -157,6 +157,59 @@ TEST_F(PictureGroupTest, GroupsFlowDownAndContinueWithoutTitleOnTheNextPage) {
     EXPECT_EQ(nullptr, ListOf(2)) << "an empty group shows its title only";
 }
 
+TEST_F(PictureGroupTest, AHeldPanelBuildsItsPageOnceWhenTheLastHoldEnds) {
+    Add("shown", 3);
+    CPicLabelList* before = ListOf(1);
+    ASSERT_NE(nullptr, before);
+    const std::vector<Entry> planBefore = Plan();
+
+    m_panel->HoldPaging(true);
+    m_panel->HoldPaging(true);
+    EXPECT_EQ(2u, Add("big", 50));
+    EXPECT_TRUE(m_panel->ModifyPicGroup(1, QStringLiteral("shown"), Pictures(5)));
+    EXPECT_TRUE(m_panel->DelPicGroup(2));
+    EXPECT_EQ(2u, Add("next", 7));
+    EXPECT_EQ(planBefore, Plan()) << "nothing planned while held";
+    EXPECT_EQ(before, ListOf(1)) << "the page on show is not rebuilt";
+    m_panel->HoldPaging(false);
+    EXPECT_TRUE(m_panel->IsPagingHeld()) << "holds nest";
+    EXPECT_EQ(before, ListOf(1));
+    m_panel->HoldPaging(false);
+    EXPECT_FALSE(m_panel->IsPagingHeld());
+
+    // The same panel as one fed change by change.
+    CPictureGroup fed;
+    fed.Init(28, 96, 75, 25);
+    fed.show();
+    fed.resize(800, 600 + kPageBar);
+    QApplication::processEvents();
+    fed.AddPicGroup(QStringLiteral("shown"), Pictures(5));
+    fed.AddPicGroup(QStringLiteral("next"), Pictures(7));
+    std::vector<Entry> expected;
+    for (const tagGroupPicInfo& entry : fed.GetPagePlan()) {
+        expected.push_back({entry.bTitle, entry.uiGroupLsh, entry.uiPageNum, entry.iY, entry.iHeight,
+                            static_cast<int>(entry.listPicPath.size())});
+    }
+    EXPECT_EQ(expected, Plan());
+    ASSERT_NE(nullptr, ListOf(1));
+    EXPECT_EQ(5, ListOf(1)->GetPicNum());
+    ASSERT_NE(nullptr, ListOf(2));
+    EXPECT_EQ(7, ListOf(2)->GetPicNum());
+    EXPECT_EQ(2u, Bars().size());
+
+    // A hold without change ends without a rebuild; a stray release is ignored.
+    CPicLabelList* shown = ListOf(1);
+    m_panel->HoldPaging(true);
+    m_panel->HoldPaging(false);
+    m_panel->HoldPaging(false);
+    EXPECT_FALSE(m_panel->IsPagingHeld());
+    EXPECT_EQ(shown, ListOf(1));
+    m_panel->HoldPaging(true);
+    Add("after", 1);
+    m_panel->HoldPaging(false);
+    EXPECT_EQ(3u, Bars().size()) << "a stray release never leaves a hold behind";
+}
+
 TEST_F(PictureGroupTest, ATitleWithoutRoomForARowStartsTheNextPageOrStaysAlone) {
     // Five full rows leave 141 pixels; an empty group's title takes 33 more,
     // and 108 is too little for a title and a row.

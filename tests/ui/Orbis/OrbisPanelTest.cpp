@@ -44,7 +44,6 @@ TEST_F(OrbisPanelTest, PanelFollowsTheSelection) {
     auto all = Open(QtOrbis::FilterAll);
     QtOrbis& dialog = *all;
     auto* modify = Field<QPushButton>(dialog, "pushButtonModifyNetwork");
-    auto* comeback = Field<QPushButton>(dialog, "pushButtonModifyPassword");
     auto* address = Field<QLineEdit>(dialog, "lineEditIPAddr");
     EXPECT_FALSE(modify->isEnabled()) << "cleared and off after the start";
 
@@ -222,8 +221,8 @@ TEST_F(OrbisPanelTest, WorkerReportsPositionsAndCodes) {
             CActiveDeviceThread worker(devices, mode);
             QObject::connect(&worker, &CActiveDeviceThread::SignalActiveEnd, &worker,
                              [&](const QList<unsigned>& ok, const QList<unsigned>& failed, const QList<unsigned>& codes) {
-                                 result = {ok.toVector().toStdVector(), failed.toVector().toStdVector(),
-                                           codes.toVector().toStdVector()};
+                                 result = {{ok.begin(), ok.end()}, {failed.begin(), failed.end()},
+                                           {codes.begin(), codes.end()}};
                              },
                              Qt::DirectConnection);
             QObject::connect(&worker, &CActiveDeviceThread::SignalOver, &worker, [&] { ++overs; },
