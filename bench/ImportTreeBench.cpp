@@ -65,6 +65,14 @@ std::vector<Group> Groups(const DeviceModel& model) {
     return groups;
 }
 
+// The panel as the tree sets it up, laid out at the tree's size.
+void ShowAsOnThePage(CPictureGroup& panel) {
+    panel.Init(28, 96, 75, 25);
+    panel.resize(800, 600);
+    panel.show();
+    QCoreApplication::processEvents();
+}
+
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_ImportTreeAgainstPanel(benchmark::State& state) {
@@ -101,10 +109,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
     for (auto _ : state) {
         {
             CPictureGroup panel;
-            panel.Init(28, 96, 75, 25);
-            panel.resize(800, 600);
-            panel.show();
-            QCoreApplication::processEvents();
+            ShowAsOnThePage(panel);
             const auto start = Clock::now();
             std::vector<unsigned int> numbers;
             for (const Group& group : groups) {
@@ -118,10 +123,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
         }
         {
             CPictureGroup panel;
-            panel.Init(28, 96, 75, 25);
-            panel.resize(800, 600);
-            panel.show();
-            QCoreApplication::processEvents();
+            ShowAsOnThePage(panel);
             const auto start = Clock::now();
             panel.HoldPaging(true);
             for (const Group& group : groups) {

@@ -4,6 +4,7 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
 #include "simctl/SimSearchControl.h"
+#include "playback/ClockStepsWhileWaiting.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,8 +49,10 @@ protected:
                              m_dialog->SetState(state, data);
                          });
         m_dialog->SetDownloadFiles(m_tags, m_search->GetPlaybackRemote());
+        m_clockSteps = std::make_unique<kelotest::ClockStepsWhileWaiting>();
     }
     void TearDown() override {
+        m_clockSteps.reset();
         m_dialog.reset();
         m_search.reset();
         LiveViewFixture::TearDown();
@@ -98,6 +101,7 @@ protected:
     std::unique_ptr<CPlayBackSearch> m_search;
     std::unique_ptr<CRemoteSearchDownLoad> m_dialog;
     std::vector<CPlaybackFile*> m_tags;
+    std::unique_ptr<kelotest::ClockStepsWhileWaiting> m_clockSteps;
 };
 
 TEST_F(RemoteSearchDownLoadTest, ListsTheTagsAndFollowsTheHeaderBox) {

@@ -1,5 +1,7 @@
 #include "EventPlayWndFixture.h"
 
+#include "../playback/ClockStepsWhileWaiting.h"
+
 #include "AlarmEvent/CEventSearchDownLoad.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Public/Base/CTimerFactory.h"
@@ -25,6 +27,14 @@ using Kelo7310::CStreamDownloader;
 // the motion events of "Lobby" that the search found.
 class EventSearchDownLoadTest : public kelotest::EventPlayWndFixture {
 protected:
+    void SetUp() override {
+        EventPlayWndFixture::SetUp();
+        m_clockSteps = std::make_unique<kelotest::ClockStepsWhileWaiting>();
+    }
+    void TearDown() override {
+        m_clockSteps.reset();
+        EventPlayWndFixture::TearDown();
+    }
     // `count` events of 2 s, 10 s apart, from 09:00:01, all recorded.
     void Open(int count) {
         std::vector<simctl::SearchEvent> events;
@@ -92,6 +102,7 @@ protected:
 
     CEventSearchDownLoad* m_dialog = nullptr;
     CStreamDownloader* m_downloader = nullptr;
+    std::unique_ptr<kelotest::ClockStepsWhileWaiting> m_clockSteps;
 };
 
 TEST_F(EventSearchDownLoadTest, TheTicksDecideWhetherThereIsAnythingToDownload) {

@@ -233,11 +233,11 @@ TEST_F(PTZPatrolTest, ARunningRouteMovesThePicturePerDwell) {
         return pan;
     };
     m_panel->OnClickBtnPatrolRun();
-    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 10.0f; }, 20));
+    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 10.0f; }));
     const uint64_t start = ZUL_GetTimeTick64();
-    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 80.0f; }, 20));
+    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 80.0f; }));
     EXPECT_NEAR(2000.0, static_cast<double>(ZUL_GetTimeTick64() - start), 100.0) << "the first point's dwell";
-    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 10.0f; }, 20));
+    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 10.0f; }));
     EXPECT_NEAR(5000.0, static_cast<double>(ZUL_GetTimeTick64() - start), 100.0) << "then the second's, from the start";
     m_panel->OnClickBtnPatrolStop();
     simctl::AdvanceTime(10000);

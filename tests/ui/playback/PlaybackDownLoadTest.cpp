@@ -1,5 +1,7 @@
 #include "PlaybackPageFixture.h"
 
+#include "ClockStepsWhileWaiting.h"
+
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "Playback/CDVRLabelFile.h"
 #include "Playback/CSimplePlaybackFile.h"
@@ -186,11 +188,16 @@ TEST(DataDistributionThread, OneRowIsInFlightUntilItIsTakenAndRowsComeInListOrde
 // running the progress dialog's loop until it closes.
 class PlaybackDownLoadTest : public kelotest::PlaybackPageFixture {
 protected:
+    void SetUp() override {
+        PlaybackPageFixture::SetUp();
+        m_clockSteps = std::make_unique<kelotest::ClockStepsWhileWaiting>();
+    }
     void TearDown() override {
         // A dialog's focus can hand the camera tree a current camera, whose
         // record days a worker then asks for on the held clock: it ends on
         // a stepping clock before the page goes.
         kelotest::GuiCallWhileStepping([this] { m_page->OnClose(); });
+        m_clockSteps.reset();
         PlaybackPageFixture::TearDown();
     }
     static constexpr int kWindow = 1;
@@ -309,6 +316,7 @@ protected:
     int m_fillings = 0;
     std::vector<int> m_percents;
     std::vector<QString> m_seen;
+    std::unique_ptr<kelotest::ClockStepsWhileWaiting> m_clockSteps;
 };
 
 TEST_F(PlaybackDownLoadTest, AWindowWithoutFilesClosesItsProgressAtOnceAndWaitsForAPeriodOrATag) {
