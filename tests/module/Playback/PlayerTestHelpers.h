@@ -127,10 +127,10 @@ inline bool WhileStepping(const std::function<bool()>& call) {
 // Steps the clock until the condition holds. The bound is a guard against a
 // condition that never comes, in real seconds: how many steps the work needs
 // depends on how busy the machine is.
-inline bool StepUntil(const std::function<bool()>& reached, int seconds = 120) {
+inline bool StepUntil(const std::function<bool()>& reached, int seconds = 120, int stepMs = 40) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!reached() && std::chrono::steady_clock::now() < limit) {
-        StepClock(40);
+        StepClock(stepMs);
         YieldToWorkers(reached);
     }
     return reached();

@@ -50,15 +50,17 @@ protected:
         m_page->GetCycleParams()->SetCycleTime(seconds);
     }
     // The windows 0..n-1 show these channels (1-based) of the grid.
-    bool ShowChannels(const std::vector<int>& channels) {
-        return StepDelivering([&] {
-            for (size_t i = 0; i < channels.size(); ++i) {
-                if (Shown(m_windows[static_cast<int>(i)]) != Identity(channels[i])) {
-                    return false;
+    bool ShowChannels(const std::vector<int>& channels, int stepMs = 40) {
+        return kelotest::StepDelivering(
+            [&] {
+                for (size_t i = 0; i < channels.size(); ++i) {
+                    if (Shown(m_windows[static_cast<int>(i)]) != Identity(channels[i])) {
+                        return false;
+                    }
                 }
-            }
-            return true;
-        });
+                return true;
+            },
+            120, stepMs);
     }
 
     CMainViewMulit* m_page = nullptr;
@@ -95,7 +97,10 @@ TEST_F(LiveGridBarTest, AMultiWindowCycleRunsOnlyWhenTheGroupOutnumbersTheShownW
     for (int i = 5; i <= 16; ++i) {
         second.push_back(i);
     }
-    EXPECT_TRUE(ShowChannels(second));
+    // Half-second steps: every step waits for the sixteen streams, and the
+    // dwell in steps of 40 ms can outlast the wait's bound on a busy
+    // machine. A page stays 20 s, so no page is stepped over.
+    EXPECT_TRUE(ShowChannels(second, 500));
 
     // The settings show the running cycle, read-only.
     CycleSettings(false, 60);

@@ -37,13 +37,13 @@ auto GuiCallWhileStepping(Call call) -> decltype(call()) {
 }
 
 // Steps the clock, letting queued signals through, until `reached`.
-inline bool StepDelivering(const std::function<bool()>& reached, int seconds = 120) {
+inline bool StepDelivering(const std::function<bool()>& reached, int seconds = 120, int stepMs = 40) {
     return StepUntil(
         [&] {
             QCoreApplication::processEvents();
             return reached();
         },
-        seconds);
+        seconds, stepMs);
 }
 
 }  // namespace kelotest
