@@ -20,7 +20,6 @@
 #include "CModelManager.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CSingleton.h"
-#include "ResourceModel/CGroupModel.h"
 #include "simctl/SimControl.h"
 #include "AlarmEvent/CEventSearchDownLoad.h"
 #include "CScreenSite.h"
@@ -199,10 +198,7 @@ QPixmap PictureEventSearchPage(CScreenSite& site) {
     if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
         return QPixmap();
     }
-    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
-        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
+    EnsureGroupModel();
     std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras;
     site.Groups()[0]->GetAllStreams(cameras);
     if (cameras.empty()) {

@@ -5,7 +5,6 @@
 #include "CModelManager.h"
 #include "CScreenSite.h"
 #include "Public/CSingleton.h"
-#include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CGroupComboBox.h"
 #include "ResourceModel/CGroupTreeView.h"
 #include "ScreenWindows.h"
@@ -19,10 +18,7 @@ QPixmap PictureGroupCombo(CScreenSite& site) {
     if (!site.BuildDemoMaps(&error)) {
         return QPixmap();
     }
-    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
-        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
+    EnsureGroupModel();
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
     page.setStyleSheet(QStringLiteral("QWidget#page{background-color: rgb(240, 240, 240);}"));

@@ -34,9 +34,7 @@ bool ScreenImportSite(CScreenSite& site) {
         return false;
     }
     // The group tree shows the group model the start-up makes.
-    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
-        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
+    EnsureGroupModel();
     for (int number : {static_cast<int>(CModelManager::kGroupModel), static_cast<int>(CModelManager::kMainviewGroupModel),
                        static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
         if (auto* groups = qobject_cast<CGroupModel*>(models->GetModel(number))) {

@@ -24,7 +24,6 @@
 #include "Public/DeviceLog/LogExportFile.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Table/TableItemRoles.h"
-#include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/UserModel.h"
 #include "ScreenWindows.h"
 #include "Zul.h"
@@ -64,10 +63,8 @@ void ScreenLocalLogActions(CScreenSite& site) {
 }
 
 void ScreenLocalLogModels() {
+    EnsureGroupModel();
     auto* models = Kelo7310::CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
-        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
     if (models->GetModel(CModelManager::kUserModel) == nullptr) {
         auto* users = new UserModel(nullptr);
         users->Reload();

@@ -19,7 +19,6 @@
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
-#include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/NVRModel.h"
 #include "ResourceModel/SMSModel.h"
 #include "ScreenWindows.h"
@@ -123,9 +122,7 @@ QPixmap PictureMediaServerConfig(CScreenSite& site) {
     for (size_t i = 0; i < cameras.size() && i < 2; ++i) {
         cameras[i]->SetSMS(server);
     }
-    if (ServerModels()->GetModel(CModelManager::kGroupModel) == nullptr) {
-        ServerModels()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
+    EnsureGroupModel();
     CSMSConfigDlg dialog(server, nullptr);
     dialog.findChild<QTabWidget*>(QStringLiteral("m_ptabWidget"))->setCurrentIndex(1);
     dialog.move(60, 60);

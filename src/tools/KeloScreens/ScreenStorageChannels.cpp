@@ -17,10 +17,7 @@ QPixmap PictureStorageConfigChannels(CScreenSite& site) {
     if (!site.BuildDemoMaps(&error)) {
         return QPixmap();
     }
-    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
-        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
+    EnsureGroupModel();
     return StorageConfigShot(CNVRConfig::PageChannels, [](CNVRConfig& dialog) {
         dialog.findChild<QListWidget*>(QStringLiteral("m_pDigitalView"))->setCurrentRow(0);
         return ScreenDialogShot(dialog);

@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include "Public/Base/CTimerFactory.h"
+#include "Public/CSingleton.h"
+#include "ResourceModel/CGroupModel.h"
+#include "CModelManager.h"
 
 const std::vector<ScreenWindow>& AllScreenWindows() {
     static const std::vector<ScreenWindow> windows = {
@@ -128,4 +131,11 @@ QPixmap ScreenDialogShot(QDialog& dialog) {
     const QPixmap shot = GrabScreen(&dialog);
     dialog.reject();
     return shot;
+}
+
+void EnsureGroupModel() {
+    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
+        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+    }
 }

@@ -34,6 +34,9 @@ QPixmap ScreenDialogShot(QDialog& dialog);
 // `page`; `shoot` takes the picture before the window and the login go.
 QPixmap StorageConfigShot(int page, const std::function<QPixmap(CNVRConfig&)>& shoot);
 
+// The group model the start-up makes, made once for the pictures that need it.
+void EnsureGroupModel();
+
 // The windows, each in its own file.
 QPixmap PictureDeviceSetalarm(CScreenSite& site);
 QPixmap PictureBroadcast(CScreenSite& site);

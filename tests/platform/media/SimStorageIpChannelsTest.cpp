@@ -5,6 +5,7 @@
 
 #include "../sim/SimTestFixture.h"
 #include "MediaTestStreams.h"
+#include "StorageServerLogin.h"
 #include "simctl/SimMediaControl.h"
 
 namespace kelo_sim_storage_ip_channels_test {
@@ -31,15 +32,7 @@ protected:
     void SetUp() override {
         simtest::SimTest::SetUp();
         simctl::SetTime(kelotest::kMediaTestWallMs);
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(R"({"id": "store", "address": "192.0.2.50", "password": "Store123",
-            "serial": "SN-STORE-1", "deviceType": 202, "ipChannels": 4, "firstIpChannel": 33,
-            "channels": [{"number": 33, "camera": "cam"}, {"number": 34, "camera": "cam-off"}]})",
-                                      &error))
-            << error;
-        NET_DVR_DEVICEINFO_V30 info{};
-        m_store = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Store123", &info);
-        ASSERT_GE(m_store, 0) << NET_DVR_GetLastError();
+        ASSERT_NO_FATAL_FAILURE(kelotest::AddStorageServerAndLogIn(&m_store));
     }
 
     LONG m_store = -1;

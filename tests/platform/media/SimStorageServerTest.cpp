@@ -8,6 +8,7 @@
 #include "../sim/SimTestFixture.h"
 #include "LocalTimeFields.h"
 #include "MediaTestStreams.h"
+#include "StorageServerLogin.h"
 #include "StreamFormat.h"
 #include "simctl/SimMediaControl.h"
 
@@ -53,15 +54,8 @@ protected:
         simtest::SimTest::SetUp();
         simctl::SetTime(kelotest::kMediaTestWallMs);
         ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 25));
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(R"({"id": "store", "address": "192.0.2.50", "password": "Store123",
-            "serial": "SN-STORE-1", "deviceType": 202, "ipChannels": 4, "firstIpChannel": 33,
-            "channels": [{"number": 33, "camera": "cam"}, {"number": 34, "camera": "cam-off"}]})",
-                                      &error))
-            << error;
+        ASSERT_NO_FATAL_FAILURE(kelotest::AddStorageServerAndLogIn(&m_store));
         NET_DVR_DEVICEINFO_V30 info{};
-        m_store = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Store123", &info);
-        ASSERT_GE(m_store, 0) << NET_DVR_GetLastError();
         const LONG cam = NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Cam12345", &info);
         ASSERT_GE(cam, 0);
         m_camSerial.assign(reinterpret_cast<const char*>(info.sSerialNumber),

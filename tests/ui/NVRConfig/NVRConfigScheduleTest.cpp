@@ -32,13 +32,7 @@ constexpr size_t kSegmentsEnd = 36 + 448;
 const auto Zero = kelotest::ZeroRecordSchedule;
 const auto Put = kelotest::PutRecordSegment;
 
-std::string Text(const NET_DVR_RECORDSCHED& segment) {
-    const NET_DVR_SCHEDTIME& t = segment.struRecordTime;
-    char text[32];
-    std::snprintf(text, sizeof(text), "%02d:%02d-%02d:%02d/%d", t.byStartHour, t.byStartMin, t.byStopHour, t.byStopMin,
-                  segment.byRecordType);
-    return text;
-}
+std::string Text(const NET_DVR_RECORDSCHED& segment) { return kelotest::RecordSegmentText(segment); }
 
 // Whole days of one record type every day, as the "Day Template" records.
 NET_DVR_RECORD_V30 WholeWeek(BYTE type) {

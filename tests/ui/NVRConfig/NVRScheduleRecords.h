@@ -1,7 +1,9 @@
 #ifndef KELO_TESTS_UI_NVRCONFIG_NVRSCHEDULERECORDS_H
 #define KELO_TESTS_UI_NVRCONFIG_NVRSCHEDULERECORDS_H
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "XRNetSDK.h"
 
@@ -21,6 +23,15 @@ inline void PutRecordSegment(NET_DVR_RECORD_V30& record, int day, int slot, int 
     NET_DVR_RECORDSCHED& segment = record.struRecordSched[day][slot];
     segment.struRecordTime = NET_DVR_SCHEDTIME{BYTE(h1), BYTE(m1), BYTE(h2), BYTE(m2)};
     segment.byRecordType = type;
+}
+
+// A segment as "hh:mm-hh:mm/type", for comparing a day at a glance.
+inline std::string RecordSegmentText(const NET_DVR_RECORDSCHED& segment) {
+    const NET_DVR_SCHEDTIME& t = segment.struRecordTime;
+    char text[32];
+    std::snprintf(text, sizeof(text), "%02d:%02d-%02d:%02d/%d", t.byStartHour, t.byStartMin, t.byStopHour, t.byStopMin,
+                  segment.byRecordType);
+    return text;
 }
 
 }  // namespace kelotest

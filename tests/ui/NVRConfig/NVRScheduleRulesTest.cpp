@@ -58,13 +58,7 @@ std::string Text(const ScheduleData& entry) {
            entry.timeStop.toString(QStringLiteral("HH:mm:ss")).toStdString() + "/" + std::to_string(int(entry.type));
 }
 
-std::string Text(const NET_DVR_RECORDSCHED& segment) {
-    const NET_DVR_SCHEDTIME& t = segment.struRecordTime;
-    char text[32];
-    std::snprintf(text, sizeof(text), "%02d:%02d-%02d:%02d/%d", t.byStartHour, t.byStartMin, t.byStopHour, t.byStopMin,
-                  segment.byRecordType);
-    return text;
-}
+std::string Text(const NET_DVR_RECORDSCHED& segment) { return kelotest::RecordSegmentText(segment); }
 
 TEST(NVRScheduleRules, ListsAnalogChannelsAndDigitalChannelsInUseWithTheirPlaceNumbers) {
     NET_DVR_DEVICECFG_V40 none{};
