@@ -1,9 +1,13 @@
 #ifndef KELO_MODULE_PUBLIC_CHANDLE_H
 #define KELO_MODULE_PUBLIC_CHANDLE_H
 
+#include <algorithm>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "Public/CGeneralHandleException.h"
 #include "Public/LockOrderHint.h"
@@ -21,6 +25,12 @@ namespace Kelo7310 {
 // watches a handle registers with GetObservable() and gets the object's
 // notifications (while the object's published state is still set) plus one
 // when the link is cleared. In Update() such an observer asks Empty() first.
+//
+// A dereference is not a claim on the object: another thread may delete it
+// while a call through the pointer still runs. A worker that uses an object
+// the GUI may remove meanwhile holds a pin (Pin()) for as long as it uses it;
+// the owner's CRelinkableHandle::ClearAndDelete empties the link at once and
+// deletes only when the pins of other threads are released.
 //
 // Lock order: a handle's mutex before its link's mutex. The link's mutex is
 // never held while observers run.
@@ -95,11 +105,79 @@ public:
             return (m_bEmpty || m_pTarget == nullptr) ? nullptr : m_pTarget;
         }
 
+        // The target, held for this thread until Unpin(); null (and nothing
+        // held) when the link is empty. Taken under the link's mutex, so an
+        // owner that empties the link afterwards sees the pin.
+        T* TryPin() {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_bEmpty || m_pTarget == nullptr) {
+                return nullptr;
+            }
+            m_pinners.push_back(std::this_thread::get_id());
+            return m_pTarget;
+        }
+
+        // Releases one pin of this thread.
+        void Unpin() {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                const auto found = std::find(m_pinners.begin(), m_pinners.end(), std::this_thread::get_id());
+                if (found != m_pinners.end()) {
+                    m_pinners.erase(found);
+                }
+            }
+            m_unpinned.notify_all();
+        }
+
+        // Waits until no other thread holds a pin. This thread's own pins do
+        // not count: it would wait for itself.
+        void WaitForOtherPins() {
+            const std::thread::id self = std::this_thread::get_id();
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_unpinned.wait(lock, [&] {
+                return std::all_of(m_pinners.begin(), m_pinners.end(),
+                                   [&](const std::thread::id& pinner) { return pinner == self; });
+            });
+        }
+
     private:
         bool m_bEmpty = true;
         mutable std::mutex m_mutex;
         T* m_pTarget = nullptr;
         bool m_bObserve = false;
+        std::vector<std::thread::id> m_pinners;  // one entry per pin held
+        std::condition_variable m_unpinned;
+    };
+
+    // Keeps the object alive for the thread that took it: while it lives,
+    // the owner's ClearAndDelete empties the link but waits before deleting.
+    // Released on the thread that took it. Hold it only around work that
+    // never waits for the thread deleting the object.
+    class CPin {
+    public:
+        CPin() = default;
+        CPin(const CPin&) = delete;
+        CPin& operator=(const CPin&) = delete;
+        CPin(CPin&& other) noexcept : m_link(std::move(other.m_link)), m_pTarget(other.m_pTarget) {
+            other.m_pTarget = nullptr;
+        }
+        CPin& operator=(CPin&&) = delete;
+        ~CPin() {
+            if (m_pTarget != nullptr) {
+                m_link->Unpin();
+            }
+        }
+
+        // False when the handle was empty when the pin was asked for.
+        explicit operator bool() const { return m_pTarget != nullptr; }
+        T* operator->() const { return m_pTarget; }
+
+    private:
+        friend class CHandle;
+        CPin(std::shared_ptr<CLink> link, T* target) : m_link(std::move(link)), m_pTarget(target) {}
+
+        std::shared_ptr<CLink> m_link;
+        T* m_pTarget = nullptr;
     };
 
     CHandle() : m_link(std::make_shared<CLink>(nullptr, false)) {}
@@ -145,6 +223,14 @@ public:
             throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
         }
         return target;
+    }
+
+    // Holds the object for this thread (see CPin); an empty pin when the
+    // handle is empty.
+    CPin Pin() const {
+        std::shared_ptr<CLink> link = SharedLink();
+        T* target = link->TryPin();
+        return CPin(std::move(link), target);
     }
 
     bool Empty() const {

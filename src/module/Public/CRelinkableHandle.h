@@ -35,18 +35,22 @@ public:
         this->m_link->LinkTo(nullptr, true);
     }
 
-    // The owner's removal: empties every copy, then deletes the object the
-    // handle linked to. Nothing for a handle that is empty already.
+    // The owner's removal: empties every copy, waits for the pins other
+    // threads hold (CHandle::CPin), then deletes the object the handle linked
+    // to. Nothing for a handle that is empty already.
     void ClearAndDelete() {
         T* object = nullptr;
+        std::shared_ptr<typename CHandle<T>::CLink> link;
         {
             std::lock_guard<std::recursive_mutex> lock(this->m_mutex);
             object = this->m_link->Current();
+            link = this->m_link;
         }
         if (object == nullptr) {
             return;
         }
         Clear();
+        link->WaitForOtherPins();
         delete object;
     }
 };

@@ -64,12 +64,21 @@ bool CLoadPicThread::TakeRequest(tagChannelSnapshot& request) {
 }
 
 void CLoadPicThread::Capture(const tagChannelSnapshot& request) {
-    if (request.hDevice.Empty()) {
-        return;
+    // The operator may remove the device while its camera is pictured: the
+    // pins make the removal wait for this capture instead of freeing the
+    // objects under it. The channel is pinned only after the login, which may
+    // replace the device's channels and so wait for their pins itself.
+    const CHandle<CDevice>::CPin device = request.hDevice.Pin();
+    if (!device) {
+        return;  // deleted while queued: nothing to picture
     }
     try {
-        if (!request.hDevice->IsLogin()) {
-            request.hDevice->Login();
+        if (!device->IsLogin()) {
+            device->Login();
+        }
+        const CHandle<CChannel>::CPin channel = request.hChannel.Pin();
+        if (!channel) {
+            return;
         }
         Kelo7310::CChanelPicture::GetPicturePath(request.hChannel, true);
     } catch (const Kelo7310::CHandleException&) {

@@ -273,3 +273,52 @@ TEST(Handle, CopiesAcrossThreadsWhileTheOwnerClears) {
     }
     EXPECT_TRUE(owned.Empty());
 }
+
+// A worker's pin keeps the object for it while the owner removes it: the link
+// is emptied at once, the delete waits for the pin. The owner's own pin does
+// not hold its delete.
+TEST(Handle, APinKeepsTheObjectUntilItsThreadReleasesIt) {
+    struct Counted : Kelo7310::CObservable {
+        explicit Counted(std::atomic<bool>& flag) : gone(flag) {}
+        ~Counted() override { gone = true; }
+        std::atomic<bool>& gone;
+        int value = 7;
+    };
+    std::atomic<bool> gone{false};
+    Kelo7310::CRelinkableHandle<Counted> owned(new Counted(gone), true);
+    const Kelo7310::CHandle<Counted> copy(owned);
+    std::atomic<bool> pinned{false};
+    std::atomic<bool> release{false};
+    int seen = 0;
+    std::thread worker([&] {
+        const Kelo7310::CHandle<Counted>::CPin pin = copy.Pin();
+        pinned = true;
+        while (!release.load()) {
+            std::this_thread::yield();
+        }
+        seen = pin->value;
+    });
+    while (!pinned.load()) {
+        std::this_thread::yield();
+    }
+    std::thread owner([&] { owned.ClearAndDelete(); });
+    while (!copy.Empty()) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(copy.Pin()) << "an emptied link gives no pin";
+    EXPECT_FALSE(gone.load()) << "deleted under the worker's pin";
+    release = true;
+    worker.join();
+    owner.join();
+    EXPECT_EQ(7, seen);
+    EXPECT_TRUE(gone.load());
+
+    std::atomic<bool> ownGone{false};
+    Kelo7310::CRelinkableHandle<Counted> self(new Counted(ownGone), true);
+    {
+        const Kelo7310::CHandle<Counted>::CPin pin = self.Pin();
+        ASSERT_TRUE(pin);
+        self.ClearAndDelete();
+        EXPECT_TRUE(ownGone.load());
+    }
+}

@@ -5,8 +5,10 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -220,6 +222,33 @@ TEST_F(ImportDevTreeTest, StopAllDoesNotSitOutTheLinger) {
     Tree().StopAll();  // the clock is held: a linger sat out would never end
     EXPECT_TRUE(Tree().GetLoader()->isFinished());
     EXPECT_EQ(before, simctl::Now());
+}
+
+// The operator removes a device while the loader pictures its camera: the
+// removal waits for the capture instead of freeing the camera under it.
+TEST_F(ImportDevTreeTest, ADeviceRemovedWhileItsCameraIsPicturedGoesAfterTheCapture) {
+    const auto cam = Register("cam", "192.0.2.41");
+    simctl::SetCallLatency("NET_DVR_CaptureJPEGPicture", 300000);
+    Tree().SetModel(Devices());
+    ASSERT_TRUE(WaitUntil([&] { return simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture") == 1; }));
+    std::atomic<bool> removed{false};
+    // The capture's latency runs out only once the removal has begun.
+    std::thread stepper([&] {
+        while (!cam.Empty()) {
+            QThread::yieldCurrentThread();
+        }
+        while (!removed.load()) {
+            ZUL_Clock_Advance(1000);
+            QThread::yieldCurrentThread();
+        }
+    });
+    const bool done = Devices()->RemoveDevice(m_base);
+    EXPECT_EQ(0, simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture")) << "deleted while the capture ran";
+    removed = true;
+    stepper.join();
+    simctl::SetCallLatency("NET_DVR_CaptureJPEGPicture", 0);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(m_base, Devices()->rowCount());
 }
 
 TEST_F(ImportDevTreeTest, EveryTitleButtonNamesItsOwnDevice) {
