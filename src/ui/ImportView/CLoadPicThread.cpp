@@ -25,7 +25,8 @@ bool CLoadPicThread::ApplyPicture(const CHandle<CDevice>& device, const CHandle<
     }
     if (m_bRunning.load(std::memory_order_acquire)) {
         // The worker tests the queue under the start lock before it ends,
-        // so it will take this one.
+        // so it will take this one; a lingering worker takes it at once.
+        WakeWorker();
         return true;
     }
     // A worker whose flag is clear takes nothing more. It may still need
@@ -42,6 +43,10 @@ bool CLoadPicThread::ApplyPicture(const CHandle<CDevice>& device, const CHandle<
 
 void CLoadPicThread::stop() {
     m_bRunning.store(false, std::memory_order_release);
+    WakeWorker();
+}
+
+void CLoadPicThread::WakeWorker() {
     {
         // Taken so that a linger between its test and its wait is not missed.
         std::lock_guard<std::mutex> lock(m_wakeMutex);
@@ -88,7 +93,8 @@ void CLoadPicThread::Capture(const tagChannelSnapshot& request) {
 
 void CLoadPicThread::Linger() {
     std::unique_lock<std::mutex> lock(m_wakeMutex);
-    ZUL_WaitFor(m_wakeCond, lock, kLingerMs, [this] { return !m_bRunning.load(std::memory_order_acquire); });
+    ZUL_WaitFor(m_wakeCond, lock, kLingerMs,
+                [this] { return !m_bRunning.load(std::memory_order_acquire) || PendingCount() > 0; });
 }
 
 void CLoadPicThread::run() {

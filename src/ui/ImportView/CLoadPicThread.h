@@ -22,9 +22,10 @@ struct tagChannelSnapshot {
 // Takes camera thumbnails from the devices, one at a time in the order they
 // were asked for, off the GUI thread. The worker runs while it has requests,
 // lingers one second on the program's clock after its queue empties (so a
-// burst of requests does not start a thread per camera) and then ends; the
-// next request starts it again. The GUI thread never waits for a picture: it
-// looks for the channel's stored picture file itself.
+// burst of requests does not start a thread per camera; a request that comes
+// meanwhile is taken at once) and then ends; the next request starts it
+// again. The GUI thread never waits for a picture: it looks for the
+// channel's stored picture file itself.
 class CLoadPicThread : public QThread {
     Q_OBJECT
 
@@ -54,8 +55,10 @@ private:
     // Takes the front request, false when the queue is empty.
     bool TakeRequest(tagChannelSnapshot& request);
     void Capture(const tagChannelSnapshot& request);
-    // The linger; returns early when stop() is called.
+    // The linger; returns early when stop() is called or a request comes.
     void Linger();
+    // Ends a linger early so that the worker looks at its flag and queue.
+    void WakeWorker();
 
     mutable QMutex m_listLock;
     QMutex m_startLock;

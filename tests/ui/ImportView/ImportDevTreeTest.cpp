@@ -214,6 +214,25 @@ TEST_F(ImportDevTreeTest, NoRequestIsStrandedWhileTheLoaderEnds) {
     EXPECT_FALSE(loader.IsRunning());
 }
 
+// A camera asked for while the worker lingers is pictured at once; the test
+// never moves the clock, so the linger never runs out by itself.
+TEST_F(ImportDevTreeTest, ARequestWhileTheLoaderLingersIsTakenAtOnce) {
+    const auto cam = Register("cam", "192.0.2.41");
+    const auto channel = Enabled(cam).at(0);
+    simctl::ClearCallLog();
+    CLoadPicThread loader;
+    loader.ApplyPicture(cam, channel);
+    const auto captures = [] { return simctl::CountCalls("NET_DVR_CaptureJPEGPicture"); };
+    ASSERT_TRUE(WaitUntil([&] {
+        return captures() == 1 && simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture") == 0 &&
+               loader.PendingCount() == 0;
+    }));
+    ASSERT_TRUE(loader.IsRunning()) << "the worker lingers";
+    loader.ApplyPicture(cam, channel);
+    EXPECT_TRUE(WaitUntil([&] { return captures() == 2; }));
+    EXPECT_TRUE(loader.IsRunning());
+}
+
 TEST_F(ImportDevTreeTest, StopAllDoesNotSitOutTheLinger) {
     Register("cam", "192.0.2.41");
     Tree().SetModel(Devices());
