@@ -50,14 +50,17 @@ protected:
         EMapAlarmFixture::TearDown();
     }
     // Steps the held clock and delivers queued signals until `done`; real
-    // time only as a backstop.
-    static bool StepUntil(const std::function<bool()>& done) {
+    // time only as a backstop. With `mayStep`, the clock moves only while it
+    // says so.
+    static bool StepUntil(const std::function<bool()>& done, const std::function<bool()>& mayStep = {}) {
         const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!done()) {
             if (std::chrono::steady_clock::now() > backstop) {
                 return false;
             }
-            ZUL_Clock_Advance(100);
+            if (!mayStep || mayStep()) {
+                ZUL_Clock_Advance(100);
+            }
             QCoreApplication::processEvents();
         }
         return true;
@@ -103,7 +106,10 @@ TEST_F(EMapAlarmRoadTest, AMotionFromTheSimulatorBlinksTheCameraUntilItFinishes)
     motion.type = 3;
     motion.channels = {0};
     ASSERT_TRUE(simctl::SendAlarm("dvr", COMM_ALARM_V30, simctl::AlarmBodyV30(motion)));
-    ASSERT_TRUE(StepUntil([&] { return item->IsInAlarm(); }));
+    // Once the centre holds the alarm the clock stays, so that on a busy
+    // machine the alarm cannot age out before the map has shown it.
+    CAlarmCenter* center = Kelo7310::CSingleton<CAlarmCenter>::Instance();
+    ASSERT_TRUE(StepUntil([&] { return item->IsInAlarm(); }, [&] { return center->GetActiveAlarmCount() == 0; }));
     QList<QString> texts;
     CHandle<Kelo7310::CStream> asked = camera;
     road.store->GetAlarmInfo(asked, texts);
