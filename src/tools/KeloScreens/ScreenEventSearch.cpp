@@ -17,7 +17,6 @@
 #include "AlarmEvent/CAlarmInputModel.h"
 #include "AlarmEvent/CEventPlaybackPlayWnd.h"
 #include "AlarmEvent/CEventSearch.h"
-#include "CModelManager.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CSingleton.h"
 #include "simctl/SimControl.h"

@@ -2,9 +2,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "CModelManager.h"
 #include "CScreenSite.h"
-#include "Public/CSingleton.h"
 #include "ResourceModel/CGroupComboBox.h"
 #include "ResourceModel/CGroupTreeView.h"
 #include "ScreenWindows.h"

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "CModelManager.h"
 #include "CNVRConfig.h"
 #include "CScreenSite.h"
-#include "Public/CSingleton.h"
-#include "ResourceModel/CGroupModel.h"
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"
 
