@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs one test executable's matching tests in many processes at once, each
+# repeating them, to shake out races before they reach a busy CI machine.
+#
+#   scripts/stress.sh <gtest filter> [processes] [repetitions] [executable...]
+#
+# Without executables, every test_* executable of the build is searched for the
+# filter. The build is KELO_TEST_BUILD_DIR or build/test. Each process runs with
+# the environment ctest gives the tests; a failing process's output is kept in
+# build/test/stress/ and the command exits non-zero.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
+filter="${1:?usage: scripts/stress.sh <gtest filter> [processes] [repetitions] [executable...]}"
+procs="${2:-$(( $(nproc) * 2 ))}"
+reps="${3:-5}"
+shift $(( $# < 3 ? $# : 3 ))
+
+exes=("$@")
+if [ ${#exes[@]} -eq 0 ]; then
+  for exe in "$build"/bin/test_*; do
+    [ -x "$exe" ] || continue
+    if "$exe" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null | grep -q '^  '; then
+      exes+=("$exe")
+    fi
+  done
+fi
+if [ ${#exes[@]} -eq 0 ]; then
+  echo "stress: no test matches '$filter' in $build/bin" >&2
+  exit 2
+fi
+
+out="$build/stress"
+rm -rf "$out"
+mkdir -p "$out" "$build/testtmp"
+export QT_QPA_PLATFORM=offscreen
+export KELO_TEST_TMP="$build/testtmp"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1
+export TSAN_OPTIONS="suppressions=$root/tests/tsan.supp"
+
+cd "$build"
+pids=()
+for exe in "${exes[@]}"; do
+  for i in $(seq 1 "$procs"); do
+    log="$out/$(basename "$exe").$i.log"
+    timeout 1800 "$exe" --gtest_filter="$filter" --gtest_repeat="$reps" >"$log" 2>&1 &
+    pids+=("$!:$log")
+  done
+done
+
+failed=0
+for entry in "${pids[@]}"; do
+  pid="${entry%%:*}"
+  log="${entry#*:}"
+  if wait "$pid"; then
+    rm -f "$log"
+  else
+    failed=$((failed + 1))
+    echo "stress: failed: $log"
+    grep -E '^\[  FAILED  \]|ERROR: AddressSanitizer|runtime error' "$log" | sort -u | head -5
+  fi
+done
+total=${#pids[@]}
+echo "stress: $((total - failed)) of $total processes passed ($reps repetitions each, filter '$filter')"
+[ "$failed" -eq 0 ]
