@@ -5,8 +5,9 @@
 # tree can see such a pair; re-run whenever a source file is added, since the
 # source globs re-run the configuration. It also keeps the program's targets
 # (all that are not built from the library's objects) away from the library's
-# folders: of remoteconfig/ they may see remoteconfig/capability and the
-# library's C interface in remoteconfig/include alone.
+# folders: of remoteconfig/ they may see remoteconfig/capability (with its
+# device-function documents in capability/device) and the library's C
+# interface in remoteconfig/include alone.
 
 function(kelo_include_roots_collect_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -82,7 +83,8 @@ function(kelo_check_include_roots)
       foreach(root IN LISTS roots)
         set(library_dir "${PROJECT_SOURCE_DIR}/remoteconfig")
         cmake_path(IS_PREFIX library_dir "${root}" in_library)
-        if(in_library AND NOT root STREQUAL "${library_dir}/capability" AND NOT root STREQUAL "${library_dir}/include")
+        if(in_library AND NOT root STREQUAL "${library_dir}/capability"
+           AND NOT root STREQUAL "${library_dir}/capability/device" AND NOT root STREQUAL "${library_dir}/include")
           list(APPEND faults "${target}: sees the library's folder ${root}")
         endif()
       endforeach()

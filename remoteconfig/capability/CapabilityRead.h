@@ -10,7 +10,9 @@
 #include "Public/GuiVariant.h"
 #include "Public/StringConvert.h"
 
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace KELO_CORE_NS {
@@ -120,11 +122,250 @@ inline bool HasRootNamed(const std::string& xml, const char* name) {
 }
 
 // Enters the root when it has that name; otherwise the reader stays at the
-// top level, where only the root itself can be found.
-inline void EnterRootNamed(CMarkupSTL& xml, const char* name) {
-    if (xml.FindElem(name)) {
-        xml.IntoElem();
+// top level, where only the root itself can be found. True when entered: a
+// class whose root is required reads nothing on false.
+inline bool EnterRootNamed(CMarkupSTL& xml, const char* name) { return xml.FindElem(name) && xml.IntoElem(); }
+
+// ---- The reading kit of the device-function documents ----
+//
+// Each document is the table of its rows written as ordered calls: first an
+// entry that puts the reader at the level its rows are searched in, then one
+// Read... call per row. Every read looks the element up with FindElem at that
+// level, forward from the last hit; a miss moves nothing, so a row that the
+// device lists before an earlier hit is not found, and elements between hits
+// are skipped. Each read takes the rule by which the row marks its owner
+// capable and returns whether the element was found.
+
+// When a row marks the class that reads it capable.
+enum class CapableRule {
+    OnPresence,  // whenever the element is found, whatever it holds
+    IfCapable,   // when the member it filled is capable afterwards
+    Never,       // it fills the member only
+    WhenTrue,    // a flag row: when the flag is true afterwards
+};
+
+namespace CapabilityReadDetail {
+
+// A member with a capable flag counts by it, a flag by its value, a number or
+// text whenever it was read.
+template <typename T>
+bool IsCapable(const T& member) {
+    if constexpr (std::is_base_of_v<CBaseCapability, T>) {
+        return member.m_bCapable;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return member;
+    } else {
+        return true;
     }
+}
+
+template <typename T>
+void Mark(CBaseCapability& owner, const T& member, CapableRule rule) {
+    switch (rule) {
+    case CapableRule::OnPresence:
+        owner.SetCapable();
+        break;
+    case CapableRule::IfCapable:
+    case CapableRule::WhenTrue:
+        if (IsCapable(member)) {
+            owner.SetCapable();
+        }
+        break;
+    case CapableRule::Never:
+        break;
+    }
+}
+
+}  // namespace CapabilityReadDetail
+
+// Entries. The root check and the required root: EnterRootNamed above (when
+// the root has another name, the rows of a root check run among the
+// top-level elements, where only an element of a looked-up name is found).
+
+// Any root, and with it the child search of the documents (the children of
+// the top-level element, whatever its name): steps into the first top-level
+// element. False for a text the reader refused.
+inline bool EnterAnyRoot(CMarkupSTL& xml) { return xml.FindElem() && xml.IntoElem(); }
+
+// Number: the element's text, unsigned or signed; a text that does not begin
+// with a number gives 0.
+inline bool ReadNumber(CBaseCapability& owner, CMarkupSTL& xml, const char* name, unsigned int& member,
+                       CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = ConvertFromString<unsigned int>(xml.GetData());
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+inline bool ReadNumber(CBaseCapability& owner, CMarkupSTL& xml, const char* name, int& member,
+                       CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = ConvertFromString<int>(xml.GetData());
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Count: the number in the element's child Value (signed); an element without
+// Value leaves the count as it was, but is found.
+inline bool ReadValueCount(CBaseCapability& owner, CMarkupSTL& xml, const char* name, int& member,
+                           CapableRule rule = CapableRule::Never) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    if (xml.FindChildElem("Value")) {
+        member = ConvertFromString<int>(xml.GetChildData());
+    }
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Text: the element's text, unchanged.
+inline bool ReadText(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::string& member,
+                     CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = xml.GetData();
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Option list: the element's attribute opt through the list's Parse (the
+// non-empty pieces between commas; an absent or empty opt adds nothing).
+template <typename Options>
+bool ReadOptions(CBaseCapability& owner, CMarkupSTL& xml, const char* name, Options& member,
+                 CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member.Parse(xml.GetAttrib("opt"));
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Min/max attributes: the attributes min and max of the element (absent or
+// empty giving 0) through the limits' SetValue, which makes them capable only
+// when either is non-zero.
+template <typename Limits>
+bool ReadMinMaxAttributes(CBaseCapability& owner, CMarkupSTL& xml, const char* name, Limits& member,
+                          CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member.SetValue(ConvertFromString<unsigned int>(xml.GetAttrib("min")),
+                    ConvertFromString<unsigned int>(xml.GetAttrib("max")));
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Sub-document: the element's whole markup, start tag to end tag, handed to
+// the member's Parse; also the attribute element (MinMaxAttributeElement
+// reads the attributes of the markup it is given and is then always
+// capable), the Min/Max children of a MinMaxElement and the Range child of a
+// RangeElement.
+template <typename T>
+bool ReadSubDocument(CBaseCapability& owner, CMarkupSTL& xml, const char* name, T& member,
+                     CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member.Parse(xml.GetSubDoc());
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Present: finding the element sets the flag; its text is not read.
+inline bool ReadPresent(CBaseCapability& owner, CMarkupSTL& xml, const char* name, bool& member,
+                        CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = true;
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Boolean: the element's text through ConvertFromString<bool>, the integer 1
+// or "true" in any letter case, in both builds (unlike ConvertLeaf, which
+// keeps the program's integer-only rule of its basic document).
+inline bool ReadBoolean(CBaseCapability& owner, CMarkupSTL& xml, const char* name, bool& member,
+                        CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = ConvertFromString<bool>(xml.GetData());
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// The three ways in which the text "true", compared exactly (case
+// included), fills a flag.
+enum class TrueText {
+    SetsOnly,      // "true" sets it; any other text leaves it
+    Assigns,       // it becomes whether the text is "true"
+    SetsOrClears,  // "true" sets it, "false" clears it, any other text leaves it
+};
+
+inline void ApplyTrueText(const std::string& text, bool& member, TrueText form) {
+    if (text == "true") {
+        member = true;
+    } else if (form == TrueText::Assigns || (form == TrueText::SetsOrClears && text == "false")) {
+        member = false;
+    }
+}
+
+inline bool ReadTrueText(CBaseCapability& owner, CMarkupSTL& xml, const char* name, bool& member, TrueText form,
+                         CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    ApplyTrueText(xml.GetData(), member, form);
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// The element's attribute opt compared exactly with a word: the flag becomes
+// whether it matches.
+inline bool ReadOptEquals(CBaseCapability& owner, CMarkupSTL& xml, const char* name, const char* word,
+                          bool& member, CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = xml.GetAttrib("opt") == word;
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// A flag inside a wrapper: steps into the element, reads its child of the
+// flag's name as ReadTrueText does, and steps out again; true when the child
+// was found (the wrapper alone is nothing).
+inline bool ReadTrueTextWithin(CBaseCapability& owner, CMarkupSTL& xml, const char* name, const char* child,
+                               bool& member, TrueText form, CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    xml.IntoElem();
+    const bool found = ReadTrueText(owner, xml, child, member, form, rule);
+    xml.OutOfElem();
+    return found;
+}
+
+// Repeated element: appends one Entry, built from each next element's
+// markup, for at most `count` elements, ending at the first miss. Returns
+// how many were appended; the list only grows, and the stated count never
+// indexes anything.
+template <typename Entry>
+std::size_t ReadRepeated(CMarkupSTL& xml, const char* name, std::vector<Entry>& list, unsigned int count) {
+    std::size_t appended = 0;
+    for (unsigned int i = 0; i < count && xml.FindElem(name); ++i) {
+        list.push_back(Entry(xml.GetSubDoc()));
+        ++appended;
+    }
+    return appended;
 }
 
 }  // namespace KELO_CORE_NS

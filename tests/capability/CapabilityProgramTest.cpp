@@ -7,6 +7,8 @@ constexpr bool kLibraryBuildRows = false;
 
 #include "CapabilityTestBody.h"
 #include "AbilityDocumentTestBody.h"
+#include "CapabilityReadTestBody.h"
+#include "NetAppAbilityTestBody.h"
 #include "CapabilityRequestTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace hubability {
 namespace {
@@ -100,6 +101,21 @@ TEST_F(HubAbilityTest, CacheMissAsksTheDeviceAndWritesTheFolder) {
     EXPECT_EQ(again.calls.load(), 1);
     EXPECT_TRUE(second->GetBasicAbility().m_bCapable);
     EXPECT_TRUE(second->GetUserAbility().m_bCapable);
+
+    // The network pages' view of the recorder, fetched and cached alike.
+    for (const CDevConfigUnify* window : {hub.get(), second.get()}) {
+        const auto& interfaces = window->GetNetAppAbility().net.networkInterface;
+        ASSERT_EQ(interfaces.networkInterfaceNum, 2u);
+        ASSERT_EQ(interfaces.networkInterfaceEntries.size(), 2u);
+        for (const auto& entry : interfaces.networkInterfaceEntries) {
+            EXPECT_EQ(entry.type.m_options.size(), 6u);
+            EXPECT_TRUE(entry.mtu.m_bCapable);
+            EXPECT_EQ(entry.mtu.m_nMin, 500u);
+            EXPECT_EQ(entry.mtu.m_nMax, 9676u);
+        }
+        EXPECT_EQ(window->GetNetAppAbility().net.multicastIpAddr.m_options,
+                  (std::vector<std::string>{"IPV4", "IPV6"}));
+    }
 }
 
 TEST_F(HubAbilityTest, AChangedVersionKeyAsksAgainAndDropsTheOldDocuments) {
