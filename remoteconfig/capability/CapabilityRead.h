@@ -162,17 +162,17 @@ bool IsCapable(const T& member) {
 template <typename T>
 void Mark(CBaseCapability& owner, const T& member, CapableRule rule) {
     switch (rule) {
-    case CapableRule::OnPresence:
-        owner.SetCapable();
-        break;
-    case CapableRule::IfCapable:
-    case CapableRule::WhenTrue:
-        if (IsCapable(member)) {
+        case CapableRule::OnPresence:
             owner.SetCapable();
-        }
-        break;
-    case CapableRule::Never:
-        break;
+            break;
+        case CapableRule::IfCapable:
+        case CapableRule::WhenTrue:
+            if (IsCapable(member)) {
+                owner.SetCapable();
+            }
+            break;
+        case CapableRule::Never:
+            break;
     }
 }
 
@@ -330,8 +330,8 @@ inline bool ReadTrueText(CBaseCapability& owner, CMarkupSTL& xml, const char* na
 
 // The element's attribute opt compared exactly with a word: the flag becomes
 // whether it matches.
-inline bool ReadOptEquals(CBaseCapability& owner, CMarkupSTL& xml, const char* name, const char* word,
-                          bool& member, CapableRule rule = CapableRule::OnPresence) {
+inline bool ReadOptEquals(CBaseCapability& owner, CMarkupSTL& xml, const char* name, const char* word, bool& member,
+                          CapableRule rule = CapableRule::OnPresence) {
     if (!xml.FindElem(name)) {
         return false;
     }

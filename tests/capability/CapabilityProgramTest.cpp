@@ -9,6 +9,7 @@ constexpr bool kLibraryBuildRows = false;
 #include "AbilityDocumentTestBody.h"
 #include "CapabilityReadTestBody.h"
 #include "NetAppAbilityTestBody.h"
+#include "EventAbilityTestBody.h"
 #include "CapabilityRequestTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -59,10 +59,12 @@ TEST(CapabilityReadKit, LooksUpForwardOnlyAtTheEnteredLevel) {
         {"a miss keeps the position", abc, 0, {"a", "x", "b"}, "a=1 x? b=2"},
         {"no wrap to an earlier element", abc, 0, {"c", "a"}, "c=3 a?"},
         {"elements between hits are skipped", abc, 0, {"a", "c", "b"}, "a=1 c=3 b?"},
-        {"a repeated name is found again after the hit", "<R><a>1</a><a>2</a></R>", 0, {"a", "a", "a"},
-         "a=1 a=2 a?"},
-        {"another root: only a top-level element of a looked-up name", "<Other><a>1</a></Other>", 0,
-         {"a", "Other"}, "a? Other="},
+        {"a repeated name is found again after the hit", "<R><a>1</a><a>2</a></R>", 0, {"a", "a", "a"}, "a=1 a=2 a?"},
+        {"another root: only a top-level element of a looked-up name",
+         "<Other><a>1</a></Other>",
+         0,
+         {"a", "Other"},
+         "a? Other="},
         {"another root that bears a looked-up name", "<a>7</a>", 0, {"a"}, "a=7"},
         {"child search under any root name", "<Whatever><a>1</a><b>2</b></Whatever>", 1, {"b", "a"}, "b=2 a?"},
         {"grandchildren are not children", "<R><x><a>1</a></x></R>", 1, {"a"}, "a?"},
@@ -154,14 +156,12 @@ TEST(CapabilityReadKit, CapableRulesMarkTheOwner) {
     unsigned int number = 7;
     EXPECT_TRUE(owner("<n>abc</n>", [&](auto& o, auto& x) { capbuild::ReadNumber(o, x, "n", number); }));
     EXPECT_EQ(number, 0u) << "a word for a number";
-    EXPECT_FALSE(owner("<n>5</n>", [&](auto& o, auto& x) {
-        capbuild::ReadNumber(o, x, "n", number, CapableRule::Never);
-    }));
+    EXPECT_FALSE(
+        owner("<n>5</n>", [&](auto& o, auto& x) { capbuild::ReadNumber(o, x, "n", number, CapableRule::Never); }));
     EXPECT_EQ(number, 5u);
     EXPECT_FALSE(owner("<o opt=\",,\"/>", [&](auto& o, auto& x) { capbuild::ReadOptions(o, x, "o", options); }));
-    EXPECT_TRUE(owner("<o opt=\",,\"/>", [&](auto& o, auto& x) {
-        capbuild::ReadOptions(o, x, "o", options, CapableRule::OnPresence);
-    }));
+    EXPECT_TRUE(owner("<o opt=\",,\"/>",
+                      [&](auto& o, auto& x) { capbuild::ReadOptions(o, x, "o", options, CapableRule::OnPresence); }));
     EXPECT_FALSE(owner("<l min=\"0\"/>", [&](auto& o, auto& x) { capbuild::ReadMinMaxAttributes(o, x, "l", limits); }));
     EXPECT_FALSE(limits.m_bCapable);
     EXPECT_TRUE(owner("<l max=\"9\"/>", [&](auto& o, auto& x) { capbuild::ReadMinMaxAttributes(o, x, "l", limits); }));
@@ -177,9 +177,8 @@ TEST(CapabilityReadKit, CapableRulesMarkTheOwner) {
     }));
     EXPECT_TRUE(owner("<p>false</p>", [&](auto& o, auto& x) { capbuild::ReadPresent(o, x, "p", flag = false); }));
     EXPECT_TRUE(flag) << "present sets the flag whatever the text";
-    EXPECT_TRUE(owner("<N opt=\"True\"/>", [&](auto& o, auto& x) {
-        capbuild::ReadOptEquals(o, x, "N", "true", flag);
-    }));
+    EXPECT_TRUE(
+        owner("<N opt=\"True\"/>", [&](auto& o, auto& x) { capbuild::ReadOptEquals(o, x, "N", "true", flag); }));
     EXPECT_FALSE(flag) << "opt compared exactly";
     EXPECT_FALSE(owner("<x/>", [&](auto& o, auto& x) { capbuild::ReadPresent(o, x, "p", flag); }))
         << "a missing element marks nothing";
@@ -192,8 +191,8 @@ TEST(CapabilityReadKit, WrappedFlagsCountsAndRepeatedElements) {
         const char* expected;
     };
     const SRow rows[] = {
-        {"wrapped flag, then the next row after the wrapper",
-         "<W><enabled>false</enabled></W><n>3</n>", "owner wrapped=0 count=-1 n=3 list=0"},
+        {"wrapped flag, then the next row after the wrapper", "<W><enabled>false</enabled></W><n>3</n>",
+         "owner wrapped=0 count=-1 n=3 list=0"},
         {"wrapper without the flag: nothing", "<W/><n>3</n>", "- wrapped=0 count=-1 n=3 list=0"},
         {"count from Value", "<C><Value>12</Value></C>", "- wrapped=0 count=12 n=0 list=0"},
         {"count as the element's own text", "<C>12</C>", "- wrapped=0 count=-1 n=0 list=0"},
@@ -213,9 +212,9 @@ TEST(CapabilityReadKit, WrappedFlagsCountsAndRepeatedElements) {
         capbuild::ReadValueCount(owner, xml, "C", count);
         capbuild::ReadNumber(owner, xml, "n", n, CapableRule::Never);
         capbuild::ReadRepeated(xml, "E", list, n);
-        const std::string seen = std::string(owner.m_bCapable ? "owner" : "-") + " wrapped=" +
-                                 (wrapped ? "1" : "0") + " count=" + std::to_string(count) +
-                                 " n=" + std::to_string(n) + " list=" + std::to_string(list.size());
+        const std::string seen = std::string(owner.m_bCapable ? "owner" : "-") + " wrapped=" + (wrapped ? "1" : "0") +
+                                 " count=" + std::to_string(count) + " n=" + std::to_string(n) +
+                                 " list=" + std::to_string(list.size());
         EXPECT_EQ(seen, row.expected) << row.what;
     }
 }

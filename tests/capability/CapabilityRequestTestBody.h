@@ -28,6 +28,7 @@
 #include "SerialAbility.h"
 #include "UserAbility.h"
 #include "VQDAbility.h"
+#include "EventAbilityTestBody.h"
 #include "VideoPicAbility.h"
 #include "VideoSourceActivationAbility.h"
 #include "request/CCapabilityApp.h"
@@ -298,7 +299,8 @@ TEST_F(CapabilityRequestTest, EachGetterSendsItsRequestText) {
 }
 
 TEST_F(CapabilityRequestTest, BufferGrowsByItsFirstSizeUntilTheAnswerFits) {
-    const std::string answer = "<VQDAbility>" + std::string(40000 - 25, ' ') + "</VQDAbility>";
+    const std::string manual = "<VQDManualDiagnose><enabled>true</enabled></VQDManualDiagnose>";
+    const std::string answer = "<VQDAbility>" + std::string(40000 - 25 - manual.size(), ' ') + manual + "</VQDAbility>";
     ASSERT_EQ(answer.size(), 40000u);
     simctl::SetAbilityAnswer("nvr", 17, answer, "VQDAbility");
     capbuild::VQDAbility document;
@@ -394,7 +396,8 @@ TEST_F(CapabilityRequestTest, CutAnswersAreRetriedByThePictureGettersOfTheLibrar
 }
 
 TEST_F(CapabilityRequestTest, UnsupportedResetsOnlyTheResettingGetters) {
-    const std::string vqdDocument = "<VQDAbility><VQDLoopDiagnose/></VQDAbility>";
+    const std::string vqdDocument =
+        "<VQDAbility><VQDManualDiagnose><enabled>true</enabled></VQDManualDiagnose></VQDAbility>";
     capbuild::VQDAbility vqd(vqdDocument);
     ASSERT_TRUE(vqd.m_bCapable);
     unsigned int error = 0;
@@ -407,7 +410,7 @@ TEST_F(CapabilityRequestTest, UnsupportedResetsOnlyTheResettingGetters) {
               1)
         << lines;
 
-    capbuild::EventAbility event("<EventAbility/>");
+    capbuild::EventAbility event("<EventAbility><channelNO>1</channelNO></EventAbility>");
     ASSERT_TRUE(event.m_bCapable);
     error = 5;
     DebugOf([&] { EXPECT_FALSE(App::GetEventAbility(event, error, m_login, 1)); });
@@ -529,6 +532,33 @@ TEST_F(CapabilityRequestTest, ProgramWritesEveryFailureToItsFileLog) {
         EXPECT_TRUE(fellBack);
         EXPECT_TRUE(compression.m_bCapable);
     }
+}
+
+// What the demo installation's devices answer, read as their fixtures
+// state: the cameras' diagnosis documents with and without the manual
+// diagnosis, whose page the device window then hides.
+TEST(CapabilityDemoDocuments, DiagnosisOfTheTwoDemoCameras) {
+    ASSERT_GE(simtest::LoginDemoRecorder(), 0);
+    struct SRow {
+        const char* address;
+        const char* fixture;
+        bool manual;
+    };
+    const SRow rows[] = {{"192.0.2.21", "vqd.xml", true}, {"192.0.2.23", "vqd-nomanual.xml", false}};
+    for (const SRow& row : rows) {
+        NET_DVR_DEVICEINFO_V30 info{};
+        const LONG login = NET_DVR_Login_V30(row.address, 8000, "admin", "Demo12345", &info);
+        ASSERT_GE(login, 0) << row.address;
+        capbuild::VQDAbility document;
+        unsigned int error = 0;
+        ASSERT_TRUE(App::GetVQDAbility(document, error, login, 1)) << row.address << " error " << error;
+        EXPECT_EQ(eventdoc::Describe(document),
+                  eventdoc::Describe(capbuild::VQDAbility(docdescribe::SimFixture(row.fixture))))
+            << row.address;
+        EXPECT_EQ(document.manualDiagnose.m_bCapable, row.manual) << row.address;
+        EXPECT_TRUE(document.loopDiagnose.diagnoseType.blurLevel.m_bCapable) << row.address;
+    }
+    simctl::Reset();
 }
 
 }  // namespace capabilityrequests

@@ -58,8 +58,7 @@ inline std::string Describe(const char* name, const capbuild::MinMaxElement& lim
     if (!limits.m_bCapable && limits.m_nMin == 0 && limits.m_nMax == 0 && !limits.m_default.m_bCapable) {
         return std::string();
     }
-    return Name(name, limits.m_bCapable) + "(" + std::to_string(limits.m_nMin) + ".." +
-           std::to_string(limits.m_nMax) +
+    return Name(name, limits.m_bCapable) + "(" + std::to_string(limits.m_nMin) + ".." + std::to_string(limits.m_nMax) +
            (limits.m_default.m_bCapable ? " d" + std::to_string(limits.m_default.m_nValue) : "") + ")";
 }
 
@@ -67,8 +66,8 @@ inline std::string Describe(const char* name, const capbuild::MinMaxAttributeEle
     if (!limits.m_bCapable && limits.m_nMin == 0 && limits.m_nMax == 0) {
         return std::string();
     }
-    return Name(name, limits.m_bCapable) + "(" + std::to_string(limits.m_nMin) + ".." +
-           std::to_string(limits.m_nMax) + ")";
+    return Name(name, limits.m_bCapable) + "(" + std::to_string(limits.m_nMin) + ".." + std::to_string(limits.m_nMax) +
+           ")";
 }
 
 inline std::string Number(const char* name, long long value, long long fresh = 0) {

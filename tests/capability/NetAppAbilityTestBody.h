@@ -26,9 +26,9 @@ std::string OneFlag(const char* name, const T& element) {
 }
 
 inline std::string Describe(const capbuild::NetworkInterfaceEntry& entry) {
-    const std::string text = Group("entry", entry.m_bCapable,
-                                   {Number("id", entry.id), docdescribe::Describe("type", entry.type),
-                                    docdescribe::Describe("mtu", entry.mtu)});
+    const std::string text = Group(
+        "entry", entry.m_bCapable,
+        {Number("id", entry.id), docdescribe::Describe("type", entry.type), docdescribe::Describe("mtu", entry.mtu)});
     return text.empty() ? "{}" : text;
 }
 
@@ -47,11 +47,11 @@ inline std::string Describe(const capbuild::Net& net) {
 }
 
 inline std::string Describe(const capbuild::UPNP& upnp) {
-    return Group("upnp", upnp.m_bCapable,
-                 {docdescribe::Describe("natType", upnp.natType),
-                  docdescribe::Describe("friendNameLen", upnp.friendNameLen), OneFlag("serverPort", upnp.serverPort),
-                  OneFlag("httpPort", upnp.httpPort), OneFlag("rtspPort", upnp.rtspPort),
-                  OneFlag("httpsPort", upnp.httpsPort), Flag("manualMapEnabled", upnp.manualMapEnabled)});
+    return Group(
+        "upnp", upnp.m_bCapable,
+        {docdescribe::Describe("natType", upnp.natType), docdescribe::Describe("friendNameLen", upnp.friendNameLen),
+         OneFlag("serverPort", upnp.serverPort), OneFlag("httpPort", upnp.httpPort), OneFlag("rtspPort", upnp.rtspPort),
+         OneFlag("httpsPort", upnp.httpsPort), Flag("manualMapEnabled", upnp.manualMapEnabled)});
 }
 
 inline std::string Describe(const capbuild::FTP& ftp) {
@@ -64,13 +64,13 @@ inline std::string Describe(const capbuild::FTP& ftp) {
 
 inline std::string Describe(const capbuild::HTTPS& https) {
     const auto& c = https.certificate;
-    return Group("https", https.m_bCapable,
-                 {docdescribe::Describe("httpsPort", https.httpsPort),
-                  Group("certificate", c.m_bCapable,
-                        {docdescribe::Describe("certtype", c.certtype), docdescribe::Describe("fileType", c.fileType),
-                         docdescribe::Describe("keyAlgorithm", c.keyAlgorithm),
-                         docdescribe::Describe("keyLen", c.keyLen),
-                         docdescribe::Describe("signatureAlgorithm", c.signatureAlgorithm)})});
+    return Group(
+        "https", https.m_bCapable,
+        {docdescribe::Describe("httpsPort", https.httpsPort),
+         Group("certificate", c.m_bCapable,
+               {docdescribe::Describe("certtype", c.certtype), docdescribe::Describe("fileType", c.fileType),
+                docdescribe::Describe("keyAlgorithm", c.keyAlgorithm), docdescribe::Describe("keyLen", c.keyLen),
+                docdescribe::Describe("signatureAlgorithm", c.signatureAlgorithm)})});
 }
 
 inline std::string Describe(const capbuild::CMS& cms) {
@@ -95,17 +95,17 @@ inline std::string Describe(const capbuild::NetAppAbility& d) {
                {docdescribe::Describe("ipAddrType", d.ipAddrFilter.ipAddrType),
                 docdescribe::Describe("filterType", d.ipAddrFilter.filterType)}),
          Describe(d.ftp),
-         Group("socks", d.socks.m_bCapable,
-               {docdescribe::Describe("socksVersion", d.socks.socksVersion),
-                docdescribe::Describe("proxyIP", d.socks.proxyIP), docdescribe::Describe("proxyPort", d.socks.proxyPort),
-                docdescribe::Describe("userNameLength", d.socks.userNameLength),
-                docdescribe::Describe("passwordLength", d.socks.passwordLength)}),
-         Group("qos", d.qos.m_bCapable,
-               {docdescribe::Describe("manageDscp", d.qos.manageDscp),
-                docdescribe::Describe("alarmDscp", d.qos.alarmDscp),
-                docdescribe::Describe("videoDscp", d.qos.videoDscp),
-                docdescribe::Describe("audioDscp", d.qos.audioDscp),
-                docdescribe::Describe("flagType", d.qos.flagType)}),
+         Group(
+             "socks", d.socks.m_bCapable,
+             {docdescribe::Describe("socksVersion", d.socks.socksVersion),
+              docdescribe::Describe("proxyIP", d.socks.proxyIP), docdescribe::Describe("proxyPort", d.socks.proxyPort),
+              docdescribe::Describe("userNameLength", d.socks.userNameLength),
+              docdescribe::Describe("passwordLength", d.socks.passwordLength)}),
+         Group(
+             "qos", d.qos.m_bCapable,
+             {docdescribe::Describe("manageDscp", d.qos.manageDscp),
+              docdescribe::Describe("alarmDscp", d.qos.alarmDscp), docdescribe::Describe("videoDscp", d.qos.videoDscp),
+              docdescribe::Describe("audioDscp", d.qos.audioDscp), docdescribe::Describe("flagType", d.qos.flagType)}),
          Describe(d.https), OneFlag("nas", d.nas), OneFlag("ipsan", d.ipsan), OneFlag("nat", d.nat),
          OneFlag("fuzzyUpgrade", d.fuzzyUpgrade),
          Group("ethernetChannel", d.ethernetChannel.m_bCapable,
@@ -116,7 +116,9 @@ inline std::string Describe(const capbuild::NetAppAbility& d) {
     return (d.m_bCapable ? "C" : "-") + (text.empty() ? "" : " " + text);
 }
 
-inline std::string Wrap(const std::string& inner) { return "<NetAppAbility version=\"2.0\">" + inner + "</NetAppAbility>"; }
+inline std::string Wrap(const std::string& inner) {
+    return "<NetAppAbility version=\"2.0\">" + inner + "</NetAppAbility>";
+}
 
 // clang-format off
 TEST(NetAppAbilityDocument, ReadsTheRowsOfItsTables) {
@@ -217,8 +219,9 @@ TEST(NetAppAbilityDocument, ParseOnlyAddsAndCopiesAreValues) {
 
     // DHCP with PPPoE assigns its flag: a second text clears it, and the
     // one-flag classes never clear theirs.
-    document.Parse(Wrap("<Net><DHCPandPPPoE><enabled>TRUE</enabled></DHCPandPPPoE></Net>"
-                        "<Bonjour><enabled>TRUE</enabled></Bonjour>"));
+    document.Parse(
+        Wrap("<Net><DHCPandPPPoE><enabled>TRUE</enabled></DHCPandPPPoE></Net>"
+             "<Bonjour><enabled>TRUE</enabled></Bonjour>"));
     EXPECT_FALSE(document.net.dhcpAndPPPoE.enabled);
     EXPECT_TRUE(document.net.dhcpAndPPPoE.m_bCapable);
     EXPECT_TRUE(document.bonjour.enabled);

@@ -52,7 +52,8 @@ void IPv6Address::Parse(const std::string& xml) {
     }
     CMarkupSTL reader(xml);
     EnterRootNamed(reader, "IPv6Address");
-    ReadTrueTextWithin(*this, reader, "IPv6List", "enabled", ipv6ListEnabled, TrueText::SetsOnly, CapableRule::OnPresence);
+    ReadTrueTextWithin(*this, reader, "IPv6List", "enabled", ipv6ListEnabled, TrueText::SetsOnly,
+                       CapableRule::OnPresence);
     ReadOptions(*this, reader, "IPv6Mode", ipv6Mode, CapableRule::IfCapable);
 }
 
@@ -107,7 +108,8 @@ void UPNP::Parse(const std::string& xml) {
     ReadSubDocument(*this, reader, "HTTPPort", httpPort, CapableRule::IfCapable);
     ReadSubDocument(*this, reader, "RTSPPort", rtspPort, CapableRule::IfCapable);
     ReadSubDocument(*this, reader, "HTTPSPort", httpsPort, CapableRule::IfCapable);
-    ReadTrueTextWithin(*this, reader, "ManualMap", "enabled", manualMapEnabled, TrueText::SetsOnly, CapableRule::OnPresence);
+    ReadTrueTextWithin(*this, reader, "ManualMap", "enabled", manualMapEnabled, TrueText::SetsOnly,
+                       CapableRule::OnPresence);
 }
 
 IPAddrFilter::IPAddrFilter(const std::string& xml) { Parse(xml); }

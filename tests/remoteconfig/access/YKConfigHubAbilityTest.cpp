@@ -113,8 +113,19 @@ TEST_F(HubAbilityTest, CacheMissAsksTheDeviceAndWritesTheFolder) {
             EXPECT_EQ(entry.mtu.m_nMin, 500u);
             EXPECT_EQ(entry.mtu.m_nMax, 9676u);
         }
-        EXPECT_EQ(window->GetNetAppAbility().net.multicastIpAddr.m_options,
-                  (std::vector<std::string>{"IPV4", "IPV6"}));
+        EXPECT_EQ(window->GetNetAppAbility().net.multicastIpAddr.m_options, (std::vector<std::string>{"IPV4", "IPV6"}));
+        // The event pages' view: linkage, schedules and the smart detections.
+        const auto& event = window->GetEventAbility();
+        EXPECT_EQ(event.exceptionAlarm.exceptionType.m_options.size(), 12u);
+        EXPECT_EQ(event.exceptionAlarm.alarmHandleType.m_options.size(), 7u);
+        EXPECT_EQ(event.alarmIn.alarmTime, 8);
+        EXPECT_EQ(event.alarmOut.pulseDuration.m_options.size(), 8u);
+        EXPECT_TRUE(event.traversingVirtualPlane.m_bCapable);
+        EXPECT_FALSE(event.traversingVirtualPlane.supportLogNotCfg);
+        EXPECT_EQ(event.traversingVirtualPlane.alertlineNum, 4u);
+        EXPECT_EQ(event.fieldDetection.intrusiongionNum, 4u);
+        EXPECT_TRUE(event.vcaDetection.preset && event.vcaDetection.cruise && event.vcaDetection.ptzTrack);
+        EXPECT_FALSE(event.faceDetection.m_bCapable) << "the recorder's document has no face detection";
     }
 }
 
@@ -170,8 +181,8 @@ TEST_F(HubAbilityTest, ATextTheReaderRefusesIsLoggedOnce) {
     SParsed parsed;
     auto hub = Parsed(&parsed);
     const std::string log = testing::internal::GetCapturedStderr();
-    const std::string line = "capability document of type " + std::to_string(YKConfig::NETAPP_ABILITY) +
-                             " of device " + hub->GetDevSerial();
+    const std::string line =
+        "capability document of type " + std::to_string(YKConfig::NETAPP_ABILITY) + " of device " + hub->GetDevSerial();
     const size_t first = log.find(line);
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";

@@ -10,6 +10,7 @@ constexpr bool kLibraryBuildRows = true;
 #include "../../capability/AbilityDocumentTestBody.h"
 #include "../../capability/CapabilityReadTestBody.h"
 #include "../../capability/NetAppAbilityTestBody.h"
+#include "../../capability/EventAbilityTestBody.h"
 #include "../../capability/CapabilityRequestTestBody.h"
 
 static_assert(kKeloLibraryBuild, "this executable tests the library's build");
