@@ -111,6 +111,54 @@ void ReadNestedChildOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name
     }
 }
 
+template <typename T>
+void ReadChildOptionsOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, T& options) {
+    if (ReadChildOptions(xml, name, options)) {
+        owner.SetCapable();
+    }
+}
+
+// Looks up the next child of that name and hands the text of its attri
+// attribute to the attribute text; owner becomes capable when the text is.
+template <typename T>
+void ReadChildAttributeOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, T& attribute) {
+    if (!xml.FindChildElem(name)) {
+        return;
+    }
+    attribute.Parse(xml.GetChildAttrib("attri"));
+    if (attribute.m_bCapable) {
+        owner.SetCapable();
+    }
+}
+
+// One child filling two members: its attri attribute the attribute text,
+// its opt attribute the option list; owner becomes capable when either is.
+template <typename A, typename O>
+void ReadChildAttributeOptionsOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, A& attribute,
+                                 O& options) {
+    if (!xml.FindChildElem(name)) {
+        return;
+    }
+    attribute.Parse(xml.GetChildAttrib("attri"));
+    options.Parse(xml.GetChildAttrib("opt"));
+    if (attribute.m_bCapable || options.m_bCapable) {
+        owner.SetCapable();
+    }
+}
+
+// The min and max attributes of the next child of that name as two doubles
+// (0.0 when absent or not a number); owner becomes capable whenever the
+// child is there.
+inline void ReadChildDoublePairOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, double& min,
+                                  double& max) {
+    if (!xml.FindChildElem(name)) {
+        return;
+    }
+    min = ConvertFromString<double>(xml.GetChildAttrib("min"));
+    max = ConvertFromString<double>(xml.GetChildAttrib("max"));
+    owner.SetCapable();
+}
+
 // Whether the reader accepts the text and its root has that name (any name
 // for null).
 inline bool HasRootNamed(const std::string& xml, const char* name) {
