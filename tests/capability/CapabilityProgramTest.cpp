@@ -7,6 +7,7 @@ constexpr bool kLibraryBuildRows = false;
 
 #include "CapabilityTestBody.h"
 #include "AbilityDocumentTestBody.h"
+#include "CompressionDocumentTestBody.h"
 #include "CapabilityRequestTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -8,6 +8,7 @@ constexpr bool kLibraryBuildRows = true;
 
 #include "../../capability/CapabilityTestBody.h"
 #include "../../capability/AbilityDocumentTestBody.h"
+#include "../../capability/CompressionDocumentTestBody.h"
 #include "../../capability/CapabilityRequestTestBody.h"
 
 static_assert(kKeloLibraryBuild, "this executable tests the library's build");
