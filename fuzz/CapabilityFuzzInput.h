@@ -14,6 +14,8 @@
 #include "CameraInterface.h"
 #include "CameraPara.h"
 #include "channelEntry.h"
+#include "ChannelEntryOfAudio.h"
+#include "ChannelEntryOfVCI.h"
 #include "ChannelInputAbility.h"
 #include "CMarkupSTL.h"
 #include "CurrentCompressInfo.h"
@@ -25,6 +27,7 @@
 #include "GetAccessDeviceChannelAbility.h"
 #include "HardwareCapability.h"
 #include "JpegCaptureAbility.h"
+#include "MainChannel.h"
 #include "MinMaxAttributeElement.h"
 #include "MinMaxAttributeElementF.h"
 #include "MinMaxElement.h"
@@ -116,8 +119,14 @@ inline void RunCapabilityInput(const std::string& text) {
     CurrentCompressInfo currentCopy = current;
     SubChannelEntryOfCCI subChannel(text);
     VideoResolutionEntry resolution(text);
+    AudioVideoCompressInfo compression(text);
+    compression.Parse(text);
+    AudioVideoCompressInfo compressionCopy = compression;
+    ChannelEntryOfVCI videoEntry(text);
+    MainChannel stream(text);
+    ChannelEntryOfAudio audioEntry(text);
+    audioEntry.ParseContent(text);
     // The documents that the requests fill, so far only their roots.
-    AudioVideoCompressInfo docAudioVideoCompressInfo(text);
     CameraPara docCameraPara(text);
     DynChannelAbility docDynChannelAbility(text);
     EventAbility docEventAbility(text);

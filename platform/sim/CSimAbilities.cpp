@@ -8,6 +8,149 @@
 
 namespace kelosim {
 
+namespace {
+
+// The channel numbers a device's capability documents describe: its analog
+// channels, then its IP channels.
+std::vector<int> DocumentChannels(const SDeviceDesc& device) {
+    std::vector<int> channels;
+    for (int i = 0; i < device.analogChannels; ++i) {
+        channels.push_back(device.firstChannel + i);
+    }
+    for (int i = 0; i < device.ipChannels; ++i) {
+        channels.push_back(device.firstIpChannel + i);
+    }
+    return channels;
+}
+
+std::vector<int> VoiceTalkChannels(const SDeviceDesc& device) {
+    std::vector<int> channels;
+    for (int i = 1; i <= device.audioChannels; ++i) {
+        channels.push_back(i);
+    }
+    return channels;
+}
+
+// The text of the request's element of that name; whether it is there.
+bool RequestElement(const std::string& request, const std::string& name, std::string* text) {
+    const std::string open = "<" + name + ">";
+    const std::string::size_type start = request.find(open);
+    if (start == std::string::npos) {
+        return false;
+    }
+    const std::string::size_type from = start + open.size();
+    const std::string::size_type end = request.find("</" + name + ">", from);
+    *text = request.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    return true;
+}
+
+// The channels a request asks for, among those the device has, in the
+// request's order: all when it names none (or 0xff).
+std::vector<int> AskedChannels(const std::string& request, const std::string& element, const std::vector<int>& has) {
+    std::string list;
+    if (!RequestElement(request, element, &list) || list == "0xff") {
+        return has;
+    }
+    std::vector<int> asked;
+    std::string::size_type at = 0;
+    while (at <= list.size()) {
+        std::string::size_type comma = list.find(',', at);
+        if (comma == std::string::npos) {
+            comma = list.size();
+        }
+        const std::string piece = list.substr(at, comma - at);
+        if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos && piece.size() < 6) {
+            const int channel = std::stoi(piece);
+            if (std::find(has.begin(), has.end(), channel) != has.end() &&
+                std::find(asked.begin(), asked.end(), channel) == asked.end()) {
+                asked.push_back(channel);
+            }
+        }
+        at = comma + 1;
+    }
+    return asked;
+}
+
+// The name of the element that the tag opening at `at` stands in: the
+// nearest start tag before it that is not closed before it.
+std::string EnclosingElement(const std::string& text, std::string::size_type at) {
+    int depth = 0;
+    std::string::size_type end = at;
+    while (end > 0) {
+        const std::string::size_type open = text.rfind('<', end - 1);
+        if (open == std::string::npos) {
+            break;
+        }
+        end = open;
+        const std::string::size_type close = text.find('>', open);
+        if (close == std::string::npos || text[open + 1] == '?' || text[open + 1] == '!' || text[close - 1] == '/') {
+            continue;
+        }
+        if (text[open + 1] == '/') {
+            ++depth;
+            continue;
+        }
+        if (depth > 0) {
+            --depth;
+            continue;
+        }
+        const std::string::size_type name = text.find_first_of(" \t\r\n>", open + 1);
+        return text.substr(open + 1, name - open - 1);
+    }
+    return std::string();
+}
+
+// A fixture's template entries repeated for the asked channels: every
+// ChannelList of a part that lists channels holds one ChannelEntry, whose
+// ChannelNumber each copy gets. Types 8 and 3 (compression: audio, voice
+// talk and video lists) and 9 (camera parameters) are per channel.
+std::string ExpandChannelTemplate(const SDeviceDesc& device, uint32_t type, const std::string& request,
+                                  const std::string& text) {
+    if (type != 3 && type != 8 && type != 9) {
+        return text;
+    }
+    const std::vector<int> channels = DocumentChannels(device);
+    const auto channelsOf = [&](const std::string& part) -> std::vector<int> {
+        if (type == 9) {
+            return part == "CAMERAPARA" ? AskedChannels(request, "ChannelNumber", channels) : std::vector<int>{};
+        }
+        if (part == "Audio") {
+            return AskedChannels(request, "AudioChannelNumber", channels);
+        }
+        if (part == "VoiceTalk") {
+            return AskedChannels(request, "VoiceTalkChannelNumber", VoiceTalkChannels(device));
+        }
+        if (part == "VideoCompressInfo") {
+            return AskedChannels(request, "VideoChannelNumber", channels);
+        }
+        return {};
+    };
+    const std::string openList = "<ChannelList>";
+    const std::string closeList = "</ChannelList>";
+    std::string out;
+    std::string::size_type copied = 0;
+    for (std::string::size_type at = text.find(openList); at != std::string::npos; at = text.find(openList, at + 1)) {
+        const std::string::size_type end = text.find(closeList, at);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string entry = text.substr(at + openList.size(), end - at - openList.size());
+        const std::string::size_type number = entry.find("<ChannelNumber>");
+        const std::string::size_type numberEnd = entry.find("</ChannelNumber>");
+        if (number == std::string::npos || numberEnd == std::string::npos) {
+            continue;
+        }
+        out += text.substr(copied, at + openList.size() - copied);
+        for (const int channel : channelsOf(EnclosingElement(text, at))) {
+            out += entry.substr(0, number) + "<ChannelNumber>" + std::to_string(channel) + entry.substr(numberEnd);
+        }
+        copied = end;
+    }
+    return out + text.substr(copied);
+}
+
+}  // namespace
+
 CSimAbilities& CSimAbilities::Instance() {
     // Never destroyed, like the world: SDK threads may ask while the process ends.
     static CSimAbilities* abilities = new CSimAbilities();
@@ -122,6 +265,9 @@ uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const s
     if (Find(device, type, RequestRoot(request), &ability)) {
         if (ability.error != 0) {
             return ability.error;
+        }
+        if (ability.fixture) {
+            ability.text = ExpandChannelTemplate(device, type, request, ability.text);
         }
         if (ability.text.size() > size) {
             return NET_DVR_NOENOUGH_BUF;

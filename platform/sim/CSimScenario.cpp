@@ -774,6 +774,7 @@ bool ScenarioParseAbilities(CScenarioFields& fields, SDeviceDesc* s, std::string
         if (entry.Has("fixture") && !ScenarioReadAbilityFixture(fixture, &ability.text)) {
             return entry.Fail(entry.Field("fixture"), "no built-in fixture '" + fixture + "'");
         }
+        ability.fixture = entry.Has("fixture");
         s->abilities.push_back(ability);
     }
     return true;

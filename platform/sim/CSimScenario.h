@@ -125,6 +125,10 @@ struct SAbilityDesc {
     std::string request;
     std::string text;
     uint32_t error = 0;
+    // A built-in fixture: a per-channel document (compression, camera
+    // parameters) holds one template entry per channel list, which the
+    // answer repeats for each channel the request asks for.
+    bool fixture = false;
 };
 
 struct SDeviceDesc {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace KELO_CORE_NS {
@@ -93,6 +94,68 @@ bool ReadElemOptions(CMarkupSTL& xml, const char* name, T& options) {
     }
     options.Parse(xml.GetAttrib("opt"));
     return options.m_bCapable;
+}
+
+// The same for the next element of that name at the current level.
+template <typename T>
+bool ReadNestedElem(CMarkupSTL& xml, const char* name, T& member) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member.Parse(xml.GetSubDoc());
+    return member.m_bCapable;
+}
+
+// Attribute limits: the attributes min and max of the next child of that
+// name (an absent one reads as 0) stored through SetValue, so two zeros leave
+// the limits not capable. True whenever the child was found: its presence
+// counts for the owner even when the limits do not.
+template <typename T>
+bool ReadChildLimits(CMarkupSTL& xml, const char* name, T& limits) {
+    if (!xml.FindChildElem(name)) {
+        return false;
+    }
+    limits.SetValue(ConvertFromString<unsigned int>(xml.GetChildAttrib("min")),
+                    ConvertFromString<unsigned int>(xml.GetChildAttrib("max")));
+    return true;
+}
+
+// The same for the next element of that name at the current level.
+template <typename T>
+bool ReadElemLimits(CMarkupSTL& xml, const char* name, T& limits) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    limits.SetValue(ConvertFromString<unsigned int>(xml.GetAttrib("min")),
+                    ConvertFromString<unsigned int>(xml.GetAttrib("max")));
+    return true;
+}
+
+// Which entries of a list element are kept.
+enum class EListEntries {
+    All,          // every entry, capable or not
+    CapableOnly,  // an entry the device said nothing usable in is dropped
+};
+
+// Entry list: the next element named listName at the current level; each of
+// its children named entryName is built from its own markup, in document
+// order, and appended as `which` says. The next look-up continues after the
+// list element. True when the list holds an entry afterwards.
+template <typename Entry>
+bool ReadElemEntries(CMarkupSTL& xml, const char* listName, const char* entryName, std::vector<Entry>& list,
+                     EListEntries which) {
+    if (!xml.FindElem(listName)) {
+        return false;
+    }
+    xml.IntoElem();
+    while (xml.FindElem(entryName)) {
+        Entry entry(xml.GetSubDoc());
+        if (which == EListEntries::All || entry.m_bCapable) {
+            list.push_back(std::move(entry));
+        }
+    }
+    xml.OutOfElem();
+    return !list.empty();
 }
 
 // ReadChild and ReadNestedChild for a member of owner, which becomes capable
@@ -414,6 +477,17 @@ std::size_t ReadRepeated(CMarkupSTL& xml, const char* name, std::vector<Entry>& 
         ++appended;
     }
     return appended;
+}
+
+// Enters the root of a class's own text. The library enters it only when it
+// has the class's element name; the program's older documents read every
+// class from the content of whatever element it is handed.
+inline void EnterClassRoot(CMarkupSTL& xml, const char* name) {
+    if constexpr (kKeloLibraryBuild) {
+        EnterRootNamed(xml, name);
+    } else {
+        EnterAnyRoot(xml);
+    }
 }
 
 }  // namespace KELO_CORE_NS

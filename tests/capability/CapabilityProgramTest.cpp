@@ -10,6 +10,7 @@ constexpr bool kLibraryBuildRows = false;
 #include "CapabilityReadTestBody.h"
 #include "NetAppAbilityTestBody.h"
 #include "EventAbilityTestBody.h"
+#include "CompressionDocumentTestBody.h"
 #include "CapabilityRequestTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

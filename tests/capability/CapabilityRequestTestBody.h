@@ -504,6 +504,50 @@ TEST_F(CapabilityRequestTest, ProgramAsksForTheFrontParametersWhenTheCameraTypeI
     EXPECT_EQ(requests[2], "type=5 request=- length=0 size=32768");
 }
 
+// The demo recorder's compression document describes the channels a request
+// lists, per kind; its channels are its IP channels 33 to 40 and one
+// voice-talk channel.
+TEST_F(CapabilityRequestTest, DemoRecorderDescribesTheCompressionOfTheChannelsAsked) {
+    const LONG login = simtest::LoginDemoRecorder();
+    ASSERT_GE(login, 0);
+    unsigned int error = 0;
+    capbuild::AudioVideoCompressInfo document;
+    ASSERT_TRUE(App::GetAudioVideoCompressInfo(document, {35}, {1}, {35}, error, login));
+    EXPECT_TRUE(document.m_bCapable);
+    const auto& video = document.VideoCompressInfo.ChannelList;
+    ASSERT_EQ(video.size(), 1u);
+    EXPECT_EQ(video[0].ChannelNumber, 35u);
+    EXPECT_TRUE(video[0].m_bCapable);
+    ASSERT_FALSE(video[0].MainChannel.VideoResolutionList.empty());
+    EXPECT_EQ(video[0].MainChannel.VideoResolutionList[0].Resolution, "1920*1080");
+    EXPECT_EQ(video[0].MainChannel.VideoBitrate.m_minMax.m_nMax, 8192u);
+    ASSERT_EQ(video[0].SubChannelList.size(), 1u);
+    EXPECT_EQ(video[0].SubChannelList[0].index, 1u);
+    const auto& audio = document.AudioCompressInfo;
+    ASSERT_EQ(audio.Audio.ChannelList.size(), 1u);
+    EXPECT_EQ(audio.Audio.ChannelList[0].ChannelNumber, 35u);
+    EXPECT_EQ(audio.Audio.ChannelList[0].AudioInVolume.m_nMax, 100u);
+    ASSERT_EQ(audio.VoiceTalk.ChannelList.size(), 1u);
+    EXPECT_EQ(audio.VoiceTalk.ChannelList[0].ChannelNumber, 1u);
+
+    // Channel 5 is none of the recorder's; the lists not asked give all.
+    ASSERT_TRUE(App::GetAudioVideoCompressInfo(document, {}, {}, {5}, error, login));
+    EXPECT_TRUE(document.VideoCompressInfo.ChannelList.empty());
+    EXPECT_FALSE(document.VideoCompressInfo.m_bCapable);
+    ASSERT_EQ(document.AudioCompressInfo.Audio.ChannelList.size(), 8u);
+    EXPECT_EQ(document.AudioCompressInfo.Audio.ChannelList.front().ChannelNumber, 33u);
+    EXPECT_EQ(document.AudioCompressInfo.Audio.ChannelList.back().ChannelNumber, 40u);
+
+    // The program falls back to the form without lists, which fails too.
+    simctl::FailAbility("recorder", 8, 23, simctl::kEveryTime);
+    simctl::FailAbility("recorder", 3, 23, simctl::kEveryTime);
+    DebugOf([&] { EXPECT_FALSE(App::GetAudioVideoCompressInfo(document, {}, {}, {35}, error, login)); });
+    EXPECT_EQ(error, 23u);
+    EXPECT_FALSE(document.m_bCapable);
+    EXPECT_TRUE(document.VideoCompressInfo.ChannelList.empty());
+    EXPECT_TRUE(document.AudioCompressInfo.Audio.ChannelList.empty());
+}
+
 TEST_F(CapabilityRequestTest, ProgramWritesEveryFailureToItsFileLog) {
     std::vector<std::string> logged;
     struct SCollect : capbuild::CCapabilityLogProvider {
@@ -519,7 +563,9 @@ TEST_F(CapabilityRequestTest, ProgramWritesEveryFailureToItsFileLog) {
     DebugOf([&] { App::GetDeviceRAIDParam(raid, error, m_login); });
     // The compression request with lists falls back to the form without.
     capbuild::AudioVideoCompressInfo compression;
-    simctl::SetAbilityAnswer("nvr", 3, "<AudioVideoCompressInfo/>");
+    simctl::SetAbilityAnswer("nvr", 3,
+                             "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1"
+                             "</ChannelNumber></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>");
     const bool fellBack = App::GetAudioVideoCompressInfo(compression, {}, {}, {1}, error, m_login);
     capbuild::CCapabilityLogProvider::Install(nullptr);
     const std::string line =
