@@ -31,7 +31,7 @@ inline std::string Integers(const char* name, const std::vector<int>& values) {
     return text + "]";
 }
 
-inline std::string Describe(const char* name, const capbuild::RangeElement& range) {
+inline std::string DescribeRange(const char* name, const capbuild::RangeElement& range) {
     if (!range.m_bCapable && range.m_values.empty() && !range.m_default.m_bCapable) {
         return std::string();
     }
@@ -127,12 +127,12 @@ inline std::string Describe(const capbuild::SerialAbility& d) {
 // ---- wireless ----
 
 inline std::string DescribeCertificate(const capbuild::Certificate& c) {
-    return Group("certificate", c.m_bCapable, {Describe("certType", c.certType), Describe("fileType", c.fileType)});
+    return Group("certificate", c.m_bCapable, {DescribeRange("certType", c.certType), DescribeRange("fileType", c.fileType)});
 }
 
 inline std::string DescribePsk(const char* name, const capbuild::WPA_PSK& p) {
     return Group(name, p.m_bCapable,
-                 {Describe("wpaKeyLength", p.wpaKeyLength), Describe("wpaEncryptType", p.wpaEncryptType)});
+                 {Describe("wpaKeyLength", p.wpaKeyLength), DescribeRange("wpaEncryptType", p.wpaEncryptType)});
 }
 
 inline std::string DescribeEnterprise(const char* name, const capbuild::WPA_enterprise& e) {
@@ -141,19 +141,19 @@ inline std::string DescribeEnterprise(const char* name, const capbuild::WPA_ente
     const auto& tls = e.eapTls;
     return Group(
         name, e.m_bCapable,
-        {Describe("wpaEncryptType", e.wpaEncryptType), Describe("authType", e.authType),
+        {DescribeRange("wpaEncryptType", e.wpaEncryptType), DescribeRange("authType", e.authType),
          Group("eapTtls", ttls.m_bCapable,
-               {Describe("eapolVersion", ttls.eapolVersion), Describe("interAuthType", ttls.interAuthType),
+               {DescribeRange("eapolVersion", ttls.eapolVersion), DescribeRange("interAuthType", ttls.interAuthType),
                 Describe("anonyIdentityLength", ttls.anonyIdentityLength),
                 Describe("userNameLength", ttls.userNameLength), Describe("passwordLength", ttls.passwordLength),
                 DescribeCertificate(ttls.certificate)}),
          Group("eapPeap", peap.m_bCapable,
-               {Describe("eapolVersion", peap.eapolVersion), Describe("interAuthType", peap.interAuthType),
-                Describe("peapVersion", peap.peapVersion), Describe("peapLabel", peap.peapLabel),
+               {DescribeRange("eapolVersion", peap.eapolVersion), DescribeRange("interAuthType", peap.interAuthType),
+                DescribeRange("peapVersion", peap.peapVersion), DescribeRange("peapLabel", peap.peapLabel),
                 Describe("anonyIdentityLength", peap.anonyIdentityLength),
                 Describe("userNameLength", peap.userNameLength), DescribeCertificate(peap.certificate)}),
          Group("eapTls", tls.m_bCapable,
-               {Describe("eapolVersion", tls.eapolVersion), Describe("identityLength", tls.identityLength),
+               {DescribeRange("eapolVersion", tls.eapolVersion), Describe("identityLength", tls.identityLength),
                 Describe("privateKeyPswdLength", tls.privateKeyPswdLength), DescribeCertificate(tls.certificate)})});
 }
 
@@ -162,16 +162,16 @@ inline std::string Describe(const capbuild::NetworkSetting& d) {
     const auto& s = w.securityMode;
     const std::string text = Join(
         {Group("wirelessSetting", w.m_bCapable,
-               {Describe("interfaceMode", w.interfaceMode), Describe("networkMode", w.networkMode),
+               {DescribeRange("interfaceMode", w.interfaceMode), DescribeRange("networkMode", w.networkMode),
                 Group("securityMode", s.m_bCapable,
                       {Integers("modes", s.modes),
                        Group("wep", s.wep.m_bCapable,
-                             {Describe("authenticationType", s.wep.authenticationType),
-                              Describe("wepKeyLength", s.wep.wepKeyLength), Describe("wepKeyType", s.wep.wepKeyType)}),
+                             {DescribeRange("authenticationType", s.wep.authenticationType),
+                              DescribeRange("wepKeyLength", s.wep.wepKeyLength), DescribeRange("wepKeyType", s.wep.wepKeyType)}),
                        DescribePsk("wpaPsk", s.wpaPsk), DescribePsk("wpa2Psk", s.wpa2Psk),
                        DescribeEnterprise("wpaEnterprise", s.wpaEnterprise),
                        DescribeEnterprise("wpa2Enterprise", s.wpa2Enterprise)})}),
-         Group("wps", d.wps.m_bCapable, {Describe("enabled", d.wps.enabled), Describe("wpsConnect", d.wps.wpsConnect)})});
+         Group("wps", d.wps.m_bCapable, {DescribeRange("enabled", d.wps.enabled), DescribeRange("wpsConnect", d.wps.wpsConnect)})});
     return (d.m_bCapable ? "C" : "-") + (text.empty() ? "" : " " + text);
 }
 
