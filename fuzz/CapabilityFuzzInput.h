@@ -189,6 +189,65 @@ inline void RunCapabilityInput(const std::string& text) {
     VideoSourceActivationAbility docVideoSourceActivationAbility(text);
     range.SetValue(range.m_values);
     minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
+    // The video picture document and its elements.
+    docVideoPicAbility.Parse(text);
+    VideoPicAbility videoPicCopy = docVideoPicAbility;
+    OSD picOSD(text);
+    picOSD.Parse(text);
+    ChannelName picChannelName(text);
+    Week picWeek(text);
+    PrivacyMask picPrivacyMask(text);
+    VideoInputEffect picEffect(text);
+    LogoOverlay picLogo(text);
+    PicAdjust picAdjust(text);
+    MotionDetection picMotion(text);
+    Grid picGrid(text);
+    VideoFormatP picFormatP(text);
+    VideoFormatN picFormatN(text);
+    Area picArea(text);
+    Off picOff(text);
+    AutoSwitch picAutoSwitch(text);
+    ScheduleSwitch picScheduleSwitch(text);
+    Time picTime(text);
+    NormalSensitivityLevel picNormal(text);
+    VILostDetection picVILost(text);
+    HideDetection picHide(text);
+    HideArea picHideArea(text);
+    PrivacyMaskArea picMaskArea(text);
+    PAL picPAL(text);
+    NTSC picNTSC(text);
+    // The user, serial port and wireless documents and their elements.
+    docUserAbility.Parse(text);
+    UserAbility userCopy = docUserAbility;
+    UserTypeAndPermission userType(text);
+    VideoChanPermission userChannels(text);
+    LocalPermission userLocal(text);
+    RemotePermission userRemote(text);
+    UserNet userNet(text);
+    AlarmPermission userAlarm(text);
+    AlarmhostPermission userPanel(text);
+    ViewerDefaultPermission userViewer(text);
+    OperatorDefaultPermission userOperator(text);
+    docSerialAbility.Parse(text);
+    SerialAbility serialCopy = docSerialAbility;
+    RS232 serialRS232(text);
+    RS485 serialRS485(text);
+    RS232Entry serialEntry232(text);
+    RS485Entry serialEntry485(text);
+    RS485Entry serialEntryCopy(serialEntry485);
+    TransparentChan serialChannel(text);
+    docNetworkSetting.Parse(text);
+    NetworkSetting networkCopy = docNetworkSetting;
+    WirelessSetting wifiSetting(text);
+    SecurityMode wifiSecurity(text);
+    WEP wifiWEP(text);
+    WPA_PSK wifiPSK(text);
+    WPA_enterprise wifiEnterprise(text);
+    EAP_TTLS wifiTTLS(text);
+    EAP_PEAP wifiPEAP(text);
+    EAP_TLS wifiTLS(text);
+    Certificate wifiCertificate(text);
+    WPS wifiWPS(text);
 }
 
 // The fuzz target's entry into one build (CapabilityFuzzBuild.cpp).

@@ -490,6 +490,54 @@ inline void EnterClassRoot(CMarkupSTL& xml, const char* name) {
     }
 }
 
+// ---- Kinds of the video picture, user, serial and wireless documents ----
+
+// Option list with a text attribute beside it: the element's attribute opt
+// through the list's Parse, and the text of another of its attributes,
+// unchanged, into a string (empty when absent).
+template <typename Options>
+bool ReadAttributeAndOptions(CBaseCapability& owner, CMarkupSTL& xml, const char* name, const char* attribute,
+                             std::string& text, Options& member, CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    text = xml.GetAttrib(attribute);
+    member.Parse(xml.GetAttrib("opt"));
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Integer list: the element's text split at commas (StringToArray, empty
+// pieces skipped) replaces the list; IfCapable counts a list that is not
+// empty.
+inline bool ReadIntegerList(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::vector<int>& member,
+                            CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    StringToArray<int>(member, xml.GetData(), ',');
+    if (rule == CapableRule::OnPresence || (rule != CapableRule::Never && !member.empty())) {
+        owner.SetCapable();
+    }
+    return true;
+}
+
+// One element read by two members alike: its markup handed to the Parse of
+// each, in turn; IfCapable counts either being capable afterwards.
+template <typename T>
+bool ReadSubDocumentTwice(CBaseCapability& owner, CMarkupSTL& xml, const char* name, T& first, T& second,
+                          CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    const std::string markup = xml.GetSubDoc();
+    first.Parse(markup);
+    second.Parse(markup);
+    CapabilityReadDetail::Mark(owner, first, rule);
+    CapabilityReadDetail::Mark(owner, second, rule);
+    return true;
+}
+
 }  // namespace KELO_CORE_NS
 
 #endif

@@ -11,6 +11,8 @@ constexpr bool kLibraryBuildRows = false;
 #include "NetAppAbilityTestBody.h"
 #include "EventAbilityTestBody.h"
 #include "CompressionDocumentTestBody.h"
+#include "VideoPicAbilityTestBody.h"
+#include "UserSerialNetworkTestBody.h"
 #include "CapabilityRequestTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

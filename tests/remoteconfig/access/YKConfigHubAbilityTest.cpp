@@ -189,6 +189,40 @@ TEST_F(HubAbilityTest, ATextTheReaderRefusesIsLoggedOnce) {
     EXPECT_FALSE(hub->GetNetAppAbility().m_bCapable);
 }
 
+// The user, serial and wireless documents of the demo installation, as the
+// device user dialog, the RS-232 page and the Wi-Fi page find them: the
+// recorder answers without Wi-Fi, the lobby camera with six security modes.
+TEST_F(HubAbilityTest, UserSerialAndWirelessDocumentsOfTheDemoDevices) {
+    SParsed parsed;
+    auto hub = Parsed(&parsed);
+    const auto& user = hub->GetUserAbility();
+    EXPECT_EQ(user.userNum, 32u);
+    EXPECT_EQ(user.userPasswordLength.m_nMax, 16u);
+    EXPECT_EQ(user.remotePermissions[2].permissionType.type, "operator");
+    const auto& serial = hub->GetSerialAbility();
+    ASSERT_EQ(serial.rs232.entries.size(), 1u);
+    ASSERT_EQ(serial.rs485.entries.size(), 1u);
+    EXPECT_EQ(serial.rs232.rs232Num, 1u);
+    EXPECT_EQ(serial.rs232.entries[0].baudRate.m_options.back(), "115.2k");
+    EXPECT_EQ(serial.rs232.entries[0].transParentChan.transParentChanNum, 1);
+    EXPECT_EQ(serial.rs485.entries[0].decoderAddress.m_nMax, 255u);
+    EXPECT_FALSE(hub->GetWifiAbility().m_bCapable) << "the recorder has no Wi-Fi";
+
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG camera = NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(camera, 0);
+    auto cameraHub = std::make_unique<CDevConfigUnify>(1);
+    ASSERT_EQ(cameraHub->SetUserID(camera), 1);
+    ASSERT_EQ(cameraHub->InitAbility(), 1);
+    cameraHub->EndInitAbility();
+    const auto& wifi = cameraHub->GetWifiAbility();
+    EXPECT_TRUE(wifi.wirelessSetting.m_bCapable);
+    EXPECT_EQ(wifi.wirelessSetting.securityMode.modes, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(wifi.wirelessSetting.securityMode.wpa2Psk.wpaKeyLength.m_nMax, 63u);
+    EXPECT_TRUE(wifi.wps.m_bCapable);
+    EXPECT_EQ(cameraHub->GetUserAbility().userNum, 32u);
+}
+
 TEST_F(HubAbilityTest, ASecondStartWhileTheThreadRunsIsRefused) {
     simctl::SetTime(1700000000000);
     simctl::SetCallLatency("NET_DVR_GetDeviceAbility", 1000);

@@ -12,6 +12,8 @@ constexpr bool kLibraryBuildRows = true;
 #include "../../capability/NetAppAbilityTestBody.h"
 #include "../../capability/EventAbilityTestBody.h"
 #include "../../capability/CompressionDocumentTestBody.h"
+#include "../../capability/VideoPicAbilityTestBody.h"
+#include "../../capability/UserSerialNetworkTestBody.h"
 #include "../../capability/CapabilityRequestTestBody.h"
 
 static_assert(kKeloLibraryBuild, "this executable tests the library's build");
