@@ -12,5 +12,8 @@ constexpr bool kLibraryBuildRows = false;
 #include "EventAbilityTestBody.h"
 #include "CompressionDocumentTestBody.h"
 #include "CapabilityRequestTestBody.h"
+#include "StorageAbilityTestBody.h"
+#include "ChannelAbilityTestBody.h"
+#include "DeviceFunctionDemoTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

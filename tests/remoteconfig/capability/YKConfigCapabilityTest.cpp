@@ -13,5 +13,8 @@ constexpr bool kLibraryBuildRows = true;
 #include "../../capability/EventAbilityTestBody.h"
 #include "../../capability/CompressionDocumentTestBody.h"
 #include "../../capability/CapabilityRequestTestBody.h"
+#include "../../capability/StorageAbilityTestBody.h"
+#include "../../capability/ChannelAbilityTestBody.h"
+#include "../../capability/DeviceFunctionDemoTestBody.h"
 
 static_assert(kKeloLibraryBuild, "this executable tests the library's build");
