@@ -7,6 +7,7 @@
 // only the capture document's root differs by build.
 
 #include "DocumentDescribe.h"
+#include "DocumentRows.h"
 #include "FishEyeAbility.h"
 #include "GBTAccessAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
@@ -25,10 +26,8 @@ namespace channeldoc {
 
 using namespace docdescribe;
 using docdescribe::Describe;
-
-inline std::string Root(bool capable, const std::string& text) {
-    return (capable ? "C" : "-") + (text.empty() ? "" : " " + text);
-}
+using docrows::Root;
+using docrows::Wrap;
 
 inline std::string Describe(const char* name, const capbuild::MinMaxOrRangeElement& interval) {
     std::string codes;
@@ -186,9 +185,6 @@ void ExpectRows(const std::vector<SDocumentRow>& rows) {
     }
 }
 
-inline std::string Wrap(const char* root, const std::string& inner) {
-    return std::string("<") + root + " version=\"2.0\">" + inner + "</" + root + ">";
-}
 inline std::string Ptz(const std::string& inner) { return Wrap("PTZAbility", inner); }
 inline std::string Roi(const std::string& inner) { return Wrap("ROIAbility", "<ROIRectCfg>" + inner + "</ROIRectCfg>"); }
 inline std::string Fix(const std::string& inner) {

@@ -8,6 +8,7 @@
 #include "CVRAbility.h"
 #include "DecoderAbility.h"
 #include "DocumentDescribe.h"
+#include "DocumentRows.h"
 #include "DynChannelAbility.h"
 #include "HardDiskAbility.h"
 #include "IPAccessConfigFileAbility.h"
@@ -26,6 +27,8 @@ namespace storagedoc {
 
 using namespace docdescribe;
 using docdescribe::Describe;
+using docrows::Root;
+using docrows::Wrap;
 
 inline std::string Integers(const std::vector<int>& list) {
     std::string text;
@@ -46,10 +49,6 @@ inline std::string Describe(const char* name, const capbuild::RangeElement& rang
     }
     return Name(name, range.m_bCapable) + "[" + Integers(range.m_values) +
            (range.m_default.m_bCapable ? " d" + std::to_string(range.m_default.m_nValue) : "") + "]";
-}
-
-inline std::string Root(bool capable, const std::string& text) {
-    return (capable ? "C" : "-") + (text.empty() ? "" : " " + text);
 }
 
 inline std::string Describe(const capbuild::RecordAbility& d) {
@@ -174,9 +173,6 @@ void ExpectRows(const std::vector<SDocumentRow>& rows) {
     }
 }
 
-inline std::string Wrap(const char* root, const std::string& inner) {
-    return std::string("<") + root + " version=\"2.0\">" + inner + "</" + root + ">";
-}
 inline std::string Record(const std::string& inner) { return Wrap("RecordAbility", inner); }
 inline std::string Remote(const std::string& inner) { return Wrap("RemoteControlAbility", inner); }
 inline std::string Disk(const std::string& inner) { return Wrap("HardDiskAbility", inner); }
