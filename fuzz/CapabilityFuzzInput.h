@@ -50,6 +50,14 @@
 #include "VideoSourceActivationAbility.h"
 #include "VQDAbility.h"
 #include "wirelessAlarm.h"
+// The storage and per-channel device-function documents.
+#include "CVRAbility.h"
+#include "DecoderAbility.h"
+#include "HardDiskAbility.h"
+#include "IPAccessConfigFileAbility.h"
+#include "NPlusOneAbility.h"
+#include "RaidInfo.h"
+#include "RemoteCtrlAbility.h"
 
 #include <cstddef>
 #include <string>
@@ -248,6 +256,72 @@ inline void RunCapabilityInput(const std::string& text) {
     EAP_TLS wifiTLS(text);
     Certificate wifiCertificate(text);
     WPS wifiWPS(text);
+    // The storage and per-channel device-function documents, each element
+    // class on its own too, and a second parse into a used document.
+    docRecordAbility.Parse(text);
+    PlayBack recordPlayBack(text);
+    RemoteCtrlAbility docRemoteCtrl(text);
+    TeleCtrl remoteTele(text);
+    HardDiskAbility docHardDisk(text);
+    HDStatus diskStatus(text);
+    IPAccessConfigFileAbility docIPAccessFile(text);
+    ImportConfigFile fileImport(text);
+    ExportConfigFile fileExport(text);
+    ErrInfo fileErrors(text);
+    NPlusOneAbility docNPlusOne(text);
+    docNPlusOne.Parse(text);
+    NPlusOneAbility nPlusOneCopy = docNPlusOne;
+    WorkModeCfg nPlusOneMode(text);
+    AddOrDelDevice nPlusOneAdd(text);
+    DeviceInfo nPlusOneInfo(text);
+    WorkingDeviceInfo nPlusOneWorking(text);
+    RedundantDeviceInfo nPlusOneRedundant(text);
+    docRAID.Parse(text);
+    RAID raidCopy = docRAID;
+    MigrateArrayType raidMigrate(text);
+    RaidInfo raidInfo(text);
+    docDynChannelAbility.Parse(text);
+    chanNICConfig dynNIC(text);
+    IPCUpgradeAbility dynUpgrade(text);
+    ChannelRecordStatus dynRecord(text);
+    CVRAbility docCVR(text);
+    DecoderAbility docDecoder(text);
+    docPTZAbility.Parse(text);
+    PTZAbility ptzCopy = docPTZAbility;
+    PTZControl ptzControl(text);
+    Patrol ptzPatrol(text);
+    Preset ptzPreset(text);
+    PTZZoomIn ptzZoomIn(text);
+    Pattern ptzPattern(text);
+    ParkAction ptzPark(text);
+    SchduleTask ptzTask(text);
+    docROIAbility.Parse(text);
+    ROIRectCfg roiRect(text);
+    ROIMainStream roiMain(text);
+    ROISubStream roiSub(text);
+    ROIThirdStream roiThird(text);
+    FixROIRectCfg roiFix(text);
+    TrackROIRectCfg roiTrack(text);
+    docJpegCaptureAbility.Parse(text);
+    JpegCaptureAbility jpegCopy = docJpegCaptureAbility;
+    ManualCapture jpegManual(text);
+    ResolutionEntry jpegResolution(text);
+    SchedCapture jpegSched(text);
+    TimingCap jpegTiming(text);
+    EventCap jpegEvent(text);
+    DayCapture jpegDay(text);
+    HolidayDay jpegHoliday(text);
+    TimeSlot jpegSlot(text);
+    HolidayTimeSlot jpegHolidaySlot(text);
+    docFishEyeAbility.Parse(text);
+    FENeedReboot fishReboot(text);
+    MotionDetectTrack fishTrack(text);
+    docGBTAccessAbility.Parse(text);
+    GBTAccessCfg gbtCfg(text);
+    docGetAccessDeviceChannelAbility.Parse(text);
+    docVideoSourceActivationAbility.Parse(text);
+    ActivateByChannel sourceByChannel(text);
+    ActivateByAddress sourceByAddress(text);
 }
 
 // The fuzz target's entry into one build (CapabilityFuzzBuild.cpp).

@@ -14,5 +14,8 @@ constexpr bool kLibraryBuildRows = false;
 #include "VideoPicAbilityTestBody.h"
 #include "UserSerialNetworkTestBody.h"
 #include "CapabilityRequestTestBody.h"
+#include "StorageAbilityTestBody.h"
+#include "ChannelAbilityTestBody.h"
+#include "DeviceFunctionDemoTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -129,6 +129,68 @@ TEST_F(HubAbilityTest, CacheMissAsksTheDeviceAndWritesTheFolder) {
     }
 }
 
+// The configuration pages' view of the storage documents: the recorder's
+// record, disk, IP-channel file and N+1 documents and the storage server's
+// RAID, CVR and decoder documents, as their fixtures state them.
+TEST_F(HubAbilityTest, StorageDocumentsReadAsTheDemoDevicesState) {
+    SParsed parsed;
+    auto hub = Parsed(&parsed);
+    const auto& record = hub->GetRecordAbiliy();
+    EXPECT_TRUE(record.m_bCapable);
+    EXPECT_TRUE(record.packRecord);
+    EXPECT_EQ(record.recordScheduleNum, 8u);
+    EXPECT_TRUE(record.playBack.playbackBackupRecordAbility);
+    EXPECT_EQ(record.playBack.controlSpeed.m_nMax, 16u);
+    EXPECT_TRUE(hub->GetHardDiskAbility().hdStatus.m_bCapable);
+    EXPECT_TRUE(hub->GetHardDiskAbility().hdStatus.sleepStatus);
+    EXPECT_EQ(hub->GetHardDiskAbility().hdAttribute.m_options.size(), 3u);
+    const auto& file = hub->GetIPAccessFileAbility();
+    EXPECT_TRUE(file.m_bCapable);
+    EXPECT_TRUE(file.importConfigFile.enabled && file.exportConfigFile.enabled);
+    EXPECT_TRUE(file.errInfo.supportRow && file.errInfo.supportErrNo);
+    const auto& nPlusOne = hub->GetNPlusOneAbility();
+    EXPECT_TRUE(nPlusOne.m_bCapable);
+    EXPECT_EQ(nPlusOne.workModeCfg.supportMode, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(nPlusOne.workModeCfg.modeChangeReboot);
+    EXPECT_TRUE(nPlusOne.addOrDelDevice.supportPassword && nPlusOne.addOrDelDevice.supportBackupDisable);
+    EXPECT_TRUE(nPlusOne.deviceInfo.workingDeviceInfo.supportGUID);
+    EXPECT_EQ(nPlusOne.deviceInfo.workingDeviceInfo.syncProgress.m_nMax, 100u);
+    EXPECT_FALSE(hub->GetRaidAbility().m_bCapable) << "the recorder has no RAID document";
+    EXPECT_FALSE(hub->GetCVRAbility().m_bCapable);
+
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG storage = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(storage, 0);
+    auto server = std::make_unique<CDevConfigUnify>(2);
+    ASSERT_EQ(server->SetUserID(storage), 1);
+    SParsed serverParsed;
+    server->SetAfterParse(reinterpret_cast<void*>(&AfterParse), &serverParsed);
+    ASSERT_EQ(server->InitAbility(), 1);
+    server->EndInitAbility();
+    const auto& raid = server->GetRaidAbility();
+    EXPECT_TRUE(raid.m_bCapable);
+    EXPECT_EQ(raid.raidType.m_values, (std::vector<int>{1, 2, 3, 5, 6, 8}));
+    EXPECT_TRUE(raid.raidAutoRebuild.m_bCapable);
+    EXPECT_EQ(raid.maxPdCount, 16);
+    EXPECT_EQ(raid.maxArrayCount, 4);
+    EXPECT_EQ(raid.maxVdCount, 16);
+    EXPECT_TRUE(raid.spareType.m_bCapable);
+    EXPECT_EQ(raid.migrateArrayType.raid5.m_values, std::vector<int>{6});
+    EXPECT_FALSE(raid.migrateArrayType.raid60.m_bCapable);
+    EXPECT_TRUE(raid.scanArray.m_bCapable && raid.stopArray.m_bCapable);
+    EXPECT_EQ(raid.arrayInitType.m_values.size(), 3u);
+    EXPECT_EQ(raid.arrayTaskSpeed.m_default.m_nValue, 1u);
+    EXPECT_TRUE(raid.raidInfo.m_bCapable && raid.raidInfo.enable);
+    EXPECT_TRUE(server->GetCVRAbility().m_bCapable);
+    EXPECT_TRUE(server->GetCVRAbility().oneKeyConfigCVR && server->GetCVRAbility().restartCVRService);
+    EXPECT_EQ(server->GetDecoderAbility().deviceDisplayMode, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(server->GetDecoderAbility().m_bCapable);
+    EXPECT_TRUE(server->GetHardDiskAbility().hdStatus.sleepStatus);
+    EXPECT_FALSE(server->GetNPlusOneAbility().m_bCapable) << "the storage server has no N+1 document";
+    server.reset();
+    NET_DVR_Logout_V30(storage);
+}
+
 TEST_F(HubAbilityTest, AChangedVersionKeyAsksAgainAndDropsTheOldDocuments) {
     CDevConfigUnify probe(1);
     ASSERT_EQ(probe.SetUserID(m_login), 1);

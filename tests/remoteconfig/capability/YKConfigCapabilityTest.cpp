@@ -15,5 +15,8 @@ constexpr bool kLibraryBuildRows = true;
 #include "../../capability/VideoPicAbilityTestBody.h"
 #include "../../capability/UserSerialNetworkTestBody.h"
 #include "../../capability/CapabilityRequestTestBody.h"
+#include "../../capability/StorageAbilityTestBody.h"
+#include "../../capability/ChannelAbilityTestBody.h"
+#include "../../capability/DeviceFunctionDemoTestBody.h"
 
 static_assert(kKeloLibraryBuild, "this executable tests the library's build");
