@@ -1017,7 +1017,8 @@ inline const std::vector<SClassReader>& EveryClass() {
         {"OutputScheduleRuleList", &Read<YKConfig::OutputScheduleRuleList>,
          "<OutputScheduleRuleList><ruleNum>1</ruleNum></OutputScheduleRuleList>"},
         {"OutputScheduleRuleCfg", &Read<YKConfig::OutputScheduleRuleCfg>,
-         "<OutputScheduleRuleCfg><OutputScheduleRuleList><ruleNum>1</ruleNum></OutputScheduleRuleList></OutputScheduleRuleCfg>"},
+         "<OutputScheduleRuleCfg><OutputScheduleRuleList><ruleNum>1</ruleNum></OutputScheduleRuleList>"
+         "</OutputScheduleRuleCfg>"},
         {"AlarmHostAbility", &Read<YKConfig::AlarmHostAbility>,
          "<R><keyboardNo min=\"1\" max=\"2\"/></R>"},
     };

@@ -299,6 +299,8 @@ TEST(AlarmPanelDocument, OutputSchedules) {
          "C OutputScheduleRuleList{C ruleNum=8}"},
         {"a configuration under another root", &Read<OutputScheduleRuleCfg>,
          "<Cfg><OutputScheduleRuleList><ruleNum>8</ruleNum></OutputScheduleRuleList></Cfg>", "-"},
+        {"a rule list as the top element: found among the top-level elements", &Read<OutputScheduleRuleCfg>,
+         "<OutputScheduleRuleList><ruleNum>8</ruleNum></OutputScheduleRuleList>", "C OutputScheduleRuleList{C ruleNum=8}"},
         {"a rule list of another name", &Read<OutputScheduleRuleCfg>,
          "<OutputScheduleRuleCfg><RuleList><ruleNum>8</ruleNum></RuleList></OutputScheduleRuleCfg>", "-"},
         {"the whole chain", &Read<OutputScheduleRuleCfg>,
