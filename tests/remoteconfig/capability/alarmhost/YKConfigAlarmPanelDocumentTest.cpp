@@ -378,6 +378,49 @@ TEST(AlarmPanelDocument, TheDemoPanelAnswersEverySection) {
               "scheduleNum=4 OutputSchedule{C scheduleTime state=C[on,off]}}}}");
     EXPECT_EQ(document.SafetyCabinPersonSignal.sensorType.m_options.size(), 2u);
 
+    // The sections read here, every member of them as the panel wrote it.
+    EXPECT_EQ(Describe(document.DialConfig),
+              "C PhoneCenterParameter{C centerPhoneNumberLength=C1..32 centerPhoneNumber=C[0-9,*,#] repeatCall=C1..15 "
+              "dialDelay=C0..10 pstnTransMode=C[DTMF 5/S,DTMF 10/S] receiveID=C[0-9,A-F] receiveIDLength=C4..6} "
+              "reportPeried=C1..168 firstReportTime=C0..1440 reportEnable");
+    EXPECT_EQ(Describe(document.WirelessNetworkConfig),
+              "C NetParameter{C domainName reportProtocol=C[private,NAL2300] deviceIDLength=C1..32 "
+              "deviceID=C[0-9,A-Z,a-z]} APNName APNUserName APNPassword reconnectTime=C10..300 overTime=C5..60 "
+              "detectLinkTime=C30..300 SIMNumberLength=C1..20 SIMIP");
+    EXPECT_EQ(Describe(document.SearchHistoryData),
+              "C SearchCondition{C majorType=C[all,time,type,timeAndtype] minorType=C[point,variable] startTime "
+              "stopTime chanType=C[sensor,RS485] sensorChan=C1..8 RS485Chan{C chanNo=C1..2 subChanNo=C1..16} "
+              "variableNo=C1..32 pointNo=C1..64} HistoryData{C time chanType=C[sensor,RS485] chanNo=C1..8 "
+              "subChanNo=C1..16 variableNo=C1..32 pointNo=C1..64 data}");
+    EXPECT_EQ(Describe(document.LED),
+              "C LEDScreen{C nameLength=C1..32 alarmInfo=C[zoneAlarm,sensorAlarm] "
+              "color=C[monochrome,bicolour,256GrayDualColor,fullcolor] dataPolarity=C[negative,positive] "
+              "OEPolarity=C[negative,positive] scanMode=C[1/16,1/8,1/4,1/2,static] width=C16..2048 height=C16..512} "
+              "LEDContent{C contentLength=C1..512 contentAct=C[static,leftShift,rightShift,upShift,downShift] "
+              "contentSpeed=C1..24 contentStayTime=C0.5..25.5} LEDSwitch{C manual Auto{C switchTimeNum=3 "
+              "SwitchTime{C valid onTime offTime}}} LEDTimeAdjustment LEDBrightnessAdjustment{C manual Auto{C "
+              "BrightnessStep{C valid timeSegNum=8}}} LEDStatus{C switchState=C[on,off] brightNess=C1..16}");
+    EXPECT_EQ(Describe(document.SafetyCabinPersonSignal),
+              "C sensorType=C[infrared-shooting,curtain-sensor] sensorSensitivity=C1..10 devUseTimeOut=C5..30 "
+              "curtainDelayTime=C1..30 curtainResponseTime=C100..1000");
+    // Of the long option lists only how many; every flag set.
+    const auto& mode = document.ReportModeConfig;
+    EXPECT_TRUE(mode.enabled && mode.valid && mode.alarmChannelMode && mode.dealFailCenter);
+    EXPECT_EQ(mode.dataType.m_options.size(), 5u);
+    EXPECT_EQ(mode.uploadZoneReport.m_options.size(), 2u);
+    const auto& fault = document.ProcessFaultConfig;
+    EXPECT_TRUE(fault.checkFault && fault.overallFaultJointLED && fault.overallFaultJointSound &&
+                fault.subsystemFaultJointLED && fault.subsystemFaultJointSound && fault.faultJointFaultLight);
+    const auto& events = document.TriggerEventConfig;
+    EXPECT_EQ(events.supportOverallEvent.m_options.size(), 6u);
+    EXPECT_EQ(events.supportSubsystemEvent.m_options.size(), 7u);
+    EXPECT_TRUE(events.overallEventTriggerAlarmoutOn && events.overallEventTriggerAlarmoutOff &&
+                events.subsystemEventTriggerAlarmoutOn && events.subsystemEventTriggerAlarmoutOff);
+    const auto& printer = document.PrinterConfig;
+    EXPECT_TRUE(printer.enablePrinter && printer.printTime && printer.faultDetect);
+    EXPECT_EQ(printer.alarmInfo.m_options.size(), 4u);
+    EXPECT_EQ(printer.operateInfo.m_options.size(), 8u);
+
     // The hub's refill: a document built from the empty text, then the text.
     AlarmHostAbility refilled(text);
     refilled = AlarmHostAbility();
