@@ -99,6 +99,10 @@ inline std::size_t WalkCapabilityText(const std::string& text) {
     return seen;
 }
 
+// The alarm panel document and its sections, which only the library builds
+// (AlarmHostFuzzInput.cpp, a library-only source).
+void RunAlarmHostCapabilityInput(const std::string& text);
+
 inline void RunCapabilityInput(const std::string& text) {
     WalkCapabilityText(text);
     MinMaxElement minMax(text);
@@ -195,6 +199,9 @@ inline void RunCapabilityInput(const std::string& text) {
     VQDManualDiagnose vqdManual(text);
     VideoPicAbility docVideoPicAbility(text);
     VideoSourceActivationAbility docVideoSourceActivationAbility(text);
+    if constexpr (kKeloLibraryBuild) {
+        RunAlarmHostCapabilityInput(text);
+    }
     range.SetValue(range.m_values);
     minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
     // The video picture document and its elements.

@@ -1,4 +1,5 @@
 #include "CDevConfigUnify.h"
+#include "../capability/alarmhost/AlarmHostDescribe.h"
 #include "DebugOutputOn.h"
 #include "GetCurExeDir.h"
 #include "cache/AbilityPath.h"
@@ -189,6 +190,34 @@ TEST_F(HubAbilityTest, StorageDocumentsReadAsTheDemoDevicesState) {
     EXPECT_FALSE(server->GetNPlusOneAbility().m_bCapable) << "the storage server has no N+1 document";
     server.reset();
     NET_DVR_Logout_V30(storage);
+}
+
+// The alarm-host pages' view of the demo panel, fetched and then cached.
+TEST_F(HubAbilityTest, TheAlarmPanelDocumentIsReadFromThePanelAndThenFromItsCacheFile) {
+    NET_DVR_DEVICEINFO_V30 info{};
+    m_login = NET_DVR_Login_V30("192.0.2.40", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(m_login, 0) << NET_DVR_GetLastError();
+    simctl::ClearCallLog();
+    SParsed parsed;
+    auto hub = Parsed(&parsed);
+    EXPECT_GT(simctl::CountCalls("NET_DVR_GetDeviceAbility"), 0u);
+    const YKConfig::AlarmHostAbility& document = hub->GetAlarmHostAbility();
+    ASSERT_TRUE(document.m_bCapable);
+    const std::string cached = Read(Folder(*hub) + "/" + YKConfig::GetFileNameByType(YKConfig::ALARMHOST_ABILITY));
+    EXPECT_EQ(YKConfig::GetFileNameByType(YKConfig::ALARMHOST_ABILITY), "AlarmHost.xml");
+    EXPECT_EQ(alarmhostcaps::Describe(document), alarmhostcaps::Describe(YKConfig::AlarmHostAbility(cached)));
+    EXPECT_EQ(document.keyboardNo.m_nMax, 4u);
+    EXPECT_EQ(document.threeGModuleNo.m_nMax, 1u);
+    EXPECT_EQ(document.SubSystem.subSystemNo.m_options, (std::vector<std::string>{"1", "2", "0xffffffff"}));
+    EXPECT_TRUE(document.SafetyCabinPersonSignal.m_bCapable);
+    EXPECT_EQ(document.LED.LEDSwitch.Auto.switchTimeNum, 3u);
+
+    simctl::ClearCallLog();
+    SParsed again;
+    auto second = Parsed(&again);
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDeviceAbility"), 0u);
+    EXPECT_EQ(again.calls.load(), 1);
+    EXPECT_EQ(alarmhostcaps::Describe(second->GetAlarmHostAbility()), alarmhostcaps::Describe(document));
 }
 
 TEST_F(HubAbilityTest, AChangedVersionKeyAsksAgainAndDropsTheOldDocuments) {
