@@ -507,21 +507,6 @@ bool ReadAttributeAndOptions(CBaseCapability& owner, CMarkupSTL& xml, const char
     return true;
 }
 
-// Integer list: the element's text split at commas (StringToArray, empty
-// pieces skipped) replaces the list; IfCapable counts a list that is not
-// empty.
-inline bool ReadIntegerList(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::vector<int>& member,
-                            CapableRule rule = CapableRule::IfCapable) {
-    if (!xml.FindElem(name)) {
-        return false;
-    }
-    StringToArray<int>(member, xml.GetData(), ',');
-    if (rule == CapableRule::OnPresence || (rule != CapableRule::Never && !member.empty())) {
-        owner.SetCapable();
-    }
-    return true;
-}
-
 // One element read by two members alike: its markup handed to the Parse of
 // each, in turn; IfCapable counts either being capable afterwards.
 template <typename T>
@@ -576,7 +561,7 @@ inline bool ReadIntegerOptions(CBaseCapability& owner, CMarkupSTL& xml, const ch
     return true;
 }
 
-// The same from the element's text.
+// The same from the element's text (empty pieces skipped).
 inline bool ReadIntegerText(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::vector<int>& member,
                             CapableRule rule = CapableRule::IfCapable) {
     if (!xml.FindElem(name)) {

@@ -114,7 +114,7 @@ void SecurityMode::Parse(const std::string& xml) {
     }
     CMarkupSTL reader(xml);
     EnterAnyRoot(reader);
-    ReadIntegerList(*this, reader, "Range", modes, CapableRule::IfCapable);
+    ReadIntegerText(*this, reader, "Range", modes, CapableRule::IfCapable);
     // Only NONE tells that the device lists its modes by their elements.
     bool byElements = false;
     if (ReadPresent(*this, reader, "NONE", byElements, CapableRule::OnPresence)) {
