@@ -54,6 +54,7 @@ TEST_F(LogTextTest, TextsBecomeTheBytesTheModulesHaveAlwaysWritten) {
         {"未知的操作日志分类类型",
          "\xCE\xB4\xD6\xAA\xB5\xC4\xB2\xD9\xD7\xF7\xC8\xD5\xD6\xBE\xB7\xD6\xC0\xE0\xC0\xE0\xD0\xCD"},
         {"未知的登录类型", "\xCE\xB4\xD6\xAA\xB5\xC4\xB5\xC7\xC2\xBC\xC0\xE0\xD0\xCD"},
+        {"数据库数据异常：", "\xCA\xFD\xBE\xDD\xBF\xE2\xCA\xFD\xBE\xDD\xD2\xEC\xB3\xA3\xA3\xBA"},
         {"可观察者通知的时候发生的未知错误",
          "\xBF\xC9\xB9\xDB\xB2\xEC\xD5\xDF\xCD\xA8\xD6\xAA\xB5\xC4\xCA\xB1\xBA\xF2"
          "\xB7\xA2\xC9\xFA\xB5\xC4\xCE\xB4\xD6\xAA\xB4\xED\xCE\xF3"},
@@ -82,7 +83,7 @@ TEST_F(LogTextTest, TheFormatIsWrittenInGbkAndTheArgumentsAsTheyAre) {
               Messages(kelotest::LogTextFromGbk(bytes)));
 }
 
-TEST_F(LogTextTest, ResultsAreWriteLogsAndALineNotWrittenIsNotConverted) {
+TEST_F(LogTextTest, ResultsAreThoseOfWriteLog) {
     EXPECT_EQ(-5, KELO_LOG_TEXT(INF, "无目标")) << "no target on";
     kelotest::TestDir dir;
     ASSERT_EQ(0, EnableTarget(LOG_TO_FILE, dir.Path().c_str(), 0, 0));
