@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "Log/logmodule.h"
+#include "Log/LogText.h"
 #include "Public/KeloUtility.h"
 
 namespace {
@@ -74,13 +74,11 @@ void SystemStatusOpr::NotifyObservers(SystemUpdateType type) {
 }
 
 bool SystemStatusOpr::InitInstance() {
-    // GBK text: "start thread".
-    KELO_LOG(INF, "[kjd][SystemStatusOpr]%s", "\xC6\xF4\xB6\xAF\xCF\xDF\xB3\xCC");
+    KELO_LOG_TEXT(INF, "[kjd][SystemStatusOpr]启动线程");
     return true;
 }
 
-// GBK text: "end thread".
-void SystemStatusOpr::ExitInstance() { KELO_LOG(INF, "[kjd][SystemStatusOpr]%s", "\xBD\xE1\xCA\xF8\xCF\xDF\xB3\xCC"); }
+void SystemStatusOpr::ExitInstance() { KELO_LOG_TEXT(INF, "[kjd][SystemStatusOpr]结束线程"); }
 
 bool SystemStatusOpr::Run() {
     WatchCpuUsage();

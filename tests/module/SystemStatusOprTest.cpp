@@ -1,5 +1,6 @@
 #include "SystemStatusOpr.h"
 
+#include "LogCapture.h"
 #include "Public/CObserver.h"
 
 #include <atomic>
@@ -104,9 +105,11 @@ protected:
     void TearDown() override {
         ZUL_SetFigureSource(nullptr);
         ZUL_Clock_UseReal();
+        m_log.Text();  // every line of the test's log is GBK
     }
 
     SystemStatusFakeFigures m_figures;
+    kelotest::LogCapture m_log;
 };
 
 TEST_F(SystemStatusOprTest, ProcessorLoadFollowsTheCounters) {
@@ -250,6 +253,21 @@ TEST_F(SystemStatusOprTest, WatchRunsOnItsThreadAndStopsWithTheWatcher) {
     const uint64_t tick = ZUL_GetTimeTick64();
     watcher.reset();
     EXPECT_EQ(ZUL_GetTimeTick64(), tick);
+}
+
+TEST_F(SystemStatusOprTest, TheWorkerSaysWhenItStartsAndEndsInTheLogsCodePage) {
+    {
+        SystemStatusOpr watcher;
+        ASSERT_TRUE(watcher.BeginWatch());
+        watcher.EndWatch();
+    }
+    const std::string text = m_log.Text();
+    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[INF] [kjd][SystemStatusOpr]启动线程\r\n")) << text;
+    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[INF] [kjd][SystemStatusOpr]结束线程\r\n")) << text;
+    // The bytes the watcher has always written.
+    const std::string bytes = m_log.Bytes();
+    EXPECT_NE(std::string::npos, bytes.find("[kjd][SystemStatusOpr]\xC6\xF4\xB6\xAF\xCF\xDF\xB3\xCC\r\n"));
+    EXPECT_NE(std::string::npos, bytes.find("[kjd][SystemStatusOpr]\xBD\xE1\xCA\xF8\xCF\xDF\xB3\xCC\r\n"));
 }
 
 TEST_F(SystemStatusOprTest, EndWatchWithoutAWorkerReturnsAtOnce) {

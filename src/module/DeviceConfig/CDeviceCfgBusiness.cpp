@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Log/LogText.h"
 #include "Public/DeviceVersionText.h"
 #include "Public/NetSdkRecordTransfer.h"
 #include "Zul.h"
@@ -178,24 +179,21 @@ int CDeviceCfgBusiness::GetVideoOutInfo(LONG login, NET_DVR_VIDEOOUT_V30* cfg) {
     return result;
 }
 
-// "failed" in the GB2312 encoding the traces of this class were written in.
-#define KELO_DEVICE_CFG_FAILED_GB2312 "\xCA\xA7\xB0\xDC"
 
 int CDeviceCfgBusiness::GetAuxAlarmInfo(LONG login, NET_IPC_AUX_ALARMCFG* cfg) {
     const int result = DeviceCfgGet(login, 3209, 1, cfg);
     if (result != 0 && login >= 0 && cfg != nullptr) {
-        ZUL_OutputDebug("---GX---  NET_IPC_GET_AUX_ALARMCFG" KELO_DEVICE_CFG_FAILED_GB2312 ".");
+        ZUL_OutputDebug("---GX---  NET_IPC_GET_AUX_ALARMCFG%s.", LogText("失败").c_str());
     }
     return result;
 }
 int CDeviceCfgBusiness::SetAuxAlarmInfo(LONG login, NET_IPC_AUX_ALARMCFG* cfg) {
     const int result = DeviceCfgSet(login, 3210, 1, cfg);
     if (result != 0 && login >= 0 && cfg != nullptr) {
-        ZUL_OutputDebug("---GX---  NET_IPC_SET_AUX_ALARMCFG" KELO_DEVICE_CFG_FAILED_GB2312 ".");
+        ZUL_OutputDebug("---GX---  NET_IPC_SET_AUX_ALARMCFG%s.", LogText("失败").c_str());
     }
     return result;
 }
-#undef KELO_DEVICE_CFG_FAILED_GB2312
 
 int CDeviceCfgBusiness::GetDiskRaidInfo(LONG login, NET_DVR_DISK_RAID_INFO* cfg) {
     return DeviceCfgGet(login, 6001, -1, cfg, EFailure::MinusOne, true);

@@ -2,6 +2,7 @@
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Log/LogText.h"
 #include "Log/logmodule.h"
 #include "PreviewEx/CVoiceIntercom.h"
 #include "Public/CHandleException.h"
@@ -40,11 +41,11 @@ void CExceptionMgr::ExceptionCallBack(DWORD type, LONG userId, LONG handle, void
 }
 
 bool CExceptionMgr::InitInstance() {
-    KELO_LOG(INF, "[tq][CExceptionMgr::InitInstance]异常处理线程启动");
+    KELO_LOG_TEXT(INF, "[tq][CExceptionMgr::InitInstance]异常处理线程启动");
     return true;
 }
 
-void CExceptionMgr::ExitInstance() { KELO_LOG(INF, "[tq][CExceptionMgr::ExitInstance]异常处理线程结束"); }
+void CExceptionMgr::ExitInstance() { KELO_LOG_TEXT(INF, "[tq][CExceptionMgr::ExitInstance]异常处理线程结束"); }
 
 bool CExceptionMgr::Run() {
     if (WaitForPeriod(kExceptionPeriodMs)) {

@@ -97,6 +97,27 @@ void LogWriteAll(int fd, const char* bytes, size_t length) {
     }
 }
 
+// Where a message too long for the line is cut: at most `limit` bytes, and
+// never between the two bytes of a double-byte character of the file's code
+// page, so a cut line still reads whole in it. The prefix is plain ASCII; the
+// pairs are found from the message's start, as a reader of the file finds them.
+int LogCutLength(const char* text, int prefix, int limit) {
+    int at = prefix;
+    while (at < limit) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const unsigned char trail = static_cast<unsigned char>(text[at + 1]);
+        // A lead byte in the last place lost its trail to the cut.
+        const bool pair = lead >= 0x81 && lead <= 0xFE &&
+                          (at + 1 == limit || (trail >= 0x40 && trail <= 0xFE && trail != 0x7F));
+        const int step = pair ? 2 : 1;
+        if (at + step > limit) {
+            break;
+        }
+        at += step;
+    }
+    return at;
+}
+
 }  // namespace
 
 LogService::LogService() { ZUL_MutexCreate(&m_queueMutex); }
@@ -501,6 +522,14 @@ int FormatTimeAndName(char* buffer, unsigned int size, log_level level, const ch
 }
 
 int WriteLog(log_level level, const char* file, int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int result = VWriteLog(level, file, line, format, args);
+    va_end(args);
+    return result;
+}
+
+int VWriteLog(log_level level, const char* file, int line, const char* format, va_list args) {
     if (!file || !format) {
         return -6;
     }
@@ -524,14 +553,11 @@ int WriteLog(log_level level, const char* file, int line, const char* format, ..
     if (prefix < 0 || prefix > kMaxText) {
         return -7;
     }
-    va_list args;
-    va_start(args, format);
     const int message = vsnprintf(text + prefix, static_cast<size_t>(kMaxText - prefix + 1), format, args);
-    va_end(args);
     if (message < 0) {
         return -7;
     }
-    const int length = prefix + message < kMaxText ? prefix + message : kMaxText;
+    const int length = prefix + message < kMaxText ? prefix + message : LogCutLength(text, prefix, kMaxText);
     text[length] = '\r';
     text[length + 1] = '\n';
     text[length + 2] = '\0';

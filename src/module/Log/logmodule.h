@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdarg>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -112,6 +113,12 @@ int AdjustLogLevel(log_level level);
 int WriteLog(log_level level, const char* file, int line, const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 4, 5)))
+#endif
+    ;
+// WriteLog with the message's arguments as a list.
+int VWriteLog(log_level level, const char* file, int line, const char* format, va_list args)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 4, 0)))
 #endif
     ;
 int FormatTimeAndName(char* buffer, unsigned int size, log_level level, const char* file, int line);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Log/logmodule.h"
+#include "Log/LogText.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Public/CErrorMgr.h"
 
@@ -152,11 +152,11 @@ void SynPlaybackRemote::Clear() {
 }
 
 bool SynPlaybackRemote::InitInstance() {
-    KELO_LOG(INF, "[tq][SynPlaybackRemote::InitInstance]开始线程");
+    KELO_LOG_TEXT(INF, "[tq][SynPlaybackRemote::InitInstance]开始线程");
     return true;
 }
 
-void SynPlaybackRemote::ExitInstance() { KELO_LOG(INF, "[tq][SynPlaybackRemote::ExitInstance]结束线程"); }
+void SynPlaybackRemote::ExitInstance() { KELO_LOG_TEXT(INF, "[tq][SynPlaybackRemote::ExitInstance]结束线程"); }
 
 bool SynPlaybackRemote::Run() {
     {

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Log/LogText.h"
 #include "Public/CError.h"
 #include "Public/LockOrderHint.h"
 #include "Public/CObserver.h"
 
 namespace Kelo7310 {
-
-namespace {
-// "An unknown error occurred while the subject notified its observers", kept
-// in the GB2312 code page like the other messages of the core.
-const char kObservableNotifyFailedText[] =
-    "\xBF\xC9\xB9\xDB\xB2\xEC\xD5\xDF\xCD\xA8\xD6\xAA\xB5\xC4\xCA\xB1\xBA\xF2"
-    "\xB7\xA2\xC9\xFA\xB5\xC4\xCE\xB4\xD6\xAA\xB4\xED\xCE\xF3";
-}  // namespace
 
 CObservable::CObservable(const CObservable& /*other*/) {}
 
@@ -56,7 +49,7 @@ void CObservable::NotifyObservers() {
         }
     }
     if (failed) {
-        throw CError(1, kObservableNotifyFailedText, 0);
+        throw CError(1, LogText("可观察者通知的时候发生的未知错误"), 0);
     }
 }
 

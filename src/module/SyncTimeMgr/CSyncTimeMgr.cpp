@@ -6,7 +6,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
-#include "Log/logmodule.h"
+#include "Log/LogText.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
@@ -52,11 +52,11 @@ bool CSyncTimeMgr::InitInstance() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_lastPass = -1;
     }
-    KELO_LOG(INF, "[tq][CCheckTimeMgr::InitInstance]校时线程启动");
+    KELO_LOG_TEXT(INF, "[tq][CCheckTimeMgr::InitInstance]校时线程启动");
     return true;
 }
 
-void CSyncTimeMgr::ExitInstance() { KELO_LOG(INF, "[tq][CCheckTimeMgr::ExitInstance]校时线程结束"); }
+void CSyncTimeMgr::ExitInstance() { KELO_LOG_TEXT(INF, "[tq][CCheckTimeMgr::ExitInstance]校时线程结束"); }
 
 bool CSyncTimeMgr::Run() {
     CheckPass();

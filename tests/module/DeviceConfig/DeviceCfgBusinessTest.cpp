@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../platform/sim/SimTestFixture.h"
+#include "DebugOutputOn.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -256,6 +257,34 @@ TEST_F(DeviceCfgBusinessTest, EveryOperationFollowsTheReturnConvention) {
         } else {
             EXPECT_EQ(failed, op.errorCode ? NET_DVR_NETWORK_RECV_TIMEOUT : -1);
         }
+    }
+}
+
+// A failed auxiliary alarm read or write says so on the debug output with
+// the word for "failed" in the GB2312 bytes the trace has always carried.
+TEST_F(DeviceCfgBusinessTest, AFailedAuxiliaryAlarmTraceKeepsItsCodePage) {
+    CDeviceCfgBusiness business;
+    NET_IPC_AUX_ALARMCFG cfg{};
+    const struct {
+        const char* trace;
+        std::function<int()> run;
+        DWORD command;
+    } cases[] = {
+        {"---GX---  NET_IPC_GET_AUX_ALARMCFG\xCA\xA7\xB0\xDC.", [&] { return business.GetAuxAlarmInfo(m_login, &cfg); },
+         3209},
+        {"---GX---  NET_IPC_SET_AUX_ALARMCFG\xCA\xA7\xB0\xDC.", [&] { return business.SetAuxAlarmInfo(m_login, &cfg); },
+         3210},
+    };
+    for (const auto& c : cases) {
+        kelotest::CDebugOutputOn on;
+        simctl::FailNextCall(c.command == 3209 ? "NET_DVR_GetDVRConfig" : "NET_DVR_SetDVRConfig",
+                             NET_DVR_NETWORK_RECV_TIMEOUT, 1, c.command);
+        ::testing::internal::CaptureStderr();
+        const int result = c.run();
+        const std::string trace = ::testing::internal::GetCapturedStderr();
+        simctl::ClearFaults();
+        EXPECT_EQ(-1, result);
+        EXPECT_NE(std::string::npos, trace.find(c.trace)) << trace;
     }
 }
 

@@ -5,7 +5,7 @@
 #include "Alarm/Core/AlarmRecords.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
-#include "Log/logmodule.h"
+#include "Log/LogText.h"
 #include "Public/CSingleton.h"
 
 namespace Kelo7310 {
@@ -13,7 +13,7 @@ namespace Kelo7310 {
 namespace {
 
 void LogUndefinedType(unsigned int type) {
-    KELO_LOG(INF, "[tq]SDK未定义的报警类型，可能来源于定制的设备，[%d]", static_cast<int>(type));
+    KELO_LOG_TEXT(INF, "[tq]SDK未定义的报警类型，可能来源于定制的设备，[%d]", static_cast<int>(type));
 }
 
 template <class Record>

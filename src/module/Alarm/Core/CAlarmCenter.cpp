@@ -6,7 +6,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
-#include "Log/logmodule.h"
+#include "Log/LogText.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
@@ -163,14 +163,14 @@ int CAlarmCenter::Close() { return EndThread(); }
 bool CAlarmCenter::IsShownChannel(const CAlarmInfo& alarm) const {
     CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(alarm.GetDeviceLSH());
     if (device.Empty()) {
-        KELO_LOG(ERR, "[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的设备，设备LSH[%d]",
-                 static_cast<int>(alarm.GetDeviceLSH()));
+        KELO_LOG_TEXT(ERR, "[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的设备，设备LSH[%d]",
+                      static_cast<int>(alarm.GetDeviceLSH()));
         return false;
     }
     CHandle<CChannel> channel = device->FindChannel(alarm.GetChannelLSH());
     if (channel.Empty()) {
-        KELO_LOG(ERR, "[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的通道，设备LSH[%d]，通道流水号[%d]",
-                 static_cast<int>(alarm.GetDeviceLSH()), static_cast<int>(alarm.GetChannelLSH()));
+        KELO_LOG_TEXT(ERR, "[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的通道，设备LSH[%d]，通道流水号[%d]",
+                      static_cast<int>(alarm.GetDeviceLSH()), static_cast<int>(alarm.GetChannelLSH()));
         return false;
     }
     // A channel that no group shows as a camera has nowhere to show an alarm.
@@ -293,11 +293,11 @@ std::size_t CAlarmCenter::GetActiveAlarmCount() const {
 }
 
 bool CAlarmCenter::InitInstance() {
-    KELO_LOG(INF, "[tq][CAlarmCenter::InitInstance]开始线程");
+    KELO_LOG_TEXT(INF, "[tq][CAlarmCenter::InitInstance]开始线程");
     return true;
 }
 
-void CAlarmCenter::ExitInstance() { KELO_LOG(INF, "[tq][CAlarmCenter::ExitInstance]结束线程"); }
+void CAlarmCenter::ExitInstance() { KELO_LOG_TEXT(INF, "[tq][CAlarmCenter::ExitInstance]结束线程"); }
 
 bool CAlarmCenter::Run() {
     FinishExpiredAlarms();

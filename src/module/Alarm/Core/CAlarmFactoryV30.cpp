@@ -6,7 +6,7 @@
 #include "Alarm/Core/AlarmFactory.h"
 #include "Alarm/Core/AlarmerPool.h"
 #include "Alarm/Core/CAlarmCenter.h"
-#include "Log/logmodule.h"
+#include "Log/LogText.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
@@ -114,7 +114,7 @@ void CAlarmFactoryV30::CreateAlarm(int command, const NET_DVR_ALARMER* sender, c
             ReleaseBlock(block);
         }
         if (!m_bReportedNoMemory.exchange(true)) {
-            KELO_LOG(ERR, "[tq][CAlarmFactoryV30::CreateAlarm]内存不足，报警消息被丢弃，命令[%d]", command);
+            KELO_LOG_TEXT(ERR, "[tq][CAlarmFactoryV30::CreateAlarm]内存不足，报警消息被丢弃，命令[%d]", command);
         }
     }
 }
@@ -134,14 +134,14 @@ std::size_t CAlarmFactoryV30::BlocksOut() const {
 }
 
 bool CAlarmFactoryV30::InitInstance() {
-    KELO_LOG(INF, "[tq][CAlarmFactoryV30::InitInstance]开始线程");
+    KELO_LOG_TEXT(INF, "[tq][CAlarmFactoryV30::InitInstance]开始线程");
     return true;
 }
 
 void CAlarmFactoryV30::ExitInstance() {
     // A worker that ends by itself takes no more messages either.
     m_bWorking.store(false, std::memory_order_release);
-    KELO_LOG(INF, "[tq][CAlarmFactoryV30::ExitInstance]结束线程");
+    KELO_LOG_TEXT(INF, "[tq][CAlarmFactoryV30::ExitInstance]结束线程");
 }
 
 bool CAlarmFactoryV30::Run() {
@@ -188,7 +188,7 @@ void CAlarmFactoryV30::ProcessMessage(AlarmRawData* block) {
         DecodeAlarmMessage(records, block->command, sender, block->payload);
         CSingleton<CAlarmCenter>::Instance()->ProcessAlarm(records);
     } catch (const CHandleException& e) {
-        KELO_LOG(INF, "[tq][CAlarmFactoryV30::Run]由于设备或者流已经被删除，该条报警无效，[%s]", e.what());
+        KELO_LOG_TEXT(INF, "[tq][CAlarmFactoryV30::Run]由于设备或者流已经被删除，该条报警无效，[%s]", e.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSqlKeyListQuery.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "Log/LogText.h"
 #include "Public/CError.h"
 
 namespace Kelo7310 {
@@ -11,10 +12,6 @@ namespace Kelo7310 {
 namespace {
 
 const unsigned int kOperationLogNone = 0xFFFFFFFFu;
-
-// "Unknown operation log category type", in the GB2312 code page.
-const char kOperationLogUnknownCategory[] =
-    "\xCE\xB4\xD6\xAA\xB5\xC4\xB2\xD9\xD7\xF7\xC8\xD5\xD6\xBE\xB7\xD6\xC0\xE0\xC0\xE0\xD0\xCD";
 
 // How many operation types each category 0 to 21 has; 0 marks a category
 // without types (an error, unlike -1).
@@ -59,7 +56,7 @@ std::vector<int> COperationLogDataProcess::MappingOperatorLogType(tagOperationLo
     }
     const int categories = static_cast<int>(sizeof(kOperationLogTypeCounts) / sizeof(kOperationLogTypeCounts[0]));
     if (value < 0 || value >= categories || kOperationLogTypeCounts[value] == 0) {
-        throw CError(2, kOperationLogUnknownCategory, 0);
+        throw CError(2, LogText("未知的操作日志分类类型"), 0);
     }
     std::vector<int> types;
     types.reserve(static_cast<std::size_t>(kOperationLogTypeCounts[value]));

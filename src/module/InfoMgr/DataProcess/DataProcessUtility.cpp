@@ -1,5 +1,7 @@
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
 
+#include "Log/LogText.h"
+
 namespace Kelo7310 {
 
 namespace {
@@ -16,7 +18,7 @@ std::string DataProcessFormatLocal(std::time_t value, const char* format) {
 
 }  // namespace
 
-const char kDatabaseDataAbnormal[] = "\xCA\xFD\xBE\xDD\xBF\xE2\xCA\xFD\xBE\xDD\xD2\xEC\xB3\xA3\xA3\xBA";
+std::string DatabaseDataAbnormalText() { return LogText("数据库数据异常："); }
 
 std::string FormatDateTimeText(std::time_t value) {
     if (value < 0) {

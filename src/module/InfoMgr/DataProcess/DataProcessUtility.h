@@ -51,7 +51,7 @@ std::string FormatDateTimeText(std::time_t value);
 
 // "The database data are abnormal: ", in the code page of the core's
 // messages; the start-up loaders put the failed condition after it.
-extern const char kDatabaseDataAbnormal[];
+std::string DatabaseDataAbnormalText();
 
 // "%H:%M:%S" of the local time; "00:00:00" for a negative value.
 std::string FormatTimeOfDayText(std::time_t value);

@@ -18,7 +18,7 @@ void CEmapMgr::InitEmapMgr() {
     for (const tagEmapData& row : rows) {
         const CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->FindGroup(row.GroupLSH);
         if (group.Empty()) {
-            throw CError(4, std::string(kDatabaseDataAbnormal) + "!hGroup.Empty()", 0);
+            throw CError(4, DatabaseDataAbnormalText() + "!hGroup.Empty()", 0);
         }
         CRelinkableHandle<CEmap> emap(new CEmap(row, group), true);
         {

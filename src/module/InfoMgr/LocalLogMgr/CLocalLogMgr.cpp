@@ -13,6 +13,7 @@
 #include "InfoMgr/LocalLogMgr/COperationLogInsertCmd.h"
 #include "InfoMgr/LocalLogMgr/CSystemLogInsertCmd.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Log/LogText.h"
 #include "Log/logmodule.h"
 #include "Public/CError.h"
 #include "Zul.h"
@@ -71,11 +72,11 @@ void CLocalLogMgr::UninitLocalLogMgr() {
 }
 
 bool CLocalLogMgr::InitInstance() {
-    KELO_LOG(INF, "[tq][CLocalLogMgr::InitInstance]本地日志线程启动");
+    KELO_LOG_TEXT(INF, "[tq][CLocalLogMgr::InitInstance]本地日志线程启动");
     return true;
 }
 
-void CLocalLogMgr::ExitInstance() { KELO_LOG(INF, "[tq][CLocalLogMgr::ExitInstance]本地日志线程结束"); }
+void CLocalLogMgr::ExitInstance() { KELO_LOG_TEXT(INF, "[tq][CLocalLogMgr::ExitInstance]本地日志线程结束"); }
 
 bool CLocalLogMgr::Run() {
     ExecuteCmd();

@@ -20,7 +20,7 @@ void CSystemCfgMgr::InitSystemMgr() {
         systemCfg.reset(new CSystemCfg(data, true));
     } else {
         throw CError(4,
-                     std::string(kDatabaseDataAbnormal) +
+                     DatabaseDataAbnormalText() +
                          "CSystemParamDataProcess::Select(struSysParamData, SYSTEM_PARAM_DATA::Default)",
                      0);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Log/LogText.h"
 #include "Log/logmodule.h"
 #include "Playback/SearchPasses.h"
 #include "Public/CErrorMgr.h"
@@ -704,11 +705,11 @@ void CPlaybackEvent::Update() {
 // ---- keeping in step ----
 
 bool CPlaybackEvent::InitInstance() {
-    KELO_LOG(INF, "[tq][CPlaybackEvent::InitInstance]开始线程");
+    KELO_LOG_TEXT(INF, "[tq][CPlaybackEvent::InitInstance]开始线程");
     return true;
 }
 
-void CPlaybackEvent::ExitInstance() { KELO_LOG(INF, "[tq][CPlaybackEvent::ExitInstance]结束线程"); }
+void CPlaybackEvent::ExitInstance() { KELO_LOG_TEXT(INF, "[tq][CPlaybackEvent::ExitInstance]结束线程"); }
 
 bool CPlaybackEvent::Run() {
     {

@@ -6,6 +6,7 @@
 
 #include "../../InfoMgr/GroupMgr/GroupFixture.h"
 #include "AlarmTestSupport.h"
+#include "LogCapture.h"
 #include "Zul.h"
 
 namespace kelotest {
@@ -13,7 +14,8 @@ namespace kelotest {
 // The managers on a fixture database, an offline recorder "dvr" with four
 // channels of which the first three are cameras of the group "hall", and the
 // clock held still. The centre's thread is not started: tests step the
-// clock and run its passes themselves.
+// clock and run its passes themselves. The log of each test is captured, and
+// every line of it must be GBK.
 class AlarmCenterFixture : public GroupFixture {
 protected:
     void SetUp() override {
@@ -32,6 +34,7 @@ protected:
         Center()->ClearAlarms();
         ZUL_Clock_UseReal();
         GroupFixture::TearDown();
+        m_log.Text();
     }
 
     static Kelo7310::CAlarmCenter* Center() { return Kelo7310::CSingleton<Kelo7310::CAlarmCenter>::Instance(); }
@@ -48,6 +51,8 @@ protected:
     }
 
     static constexpr int64_t kStart = 1767261600;  // 2026-01-01 10:00:00 UTC
+
+    kelotest::LogCapture m_log;
 
     Kelo7310::CHandle<Kelo7310::CDevice> m_device;
     std::vector<Kelo7310::CHandle<Kelo7310::CChannel>> m_channels;

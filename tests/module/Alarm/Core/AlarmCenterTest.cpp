@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "AlarmCenterFixture.h"
-#include "Log/logmodule.h"
-#include "TestDir.h"
 
 namespace {
 
@@ -54,9 +52,6 @@ TEST_F(AlarmCenterTest, AnotherDetailSourceOrTypeIsAnotherAlarm) {
 }
 
 TEST_F(AlarmCenterTest, ChannelRecordsNeedAKnownChannelThatAGroupShows) {
-    kelotest::TestDir logDir;
-    StartLogService();
-    ASSERT_EQ(0, EnableTarget(LOG_TO_FILE, logDir.Path().c_str(), 0, 0));
     RecordingListener listener;
     Center()->RegisterListener(&listener);
     Center()->ProcessAlarm({
@@ -66,12 +61,13 @@ TEST_F(AlarmCenterTest, ChannelRecordsNeedAKnownChannelThatAGroupShows) {
         DiskFull(99999, "device record of an unknown device"),
         Motion(Dvr(), Channel(1), "shown"),
     });
-    DisableTarget(LOG_TO_FILE);
+    const std::string log = m_log.Text();
     EXPECT_EQ(Story({"R:device record of an unknown device", "R:shown"}), listener.Story());
-    const std::string log = kelotest::ReadFileBytes(logDir.File("ClientLog_1_W.log"));
-    EXPECT_NE(std::string::npos, log.find("找不到对应的设备，设备LSH[99999]")) << log;
     EXPECT_NE(std::string::npos,
-              log.find("找不到对应的通道，设备LSH[" + std::to_string(Dvr()) + "]，通道流水号[88888]"))
+              log.find("[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的设备，设备LSH[99999]"))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的通道，设备LSH[" +
+                                          std::to_string(Dvr()) + "]，通道流水号[88888]"))
         << log;
     int lines = 0;
     for (auto at = log.find("[tq][CAlarmCenter::ProcessAlarm]"); at != std::string::npos;

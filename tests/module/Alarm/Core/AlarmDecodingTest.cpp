@@ -216,7 +216,6 @@ TEST_F(AlarmDecodingTest, StorageServersReportTheirDisksAndAccess) {
         {11, {}},
         {14, {}},
     };
-    kelotest::LogCapture log;
     for (const auto& c : cases) {
         fields.type = c.first;
         const AlarmRecords records = DecodeMessage(COMM_ALARM_V30, "SN-NVR", simctl::AlarmBodyV30(fields));
@@ -226,9 +225,9 @@ TEST_F(AlarmDecodingTest, StorageServersReportTheirDisksAndAccess) {
             EXPECT_EQ(nvr->GetLSH(), record->GetDeviceLSH());
         }
     }
-    const std::string text = log.Text();
-    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "可能来源于定制的设备，[11]")) << text;
-    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "可能来源于定制的设备，[14]")) << text;
+    const std::string text = m_log.Text();
+    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[tq]SDK未定义的报警类型，可能来源于定制的设备，[11]\r\n")) << text;
+    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[tq]SDK未定义的报警类型，可能来源于定制的设备，[14]\r\n")) << text;
     EXPECT_EQ(0u, kelotest::LogCapture::Count(text, "可能来源于定制的设备，[3]")) << text;
 
     nvr->Logout();

@@ -87,7 +87,11 @@ TEST(AlarmFactoryQueueTest, AMessageWithoutMemoryIsDroppedAndSaidOnce) {
     EXPECT_EQ(0u, factory.BlocksOut()) << "the block went back";
     factory.CreateAlarm(COMM_ALARM_V30, &sender, buffer.data(), 268);
     EXPECT_EQ(1u, factory.QueuedCount()) << "memory back, messages back";
-    EXPECT_EQ(1u, kelotest::LogCapture::Count(log.Text(), "[tq][CAlarmFactoryV30::CreateAlarm]"));
+    const std::string text = log.Text();
+    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[tq][CAlarmFactoryV30::CreateAlarm]")) << text;
+    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[tq][CAlarmFactoryV30::CreateAlarm]内存不足，报警消息被丢弃，命令[" +
+                                                         std::to_string(COMM_ALARM_V30) + "]\r\n"))
+        << text;
 }
 
 class AlarmFactoryTest : public kelotest::AlarmPushFixture {
@@ -153,18 +157,32 @@ TEST_F(AlarmFactoryTest, MessagesReachTheCentreInArrivalOrder) {
     AlarmMgr()->UnregisterListener(&listener);
 }
 
+TEST_F(AlarmFactoryTest, TheWorkersSayInTheLogsCodePageWhenTheyStartAndEnd) {
+    AlarmMgr()->InitAlarmMgr();
+    AlarmMgr()->UninitAlarmMgr();
+    const std::string text = m_log.Text();  // every line GBK, read back in UTF-8
+    for (const char* line : {"[tq][CAlarmCenter::InitInstance]开始线程", "[tq][CAlarmCenter::ExitInstance]结束线程",
+                             "[tq][CAlarmFactoryV30::InitInstance]开始线程",
+                             "[tq][CAlarmFactoryV30::ExitInstance]结束线程"}) {
+        EXPECT_EQ(1u, kelotest::LogCapture::Count(text, std::string(line) + "\r\n")) << line << "\n" << text;
+    }
+    // The file holds the GBK bytes of the texts, not their UTF-8 ones.
+    const std::string bytes = m_log.Bytes();
+    EXPECT_NE(std::string::npos, bytes.find("[tq][CAlarmCenter::InitInstance]\xBF\xAA\xCA\xBC\xCF\xDF\xB3\xCC\r\n"));
+    EXPECT_EQ(std::string::npos, bytes.find("开始线程"));
+}
+
 TEST_F(AlarmFactoryTest, AMessageOfAVanishedSenderIsLoggedAndReleased) {
     AlarmMgr()->InitAlarmMgr();
     kelotest::RecordingListener listener;
     AlarmMgr()->RegisterListener(&listener);
     const std::size_t bodiesBefore = PayloadBlocksOut<NET_DVR_ALARMINFO>();
     {
-        kelotest::LogCapture log;
         NET_DVR_ALARMER sender = SenderOf("SN-NOBODY");
         std::vector<uint8_t> body = simctl::AlarmBody(simctl::AlarmFields());
         CAlarmFactoryV30::SDKCallback(COMM_ALARM, &sender, reinterpret_cast<char*>(body.data()), 216, Factory());
         ASSERT_TRUE(WaitForFactory());
-        const std::string text = log.Text();
+        const std::string text = m_log.Text();
         EXPECT_NE(
             text.find("[tq][CAlarmFactoryV30::Run]由于设备或者流已经被删除，该条报警无效，[empty Handle cannot be "
                       "dereferenced]"),

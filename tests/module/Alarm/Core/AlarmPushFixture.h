@@ -35,7 +35,8 @@ inline const char* AlarmScenario() {
 }
 
 // The managers on a fixture database over the alarm scenario; the alarm
-// manager is stopped and its guards dropped after each test.
+// manager is stopped and its guards dropped after each test. The log of each
+// test is captured, and every line of it must be GBK.
 class AlarmPushFixture : public GroupFixture {
 protected:
     void SetUp() override {
@@ -48,6 +49,7 @@ protected:
         Center()->ClearAlarms();
         ZUL_Clock_UseReal();
         GroupFixture::TearDown();
+        m_log.Text();
     }
 
     static Kelo7310::CAlarmMgr* AlarmMgr() { return Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance(); }
@@ -95,6 +97,8 @@ protected:
         }
         return details;
     }
+
+    kelotest::LogCapture m_log;
 };
 
 }  // namespace kelotest

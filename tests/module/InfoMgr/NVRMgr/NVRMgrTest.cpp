@@ -178,6 +178,8 @@ TEST_F(NVRMgrTest, UnknownLoginTypeThrows) {
         FAIL() << "no exception";
     } catch (const Kelo7310::CError& error) {
         EXPECT_EQ(error.GetFirstLevelCode(), 2);
+        // "Unknown login type" in the GB2312 bytes of the core's messages.
+        EXPECT_EQ(error.GetMessage(), "\xCE\xB4\xD6\xAA\xB5\xC4\xB5\xC7\xC2\xBC\xC0\xE0\xD0\xCD");
     }
 }
 

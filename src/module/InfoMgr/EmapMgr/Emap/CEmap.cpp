@@ -16,7 +16,7 @@ CEmap::CEmap(const tagEmapData& data, const CHandle<CGroup>& group) : m_emapData
         for (const tagHotSpotData& row : spots) {
             const CHandle<CStream> stream = m_hGroup->FindStream(row.StreamLSH);
             if (stream.Empty()) {
-                throw CError(4, std::string(kDatabaseDataAbnormal) + "!hStream.Empty()", 0);
+                throw CError(4, DatabaseDataAbnormalText() + "!hStream.Empty()", 0);
             }
             m_vecHotSpots.emplace_back(new CHotSpot(row, stream), true);
             RegisterWith(stream.GetObservable());

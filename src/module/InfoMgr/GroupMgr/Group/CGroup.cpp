@@ -52,7 +52,7 @@ void CGroup::InitStreams(const std::vector<tagStreamData>& rows) {
         CHandle<CChannel> channel;
         devices->FindDeviceAndChannel(device, channel, static_cast<unsigned int>(row.ChannelLSH));
         if (device.Empty() || channel.Empty()) {
-            throw CError(4, std::string(kDatabaseDataAbnormal) + "!hDevice.Empty() && !hChannel.Empty()", 0);
+            throw CError(4, DatabaseDataAbnormalText() + "!hDevice.Empty() && !hChannel.Empty()", 0);
         }
         CRelinkableHandle<CStream> stream(new CStream(row, channel, this), true);
         std::vector<CHandle<CStream>>& entry = m_mapDeviceStreams[device];

@@ -5,6 +5,7 @@
 
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Log/LogText.h"
 #include "Log/logmodule.h"
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
@@ -14,9 +15,6 @@
 namespace Kelo7310 {
 
 namespace {
-
-// "Unknown login type", in the GB2312 code page like the core's other messages.
-const char kNVRUnknownLoginType[] = "\xCE\xB4\xD6\xAA\xB5\xC4\xB5\xC7\xC2\xBC\xC0\xE0\xD0\xCD";
 
 // What LoginByType returns when the host name did not resolve (no SDK call
 // was made, so there is no SDK error to keep).
@@ -62,7 +60,7 @@ LONG CNVR::LoginByType(const tagNVRData& data, NET_DVR_DEVICEINFO_V30& info, std
             return NET_DVR_Login_V30(cut, data.Port, data.UserName, data.UserPwd, &info);
         }
         default:
-            throw CError(2, kNVRUnknownLoginType, 0);
+            throw CError(2, LogText("未知的登录类型"), 0);
     }
 }
 
