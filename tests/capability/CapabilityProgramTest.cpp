@@ -11,6 +11,7 @@ constexpr bool kLibraryBuildRows = false;
 #include "NetAppAbilityTestBody.h"
 #include "EventAbilityTestBody.h"
 #include "CompressionDocumentTestBody.h"
+#include "CameraParaDocumentTestBody.h"
 #include "CapabilityRequestTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");
