@@ -1,27 +1,15 @@
 #ifndef YK_CONFIG_CAPABILITY_FOCUSMODE_H
 #define YK_CONFIG_CAPABILITY_FOCUSMODE_H
 
-#include "CBaseCapability.h"
+#include "LensFocusSet.h"
 #include "MinMaxElement.h"
-#include "RangeElement.h"
-
-#include <string>
 
 namespace KELO_CORE_NS {
 
-// The focus of a lens: modes, auto-focus choices, minimum focus distances
-// and the zoom and focus speeds.
-class FocusMode : public CBaseCapability {
+// The focus of a lens, its zoom and focus speeds as limits.
+class FocusMode : public LensFocusSet<MinMaxElement> {
 public:
-    explicit FocusMode(const std::string& xml = std::string());
-
-    void Parse(const std::string& xml);
-
-    RangeElement FocusModeSet;
-    RangeElement AFModeChoose;
-    RangeElement MinFocusDistance;
-    MinMaxElement ZoomSpeedLevel;
-    MinMaxElement FocusSpeedLevel;
+    using LensFocusSet::LensFocusSet;
 };
 
 }  // namespace KELO_CORE_NS

@@ -361,7 +361,7 @@ void ExpectEmptyFrom(const std::string& xml) {
 }
 
 TEST(CameraExposureCapability, ATextWithoutListedChildrenLeavesEveryClassEmpty) {
-    for (const std::string xml : {std::string(), std::string("<Exposure><ExposureMode><Range>1</Range>"),
+    for (const std::string& xml : {std::string(), std::string("<Exposure><ExposureMode><Range>1</Range>"),
                                   std::string("<X><Unknown><Range>1</Range></Unknown><Min>1</Min><Max>2</Max></X>")}) {
         ExpectEmptyFrom<capbuild::Exposure, capbuild::ExposureSet, capbuild::DynamicAbility,
                         capbuild::AutoExposureMode, capbuild::IrisSet, capbuild::GainSet, capbuild::GainLimit,
