@@ -88,15 +88,9 @@ template <typename Scaled>
 std::string DScaled(const char* name, const Scaled& c, const char* valueName) {
     return Group(name, c.m_bCapable, {docdescribe::Number("Multiple", c.Multiple, 1), D(valueName, c.Value())});
 }
-inline std::string D(const char* name, const capbuild::IrisSet& c) {
-    return DScaled(name, c, "IrisValueSet");
-}
-inline std::string D(const char* name, const capbuild::GainSet& c) {
-    return DScaled(name, c, "GainValueSet");
-}
-inline std::string D(const char* name, const capbuild::GainLimit& c) {
-    return DScaled(name, c, "GainValueLimit");
-}
+inline std::string D(const char* name, const capbuild::IrisSet& c) { return DScaled(name, c, "IrisValueSet"); }
+inline std::string D(const char* name, const capbuild::GainSet& c) { return DScaled(name, c, "GainValueSet"); }
+inline std::string D(const char* name, const capbuild::GainLimit& c) { return DScaled(name, c, "GainValueLimit"); }
 inline std::string D(const char* name, const capbuild::ExposureComp& c) {
     return DScaled(name, c, "ExposureValueComp");
 }
@@ -132,9 +126,9 @@ inline std::string D(const char* name, const capbuild::WhiteBalance& c) {
                   D("WhiteBalanceModeBGain", c.WhiteBalanceModeBGain)});
 }
 inline std::string D(const char* name, const capbuild::GammaCorrection& c) {
-    return Group(name, c.m_bCapable,
-                 {D("GammaCorrectionEnabled", c.GammaCorrectionEnabled),
-                  D("GammaCorrectionLevel", c.GammaCorrectionLevel)});
+    return Group(
+        name, c.m_bCapable,
+        {D("GammaCorrectionEnabled", c.GammaCorrectionEnabled), D("GammaCorrectionLevel", c.GammaCorrectionLevel)});
 }
 inline std::string D(const char* name, const capbuild::WDR& c) {
     return Group(name, c.m_bCapable,
@@ -151,12 +145,12 @@ inline std::string D(const char* name, const capbuild::CCDTimeSchedule& c) {
     return Group(name, c.m_bCapable, {D("BeginTime", c.BeginTime), D("EndTime", c.EndTime)});
 }
 inline std::string D(const char* name, const capbuild::SwitchSchedule& c) {
-    return Group(name, c.m_bCapable,
-                 {D("SwitchScheduleEnabled", c.SwitchScheduleEnabled),
-                  D("DayToNightFilterLevel", c.DayToNightFilterLevel),
-                  D("NightToDayFilterLevel", c.NightToDayFilterLevel), D("DayNightFilterLevel", c.DayNightFilterLevel),
-                  D("DayNightFilterTime", c.DayNightFilterTime), D("NightDayFilterTime", c.NightDayFilterTime),
-                  D("TimeSchedule", c.TimeSchedule)});
+    return Group(
+        name, c.m_bCapable,
+        {D("SwitchScheduleEnabled", c.SwitchScheduleEnabled), D("DayToNightFilterLevel", c.DayToNightFilterLevel),
+         D("NightToDayFilterLevel", c.NightToDayFilterLevel), D("DayNightFilterLevel", c.DayNightFilterLevel),
+         D("DayNightFilterTime", c.DayNightFilterTime), D("NightDayFilterTime", c.NightDayFilterTime),
+         D("TimeSchedule", c.TimeSchedule)});
 }
 inline std::string D(const char* name, const capbuild::DayNightFilter& c) {
     return Group(name, c.m_bCapable,
@@ -204,19 +198,19 @@ inline std::string D(const char* name, const capbuild::ZoomPara& c) {
                   D("DigitalZoom", c.DigitalZoom)});
 }
 inline std::string D(const char* name, const capbuild::IrDomeCfg& c) {
-    return Group(name, c.m_bCapable,
-                 {D("IrControlMode", c.IrControlMode), D("IrBrightness", c.IrBrightness),
-                  D("IrSensitivity", c.IrSensitivity), D("IrTrigMode", c.IrTrigMode),
-                  D("IrBrightnessLimit", c.IrBrightnessLimit)});
+    return Group(
+        name, c.m_bCapable,
+        {D("IrControlMode", c.IrControlMode), D("IrBrightness", c.IrBrightness), D("IrSensitivity", c.IrSensitivity),
+         D("IrTrigMode", c.IrTrigMode), D("IrBrightnessLimit", c.IrBrightnessLimit)});
 }
 inline std::string D(const char* name, const capbuild::SmartIR& c) {
     return Group(name, c.m_bCapable, {D("Range", c.Range), D("modeType", c.modeType), D("IRDistance", c.IRDistance)});
 }
 inline std::string D(const char* name, const capbuild::CaptureMode& c) {
-    return Group(name, c.m_bCapable,
-                 {D("captureModeP", c.captureModeP), D("captureModeN", c.captureModeN),
-                  D("captureModePWithIndex", c.captureModePWithIndex),
-                  D("captureModeNWithIndex", c.captureModeNWithIndex)});
+    return Group(
+        name, c.m_bCapable,
+        {D("captureModeP", c.captureModeP), D("captureModeN", c.captureModeN),
+         D("captureModePWithIndex", c.captureModePWithIndex), D("captureModeNWithIndex", c.captureModeNWithIndex)});
 }
 inline std::string D(const char* name, const capbuild::CorridorMode& c) {
     return Group(name, c.m_bCapable, {D("corridorModeFunEnable", c.corridorModeFunEnable)});
@@ -362,18 +356,18 @@ void ExpectEmptyFrom(const std::string& xml) {
 
 TEST(CameraExposureCapability, ATextWithoutListedChildrenLeavesEveryClassEmpty) {
     for (const std::string& xml : {std::string(), std::string("<Exposure><ExposureMode><Range>1</Range>"),
-                                  std::string("<X><Unknown><Range>1</Range></Unknown><Min>1</Min><Max>2</Max></X>")}) {
-        ExpectEmptyFrom<capbuild::Exposure, capbuild::ExposureSet, capbuild::DynamicAbility,
-                        capbuild::AutoExposureMode, capbuild::IrisSet, capbuild::GainSet, capbuild::GainLimit,
-                        capbuild::ExposureComp, capbuild::PIris, capbuild::PIris1, capbuild::SnapExposure,
-                        capbuild::LowLightLimit, capbuild::WhiteBalance, capbuild::GammaCorrection, capbuild::WDR,
-                        capbuild::Backlight, capbuild::DynamicContrast, capbuild::DayNightFilter,
-                        capbuild::SwitchSchedule, capbuild::CCDTimeSchedule, capbuild::DayNightFilterandGain,
-                        capbuild::WhiteBalanceandBacklight, capbuild::DigitalNoiseReduction, capbuild::Dehaze,
-                        capbuild::LightInhibit, capbuild::ImageStabilize, capbuild::FocusMode, capbuild::AutoFocusMode,
-                        capbuild::ZoomPara, capbuild::IrDomeCfg, capbuild::SmartIR, capbuild::ShutterSet,
-                        capbuild::IrisMode, capbuild::CaptureMode, capbuild::CorridorMode,
-                        capbuild::ISPAdvanceCfg, capbuild::TimeScheduleOpt>(xml);
+                                   std::string("<X><Unknown><Range>1</Range></Unknown><Min>1</Min><Max>2</Max></X>")}) {
+        ExpectEmptyFrom<capbuild::Exposure, capbuild::ExposureSet, capbuild::DynamicAbility, capbuild::AutoExposureMode,
+                        capbuild::IrisSet, capbuild::GainSet, capbuild::GainLimit, capbuild::ExposureComp,
+                        capbuild::PIris, capbuild::PIris1, capbuild::SnapExposure, capbuild::LowLightLimit,
+                        capbuild::WhiteBalance, capbuild::GammaCorrection, capbuild::WDR, capbuild::Backlight,
+                        capbuild::DynamicContrast, capbuild::DayNightFilter, capbuild::SwitchSchedule,
+                        capbuild::CCDTimeSchedule, capbuild::DayNightFilterandGain, capbuild::WhiteBalanceandBacklight,
+                        capbuild::DigitalNoiseReduction, capbuild::Dehaze, capbuild::LightInhibit,
+                        capbuild::ImageStabilize, capbuild::FocusMode, capbuild::AutoFocusMode, capbuild::ZoomPara,
+                        capbuild::IrDomeCfg, capbuild::SmartIR, capbuild::ShutterSet, capbuild::IrisMode,
+                        capbuild::CaptureMode, capbuild::CorridorMode, capbuild::ISPAdvanceCfg,
+                        capbuild::TimeScheduleOpt>(xml);
         EXPECT_EQ(capbuild::GainSet(xml).Multiple, 1);
         EXPECT_EQ(capbuild::IrisSet(xml).Multiple, 1);
     }
@@ -601,7 +595,8 @@ TEST(CameraImageCapability, ReadsTheRowsOfItsTables) {
 // clang-format on
 
 TEST(CameraImageCapability, ASecondTextKeepsWhatItDoesNotOverwriteAndCopiesAreApart) {
-    capbuild::WDR wdr("<WDR><WDREnabled><Range>0,1</Range></WDREnabled><WDRLevel2>" + MinMax(0, 15) + "</WDRLevel2></WDR>");
+    capbuild::WDR wdr("<WDR><WDREnabled><Range>0,1</Range></WDREnabled><WDRLevel2>" + MinMax(0, 15) +
+                      "</WDRLevel2></WDR>");
     wdr.Parse("<WDR><WDREnabled><Range>1</Range></WDREnabled><WDRContrastLevel>" + MinMax(0, 100) +
               "</WDRContrastLevel></WDR>");
     EXPECT_EQ(D("X", wdr), "X{WDREnabled[1] WDRLevel2(0..15) WDRContrastLevel(0..100)}");
@@ -610,18 +605,21 @@ TEST(CameraImageCapability, ASecondTextKeepsWhatItDoesNotOverwriteAndCopiesAreAp
     schedule.Parse("<TimeSchedule><EndTime>0</EndTime></TimeSchedule>");
     EXPECT_EQ(D("X", schedule), "X{BeginTime=1}");
 
-    capbuild::Exposure exposure("<Exposure><ExposureSet><Range>1,2</Range><DynamicAbility><dynamicAbilityLinkTo "
-                                "opt=\"wdrEnable\"/></DynamicAbility></ExposureSet></Exposure>");
+    capbuild::Exposure exposure(
+        "<Exposure><ExposureSet><Range>1,2</Range><DynamicAbility><dynamicAbilityLinkTo "
+        "opt=\"wdrEnable\"/></DynamicAbility></ExposureSet></Exposure>");
     capbuild::Exposure copy = exposure;
-    copy.Parse("<Exposure><ExposureMode><Range>0</Range></ExposureMode><ExposureSet><Range>9</Range>"
-               "</ExposureSet></Exposure>");
+    copy.Parse(
+        "<Exposure><ExposureMode><Range>0</Range></ExposureMode><ExposureSet><Range>9</Range>"
+        "</ExposureSet></Exposure>");
     const std::string original = kLibraryBuildRows
                                      ? "X{ExposureSet{Range[1,2] DynamicAbility{dynamicAbilityLinkTo[wdrEnable]}}}"
                                      : "X{ExposureSet[1,2]}";
     EXPECT_EQ(D("X", exposure), original);
-    EXPECT_EQ(D("X", copy), kLibraryBuildRows
-                                ? "X{ExposureMode[0] ExposureSet{Range[9] DynamicAbility{dynamicAbilityLinkTo[wdrEnable]}}}"
-                                : "X{ExposureMode[0] ExposureSet[9]}");
+    EXPECT_EQ(D("X", copy),
+              kLibraryBuildRows
+                  ? "X{ExposureMode[0] ExposureSet{Range[9] DynamicAbility{dynamicAbilityLinkTo[wdrEnable]}}}"
+                  : "X{ExposureMode[0] ExposureSet[9]}");
 
     capbuild::IrisSet iris("<IrisSet><Multiple>100</Multiple></IrisSet>");
     capbuild::IrisSet irisCopy = iris;
@@ -683,31 +681,116 @@ inline std::string RowElement(const std::string& name) {
 }
 
 inline const std::vector<std::string>& LibraryRows() {
-    static const std::vector<std::string> rows = {
-        "ChannelNumber", "PowerLineFrequencyMode", "CaptureMode", "WhiteBalance", "Exposure", "IrisMode",
-        "AutoApertureLevel", "GainLevel", "BrightnessLevel", "ContrastLevel", "SharpnessType", "SharpnessLevel",
-        "SaturationLevel", "HueLevel", "GammaCorrection", "WDR", "DayNightFilter", "DayNightFilterandGain",
-        "Backlight", "WhiteBalanceandBacklight", "LowLightLimit", "ImageStabilize", "CameraIRCorrection",
-        "HighSensitivitySupport", "InitializeLensSupport", "CameraResetSupport", "CameraRestoreSupport", "Mirror",
-        "EPTZ", "LOCALOUTPUT", "DigitalNoiseReduction", "SceneMode", "ColorRange", "DigitalZoom", "DeadPixelDetect",
-        "LINEENCODE", "OnepushFocus", "Dehaze", "DimmerMode", "PaletteMode", "EnhancedMode", "FilterSwitch",
-        "FocusSpeed", "AutoCompensationInterval", "SmartIR", "Illumination", "LightInhibit", "GrayLevel",
-        "FocusMode", "AutoExposureMode", "ZoomPara", "IrDomeCfg", "ChromaSuppress", "SnapExposure",
-        "DynamicContrast", "CorridorMode", "ISPAdvanceCfg"};
+    static const std::vector<std::string> rows = {"ChannelNumber",
+                                                  "PowerLineFrequencyMode",
+                                                  "CaptureMode",
+                                                  "WhiteBalance",
+                                                  "Exposure",
+                                                  "IrisMode",
+                                                  "AutoApertureLevel",
+                                                  "GainLevel",
+                                                  "BrightnessLevel",
+                                                  "ContrastLevel",
+                                                  "SharpnessType",
+                                                  "SharpnessLevel",
+                                                  "SaturationLevel",
+                                                  "HueLevel",
+                                                  "GammaCorrection",
+                                                  "WDR",
+                                                  "DayNightFilter",
+                                                  "DayNightFilterandGain",
+                                                  "Backlight",
+                                                  "WhiteBalanceandBacklight",
+                                                  "LowLightLimit",
+                                                  "ImageStabilize",
+                                                  "CameraIRCorrection",
+                                                  "HighSensitivitySupport",
+                                                  "InitializeLensSupport",
+                                                  "CameraResetSupport",
+                                                  "CameraRestoreSupport",
+                                                  "Mirror",
+                                                  "EPTZ",
+                                                  "LOCALOUTPUT",
+                                                  "DigitalNoiseReduction",
+                                                  "SceneMode",
+                                                  "ColorRange",
+                                                  "DigitalZoom",
+                                                  "DeadPixelDetect",
+                                                  "LINEENCODE",
+                                                  "OnepushFocus",
+                                                  "Dehaze",
+                                                  "DimmerMode",
+                                                  "PaletteMode",
+                                                  "EnhancedMode",
+                                                  "FilterSwitch",
+                                                  "FocusSpeed",
+                                                  "AutoCompensationInterval",
+                                                  "SmartIR",
+                                                  "Illumination",
+                                                  "LightInhibit",
+                                                  "GrayLevel",
+                                                  "FocusMode",
+                                                  "AutoExposureMode",
+                                                  "ZoomPara",
+                                                  "IrDomeCfg",
+                                                  "ChromaSuppress",
+                                                  "SnapExposure",
+                                                  "DynamicContrast",
+                                                  "CorridorMode",
+                                                  "ISPAdvanceCfg"};
     return rows;
 }
 
 inline const std::vector<std::string>& ProgramRows() {
-    static const std::vector<std::string> rows = {
-        "ChannelNumber", "PowerLineFrequencyMode", "WhiteBalance", "Exposure", "IrisMode", "AutoApertureLevel",
-        "FocusMode", "GainLevel", "BrightnessLevel", "ContrastLevel", "SharpnessLevel", "HorizonAperture",
-        "VerticalAperture", "ChromaSuppress", "SaturationLevel", "HueLevel", "GammaCorrection", "WDR",
-        "DayNightFilter", "Backlight", "LowLightLimit", "ImageStabilize", "CameraIRCorrection",
-        "HighSensitivitySupport", "InitializeLensSupport", "CameraResetSupport", "CameraRestoreSupport", "Mirror",
-        "EPTZ", "LOCALOUTPUT", "DigitalNoiseReduction", "SceneMode", "ColorRange", "DigitalZoom", "DeadPixelDetect",
-        "LINEENCODE", "OnepushFocus", "Dehaze", "DimmerMode", "PaletteMode", "EnhancedMode", "FilterSwitch",
-        "FocusSpeed", "AutoCompensationInterval", "AutoFocusMode", "AutoExposureMode", "ZoomPara", "SnapExposure",
-        "DynamicContrast"};
+    static const std::vector<std::string> rows = {"ChannelNumber",
+                                                  "PowerLineFrequencyMode",
+                                                  "WhiteBalance",
+                                                  "Exposure",
+                                                  "IrisMode",
+                                                  "AutoApertureLevel",
+                                                  "FocusMode",
+                                                  "GainLevel",
+                                                  "BrightnessLevel",
+                                                  "ContrastLevel",
+                                                  "SharpnessLevel",
+                                                  "HorizonAperture",
+                                                  "VerticalAperture",
+                                                  "ChromaSuppress",
+                                                  "SaturationLevel",
+                                                  "HueLevel",
+                                                  "GammaCorrection",
+                                                  "WDR",
+                                                  "DayNightFilter",
+                                                  "Backlight",
+                                                  "LowLightLimit",
+                                                  "ImageStabilize",
+                                                  "CameraIRCorrection",
+                                                  "HighSensitivitySupport",
+                                                  "InitializeLensSupport",
+                                                  "CameraResetSupport",
+                                                  "CameraRestoreSupport",
+                                                  "Mirror",
+                                                  "EPTZ",
+                                                  "LOCALOUTPUT",
+                                                  "DigitalNoiseReduction",
+                                                  "SceneMode",
+                                                  "ColorRange",
+                                                  "DigitalZoom",
+                                                  "DeadPixelDetect",
+                                                  "LINEENCODE",
+                                                  "OnepushFocus",
+                                                  "Dehaze",
+                                                  "DimmerMode",
+                                                  "PaletteMode",
+                                                  "EnhancedMode",
+                                                  "FilterSwitch",
+                                                  "FocusSpeed",
+                                                  "AutoCompensationInterval",
+                                                  "AutoFocusMode",
+                                                  "AutoExposureMode",
+                                                  "ZoomPara",
+                                                  "SnapExposure",
+                                                  "DynamicContrast"};
     return rows;
 }
 
@@ -735,18 +818,23 @@ TEST(CameraParaDocument, ReadsTheFrameAndAppendsItsEntries) {
         {"empty", "", "-CameraPara[]"},
         {"not well-formed", "<CAMERAPARA><ChannelList>" + Entry(Number(2) + gain) + "</ChannelList>", "-CameraPara[]"},
         {"three entries, one empty",
-         ListDocument(Entry(Number(3) + gain) + "<ChannelEntry/>" + Entry(Number(5) + "<Mirror><Range>0,1</Range></Mirror>")),
+         ListDocument(Entry(Number(3) + gain) + "<ChannelEntry/>" +
+                      Entry(Number(5) + "<Mirror><Range>0,1</Range></Mirror>")),
          "CameraPara[entry#3 GainLevel; -entry#1; entry#5 Mirror]"},
         {"entries beside other children of the list",
          ListDocument("<Other/>" + Entry(Number(2) + gain) + "<Other/>" + Entry(Number(4))),
          "CameraPara[entry#2 GainLevel; -entry#4]"},
         {"a list without entries", ListDocument("<Other/>"), "-CameraPara[]"},
-        {"an empty list beside a table element", "<CAMERAPARA><ChannelList/>" + gain + "</CAMERAPARA>", "-CameraPara[]"},
-        {"entries directly under CAMERAPARA", "<CAMERAPARA>" + Entry(Number(2) + gain) + "</CAMERAPARA>", "-CameraPara[]"},
+        {"an empty list beside a table element", "<CAMERAPARA><ChannelList/>" + gain + "</CAMERAPARA>",
+         "-CameraPara[]"},
+        {"entries directly under CAMERAPARA", "<CAMERAPARA>" + Entry(Number(2) + gain) + "</CAMERAPARA>",
+         "-CameraPara[]"},
         {"CAMERAPARA without list holding GainLevel", "<CAMERAPARA>" + Number(2) + gain + "</CAMERAPARA>",
          "CameraPara[entry#2 GainLevel]"},
-        {"CAMERAPARA without list holding only ChannelNumber", "<CAMERAPARA>" + Number(2) + "</CAMERAPARA>", "-CameraPara[]"},
-        {"root ChannelList", "<ChannelList>" + Entry(Number(9) + gain) + "</ChannelList>", "CameraPara[entry#9 GainLevel]"},
+        {"CAMERAPARA without list holding only ChannelNumber", "<CAMERAPARA>" + Number(2) + "</CAMERAPARA>",
+         "-CameraPara[]"},
+        {"root ChannelList", "<ChannelList>" + Entry(Number(9) + gain) + "</ChannelList>",
+         "CameraPara[entry#9 GainLevel]"},
         {"another root", "<CameraParam><ChannelList>" + Entry(gain) + "</ChannelList>" + gain + "</CameraParam>",
          "-CameraPara[]"},
         {"Exposure before WhiteBalance: WhiteBalance only",
@@ -782,20 +870,23 @@ TEST(CameraParaDocument, ReadsTheFrameAndAppendsItsEntries) {
 TEST(CameraParaDocument, FlagsTakeOnlyTheirOneValue) {
     for (const char* flag : {"HighSensitivitySupport", "CameraResetSupport", "CameraRestoreSupport"}) {
         const std::string name = flag;
-        for (const auto& [children, set] : std::vector<std::pair<std::string, bool>>{
-                 {"<Range>1</Range>", true},
-                 {"<Range>0</Range>", false},
-                 {"<Range>2</Range>", false},
-                 {"<Range></Range>", false},
-                 {"", false},
-                 {"<Default>1</Default>", false}}) {
+        for (const auto& [children, set] : std::vector<std::pair<std::string, bool>>{{"<Range>1</Range>", true},
+                                                                                     {"<Range>0</Range>", false},
+                                                                                     {"<Range>2</Range>", false},
+                                                                                     {"<Range></Range>", false},
+                                                                                     {"", false},
+                                                                                     {"<Default>1</Default>", false}}) {
             const capbuild::CameraParaChannelEntry entry(Entry("<" + name + ">" + children + "</" + name + ">"));
             EXPECT_EQ(CapableMembers(entry), set ? name : "") << name << " " << children;
             EXPECT_EQ(entry.m_bCapable, set) << name << " " << children;
         }
     }
-    for (const auto& [text, library, program] : std::vector<std::tuple<std::string, bool, bool>>{
-             {"TRUE", true, false}, {"true", true, false}, {"1", true, true}, {"0", false, false}, {"no", false, false}}) {
+    for (const auto& [text, library, program] :
+         std::vector<std::tuple<std::string, bool, bool>>{{"TRUE", true, false},
+                                                          {"true", true, false},
+                                                          {"1", true, true},
+                                                          {"0", false, false},
+                                                          {"no", false, false}}) {
         const capbuild::CameraParaChannelEntry entry(Entry("<OnepushFocus>" + text + "</OnepushFocus>"));
         const bool expected = kLibraryBuildRows ? library : program;
         EXPECT_EQ(entry.OnepushFocus, expected) << text;
@@ -815,8 +906,9 @@ TEST(CameraParaDocument, ReadsEveryRowOfItsBuildsTable) {
     // The other build's table read here: the rows this build lacks stay at
     // their defaults.
     const capbuild::CameraParaChannelEntry other(EntryOf(kLibraryBuildRows ? ProgramRows() : LibraryRows()));
-    EXPECT_FALSE(other.HorizonAperture.m_bCapable || other.VerticalAperture.m_bCapable || other.AutoFocusMode.m_bCapable ||
-                 other.CaptureMode.m_bCapable || other.SmartIR.m_bCapable || other.ISPAdvanceCfg.m_bCapable);
+    EXPECT_FALSE(other.HorizonAperture.m_bCapable || other.VerticalAperture.m_bCapable ||
+                 other.AutoFocusMode.m_bCapable || other.CaptureMode.m_bCapable || other.SmartIR.m_bCapable ||
+                 other.ISPAdvanceCfg.m_bCapable);
 
     // The seed: two entries of all the library's rows, each read whole there.
     const capbuild::CameraPara seed(SeedText());
@@ -852,16 +944,17 @@ TEST(CameraParaDocument, ReadsTheDocumentOnlyClassesAndEachBuildsKinds) {
 // clang-format on
 
 TEST(CameraParaDocument, ProgramReadsItsOlderKindsInItsOrder) {
-    const capbuild::CameraParaChannelEntry entry(
-        Entry("<IrisMode><Range>3</Range></IrisMode><AutoApertureLevel>" + MinMax(0, 100) + "</AutoApertureLevel><FocusMode><Range>0,1,2</Range>"
-              "<FocusModeSet><Range>0,1</Range></FocusModeSet></FocusMode><SharpnessLevel>" +
-              MinMax(0, 100) + "</SharpnessLevel><HorizonAperture>" + MinMax(0, 15) +
-              "</HorizonAperture><VerticalAperture>" + MinMax(0, 15) + "</VerticalAperture><ChromaSuppress>" +
-              MinMax(0, 7) + "</ChromaSuppress>"
-              "<InitializeLensSupport><Range>1</Range></InitializeLensSupport><AutoCompensationInterval>" +
-              MinMax(1, 60) +
-              "</AutoCompensationInterval><AutoFocusMode><FocusModeSet><Range>0,1</Range></FocusModeSet>"
-              "</AutoFocusMode>"));
+    const capbuild::CameraParaChannelEntry entry(Entry(
+        "<IrisMode><Range>3</Range></IrisMode><AutoApertureLevel>" + MinMax(0, 100) +
+        "</AutoApertureLevel><FocusMode><Range>0,1,2</Range>"
+        "<FocusModeSet><Range>0,1</Range></FocusModeSet></FocusMode><SharpnessLevel>" +
+        MinMax(0, 100) + "</SharpnessLevel><HorizonAperture>" + MinMax(0, 15) + "</HorizonAperture><VerticalAperture>" +
+        MinMax(0, 15) + "</VerticalAperture><ChromaSuppress>" + MinMax(0, 7) +
+        "</ChromaSuppress>"
+        "<InitializeLensSupport><Range>1</Range></InitializeLensSupport><AutoCompensationInterval>" +
+        MinMax(1, 60) +
+        "</AutoCompensationInterval><AutoFocusMode><FocusModeSet><Range>0,1</Range></FocusModeSet>"
+        "</AutoFocusMode>"));
     if (kLibraryBuildRows) {
         // FocusMode and IrisMode stand before rows of their order, the
         // apertures and AutoFocusMode are none of its rows.
