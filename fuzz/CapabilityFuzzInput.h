@@ -51,6 +51,14 @@
 #include "VideoSourceActivationAbility.h"
 #include "VQDAbility.h"
 #include "wirelessAlarm.h"
+// The storage and per-channel device-function documents.
+#include "CVRAbility.h"
+#include "DecoderAbility.h"
+#include "HardDiskAbility.h"
+#include "IPAccessConfigFileAbility.h"
+#include "NPlusOneAbility.h"
+#include "RaidInfo.h"
+#include "RemoteCtrlAbility.h"
 
 #include <cstddef>
 #include <string>
@@ -91,6 +99,10 @@ inline std::size_t WalkCapabilityText(const std::string& text) {
     static_cast<void>(bytes);
     return seen;
 }
+
+// The alarm panel document and its sections, which only the library builds
+// (AlarmHostFuzzInput.cpp, a library-only source).
+void RunAlarmHostCapabilityInput(const std::string& text);
 
 inline void RunCapabilityInput(const std::string& text) {
     WalkCapabilityText(text);
@@ -188,6 +200,9 @@ inline void RunCapabilityInput(const std::string& text) {
     VQDManualDiagnose vqdManual(text);
     VideoPicAbility docVideoPicAbility(text);
     VideoSourceActivationAbility docVideoSourceActivationAbility(text);
+    if constexpr (kKeloLibraryBuild) {
+        RunAlarmHostCapabilityInput(text);
+    }
     // The camera parameter document and its exposure and image classes.
     docCameraPara.Parse(text);
     CameraPara cameraParaCopy = docCameraPara;
@@ -231,6 +246,131 @@ inline void RunCapabilityInput(const std::string& text) {
     TimeScheduleOpt cameraISPTimes(text);
     range.SetValue(range.m_values);
     minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
+    // The video picture document and its elements.
+    docVideoPicAbility.Parse(text);
+    VideoPicAbility videoPicCopy = docVideoPicAbility;
+    OSD picOSD(text);
+    picOSD.Parse(text);
+    ChannelName picChannelName(text);
+    Week picWeek(text);
+    PrivacyMask picPrivacyMask(text);
+    VideoInputEffect picEffect(text);
+    LogoOverlay picLogo(text);
+    PicAdjust picAdjust(text);
+    MotionDetection picMotion(text);
+    Grid picGrid(text);
+    VideoFormatP picFormatP(text);
+    VideoFormatN picFormatN(text);
+    Area picArea(text);
+    Off picOff(text);
+    AutoSwitch picAutoSwitch(text);
+    ScheduleSwitch picScheduleSwitch(text);
+    Time picTime(text);
+    NormalSensitivityLevel picNormal(text);
+    VILostDetection picVILost(text);
+    HideDetection picHide(text);
+    HideArea picHideArea(text);
+    PrivacyMaskArea picMaskArea(text);
+    PAL picPAL(text);
+    NTSC picNTSC(text);
+    // The user, serial port and wireless documents and their elements.
+    docUserAbility.Parse(text);
+    UserAbility userCopy = docUserAbility;
+    UserTypeAndPermission userType(text);
+    VideoChanPermission userChannels(text);
+    LocalPermission userLocal(text);
+    RemotePermission userRemote(text);
+    UserNet userNet(text);
+    AlarmPermission userAlarm(text);
+    AlarmhostPermission userPanel(text);
+    ViewerDefaultPermission userViewer(text);
+    OperatorDefaultPermission userOperator(text);
+    docSerialAbility.Parse(text);
+    SerialAbility serialCopy = docSerialAbility;
+    RS232 serialRS232(text);
+    RS485 serialRS485(text);
+    RS232Entry serialEntry232(text);
+    RS485Entry serialEntry485(text);
+    RS485Entry serialEntryCopy(serialEntry485);
+    TransparentChan serialChannel(text);
+    docNetworkSetting.Parse(text);
+    NetworkSetting networkCopy = docNetworkSetting;
+    WirelessSetting wifiSetting(text);
+    SecurityMode wifiSecurity(text);
+    WEP wifiWEP(text);
+    WPA_PSK wifiPSK(text);
+    WPA_enterprise wifiEnterprise(text);
+    EAP_TTLS wifiTTLS(text);
+    EAP_PEAP wifiPEAP(text);
+    EAP_TLS wifiTLS(text);
+    Certificate wifiCertificate(text);
+    WPS wifiWPS(text);
+    // The storage and per-channel device-function documents, each element
+    // class on its own too, and a second parse into a used document.
+    docRecordAbility.Parse(text);
+    PlayBack recordPlayBack(text);
+    RemoteCtrlAbility docRemoteCtrl(text);
+    TeleCtrl remoteTele(text);
+    HardDiskAbility docHardDisk(text);
+    HDStatus diskStatus(text);
+    IPAccessConfigFileAbility docIPAccessFile(text);
+    ImportConfigFile fileImport(text);
+    ExportConfigFile fileExport(text);
+    ErrInfo fileErrors(text);
+    NPlusOneAbility docNPlusOne(text);
+    docNPlusOne.Parse(text);
+    NPlusOneAbility nPlusOneCopy = docNPlusOne;
+    WorkModeCfg nPlusOneMode(text);
+    AddOrDelDevice nPlusOneAdd(text);
+    DeviceInfo nPlusOneInfo(text);
+    WorkingDeviceInfo nPlusOneWorking(text);
+    RedundantDeviceInfo nPlusOneRedundant(text);
+    docRAID.Parse(text);
+    RAID raidCopy = docRAID;
+    MigrateArrayType raidMigrate(text);
+    RaidInfo raidInfo(text);
+    docDynChannelAbility.Parse(text);
+    chanNICConfig dynNIC(text);
+    IPCUpgradeAbility dynUpgrade(text);
+    ChannelRecordStatus dynRecord(text);
+    CVRAbility docCVR(text);
+    DecoderAbility docDecoder(text);
+    docPTZAbility.Parse(text);
+    PTZAbility ptzCopy = docPTZAbility;
+    PTZControl ptzControl(text);
+    Patrol ptzPatrol(text);
+    Preset ptzPreset(text);
+    PTZZoomIn ptzZoomIn(text);
+    Pattern ptzPattern(text);
+    ParkAction ptzPark(text);
+    SchduleTask ptzTask(text);
+    docROIAbility.Parse(text);
+    ROIRectCfg roiRect(text);
+    ROIMainStream roiMain(text);
+    ROISubStream roiSub(text);
+    ROIThirdStream roiThird(text);
+    FixROIRectCfg roiFix(text);
+    TrackROIRectCfg roiTrack(text);
+    docJpegCaptureAbility.Parse(text);
+    JpegCaptureAbility jpegCopy = docJpegCaptureAbility;
+    ManualCapture jpegManual(text);
+    ResolutionEntry jpegResolution(text);
+    SchedCapture jpegSched(text);
+    TimingCap jpegTiming(text);
+    EventCap jpegEvent(text);
+    DayCapture jpegDay(text);
+    HolidayDay jpegHoliday(text);
+    TimeSlot jpegSlot(text);
+    HolidayTimeSlot jpegHolidaySlot(text);
+    docFishEyeAbility.Parse(text);
+    FENeedReboot fishReboot(text);
+    MotionDetectTrack fishTrack(text);
+    docGBTAccessAbility.Parse(text);
+    GBTAccessCfg gbtCfg(text);
+    docGetAccessDeviceChannelAbility.Parse(text);
+    docVideoSourceActivationAbility.Parse(text);
+    ActivateByChannel sourceByChannel(text);
+    ActivateByAddress sourceByAddress(text);
 }
 
 // The fuzz target's entry into one build (CapabilityFuzzBuild.cpp).

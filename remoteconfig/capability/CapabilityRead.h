@@ -490,6 +490,166 @@ inline void EnterClassRoot(CMarkupSTL& xml, const char* name) {
     }
 }
 
+// ---- Kinds of the video picture, user, serial and wireless documents ----
+
+// Option list with a text attribute beside it: the element's attribute opt
+// through the list's Parse, and the text of another of its attributes,
+// unchanged, into a string (empty when absent).
+template <typename Options>
+bool ReadAttributeAndOptions(CBaseCapability& owner, CMarkupSTL& xml, const char* name, const char* attribute,
+                             std::string& text, Options& member, CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    text = xml.GetAttrib(attribute);
+    member.Parse(xml.GetAttrib("opt"));
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Integer list: the element's text split at commas (StringToArray, empty
+// pieces skipped) replaces the list; IfCapable counts a list that is not
+// empty.
+inline bool ReadIntegerList(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::vector<int>& member,
+                            CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    StringToArray<int>(member, xml.GetData(), ',');
+    if (rule == CapableRule::OnPresence || (rule != CapableRule::Never && !member.empty())) {
+        owner.SetCapable();
+    }
+    return true;
+}
+
+// One element read by two members alike: its markup handed to the Parse of
+// each, in turn; IfCapable counts either being capable afterwards.
+template <typename T>
+bool ReadSubDocumentTwice(CBaseCapability& owner, CMarkupSTL& xml, const char* name, T& first, T& second,
+                          CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    const std::string markup = xml.GetSubDoc();
+    first.Parse(markup);
+    second.Parse(markup);
+    CapabilityReadDetail::Mark(owner, first, rule);
+    CapabilityReadDetail::Mark(owner, second, rule);
+    return true;
+}
+
+
+// ---- Kinds of the storage and channel documents ----
+
+// Unsigned number stored as read: the element's text through the unsigned
+// conversion, kept in a signed member (a channel whose "not given" is -1).
+inline bool ReadUnsignedNumber(CBaseCapability& owner, CMarkupSTL& xml, const char* name, int& member,
+                               CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = static_cast<int>(ConvertFromString<unsigned int>(xml.GetData()));
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+namespace CapabilityReadDetail {
+
+inline void MarkList(CBaseCapability& owner, const std::vector<int>& list, CapableRule rule) {
+    if (rule == CapableRule::OnPresence || (rule != CapableRule::Never && !list.empty())) {
+        owner.SetCapable();
+    }
+}
+
+}  // namespace CapabilityReadDetail
+
+// Integer list from the attribute opt: StringToArray<int> replaces the list
+// (an absent opt empties it); with IfCapable the owner counts it only when
+// it is not empty.
+inline bool ReadIntegerOptions(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::vector<int>& member,
+                               CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    StringToArray<int>(member, xml.GetAttrib("opt"), ',');
+    CapabilityReadDetail::MarkList(owner, member, rule);
+    return true;
+}
+
+// The same from the element's text.
+inline bool ReadIntegerText(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::vector<int>& member,
+                            CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    StringToArray<int>(member, xml.GetData(), ',');
+    CapabilityReadDetail::MarkList(owner, member, rule);
+    return true;
+}
+
+// The attribute opt compared exactly with a word, setting the flag on a match
+// and never clearing it.
+inline bool ReadOptSetsOnEqual(CBaseCapability& owner, CMarkupSTL& xml, const char* name, const char* word,
+                               bool& member, CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    if (xml.GetAttrib("opt") == word) {
+        member = true;
+    }
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// The flag becomes whether the attribute opt holds any text.
+inline bool ReadOptGiven(CBaseCapability& owner, CMarkupSTL& xml, const char* name, bool& member,
+                         CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = !xml.GetAttrib("opt").empty();
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Interval: the attributes min and max into the limits part (SetValue), the
+// integers of opt into the list part (SetValue); the interval is capable when
+// either part is, and the owner counts it as the rule says.
+template <typename Interval>
+bool ReadInterval(CBaseCapability& owner, CMarkupSTL& xml, const char* name, Interval& member,
+                  CapableRule rule = CapableRule::IfCapable) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member.m_minMax.SetValue(ConvertFromString<unsigned int>(xml.GetAttrib("min")),
+                             ConvertFromString<unsigned int>(xml.GetAttrib("max")));
+    std::vector<int> codes;
+    StringToArray<int>(codes, xml.GetAttrib("opt"), ',');
+    member.m_range.SetValue(codes);
+    if (member.m_minMax.m_bCapable || member.m_range.m_bCapable) {
+        member.SetCapable();
+    }
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Entries until the first miss: each next element of that name built from
+// its markup and appended to what the list holds; with IfCapable the owner
+// counts the list when it is not empty afterwards.
+template <typename Entry>
+bool ReadEntries(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std::vector<Entry>& list,
+                 CapableRule rule = CapableRule::IfCapable) {
+    bool found = false;
+    while (xml.FindElem(name)) {
+        list.push_back(Entry(xml.GetSubDoc()));
+        found = true;
+    }
+    if (rule == CapableRule::OnPresence ? found : (rule != CapableRule::Never && !list.empty())) {
+        owner.SetCapable();
+    }
+    return found;
+}
+
 // ---- Camera parameter kinds ----
 
 // When a class reads its own element as a range list.

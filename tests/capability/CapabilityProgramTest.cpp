@@ -12,6 +12,11 @@ constexpr bool kLibraryBuildRows = false;
 #include "EventAbilityTestBody.h"
 #include "CompressionDocumentTestBody.h"
 #include "CameraParaDocumentTestBody.h"
+#include "VideoPicAbilityTestBody.h"
+#include "UserSerialNetworkTestBody.h"
 #include "CapabilityRequestTestBody.h"
+#include "StorageAbilityTestBody.h"
+#include "ChannelAbilityTestBody.h"
+#include "DeviceFunctionDemoTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -30,6 +30,7 @@
 #include "VQDAbility.h"
 #include "EventAbilityTestBody.h"
 #include "VideoPicAbility.h"
+#include "VideoPicAbilityTestBody.h"
 #include "VideoSourceActivationAbility.h"
 #include "request/CCapabilityApp.h"
 #include "request/CCapabilityLogProvider.h"
@@ -684,6 +685,39 @@ TEST(CapabilityDemoDocuments, DiagnosisOfTheTwoDemoCameras) {
         EXPECT_EQ(document.manualDiagnose.m_bCapable, row.manual) << row.address;
         EXPECT_TRUE(document.loopDiagnose.diagnoseType.blurLevel.m_bCapable) << row.address;
     }
+    simctl::Reset();
+}
+
+// A demo camera's and the recorder's video picture documents, fetched as
+// the OSD and picture pages and the program's camera settings view fetch
+// them, read as their fixtures state in the build asking.
+TEST(CapabilityDemoDocuments, VideoPictureOfADemoCameraAndTheRecorder) {
+    ASSERT_GE(simtest::LoginDemoRecorder(), 0);
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG login = NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(login, 0);
+    capbuild::VideoPicAbility document("<VideoPicAbility><channelNO>9</channelNO></VideoPicAbility>");
+    unsigned int error = 0;
+    ASSERT_TRUE(App::GetVideoPicAbility(document, error, login, 1, "")) << "error " << error;
+    EXPECT_EQ(videopicdoc::Describe(document),
+              videopicdoc::Describe(capbuild::VideoPicAbility(docdescribe::SimFixture("videopic-camera.xml"))))
+        << "emptied before the answer is parsed";
+    EXPECT_EQ(document.channelNO, 1u);
+    EXPECT_EQ(document.osd.osdType.m_options, (std::vector<std::string>{"0", "1", "2", "4", "6", "7"}));
+    EXPECT_TRUE(document.videoInputEffect.sharpness.m_bCapable);
+    EXPECT_EQ(document.videoInputEffect.denoising.m_nMax, 100u);
+    EXPECT_EQ(document.motionDetection.area.m_bCapable, kLibraryBuildRows) << "expert areas in the library only";
+    EXPECT_EQ(document.motionDetection.area.areaNo.m_nMax, kLibraryBuildRows ? 8u : 0u);
+
+    // The recorder answers the older form as well: its trigger lists reach
+    // the program only.
+    const LONG recorder = simtest::LoginDemoRecorder();
+    ASSERT_TRUE(App::GetVideoPicAbility(document, error, recorder, 1, "")) << "error " << error;
+    EXPECT_EQ(videopicdoc::Describe(document),
+              videopicdoc::Describe(capbuild::VideoPicAbility(docdescribe::SimFixture("videopic-recorder.xml"))));
+    EXPECT_EQ(document.motionDetection.trigRecordChan.m_options.size(), kLibraryBuildRows ? 0u : 8u);
+    EXPECT_EQ(document.hideDetection.trigAlarmOut.m_bCapable, !kLibraryBuildRows);
+    EXPECT_FALSE(document.logoOverlay.m_bCapable) << "nothing of the camera's document is left";
     simctl::Reset();
 }
 

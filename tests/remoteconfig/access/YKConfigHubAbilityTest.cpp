@@ -1,4 +1,5 @@
 #include "CDevConfigUnify.h"
+#include "../capability/alarmhost/AlarmHostDescribe.h"
 #include "DebugOutputOn.h"
 #include "GetCurExeDir.h"
 #include "cache/AbilityPath.h"
@@ -129,6 +130,96 @@ TEST_F(HubAbilityTest, CacheMissAsksTheDeviceAndWritesTheFolder) {
     }
 }
 
+// The configuration pages' view of the storage documents: the recorder's
+// record, disk, IP-channel file and N+1 documents and the storage server's
+// RAID, CVR and decoder documents, as their fixtures state them.
+TEST_F(HubAbilityTest, StorageDocumentsReadAsTheDemoDevicesState) {
+    SParsed parsed;
+    auto hub = Parsed(&parsed);
+    const auto& record = hub->GetRecordAbiliy();
+    EXPECT_TRUE(record.m_bCapable);
+    EXPECT_TRUE(record.packRecord);
+    EXPECT_EQ(record.recordScheduleNum, 8u);
+    EXPECT_TRUE(record.playBack.playbackBackupRecordAbility);
+    EXPECT_EQ(record.playBack.controlSpeed.m_nMax, 16u);
+    EXPECT_TRUE(hub->GetHardDiskAbility().hdStatus.m_bCapable);
+    EXPECT_TRUE(hub->GetHardDiskAbility().hdStatus.sleepStatus);
+    EXPECT_EQ(hub->GetHardDiskAbility().hdAttribute.m_options.size(), 3u);
+    const auto& file = hub->GetIPAccessFileAbility();
+    EXPECT_TRUE(file.m_bCapable);
+    EXPECT_TRUE(file.importConfigFile.enabled && file.exportConfigFile.enabled);
+    EXPECT_TRUE(file.errInfo.supportRow && file.errInfo.supportErrNo);
+    const auto& nPlusOne = hub->GetNPlusOneAbility();
+    EXPECT_TRUE(nPlusOne.m_bCapable);
+    EXPECT_EQ(nPlusOne.workModeCfg.supportMode, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(nPlusOne.workModeCfg.modeChangeReboot);
+    EXPECT_TRUE(nPlusOne.addOrDelDevice.supportPassword && nPlusOne.addOrDelDevice.supportBackupDisable);
+    EXPECT_TRUE(nPlusOne.deviceInfo.workingDeviceInfo.supportGUID);
+    EXPECT_EQ(nPlusOne.deviceInfo.workingDeviceInfo.syncProgress.m_nMax, 100u);
+    EXPECT_FALSE(hub->GetRaidAbility().m_bCapable) << "the recorder has no RAID document";
+    EXPECT_FALSE(hub->GetCVRAbility().m_bCapable);
+
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG storage = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(storage, 0);
+    auto server = std::make_unique<CDevConfigUnify>(2);
+    ASSERT_EQ(server->SetUserID(storage), 1);
+    SParsed serverParsed;
+    server->SetAfterParse(reinterpret_cast<void*>(&AfterParse), &serverParsed);
+    ASSERT_EQ(server->InitAbility(), 1);
+    server->EndInitAbility();
+    const auto& raid = server->GetRaidAbility();
+    EXPECT_TRUE(raid.m_bCapable);
+    EXPECT_EQ(raid.raidType.m_values, (std::vector<int>{1, 2, 3, 5, 6, 8}));
+    EXPECT_TRUE(raid.raidAutoRebuild.m_bCapable);
+    EXPECT_EQ(raid.maxPdCount, 16);
+    EXPECT_EQ(raid.maxArrayCount, 4);
+    EXPECT_EQ(raid.maxVdCount, 16);
+    EXPECT_TRUE(raid.spareType.m_bCapable);
+    EXPECT_EQ(raid.migrateArrayType.raid5.m_values, std::vector<int>{6});
+    EXPECT_FALSE(raid.migrateArrayType.raid60.m_bCapable);
+    EXPECT_TRUE(raid.scanArray.m_bCapable && raid.stopArray.m_bCapable);
+    EXPECT_EQ(raid.arrayInitType.m_values.size(), 3u);
+    EXPECT_EQ(raid.arrayTaskSpeed.m_default.m_nValue, 1u);
+    EXPECT_TRUE(raid.raidInfo.m_bCapable && raid.raidInfo.enable);
+    EXPECT_TRUE(server->GetCVRAbility().m_bCapable);
+    EXPECT_TRUE(server->GetCVRAbility().oneKeyConfigCVR && server->GetCVRAbility().restartCVRService);
+    EXPECT_EQ(server->GetDecoderAbility().deviceDisplayMode, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(server->GetDecoderAbility().m_bCapable);
+    EXPECT_TRUE(server->GetHardDiskAbility().hdStatus.sleepStatus);
+    EXPECT_FALSE(server->GetNPlusOneAbility().m_bCapable) << "the storage server has no N+1 document";
+    server.reset();
+    NET_DVR_Logout_V30(storage);
+}
+
+// The alarm-host pages' view of the demo panel, fetched and then cached.
+TEST_F(HubAbilityTest, TheAlarmPanelDocumentIsReadFromThePanelAndThenFromItsCacheFile) {
+    NET_DVR_DEVICEINFO_V30 info{};
+    m_login = NET_DVR_Login_V30("192.0.2.40", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(m_login, 0) << NET_DVR_GetLastError();
+    simctl::ClearCallLog();
+    SParsed parsed;
+    auto hub = Parsed(&parsed);
+    EXPECT_GT(simctl::CountCalls("NET_DVR_GetDeviceAbility"), 0u);
+    const YKConfig::AlarmHostAbility& document = hub->GetAlarmHostAbility();
+    ASSERT_TRUE(document.m_bCapable);
+    const std::string cached = Read(Folder(*hub) + "/" + YKConfig::GetFileNameByType(YKConfig::ALARMHOST_ABILITY));
+    EXPECT_EQ(YKConfig::GetFileNameByType(YKConfig::ALARMHOST_ABILITY), "AlarmHost.xml");
+    EXPECT_EQ(alarmhostcaps::Describe(document), alarmhostcaps::Describe(YKConfig::AlarmHostAbility(cached)));
+    EXPECT_EQ(document.keyboardNo.m_nMax, 4u);
+    EXPECT_EQ(document.threeGModuleNo.m_nMax, 1u);
+    EXPECT_EQ(document.SubSystem.subSystemNo.m_options, (std::vector<std::string>{"1", "2", "0xffffffff"}));
+    EXPECT_TRUE(document.SafetyCabinPersonSignal.m_bCapable);
+    EXPECT_EQ(document.LED.LEDSwitch.Auto.switchTimeNum, 3u);
+
+    simctl::ClearCallLog();
+    SParsed again;
+    auto second = Parsed(&again);
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDeviceAbility"), 0u);
+    EXPECT_EQ(again.calls.load(), 1);
+    EXPECT_EQ(alarmhostcaps::Describe(second->GetAlarmHostAbility()), alarmhostcaps::Describe(document));
+}
+
 // The camera image page's view of the demo cameras: the PTZ camera's one
 // channel with its lens, the box camera without one, and the list-less front
 // parameters of a camera that refuses the per-channel request.
@@ -250,6 +341,40 @@ TEST_F(HubAbilityTest, ATextTheReaderRefusesIsLoggedOnce) {
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";
     EXPECT_FALSE(hub->GetNetAppAbility().m_bCapable);
+}
+
+// The user, serial and wireless documents of the demo installation, as the
+// device user dialog, the RS-232 page and the Wi-Fi page find them: the
+// recorder answers without Wi-Fi, the lobby camera with six security modes.
+TEST_F(HubAbilityTest, UserSerialAndWirelessDocumentsOfTheDemoDevices) {
+    SParsed parsed;
+    auto hub = Parsed(&parsed);
+    const auto& user = hub->GetUserAbility();
+    EXPECT_EQ(user.userNum, 32u);
+    EXPECT_EQ(user.userPasswordLength.m_nMax, 16u);
+    EXPECT_EQ(user.remotePermissions[2].permissionType.type, "operator");
+    const auto& serial = hub->GetSerialAbility();
+    ASSERT_EQ(serial.rs232.entries.size(), 1u);
+    ASSERT_EQ(serial.rs485.entries.size(), 1u);
+    EXPECT_EQ(serial.rs232.rs232Num, 1u);
+    EXPECT_EQ(serial.rs232.entries[0].baudRate.m_options.back(), "115.2k");
+    EXPECT_EQ(serial.rs232.entries[0].transParentChan.transParentChanNum, 1);
+    EXPECT_EQ(serial.rs485.entries[0].decoderAddress.m_nMax, 255u);
+    EXPECT_FALSE(hub->GetWifiAbility().m_bCapable) << "the recorder has no Wi-Fi";
+
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG camera = NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(camera, 0);
+    auto cameraHub = std::make_unique<CDevConfigUnify>(1);
+    ASSERT_EQ(cameraHub->SetUserID(camera), 1);
+    ASSERT_EQ(cameraHub->InitAbility(), 1);
+    cameraHub->EndInitAbility();
+    const auto& wifi = cameraHub->GetWifiAbility();
+    EXPECT_TRUE(wifi.wirelessSetting.m_bCapable);
+    EXPECT_EQ(wifi.wirelessSetting.securityMode.modes, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(wifi.wirelessSetting.securityMode.wpa2Psk.wpaKeyLength.m_nMax, 63u);
+    EXPECT_TRUE(wifi.wps.m_bCapable);
+    EXPECT_EQ(cameraHub->GetUserAbility().userNum, 32u);
 }
 
 TEST_F(HubAbilityTest, ASecondStartWhileTheThreadRunsIsRefused) {

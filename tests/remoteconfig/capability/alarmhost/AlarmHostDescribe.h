@@ -30,6 +30,38 @@
 #include "alarmhost/AlarmPointParam.h"
 #include "alarmhost/AlarmSensorPoint.h"
 #include "alarmhost/AlarmModeConfig.h"
+#include "alarmhost/AlarmDialConfig.h"
+#include "alarmhost/AlarmPhoneCenterParameter.h"
+#include "alarmhost/AlarmWirelessNetworkConfig.h"
+#include "alarmhost/AlarmNetParameter.h"
+#include "alarmhost/AlarmNetworkConfig.h"
+#include "alarmhost/AlarmReportModeConfig.h"
+#include "alarmhost/AlarmProcessFaultConfig.h"
+#include "alarmhost/AlarmTriggerEventConfig.h"
+#include "alarmhost/AlarmPrinterConfig.h"
+#include "alarmhost/SafetyCabinPersonSigAbility.h"
+#include "alarmhost/AlarmSearchHistoryData.h"
+#include "alarmhost/AlarmSearchCondition.h"
+#include "alarmhost/AlarmRs485Chan.h"
+#include "alarmhost/AlarmHistoryData.h"
+#include "alarmhost/LEDAbility.h"
+#include "alarmhost/LEDScreenAbility.h"
+#include "alarmhost/LEDContentAbility.h"
+#include "alarmhost/LEDSwitchAbility.h"
+#include "alarmhost/LEDSwitchAutoAbility.h"
+#include "alarmhost/LEDAutoSwitchTime.h"
+#include "alarmhost/LEDBrightnessAbility.h"
+#include "alarmhost/LEDBrightnessAuto.h"
+#include "alarmhost/LEDBrightnessStep.h"
+#include "alarmhost/LEDStatusAbility.h"
+#include "alarmhost/OutputScheduleRuleCfg.h"
+#include "alarmhost/OutputScheduleRuleList.h"
+#include "alarmhost/OutputScheduleRule.h"
+#include "alarmhost/OutputScheduleList.h"
+#include "alarmhost/OutputSchedule.h"
+#include "AlarmHostAbility.h"
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -64,6 +96,36 @@ std::string Describe(const YKConfig::AlarmPointConfig& o);
 std::string Describe(const YKConfig::AlarmPointParam& o);
 std::string Describe(const YKConfig::AlarmSensorPoint& o);
 std::string Describe(const YKConfig::AlarmModeConfig& o);
+std::string Describe(const YKConfig::AlarmPhoneCenterParameter& o);
+std::string Describe(const YKConfig::AlarmDialConfig& o);
+std::string Describe(const YKConfig::AlarmNetParameter& o);
+std::string Describe(const YKConfig::AlarmWirelessNetworkConfig& o);
+std::string Describe(const YKConfig::AlarmNetworkConfig& o);
+std::string Describe(const YKConfig::AlarmReportModeConfig& o);
+std::string Describe(const YKConfig::AlarmProcessFaultConfig& o);
+std::string Describe(const YKConfig::AlarmTriggerEventConfig& o);
+std::string Describe(const YKConfig::AlarmPrinterConfig& o);
+std::string Describe(const YKConfig::SafetyCabinPersonSigAbility& o);
+std::string Describe(const YKConfig::AlarmRs485Chan& o);
+std::string Describe(const YKConfig::AlarmSearchCondition& o);
+std::string Describe(const YKConfig::AlarmHistoryData& o);
+std::string Describe(const YKConfig::AlarmSearchHistoryData& o);
+std::string Describe(const YKConfig::LEDScreenAbility& o);
+std::string Describe(const YKConfig::LEDContentAbility& o);
+std::string Describe(const YKConfig::LEDAutoSwitchTime& o);
+std::string Describe(const YKConfig::LEDSwitchAutoAbility& o);
+std::string Describe(const YKConfig::LEDSwitchAbility& o);
+std::string Describe(const YKConfig::LEDBrightnessStep& o);
+std::string Describe(const YKConfig::LEDBrightnessAuto& o);
+std::string Describe(const YKConfig::LEDBrightnessAbility& o);
+std::string Describe(const YKConfig::LEDStatusAbility& o);
+std::string Describe(const YKConfig::LEDAbility& o);
+std::string Describe(const YKConfig::OutputSchedule& o);
+std::string Describe(const YKConfig::OutputScheduleList& o);
+std::string Describe(const YKConfig::OutputScheduleRule& o);
+std::string Describe(const YKConfig::OutputScheduleRuleList& o);
+std::string Describe(const YKConfig::OutputScheduleRuleCfg& o);
+std::string Describe(const YKConfig::AlarmHostAbility& o);
 
 inline std::string Number(double value) {
     std::ostringstream text;
@@ -402,9 +464,358 @@ inline std::string Describe(const YKConfig::AlarmModeConfig& o) {
     return out.text;
 }
 
+inline std::string Describe(const YKConfig::AlarmPhoneCenterParameter& o) {
+    SOut out(o);
+    out.Add("centerPhoneNumberLength", o.centerPhoneNumberLength);
+    out.Add("centerPhoneNumber", o.centerPhoneNumber);
+    out.Add("repeatCall", o.repeatCall);
+    out.Add("dialDelay", o.dialDelay);
+    out.Add("pstnTransMode", o.pstnTransMode);
+    out.Add("receiveID", o.receiveID);
+    out.Add("receiveIDLength", o.receiveIDLength);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmDialConfig& o) {
+    SOut out(o);
+    out.Add("PhoneCenterParameter", o.PhoneCenterParameter);
+    out.Add("reportPeried", o.reportPeried);
+    out.Add("firstReportTime", o.firstReportTime);
+    out.Add("reportEnable", o.reportEnable);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmNetParameter& o) {
+    SOut out(o);
+    out.Add("domainName", o.domainName);
+    out.Add("reportProtocol", o.reportProtocol);
+    out.Add("deviceIDLength", o.deviceIDLength);
+    out.Add("deviceID", o.deviceID);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmWirelessNetworkConfig& o) {
+    SOut out(o);
+    out.Add("NetParameter", o.NetParameter);
+    out.Add("APNName", o.APNName);
+    out.Add("APNUserName", o.APNUserName);
+    out.Add("APNPassword", o.APNPassword);
+    out.Add("reconnectTime", o.reconnectTime);
+    out.Add("overTime", o.overTime);
+    out.Add("detectLinkTime", o.detectLinkTime);
+    out.Add("SIMNumberLength", o.SIMNumberLength);
+    out.Add("SIMIP", o.SIMIP);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmNetworkConfig& o) {
+    SOut out(o);
+    out.Add("NetParameter", o.NetParameter);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmReportModeConfig& o) {
+    SOut out(o);
+    out.Add("enabled", o.enabled);
+    out.Add("valid", o.valid);
+    out.Add("dataType", o.dataType);
+    out.Add("alarmChannelMode", o.alarmChannelMode);
+    out.Add("dealFailCenter", o.dealFailCenter);
+    out.Add("uploadZoneReport", o.uploadZoneReport);
+    out.Add("uploadNonZoneReport", o.uploadNonZoneReport);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmProcessFaultConfig& o) {
+    SOut out(o);
+    out.Add("supportFaultType", o.supportFaultType);
+    out.Add("checkFault", o.checkFault);
+    out.Add("overallFaultJointLED", o.overallFaultJointLED);
+    out.Add("overallFaultJointSound", o.overallFaultJointSound);
+    out.Add("subsystemFaultJointLED", o.subsystemFaultJointLED);
+    out.Add("subsystemFaultJointSound", o.subsystemFaultJointSound);
+    out.Add("faultJointFaultLight", o.faultJointFaultLight);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmTriggerEventConfig& o) {
+    SOut out(o);
+    out.Add("supportOverallEvent", o.supportOverallEvent);
+    out.Add("supportSubsystemEvent", o.supportSubsystemEvent);
+    out.Add("overallEventTriggerAlarmoutOn", o.overallEventTriggerAlarmoutOn);
+    out.Add("overallEventTriggerAlarmoutOff", o.overallEventTriggerAlarmoutOff);
+    out.Add("subsystemEventTriggerAlarmoutOn", o.subsystemEventTriggerAlarmoutOn);
+    out.Add("subsystemEventTriggerAlarmoutOff", o.subsystemEventTriggerAlarmoutOff);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmPrinterConfig& o) {
+    SOut out(o);
+    out.Add("enablePrinter", o.enablePrinter);
+    out.Add("printTime", o.printTime);
+    out.Add("faultDetect", o.faultDetect);
+    out.Add("alarmInfo", o.alarmInfo);
+    out.Add("deviceInfo", o.deviceInfo);
+    out.Add("operateInfo", o.operateInfo);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::SafetyCabinPersonSigAbility& o) {
+    SOut out(o);
+    out.Add("sensorType", o.sensorType);
+    out.Add("sensorSensitivity", o.sensorSensitivity);
+    out.Add("devUseTimeOut", o.devUseTimeOut);
+    out.Add("curtainDelayTime", o.curtainDelayTime);
+    out.Add("curtainResponseTime", o.curtainResponseTime);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmRs485Chan& o) {
+    SOut out(o);
+    out.Add("chanNo", o.chanNo);
+    out.Add("subChanNo", o.subChanNo);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmSearchCondition& o) {
+    SOut out(o);
+    out.Add("majorType", o.majorType);
+    out.Add("minorType", o.minorType);
+    out.Add("startTime", o.startTime);
+    out.Add("stopTime", o.stopTime);
+    out.Add("chanType", o.chanType);
+    out.Add("sensorChan", o.sensorChan);
+    out.Add("RS485Chan", o.RS485Chan);
+    out.Add("variableNo", o.variableNo);
+    out.Add("pointNo", o.pointNo);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmHistoryData& o) {
+    SOut out(o);
+    out.Add("time", o.time);
+    out.Add("chanType", o.chanType);
+    out.Add("chanNo", o.chanNo);
+    out.Add("subChanNo", o.subChanNo);
+    out.Add("variableNo", o.variableNo);
+    out.Add("pointNo", o.pointNo);
+    out.Add("data", o.data);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::AlarmSearchHistoryData& o) {
+    SOut out(o);
+    out.Add("SearchCondition", o.SearchCondition);
+    out.Add("HistoryData", o.HistoryData);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDScreenAbility& o) {
+    SOut out(o);
+    out.Add("nameLength", o.nameLength);
+    out.Add("alarmInfo", o.alarmInfo);
+    out.Add("color", o.color);
+    out.Add("dataPolarity", o.dataPolarity);
+    out.Add("OEPolarity", o.OEPolarity);
+    out.Add("scanMode", o.scanMode);
+    out.Add("width", o.width);
+    out.Add("height", o.height);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDContentAbility& o) {
+    SOut out(o);
+    out.Add("contentLength", o.contentLength);
+    out.Add("contentAct", o.contentAct);
+    out.Add("contentSpeed", o.contentSpeed);
+    out.Add("contentStayTime", o.contentStayTime);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDAutoSwitchTime& o) {
+    SOut out(o);
+    out.Add("valid", o.valid);
+    out.Add("onTime", o.onTime);
+    out.Add("offTime", o.offTime);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDSwitchAutoAbility& o) {
+    SOut out(o);
+    out.Add("switchTimeNum", o.switchTimeNum);
+    out.Add("SwitchTime", o.SwitchTime);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDSwitchAbility& o) {
+    SOut out(o);
+    out.Add("manual", o.manual);
+    out.Add("Auto", o.Auto);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDBrightnessStep& o) {
+    SOut out(o);
+    out.Add("valid", o.valid);
+    out.Add("timeSegNum", o.timeSegNum);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDBrightnessAuto& o) {
+    SOut out(o);
+    out.Add("BrightnessStep", o.BrightnessStep);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDBrightnessAbility& o) {
+    SOut out(o);
+    out.Add("manual", o.manual);
+    out.Add("Auto", o.Auto);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDStatusAbility& o) {
+    SOut out(o);
+    out.Add("switchState", o.switchState);
+    out.Add("brightNess", o.brightNess);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::LEDAbility& o) {
+    SOut out(o);
+    out.Add("LEDScreen", o.LEDScreen);
+    out.Add("LEDContent", o.LEDContent);
+    out.Add("LEDSwitch", o.LEDSwitch);
+    out.Add("LEDTimeAdjustment", o.LEDTimeAdjustment);
+    out.Add("LEDBrightnessAdjustment", o.LEDBrightnessAdjustment);
+    out.Add("LEDStatus", o.LEDStatus);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::OutputSchedule& o) {
+    SOut out(o);
+    out.Add("scheduleTime", o.scheduleTime);
+    out.Add("state", o.state);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::OutputScheduleList& o) {
+    SOut out(o);
+    out.Add("scheduleNum", o.scheduleNum);
+    out.Add("OutputSchedule", o.OutputSchedule);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::OutputScheduleRule& o) {
+    SOut out(o);
+    out.Add("enabled", o.enabled);
+    out.Add("scheduleDate", o.scheduleDate);
+    out.Add("OutputScheduleList", o.OutputScheduleList);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::OutputScheduleRuleList& o) {
+    SOut out(o);
+    out.Add("ruleNum", o.ruleNum);
+    out.Add("OutputScheduleRule", o.OutputScheduleRule);
+    return out.text;
+}
+
+inline std::string Describe(const YKConfig::OutputScheduleRuleCfg& o) {
+    SOut out(o);
+    out.Add("OutputScheduleRuleList", o.OutputScheduleRuleList);
+    return out.text;
+}
+inline std::string Describe(const YKConfig::AlarmHostAbility& o) {
+    SOut out(o);
+    out.Add("keyboardNo", o.keyboardNo);
+    out.Add("operatorUserNo", o.operatorUserNo);
+    out.Add("operatorPasswordLen", o.operatorPasswordLen);
+    out.Add("operatorPassword", o.operatorPassword);
+    out.Add("installerNo", o.installerNo);
+    out.Add("installerPasswordLen", o.installerPasswordLen);
+    out.Add("installerPassword", o.installerPassword);
+    out.Add("Zone", o.Zone);
+    out.Add("Trigger", o.Trigger);
+    out.Add("AutoRegisterExternalModule", o.AutoRegisterExternalModule);
+    out.Add("AutoSearchExternalModule", o.AutoSearchExternalModule);
+    out.Add("moduleNo", o.moduleNo);
+    out.Add("ModuleConfig", o.ModuleConfig);
+    out.Add("assistantControl", o.assistantControl);
+    out.Add("GatewayConfig", o.GatewayConfig);
+    out.Add("SirenConfig", o.SirenConfig);
+    out.Add("SearchMainStatus", o.SearchMainStatus);
+    out.Add("SearchOtherStatus", o.SearchOtherStatus);
+    out.Add("EnableConfig", o.EnableConfig);
+    out.Add("TransparencySerial", o.TransparencySerial);
+    out.Add("Get485DeviceList", o.Get485DeviceList);
+    out.Add("Get485DeviceProtocolList", o.Get485DeviceProtocolList);
+    out.Add("RS485Config", o.RS485Config);
+    out.Add("AlarmhostRS485Config", o.AlarmhostRS485Config);
+    out.Add("RS485SlotConfig", o.RS485SlotConfig);
+    out.Add("UploadExternalDeviceAlarm", o.UploadExternalDeviceAlarm);
+    out.Add("GetExternalDeviceStatus", o.GetExternalDeviceStatus);
+    out.Add("ExternalDeviceLimitValueConfig", o.ExternalDeviceLimitValueConfig);
+    out.Add("Sensor", o.Sensor);
+    out.Add("SwitchAlarmUpload", o.SwitchAlarmUpload);
+    out.Add("SubSystem", o.SubSystem);
+    out.Add("telModuleNo", o.telModuleNo);
+    out.Add("DialConfig", o.DialConfig);
+    out.Add("DialMode", o.DialMode);
+    out.Add("GPRSModuleNo", o.GPRSModuleNo);
+    out.Add("threeGModuleNo", o.threeGModuleNo);
+    out.Add("WirelessNetworkConfig", o.WirelessNetworkConfig);
+    out.Add("netModuleNo", o.netModuleNo);
+    out.Add("NetworkConfig", o.NetworkConfig);
+    out.Add("centerGroupNo", o.centerGroupNo);
+    out.Add("ReportModeConfig", o.ReportModeConfig);
+    out.Add("ProcessFaultConfig", o.ProcessFaultConfig);
+    out.Add("OverallFaultAlarmNo", o.OverallFaultAlarmNo);
+    out.Add("CloseOverallFaultAlarm", o.CloseOverallFaultAlarm);
+    out.Add("TriggerEventConfig", o.TriggerEventConfig);
+    out.Add("BatteryVoltage", o.BatteryVoltage);
+    out.Add("AlarmHostLog", o.AlarmHostLog);
+    out.Add("FaultAlarmUpload", o.FaultAlarmUpload);
+    out.Add("RemoteUpgrade", o.RemoteUpgrade);
+    out.Add("VoiceUpload", o.VoiceUpload);
+    out.Add("VoiceDownload", o.VoiceDownload);
+    out.Add("voiceNo", o.voiceNo);
+    out.Add("VoiceControl", o.VoiceControl);
+    out.Add("UploadSafetyCabinState", o.UploadSafetyCabinState);
+    out.Add("UploadAlarmoutStatus", o.UploadAlarmoutStatus);
+    out.Add("UploadSirenStatus", o.UploadSirenStatus);
+    out.Add("AudioAssociateAlarmEventConfig", o.AudioAssociateAlarmEventConfig);
+    out.Add("CIDReportUpload", o.CIDReportUpload);
+    out.Add("GetVariableList", o.GetVariableList);
+    out.Add("AlarmPointConfig", o.AlarmPointConfig);
+    out.Add("AlarmModeConfig", o.AlarmModeConfig);
+    out.Add("AlarmHostDataUpload", o.AlarmHostDataUpload);
+    out.Add("PrinterConfig", o.PrinterConfig);
+    out.Add("SearchHistoryData", o.SearchHistoryData);
+    out.Add("OutputScheduleRuleCfg", o.OutputScheduleRuleCfg);
+    out.Add("LED", o.LED);
+    out.Add("safetyCabinWorkMode", o.safetyCabinWorkMode);
+    out.Add("SafetyCabinPersonSignal", o.SafetyCabinPersonSignal);
+    return out.text;
+}
+
 template <typename T>
 std::string Read(const std::string& xml) {
     return Describe(T(xml));
+}
+
+// A row of a case table: a text read by one class and what it yields.
+struct SRow {
+    const char* what;
+    std::string (*read)(const std::string&);
+    const char* xml;
+    const char* expected;
+};
+
+inline void CheckRows(const std::vector<SRow>& rows) {
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.read(row.xml), row.expected) << row.what << ": " << row.xml;
+    }
 }
 
 struct SClassReader {
@@ -549,6 +960,67 @@ inline const std::vector<SClassReader>& EveryClass() {
          "<R><measureHigh min=\"1\" max=\"2\"/></R>"},
         {"AlarmModeConfig", &Read<YKConfig::AlarmModeConfig>,
          "<R><enable>true</enable></R>"},
+        {"AlarmPhoneCenterParameter", &Read<YKConfig::AlarmPhoneCenterParameter>,
+         "<R><centerPhoneNumberLength min=\"1\" max=\"2\"/></R>"},
+        {"AlarmDialConfig", &Read<YKConfig::AlarmDialConfig>,
+         "<R><PhoneCenterParameter><centerPhoneNumberLength min=\"1\" max=\"2\"/></PhoneCenterParameter></R>"},
+        {"AlarmNetParameter", &Read<YKConfig::AlarmNetParameter>,
+         "<R><domainName>true</domainName></R>"},
+        {"AlarmWirelessNetworkConfig", &Read<YKConfig::AlarmWirelessNetworkConfig>,
+         "<R><NetParameter><domainName>true</domainName></NetParameter></R>"},
+        {"AlarmNetworkConfig", &Read<YKConfig::AlarmNetworkConfig>,
+         "<R><NetParameter><domainName>true</domainName></NetParameter></R>"},
+        {"AlarmReportModeConfig", &Read<YKConfig::AlarmReportModeConfig>,
+         "<R><enabled>true</enabled></R>"},
+        {"AlarmProcessFaultConfig", &Read<YKConfig::AlarmProcessFaultConfig>,
+         "<R><supportFaultType opt=\"a\"/></R>"},
+        {"AlarmTriggerEventConfig", &Read<YKConfig::AlarmTriggerEventConfig>,
+         "<R><supportOverallEvent opt=\"a\"/></R>"},
+        {"AlarmPrinterConfig", &Read<YKConfig::AlarmPrinterConfig>,
+         "<R><enablePrinter>true</enablePrinter></R>"},
+        {"SafetyCabinPersonSigAbility", &Read<YKConfig::SafetyCabinPersonSigAbility>,
+         "<R><sensorType opt=\"a\"/></R>"},
+        {"AlarmRs485Chan", &Read<YKConfig::AlarmRs485Chan>,
+         "<R><chanNo min=\"1\" max=\"2\"/></R>"},
+        {"AlarmSearchCondition", &Read<YKConfig::AlarmSearchCondition>,
+         "<R><majorType opt=\"a\"/></R>"},
+        {"AlarmHistoryData", &Read<YKConfig::AlarmHistoryData>,
+         "<R><time>true</time></R>"},
+        {"AlarmSearchHistoryData", &Read<YKConfig::AlarmSearchHistoryData>,
+         "<R><SearchCondition><majorType opt=\"a\"/></SearchCondition></R>"},
+        {"LEDScreenAbility", &Read<YKConfig::LEDScreenAbility>,
+         "<R><nameLength min=\"1\" max=\"2\"/></R>"},
+        {"LEDContentAbility", &Read<YKConfig::LEDContentAbility>,
+         "<R><contentLength min=\"1\" max=\"2\"/></R>"},
+        {"LEDAutoSwitchTime", &Read<YKConfig::LEDAutoSwitchTime>,
+         "<R><valid>true</valid></R>"},
+        {"LEDSwitchAutoAbility", &Read<YKConfig::LEDSwitchAutoAbility>,
+         "<R><switchTimeNum>1</switchTimeNum></R>"},
+        {"LEDSwitchAbility", &Read<YKConfig::LEDSwitchAbility>,
+         "<R><manual>true</manual></R>"},
+        {"LEDBrightnessStep", &Read<YKConfig::LEDBrightnessStep>,
+         "<R><valid>true</valid></R>"},
+        {"LEDBrightnessAuto", &Read<YKConfig::LEDBrightnessAuto>,
+         "<R><BrightnessStep><valid>true</valid></BrightnessStep></R>"},
+        {"LEDBrightnessAbility", &Read<YKConfig::LEDBrightnessAbility>,
+         "<R><manual>true</manual></R>"},
+        {"LEDStatusAbility", &Read<YKConfig::LEDStatusAbility>,
+         "<R><switchState opt=\"a\"/></R>"},
+        {"LEDAbility", &Read<YKConfig::LEDAbility>,
+         "<R><LEDScreen><nameLength min=\"1\" max=\"2\"/></LEDScreen></R>"},
+        {"OutputSchedule", &Read<YKConfig::OutputSchedule>,
+         "<OutputSchedule><scheduleTime>true</scheduleTime></OutputSchedule>"},
+        {"OutputScheduleList", &Read<YKConfig::OutputScheduleList>,
+         "<OutputScheduleList><scheduleNum>1</scheduleNum></OutputScheduleList>"},
+        {"OutputScheduleRule", &Read<YKConfig::OutputScheduleRule>,
+         "<OutputScheduleRule><enabled>true</enabled></OutputScheduleRule>"},
+        {"OutputScheduleRuleList", &Read<YKConfig::OutputScheduleRuleList>,
+         "<OutputScheduleRuleList><ruleNum>1</ruleNum></OutputScheduleRuleList>"},
+        {"OutputScheduleRuleCfg", &Read<YKConfig::OutputScheduleRuleCfg>,
+         "<OutputScheduleRuleCfg><OutputScheduleRuleList><ruleNum>1</ruleNum></OutputScheduleRuleList>"
+         "</OutputScheduleRuleCfg>"},
+        {"AlarmHostAbility", &Read<YKConfig::AlarmHostAbility>,
+         "<R><keyboardNo min=\"1\" max=\"2\"/></R>"},
     };
     return classes;
 }

@@ -11,19 +11,6 @@
 namespace alarmhostcaps {
 namespace {
 
-struct SRow {
-    const char* what;
-    std::string (*read)(const std::string&);
-    const char* xml;
-    const char* expected;
-};
-
-void CheckRows(const std::vector<SRow>& rows) {
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.read(row.xml), row.expected) << row.what << ": " << row.xml;
-    }
-}
-
 using namespace YKConfig;
 
 TEST(AlarmPanelClasses, EveryClassKeepsItsDefaultsForAnEmptyOrBrokenText) {
