@@ -13,6 +13,7 @@
 #include "CallHelpAlarm.h"
 #include "CameraInterface.h"
 #include "CameraPara.h"
+#include "CameraParaChannelEntry.h"
 #include "channelEntry.h"
 #include "ChannelEntryOfAudio.h"
 #include "ChannelEntryOfVCI.h"
@@ -202,6 +203,47 @@ inline void RunCapabilityInput(const std::string& text) {
     if constexpr (kKeloLibraryBuild) {
         RunAlarmHostCapabilityInput(text);
     }
+    // The camera parameter document and its exposure and image classes.
+    docCameraPara.Parse(text);
+    CameraPara cameraParaCopy = docCameraPara;
+    CameraParaChannelEntry cameraEntry(text);
+    Exposure cameraExposure(text);
+    ExposureSet cameraExposureSet(text);
+    DynamicAbility cameraDynamic(text);
+    AutoExposureMode cameraAutoExposure(text);
+    IrisSet cameraIrisSet(text);
+    GainSet cameraGainSet(text);
+    GainLimit cameraGainLimit(text);
+    ExposureComp cameraExposureComp(text);
+    ShutterSet cameraShutter(text);
+    IrisMode cameraIrisMode(text);
+    PIris cameraPIris(text);
+    PIris1 cameraPIris1(text);
+    SnapExposure cameraSnap(text);
+    LowLightLimit cameraLowLight(text);
+    WhiteBalance cameraWhiteBalance(text);
+    GammaCorrection cameraGamma(text);
+    WDR cameraWDR(text);
+    Backlight cameraBacklight(text);
+    DynamicContrast cameraContrast(text);
+    DayNightFilter cameraDayNight(text);
+    SwitchSchedule cameraSwitch(text);
+    CCDTimeSchedule cameraTimes(text);
+    DayNightFilterandGain cameraFilterGain(text);
+    WhiteBalanceandBacklight cameraBalanceBacklight(text);
+    DigitalNoiseReduction cameraNoise(text);
+    Dehaze cameraDehaze(text);
+    LightInhibit cameraLightInhibit(text);
+    ImageStabilize cameraStabilize(text);
+    FocusMode cameraFocus(text);
+    AutoFocusMode cameraAutoFocus(text);
+    ZoomPara cameraZoom(text);
+    IrDomeCfg cameraIrDome(text);
+    SmartIR cameraSmartIR(text);
+    CaptureMode cameraCapture(text);
+    CorridorMode cameraCorridor(text);
+    ISPAdvanceCfg cameraISP(text);
+    TimeScheduleOpt cameraISPTimes(text);
     range.SetValue(range.m_values);
     minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
     // The video picture document and its elements.

@@ -635,6 +635,53 @@ bool ReadEntries(CBaseCapability& owner, CMarkupSTL& xml, const char* name, std:
     return found;
 }
 
+// ---- Camera parameter kinds ----
+
+// When a class reads its own element as a range list.
+enum class OwnRange {
+    AfterRangeChild,  // only once a child Range is found; the next row goes on after it
+    Always,           // whatever the class holds, without moving the reader
+};
+
+// Own range: the class's whole text handed to the range list, so its Range
+// and Default come from the class element's own children. True when read.
+template <typename Range>
+bool ReadOwnRange(CBaseCapability& owner, CMarkupSTL& xml, const std::string& ownText, Range& member, OwnRange when,
+                  CapableRule rule = CapableRule::IfCapable) {
+    if (when == OwnRange::AfterRangeChild && !xml.FindElem("Range")) {
+        return false;
+    }
+    member.Parse(ownText);
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Number flag: the element's text as a signed integer; the flag becomes
+// whether it is 1 (so "true" reads false).
+inline bool ReadNumberFlag(CBaseCapability& owner, CMarkupSTL& xml, const char* name, bool& member,
+                           CapableRule rule = CapableRule::OnPresence) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    member = ConvertFromString<int>(xml.GetData()) == 1;
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
+// Range flag: the element's child Range as a signed integer; exactly 1 sets
+// the flag, anything else (no Range included) leaves it.
+inline bool ReadRangeFlag(CBaseCapability& owner, CMarkupSTL& xml, const char* name, bool& member,
+                          CapableRule rule = CapableRule::WhenTrue) {
+    if (!xml.FindElem(name)) {
+        return false;
+    }
+    if (xml.FindChildElem("Range") && ConvertFromString<int>(xml.GetChildData()) == 1) {
+        member = true;
+    }
+    CapabilityReadDetail::Mark(owner, member, rule);
+    return true;
+}
+
 }  // namespace KELO_CORE_NS
 
 #endif

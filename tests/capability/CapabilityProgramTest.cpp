@@ -11,6 +11,7 @@ constexpr bool kLibraryBuildRows = false;
 #include "NetAppAbilityTestBody.h"
 #include "EventAbilityTestBody.h"
 #include "CompressionDocumentTestBody.h"
+#include "CameraParaDocumentTestBody.h"
 #include "VideoPicAbilityTestBody.h"
 #include "UserSerialNetworkTestBody.h"
 #include "CapabilityRequestTestBody.h"

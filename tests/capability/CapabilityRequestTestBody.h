@@ -46,6 +46,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace capabilityrequests {
@@ -486,7 +487,7 @@ TEST_F(CapabilityRequestTest, BinaryGettersAskOnceOrNotAtAll) {
 
 TEST_F(CapabilityRequestTest, ProgramAsksForTheFrontParametersWhenTheCameraTypeIsRefused) {
     simctl::FailAbility("nvr", 9, 23, simctl::kEveryTime);
-    simctl::SetAbilityAnswer("nvr", 5, "<CAMERAPARA/>");
+    simctl::SetAbilityAnswer("nvr", 5, "<CAMERAPARA><GainLevel><Min>0</Min><Max>100</Max></GainLevel></CAMERAPARA>");
     simctl::FailAbility("nvr", 5, 43, 1);
     capbuild::CameraPara document;
     unsigned int error = 0;
@@ -500,6 +501,8 @@ TEST_F(CapabilityRequestTest, ProgramAsksForTheFrontParametersWhenTheCameraTypeI
     }
     EXPECT_TRUE(result);
     EXPECT_TRUE(document.m_bCapable);
+    ASSERT_EQ(document.ChannelList.size(), 1u);
+    EXPECT_TRUE(document.ChannelList[0].GainLevel.m_bCapable);
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1], "type=5 request=- length=0 size=16384");
     EXPECT_EQ(requests[2], "type=5 request=- length=0 size=32768");
@@ -547,6 +550,83 @@ TEST_F(CapabilityRequestTest, DemoRecorderDescribesTheCompressionOfTheChannelsAs
     EXPECT_FALSE(document.m_bCapable);
     EXPECT_TRUE(document.VideoCompressInfo.ChannelList.empty());
     EXPECT_TRUE(document.AudioCompressInfo.Audio.ChannelList.empty());
+}
+
+// The demo recorder's camera parameter document holds one entry per channel
+// asked, numbered as asked; its channels are its IP channels 33 to 40.
+TEST_F(CapabilityRequestTest, DemoRecorderDescribesTheCamerasOfTheChannelsAsked) {
+    const LONG login = simtest::LoginDemoRecorder();
+    ASSERT_GE(login, 0);
+    unsigned int error = 7;
+    capbuild::CameraPara document;
+    ASSERT_TRUE(App::GetCameraParam(document, error, login, {35}));
+    EXPECT_EQ(error, 0u);
+    EXPECT_TRUE(document.m_bCapable);
+    ASSERT_EQ(document.ChannelList.size(), 1u);
+    const auto& entry = document.ChannelList[0];
+    EXPECT_EQ(entry.ChannelNumber, 35u);
+    EXPECT_TRUE(entry.BrightnessLevel.m_bCapable);
+    EXPECT_EQ(entry.BrightnessLevel.m_nMax, 100u);
+    EXPECT_EQ(entry.BrightnessLevel.m_default.m_nValue, 50u);
+    EXPECT_EQ(entry.PowerLineFrequencyMode.m_values, (std::vector<int>{0, 1, 2}));
+
+    // All channels for none asked; a channel the recorder lacks gives none,
+    // and the document asked again starts empty.
+    ASSERT_TRUE(App::GetCameraParam(document, error, login, {}));
+    ASSERT_EQ(document.ChannelList.size(), 8u);
+    for (std::size_t i = 0; i < document.ChannelList.size(); ++i) {
+        EXPECT_EQ(document.ChannelList[i].ChannelNumber, 33u + i);
+        EXPECT_TRUE(document.ChannelList[i].m_bCapable);
+    }
+    ASSERT_TRUE(App::GetCameraParam(document, error, login, {3}));
+    EXPECT_TRUE(document.ChannelList.empty());
+    EXPECT_FALSE(document.m_bCapable);
+}
+
+// The demo box camera's dynamic exposure answer: the exposure times for the
+// settings sent, with what they depend on.
+TEST_F(CapabilityRequestTest, DemoCameraAnswersTheDynamicExposure) {
+    const LONG login = simtest::LoginDemoRecorder();
+    ASSERT_GE(login, 0);
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG camera = NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Demo12345", &info);
+    ASSERT_GE(camera, 0);
+    unsigned int error = 7;
+    capbuild::Exposure exposure("<Exposure><ExposureTarget><Min>0</Min><Max>9</Max></ExposureTarget></Exposure>");
+    ASSERT_TRUE(App::GetDynamicAbility(exposure, "<WDR><enabled>true</enabled></WDR>", error, camera, 1));
+    EXPECT_EQ(error, 0u);
+    EXPECT_TRUE(exposure.m_bCapable);
+    EXPECT_EQ(exposure.ExposureMode.m_values, (std::vector<int>{0, 1}));
+    EXPECT_EQ(exposure.exposureUSERSET.m_nMax, 40000u);
+    EXPECT_EQ(exposure.ExposureTarget.m_nMax, 255u);
+    // The program's older documents read the exposure times as a plain list.
+    const auto times = [](const auto& set) -> const capbuild::RangeElement& {
+        if constexpr (std::is_same_v<std::decay_t<decltype(set)>, capbuild::RangeElement>) {
+            return set;
+        } else {
+            EXPECT_EQ(set.DynamicAbility.dynamicAbilityLinkTo.m_options,
+                      (std::vector<std::string>{"wdrEnable", "irisType"}));
+            return set.Range;
+        }
+    };
+    const capbuild::RangeElement& exposureTimes = times(exposure.ExposureSet);
+    EXPECT_EQ(exposureTimes.m_values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_TRUE(exposureTimes.m_default.m_bCapable);
+    EXPECT_EQ(exposureTimes.m_default.m_nValue, 3u);
+    const std::vector<std::string> requests = Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(requests.back().find("<channelNO>1</channelNO><WDR><enabled>true</enabled></WDR>"), std::string::npos)
+        << requests.back();
+
+    // Refused: false, and the object is empty again.
+    simctl::FailAbility("cam-lobby", 17, 23, simctl::kEveryTime);
+    EXPECT_FALSE(App::GetDynamicAbility(exposure, "<WDR><enabled>false</enabled></WDR>", error, camera, 1));
+    EXPECT_EQ(error, 23u);
+    EXPECT_FALSE(exposure.m_bCapable);
+    EXPECT_FALSE(exposure.ExposureMode.m_bCapable);
+    EXPECT_TRUE(exposure.ExposureMode.m_values.empty());
+    EXPECT_FALSE(exposure.ExposureTarget.m_bCapable);
+    EXPECT_EQ(exposure.ExposureTarget.m_nMax, 0u);
 }
 
 TEST_F(CapabilityRequestTest, ProgramWritesEveryFailureToItsFileLog) {

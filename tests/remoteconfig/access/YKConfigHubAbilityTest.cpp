@@ -220,6 +220,69 @@ TEST_F(HubAbilityTest, TheAlarmPanelDocumentIsReadFromThePanelAndThenFromItsCach
     EXPECT_EQ(alarmhostcaps::Describe(second->GetAlarmHostAbility()), alarmhostcaps::Describe(document));
 }
 
+// The camera image page's view of the demo cameras: the PTZ camera's one
+// channel with its lens, the box camera without one, and the list-less front
+// parameters of a camera that refuses the per-channel request.
+TEST_F(HubAbilityTest, CameraParametersOfTheDemoCamerasFollowTheirKind) {
+    const auto login = [](const char* address) {
+        NET_DVR_DEVICEINFO_V30 info{};
+        return NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
+    };
+    m_login = login("192.0.2.22");
+    ASSERT_GE(m_login, 0);
+    SParsed ptzParsed;
+    auto ptz = Parsed(&ptzParsed);
+    const auto& dome = ptz->GetCameraAbility();
+    ASSERT_TRUE(dome.m_bCapable);
+    ASSERT_EQ(dome.ChannelList.size(), 1u);
+    const auto& lens = dome.ChannelList[0];
+    EXPECT_EQ(lens.ChannelNumber, 1u);
+    EXPECT_EQ(lens.IrisMode.Range.m_values, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(lens.IrisMode.Piris.Piris1.PIrisAperture.m_nMax, 160u);
+    EXPECT_EQ(lens.AutoExposureMode.IrisSet.Multiple, 100);
+    EXPECT_TRUE(lens.FocusMode.m_bCapable);
+    EXPECT_EQ(lens.FocusMode.MinFocusDistance.m_default.m_nValue, 100u);
+    EXPECT_EQ(lens.ZoomPara.OpticalZoom.m_values, (std::vector<int>{1, 4, 8, 16, 23}));
+    EXPECT_TRUE(lens.IrDomeCfg.m_bCapable);
+    EXPECT_TRUE(lens.OnepushFocus);
+    EXPECT_EQ(lens.Exposure.ExposureSet.DynamicAbility.dynamicAbilityLinkTo.m_options,
+              (std::vector<std::string>{"wdrEnable", "irisType"}));
+
+    m_login = login("192.0.2.21");
+    ASSERT_GE(m_login, 0);
+    SParsed boxParsed;
+    auto box = Parsed(&boxParsed);
+    const auto& camera = box->GetCameraAbility();
+    ASSERT_EQ(camera.ChannelList.size(), 1u);
+    const auto& image = camera.ChannelList[0];
+    EXPECT_TRUE(image.WDR.m_bCapable);
+    EXPECT_TRUE(image.DayNightFilter.SwitchSchedule.TimeSchedule.BeginTime);
+    EXPECT_EQ(image.BrightnessLevel.m_default.m_nValue, 50u);
+    EXPECT_TRUE(image.SmartIR.m_bCapable);
+    EXPECT_FALSE(image.CameraResetSupport) << "its Range is 0";
+    EXPECT_TRUE(image.CameraRestoreSupport);
+    EXPECT_FALSE(image.IrisMode.m_bCapable || image.FocusMode.m_bCapable || image.ZoomPara.m_bCapable ||
+                 image.IrDomeCfg.m_bCapable || image.AutoExposureMode.m_bCapable || image.OnepushFocus);
+
+    // Type 9 refused: the single entry of type 5.
+    simctl::FailAbility("cam-fisheye", 9, 23, simctl::kEveryTime);
+    m_login = login("192.0.2.24");
+    ASSERT_GE(m_login, 0);
+    simctl::ClearCallLog();
+    SParsed frontParsed;
+    auto front = Parsed(&frontParsed);
+    bool askedFront = false;
+    for (const auto& record : simctl::CallLog()) {
+        askedFront = askedFront || record.detail.rfind("type=5 ", 0) == 0;
+    }
+    EXPECT_TRUE(askedFront);
+    const auto& single = front->GetCameraAbility();
+    ASSERT_TRUE(single.m_bCapable);
+    ASSERT_EQ(single.ChannelList.size(), 1u);
+    EXPECT_EQ(single.ChannelList[0].ChannelNumber, 1u);
+    EXPECT_TRUE(single.ChannelList[0].WDR.m_bCapable);
+}
+
 TEST_F(HubAbilityTest, AChangedVersionKeyAsksAgainAndDropsTheOldDocuments) {
     CDevConfigUnify probe(1);
     ASSERT_EQ(probe.SetUserID(m_login), 1);

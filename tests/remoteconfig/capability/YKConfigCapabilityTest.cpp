@@ -12,6 +12,7 @@ constexpr bool kLibraryBuildRows = true;
 #include "../../capability/NetAppAbilityTestBody.h"
 #include "../../capability/EventAbilityTestBody.h"
 #include "../../capability/CompressionDocumentTestBody.h"
+#include "../../capability/CameraParaDocumentTestBody.h"
 #include "../../capability/VideoPicAbilityTestBody.h"
 #include "../../capability/UserSerialNetworkTestBody.h"
 #include "../../capability/CapabilityRequestTestBody.h"
