@@ -70,8 +70,8 @@ const tagOperationLog::LogType kAddDeviceLog = tagOperationLog::LogType(0);
 const tagOperationLog::LogType kModifyDeviceLog = tagOperationLog::LogType(1);
 const tagOperationLog::LogType kRemoveDeviceLog = tagOperationLog::LogType(2);
 const tagOperationLog::LogType kRemoteSettingLog = tagOperationLog::LogType(3);
-const tagOperationLog::LogType kAddGroupLog = tagOperationLog::LogType(100);
-const tagOperationLog::LogType kImportCameraLog = tagOperationLog::LogType(103);
+const tagOperationLog::LogType kDevicePageAddGroupLog = tagOperationLog::LogType(100);
+const tagOperationLog::LogType kDevicePageImportCameraLog = tagOperationLog::LogType(103);
 
 CModelManager* DevicePageModels() { return Kelo7310::CSingleton<CModelManager>::Instance(); }
 
@@ -552,7 +552,7 @@ CHandle<CGroup> CDeviceManage::CreatDeviceGroup(const QString& strName) {
     CModelManager* models = DevicePageModels();
     if (auto* tree = qobject_cast<CGroupModel*>(models->GetModel(CModelManager::kGroupModel))) {
         if (tree->addGroup(group)) {
-            g_WriteOperationLog(kDevicePageNoKey, group->GetLSH(), kDevicePageNoKey, kAddGroupLog, tr("Add Group"));
+            g_WriteOperationLog(kDevicePageNoKey, group->GetLSH(), kDevicePageNoKey, kDevicePageAddGroupLog, tr("Add Group"));
         }
     }
     for (int number : {static_cast<int>(CModelManager::kEmapModel), static_cast<int>(CModelManager::kMainviewGroupModel),
@@ -620,7 +620,7 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceLsh) {
             if (camera.Empty()) {
                 failed.append(DevicePageChannelText(deviceName, channels[i]));
             } else {
-                g_WriteOperationLog(kDevicePageNoKey, group->GetLSH(), camera->GetLSH(), kImportCameraLog,
+                g_WriteOperationLog(kDevicePageNoKey, group->GetLSH(), camera->GetLSH(), kDevicePageImportCameraLog,
                                     tr("Import Camera"));
             }
         }

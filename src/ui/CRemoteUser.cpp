@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int kGuest = 0;
-constexpr int kOperator = 1;
-constexpr int kAdministrator = 2;
+constexpr int kGuestLevel = 0;
+constexpr int kOperatorLevel = 1;
+constexpr int kAdministratorLevel = 2;
 constexpr int kLockedLevel = 3;
 constexpr int kNoLevels = 255;
 
@@ -35,7 +35,7 @@ constexpr int kChannelRights = 64;
 constexpr int kNameBytes = 16;
 constexpr int kPasswordBytes = 16;
 constexpr int kIpBytes = 15;
-constexpr int kMacBytes = 17;
+constexpr int kMacTextBytes = 17;
 constexpr int kUncheckable = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
 constexpr int kCheckable = kUncheckable | Qt::ItemIsUserCheckable;
 
@@ -77,7 +77,7 @@ bool IsLocalType(int type) { return type >= 0 && type < 10; }
 
 CRemoteUser::SUserTypeView CRemoteUser::UserTypeView(int mode, int level, bool levelsSupported) {
     SUserTypeView view;
-    view.levels = mode == ChangeAdministrator ? std::vector<int>{kAdministrator} : std::vector<int>{kGuest, kOperator};
+    view.levels = mode == ChangeAdministrator ? std::vector<int>{kAdministratorLevel} : std::vector<int>{kGuestLevel, kOperatorLevel};
     const auto rowOf = [&view](int wanted) {
         const auto found = std::find(view.levels.begin(), view.levels.end(), wanted);
         return found == view.levels.end() ? -1 : static_cast<int>(found - view.levels.begin());
@@ -86,7 +86,7 @@ CRemoteUser::SUserTypeView CRemoteUser::UserTypeView(int mode, int level, bool l
         case AddUser:
             view.selected = 0;
             if (!levelsSupported) {
-                view.levels = {kGuest};
+                view.levels = {kGuestLevel};
                 view.listEnabled = false;
             }
             break;
@@ -131,7 +131,7 @@ CRemoteUser::CRemoteUser(QWidget* parent)
     m_ui->m_pPassword->setValidator(new CDeviceRegExpValidator(kPasswordBytes, m_ui->m_pPassword));
     m_ui->m_pVerifyPassword->setValidator(new CDeviceRegExpValidator(kPasswordBytes, m_ui->m_pVerifyPassword));
     m_ui->m_pIPAddress->setValidator(new CDeviceRegExpValidator(kIpBytes, m_ui->m_pIPAddress));
-    m_ui->m_pMAC->setValidator(new CDeviceRegExpValidator(kMacBytes, m_ui->m_pMAC));
+    m_ui->m_pMAC->setValidator(new CDeviceRegExpValidator(kMacTextBytes, m_ui->m_pMAC));
     connect(m_ui->m_pLeftTreeView, &CTableView::currentItemChanged, this, &CRemoteUser::OnPerDataChanged);
 }
 
@@ -182,10 +182,10 @@ void CRemoteUser::InitAllControls() {
     QComboBox* types = m_ui->m_pUserComboBox;
     types->clear();
     if (m_iEditMode == ChangeAdministrator) {
-        types->addItem(tr("Administrator"), kAdministrator);
+        types->addItem(tr("Administrator"), kAdministratorLevel);
     } else {
-        types->addItem(tr("Guest"), kGuest);
-        types->addItem(tr("Operator"), kOperator);
+        types->addItem(tr("Guest"), kGuestLevel);
+        types->addItem(tr("Operator"), kOperatorLevel);
     }
     if (!editable) {
         m_ui->m_pUserName->setEnabled(false);
@@ -260,7 +260,7 @@ void CRemoteUser::ShowRemoteUserInfo() {
     QComboBox* types = m_ui->m_pUserComboBox;
     if (m_iEditMode == AddUser && view.levels.size() == 1) {
         types->clear();
-        types->addItem(tr("Guest"), kGuest);
+        types->addItem(tr("Guest"), kGuestLevel);
     }
     types->setCurrentIndex(view.selected);
     if (!view.listEnabled) {
