@@ -2,9 +2,9 @@
 
 #include "CCapabilityFileLog.h"
 #include "CExceptionReport.h"
-#include "CMainWindow.h"
-#include "CSerialKB.h"
-#include "CSplashScreen.h"
+#include "Frame/CMainWindow.h"
+#include "Keyboard/CSerialKB.h"
+#include "Frame/CSplashScreen.h"
 #include "KeloApplication/CKeloApplication.h"
 #include "Log/logmodule.h"
 #include "LoginDevice/CLoginAllDevice.h"

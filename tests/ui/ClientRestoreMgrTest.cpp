@@ -1,7 +1,7 @@
 // The window restore file and the live record of the page frames.
-#include "CClientReaderProperty.h"
-#include "CUiSingleton.h"
-#include "ClientRestoreMgr.h"
+#include "Public/CClientReaderProperty.h"
+#include "Public/CUiSingleton.h"
+#include "Public/ClientRestoreMgr.h"
 #include "TestDir.h"
 
 #include <QPointer>

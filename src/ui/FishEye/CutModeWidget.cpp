@@ -17,7 +17,7 @@
 #include <cstring>
 #include <memory>
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "FishEye/EditPatrolDlg.h"
 #include "FishEye/FilterModel.h"
 #include "FishEye/FilterView.h"

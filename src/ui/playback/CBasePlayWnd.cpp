@@ -1,8 +1,8 @@
 #include "playback/CBasePlayWnd.h"
 
 #include "BusinessRelated/OperationLog.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CMainWindow.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Frame/CMainWindow.h"
 #include "CViewStoregeManager.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
