@@ -1,4 +1,4 @@
-#include "CutModeWidget.h"
+#include "FishEye/CutModeWidget.h"
 
 #include "ui_CutModeWidget.h"
 

@@ -1,4 +1,4 @@
-#include "CKeloApplication.h"
+#include "KeloApplication/CKeloApplication.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/RemoteConfigErrors.h"

@@ -1,4 +1,4 @@
-#include "UserModel.h"
+#include "ResourceModel/UserModel.h"
 
 #include <QTreeView>
 
