@@ -10,6 +10,7 @@
 #include "LoginDevice/CLoginAllDevice.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CError.h"
+#include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
 #include "Public/CSingleton.h"
 #include "Public/CWidgetUpdatesSwitch.h"
@@ -133,6 +134,7 @@ int KeloEntry(int argc, char* argv[]) {
         ::_exit(1);
     }
     CProgramProvider::Install();
+    CPageTable::Install();
     CCapabilityFileLog::Install();
     StartLogService();
     const std::string logFolder = StartFileLog();

@@ -1,3 +1,4 @@
+#include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
 #include "TestDir.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     CProgramProvider::Install();
+    CPageTable::Install();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

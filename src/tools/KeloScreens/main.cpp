@@ -10,12 +10,14 @@
 #include <string>
 
 #include "CScreenSite.h"
+#include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
 #include "ScreenWindows.h"
 
 int main(int argc, char** argv) {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     CProgramProvider::Install();
+    CPageTable::Install();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder> [window...]\nwindows:", argv[0]);
