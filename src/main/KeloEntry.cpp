@@ -10,8 +10,10 @@
 #include "LoginDevice/CLoginAllDevice.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CError.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
+#include "ResourceModel/CModelManager.h"
 #include "Public/CSingleton.h"
 #include "Public/CWidgetUpdatesSwitch.h"
 #include "Public/Dialog/CWarningDlg.h"
@@ -135,6 +137,7 @@ int KeloEntry(int argc, char* argv[]) {
     }
     CProgramProvider::Install();
     CPageTable::Install();
+    CBusinessInterfaceMgr::SetEventRowAdder(&CModelManager::AddEventRow);
     CCapabilityFileLog::Install();
     StartLogService();
     const std::string logFolder = StartFileLog();

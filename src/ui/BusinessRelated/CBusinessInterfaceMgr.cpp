@@ -1,8 +1,8 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 
+#include <atomic>
+
 #include "BusinessRelated/CErrorInfoMgr.h"
-#include "ResourceModel/CModelManager.h"
-#include "ResourceModel/CEventModel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "InfoMgr/SMSMgr/CSMS.h"
@@ -37,6 +37,14 @@ CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent) : QObject(parent) 
     connect(this, &CBusinessInterfaceMgr::SignalShowMessageInfo, this, &CBusinessInterfaceMgr::OnSignalShowMessageInfo);
 }
 
+namespace {
+
+std::atomic<CBusinessInterfaceMgr::EventRowAdder> s_eventRowAdder{nullptr};
+
+}  // namespace
+
+void CBusinessInterfaceMgr::SetEventRowAdder(EventRowAdder adder) { s_eventRowAdder.store(adder); }
+
 CBusinessInterfaceMgr::~CBusinessInterfaceMgr() {
     // Workers may still report during shut-down; they must find nobody
     // rather than this object.
@@ -48,10 +56,8 @@ void CBusinessInterfaceMgr::ShowEventInformation(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    auto* events = dynamic_cast<CEventModel*>(
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kEventModel));
-    if (events != nullptr) {
-        events->OnAddEvent(text, QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())));
+    if (EventRowAdder adder = s_eventRowAdder.load()) {
+        adder(text, QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "Public/CObjectSingleton.h"
 
+class QDateTime;
 class QWidget;
 
 // The program's one notification service: toasts, event rows, error texts
@@ -20,6 +21,12 @@ public:
 
     // The running service, or null before it is made and after it is gone.
     static CBusinessInterfaceMgr* Instance() { return m_sInstance.load(); }
+
+    // Where event texts become rows: the shared event model, which sits
+    // above this service (CModelManager::AddEventRow, installed once at
+    // start). Until one is installed an event text makes no row.
+    using EventRowAdder = void (*)(const QString& text, const QDateTime& time);
+    static void SetEventRowAdder(EventRowAdder adder);
 
     void ShowEventInformation(const QString& text);
     void ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent);

@@ -28,6 +28,13 @@ void CModelManager::Init() {
     AddModel(kPlaybackGroupModel, new CPlaybackGroupModel(nullptr));
 }
 
+void CModelManager::AddEventRow(const QString& text, const QDateTime& time) {
+    auto* events = dynamic_cast<CEventModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(kEventModel));
+    if (events != nullptr) {
+        events->OnAddEvent(text, time);
+    }
+}
+
 QAbstractItemModel* CModelManager::GetModel(int number) const {
     std::shared_lock<std::shared_mutex> lock(m_lock);
     const auto it = m_models.find(number);

@@ -2,6 +2,8 @@
 #define KELO_UI_CMODELMANAGER_H
 
 #include <QAbstractItemModel>
+#include <QDateTime>
+#include <QString>
 
 #include <map>
 #include <shared_mutex>
@@ -33,6 +35,10 @@ public:
     // A taken number keeps its model; the offered one stays the caller's.
     void AddModel(int number, QAbstractItemModel* model);
     void Clear();
+
+    // A row of the shared event model; the notification service's event
+    // rows (CBusinessInterfaceMgr::SetEventRowAdder).
+    static void AddEventRow(const QString& text, const QDateTime& time);
 
 private:
     friend class Kelo7310::CSingleton<CModelManager>;
