@@ -13,15 +13,14 @@
 #include <QVariant>
 
 #include "FishEye/CutModePtzButton.h"
+#include "FishEye/CFishEyeSound.h"
 #include "FishEye/CutModeWidget.h"
 #include "FishEye/ViewController.h"
 #include "FishEye/ViewWidget.h"
-#include "MainView/PreviewPlayWnd.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/TimeLine/CDateTimePair.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
-#include "playback/CPlaybackWnd.h"
 
 namespace {
 
@@ -38,10 +37,9 @@ FishEyeDialog::FishEyeDialog(QWidget* parent, bool bPlayback)
     m_pUi = new Ui_FishEyeDialog;
     m_pUi->setupUi(GetSetUpUiWidget());
     GetSetUpUiWidget()->resize(603, 458);
-    if (bPlayback) {
-        m_pPlaybackWnd = qobject_cast<CPlaybackWnd*>(parent);
-    } else {
-        m_pPreviewWnd = qobject_cast<CPreviewPlayWnd*>(parent);
+    auto* sound = dynamic_cast<CFishEyeSound*>(parent);
+    if (sound != nullptr && sound->IsFishEyePlayback() == bPlayback) {
+        m_pSound = sound;
     }
     SetTitle(tr("Fisheye Expansion"));
     SetBottomVisible(false);
@@ -65,16 +63,8 @@ FishEyeDialog::FishEyeDialog(QWidget* parent, bool bPlayback)
 
     m_pUi->btnVolPreview->setIconSize(QSize(32, 32));
     m_pUi->btnVolPreview->setToolTip(tr("Volume"));
-    bool haveWindow = false;
-    bool open = false;
-    if (m_bPlayback && m_pPlaybackWnd != nullptr) {
-        haveWindow = true;
-        open = m_pPlaybackWnd->IsVoiceOpen();
-    } else if (!m_bPlayback && m_pPreviewWnd != nullptr) {
-        haveWindow = true;
-        open = m_pPreviewWnd->IsOpenVoice();
-    }
-    if (haveWindow) {
+    if (m_pSound != nullptr) {
+        const bool open = m_pSound->IsFishEyeSoundOpen();
         m_pUi->btnVolPreview->SetVoiceOpened(open);
         m_pUi->btnVolPreview->setIcon(QIcon(QLatin1String(open ? kOpenVolume : kCloseVolume)));
     }
@@ -246,7 +236,7 @@ void FishEyeDialog::setPauseLook(bool playing) {
 }
 
 void FishEyeDialog::showPauseState() {
-    if (m_pPlaybackWnd != nullptr && m_pPlaybackWnd->isPlayBack()) {
+    if (m_pSound != nullptr && m_pSound->IsFishEyePlayingBack()) {
         setPauseLook(true);
     } else if (m_pControlObject != nullptr && m_pControlObject->property("vp").toInt() == 0) {
         setPauseLook(false);
@@ -448,30 +438,18 @@ void FishEyeDialog::changeVol(bool bInit) {
 }
 
 void FishEyeDialog::OnOpenVoice(bool bOpen) {
-    bool open = false;
-    if (m_bPlayback && m_pPlaybackWnd != nullptr) {
-        m_pPlaybackWnd->OnOpenVoice();
-        open = m_pPlaybackWnd->IsVoiceOpen();
-    } else if (m_pPreviewWnd != nullptr) {
-        if (bOpen) {
-            m_pPreviewWnd->OpenVoice();
-        } else {
-            m_pPreviewWnd->CloseVoice();
-        }
-        open = m_pPreviewWnd->IsOpenVoice();
-    } else {
+    if (m_pSound == nullptr) {
         return;
     }
+    m_pSound->OpenFishEyeSound(bOpen);
+    const bool open = m_pSound->IsFishEyeSoundOpen();
     m_pUi->btnVolPreview->SetVoiceOpened(open);
     m_pUi->btnVolPreview->setIcon(QIcon(QLatin1String(open ? kOpenVolume : kCloseVolume)));
 }
 
 void FishEyeDialog::OnVolumeChanged(int iValue) {
-    if (m_bPlayback && m_pPlaybackWnd != nullptr) {
-        m_pPlaybackWnd->ChangeVolume(iValue);
-    }
-    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->GetVolume() != iValue) {
-        m_pPreviewWnd->SetVolume(static_cast<unsigned short>(iValue));
+    if (m_pSound != nullptr) {
+        m_pSound->SetFishEyeVolume(iValue);
     }
 }
 

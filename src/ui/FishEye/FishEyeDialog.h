@@ -17,9 +17,8 @@
 using qKelo7310::CPlaybackRemoteEvent;
 
 class CMultiTimeSlider;
-class CPlaybackWnd;
 class QToolButton;
-class CPreviewPlayWnd;
+class CFishEyeSound;
 class CutModeWidget;
 class CWidgetTimer;
 class Ui_FishEyeDialog;
@@ -119,8 +118,9 @@ private:
     QPointer<QObject> m_pControlObject;
     CWidgetTimer* m_timerOSD = nullptr;
     QPoint m_normalPos;
-    CPreviewPlayWnd* m_pPreviewWnd = nullptr;
-    CPlaybackWnd* m_pPlaybackWnd = nullptr;
+    // The opener's sound, when the opener is a play window of the kind the
+    // dialog was opened for.
+    CFishEyeSound* m_pSound = nullptr;
     bool m_bPlayback = false;
     bool m_bAcceptPlaybackEvent = true;
     bool m_bStarted = false;

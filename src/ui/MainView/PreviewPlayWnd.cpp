@@ -1477,6 +1477,20 @@ Kelo7310::CPlayStream* CPreviewPlayWnd::CurrentDecoder() const {
     return &m_pPreview->m_playStream;
 }
 
+void CPreviewPlayWnd::OpenFishEyeSound(bool open) {
+    if (open) {
+        OpenVoice();
+    } else {
+        CloseVoice();
+    }
+}
+
+void CPreviewPlayWnd::SetFishEyeVolume(int volume) {
+    if (GetVolume() != volume) {
+        SetVolume(static_cast<unsigned short>(volume));
+    }
+}
+
 bool CPreviewPlayWnd::CloseVoice() {
     Kelo7310::CPlayStream* decoder = CurrentDecoder();
     return decoder != nullptr && decoder->CloseSound();

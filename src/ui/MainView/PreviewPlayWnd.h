@@ -10,6 +10,7 @@
 #include "PreviewEx/Preview/CPreviewStream.h"
 #include "Public/CHandle.h"
 #include "playback/CBasePreviewPlayFrame.h"
+#include "FishEye/CFishEyeSound.h"
 
 #include <QDate>
 #include <QPoint>
@@ -45,7 +46,7 @@ class CPreviewStreamCycle;
 //
 // Only the two render frames are native windows: the core draws into them
 // by handle, and everything above them stays an ordinary widget.
-class CPreviewPlayWnd : public CBasePreviewPlayFrame {
+class CPreviewPlayWnd : public CBasePreviewPlayFrame, public CFishEyeSound {
     Q_OBJECT
 
 public:
@@ -149,6 +150,13 @@ public:
     bool IsOpenVoice() const;
     bool SetVolume(unsigned short volume);
     unsigned short GetVolume() const;
+
+    // The fisheye expansion's volume button.
+    bool IsFishEyePlayback() const override { return false; }
+    bool IsFishEyeSoundOpen() override { return IsOpenVoice(); }
+    void OpenFishEyeSound(bool open) override;
+    void SetFishEyeVolume(int volume) override;
+    bool IsFishEyePlayingBack() const override { return false; }
 
     // --- instant playback -----------------------------------------------
     void PlayStateChanged(CPreviewPlayBottom::State state);
