@@ -31,7 +31,7 @@
 #include "Alarm/Core/AlarmRecords.h"
 #include "AlarmEvent/CAlarmEvent.h"
 #include "AlarmEvent/CAlarmModel.h"
-#include "AlarmEvent/CEventModel.h"
+#include "ResourceModel/CEventModel.h"
 #include "BusinessRelated/CSoundFilePlayer.h"
 #include "DBFixture.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"

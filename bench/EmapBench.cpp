@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "ElectronicMap/CElectronicMap.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CEmapDataProcess.h"

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "CPictureGroup.h"
-#include "ImportView/CImportDevTree.h"
+#include "Picture/CPictureGroup.h"
+#include "DeviceManage/CImportDevTree.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CSingleton.h"

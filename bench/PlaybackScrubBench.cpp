@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
-#include "AlarmEvent/CEventModel.h"
+#include "ResourceModel/CEventModel.h"
 #include "BenchApplication.h"
 #include "BenchSite.h"
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "CViewStoregeManager.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -50,7 +50,7 @@
 #include "XRNetSDK.h"
 #include "playback/CPlayBackWidget.h"
 #include "playback/CPlayBackWidgetPrivate.h"
-#include "playback/CPlaybackGroupModel.h"
+#include "ResourceModel/CPlaybackGroupModel.h"
 #include "playback/CPlaybackWnd.h"
 #include "simctl/SimPlayerControl.h"
 #include "simctl/SimSearchControl.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
-#include "RemoteLogSearchThread.h"
+#include "ServerManage/RemoteLogSearchThread.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
 #include "simctl/SimControl.h"

@@ -61,3 +61,18 @@ function(kelo_add_standin_library name)
     kelo_unity(${name})
   endif()
 endfunction()
+
+# The folders of the program's interface: src/ui and each of its feature
+# folders. A form is looked up in all of them, since a page of one feature
+# may build the form of another (the storage server list shows the device
+# list's form) and the tests build the forms the program ships.
+function(kelo_ui_form_folders out)
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/ui/*")
+  set(dirs "${PROJECT_SOURCE_DIR}/src/ui")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${entry}")
+      list(APPEND dirs "${entry}")
+    endif()
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()

@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-apps zip unzip
+  python3
   locales-all
   qttranslations5-l10n
   qtmultimedia5-dev

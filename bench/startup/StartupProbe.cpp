@@ -2,7 +2,7 @@
 // to the main window's first show, then ends the program in order. Every
 // dialog is answered through the modal seam (a question with yes, anything
 // else closed), so a site with automatic login starts unattended.
-#include "CMainWindow.h"
+#include "Frame/CMainWindow.h"
 #include "KeloEntry.h"
 #include "Public/CModalSeam.h"
 

@@ -2,15 +2,18 @@
 
 #include "CCapabilityFileLog.h"
 #include "CExceptionReport.h"
-#include "CMainWindow.h"
-#include "CSerialKB.h"
-#include "CSplashScreen.h"
+#include "Frame/CMainWindow.h"
+#include "Keyboard/CSerialKB.h"
+#include "Frame/CSplashScreen.h"
 #include "KeloApplication/CKeloApplication.h"
 #include "Log/logmodule.h"
 #include "LoginDevice/CLoginAllDevice.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CError.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
+#include "ResourceModel/CModelManager.h"
 #include "Public/CSingleton.h"
 #include "Public/CWidgetUpdatesSwitch.h"
 #include "Public/Dialog/CWarningDlg.h"
@@ -133,6 +136,8 @@ int KeloEntry(int argc, char* argv[]) {
         ::_exit(1);
     }
     CProgramProvider::Install();
+    CPageTable::Install();
+    CBusinessInterfaceMgr::SetEventRowAdder(&CModelManager::AddEventRow);
     CCapabilityFileLog::Install();
     StartLogService();
     const std::string logFolder = StartFileLog();

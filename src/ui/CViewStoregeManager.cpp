@@ -1,24 +1,10 @@
 #include "CViewStoregeManager.h"
 
-#include "AlarmEvent/CAlarmEvent.h"
-#include "CBaseDragFrame.h"
 #include "CBaseFrame.h"
-#include "CControlPanelFrame.h"
-#include "CDeviceManage.h"
-#include "AlarmEvent/CEventSearch.h"
-#include "CImportStream.h"
-#include "CLocalLogWidget.h"
-#include "CNVRManage.h"
-#include "CSMSManage.h"
-#include "CStreamConfig.h"
-#include "CUiSingleton.h"
-#include "CUserManagement.h"
-#include "ClientRestoreMgr.h"
-#include "ElectronicMap/CElectronicMap.h"
-#include "MainView/CMainViewContainer.h"
-#include "MainView/CMainViewMulit.h"
-#include "playback/CPlayBackWidget.h"
-#include "struFrameTypeData.h"
+#include "CPageHost.h"
+#include "Public/CUiSingleton.h"
+#include "Public/ClientRestoreMgr.h"
+#include "Public/struFrameTypeData.h"
 
 #include "Public/CSingleton.h"
 #include "Public/GuiUtility.h"
@@ -60,13 +46,6 @@ constexpr int kTableRows = 17;
 const int kMainViewTypes[] = {struFrameTypeData::MainView, struFrameTypeData::MainView2, struFrameTypeData::MainView3,
                               struFrameTypeData::MainView4};
 
-// The page registers itself while it is built; a constructor that throws
-// releases the memory and leaves no entry behind.
-template <class Page>
-CBaseFrame* MakePage() {
-    return new Page(nullptr);
-}
-
 }  // namespace
 
 CViewStoregeManager::~CViewStoregeManager() { Clear(); }
@@ -102,39 +81,7 @@ CBaseFrame* CViewStoregeManager::CreatViewByType(int type) {
     if (CBaseFrame* page = GetViewByType(type)) {
         return page;
     }
-    switch (type) {
-        case struFrameTypeData::ControlPanel:
-            return MakePage<CControlPanelFrame>();
-        case struFrameTypeData::EmapView:
-            return MakePage<CElectronicMap>();
-        case struFrameTypeData::EventSearch:
-            return MakePage<CEventSearch>();
-        case struFrameTypeData::Playback:
-            return MakePage<CPlayBackWidget>();
-        case struFrameTypeData::CameraImport:
-            return MakePage<CImportStream>();
-        case struFrameTypeData::LocalLog:
-            return MakePage<CLocalLogWidget>();
-        case struFrameTypeData::UserManagement:
-            return MakePage<CUserManagement>();
-        case struFrameTypeData::DeviceManagement:
-            return MakePage<CDeviceManage>();
-        case struFrameTypeData::StorageServer:
-            return MakePage<CNVRManage>();
-        case struFrameTypeData::StreamMediaServer:
-            return MakePage<CSMSManage>();
-        case struFrameTypeData::CameraConfiguration:
-            return MakePage<CStreamConfig>();
-        case struFrameTypeData::AlarmEvent:
-            return MakePage<CAlarmEvent>();
-        case struFrameTypeData::MainView:
-        case struFrameTypeData::MainView2:
-        case struFrameTypeData::MainView3:
-        case struFrameTypeData::MainView4:
-            return Kelo7310::CSingleton<CMainViewContainer>::Instance()->GetMainView(type);
-        default:
-            return nullptr;
-    }
+    return m_host == nullptr ? nullptr : m_host->MakePage(type);
 }
 
 const FieldInfo* CViewStoregeManager::GetFieldInfos(int index) const {
@@ -202,14 +149,16 @@ void CViewStoregeManager::ShowView(int type) {
     restore->SetCurrentValue(window, frameType);
     // No frame under the number (before the main window exists or after it
     // is gone): there is nowhere to show the page.
-    if (auto* frame = qobject_cast<CBaseDragFrame*>(restore->GetWndById(window))) {
-        frame->ShowPageByType(type);
+    QWidget* frame = restore->GetWndById(window);
+    if (frame != nullptr && m_host != nullptr) {
+        m_host->ShowPageInFrame(frame, type);
     }
 }
 
 void CViewStoregeManager::ShowSystemOptionWidget(int tab) {
-    if (auto* frame = qobject_cast<CBaseDragFrame*>(CUiSingleton<ClientRestoreMgr>::Instance()->GetWndById(0))) {
-        frame->OnOpenSystem(tab);
+    QWidget* frame = CUiSingleton<ClientRestoreMgr>::Instance()->GetWndById(0);
+    if (frame != nullptr && m_host != nullptr) {
+        m_host->OpenSystemOption(frame, tab);
     }
 }
 

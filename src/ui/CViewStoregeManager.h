@@ -6,6 +6,7 @@
 #include <QVector>
 
 class CBaseFrame;
+class CPageHost;
 class QWidget;
 
 // One row of the page table: what the control panel and the tab bars show
@@ -30,7 +31,8 @@ extern const FieldInfo struView_Fields[];
 // every live page (registered by the page base itself), shows a page in the
 // top-level window that holds it, and hands out the page frames' window
 // numbers. Reached through Kelo7310::CSingleton<CViewStoregeManager>; GUI
-// thread only.
+// thread only. The page classes and the page frames are the frame's: the
+// registry reaches them through the host the frame installs (CPageHost).
 //
 // The registry owns the pages it created; the four live-view pages belong to
 // the live-view container and are only registered here, but Clear() deletes
@@ -67,6 +69,9 @@ public:
     void ShowView(int type);
     void ShowSystemOptionWidget(int tab);
 
+    // The frame's pages and page frames; the registry does not own it.
+    void SetPageHost(CPageHost* host) { m_host = host; }
+
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
     QWidget* GetMainWindow() const { return m_mainWindow; }
     // The number for a new page frame; the main window's frame comes first
@@ -90,6 +95,7 @@ private:
     QVector<QPointer<CBaseFrame>> m_views;
     int m_nextWndId = 0;
     QWidget* m_mainWindow = nullptr;
+    CPageHost* m_host = nullptr;
 };
 
 #endif

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "CActiveDeviceDialog.h"
+#include "orbis/CActiveDeviceDialog.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "XRNetSDK.h"

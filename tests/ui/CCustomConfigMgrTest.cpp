@@ -1,4 +1,4 @@
-#include "CCustomConfigMgr.h"
+#include "Public/CCustomConfigMgr.h"
 #include "Public/KeloUtility.h"
 #include "TestDir.h"
 

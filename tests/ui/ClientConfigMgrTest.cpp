@@ -1,5 +1,5 @@
-#include "ClientConfig.h"
-#include "ClientConfigMgr.h"
+#include "Public/ClientConfig.h"
+#include "Public/ClientConfigMgr.h"
 #include "TestDir.h"
 
 #include <QTextCodec>

@@ -1,6 +1,6 @@
-#include "ClientConfigMgr.h"
-#include "ClientLanguageProperty.h"
-#include "ClientPropertyMgr.h"
+#include "Public/ClientConfigMgr.h"
+#include "Public/ClientLanguageProperty.h"
+#include "Public/ClientPropertyMgr.h"
 #include "Public/GuiUtility.h"
 #include "TestDir.h"
 

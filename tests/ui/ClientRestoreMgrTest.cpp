@@ -1,7 +1,7 @@
 // The window restore file and the live record of the page frames.
-#include "CClientReaderProperty.h"
-#include "CUiSingleton.h"
-#include "ClientRestoreMgr.h"
+#include "Public/CClientReaderProperty.h"
+#include "Public/CUiSingleton.h"
+#include "Public/ClientRestoreMgr.h"
 #include "TestDir.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ namespace {
 
 using PageType = qKelo7310::struFrameTypeData::FrameType;
 
-constexpr PageType Page(int type) { return static_cast<PageType>(type); }
+constexpr PageType PageOfType(int type) { return static_cast<PageType>(type); }
 
 const QVector<QRect> kOneScreen = {QRect(0, 0, 1920, 1080)};
 const QVector<QRect> kTwoScreens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1400)};
@@ -83,8 +83,8 @@ TEST_F(ClientRestoreMgrTest, APageBelongsToTheFirstWindowThatListsIt) {
     EXPECT_EQ(Pages(0), (std::vector<int>{1, 2, 2}));
     // Pages 2 and 1 went to the first window; another tag counts, no text is -1.
     EXPECT_EQ(Pages(1), (std::vector<int>{4, -1}));
-    EXPECT_TRUE(m_restore.IsHasValue(Page(4)));
-    EXPECT_FALSE(m_restore.IsHasValue(Page(5)));
+    EXPECT_TRUE(m_restore.IsHasValue(PageOfType(4)));
+    EXPECT_FALSE(m_restore.IsHasValue(PageOfType(5)));
 }
 
 TEST_F(ClientRestoreMgrTest, UnreadableFilesLoadNothing) {
@@ -167,11 +167,11 @@ TEST_F(ClientRestoreMgrTest, FramesAreSavedAndReadBack) {
     auto* mainFrame = new QWidget(&main);
     m_restore.RecordWnd(0, mainFrame, &main);
     m_restore.RecordWnd(1, &frame, &frame);
-    m_restore.InsertValue(0, 0, Page(1));
-    m_restore.InsertValue(0, 5, Page(2));
-    m_restore.InsertValue(1, 0, Page(5));
-    m_restore.SetCurrentValue(0, Page(2));
-    m_restore.SetCurrentValue(1, Page(5));
+    m_restore.InsertValue(0, 0, PageOfType(1));
+    m_restore.InsertValue(0, 5, PageOfType(2));
+    m_restore.InsertValue(1, 0, PageOfType(5));
+    m_restore.SetCurrentValue(0, PageOfType(2));
+    m_restore.SetCurrentValue(1, PageOfType(5));
     const std::string path = m_dir.File("ClientRestore.xml");
     ASSERT_TRUE(m_restore.SaveXml(QString::fromStdString(path)));
     // The records own nothing here: the frame is a stack object.
@@ -189,11 +189,11 @@ TEST_F(ClientRestoreMgrTest, FramesAreSavedAndReadBack) {
     EXPECT_EQ(first->GetHeight(), 600);
     EXPECT_FALSE(first->IsWindowFullScreen());
     EXPECT_FALSE(first->IsWindowMaximized());
-    EXPECT_EQ(first->GetValues(), (QVector<PageType>{Page(1), Page(2)}));
+    EXPECT_EQ(first->GetValues(), (QVector<PageType>{PageOfType(1), PageOfType(2)}));
     const CClientReaderProperty* second = reread.GetReaderProperty(1);
     EXPECT_EQ(second->GetXPos(), 100);
     EXPECT_EQ(second->GetWidth(), 640);
-    EXPECT_EQ(second->GetValues(), (QVector<PageType>{Page(5)}));
+    EXPECT_EQ(second->GetValues(), (QVector<PageType>{PageOfType(5)}));
 }
 
 TEST_F(ClientRestoreMgrTest, PagesMoveBetweenWindows) {
@@ -203,34 +203,34 @@ TEST_F(ClientRestoreMgrTest, PagesMoveBetweenWindows) {
     m_restore.RecordWnd(1, &two, &two);
     m_restore.RecordWnd(1, &one, nullptr);  // the same id again: found second
     for (int type : {1, 2, 3}) {
-        m_restore.InsertValue(0, 99, Page(type));
+        m_restore.InsertValue(0, 99, PageOfType(type));
     }
-    m_restore.InsertValue(1, -4, Page(4));
-    EXPECT_EQ(m_restore.Values(0), (QList<PageType>{Page(1), Page(2), Page(3)}));
-    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{Page(4)}));
+    m_restore.InsertValue(1, -4, PageOfType(4));
+    EXPECT_EQ(m_restore.Values(0), (QList<PageType>{PageOfType(1), PageOfType(2), PageOfType(3)}));
+    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{PageOfType(4)}));
 
-    m_restore.InsertValue(1, 1, Page(2));  // out of window 0, into window 1
-    EXPECT_EQ(m_restore.Values(0), (QList<PageType>{Page(1), Page(3)}));
-    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{Page(4), Page(2)}));
-    m_restore.InsertValue(1, 0, Page(2));  // already there: moves to the front
-    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{Page(2), Page(4)}));
-    m_restore.InsertValue(7, 0, Page(3));  // no such window: taken out everywhere
-    EXPECT_EQ(m_restore.Values(0), (QList<PageType>{Page(1)}));
-    EXPECT_EQ(m_restore.FindValue(Page(3)), -1);
+    m_restore.InsertValue(1, 1, PageOfType(2));  // out of window 0, into window 1
+    EXPECT_EQ(m_restore.Values(0), (QList<PageType>{PageOfType(1), PageOfType(3)}));
+    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{PageOfType(4), PageOfType(2)}));
+    m_restore.InsertValue(1, 0, PageOfType(2));  // already there: moves to the front
+    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{PageOfType(2), PageOfType(4)}));
+    m_restore.InsertValue(7, 0, PageOfType(3));  // no such window: taken out everywhere
+    EXPECT_EQ(m_restore.Values(0), (QList<PageType>{PageOfType(1)}));
+    EXPECT_EQ(m_restore.FindValue(PageOfType(3)), -1);
 
     m_restore.MoveValue(1, 0, 2);  // out of range: nothing
     m_restore.MoveValue(1, 0, 1);
-    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{Page(4), Page(2)}));
-    m_restore.RemoveValue(1, Page(4));
-    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{Page(2)}));
+    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{PageOfType(4), PageOfType(2)}));
+    m_restore.RemoveValue(1, PageOfType(4));
+    EXPECT_EQ(m_restore.Values(1), (QList<PageType>{PageOfType(2)}));
 
-    EXPECT_EQ(m_restore.FindValue(Page(2)), 1);
-    EXPECT_EQ(m_restore.GetWndByValue(Page(2)), &two);
-    EXPECT_EQ(m_restore.GetParentWndByValue(Page(1)), nullptr);
+    EXPECT_EQ(m_restore.FindValue(PageOfType(2)), 1);
+    EXPECT_EQ(m_restore.GetWndByValue(PageOfType(2)), &two);
+    EXPECT_EQ(m_restore.GetParentWndByValue(PageOfType(1)), nullptr);
     EXPECT_EQ(m_restore.GetWndById(1), &two);
     EXPECT_EQ(m_restore.GetParentWndById(1), &two);
     EXPECT_EQ(m_restore.GetWndById(9), nullptr);
-    m_restore.SetCurrentValue(1, Page(5));
+    m_restore.SetCurrentValue(1, PageOfType(5));
     EXPECT_EQ(m_restore.GetCurrentValue(1), 5);
     EXPECT_EQ(m_restore.GetCurrentValue(0), 1);
     EXPECT_EQ(m_restore.GetCurrentValue(9), -1);
@@ -279,10 +279,10 @@ TEST_F(ClientRestoreMgrTest, AFailedSaveKeepsThePreviousFile) {
     const std::string path = folder + "ClientRestore.xml";
     QWidget frame;
     m_restore.RecordWnd(1, &frame, &frame);
-    m_restore.InsertValue(1, 0, Page(4));
+    m_restore.InsertValue(1, 0, PageOfType(4));
     ASSERT_TRUE(m_restore.SaveXml(QString::fromStdString(path)));
     const std::string before = kelotest::ReadFileBytes(path);
-    m_restore.InsertValue(1, 1, Page(5));
+    m_restore.InsertValue(1, 1, PageOfType(5));
 
     // Root writes into a read-only folder all the same, so as root the save
     // runs with the file rights of an ordinary user.

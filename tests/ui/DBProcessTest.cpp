@@ -1,4 +1,4 @@
-#include "ClientConfigMgr.h"
+#include "Public/ClientConfigMgr.h"
 #include "DBFilesFixture.h"
 #include "Public/CSingleton.h"
 #include "Public/DBProcess.h"

@@ -8,9 +8,9 @@
 
 #include "../module/InfoMgr/GroupMgr/GroupFixture.h"
 #include "Alarm/Core/CAlarmMgr.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CModelManager.h"
-#include "AlarmEvent/CEventModel.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "ResourceModel/CModelManager.h"
+#include "ResourceModel/CEventModel.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"

@@ -1,7 +1,7 @@
 // The program's style, its splash screen and the window-size helpers.
-#include "CFullScreenWidget.h"
-#include "CSplashScreen.h"
-#include "CWidgetSizeFactory.h"
+#include "MainView/CFullScreenWidget.h"
+#include "Frame/CSplashScreen.h"
+#include "Frame/CWidgetSizeFactory.h"
 #include "PaintRecorder.h"
 #include "Public/Style/CKeloStyle.h"
 

@@ -1,5 +1,5 @@
-#include "ClientConfig.h"
-#include "ClientConfigMgr.h"
+#include "Public/ClientConfig.h"
+#include "Public/ClientConfigMgr.h"
 #include "Public/CProgramProvider.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"

@@ -2,8 +2,8 @@
 // makes its own application object (the test program makes none there), on
 // an installation folder of its own, and answers every dialog through the
 // modal seam.
-#include "CMainWindow.h"
-#include "CSplashScreen.h"
+#include "Frame/CMainWindow.h"
+#include "Frame/CSplashScreen.h"
 #include "ChildTestRun.h"
 #include "FileOverride.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"

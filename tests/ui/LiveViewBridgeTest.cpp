@@ -1,5 +1,5 @@
-#include "CPreviewStreamMgr.h"
-#include "CSoundTalkMgr.h"
+#include "playback/CPreviewStreamMgr.h"
+#include "playback/CSoundTalkMgr.h"
 #include "LiveViewFixture.h"
 #include "PreviewEx/CStreamVoiceIntercom.h"
 #include "XRNetSDK.h"

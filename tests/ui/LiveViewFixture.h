@@ -3,7 +3,7 @@
 
 #include "../module/Playback/PlayerTestHelpers.h"
 #include "playback/GuiCallWhileStepping.h"
-#include "BusinessRelatedFixture.h"
+#include "BusinessRelated/BusinessRelatedFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "TestDir.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "../module/InfoMgr/GroupMgr/GroupFixture.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CModelManager.h"
-#include "AlarmEvent/CEventModel.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "ResourceModel/CModelManager.h"
+#include "ResourceModel/CEventModel.h"
 #include "PlaybackEventRelay.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"

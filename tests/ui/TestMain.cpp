@@ -1,4 +1,7 @@
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
+#include "ResourceModel/CModelManager.h"
 #include "TestDir.h"
 
 #include <QApplication>
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     CProgramProvider::Install();
+    CPageTable::Install();
+    CBusinessInterfaceMgr::SetEventRowAdder(&CModelManager::AddEventRow);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

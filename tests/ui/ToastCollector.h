@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_TOASTCOLLECTOR_H
 #define KELO_TESTS_UI_TOASTCOLLECTOR_H
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 
 #include <QCoreApplication>
 #include <QString>

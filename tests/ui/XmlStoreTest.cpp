@@ -1,6 +1,6 @@
 // The XML document store that the client's small files go through.
-#include "CGenericDS.h"
-#include "CXMLManager.h"
+#include "Public/CGenericDS.h"
+#include "Public/CXMLManager.h"
 #include "TestDir.h"
 
 #include <QDomDocument>

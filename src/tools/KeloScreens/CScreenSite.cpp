@@ -4,9 +4,9 @@
 
 #include <exception>
 
-#include "CBusinessInterfaceMgr.h"
-#include "CModelManager.h"
-#include "AlarmEvent/CEventModel.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "ResourceModel/CModelManager.h"
+#include "ResourceModel/CEventModel.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "CSiteBuilder.h"

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "CAddDvrDialog.h"
+#include "DeviceManage/CAddDvrDialog.h"
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
 

@@ -1,6 +1,6 @@
-#include "CBroadCastWidget.h"
+#include "BroadCast/CBroadCastWidget.h"
 #include "CScreenSite.h"
-#include "DeviceBroadCastModel.h"
+#include "BroadCast/DeviceBroadCastModel.h"
 #include "ScreenWindows.h"
 
 // The recorder and the lobby camera speaking, the others silent.

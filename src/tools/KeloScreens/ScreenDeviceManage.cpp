@@ -1,8 +1,8 @@
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
 
-#include "CDeviceManage.h"
-#include "CModelManager.h"
+#include "DeviceManage/CDeviceManage.h"
+#include "ResourceModel/CModelManager.h"
 #include "CScreenSite.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CSingleton.h"

@@ -1,7 +1,7 @@
 #include <QStandardItemModel>
 
 #include "Alarm/Core/CAlarmMgr.h"
-#include "CDeviceSetalarm.h"
+#include "DeviceManage/CDeviceSetalarm.h"
 #include "CScreenSite.h"
 #include "Public/CSingleton.h"
 #include "ScreenWindows.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Alarm/Core/CAlarmMgr.h"
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "CScreenSite.h"
 #include "ElectronicMap/CCameraNode.h"
 #include "ElectronicMap/CElectronicMap.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CPTZControlWnd.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "CScreenSite.h"
 #include "ElectronicMap/CCameraNode.h"
 #include "ElectronicMap/CEMapNode.h"

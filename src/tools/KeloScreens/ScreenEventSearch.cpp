@@ -29,7 +29,7 @@
 #include "Public/CStreamDownloaderEvent.h"
 #include "ScreenWindows.h"
 #include "playback/CPlayWndBottom.h"
-#include "playback/CPlayWndGroup.h"
+#include "AlarmEvent/CPlayWndGroup.h"
 #include "simctl/SimEventControl.h"
 #include "simctl/SimSearchControl.h"
 

@@ -21,7 +21,7 @@
 #include "FishEye/FilterView.h"
 #include "FishEye/PtzScanObject.h"
 #include "FishEye/ViewWidget.h"
-#include "FishEyeDialog.h"
+#include "FishEye/FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "PreviewEx/Preview/CPreviewChannel.h"

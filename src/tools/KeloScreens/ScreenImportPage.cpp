@@ -1,14 +1,14 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
-#include "CGuideDialog.h"
-#include "CImportGroupWidget.h"
-#include "CImportStream.h"
-#include "CModelManager.h"
-#include "CPicLabelList.h"
-#include "CPictureGroup.h"
+#include "DeviceManage/CGuideDialog.h"
+#include "DeviceManage/CImportGroupWidget.h"
+#include "DeviceManage/CImportStream.h"
+#include "ResourceModel/CModelManager.h"
+#include "Picture/CPicLabelList.h"
+#include "Picture/CPictureGroup.h"
 #include "CScreenSite.h"
-#include "ImportView/CImportDevTree.h"
+#include "DeviceManage/CImportDevTree.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/DeviceModel.h"

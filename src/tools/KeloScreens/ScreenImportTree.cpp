@@ -5,10 +5,10 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "CScreenSite.h"
-#include "ImportView/CImportDevTree.h"
-#include "ImportView/CLoadPicThread.h"
+#include "DeviceManage/CImportDevTree.h"
+#include "DeviceManage/CLoadPicThread.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/DeviceModel.h"
 #include "ScreenWindows.h"

@@ -5,18 +5,18 @@
 
 #include <vector>
 
-#include "CBaseDragFrame.h"
-#include "CMainWindow.h"
-#include "CModelManager.h"
+#include "Frame/CBaseDragFrame.h"
+#include "Frame/CMainWindow.h"
+#include "ResourceModel/CModelManager.h"
 #include "CScreenSite.h"
-#include "CUiSingleton.h"
+#include "Public/CUiSingleton.h"
 #include "CViewStoregeManager.h"
-#include "ClientRestoreMgr.h"
+#include "Public/ClientRestoreMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
-#include "PreviewPlayWnd.h"
+#include "MainView/PreviewPlayWnd.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/CMainviewGroupModel.h"
@@ -24,7 +24,7 @@
 #include "ScreenLiveGrid.h"
 #include "ScreenWindows.h"
 #include "simctl/SimPlayerControl.h"
-#include "struFrameTypeData.h"
+#include "Public/struFrameTypeData.h"
 
 using Kelo7310::CChannel;
 using Kelo7310::CGroup;

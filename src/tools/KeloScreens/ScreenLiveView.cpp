@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "CInterfaceSplitManager.h"
+#include "playback/CInterfaceSplitManager.h"
 #include "CScreenSite.h"
-#include "CSelectCutNum.h"
+#include "MainView/CSelectCutNum.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/CModalSeam.h"
 #include "ResourceModel/CLocationViewWidget.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "CRemoteSearchDownLoad.h"
+#include "playback/CRemoteSearchDownLoad.h"
 #include "CScreenSite.h"
-#include "CStreamStateWnd.h"
+#include "MainView/CStreamStateWnd.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"

@@ -9,15 +9,15 @@
 #include <QPixmap>
 #include <QPointer>
 
-#include "CInterfaceSplitManager.h"
-#include "CPTZControlWnd.h"
-#include "CPlayBackSearch.h"
+#include "playback/CInterfaceSplitManager.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "playback/CPlayBackSearch.h"
 #include "CScreenSite.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
-#include "PreviewPlayWnd.h"
+#include "MainView/PreviewPlayWnd.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/CMainviewGroupView.h"

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "CLocalLogWidget.h"
-#include "CModelManager.h"
+#include "LocalLog/CLocalLogWidget.h"
+#include "ResourceModel/CModelManager.h"
 #include "CScreenSite.h"
 #include "InfoMgr/DataProcess/CAlarmLogDataProcess.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -17,7 +17,7 @@
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "LoadLogFile.h"
+#include "LocalLog/LoadLogFile.h"
 #include "LocalLog/COperatorLogSearchData.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"

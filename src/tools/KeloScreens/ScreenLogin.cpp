@@ -1,5 +1,5 @@
 #include "CScreenSite.h"
-#include "CUserLoginDialog.h"
+#include "Frame/CUserLoginDialog.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
 #include "ScreenWindows.h"

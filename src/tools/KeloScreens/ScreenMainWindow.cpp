@@ -1,10 +1,10 @@
 #include <QDialog>
 
-#include "CMainWindow.h"
+#include "Frame/CMainWindow.h"
 #include "CScreenSite.h"
-#include "CUiSingleton.h"
+#include "Public/CUiSingleton.h"
 #include "CViewStoregeManager.h"
-#include "ClientRestoreMgr.h"
+#include "Public/ClientRestoreMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "ScreenWindows.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "CActiveDeviceDialog.h"
+#include "orbis/CActiveDeviceDialog.h"
 #include "CScreenSite.h"
 #include "Public/Table/CTableView.h"
 #include "ScreenWindows.h"

@@ -1,8 +1,8 @@
 #include <QIcon>
 
-#include "CPictureGroup.h"
+#include "Picture/CPictureGroup.h"
 #include "CScreenSite.h"
-#include "CTitleBar.h"
+#include "Picture/CTitleBar.h"
 #include "Public/Button/CPushButton.h"
 #include "ScreenWindows.h"
 

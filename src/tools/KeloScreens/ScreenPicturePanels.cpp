@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "CDisplayPicture.h"
-#include "CDisplayPlayBackVideo.h"
-#include "CModelManager.h"
-#include "CPicLabel.h"
-#include "CPicLabelList.h"
+#include "Picture/CDisplayPicture.h"
+#include "playback/CDisplayPlayBackVideo.h"
+#include "ResourceModel/CModelManager.h"
+#include "Picture/CPicLabel.h"
+#include "Picture/CPicLabelList.h"
 #include "CScreenSite.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "PreviewEx/Preview/CPreviewStream.h"

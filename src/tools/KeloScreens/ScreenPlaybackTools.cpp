@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "CScreenSite.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
@@ -19,7 +19,7 @@
 #include "ScreenWindows.h"
 #include "playback/CPlayBackWidget.h"
 #include "playback/CPlayBackWidgetPrivate.h"
-#include "playback/CPlaybackGroupModel.h"
+#include "ResourceModel/CPlaybackGroupModel.h"
 #include "playback/CPlaybackWnd.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimSearchControl.h"

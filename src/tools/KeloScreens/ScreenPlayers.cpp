@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "CPreviewPlayBottom.h"
+#include "MainView/CPreviewPlayBottom.h"
 #include "CScreenSite.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"

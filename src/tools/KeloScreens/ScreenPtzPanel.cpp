@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "CPTZControlWnd.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "CScreenSite.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"

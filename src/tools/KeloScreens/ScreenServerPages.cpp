@@ -4,15 +4,15 @@
 #include <QTabWidget>
 
 #include "Alarm/Core/CAlarmMgr.h"
-#include "CMainWindow.h"
-#include "CModelManager.h"
-#include "CNVRManage.h"
-#include "CSMSConfigDlg.h"
-#include "CSMSManage.h"
+#include "Frame/CMainWindow.h"
+#include "ResourceModel/CModelManager.h"
+#include "ServerManage/CNVRManage.h"
+#include "ServerManage/CSMSConfigDlg.h"
+#include "ServerManage/CSMSManage.h"
 #include "CScreenSite.h"
-#include "CUiSingleton.h"
+#include "Public/CUiSingleton.h"
 #include "CViewStoregeManager.h"
-#include "ClientRestoreMgr.h"
+#include "Public/ClientRestoreMgr.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
@@ -22,7 +22,7 @@
 #include "ResourceModel/NVRModel.h"
 #include "ResourceModel/SMSModel.h"
 #include "ScreenWindows.h"
-#include "struFrameTypeData.h"
+#include "Public/struFrameTypeData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
-#include "StatusWidget.h"
+#include "Frame/StatusWidget.h"
 
 // The panel as the main page frame would place it at the right of its tab
 // bar, with loads given to its meters and its pop-up open.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "CNVRConfig.h"
+#include "ServerManage/CNVRConfig.h"
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"

@@ -1,6 +1,6 @@
 #include <QListWidget>
 
-#include "CNVRConfig.h"
+#include "ServerManage/CNVRConfig.h"
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"

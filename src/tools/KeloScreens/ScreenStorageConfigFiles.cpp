@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "CNVRConfig.h"
+#include "ServerManage/CNVRConfig.h"
 #include "CScreenSite.h"
 #include "Public/Table/CTableView.h"
-#include "RemoteFileSearchThread.h"
+#include "ServerManage/RemoteFileSearchThread.h"
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"
 #include "playback/CRemotePlayWnd.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "CNVRConfig.h"
+#include "ServerManage/CNVRConfig.h"
 #include "CScreenSite.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"

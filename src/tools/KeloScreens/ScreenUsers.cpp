@@ -6,15 +6,15 @@
 #include <string>
 
 #include "CScreenSite.h"
-#include "CSystemOptionWidget.h"
-#include "CUserConfig.h"
-#include "CUserManagement.h"
+#include "Users/CSystemOptionWidget.h"
+#include "Users/CUserConfig.h"
+#include "Users/CUserManagement.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/UserModel.h"
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "ScreenWindows.h"
 
 using Kelo7310::CUserMgr;

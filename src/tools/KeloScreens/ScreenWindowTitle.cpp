@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "CScreenSite.h"
-#include "CWindowTitle.h"
+#include "Frame/CWindowTitle.h"
 #include "Public/CModalSeam.h"
 #include "ScreenWindows.h"
 

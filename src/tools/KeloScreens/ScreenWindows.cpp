@@ -9,7 +9,7 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/CGroupModel.h"
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 
 const std::vector<ScreenWindow>& AllScreenWindows() {
     static const std::vector<ScreenWindow> windows = {

@@ -10,12 +10,17 @@
 #include <string>
 
 #include "CScreenSite.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
+#include "ResourceModel/CModelManager.h"
 #include "ScreenWindows.h"
 
 int main(int argc, char** argv) {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     CProgramProvider::Install();
+    CPageTable::Install();
+    CBusinessInterfaceMgr::SetEventRowAdder(&CModelManager::AddEventRow);
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder> [window...]\nwindows:", argv[0]);

@@ -8,12 +8,12 @@ static_assert(!kKeloLibraryBuild, "pages of the program's own frame");
 #include <QIcon>
 #include <QListWidget>
 
-#include "CArrowItem.h"
-#include "CControlPanelFrame.h"
+#include "Frame/CArrowItem.h"
+#include "Frame/CControlPanelFrame.h"
 #include "CSheetPages.h"
-#include "CTabItem.h"
-#include "CTabScene.h"
-#include "CTabView.h"
+#include "Frame/CTabItem.h"
+#include "Frame/CTabScene.h"
+#include "Frame/CTabView.h"
 #include "CViewStoregeManager.h"
 #include "Public/CSingleton.h"
 

@@ -7,8 +7,8 @@ static_assert(!kKeloLibraryBuild, "a page of the program's frame");
 #include <QGridLayout>
 
 #include "CSheetPages.h"
-#include "CSplashScreen.h"
-#include "ClientPropertyMgr.h"
+#include "Frame/CSplashScreen.h"
+#include "Public/ClientPropertyMgr.h"
 #include "Public/GuiUtility.h"
 
 namespace {

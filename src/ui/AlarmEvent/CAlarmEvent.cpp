@@ -6,8 +6,8 @@
 #include "AlarmEvent/CAlarmPreview.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/SendEmail.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CModelManager.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "ResourceModel/CModelManager.h"
 #include "CViewStoregeManager.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -18,7 +18,7 @@
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
-#include "struFrameTypeData.h"
+#include "Public/struFrameTypeData.h"
 #include "ui_CAlarmEventClass.h"
 
 #include <QBrush>

@@ -15,8 +15,8 @@
 #include "AlarmEvent/CEventSearchDownLoad.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CErrorInfoMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
@@ -30,7 +30,7 @@
 #include "Public/GuiUtility.h"
 #include "Zul.h"
 #include "playback/CPlayWndBottom.h"
-#include "playback/CPlayWndGroup.h"
+#include "AlarmEvent/CPlayWndGroup.h"
 
 using Kelo7310::CHandle;
 using Kelo7310::CObservableStreamPlayer;

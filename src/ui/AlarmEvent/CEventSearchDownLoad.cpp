@@ -8,8 +8,8 @@
 
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CErrorInfoMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QMetaType>
 
-#include "CErrorInfoMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "Public/CErrorMgr.h"
 #include "Public/CSingleton.h"

@@ -1,6 +1,6 @@
 #include "BusinessRelated/OperationLog.h"
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/DataProcess/CUserDataProcess.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"

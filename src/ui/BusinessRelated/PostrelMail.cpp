@@ -1,6 +1,6 @@
 #include "BusinessRelated/PostrelMail.h"
 
-#include "ClientConfigMgr.h"
+#include "Public/ClientConfigMgr.h"
 #include "Postrel.h"
 #include "Public/CSingleton.h"
 

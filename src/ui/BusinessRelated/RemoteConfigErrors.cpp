@@ -1,6 +1,6 @@
 #include "BusinessRelated/RemoteConfigErrors.h"
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"

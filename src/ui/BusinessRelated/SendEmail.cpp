@@ -2,8 +2,8 @@
 
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/PostrelMail.h"
-#include "CBusinessInterfaceMgr.h"
-#include "ClientConfigMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Public/ClientConfigMgr.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CEmailCfg.h"

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CRegExpValidator.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "BusinessRelated/CameraLookup.h"
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "ElectronicMap/CCameraNode.h"
 #include "ElectronicMap/CHotRegionNode.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"

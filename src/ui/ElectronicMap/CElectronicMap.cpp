@@ -25,8 +25,8 @@
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/PrivilegeCheck.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CModelManager.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "ResourceModel/CModelManager.h"
 #include "ElectronicMap/CCameraNode.h"
 #include "ElectronicMap/CEMapAddHotspot.h"
 #include "ElectronicMap/CEMapAddMap.h"
@@ -51,7 +51,7 @@
 #include "ResourceModel/CEMapGroupView.h"
 #include "ResourceModel/EmapModel.h"
 #include "ResourceModel/ResourceItemType.h"
-#include "struFrameTypeData.h"
+#include "Public/struFrameTypeData.h"
 #include "ui_CElectronicMapClass.h"
 
 namespace {

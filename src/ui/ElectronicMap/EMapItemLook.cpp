@@ -1,4 +1,4 @@
-#include "EMapItemLook.h"
+#include "ElectronicMap/EMapItemLook.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "EMapPalette.h"
+#include "ElectronicMap/EMapPalette.h"
 
 QPainterPath EMapItemLook::Shape(int width, int height, int textHeight, bool alarm) {
     const int w = width;

@@ -1,4 +1,4 @@
-#include "CutModePtzButton.h"
+#include "FishEye/CutModePtzButton.h"
 
 #include "FishEye/CutModeWidget.h"
 #include "FishEye/PtzScanObject.h"

@@ -1,4 +1,4 @@
-#include "CutModeWidget.h"
+#include "FishEye/CutModeWidget.h"
 
 #include "ui_CutModeWidget.h"
 
@@ -17,7 +17,7 @@
 #include <cstring>
 #include <memory>
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "FishEye/EditPatrolDlg.h"
 #include "FishEye/FilterModel.h"
 #include "FishEye/FilterView.h"

@@ -1,4 +1,4 @@
-#include "EditPatrolDlg.h"
+#include "FishEye/EditPatrolDlg.h"
 
 #include "ui_EditPatrolDlg.h"
 

@@ -1,4 +1,4 @@
-#include "FilterModel.h"
+#include "FishEye/FilterModel.h"
 
 #include <QByteArray>
 #include <QIcon>

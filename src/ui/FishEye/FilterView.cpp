@@ -1,4 +1,4 @@
-#include "FilterView.h"
+#include "FishEye/FilterView.h"
 
 #include <QEvent>
 #include <QHeaderView>

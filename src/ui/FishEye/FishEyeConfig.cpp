@@ -1,4 +1,4 @@
-#include "FishEyeConfig.h"
+#include "FishEye/FishEyeConfig.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "PtzScanObject.h"
+#include "FishEye/PtzScanObject.h"
 
 #include <QVariant>
 

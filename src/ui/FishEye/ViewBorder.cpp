@@ -1,4 +1,4 @@
-#include "ViewBorder.h"
+#include "FishEye/ViewBorder.h"
 
 #include "ui_ViewBorder.h"
 

@@ -1,4 +1,4 @@
-#include "ViewController.h"
+#include "FishEye/ViewController.h"
 
 #include <QGridLayout>
 #include <QLayoutItem>

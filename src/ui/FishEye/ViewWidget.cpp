@@ -1,4 +1,4 @@
-#include "ViewWidget.h"
+#include "FishEye/ViewWidget.h"
 
 #include "ui_ViewWidget.h"
 

@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "LocalLog/COperatorLogSearchData.h"
 #include "LocalLog/TransformLogs.h"

@@ -5,7 +5,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "Public/Dialog/SnapShotDialog.h"
 #include "Public/GuiTextCodec.h"

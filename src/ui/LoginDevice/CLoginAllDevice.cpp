@@ -1,6 +1,6 @@
-#include "CLoginAllDevice.h"
+#include "LoginDevice/CLoginAllDevice.h"
 
-#include "CLoginDevice.h"
+#include "LoginDevice/CLoginDevice.h"
 
 CLoginAllDevice::~CLoginAllDevice() {
     if (!m_listWorkers.isEmpty()) {

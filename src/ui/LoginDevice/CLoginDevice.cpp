@@ -1,4 +1,4 @@
-#include "CLoginDevice.h"
+#include "LoginDevice/CLoginDevice.h"
 
 #include <exception>
 #include <memory>

@@ -1,20 +1,20 @@
 #include "MainView/CMainViewContainer.h"
 
-#include "CKBCmdReceverMgr.h"
-#include "CModelManager.h"
-#include "CPTZControlWnd.h"
-#include "CStreamStateWnd.h"
+#include "MainView/CKBCmdReceverMgr.h"
+#include "ResourceModel/CModelManager.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "MainView/CStreamStateWnd.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/logmodule.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewEx/CWorkStateMgr.h"
-#include "PreviewPlayWnd.h"
+#include "MainView/PreviewPlayWnd.h"
 #include "Public/CHandleException.h"
 #include "Public/GuiTextCodec.h"
 #include "ResourceModel/CMainviewGroupModel.h"
-#include "struFrameTypeData.h"
+#include "Public/struFrameTypeData.h"
 
 #include <QDebug>
 #include <QIcon>

@@ -2,7 +2,7 @@
 #define KELO_UI_MAINVIEW_CMAINVIEWMULIT_H
 
 #include "CBaseFrame.h"
-#include "CInterfaceSplitManager.h"
+#include "playback/CInterfaceSplitManager.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"

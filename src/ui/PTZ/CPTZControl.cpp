@@ -2,7 +2,7 @@
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/OperationLog.h"
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "PreviewEx/CPTZCtrlStream.h"
 #include "Public/CHandleException.h"
 #include "Public/GuiTextCodec.h"

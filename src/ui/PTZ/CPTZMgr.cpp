@@ -1,6 +1,6 @@
 #include "PTZ/CPTZMgr.h"
 
-#include "CPTZControlWnd.h"
+#include "PTZ/CPTZControlWnd.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "CCustomEvent.h"
+#include "Public/CCustomEvent.h"
 
 namespace qKelo7310 {
 

@@ -1,4 +1,4 @@
-#include "CDeviceEvent.h"
+#include "Public/CDeviceEvent.h"
 
 namespace qKelo7310 {
 

@@ -1,4 +1,4 @@
-#include "CGroupEvent.h"
+#include "Public/CGroupEvent.h"
 
 #include "Public/CHandleException.h"
 

@@ -1,4 +1,4 @@
-#include "CPlaybackRemoteEvent.h"
+#include "Public/CPlaybackRemoteEvent.h"
 
 namespace qKelo7310 {
 

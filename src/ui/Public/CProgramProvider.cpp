@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QVariant>
 
-#include "CCustomConfigMgr.h"
-#include "ClientConfigMgr.h"
-#include "ClientLanguageProperty.h"
-#include "ClientPropertyMgr.h"
+#include "Public/CCustomConfigMgr.h"
+#include "Public/ClientConfigMgr.h"
+#include "Public/ClientLanguageProperty.h"
+#include "Public/ClientPropertyMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CSoundControler.h"

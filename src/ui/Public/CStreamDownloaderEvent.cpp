@@ -1,4 +1,4 @@
-#include "CStreamDownloaderEvent.h"
+#include "Public/CStreamDownloaderEvent.h"
 
 namespace qKelo7310 {
 

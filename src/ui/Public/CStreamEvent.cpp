@@ -1,4 +1,4 @@
-#include "CStreamEvent.h"
+#include "Public/CStreamEvent.h"
 
 #include "Public/CHandleException.h"
 

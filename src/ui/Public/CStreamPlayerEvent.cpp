@@ -1,4 +1,4 @@
-#include "CStreamPlayerEvent.h"
+#include "Public/CStreamPlayerEvent.h"
 
 namespace qKelo7310 {
 

@@ -1,6 +1,6 @@
 #include "Public/DBProcess.h"
 
-#include "ClientConfigMgr.h"
+#include "Public/ClientConfigMgr.h"
 #include "Log/logmodule.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiUtility.h"

@@ -1,4 +1,4 @@
-#include "QtSingleApplication.h"
+#include "QtSingleApplication/QtSingleApplication.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -1,4 +1,4 @@
-#include "CEmapItem.h"
+#include "ResourceModel/CEmapItem.h"
 
 #include "Public/CHandleException.h"
 #include "Public/GuiTextCodec.h"

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QMenu>
 
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/CFilterViewContainer.h"

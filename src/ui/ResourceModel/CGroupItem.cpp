@@ -1,4 +1,4 @@
-#include "CGroupItem.h"
+#include "ResourceModel/CGroupItem.h"
 
 #include "ResourceModel/ResourceItemType.h"
 

@@ -1,4 +1,4 @@
-#include "CGroupModel.h"
+#include "ResourceModel/CGroupModel.h"
 
 #include <QThread>
 #include <QTreeView>

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 
 #include "BusinessRelated/CameraLookup.h"
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"

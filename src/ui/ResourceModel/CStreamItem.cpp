@@ -1,4 +1,4 @@
-#include "CStreamItem.h"
+#include "ResourceModel/CStreamItem.h"
 
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/ResourceItemType.h"

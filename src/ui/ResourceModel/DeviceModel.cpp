@@ -1,4 +1,4 @@
-#include "DeviceModel.h"
+#include "ResourceModel/DeviceModel.h"
 
 #include <QTreeView>
 

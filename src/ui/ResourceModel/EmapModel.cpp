@@ -1,4 +1,4 @@
-#include "EmapModel.h"
+#include "ResourceModel/EmapModel.h"
 
 #include <algorithm>
 #include <map>

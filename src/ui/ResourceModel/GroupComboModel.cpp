@@ -1,4 +1,4 @@
-#include "GroupComboModel.h"
+#include "ResourceModel/GroupComboModel.h"
 
 #include <algorithm>
 

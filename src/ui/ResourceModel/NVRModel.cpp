@@ -1,4 +1,4 @@
-#include "NVRModel.h"
+#include "ResourceModel/NVRModel.h"
 
 #include <QTreeView>
 

@@ -1,4 +1,4 @@
-#include "SMSModel.h"
+#include "ResourceModel/SMSModel.h"
 
 #include <QTreeView>
 

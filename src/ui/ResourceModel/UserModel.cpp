@@ -1,15 +1,15 @@
-#include "UserModel.h"
+#include "ResourceModel/UserModel.h"
 
 #include <QTreeView>
 
 #include <vector>
 
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
-#include "UserLevelToString.h"
+#include "BusinessRelated/UserLevelToString.h"
 
 using Kelo7310::CSingleton;
 using Kelo7310::CUser;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "CBusinessInterfaceMgr.h"
-#include "CPasswordStrength.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "orbis/CPasswordStrength.h"
 #include "Orbis.h"
 #include "Public/CModalSeam.h"
 #include "Public/ToolTip/CToolTip.h"

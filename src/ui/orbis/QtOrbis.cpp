@@ -11,10 +11,10 @@
 #include <cstring>
 #include <set>
 
-#include "CActiveDeviceDialog.h"
-#include "CActiveDeviceThread.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CModelManager.h"
+#include "orbis/CActiveDeviceDialog.h"
+#include "orbis/CActiveDeviceThread.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "ResourceModel/CModelManager.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "Log/logmodule.h"

@@ -1,8 +1,7 @@
 #include "playback/CBasePlayWnd.h"
 
 #include "BusinessRelated/OperationLog.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CMainWindow.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "CViewStoregeManager.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
@@ -231,7 +230,9 @@ int CBasePlayWnd::OnSnapshot() {
         }
         return 0;
     }
-    if (qobject_cast<CMainWindow*>(Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow()) == nullptr) {
+    // Only the main window registers itself, from its construction to its
+    // destruction.
+    if (Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow() == nullptr) {
         return 0;
     }
     const std::string path = m_playbackLocal.GetSnapshotPath();

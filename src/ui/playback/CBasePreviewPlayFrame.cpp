@@ -1,9 +1,9 @@
 #include "playback/CBasePreviewPlayFrame.h"
 
 #include "BusinessRelated/OperationLog.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CPreviewStreamMgr.h"
-#include "CSoundTalkMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "playback/CPreviewStreamMgr.h"
+#include "playback/CSoundTalkMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "Public/CHandleException.h"

@@ -3,7 +3,7 @@
 #include <QIcon>
 
 #include "BusinessRelated/CameraLookup.h"
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"

@@ -10,8 +10,8 @@
 
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CErrorInfoMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"

@@ -5,7 +5,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Playback/CPlaybackFile.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Public/CModalSeam.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "BusinessRelated/CameraLookup.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CErrorInfoMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CNASContinuousFile.h"
 #include "Playback/CNVRContinuousFile.h"

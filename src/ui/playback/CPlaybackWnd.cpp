@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "BusinessRelated/DiskSpace.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CErrorInfoMgr.h"
-#include "CInterfaceSplitManager.h"
-#include "FishEyeDialog.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
+#include "playback/CInterfaceSplitManager.h"
+#include "FishEye/FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"

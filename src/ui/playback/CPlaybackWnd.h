@@ -14,6 +14,7 @@
 #include "Public/CPlaybackRemoteEvent.h"
 #include "playback/CPlaybackOverlay.h"
 #include "playback/CPlayerFrame.h"
+#include "FishEye/CFishEyeSound.h"
 
 class CPlayBackWidgetPrivate;
 class CPlaybackDownLoad;
@@ -47,7 +48,7 @@ using qKelo7310::CPlaybackRemoteEvent;
 // touches no widget; it builds a snapshot under the page data's mutex and
 // hands it on through a queued connection, so the state machine always runs
 // later, on the GUI thread, on its own copy.
-class CPlaybackWnd : public CPlayerFrame, public Kelo7310::CObserver {
+class CPlaybackWnd : public CPlayerFrame, public Kelo7310::CObserver, public CFishEyeSound {
     Q_OBJECT
 
 public:
@@ -154,6 +155,13 @@ public slots:
     bool isPlayBack() const;
     bool IsVoiceOpen();
     void ChangeVolume(int iVolume);
+
+    // The fisheye expansion's volume button.
+    bool IsFishEyePlayback() const override { return true; }
+    bool IsFishEyeSoundOpen() override { return IsVoiceOpen(); }
+    void OpenFishEyeSound(bool) override { OnOpenVoice(); }
+    void SetFishEyeVolume(int volume) override { ChangeVolume(volume); }
+    bool IsFishEyePlayingBack() const override { return isPlayBack(); }
     int getMainPort() const;
     QString getOSDText() const;
     void OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event);

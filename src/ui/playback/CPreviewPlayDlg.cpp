@@ -2,10 +2,10 @@
 
 #include "BusinessRelated/MediaStart.h"
 #include "BusinessRelated/PrivilegeCheck.h"
-#include "CBusinessInterfaceMgr.h"
-#include "CPreviewStreamMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "playback/CPreviewStreamMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
-#include "MainViewBusiness.h"
+#include "playback/MainViewBusiness.h"
 #include "PreviewEx/Preview/CPreviewChannel.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"

@@ -1,6 +1,6 @@
 #include "playback/CRemotePlayWnd.h"
 
-#include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Base/CTimerFactory.h"

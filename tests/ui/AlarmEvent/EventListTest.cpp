@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AlarmEvent/CEventModel.h"
+#include "ResourceModel/CEventModel.h"
 #include "AlarmEventFixture.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"

@@ -5,7 +5,7 @@
 #include "../LiveViewFixture.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "PreviewEx/CWorkState.h"
-#include "playback/CPlayWndGroup.h"
+#include "AlarmEvent/CPlayWndGroup.h"
 #include "simctl/SimEventControl.h"
 
 #include <QCoreApplication>

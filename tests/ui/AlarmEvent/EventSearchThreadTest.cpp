@@ -1,5 +1,5 @@
 #include "AlarmEvent/CEventSearchThread.h"
-#include "CErrorInfoMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "../LiveViewFixture.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "simctl/SimEventControl.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CAddDvrDialog.h"
+#include "DeviceManage/CAddDvrDialog.h"
 #include "Orbis.h"
 #include "orbis/QtOrbis.h"
 #include "orbis/QtOrbisItemModel.h"

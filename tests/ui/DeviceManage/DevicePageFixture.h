@@ -16,10 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "../ActivationSteps.h"
-#include "../BusinessRelatedFixture.h"
-#include "CActiveDeviceDialog.h"
-#include "CDeviceManage.h"
-#include "CModelManager.h"
+#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "orbis/CActiveDeviceDialog.h"
+#include "DeviceManage/CDeviceManage.h"
+#include "ResourceModel/CModelManager.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -29,7 +29,7 @@
 #include "ResourceModel/DeviceModel.h"
 #include "ResourceModel/EmapModel.h"
 #include "XRNetSDK.h"
-#include "playback/CPlaybackGroupModel.h"
+#include "ResourceModel/CPlaybackGroupModel.h"
 #include "simctl/SimControl.h"
 
 namespace kelotest {

@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_ELECTRONICMAP_EMAPPREVIEWFIXTURE_H
 #define KELO_TESTS_UI_ELECTRONICMAP_EMAPPREVIEWFIXTURE_H
 
-#include "../BusinessRelatedFixture.h"
+#include "../BusinessRelated/BusinessRelatedFixture.h"
 #include "../../module/Playback/PlayerTestHelpers.h"
 #include "../PtzCommandsSent.h"
 #include "../playback/GuiCallWhileStepping.h"

@@ -1,16 +1,16 @@
 #include "EMapPreviewFixture.h"
 
 #include "BusinessRelated/CameraLookup.h"
-#include "CPTZControlWnd.h"
-#include "CSoundTalkMgr.h"
-#include "CStreamConfig.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "playback/CSoundTalkMgr.h"
+#include "StreamConfig/CStreamConfig.h"
 #include "CViewStoregeManager.h"
 #include "ElectronicMap/CEMapPreviewBottom.h"
 #include "ElectronicMap/CEMapPreviewPlayDlg.h"
 #include "PreviewEx/CRecordInit.h"
 #include "playback/CPreviewPlayFrame.h"
 #include "simctl/SimPlayerControl.h"
-#include "struFrameTypeData.h"
+#include "Public/struFrameTypeData.h"
 
 #include <QFile>
 #include <QIcon>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FishEye/ViewBorder.h"
-#include "FishEyeDialog.h"
+#include "FishEye/FishEyeDialog.h"
 #include "PreviewEx/Preview/CPreviewChannel.h"
 #include "Public/CWidgetUpdatesSwitch.h"
 #include "XRNetSDK.h"

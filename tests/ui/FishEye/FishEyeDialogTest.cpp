@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "FishEyeDialog.h"
+#include "FishEye/FishEyeDialog.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "Zul.h"

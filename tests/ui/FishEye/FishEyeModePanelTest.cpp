@@ -1,4 +1,4 @@
-#include "../BusinessRelatedFixture.h"
+#include "../BusinessRelated/BusinessRelatedFixture.h"
 #include "FishEyeFixture.h"
 
 #include <QSignalSpy>

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "FishEyeDialog.h"
+#include "FishEye/FishEyeDialog.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/TimeLine/CDateTimePair.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"

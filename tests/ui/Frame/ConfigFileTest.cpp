@@ -1,4 +1,4 @@
-#include "CWindowTitle.h"
+#include "Frame/CWindowTitle.h"
 #include "../FrameCoreFixture.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"

@@ -1,7 +1,7 @@
 #include "PageFixture.h"
 
-#include "CControlPanelFrame.h"
-#include "CTabScene.h"
+#include "Frame/CControlPanelFrame.h"
+#include "Frame/CTabScene.h"
 
 #include "Public/CModalSeam.h"
 #include "Public/ListWidget/CListWidget.h"

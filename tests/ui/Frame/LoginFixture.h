@@ -3,7 +3,7 @@
 
 #include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
 #include "CBaseFrame.h"
-#include "CKBCmdReceverMgr.h"
+#include "MainView/CKBCmdReceverMgr.h"
 #include "CViewStoregeManager.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"

@@ -1,6 +1,6 @@
 #include "PageFixture.h"
 
-#include "CTabScene.h"
+#include "Frame/CTabScene.h"
 
 QList<int> PageFixture::TabTypes(CBaseDragFrame* frame) {
     QList<int> types;

@@ -1,10 +1,10 @@
 #ifndef KELO_TESTS_UI_FRAME_PAGEFIXTURE_H
 #define KELO_TESTS_UI_FRAME_PAGEFIXTURE_H
 
-#include "CBaseDragFrame.h"
-#include "CUiSingleton.h"
+#include "Frame/CBaseDragFrame.h"
+#include "Public/CUiSingleton.h"
 #include "CViewStoregeManager.h"
-#include "ClientRestoreMgr.h"
+#include "Public/ClientRestoreMgr.h"
 #include "MainView/CMainViewContainer.h"
 
 #include "Public/CSingleton.h"

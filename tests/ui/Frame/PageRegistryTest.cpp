@@ -1,7 +1,7 @@
 #include "PageFixture.h"
 
 #include "CBaseFrame.h"
-#include "CTabScene.h"
+#include "Frame/CTabScene.h"
 #include "MainView/CMainViewMulit.h"
 
 #include "Public/CModalSeam.h"

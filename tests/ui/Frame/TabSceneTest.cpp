@@ -1,7 +1,7 @@
-#include "CArrowItem.h"
-#include "CTabItem.h"
-#include "CTabScene.h"
-#include "CTabView.h"
+#include "Frame/CArrowItem.h"
+#include "Frame/CTabItem.h"
+#include "Frame/CTabScene.h"
+#include "Frame/CTabView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
-#include "LoadLogFile.h"
+#include "LocalLog/LoadLogFile.h"
 #include "LocalLog/CLogSearchThread.h"
 #include "LocalLog/COperatorLogSearchData.h"
 #include "LocalLogFixture.h"

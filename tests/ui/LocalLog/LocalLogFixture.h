@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../BusinessRelatedFixture.h"
-#include "AlarmEvent/CEventModel.h"
-#include "CModelManager.h"
+#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "ResourceModel/CEventModel.h"
+#include "ResourceModel/CModelManager.h"
 #include "ResourceModel/DeviceModel.h"
 #include "InfoMgr/DataProcess/CAlarmLogDataProcess.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "CLocalLogWidget.h"
+#include "LocalLog/CLocalLogWidget.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "LocalLog/CLogSearchThread.h"
 #include "LocalLogFixture.h"

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "../ActivationSteps.h"
-#include "../BusinessRelatedFixture.h"
-#include "CActiveDeviceDialog.h"
-#include "CModelManager.h"
+#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "orbis/CActiveDeviceDialog.h"
+#include "ResourceModel/CModelManager.h"
 #include "Orbis.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CActiveDeviceThread.h"
+#include "orbis/CActiveDeviceThread.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "TestDir.h"
 

@@ -2,8 +2,8 @@
 #define KELO_TESTS_UI_PTZ_PTZPANELFIXTURE_H
 
 #include "../../module/Playback/PlayerTestHelpers.h"
-#include "../BusinessRelatedFixture.h"
-#include "CPTZControlWnd.h"
+#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "PTZ/CPTZMgr.h"
 #include "PreviewEx/Preview/CPreviewStream.h"

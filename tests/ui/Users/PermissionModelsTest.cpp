@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "CUserPerModel.h"
-#include "CUserPerTargetModel.h"
+#include "Users/CUserPerModel.h"
+#include "Users/CUserPerTargetModel.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "UserAdminFixture.h"
-#include "UserLevelToString.h"
+#include "BusinessRelated/UserLevelToString.h"
 
 namespace {
 

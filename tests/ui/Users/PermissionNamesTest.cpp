@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UserLevelToString.h"
+#include "BusinessRelated/UserLevelToString.h"
 
 namespace {
 

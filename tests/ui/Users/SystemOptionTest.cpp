@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "BusinessRelated/CSoundFilePlayer.h"
-#include "CSystemOptionWidget.h"
+#include "Users/CSystemOptionWidget.h"
 #include "InfoMgr/SystemCfgMgr/CEmailCfg.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "LogCapture.h"
 #include "MainView/CMainViewContainer.h"
-#include "PreviewPlayWnd.h"
+#include "MainView/PreviewPlayWnd.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/ToolTip/CToolTip.h"

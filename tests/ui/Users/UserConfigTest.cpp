@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CUserConfig.h"
-#include "CUserPerModel.h"
-#include "CUserPerTargetModel.h"
+#include "Users/CUserConfig.h"
+#include "Users/CUserPerModel.h"
+#include "Users/CUserPerTargetModel.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "LogCapture.h"
@@ -21,7 +21,7 @@
 #include "Public/Table/CTreeView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "UserAdminFixture.h"
-#include "UserLevelToString.h"
+#include "BusinessRelated/UserLevelToString.h"
 #include "ui_CUserConfigWidget.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CUserConfig.h"
-#include "CUserManagement.h"
+#include "Users/CUserConfig.h"
+#include "Users/CUserManagement.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Table/CTableView.h"

@@ -2,9 +2,9 @@
 // language, through the program's provider.
 #include "WidgetTestSupport.h"
 
-#include "ClientConfigMgr.h"
-#include "ClientLanguageProperty.h"
-#include "ClientPropertyMgr.h"
+#include "Public/ClientConfigMgr.h"
+#include "Public/ClientLanguageProperty.h"
+#include "Public/ClientPropertyMgr.h"
 #include "Public/CProgramProvider.h"
 #include "Public/Calendar/CCalendarLabel.h"
 #include "Public/Calendar/CCalendarWidget.h"

@@ -1,6 +1,6 @@
 #include "AlarmEvent/CEventPlaybackPlayWnd.h"
 #include "playback/CPlayWndFrame.h"
-#include "playback/CPlayWndGroup.h"
+#include "AlarmEvent/CPlayWndGroup.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-#include "FishEyeDialog.h"
+#include "FishEye/FishEyeDialog.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
 
 namespace playback_fisheye_test {

@@ -2,10 +2,10 @@
 #define KELO_TESTS_UI_PLAYBACK_PLAYBACKPAGEFIXTURE_H
 
 #include "../LiveViewFixture.h"
-#include "CModelManager.h"
+#include "ResourceModel/CModelManager.h"
 #include "CViewStoregeManager.h"
 #include "GuiCallWhileStepping.h"
-#include "AlarmEvent/CEventModel.h"
+#include "ResourceModel/CEventModel.h"
 #include "Playback/LockedType.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
@@ -16,7 +16,7 @@
 #include "simctl/SimPlayerControl.h"
 #include "playback/CPlayBackWidget.h"
 #include "playback/CPlayBackWidgetPrivate.h"
-#include "playback/CPlaybackGroupModel.h"
+#include "ResourceModel/CPlaybackGroupModel.h"
 #include "playback/CPlaybackWnd.h"
 #include "playback/ui_CPlaybackWidgetClass.h"
 

@@ -1,6 +1,6 @@
 #include "PlaybackPageFixture.h"
 
-#include "CInterfaceSplitManager.h"
+#include "playback/CInterfaceSplitManager.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/Slider/CSlider.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"

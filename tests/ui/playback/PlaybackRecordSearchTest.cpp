@@ -1,6 +1,6 @@
 #include "PlaybackPageFixture.h"
 
-#include "CInterfaceSplitManager.h"
+#include "playback/CInterfaceSplitManager.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Calendar/CCalendarWidget.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CSystemOptionWidget.h"
+#include "Users/CSystemOptionWidget.h"
 #include "PlaybackPageFixture.h"
 #include "ui_CSystemOptionWidget.h"
 

@@ -1,8 +1,8 @@
 #include "PlaybackPageFixture.h"
 
-#include "CErrorInfoMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "../FishEye/FishEyeFixture.h"
-#include "FishEyeDialog.h"
+#include "FishEye/FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "Public/Base/CTimerFactory.h"

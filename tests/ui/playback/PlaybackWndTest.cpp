@@ -1,6 +1,6 @@
 #include "PlaybackPageFixture.h"
 
-#include "CInterfaceSplitManager.h"
+#include "playback/CInterfaceSplitManager.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "PreviewEx/CWorkState.h"
 #include "Public/Volume/CVolumeButton.h"

@@ -1,6 +1,6 @@
 #include "../LiveViewFixture.h"
 #include "FixedTimeZone.h"
-#include "CPreviewStreamMgr.h"
+#include "playback/CPreviewStreamMgr.h"
 #include "GuiCallWhileStepping.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CRecordInit.h"

@@ -1,5 +1,5 @@
 #include "../../module/Playback/PlayerTestHelpers.h"
-#include "../BusinessRelatedFixture.h"
+#include "../BusinessRelated/BusinessRelatedFixture.h"
 #include "GuiCallWhileStepping.h"
 #include "LocalTimeFields.h"
 #include "Public/Base/CTimerFactory.h"

@@ -1,6 +1,0 @@
-#include "ClientLanguageProperty.h"
-
-ClientLanguageProperty::~ClientLanguageProperty() {
-    delete m_translator.data();
-    delete m_qtTranslator.data();
-}

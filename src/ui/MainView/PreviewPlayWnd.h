@@ -1,0 +1,358 @@
+#ifndef KELO_UI_PREVIEWPLAYWND_H
+#define KELO_UI_PREVIEWPLAYWND_H
+
+#include "playback/CPlayBackSearch.h"
+#include "MainView/CPreviewPlayBottom.h"
+#include "InfoMgr/GroupMgr/Group/CGroup.h"
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Playback/PlaybackRemote/CPlaybackRemote.h"
+#include "PreviewEx/CStreamVoiceIntercom.h"
+#include "PreviewEx/Preview/CPreviewStream.h"
+#include "Public/CHandle.h"
+#include "playback/CBasePreviewPlayFrame.h"
+#include "FishEye/CFishEyeSound.h"
+
+#include <QDate>
+#include <QPoint>
+#include <QString>
+
+#include <atomic>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CMainViewMulit;
+class CPTZControlWnd;
+class CRemoteSearchDownLoad;
+class CSpeedLabel;
+class CWidgetTimer;
+class QAction;
+class QDrag;
+class QDropEvent;
+class QMenu;
+class QStandardItem;
+
+namespace Kelo7310 {
+class CPlayStream;
+class CPreviewStreamCycle;
+}
+
+// One play window of the live view: the container makes 64 of them,
+// numbers them 0 to 63 and lends them to the live-view pages. It shows the
+// live picture of one camera (or, on demand, an instant playback of its
+// recordings in the same place) and is where the operator acts on that
+// camera. GUI thread only; the core's states arrive as queued signals.
+//
+// Only the two render frames are native windows: the core draws into them
+// by handle, and everything above them stays an ordinary widget.
+class CPreviewPlayWnd : public CBasePreviewPlayFrame, public CFishEyeSound {
+    Q_OBJECT
+
+public:
+    // Pictures of the window's scale types.
+    enum ScaleType { ScaleFill = -1, Scale4To3 = 1, Scale16To9 = 2 };
+    static constexpr int kPtzAutoPan = 29;
+    // Between the start and the stop of a wheel's zoom pulse.
+    static constexpr int kWheelPulseMs = 100;
+
+    // Test seams, like the modal seam's hooks: who a drop came from (a
+    // synthetic drop has no drag behind it), and a drag instead of its
+    // nested loop. Empty hooks put Qt's own back.
+    using DropSourceHook = std::function<QObject*(const QDropEvent& event)>;
+    using DragExecHook = std::function<void(QDrag& drag)>;
+    static void SetDragHooks(DropSourceHook source, DragExecHook exec);
+
+    CPreviewPlayWnd(int wndNo, QWidget* parent);
+    ~CPreviewPlayWnd() override;
+
+    // --- binding -------------------------------------------------------
+    void SetMainviewWnd(QWidget* page);
+    CMainViewMulit* GetMainviewWnd() const { return m_pMainview; }
+    void SetPTZWnd(CPTZControlWnd* panel) { m_pPTZControlWnd = panel; }
+
+    // --- live preview --------------------------------------------------
+    bool StartPreview(Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    bool StartPreview(QStandardItem* item);
+    void StopPreview();
+    bool IsPreviewing() const;
+    Kelo7310::CHandle<Kelo7310::CStream> GetPreviewStream() const;
+    virtual void FilterFunctionByChannelType(Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    using CBasePreviewPlayFrame::FilterFunctionByChannelType;
+    void SetVoiceTalkState(Kelo7310::CStreamVoiceIntercom::StateType state, unsigned int uStreamLsh) override;
+    void SetVoiceTalkStartState() {}
+    void SetVoiceTalkStopState() {}
+
+    // --- selection and layout ------------------------------------------
+    void SetBorderColor(int color);
+    bool IsSelected() const { return m_bSelected; }
+    void SetScaleType(int type);
+    int GetScaleType() const { return m_iScaleType; }
+    void GetStreamSize(int& w, int& h) const;
+    void SetPreviewWindowUpdateEnabled(bool enable);
+    // Where both render frames sit inside the window.
+    QRect GetPictureRect() const { return QRect(m_iRectLeft, m_iRectTop, m_iRectWidth, m_iRectHeight); }
+
+    // --- cycle of the window's own ---------------------------------------
+    bool StartGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group, int seconds);
+    bool StartMultiStreamPreview(std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& streams, int seconds);
+    void StopCyclePreview();
+    bool IsSingalCyclePreview() const;
+    bool IsStreamSingalCyclePreview(Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
+    bool PrevCycle();
+    bool NextCycle();
+    int GetCycleGroupLsh() const;
+    // Seconds between two steps of the window's cycle.
+    int GetCycleTime() const;
+    bool TemporaryPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+
+    // --- accessors -----------------------------------------------------
+    int GetWndNOInMaiview() const { return m_iWndNo; }
+    // 1 in playback mode, else 0.
+    int GetWndState() const;
+    void* GetPreviewWindowHandle() const { return m_hPreviewWnd; }
+    void* GetPlaybackWindowHandle() const { return m_hPlaybackWnd; }
+    Kelo7310::CPreviewStream* GetPreview() const { return m_pPreview; }
+    bool IsEnableSnapshot() const;
+    bool IsEnableRecord() const;
+    CPlayBackSearch* GetPlaybackPtr() const { return m_pPlaybackSearch; }
+    CPreviewPlayBottom* GetToolBar() const { return m_pPlayBottom; }
+    QFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
+    QFrame* GetPlaybackFrame() const { return m_pPlaybackFrame; }
+    QMenu* GetPreviewMenu() const { return m_pPreviewMenu; }
+    QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    // The live-menu actions in menu order, the fisheye action last.
+    QList<QAction*> LiveActions() const;
+    bool IsPreviewFrameUpdating() const;
+
+    // --- PTZ, zoom and input (mouse and keys) ------------------------------
+    void PTZControl(int command, int stop, int speed);
+    void PTZControlByMouse(int command);
+    int MouseEventToPtzCommand(QMouseEvent* event);
+    void SetPTZMouse(int command);
+    void ConnectPtzControl(bool bind);
+    void SetPTZOpen(bool open);
+    void SetZoomOpen(bool open);
+    void CloseEZoom() { SetZoomOpen(false); }
+    bool IsZoomOpen() const { return m_bEZoom; }
+    int DrawRectWithOpenGL();
+    // The rectangle being drawn, in the live frame's coordinates.
+    QRect GetDrawnRect() const { return QRect(QPoint(m_iStartX, m_iStartY), QPoint(m_iCurX, m_iCurY)); }
+
+    // --- live commands -------------------------------------------------
+    bool UiStartLocalRecord(Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    bool StopLocalRecord();
+    void Record();
+    bool IsLocalRecord() const;
+    bool IsRecord() const;
+    bool OpenVoice();
+    bool CloseVoice();
+    bool IsOpenVoice() const;
+    bool SetVolume(unsigned short volume);
+    unsigned short GetVolume() const;
+
+    // The fisheye expansion's volume button.
+    bool IsFishEyePlayback() const override { return false; }
+    bool IsFishEyeSoundOpen() override { return IsOpenVoice(); }
+    void OpenFishEyeSound(bool open) override;
+    void SetFishEyeVolume(int volume) override;
+    bool IsFishEyePlayingBack() const override { return false; }
+
+    // --- instant playback -----------------------------------------------
+    void PlayStateChanged(CPreviewPlayBottom::State state);
+    void RecordPlaybackStartTime();
+    void PlaybackFromStartTime();
+    bool StartPlayBack(long time);
+    void StopPlayback();
+    bool IsPlaybacking() const;
+    QDate GetSearchDate() const;
+    bool IsDownloadTag() const;
+    int GetPlaySpeed() const;
+    static QString GetSpeedSting(int level);
+
+signals:
+    void PreviewStartSig(unsigned int uStreamLsh);
+    void PreviewStopSig(unsigned int uStreamLsh);
+    void LocalRecordSignal();
+    void DoubleClickedSignal();
+    void SwitchToPlayBack();
+    void SignalOpenEZoom();
+    void SignalStartCheckRemoteFile();
+    void SignalResetCalenderStatus();
+    void SignalDragGroupPreview(unsigned int uGroupLsh);
+    void SignalPreviewWndEnableUpdate(int bEnable);
+    void SignalShowMessage(const QString& strTitle, const QString& strInfo);
+    void SignalCloseDownload();
+
+public slots:
+    void StopPreviewSlot();
+    void UpdatePreviewState(Kelo7310::CPreviewStream::StateType statePlay, unsigned int uStreamLsh);
+    void SingleClick();
+    void ChildWndClicked();
+    void OnPreviewWndEnableUpdate(int bEnable);
+    void OnShowMessage(const QString& strTitle, const QString& strInfo);
+    // PTZ and zoom.
+    void ShowPTZ();
+    void EZoom();
+    // Menus and live commands.
+    void ShowMenu(const QPoint& pos);
+    void Snapshot();
+    void LocalRecord();
+    void VoiceCtrl();
+    void CheckTime();
+    void ShowStreamState();
+    void ShowStreamConfig();
+    void OnFishEyeStart();
+    // Instant playback.
+    void SwitchState();
+    void PlaybackStartPlay();
+    void PlaybackStopPlay();
+    void PlaybackFast();
+    void PlaybackSlow();
+    void PlaybackFrame();
+    void PlaybackSnapshot();
+    void PlaybackRecord();
+    void PlaybackVoiceCtrl();
+    void OnSlotQuickAddTag();
+    void OnSlotCustomAddTag();
+    void OnSlotSaveTag(const QString& str);
+    void OnSlotDownLoadTag();
+    void OnUpdateDownLoadTag();
+    void OnCloseDownload();
+    void UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
+                             unsigned int uStreamLsh);
+    void OnSlotUpdateSwitchFile();
+    void UpdatePlaybackTime();
+    void CheckPlaybackVedioSpace();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    // The click's selection; `reportRefusal` false when the click itself
+    // goes on to a PTZ start that reports a missing right.
+    void SelectByClick(bool reportRefusal);
+    void CreatePreviewMenu();
+    void CreatePlaybackMenu();
+    void ConnectToolBar();
+    void InitUi();
+    void StopAllWhenStopPreview();
+    void SetStartPreviewState(Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void SetStopPreivewState(Kelo7310::CHandle<Kelo7310::CStream>& stream, unsigned int uStreamLsh);
+    void SetViewWindowSize(int w, int h);
+    // The sound button's and sound action's look for an open or closed sound.
+    void SetSoundLook(bool open);
+    void SetLiveActionsEnabled(bool enabled);
+    // Input: the drag of the window, the rectangle of zoom and 3D
+    // positioning in the live frame, the trees a drop is taken from.
+    void StartWindowDrag();
+    QObject* DropSource(const QDropEvent& event) const;
+    bool IsOwnPageTree(QObject* source) const;
+    void SetRectPoint(bool start, const QPoint& pos);
+    bool FilterRenderFrameEvent(QEvent* e);
+    QAction* FishEyeAction() const;
+    // The page's answers, safe while no page holds the window.
+    bool PageRunsMultiCycle() const;
+    bool ContainerSavedState() const;
+    // The decoder whose sound the window's commands reach: the instant
+    // playback's in playback mode, else the preview's.
+    Kelo7310::CPlayStream* CurrentDecoder() const;
+    // Instant playback's presentations and tag steps.
+    void SetPlayButtonLook(bool playing);
+    void SetPlayingPresentation();
+    void SetStopPlaybackState(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool log);
+    void SetPlaybackSpeedControls(bool paused, bool singleFrame);
+    void SetPlaybackRecordLook(bool recording);
+    void SetPlaybackSoundLook(bool open);
+    bool RefuseTagWhileDownloading();
+    void InsertTag(const std::string& name);
+    QString StreamName(const Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
+
+    const int m_iWndNo;
+    CMainViewMulit* m_pMainview = nullptr;
+    CPTZControlWnd* m_pPTZControlWnd = nullptr;
+    Kelo7310::CPreviewStream* m_pPreview = nullptr;
+    QFrame* m_pPreviewFrame = nullptr;
+    QFrame* m_pPlaybackFrame = nullptr;
+    QFrame* m_pCurrentFrame = nullptr;
+    void* m_hPreviewWnd = nullptr;
+    void* m_hPlaybackWnd = nullptr;
+    CPreviewPlayBottom* m_pPlayBottom = nullptr;
+    CSpeedLabel* m_pSpeedLabel = nullptr;
+    QMenu* m_pPreviewMenu = nullptr;
+    QMenu* m_pPlaybackMenu = nullptr;
+    QAction* m_pActSnapshot = nullptr;
+    QAction* m_pActRecord = nullptr;
+    QAction* m_pActPTZ = nullptr;
+    QAction* m_pActZoom = nullptr;
+    QAction* m_pActStreamState = nullptr;
+    QAction* m_pActStreamConfig = nullptr;
+    QAction* m_pActCheckTime = nullptr;
+    QAction* m_pActVoice = nullptr;
+    QAction* m_pActStopPreview = nullptr;
+    QAction* m_pActPlayback = nullptr;
+    QAction* m_pActPlaybackStart = nullptr;
+    QAction* m_pActPlaybackStop = nullptr;
+    QAction* m_pActPlaybackFast = nullptr;
+    QAction* m_pActPlaybackSlow = nullptr;
+    QAction* m_pActPlaybackFrame = nullptr;
+    QAction* m_pActQuickTag = nullptr;
+    QAction* m_pActCustomTag = nullptr;
+    QAction* m_pActDownLoadTag = nullptr;
+    QAction* m_pActPlaybackSnapshot = nullptr;
+    QAction* m_pActPlaybackRecord = nullptr;
+    QAction* m_pActPlaybackVoice = nullptr;
+    QAction* m_pActPreview = nullptr;
+    bool m_bSelected = false;
+    int m_iBorderX = 1;
+    int m_iBorderY = 1;
+    int m_iRectWidth = 0;
+    int m_iRectHeight = 0;
+    int m_iRectLeft = 0;
+    int m_iRectTop = 0;
+    int m_iScaleType = ScaleFill;
+    CPlayBackSearch* m_pPlaybackSearch = nullptr;
+    std::unique_ptr<Kelo7310::CPreviewStreamCycle> m_pCycle;
+    // Instant playback.
+    int m_iLastPlaybackState = 5;
+    time_t m_tPlaybackStartTime = 0;
+    CRemoteSearchDownLoad* m_pDownloadDlg = nullptr;
+    bool m_bDownloadTag = false;
+    CWidgetTimer* m_pDiskTimer = nullptr;
+    CWidgetTimer* m_pTimeTimer = nullptr;
+    int m_iClipDiskError = 0;
+    // Mouse input.
+    int m_iPtzCommand = -1;
+    bool m_bMousePtz = false;
+    QPoint m_ptPress;
+    // Read by the decoder's draw callback on its own thread.
+    std::atomic<int> m_iStartX{0};
+    std::atomic<int> m_iStartY{0};
+    std::atomic<int> m_iCurX{0};
+    std::atomic<int> m_iCurY{0};
+    std::atomic<int> m_iFrameW{0};
+    std::atomic<int> m_iFrameH{0};
+    bool m_bDrawingRect = false;
+    CWidgetTimer* m_pWheelTimer = nullptr;
+    int m_iWheelCommand = -1;
+    bool m_bEZoom = false;
+    bool m_bCursorOverToolBar = false;
+};
+
+// The decoder's draw callback: `user` is the window whose rectangle is drawn.
+void DrawFun3D(int port, void* dc, void* user);
+
+#endif

@@ -1,0 +1,302 @@
+#ifndef KELO_UI_CNVRCONFIG_H
+#define KELO_UI_CNVRCONFIG_H
+
+#include <QItemSelection>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ServerManage/CNVRRecordCopy.h"
+#include "ServerManage/NetAdvanceInfo.h"
+#include "Public/Dialog/CBaseDialog.h"
+#include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "XRNetSDK.h"
+
+class CWidgetTimer;
+class QEvent;
+class QKeyEvent;
+class QValidator;
+class RemoteFileSearchThread;
+class RemoteLogSearchThread;
+
+namespace KeloUiForMac {
+class Ui_NVRWndConfig;
+}
+
+// The configuration window of one logged-in storage server: ten pages, each
+// read from the server on its first visit and kept as a working copy (what
+// the page shows and edits) and a device copy (what the server holds as far
+// as the window knows). Save checks the visited pages, collects their fields
+// and writes back only the records whose copies differ, in a fixed order,
+// with one report; closing asks about unsaved changes.
+//
+// The opener builds it, sets the caption and the login id, calls
+// ShowDeviceInfo() and runs it with RunModal() only when that succeeded.
+// Everything runs on the GUI thread and every server call blocks it; the two
+// search threads hand their rows over through posted events.
+class CNVRConfig : public CBaseDialog {
+    Q_OBJECT
+
+public:
+    // The pages in navigation order; the row is also the stacked page index.
+    enum Page {
+        PageStatus = 0,
+        PageGeneral,
+        PageChannels,
+        PageSchedule,
+        PageNetwork,
+        PageUser,
+        PageHDD,
+        PageException,
+        PageFiles,
+        PageLog,
+        PageCount
+    };
+
+    // Items of the save report, in report order.
+    enum SaveItem { SaveGeneral = 0, SaveChannels, SaveNetwork, SaveNTP, SaveDDNS, SaveUser, SaveException, SaveSchedule, SaveItemCount };
+
+    static constexpr int kScheduleChannels = 64;
+    static constexpr int kFormatPollMs = 1000;
+    // Failing progress answers for this long count the disk as failed, so a
+    // server lost mid-format cannot keep the window disabled for ever.
+    static constexpr int kFormatGiveUpMs = 30000;
+
+    explicit CNVRConfig(QWidget* parent);
+    ~CNVRConfig() override;
+
+    void SetLoginID(int loginId) { m_lLoginID = loginId; }
+    int GetLoginID() const { return m_lLoginID; }
+
+    // Runs the window modally through the modal seam; its exec() result.
+    int RunModal();
+
+    KeloUiForMac::Ui_NVRWndConfig* Form() const { return m_ui.get(); }
+
+    // Whether a page has been shown once (page 0 always counts as shown).
+    bool IsVisited(int page) const;
+    int GetSaveResult(SaveItem item) const { return m_saveResults[item]; }
+    bool IsRebootNeeded() const { return m_bNeedReboot; }
+    bool IsFormatting() const { return m_formatRunning; }
+
+    // The records, for the pages that issue 88 fills in and for tests.
+    CNVRRecordCopy<NET_DVR_DEVICECFG_V40>& DeviceRecord() { return m_deviceCfg; }
+    CNVRRecordCopy<NET_DVR_IPPARACFG_V40>& IpChannelRecord() { return m_ipParaCfg; }
+    CNVRRecordCopy<NET_DVR_NETCFG_V30>& NetworkRecord() { return m_netCfg; }
+    CNVRRecordCopy<NET_DVR_NTPPARA>& NtpRecord() { return m_ntpCfg; }
+    CNVRRecordCopy<NET_DVR_DDNSPARA_V30>& DdnsRecord() { return m_ddnsCfg; }
+    CNVRRecordCopy<NET_DVR_USER_V30>& UserRecord() { return m_userCfg; }
+    CNVRRecordCopy<NET_DVR_HDCFG>& DiskRecord() { return m_hdCfg; }
+    CNVRRecordCopy<NET_DVR_HDGROUP_CFG>& DiskGroupRecord() { return m_hdGroupCfg; }
+    CNVRRecordCopy<NET_DVR_EXCEPTION_V30>& ExceptionRecord() { return m_exceptionCfg; }
+    CNVRRecordCopy<NET_DVR_RECORD_V30>& ScheduleRecord(int channelIndex) { return m_recordCfg[channelIndex]; }
+    NetAdvanceInfo& AdvanceRecord() { return m_advanceInfo; }
+    int CurrentExceptionType() const { return m_iCurExceptionType; }
+    RemoteFileSearchThread& FileSearchThread() { return *m_fileSearchThread; }
+    RemoteLogSearchThread& LogSearchThread() { return *m_logSearchThread; }
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+
+public slots:
+    // ---- frame ----
+    bool ShowDeviceInfo();
+    bool GetFirstDeviceConfig();
+    void InitialMembers();
+    void InitialControls();
+    void ClickDeviceConfigSlot(int row);
+    void ClickSaveBtn();
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SaveDeviceInfo();
+    void CheckSaveState();
+    void OnClose();
+    QString GetNVRName() const;
+
+    // ---- status and general ----
+    int GetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record);
+    int SetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record);
+    void ShowDeviceInfo_Status();
+    void ShowDeviceInfo_General();
+    bool ChangePagetoGeneral();
+    bool GetDeviceConfig_General();
+    void SetDeviceInfo_General();
+    void SaveDeviceInfo_General();
+
+    // ---- channels ----
+    void ShowDeviceInfo_Channel();
+    bool ChangePagetoChannel();
+    bool GetDeviceConfig_Channel();
+    void SetDeviceInfo_Channel();
+    void AddIPC();
+    void DeleteIPC();
+    void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    QString GetIPCListSelectItemInfo();
+    void SaveDeviceInfo_Channel();
+    void ShowIPCInfo();
+
+    // ---- schedule ----
+    bool ChangePagetoSchedule();
+    bool GetDeviceConfig_Schedule();
+    void ShowDeviceInfo_Schedule();
+    void GetChannelSchedule();
+    void OnShowRecordTempNVR();
+    void ClickedCopytoBtn();
+    void SetDeviceInfo_Schedule();
+    void SaveDeviceInfo_Schedule();
+
+    // ---- network ----
+    bool ChangePagetoNetwork();
+    void ShowDeviceInfo_Network();
+    void SetDeviceInfo_Network();
+    void SaveDeviceInfo_Network();
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
+
+    // ---- users ----
+    bool ChangePagetoUser();
+    void ShowDeviceInfo_User();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void SetDeviceInfo_User();
+    void SaveDeviceInfo_User();
+
+    // ---- hard disks ----
+    bool ChangePagetoHDD();
+    bool GetDeviceConfig_HDD();
+    void ShowDeviceInfo_HDD();
+    void FormatHDD();
+    void FormatSignalHDD();
+    void FormatOnTimer();
+    void UpdateHDDInfoAfterFormat(std::vector<int>& disks);
+    void SetDeviceInfo_HDD();
+    void SaveDeviceInfo_HDD();
+
+    // ---- exceptions ----
+    bool ChangePagetoException();
+    void ShowDeviceInfo_Exception();
+    void GetExceptionType(int index);
+    void SetDeviceInfo_Exception();
+    void SaveDeviceInfo_Exception();
+
+    // ---- reboot and factory restore ----
+    void RebootDevice();
+    void ResetDevice();
+
+    // ---- record files ----
+    bool ChangePagetoFiles();
+    bool GetDeviceConfig_Files();
+    void ShowDeviceInfo_File();
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(QList<CTreeViewItem*> rows, int delivered, int total);
+    void OnSetFileInfoNullToView();
+    void OnCancelFindFile();
+    void OnRecordFileListClick(const QModelIndex& index);
+
+    // ---- log ----
+    void InitMainLogType();
+    void AddMainLogTypeItem(QString text, int mainType);
+    void MainTypeChange();
+    void QueryModeChange();
+    bool ChangePagetoLog();
+    bool GetDeviceConfig_Log();
+    void ShowDeviceInfo_Log();
+    void QueryRemoteLog();
+    void OnSetLogInfoToView(QList<CTreeViewItem*> rows, int delivered, int total);
+    void OnSetLogInfoNullToView();
+    void OnCancelFindLog();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A failed first read of a page: told once, the page's controls stay
+    // disabled and the record is never written.
+    void ReportReadFailure(const QString& what);
+    void SetNetworkControlsEnabled(bool enabled);
+    void SetExceptionControlsEnabled(bool enabled);
+    // Shows a check's message at its field and brings its page forward.
+    void RefuseField(QWidget* field, const QString& message, int page);
+    // Reboots after a question was confirmed and reports the outcome.
+    void DoReboot();
+    static QString FormatFailureText(int disk);
+    void EndFormatRun();
+    void FinishFormatDisk();
+    void CloseFormatHandle();
+    void StopSearchThreads();
+
+    std::unique_ptr<KeloUiForMac::Ui_NVRWndConfig> m_ui;
+    std::unique_ptr<RemoteLogSearchThread> m_logSearchThread;
+    std::unique_ptr<RemoteFileSearchThread> m_fileSearchThread;
+    QWidget* m_pRemotePlayWnd = nullptr;
+
+    int m_lLoginID = -1;
+
+    CNVRRecordCopy<NET_DVR_DEVICECFG_V40> m_deviceCfg;
+    CNVRRecordCopy<NET_DVR_IPPARACFG_V40> m_ipParaCfg;
+    std::array<CNVRRecordCopy<NET_DVR_RECORD_V30>, kScheduleChannels> m_recordCfg;
+    CNVRRecordCopy<NET_DVR_NETCFG_V30> m_netCfg;
+    CNVRRecordCopy<NET_DVR_NTPPARA> m_ntpCfg;
+    CNVRRecordCopy<NET_DVR_DDNSPARA_V30> m_ddnsCfg;
+    CNVRRecordCopy<NET_DVR_USER_V30> m_userCfg;
+    CNVRRecordCopy<NET_DVR_HDCFG> m_hdCfg;
+    CNVRRecordCopy<NET_DVR_HDGROUP_CFG> m_hdGroupCfg;
+    CNVRRecordCopy<NET_DVR_EXCEPTION_V30> m_exceptionCfg;
+    NetAdvanceInfo m_advanceInfo{};
+
+    // Index = page 1..9; page 0 has none.
+    std::array<bool, PageCount> m_firstVisit{};
+    std::array<int, SaveItemCount> m_saveResults{};
+    bool m_bNeedReboot = false;
+    int m_iCurScheduleChannel = -1;
+    int m_iCurExceptionType = 0;
+
+    // Disk format run.
+    std::vector<int> m_formatDisks;
+    size_t m_formatCursor = 0;
+    QStringList m_formatFailures;
+    LONG m_lFormatHandle = -1;
+    CWidgetTimer* m_formatTimer = nullptr;
+    bool m_formatRunning = false;
+    // Clock tick of the disk's start or its last progress answer.
+    uint64_t m_formatLastAnswer = 0;
+
+    // Schedule page.
+    // The record of a channel number; null outside 1 to 64.
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* ScheduleRecordOf(int channel);
+    // Whether the schedule editor takes four segments a day, as the server's
+    // type asks.
+    bool IsScheduleOfIPDevice() const;
+    // Takes the current schedule channel from the channel combo (1 when it
+    // has no entry) and returns its record.
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* TakeScheduleChannel();
+    void ShowScheduleName(const QString& name);
+    // User page.
+    // Runs the account dialog on `entry` with an edit kind; true when the
+    // operator confirmed and `entry` holds the edited account.
+    bool RunUserDialog(int kind, NET_DVR_USER_INFO_V30& entry);
+    void ShowUserRow(int row, int index, bool added);
+    void SetUserButtons(bool add, bool modify, bool remove);
+    // The entry of the table's current row, -1 when there is none or its
+    // name matches no account.
+    int CurrentUserEntry() const;
+    // A CNVRUserTable::Mode, decided at the first fill, and the login's
+    // own entry in own-account mode.
+    int m_iUserMode = 0;
+    int m_iOwnUserIndex = -1;
+    // Record files and log pages.
+    // The channel number of the last search that ran; every play uses it.
+    int m_iLastFileChannel = -1;
+};
+
+#endif

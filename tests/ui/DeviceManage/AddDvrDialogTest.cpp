@@ -1,0 +1,392 @@
+// The add and modify device dialog: the checks and their order, how the
+// address picks the kind of login, the modify rules, the online search's
+// answer and the batch it can start.
+#include "AddDeviceFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "DeviceManage/CAddDvrDialog.h"
+#include "Public/ClientConfig.h"
+#include "Public/ClientConfigMgr.h"
+#include "PreviewEx/CWorkState.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Dialog/CWarningDlg.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/Table/CTableView.h"
+#include "orbis/QtOrbisItemModel.h"
+#include "Orbis.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "TestDir.h"
+#include "orbis/QtOrbis.h"
+
+namespace kelotest {
+namespace {
+
+using Kelo7310::CHandle;
+
+class AddDvrDialogTest : public AddDeviceFixture {
+protected:
+    void SetUp() override {
+        AddDeviceFixture::SetUp();
+        m_clock = std::make_unique<ClockRunner>();
+    }
+    void TearDown() override {
+        m_clock.reset();
+        AddDeviceFixture::TearDown();
+    }
+    std::unique_ptr<ClockRunner> m_clock;
+
+    template <class T = QLineEdit>
+    static T* Field(QWidget& dialog, const char* name) {
+        T* widget = dialog.findChild<T*>(name);
+        EXPECT_NE(nullptr, widget) << name;
+        return widget;
+    }
+    struct Form {
+        const char* name;
+        const char* address;
+        const char* port;
+        const char* user;
+        const char* password;
+    };
+    static void Fill(CAddDvrDialog& dialog, const Form& form) {
+        Field(dialog, "m_pNickNameLEdit")->setText(form.name);
+        Field(dialog, "m_pIpLEdit")->setText(form.address);
+        Field(dialog, "m_pPortLEdit")->setText(form.port);
+        Field(dialog, "m_pUserNameLEdit")->setText(form.user);
+        Field(dialog, "m_pPasswordLEdit")->setText(form.password);
+    }
+    // The tip a Confirm left, or null when the dialog closed.
+    static QString Confirm(CAddDvrDialog& dialog) {
+        CToolTip::HideTipImmediately();
+        dialog.setResult(-1);
+        emit dialog.ClickedOKBtnSig();
+        return dialog.result() == -1 ? CToolTip::text() : QString();
+    }
+    // Answers the search dialog with these devices reported and all of them
+    // chosen, and its question with yes.
+    struct SearchReport {
+        const char* serial;
+        const char* address;
+        uint32_t port;
+    };
+    void SearchAnswers(std::vector<SearchReport> found) {
+        m_answer = [found](QDialog& dialog) {
+            if (qobject_cast<CWarningDlg*>(&dialog) != nullptr) {
+                return 1;
+            }
+            auto* search = qobject_cast<QtOrbis*>(&dialog);
+            EXPECT_NE(nullptr, search);
+            if (search == nullptr) {
+                return static_cast<int>(QDialog::Rejected);
+            }
+            for (const SearchReport& device : found) {
+                ORBIS_DEVICE_INFO info;
+                std::memset(&info, 0, sizeof(info));
+                info.iResult = ORBIS_REPORT_ONLINE;
+                std::strncpy(info.szSerialNO, device.serial, sizeof(info.szSerialNO));
+                std::strncpy(info.szIPv4Address, device.address, sizeof(info.szIPv4Address));
+                info.dwDeviceType = 31;
+                info.dwPort = device.port;
+                OrbisDataCallBack(&info, search);
+            }
+            QCoreApplication::processEvents();
+            auto* view = search->findChild<CTableView*>("tableWidgetDevice");
+            view->selectionModel()->clearSelection();
+            QStandardItemModel* table = search->TableModel();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QStandardItem* serial = table->item(row, QtOrbisItemModel::ColumnSerial);
+                if (serial != nullptr && serial->text().startsWith("SN-F")) {
+                    view->selectionModel()->select(table->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                }
+            }
+            search->OnSelectDev();
+            return static_cast<int>(QDialog::Accepted);
+        };
+    }
+};
+
+TEST_F(AddDvrDialogTest, ChecksRunInOrderAndStopAtTheFirstFault) {
+    CAddDvrDialog dialog(CHandle<Kelo7310::CDevice>(), nullptr);
+    const std::string taken = m_recorder->GetDeviceData().Address;
+    const struct Case {
+        Form form;
+        const char* tip;
+    } cases[] = {
+        {{"  ", "10.0.0.1", "8000", "admin", "pw"}, "Nick name cannot be empty."},
+        {{"gate-dvr", "", "", "", "'"}, "This nick name already exist."},
+        {{"new", " ", "", "", ""}, "Address cannot be empty."},
+        {{"new", "10.0.0'.1", "", "", ""}, "Address cannot contain the following symbol (')."},
+        {{"new", taken.c_str(), "8000", "", ""}, "This device already exist."},
+        {{"new", "10.0.0.1", "", " ", "'"}, "User name cannot be empty."},
+        {{"new", "10.0.0.1", "", "ad'min", "'"}, "User name cannot contain the following symbol (')."},
+        {{"new", "10.0.0.1", "", "admin", "pa'ss"}, "Password cannot contain the following symbol (')."},
+        {{"new", "10.0.0.1", "1999", "admin", "pw"}, "Port No. ranges from 2000 to 65535."},
+        {{"new", "10.0.0.1", "", "admin", "pw"}, "Port No. ranges from 2000 to 65535."},
+        {{"new", "10.0.0.1", "abc", "admin", "pw"}, "Port No. ranges from 2000 to 65535."},
+    };
+    const int before = RegisteredDevices();
+    for (const Case& c : cases) {
+        Fill(dialog, c.form);
+        EXPECT_EQ(c.tip, Confirm(dialog)) << c.form.name << " " << c.form.address;
+    }
+    EXPECT_EQ(before, RegisteredDevices());
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_Login_V30"));
+}
+
+TEST_F(AddDvrDialogTest, AddPicksTheLoginKindFromTheAddress) {
+    const struct Case {
+        Form form;
+        bool privateDomain;
+        bool ipServer;
+        int loginType;
+        unsigned short port;
+    } cases[] = {
+        {{" cam1 ", " 192.0.2.21 ", " 2000 ", " admin ", " Pass1234 "}, false, false, 0, 2000},
+        {{"v6", "fd00::21", "65535", "admin", "pw"}, false, false, 0, 65535},
+        {{"net", "10.1.2.0", "8000", "admin", "pw"}, false, false, 1, 8000},
+        {{"named", "cams.example", "8000", "admin", "pw"}, false, false, 1, 8000},
+        {{"by-server", "192.0.2.70", "1", "admin", "pw"}, true, true, 2, 7071},
+        {{"by-ddns", "ddns.example", "", "admin", "pw"}, true, false, 3, 80},
+    };
+    for (const Case& c : cases) {
+        CAddDvrDialog dialog(CHandle<Kelo7310::CDevice>(), nullptr);
+        if (c.privateDomain) {
+            Field<QCheckBox>(dialog, "m_pCheckDNS")->setChecked(true);
+            Field<QRadioButton>(dialog, c.ipServer ? "m_pRadioBtnIPServer" : "m_pRadioBtnQVDDNS")->setChecked(true);
+            dialog.DomainStateChanged(CAddDvrDialog::DomainPrivate);
+            Field(dialog, "m_pDSLEdit")->setText(" site-b ");
+        }
+        Fill(dialog, c.form);
+        EXPECT_EQ(QString(), Confirm(dialog)) << c.form.name;
+        EXPECT_EQ(QDialog::Accepted, dialog.result()) << c.form.name;
+        const CHandle<Kelo7310::CDevice> device = Mgr()->FindDevice(dialog.GetDeviceLsh());
+        ASSERT_FALSE(device.Empty()) << c.form.name;
+        const Kelo7310::tagDeviceData data = device->GetDeviceData();
+        EXPECT_EQ(QString(c.form.name).trimmed().toStdString(), data.Name);
+        EXPECT_EQ("admin", std::string(data.UserName));
+        EXPECT_EQ(c.form.password, std::string(data.UserPwd)) << "the password is kept as typed";
+        EXPECT_EQ(c.loginType, data.LoginType) << c.form.name;
+        if (c.privateDomain) {
+            EXPECT_EQ(c.port, data.ServerPort);
+            EXPECT_EQ("site-b", std::string(data.IDForLoginIPServer));
+            EXPECT_EQ(QString(c.form.address).trimmed().toStdString(), data.IPServerAddr);
+        } else {
+            EXPECT_EQ(c.port, data.Port);
+            EXPECT_EQ(QString(c.form.address).trimmed().toStdString(), data.Address);
+        }
+        EXPECT_NE(-1, Devices()->GetDeviceRowIndex(device)) << "listed, logged in or not";
+        EXPECT_FALSE(Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance()->FindGuard(device).Empty());
+    }
+    const auto* remembered = Kelo7310::CSingleton<CTemporaryMgr>::Instance();
+    EXPECT_EQ("admin", remembered->GetValue("Device/UserName", QString()).toString());
+    EXPECT_EQ("pw", remembered->GetValue("Device/Password", QString()).toString());
+
+    CAddDvrDialog next(CHandle<Kelo7310::CDevice>(), nullptr);
+    EXPECT_EQ("admin", Field(next, "m_pUserNameLEdit")->text()) << "the last credentials come back";
+    EXPECT_EQ("pw", Field(next, "m_pPasswordLEdit")->text());
+}
+
+TEST_F(AddDvrDialogTest, AddReportsOnlyTheTwoLoginFailures) {
+    // A decoder is no encoding device: added, listed, and reported.
+    CAddDvrDialog decoder(CHandle<Kelo7310::CDevice>(), nullptr);
+    Fill(decoder, {"decoder", "192.0.2.30", "8000", "admin", "Pass1234"});
+    EXPECT_EQ(QString(), Confirm(decoder));
+    EXPECT_EQ(QDialog::Accepted, decoder.result());
+    const std::vector<QString> reported = Reported();
+    ASSERT_EQ(1u, reported.size());
+    EXPECT_TRUE(reported[0].startsWith("decoder ")) << qPrintable(reported[0]);
+    EXPECT_TRUE(reported[0].contains("The device is not encoding equipment.")) << qPrintable(reported[0]);
+
+    // An unreachable device: added, nothing reported.
+    CAddDvrDialog absent(CHandle<Kelo7310::CDevice>(), nullptr);
+    Fill(absent, {"absent", "192.0.2.99", "8000", "admin", "Pass1234"});
+    EXPECT_EQ(QString(), Confirm(absent));
+    EXPECT_EQ(QDialog::Accepted, absent.result());
+    EXPECT_EQ(std::vector<QString>{}, Reported());
+}
+
+TEST_F(AddDvrDialogTest, ModifyKeepsItsOwnNameAndAddress) {
+    ASSERT_FALSE(AddByIP("cam2", "192.0.2.22").Empty());
+    const CHandle<Kelo7310::CDevice> camera = AddByIP("cam1", "192.0.2.21");
+    ASSERT_TRUE(Devices()->AddDevice(camera, false));
+    CAddDvrDialog dialog(camera, nullptr);
+    EXPECT_EQ("cam1", Field(dialog, "m_pNickNameLEdit")->text());
+    EXPECT_EQ("192.0.2.21", Field(dialog, "m_pIpLEdit")->text());
+    EXPECT_EQ("8000", Field(dialog, "m_pPortLEdit")->text());
+    EXPECT_EQ("Pass1234", Field(dialog, "m_pPasswordLEdit")->text());
+    EXPECT_TRUE(Field(dialog, "m_pDevSerialLEdit")->isVisibleTo(&dialog));
+    EXPECT_FALSE(Field<QCheckBox>(dialog, "m_pImportCheck")->isVisibleTo(&dialog));
+
+    Field(dialog, "m_pNickNameLEdit")->setText("gate-dvr");
+    EXPECT_EQ("This nick name already exist.", Confirm(dialog));
+    Field(dialog, "m_pNickNameLEdit")->setText(" cam1 ");
+    Field(dialog, "m_pIpLEdit")->setText("192.0.2.22");
+    EXPECT_EQ("This device already exist.", Confirm(dialog));
+    Field(dialog, "m_pIpLEdit")->setText("192.0.2.21");
+    Field(dialog, "m_pPortLEdit")->setText("8001");
+    EXPECT_EQ(QString(), Confirm(dialog));
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    EXPECT_EQ(camera->GetLSH(), dialog.GetDeviceLsh());
+    EXPECT_EQ(8001, camera->GetDeviceData().Port);
+}
+
+TEST_F(AddDvrDialogTest, ModifyRefusals) {
+    // A camera of the recorder in live view: nothing changes.
+    auto* registry = Kelo7310::CSingleton<Kelo7310::CWorkState>::Instance();
+    ASSERT_TRUE(registry->AddStreamWorkState(m_cameras[0], Kelo7310::CWorkState::Preview));
+    {
+        CAddDvrDialog busy(m_recorder, nullptr);
+        Field(busy, "m_pPortLEdit")->setText("9000");
+        busy.setResult(-1);
+        busy.OnModifyDVR();
+        EXPECT_EQ(-1, busy.result()) << "stays open";
+        EXPECT_EQ(std::vector<QString>{"There is some channel at preview or recording in this device, please stop it "
+                                       "before proceeding!"},
+                  m_toasts);
+        m_toasts.clear();
+    }
+    registry->DelStreamWorkState(m_cameras[0]->GetLSH(), Kelo7310::CWorkState::Preview);
+    EXPECT_EQ(8000, m_recorder->GetDeviceData().Port);
+
+    // The change is refused where it is stored: a stored device the list
+    // has not loaded has the name. The dialog ends Rejected and the device
+    // stays logged out.
+    Kelo7310::tagDeviceData ghost;
+    std::strcpy(ghost.Name, "ghost");
+    std::strcpy(ghost.Address, "203.0.113.1");
+    std::strcpy(ghost.UserName, "admin");
+    Kelo7310::CDeviceDataProcess::InsertInto(ghost);
+    const CHandle<Kelo7310::CDevice> camera = AddByIP("cam1", "192.0.2.21");
+    ASSERT_TRUE(camera->Login());
+    ASSERT_TRUE(Devices()->AddDevice(camera, true));
+    CAddDvrDialog clash(camera, nullptr);
+    Field(clash, "m_pNickNameLEdit")->setText("ghost");
+    EXPECT_EQ(QString(), Confirm(clash));
+    EXPECT_EQ(QDialog::Rejected, clash.result());
+    EXPECT_FALSE(camera->IsLogin());
+    EXPECT_EQ("cam1", camera->GetName());
+    EXPECT_EQ(std::vector<QString>{}, Reported());
+}
+
+TEST_F(AddDvrDialogTest, PrivateDomainLayoutAndDefaultServer) {
+    EXPECT_EQ(QString(), CAddDvrDialog::DefaultDdnsServer()) << "empty unless set";
+    CAddDvrDialog dialog(CHandle<Kelo7310::CDevice>(), nullptr);
+    Field(dialog, "m_pIpLEdit")->setText("typed");
+    Field<QCheckBox>(dialog, "m_pCheckDNS")->setChecked(true);
+    EXPECT_EQ("Server Address:", Field<QLabel>(dialog, "labelIP_DNS")->text());
+    EXPECT_FALSE(Field(dialog, "m_pPortLEdit")->isVisibleTo(&dialog));
+    EXPECT_TRUE(Field(dialog, "m_pDSLEdit")->isVisibleTo(&dialog));
+    EXPECT_EQ("Device Domain Name:", Field<QLabel>(dialog, "m_pLabelDevName")->text());
+    EXPECT_EQ(QString(), Field(dialog, "m_pIpLEdit")->text());
+
+    Field<QRadioButton>(dialog, "m_pRadioBtnIPServer")->click();
+    EXPECT_EQ("Device ID:", Field<QLabel>(dialog, "m_pLabelDevName")->text());
+    EXPECT_EQ("Device Name / Serial No.", Field(dialog, "m_pDSLEdit")->placeholderText());
+
+    // Name and device ID accept the apostrophe; the port is never looked at.
+    Fill(dialog, {"o'clock", "192.0.2.70", "", "admin", "pw"});
+    Field(dialog, "m_pDSLEdit")->setText("  ");
+    EXPECT_EQ("Device ID cannot be empty.", Confirm(dialog));
+    Field<QRadioButton>(dialog, "m_pRadioBtnQVDDNS")->click();
+    Fill(dialog, {"o'clock", "192.0.2.70", "", "admin", "pw"});
+    EXPECT_EQ("Device domain name cannot be empty.", Confirm(dialog));
+    Field(dialog, "m_pDSLEdit")->setText("d'name");
+    EXPECT_EQ(QString(), Confirm(dialog));
+
+    Field<QCheckBox>(dialog, "m_pCheckDNS")->setChecked(false);
+    EXPECT_EQ("8000", Field(dialog, "m_pPortLEdit")->text());
+    EXPECT_EQ("Address:", Field<QLabel>(dialog, "labelIP_DNS")->text());
+    EXPECT_FALSE(Field(dialog, "m_pDSLEdit")->isVisibleTo(&dialog));
+
+    // The client's own setting names the dynamic DNS server.
+    TestDir dir;
+    const std::string path = dir.File("Setup.xml");
+    ASSERT_TRUE(WriteFileBytes(path,
+                               "<?xml version=\"1.0\"?>\n<Setup><DefaultDDNSServer><Value> ddns.example.net "
+                               "</Value></DefaultDDNSServer></Setup>\n"));
+    auto* config = Kelo7310::CSingleton<ClientConfigMgr>::Instance();
+    ASSERT_TRUE(config->LoadConfigXml(QString::fromStdString(path)));
+    Field<QRadioButton>(dialog, "m_pRadioBtnQVDDNS")->setChecked(true);
+    Field<QCheckBox>(dialog, "m_pCheckDNS")->setChecked(true);
+    EXPECT_EQ("ddns.example.net", Field(dialog, "m_pIpLEdit")->text());
+    Field<QRadioButton>(dialog, "m_pRadioBtnIPServer")->click();
+    EXPECT_EQ(QString(), Field(dialog, "m_pIpLEdit")->text()) << "switching clears the address";
+    config->Clear();
+}
+
+TEST_F(AddDvrDialogTest, OneFoundDeviceFillsTheFormSeveralStartABatch) {
+    SearchAnswers({{"SN-FCAM1", "192.0.2.21", 8010}});
+    {
+        CAddDvrDialog dialog(CHandle<Kelo7310::CDevice>(), nullptr);
+        emit dialog.SignalLeftBtnClicked();
+        EXPECT_EQ("192.0.2.21", Field(dialog, "m_pIpLEdit")->text());
+        EXPECT_EQ("8010", Field(dialog, "m_pPortLEdit")->text());
+        EXPECT_FALSE(dialog.IsBatchAddMode());
+
+        Field<QCheckBox>(dialog, "m_pCheckDNS")->setChecked(true);
+        emit dialog.SignalLeftBtnClicked();
+        EXPECT_EQ(QString(), Field(dialog, "m_pIpLEdit")->text());
+        EXPECT_EQ("SN-FCAM1", Field(dialog, "m_pDSLEdit")->text());
+    }
+
+    SearchAnswers({{"SN-F1", "192.0.2.21", 8000}, {"SN-F2", "192.0.2.22", 8000}});
+    {
+        CAddDvrDialog modify(m_recorder, nullptr);
+        emit modify.SignalLeftBtnClicked();
+        EXPECT_FALSE(modify.IsBatchAddMode()) << "a modification changes one device";
+        EXPECT_TRUE(Field(modify, "m_pNickNameLEdit")->isVisibleTo(&modify));
+    }
+    CAddDvrDialog dialog(CHandle<Kelo7310::CDevice>(), nullptr);
+    emit dialog.SignalLeftBtnClicked();
+    EXPECT_TRUE(dialog.IsBatchAddMode());
+    EXPECT_FALSE(Field(dialog, "m_pNickNameLEdit")->isVisibleTo(&dialog));
+    EXPECT_TRUE(Field(dialog, "m_pUserNameLEdit")->isVisibleTo(&dialog));
+    EXPECT_EQ(QSize(320, 200), dialog.size());
+
+    m_answer = [](QDialog& busy) {
+        EXPECT_NE(nullptr, qobject_cast<ChaseDialog*>(&busy));
+        const bool ended = StepUntil([&busy]() {
+            QCoreApplication::processEvents();
+            CTimerFactory::FireDue();  // the busy dialog's period
+            return busy.result() == QDialog::Accepted;
+        });
+        return ended ? static_cast<int>(QDialog::Accepted) : static_cast<int>(QDialog::Rejected);
+    };
+    Field(dialog, "m_pUserNameLEdit")->setText("ad'min");
+    EXPECT_EQ("User name cannot contain the following symbol (').", Confirm(dialog));
+    Field(dialog, "m_pUserNameLEdit")->setText(" admin ");
+    Field(dialog, "m_pPasswordLEdit")->setText("Pass1234");
+    EXPECT_EQ(QString(), Confirm(dialog));
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    EXPECT_FALSE(Mgr()->FindDevice(std::string("192.0.2.21")).Empty());
+    EXPECT_FALSE(Mgr()->FindDevice(std::string("192.0.2.22")).Empty());
+    EXPECT_EQ((std::vector<QString>{"Add succeed!", "Import succeed!"}), m_toasts);
+}
+
+TEST_F(AddDvrDialogTest, BatchSummaries) {
+    CAddDvrDialog dialog(CHandle<Kelo7310::CDevice>(), nullptr);
+    dialog.OnAddEnd({}, {}, false);
+    dialog.OnAddEnd({}, {"10.0.0.1", "10.0.0.2"}, false);
+    dialog.OnAddEnd({}, {"10.0.0.3"}, true);
+    dialog.OnImportEnd({});
+    dialog.OnImportEnd({"10.0.0.1: Failed to connect to the device."});
+    QCoreApplication::processEvents();
+    EXPECT_EQ((std::vector<QString>{
+                  "Add succeed!",
+                  "Add failed! The failed device(s) are:\n10.0.0.1\n10.0.0.2",
+                  "Add failed! Devices number already achieved maximum. The failed device(s) are:\n10.0.0.3",
+                  "Import succeed!",
+                  "Import failed! The import failed device(s) are:\n10.0.0.1: Failed to connect to the device.",
+              }),
+              m_toasts);
+    EXPECT_EQ(m_rowsBefore + 3, Events()->rowCount()) << "failures also get an event row";
+}
+
+}  // namespace
+}  // namespace kelotest
