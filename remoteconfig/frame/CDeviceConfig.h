@@ -1,65 +1,202 @@
 #ifndef YK_CONFIG_FRAME_CDEVICECONFIG_H
 #define YK_CONFIG_FRAME_CDEVICECONFIG_H
 
+#include <array>
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "Window/CMainWindow.h"
+#include <QString>
 
+#include "AlarmAbility.h"
+#include "BasicCapability.h"
+#include "CameraPara.h"
+#include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/DeviceTreeDispatch.h"
+#include "DynChannelAbility.h"
+#include "EventAbility.h"
+#include "GetAccessDeviceChannelAbility.h"
+#include "NetAppAbility.h"
+#include "UserAbility.h"
+#include "Window/CMainWindow.h"
+#include "Zul.h"
+
+class QCloseEvent;
+class QLabel;
+class QMoveEvent;
 class QShowEvent;
 class QStackedWidget;
+class QThread;
 
 namespace YKConfig {
 
+class CBaseDlgWithBusiness;
 class CConfigTreeView;
+class CWidgetTimer;
+class Ui_DeviceWndConfig;
 
 // The configuration window of encoders and recorders (window kind 0): the
-// page tree of its kind, trimmed by the host's page lists, beside the page
-// area. It binds the device login in its hub, and once shown the hub fetches
-// the device's capabilities while the tree shows that it waits.
+// page tree of its kind, trimmed by the host's page lists, beside a header
+// and the page stack. Nine pages are built into its form; the pages of
+// other areas are made on their first visit and kept in the same stack.
+// Once shown the hub fetches the device's capabilities while the tree shows
+// that it waits; the ability display then adapts the window to the device.
+// Every save of a built-in page is reported through InformationAfterSave.
 class CDeviceConfig : public CMainWindow {
     Q_OBJECT
 
 public:
+    // The number of built-in save operations whose results the window keeps.
+    static constexpr int kSaveResultCount = 12;
+
     explicit CDeviceConfig(QWidget* parent);
-    // Waits for the capability fetch: it reports to this window.
+    // Stops what reports to this window from other threads (the flow tests,
+    // the capability fetch) before anything goes.
     ~CDeviceConfig() override;
 
-    // Binds the login (and user name) in the window and its hub, rebuilds
-    // the page tree and forgets any matrix login and slot.
+    // Binds the login (and user name) in the window and its hub: every page
+    // starts again as for a fresh login, the tree is reloaded and its first
+    // page dispatched, and any matrix login and slot are forgotten.
     void SetUserID(int loginId, const char* userName);
     void SetMatrixUserID(int matrixLoginId);
     void SetSlotNum(int slot);
     void SetStreamKeys(std::map<int, std::string> keys);
-    // 1 once the device parameters (config id 8) could be read; 0 without a
-    // hub or when the device does not answer.
-    int ShowDeviceInfo();
 
-    int GetUserID() const { return m_lUserID; }
-    int GetMatrixUserID() const { return m_lMatrixUserID; }
+    // Called on the fetching thread with the window; nothing for null.
+    static void AfterParseAbility(void* window);
+
+    void ClearTreeView();
+    void ClearTableView();
+    void InitialMembers();
+    void InitSaveStatus();
+    void InitNeedRebootStatus();
+    QString GetDevName() const;
+    ZUL_BOOL IsRightToRemoteCfg();
+
+    void ShowOnlyOneItem(int iID, int iParentID);
+    void HideTreeItemByID(int iID, int iParentID);
+    void ExpandTree(int row, int column);
+    // Both tests; safe to call when none runs.
+    void StopNetworkFlowTest();
+
+    // The ability display's per-channel abilities of the IP channels and the
+    // channels whose ability offers a network card choice, in that order.
+    void SetIPChannelAbilities(std::map<int, DynChannelAbility> abilities, std::list<int> nicSelectChannels);
+    const std::map<int, DynChannelAbility>& IPChannelAbilities() const { return m_mapIPChanAbility; }
+    const std::list<int>& NICSelectChannels() const { return m_lstNICSelectChannels; }
+
+    // The hosted page of an id, null until made (or of another class).
+    template <class T>
+    T* HostedPage(EHostedPage id) const {
+        const auto it = m_hostedPages.find(id);
+        return it == m_hostedPages.end() ? nullptr : dynamic_cast<T*>(it->second);
+    }
+    // The window keeps the page until it is destroyed; never replaced.
+    void SetHostedPage(EHostedPage id, CBaseDlgWithBusiness* page);
+
+    int GetUserID() const { return m_iUserID; }
+    int GetMatrixUserID() const { return m_iMatrixUserID; }
     int GetSlotNum() const { return m_iSlotNum; }
     int GetDeviceType() const { return m_iDeviceType; }
-    CConfigTreeView* GetTreeView() const { return m_pTreeView; }
-    QStackedWidget* GetPageArea() const { return m_pPageArea; }
+    SDeviceTreeClick LastTreeClick() const { return m_lastClick; }
+    int SaveResult(int index) const { return m_saveResults.at(index); }
+    void SetSaveResult(int index, int result) { m_saveResults.at(index) = result; }
+    bool IsRebootNeeded() const { return m_bNeedReboot; }
+    void SetNeedReboot(bool need) { m_bNeedReboot = need; }
+    bool InformationShown() const { return m_bInformationShown; }
+    int FlowTestHandle(int interfaceIndex) const { return m_flowTestHandles.at(interfaceIndex); }
+    CWidgetTimer* ResourceUsageTimer() const { return m_pResourceTimer; }
+    CWidgetTimer* FileSearchTimer() const { return m_pFileSearchTimer; }
+
+    const BasicCapability& BasicAbility() const { return m_basicCapability; }
+    const NetAppAbility& NetAppAbilityCopy() const { return m_netAppAbility; }
+    const CameraPara& CameraAbility() const { return m_cameraPara; }
+
+    // How often the ability display ran, and on which thread last.
+    int ControlDisplayRuns() const { return m_controlDisplayRuns; }
+    QThread* ControlDisplayThread() const { return m_pControlDisplayThread; }
+
+    Ui_DeviceWndConfig* Form() const { return m_ui.get(); }
+    CConfigTreeView* GetTreeView() const;
+    QStackedWidget* GetPageArea() const;
+    QLabel* GetHeader() const;
+
+signals:
+    void ParseAbilityEnd();
+    void ParseAbilityStart();
+
+public slots:
+    // 1 once the device parameters (config id 8) could be read; 0 without a
+    // hub or when the device does not answer.
+    ZUL_BOOL ShowDeviceInfo();
+    void InitMainTreeView();
+    void ClickDeviceConfigSlot(int iID, int iParentID);
+    // The result of a built-in page's save; with a reboot pending, asks to
+    // reboot. The text is not shown.
+    void InformationAfterSave(ZUL_BOOL bSuccess, QString strWarnInfo);
+    void OnFormatHDD(bool bStart);
+    void OnUpgradeStateChanged(bool bStart);
+    void ControlDisplay();
+
+    ZUL_BOOL ChangePageToSystem(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePageToNetwork(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePageToEvent(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePagetoCCD(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePageToImage(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePagetoCodeDisplay();
+    ZUL_BOOL ChangePageToHDD_General();
+    ZUL_BOOL ChangePageToHDD_NFS();
+    ZUL_BOOL ChangePageToHDD_Raid();
+
+    ZUL_BOOL ChangePageToSystem_Information();
+    ZUL_BOOL ChangePageToSystem_General();
+    ZUL_BOOL ChangePageToSystem_User();
+    ZUL_BOOL ChangePagetoResourceUsage();
+    ZUL_BOOL ChangePagetoSystem_Channel();
+    ZUL_BOOL ChangePagetoFiles();
+    ZUL_BOOL ChangePagetoEvent_Holiday();
+    ZUL_BOOL ChangePagetoImage_ZeroChannel();
+    ZUL_BOOL ChangePagetoATM();
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void OnTreeItemClicked(int id, int groupId);
-    void OnAbilityParsed();
-
 private:
-    // Called on the fetching thread.
-    static void AfterParse(void* window);
-    void LoadPageTree();
+    void SetHeader(const QString& title, const QString& note = QString());
+    // Brings a built-in page forward under its header.
+    void ShowBuiltInPage(QWidget* page, const QString& title);
 
-    CConfigTreeView* m_pTreeView = nullptr;
-    QStackedWidget* m_pPageArea = nullptr;
-    int m_lUserID = -1;
-    int m_lMatrixUserID = -1;
+    std::unique_ptr<Ui_DeviceWndConfig> m_ui;
+    int m_iUserID = -1;
+    int m_iDeviceType = 0;
+    int m_iMatrixUserID = -1;
     int m_iSlotNum = -1;
-    int m_iDeviceType = -1;
+    SDeviceTreeClick m_lastClick;
+
+    BasicCapability m_basicCapability;
+    NetAppAbility m_netAppAbility;
+    AlarmAbility m_alarmAbility;
+    UserAbility m_userAbility;
+    EventAbility m_eventAbility;
+    CameraPara m_cameraPara;
+    GetAccessDeviceChannelAbility m_accessChannelAbility;
+    std::map<int, DynChannelAbility> m_mapIPChanAbility;
+    std::list<int> m_lstNICSelectChannels;
+
+    std::array<int, kSaveResultCount> m_saveResults{};
+    bool m_bNeedReboot = false;
+    bool m_bInformationShown = false;
+    std::array<int, 2> m_flowTestHandles{{-1, -1}};
+    CWidgetTimer* m_pFileSearchTimer = nullptr;
+    CWidgetTimer* m_pResourceTimer = nullptr;
+
+    std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
+
+    int m_controlDisplayRuns = 0;
+    QThread* m_pControlDisplayThread = nullptr;
 };
 
 }  // namespace YKConfig
