@@ -1,6 +1,8 @@
 #include "CDeviceConfig.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <utility>
 
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "CConfigTreeView.h"
+#include "CYKRemErrorCode.h"
 #include "CDevConfigUnify.h"
 #include "ConfigFileManager.h"
 #include "Message/CBusinessInterfaceMgr.h"
@@ -23,6 +26,24 @@
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
 #include "YKConfigUtility.h"
+#include "decoder/CFisheyeDisplayConfigWidget.h"
+#include "devlog/CRemoteLog.h"
+#include "network/CBonjourCfg.h"
+#include "network/CDDNSSettings.h"
+#include "network/CFTPSettings.h"
+#include "network/CGBTAccessSettings.h"
+#include "network/CHTTPSCfg.h"
+#include "network/CIPAddressFilter.h"
+#include "network/CNetAdvanceSettings.h"
+#include "network/CPPPOESettings.h"
+#include "network/CQosCfg.h"
+#include "network/CSNMPSettings.h"
+#include "network/CSocksCfg.h"
+#include "network/CWifiSettings.h"
+#include "network/UPnPSettings.h"
+#include "preview/CStreamConfig.h"
+#include "preview/CVoiceTalkBindWidget.h"
+#include "system/CDeviceServerConfig.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -35,14 +56,50 @@ const int kDeviceParametersId = 8;
 const int kWindowWidth = 868;
 const int kWindowHeight = 660;
 
-// Built-in pages of the system group.
+// The items of the system and network groups.
 enum ESystemSub {
     kSystemInformation = 0,
     kSystemGeneral = 1,
+    kSystemTime = 2,
+    kSystemMaintenance = 3,
+    kSystemRS232 = 4,
+    kSystemRS485 = 5,
+    kSystemLog = 6,
     kSystemUser = 7,
     kSystemResourceUsage = 8,
     kSystemChannel = 9,
+    kSystemDevServer = 10,
+    kSystemVoiceTalkBind = 11,
+    kSystemFisheye = 12,
 };
+enum ENetworkSub {
+    kNetworkGeneral = 0,
+    kNetworkDDNS,
+    kNetworkPPPoE,
+    kNetworkSNMP,
+    kNetworkFTP,
+    kNetworkUPnP,
+    kNetworkWifi,
+    kNetworkIPFilter,
+    kNetworkBonjour,
+    kNetworkQoS,
+    kNetworkSocks,
+    kNetworkHttps,
+    kNetworkAdvance,
+    kNetworkGBTAccess,
+};
+// Whole-device settings the network switches read.
+const int kDDNSId = 3;
+const int kWifiId = 6;
+const int kSNMPId = 23;
+const int kNATId = 34;
+const int kIPFilterId = 53;
+const int kBonjourId = 54;
+const int kQoSId = 55;
+const int kSocksId = 56;
+const int kHttpsId = 57;
+const int kFTPId = 70;
+const int kStreamPTZPage = 8;
 const int kEventHoliday = 7;
 const int kImageZeroChannel = 5;
 
@@ -356,6 +413,16 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem(ZUL_INT32 iIndex) {
     case kSystemGeneral:
         ChangePageToSystem_General();
         return TRUE;
+    case kSystemTime:
+        return ChangePageToSystem_Time();
+    case kSystemMaintenance:
+        return ChangePagetoSystem_Maintenance();
+    case kSystemRS232:
+        return ChangePageToSystem_RS232();
+    case kSystemRS485:
+        return ChangePageToSystem_RS485();
+    case kSystemLog:
+        return ChangePagetoSystem_Log();
     case kSystemUser:
         ChangePageToSystem_User();
         return TRUE;
@@ -365,14 +432,51 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem(ZUL_INT32 iIndex) {
     case kSystemChannel:
         ChangePagetoSystem_Channel();
         return TRUE;
+    case kSystemDevServer:
+        return ChangePagetoSystem_DevServer();
+    case kSystemVoiceTalkBind:
+        return ChangePagetoSystem_VoiceTalkBind();
+    case kSystemFisheye:
+        return ChangePagetoSystem_Fisheye();
     default:
         return FALSE;
     }
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToNetwork(ZUL_INT32) {
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork(ZUL_INT32 iIndex) {
     SetHeader(tr("Configure network parameters."));
-    return FALSE;
+    switch (iIndex) {
+    case kNetworkGeneral:
+        return ChangePagetoNetwork_General();
+    case kNetworkDDNS:
+        return ChangePageToNetwork_DDNS();
+    case kNetworkPPPoE:
+        return ChangePageToNetwork_PPPoE();
+    case kNetworkSNMP:
+        return ChangePageToNetwork_SNMP();
+    case kNetworkFTP:
+        return ChangePageToNetwork_FTP();
+    case kNetworkUPnP:
+        return ChangePageToNetwork_UPnP();
+    case kNetworkWifi:
+        return ChangePageToNetwork_Wifi();
+    case kNetworkIPFilter:
+        return ChangePageToNetwork_IPFiliter();
+    case kNetworkBonjour:
+        return ChangePageToNetwork_Bonjour();
+    case kNetworkQoS:
+        return ChangePageToNetwork_QoS();
+    case kNetworkSocks:
+        return ChangePageToNetwork_Socks();
+    case kNetworkHttps:
+        return ChangePageToNetwork_Https();
+    case kNetworkAdvance:
+        return ChangePageToNetwork_Advance();
+    case kNetworkGBTAccess:
+        return ChangePageToNetwork_GBTAccess();
+    default:
+        return FALSE;
+    }
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
@@ -398,6 +502,367 @@ ZUL_BOOL CDeviceConfig::ChangePageToHDD_General() { return FALSE; }
 ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() { return FALSE; }
 
 ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() { return FALSE; }
+
+// ---- the common switch of the hosted pages ----
+
+ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& how) {
+    const std::map<EHostedPage, SHostedPageRow>& rows = DeviceHostedPageRows();
+    const auto row = rows.find(id);
+    if (row == rows.end()) {
+        return FALSE;
+    }
+    const QString title = row->second.title != nullptr ? tr(row->second.title) : QString();
+    if (!title.isEmpty() && !how.headerAfterCreation) {
+        SetHeader(title);
+    }
+    if (how.gate && !how.gate()) {
+        return FALSE;
+    }
+    CBaseDlgWithBusiness* page = HostedPage<CBaseDlgWithBusiness>(id);
+    if (page == nullptr) {
+        page = row->second.create ? row->second.create(GetDevConfigUnify(), nullptr) : nullptr;
+        if (page == nullptr) {
+            if (row->second.recordsFailure) {
+                CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            }
+            Inform(tr(row->second.failureText));
+            return FALSE;
+        }
+        m_hostedPages[id] = page;
+        page->SetDevConfigUnify(GetDevConfigUnify());
+        m_ui->m_pStackedWidget->addWidget(page);
+    }
+    if (!title.isEmpty() && how.headerAfterCreation) {
+        SetHeader(title);
+    }
+    if (how.beforeCurrent) {
+        how.beforeCurrent(*page);
+    }
+    const auto show = [&]() -> ZUL_BOOL {
+        if (how.show) {
+            return how.show(*page);
+        }
+        page->ShowWnd();
+        return TRUE;
+    };
+    if (how.showBeforeCurrent) {
+        const ZUL_BOOL result = show();
+        m_ui->m_pStackedWidget->setCurrentWidget(page);
+        return result;
+    }
+    m_ui->m_pStackedWidget->setCurrentWidget(page);
+    return show();
+}
+
+CDeviceConfig::EHostedRead CDeviceConfig::ReadHostedRecord(int configId, void* record, size_t size) {
+    std::vector<unsigned char> buffer(size, 0);
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub != nullptr && hub->GetConfig(configId, buffer.data(), 0) != 0) {
+        std::memcpy(record, buffer.data(), size);
+        return EHostedRead::Read;
+    }
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    return service != nullptr && service->IsNotSupportForXRNetSDK() ? EHostedRead::NotSupported : EHostedRead::Failed;
+}
+
+void CDeviceConfig::ShowReadError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(this, QString(), true);
+    }
+}
+
+void CDeviceConfig::Inform(const QString& text) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, this);
+    }
+}
+
+ZUL_BOOL CDeviceConfig::ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported) {
+    switch (read) {
+    case EHostedRead::Read:
+        return TRUE;
+    case EHostedRead::NotSupported:
+        Inform(notSupported);
+        page.setEnabled(false);
+        return FALSE;
+    case EHostedRead::Failed:
+        ShowReadError();
+        return FALSE;
+    }
+    return FALSE;
+}
+
+// ---- system group ----
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_Time() { return SwitchHostedPage(EHostedPage::SystemTime, {}); }
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Maintenance() {
+    return SwitchHostedPage(EHostedPage::SystemMaintenance, {});
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS232() { return SwitchHostedPage(EHostedPage::RS232, {}); }
+
+// The stream page is the ability display's: until it exists nothing moves.
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS485() {
+    CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream);
+    if (stream == nullptr) {
+        return FALSE;
+    }
+    SetHeader(m_basicCapability.m_software.CoaxitronPTZControl.m_bCapable ? tr("Configure PTZ parameters.")
+                                                                          : tr("Configure RS485 parameters."));
+    m_ui->m_pStackedWidget->setCurrentWidget(stream);
+    stream->ClickBtn(kStreamPTZPage);
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Log() {
+    SHostedSwitch how;
+    how.beforeCurrent = [this](CBaseDlgWithBusiness& page) {
+        auto& log = static_cast<CRemoteLog&>(page);
+        CDevConfigUnify* hub = GetDevConfigUnify();
+        log.m_iDeviceKind = hub != nullptr && hub->GetMatrixUserID() >= 0 ? 1 : 0;
+        log.m_iSlotNum = m_iSlotNum;
+    };
+    return SwitchHostedPage(EHostedPage::RemoteLog, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_DevServer() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::DeviceServer, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_VoiceTalkBind() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CVoiceTalkBindWidget&>(page).ShowVoiceTalkBindInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::VoiceTalkBind, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Fisheye() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::FisheyeDisplay, how);
+}
+
+// ---- network group ----
+
+ZUL_BOOL CDeviceConfig::ChangePagetoNetwork_General() { return SwitchHostedPage(EHostedPage::NetworkGeneral, {}); }
+
+// DDNS, FTP and Wi-Fi set the enabled state on every visit, so a visit that
+// reads the record enables the page again.
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_DDNS() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CDDNSSettings&>(base);
+        std::vector<int> types = m_basicCapability.m_software.DDNSHostType;
+        std::sort(types.begin(), types.end());
+        page.SetSupportDDNSTypeList(types);
+        const EHostedRead read = ReadHostedRecord(kDDNSId, &page.m_struDdnsCfg, sizeof(page.m_struDdnsCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read == EHostedRead::Failed) {
+            ShowReadError();
+        }
+        page.ShowWnd();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::DDNS, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_PPPoE() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& page) {
+        const DHCPandPPPoE& dhcp = m_netAppAbility.net.dhcpAndPPPoE;
+        static_cast<CPPPOESettings&>(page).ShowPPPOEInfo(dhcp.m_bCapable && dhcp.enabled ? 1 : 0);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::PPPoE, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_SNMP() {
+    SHostedSwitch how;
+    how.gate = [this] {
+        if (m_basicCapability.m_software.SNMPSupport) {
+            return true;
+        }
+        Inform(tr("Device not support SNMP config."));
+        return false;
+    };
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CSNMPSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kSNMPId, &page.m_struSnmpCfg, sizeof(page.m_struSnmpCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support SNMP config."));
+        }
+        page.ShowSNMPInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::SNMP, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_FTP() {
+    SHostedSwitch how;
+    how.gate = [this] {
+        if (m_netAppAbility.ftp.m_bCapable) {
+            return true;
+        }
+        Inform(tr("Device not support Ftp config."));
+        return false;
+    };
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CFTPSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kFTPId, &page.m_struFtpCfg, sizeof(page.m_struFtpCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support Ftp config."));
+        }
+        page.ShowWnd();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::FTP, how);
+}
+
+// A NAT record that could not be read is not shown: the page would offer
+// the previous visit's values (or zeros) for saving.
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<UPnPSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kNATId, &page.m_struNatCfg, sizeof(page.m_struNatCfg));
+        if (read != EHostedRead::NotSupported) {
+            page.setEnabled(true);
+        }
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support NAT config."));
+        }
+        page.ShowUPnPInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::UPnP, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Wifi() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CWifiSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kWifiId, &page.m_struWifiCfg, sizeof(page.m_struWifiCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support Wifi config."));
+        }
+        page.ShowWifiInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Wifi, how);
+}
+
+// The IP filter, Bonjour, QoS, SOCKS and HTTPS switches touch the enabled
+// state only when the device does not support the setting.
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CIPAddressFilter&>(base);
+        tagNET_DVR_IPADDR_FILTERCFG filter{};
+        const EHostedRead read = ReadHostedRecord(kIPFilterId, &filter, sizeof(filter));
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support IP address filiter."));
+        }
+        page.m_mapFilterCfg[1] = filter;
+        page.m_nChannel = 1;
+        page.InitIPFilterInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::IPFilter, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Bonjour() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CBonjourCfg&>(base);
+        tagNET_DVR_BONJOUR_CFG bonjour{};
+        const EHostedRead read = ReadHostedRecord(kBonjourId, &bonjour, sizeof(bonjour));
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support Bonjour."));
+        }
+        page.ShowBonjourInfo(&bonjour);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Bonjour, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_QoS() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CQosCfg&>(base);
+        tagNET_DVR_QOS_CFG qos{};
+        const EHostedRead read = ReadHostedRecord(kQoSId, &qos, sizeof(qos));
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support QoS."));
+        }
+        page.ShowQosInfo(&qos);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::QoS, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Socks() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CSocksCfg&>(base);
+        tagNET_DVR_SOCKS_CFG socks{};
+        const EHostedRead read = ReadHostedRecord(kSocksId, &socks, sizeof(socks));
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support Socks."));
+        }
+        page.ShowSocksInfo(&socks);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Socks, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CHTTPSCfg&>(base);
+        tagNET_DVR_HTTPS_CFG https{};
+        const EHostedRead read = ReadHostedRecord(kHttpsId, &https, sizeof(https));
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support HTTPS."));
+        }
+        CDevConfigUnify* hub = GetDevConfigUnify();
+        const bool certificates = hub != nullptr && hub->GetNetAppAbility().https.certificate.m_bCapable;
+        page.ShowHttpsInfo(m_iUserID, &https, certificates);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::HTTPS, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CNetAdvanceSettings&>(page).ShowAdvanceInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::NetAdvance, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CGBTAccessSettings&>(page).ShowGBTAccessInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::GBTAccess, how);
+}
 
 // ---- built-in pages ----
 

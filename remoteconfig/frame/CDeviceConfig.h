@@ -2,6 +2,8 @@
 #define YK_CONFIG_FRAME_CDEVICECONFIG_H
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -149,6 +151,29 @@ public slots:
     ZUL_BOOL ChangePageToHDD_NFS();
     ZUL_BOOL ChangePageToHDD_Raid();
 
+    ZUL_BOOL ChangePageToSystem_Time();
+    ZUL_BOOL ChangePagetoSystem_Maintenance();
+    ZUL_BOOL ChangePageToSystem_RS232();
+    ZUL_BOOL ChangePageToSystem_RS485();
+    ZUL_BOOL ChangePagetoSystem_Log();
+    ZUL_BOOL ChangePagetoSystem_DevServer();
+    ZUL_BOOL ChangePagetoSystem_VoiceTalkBind();
+    ZUL_BOOL ChangePagetoSystem_Fisheye();
+    ZUL_BOOL ChangePagetoNetwork_General();
+    ZUL_BOOL ChangePageToNetwork_DDNS();
+    ZUL_BOOL ChangePageToNetwork_PPPoE();
+    ZUL_BOOL ChangePageToNetwork_SNMP();
+    ZUL_BOOL ChangePageToNetwork_FTP();
+    ZUL_BOOL ChangePageToNetwork_UPnP();
+    ZUL_BOOL ChangePageToNetwork_Wifi();
+    ZUL_BOOL ChangePageToNetwork_IPFiliter();
+    ZUL_BOOL ChangePageToNetwork_Bonjour();
+    ZUL_BOOL ChangePageToNetwork_QoS();
+    ZUL_BOOL ChangePageToNetwork_Socks();
+    ZUL_BOOL ChangePageToNetwork_Https();
+    ZUL_BOOL ChangePageToNetwork_Advance();
+    ZUL_BOOL ChangePageToNetwork_GBTAccess();
+
     ZUL_BOOL ChangePageToSystem_Information();
     ZUL_BOOL ChangePageToSystem_General();
     ZUL_BOOL ChangePageToSystem_User();
@@ -165,6 +190,38 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // How one hosted page switch differs from the common sequence.
+    struct SHostedSwitch {
+        // After the header, before anything is made: false ends the switch.
+        std::function<bool()> gate;
+        // On every visit, before the page becomes current.
+        std::function<void(CBaseDlgWithBusiness&)> beforeCurrent;
+        // The show step; by default ShowWnd() and TRUE.
+        std::function<ZUL_BOOL(CBaseDlgWithBusiness&)> show;
+        // The header waits until the page exists.
+        bool headerAfterCreation = false;
+        // The show step runs before the page becomes current.
+        bool showBeforeCurrent = false;
+    };
+    // The common switch: the row's header, the page made once through its
+    // row (nothing thrown; a failure reported as the row says), handed the
+    // hub and added to the stack, made current, then shown. FALSE when the
+    // page could not be had.
+    ZUL_BOOL SwitchHostedPage(EHostedPage id, const SHostedSwitch& how);
+
+    enum class EHostedRead { Read, NotSupported, Failed };
+    // Reads a whole-device setting (refresh 0) into a zero-filled buffer
+    // that goes into `record` only when the read succeeded: a failed read
+    // never reaches a page.
+    EHostedRead ReadHostedRecord(int configId, void* record, size_t size);
+    // A read that failed otherwise than as unsupported, once.
+    void ShowReadError();
+    void Inform(const QString& text);
+    // The rows whose record a failed read leaves without one: the
+    // unsupported text and a disabled page for 23, the error box for
+    // anything else; TRUE only for a read.
+    ZUL_BOOL ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported);
+
     void SetHeader(const QString& title, const QString& note = QString());
     // Brings a built-in page forward under its header.
     void ShowBuiltInPage(QWidget* page, const QString& title);

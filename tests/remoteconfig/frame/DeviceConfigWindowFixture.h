@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemModel>
@@ -22,6 +23,8 @@
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
 #include "ConfigFileManager.h"
+#include "cache/XmlFileManager.h"
+#include "DeviceConfig/DeviceHostedPages.h"
 #include "Public/CSingleton.h"
 #include "Public/CModalSeam.h"
 #include "YKRemWindowTestFixture.h"
@@ -51,6 +54,9 @@ protected:
         }
         std::string error;
         ASSERT_TRUE(simctl::LoadScenarioText(simctl::DemoScenarioText(), &error)) << error;
+        // Every window asks its device for the capabilities a test gives it,
+        // not for what an earlier window of the process kept.
+        YKConfig::XmlFileManager::instance()->ClearAttri();
         m_hooks = std::make_unique<YKConfig::CModalSeam::ScopedHooks>(
             [this](YKConfig::CModalSeam::Kind, const QString& title, const QString& text, QMessageBox::StandardButtons) {
                 m_events.push_back((title + QStringLiteral(": ") + text).toStdString());
@@ -60,6 +66,10 @@ protected:
     }
 
     void TearDown() override {
+        for (auto it = m_swapped.rbegin(); it != m_swapped.rend(); ++it) {
+            YKConfig::DeviceHostedPageRows()[it->first].create = it->second;
+        }
+        m_swapped.clear();
         m_window = nullptr;
         WindowTest::TearDown();
         // The host's page lists outlive the library's clean-up.
@@ -176,6 +186,14 @@ protected:
         return events;
     }
 
+    // The row's factory for this test only.
+    using PageFactory = std::function<YKConfig::CBaseDlgWithBusiness*(YKConfig::CDevConfigUnify*, QWidget*)>;
+    void SwapFactory(YKConfig::EHostedPage id, PageFactory factory) {
+        PageFactory& create = YKConfig::DeviceHostedPageRows()[id].create;
+        m_swapped.emplace_back(id, create);
+        create = std::move(factory);
+    }
+
     int AnswerDialog(QDialog& dialog) {
         if (auto* box = dynamic_cast<YKConfig::CWarnDlg*>(&dialog)) {
             m_events.push_back("? " + box->TextBrowser()->toPlainText().toStdString());
@@ -200,6 +218,7 @@ protected:
     std::deque<int> m_answers;
     std::function<int(QDialog&)> m_dialogAnswer;
     std::unique_ptr<YKConfig::CModalSeam::ScopedHooks> m_hooks;
+    std::vector<std::pair<YKConfig::EHostedPage, PageFactory>> m_swapped;
 };
 
 }  // namespace ykremwindow

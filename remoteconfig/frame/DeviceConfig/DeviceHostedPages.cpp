@@ -1,0 +1,96 @@
+#include "DeviceConfig/DeviceHostedPages.h"
+
+#include <new>
+
+#include <QtGlobal>
+
+#include "decoder/CFisheyeDisplayConfigWidget.h"
+#include "devlog/CRemoteLog.h"
+#include "network/CBonjourCfg.h"
+#include "network/CDDNSSettings.h"
+#include "network/CFTPSettings.h"
+#include "network/CGBTAccessSettings.h"
+#include "network/CHTTPSCfg.h"
+#include "network/CIPAddressFilter.h"
+#include "network/CNetAdvanceSettings.h"
+#include "network/CNetWorkGeneral.h"
+#include "network/CPPPOESettings.h"
+#include "network/CQosCfg.h"
+#include "network/CSNMPSettings.h"
+#include "network/CSocksCfg.h"
+#include "network/CWifiSettings.h"
+#include "network/UPnPSettings.h"
+#include "preview/CVoiceTalkBindWidget.h"
+#include "system/CDeviceServerConfig.h"
+#include "system/CRS232Config.h"
+#include "system/CSystemMaintenance.h"
+#include "system/CSystemTime.h"
+
+namespace YKConfig {
+
+namespace {
+
+const char* const kNoMemory = QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Memory is not enough.");
+
+// A page that takes only its parent.
+template <class T>
+CBaseDlgWithBusiness* MakePage(CDevConfigUnify*, QWidget* parent) {
+    return new (std::nothrow) T(parent);
+}
+
+template <class T>
+SHostedPageRow Row(const char* title, bool recordsFailure = true, const char* failureText = kNoMemory) {
+    SHostedPageRow row;
+    row.create = &MakePage<T>;
+    row.title = title;
+    row.failureText = failureText;
+    row.recordsFailure = recordsFailure;
+    return row;
+}
+
+std::map<EHostedPage, SHostedPageRow> BuildRows() {
+    std::map<EHostedPage, SHostedPageRow> rows;
+    rows[EHostedPage::SystemTime] = Row<CSystemTime>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Time e.g. NTP,DST"));
+    rows[EHostedPage::SystemMaintenance] =
+        Row<CSystemMaintenance>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "System Maintenance"), false);
+    rows[EHostedPage::RS232] =
+        Row<CRS232Config>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure RS232 parameters."));
+    rows[EHostedPage::RemoteLog] =
+        Row<CRemoteLog>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view log."), false);
+    rows[EHostedPage::DeviceServer] =
+        Row<CDeviceServerConfig>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure service parameters."));
+    rows[EHostedPage::VoiceTalkBind] = Row<CVoiceTalkBindWidget>(
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Two-way Audio parameters."));
+    rows[EHostedPage::FisheyeDisplay] = Row<CFisheyeDisplayConfigWidget>(
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Fisheye parameters."));
+
+    // The general page stays under the group's header.
+    rows[EHostedPage::NetworkGeneral] = Row<CNetWorkGeneral>(nullptr, false);
+    rows[EHostedPage::DDNS] = Row<CDDNSSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "DDNS Settings"));
+    rows[EHostedPage::PPPoE] = Row<CPPPOESettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "PPPoE Settings"));
+    rows[EHostedPage::SNMP] = Row<CSNMPSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "SNMP Settings"));
+    rows[EHostedPage::FTP] = Row<CFTPSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "FTP Settings"), true,
+                                               QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Not enough memory."));
+    rows[EHostedPage::UPnP] = Row<UPnPSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "NAT Settings"));
+    rows[EHostedPage::Wifi] = Row<CWifiSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Wi-Fi Settings"));
+    rows[EHostedPage::IPFilter] =
+        Row<CIPAddressFilter>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "IP Filter Settings"));
+    rows[EHostedPage::Bonjour] = Row<CBonjourCfg>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Bonjour Settings"));
+    rows[EHostedPage::QoS] = Row<CQosCfg>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "QoS Settings"));
+    rows[EHostedPage::Socks] = Row<CSocksCfg>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "SOCKS Settings"));
+    rows[EHostedPage::HTTPS] = Row<CHTTPSCfg>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "HTTPS Settings"));
+    rows[EHostedPage::NetAdvance] =
+        Row<CNetAdvanceSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Advance Network Settings"));
+    rows[EHostedPage::GBTAccess] =
+        Row<CGBTAccessSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "28181 Settings"));
+    return rows;
+}
+
+}  // namespace
+
+std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows() {
+    static std::map<EHostedPage, SHostedPageRow> rows = BuildRows();
+    return rows;
+}
+
+}  // namespace YKConfig
