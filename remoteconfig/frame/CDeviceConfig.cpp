@@ -44,7 +44,23 @@
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "system/CDeviceServerConfig.h"
+#include "DeviceConfig/AlarmInRecordConvert.h"
+#include "DeviceConfig/HDGroupRules.h"
+#include "DeviceArrayConfigRows.h"
+#include "DeviceConfigRows.h"
+#include "DeviceTypePredicates.h"
+#include "Public/CModalSeam.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "alarm/CAlarm.h"
+#include "alarm/CAlarmAction.h"
+#include "event/CChannelConfig.h"
+#include "image/CCDParam.h"
+#include "network/CEmailSettings.h"
+#include "request/CCapabilityApp.h"
+#include "storage/CHDDAttribute.h"
 #include "storage/CHDDConfigGeneral.h"
+#include "storage/CNFSSettings.h"
+#include "storage/CRaidConfigDlg.h"
 #include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
@@ -100,8 +116,35 @@ const int kSocksId = 56;
 const int kHttpsId = 57;
 const int kFTPId = 70;
 const int kStreamPTZPage = 8;
+const int kStreamPicturePage = 2;
+// Settings the event and storage switches read.
+const int kEmailId = 4;
+const int kExceptionId = 12;
+const int kAlarmInId = 14;
+const int kAlarmOutId = 13;
+const int kIPParaId = 27;
+const int kIPAlarmOutId = 19;
+const int kNetDiskId = 38;
+const int kHDGroupId = 40;
+const int kRaidAdapterId = 45;
+// The RAID adapter record's word of supported RAID types.
+const size_t kRaidTypeAt = 18;
+const int kTempAlarmSchedule = 260;
+const int kIPDeviceSegments = 4;
+const int kFirstAnalogChannelAt = 125;
 const int kEventHoliday = 7;
 const int kImageZeroChannel = 5;
+
+// The bytes of a whole setting of the hub, tables of records included.
+size_t HubRecordBytes(int configId) {
+    if (const SDeviceConfigRow* row = FindDeviceConfigRow(configId)) {
+        return row->size;
+    }
+    if (const SDeviceArrayConfigRow* row = FindDeviceArrayConfigRow(configId)) {
+        return static_cast<size_t>(row->entrySize) * static_cast<size_t>(row->entries);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -216,6 +259,7 @@ void CDeviceConfig::ClearTableView() {}
 // Each built-in page adds the state it keeps per login.
 void CDeviceConfig::InitialMembers() {
     m_bInformationShown = false;
+    m_iAlarmInIndex = 0;
     InitSaveStatus();
     InitNeedRebootStatus();
     if (m_pResourceTimer->IsActive()) {
@@ -479,30 +523,6 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork(ZUL_INT32 iIndex) {
     }
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
-    if (iIndex == kEventHoliday) {
-        return ChangePagetoEvent_Holiday();
-    }
-    return FALSE;
-}
-
-ZUL_BOOL CDeviceConfig::ChangePagetoCCD(ZUL_INT32) { return FALSE; }
-
-ZUL_BOOL CDeviceConfig::ChangePageToImage(ZUL_INT32 iIndex) {
-    if (iIndex == kImageZeroChannel) {
-        return ChangePagetoImage_ZeroChannel();
-    }
-    return FALSE;
-}
-
-ZUL_BOOL CDeviceConfig::ChangePagetoCodeDisplay() { return FALSE; }
-
-ZUL_BOOL CDeviceConfig::ChangePageToHDD_General() { return FALSE; }
-
-ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() { return FALSE; }
-
-ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() { return FALSE; }
-
 // ---- the common switch of the hosted pages ----
 
 ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& how) {
@@ -531,6 +551,9 @@ ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& ho
         m_hostedPages[id] = page;
         page->SetDevConfigUnify(GetDevConfigUnify());
         m_ui->m_pStackedWidget->addWidget(page);
+        if (how.afterCreation) {
+            how.afterCreation(*page);
+        }
     }
     if (!title.isEmpty() && how.headerAfterCreation) {
         SetHeader(title);
@@ -765,85 +788,62 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Wifi() {
     return SwitchHostedPage(EHostedPage::Wifi, how);
 }
 
-// The IP filter, Bonjour, QoS, SOCKS and HTTPS switches touch the enabled
-// state only when the device does not support the setting.
-ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
+// The IP filter, Bonjour, QoS, SOCKS and HTTPS switches read into a buffer
+// of the window and touch the enabled state only when the device does not
+// support the setting.
+template <class Page, class Record>
+ZUL_BOOL CDeviceConfig::SwitchWithWindowRecord(EHostedPage id, int configId, const QString& notSupported,
+                                               std::function<void(Page&, Record&)> show) {
     SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CIPAddressFilter&>(base);
-        tagNET_DVR_IPADDR_FILTERCFG filter{};
-        const EHostedRead read = ReadHostedRecord(kIPFilterId, &filter, sizeof(filter));
+    how.show = [this, configId, notSupported, show](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<Page&>(base);
+        Record record{};
+        const EHostedRead read = ReadHostedRecord(configId, &record, sizeof(record));
         if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support IP address filiter."));
+            return ReportHostedRead(read, page, notSupported);
         }
-        page.m_mapFilterCfg[1] = filter;
-        page.m_nChannel = 1;
-        page.InitIPFilterInfo();
+        show(page, record);
         return TRUE;
     };
-    return SwitchHostedPage(EHostedPage::IPFilter, how);
+    return SwitchHostedPage(id, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
+    return SwitchWithWindowRecord<CIPAddressFilter, tagNET_DVR_IPADDR_FILTERCFG>(
+        EHostedPage::IPFilter, kIPFilterId, tr("Device not support IP address filiter."),
+        [](CIPAddressFilter& page, tagNET_DVR_IPADDR_FILTERCFG& filter) {
+            page.m_mapFilterCfg[1] = filter;
+            page.m_nChannel = 1;
+            page.InitIPFilterInfo();
+        });
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Bonjour() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CBonjourCfg&>(base);
-        tagNET_DVR_BONJOUR_CFG bonjour{};
-        const EHostedRead read = ReadHostedRecord(kBonjourId, &bonjour, sizeof(bonjour));
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support Bonjour."));
-        }
-        page.ShowBonjourInfo(&bonjour);
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::Bonjour, how);
+    return SwitchWithWindowRecord<CBonjourCfg, tagNET_DVR_BONJOUR_CFG>(
+        EHostedPage::Bonjour, kBonjourId, tr("Device not support Bonjour."),
+        [](CBonjourCfg& page, tagNET_DVR_BONJOUR_CFG& bonjour) { page.ShowBonjourInfo(&bonjour); });
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_QoS() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CQosCfg&>(base);
-        tagNET_DVR_QOS_CFG qos{};
-        const EHostedRead read = ReadHostedRecord(kQoSId, &qos, sizeof(qos));
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support QoS."));
-        }
-        page.ShowQosInfo(&qos);
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::QoS, how);
+    return SwitchWithWindowRecord<CQosCfg, tagNET_DVR_QOS_CFG>(
+        EHostedPage::QoS, kQoSId, tr("Device not support QoS."),
+        [](CQosCfg& page, tagNET_DVR_QOS_CFG& qos) { page.ShowQosInfo(&qos); });
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Socks() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CSocksCfg&>(base);
-        tagNET_DVR_SOCKS_CFG socks{};
-        const EHostedRead read = ReadHostedRecord(kSocksId, &socks, sizeof(socks));
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support Socks."));
-        }
-        page.ShowSocksInfo(&socks);
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::Socks, how);
+    return SwitchWithWindowRecord<CSocksCfg, tagNET_DVR_SOCKS_CFG>(
+        EHostedPage::Socks, kSocksId, tr("Device not support Socks."),
+        [](CSocksCfg& page, tagNET_DVR_SOCKS_CFG& socks) { page.ShowSocksInfo(&socks); });
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CHTTPSCfg&>(base);
-        tagNET_DVR_HTTPS_CFG https{};
-        const EHostedRead read = ReadHostedRecord(kHttpsId, &https, sizeof(https));
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support HTTPS."));
-        }
-        CDevConfigUnify* hub = GetDevConfigUnify();
-        const bool certificates = hub != nullptr && hub->GetNetAppAbility().https.certificate.m_bCapable;
-        page.ShowHttpsInfo(m_iUserID, &https, certificates);
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::HTTPS, how);
+    return SwitchWithWindowRecord<CHTTPSCfg, tagNET_DVR_HTTPS_CFG>(
+        EHostedPage::HTTPS, kHttpsId, tr("Device not support HTTPS."),
+        [this](CHTTPSCfg& page, tagNET_DVR_HTTPS_CFG& https) {
+            CDevConfigUnify* hub = GetDevConfigUnify();
+            const bool certificates = hub != nullptr && hub->GetNetAppAbility().https.certificate.m_bCapable;
+            page.ShowHttpsInfo(m_iUserID, &https, certificates);
+        });
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() {
@@ -862,6 +862,439 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() {
         return TRUE;
     };
     return SwitchHostedPage(EHostedPage::GBTAccess, how);
+}
+
+// ---- event, camera image, image and code display groups ----
+
+CBaseDlgWithBusiness* CDeviceConfig::ChannelHost(bool reInit) {
+    if (CBaseDlgWithBusiness* host = HostedPage<CBaseDlgWithBusiness>(EHostedPage::ChannelHost)) {
+        return host;
+    }
+    const SHostedPageRow& row = DeviceHostedPageRows()[EHostedPage::ChannelHost];
+    CBaseDlgWithBusiness* made = row.create ? row.create(GetDevConfigUnify(), this) : nullptr;
+    auto* host = dynamic_cast<CChannelConfig*>(made);
+    if (host == nullptr) {
+        delete made;
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        Inform(tr("Memory is not enough."));
+        return nullptr;
+    }
+    m_hostedPages[EHostedPage::ChannelHost] = host;
+    host->SetDevConfigUnify(GetDevConfigUnify());
+    if (reInit) {
+        host->ReInit();
+    }
+    m_ui->m_pStackedWidget->addWidget(host);
+    // The two pages follow each other's camera only when both exist now.
+    if (CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream)) {
+        connect(host, &CChannelConfig::CurrentChanNoChangeSig, stream, &CStreamConfig::OnSetCurrentChannelNO);
+        connect(stream, &CStreamConfig::CurrentChanNoChangeSig, host, &CChannelConfig::OnSetCurrentChannelNO);
+    }
+    return host;
+}
+
+void CDeviceConfig::ShowHostKind(int kind, const QString& title) {
+    auto* host = HostedPage<CChannelConfig>(EHostedPage::ChannelHost);
+    if (host == nullptr) {
+        return;
+    }
+    if (!title.isEmpty()) {
+        SetHeader(title);
+    }
+    m_ui->m_pStackedWidget->setCurrentWidget(host);
+    host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind));
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
+    if (ChannelHost(true) == nullptr) {
+        return FALSE;
+    }
+    switch (iIndex) {
+    case 0:
+        ShowHostKind(CChannelConfig::MOTION_PAGE, tr("Configure motion detection parameters."));
+        break;
+    case 1:
+        ShowHostKind(CChannelConfig::TAMPER_PAGE, tr("Configure video tampering parameters."));
+        break;
+    case 2:
+        ShowHostKind(CChannelConfig::VIDEOLOSS_PAGE, tr("Configure video loss detection parameters."));
+        break;
+    case 3:
+        ChangePageToEvent_Alarm();
+        break;
+    case 4:
+        ChangePageToEvent_Email();
+        break;
+    case 5:
+        ChangePageToEvent_Exception();
+        break;
+    case 6:
+        ShowHostKind(CChannelConfig::RECORD_SCHEDULE_PAGE, tr("Configure record schedule."));
+        break;
+    case kEventHoliday:
+        ChangePagetoEvent_Holiday();
+        break;
+    case 8:
+        ChangePageToEvent_AuxAlarm();
+        break;
+    case 9:
+        ChangePagetoEvent_VQD();
+        break;
+    case 10:
+        ShowHostKind(CChannelConfig::FACE_DETECTION_PAGE, tr("Configure face detection parameters."));
+        break;
+    // The host has no page for these two detections: the header names
+    // them and the host is not asked, which would report missing memory.
+    case 11:
+        SetHeader(tr("Configure Traversing Virtual Plane detection parameters."));
+        break;
+    case 12:
+        SetHeader(tr("Configure Intrusion detection parameters."));
+        break;
+    case 13:
+        ShowHostKind(CChannelConfig::AUDIO_EXCEPTION_PAGE, tr("Configure Audio Exception detection parameters."));
+        break;
+    case 14:
+        ShowHostKind(CChannelConfig::DEFOCUS_PAGE, tr("Configure Defocus detection parameters."));
+        break;
+    case 15:
+        ChangePageToEvent_VCADetect();
+        break;
+    case 16:
+        ShowHostKind(CChannelConfig::SCENE_CHANGE_PAGE, tr("Configure scene detection parameters."));
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Alarm() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        auto& alarm = static_cast<CAlarm&>(page);
+        alarm.m_bReload = true;
+        alarm.ShowWnd();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Alarm, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Email() {
+    SHostedSwitch how;
+    how.showBeforeCurrent = true;
+    how.show = [this](CBaseDlgWithBusiness&) {
+        ShowEmailSettingsDlg();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Email, how);
+}
+
+// A record that could not be read is never handed to the page: its Apply
+// would send the previous visit's values (or zeros) to the device.
+void CDeviceConfig::ShowEmailSettingsDlg() {
+    auto* page = HostedPage<CEmailSettings>(EHostedPage::Email);
+    if (page == nullptr) {
+        return;
+    }
+    if (!m_basicCapability.m_software.EmailSupport) {
+        Inform(QObject::tr("Device not support Email config."));
+        return;
+    }
+    switch (ReadHostedRecord(kEmailId, &page->m_struEmailCfg, sizeof(page->m_struEmailCfg))) {
+    case EHostedRead::Read:
+        page->m_iDeviceType = m_iDeviceType;
+        page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
+        page->ShowEmailInfo();
+        break;
+    case EHostedRead::NotSupported:
+        Inform(QObject::tr("Device not support Email config."));
+        break;
+    case EHostedRead::Failed:
+        ShowReadError();
+        break;
+    }
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Exception() { return SwitchHostedPage(EHostedPage::EventException, {}); }
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_AuxAlarm() { return SwitchHostedPage(EHostedPage::AuxAlarm, {}); }
+
+ZUL_BOOL CDeviceConfig::ChangePagetoEvent_VQD() {
+    SHostedSwitch how;
+    how.showBeforeCurrent = true;
+    return SwitchHostedPage(EHostedPage::VQDManual, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_VCADetect() { return SwitchHostedPage(EHostedPage::VCADetect, {}); }
+
+ZUL_BOOL CDeviceConfig::ChangePagetoCCD(ZUL_INT32 iIndex) {
+    static const char* const kTitles[] = {
+        QT_TR_NOOP("Video Parameters"),        QT_TR_NOOP("White Balance"),
+        QT_TR_NOOP("Exposure"),                QT_TR_NOOP("WDR"),
+        QT_TR_NOOP("Day/Night Switch"),        QT_TR_NOOP("Gamma Correction"),
+        QT_TR_NOOP("Digital Noise Reduction"), QT_TR_NOOP("Backlight Compensation"),
+        QT_TR_NOOP("Low Illumination"),        QT_TR_NOOP("Focus Mode"),
+        QT_TR_NOOP("Infrared"),                QT_TR_NOOP("Auto Exposure"),
+        QT_TR_NOOP("Dehaze"),                  QT_TR_NOOP("Park Action"),
+        QT_TR_NOOP("Electronic Stabilization"), QT_TR_NOOP("Others"),
+        QT_TR_NOOP("ISP"),
+    };
+    const int titles = static_cast<int>(sizeof(kTitles) / sizeof(kTitles[0]));
+    SHostedSwitch how;
+    how.beforeCurrent = [&](CBaseDlgWithBusiness&) {
+        SetHeader(iIndex >= 0 && iIndex < titles ? tr(kTitles[iIndex]) : QString());
+    };
+    how.show = [iIndex](CBaseDlgWithBusiness& page) {
+        static_cast<CCDParam&>(page).OnListItemChanged(iIndex);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::CCDParam, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToImage(ZUL_INT32 iIndex) {
+    if (ChannelHost(false) == nullptr) {
+        return FALSE;
+    }
+    SetHeader(tr("Configure channel parameters of a device."));
+    switch (iIndex) {
+    case 0:
+    case 1:
+        ShowHostKind(CChannelConfig::ENCODE_QUALITY_PAGE,
+                     tr("Configure image quality, resolution and other parameters for the video."));
+        break;
+    case 2: {
+        SetHeader(tr("Configure video parameters."));
+        CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream);
+        if (stream == nullptr) {
+            return FALSE;
+        }
+        m_ui->m_pStackedWidget->setCurrentWidget(stream);
+        stream->ClickBtn(kStreamPicturePage);
+        break;
+    }
+    case 4:
+        ShowHostKind(CChannelConfig::OSD_PAGE, tr("Configure display parameters, including OSD, privacy mask, etc."));
+        break;
+    case kImageZeroChannel:
+        ChangePagetoImage_ZeroChannel();
+        break;
+    case 6:
+        ShowHostKind(CChannelConfig::ROI_PAGE, QString());
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoCodeDisplay() {
+    SHostedSwitch how;
+    how.headerAfterCreation = true;
+    return SwitchHostedPage(EHostedPage::CodeDisplay, how);
+}
+
+// The window hands the action dialog one record of its own kind: the
+// table's record is converted, and only its shared fields come back.
+void CDeviceConfig::ShowAlarmInActionDlg() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const size_t tableBytes = HubRecordBytes(kAlarmInId);
+    if (hub == nullptr || tableBytes < sizeof(NET_DVR_ALARMINCFG_V30)) {
+        return;
+    }
+    std::vector<unsigned char> table(tableBytes, 0);
+    hub->GetConfig(kAlarmInId, table.data(), 0);
+    const size_t at = sizeof(NET_DVR_ALARMINCFG_V30) * static_cast<size_t>(m_iAlarmInIndex);
+    if (at + sizeof(NET_DVR_ALARMINCFG_V30) > table.size()) {
+        return;
+    }
+    NET_DVR_ALARMINCFG_V30 input;
+    std::memcpy(&input, table.data() + at, sizeof(input));
+
+    CAlarmAction dialog(this);
+    dialog.SetTitle(tr("Alarm In Action Settings"));
+    hub->GetConfig(kDeviceParametersId, &dialog.m_struDeviceCfg, 0);
+    const int firstChannel = reinterpret_cast<const unsigned char*>(&dialog.m_struDeviceCfg)[kFirstAnalogChannelAt];
+    AlarmInRecordConvert::ToActionRecord(input, firstChannel, dialog.m_struAlarmInCfg);
+    const auto copy = [hub](int configId, std::vector<unsigned char>& into) {
+        into.assign(HubRecordBytes(configId), 0);
+        if (!into.empty()) {
+            hub->GetConfig(configId, into.data(), 0);
+        }
+    };
+    copy(kIPParaId, dialog.m_vecIPParaCfg);
+    copy(kAlarmOutId, dialog.m_vecAlarmOutCfg);
+    copy(kIPAlarmOutId, dialog.m_vecIPAlarmOutCfg);
+    dialog.ShowAlarmActionInfo(hub->GetEventAbility(), hub->GetBasicAbility());
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return;
+    }
+    AlarmInRecordConvert::FromActionRecord(dialog.m_struAlarmInCfg, firstChannel, input);
+    std::memcpy(table.data() + at, &input, sizeof(input));
+    hub->SetConfig(kAlarmInId, table.data());
+}
+
+void CDeviceConfig::OnBtnEditTempAlarm() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const bool holidays = hub != nullptr && hub->ParaseAllHolidayEnable() != 0;
+    ScheduleWidget schedule(kTempAlarmSchedule, holidays, this, false);
+    if (IsIPDevice(m_iDeviceType)) {
+        schedule.SetMaxItemNum(kIPDeviceSegments);
+    }
+    CModalSeam::ExecDialog(schedule);
+}
+
+int CDeviceConfig::SaveDeviceInfo_Exception() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr || hub->Changed(kExceptionId) == 0) {
+        return 0;
+    }
+    const int result = hub->UpdateToDevice(kExceptionId);
+    m_saveResults.at(kExceptionSaveResult) = result;
+    return result;
+}
+
+// ---- storage group ----
+
+ZUL_BOOL CDeviceConfig::ChangePagetoHDD(ZUL_INT32 iIndex) {
+    switch (DeviceTreeRoute(SDeviceTreeClick{iIndex, 6})) {
+    case EDeviceTreeRoute::HDDGeneral:
+        ChangePageToHDD_General();
+        break;
+    case EDeviceTreeRoute::HDDNfs:
+        ChangePageToHDD_NFS();
+        break;
+    case EDeviceTreeRoute::HDDRaid:
+        ChangePageToHDD_Raid();
+        break;
+    case EDeviceTreeRoute::Files:
+        ChangePagetoFiles();
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_General() {
+    SHostedSwitch how;
+    how.headerAfterCreation = true;
+    how.afterCreation = [this](CBaseDlgWithBusiness& page) {
+        auto& disks = static_cast<CHDDConfigGeneral&>(page);
+        connect(&disks, &CHDDConfigGeneral::SignalFormatHDD, this, &CDeviceConfig::OnFormatHDD);
+        connect(&disks, &CHDDConfigGeneral::SignalNPORefresh, this, &CDeviceConfig::OnInitNPlusOneFile);
+    };
+    return SwitchHostedPage(EHostedPage::HDDGeneral, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() {
+    SetHeader(tr("Configure NFS parameters."));
+    NFSConfig();
+    return TRUE;
+}
+
+// As with e-mail, a record that could not be read never reaches the page.
+void CDeviceConfig::NFSConfig() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CNFSSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kNetDiskId, &page.m_struNetDiskCfg, sizeof(page.m_struNetDiskCfg));
+        if (read == EHostedRead::NotSupported) {
+            Inform(QObject::tr("Device not support NFS config."));
+            return FALSE;
+        }
+        const SoftwareCapability& software = m_basicCapability.m_software;
+        page.SetParams(software.MaxNetworkHDNum, software.NasNumber, software.iSCSINum);
+        if (read == EHostedRead::Failed) {
+            ShowReadError();
+            return FALSE;
+        }
+        page.ShowNFSInfo(software.iSCSINum != 0 ? 1 : 0);
+        return TRUE;
+    };
+    SwitchHostedPage(EHostedPage::NFS, how);
+}
+
+void CDeviceConfig::OnInitNPlusOneFile() {}
+
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() {
+    SHostedSwitch how;
+    how.headerAfterCreation = true;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CRaidConfigDlg&>(base);
+        unsigned int status = 0;
+        page.m_raidAbility = RAID();
+        CCapabilityApp::GetDeviceRAIDParam(page.m_raidAbility, status, m_iUserID);
+        if (page.m_raidAbility.raidInfo.enable) {
+            page.SetDiskRaidVisiable(true);
+            page.setEnabled(true);
+            if (!page.ShowSoftRaid()) {
+                return TRUE;
+            }
+        } else {
+            page.SetDiskRaidVisiable(false);
+            if (IsSupportRaid(QString(), this, GetDevConfigUnify(), m_iDeviceType) == 0) {
+                page.setEnabled(false);
+                page.ClearRaidInfo();
+                return FALSE;
+            }
+            page.setEnabled(true);
+        }
+        page.SetDeviceX86NVR(IsDeviceX86NVR(m_iDeviceType));
+        tagNET_DVR_RAID_ADAPTER_INFO adapter;
+        std::memset(&adapter, 0, sizeof(adapter));
+        if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+            hub->GetConfig(kRaidAdapterId, &adapter, 0);
+        }
+        uint16_t types = 0;
+        std::memcpy(&types, reinterpret_cast<const unsigned char*>(&adapter) + kRaidTypeAt, sizeof(types));
+        page.SetSupportRaidType(types);
+        page.ShowRaidInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Raid, how);
+}
+
+// ---- disk group operations ----
+
+void CDeviceConfig::PutGroupRecord(NET_DVR_HDGROUP_CFG& groups) {
+    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+        hub->SetConfig(kHDGroupId, &groups);
+    }
+}
+
+int CDeviceConfig::ResortHDGroupInfo(NET_DVR_HDGROUP_CFG& groups) {
+    HDGroupRules::Resort(groups);
+    PutGroupRecord(groups);
+    return 1;
+}
+
+int CDeviceConfig::RemoveEmptyHDGroup(NET_DVR_HDGROUP_CFG& groups, const NET_DVR_HDCFG& disks) {
+    HDGroupRules::RemoveEmpty(groups, disks);
+    PutGroupRecord(groups);
+    return 1;
+}
+
+int CDeviceConfig::AddHDGroup(int groupNumber, NET_DVR_HDGROUP_CFG& groups) {
+    if (HDGroupRules::Add(groupNumber, groups) == 0) {
+        return 0;
+    }
+    PutGroupRecord(groups);
+    return 1;
+}
+
+int CDeviceConfig::IsHDGroupEmpty(int groupNumber, const NET_DVR_HDCFG& disks) {
+    return HDGroupRules::IsEmpty(groupNumber, disks);
+}
+
+int CDeviceConfig::IsNewHDGroup(int groupNumber, const NET_DVR_HDGROUP_CFG& groups) {
+    return HDGroupRules::IsNew(groupNumber, groups);
+}
+
+int CDeviceConfig::GetEmptyHDGroupIndex(const NET_DVR_HDGROUP_CFG& groups) { return HDGroupRules::EmptyIndex(groups); }
+
+int CDeviceConfig::GetHDDIndexByNo(const NET_DVR_HDCFG& disks, int diskNumber) {
+    return HDGroupRules::DiskIndexByNumber(disks, diskNumber);
 }
 
 // ---- built-in pages ----

@@ -22,6 +22,7 @@
 #include "NetAppAbility.h"
 #include "UserAbility.h"
 #include "Window/CMainWindow.h"
+#include "XRNetSDK.h"
 #include "Zul.h"
 
 class QCloseEvent;
@@ -174,6 +175,21 @@ public slots:
     ZUL_BOOL ChangePageToNetwork_Advance();
     ZUL_BOOL ChangePageToNetwork_GBTAccess();
 
+    ZUL_BOOL ChangePageToEvent_Alarm();
+    ZUL_BOOL ChangePageToEvent_Email();
+    ZUL_BOOL ChangePageToEvent_Exception();
+    ZUL_BOOL ChangePageToEvent_AuxAlarm();
+    ZUL_BOOL ChangePagetoEvent_VQD();
+    ZUL_BOOL ChangePageToEvent_VCADetect();
+    void ShowEmailSettingsDlg();
+    // Operations no control of the window starts.
+    void ShowAlarmInActionDlg();
+    void OnBtnEditTempAlarm();
+    ZUL_BOOL ChangePagetoHDD(ZUL_INT32 iIndex);
+    void NFSConfig();
+    // The files page reloads its N+1 machine list.
+    void OnInitNPlusOneFile();
+
     ZUL_BOOL ChangePageToSystem_Information();
     ZUL_BOOL ChangePageToSystem_General();
     ZUL_BOOL ChangePageToSystem_User();
@@ -183,6 +199,23 @@ public slots:
     ZUL_BOOL ChangePagetoEvent_Holiday();
     ZUL_BOOL ChangePagetoImage_ZeroChannel();
     ZUL_BOOL ChangePagetoATM();
+
+public:
+    // Writes the exception settings (config id 12) when they changed; the
+    // outcome, 0 when nothing changed.
+    int SaveDeviceInfo_Exception();
+    static constexpr int kExceptionSaveResult = 5;
+
+    // The disk group operations over records the caller holds; those that
+    // change the group record put it into the hub's working copy of config
+    // id 40 (nothing is sent).
+    int ResortHDGroupInfo(NET_DVR_HDGROUP_CFG& groups);
+    int RemoveEmptyHDGroup(NET_DVR_HDGROUP_CFG& groups, const NET_DVR_HDCFG& disks);
+    int AddHDGroup(int groupNumber, NET_DVR_HDGROUP_CFG& groups);
+    int IsHDGroupEmpty(int groupNumber, const NET_DVR_HDCFG& disks);
+    int IsNewHDGroup(int groupNumber, const NET_DVR_HDGROUP_CFG& groups);
+    int GetEmptyHDGroupIndex(const NET_DVR_HDGROUP_CFG& groups);
+    int GetHDDIndexByNo(const NET_DVR_HDCFG& disks, int diskNumber);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -194,6 +227,8 @@ private:
     struct SHostedSwitch {
         // After the header, before anything is made: false ends the switch.
         std::function<bool()> gate;
+        // Once, when the page has been made and added.
+        std::function<void(CBaseDlgWithBusiness&)> afterCreation;
         // On every visit, before the page becomes current.
         std::function<void(CBaseDlgWithBusiness&)> beforeCurrent;
         // The show step; by default ShowWnd() and TRUE.
@@ -210,6 +245,11 @@ private:
     ZUL_BOOL SwitchHostedPage(EHostedPage id, const SHostedSwitch& how);
 
     enum class EHostedRead { Read, NotSupported, Failed };
+    // A hosted switch whose page is shown with a record read into the
+    // window's buffer; the record reaches the page only when it was read.
+    template <class Page, class Record>
+    ZUL_BOOL SwitchWithWindowRecord(EHostedPage id, int configId, const QString& notSupported,
+                                    std::function<void(Page&, Record&)> show);
     // Reads a whole-device setting (refresh 0) into a zero-filled buffer
     // that goes into `record` only when the read succeeded: a failed read
     // never reaches a page.
@@ -221,6 +261,13 @@ private:
     // unsupported text and a disabled page for 23, the error box for
     // anything else; TRUE only for a read.
     ZUL_BOOL ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported);
+
+    // The channel page host, made on the first event or image visit; null
+    // when it cannot be made (reported).
+    CBaseDlgWithBusiness* ChannelHost(bool reInit);
+    // Brings the host forward on a kind of page, under the title if any.
+    void ShowHostKind(int kind, const QString& title);
+    void PutGroupRecord(NET_DVR_HDGROUP_CFG& groups);
 
     void SetHeader(const QString& title, const QString& note = QString());
     // Brings a built-in page forward under its header.
@@ -246,6 +293,8 @@ private:
     std::array<int, kSaveResultCount> m_saveResults{};
     bool m_bNeedReboot = false;
     bool m_bInformationShown = false;
+    // The alarm input the action dialog edits; 0 for every login.
+    int m_iAlarmInIndex = 0;
     std::array<int, 2> m_flowTestHandles{{-1, -1}};
     CWidgetTimer* m_pFileSearchTimer = nullptr;
     CWidgetTimer* m_pResourceTimer = nullptr;

@@ -2,6 +2,7 @@
 #define YK_CONFIG_CAPABILITY_RAID_H
 
 #include "CBaseCapability.h"
+#include "RaidInfo.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ public:
     explicit RAID(const std::string& xml = std::string());
 
     void Parse(const std::string& xml);
+
+    RaidInfo raidInfo;
 };
 
 }  // namespace KELO_CORE_NS

@@ -1,13 +1,25 @@
 #include "DeviceConfig/DeviceHostedPages.h"
 
 #include <new>
+#include <utility>
 
 #include <QtGlobal>
 
+#include "CDevConfigUnify.h"
+#include "DeviceConfigClasses.h"
+#include "alarm/CAlarm.h"
+#include "alarm/CAuxAlarmCfg.h"
+#include "alarm/CEventException.h"
+#include "alarm/CEventVCADetectConfig.h"
+#include "alarm/CVQDManual.h"
+#include "decoder/CCodeDisplay.h"
 #include "decoder/CFisheyeDisplayConfigWidget.h"
 #include "devlog/CRemoteLog.h"
+#include "event/CChannelConfig.h"
+#include "image/CCDParam.h"
 #include "network/CBonjourCfg.h"
 #include "network/CDDNSSettings.h"
+#include "network/CEmailSettings.h"
 #include "network/CFTPSettings.h"
 #include "network/CGBTAccessSettings.h"
 #include "network/CHTTPSCfg.h"
@@ -21,6 +33,9 @@
 #include "network/CWifiSettings.h"
 #include "network/UPnPSettings.h"
 #include "preview/CVoiceTalkBindWidget.h"
+#include "storage/CHDDConfigGeneral.h"
+#include "storage/CNFSSettings.h"
+#include "storage/CRaidConfigDlg.h"
 #include "system/CDeviceServerConfig.h"
 #include "system/CRS232Config.h"
 #include "system/CSystemMaintenance.h"
@@ -38,14 +53,19 @@ CBaseDlgWithBusiness* MakePage(CDevConfigUnify*, QWidget* parent) {
     return new (std::nothrow) T(parent);
 }
 
-template <class T>
-SHostedPageRow Row(const char* title, bool recordsFailure = true, const char* failureText = kNoMemory) {
+SHostedPageRow RowOf(std::function<CBaseDlgWithBusiness*(CDevConfigUnify*, QWidget*)> create, const char* title,
+                     bool recordsFailure = true, const char* failureText = kNoMemory) {
     SHostedPageRow row;
-    row.create = &MakePage<T>;
+    row.create = std::move(create);
     row.title = title;
     row.failureText = failureText;
     row.recordsFailure = recordsFailure;
     return row;
+}
+
+template <class T>
+SHostedPageRow Row(const char* title, bool recordsFailure = true, const char* failureText = kNoMemory) {
+    return RowOf(&MakePage<T>, title, recordsFailure, failureText);
 }
 
 std::map<EHostedPage, SHostedPageRow> BuildRows() {
@@ -83,6 +103,44 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         Row<CNetAdvanceSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Advance Network Settings"));
     rows[EHostedPage::GBTAccess] =
         Row<CGBTAccessSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "28181 Settings"));
+
+    // The event, camera image, image, code display and storage groups. The
+    // channel page host and the camera image page set no header of their
+    // own; the switches of the event group and of the code display and
+    // storage pages do.
+    rows[EHostedPage::ChannelHost] = Row<CChannelConfig>(nullptr);
+    rows[EHostedPage::Alarm] =
+        Row<CAlarm>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure alarm input/output parameters."));
+    rows[EHostedPage::Email] = RowOf(
+        [](CDevConfigUnify* hub, QWidget* parent) -> CBaseDlgWithBusiness* {
+            const int kEmailId = 4;
+            auto* accessor = hub != nullptr ? dynamic_cast<EmailConfig*>(hub->GetDvrConfigByID(kEmailId)) : nullptr;
+            return new (std::nothrow) CEmailSettings(accessor, parent);
+        },
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Email"));
+    rows[EHostedPage::EventException] = Row<CEventException>(
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig",
+                          "Configure the device exception triggered actions for each exception type."),
+        false);
+    rows[EHostedPage::AuxAlarm] =
+        Row<CAuxAlarmCfg>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Other Alarm Parameters"), false);
+    rows[EHostedPage::VQDManual] = Row<CVQDManual>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Manual Diagnosis"));
+    rows[EHostedPage::VCADetect] = Row<CEventVCADetectConfig>(
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure VCA Exception parameters."), false);
+    rows[EHostedPage::CCDParam] = Row<CCDParam>(nullptr, false);
+    rows[EHostedPage::CodeDisplay] =
+        Row<CCodeDisplay>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Code Display."), false);
+    rows[EHostedPage::HDDGeneral] = RowOf(
+        [](CDevConfigUnify* hub, QWidget*) -> CBaseDlgWithBusiness* {
+            return new (std::nothrow) CHDDConfigGeneral(hub, nullptr);
+        },
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure HDD parameters."), false);
+    rows[EHostedPage::NFS] = Row<CNFSSettings>(nullptr);
+    rows[EHostedPage::Raid] = RowOf(
+        [](CDevConfigUnify* hub, QWidget*) -> CBaseDlgWithBusiness* {
+            return new (std::nothrow) CRaidConfigDlg(hub, nullptr);
+        },
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure raid parameters."), false);
     return rows;
 }
 

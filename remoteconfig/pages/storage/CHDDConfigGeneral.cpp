@@ -9,4 +9,6 @@ CHDDConfigGeneral::CHDDConfigGeneral(CDevConfigUnify* hub, QWidget* parent)
 
 void CHDDConfigGeneral::StopAction() {}
 
+bool CHDDConfigGeneral::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+
 }  // namespace YKConfig

@@ -18,6 +18,15 @@ public:
     // Ends a running action; the window calls it when it closes, so no
     // action outlives the window.
     void StopAction();
+    // Reloads the disk list and work state; the page is enabled when they
+    // could be read.
+    bool ShowWnd() override;
+
+signals:
+    // A format starts (true) or ends (false).
+    void SignalFormatHDD(bool start);
+    // The N+1 machine list changed.
+    void SignalNPORefresh();
 };
 
 }  // namespace YKConfig

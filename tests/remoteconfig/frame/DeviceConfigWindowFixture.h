@@ -84,6 +84,7 @@ protected:
 
     // The device's window, prepared but not shown yet.
     YKConfig::CDeviceConfig* Make(const char* address = kDemoRecorder) {
+        YKConfig::XmlFileManager::instance()->ClearAttri();
         m_login = LoginTo(address);
         EXPECT_GE(m_login, 0) << address;
         tagYKRemDeviceCongfigIn input = Input(-1, -1);
