@@ -1,16 +1,67 @@
 #include "CDeviceConfig.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
 #include <utility>
 
+#include <QCloseEvent>
 #include <QList>
+#include <QMetaType>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QThread>
 
+#include "CBaseDlgWithBusiness.h"
 #include "CConfigTreeView.h"
+#include "CYKRemErrorCode.h"
 #include "CDevConfigUnify.h"
 #include "ConfigFileManager.h"
-#include "ConfigWindowLayout.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Base/CTimerFactory.h"
 #include "Public/CSingleton.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "XRNetSDK.h"
+#include "YKConfigPageHelper.h"
+#include "YKConfigUtility.h"
+#include "decoder/CFisheyeDisplayConfigWidget.h"
+#include "devlog/CRemoteLog.h"
+#include "network/CBonjourCfg.h"
+#include "network/CDDNSSettings.h"
+#include "network/CFTPSettings.h"
+#include "network/CGBTAccessSettings.h"
+#include "network/CHTTPSCfg.h"
+#include "network/CIPAddressFilter.h"
+#include "network/CNetAdvanceSettings.h"
+#include "network/CPPPOESettings.h"
+#include "network/CQosCfg.h"
+#include "network/CSNMPSettings.h"
+#include "network/CSocksCfg.h"
+#include "network/CWifiSettings.h"
+#include "network/UPnPSettings.h"
+#include "preview/CStreamConfig.h"
+#include "preview/CVoiceTalkBindWidget.h"
+#include "system/CDeviceServerConfig.h"
+#include "DeviceConfig/AlarmInRecordConvert.h"
+#include "DeviceConfig/HDGroupRules.h"
+#include "DeviceArrayConfigRows.h"
+#include "DeviceConfigRows.h"
+#include "DeviceTypePredicates.h"
+#include "Public/CModalSeam.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "alarm/CAlarm.h"
+#include "alarm/CAlarmAction.h"
+#include "event/CChannelConfig.h"
+#include "image/CCDParam.h"
+#include "network/CEmailSettings.h"
+#include "request/CCapabilityApp.h"
+#include "storage/CHDDAttribute.h"
+#include "storage/CHDDConfigGeneral.h"
+#include "storage/CNFSSettings.h"
+#include "storage/CRaidConfigDlg.h"
+#include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
 
@@ -18,37 +69,147 @@ namespace {
 
 const int kDeviceTreeType = 0;
 const int kDeviceParametersId = 8;
+const int kWindowWidth = 868;
+const int kWindowHeight = 660;
+
+// The items of the system and network groups.
+enum ESystemSub {
+    kSystemInformation = 0,
+    kSystemGeneral = 1,
+    kSystemTime = 2,
+    kSystemMaintenance = 3,
+    kSystemRS232 = 4,
+    kSystemRS485 = 5,
+    kSystemLog = 6,
+    kSystemUser = 7,
+    kSystemResourceUsage = 8,
+    kSystemChannel = 9,
+    kSystemDevServer = 10,
+    kSystemVoiceTalkBind = 11,
+    kSystemFisheye = 12,
+};
+enum ENetworkSub {
+    kNetworkGeneral = 0,
+    kNetworkDDNS,
+    kNetworkPPPoE,
+    kNetworkSNMP,
+    kNetworkFTP,
+    kNetworkUPnP,
+    kNetworkWifi,
+    kNetworkIPFilter,
+    kNetworkBonjour,
+    kNetworkQoS,
+    kNetworkSocks,
+    kNetworkHttps,
+    kNetworkAdvance,
+    kNetworkGBTAccess,
+};
+// Whole-device settings the network switches read.
+const int kDDNSId = 3;
+const int kWifiId = 6;
+const int kSNMPId = 23;
+const int kNATId = 34;
+const int kIPFilterId = 53;
+const int kBonjourId = 54;
+const int kQoSId = 55;
+const int kSocksId = 56;
+const int kHttpsId = 57;
+const int kFTPId = 70;
+const int kStreamPTZPage = 8;
+const int kStreamPicturePage = 2;
+// Settings the event and storage switches read.
+const int kEmailId = 4;
+const int kExceptionId = 12;
+const int kAlarmInId = 14;
+const int kAlarmOutId = 13;
+const int kIPParaId = 27;
+const int kIPAlarmOutId = 19;
+const int kNetDiskId = 38;
+const int kHDGroupId = 40;
+const int kRaidAdapterId = 45;
+// The RAID adapter record's word of supported RAID types.
+const size_t kRaidTypeAt = 18;
+const int kTempAlarmSchedule = 260;
+const int kIPDeviceSegments = 4;
+const int kFirstAnalogChannelAt = 125;
+const int kEventHoliday = 7;
+const int kImageZeroChannel = 5;
+
+// The bytes of a whole setting of the hub, tables of records included.
+size_t HubRecordBytes(int configId) {
+    if (const SDeviceConfigRow* row = FindDeviceConfigRow(configId)) {
+        return row->size;
+    }
+    if (const SDeviceArrayConfigRow* row = FindDeviceArrayConfigRow(configId)) {
+        return static_cast<size_t>(row->entrySize) * static_cast<size_t>(row->entries);
+    }
+    return 0;
+}
 
 }  // namespace
 
-CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent) {
-    const SConfigWindowLayout layout = BuildConfigWindowLayout(this);
-    m_pTreeView = layout.tree;
-    m_pPageArea = layout.pages;
-    connect(m_pTreeView, &CConfigTreeView::TreeItemClicked, this, &CDeviceConfig::OnTreeItemClicked);
+CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::make_unique<Ui_DeviceWndConfig>()) {
+    m_saveResults.fill(1);
+    m_pFileSearchTimer = CTimerFactory::Create(this);
+    m_pResourceTimer = CTimerFactory::Create(this);
+
+    m_ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(kWindowWidth, kWindowHeight);
+    SetShowCloseBtn(true);
+    // The title bar's button closes as any other close does, through
+    // closeEvent, which may refuse while the capabilities are fetched.
+    SetCloseBtnBehavior(false);
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &QWidget::close);
+
+    m_ui->m_pLabelHeaderInfo->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_ui->m_pMainTreeView->setFocusPolicy(Qt::ClickFocus);
+    connect(m_ui->m_pMainTreeView, &CConfigTreeView::TreeItemClicked, this, &CDeviceConfig::ClickDeviceConfigSlot);
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(this, &CDeviceConfig::ParseAbilityEnd, this, &CDeviceConfig::ControlDisplay);
+    connect(this, &CDeviceConfig::ParseAbilityStart, m_ui->m_pMainTreeView, &CConfigTreeView::StartWaitStatus);
+    m_ui->m_pListWidget->hide();
 }
 
 CDeviceConfig::~CDeviceConfig() {
+    // The flow tests' callbacks carry this window; their stop joins, so no
+    // report follows it. A window deleted without a close needs it here.
+    StopNetworkFlowTest();
+    if (m_pResourceTimer->IsActive()) {
+        m_pResourceTimer->Stop();
+    }
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->EndInitAbility();
         hub->SetAfterParse(nullptr, nullptr);
     }
 }
 
+CConfigTreeView* CDeviceConfig::GetTreeView() const { return m_ui->m_pMainTreeView; }
+
+QStackedWidget* CDeviceConfig::GetPageArea() const { return m_ui->m_pStackedWidget; }
+
+QLabel* CDeviceConfig::GetHeader() const { return m_ui->m_pLabelHeaderInfo; }
+
 void CDeviceConfig::SetUserID(int loginId, const char* userName) {
-    m_lUserID = loginId;
-    m_iDeviceType = -1;
-    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-        hub->SetUserName(userName);
-        hub->SetUserID(loginId);
+    m_iUserID = loginId;
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
     }
-    LoadPageTree();
+    m_ui->m_pMainTreeView->setEnabled(true);
+    hub->SetUserID(loginId);
+    hub->SetUserName(userName);
+    ClearTreeView();
+    ClearTableView();
+    InitialMembers();
+    m_ui->m_pMainTreeView->SetConfigTreeType(kDeviceTreeType);
+    InitMainTreeView();
+    m_lastClick = SDeviceTreeClick();
     SetMatrixUserID(-1);
     SetSlotNum(-1);
 }
 
 void CDeviceConfig::SetMatrixUserID(int matrixLoginId) {
-    m_lMatrixUserID = matrixLoginId;
+    m_iMatrixUserID = matrixLoginId;
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->SetMatrixUserID(matrixLoginId);
     }
@@ -67,30 +228,99 @@ void CDeviceConfig::SetStreamKeys(std::map<int, std::string> keys) {
     }
 }
 
-int CDeviceConfig::ShowDeviceInfo() {
+ZUL_BOOL CDeviceConfig::ShowDeviceInfo() {
     CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr || hub->GetConfig(kDeviceParametersId, nullptr, 0) == 0) {
-        return 0;
+    if (hub == nullptr) {
+        return FALSE;
     }
     setEnabled(true);
-    m_iDeviceType = hub->GetDeviceType();
-    hub->SetAfterParse(reinterpret_cast<void*>(&CDeviceConfig::AfterParse), this);
-    return 1;
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(kDeviceParametersId, &device, 0) == 0) {
+        return FALSE;
+    }
+    m_iDeviceType = device.wDevType;
+    hub->SetAfterParse(reinterpret_cast<void*>(&CDeviceConfig::AfterParseAbility), this);
+    return TRUE;
 }
 
-// The host's page lists apply to the tree of this kind only.
-void CDeviceConfig::LoadPageTree() {
-    m_pTreeView->SetConfigTreeType(kDeviceTreeType);
+void CDeviceConfig::AfterParseAbility(void* window) {
+    if (window == nullptr) {
+        return;
+    }
+    emit static_cast<CDeviceConfig*>(window)->ParseAbilityEnd();
+}
+
+// The users and files pages give these their tables.
+void CDeviceConfig::ClearTreeView() {}
+
+void CDeviceConfig::ClearTableView() {}
+
+// Each built-in page adds the state it keeps per login.
+void CDeviceConfig::InitialMembers() {
+    m_bInformationShown = false;
+    m_iAlarmInIndex = 0;
+    InitSaveStatus();
+    InitNeedRebootStatus();
+    if (m_pResourceTimer->IsActive()) {
+        m_pResourceTimer->Stop();
+    }
+}
+
+void CDeviceConfig::InitSaveStatus() { m_saveResults.fill(1); }
+
+void CDeviceConfig::InitNeedRebootStatus() { m_bNeedReboot = false; }
+
+// The host's show-only list keeps one item (its first entry); a hide list
+// is removed entry by entry.
+void CDeviceConfig::InitMainTreeView() {
     QList<YK_REM_TreeItem> items;
     const bool showOnly = CSingleton<ConfigFileManager>::Instance()->GetConfigItem(items);
+    if (items.isEmpty()) {
+        return;
+    }
     if (showOnly) {
-        for (const YK_REM_TreeItem& item : items) {
-            m_pTreeView->ShowOnlyOneItem(item.iNodeID, item.iParentID);
-        }
+        ShowOnlyOneItem(items.first().iNodeID, items.first().iParentID);
         return;
     }
     for (const YK_REM_TreeItem& item : items) {
-        m_pTreeView->HideTreeItemByID(item.iNodeID, item.iParentID);
+        HideTreeItemByID(item.iNodeID, item.iParentID);
+    }
+}
+
+QString CDeviceConfig::GetDevName() const { return ConvertToUnicode("device", true); }
+
+ZUL_BOOL CDeviceConfig::IsRightToRemoteCfg() { return TRUE; }
+
+void CDeviceConfig::ShowOnlyOneItem(int iID, int iParentID) { m_ui->m_pMainTreeView->ShowOnlyOneItem(iID, iParentID); }
+
+void CDeviceConfig::HideTreeItemByID(int iID, int iParentID) {
+    m_ui->m_pMainTreeView->HideTreeItemByID(iID, iParentID);
+}
+
+void CDeviceConfig::ExpandTree(int row, int column) {
+    CConfigTreeView* tree = m_ui->m_pMainTreeView;
+    tree->expand(tree->model()->index(row, column));
+}
+
+void CDeviceConfig::StopNetworkFlowTest() {
+    for (int& handle : m_flowTestHandles) {
+        if (handle != -1) {
+            NET_DVR_StopNetworkFlowTest(handle);
+            handle = -1;
+        }
+    }
+}
+
+void CDeviceConfig::SetIPChannelAbilities(std::map<int, DynChannelAbility> abilities,
+                                          std::list<int> nicSelectChannels) {
+    m_mapIPChanAbility = std::move(abilities);
+    m_lstNICSelectChannels = std::move(nicSelectChannels);
+}
+
+void CDeviceConfig::SetHostedPage(EHostedPage id, CBaseDlgWithBusiness* page) {
+    if (page != nullptr && m_hostedPages.find(id) == m_hostedPages.end()) {
+        m_hostedPages.emplace(id, page);
     }
 }
 
@@ -99,28 +329,1029 @@ void CDeviceConfig::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+        hub->InitAbility();
+    }
+    emit ParseAbilityStart();
+}
+
+// The capability copies come from the hub on this thread, after the fetch
+// has parsed them; the ability display adapts the tree and the pages.
+void CDeviceConfig::ControlDisplay() {
+    ++m_controlDisplayRuns;
+    m_pControlDisplayThread = QThread::currentThread();
+    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+        m_basicCapability = hub->GetBasicAbility();
+        m_netAppAbility = hub->GetNetAppAbility();
+        m_cameraPara = hub->GetCameraAbility();
+    }
+    m_ui->m_pMainTreeView->EndWaitStatus();
+}
+
+void CDeviceConfig::moveEvent(QMoveEvent* event) {
+    CMainWindow::moveEvent(event);
+    update();
+}
+
+// What runs on other threads or on the clock stops first, even when the
+// close is then refused because the capabilities are still fetched.
+void CDeviceConfig::closeEvent(QCloseEvent* event) {
+    StopNetworkFlowTest();
+    if (m_pResourceTimer->IsActive()) {
+        m_pResourceTimer->Stop();
+    }
+    if (CHDDConfigGeneral* disks = HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral)) {
+        disks->StopAction();
+    }
+    CMainWindow::closeEvent(event);
+}
+
+void CDeviceConfig::ClickDeviceConfigSlot(int iID, int iParentID) {
+    const SDeviceTreeClick click = NormaliseDeviceTreeClick(iID, iParentID);
+    if (click != m_lastClick) {
+        // Edits left unsaved on the page being left are dropped.
+        if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+            hub->ResetAllConfig();
+        }
+        m_lastClick = click;
+    }
+    switch (DeviceTreeRoute(click)) {
+    case EDeviceTreeRoute::System:
+        ChangePageToSystem(click.sub);
+        break;
+    case EDeviceTreeRoute::Network:
+        ChangePageToNetwork(click.sub);
+        break;
+    case EDeviceTreeRoute::Event:
+        ChangePageToEvent(click.sub);
+        break;
+    case EDeviceTreeRoute::HDDGeneral:
+        ChangePageToHDD_General();
+        break;
+    case EDeviceTreeRoute::HDDNfs:
+        ChangePageToHDD_NFS();
+        break;
+    case EDeviceTreeRoute::HDDRaid:
+        ChangePageToHDD_Raid();
+        break;
+    case EDeviceTreeRoute::Files:
+        ChangePagetoFiles();
+        break;
+    case EDeviceTreeRoute::ATM:
+        ChangePagetoATM();
+        break;
+    case EDeviceTreeRoute::CCD:
+        ChangePagetoCCD(click.sub);
+        break;
+    case EDeviceTreeRoute::Image:
+        ChangePageToImage(click.sub);
+        break;
+    case EDeviceTreeRoute::CodeDisplay:
+        ChangePagetoCodeDisplay();
+        break;
+    case EDeviceTreeRoute::None:
+        break;
+    }
+}
+
+void CDeviceConfig::InformationAfterSave(ZUL_BOOL bSuccess, QString) {
+    QString question;
+    if (bSuccess) {
+        if (m_bNeedReboot) {
+            question = tr("Save successful. The parameters will take effect after rebooting device, reboot now?");
+        }
+    } else {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfo(this, QString(), true);
+        }
+        if (m_bNeedReboot) {
+            question = tr("The parameters will take effect after rebooting device, reboot now?");
+        }
+    }
+    // The flag stays set: every later save of this login asks again.
+    if (m_bNeedReboot) {
+        RebootDeviceInConfig(this, GetDevConfigUnify(), question);
+    }
+}
+
+void CDeviceConfig::OnFormatHDD(bool bStart) { m_ui->m_pMainTreeView->setEnabled(!bStart); }
+
+void CDeviceConfig::OnUpgradeStateChanged(bool bStart) { m_ui->m_pMainTreeView->setEnabled(!bStart); }
+
+void CDeviceConfig::SetHeader(const QString& title, const QString& note) {
+    m_ui->m_pLabelHeaderInfo->setText(CombineInfoToFormatString(title, note));
+}
+
+void CDeviceConfig::ShowBuiltInPage(QWidget* page, const QString& title) {
+    SetHeader(title);
+    m_ui->m_pStackedWidget->setCurrentWidget(page);
+}
+
+// ---- group switches ----
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem(ZUL_INT32 iIndex) {
+    switch (iIndex) {
+    case kSystemInformation:
+        ChangePageToSystem_Information();
+        return TRUE;
+    case kSystemGeneral:
+        ChangePageToSystem_General();
+        return TRUE;
+    case kSystemTime:
+        return ChangePageToSystem_Time();
+    case kSystemMaintenance:
+        return ChangePagetoSystem_Maintenance();
+    case kSystemRS232:
+        return ChangePageToSystem_RS232();
+    case kSystemRS485:
+        return ChangePageToSystem_RS485();
+    case kSystemLog:
+        return ChangePagetoSystem_Log();
+    case kSystemUser:
+        ChangePageToSystem_User();
+        return TRUE;
+    case kSystemResourceUsage:
+        ChangePagetoResourceUsage();
+        return TRUE;
+    case kSystemChannel:
+        ChangePagetoSystem_Channel();
+        return TRUE;
+    case kSystemDevServer:
+        return ChangePagetoSystem_DevServer();
+    case kSystemVoiceTalkBind:
+        return ChangePagetoSystem_VoiceTalkBind();
+    case kSystemFisheye:
+        return ChangePagetoSystem_Fisheye();
+    default:
+        return FALSE;
+    }
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork(ZUL_INT32 iIndex) {
+    SetHeader(tr("Configure network parameters."));
+    switch (iIndex) {
+    case kNetworkGeneral:
+        return ChangePagetoNetwork_General();
+    case kNetworkDDNS:
+        return ChangePageToNetwork_DDNS();
+    case kNetworkPPPoE:
+        return ChangePageToNetwork_PPPoE();
+    case kNetworkSNMP:
+        return ChangePageToNetwork_SNMP();
+    case kNetworkFTP:
+        return ChangePageToNetwork_FTP();
+    case kNetworkUPnP:
+        return ChangePageToNetwork_UPnP();
+    case kNetworkWifi:
+        return ChangePageToNetwork_Wifi();
+    case kNetworkIPFilter:
+        return ChangePageToNetwork_IPFiliter();
+    case kNetworkBonjour:
+        return ChangePageToNetwork_Bonjour();
+    case kNetworkQoS:
+        return ChangePageToNetwork_QoS();
+    case kNetworkSocks:
+        return ChangePageToNetwork_Socks();
+    case kNetworkHttps:
+        return ChangePageToNetwork_Https();
+    case kNetworkAdvance:
+        return ChangePageToNetwork_Advance();
+    case kNetworkGBTAccess:
+        return ChangePageToNetwork_GBTAccess();
+    default:
+        return FALSE;
+    }
+}
+
+// ---- the common switch of the hosted pages ----
+
+ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& how) {
+    const std::map<EHostedPage, SHostedPageRow>& rows = DeviceHostedPageRows();
+    const auto row = rows.find(id);
+    if (row == rows.end()) {
+        return FALSE;
+    }
+    const QString title = row->second.title != nullptr ? tr(row->second.title) : QString();
+    if (!title.isEmpty() && !how.headerAfterCreation) {
+        SetHeader(title);
+    }
+    if (how.gate && !how.gate()) {
+        return FALSE;
+    }
+    CBaseDlgWithBusiness* page = HostedPage<CBaseDlgWithBusiness>(id);
+    if (page == nullptr) {
+        page = row->second.create ? row->second.create(GetDevConfigUnify(), nullptr) : nullptr;
+        if (page == nullptr) {
+            if (row->second.recordsFailure) {
+                CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            }
+            Inform(tr(row->second.failureText));
+            return FALSE;
+        }
+        m_hostedPages[id] = page;
+        page->SetDevConfigUnify(GetDevConfigUnify());
+        m_ui->m_pStackedWidget->addWidget(page);
+        if (how.afterCreation) {
+            how.afterCreation(*page);
+        }
+    }
+    if (!title.isEmpty() && how.headerAfterCreation) {
+        SetHeader(title);
+    }
+    if (how.beforeCurrent) {
+        how.beforeCurrent(*page);
+    }
+    const auto show = [&]() -> ZUL_BOOL {
+        if (how.show) {
+            return how.show(*page);
+        }
+        page->ShowWnd();
+        return TRUE;
+    };
+    if (how.showBeforeCurrent) {
+        const ZUL_BOOL result = show();
+        m_ui->m_pStackedWidget->setCurrentWidget(page);
+        return result;
+    }
+    m_ui->m_pStackedWidget->setCurrentWidget(page);
+    return show();
+}
+
+CDeviceConfig::EHostedRead CDeviceConfig::ReadHostedRecord(int configId, void* record, size_t size) {
+    std::vector<unsigned char> buffer(size, 0);
     CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr || m_lUserID < 0) {
+    if (hub != nullptr && hub->GetConfig(configId, buffer.data(), 0) != 0) {
+        std::memcpy(record, buffer.data(), size);
+        return EHostedRead::Read;
+    }
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    return service != nullptr && service->IsNotSupportForXRNetSDK() ? EHostedRead::NotSupported : EHostedRead::Failed;
+}
+
+void CDeviceConfig::ShowReadError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(this, QString(), true);
+    }
+}
+
+void CDeviceConfig::Inform(const QString& text) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, this);
+    }
+}
+
+ZUL_BOOL CDeviceConfig::ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported) {
+    switch (read) {
+    case EHostedRead::Read:
+        return TRUE;
+    case EHostedRead::NotSupported:
+        Inform(notSupported);
+        page.setEnabled(false);
+        return FALSE;
+    case EHostedRead::Failed:
+        ShowReadError();
+        return FALSE;
+    }
+    return FALSE;
+}
+
+// ---- system group ----
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_Time() { return SwitchHostedPage(EHostedPage::SystemTime, {}); }
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Maintenance() {
+    return SwitchHostedPage(EHostedPage::SystemMaintenance, {});
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS232() { return SwitchHostedPage(EHostedPage::RS232, {}); }
+
+// The stream page is the ability display's: until it exists nothing moves.
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS485() {
+    CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream);
+    if (stream == nullptr) {
+        return FALSE;
+    }
+    SetHeader(m_basicCapability.m_software.CoaxitronPTZControl.m_bCapable ? tr("Configure PTZ parameters.")
+                                                                          : tr("Configure RS485 parameters."));
+    m_ui->m_pStackedWidget->setCurrentWidget(stream);
+    stream->ClickBtn(kStreamPTZPage);
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Log() {
+    SHostedSwitch how;
+    how.beforeCurrent = [this](CBaseDlgWithBusiness& page) {
+        auto& log = static_cast<CRemoteLog&>(page);
+        CDevConfigUnify* hub = GetDevConfigUnify();
+        log.m_iDeviceKind = hub != nullptr && hub->GetMatrixUserID() >= 0 ? 1 : 0;
+        log.m_iSlotNum = m_iSlotNum;
+    };
+    return SwitchHostedPage(EHostedPage::RemoteLog, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_DevServer() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::DeviceServer, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_VoiceTalkBind() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CVoiceTalkBindWidget&>(page).ShowVoiceTalkBindInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::VoiceTalkBind, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Fisheye() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::FisheyeDisplay, how);
+}
+
+// ---- network group ----
+
+ZUL_BOOL CDeviceConfig::ChangePagetoNetwork_General() { return SwitchHostedPage(EHostedPage::NetworkGeneral, {}); }
+
+// DDNS, FTP and Wi-Fi set the enabled state on every visit, so a visit that
+// reads the record enables the page again.
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_DDNS() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CDDNSSettings&>(base);
+        std::vector<int> types = m_basicCapability.m_software.DDNSHostType;
+        std::sort(types.begin(), types.end());
+        page.SetSupportDDNSTypeList(types);
+        const EHostedRead read = ReadHostedRecord(kDDNSId, &page.m_struDdnsCfg, sizeof(page.m_struDdnsCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read == EHostedRead::Failed) {
+            ShowReadError();
+        }
+        page.ShowWnd();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::DDNS, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_PPPoE() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& page) {
+        const DHCPandPPPoE& dhcp = m_netAppAbility.net.dhcpAndPPPoE;
+        static_cast<CPPPOESettings&>(page).ShowPPPOEInfo(dhcp.m_bCapable && dhcp.enabled ? 1 : 0);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::PPPoE, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_SNMP() {
+    SHostedSwitch how;
+    how.gate = [this] {
+        if (m_basicCapability.m_software.SNMPSupport) {
+            return true;
+        }
+        Inform(tr("Device not support SNMP config."));
+        return false;
+    };
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CSNMPSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kSNMPId, &page.m_struSnmpCfg, sizeof(page.m_struSnmpCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support SNMP config."));
+        }
+        page.ShowSNMPInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::SNMP, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_FTP() {
+    SHostedSwitch how;
+    how.gate = [this] {
+        if (m_netAppAbility.ftp.m_bCapable) {
+            return true;
+        }
+        Inform(tr("Device not support Ftp config."));
+        return false;
+    };
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CFTPSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kFTPId, &page.m_struFtpCfg, sizeof(page.m_struFtpCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support Ftp config."));
+        }
+        page.ShowWnd();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::FTP, how);
+}
+
+// A NAT record that could not be read is not shown: the page would offer
+// the previous visit's values (or zeros) for saving.
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<UPnPSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kNATId, &page.m_struNatCfg, sizeof(page.m_struNatCfg));
+        if (read != EHostedRead::NotSupported) {
+            page.setEnabled(true);
+        }
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support NAT config."));
+        }
+        page.ShowUPnPInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::UPnP, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Wifi() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CWifiSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kWifiId, &page.m_struWifiCfg, sizeof(page.m_struWifiCfg));
+        page.setEnabled(read == EHostedRead::Read);
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, tr("Device not support Wifi config."));
+        }
+        page.ShowWifiInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Wifi, how);
+}
+
+// The IP filter, Bonjour, QoS, SOCKS and HTTPS switches read into a buffer
+// of the window and touch the enabled state only when the device does not
+// support the setting.
+template <class Page, class Record>
+ZUL_BOOL CDeviceConfig::SwitchWithWindowRecord(EHostedPage id, int configId, const QString& notSupported,
+                                               std::function<void(Page&, Record&)> show) {
+    SHostedSwitch how;
+    how.show = [this, configId, notSupported, show](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<Page&>(base);
+        Record record{};
+        const EHostedRead read = ReadHostedRecord(configId, &record, sizeof(record));
+        if (read != EHostedRead::Read) {
+            return ReportHostedRead(read, page, notSupported);
+        }
+        show(page, record);
+        return TRUE;
+    };
+    return SwitchHostedPage(id, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
+    return SwitchWithWindowRecord<CIPAddressFilter, tagNET_DVR_IPADDR_FILTERCFG>(
+        EHostedPage::IPFilter, kIPFilterId, tr("Device not support IP address filiter."),
+        [](CIPAddressFilter& page, tagNET_DVR_IPADDR_FILTERCFG& filter) {
+            page.m_mapFilterCfg[1] = filter;
+            page.m_nChannel = 1;
+            page.InitIPFilterInfo();
+        });
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Bonjour() {
+    return SwitchWithWindowRecord<CBonjourCfg, tagNET_DVR_BONJOUR_CFG>(
+        EHostedPage::Bonjour, kBonjourId, tr("Device not support Bonjour."),
+        [](CBonjourCfg& page, tagNET_DVR_BONJOUR_CFG& bonjour) { page.ShowBonjourInfo(&bonjour); });
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_QoS() {
+    return SwitchWithWindowRecord<CQosCfg, tagNET_DVR_QOS_CFG>(
+        EHostedPage::QoS, kQoSId, tr("Device not support QoS."),
+        [](CQosCfg& page, tagNET_DVR_QOS_CFG& qos) { page.ShowQosInfo(&qos); });
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Socks() {
+    return SwitchWithWindowRecord<CSocksCfg, tagNET_DVR_SOCKS_CFG>(
+        EHostedPage::Socks, kSocksId, tr("Device not support Socks."),
+        [](CSocksCfg& page, tagNET_DVR_SOCKS_CFG& socks) { page.ShowSocksInfo(&socks); });
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
+    return SwitchWithWindowRecord<CHTTPSCfg, tagNET_DVR_HTTPS_CFG>(
+        EHostedPage::HTTPS, kHttpsId, tr("Device not support HTTPS."),
+        [this](CHTTPSCfg& page, tagNET_DVR_HTTPS_CFG& https) {
+            CDevConfigUnify* hub = GetDevConfigUnify();
+            const bool certificates = hub != nullptr && hub->GetNetAppAbility().https.certificate.m_bCapable;
+            page.ShowHttpsInfo(m_iUserID, &https, certificates);
+        });
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CNetAdvanceSettings&>(page).ShowAdvanceInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::NetAdvance, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        static_cast<CGBTAccessSettings&>(page).ShowGBTAccessInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::GBTAccess, how);
+}
+
+// ---- event, camera image, image and code display groups ----
+
+CBaseDlgWithBusiness* CDeviceConfig::ChannelHost(bool reInit) {
+    if (CBaseDlgWithBusiness* host = HostedPage<CBaseDlgWithBusiness>(EHostedPage::ChannelHost)) {
+        return host;
+    }
+    const SHostedPageRow& row = DeviceHostedPageRows()[EHostedPage::ChannelHost];
+    CBaseDlgWithBusiness* made = row.create ? row.create(GetDevConfigUnify(), this) : nullptr;
+    auto* host = dynamic_cast<CChannelConfig*>(made);
+    if (host == nullptr) {
+        delete made;
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        Inform(tr("Memory is not enough."));
+        return nullptr;
+    }
+    m_hostedPages[EHostedPage::ChannelHost] = host;
+    host->SetDevConfigUnify(GetDevConfigUnify());
+    if (reInit) {
+        host->ReInit();
+    }
+    m_ui->m_pStackedWidget->addWidget(host);
+    // The two pages follow each other's camera only when both exist now.
+    if (CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream)) {
+        connect(host, &CChannelConfig::CurrentChanNoChangeSig, stream, &CStreamConfig::OnSetCurrentChannelNO);
+        connect(stream, &CStreamConfig::CurrentChanNoChangeSig, host, &CChannelConfig::OnSetCurrentChannelNO);
+    }
+    return host;
+}
+
+void CDeviceConfig::ShowHostKind(int kind, const QString& title) {
+    auto* host = HostedPage<CChannelConfig>(EHostedPage::ChannelHost);
+    if (host == nullptr) {
         return;
     }
-    m_pTreeView->StartWaitStatus();
-    if (hub->InitAbility() == 0) {
-        m_pTreeView->EndWaitStatus();
+    if (!title.isEmpty()) {
+        SetHeader(title);
+    }
+    m_ui->m_pStackedWidget->setCurrentWidget(host);
+    host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind));
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
+    if (ChannelHost(true) == nullptr) {
+        return FALSE;
+    }
+    switch (iIndex) {
+    case 0:
+        ShowHostKind(CChannelConfig::MOTION_PAGE, tr("Configure motion detection parameters."));
+        break;
+    case 1:
+        ShowHostKind(CChannelConfig::TAMPER_PAGE, tr("Configure video tampering parameters."));
+        break;
+    case 2:
+        ShowHostKind(CChannelConfig::VIDEOLOSS_PAGE, tr("Configure video loss detection parameters."));
+        break;
+    case 3:
+        ChangePageToEvent_Alarm();
+        break;
+    case 4:
+        ChangePageToEvent_Email();
+        break;
+    case 5:
+        ChangePageToEvent_Exception();
+        break;
+    case 6:
+        ShowHostKind(CChannelConfig::RECORD_SCHEDULE_PAGE, tr("Configure record schedule."));
+        break;
+    case kEventHoliday:
+        ChangePagetoEvent_Holiday();
+        break;
+    case 8:
+        ChangePageToEvent_AuxAlarm();
+        break;
+    case 9:
+        ChangePagetoEvent_VQD();
+        break;
+    case 10:
+        ShowHostKind(CChannelConfig::FACE_DETECTION_PAGE, tr("Configure face detection parameters."));
+        break;
+    // The host has no page for these two detections: the header names
+    // them and the host is not asked, which would report missing memory.
+    case 11:
+        SetHeader(tr("Configure Traversing Virtual Plane detection parameters."));
+        break;
+    case 12:
+        SetHeader(tr("Configure Intrusion detection parameters."));
+        break;
+    case 13:
+        ShowHostKind(CChannelConfig::AUDIO_EXCEPTION_PAGE, tr("Configure Audio Exception detection parameters."));
+        break;
+    case 14:
+        ShowHostKind(CChannelConfig::DEFOCUS_PAGE, tr("Configure Defocus detection parameters."));
+        break;
+    case 15:
+        ChangePageToEvent_VCADetect();
+        break;
+    case 16:
+        ShowHostKind(CChannelConfig::SCENE_CHANGE_PAGE, tr("Configure scene detection parameters."));
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Alarm() {
+    SHostedSwitch how;
+    how.show = [](CBaseDlgWithBusiness& page) {
+        auto& alarm = static_cast<CAlarm&>(page);
+        alarm.m_bReload = true;
+        alarm.ShowWnd();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Alarm, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Email() {
+    SHostedSwitch how;
+    how.showBeforeCurrent = true;
+    how.show = [this](CBaseDlgWithBusiness&) {
+        ShowEmailSettingsDlg();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Email, how);
+}
+
+// A record that could not be read is never handed to the page: its Apply
+// would send the previous visit's values (or zeros) to the device.
+void CDeviceConfig::ShowEmailSettingsDlg() {
+    auto* page = HostedPage<CEmailSettings>(EHostedPage::Email);
+    if (page == nullptr) {
+        return;
+    }
+    if (!m_basicCapability.m_software.EmailSupport) {
+        Inform(QObject::tr("Device not support Email config."));
+        return;
+    }
+    switch (ReadHostedRecord(kEmailId, &page->m_struEmailCfg, sizeof(page->m_struEmailCfg))) {
+    case EHostedRead::Read:
+        page->m_iDeviceType = m_iDeviceType;
+        page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
+        page->ShowEmailInfo();
+        break;
+    case EHostedRead::NotSupported:
+        Inform(QObject::tr("Device not support Email config."));
+        break;
+    case EHostedRead::Failed:
+        ShowReadError();
+        break;
     }
 }
 
-void CDeviceConfig::AfterParse(void* window) {
-    QMetaObject::invokeMethod(static_cast<CDeviceConfig*>(window), "OnAbilityParsed", Qt::QueuedConnection);
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Exception() { return SwitchHostedPage(EHostedPage::EventException, {}); }
+
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_AuxAlarm() { return SwitchHostedPage(EHostedPage::AuxAlarm, {}); }
+
+ZUL_BOOL CDeviceConfig::ChangePagetoEvent_VQD() {
+    SHostedSwitch how;
+    how.showBeforeCurrent = true;
+    return SwitchHostedPage(EHostedPage::VQDManual, how);
 }
 
-void CDeviceConfig::OnAbilityParsed() { m_pTreeView->EndWaitStatus(); }
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_VCADetect() { return SwitchHostedPage(EHostedPage::VCADetect, {}); }
 
-// Unsent edits of the page left behind are thrown away, so that every page
-// opens on what the device holds.
-void CDeviceConfig::OnTreeItemClicked(int, int) {
+ZUL_BOOL CDeviceConfig::ChangePagetoCCD(ZUL_INT32 iIndex) {
+    static const char* const kTitles[] = {
+        QT_TR_NOOP("Video Parameters"),        QT_TR_NOOP("White Balance"),
+        QT_TR_NOOP("Exposure"),                QT_TR_NOOP("WDR"),
+        QT_TR_NOOP("Day/Night Switch"),        QT_TR_NOOP("Gamma Correction"),
+        QT_TR_NOOP("Digital Noise Reduction"), QT_TR_NOOP("Backlight Compensation"),
+        QT_TR_NOOP("Low Illumination"),        QT_TR_NOOP("Focus Mode"),
+        QT_TR_NOOP("Infrared"),                QT_TR_NOOP("Auto Exposure"),
+        QT_TR_NOOP("Dehaze"),                  QT_TR_NOOP("Park Action"),
+        QT_TR_NOOP("Electronic Stabilization"), QT_TR_NOOP("Others"),
+        QT_TR_NOOP("ISP"),
+    };
+    const int titles = static_cast<int>(sizeof(kTitles) / sizeof(kTitles[0]));
+    SHostedSwitch how;
+    how.beforeCurrent = [&](CBaseDlgWithBusiness&) {
+        SetHeader(iIndex >= 0 && iIndex < titles ? tr(kTitles[iIndex]) : QString());
+    };
+    how.show = [iIndex](CBaseDlgWithBusiness& page) {
+        static_cast<CCDParam&>(page).OnListItemChanged(iIndex);
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::CCDParam, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToImage(ZUL_INT32 iIndex) {
+    if (ChannelHost(false) == nullptr) {
+        return FALSE;
+    }
+    SetHeader(tr("Configure channel parameters of a device."));
+    switch (iIndex) {
+    case 0:
+    case 1:
+        ShowHostKind(CChannelConfig::ENCODE_QUALITY_PAGE,
+                     tr("Configure image quality, resolution and other parameters for the video."));
+        break;
+    case 2: {
+        SetHeader(tr("Configure video parameters."));
+        CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream);
+        if (stream == nullptr) {
+            return FALSE;
+        }
+        m_ui->m_pStackedWidget->setCurrentWidget(stream);
+        stream->ClickBtn(kStreamPicturePage);
+        break;
+    }
+    case 4:
+        ShowHostKind(CChannelConfig::OSD_PAGE, tr("Configure display parameters, including OSD, privacy mask, etc."));
+        break;
+    case kImageZeroChannel:
+        ChangePagetoImage_ZeroChannel();
+        break;
+    case 6:
+        ShowHostKind(CChannelConfig::ROI_PAGE, QString());
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoCodeDisplay() {
+    SHostedSwitch how;
+    how.headerAfterCreation = true;
+    return SwitchHostedPage(EHostedPage::CodeDisplay, how);
+}
+
+// The window hands the action dialog one record of its own kind: the
+// table's record is converted, and only its shared fields come back.
+void CDeviceConfig::ShowAlarmInActionDlg() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const size_t tableBytes = HubRecordBytes(kAlarmInId);
+    if (hub == nullptr || tableBytes < sizeof(NET_DVR_ALARMINCFG_V30)) {
+        return;
+    }
+    std::vector<unsigned char> table(tableBytes, 0);
+    hub->GetConfig(kAlarmInId, table.data(), 0);
+    const size_t at = sizeof(NET_DVR_ALARMINCFG_V30) * static_cast<size_t>(m_iAlarmInIndex);
+    if (at + sizeof(NET_DVR_ALARMINCFG_V30) > table.size()) {
+        return;
+    }
+    NET_DVR_ALARMINCFG_V30 input;
+    std::memcpy(&input, table.data() + at, sizeof(input));
+
+    CAlarmAction dialog(this);
+    dialog.SetTitle(tr("Alarm In Action Settings"));
+    hub->GetConfig(kDeviceParametersId, &dialog.m_struDeviceCfg, 0);
+    const int firstChannel = reinterpret_cast<const unsigned char*>(&dialog.m_struDeviceCfg)[kFirstAnalogChannelAt];
+    AlarmInRecordConvert::ToActionRecord(input, firstChannel, dialog.m_struAlarmInCfg);
+    const auto copy = [hub](int configId, std::vector<unsigned char>& into) {
+        into.assign(HubRecordBytes(configId), 0);
+        if (!into.empty()) {
+            hub->GetConfig(configId, into.data(), 0);
+        }
+    };
+    copy(kIPParaId, dialog.m_vecIPParaCfg);
+    copy(kAlarmOutId, dialog.m_vecAlarmOutCfg);
+    copy(kIPAlarmOutId, dialog.m_vecIPAlarmOutCfg);
+    dialog.ShowAlarmActionInfo(hub->GetEventAbility(), hub->GetBasicAbility());
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return;
+    }
+    AlarmInRecordConvert::FromActionRecord(dialog.m_struAlarmInCfg, firstChannel, input);
+    std::memcpy(table.data() + at, &input, sizeof(input));
+    hub->SetConfig(kAlarmInId, table.data());
+}
+
+void CDeviceConfig::OnBtnEditTempAlarm() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const bool holidays = hub != nullptr && hub->ParaseAllHolidayEnable() != 0;
+    ScheduleWidget schedule(kTempAlarmSchedule, holidays, this, false);
+    if (IsIPDevice(m_iDeviceType)) {
+        schedule.SetMaxItemNum(kIPDeviceSegments);
+    }
+    CModalSeam::ExecDialog(schedule);
+}
+
+int CDeviceConfig::SaveDeviceInfo_Exception() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr || hub->Changed(kExceptionId) == 0) {
+        return 0;
+    }
+    const int result = hub->UpdateToDevice(kExceptionId);
+    m_saveResults.at(kExceptionSaveResult) = result;
+    return result;
+}
+
+// ---- storage group ----
+
+ZUL_BOOL CDeviceConfig::ChangePagetoHDD(ZUL_INT32 iIndex) {
+    switch (DeviceTreeRoute(SDeviceTreeClick{iIndex, 6})) {
+    case EDeviceTreeRoute::HDDGeneral:
+        ChangePageToHDD_General();
+        break;
+    case EDeviceTreeRoute::HDDNfs:
+        ChangePageToHDD_NFS();
+        break;
+    case EDeviceTreeRoute::HDDRaid:
+        ChangePageToHDD_Raid();
+        break;
+    case EDeviceTreeRoute::Files:
+        ChangePagetoFiles();
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_General() {
+    SHostedSwitch how;
+    how.headerAfterCreation = true;
+    how.afterCreation = [this](CBaseDlgWithBusiness& page) {
+        auto& disks = static_cast<CHDDConfigGeneral&>(page);
+        connect(&disks, &CHDDConfigGeneral::SignalFormatHDD, this, &CDeviceConfig::OnFormatHDD);
+        connect(&disks, &CHDDConfigGeneral::SignalNPORefresh, this, &CDeviceConfig::OnInitNPlusOneFile);
+    };
+    return SwitchHostedPage(EHostedPage::HDDGeneral, how);
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() {
+    SetHeader(tr("Configure NFS parameters."));
+    NFSConfig();
+    return TRUE;
+}
+
+// As with e-mail, a record that could not be read never reaches the page.
+void CDeviceConfig::NFSConfig() {
+    SHostedSwitch how;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CNFSSettings&>(base);
+        const EHostedRead read = ReadHostedRecord(kNetDiskId, &page.m_struNetDiskCfg, sizeof(page.m_struNetDiskCfg));
+        if (read == EHostedRead::NotSupported) {
+            Inform(QObject::tr("Device not support NFS config."));
+            return FALSE;
+        }
+        const SoftwareCapability& software = m_basicCapability.m_software;
+        page.SetParams(software.MaxNetworkHDNum, software.NasNumber, software.iSCSINum);
+        if (read == EHostedRead::Failed) {
+            ShowReadError();
+            return FALSE;
+        }
+        page.ShowNFSInfo(software.iSCSINum != 0 ? 1 : 0);
+        return TRUE;
+    };
+    SwitchHostedPage(EHostedPage::NFS, how);
+}
+
+void CDeviceConfig::OnInitNPlusOneFile() {}
+
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() {
+    SHostedSwitch how;
+    how.headerAfterCreation = true;
+    how.show = [this](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CRaidConfigDlg&>(base);
+        unsigned int status = 0;
+        page.m_raidAbility = RAID();
+        CCapabilityApp::GetDeviceRAIDParam(page.m_raidAbility, status, m_iUserID);
+        if (page.m_raidAbility.raidInfo.enable) {
+            page.SetDiskRaidVisiable(true);
+            page.setEnabled(true);
+            if (!page.ShowSoftRaid()) {
+                return TRUE;
+            }
+        } else {
+            page.SetDiskRaidVisiable(false);
+            if (IsSupportRaid(QString(), this, GetDevConfigUnify(), m_iDeviceType) == 0) {
+                page.setEnabled(false);
+                page.ClearRaidInfo();
+                return FALSE;
+            }
+            page.setEnabled(true);
+        }
+        page.SetDeviceX86NVR(IsDeviceX86NVR(m_iDeviceType));
+        tagNET_DVR_RAID_ADAPTER_INFO adapter;
+        std::memset(&adapter, 0, sizeof(adapter));
+        if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+            hub->GetConfig(kRaidAdapterId, &adapter, 0);
+        }
+        uint16_t types = 0;
+        std::memcpy(&types, reinterpret_cast<const unsigned char*>(&adapter) + kRaidTypeAt, sizeof(types));
+        page.SetSupportRaidType(types);
+        page.ShowRaidInfo();
+        return TRUE;
+    };
+    return SwitchHostedPage(EHostedPage::Raid, how);
+}
+
+// ---- disk group operations ----
+
+void CDeviceConfig::PutGroupRecord(NET_DVR_HDGROUP_CFG& groups) {
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-        hub->ResetAllConfig();
+        hub->SetConfig(kHDGroupId, &groups);
     }
+}
+
+int CDeviceConfig::ResortHDGroupInfo(NET_DVR_HDGROUP_CFG& groups) {
+    HDGroupRules::Resort(groups);
+    PutGroupRecord(groups);
+    return 1;
+}
+
+int CDeviceConfig::RemoveEmptyHDGroup(NET_DVR_HDGROUP_CFG& groups, const NET_DVR_HDCFG& disks) {
+    HDGroupRules::RemoveEmpty(groups, disks);
+    PutGroupRecord(groups);
+    return 1;
+}
+
+int CDeviceConfig::AddHDGroup(int groupNumber, NET_DVR_HDGROUP_CFG& groups) {
+    if (HDGroupRules::Add(groupNumber, groups) == 0) {
+        return 0;
+    }
+    PutGroupRecord(groups);
+    return 1;
+}
+
+int CDeviceConfig::IsHDGroupEmpty(int groupNumber, const NET_DVR_HDCFG& disks) {
+    return HDGroupRules::IsEmpty(groupNumber, disks);
+}
+
+int CDeviceConfig::IsNewHDGroup(int groupNumber, const NET_DVR_HDGROUP_CFG& groups) {
+    return HDGroupRules::IsNew(groupNumber, groups);
+}
+
+int CDeviceConfig::GetEmptyHDGroupIndex(const NET_DVR_HDGROUP_CFG& groups) { return HDGroupRules::EmptyIndex(groups); }
+
+int CDeviceConfig::GetHDDIndexByNo(const NET_DVR_HDCFG& disks, int diskNumber) {
+    return HDGroupRules::DiskIndexByNumber(disks, diskNumber);
+}
+
+// ---- built-in pages ----
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_Information() {
+    ShowBuiltInPage(m_ui->m_pPageStatus, tr("Display device information."));
+    if (!m_bInformationShown) {
+        // A failed read shows the zero record; later visits keep what the
+        // page shows.
+        NET_DVR_DEVICECFG_V40 device;
+        std::memset(&device, 0, sizeof(device));
+        if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+            hub->GetConfig(kDeviceParametersId, &device, 0);
+        }
+        m_bInformationShown = true;
+    }
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_General() {
+    ShowBuiltInPage(m_ui->m_pPageGeneral, tr("Configure general parameters of device."));
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
+    ShowBuiltInPage(m_ui->m_pPageUser, tr("Add, modify and delete the user."));
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoResourceUsage() {
+    ShowBuiltInPage(m_ui->m_pPageResource, tr("Network Resource Usage"));
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Channel() {
+    ShowBuiltInPage(m_ui->m_pPageChannels, tr("Configure channels."));
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoFiles() {
+    ShowBuiltInPage(m_ui->m_pPageFiles, tr("Search and view the record files of a device."));
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
+    ShowBuiltInPage(m_ui->m_pPageHoliday, tr("Holiday Settings"));
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoImage_ZeroChannel() {
+    ShowBuiltInPage(m_ui->m_pPageZeroChannel, tr("Zero Channel Settings."));
+    return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::ChangePagetoATM() {
+    ShowBuiltInPage(m_ui->m_pPageATM, tr("Configure ATM parameters."));
+    return TRUE;
 }
 
 }  // namespace YKConfig

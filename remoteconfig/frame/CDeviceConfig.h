@@ -1,65 +1,308 @@
 #ifndef YK_CONFIG_FRAME_CDEVICECONFIG_H
 #define YK_CONFIG_FRAME_CDEVICECONFIG_H
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "Window/CMainWindow.h"
+#include <QString>
 
+#include "AlarmAbility.h"
+#include "BasicCapability.h"
+#include "CameraPara.h"
+#include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/DeviceTreeDispatch.h"
+#include "DynChannelAbility.h"
+#include "EventAbility.h"
+#include "GetAccessDeviceChannelAbility.h"
+#include "NetAppAbility.h"
+#include "UserAbility.h"
+#include "Window/CMainWindow.h"
+#include "XRNetSDK.h"
+#include "Zul.h"
+
+class QCloseEvent;
+class QLabel;
+class QMoveEvent;
 class QShowEvent;
 class QStackedWidget;
+class QThread;
 
 namespace YKConfig {
 
+class CBaseDlgWithBusiness;
 class CConfigTreeView;
+class CWidgetTimer;
+class Ui_DeviceWndConfig;
 
 // The configuration window of encoders and recorders (window kind 0): the
-// page tree of its kind, trimmed by the host's page lists, beside the page
-// area. It binds the device login in its hub, and once shown the hub fetches
-// the device's capabilities while the tree shows that it waits.
+// page tree of its kind, trimmed by the host's page lists, beside a header
+// and the page stack. Nine pages are built into its form; the pages of
+// other areas are made on their first visit and kept in the same stack.
+// Once shown the hub fetches the device's capabilities while the tree shows
+// that it waits; the ability display then adapts the window to the device.
+// Every save of a built-in page is reported through InformationAfterSave.
 class CDeviceConfig : public CMainWindow {
     Q_OBJECT
 
 public:
+    // The number of built-in save operations whose results the window keeps.
+    static constexpr int kSaveResultCount = 12;
+
     explicit CDeviceConfig(QWidget* parent);
-    // Waits for the capability fetch: it reports to this window.
+    // Stops what reports to this window from other threads (the flow tests,
+    // the capability fetch) before anything goes.
     ~CDeviceConfig() override;
 
-    // Binds the login (and user name) in the window and its hub, rebuilds
-    // the page tree and forgets any matrix login and slot.
+    // Binds the login (and user name) in the window and its hub: every page
+    // starts again as for a fresh login, the tree is reloaded and its first
+    // page dispatched, and any matrix login and slot are forgotten.
     void SetUserID(int loginId, const char* userName);
     void SetMatrixUserID(int matrixLoginId);
     void SetSlotNum(int slot);
     void SetStreamKeys(std::map<int, std::string> keys);
-    // 1 once the device parameters (config id 8) could be read; 0 without a
-    // hub or when the device does not answer.
-    int ShowDeviceInfo();
 
-    int GetUserID() const { return m_lUserID; }
-    int GetMatrixUserID() const { return m_lMatrixUserID; }
+    // Called on the fetching thread with the window; nothing for null.
+    static void AfterParseAbility(void* window);
+
+    void ClearTreeView();
+    void ClearTableView();
+    void InitialMembers();
+    void InitSaveStatus();
+    void InitNeedRebootStatus();
+    QString GetDevName() const;
+    ZUL_BOOL IsRightToRemoteCfg();
+
+    void ShowOnlyOneItem(int iID, int iParentID);
+    void HideTreeItemByID(int iID, int iParentID);
+    void ExpandTree(int row, int column);
+    // Both tests; safe to call when none runs.
+    void StopNetworkFlowTest();
+
+    // The ability display's per-channel abilities of the IP channels and the
+    // channels whose ability offers a network card choice, in that order.
+    void SetIPChannelAbilities(std::map<int, DynChannelAbility> abilities, std::list<int> nicSelectChannels);
+    const std::map<int, DynChannelAbility>& IPChannelAbilities() const { return m_mapIPChanAbility; }
+    const std::list<int>& NICSelectChannels() const { return m_lstNICSelectChannels; }
+
+    // The hosted page of an id, null until made (or of another class).
+    template <class T>
+    T* HostedPage(EHostedPage id) const {
+        const auto it = m_hostedPages.find(id);
+        return it == m_hostedPages.end() ? nullptr : dynamic_cast<T*>(it->second);
+    }
+    // The window keeps the page until it is destroyed; never replaced.
+    void SetHostedPage(EHostedPage id, CBaseDlgWithBusiness* page);
+
+    int GetUserID() const { return m_iUserID; }
+    int GetMatrixUserID() const { return m_iMatrixUserID; }
     int GetSlotNum() const { return m_iSlotNum; }
     int GetDeviceType() const { return m_iDeviceType; }
-    CConfigTreeView* GetTreeView() const { return m_pTreeView; }
-    QStackedWidget* GetPageArea() const { return m_pPageArea; }
+    SDeviceTreeClick LastTreeClick() const { return m_lastClick; }
+    int SaveResult(int index) const { return m_saveResults.at(index); }
+    void SetSaveResult(int index, int result) { m_saveResults.at(index) = result; }
+    bool IsRebootNeeded() const { return m_bNeedReboot; }
+    void SetNeedReboot(bool need) { m_bNeedReboot = need; }
+    bool InformationShown() const { return m_bInformationShown; }
+    int FlowTestHandle(int interfaceIndex) const { return m_flowTestHandles.at(interfaceIndex); }
+    CWidgetTimer* ResourceUsageTimer() const { return m_pResourceTimer; }
+    CWidgetTimer* FileSearchTimer() const { return m_pFileSearchTimer; }
+
+    const BasicCapability& BasicAbility() const { return m_basicCapability; }
+    const NetAppAbility& NetAppAbilityCopy() const { return m_netAppAbility; }
+    const CameraPara& CameraAbility() const { return m_cameraPara; }
+
+    // How often the ability display ran, and on which thread last.
+    int ControlDisplayRuns() const { return m_controlDisplayRuns; }
+    QThread* ControlDisplayThread() const { return m_pControlDisplayThread; }
+
+    Ui_DeviceWndConfig* Form() const { return m_ui.get(); }
+    CConfigTreeView* GetTreeView() const;
+    QStackedWidget* GetPageArea() const;
+    QLabel* GetHeader() const;
+
+signals:
+    void ParseAbilityEnd();
+    void ParseAbilityStart();
+
+public slots:
+    // 1 once the device parameters (config id 8) could be read; 0 without a
+    // hub or when the device does not answer.
+    ZUL_BOOL ShowDeviceInfo();
+    void InitMainTreeView();
+    void ClickDeviceConfigSlot(int iID, int iParentID);
+    // The result of a built-in page's save; with a reboot pending, asks to
+    // reboot. The text is not shown.
+    void InformationAfterSave(ZUL_BOOL bSuccess, QString strWarnInfo);
+    void OnFormatHDD(bool bStart);
+    void OnUpgradeStateChanged(bool bStart);
+    void ControlDisplay();
+
+    ZUL_BOOL ChangePageToSystem(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePageToNetwork(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePageToEvent(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePagetoCCD(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePageToImage(ZUL_INT32 iIndex);
+    ZUL_BOOL ChangePagetoCodeDisplay();
+    ZUL_BOOL ChangePageToHDD_General();
+    ZUL_BOOL ChangePageToHDD_NFS();
+    ZUL_BOOL ChangePageToHDD_Raid();
+
+    ZUL_BOOL ChangePageToSystem_Time();
+    ZUL_BOOL ChangePagetoSystem_Maintenance();
+    ZUL_BOOL ChangePageToSystem_RS232();
+    ZUL_BOOL ChangePageToSystem_RS485();
+    ZUL_BOOL ChangePagetoSystem_Log();
+    ZUL_BOOL ChangePagetoSystem_DevServer();
+    ZUL_BOOL ChangePagetoSystem_VoiceTalkBind();
+    ZUL_BOOL ChangePagetoSystem_Fisheye();
+    ZUL_BOOL ChangePagetoNetwork_General();
+    ZUL_BOOL ChangePageToNetwork_DDNS();
+    ZUL_BOOL ChangePageToNetwork_PPPoE();
+    ZUL_BOOL ChangePageToNetwork_SNMP();
+    ZUL_BOOL ChangePageToNetwork_FTP();
+    ZUL_BOOL ChangePageToNetwork_UPnP();
+    ZUL_BOOL ChangePageToNetwork_Wifi();
+    ZUL_BOOL ChangePageToNetwork_IPFiliter();
+    ZUL_BOOL ChangePageToNetwork_Bonjour();
+    ZUL_BOOL ChangePageToNetwork_QoS();
+    ZUL_BOOL ChangePageToNetwork_Socks();
+    ZUL_BOOL ChangePageToNetwork_Https();
+    ZUL_BOOL ChangePageToNetwork_Advance();
+    ZUL_BOOL ChangePageToNetwork_GBTAccess();
+
+    ZUL_BOOL ChangePageToEvent_Alarm();
+    ZUL_BOOL ChangePageToEvent_Email();
+    ZUL_BOOL ChangePageToEvent_Exception();
+    ZUL_BOOL ChangePageToEvent_AuxAlarm();
+    ZUL_BOOL ChangePagetoEvent_VQD();
+    ZUL_BOOL ChangePageToEvent_VCADetect();
+    void ShowEmailSettingsDlg();
+    // Operations no control of the window starts.
+    void ShowAlarmInActionDlg();
+    void OnBtnEditTempAlarm();
+    ZUL_BOOL ChangePagetoHDD(ZUL_INT32 iIndex);
+    void NFSConfig();
+    // The files page reloads its N+1 machine list.
+    void OnInitNPlusOneFile();
+
+    ZUL_BOOL ChangePageToSystem_Information();
+    ZUL_BOOL ChangePageToSystem_General();
+    ZUL_BOOL ChangePageToSystem_User();
+    ZUL_BOOL ChangePagetoResourceUsage();
+    ZUL_BOOL ChangePagetoSystem_Channel();
+    ZUL_BOOL ChangePagetoFiles();
+    ZUL_BOOL ChangePagetoEvent_Holiday();
+    ZUL_BOOL ChangePagetoImage_ZeroChannel();
+    ZUL_BOOL ChangePagetoATM();
+
+public:
+    // Writes the exception settings (config id 12) when they changed; the
+    // outcome, 0 when nothing changed.
+    int SaveDeviceInfo_Exception();
+    static constexpr int kExceptionSaveResult = 5;
+
+    // The disk group operations over records the caller holds; those that
+    // change the group record put it into the hub's working copy of config
+    // id 40 (nothing is sent).
+    int ResortHDGroupInfo(NET_DVR_HDGROUP_CFG& groups);
+    int RemoveEmptyHDGroup(NET_DVR_HDGROUP_CFG& groups, const NET_DVR_HDCFG& disks);
+    int AddHDGroup(int groupNumber, NET_DVR_HDGROUP_CFG& groups);
+    int IsHDGroupEmpty(int groupNumber, const NET_DVR_HDCFG& disks);
+    int IsNewHDGroup(int groupNumber, const NET_DVR_HDGROUP_CFG& groups);
+    int GetEmptyHDGroupIndex(const NET_DVR_HDGROUP_CFG& groups);
+    int GetHDDIndexByNo(const NET_DVR_HDCFG& disks, int diskNumber);
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void OnTreeItemClicked(int id, int groupId);
-    void OnAbilityParsed();
-
 private:
-    // Called on the fetching thread.
-    static void AfterParse(void* window);
-    void LoadPageTree();
+    // How one hosted page switch differs from the common sequence.
+    struct SHostedSwitch {
+        // After the header, before anything is made: false ends the switch.
+        std::function<bool()> gate;
+        // Once, when the page has been made and added.
+        std::function<void(CBaseDlgWithBusiness&)> afterCreation;
+        // On every visit, before the page becomes current.
+        std::function<void(CBaseDlgWithBusiness&)> beforeCurrent;
+        // The show step; by default ShowWnd() and TRUE.
+        std::function<ZUL_BOOL(CBaseDlgWithBusiness&)> show;
+        // The header waits until the page exists.
+        bool headerAfterCreation = false;
+        // The show step runs before the page becomes current.
+        bool showBeforeCurrent = false;
+    };
+    // The common switch: the row's header, the page made once through its
+    // row (nothing thrown; a failure reported as the row says), handed the
+    // hub and added to the stack, made current, then shown. FALSE when the
+    // page could not be had.
+    ZUL_BOOL SwitchHostedPage(EHostedPage id, const SHostedSwitch& how);
 
-    CConfigTreeView* m_pTreeView = nullptr;
-    QStackedWidget* m_pPageArea = nullptr;
-    int m_lUserID = -1;
-    int m_lMatrixUserID = -1;
+    enum class EHostedRead { Read, NotSupported, Failed };
+    // A hosted switch whose page is shown with a record read into the
+    // window's buffer; the record reaches the page only when it was read.
+    template <class Page, class Record>
+    ZUL_BOOL SwitchWithWindowRecord(EHostedPage id, int configId, const QString& notSupported,
+                                    std::function<void(Page&, Record&)> show);
+    // Reads a whole-device setting (refresh 0) into a zero-filled buffer
+    // that goes into `record` only when the read succeeded: a failed read
+    // never reaches a page.
+    EHostedRead ReadHostedRecord(int configId, void* record, size_t size);
+    // A read that failed otherwise than as unsupported, once.
+    void ShowReadError();
+    void Inform(const QString& text);
+    // The rows whose record a failed read leaves without one: the
+    // unsupported text and a disabled page for 23, the error box for
+    // anything else; TRUE only for a read.
+    ZUL_BOOL ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported);
+
+    // The channel page host, made on the first event or image visit; null
+    // when it cannot be made (reported).
+    CBaseDlgWithBusiness* ChannelHost(bool reInit);
+    // Brings the host forward on a kind of page, under the title if any.
+    void ShowHostKind(int kind, const QString& title);
+    void PutGroupRecord(NET_DVR_HDGROUP_CFG& groups);
+
+    void SetHeader(const QString& title, const QString& note = QString());
+    // Brings a built-in page forward under its header.
+    void ShowBuiltInPage(QWidget* page, const QString& title);
+
+    std::unique_ptr<Ui_DeviceWndConfig> m_ui;
+    int m_iUserID = -1;
+    int m_iDeviceType = 0;
+    int m_iMatrixUserID = -1;
     int m_iSlotNum = -1;
-    int m_iDeviceType = -1;
+    SDeviceTreeClick m_lastClick;
+
+    BasicCapability m_basicCapability;
+    NetAppAbility m_netAppAbility;
+    AlarmAbility m_alarmAbility;
+    UserAbility m_userAbility;
+    EventAbility m_eventAbility;
+    CameraPara m_cameraPara;
+    GetAccessDeviceChannelAbility m_accessChannelAbility;
+    std::map<int, DynChannelAbility> m_mapIPChanAbility;
+    std::list<int> m_lstNICSelectChannels;
+
+    std::array<int, kSaveResultCount> m_saveResults{};
+    bool m_bNeedReboot = false;
+    bool m_bInformationShown = false;
+    // The alarm input the action dialog edits; 0 for every login.
+    int m_iAlarmInIndex = 0;
+    std::array<int, 2> m_flowTestHandles{{-1, -1}};
+    CWidgetTimer* m_pFileSearchTimer = nullptr;
+    CWidgetTimer* m_pResourceTimer = nullptr;
+
+    std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
+
+    int m_controlDisplayRuns = 0;
+    QThread* m_pControlDisplayThread = nullptr;
 };
 
 }  // namespace YKConfig

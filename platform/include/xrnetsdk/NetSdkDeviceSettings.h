@@ -214,12 +214,25 @@ typedef struct tagNET_DVR_NFSCFG {
 } NET_DVR_NFSCFG, *LPNET_DVR_NFSCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NFSCFG) == 1156, "NET_DVR_NFSCFG is 1156 bytes");
 
+/* One disk group: number 0 is a free entry, 1 to 16 a group. */
+typedef struct tagNET_DVR_SINGLE_HDGROUP {
+    DWORD dwHDGroupNo;
+    BYTE byHDGroupChans[64];
+    BYTE byRes[8];
+} NET_DVR_SINGLE_HDGROUP, *LPNET_DVR_SINGLE_HDGROUP;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLE_HDGROUP) == 76, "NET_DVR_SINGLE_HDGROUP is 76 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HDGROUP, byHDGroupChans) == 4, "disk group channels at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_HDGROUP, byRes) == 68, "disk group reserved bytes at 68");
+
 /* Disk groups (1056/1057). */
 typedef struct tagNET_DVR_HDGROUP_CFG {
     DWORD dwSize;
-    BYTE byRes[1220];
+    DWORD dwHDGroupCount;
+    NET_DVR_SINGLE_HDGROUP struHDGroupAttr[16];
 } NET_DVR_HDGROUP_CFG, *LPNET_DVR_HDGROUP_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HDGROUP_CFG) == 1224, "NET_DVR_HDGROUP_CFG is 1224 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HDGROUP_CFG, dwHDGroupCount) == 4, "disk groups in use at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HDGROUP_CFG, struHDGroupAttr) == 8, "disk group entries at 8");
 
 /* Disk quota of drawn frames (6109/6110). */
 typedef struct tagNET_DVR_DRAWFRAME_DISK_QUOTA_CFG {

@@ -1,7 +1,11 @@
 #include <cstring>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTreeView>
 #include <QWidget>
 
 #include "CScreenSite.h"
@@ -23,30 +27,91 @@ QPixmap WithCaption(const QPixmap& window, const QString& title) {
     return picture;
 }
 
+// The page tree shows its loading animation until the device's capabilities
+// have been read and the window has adapted its tree to them.
+void WaitForAbilities(QWidget* window) {
+    QTreeView* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
+    for (int waited = 0; tree != nullptr && waited < 20000; waited += 100) {
+        SettleScreen(100);
+        bool loading = false;
+        for (QLabel* label : tree->findChildren<QLabel*>()) {
+            loading = loading || label->isVisible();
+        }
+        if (!loading) {
+            return;
+        }
+    }
+}
+
+// Presses the mouse on the tree's item as the operator does, opening its
+// group first; nothing when the tree lacks it.
+void ClickTreeItem(QWidget* window, int sub, int group) {
+    QTreeView* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
+    if (tree == nullptr) {
+        return;
+    }
+    const QAbstractItemModel* model = tree->model();
+    QModelIndex target;
+    for (int row = 0; row < model->rowCount() && !target.isValid(); ++row) {
+        const QModelIndex groupIndex = model->index(row, 0);
+        if (model->data(groupIndex, Qt::UserRole).toInt() != group) {
+            continue;
+        }
+        if (sub < 0) {
+            target = groupIndex;
+        }
+        for (int child = 0; sub >= 0 && child < model->rowCount(groupIndex); ++child) {
+            if (model->data(model->index(child, 0, groupIndex), Qt::UserRole).toInt() == sub) {
+                target = model->index(child, 0, groupIndex);
+                tree->expand(groupIndex);
+            }
+        }
+    }
+    if (!target.isValid()) {
+        return;
+    }
+    tree->scrollTo(target);
+    const QPoint at = tree->visualRect(target).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &release);
+}
+
 }  // namespace
 
-// The demo recorder's configuration window, opened as a host opens it:
-// through the library's exports, as a non-modal window.
-QPixmap PictureRemoteConfig(CScreenSite&) {
+// The demo recorder's configuration window on its first page.
+QPixmap PictureRemoteConfig(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 0, 0); }
+
+// A demo device's configuration window, opened as a host opens it (through
+// the library's exports, as a non-modal window), on the tree item (sub,
+// group) as the operator clicks it, once the window has adapted itself to
+// the device's capabilities; sub -1 clicks a group without items.
+QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group) {
     NET_DVR_DEVICEINFO_V30 info{};
-    const LONG login = NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Demo12345", &info);
+    const LONG login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
     tagYKRemDeviceCongfigIn request{};
     std::strcpy(request.szUserName, "admin");
     request.iMatrixUserID = -1;
     request.iSlotNum = -1;
     const int handle = YK_REM_GetNewWin(login, &request);
     if (handle < 0 || YK_REM_ShowWin(handle) == 0) {
+        NET_DVR_Logout_V30(login);
         return QPixmap();
     }
-    // The page tree waits for the device's capabilities.
-    SettleScreen(2000);
     QWidget* window = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && widget->windowTitle() == QObject::tr("Remote Config")) {
             window = widget;
         }
     }
-    QPixmap picture = window != nullptr ? WithCaption(GrabScreen(window), window->windowTitle()) : QPixmap();
+    QPixmap picture;
+    if (window != nullptr) {
+        WaitForAbilities(window);
+        ClickTreeItem(window, sub, group);
+        SettleScreen(600);
+        picture = WithCaption(GrabScreen(window), window->windowTitle());
+    }
     YK_REM_CloseWin(handle);
     YK_REM_DelWin(handle);
     NET_DVR_Logout_V30(login);

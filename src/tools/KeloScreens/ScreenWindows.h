@@ -66,6 +66,9 @@ QPixmap PictureAlarmPanel(CScreenSite& site);
 QPixmap PictureAlarmPreview(CScreenSite& site);
 QPixmap PictureAlarmEvents(CScreenSite& site);
 QPixmap PictureRemoteConfig(CScreenSite& site);
+// A demo device's configuration window (encoders and recorders) on the tree
+// item (sub, group); sub -1 for a group without items.
+QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group);
 QPixmap PictureStorageNtp(CScreenSite& site);
 QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PicturePlaybackPage(CScreenSite& site);

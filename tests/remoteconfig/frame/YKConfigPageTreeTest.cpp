@@ -299,7 +299,8 @@ TEST_F(PageTreeTest, WithoutAFileBesideTheApplicationTheWorkingDirectorysServes)
 }
 
 // The lists the library ships: every window kind's, with the ids its window
-// switches pages by and names the page-name table knows.
+// switches pages by and names the page-name table knows, or, for the pages
+// of the device window that the table has no name for, shown as written.
 TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
     QFile file(QStringLiteral(KELO_SHIPPED_PAGE_LISTS));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -309,12 +310,18 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
     for (int i = 0; i < CMainTreeView::DefaultNameCount(); ++i) {
         keys.insert(CMainTreeView::DefaultNameKey(i));
     }
+    const QSet<QString> asWritten = {"RS232", "RS485", "DDNS", "PPPoE", "SNMP", "FTP", "Wi-Fi",
+                                     "Bonjour", "QoS", "SOCKS", "HTTPS", "VQD", "ROI"};
+    for (const QString& name : asWritten) {
+        EXPECT_EQ(name, CMainTreeView::GetDefaultName(name)) << name.toStdString();
+    }
     // Groups and pages the windows open by id.
     const struct {
         int kind;
         std::vector<Click> needed;  // (page, group), or (group, -1)
     } kinds[] = {
-        {0, {{0, 0}, {1, 0}, {5, 16}, {14, -1}, {17, -1}, {16, 15}, {1, 6}, {0, 1}, {7, 2}}},
+        {0, {{0, 0}, {1, 0}, {5, 16}, {14, -1}, {17, -1}, {16, 15}, {1, 6}, {0, 1}, {7, 2}, {4, 0}, {5, 0},
+             {1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {9, 2}, {6, 16}}},
         {1, {{0, 0}, {0, 1}, {0, 3}, {0, 6}}},
         {2, {{0, 0}, {6, 0}}},
         {3, {{0, 0}, {4, 0}}},
@@ -345,7 +352,7 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
                 pages.insert(pageId);
                 present.insert({pageId, groupId});
                 const QString name = page.firstChildElement(QStringLiteral("DisplayName")).text();
-                EXPECT_TRUE(keys.contains(name)) << name.toStdString();
+                EXPECT_TRUE(keys.contains(name) || (kind.kind == 0 && asWritten.contains(name))) << name.toStdString();
                 EXPECT_EQ(page.firstChildElement(QStringLiteral("Visible")).text(), QStringLiteral("1"));
             }
         }

@@ -1,0 +1,7 @@
+#include "network/CNetWorkGeneral.h"
+
+namespace YKConfig {
+
+CNetWorkGeneral::CNetWorkGeneral(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+
+}  // namespace YKConfig

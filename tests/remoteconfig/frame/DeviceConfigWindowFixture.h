@@ -1,0 +1,227 @@
+#ifndef KELO_TESTS_REMOTECONFIG_FRAME_DEVICECONFIGWINDOWFIXTURE_H
+#define KELO_TESTS_REMOTECONFIG_FRAME_DEVICECONFIGWINDOWFIXTURE_H
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeView>
+
+#include "CConfigTreeView.h"
+#include "CDeviceConfig.h"
+#include "CWarnDlg.h"
+#include "ConfigFileManager.h"
+#include "cache/XmlFileManager.h"
+#include "DeviceConfig/DeviceHostedPages.h"
+#include "Public/CSingleton.h"
+#include "Public/CModalSeam.h"
+#include "YKRemWindowTestFixture.h"
+#include "simctl/SimControl.h"
+
+namespace ykremwindow {
+
+// The encoder and recorder configuration window on the demo installation
+// of simulated devices, opened as a host opens it (login, YK_REM_GetNewWin,
+// YK_REM_ShowWin) and used as an operator does: tree items are clicked with
+// the mouse. Every box the window shows is answered through CModalSeam and
+// noted in Events(), in order: "Information: text" (title, then the text)
+// for a box, "? text" for a confirmation, answered from m_answers (then
+// No); any other dialog goes to m_dialogAnswer (by default noted as
+// "dialog <class>" and cancelled).
+class DeviceConfigWindowFixture : public WindowTest {
+protected:
+    static constexpr const char* kDemoRecorder = "192.0.2.10";
+    static constexpr const char* kDemoRecorderId = "recorder";
+    static constexpr const char* kSecondRecorder = "192.0.2.16";
+    static constexpr const char* kDemoPassword = "Demo12345";
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        std::string error;
+        ASSERT_TRUE(simctl::LoadScenarioText(simctl::DemoScenarioText(), &error)) << error;
+        // Every window asks its device for the capabilities a test gives it,
+        // not for what an earlier window of the process kept.
+        YKConfig::XmlFileManager::instance()->ClearAttri();
+        m_hooks = std::make_unique<YKConfig::CModalSeam::ScopedHooks>(
+            [this](YKConfig::CModalSeam::Kind, const QString& title, const QString& text, QMessageBox::StandardButtons) {
+                m_events.push_back((title + QStringLiteral(": ") + text).toStdString());
+                return QMessageBox::Ok;
+            },
+            [this](QDialog& dialog) { return AnswerDialog(dialog); });
+    }
+
+    void TearDown() override {
+        for (auto it = m_swapped.rbegin(); it != m_swapped.rend(); ++it) {
+            YKConfig::DeviceHostedPageRows()[it->first].create = it->second;
+        }
+        m_swapped.clear();
+        m_window = nullptr;
+        WindowTest::TearDown();
+        // The host's page lists outlive the library's clean-up.
+        YKConfig::CSingleton<YKConfig::ConfigFileManager>::Instance()->ClearConfigItem();
+        m_hooks.reset();
+    }
+
+    static int LoginTo(const char* address, const char* password = kDemoPassword) {
+        NET_DVR_DEVICEINFO_V30 info{};
+        return NET_DVR_Login_V30(address, 8000, "admin", password, &info);
+    }
+
+    // The device's window, prepared but not shown yet.
+    YKConfig::CDeviceConfig* Make(const char* address = kDemoRecorder) {
+        YKConfig::XmlFileManager::instance()->ClearAttri();
+        m_login = LoginTo(address);
+        EXPECT_GE(m_login, 0) << address;
+        tagYKRemDeviceCongfigIn input = Input(-1, -1);
+        m_handle = YK_REM_GetNewWin(m_login, &input);
+        m_window = dynamic_cast<YKConfig::CDeviceConfig*>(Factory().GetMainWinByHandle(m_handle));
+        EXPECT_NE(nullptr, m_window) << address;
+        return m_window;
+    }
+
+    // Shows the window and waits for its ability display.
+    YKConfig::CDeviceConfig* Show() {
+        if (m_window == nullptr) {
+            return nullptr;
+        }
+        const int runs = m_window->ControlDisplayRuns();
+        EXPECT_EQ(1, YK_REM_ShowWin(m_handle));
+        WaitDisplayed(runs);
+        return m_window;
+    }
+
+    YKConfig::CDeviceConfig* Open(const char* address = kDemoRecorder) {
+        Make(address);
+        return Show();
+    }
+
+    // Until the hub's capability fetch has ended and the ability display it
+    // queued has run more than `runsBefore` times. Never sleeps; the bound
+    // only keeps a hang from stalling the suite.
+    void WaitDisplayed(int runsBefore) {
+        YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (hub != nullptr && (hub->InitAbilityIsEnd() == 0 || m_window->ControlDisplayRuns() <= runsBefore)) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the ability display never ran";
+                return;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::yield();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The tree row of the item (sub, group), or of the group when `sub` is
+    // -1; invalid when the tree lacks it.
+    QModelIndex TreeIndex(int sub, int group) const {
+        const QAbstractItemModel* model = m_window->GetTreeView()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex groupIndex = model->index(row, 0);
+            if (model->data(groupIndex, Qt::UserRole).toInt() != group) {
+                continue;
+            }
+            if (sub < 0) {
+                return groupIndex;
+            }
+            for (int child = 0; child < model->rowCount(groupIndex); ++child) {
+                const QModelIndex item = model->index(child, 0, groupIndex);
+                if (model->data(item, Qt::UserRole).toInt() == sub) {
+                    return item;
+                }
+            }
+        }
+        return QModelIndex();
+    }
+
+    // Presses and releases the mouse on the tree's item (sub, group) (-1
+    // for a group without items), opening its group first as the operator
+    // would; false when the tree has no such item.
+    bool Click(int sub, int group) {
+        const QModelIndex index = TreeIndex(sub, group);
+        if (!index.isValid()) {
+            return false;
+        }
+        QTreeView* tree = m_window->GetTreeView();
+        if (index.parent().isValid()) {
+            tree->expand(index.parent());
+        }
+        tree->scrollTo(index);
+        const QPoint at = tree->visualRect(index).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &release);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // The header's text as read: the title, and the note on its own line.
+    std::string Header() const {
+        QTextDocument document;
+        document.setHtml(m_window->GetHeader()->text());
+        return document.toPlainText().trimmed().toStdString();
+    }
+    QWidget* CurrentPage() const { return m_window->GetPageArea()->currentWidget(); }
+    int PageCount() const { return m_window->GetPageArea()->count(); }
+
+    std::vector<std::string> TakeEvents() {
+        QCoreApplication::processEvents();
+        std::vector<std::string> events;
+        events.swap(m_events);
+        return events;
+    }
+
+    // The row's factory for this test only.
+    using PageFactory = std::function<YKConfig::CBaseDlgWithBusiness*(YKConfig::CDevConfigUnify*, QWidget*)>;
+    void SwapFactory(YKConfig::EHostedPage id, PageFactory factory) {
+        PageFactory& create = YKConfig::DeviceHostedPageRows()[id].create;
+        m_swapped.emplace_back(id, create);
+        create = std::move(factory);
+    }
+
+    int AnswerDialog(QDialog& dialog) {
+        if (auto* box = dynamic_cast<YKConfig::CWarnDlg*>(&dialog)) {
+            m_events.push_back("? " + box->TextBrowser()->toPlainText().toStdString());
+            if (m_answers.empty()) {
+                return 0;
+            }
+            const int answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        }
+        if (m_dialogAnswer) {
+            return m_dialogAnswer(dialog);
+        }
+        m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
+        return 0;
+    }
+
+    int m_login = -1;
+    int m_handle = -1;
+    YKConfig::CDeviceConfig* m_window = nullptr;
+    std::vector<std::string> m_events;
+    std::deque<int> m_answers;
+    std::function<int(QDialog&)> m_dialogAnswer;
+    std::unique_ptr<YKConfig::CModalSeam::ScopedHooks> m_hooks;
+    std::vector<std::pair<YKConfig::EHostedPage, PageFactory>> m_swapped;
+};
+
+}  // namespace ykremwindow
+
+#endif
