@@ -148,6 +148,14 @@ void CStreamPreviewWnd::OnBtnSelect(int iID) {
     m_shapes.OnBtnSelect(m_eDrawMode, iID);
 }
 
+void CStreamPreviewWnd::OnOSDMouseRelease(int iNumber, QPoint ptPos) {
+    setCursor(Qt::ArrowCursor);
+    const QPoint local = mapFromGlobal(ptPos);
+    std::lock_guard<std::mutex> lock(m_drawLock);
+    m_bOSDEnded = false;
+    m_shapes.SetOsdPosition(iNumber, local);
+}
+
 // --- lines and polygons ----------------------------------------------------
 
 void CStreamPreviewWnd::SetLineStruct(QVector<tagKELO_LINE_EX>& lines) {

@@ -105,6 +105,8 @@ public slots:
     void OnBtnDrawRegion(int iID);
     void OnBtnDrawDelet(int iID);
     void OnBtnSelect(int iID);
+    // A text frame was dropped with its top-left at the global point.
+    void OnOSDMouseRelease(int iNumber, QPoint ptPos);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,6 +122,8 @@ private:
     mutable std::mutex m_drawLock;
     CPreviewShapeModel m_shapes;
     DrawModeType m_eDrawMode = DRAW_MODE_NONE;
+    // Set while the text frames are hidden or dragged: no relayout then.
+    bool m_bOSDEnded = false;
 };
 
 }  // namespace YKConfig

@@ -93,5 +93,22 @@ TEST(StreamPreviewWnd, ButtonSlots) {
     EXPECT_EQ(CoordsOf(f.preview->Shapes().Rect(0)), (std::vector<int>{0, 0, 352, 288}));
 }
 
+TEST(StreamPreviewWnd, DroppedTextFrameIsWrittenBackDoubled) {
+    PreviewOnHost f;
+    f.preview->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_MODE_OSD);
+    const QPoint global = f.preview->mapToGlobal(QPoint(40, 25));
+    QMetaObject::invokeMethod(f.preview, "OnOSDMouseRelease", Q_ARG(int, 3), Q_ARG(QPoint, global));
+    QMetaObject::invokeMethod(f.preview, "OnOSDMouseRelease", Q_ARG(int, 11), Q_ARG(QPoint, global));
+    NET_DVR_SHOWSTRING_V30 strings{};
+    strings.struStringInfo[3].wStringSize = 6;
+    f.preview->GetShowStringPlace(strings, 3);
+    EXPECT_EQ(strings.struStringInfo[3].wShowStringTopLeftX, 80);
+    EXPECT_EQ(strings.struStringInfo[3].wShowStringTopLeftY, 50);
+    strings.struStringInfo[3].wStringSize = 0;
+    f.preview->GetShowStringPlace(strings, 3);
+    EXPECT_EQ(strings.struStringInfo[3].wShowStringTopLeftX, 0);
+    EXPECT_EQ(strings.struStringInfo[3].wShowStringTopLeftY, 0);
+}
+
 }  // namespace
 }  // namespace streampreviewwndtest
