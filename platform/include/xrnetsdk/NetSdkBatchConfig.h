@@ -156,6 +156,16 @@ typedef struct tagNET_DVR_MULTI_STREAM_COMPRESSIONCFG {
     BYTE byRes[112];
 } NET_DVR_MULTI_STREAM_COMPRESSIONCFG, *LPNET_DVR_MULTI_STREAM_COMPRESSIONCFG;
 
+/* The fixed part of a region of interest: its name and its rectangle as
+ * fractions (0-1) of the picture. */
+typedef struct tagNET_DVR_ROI_FIX_RECT_CFG {
+    BYTE sROIName[32];
+    float fX;
+    float fY;
+    float fWidth;
+    float fHeight;
+} NET_DVR_ROI_FIX_RECT_CFG, *LPNET_DVR_ROI_FIX_RECT_CFG;
+
 typedef struct tagNET_DVR_ROI_DETECT_CFG {
     DWORD dwSize;
     BYTE byRes[564];
@@ -189,6 +199,11 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_SCENECHANGE_DETECTION) == 956, "scene change is 95
 NET_DVR_LAYOUT(sizeof(NET_DVR_DETECT_FACE) == 892, "face detection is 892 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG) == 116, "stream compression is 116 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_DETECT_CFG) == 568, "region of interest is 568 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_FIX_RECT_CFG) == 48, "fixed region is 48 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_FIX_RECT_CFG, fX) == 32, "fixed region: x at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_FIX_RECT_CFG, fY) == 36, "fixed region: y at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_FIX_RECT_CFG, fWidth) == 40, "fixed region: width at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_FIX_RECT_CFG, fHeight) == 44, "fixed region: height at 44");
 
 #ifdef __cplusplus
 }

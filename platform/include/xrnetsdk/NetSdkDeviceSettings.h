@@ -504,6 +504,19 @@ typedef struct tagNET_DVR_CAMERAPARAMCFG {
 } NET_DVR_CAMERAPARAMCFG, *LPNET_DVR_CAMERAPARAMCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERAPARAMCFG) == 152, "NET_DVR_CAMERAPARAMCFG is 152 bytes");
 
+/* Backlight compensation area of the camera image: two corners in device
+ * coordinates (twice the preview pixels). */
+typedef struct tagNET_DVR_BACKLIGHT {
+    DWORD dwPositionX1;
+    DWORD dwPositionY1;
+    DWORD dwPositionX2;
+    DWORD dwPositionY2;
+} NET_DVR_BACKLIGHT, *LPNET_DVR_BACKLIGHT;
+NET_DVR_LAYOUT(sizeof(NET_DVR_BACKLIGHT) == 16, "NET_DVR_BACKLIGHT is 16 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionY1) == 4, "backlight top at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionX2) == 8, "backlight right at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionY2) == 12, "backlight bottom at 12");
+
 /* One text line over a channel's picture. */
 typedef struct tagNET_DVR_SHOWSTRINGINFO {
     WORD wShowString;  /* 0 hidden, 1 shown */
