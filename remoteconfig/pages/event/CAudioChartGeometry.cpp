@@ -22,7 +22,11 @@ CAudioChartGeometry::SChart CAudioChartGeometry::Layout(const std::vector<float>
 
 int CAudioChartGeometry::BarWidth(int width) { return width / kMaxSamples; }
 
-bool CAudioChartGeometry::AcceptsLevel(int level, int height) { return level >= 0 && level <= height; }
+bool CAudioChartGeometry::AcceptsLevel(int level, int height) {
+    // A chart without height has no fraction to give a level: 0 / 0 would
+    // enter the window as not-a-number and size a bar from it.
+    return height > 0 && level >= 0 && level <= height;
+}
 
 bool CAudioChartGeometry::AcceptsThreshold(float fraction) { return fraction >= 0.0f && fraction <= 1.0f; }
 

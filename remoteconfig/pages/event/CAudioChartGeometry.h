@@ -29,7 +29,8 @@ public:
     static SChart Layout(const std::vector<float>& samples, float threshold, int width, int height, int barWidth);
     // The bar width of a chart width: the width shared by kMaxSamples bars.
     static int BarWidth(int width);
-    // A level in pixels is taken when 0 <= level <= height.
+    // A level in pixels is taken when 0 <= level <= height, on a chart that
+    // has a height.
     static bool AcceptsLevel(int level, int height);
     static bool AcceptsThreshold(float fraction);
     // The sample window after one more sample: the oldest leave first.

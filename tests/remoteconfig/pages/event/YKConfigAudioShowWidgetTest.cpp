@@ -84,6 +84,14 @@ TEST(AudioChartGeometry, BarWidthsAndTheSampleWindow) {
     for (const auto& w : widths) {
         EXPECT_EQ(CAudioChartGeometry::BarWidth(w.width), w.bar) << w.width;
     }
+    const struct {
+        int level;
+        int height;
+        bool taken;
+    } levels[] = {{0, 150, true}, {150, 150, true}, {-1, 150, false}, {151, 150, false}, {0, 0, false}};
+    for (const auto& l : levels) {
+        EXPECT_EQ(CAudioChartGeometry::AcceptsLevel(l.level, l.height), l.taken) << l.level << " of " << l.height;
+    }
     std::vector<float> window;
     for (int i = 1; i <= 61; ++i) {
         CAudioChartGeometry::Append(window, static_cast<float>(i));
