@@ -15,9 +15,22 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON
 fi
-cmake --build "$build" -j "$jobs" --target KeloScreens
+cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens
 
 export ASAN_OPTIONS="detect_leaks=0"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/KeloScreens" "$out" "$@"
+# The library's stand-alone dialogs and widgets are pictured by their own
+# tool; the names it lists go to it, every other name to the program's.
+library_names="$(ASAN_OPTIONS=detect_leaks=0 "$build/bin/KeloLibraryScreens" --list)"
+program=()
+library=()
+for name in "$@"; do
+  if grep -qx -- "$name" <<<"$library_names"; then library+=("$name"); else program+=("$name"); fi
+done
+if [ $# -eq 0 ] || [ ${#program[@]} -gt 0 ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/KeloScreens" "$out" "${program[@]}"
+fi
+if [ $# -eq 0 ] || [ ${#library[@]} -gt 0 ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/KeloLibraryScreens" "$out" "${library[@]}"
+fi

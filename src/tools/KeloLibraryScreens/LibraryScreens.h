@@ -1,0 +1,24 @@
+#ifndef KELO_TOOLS_KELOLIBRARYSCREENS_LIBRARYSCREENS_H
+#define KELO_TOOLS_KELOLIBRARYSCREENS_LIBRARYSCREENS_H
+
+#include <QPixmap>
+
+class QWidget;
+
+// One picture of the library: a PNG's name and how it is made.
+struct LibraryScreen {
+    const char* name;
+    QPixmap (*picture)();
+};
+
+// Lets the shown widget lay itself out and paint, then grabs it.
+QPixmap GrabShown(QWidget* widget);
+// A window keeps the native frame, which the virtual screen does not draw:
+// its caption is drawn above the picture as the frame would show it.
+QPixmap WithCaption(const QPixmap& window, const QString& title);
+
+QPixmap PictureCopyTo();
+QPixmap PicturePtzPad();
+QPixmap PictureAudioChart();
+
+#endif

@@ -1,0 +1,93 @@
+// Pictures of the library's stand-alone dialogs and widgets on the demo
+// installation: "<folder>/<name>.png" per name on the command line (all
+// when none); "--list" prints the names. Run under a virtual display
+// (scripts/screens.sh).
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "CLibraryProvider.h"
+#include "CYKRemApplication.h"
+#include "LibraryScreens.h"
+#include "XRNetSDK.h"
+#include "simctl/SimControl.h"
+
+namespace {
+
+const LibraryScreen kScreens[] = {
+    {"remoteconfig-copyto", &PictureCopyTo},
+    {"remoteconfig-ptzpad", &PicturePtzPad},
+    {"remoteconfig-audiochart", &PictureAudioChart},
+};
+
+}  // namespace
+
+QPixmap GrabShown(QWidget* widget) {
+    widget->show();
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+    }
+    return widget->grab();
+}
+
+QPixmap WithCaption(const QPixmap& window, const QString& title) {
+    const int captionHeight = 28;
+    QPixmap picture(window.width(), window.height() + captionHeight);
+    picture.fill(QColor(222, 222, 222));
+    QPainter painter(&picture);
+    painter.drawText(QRect(10, 0, window.width() - 20, captionHeight), Qt::AlignVCenter | Qt::AlignLeft, title);
+    painter.drawPixmap(0, captionHeight, window);
+    return picture;
+}
+
+int main(int argc, char** argv) {
+    if (argc == 2 && QLatin1String(argv[1]) == QLatin1String("--list")) {
+        for (const LibraryScreen& screen : kScreens) {
+            std::printf("%s\n", screen.name);
+        }
+        return 0;
+    }
+    YKConfig::CYKRemApplication app(argc, argv);
+    YKConfig::CLibraryProvider::Install();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder> [name...] | --list\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+    QStringList wanted;
+    for (int i = 2; i < argc; ++i) {
+        wanted << QString::fromLocal8Bit(argv[i]);
+    }
+    std::string error;
+    if (!simctl::LoadDefaultScenario(&error) || !ROV_OVO_Dazo()) {
+        std::fprintf(stderr, "demo installation: %s\n", error.c_str());
+        return 1;
+    }
+    int failures = 0;
+    int made = 0;
+    for (const LibraryScreen& screen : kScreens) {
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(screen.name))) {
+            continue;
+        }
+        ++made;
+        const QString path = folder + '/' + QLatin1String(screen.name) + QStringLiteral(".png");
+        if (!screen.picture().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
+    if (made != wanted.size() && !wanted.isEmpty()) {
+        std::fprintf(stderr, "unknown picture among the names\n");
+        return 2;
+    }
+    return failures == 0 ? 0 : 1;
+}
