@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "DeviceConfigWindowFixture.h"
 #include "DeviceTypePredicates.h"
+#include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "alarm/CAlarm.h"
 #include "alarm/CAlarmAction.h"
@@ -500,6 +502,55 @@ TEST_F(EventStorageTest, TheAlarmInputActionDialogWorksOnAConvertedCopy) {
     EXPECT_EQ(0, std::memcmp(before.data() + sizeof(first), after.data() + sizeof(first), tableBytes - sizeof(first)))
         << "the other inputs stay";
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetDVRConfig"));
+}
+
+// What the editor of the exception schedule is given: a holiday row only
+// when the device has a holiday enabled, and four segments a day on IP
+// devices (the recorder keeps the editor's eight).
+struct SScheduleEditorSeen {
+    int dialogs = 0;
+    int rows = 0;
+    int segments = 0;
+};
+
+SScheduleEditorSeen EditTempAlarmSchedule(CDeviceConfig* window, std::function<int(QDialog&)>& answer) {
+    SScheduleEditorSeen seen;
+    answer = [&seen](QDialog& dialog) {
+        if (auto* schedule = dynamic_cast<YKConfig::ScheduleWidget*>(&dialog)) {
+            ++seen.dialogs;
+            seen.rows = schedule->GetScheduleFrame()->RowCount();
+            seen.segments = schedule->GetScheduleFrame()->GetMaxItemNum();
+        }
+        return 0;
+    };
+    window->OnBtnEditTempAlarm();
+    answer = nullptr;
+    return seen;
+}
+
+TEST_F(EventStorageTest, TheScheduleEditorHasAHolidayRowOnlyWithAHolidayEnabled) {
+    std::vector<uint8_t> plan(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
+    const uint32_t size = sizeof(NET_DVR_HOLIDAY_PARAM_CFG);
+    std::memcpy(plan.data(), &size, 4);
+    plan[4 + 5 * 68] = 1;  // the sixth holiday's enable byte
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, 1240, 1, plan));
+    CDeviceConfig* window = Open();
+    ASSERT_NE(nullptr, window);
+    ASSERT_FALSE(YKConfig::IsIPDevice(window->GetDevConfigUnify()->GetDeviceType()));
+    const SScheduleEditorSeen seen = EditTempAlarmSchedule(window, m_dialogAnswer);
+    EXPECT_EQ(1, seen.dialogs);
+    EXPECT_EQ(8, seen.rows) << "seven days and the holiday row";
+    EXPECT_EQ(8, seen.segments) << "a recorder keeps the editor's own limit";
+}
+
+TEST_F(EventStorageTest, TheScheduleEditorOfAnIPDeviceTakesFourSegmentsADay) {
+    CDeviceConfig* window = Open("192.0.2.21");  // the lobby camera, no holiday enabled
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(YKConfig::IsIPDevice(window->GetDevConfigUnify()->GetDeviceType()));
+    const SScheduleEditorSeen seen = EditTempAlarmSchedule(window, m_dialogAnswer);
+    EXPECT_EQ(1, seen.dialogs);
+    EXPECT_EQ(7, seen.rows) << "no holiday row without an enabled holiday";
+    EXPECT_EQ(4, seen.segments);
 }
 
 TEST_F(EventStorageTest, TheScheduleEditorAndTheExceptionSave) {
