@@ -48,7 +48,13 @@ void CBonjourCfg::ShowBonjourInfo(tagNET_DVR_BONJOUR_CFG* cfg) {
     if (state >= 0) {
         m_ui->m_pcheckBox_Bonjour->setChecked(state == 1);
     }
-    m_ui->m_plineEdit_FriendlyName->setText(CBonjourCfgRules::FriendlyName(m_struBonjourCfg));
+    // The byte limit is for typing: a name that fills the device's field is
+    // shown whole, not cut by the edit's rule.
+    QLineEdit* name = m_ui->m_plineEdit_FriendlyName;
+    const QValidator* rule = name->validator();
+    name->setValidator(nullptr);
+    name->setText(CBonjourCfgRules::FriendlyName(m_struBonjourCfg));
+    name->setValidator(rule);
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         confirm->setEnabled(true);
     }
