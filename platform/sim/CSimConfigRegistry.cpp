@@ -134,7 +134,9 @@ void RegistryFillNetwork(const SConfigContext& ctx, int32_t, uint8_t* block) {
     PutText(block, 900, 16, "192.0.2.200");
     PutText(block, 916, 128, "2001:db8::200");
     PutU16(block, 1048, 7200);
+    PutText(block, 1068, 128, "2001:db8::53");
     PutText(block, 1196, 16, "192.0.2.2");
+    PutText(block, 1212, 128, "2001:db8::54");
     PutU16(block, 1406, 80);
     PutText(block, 1408, 16, "0.0.0.0");
     PutText(block, 1568, 128, "2001:db8::1");
