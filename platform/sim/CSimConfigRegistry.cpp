@@ -126,6 +126,32 @@ void RegistryFillNetwork(const SConfigContext& ctx, int32_t, uint8_t* block) {
         gateway = s.address.substr(0, s.address.rfind('.')) + ".1";
     }
     PutText(block, 1552, 16, gateway);
+    // NIC 1's IPv6 address and prefix, and the rest a recorder leaves set.
+    const std::string host = numeric ? s.address.substr(s.address.rfind('.') + 1) : std::string("10");
+    PutText(block, 20, 128, "2001:db8::" + host);
+    PutText(block, 164, 128, "ffff:ffff:ffff:ffff::");
+    PutU16(block, 298, 1500);
+    PutText(block, 900, 16, "192.0.2.200");
+    PutText(block, 916, 128, "2001:db8::200");
+    PutU16(block, 1048, 7200);
+    PutText(block, 1068, 128, "2001:db8::53");
+    PutText(block, 1196, 16, "192.0.2.2");
+    PutText(block, 1212, 128, "2001:db8::54");
+    PutU16(block, 1406, 80);
+    PutText(block, 1408, 16, "0.0.0.0");
+    PutText(block, 1568, 128, "2001:db8::1");
+}
+
+void RegistryFillRtsp(const SConfigContext&, int32_t, uint8_t* block) { PutU16(block, 4, 554); }
+
+// Bonjour announces the device under its own name.
+void RegistryFillBonjour(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    PutU8(block, 4, 1);
+    std::string name;
+    for (char c : ctx.device->Desc().name) {
+        name += (c == ' ' || c == '.') ? '-' : c;
+    }
+    PutText(block, 8, 64, name.empty() ? std::string("Recorder") : name);
 }
 
 void RegistryFillPicture(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
@@ -360,7 +386,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1112, 1113, 244, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1114, 1115, 320, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6111, 6112, 360, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6127, 6128, 200, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6127, 6128, 200, RegistryScope::Device, true, 0, RegistryFillBonjour, nullptr, nullptr, nullptr},
     {6130, 6131, 392, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6132, 6133, 136, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6134, 6135, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -486,7 +512,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     // an alarm panel's analog sensors
     {2063, 0, 80, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     // settings of the calls of their own (SimDeviceOps.h)
-    {kSimRtspBlock, kSimRtspBlock, 60, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimRtspBlock, kSimRtspBlock, 60, RegistryScope::Device, true, 0, RegistryFillRtsp, nullptr, nullptr, nullptr},
     {kSimScaleBlock, kSimScaleBlock, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimAtmFrameBlock, kSimAtmFrameBlock, 2084, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimAtmProtocolBlock, 0, 36920, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -5,11 +5,16 @@
 #include <new>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVector>
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "XRNetSDK.h"
 #include "YKRemShowConfig.h"
@@ -115,6 +120,77 @@ void ResizePlayWndByVideoFormat(CDevConfigUnify* hub, int channel, QWidget* widg
 
 bool GetVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format) {
     return hub != nullptr && ReadVideoFormat(hub, channel, format);
+}
+
+void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus) {
+    if (field == nullptr) {
+        return;
+    }
+    // Outermost first, so an inner tab is shown inside an outer one.
+    QVector<QWidget*> chain;
+    for (QWidget* w = field; w != nullptr && w != page; w = w->parentWidget()) {
+        chain.prepend(w);
+    }
+    for (QWidget* w : chain) {
+        QWidget* holder = w->parentWidget();
+        auto* stack = qobject_cast<QStackedWidget*>(holder);
+        if (stack == nullptr || stack->indexOf(w) < 0) {
+            continue;
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            tabs->setCurrentWidget(w);
+        } else {
+            stack->setCurrentWidget(w);
+        }
+    }
+    if (focus) {
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
+}
+
+bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size) {
+    if (hub == nullptr) {
+        return false;
+    }
+    std::unique_ptr<char[]> fresh(new (std::nothrow) char[size]);
+    if (!fresh) {
+        return false;
+    }
+    std::memset(fresh.get(), 0, size);
+    if (hub->GetConfig(id, fresh.get(), 0) == 0) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfo(page, QString(), true);
+        }
+        return false;
+    }
+    std::memcpy(record, fresh.get(), size);
+    return true;
+}
+
+bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record) {
+    if (hub == nullptr || hub->SetConfig(id, record) == 0) {
+        return false;
+    }
+    if (hub->Changed(id) == 0 || hub->UpdateToDevice(id) != 0) {
+        return true;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(page, QString(), true);
+    }
+    return false;
+}
+
+QPushButton* ConfirmButtonOf(QWidget* page) {
+    return page != nullptr ? page->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")) : nullptr;
+}
+
+bool IsSaveKey(const QKeyEvent* event) {
+    if (event == nullptr || event->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    const int key = event->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
 }
 
 }  // namespace YKConfig

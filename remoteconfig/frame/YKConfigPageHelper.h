@@ -1,8 +1,13 @@
 #ifndef YK_CONFIG_FRAME_YKCONFIGPAGEHELPER_H
 #define YK_CONFIG_FRAME_YKCONFIGPAGEHELPER_H
 
+#include <QObject>
+#include <QPushButton>
 #include <QString>
 
+#include <cstddef>
+
+class QKeyEvent;
 class QWidget;
 
 namespace YKConfig {
@@ -37,6 +42,41 @@ void ResizePlayWndByVideoFormat(CDevConfigUnify* hub, int channel, QWidget* widg
 // The channel's video standard; false, `format` untouched, when it cannot be
 // read.
 bool GetVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format);
+
+// The steps every page that saves a device record shares.
+
+// Refuses a field of `page`: every tab and stacked page between the two made
+// current, the focus moved to the field unless `focus` is false, and the
+// message shown as the library's tool tip at the field's global top-left.
+// Nothing is written; the caller stops its save.
+void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus = true);
+
+// Reads the hub's working copy of a whole-device record afresh before a
+// save, so the bytes other pages set reach the device unchanged. A failed
+// read zeroes nothing the caller holds, shows the library's last error over
+// the page and returns false: the caller writes nothing.
+bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size);
+
+// Hands the record to the hub and sends it when it differs from what the
+// device holds; a failed send shows the library's last error over the page
+// and leaves the hub's working copy changed, so the next save sends again.
+// False only when something was to be sent and could not be.
+bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record);
+
+// The dialog frame's confirm button (and so the frame's own Return) runs the
+// page's save instead of closing the page.
+QPushButton* ConfirmButtonOf(QWidget* page);
+template <class Page>
+void RouteConfirmToSave(Page* page, void (Page::*save)()) {
+    if (QPushButton* confirm = ConfirmButtonOf(page)) {
+        QObject::disconnect(confirm, &QPushButton::clicked, nullptr, nullptr);
+        QObject::connect(confirm, &QPushButton::clicked, page, save);
+    }
+}
+
+// Return, Enter and Select save a page; Escape stays with the dialog frame,
+// which swallows it.
+bool IsSaveKey(const QKeyEvent* event);
 
 }  // namespace YKConfig
 

@@ -68,28 +68,126 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byUseDhcp) == 1050, "DHCP flag at 10
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer1IpAddr) == 1052, "DNS server 1 at 1052");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer2IpAddr) == 1196, "DNS server 2 at 1196");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struGatewayIpAddr) == 1552, "default gateway at 1552");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].struDVRIP.sIpV6) == 20, "first interface's IPv6 at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].wMTU) == 298, "MTU at 298");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[1]) == 308, "second interface at 308");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struAlarmHostIpAddr.sIpV6) == 916, "alarm host IPv6 at 916");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byIPv6Mode) == 1051, "IPv6 mode at 1051");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer1IpAddr.sIpV6) == 1068, "DNS server 1 IPv6 at 1068");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer2IpAddr.sIpV6) == 1212, "DNS server 2 IPv6 at 1212");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, wHttpPortNo) == 1406, "HTTP port at 1406");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struMulticastIpAddr) == 1408, "multicast at 1408");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struGatewayIpAddr.sIpV6) == 1568, "IPv6 gateway at 1568");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byRes) == 1892, "tail at 1892");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE) == 1696, "PPPoE switch at 1696");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE.sPPPoEUser) == 1700, "PPPoE user at 1700");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE.sPPPoEPassword) == 1732, "PPPoE password at 1732");
 
-/* Bonded network interfaces (1254/1255). */
+/* Bonded network interfaces (1254/1255); texts zero-padded, unterminated
+ * when they fill their field. */
 typedef struct tagNET_DVR_NETWORK_BONDING {
     DWORD dwSize;
     BYTE byEnable; /* non-zero: the cards work as one bond */
-    BYTE byRes[995];
+    BYTE byBondCount;
+    BYTE byRes1[2];
+    BYTE byBondMode; /* 0 fault tolerance, 1 load balancing */
+    BYTE byUseDhcp;
+    BYTE byMasterCard; /* primary card (fault tolerance) */
+    BYTE byBondValid;  /* 1: byBondMode holds the work mode */
+    BYTE byRes2[4];
+    char sIpV4[16];
+    char sIpV6[128];
+    char sIpV4Mask[16];
+    BYTE byRes3[132];
+    WORD wDVRPort;
+    WORD wMTU;
+    BYTE byMACAddr[6];
+    BYTE byRes4[2];
+    char sGatewayIpV4[16];
+    char sGatewayIpV6[128];
+    BYTE byRes5[536];
 } NET_DVR_NETWORK_BONDING, *LPNET_DVR_NETWORK_BONDING;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETWORK_BONDING) == 1000, "NET_DVR_NETWORK_BONDING is 1000 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byEnable) == 4, "bonding switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byBondCount) == 5, "bond count at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byBondMode) == 8, "bond mode at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byUseDhcp) == 9, "bond DHCP at 9");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byMasterCard) == 10, "primary card at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byBondValid) == 11, "bond mode valid at 11");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sIpV4) == 16, "bond IPv4 at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sIpV6) == 32, "bond IPv6 at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sIpV4Mask) == 160, "bond mask at 160");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, wDVRPort) == 308, "bond device port at 308");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, wMTU) == 310, "bond MTU at 310");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byMACAddr) == 312, "bond MAC at 312");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sGatewayIpV4) == 320, "bond gateway at 320");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sGatewayIpV6) == 336, "bond IPv6 gateway at 336");
 
-/* Several network interfaces (1161/1162). */
+/* One card of NET_DVR_NETCFG_MULTI (740 bytes). */
+typedef struct tagNET_DVR_NETCFG_MULTI_NIC {
+    char sIpV4[16];
+    char sIpV6[128];
+    char sIpV4Mask[16];
+    BYTE byRes1[128];
+    DWORD dwNetInterface; /* NIC type, as in NET_DVR_ETHERNET_V30 */
+    BYTE byRes2[2];
+    WORD wMTU;
+    BYTE byMACAddr[6];
+    BYTE byRes3[2];
+    BYTE byUseDhcp;
+    BYTE byRes4[3];
+    char sGatewayIpV4[16];
+    char sGatewayIpV6[128];
+    NET_DVR_IPADDR struDnsServer1IpAddr;
+    NET_DVR_IPADDR struDnsServer2IpAddr;
+} NET_DVR_NETCFG_MULTI_NIC, *LPNET_DVR_NETCFG_MULTI_NIC;
+NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_MULTI_NIC) == 740, "NET_DVR_NETCFG_MULTI_NIC is 740 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sIpV6) == 16, "card IPv6 at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sIpV4Mask) == 144, "card mask at 144");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, dwNetInterface) == 288, "card type at 288");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, wMTU) == 294, "card MTU at 294");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byMACAddr) == 296, "card MAC at 296");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byUseDhcp) == 304, "card DHCP at 304");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sGatewayIpV4) == 308, "card gateway at 308");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sGatewayIpV6) == 324, "card IPv6 gateway at 324");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, struDnsServer1IpAddr) == 452, "card DNS 1 at 452");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, struDnsServer2IpAddr) == 596, "card DNS 2 at 596");
+
+#define NET_DVR_MAX_NETCFG_MULTI_NICS 4
+
+/* Several network interfaces (1161/1162). At most four cards exist
+ * whatever byNetworkCardNum says. */
 typedef struct tagNET_DVR_NETCFG_MULTI {
     DWORD dwSize;
-    BYTE byRes1;
+    BYTE byDefaultRoute;   /* card of the default route */
     BYTE byNetworkCardNum; /* cards the device has */
-    BYTE byRes[3842];
+    BYTE byWorkMode;       /* 1 internal and external network, 0 several settings */
+    BYTE byRes1;
+    NET_DVR_NETCFG_MULTI_NIC struEtherNet[NET_DVR_MAX_NETCFG_MULTI_NICS];
+    BYTE byRes2[288];
+    NET_DVR_IPADDR struAlarmHostIpAddr;
+    BYTE byRes3[4];
+    WORD wAlarmHostIpPort;
+    BYTE byRes4[66];
+    WORD wDVRPort;
+    WORD wHttpPortNo;
+    BYTE byRes5[6];
+    NET_DVR_IPADDR struMulticastIpAddr;
+    BYTE byRes6[2];
+    NET_DVR_PPPOECFG struPPPoE;
+    BYTE byRes7[24];
 } NET_DVR_NETCFG_MULTI, *LPNET_DVR_NETCFG_MULTI;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_MULTI) == 3848, "NET_DVR_NETCFG_MULTI is 3848 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byDefaultRoute) == 4, "default route at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byNetworkCardNum) == 5, "card count at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byWorkMode) == 6, "work mode at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struEtherNet) == 8, "cards at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struAlarmHostIpAddr) == 3256, "alarm host at 3256");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, wAlarmHostIpPort) == 3404, "alarm host port at 3404");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, wDVRPort) == 3472, "device port at 3472");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, wHttpPortNo) == 3474, "HTTP port at 3474");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struMulticastIpAddr) == 3482, "multicast at 3482");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struPPPoE) == 3628, "PPPoE at 3628");
 
 #define NET_DVR_MAX_DDNS_SERVERS 10
 
@@ -423,9 +521,11 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_CUSTOM_PROTOCAL) == 812, "NET_DVR_CUSTOM_PROTOCAL 
 /* RTSP port. */
 typedef struct tagNET_DVR_RTSPCFG {
     DWORD dwSize;
-    BYTE byRes[56];
+    WORD wPort;
+    BYTE byRes[54];
 } NET_DVR_RTSPCFG, *LPNET_DVR_RTSPCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RTSPCFG) == 60, "NET_DVR_RTSPCFG is 60 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RTSPCFG, wPort) == 4, "RTSP port at 4");
 
 /* Output scaling. */
 typedef struct tagNET_DVR_SCALECFG {
@@ -856,16 +956,50 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_QOS_CFG) == 136, "NET_DVR_QOS_CFG is 136 bytes");
 /* Service announcement (6127/6128). */
 typedef struct tagNET_DVR_BONJOUR_CFG {
     DWORD dwSize;
-    BYTE byRes[196];
+    BYTE byEnableBonjour; /* 1 on, 0 off */
+    BYTE byRes1[3];
+    BYTE sFriendlyName[64]; /* device code page; unterminated when it fills the field */
+    BYTE byRes2[128];
 } NET_DVR_BONJOUR_CFG, *LPNET_DVR_BONJOUR_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_BONJOUR_CFG) == 200, "NET_DVR_BONJOUR_CFG is 200 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, byEnableBonjour) == 4, "Bonjour switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, sFriendlyName) == 8, "friendly name at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, byRes2) == 72, "tail at 72");
 
 /* IP address filter (3232/3233). */
 typedef struct tagNET_DVR_IPADDR_FILTERCFG {
     DWORD dwSize;
-    BYTE byRes[1044];
+    BYTE byEnable;     /* non-zero: filter on */
+    BYTE byFilterType; /* 0 the list is refused, 1 the list alone is allowed */
+    BYTE byRes1[18];
+    BYTE byIPAddr[1024]; /* addresses each followed by ';', zero-terminated */
 } NET_DVR_IPADDR_FILTERCFG, *LPNET_DVR_IPADDR_FILTERCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPADDR_FILTERCFG) == 1048, "NET_DVR_IPADDR_FILTERCFG is 1048 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, byEnable) == 4, "filter switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, byFilterType) == 5, "filter mode at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, byIPAddr) == 24, "address list at 24");
+
+/* The IPv6 addresses of a card, one record at a time (remote
+ * configuration 3236). */
+#define NET_DVR_GET_IPV6_LIST 3236
+typedef struct tagNET_DVR_IPV6_ADDR_COND {
+    DWORD dwSize; /* 76 */
+    BYTE byMACAddr[6];
+    BYTE byRes[66];
+} NET_DVR_IPV6_ADDR_COND, *LPNET_DVR_IPV6_ADDR_COND;
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPV6_ADDR_COND) == 76, "NET_DVR_IPV6_ADDR_COND is 76 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR_COND, byMACAddr) == 4, "card MAC at 4");
+
+typedef struct tagNET_DVR_IPV6_ADDR {
+    DWORD dwSize;
+    BYTE byIPv6AddrType; /* 0 router advertisement, 1 manual, 2 DHCP */
+    BYTE byRes1[3];
+    char sIpV6Addr[64];
+    BYTE byRes2[64];
+} NET_DVR_IPV6_ADDR, *LPNET_DVR_IPV6_ADDR;
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPV6_ADDR) == 136, "NET_DVR_IPV6_ADDR is 136 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, byIPv6AddrType) == 4, "address source at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, sIpV6Addr) == 8, "address text at 8");
 
 /* States of the IP channels (6126). */
 typedef struct tagNET_DVR_DIGITAL_CHANNEL_STATE {

@@ -1,13 +1,92 @@
 #include "network/CBonjourCfg.h"
 
+#include <QKeyEvent>
+
+#include "Public/Validator/CRegExpValidator.h"
+#include "YKConfigPageHelper.h"
+#include "ui_CBonjourCfg.h"
+
 namespace YKConfig {
 
-CBonjourCfg::CBonjourCfg(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
+
+const int kPageHeight = 107;
+
+}  // namespace
+
+CBonjourCfg::CBonjourCfg(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBonjourCfg>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    setFixedHeight(kPageHeight);
+    SetShowCloseBtn(true);
+    SetConfirmBtnText(tr("Apply"));
+    SetShowCancelBtn(false);
+    RemoveMargin();
+    SetBottomFixLocation(false);
+    SetOKBtnPos(m_ui->m_plineEdit_FriendlyName);
+    RouteConfirmToSave(this, &CBonjourCfg::OnSlotSettings);
+    m_ui->m_pcheckBox_Bonjour->setChecked(true);
+    connect(m_ui->m_pcheckBox_Bonjour, &QCheckBox::stateChanged, this, &CBonjourCfg::OnBonjourStateChanged);
+    m_ui->m_plineEdit_FriendlyName->setToolTip(CBonjourCfgRules::RefusalText());
+    m_ui->m_plineEdit_FriendlyName->setValidator(new CRegExpValidator(CBonjourCfgRules::kNameBytes, this));
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        setTabOrder(m_ui->m_pcheckBox_Bonjour, m_ui->m_plineEdit_FriendlyName);
+        setTabOrder(m_ui->m_plineEdit_FriendlyName, confirm);
+        confirm->setEnabled(false);
+    }
+}
+
+CBonjourCfg::~CBonjourCfg() = default;
 
 void CBonjourCfg::ShowBonjourInfo(tagNET_DVR_BONJOUR_CFG* cfg) {
-    if (cfg != nullptr) {
-        m_struBonjourCfg = *cfg;
+    if (cfg == nullptr) {
+        return;
     }
+    m_struBonjourCfg = *cfg;
+    m_bShown = true;
+    const int state = CBonjourCfgRules::EnabledState(m_struBonjourCfg);
+    if (state >= 0) {
+        m_ui->m_pcheckBox_Bonjour->setChecked(state == 1);
+    }
+    // The byte limit is for typing: a name that fills the device's field is
+    // shown whole, not cut by the edit's rule.
+    QLineEdit* name = m_ui->m_plineEdit_FriendlyName;
+    const QValidator* rule = name->validator();
+    name->setValidator(nullptr);
+    name->setText(CBonjourCfgRules::FriendlyName(m_struBonjourCfg));
+    name->setValidator(rule);
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        confirm->setEnabled(true);
+    }
+}
+
+void CBonjourCfg::OnBonjourStateChanged(int state) {
+    if (state == Qt::Unchecked) {
+        m_ui->m_plineEdit_FriendlyName->setEnabled(false);
+    } else if (state == Qt::Checked) {
+        m_ui->m_plineEdit_FriendlyName->setEnabled(true);
+    }
+}
+
+void CBonjourCfg::OnSlotSettings() {
+    if (!m_bShown) {
+        return;
+    }
+    if (!CBonjourCfgRules::Store(m_ui->m_pcheckBox_Bonjour->isChecked(), m_ui->m_plineEdit_FriendlyName->text(),
+                                 m_struBonjourCfg)) {
+        RefuseField(this, m_ui->m_plineEdit_FriendlyName, CBonjourCfgRules::RefusalText());
+        return;
+    }
+    WriteConfigRecord(this, m_pDevConfigUnify, CBonjourCfgRules::kConfigId, &m_struBonjourCfg);
+}
+
+void CBonjourCfg::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        OnSlotSettings();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
 }
 
 }  // namespace YKConfig

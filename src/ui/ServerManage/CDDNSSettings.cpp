@@ -40,7 +40,7 @@ bool DdnsHasThreeServices(unsigned short deviceType) {
 
 template <size_t N>
 void StoreDdnsText(BYTE (&field)[N], const QString& text) {
-    StoreDeviceField(field, qKelo7310::ConvertFromUnicodeByteArray(text, true));
+    StoreDeviceField(field, text, true);
 }
 
 }  // namespace

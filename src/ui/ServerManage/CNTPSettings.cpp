@@ -211,7 +211,7 @@ void CNTPSettings::SlotSettings() {
     }
     NET_DVR_NTPPARA& ntp = m_struNtpPara;
     ntp.byEnableNTP = enabled ? 1 : 0;
-    StoreDeviceField(ntp.sNTPServer, qKelo7310::ConvertFromUnicodeByteArray(server, true));
+    StoreDeviceField(ntp.sNTPServer, server, true);
     ntp.wNtpPort = port;
     ntp.wInterval = interval;
     ntp.cTimeDifferenceH = static_cast<signed char>(m_ui->m_pspinBox_Hour->value());

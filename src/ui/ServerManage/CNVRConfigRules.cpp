@@ -70,8 +70,7 @@ QString CNVRConfigRules::DeviceNameText(const NET_DVR_DEVICECFG_V40& record) {
 }
 
 void CNVRConfigRules::StoreDeviceName(NET_DVR_DEVICECFG_V40& record, const QString& text) {
-    const std::string bytes = qKelo7310::ConvertFromUnicodeQString(text.trimmed(), true);
-    StoreDeviceField(record.sDVRName, QByteArray(bytes.data(), static_cast<int>(bytes.size())));
+    StoreDeviceField(record.sDVRName, text.trimmed(), true);
 }
 
 bool CNVRConfigRules::IsDeviceNumberValid(const QString& text) {

@@ -460,8 +460,8 @@ void CRemoteUser::SlotSettings() {
     const QVariant selected = m_ui->m_pUserComboBox->currentData();
     user.byPriority = static_cast<BYTE>(StoredLevel(m_iEditMode, m_ui->m_pUserComboBox->isEnabled(),
                                                     selected.isValid() ? selected.toInt() : -1, user.byPriority));
-    StoreDeviceField(user.sUserName, qKelo7310::ConvertFromUnicodeByteArray(name, true));
-    StoreDeviceField(user.sPassword, qKelo7310::ConvertFromUnicodeByteArray(password, false));
+    StoreDeviceField(user.sUserName, name, true);
+    StoreDeviceField(user.sPassword, password, false);
     StoreDeviceField(user.struUserIP.sIpV4, ip.isEmpty() ? QByteArray("0.0.0.0") : ip.toLatin1());
     std::memset(user.byMACAddr, 0, sizeof(user.byMACAddr));
     if (!noMac) {

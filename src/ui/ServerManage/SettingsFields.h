@@ -4,9 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <algorithm>
-#include <cstring>
-
+#include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
 
 class QWidget;
@@ -22,20 +20,8 @@ void ShowSettingsFieldTip(QWidget* field, const QString& message, bool focus = t
 // Devices take no apostrophe in their texts.
 inline bool HasApostrophe(const QString& text) { return text.contains(QLatin1Char('\'')); }
 
-// A fixed-width text field of a device record, read up to its first zero
-// byte and never beyond its width (a text that fills it has no terminator).
-template <class T, size_t N>
-QString DeviceFieldText(const T (&field)[N], bool deviceCodec) {
-    char text[N + 1] = {};
-    std::memcpy(text, field, N);
-    return qKelo7310::ConvertToUnicode(text, deviceCodec);
-}
-
-// Clears the field and copies in at most its width of `bytes`.
-template <class T, size_t N>
-void StoreDeviceField(T (&field)[N], const QByteArray& bytes) {
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.constData(), std::min(static_cast<size_t>(bytes.size()), N));
-}
+// The device-text helper, shared with the library.
+using qKelo7310::DeviceFieldText;
+using qKelo7310::StoreDeviceField;
 
 #endif

@@ -1,0 +1,41 @@
+#include "network/CBonjourCfgRules.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "Public/DeviceFieldText.h"
+
+namespace YKConfig {
+
+bool PraseFriendlyName(const QString& name) {
+    // \w of Unicode properties takes letters, digits and marks of any script
+    // and "_", as the name rule always did.
+    static const QRegularExpression rule(QStringLiteral("\\A[\\-\\w]+\\z"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return rule.match(name).hasMatch();
+}
+
+int CBonjourCfgRules::EnabledState(const tagNET_DVR_BONJOUR_CFG& record) {
+    return record.byEnableBonjour <= 1 ? record.byEnableBonjour : -1;
+}
+
+QString CBonjourCfgRules::FriendlyName(const tagNET_DVR_BONJOUR_CFG& record) {
+    return DeviceFieldText(record.sFriendlyName, true);
+}
+
+bool CBonjourCfgRules::Store(bool enabled, const QString& name, tagNET_DVR_BONJOUR_CFG& record) {
+    const QString trimmed = name.trimmed();
+    if (!PraseFriendlyName(trimmed)) {
+        return false;
+    }
+    record.byEnableBonjour = enabled ? 1 : 0;
+    StoreDeviceField(record.sFriendlyName, trimmed, true);
+    return true;
+}
+
+QString CBonjourCfgRules::RefusalText() {
+    return QCoreApplication::translate("YKConfig::CBonjourCfg",
+                                       "Only numbers,English captials,'_' and '-' are accepted.");
+}
+
+}  // namespace YKConfig
