@@ -8,9 +8,17 @@
 namespace kelosim {
 
 // What a fresh device says of its time server and dynamic DNS: a time
-// server configured but off, and the IP server account of dynamic DNS.
+// server configured and on, and the IP server account of dynamic DNS.
 void SimFillNtp(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 void SimFillDdns(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
+// Its system settings out of the box: every serial port 9600 8N1 without
+// flow control as the console; daylight saving on from the last Sunday of
+// March 02 h to the last Sunday of October 03 h, 60 minutes; the IR lamp on,
+// telnet and ABF off.
+void SimFillRs232(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillZoneAndDst(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillDevServer(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 }  // namespace kelosim
 

@@ -358,12 +358,32 @@ typedef struct tagNET_DVR_EXCEPTION_V30 {
 NET_DVR_LAYOUT(sizeof(NET_DVR_EXCEPTION_V30) == 3204, "NET_DVR_EXCEPTION_V30 is 3204 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_EXCEPTION_V30, struExceptionHandleType) == 4, "exception entries at 4");
 
+/* One serial port of NET_DVR_RS232CFG_V30 (12 bytes); every field holds the
+ * device's value code, not the rate or count itself. */
+typedef struct tagNET_DVR_SINGLE_RS232 {
+    DWORD dwBaudRate;
+    BYTE byDataBit;
+    BYTE byStopBit;
+    BYTE byParity;
+    BYTE byFlowcontrol;
+    DWORD dwWorkMode;
+} NET_DVR_SINGLE_RS232, *LPNET_DVR_SINGLE_RS232;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLE_RS232) == 12, "NET_DVR_SINGLE_RS232 is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_RS232, byDataBit) == 4, "data bits at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_RS232, byStopBit) == 5, "stop bits at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_RS232, byParity) == 6, "parity at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_RS232, byFlowcontrol) == 7, "flow control at 7");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_RS232, dwWorkMode) == 8, "working mode at 8");
+
 /* Serial port (1036/1037). */
 typedef struct tagNET_DVR_RS232CFG_V30 {
     DWORD dwSize;
-    BYTE byRes[488];
+    NET_DVR_SINGLE_RS232 struRs232[8];
+    BYTE byRes[392];
 } NET_DVR_RS232CFG_V30, *LPNET_DVR_RS232CFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RS232CFG_V30) == 492, "NET_DVR_RS232CFG_V30 is 492 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RS232CFG_V30, struRs232) == 4, "serial ports at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RS232CFG_V30, byRes) == 100, "serial reserve at 100");
 
 /* Zero-channel preview (1104/1105). */
 typedef struct tagNET_DVR_PREVIEWCFG_V30 {
@@ -498,11 +518,31 @@ typedef struct tagNET_DVR_MENU_OUTPUT_MODE {
 NET_DVR_LAYOUT(sizeof(NET_DVR_MENU_OUTPUT_MODE) == 68, "NET_DVR_MENU_OUTPUT_MODE is 68 bytes");
 
 /* Time zone and daylight saving (128/129). */
+/* One daylight-saving switch point (20 bytes): month 0-11, week of the
+ * month 0-4 (4 the last), weekday 0 Sunday-6, hour, minute. */
+typedef struct tagNET_DVR_TIMEPOINT {
+    DWORD dwMonth;
+    DWORD dwWeekNo;
+    DWORD dwWeekDate;
+    DWORD dwHour;
+    DWORD dwMin;
+} NET_DVR_TIMEPOINT, *LPNET_DVR_TIMEPOINT;
+NET_DVR_LAYOUT(sizeof(NET_DVR_TIMEPOINT) == 20, "NET_DVR_TIMEPOINT is 20 bytes");
+
 typedef struct tagNET_DVR_ZONEANDDST {
     DWORD dwSize;
-    BYTE byRes[64];
+    BYTE byRes1[16];
+    DWORD dwEnableDST;
+    BYTE byDSTBias; /* minutes */
+    BYTE byRes2[3];
+    NET_DVR_TIMEPOINT struBeginPoint;
+    NET_DVR_TIMEPOINT struEndPoint;
 } NET_DVR_ZONEANDDST, *LPNET_DVR_ZONEANDDST;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ZONEANDDST) == 68, "NET_DVR_ZONEANDDST is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ZONEANDDST, dwEnableDST) == 20, "DST switch at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ZONEANDDST, byDSTBias) == 24, "DST bias at 24");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ZONEANDDST, struBeginPoint) == 28, "DST start at 28");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ZONEANDDST, struEndPoint) == 48, "DST stop at 48");
 
 /* One alarm output (1026/1027). */
 typedef struct tagNET_DVR_ALARMOUTCFG_V30 {
@@ -1011,9 +1051,15 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_DIGITAL_CHANNEL_STATE) == 580, "NET_DVR_DIGITAL_CH
 /* Service switches of the device (3257/3258). */
 typedef struct tagNET_DVR_DEVSERVER_CFG {
     DWORD dwSize;
-    BYTE byRes[256];
+    BYTE byIrLampServer; /* 0 off */
+    BYTE byTelnetServer; /* 0 off */
+    BYTE byABFServer;    /* inverted: 0 on, 1 off */
+    BYTE byRes[253];
 } NET_DVR_DEVSERVER_CFG, *LPNET_DVR_DEVSERVER_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DEVSERVER_CFG) == 260, "NET_DVR_DEVSERVER_CFG is 260 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byIrLampServer) == 4, "IR lamp at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byTelnetServer) == 5, "telnet at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byABFServer) == 6, "ABF at 6");
 
 /* HTTPS certificate (device config 6147, remote control 6138). */
 typedef struct tagNET_DVR_CERT_INFO {

@@ -83,6 +83,12 @@ void ClickTreeItem(QWidget* window, int sub, int group) {
 // The demo recorder's configuration window on its first page.
 QPixmap PictureRemoteConfig(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 0, 0); }
 
+// The demo recorder's time page, serial port page and a demo camera's service
+// switches, each on its item of the system group.
+QPixmap PictureRemoteConfigTime(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 2, 0); }
+QPixmap PictureRemoteConfigRs232(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 4, 0); }
+QPixmap PictureRemoteConfigService(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 10, 0); }
+
 // A demo device's configuration window, opened as a host opens it (through
 // the library's exports, as a non-modal window), on the tree item (sub,
 // group) as the operator clicks it, once the window has adapted itself to

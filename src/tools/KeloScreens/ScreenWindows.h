@@ -69,6 +69,9 @@ QPixmap PictureRemoteConfig(CScreenSite& site);
 // A demo device's configuration window (encoders and recorders) on the tree
 // item (sub, group); sub -1 for a group without items.
 QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group);
+QPixmap PictureRemoteConfigTime(CScreenSite& site);
+QPixmap PictureRemoteConfigRs232(CScreenSite& site);
+QPixmap PictureRemoteConfigService(CScreenSite& site);
 QPixmap PictureStorageNtp(CScreenSite& site);
 QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PicturePlaybackPage(CScreenSite& site);

@@ -356,7 +356,7 @@ TEST_F(HubAbilityTest, UserSerialAndWirelessDocumentsOfTheDemoDevices) {
     const auto& serial = hub->GetSerialAbility();
     ASSERT_EQ(serial.rs232.entries.size(), 1u);
     ASSERT_EQ(serial.rs485.entries.size(), 1u);
-    EXPECT_EQ(serial.rs232.rs232Num, 1u);
+    EXPECT_EQ(serial.rs232.rs232Num, 2u) << "two ports stated, one entry listed for both";
     EXPECT_EQ(serial.rs232.entries[0].baudRate.m_options.back(), "115.2k");
     EXPECT_EQ(serial.rs232.entries[0].transParentChan.transParentChanNum, 1);
     EXPECT_EQ(serial.rs485.entries[0].decoderAddress.m_nMax, 255u);
