@@ -2,7 +2,7 @@
 // code page the client configuration chooses by default.
 #include "DeviceFieldTextCases.h"
 
-#include "ClientConfigMgr.h"
+#include "Public/ClientConfigMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
