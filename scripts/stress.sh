@@ -16,7 +16,11 @@ procs="${2:-$(( $(nproc) * 2 ))}"
 reps="${3:-5}"
 shift $(( $# < 3 ? $# : 3 ))
 
-exes=("$@")
+exes=()
+# The processes run in the build folder: executables given are taken from here.
+for exe in "$@"; do
+  exes+=("$(realpath "$exe")")
+done
 if [ ${#exes[@]} -eq 0 ]; then
   for exe in "$build"/bin/test_*; do
     [ -x "$exe" ] || continue

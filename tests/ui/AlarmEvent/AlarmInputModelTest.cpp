@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <memory>
@@ -100,10 +102,48 @@ protected:
         device->GetAlarmIns(inputs);
         return inputs.at(index);
     }
+    // Lets each worker act a bounded number of times per reload round. Left
+    // free, the workers post reports faster than a slow machine's GUI thread
+    // handles them, each round then handles a longer backlog than the last,
+    // and the test never ends.
+    class Pace {
+    public:
+        // Waits for the next round once this worker's share is spent; false
+        // once the reloads are over.
+        bool Next(int& round, int& spent) {
+            std::unique_lock<std::mutex> lock(m_lock);
+            if (m_round != round) {
+                round = m_round;
+                spent = 0;
+            }
+            if (spent == kPerRound) {
+                m_advanced.wait(lock, [&] { return m_done || m_round != round; });
+                round = m_round;
+                spent = 0;
+            }
+            ++spent;
+            return !m_done;
+        }
+        void Advance(bool done) {
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                ++m_round;
+                m_done = done;
+            }
+            m_advanced.notify_all();
+        }
+
+    private:
+        static constexpr int kPerRound = 25;
+        std::mutex m_lock;
+        std::condition_variable m_advanced;
+        int m_round = 0;
+        bool m_done = false;
+    };
     // Reloads and clears the hall's list on the GUI thread while the workers
     // run, then stops and joins them; the number of loads that failed. The
     // workers are always joined, so a failure here cannot leave them running.
-    int ReloadWhileWorkersRun(std::vector<std::thread>& workers, std::atomic<bool>& done) {
+    int ReloadWhileWorkersRun(std::vector<std::thread>& workers, Pace& pace) {
         int failedLoads = 0;
         for (int round = 0; round < 40; ++round) {
             failedLoads += m_model->LoadAlarmInfo(m_groups.get(), HallRow()) ? 0 : 1;
@@ -111,8 +151,9 @@ protected:
             if (round % 3 == 0) {
                 m_model->Clear();
             }
+            pace.Advance(false);
         }
-        done = true;
+        pace.Advance(true);
         for (std::thread& worker : workers) {
             worker.join();
         }
@@ -268,17 +309,19 @@ namespace {
 // under a reader's feet in the device itself, which no list guard here can
 // prevent.
 TEST_F(AlarmInputModelTest, DeviceReportsOnWorkersRaceReloads) {
-    std::atomic<bool> done{false};
+    Pace pace;
     std::vector<std::thread> workers;
     for (const CHandle<CDevice>& device : {m_a, m_b}) {
         const unsigned number = Input(device, 0)->GetNumber();
-        workers.emplace_back([device, number, &done] {
-            for (int i = 0; !done.load(); ++i) {
+        workers.emplace_back([device, number, &pace] {
+            int round = -1;
+            int spent = 0;
+            for (int i = 0; pace.Next(round, spent); ++i) {
                 device->SetAlarmInName("Input " + std::to_string(i % 7), number);
             }
         });
     }
-    EXPECT_EQ(ReloadWhileWorkersRun(workers, done), 0);
+    EXPECT_EQ(ReloadWhileWorkersRun(workers, pace), 0);
     QCoreApplication::processEvents();
     ASSERT_TRUE(m_model->LoadAlarmInfo(m_groups.get(), HallRow()));
     EXPECT_EQ(Rows(), Listed({{m_a, 0}, {m_a, 1}, {m_b, 0}}));
@@ -287,18 +330,20 @@ TEST_F(AlarmInputModelTest, DeviceReportsOnWorkersRaceReloads) {
 // Logouts destroy a device's alarm inputs on the worker while the GUI thread
 // lists them; under ThreadSanitizer this shows any read of a freed input.
 TEST_F(AlarmInputModelTest, DeviceLoginsAndLogoutsOnWorkersRaceReloads) {
-    std::atomic<bool> done{false};
+    Pace pace;
     std::atomic<int> failedLogins{0};
     std::vector<std::thread> workers;
     for (const CHandle<CDevice>& device : {m_a, m_b}) {
-        workers.emplace_back([device, &done, &failedLogins] {
-            while (!done.load()) {
+        workers.emplace_back([device, &pace, &failedLogins] {
+            int round = -1;
+            int spent = 0;
+            while (pace.Next(round, spent)) {
                 device->Logout();
                 failedLogins += device->Login() ? 0 : 1;
             }
         });
     }
-    EXPECT_EQ(ReloadWhileWorkersRun(workers, done), 0);
+    EXPECT_EQ(ReloadWhileWorkersRun(workers, pace), 0);
     EXPECT_EQ(failedLogins.load(), 0);
     ASSERT_TRUE(m_a->IsLogin() && m_b->IsLogin());
     QCoreApplication::processEvents();
