@@ -221,14 +221,23 @@ void TimeAgainstRawReads(benchmark::State& state, const std::function<int()>& ra
     state.counters["ratio"] = load / std::max(raw, 1e-3);
 }
 
-void BM_DeviceLoadingAgainstRawReads(benchmark::State& state) {
+// The installation made, and the recorder and device managers loaded over
+// it; false, with the benchmark skipped, when it could not be stored.
+bool StartLoadingManagers(benchmark::State& state) {
     const LoadingInstallation& installation = LoadingInstallation::Get();
     if (!installation.Failure().empty()) {
         state.SkipWithError(installation.Failure().c_str());
-        return;
+        return false;
     }
     LoadNvrs()->InitNVRMgr();
     LoadDevices()->InitDeviceMgr();
+    return true;
+}
+
+void BM_DeviceLoadingAgainstRawReads(benchmark::State& state) {
+    if (!StartLoadingManagers(state)) {
+        return;
+    }
     TimeAgainstRawReads(
         state, RawDeviceReads, [] { LoadDevices()->UninitDeviceMgr(); },
         [] { LoadDevices()->InitDeviceMgr(); },
@@ -248,13 +257,9 @@ void BM_DeviceLoadingAgainstRawReads(benchmark::State& state) {
 }
 
 void BM_GroupLoadingAgainstRawReads(benchmark::State& state) {
-    const LoadingInstallation& installation = LoadingInstallation::Get();
-    if (!installation.Failure().empty()) {
-        state.SkipWithError(installation.Failure().c_str());
+    if (!StartLoadingManagers(state)) {
         return;
     }
-    LoadNvrs()->InitNVRMgr();
-    LoadDevices()->InitDeviceMgr();
     LoadSms()->InitSMSMgr();
     Kelo7310::CGroupMgr::Instance()->InitGroupMgr();
     TimeAgainstRawReads(
