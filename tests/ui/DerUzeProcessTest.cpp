@@ -549,9 +549,10 @@ TEST_F(DerUzeProcessTest, AToolHangingPastItsTimeIsStoppedAndFails) {
         std::this_thread::yield();
     }
     importer.join();
+    // Read on the stepped clock, before it follows the system again.
+    EXPECT_GE(ZUL_GetTimeTick64(), start + 300);
     ZUL_Clock_UseReal();
     EXPECT_FALSE(imported);
-    EXPECT_GE(ZUL_GetTimeTick64(), start + 300);
     EXPECT_EQ("Failed to import database, error code: 0", error.toStdString());
     EXPECT_FALSE(kelotest::FileExists(Path(kDerUzeTestStaged)));
 }

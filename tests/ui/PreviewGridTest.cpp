@@ -80,13 +80,14 @@ TEST(PreviewGrid, FourWindowsOverTwoCamerasEachDrawTheirCamera) {
     }
     EXPECT_TRUE(allShown());
     EXPECT_EQ(simctl::LiveStreamCount(), 2);
-    // A few frames more, so every window has drawn.
-    const uint64_t settle = ZUL_GetTimeTick64() + 500;
-    while (ZUL_GetTimeTick64() < settle) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
     const QByteArray folder = qgetenv("KELO_SHOT_DIR");
     if (!folder.isEmpty()) {
+        // A few frames more, so every window has drawn: only the picture
+        // needs them, no check does.
+        const uint64_t settle = ZUL_GetTimeTick64() + 500;
+        while (ZUL_GetTimeTick64() < settle) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
         QDir().mkpath(QString::fromLocal8Bit(folder));
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(host.winId());
         EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) + "/live-grid-2x2.png"));

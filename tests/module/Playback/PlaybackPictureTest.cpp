@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -171,31 +170,32 @@ TEST(NextResultLoopTest, StillSearchingAsksAgainOnlyTenMillisecondsLaterOnThePro
     const LONG answers[] = {NET_DVR_ISFINDING, NET_DVR_FILE_SUCCESS, NET_DVR_ISFINDING,
                             NET_DVR_ISFINDING, NET_DVR_FILE_SUCCESS, NET_DVR_NOMOREFILE};
     std::mutex mutex;
-    std::condition_variable asking;
     std::vector<uint64_t> asked;  // the tick of each request
     int taken = 0;
     Kelo7310::NetSdkFindEnd end = Kelo7310::NetSdkFindCancelled;
-    std::thread loop([&]() {
+    // A thread the simulated world counts: idle once it waits on the clock.
+    std::thread loop = simctl::StartThread([&]() {
         end = Kelo7310::NetSdkFindLoop(
             [&]() {
                 std::lock_guard<std::mutex> lock(mutex);
                 asked.push_back(ZUL_GetTimeTick64());
-                asking.notify_all();
                 return answers[asked.size() - 1];
             },
             [&]() { ++taken; }, nullptr);
     });
-    // The clock moves a millisecond at a time, and only while the loop has
-    // not asked again: a wait on this clock ends on the step that reaches
-    // it, while a wait on another clock would be over in fewer steps.
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (asked.size() < 6) {
-            const size_t seen = asked.size();
-            if (!asking.wait_for(lock, std::chrono::milliseconds(2), [&]() { return asked.size() > seen; })) {
-                ZUL_Clock_Advance(1);
+    // The clock moves a millisecond at a time, and only once the loop waits
+    // on it: a wait on this clock ends on the step that reaches it, while a
+    // wait on another clock would be over in fewer steps. A minute of steps
+    // guards against a loop that never asks again.
+    for (int step = 0; step < 60000; ++step) {
+        simctl::WaitIdle();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (asked.size() >= 6) {
+                break;
             }
         }
+        ZUL_Clock_Advance(1);
     }
     loop.join();
     simctl::UseRealTime();
@@ -204,9 +204,9 @@ TEST(NextResultLoopTest, StillSearchingAsksAgainOnlyTenMillisecondsLaterOnThePro
     ASSERT_EQ(asked.size(), 6u);
     for (size_t i = 0; i < 5; ++i) {
         if (answers[i] == NET_DVR_ISFINDING) {
-            EXPECT_GE(asked[i + 1] - asked[i], 10u) << "after answer " << i;
+            EXPECT_EQ(asked[i + 1] - asked[i], 10u) << "after answer " << i;
         } else {
-            EXPECT_LT(asked[i + 1] - asked[i], 10u) << "a result is followed at once, after answer " << i;
+            EXPECT_EQ(asked[i + 1] - asked[i], 0u) << "a result is followed at once, after answer " << i;
         }
     }
 }

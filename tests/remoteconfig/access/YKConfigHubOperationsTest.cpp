@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -36,30 +35,26 @@ protected:
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
     }
 
-    // Runs a long-link transfer on a thread of its own and steps the clock
-    // one pause further each time the transfer has polled, so the polls fall
-    // where the hub's pauses put them. Should a step land before the pause
-    // began, the pause is stepped again once no poll followed for a while.
-    // The result, and the error the transfer left on its own thread.
-    static std::pair<int, uint64_t> Paced(const std::function<int()>& call, const char* poll) {
+    // Runs a long-link transfer on a thread the simulated world counts and
+    // steps the clock one pause further each time the transfer waits on it,
+    // so the polls fall where the hub's pauses put them. A day of pauses
+    // guards against a transfer that never ends. The result, and the error
+    // the transfer left on its own thread.
+    static std::pair<int, uint64_t> Paced(const std::function<int()>& call) {
         simctl::SetTime(1700000000000);
         std::atomic<bool> done{false};
         std::pair<int, uint64_t> outcome{-99, 0};
-        std::thread worker([&] {
+        std::thread worker = simctl::StartThread([&] {
             outcome.first = call();
             outcome.second = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
             done = true;
         });
-        size_t seen = 0;
-        auto lastStep = std::chrono::steady_clock::now();
-        while (!done.load()) {
-            const size_t polls = simctl::CountCalls(poll);
-            if (polls > seen || std::chrono::steady_clock::now() - lastStep > std::chrono::milliseconds(200)) {
-                seen = polls;
-                simctl::AdvanceTime(CDevConfigUnify::kTransferPollMs);
-                lastStep = std::chrono::steady_clock::now();
+        for (int64_t stepped = 0; stepped < 24LL * 3600 * 1000; stepped += CDevConfigUnify::kTransferPollMs) {
+            simctl::WaitIdle();
+            if (done.load()) {
+                break;
             }
-            std::this_thread::yield();
+            simctl::AdvanceTime(CDevConfigUnify::kTransferPollMs);
         }
         worker.join();
         return outcome;
@@ -211,11 +206,11 @@ TEST_F(HubOperationsTest, HandleOperationsPassTheLoginThrough) {
 
 TEST_F(HubOperationsTest, LongLinkTransfersFollowTheDevice) {
     ASSERT_TRUE(simctl::SetTransferScript(kNvr, true, {{2, 30}, {2, 60}, {1, 100}}));
-    EXPECT_EQ(Paced([&] { return m_hub.LongLinkImportConfigFile(m_file); }, "NET_DVR_GetUploadState").first, 1);
+    EXPECT_EQ(Paced([&] { return m_hub.LongLinkImportConfigFile(m_file); }).first, 1);
     EXPECT_EQ(simctl::CountCalls("NET_DVR_UploadClose"), 1u);
 
     ASSERT_TRUE(simctl::SetTransferScript(kNvr, false, {{2, 40}, {3, 40}}));
-    const auto failed = Paced([&] { return m_hub.LongLinkExportConfigFile(m_file); }, "NET_DVR_GetDownloadState");
+    const auto failed = Paced([&] { return m_hub.LongLinkExportConfigFile(m_file); });
     EXPECT_EQ(failed.first, 0);
     EXPECT_EQ(CYKRemErrorCode::KindOf(failed.second), 1);
     EXPECT_EQ(simctl::CountCalls("NET_DVR_StopDownload"), 1u);
@@ -230,8 +225,7 @@ TEST_F(HubOperationsTest, ATransferThatStandsStillIsGivenUpAfterAMinute) {
         ASSERT_TRUE(simctl::SetTransferScript(kNvr, upload, {{2, 20}, {2, 50}}));
         const char* poll = upload ? "NET_DVR_GetUploadState" : "NET_DVR_GetDownloadState";
         const auto outcome = Paced(
-            [&] { return upload ? m_hub.LongLinkImportConfigFile(m_file) : m_hub.LongLinkExportConfigFile(m_file); },
-            poll);
+            [&] { return upload ? m_hub.LongLinkImportConfigFile(m_file) : m_hub.LongLinkExportConfigFile(m_file); });
         EXPECT_EQ(outcome.first, 0);
         EXPECT_EQ(outcome.second, Pair(1, NET_DVR_NETWORK_RECV_TIMEOUT));
 

@@ -4,6 +4,7 @@
 #include <QSortFilterProxyModel>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -466,13 +467,27 @@ TEST_F(DevicePageDialogTest, PickedDevicesOpenTheAddDialogByTheirNumber) {
                 info.dwPort = 8010;
                 OrbisDataCallBack(&info, search);
             }
+            // The dialog's own search reports the site's devices from a thread
+            // of its own: let it finish, then pick only the rows of the test's
+            // devices, so the count picked never depends on how far it got.
+            simctl::WaitIdle();
             QCoreApplication::processEvents();
             auto* view = search->findChild<CTableView*>("tableWidgetDevice");
             view->selectionModel()->clearSelection();
+            size_t selected = 0;
             for (int row = 0; row < search->TableModel()->rowCount(); ++row) {
+                const QString address =
+                    search->TableModel()->index(row, QtOrbisItemModel::ColumnIp).data().toString();
+                if (std::find_if(picks.begin(), picks.end(), [&](const char* pick) {
+                        return address == QLatin1String(pick);
+                    }) == picks.end()) {
+                    continue;
+                }
+                ++selected;
                 view->selectionModel()->select(search->TableModel()->index(row, 0),
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
             }
+            EXPECT_EQ(picks.size(), selected) << "every picked device is listed";
             search->OnSelectDev();
             return static_cast<int>(QDialog::Accepted);
         }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QGraphicsSceneContextMenuEvent>
+#include <QDialog>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
@@ -210,7 +211,21 @@ TEST_F(EMapItemsTest, EditModeDrawsNoAlarmAndOpensNoListButOffersItsMenus) {
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, ViewPoint(QPointF(45, 70)));
     EXPECT_EQ(1, gotoMap.count());
 
-    CModalSeam::ScopedHooks none(CModalSeam::MessageHook());
+    // From here on only the context menus below may ask anything: the edit
+    // mode's menus never go to the alarm list, and nothing else opens.
+    CModalSeam::ScopedHooks unexpected(
+        [](CModalSeam::Kind, const QString&, const QString& text, QMessageBox::StandardButtons) {
+            ADD_FAILURE() << "a message: " << text.toStdString();
+            return QMessageBox::NoButton;
+        },
+        [](QDialog& dialog) {
+            ADD_FAILURE() << "a dialog: " << dialog.windowTitle().toStdString();
+            return static_cast<int>(QDialog::Rejected);
+        },
+        [](QMenu&, const QPoint&) -> QAction* {
+            ADD_FAILURE() << "a menu outside the context menu";
+            return nullptr;
+        });
     m_region->SetEditable(true);
     EXPECT_TRUE(ContextMenu(QString()).empty()) << "not selected";
     m_region->SetSelected(true);
@@ -218,6 +233,7 @@ TEST_F(EMapItemsTest, EditModeDrawsNoAlarmAndOpensNoListButOffersItsMenus) {
     m_region->SetMutil(true);
     EXPECT_EQ((std::vector<std::string>{"Delete"}), ContextMenu(QStringLiteral("Delete")));
     EXPECT_EQ((std::vector<std::string>{"modify", "delete"}), m_page->calls);
+    EXPECT_EQ(1, opened) << "only the one alarm list of the view mode";
 }
 
 TEST_F(EMapItemsTest, ClicksReportCtrlAndDoubleClicksOnlyInEditMode) {

@@ -97,9 +97,10 @@ TEST(FishEyeViews, APanoramaAndAPTZViewDrawBesideTheRoundPictureWithoutPaintingT
     EXPECT_FALSE(cells[2]->updatesEnabled());
     EXPECT_TRUE(cells[0]->updatesEnabled());
 
-    ProcessEventsFor(800);
     const QByteArray folder = qgetenv("KELO_SHOT_DIR");
     if (!folder.isEmpty()) {
+        // Frames for the picture alone: no check waits for them.
+        ProcessEventsFor(800);
         QDir().mkpath(QString::fromLocal8Bit(folder));
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(host.winId());
         EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) + "/fisheye-views.png"));

@@ -243,6 +243,9 @@ TEST_P(WidgetTest, FilterPopupAllBoxFollowsTheEntries) {
     QCheckBox* all = popup->GetAllBox();
     const QList<QCheckBox*> boxes = popup->GetFilterBoxes();
     ASSERT_EQ(boxes.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(boxes[i]->text(), QStringLiteral("Level %1").arg(i + 1)) << "boxes in the order they were added";
+    }
     std::vector<QList<int>> filters;
     QObject::connect(popup, &CTimeSliderFilterPopup::SignalFilter,
                      [&filters](QList<int> levels) { filters.push_back(levels); });
@@ -266,7 +269,7 @@ TEST_P(WidgetTest, FilterPopupAllBoxFollowsTheEntries) {
     ASSERT_EQ(filters.size(), 1u);
     const QList<int> applied = filters[0];
     EXPECT_EQ(slider.RowSeries(0)->GetShowLevel(), applied);
-    EXPECT_FALSE(applied.contains(2));
+    EXPECT_EQ(applied, (QList<int>{1, 3}));
     boxes[0]->setChecked(false);
     popup->OnClickCancelBtn();
     EXPECT_TRUE(boxes[0]->isChecked());
@@ -297,8 +300,18 @@ TEST_P(WidgetTest, FilterPopupLaysOutEntriesAndShowsAmpersands) {
     for (QCheckBox* box : boxes) {
         texts << box->text();
     }
-    EXPECT_TRUE(texts.contains(QStringLiteral("Motion && Alarm")));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Motion && Alarm"), QStringLiteral("Timing"), QStringLiteral("Manual")}))
+        << "in the order they were added";
     EXPECT_EQ(popup.GetSelection(), (QList<int>{3, 1, 2}));
+    // The levels OK sends keep that order too, whatever the boxes' addresses.
+    QList<int> sent;
+    QObject::connect(&popup, &CTimeSliderFilterPopup::SignalFilter, [&sent](QList<int> levels) { sent = levels; });
+    boxes[1]->setChecked(false);
+    popup.OnClickOkBtn();
+    EXPECT_EQ(sent, (QList<int>{3, 2}));
+    boxes[1]->setChecked(true);
+    popup.OnClickOkBtn();
+    EXPECT_EQ(sent, (QList<int>{3, 1, 2}));
     popup.ClearFilter();
     EXPECT_TRUE(popup.IsEmpty());
     EXPECT_TRUE(popup.GetSelection().isEmpty());

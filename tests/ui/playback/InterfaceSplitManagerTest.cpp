@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QGridLayout>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -236,9 +237,12 @@ TEST_F(SplitFixture, MaximisingShowsOneWidgetAndTheCurrentTypeRestoresTheDivisio
     EXPECT_EQ((std::vector<int>{2}), Placed());
     EXPECT_EQ(1, Shown());
 
-    QLayout* maximised = m_area.layout();
+    // A freed layout's address may come back for the new one, so "rebuilt" is
+    // told by the old layout being gone, never by comparing addresses.
+    QPointer<QLayout> maximised = m_area.layout();
     EXPECT_TRUE(m_split.ReDisplay(Split::Split2x2_4));
-    EXPECT_NE(maximised, m_area.layout()) << "rebuilt although the type did not change";
+    EXPECT_TRUE(maximised.isNull()) << "rebuilt although the type did not change";
+    EXPECT_NE(nullptr, m_area.layout());
     EXPECT_FALSE(m_split.Maximized(m_widgets[2]));
     EXPECT_EQ(4, Shown());
 
@@ -262,14 +266,16 @@ TEST_F(SplitFixture, PlacementStopsAtTheFirstCellWithoutWidget) {
 }
 
 TEST_F(SplitFixture, InitWithTypeZeroKeepsTheLayoutAndAnyOtherTypeRebuilds) {
-    auto* kept = new QGridLayout(&m_area);
+    QPointer<QLayout> kept = new QGridLayout(&m_area);
     Init(Split::SplitNone);
-    EXPECT_EQ(kept, m_area.layout());
+    EXPECT_EQ(kept.data(), m_area.layout());
     Init(Split::Split2x2_4);
-    EXPECT_NE(kept, m_area.layout());
-    QLayout* first = m_area.layout();
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_NE(nullptr, m_area.layout());
+    QPointer<QLayout> first = m_area.layout();
     Init(Split::Split2x2_4);
-    EXPECT_NE(first, m_area.layout()) << "Init forgets the current type";
+    EXPECT_TRUE(first.isNull()) << "Init forgets the current type";
+    EXPECT_NE(nullptr, m_area.layout());
 }
 
 TEST(InterfaceSplitChoice, SmallestDivisionHoldingTheWindows) {

@@ -55,14 +55,22 @@ void CTimeSliderFilterPopup::AddFilter(const QIcon& icon, const QString& caption
     // Entries fill two columns under "All", row by row.
     const int items = m_formLayout->count();
     m_formLayout->setWidget((items + 1) / 2, items % 2 == 1 ? QFormLayout::LabelRole : QFormLayout::FieldRole, box);
-    m_entries.insert(box, level);
+    m_entries.push_back({box, level});
     m_selection.append(level);
 }
 
+QList<QCheckBox*> CTimeSliderFilterPopup::GetFilterBoxes() const {
+    QList<QCheckBox*> boxes;
+    for (const Entry& entry : m_entries) {
+        boxes.append(entry.box);
+    }
+    return boxes;
+}
+
 void CTimeSliderFilterPopup::ClearFilter() {
-    for (QCheckBox* box : m_entries.keys()) {
-        m_formLayout->removeWidget(box);
-        delete box;
+    for (const Entry& entry : m_entries) {
+        m_formLayout->removeWidget(entry.box);
+        delete entry.box;
     }
     m_entries.clear();
     m_selection.clear();
@@ -72,9 +80,9 @@ bool CTimeSliderFilterPopup::IsEmpty() const { return m_formLayout->count() <= 1
 
 void CTimeSliderFilterPopup::OnClickOkBtn() {
     m_selection.clear();
-    for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry) {
-        if (entry.key()->isChecked()) {
-            m_selection.append(entry.value());
+    for (const Entry& entry : m_entries) {
+        if (entry.box->isChecked()) {
+            m_selection.append(entry.level);
         }
     }
     emit SignalFilter(m_selection);
@@ -82,9 +90,9 @@ void CTimeSliderFilterPopup::OnClickOkBtn() {
 }
 
 void CTimeSliderFilterPopup::RecheckSelection() {
-    for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry) {
-        if (m_selection.contains(entry.value())) {
-            entry.key()->setChecked(true);
+    for (const Entry& entry : m_entries) {
+        if (m_selection.contains(entry.level)) {
+            entry.box->setChecked(true);
         }
     }
 }
@@ -108,21 +116,21 @@ void CTimeSliderFilterPopup::OnStateChanged(int state) {
         m_allBox->setCheckState(Qt::Checked);
         return;  // the change above comes back here as checked
     }
-    for (QCheckBox* box : m_entries.keys()) {
-        const QSignalBlocker blocker(box);
-        box->setCheckState(static_cast<Qt::CheckState>(state));
+    for (const Entry& entry : m_entries) {
+        const QSignalBlocker blocker(entry.box);
+        entry.box->setCheckState(static_cast<Qt::CheckState>(state));
     }
 }
 
 void CTimeSliderFilterPopup::OnFilterStateChanged() {
     int checked = 0;
-    for (QCheckBox* box : m_entries.keys()) {
-        if (box->isChecked()) {
+    for (const Entry& entry : m_entries) {
+        if (entry.box->isChecked()) {
             ++checked;
         }
     }
     Qt::CheckState state = Qt::PartiallyChecked;
-    if (checked == m_entries.size()) {
+    if (checked == static_cast<int>(m_entries.size())) {
         state = Qt::Checked;
     } else if (checked == 0) {
         state = Qt::Unchecked;

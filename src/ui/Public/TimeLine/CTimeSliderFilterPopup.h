@@ -5,7 +5,8 @@
 
 #include <QFrame>
 #include <QList>
-#include <QMap>
+
+#include <vector>
 
 class QCheckBox;
 class QFormLayout;
@@ -28,7 +29,8 @@ public:
     bool IsEmpty() const;
 
     QCheckBox* GetAllBox() const { return m_allBox; }
-    QList<QCheckBox*> GetFilterBoxes() const { return m_entries.keys(); }
+    // In the order they were added, as are the levels OK sends.
+    QList<QCheckBox*> GetFilterBoxes() const;
     QList<int> GetSelection() const { return m_selection; }
 
 signals:
@@ -48,7 +50,13 @@ private:
 
     QFormLayout* m_formLayout = nullptr;
     QCheckBox* m_allBox = nullptr;
-    QMap<QCheckBox*, int> m_entries;
+    struct Entry {
+        QCheckBox* box;
+        int level;
+    };
+    // A list, not a map keyed by the box: the order the entries were added is
+    // the order the boxes and the levels sent keep.
+    std::vector<Entry> m_entries;
     QList<int> m_selection;
 };
 
