@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "../LoadingBenchmark.h"
-#include "DeviceFixture.h"
+#include "module/LoadingBenchmark.h"
+#include "module/DeviceFixture.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "Zul.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "../LoadingBenchmark.h"
-#include "GroupFixture.h"
+#include "module/LoadingBenchmark.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/DataProcess/CChannelDataProcess.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
