@@ -5,18 +5,18 @@
 namespace capbuild = Kelo7310;
 constexpr bool kLibraryBuildRows = false;
 
-#include "CapabilityTestBody.h"
-#include "AbilityDocumentTestBody.h"
-#include "CapabilityReadTestBody.h"
-#include "NetAppAbilityTestBody.h"
-#include "EventAbilityTestBody.h"
-#include "CompressionDocumentTestBody.h"
-#include "CameraParaDocumentTestBody.h"
-#include "VideoPicAbilityTestBody.h"
-#include "UserSerialNetworkTestBody.h"
-#include "CapabilityRequestTestBody.h"
-#include "StorageAbilityTestBody.h"
-#include "ChannelAbilityTestBody.h"
-#include "DeviceFunctionDemoTestBody.h"
+#include "capability/CapabilityTestBody.h"
+#include "capability/AbilityDocumentTestBody.h"
+#include "capability/CapabilityReadTestBody.h"
+#include "capability/NetAppAbilityTestBody.h"
+#include "capability/EventAbilityTestBody.h"
+#include "capability/CompressionDocumentTestBody.h"
+#include "capability/CameraParaDocumentTestBody.h"
+#include "capability/VideoPicAbilityTestBody.h"
+#include "capability/UserSerialNetworkTestBody.h"
+#include "capability/CapabilityRequestTestBody.h"
+#include "capability/StorageAbilityTestBody.h"
+#include "capability/ChannelAbilityTestBody.h"
+#include "capability/DeviceFunctionDemoTestBody.h"
 
 static_assert(!kKeloLibraryBuild, "this executable tests the program's build");

@@ -1,6 +1,6 @@
 // The library's variant of the address checks, built into this executable
 // with the library's switch (the library itself exports no C++ symbols).
-#include "../ui/AddressValidateCases.h"
+#include "AddressValidateCases.h"
 
 #include "Public/AddressValidate.h"
 

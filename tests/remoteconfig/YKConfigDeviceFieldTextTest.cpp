@@ -1,6 +1,6 @@
 // The library's build of the device-text helper, on the library's settings
 // codec.
-#include "../ui/DeviceFieldTextCases.h"
+#include "DeviceFieldTextCases.h"
 
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"

@@ -1,6 +1,6 @@
 // The library's build of the IP alarm names: the same source as the
 // program's, compiled into this executable with the library's switch.
-#include "../module/Public/IPAlarmNameCases.h"
+#include "IPAlarmNameCases.h"
 
 #include <gtest/gtest.h>
 

@@ -47,7 +47,7 @@ using RecordScheduleTest = LibraryScheduleStoreTest<YKConfig::CScheduleDateBaseS
 
 }  // namespace kelotest
 
-#include "../module/Public/RecordScheduleCases.h"
+#include "RecordScheduleCases.h"
 
 namespace kelotest {
 

@@ -1,7 +1,7 @@
 // The library's build of the folder, time and address checks: the same
 // source as the program's, compiled into this executable with the library's
 // switch.
-#include "../module/Public/KeloSharedUtilityCases.h"
+#include "KeloSharedUtilityCases.h"
 
 #include <gtest/gtest.h>
 

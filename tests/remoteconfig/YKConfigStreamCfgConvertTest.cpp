@@ -1,4 +1,4 @@
-#include "../module/Public/StreamCfgConvertCases.h"
+#include "StreamCfgConvertCases.h"
 
 TEST(YKConfigStreamCfgConvertTest, ConversionsAsTheLibraryBuildsThem) {
     kelotest::ExpectStreamCfgConversionsOfThisBuild();

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "Public/CCustomEvent.h"
 #include "Public/CDeviceEvent.h"
 #include "Public/CGroupEvent.h"

@@ -1,6 +1,6 @@
 #include "playback/CPreviewStreamMgr.h"
 #include "playback/CSoundTalkMgr.h"
-#include "LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "PreviewEx/CStreamVoiceIntercom.h"
 #include "XRNetSDK.h"
 #include "playback/CBasePreviewPlayFrame.h"

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Playback/Private/PlayStream/CPlayStream.h"
 #include "Zul.h"
 

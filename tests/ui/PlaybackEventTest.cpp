@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/CEventModel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "DebugOutputOn.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
 #include "simctl/SimDeviceControl.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
 #include "simctl/SimDeviceControl.h"
 

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "../InfoMgr/DeviceMgr/DeviceFixture.h"
+#include "module/DeviceFixture.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "Log/logmodule.h"
 #include "PreviewEx/CObservableVoiceIntercom.h"

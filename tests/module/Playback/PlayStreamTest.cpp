@@ -8,12 +8,12 @@
 #include <mutex>
 #include <thread>
 
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Movra.h"
 #include "Playback/MovraConvention.h"
 #include "Playback/Private/PlayStream/CPlayStream.h"
 #include "PlayStreamProbe.h"
-#include "PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "StreamFormat.h"
 #include "TestDir.h"
 #include "XRNetSDK.h"

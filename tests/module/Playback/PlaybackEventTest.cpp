@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "../InfoMgr/SimDBFixture.h"
+#include "module/SimDBFixture.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "LocalTimeFields.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
-#include "PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"

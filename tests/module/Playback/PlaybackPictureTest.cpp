@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Playback/CPlaybackPicture.h"
-#include "PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "Public/KeloUtility.h"
 #include "Public/NetSdkConvention.h"
 #include "TestDir.h"

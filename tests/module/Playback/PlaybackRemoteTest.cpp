@@ -10,14 +10,14 @@
 #include <thread>
 #include <vector>
 
-#include "../InfoMgr/SimDBFixture.h"
+#include "module/SimDBFixture.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "LocalTimeFields.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CDVRSmartFile.h"
 #include "Playback/CNVRContinuousFile.h"
@@ -26,7 +26,7 @@
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/PlaybackRemote/GetNVRInfo.h"
 #include "Playback/SynPlaybackRemote.h"
-#include "PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"

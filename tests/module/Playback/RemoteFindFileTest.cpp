@@ -13,7 +13,7 @@
 #include "Playback/CRemoteFindFileDatas.h"
 #include "Playback/CRemoteFindLabelFile.h"
 #include "Playback/CRemoteFindSmartFile.h"
-#include "PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "Public/CError.h"
 #include "Public/NetSdkConvention.h"
 #include "XRNetSDK.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CommonUtil.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CDVREventFile.h"
 #include "Playback/CDVRLabelFile.h"
@@ -16,7 +16,7 @@
 #include "Playback/CNASContinuousFile.h"
 #include "Playback/Private/NetworkDriveMapper/CNetworkDriveMapper.h"
 #include "Playback/Private/RemoteStream/CRemoteStream.h"
-#include "PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "QuilfileSDK.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"

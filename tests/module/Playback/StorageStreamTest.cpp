@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "Dastrel.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Playback/Private/StorageStream/CStorageException.h"
 #include "Playback/Private/StorageStream/CStorageStream.h"
 #include "Playback/Private/StorageStream/CStorageStreamEx.h"
-#include "PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "TestDir.h"
 
 namespace kelo_storage_stream_test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CallLogDetails.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Movra.h"
 #include "PreviewEx/CFishEyeControllerSoft.h"
 #include "PreviewEx/CFishEyeCtrl.h"

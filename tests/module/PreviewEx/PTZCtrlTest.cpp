@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "PreviewEx/CPTZCtrl.h"
 #include "PreviewEx/CPTZCtrlImplStream.h"
 #include "PreviewEx/CPTZCtrlStream.h"

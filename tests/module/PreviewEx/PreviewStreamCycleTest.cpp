@@ -4,10 +4,10 @@
 #include <mutex>
 #include <vector>
 
-#include "../InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "LiveStreamTestHelpers.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "PreviewEx/CRecordInit.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
 #include "PreviewEx/PreviewStreamCycle/CPreviewStreamCycle.h"

@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "../InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "LiveStreamTestHelpers.h"
-#include "../Playback/PlayerTestHelpers.h"
-#include "MediaTestStreams.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/MediaTestStreams.h"
 #include "PreviewEx/CRecordInit.h"
 #include "PreviewEx/Preview/CPreviewChannel.h"
 #include "PreviewEx/Preview/CPreviewStream.h"

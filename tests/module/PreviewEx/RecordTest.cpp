@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "../Playback/StateRecorder.h"
+#include "module/StateRecorder.h"
 #include "DBFixture.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "PreviewEx/CRecord.h"
 #include "PreviewEx/CRecordInit.h"
 #include "Public/CObserver.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "../Playback/StateRecorder.h"
-#include "MediaTestStreams.h"
+#include "module/StateRecorder.h"
+#include "sim/MediaTestStreams.h"
 #include "Movra.h"
 #include "Playback/Private/PlayStream/CPlayStream.h"
 #include "PreviewEx/CSoundControler.h"

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "../InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "PreviewEx/CStreamVoiceIntercom.h"
 #include "PreviewEx/CVoiceIntercom.h"
 #include "simctl/SimDeviceControl.h"

@@ -1,4 +1,4 @@
-#include "../InfoMgr/DeviceMgr/DeviceFixture.h"
+#include "module/DeviceFixture.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "PreviewEx/CVoiceIntercom.h"
 #include "simctl/SimDeviceControl.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CPrevWorkStateProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"

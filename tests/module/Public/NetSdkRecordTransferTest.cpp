@@ -1,6 +1,6 @@
 #include "Public/NetSdkRecordTransfer.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <gtest/gtest.h>

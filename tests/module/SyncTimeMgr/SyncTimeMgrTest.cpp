@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../InfoMgr/DeviceMgr/DeviceFixture.h"
+#include "module/DeviceFixture.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "LocalTimeFields.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"

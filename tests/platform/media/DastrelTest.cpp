@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Dastrel.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "StreamFormat.h"
 
 namespace kelo_dastrel_test {

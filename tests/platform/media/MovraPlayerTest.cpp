@@ -10,7 +10,7 @@
 
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Movra.h"
 #include "StreamFormat.h"
 #include "TestDir.h"

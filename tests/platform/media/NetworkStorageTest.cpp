@@ -12,7 +12,7 @@
 
 #include "CommonUtil.h"
 #include "LocalTimeFields.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "QuilfileSDK.h"
 #include "StreamFormat.h"
 #include "TestDir.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "../sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimMediaControl.h"
 

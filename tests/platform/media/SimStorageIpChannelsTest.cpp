@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "../sim/SimTestFixture.h"
-#include "MediaTestStreams.h"
+#include "sim/SimTestFixture.h"
+#include "sim/MediaTestStreams.h"
 #include "StorageServerLogin.h"
 #include "simctl/SimMediaControl.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "LocalTimeFields.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "StorageServerLogin.h"
 #include "StreamFormat.h"
 #include "simctl/SimMediaControl.h"

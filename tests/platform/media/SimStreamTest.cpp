@@ -5,10 +5,10 @@
 #include <mutex>
 #include <vector>
 
-#include "../sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Movra.h"
 #include "StreamFormat.h"
 #include "TestDir.h"

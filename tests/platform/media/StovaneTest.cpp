@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Movra.h"
 #include "Stovane.h"
 #include "Zul.h"

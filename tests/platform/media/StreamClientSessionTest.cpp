@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "StreamClient.h"
 #include "StreamFormat.h"
 #include "simctl/SimControl.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace {

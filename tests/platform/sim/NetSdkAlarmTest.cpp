@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "Zul.h"
 #include "simctl/SimAlarmControl.h"
 

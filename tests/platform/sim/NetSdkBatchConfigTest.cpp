@@ -1,4 +1,4 @@
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimBatchControl.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "TestDir.h"
 #include "simctl/SimMediaControl.h"
 

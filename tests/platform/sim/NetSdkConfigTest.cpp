@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "StreamClient.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "TestDir.h"
 
 namespace {

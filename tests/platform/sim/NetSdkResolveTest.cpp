@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "StreamClient.h"
 #include "Zul.h"
 

@@ -1,7 +1,7 @@
 #include <thread>
 #include <vector>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 namespace {
 

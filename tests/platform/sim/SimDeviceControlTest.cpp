@@ -1,7 +1,7 @@
 #include <atomic>
 #include <thread>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "Zul.h"
 #include "simctl/SimDeviceControl.h"
 

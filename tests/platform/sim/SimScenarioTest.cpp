@@ -9,7 +9,7 @@
 
 #include <gmock/gmock.h>
 
-#include "SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimMediaControl.h"
 #include "TestDir.h"
 

@@ -2,7 +2,7 @@
 // laid out like the program's shipped templates (six blocks of eleven, the
 // same names and periods), in a folder of its own, behind a store installed
 // for the test; the library's own store is put back afterwards.
-#include "../../ui/Widgets/ScheduleTemplates.h"
+#include "widgets/ScheduleTemplates.h"
 
 #include <cstdio>
 #include <string>

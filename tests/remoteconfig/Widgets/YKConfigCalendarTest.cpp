@@ -1,6 +1,6 @@
 // The library's calendar widgets: the settings' locale, and the badge going
 // on without the parts it could not allocate.
-#include "../../ui/Widgets/WidgetTestSupport.h"
+#include "widgets/WidgetTestSupport.h"
 
 #include "CLibraryProvider.h"
 #include "CYKRemErrorCode.h"

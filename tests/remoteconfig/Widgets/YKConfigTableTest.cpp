@@ -1,6 +1,6 @@
 // What only the library's tables and trees do: reading back check states and
 // cell widgets, patterns by operation, and a report of every check change.
-#include "../../ui/Widgets/WidgetTestSupport.h"
+#include "widgets/WidgetTestSupport.h"
 
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeView.h"

@@ -1,6 +1,6 @@
 // The library's build of the widget library: the shared cases and what only
 // the library does.
-#include "../../ui/Widgets/WidgetSharedTests.h"
+#include "widgets/WidgetSharedTests.h"
 
 #include "CFileDialog.h"
 #include "CLibraryProvider.h"

@@ -3,7 +3,7 @@
 
 #include "CYKRemErrorCode.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 namespace accessortest {
 

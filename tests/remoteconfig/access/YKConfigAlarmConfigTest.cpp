@@ -3,7 +3,7 @@
 #include "DebugOutputOn.h"
 #include "DeviceArrayConfigClasses.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "CYKRemErrorCode.h"
 #include "DebugOutputOn.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimBatchControl.h"
 
 #include <atomic>

@@ -7,7 +7,7 @@
 #include "STDDeviceConfigRows.h"
 #include "StreamConfigRows.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 #include <cstring>
 #include <iostream>

@@ -1,7 +1,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceConfigClasses.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "DeviceConfigClasses.h"
 #include "DeviceConfigRows.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 #include <cstring>
 #include <memory>

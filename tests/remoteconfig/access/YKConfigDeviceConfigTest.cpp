@@ -1,7 +1,7 @@
 #include "AbsDevConfigWithSameGet.h"
 #include "CYKRemErrorCode.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <atomic>

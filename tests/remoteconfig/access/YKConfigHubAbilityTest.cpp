@@ -1,12 +1,12 @@
 #include "CDevConfigUnify.h"
-#include "../capability/alarmhost/AlarmHostDescribe.h"
+#include "remoteconfig/AlarmHostDescribe.h"
 #include "DebugOutputOn.h"
 #include "GetCurExeDir.h"
 #include "cache/AbilityPath.h"
 #include "cache/AbilityType.h"
 #include "cache/XmlFileManager.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <QDir>

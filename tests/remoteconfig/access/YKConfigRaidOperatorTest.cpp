@@ -3,7 +3,7 @@
 #include "OperationConfigRows.h"
 #include "RaidOperator.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimRaidControl.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "DebugOutputOn.h"
 #include "STDDeviceConfigRows.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 #include <cstring>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "DeviceArrayConfigClasses.h"
 #include "DeviceConfigClasses.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "CStreamCfgBusiness.h"
 #include "CYKRemErrorCode.h"
 
-#include "../../platform/sim/SimTestFixture.h"
-#include "../../support/DebugOutputOn.h"
+#include "sim/SimTestFixture.h"
+#include "DebugOutputOn.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <gtest/gtest.h>

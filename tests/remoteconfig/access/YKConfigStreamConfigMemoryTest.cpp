@@ -1,7 +1,7 @@
 #include "AbsStreamConfigWithSameGet.h"
 #include "CYKRemErrorCode.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 #include <cstring>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "StreamConfigRows.h"
 #include "CYKRemErrorCode.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 #include <cstring>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "UserRight.h"
 #include "UserRightV40.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "SdkLog.h"
 #include "YKRemOutputDebug.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "Zul.h"
 
 #include <gtest/gtest.h>

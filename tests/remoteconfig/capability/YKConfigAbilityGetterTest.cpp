@@ -7,8 +7,8 @@
 #include "cache/XmlFileManager.h"
 #include "cache/XmlFileRecoder.h"
 
-#include "../../platform/sim/SimTestFixture.h"
-#include "../../support/DebugOutputOn.h"
+#include "sim/SimTestFixture.h"
+#include "DebugOutputOn.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <cstdlib>

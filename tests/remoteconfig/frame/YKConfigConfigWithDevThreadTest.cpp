@@ -1,7 +1,7 @@
 #include "CDevConfigUnify.h"
 #include "ConfigWithDevThread.h"
 
-#include "../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <QSignalSpy>

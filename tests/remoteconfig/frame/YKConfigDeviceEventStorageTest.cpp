@@ -8,7 +8,7 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceConfig/DeviceHostedPages.h"
-#include "DeviceConfigWindowFixture.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "DeviceTypePredicates.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"

@@ -12,7 +12,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "DeviceConfigRows.h"
-#include "DeviceConfigWindowFixture.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "devlog/CRemoteLog.h"
 #include "network/CBonjourCfg.h"
 #include "network/CDDNSSettings.h"

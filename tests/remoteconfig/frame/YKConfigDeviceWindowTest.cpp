@@ -10,7 +10,7 @@
 #include "CYKRemErrorCode.h"
 #include "ConfigFileManager.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
-#include "DeviceConfigWindowFixture.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"

@@ -12,7 +12,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemWindowTestFixture.h"
+#include "remoteconfig/YKRemWindowTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {

@@ -23,7 +23,7 @@
 #include "Public/CModalSeam.h"
 #include "YKConfigPageHelper.h"
 #include "YKRemShowConfig.h"
-#include "YKRemWindowTestFixture.h"
+#include "remoteconfig/YKRemWindowTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {

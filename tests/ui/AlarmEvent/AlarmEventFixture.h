@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "Alarm/Core/AlarmRecords.h"
 #include "Alarm/Core/CAlarmCenter.h"
 #include "BusinessRelated/CSoundFilePlayer.h"

@@ -1,5 +1,5 @@
-#include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
-#include "../../module/Playback/PlayerTestHelpers.h"
+#include "module/GroupFixture.h"
+#include "module/PlayerTestHelpers.h"
 #include "AlarmEvent/CAlarmInputModel.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "ResourceModel/CGroupModel.h"

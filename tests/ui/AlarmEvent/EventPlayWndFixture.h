@@ -2,7 +2,7 @@
 #define KELO_TESTS_UI_ALARMEVENT_EVENTPLAYWNDFIXTURE_H
 
 #include "AlarmEvent/CEventPlaybackPlayWnd.h"
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "PreviewEx/CWorkState.h"
 #include "AlarmEvent/CPlayWndGroup.h"

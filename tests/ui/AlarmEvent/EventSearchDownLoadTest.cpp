@@ -1,6 +1,6 @@
 #include "EventPlayWndFixture.h"
 
-#include "../playback/ClockStepsWhileWaiting.h"
+#include "module/ClockStepsWhileWaiting.h"
 
 #include "AlarmEvent/CEventSearchDownLoad.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"

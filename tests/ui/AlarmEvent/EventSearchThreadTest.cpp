@@ -1,6 +1,6 @@
 #include "AlarmEvent/CEventSearchThread.h"
 #include "BusinessRelated/CErrorInfoMgr.h"
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "simctl/SimEventControl.h"
 

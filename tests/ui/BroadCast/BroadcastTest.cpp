@@ -9,7 +9,7 @@
 
 #include "BroadCast/CBroadCastWidget.h"
 #include "BroadCast/DeviceBroadCastModel.h"
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"

@@ -1,4 +1,4 @@
-#include "BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/PrivilegeCheck.h"

@@ -1,4 +1,4 @@
-#include "BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "BusinessRelated/CameraLookup.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "PreviewEx/CWorkStateMgr.h"

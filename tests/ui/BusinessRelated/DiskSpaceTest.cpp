@@ -1,4 +1,4 @@
-#include "BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "Public/GuiUtility.h"

@@ -1,5 +1,5 @@
-#include "../../module/Playback/PlayerTestHelpers.h"
-#include "BusinessRelatedFixture.h"
+#include "module/PlayerTestHelpers.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "BusinessRelated/MediaStart.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"

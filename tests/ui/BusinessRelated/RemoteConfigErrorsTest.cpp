@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "BusinessRelated/RemoteConfigErrors.h"
-#include "BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
 #include "Public/CSingleton.h"
 

@@ -1,4 +1,4 @@
-#include "BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "BusinessRelated/SendEmail.h"
 #include "InfoMgr/SystemCfgMgr/CEmailCfg.h"
 #include "LogCapture.h"

@@ -1,7 +1,7 @@
 // The batch add of devices found by the search: refusals, login failures,
 // the limits, cancelling, the import into groups, and how the worker hands
 // model changes to the GUI thread.
-#include "AddDeviceFixture.h"
+#include "ui/AddDeviceFixture.h"
 
 #include <thread>
 

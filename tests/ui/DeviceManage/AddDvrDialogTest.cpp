@@ -1,7 +1,7 @@
 // The add and modify device dialog: the checks and their order, how the
 // address picks the kind of login, the modify rules, the online search's
 // answer and the batch it can start.
-#include "AddDeviceFixture.h"
+#include "ui/AddDeviceFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

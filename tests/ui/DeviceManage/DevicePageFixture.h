@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../ActivationSteps.h"
-#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "ui/ActivationSteps.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "orbis/CActiveDeviceDialog.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "ResourceModel/CModelManager.h"

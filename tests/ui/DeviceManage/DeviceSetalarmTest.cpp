@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceManage/CDeviceSetalarm.h"
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "ResourceModel/NVRModel.h"
 #include "simctl/SimControl.h"
 

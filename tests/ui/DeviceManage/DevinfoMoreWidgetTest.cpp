@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../BusinessRelated/BusinessRelatedFixture.h"
-#include "../module/InfoMgr/DeviceMgr/DeviceFixture.h"
+#include "ui/BusinessRelatedFixture.h"
+#include "module/DeviceFixture.h"
 #include "DeviceManage/CDevinfoMoreWidget.h"
 #include "Public/CCustomEvent.h"
 #include "XRNetSDK.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "DeviceManage/CGroupInfoWnd.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/ToolTip/CToolTip.h"

@@ -18,7 +18,7 @@
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/Dialog/CWarningDlg.h"
-#include "../playback/GuiCallWhileStepping.h"
+#include "ui/GuiCallWhileStepping.h"
 #include "simctl/SimControl.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "ElectronicMap/CCameraNode.h"
 #include "ElectronicMap/CEMapNode.h"
 #include "ElectronicMap/CEMapStreamAlarm.h"

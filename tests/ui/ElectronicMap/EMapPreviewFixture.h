@@ -1,10 +1,10 @@
 #ifndef KELO_TESTS_UI_ELECTRONICMAP_EMAPPREVIEWFIXTURE_H
 #define KELO_TESTS_UI_ELECTRONICMAP_EMAPPREVIEWFIXTURE_H
 
-#include "../BusinessRelated/BusinessRelatedFixture.h"
-#include "../../module/Playback/PlayerTestHelpers.h"
-#include "../PtzCommandsSent.h"
-#include "../playback/GuiCallWhileStepping.h"
+#include "ui/BusinessRelatedFixture.h"
+#include "module/PlayerTestHelpers.h"
+#include "module/PtzCommandsSent.h"
+#include "ui/GuiCallWhileStepping.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"

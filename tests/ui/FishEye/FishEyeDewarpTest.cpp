@@ -1,4 +1,4 @@
-#include "FishEyeFixture.h"
+#include "ui/FishEyeFixture.h"
 
 #include <QImage>
 #include <QToolButton>

@@ -1,5 +1,5 @@
-#include "../BusinessRelated/BusinessRelatedFixture.h"
-#include "FishEyeFixture.h"
+#include "ui/BusinessRelatedFixture.h"
+#include "ui/FishEyeFixture.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>

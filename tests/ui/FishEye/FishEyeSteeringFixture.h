@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_FISHEYE_FISHEYESTEERINGFIXTURE_H
 #define KELO_TESTS_UI_FISHEYE_FISHEYESTEERINGFIXTURE_H
 
-#include "FishEyeFixture.h"
+#include "ui/FishEyeFixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -14,7 +14,7 @@
 #include "FishEye/CutModePtzButton.h"
 #include "FishEye/PtzScanObject.h"
 #include "FishEye/ViewBorder.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Movra.h"
 #include "Public/Base/CTimerFactory.h"
 #include "simctl/SimControl.h"

@@ -1,5 +1,5 @@
 #include "Frame/CWindowTitle.h"
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"

@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_FRAME_LOGINFIXTURE_H
 #define KELO_TESTS_UI_FRAME_LOGINFIXTURE_H
 
-#include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "CBaseFrame.h"
 #include "MainView/CKBCmdReceverMgr.h"
 #include "CViewStoregeManager.h"
@@ -12,7 +12,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Information/CInformationDlg.h"
 #include "Public/ToolTip/CToolTip.h"
-#include "../ToastCollector.h"
+#include "ui/ToastCollector.h"
 #include "Zul.h"
 
 #include <QCoreApplication>

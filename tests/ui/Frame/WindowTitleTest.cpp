@@ -8,7 +8,7 @@
 #include "Frame/CWindowTitle.h"
 #include "Public/ClientConfigMgr.h"
 #include "Public/ClientRestoreMgr.h"
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "LocalLog/LoadLogFile.h"
 #include "PreviewEx/CBroadcastCtrl.h"
 #include "Public/CCustomEvent.h"

@@ -1,4 +1,4 @@
-#include "../ToastCollector.h"
+#include "ui/ToastCollector.h"
 #include "MainView/CKBCmdReceverMgr.h"
 #include "Keyboard/CKBMsgProcThread.h"
 #include "Keyboard/CSerialKB.h"

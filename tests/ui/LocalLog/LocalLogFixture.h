@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "ResourceModel/CEventModel.h"
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/DeviceModel.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../module/InfoMgr/DeviceMgr/DeviceFixture.h"
-#include "../../module/Playback/PlayerTestHelpers.h"
+#include "module/DeviceFixture.h"
+#include "module/PlayerTestHelpers.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "LogCapture.h"

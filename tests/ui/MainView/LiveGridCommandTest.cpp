@@ -1,8 +1,8 @@
 #include "LiveGridFixture.h"
 
-#include "../playback/GuiCallWhileStepping.h"
+#include "ui/GuiCallWhileStepping.h"
 #include "MainView/CPreviewPlayBottom.h"
-#include "../FishEye/FishEyeFixture.h"
+#include "ui/FishEyeFixture.h"
 #include "FishEye/FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/CModalSeam.h"

@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_LIVEVIEW_LIVEGRIDFIXTURE_H
 #define KELO_TESTS_UI_LIVEVIEW_LIVEGRIDFIXTURE_H
 
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "playback/CInterfaceSplitManager.h"
 #include "ResourceModel/CModelManager.h"
 #include "Public/CUiSingleton.h"

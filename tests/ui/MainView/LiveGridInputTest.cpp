@@ -1,5 +1,5 @@
 #include "LiveGridFixture.h"
-#include "../PtzCommandsSent.h"
+#include "module/PtzCommandsSent.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "PTZ/CPTZControlWnd.h"

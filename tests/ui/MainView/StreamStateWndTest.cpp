@@ -1,6 +1,6 @@
 #include "BusinessRelated/MediaStart.h"
 #include "MainView/CStreamStateWnd.h"
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"

@@ -1,8 +1,8 @@
 #ifndef KELO_TESTS_UI_PTZ_PTZPANELFIXTURE_H
 #define KELO_TESTS_UI_PTZ_PTZPANELFIXTURE_H
 
-#include "../../module/Playback/PlayerTestHelpers.h"
-#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "module/PlayerTestHelpers.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "PTZ/CPTZMgr.h"

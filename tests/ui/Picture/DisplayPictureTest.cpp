@@ -14,7 +14,7 @@
 #include "Picture/CPageInfo.h"
 #include "Picture/CPicDataModel.h"
 #include "InfoMgr/SystemCfgMgr/CEmailCfg.h"
-#include "PicturePanelFixture.h"
+#include "ui/PicturePanelFixture.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DateTimeEdit/CDateTimeEdit.h"

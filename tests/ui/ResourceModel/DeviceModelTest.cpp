@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture/CChanelPicture.h"
 #include "Public/CTemporaryMgr.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "ResourceModel/CEMapGroupView.h"
 #include "ResourceModel/EmapModel.h"

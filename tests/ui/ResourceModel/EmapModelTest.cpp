@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "ResourceModel/CEmapItem.h"
 #include "ResourceModel/EmapModel.h"

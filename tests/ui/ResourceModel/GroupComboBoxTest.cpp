@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../module/InfoMgr/SimDBFixture.h"
+#include "module/SimDBFixture.h"
 #include "ResourceModel/CModelManager.h"
 #include "CSiteBuilder.h"
 #include "ResourceModel/CEventModel.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "ResourceModel/CGroupModel.h"
 
 namespace {

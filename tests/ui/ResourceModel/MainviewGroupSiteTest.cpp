@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../module/InfoMgr/SimDBFixture.h"
+#include "module/SimDBFixture.h"
 #include "CSiteBuilder.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "Public/CModalSeam.h"
 #include "ResourceModel/CMainviewGroupModel.h"
 #include "ResourceModel/CMainviewGroupView.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceManage/CDeviceSetalarm.h"
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/AddressValidate.h"
 #include "Public/CGeneralHandleException.h"

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/DeviceModel.h"
 

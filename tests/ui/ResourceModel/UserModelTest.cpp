@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "ResourceModel/UserModel.h"
 #include "BusinessRelated/UserLevelToString.h"
 

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "ServerManage/CNVRConfig.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"

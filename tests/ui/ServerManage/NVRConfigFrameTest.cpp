@@ -19,7 +19,7 @@
 #include "Public/Table/RemoteFileEvent.h"
 #include "ServerManage/RemoteFileSearchThread.h"
 #include "ServerManage/RemoteLogSearchThread.h"
-#include "../playback/GuiCallWhileStepping.h"
+#include "ui/GuiCallWhileStepping.h"
 #include "Zul.h"
 #include "simctl/SimLogControl.h"
 #include "simctl/SimSearchControl.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../playback/GuiCallWhileStepping.h"
+#include "ui/GuiCallWhileStepping.h"
 #include "ServerManage/CNVRSearchRules.h"
 #include "NVRConfigFixture.h"
 #include "Public/CModalSeam.h"

@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../ActivationSteps.h"
-#include "../DeviceManage/AddDeviceFixture.h"
-#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "ui/ActivationSteps.h"
+#include "ui/AddDeviceFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "ResourceModel/CModelManager.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"

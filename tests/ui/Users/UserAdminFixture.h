@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../FrameCoreFixture.h"
+#include "ui/FrameCoreFixture.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/UserModel.h"
 

@@ -1,6 +1,6 @@
 // The program's calendar widgets take the locale of the client's current
 // language, through the program's provider.
-#include "WidgetTestSupport.h"
+#include "widgets/WidgetTestSupport.h"
 
 #include "Public/ClientConfigMgr.h"
 #include "Public/ClientLanguageProperty.h"

@@ -1,9 +1,9 @@
 // The widgets only the program has, and what the program's provider answers
 // the widget library from the program's own managers.
 #include "DBFixture.h"
-#include "SnapshotFiles.h"
+#include "widgets/SnapshotFiles.h"
 #include "UrlCatcher.h"
-#include "WidgetTestSupport.h"
+#include "widgets/WidgetTestSupport.h"
 
 #include "Public/CProgramProvider.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"

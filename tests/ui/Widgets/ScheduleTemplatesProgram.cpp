@@ -1,6 +1,6 @@
 // The program's schedule templates for the editor's tests: a database built
 // from the shipped schema behind the database store.
-#include "ScheduleTemplates.h"
+#include "widgets/ScheduleTemplates.h"
 
 #include "DBFixture.h"
 #include "InfoMgr/RecordScheduleMgr/CRecordScheduleDBStore.h"

@@ -1,7 +1,7 @@
 // The program's own slider operations and sliders: moving to a level, the
 // video position slider and the playback speed slider.
-#include "SliderProbe.h"
-#include "WidgetTestSupport.h"
+#include "widgets/SliderProbe.h"
+#include "widgets/WidgetTestSupport.h"
 
 #include "Public/Slider/CIntervalLabel.h"
 #include "Public/Slider/CIntervalSlider.h"

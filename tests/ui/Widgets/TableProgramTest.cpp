@@ -1,6 +1,6 @@
 // What only the program's tables and trees have: the side-panel tree and the
 // standard model of the pages that fill their own.
-#include "WidgetTestSupport.h"
+#include "widgets/WidgetTestSupport.h"
 
 #include "Public/Table/CMainTreeView.h"
 #include "Public/Table/CStandardItemModel.h"

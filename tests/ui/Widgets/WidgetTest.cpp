@@ -1,6 +1,6 @@
 // The program's build of the widget library: the shared cases and what only
 // the program has.
-#include "WidgetSharedTests.h"
+#include "widgets/WidgetSharedTests.h"
 
 #include "Public/Button/CIconButton.h"
 #include "Public/Button/CToolButton.h"

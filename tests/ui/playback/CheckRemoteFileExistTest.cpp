@@ -1,5 +1,5 @@
 #include "playback/CheckRemoteFileExistThread.h"
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 
 #include <atomic>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "BusinessRelated/MediaStart.h"
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "playback/MainViewBusiness.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
 

@@ -1,7 +1,7 @@
 #include "playback/CPlayBackSearch.h"
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "LogCapture.h"
-#include "GuiCallWhileStepping.h"
+#include "ui/GuiCallWhileStepping.h"
 #include "XRNetSDK.h"
 
 #include <QDateTime>

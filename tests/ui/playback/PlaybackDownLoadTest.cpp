@@ -1,6 +1,6 @@
 #include "PlaybackPageFixture.h"
 
-#include "ClockStepsWhileWaiting.h"
+#include "module/ClockStepsWhileWaiting.h"
 
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "Playback/CDVRLabelFile.h"

@@ -1,4 +1,4 @@
-#include "../FishEye/FishEyeFixture.h"
+#include "ui/FishEyeFixture.h"
 #include "PlaybackPageFixture.h"
 
 #include <QSignalSpy>

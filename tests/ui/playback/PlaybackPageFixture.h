@@ -1,10 +1,10 @@
 #ifndef KELO_TESTS_UI_PLAYBACK_PLAYBACKPAGEFIXTURE_H
 #define KELO_TESTS_UI_PLAYBACK_PLAYBACKPAGEFIXTURE_H
 
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "ResourceModel/CModelManager.h"
 #include "CViewStoregeManager.h"
-#include "GuiCallWhileStepping.h"
+#include "ui/GuiCallWhileStepping.h"
 #include "ResourceModel/CEventModel.h"
 #include "Playback/LockedType.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"

@@ -1,7 +1,7 @@
 #include "PlaybackPageFixture.h"
 
 #include "BusinessRelated/CErrorInfoMgr.h"
-#include "../FishEye/FishEyeFixture.h"
+#include "ui/FishEyeFixture.h"
 #include "FishEye/FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"

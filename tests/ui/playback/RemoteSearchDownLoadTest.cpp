@@ -1,10 +1,10 @@
 #include "playback/CPlayBackSearch.h"
 #include "playback/CRemoteSearchDownLoad.h"
-#include "../LiveViewFixture.h"
+#include "ui/LiveViewFixture.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
 #include "simctl/SimSearchControl.h"
-#include "ClockStepsWhileWaiting.h"
+#include "module/ClockStepsWhileWaiting.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "AlarmTestSupport.h"
 #include "LogCapture.h"
 #include "Zul.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "../../InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "Alarm/Core/CAlarmFactoryV30.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "AlarmTestSupport.h"

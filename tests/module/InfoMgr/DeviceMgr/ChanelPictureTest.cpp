@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CJpegCodec.h"
-#include "DeviceFixture.h"
+#include "module/DeviceFixture.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture/CChanelPicture.h"
 #include "Public/KeloUtility.h"
 #include "TestDir.h"

@@ -1,7 +1,7 @@
 #include <atomic>
 #include <thread>
 
-#include "DeviceFixture.h"
+#include "module/DeviceFixture.h"
 #include "InfoMgr/DataProcess/CPresetDataProcess.h"
 #include "simctl/SimDeviceControl.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "DeviceFixture.h"
+#include "module/DeviceFixture.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <thread>
 
-#include "../GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "Public/CError.h"
 

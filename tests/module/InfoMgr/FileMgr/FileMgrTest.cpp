@@ -1,6 +1,6 @@
 #include <sys/stat.h>
 
-#include "../GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "TestDir.h"
 

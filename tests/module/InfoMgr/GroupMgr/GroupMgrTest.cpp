@@ -1,6 +1,6 @@
 #include <map>
 
-#include "GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "Public/CError.h"
 

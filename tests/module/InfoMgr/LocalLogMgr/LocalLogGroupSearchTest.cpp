@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "Public/CSingleton.h"
 

@@ -8,7 +8,7 @@
 #include "Public/CError.h"
 #include "Public/CObserver.h"
 #include "Public/CSingleton.h"
-#include "../SimDBFixture.h"
+#include "module/SimDBFixture.h"
 
 namespace {
 

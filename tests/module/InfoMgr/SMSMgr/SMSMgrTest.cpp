@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../SimDBFixture.h"
+#include "module/SimDBFixture.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CObserver.h"
 #include "Public/CSingleton.h"

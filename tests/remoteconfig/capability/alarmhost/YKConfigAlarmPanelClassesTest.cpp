@@ -1,7 +1,7 @@
 // The alarm panel's capability classes of zones, triggers, sirens, status,
 // subsystems, sensors, variables and points, read from element texts.
 
-#include "AlarmHostDescribe.h"
+#include "remoteconfig/AlarmHostDescribe.h"
 
 #include <gtest/gtest.h>
 

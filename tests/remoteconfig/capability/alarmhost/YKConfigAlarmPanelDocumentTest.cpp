@@ -2,9 +2,9 @@
 // fault, printer, safety cabin, history search, LED screen and output
 // schedule sections, and the whole document the demo panel answers.
 
-#include "AlarmHostDescribe.h"
+#include "remoteconfig/AlarmHostDescribe.h"
 
-#include "../../../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 
 #include <gtest/gtest.h>
 

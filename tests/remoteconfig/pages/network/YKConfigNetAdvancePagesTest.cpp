@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../frame/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "CYKRemErrorCode.h"
 #include "network/CBonjourCfg.h"
 #include "network/CNetAdvanceSettings.h"

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "../../frame/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "CDevConfigUnify.h"
 #include "Zul.h"
 #include "simctl/SimDeviceControl.h"

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../module/Playback/PlayerTestHelpers.h"
-#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "module/PlayerTestHelpers.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "DeviceManage/CAddDeviceThread.h"
 #include "ResourceModel/CModelManager.h"
 #include "Alarm/Core/CAlarmMgr.h"

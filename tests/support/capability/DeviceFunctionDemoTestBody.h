@@ -9,7 +9,7 @@
 #include "StorageAbilityTestBody.h"
 #include "request/CCapabilityApp.h"
 
-#include "../platform/sim/SimTestFixture.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimControl.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../DeviceMgr/DeviceFixture.h"
+#include "module/DeviceFixture.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"

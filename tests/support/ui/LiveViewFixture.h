@@ -1,9 +1,9 @@
 #ifndef KELO_TESTS_UI_LIVEVIEWFIXTURE_H
 #define KELO_TESTS_UI_LIVEVIEWFIXTURE_H
 
-#include "../module/Playback/PlayerTestHelpers.h"
-#include "playback/GuiCallWhileStepping.h"
-#include "BusinessRelated/BusinessRelatedFixture.h"
+#include "module/PlayerTestHelpers.h"
+#include "ui/GuiCallWhileStepping.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "TestDir.h"

@@ -36,8 +36,8 @@
 #include "request/CCapabilityLogProvider.h"
 #include "request/GetSerialAbility.h"
 
-#include "../platform/sim/SimTestFixture.h"
-#include "../support/DebugOutputOn.h"
+#include "sim/SimTestFixture.h"
+#include "DebugOutputOn.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <gtest/gtest.h>

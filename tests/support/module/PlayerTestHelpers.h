@@ -18,7 +18,7 @@
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
-#include "MediaTestStreams.h"
+#include "sim/MediaTestStreams.h"
 #include "Public/CErrorMgr.h"
 #include "TestDir.h"
 #include "XRNetSDK.h"

@@ -5,7 +5,7 @@
 // executable. The includer first names the build's namespace capbuild and
 // says with kLibraryBuildRows which column of the tables applies.
 
-#include "../../fuzz/CapabilityFuzzInput.h"
+#include "CapabilityFuzzInput.h"
 #include "CapabilityCases.h"
 
 #include "AttrubiteElement.h"

@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_PLAYBACK_GUICALLWHILESTEPPING_H
 #define KELO_TESTS_UI_PLAYBACK_GUICALLWHILESTEPPING_H
 
-#include "../../module/Playback/PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 
 #include <QCoreApplication>
 

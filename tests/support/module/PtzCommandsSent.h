@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_PTZCOMMANDSSENT_H
 #define KELO_TESTS_UI_PTZCOMMANDSSENT_H
 
-#include "../module/Playback/PlayerTestHelpers.h"
+#include "module/PlayerTestHelpers.h"
 #include "simctl/SimControl.h"
 
 #include <regex>

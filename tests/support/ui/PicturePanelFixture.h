@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../BusinessRelated/BusinessRelatedFixture.h"
+#include "ui/BusinessRelatedFixture.h"
 #include "Picture/CDisplayPicture.h"
 #include "ResourceModel/CModelManager.h"
 #include "Picture/CPicLabel.h"

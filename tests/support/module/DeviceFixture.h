@@ -12,7 +12,7 @@
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CObserver.h"
 #include "Public/CSingleton.h"
-#include "../SimDBFixture.h"
+#include "module/SimDBFixture.h"
 
 namespace kelotest {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "ResourceModel/CModelManager.h"

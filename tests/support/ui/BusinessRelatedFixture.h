@@ -1,7 +1,7 @@
 #ifndef KELO_TESTS_UI_BUSINESSRELATEDFIXTURE_H
 #define KELO_TESTS_UI_BUSINESSRELATEDFIXTURE_H
 
-#include "../../module/InfoMgr/GroupMgr/GroupFixture.h"
+#include "module/GroupFixture.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/CEventModel.h"

@@ -5,7 +5,7 @@
 // executable defines RecordScheduleTest, which installs a fresh store of the
 // 66 shipped templates, before it includes this file.
 
-#include "../../support/LocalTimeFields.h"
+#include "LocalTimeFields.h"
 
 #include <ctime>
 #include <string>
