@@ -215,11 +215,11 @@ void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
 }
 
 void RegistryFillBonding(const SConfigContext& ctx, int32_t, uint8_t* block) {
-    reinterpret_cast<NET_DVR_NETWORK_BONDING*>(block)->byEnable = ctx.device->Desc().bonding ? 1 : 0;
+    reinterpret_cast<NET_DVR_NETWORK_BONDING*>(block)->bondingEnabled = ctx.device->Desc().bonding ? 1 : 0;
 }
 
 void RegistryFillNetMulti(const SConfigContext& ctx, int32_t, uint8_t* block) {
-    reinterpret_cast<NET_DVR_NETCFG_MULTI*>(block)->byNetworkCardNum =
+    reinterpret_cast<NET_DVR_NETCFG_MULTI*>(block)->nicCount =
         static_cast<BYTE>(ctx.device->Desc().networkCards);
 }
 

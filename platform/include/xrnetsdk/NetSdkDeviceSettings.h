@@ -15,179 +15,209 @@
 
 #pragma pack(push, 1)
 
-/* One wired interface of NET_DVR_NETCFG_V30 (304 bytes). */
+/* One wired interface of NET_DVR_NETCFG_V30 (304 bytes). The array of
+ * these and the type word keep the names other callers know them by. */
 typedef struct tagNET_DVR_ETHERNET_V30 {
-    NET_DVR_IPADDR struDVRIP;
-    NET_DVR_IPADDR struDVRIPMask;
+    NET_DVR_IPADDR address;
+    NET_DVR_IPADDR mask;  /* IPv6 mask as colon-separated hexadecimal groups */
     DWORD dwNetInterface; /* NIC type: 1 10M half, 2 10M full, 3 100M half, 4 100M full, 5 auto, 6 1000M full */
-    WORD wDVRPort;
-    WORD wMTU;
-    BYTE byMACAddr[6];
+    WORD devicePort;
+    WORD mtuSize;
+    BYTE mac[6];
     BYTE byRes[2];
 } NET_DVR_ETHERNET_V30, *LPNET_DVR_ETHERNET_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ETHERNET_V30) == 304, "NET_DVR_ETHERNET_V30 is 304 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, address) == 0, "interface address at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, mask) == 144, "interface mask at 144");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, dwNetInterface) == 288, "interface type at 288");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, devicePort) == 292, "interface device port at 292");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, mtuSize) == 294, "interface MTU at 294");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, mac) == 296, "interface MAC at 296");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, byRes) == 302, "interface reserve at 302");
 
 /* PPPoE dial-up of NET_DVR_NETCFG_V30 (196 bytes); texts are C strings. */
 typedef struct tagNET_DVR_PPPOECFG {
-    DWORD dwPPPOE; /* 0 off, 1 on */
+    DWORD pppoeEnabled; /* 0 off, 1 on */
     BYTE sPPPoEUser[32];
     char sPPPoEPassword[16];
     NET_DVR_IPADDR struPPPoEIP;
 } NET_DVR_PPPOECFG, *LPNET_DVR_PPPOECFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PPPOECFG) == 196, "NET_DVR_PPPOECFG is 196 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PPPOECFG, pppoeEnabled) == 0, "PPPoE switch at 0");
 
 /* Network interfaces and ports (1000/1001). */
 typedef struct tagNET_DVR_NETCFG_V30 {
     DWORD dwSize;
-    NET_DVR_ETHERNET_V30 struEtherNet[2];
+    NET_DVR_ETHERNET_V30 struEtherNet[2]; /* NIC 1, then one no page uses */
     NET_DVR_IPADDR struRes1[2];
-    NET_DVR_IPADDR struAlarmHostIpAddr;
+    NET_DVR_IPADDR alarmHostAddress;
     BYTE byRes2[4];
-    WORD wAlarmHostIpPort;
-    BYTE byUseDhcp; /* 1 on, 0 off, 0xFF: the device has no such switch */
-    BYTE byIPv6Mode;
-    NET_DVR_IPADDR struDnsServer1IpAddr;
-    NET_DVR_IPADDR struDnsServer2IpAddr;
+    WORD alarmHostPort;
+    BYTE dhcp;         /* 1 on, 0 off, 0xFF: the device has no such switch */
+    BYTE ipv6AddrMode; /* 0 router advertisement, 1 manual, 2 DHCP */
+    NET_DVR_IPADDR dnsServer1;
+    NET_DVR_IPADDR dnsServer2;
     BYTE byIpResolver[64];
     WORD wIpResolverPort;
-    WORD wHttpPortNo;
-    NET_DVR_IPADDR struMulticastIpAddr;
-    NET_DVR_IPADDR struGatewayIpAddr;
-    NET_DVR_PPPOECFG struPPPoE;
+    WORD httpPortNo; /* 0: the device has no HTTP port to set */
+    NET_DVR_IPADDR multicastAddress;
+    NET_DVR_IPADDR gateway;
+    NET_DVR_PPPOECFG pppoe;
     BYTE byRes[64];
 } NET_DVR_NETCFG_V30, *LPNET_DVR_NETCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_V30) == 1956, "NET_DVR_NETCFG_V30 is 1956 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet) == 4, "first interface's address at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].struDVRIPMask) == 148, "first interface's mask at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].mask) == 148, "first interface's mask at 148");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].dwNetInterface) == 292, "NIC type at 292");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].wDVRPort) == 296, "device port at 296");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].byMACAddr) == 300, "MAC address at 300");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struAlarmHostIpAddr) == 900, "alarm host at 900");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, wAlarmHostIpPort) == 1048, "alarm host port at 1048");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byUseDhcp) == 1050, "DHCP flag at 1050");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer1IpAddr) == 1052, "DNS server 1 at 1052");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer2IpAddr) == 1196, "DNS server 2 at 1196");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struGatewayIpAddr) == 1552, "default gateway at 1552");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].struDVRIP.sIpV6) == 20, "first interface's IPv6 at 20");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].wMTU) == 298, "MTU at 298");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].devicePort) == 296, "device port at 296");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].mac) == 300, "MAC address at 300");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struRes1) == 612, "reserve at 612");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, alarmHostAddress) == 900, "alarm host at 900");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byRes2) == 1044, "reserve at 1044");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, alarmHostPort) == 1048, "alarm host port at 1048");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, dhcp) == 1050, "DHCP flag at 1050");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, dnsServer1) == 1052, "DNS server 1 at 1052");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, dnsServer2) == 1196, "DNS server 2 at 1196");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byIpResolver) == 1340, "reserve at 1340");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, gateway) == 1552, "default gateway at 1552");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].address.sIpV6) == 20, "first interface's IPv6 at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].mtuSize) == 298, "MTU at 298");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struEtherNet[1]) == 308, "second interface at 308");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struAlarmHostIpAddr.sIpV6) == 916, "alarm host IPv6 at 916");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byIPv6Mode) == 1051, "IPv6 mode at 1051");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer1IpAddr.sIpV6) == 1068, "DNS server 1 IPv6 at 1068");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struDnsServer2IpAddr.sIpV6) == 1212, "DNS server 2 IPv6 at 1212");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, wHttpPortNo) == 1406, "HTTP port at 1406");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struMulticastIpAddr) == 1408, "multicast at 1408");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struGatewayIpAddr.sIpV6) == 1568, "IPv6 gateway at 1568");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, alarmHostAddress.sIpV6) == 916, "alarm host IPv6 at 916");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, ipv6AddrMode) == 1051, "IPv6 mode at 1051");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, dnsServer1.sIpV6) == 1068, "DNS server 1 IPv6 at 1068");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, dnsServer2.sIpV6) == 1212, "DNS server 2 IPv6 at 1212");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, httpPortNo) == 1406, "HTTP port at 1406");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, multicastAddress) == 1408, "multicast at 1408");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, gateway.sIpV6) == 1568, "IPv6 gateway at 1568");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, byRes) == 1892, "tail at 1892");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE) == 1696, "PPPoE switch at 1696");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE.sPPPoEUser) == 1700, "PPPoE user at 1700");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, struPPPoE.sPPPoEPassword) == 1732, "PPPoE password at 1732");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe) == 1696, "PPPoE block at 1696");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe.pppoeEnabled) == 1696, "PPPoE switch at 1696");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe.sPPPoEUser) == 1700, "PPPoE user at 1700");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe.sPPPoEPassword) == 1732, "PPPoE password at 1732");
 
 /* Bonded network interfaces (1254/1255); texts zero-padded, unterminated
  * when they fill their field. */
 typedef struct tagNET_DVR_NETWORK_BONDING {
     DWORD dwSize;
-    BYTE byEnable; /* non-zero: the cards work as one bond */
-    BYTE byBondCount;
+    BYTE bondingEnabled; /* non-zero: the cards work as one bond */
+    BYTE bondCount;
     BYTE byRes1[2];
-    BYTE byBondMode; /* 0 fault tolerance, 1 load balancing */
-    BYTE byUseDhcp;
-    BYTE byMasterCard; /* primary card (fault tolerance) */
-    BYTE byBondValid;  /* 1: byBondMode holds the work mode */
+    BYTE bondMode; /* 0 fault tolerance, 1 load balancing */
+    BYTE bondDhcp;
+    BYTE primaryNic; /* primary card (fault tolerance) */
+    BYTE bondValid;  /* 1: bondMode holds the work mode */
     BYTE byRes2[4];
-    char sIpV4[16];
-    char sIpV6[128];
-    char sIpV4Mask[16];
+    char bondIpv4[16];
+    char bondIpv6[128];
+    char bondMask[16];
     BYTE byRes3[132];
-    WORD wDVRPort;
-    WORD wMTU;
-    BYTE byMACAddr[6];
+    WORD bondDevicePort;
+    WORD bondMtu;
+    BYTE bondMac[6];
     BYTE byRes4[2];
-    char sGatewayIpV4[16];
-    char sGatewayIpV6[128];
+    char bondGateway[16];
+    char bondGatewayIpv6[128];
     BYTE byRes5[536];
 } NET_DVR_NETWORK_BONDING, *LPNET_DVR_NETWORK_BONDING;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETWORK_BONDING) == 1000, "NET_DVR_NETWORK_BONDING is 1000 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byEnable) == 4, "bonding switch at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byBondCount) == 5, "bond count at 5");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byBondMode) == 8, "bond mode at 8");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byUseDhcp) == 9, "bond DHCP at 9");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byMasterCard) == 10, "primary card at 10");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byBondValid) == 11, "bond mode valid at 11");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sIpV4) == 16, "bond IPv4 at 16");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sIpV6) == 32, "bond IPv6 at 32");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sIpV4Mask) == 160, "bond mask at 160");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, wDVRPort) == 308, "bond device port at 308");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, wMTU) == 310, "bond MTU at 310");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byMACAddr) == 312, "bond MAC at 312");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sGatewayIpV4) == 320, "bond gateway at 320");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, sGatewayIpV6) == 336, "bond IPv6 gateway at 336");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondingEnabled) == 4, "bonding switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondCount) == 5, "bond count at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byRes1) == 6, "reserve at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondMode) == 8, "bond mode at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondDhcp) == 9, "bond DHCP at 9");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, primaryNic) == 10, "primary card at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondValid) == 11, "bond mode valid at 11");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byRes2) == 12, "reserve at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondIpv4) == 16, "bond IPv4 at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondIpv6) == 32, "bond IPv6 at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondMask) == 160, "bond mask at 160");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byRes3) == 176, "reserve at 176");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondDevicePort) == 308, "bond device port at 308");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondMtu) == 310, "bond MTU at 310");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondMac) == 312, "bond MAC at 312");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byRes4) == 318, "reserve at 318");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondGateway) == 320, "bond gateway at 320");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, bondGatewayIpv6) == 336, "bond IPv6 gateway at 336");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETWORK_BONDING, byRes5) == 464, "tail at 464");
 
 /* One card of NET_DVR_NETCFG_MULTI (740 bytes). */
 typedef struct tagNET_DVR_NETCFG_MULTI_NIC {
-    char sIpV4[16];
-    char sIpV6[128];
-    char sIpV4Mask[16];
+    char nicIpv4[16];
+    char nicIpv6[128];
+    char nicMask[16];
     BYTE byRes1[128];
-    DWORD dwNetInterface; /* NIC type, as in NET_DVR_ETHERNET_V30 */
+    DWORD nicType; /* as dwNetInterface of NET_DVR_ETHERNET_V30 */
     BYTE byRes2[2];
-    WORD wMTU;
-    BYTE byMACAddr[6];
+    WORD nicMtu;
+    BYTE nicMac[6];
     BYTE byRes3[2];
-    BYTE byUseDhcp;
+    BYTE nicDhcp;
     BYTE byRes4[3];
-    char sGatewayIpV4[16];
-    char sGatewayIpV6[128];
-    NET_DVR_IPADDR struDnsServer1IpAddr;
-    NET_DVR_IPADDR struDnsServer2IpAddr;
+    char nicGateway[16];
+    char nicGatewayIpv6[128];
+    NET_DVR_IPADDR nicDns1;
+    NET_DVR_IPADDR nicDns2;
 } NET_DVR_NETCFG_MULTI_NIC, *LPNET_DVR_NETCFG_MULTI_NIC;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_MULTI_NIC) == 740, "NET_DVR_NETCFG_MULTI_NIC is 740 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sIpV6) == 16, "card IPv6 at 16");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sIpV4Mask) == 144, "card mask at 144");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, dwNetInterface) == 288, "card type at 288");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, wMTU) == 294, "card MTU at 294");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byMACAddr) == 296, "card MAC at 296");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byUseDhcp) == 304, "card DHCP at 304");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sGatewayIpV4) == 308, "card gateway at 308");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, sGatewayIpV6) == 324, "card IPv6 gateway at 324");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, struDnsServer1IpAddr) == 452, "card DNS 1 at 452");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, struDnsServer2IpAddr) == 596, "card DNS 2 at 596");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicIpv4) == 0, "card IPv4 at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicIpv6) == 16, "card IPv6 at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicMask) == 144, "card mask at 144");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byRes1) == 160, "reserve at 160");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicType) == 288, "card type at 288");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byRes2) == 292, "reserve at 292");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicMtu) == 294, "card MTU at 294");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicMac) == 296, "card MAC at 296");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byRes3) == 302, "reserve at 302");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicDhcp) == 304, "card DHCP at 304");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, byRes4) == 305, "reserve at 305");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicGateway) == 308, "card gateway at 308");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicGatewayIpv6) == 324, "card IPv6 gateway at 324");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicDns1) == 452, "card DNS 1 at 452");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI_NIC, nicDns2) == 596, "card DNS 2 at 596");
 
 #define NET_DVR_MAX_NETCFG_MULTI_NICS 4
 
 /* Several network interfaces (1161/1162). At most four cards exist
- * whatever byNetworkCardNum says. */
+ * whatever nicCount says. */
 typedef struct tagNET_DVR_NETCFG_MULTI {
     DWORD dwSize;
-    BYTE byDefaultRoute;   /* card of the default route */
-    BYTE byNetworkCardNum; /* cards the device has */
-    BYTE byWorkMode;       /* 1 internal and external network, 0 several settings */
+    BYTE defaultRoute; /* card of the default route */
+    BYTE nicCount;     /* cards the device has */
+    BYTE innerOuter;   /* 1 internal and external network, 0 several settings */
     BYTE byRes1;
-    NET_DVR_NETCFG_MULTI_NIC struEtherNet[NET_DVR_MAX_NETCFG_MULTI_NICS];
+    NET_DVR_NETCFG_MULTI_NIC nic[NET_DVR_MAX_NETCFG_MULTI_NICS];
     BYTE byRes2[288];
-    NET_DVR_IPADDR struAlarmHostIpAddr;
+    NET_DVR_IPADDR multiAlarmHostAddress;
     BYTE byRes3[4];
-    WORD wAlarmHostIpPort;
+    WORD multiAlarmHostPort;
     BYTE byRes4[66];
-    WORD wDVRPort;
-    WORD wHttpPortNo;
+    WORD multiDevicePort;
+    WORD multiHttpPort;
     BYTE byRes5[6];
-    NET_DVR_IPADDR struMulticastIpAddr;
+    NET_DVR_IPADDR multiMulticastAddress;
     BYTE byRes6[2];
-    NET_DVR_PPPOECFG struPPPoE;
+    NET_DVR_PPPOECFG multiPppoe;
     BYTE byRes7[24];
 } NET_DVR_NETCFG_MULTI, *LPNET_DVR_NETCFG_MULTI;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NETCFG_MULTI) == 3848, "NET_DVR_NETCFG_MULTI is 3848 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byDefaultRoute) == 4, "default route at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byNetworkCardNum) == 5, "card count at 5");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byWorkMode) == 6, "work mode at 6");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struEtherNet) == 8, "cards at 8");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struAlarmHostIpAddr) == 3256, "alarm host at 3256");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, wAlarmHostIpPort) == 3404, "alarm host port at 3404");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, wDVRPort) == 3472, "device port at 3472");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, wHttpPortNo) == 3474, "HTTP port at 3474");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struMulticastIpAddr) == 3482, "multicast at 3482");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, struPPPoE) == 3628, "PPPoE at 3628");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, defaultRoute) == 4, "default route at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, nicCount) == 5, "card count at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, innerOuter) == 6, "work mode at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byRes1) == 7, "reserve at 7");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, nic) == 8, "cards at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byRes2) == 2968, "reserve at 2968");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, multiAlarmHostAddress) == 3256, "alarm host at 3256");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byRes3) == 3400, "reserve at 3400");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, multiAlarmHostPort) == 3404, "alarm host port at 3404");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byRes4) == 3406, "reserve at 3406");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, multiDevicePort) == 3472, "device port at 3472");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, multiHttpPort) == 3474, "HTTP port at 3474");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byRes5) == 3476, "reserve at 3476");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, multiMulticastAddress) == 3482, "multicast at 3482");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byRes6) == 3626, "reserve at 3626");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, multiPppoe) == 3628, "PPPoE at 3628");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_MULTI, byRes7) == 3824, "tail at 3824");
 
 #define NET_DVR_MAX_DDNS_SERVERS 10
 
@@ -561,11 +591,12 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_CUSTOM_PROTOCAL) == 812, "NET_DVR_CUSTOM_PROTOCAL 
 /* RTSP port. */
 typedef struct tagNET_DVR_RTSPCFG {
     DWORD dwSize;
-    WORD wPort;
+    WORD rtspPortNo;
     BYTE byRes[54];
 } NET_DVR_RTSPCFG, *LPNET_DVR_RTSPCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RTSPCFG) == 60, "NET_DVR_RTSPCFG is 60 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_RTSPCFG, wPort) == 4, "RTSP port at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RTSPCFG, rtspPortNo) == 4, "RTSP port at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RTSPCFG, byRes) == 6, "RTSP reserve at 6");
 
 /* Output scaling. */
 typedef struct tagNET_DVR_SCALECFG {
@@ -1023,23 +1054,27 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, byIPAddr) == 24, "address list
  * configuration 3236). */
 #define NET_DVR_GET_IPV6_LIST 3236
 typedef struct tagNET_DVR_IPV6_ADDR_COND {
-    DWORD dwSize; /* 76 */
-    BYTE byMACAddr[6];
+    DWORD conditionSize; /* 76 */
+    BYTE conditionMac[6]; /* of NIC 1 */
     BYTE byRes[66];
 } NET_DVR_IPV6_ADDR_COND, *LPNET_DVR_IPV6_ADDR_COND;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPV6_ADDR_COND) == 76, "NET_DVR_IPV6_ADDR_COND is 76 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR_COND, byMACAddr) == 4, "card MAC at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR_COND, conditionSize) == 0, "condition size at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR_COND, conditionMac) == 4, "card MAC at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR_COND, byRes) == 10, "condition reserve at 10");
 
 typedef struct tagNET_DVR_IPV6_ADDR {
     DWORD dwSize;
-    BYTE byIPv6AddrType; /* 0 router advertisement, 1 manual, 2 DHCP */
+    BYTE ipv6Source; /* 0 router advertisement, 1 manual, 2 DHCP */
     BYTE byRes1[3];
-    char sIpV6Addr[64];
+    char ipv6Text[64];
     BYTE byRes2[64];
 } NET_DVR_IPV6_ADDR, *LPNET_DVR_IPV6_ADDR;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPV6_ADDR) == 136, "NET_DVR_IPV6_ADDR is 136 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, byIPv6AddrType) == 4, "address source at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, sIpV6Addr) == 8, "address text at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, ipv6Source) == 4, "address source at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, byRes1) == 5, "address reserve at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, ipv6Text) == 8, "address text at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, byRes2) == 72, "address tail at 72");
 
 /* States of the IP channels (6126). */
 typedef struct tagNET_DVR_DIGITAL_CHANNEL_STATE {

@@ -219,6 +219,7 @@ typedef struct tagNET_DVR_IPALARMOUTCFG_V40 {
 #pragma pack(pop)
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPADDR) == 144, "address texts are 16 + 128 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR, sIpV6) == 16, "IPv6 text at 16");
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPDEVINFO) == 296, "IP device entry is 296 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_IPDEVINFO, byProtocolType) == 1, "device entry: protocol at 1");

@@ -78,7 +78,7 @@ typedef struct tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 {
 typedef struct tagNET_DVR_NATASSOCIATECFG {
     DWORD dwSize; /* 3980 */
     BYTE byRes1[3912];
-    BYTE byNATEnable; /* non-zero: NAT association on */
+    BYTE natEnabled; /* non-zero: NAT association on */
     BYTE byRes2[63];
 } NET_DVR_NATASSOCIATECFG, *LPNET_DVR_NATASSOCIATECFG;
 
@@ -93,7 +93,7 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLESUBSYSTEMINFO_V40) == 732, "a subsystem entr
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALLSUBSYSTEMINFO_V40) == 87852, "NET_DVR_ALLSUBSYSTEMINFO_V40 is 87852 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALLSUBSYSTEMINFO_V40, struSubSystemInfo) == 4, "subsystem entries at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NATASSOCIATECFG) == 3980, "NET_DVR_NATASSOCIATECFG is 3980 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_NATASSOCIATECFG, byNATEnable) == 3916, "NAT switch at 3916");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NATASSOCIATECFG, natEnabled) == 3916, "NAT switch at 3916");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPLATFORM_ABILITY_V40) == 25624, "the platform ability is 25624 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byInputSubSystems) == 7, "input subsystems at 7");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byOutputSubSystems) == 12, "output subsystems at 12");

@@ -29,10 +29,10 @@ void StoreAddressText(char (&field)[N], const QString& text) {
 
 SNetAdvanceRecords CNetworkCfgRules::AdvanceRecords(const NET_DVR_NETCFG_V30& record) {
     SNetAdvanceRecords records;
-    records.dnsServer1 = record.struDnsServer1IpAddr;
-    records.dnsServer2 = record.struDnsServer2IpAddr;
-    records.alarmHost = record.struAlarmHostIpAddr;
-    records.alarmHostPort = record.wAlarmHostIpPort;
+    records.dnsServer1 = record.dnsServer1;
+    records.dnsServer2 = record.dnsServer2;
+    records.alarmHost = record.alarmHostAddress;
+    records.alarmHostPort = record.alarmHostPort;
     return records;
 }
 
@@ -51,7 +51,7 @@ SNetAdvanceForm CNetworkCfgRules::AdvanceForm(const SNetAdvanceRecords& records,
 }
 
 bool CNetworkCfgRules::AdvanceDnsEditable(const NET_DVR_NETCFG_V30& record, int deviceType) {
-    return record.struPPPoE.dwPPPOE != 1 && deviceType != kNoDnsEditDeviceType;
+    return record.pppoe.pppoeEnabled != 1 && deviceType != kNoDnsEditDeviceType;
 }
 
 SNetAdvanceRefusal CNetworkCfgRules::CheckAdvance(const SNetAdvanceForm& form, bool ipv6) {
@@ -91,10 +91,10 @@ void CNetworkCfgRules::StoreAdvance(const SNetAdvanceForm& form, bool ipv6, SNet
 }
 
 void CNetworkCfgRules::MergeAdvance(const SNetAdvanceRecords& records, NET_DVR_NETCFG_V30& record) {
-    record.struDnsServer1IpAddr = records.dnsServer1;
-    record.struDnsServer2IpAddr = records.dnsServer2;
-    record.struAlarmHostIpAddr = records.alarmHost;
-    record.wAlarmHostIpPort = records.alarmHostPort;
+    record.dnsServer1 = records.dnsServer1;
+    record.dnsServer2 = records.dnsServer2;
+    record.alarmHostAddress = records.alarmHost;
+    record.alarmHostPort = records.alarmHostPort;
 }
 
 }  // namespace YKConfig

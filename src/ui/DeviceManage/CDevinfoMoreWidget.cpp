@@ -174,7 +174,7 @@ bool CDevinfoMoreWidget::UpdateDevInfo(unsigned int uLsh, CHandle<CDevice> devic
     NET_DVR_FLOW_TEST_PARAM second;
     std::memset(&first, 0, sizeof(first));
     std::memset(&second, 0, sizeof(second));
-    const tagFlowCardSetup setup = CardSetup(bonding.byEnable != 0, cards.byNetworkCardNum);
+    const tagFlowCardSetup setup = CardSetup(bonding.bondingEnabled != 0, cards.nicCount);
     m_strCard1Caption = setup.strFirstCaption;
     m_strCard2Caption = setup.strSecondCaption;
     first.lCardIndex = setup.dwFirstIndex;

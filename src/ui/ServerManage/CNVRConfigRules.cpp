@@ -81,12 +81,12 @@ bool CNVRConfigRules::IsDeviceNumberValid(const QString& text) {
 CNVRConfigRules::NetworkFields CNVRConfigRules::ShowNetwork(const NET_DVR_NETCFG_V30& record) {
     const NET_DVR_ETHERNET_V30& ether = record.struEtherNet[0];
     NetworkFields fields;
-    fields.ip = Ipv4Text(ether.struDVRIP.sIpV4);
-    fields.mask = Ipv4Text(ether.struDVRIPMask.sIpV4);
-    fields.gateway = Ipv4Text(record.struGatewayIpAddr.sIpV4);
-    fields.port = QString::number(ether.wDVRPort);
-    fields.mac = MacText(ether.byMACAddr);
-    fields.obtainAuto = record.byUseDhcp == 1;
+    fields.ip = Ipv4Text(ether.address.sIpV4);
+    fields.mask = Ipv4Text(ether.mask.sIpV4);
+    fields.gateway = Ipv4Text(record.gateway.sIpV4);
+    fields.port = QString::number(ether.devicePort);
+    fields.mac = MacText(ether.mac);
+    fields.obtainAuto = record.dhcp == 1;
     fields.nicType = ether.dwNetInterface;
     return fields;
 }
@@ -132,25 +132,25 @@ void CNVRConfigRules::CollectNetwork(NET_DVR_NETCFG_V30& record, const NetworkFi
     if (hasNicItem) {
         ether.dwNetInterface = fields.nicType;
     }
-    StoreIpv4(ether.struDVRIP.sIpV4, fields.ip);
-    if (record.byUseDhcp != 0xFF) {
-        record.byUseDhcp = fields.obtainAuto ? 1 : 0;
+    StoreIpv4(ether.address.sIpV4, fields.ip);
+    if (record.dhcp != 0xFF) {
+        record.dhcp = fields.obtainAuto ? 1 : 0;
     }
-    ether.wDVRPort = fields.port.trimmed().toUShort();
-    StoreIpv4(ether.struDVRIPMask.sIpV4, fields.mask);
-    StoreIpv4(record.struGatewayIpAddr.sIpV4, fields.gateway);
-    record.struDnsServer1IpAddr = advance.struDnsServer1IpAddr;
-    record.struDnsServer2IpAddr = advance.struDnsServer2IpAddr;
-    record.struAlarmHostIpAddr = advance.struAlarmHostIpAddr;
-    record.wAlarmHostIpPort = advance.wAlarmHostIpPort;
+    ether.devicePort = fields.port.trimmed().toUShort();
+    StoreIpv4(ether.mask.sIpV4, fields.mask);
+    StoreIpv4(record.gateway.sIpV4, fields.gateway);
+    record.dnsServer1 = advance.struDnsServer1IpAddr;
+    record.dnsServer2 = advance.struDnsServer2IpAddr;
+    record.alarmHostAddress = advance.struAlarmHostIpAddr;
+    record.alarmHostPort = advance.wAlarmHostIpPort;
 }
 
 NetAdvanceInfo CNVRConfigRules::AdvanceFromNetwork(const NET_DVR_NETCFG_V30& record) {
     NetAdvanceInfo advance{};
-    advance.struDnsServer1IpAddr = record.struDnsServer1IpAddr;
-    advance.struDnsServer2IpAddr = record.struDnsServer2IpAddr;
-    advance.struAlarmHostIpAddr = record.struAlarmHostIpAddr;
-    advance.wAlarmHostIpPort = record.wAlarmHostIpPort;
+    advance.struDnsServer1IpAddr = record.dnsServer1;
+    advance.struDnsServer2IpAddr = record.dnsServer2;
+    advance.struAlarmHostIpAddr = record.alarmHostAddress;
+    advance.wAlarmHostIpPort = record.alarmHostPort;
     return advance;
 }
 
@@ -161,11 +161,11 @@ bool CNVRConfigRules::NetworkNeedsReboot(WORD deviceType, const NET_DVR_NETCFG_V
             return std::memcmp(&before, &after, sizeof(before)) != 0;
         }
     }
-    return before.struEtherNet[0].wDVRPort != after.struEtherNet[0].wDVRPort ||
-           before.struPPPoE.dwPPPOE != after.struPPPoE.dwPPPOE ||
-           !SameCString(before.struPPPoE.sPPPoEUser, after.struPPPoE.sPPPoEUser, sizeof(before.struPPPoE.sPPPoEUser)) ||
-           !SameCString(before.struPPPoE.sPPPoEPassword, after.struPPPoE.sPPPoEPassword,
-                        sizeof(before.struPPPoE.sPPPoEPassword));
+    return before.struEtherNet[0].devicePort != after.struEtherNet[0].devicePort ||
+           before.pppoe.pppoeEnabled != after.pppoe.pppoeEnabled ||
+           !SameCString(before.pppoe.sPPPoEUser, after.pppoe.sPPPoEUser, sizeof(before.pppoe.sPPPoEUser)) ||
+           !SameCString(before.pppoe.sPPPoEPassword, after.pppoe.sPPPoEPassword,
+                        sizeof(before.pppoe.sPPPoEPassword));
 }
 
 bool CNVRConfigRules::ExceptionAudio(const NET_DVR_EXCEPTION_V30& record, int index) {

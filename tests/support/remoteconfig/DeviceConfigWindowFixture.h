@@ -12,6 +12,9 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -75,6 +78,25 @@ protected:
         // The host's page lists outlive the library's clean-up.
         YKConfig::CSingleton<YKConfig::ConfigFileManager>::Instance()->ClearConfigItem();
         m_hooks.reset();
+    }
+
+    // Adds to the world a copy of the demo recorder with `changes` laid over
+    // its fields; they give it an id, an address and a serial of its own.
+    static void AddDemoRecorderCopy(const QJsonObject& changes) {
+        const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
+        for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
+            QJsonObject copy = device.toObject();
+            if (copy.value(QStringLiteral("id")).toString() != QLatin1String(kDemoRecorderId)) {
+                continue;
+            }
+            for (auto it = changes.begin(); it != changes.end(); ++it) {
+                copy[it.key()] = it.value();
+            }
+            std::string error;
+            ASSERT_TRUE(simctl::AddDevice(QJsonDocument(copy).toJson().toStdString(), &error)) << error;
+            return;
+        }
+        ADD_FAILURE() << "the demo scenario has no recorder";
     }
 
     static int LoginTo(const char* address, const char* password = kDemoPassword) {

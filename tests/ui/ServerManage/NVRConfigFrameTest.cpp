@@ -300,7 +300,7 @@ TEST_F(NVRConfigSave, WritesChangedRecordsInOrderAndReportsFailedItemsUntilTheyG
     // Written now, the changed address asks for a restart on this type.
     EXPECT_EQ(TakeEvents(),
               (Strings{"? Save successful. The parameters will take effect after rebooting device, reboot now?"}));
-    EXPECT_EQ(QLatin1String(Stored<NET_DVR_NETCFG_V30>(1000).struEtherNet[0].struDVRIP.sIpV4),
+    EXPECT_EQ(QLatin1String(Stored<NET_DVR_NETCFG_V30>(1000).struEtherNet[0].address.sIpV4),
               QStringLiteral("192.0.2.61"));
 }
 

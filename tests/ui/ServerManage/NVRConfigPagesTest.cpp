@@ -91,10 +91,10 @@ TEST_F(NVRConfigPages, NetworkKeepsWhatThePageDoesNotEdit) {
         const BYTE dhcp = round.dhcp;
         SCOPED_TRACE(int{dhcp});
         NET_DVR_NETCFG_V30 record = Stored<NET_DVR_NETCFG_V30>(1000);
-        record.byUseDhcp = dhcp;
+        record.dhcp = dhcp;
         record.struEtherNet[0].dwNetInterface = 9;  // outside the list
         const BYTE mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-        std::memcpy(record.struEtherNet[0].byMACAddr, mac, 6);
+        std::memcpy(record.struEtherNet[0].mac, mac, 6);
         Store(1000, record);
         Open();
         Visit(CNVRConfig::PageNetwork);
@@ -107,12 +107,12 @@ TEST_F(NVRConfigPages, NetworkKeepsWhatThePageDoesNotEdit) {
         Save();
         ASSERT_EQ(Writes(), (Strings{"set 1001"}));
         const NET_DVR_NETCFG_V30 stored = Stored<NET_DVR_NETCFG_V30>(1000);
-        EXPECT_EQ(stored.byUseDhcp, dhcp);
+        EXPECT_EQ(stored.dhcp, dhcp);
         EXPECT_EQ(stored.struEtherNet[0].dwNetInterface, 9u);
-        EXPECT_EQ(std::memcmp(stored.struEtherNet[0].byMACAddr, mac, 6), 0) << "the MAC is never written";
+        EXPECT_EQ(std::memcmp(stored.struEtherNet[0].mac, mac, 6), 0) << "the MAC is never written";
         // Everything the page does not show goes back as read.
         NET_DVR_NETCFG_V30 expected = record;
-        std::strcpy(expected.struEtherNet[0].struDVRIP.sIpV4, round.ip);
+        std::strcpy(expected.struEtherNet[0].address.sIpV4, round.ip);
         EXPECT_EQ(std::memcmp(&stored, &expected, sizeof(stored)), 0);
     }
 }
@@ -149,7 +149,7 @@ TEST_F(NVRConfigPages, NetworkSubDialogsEditTheirRecordsOnlyWhenAccepted) {
     simctl::ClearCallLog();
     Save();
     EXPECT_EQ(Writes(), (Strings{"set 1001"}));
-    EXPECT_EQ(QLatin1String(Stored<NET_DVR_NETCFG_V30>(1000).struDnsServer1IpAddr.sIpV4), QStringLiteral("192.0.2.53"));
+    EXPECT_EQ(QLatin1String(Stored<NET_DVR_NETCFG_V30>(1000).dnsServer1.sIpV4), QStringLiteral("192.0.2.53"));
     EXPECT_EQ(TakeEvents(),
               (Strings{"? Save successful. The parameters will take effect after rebooting device, reboot now?"}));
 }

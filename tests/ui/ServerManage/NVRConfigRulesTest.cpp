@@ -60,22 +60,22 @@ TEST(NVRConfigRules, TheNameFillsItsFieldWithoutATerminatorAndDropsBlanks) {
 
 TEST(NVRConfigRules, NetworkRebootRuleByDeviceType) {
     NET_DVR_NETCFG_V30 before{};
-    std::strcpy(before.struEtherNet[0].struDVRIP.sIpV4, "192.0.2.60");
-    before.struEtherNet[0].wDVRPort = 8000;
-    std::strcpy(reinterpret_cast<char*>(before.struPPPoE.sPPPoEUser), "dial");
+    std::strcpy(before.struEtherNet[0].address.sIpV4, "192.0.2.60");
+    before.struEtherNet[0].devicePort = 8000;
+    std::strcpy(reinterpret_cast<char*>(before.pppoe.sPPPoEUser), "dial");
     using Change = void (*)(NET_DVR_NETCFG_V30&);
     const struct {
         const char* name;
         Change change;
         bool otherTypes;  // whether a server of another type needs a reboot
     } changes[] = {
-        {"port", [](NET_DVR_NETCFG_V30& r) { r.struEtherNet[0].wDVRPort = 8001; }, true},
-        {"PPPoE switch", [](NET_DVR_NETCFG_V30& r) { r.struPPPoE.dwPPPOE = 1; }, true},
-        {"PPPoE user", [](NET_DVR_NETCFG_V30& r) { std::strcpy(reinterpret_cast<char*>(r.struPPPoE.sPPPoEUser), "dial2"); }, true},
-        {"PPPoE password", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.struPPPoE.sPPPoEPassword, "secret"); }, true},
-        {"bytes after the PPPoE user's end", [](NET_DVR_NETCFG_V30& r) { r.struPPPoE.sPPPoEUser[20] = 'x'; }, false},
-        {"IP address", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.struEtherNet[0].struDVRIP.sIpV4, "192.0.2.61"); }, false},
-        {"DNS server", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.struDnsServer1IpAddr.sIpV4, "192.0.2.53"); }, false},
+        {"port", [](NET_DVR_NETCFG_V30& r) { r.struEtherNet[0].devicePort = 8001; }, true},
+        {"PPPoE switch", [](NET_DVR_NETCFG_V30& r) { r.pppoe.pppoeEnabled = 1; }, true},
+        {"PPPoE user", [](NET_DVR_NETCFG_V30& r) { std::strcpy(reinterpret_cast<char*>(r.pppoe.sPPPoEUser), "dial2"); }, true},
+        {"PPPoE password", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.pppoe.sPPPoEPassword, "secret"); }, true},
+        {"bytes after the PPPoE user's end", [](NET_DVR_NETCFG_V30& r) { r.pppoe.sPPPoEUser[20] = 'x'; }, false},
+        {"IP address", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.struEtherNet[0].address.sIpV4, "192.0.2.61"); }, false},
+        {"DNS server", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.dnsServer1.sIpV4, "192.0.2.53"); }, false},
     };
     for (const auto& c : changes) {
         NET_DVR_NETCFG_V30 after = before;

@@ -1,5 +1,6 @@
 // The advanced network and Bonjour pages in the device configuration
 // window on the simulated recorder, used as an operator uses them.
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <string>
@@ -32,9 +33,9 @@ const uint32_t kNetGet = 1000;
 const uint32_t kNetSet = 1001;
 const uint32_t kBonjourGet = 6127;
 
-std::vector<uint8_t> DeviceBlock(uint32_t command) {
+std::vector<uint8_t> DeviceBlock(uint32_t command, const char* device = "recorder") {
     std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig("recorder", command, -1, &block));
+    EXPECT_TRUE(simctl::ReadDeviceConfig(device, command, -1, &block));
     return block;
 }
 
@@ -110,8 +111,8 @@ TEST_F(NetAdvancePageTest, ApplySendsOnlyTheEditedFields) {
     }
     NET_DVR_NETCFG_V30 kept{};
     std::memcpy(&kept, after.data(), sizeof(kept));
-    EXPECT_STREQ("192.0.2.3", kept.struDnsServer2IpAddr.sIpV4);
-    EXPECT_EQ(7300, kept.wAlarmHostIpPort);
+    EXPECT_STREQ("192.0.2.3", kept.dnsServer2.sIpV4);
+    EXPECT_EQ(7300, kept.alarmHostPort);
     EXPECT_TRUE(TakeEvents().empty());
 
     // Return saves as Apply does; an unchanged record is not sent again.
@@ -155,9 +156,57 @@ TEST_F(NetAdvancePageTest, DnsEditsFollowPPPoEAndRowsFollowIpv6Support) {
     Field<QPushButton>(page, "m_pBtnApply")->click();
     NET_DVR_NETCFG_V30 kept{};
     std::memcpy(&kept, DeviceBlock(kNetGet).data(), sizeof(kept));
-    EXPECT_EQ(7301, kept.wAlarmHostIpPort);
-    EXPECT_STREQ("2001:db8::200", kept.struAlarmHostIpAddr.sIpV6);
-    EXPECT_STREQ("192.0.2.1", kept.struDnsServer1IpAddr.sIpV4);
+    EXPECT_EQ(7301, kept.alarmHostPort);
+    EXPECT_STREQ("2001:db8::200", kept.alarmHostAddress.sIpV6);
+    EXPECT_STREQ("192.0.2.1", kept.dnsServer1.sIpV4);
+}
+
+// A recorder of type 203 never lets its IPv4 DNS servers be edited, PPPoE
+// off or not; the rest of the page saves as on any recorder.
+TEST_F(NetAdvancePageTest, DeviceType203KeepsTheDnsServersOutOfReach) {
+    const char* const id = "recorder-203";
+    const char* const address = "192.0.2.17";
+    AddDemoRecorderCopy({{QStringLiteral("id"), QLatin1String(id)},
+                         {QStringLiteral("address"), QLatin1String(address)},
+                         {QStringLiteral("serial"), QStringLiteral("KS-T203-20240001")},
+                         {QStringLiteral("mac"), QStringLiteral("02:4b:53:00:00:17")},
+                         {QStringLiteral("deviceType"), 203}});
+    if (HasFatalFailure()) {
+        return;
+    }
+    const std::vector<uint8_t> demoBefore = DeviceBlock(kNetGet);
+    const std::vector<uint8_t> before = DeviceBlock(kNetGet, id);
+    ASSERT_EQ(sizeof(NET_DVR_NETCFG_V30), before.size());
+    NET_DVR_NETCFG_V30 shown{};
+    std::memcpy(&shown, before.data(), sizeof(shown));
+    ASSERT_EQ(0u, shown.pppoe.pppoeEnabled) << "only the device type keeps the edits off";
+
+    ASSERT_NE(nullptr, Open(address));
+    ASSERT_EQ(203, m_window->GetDevConfigUnify()->GetDeviceType());
+    CNetAdvanceSettings* page = Advance();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_FALSE(Field(page, "m_plineEdit_DNS1")->isEnabled());
+    EXPECT_FALSE(Field(page, "m_plineEdit_DNS2")->isEnabled());
+    EXPECT_EQ(QLatin1String(shown.dnsServer1.sIpV4), Field(page, "m_plineEdit_DNS1")->text()) << "shown all the same";
+    EXPECT_EQ(QLatin1String(shown.dnsServer2.sIpV4), Field(page, "m_plineEdit_DNS2")->text());
+    EXPECT_TRUE(Field(page, "m_plineEdit_HostIP")->isEnabled());
+    EXPECT_TRUE(Field(page, "m_plineEdit_HostPort")->isEnabled());
+    EXPECT_TRUE(Field<QPushButton>(page, "m_pBtnApply")->isEnabled());
+
+    Field(page, "m_plineEdit_HostPort")->setText(QStringLiteral("7302"));
+    Field<QPushButton>(page, "m_pBtnApply")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TakeEvents().empty());
+    const std::vector<uint8_t> after = DeviceBlock(kNetGet, id);
+    const size_t port = offsetof(NET_DVR_NETCFG_V30, alarmHostPort);
+    for (size_t offset : Differences(before, after)) {
+        EXPECT_TRUE(offset == port || offset == port + 1) << "byte " << offset;
+    }
+    NET_DVR_NETCFG_V30 kept{};
+    std::memcpy(&kept, after.data(), sizeof(kept));
+    EXPECT_EQ(7302, kept.alarmHostPort);
+    EXPECT_EQ(demoBefore, DeviceBlock(kNetGet)) << "the demo recorder is untouched";
 }
 
 TEST_F(NetAdvancePageTest, AFailedSetShowsTheDeviceErrorAndTheNextApplySendsAgain) {

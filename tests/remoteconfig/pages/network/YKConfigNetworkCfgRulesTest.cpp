@@ -61,28 +61,28 @@ TEST(YKConfigNetworkCfgRulesTest, AdvancedSaveChangesOnlyItsFourFields) {
             const bool v6 = Inside(offset, 1068, 128) || Inside(offset, 1212, 128) || Inside(offset, 916, 128);
             EXPECT_TRUE(v4 || (ipv6 && v6)) << "byte " << offset;
         }
-        EXPECT_STREQ("192.0.2.53", saved.struDnsServer1IpAddr.sIpV4);
-        EXPECT_STREQ("192.0.2.54", saved.struDnsServer2IpAddr.sIpV4) << "stored trimmed";
-        EXPECT_STREQ("192.0.2.200", saved.struAlarmHostIpAddr.sIpV4);
-        EXPECT_EQ(7201, saved.wAlarmHostIpPort);
+        EXPECT_STREQ("192.0.2.53", saved.dnsServer1.sIpV4);
+        EXPECT_STREQ("192.0.2.54", saved.dnsServer2.sIpV4) << "stored trimmed";
+        EXPECT_STREQ("192.0.2.200", saved.alarmHostAddress.sIpV4);
+        EXPECT_EQ(7201, saved.alarmHostPort);
         // The rest of a written field is zero, never the old bytes.
-        EXPECT_EQ(std::string(16 - 10, '\0'), std::string(saved.struDnsServer1IpAddr.sIpV4 + 10, 6));
+        EXPECT_EQ(std::string(16 - 10, '\0'), std::string(saved.dnsServer1.sIpV4 + 10, 6));
         if (ipv6) {
-            EXPECT_STREQ("2001:db8::53", saved.struDnsServer1IpAddr.sIpV6);
-            EXPECT_STREQ("::", saved.struDnsServer2IpAddr.sIpV6);
-            EXPECT_EQ(std::string(128, '\0'), std::string(saved.struAlarmHostIpAddr.sIpV6, 128));
+            EXPECT_STREQ("2001:db8::53", saved.dnsServer1.sIpV6);
+            EXPECT_STREQ("::", saved.dnsServer2.sIpV6);
+            EXPECT_EQ(std::string(128, '\0'), std::string(saved.alarmHostAddress.sIpV6, 128));
         } else {
-            EXPECT_EQ(0, std::memcmp(loaded.struDnsServer1IpAddr.sIpV6, saved.struDnsServer1IpAddr.sIpV6, 128));
-            EXPECT_EQ(0, std::memcmp(loaded.struAlarmHostIpAddr.sIpV6, saved.struAlarmHostIpAddr.sIpV6, 128));
+            EXPECT_EQ(0, std::memcmp(loaded.dnsServer1.sIpV6, saved.dnsServer1.sIpV6, 128));
+            EXPECT_EQ(0, std::memcmp(loaded.alarmHostAddress.sIpV6, saved.alarmHostAddress.sIpV6, 128));
         }
     }
 }
 
 TEST(YKConfigNetworkCfgRulesTest, AdvancedFormShowsFieldsReadUpToTheirWidth) {
     NET_DVR_NETCFG_V30 record{};
-    std::memcpy(record.struDnsServer1IpAddr.sIpV4, "255.255.255.255X", 16);  // fills the field
-    std::strcpy(record.struDnsServer2IpAddr.sIpV6, "2001:db8::2");
-    record.wAlarmHostIpPort = 65535;
+    std::memcpy(record.dnsServer1.sIpV4, "255.255.255.255X", 16);  // fills the field
+    std::strcpy(record.dnsServer2.sIpV6, "2001:db8::2");
+    record.alarmHostPort = 65535;
     const SNetAdvanceForm shown = CNetworkCfgRules::AdvanceForm(CNetworkCfgRules::AdvanceRecords(record), true);
     EXPECT_EQ(QStringLiteral("255.255.255.255X"), shown.dns1);
     EXPECT_EQ(QStringLiteral("2001:db8::2"), shown.dns2Ipv6);
@@ -152,9 +152,9 @@ TEST(YKConfigNetworkCfgRulesTest, AdvancedPortAndDnsEdits) {
     NET_DVR_NETCFG_V30 record{};
     EXPECT_TRUE(CNetworkCfgRules::AdvanceDnsEditable(record, 0));
     EXPECT_FALSE(CNetworkCfgRules::AdvanceDnsEditable(record, 203));
-    record.struPPPoE.dwPPPOE = 1;
+    record.pppoe.pppoeEnabled = 1;
     EXPECT_FALSE(CNetworkCfgRules::AdvanceDnsEditable(record, 0));
-    record.struPPPoE.dwPPPOE = 2;
+    record.pppoe.pppoeEnabled = 2;
     EXPECT_TRUE(CNetworkCfgRules::AdvanceDnsEditable(record, 0)) << "only the enable word 1 means PPPoE on";
 }
 
