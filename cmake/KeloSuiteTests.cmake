@@ -37,7 +37,8 @@ include("${KELO_SUITE_ARGS}")
 execute_process(
   COMMAND "${KELO_SUITE_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${KELO_SUITE_WORKDIR}"
-  TIMEOUT 60
+  # A loaded machine may take minutes to start a sanitized executable.
+  TIMEOUT 300
   OUTPUT_VARIABLE listing
   ERROR_VARIABLE errors
   RESULT_VARIABLE result)
