@@ -26,17 +26,42 @@ function(kelo_add_test_executable name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kelo_testsupport ${ARGN} GTest::gtest GTest::gmock Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KELO_BIN_DIR}")
-  # Every test is a process of its own. A position-independent executable
+  # Every suite is a process of its own. A position-independent executable
   # has the loader fix up every pointer in its data at each start, and the
   # sanitizers' check records make that data large: a fixed-address
   # executable starts several times faster. The code stays position
   # independent, as Qt asks.
   target_link_options(${name} PRIVATE -no-pie)
   kelo_unity(${name})
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES LABELS ${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
-    DISCOVERY_TIMEOUT 60)
+  # One ctest test per suite (cmake/KeloSuiteTests.cmake), listed after the
+  # executable is linked.
+  set(suite_args "${CMAKE_CURRENT_BINARY_DIR}/${name}_suite_args.cmake")
+  set(suite_tests "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(environment "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  file(GENERATE OUTPUT "${suite_args}" CONTENT
+"set(KELO_SUITE_EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+set(KELO_SUITE_LABEL [==[${name}]==])
+set(KELO_SUITE_WORKDIR [==[${CMAKE_BINARY_DIR}]==])
+set(KELO_SUITE_ENVIRONMENT [==[${environment}]==])
+set(KELO_SUITE_OUTPUT [==[${suite_tests}]==])
+")
+  # Listed as the executable is linked, so that building it alone keeps ctest's
+  # tests current; a change of the listing's rules links it again.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" "-DKELO_SUITE_ARGS=${suite_args}" -P "${PROJECT_SOURCE_DIR}/cmake/KeloSuiteTests.cmake"
+    BYPRODUCTS "${suite_tests}"
+    VERBATIM)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS
+    "${suite_args}" "${PROJECT_SOURCE_DIR}/cmake/KeloSuiteTests.cmake")
+  set(suite_include "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+  file(WRITE "${suite_include}"
+"if(EXISTS [==[${suite_tests}]==])
+  include([==[${suite_tests}]==])
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suite_include}")
 endfunction()
 
 # A stand-in of one of the maker's closed libraries: a shared library of every

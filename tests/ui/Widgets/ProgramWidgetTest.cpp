@@ -1,5 +1,6 @@
 // The widgets only the program has, and what the program's provider answers
 // the widget library from the program's own managers.
+#include "ChildTestRun.h"
 #include "DBFixture.h"
 #include "widgets/SnapshotFiles.h"
 #include "UrlCatcher.h"
@@ -32,6 +33,7 @@
 #include <QTextCursor>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 namespace kelotest {
@@ -299,6 +301,27 @@ TEST_F(ProgramProviderTest, VolumePopupStartsAtTheSoundControllersVolume) {
     EXPECT_EQ(button.GetVolumeValue(), 0x7FFF);
     EXPECT_EQ(shared, 0x7FFF);
     button.Popup()->hide();
+}
+
+TEST(WidgetTimerExitTest, ATimerOfAnObjectMadeBeforeTheTimerListLeavesItAtExit) {
+    // What lives until exit is destroyed after every function-local static
+    // made later than it: a singleton's widget whose timer runs at exit must
+    // still find the list of stepped timers. Only a fresh process has no
+    // list yet; the sanitizers report a list already gone.
+    if (qEnvironmentVariableIsEmpty("KELO_TEST_CHILD")) {
+        EXPECT_EQ(0, kelotest::RunThisTestProgram(
+                         "WidgetTimerExitTest.ATimerOfAnObjectMadeBeforeTheTimerListLeavesItAtExit", {}));
+        return;
+    }
+    struct Holder {
+        std::unique_ptr<CWidgetTimer> timer;
+    };
+    static Holder holder;
+    ZUL_Clock_SetManual(1700000000000LL);
+    holder.timer.reset(CTimerFactory::Create(nullptr));
+    holder.timer->Start(1000);
+    CTimerFactory::AdvanceClock(1000);
+    EXPECT_TRUE(holder.timer->IsActive());
 }
 
 }  // namespace kelotest

@@ -10,10 +10,13 @@ KELO_WIDGET_NS_BEGIN
 
 namespace {
 
-// Running stepped timers; GUI thread only, like the widgets.
+// Running stepped timers; GUI thread only, like the widgets. Never destroyed:
+// a timer of an object that lives until exit (a singleton's widget, a static
+// page) leaves the list in its destructor, which may run after every
+// function-local static made later than that object is gone.
 std::vector<CWidgetTimer*>& SteppedTimers() {
-    static std::vector<CWidgetTimer*> timers;
-    return timers;
+    static auto* timers = new std::vector<CWidgetTimer*>();
+    return *timers;
 }
 
 uint64_t g_steppedStartCount = 0;

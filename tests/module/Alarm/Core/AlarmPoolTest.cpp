@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <vector>
 
@@ -21,30 +23,35 @@ using Kelo7310::CIllegalAccessAlarmInfo;
 using Kelo7310::CRaidExceptedAlarmInfo;
 
 TEST(AlarmPoolTest, ThirtyThreeRecordsGrowASecondChunkOnce) {
-    // A class other tests touch one record at a time: at most its first
-    // chunk exists, with every block free.
+    // A class other tests touch one record at a time: in a fresh process at
+    // most its first chunk exists, with every block free. The pool keeps its
+    // chunks until exit, so an earlier run of this test in the same process
+    // leaves more of them, all free: chunks hold 32, 64, 128... blocks, and
+    // the record after the last free block grows one chunk all the same.
     using Pool = CIllegalAccessAlarmInfo;
     const auto start = Pool::Statistics();
     ASSERT_EQ(0u, start.blocksOut);
-    ASSERT_LE(start.chunks, 1u);
+    const std::size_t chunks = std::max<std::size_t>(start.chunks, 1);
+    ASSERT_LT(chunks, 16u);
+    const std::size_t held = 32 * ((std::size_t{1} << chunks) - 1);
     std::vector<CIllegalAccessAlarmInfo*> records;
-    for (int i = 0; i < 32; ++i) {
+    for (std::size_t i = 0; i < held; ++i) {
         records.push_back(Pool::Construct(CAlarmInfo::Device, 1, "x"));
     }
-    EXPECT_EQ(1u, Pool::Statistics().chunks) << "the first chunk holds 32";
+    EXPECT_EQ(chunks, Pool::Statistics().chunks) << "the first chunk holds 32";
     records.push_back(Pool::Construct(CAlarmInfo::Device, 1, "x"));
-    EXPECT_EQ(2u, Pool::Statistics().chunks);
-    EXPECT_EQ(33u, Pool::Statistics().blocksOut);
+    EXPECT_EQ(chunks + 1, Pool::Statistics().chunks);
+    EXPECT_EQ(held + 1, Pool::Statistics().blocksOut);
 
     for (auto* record : records) {
         EXPECT_TRUE(Pool::Destruct(record));
     }
     EXPECT_EQ(0u, Pool::Statistics().blocksOut);
     records.clear();
-    for (int i = 0; i < 33; ++i) {
+    for (std::size_t i = 0; i < held + 1; ++i) {
         records.push_back(Pool::Construct(CAlarmInfo::Device, 1, "x"));
     }
-    EXPECT_EQ(2u, Pool::Statistics().chunks) << "freed blocks are taken again";
+    EXPECT_EQ(chunks + 1, Pool::Statistics().chunks) << "freed blocks are taken again";
     for (auto* record : records) {
         Pool::Destruct(record);
     }
