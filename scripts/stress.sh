@@ -57,11 +57,18 @@ failed=0
 for entry in "${pids[@]}"; do
   pid="${entry%%:*}"
   log="${entry#*:}"
-  if wait "$pid"; then
+  wait "$pid"
+  rc=$?
+  if [ "$rc" -eq 0 ]; then
     rm -f "$log"
   else
     failed=$((failed + 1))
-    echo "stress: failed: $log"
+    if [ "$rc" -eq 124 ]; then
+      # timeout's code: the process hung; the last test it started is the one.
+      echo "stress: hung: $log ($(grep -E '^\[ RUN      \]' "$log" | tail -1))"
+    else
+      echo "stress: failed: $log"
+    fi
     grep -E '^\[  FAILED  \]|ERROR: AddressSanitizer|runtime error' "$log" | sort -u | head -5
   fi
 done
