@@ -16,6 +16,33 @@ function(kelo_unity target)
   endif()
 endfunction()
 
+# Precompiled headers: the standard and GoogleTest headers that nearly every
+# source of a target includes are parsed once per target instead of once per
+# translation unit. Qt's headers stay out: their keyword macros (slots,
+# signals, emit) would reach the sources that never include Qt and use those
+# words as names. None of the project's headers go in either (the variant
+# switch stays per source). Configure with KELO_PCH=OFF to check that every
+# source still includes what it uses.
+#   GTEST    GoogleTest and GoogleMock too
+set(KELO_PCH_STD <algorithm> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex> <string> <vector>)
+set(KELO_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+function(kelo_precompile target)
+  if(NOT KELO_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(arg "GTEST" "" "" ${ARGN})
+  set(headers ${KELO_PCH_STD})
+  if(arg_GTEST)
+    list(APPEND headers ${KELO_PCH_GTEST})
+  endif()
+  # The C sources of a target compile without them.
+  set(cxx_headers)
+  foreach(header IN LISTS headers)
+    list(APPEND cxx_headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${cxx_headers})
+endfunction()
+
 # One GoogleTest executable per tested folder; every *.cpp below the folder
 # belongs to it.
 function(kelo_add_test_executable name dir)
@@ -33,6 +60,7 @@ function(kelo_add_test_executable name dir)
   # independent, as Qt asks.
   target_link_options(${name} PRIVATE -no-pie)
   kelo_unity(${name})
+  kelo_precompile(${name} GTEST)
   # One ctest test per suite (cmake/KeloSuiteTests.cmake), listed after the
   # executable is linked.
   set(suite_args "${CMAKE_CURRENT_BINARY_DIR}/${name}_suite_args.cmake")
@@ -85,6 +113,7 @@ function(kelo_add_standin_library name)
   if(arg_UNITY)
     kelo_unity(${name})
   endif()
+  kelo_precompile(${name})
 endfunction()
 
 # The folders of the program's interface: src/ui and each of its feature

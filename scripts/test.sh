@@ -10,8 +10,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
 jobs="${KELO_JOBS:-$(nproc)}"
+# Line tables are all the sanitizer reports need (KELO_DEBUG_INFO=full for
+# a build to step through).
 cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON
+  -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON \
+  -DKELO_DEBUG_INFO="${KELO_DEBUG_INFO:-lines}"
 cmake --build "$build" -j "$jobs"
 
 # New inputs the fuzzer finds go to a scratch corpus; the committed one is
