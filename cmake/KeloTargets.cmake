@@ -121,8 +121,14 @@ endfunction()
 # may build the form of another (the storage server list shows the device
 # list's form) and the tests build the forms the program ships.
 function(kelo_ui_form_folders out)
-  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/ui/*")
-  set(dirs "${PROJECT_SOURCE_DIR}/src/ui")
+  kelo_subfolders(dirs "${PROJECT_SOURCE_DIR}/src/ui")
+  set(${out} "${PROJECT_SOURCE_DIR}/src/ui" ${dirs} PARENT_SCOPE)
+endfunction()
+
+# The folders directly below a folder, looked up again when one is added.
+function(kelo_subfolders out parent)
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS "${parent}/*")
+  set(dirs)
   foreach(entry IN LISTS entries)
     if(IS_DIRECTORY "${entry}")
       list(APPEND dirs "${entry}")

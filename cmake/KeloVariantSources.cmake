@@ -41,12 +41,6 @@ endfunction()
 
 # The widget library's folders: every sub-folder of src/ui/Public.
 function(kelo_widget_folders out)
-  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/ui/Public/*")
-  set(dirs)
-  foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY "${entry}")
-      list(APPEND dirs "${entry}")
-    endif()
-  endforeach()
+  kelo_subfolders(dirs "${PROJECT_SOURCE_DIR}/src/ui/Public")
   set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
