@@ -1,5 +1,6 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Frame/CPageTable.h"
+#include "Public/CPasswordHash.h"
 #include "Public/CProgramProvider.h"
 #include "ResourceModel/CModelManager.h"
 #include "TestDir.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     // As the program does at start: UTF-8 is the locale's codec, whatever the
     // environment of the test run says.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // The fixtures create users on throw-away databases by the thousand; at
+    // the login cost their hashing was a third of the suite's time.
+    Kelo7310::CPasswordHash::SetCost({1, 8});
     // A child that runs the program's entry makes its own application object.
     if (!qEnvironmentVariableIsEmpty("KELO_ENTRY_CHILD")) {
         return RUN_ALL_TESTS();

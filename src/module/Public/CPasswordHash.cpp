@@ -1,5 +1,6 @@
 #include "Public/CPasswordHash.h"
 
+#include <atomic>
 #include <vector>
 
 #include <argon2.h>
@@ -18,18 +19,31 @@ const std::size_t kHashSaltSize = 16;
 const std::size_t kHashSize = 32;
 const char kHashPrefix[] = "$argon2id$";
 
+std::atomic<uint32_t> g_passes{kHashTimeCost};
+std::atomic<uint32_t> g_memoryKiB{kHashMemoryKiB};
+
 }  // namespace
+
+CPasswordHash::Cost CPasswordHash::DefaultCost() { return Cost{kHashTimeCost, kHashMemoryKiB}; }
+
+CPasswordHash::Cost CPasswordHash::CurrentCost() { return Cost{g_passes.load(), g_memoryKiB.load()}; }
+
+void CPasswordHash::SetCost(Cost cost) {
+    g_passes = cost.passes;
+    g_memoryKiB = cost.memoryKiB;
+}
 
 std::string CPasswordHash::Hash(const std::string& password) {
     unsigned char salt[kHashSaltSize];
     if (RAND_bytes(salt, sizeof(salt)) != 1) {
         return std::string();
     }
+    const Cost cost = CurrentCost();
     const std::size_t encodedSize =
-        argon2_encodedlen(kHashTimeCost, kHashMemoryKiB, kHashParallelism, sizeof(salt), kHashSize, Argon2_id);
+        argon2_encodedlen(cost.passes, cost.memoryKiB, kHashParallelism, sizeof(salt), kHashSize, Argon2_id);
     std::vector<char> encoded(encodedSize + 1, '\0');
     const int rc =
-        argon2id_hash_encoded(kHashTimeCost, kHashMemoryKiB, kHashParallelism, password.data(), password.size(), salt,
+        argon2id_hash_encoded(cost.passes, cost.memoryKiB, kHashParallelism, password.data(), password.size(), salt,
                               sizeof(salt), kHashSize, encoded.data(), encoded.size());
     if (rc != ARGON2_OK) {
         return std::string();

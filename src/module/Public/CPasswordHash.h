@@ -1,6 +1,7 @@
 #ifndef KELO_MODULE_PUBLIC_CPASSWORDHASH_H
 #define KELO_MODULE_PUBLIC_CPASSWORDHASH_H
 
+#include <cstdint>
 #include <string>
 
 namespace Kelo7310 {
@@ -25,6 +26,19 @@ public:
 
     // Whether the text is an encoded Argon2id hash.
     static bool IsHash(const std::string& text);
+
+    // What one new hash costs. A hash carries its own cost, so hashes made at
+    // any cost keep verifying after it changes.
+    struct Cost {
+        uint32_t passes;
+        uint32_t memoryKiB;
+    };
+    static Cost DefaultCost();
+    static Cost CurrentCost();
+    // The test runs create thousands of users on throw-away databases, where
+    // the login-strength cost is all of their time; they set the smallest one.
+    // Nothing the program reads changes it.
+    static void SetCost(Cost cost);
 };
 
 }  // namespace Kelo7310

@@ -32,4 +32,22 @@ TEST(PasswordHashTest, TellsHashesFromPasswords) {
     }
 }
 
+// The test runs hash at the smallest cost; the program at the login cost.
+TEST(PasswordHashTest, NewHashesTakeTheSetCostAndEveryHashVerifiesAtAnyCost) {
+    const CPasswordHash::Cost before = CPasswordHash::CurrentCost();
+    CPasswordHash::SetCost(CPasswordHash::DefaultCost());
+    const std::string strong = CPasswordHash::Hash("secret");
+    EXPECT_NE(strong.find("$m=19456,t=2,p=1$"), std::string::npos) << strong;
+
+    CPasswordHash::SetCost({1, 8});
+    const std::string quick = CPasswordHash::Hash("secret");
+    EXPECT_NE(quick.find("$m=8,t=1,p=1$"), std::string::npos) << quick;
+    EXPECT_TRUE(CPasswordHash::Verify(strong, "secret"));
+
+    CPasswordHash::SetCost(CPasswordHash::DefaultCost());
+    EXPECT_TRUE(CPasswordHash::Verify(quick, "secret"));
+    EXPECT_FALSE(CPasswordHash::Verify(quick, "Secret"));
+    CPasswordHash::SetCost(before);
+}
+
 }  // namespace
