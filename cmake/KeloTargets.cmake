@@ -43,6 +43,17 @@ function(kelo_precompile target)
   target_precompile_headers(${target} PRIVATE ${cxx_headers})
 endfunction()
 
+# The sources of the tests, their support and the tools keep AddressSanitizer
+# and UndefinedBehaviorSanitizer but for its null, alignment and vptr checks:
+# in long test bodies those doubled what the compiler makes (and its time, a
+# third of a cold build). The program's and the library's code keep every
+# check; that is where the faults they find would be.
+function(kelo_test_code_checks target)
+  if(KELO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr)
+  endif()
+endfunction()
+
 # One GoogleTest executable per tested folder; every *.cpp below the folder
 # belongs to it.
 function(kelo_add_test_executable name dir)
@@ -61,11 +72,15 @@ function(kelo_add_test_executable name dir)
   target_link_options(${name} PRIVATE -no-pie)
   kelo_unity(${name})
   kelo_precompile(${name} GTEST)
+  kelo_test_code_checks(${name})
   # One ctest test per suite (cmake/KeloSuiteTests.cmake), listed after the
   # executable is linked.
   set(suite_args "${CMAKE_CURRENT_BINARY_DIR}/${name}_suite_args.cmake")
   set(suite_tests "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
-  set(environment "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  # TZ names the system's zone file outright: with TZ unset the C library
+  # looks at that file again at every local-time conversion, a tenth of what
+  # the live-view tests spent.
+  set(environment "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;TZ=:/etc/localtime;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   file(GENERATE OUTPUT "${suite_args}" CONTENT
 "set(KELO_SUITE_EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
 set(KELO_SUITE_LABEL [==[${name}]==])

@@ -39,6 +39,7 @@ rm -rf "$out"
 mkdir -p "$out" "$build/testtmp"
 export QT_QPA_PLATFORM=offscreen
 export KELO_TEST_TMP="$build/testtmp"
+export TZ="${TZ:-:/etc/localtime}"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1
 export TSAN_OPTIONS="suppressions=$root/tests/tsan.supp"
