@@ -411,12 +411,14 @@ void CNetWorkGeneral::ControlIPv6Display(NET_DVR_NETCFG_V30& netcfg) {
         GeneralRowShown(m_ui->labelIPv6Mode1, m_ui->combIPv6Mode1, true);
         FillCombo(m_ui->combIPv6Mode1, CNetworkCfgRules::Ipv6ModeItems(ipv6.ipv6Mode.m_options));
         m_ui->combIPv6Mode1->setCurrentIndex(m_ui->combIPv6Mode1->findData(static_cast<int>(netcfg.ipv6AddrMode)));
-        if (netcfg.ipv6AddrMode == 1) {
-            m_ui->m_plineEdit_IPv6Address->setText(DeviceFieldText(nic1.address.sIpV6, true));
-            m_ui->m_plineEdit_IPv6Address->setCursorPosition(0);
-            m_ui->lineEditSubnetPrefixLength1->setText(
-                GeneralDecimal(static_cast<unsigned>(SubnetPrefixLength(DeviceFieldText(nic1.mask.sIpV6, true)))));
-        } else if (!ipv6.ipv6ListEnabled) {
+        // The manual rows hold NIC 1's address and prefix in every mode: a
+        // switch to manual before Apply must not send an empty prefix, which
+        // would clear the device's IPv6 mask.
+        m_ui->m_plineEdit_IPv6Address->setText(DeviceFieldText(nic1.address.sIpV6, true));
+        m_ui->m_plineEdit_IPv6Address->setCursorPosition(0);
+        m_ui->lineEditSubnetPrefixLength1->setText(
+            GeneralDecimal(static_cast<unsigned>(SubnetPrefixLength(DeviceFieldText(nic1.mask.sIpV6, true)))));
+        if (netcfg.ipv6AddrMode != 1 && !ipv6.ipv6ListEnabled) {
             m_ui->combIPv6Address1->clear();
             m_ui->combIPv6Address1->addItem(DeviceFieldText(nic1.address.sIpV6, true));
         }
@@ -734,6 +736,18 @@ void CNetWorkGeneral::SaveMultiNIC(int nic) {
 }
 
 void CNetWorkGeneral::SetDeviceInfo_Network() {
+    const SNetGeneralForm form = GatherForm();
+    // The RTSP record goes its own way: a network record that could not be
+    // read does not hold it back.
+    if (form.rtspShown && m_bRtspRead) {
+        NET_DVR_RTSPCFG rtsp{};
+        if (ReadForSave(CNetworkCfgRules::kRtspId, &rtsp, QT_TR_NOOP("RTSP"))) {
+            CNetworkCfgRules::StoreRtsp(form, rtsp);
+            m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kRtspId, &rtsp);
+        } else {
+            m_bRtspRead = false;
+        }
+    }
     if (!m_bNetRead) {
         return;
     }
@@ -743,7 +757,6 @@ void CNetWorkGeneral::SetDeviceInfo_Network() {
         return;
     }
     m_struNetCfg = fresh;
-    const SNetGeneralForm form = GatherForm();
     // Whenever the single-NIC form shows, its fields are NIC 1's: a device
     // able to carry several NICs that reports fewer keeps what was typed.
     const bool singleForm = m_ui->m_pNetWorkModeComboBox->isHidden();
@@ -755,13 +768,6 @@ void CNetWorkGeneral::SetDeviceInfo_Network() {
     if (maskRefused) {
         RefuseField(this, m_ui->m_plineEdit_Mask, tr("IPMask is not Enable."));
         return;
-    }
-    if (form.rtspShown && m_bRtspRead) {
-        NET_DVR_RTSPCFG rtsp{};
-        if (ReadForSave(CNetworkCfgRules::kRtspId, &rtsp, QT_TR_NOOP("RTSP"))) {
-            CNetworkCfgRules::StoreRtsp(form, rtsp);
-            m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kRtspId, &rtsp);
-        }
     }
     m_pDevConfigUnify->SetConfig(kGeneralNetId, &m_struNetCfg);
 }

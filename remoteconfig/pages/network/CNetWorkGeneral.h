@@ -63,8 +63,8 @@ public:
 
     // How long a device may keep its IPv6 list "not ready", on the
     // program's clock, and the pause between two questions.
-    static const int kIpv6ListWaitMs = 5000;
-    static const int kIpv6ListPauseMs = 10;
+    static constexpr int kIpv6ListWaitMs = 5000;
+    static constexpr int kIpv6ListPauseMs = 10;
 
 signals:
     // After a save in a matrix main panel's window, in place of the close.
