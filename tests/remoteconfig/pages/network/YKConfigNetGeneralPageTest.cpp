@@ -321,6 +321,66 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
     }
 }
 
+// The single-NIC camera: its own MTU limits, no RTSP or IPv6 rows without
+// their support, DHCP off and the gateway fixed while PPPoE is on (its
+// document does not let DHCP stay with PPPoE); with IPv6 but no "manual"
+// mode, the address edit stays hidden even for a device set to manual.
+TEST_F(NetGeneralPageTest, TheSingleNicCameraFollowsItsDocuments) {
+    const char* const camera = "cam-lobby";
+    const char* const address = "192.0.2.21";
+    std::vector<uint8_t> block = DeviceBlock(camera, kNetGet);
+    ASSERT_EQ(sizeof(NET_DVR_NETCFG_V30), block.size());
+    block[1696] = 1;  // PPPoE on
+    block[1051] = 1;  // IPv6 set by hand
+    ASSERT_TRUE(simctl::WriteDeviceConfig(camera, kNetGet, -1, block));
+    ASSERT_NE(nullptr, Open(address));
+    CNetWorkGeneral* page = General();
+    ASSERT_NE(nullptr, page);
+    YKConfig::Ui_General* ui = page->Form();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(ui->m_pNetWorkModeComboBox->isHidden());
+    EXPECT_TRUE(ui->m_pcomboBox_NIC->isHidden());
+    EXPECT_TRUE(ui->m_plineEdit_RtspPort->isHidden());
+    EXPECT_TRUE(ui->combIPv6Mode1->isHidden());
+    EXPECT_TRUE(ui->m_plineEdit_IPv6Address->isHidden());
+    EXPECT_TRUE(ui->lineEditGatewayIPv6->isHidden());
+    EXPECT_FALSE(ui->m_pcheckBox_ObtainAuto->isHidden());
+    EXPECT_FALSE(ui->m_pcheckBox_ObtainAuto->isChecked());
+    EXPECT_FALSE(ui->m_pcheckBox_ObtainAuto->isEnabled());
+    EXPECT_FALSE(ui->m_plineEdit_Gateway->isEnabled());
+    EXPECT_TRUE(ui->m_plineEdit_IPAddress->isEnabled());
+    EXPECT_EQ(QStringLiteral("MTU ranges from 1280 to 1500."), ui->m_plineEdit_MTU->toolTip());
+    EXPECT_EQ((QStringList{QStringLiteral("10M Full-Dup"), QStringLiteral("100M Full-Dup"),
+                           QStringLiteral("10M/100M/1000M Auto")}),
+              Items(ui->m_pcomboBox_NICType));
+    // An MTU past the camera's limit is refused at the field, nothing sent.
+    simctl::ClearCallLog();
+    ui->m_plineEdit_MTU->setText(QStringLiteral("1501"));
+    Apply(page);
+    EXPECT_EQ(0u, SetCalls(kNetSet));
+    EXPECT_TRUE(TakeEvents().empty());
+    m_window->close();
+
+    simctl::SetAbilityAnswer(camera, 1,
+                             "<BasicCapability version=\"2.0\"><HardwareCapability><NetworkPortNum>1</NetworkPortNum>"
+                             "</HardwareCapability><SoftwareCapability><Ipv6Support>true</Ipv6Support>"
+                             "</SoftwareCapability></BasicCapability>");
+    simctl::SetAbilityAnswer(camera, 13,
+                             "<NetAppAbility version=\"2.0\"><Net><NetworkInterface><networkInterfaceNum>1"
+                             "</networkInterfaceNum><NetworkInterfaceEntry><id>1</id><type opt=\"100M-full\"/>"
+                             "<MTU min=\"1280\" max=\"1500\"/></NetworkInterfaceEntry></NetworkInterface>"
+                             "<IPv6Address><IPv6Mode opt=\"routerAdvertisement\"/></IPv6Address></Net>"
+                             "</NetAppAbility>");
+    ASSERT_NE(nullptr, Open(address));
+    page = General();
+    ASSERT_NE(nullptr, page);
+    ui = page->Form();
+    EXPECT_FALSE(ui->combIPv6Mode1->isHidden());
+    EXPECT_EQ(QStringList{QStringLiteral("Router Advertisement")}, Items(ui->combIPv6Mode1));
+    EXPECT_TRUE(ui->m_plineEdit_IPv6Address->isHidden());
+    EXPECT_FALSE(ui->lineEditGatewayIPv6->isHidden());
+}
+
 // The HTTP port alone: the device holds it; the reboot question comes only
 // with the device's HttpPortChange, and a confirmed reboot closes the window.
 TEST_F(NetGeneralPageTest, AnHttpPortChangeAsksForTheRebootOnlyWhenTheDeviceNeedsOne) {
