@@ -136,6 +136,11 @@ DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD si
         if (known.sizeWord && kelosim::GetU32(static_cast<const uint8_t*>(in), 0) != known.size) {
             return NET_DVR_PARAMETER_ERROR;
         }
+        // The other way to restart a device: its logins end as with
+        // NET_DVR_RebootDVR.
+        if (command == NET_DVR_REBOOT_DEVICE_EX) {
+            return DeviceOpsWorld().Reboot(login);
+        }
         return 0;
     }
     return NET_DVR_NOSUPPORT;

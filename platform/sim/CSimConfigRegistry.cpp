@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -214,13 +216,55 @@ void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
     }
 }
 
+// The bond takes NIC 1's settings; a bonded work mode marks its mode valid.
 void RegistryFillBonding(const SConfigContext& ctx, int32_t, uint8_t* block) {
-    reinterpret_cast<NET_DVR_NETWORK_BONDING*>(block)->bondingEnabled = ctx.device->Desc().bonding ? 1 : 0;
+    const SDeviceDesc& s = ctx.device->Desc();
+    auto* bond = reinterpret_cast<NET_DVR_NETWORK_BONDING*>(block);
+    bond->bondingEnabled = s.bonding ? 1 : 0;
+    if (!s.bonding) {
+        return;
+    }
+    bond->bondCount = 1;
+    if (s.workMode == 0 || s.workMode == 1) {
+        bond->bondMode = static_cast<BYTE>(s.workMode);
+        bond->bondValid = 1;
+    }
+    const bool numeric = RegistryIsIPv4(s.address);
+    PutText(block, offsetof(NET_DVR_NETWORK_BONDING, bondIpv4), 16, numeric ? s.address : "0.0.0.0");
+    PutText(block, offsetof(NET_DVR_NETWORK_BONDING, bondMask), 16, "255.255.255.0");
+    PutText(block, offsetof(NET_DVR_NETWORK_BONDING, bondGateway), 16,
+            numeric ? s.address.substr(0, s.address.rfind('.')) + ".1" : std::string("0.0.0.0"));
+    bond->bondDevicePort = s.port;
+    bond->bondMtu = 1500;
+    std::memcpy(bond->bondMac, s.mac.data(), std::min(s.mac.size(), sizeof(bond->bondMac)));
 }
 
+// Each card on its own network 198.51.100.0/24 + card, the last MAC byte
+// counting up from NIC 1's.
 void RegistryFillNetMulti(const SConfigContext& ctx, int32_t, uint8_t* block) {
-    reinterpret_cast<NET_DVR_NETCFG_MULTI*>(block)->nicCount =
-        static_cast<BYTE>(ctx.device->Desc().networkCards);
+    const SDeviceDesc& s = ctx.device->Desc();
+    auto* multi = reinterpret_cast<NET_DVR_NETCFG_MULTI*>(block);
+    multi->nicCount = static_cast<BYTE>(s.networkCards);
+    multi->innerOuter = s.workMode == 3 ? 1 : 0;
+    multi->multiDevicePort = s.port;
+    multi->multiHttpPort = 80;
+    const int cards = std::min(s.networkCards, static_cast<int>(NET_DVR_MAX_NETCFG_MULTI_NICS));
+    for (int i = 0; i < cards; ++i) {
+        NET_DVR_NETCFG_MULTI_NIC& nic = multi->nic[i];
+        const std::string net = "198.51." + std::to_string(100 + i) + ".";
+        const bool first = i == 0 && RegistryIsIPv4(s.address);
+        PutText(reinterpret_cast<uint8_t*>(nic.nicIpv4), 0, sizeof(nic.nicIpv4), first ? s.address : net + "10");
+        PutText(reinterpret_cast<uint8_t*>(nic.nicIpv6), 0, sizeof(nic.nicIpv6), "2001:db8:" + std::to_string(i + 1) + "::10");
+        PutText(reinterpret_cast<uint8_t*>(nic.nicMask), 0, sizeof(nic.nicMask), "255.255.255.0");
+        nic.nicType = 5;
+        nic.nicMtu = 1500;
+        std::memcpy(nic.nicMac, s.mac.data(), std::min(s.mac.size(), sizeof(nic.nicMac)));
+        nic.nicMac[5] = static_cast<BYTE>(nic.nicMac[5] + i);
+        PutText(reinterpret_cast<uint8_t*>(nic.nicGateway), 0, sizeof(nic.nicGateway),
+                first ? s.address.substr(0, s.address.rfind('.')) + ".1" : net + "1");
+        PutText(reinterpret_cast<uint8_t*>(nic.nicGatewayIpv6), 0, sizeof(nic.nicGatewayIpv6),
+                "2001:db8:" + std::to_string(i + 1) + "::1");
+    }
 }
 
 // IP channels of one group of 64: each distinct camera gets one device

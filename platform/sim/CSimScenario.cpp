@@ -700,6 +700,28 @@ bool ScenarioParseSearch(CScenarioFields& fields, SDeviceDesc* s, std::string* e
            search.String("defaultPassword", &d.defaultPassword, 16, false);
 }
 
+bool ScenarioParseIpv6Addresses(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Array("ipv6Addresses", &entries, false)) {
+        return false;
+    }
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("ipv6Addresses"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SIpv6AddressDesc address;
+        if (!entry.OnlyKnown({"address", "source"}) || !entry.String("address", &address.address, 63, true) ||
+            !entry.Number("source", &address.source, 0, 255)) {
+            return false;
+        }
+        s->ipv6Addresses.push_back(address);
+    }
+    return true;
+}
+
 bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray entries;
     if (!fields.Array("netDisks", &entries, false)) {
@@ -882,6 +904,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "latencyMs",
                            "networkCards",
                            "bonding",
+                           "workMode",
+                           "ipv6Addresses",
                            "rebootMs",
                            "clockOffsetSec",
                            "unsupportedCommands",
@@ -927,7 +951,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
-        !fields.Number("networkCards", &s.networkCards, 1, 2) || !fields.Boolean("bonding", &s.bonding) ||
+        !fields.Number("networkCards", &s.networkCards, 1, 4) || !fields.Boolean("bonding", &s.bonding) ||
+        !fields.Number("workMode", &s.workMode, -1, 3) ||
         !fields.Number("rebootMs", &s.rebootMs, 0, 3600000) ||
         !fields.Number("recordingDays", &s.recordingDays, 0, 366) ||
         !fields.Number("recordingSeed", &s.recordingSeed, 0, 0xFFFFFFFFll) ||
@@ -1001,7 +1026,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
            ScenarioParseIpAlarms(fields, "ipAlarmInputs", 127, &s.ipAlarmInputs, error) &&
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
-           ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
+           ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
            ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error);
 }
 

@@ -78,6 +78,13 @@ struct SRaidDesc {
 };
 
 // A network disk of the device (an entry of its network disk block).
+// One IPv6 address of NIC 1 that the device lists (remote configuration
+// 3236), with how it was obtained: 0 router advertisement, 1 manual, 2 DHCP.
+struct SIpv6AddressDesc {
+    std::string address;
+    int source = 0;
+};
+
 struct SNetDiskDesc {
     int index = 0;  // 0-15
     std::string address;
@@ -176,6 +183,11 @@ struct SDeviceDesc {
     // byte 4); the flow test measures each card, or the bond.
     int networkCards = 1;
     bool bonding = false;
+    // The work mode of several cards: 0 fault tolerance and 1 load
+    // balancing (with bonding: 1254's mode, marked valid), 3 internal and
+    // external network (1161 byte 6); -1 or 2 leave both as they are.
+    int workMode = -1;
+    std::vector<SIpv6AddressDesc> ipv6Addresses;
     // How long a restarted device takes no logins (simulated time).
     int rebootMs = 60000;
     int64_t clockOffsetMs = 0;

@@ -11,6 +11,7 @@
 #include "SimDeviceOps.h"
 #include "SimRaidModel.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace kelosim {
@@ -333,7 +334,7 @@ uint32_t CSimStorage::RemoteControl(int32_t login, uint32_t command, const void*
 
 bool CSimStorage::TakesSession(uint32_t command) {
     return command == NET_DVR_NET_DISK_SEARCH || command == NET_DVR_GET_N_PLUS_ONE_DEVICE ||
-           command == NET_DVR_MANUAL_VQD;
+           command == NET_DVR_MANUAL_VQD || command == NET_DVR_GET_IPV6_LIST;
 }
 
 bool CSimStorage::OwnsSession(int32_t handle) {
@@ -393,6 +394,29 @@ uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* 
             const auto* bytes = reinterpret_cast<const uint8_t*>(&info);
             session.records.emplace_back(bytes, bytes + sizeof(info));
         }
+    } else if (command == NET_DVR_GET_IPV6_LIST) {
+        if (size != sizeof(NET_DVR_IPV6_ADDR_COND) || !StorageSizeWord(in, size)) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        session.recordSize = sizeof(NET_DVR_IPV6_ADDR);
+        const auto* condition = static_cast<const NET_DVR_IPV6_ADDR_COND*>(in);
+        // Another card's MAC names no card of the device: nothing listed.
+        if (std::memcmp(condition->conditionMac, desc.mac.data(), sizeof(condition->conditionMac)) == 0) {
+            for (const SIpv6AddressDesc& address : desc.ipv6Addresses) {
+                NET_DVR_IPV6_ADDR record{};
+                record.dwSize = sizeof(record);
+                record.ipv6Source = static_cast<BYTE>(address.source);
+                PutText(reinterpret_cast<uint8_t*>(record.ipv6Text), 0, sizeof(record.ipv6Text), address.address);
+                const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+                session.records.emplace_back(bytes, bytes + sizeof(record));
+            }
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto answer = m_ipv6Answers.find(desc.id);
+        if (answer != m_ipv6Answers.end()) {
+            session.notReady = answer->second.notReady;
+            session.failAtEnd = answer->second.fail;
+        }
     } else {
         session.recordSize = sizeof(NET_DVR_N_PLUS_ONE_DEVICE_INFO);
         session.waited = true;
@@ -429,11 +453,15 @@ int32_t CSimStorage::NextRecord(int32_t handle, void* out, uint32_t size) {
         session.waited = true;
         return NET_SDK_GET_NEXT_STATUS_NEED_WAIT;
     }
+    if (session.notReady != 0) {
+        session.notReady -= session.notReady > 0 ? 1 : 0;
+        return NET_SDK_GET_NEXT_STATUS_NEED_WAIT;
+    }
     if (session.next < session.records.size()) {
         std::memcpy(out, session.records[session.next++].data(), session.recordSize);
         return NET_SDK_GET_NEXT_STATUS_SUCCESS;
     }
-    return NET_SDK_GET_NEXT_STATUS_FINISH;
+    return session.failAtEnd ? NET_SDK_GET_NEXT_STATUS_FAILED : NET_SDK_GET_NEXT_STATUS_FINISH;
 }
 
 uint32_t CSimStorage::StopSession(int32_t handle) {
@@ -534,6 +562,12 @@ void CSimStorage::Reset() {
     m_sessions.clear();
     m_outcomes.clear();
     m_spareMachines.clear();
+    m_ipv6Answers.clear();
+}
+
+void CSimStorage::SetIpv6ListAnswer(const std::string& device, int notReady, bool fail) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ipv6Answers[device] = SIpv6ListAnswer{notReady, fail};
 }
 
 }  // namespace kelosim

@@ -68,6 +68,10 @@ public:
     // The device's running sessions of `command` (or directory searches,
     // for command 0) break off at their next fetch.
     void BreakSessions(const std::string& device, uint32_t command);
+    // Each IPv6 address list of the device answers "not ready" this many
+    // times before its first record (-1: for ever) and, with `fail`, ends
+    // broken off instead of finished.
+    void SetIpv6ListAnswer(const std::string& device, int notReady, bool fail);
     void Reset();
 
     static constexpr int64_t kFastConfigMs = 10000;
@@ -82,6 +86,12 @@ private:
         size_t next = 0;
         bool waited = false;  // the first fetch finds the search still running
         bool broken = false;
+        int notReady = 0;         // more "not ready" answers; -1 for ever
+        bool failAtEnd = false;  // the last answer breaks the session off
+    };
+    struct SIpv6ListAnswer {
+        int notReady = 0;
+        bool fail = false;
     };
     struct STimed {
         std::string device;
@@ -106,6 +116,7 @@ private:
     std::map<int32_t, STimed> m_upgrades;
     std::map<int32_t, SSession> m_sessions;
     std::map<std::string, SOutcome> m_outcomes;
+    std::map<std::string, SIpv6ListAnswer> m_ipv6Answers;
     std::map<std::string, std::vector<NET_DVR_N_PLUS_ONE_DEVICE_PARAM>> m_spareMachines;
     std::vector<std::thread> m_reporters;
 };

@@ -6,6 +6,7 @@
 #include "CSimCommandFaults.h"
 #include "CSimFlowTests.h"
 #include "CSimPictures.h"
+#include "CSimStorage.h"
 #include "CSimWorld.h"
 #include "CSimVoice.h"
 
@@ -13,6 +14,10 @@ namespace simctl {
 
 static_assert(kAnyChannel == kelosim::CSimCommandFaults::kAnyChannel, "one value for any channel");
 static_assert(kEveryTime == kelosim::CSimAbilities::kForever, "one value for a script without end");
+
+void SetIpv6ListAnswer(const std::string& device, int notReady, bool fail) {
+    kelosim::CSimStorage::Instance().SetIpv6ListAnswer(device, notReady, fail);
+}
 
 void FailCommand(const std::string& device, uint32_t command, int32_t channel, uint32_t error, int times) {
     kelosim::CSimCommandFaults::Instance().Fail(device, command, channel, error, times);

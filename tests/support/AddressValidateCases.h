@@ -99,7 +99,7 @@ inline const AddressCheckCase kAddressCheckCases[] = {
 
     {AddressCheck::IsNetMask, "255.255.255.0", true, true},
     {AddressCheck::IsNetMask, "255.255.255.252", true, true},
-    {AddressCheck::IsNetMask, "0.0.0.0", true, true},
+    {AddressCheck::IsNetMask, "0.0.0.0", true, false},  // the library wants a network part
     {AddressCheck::IsNetMask, "128.0.0.0", true, true},
     {AddressCheck::IsNetMask, "255.254.0.0", true, true},
     {AddressCheck::IsNetMask, "255.255.255.254", false, false},

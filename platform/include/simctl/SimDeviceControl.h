@@ -34,6 +34,10 @@ SIMCTL_API void LeaveMarkerOnFailedRead(bool leave);
 SIMCTL_API void SetCommandDelay(const std::string& device, uint32_t command, int milliseconds);
 // How many calls are waiting out such a delay now.
 SIMCTL_API int DelayedCommandsWaiting();
+// Every IPv6 address list (remote configuration 3236) of the device answers
+// "not ready" (1001) `notReady` more times before its first record (-1: for
+// ever) and, with `fail`, ends with 1003 instead of 1002.
+SIMCTL_API void SetIpv6ListAnswer(const std::string& device, int notReady, bool fail = false);
 
 /* ---- capability answers ---- */
 

@@ -1,7 +1,974 @@
 #include "network/CNetWorkGeneral.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "CDevConfigUnify.h"
+#include "CSDKPortValidator.h"
+#include "CWarnInfoDlg.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/AddressValidate.h"
+#include "Public/DeviceFieldText.h"
+#include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/CRegExpValidator.h"
+#include "YKConfigPageHelper.h"
+#include "YKRemShowConfig.h"
+#include "Zul.h"
+#include "ui_General.h"
+
 namespace YKConfig {
 
-CNetWorkGeneral::CNetWorkGeneral(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
+
+const int kGeneralNetId = CNetworkCfgRules::kConfigId;
+const int kGeneralIpv4Bytes = 15;
+const int kGeneralIpv6Bytes = 128;
+const int kGeneralDeviceCfgSize = 180;
+const DWORD kGeneralNatCommand = 1110;
+const DWORD kGeneralNatSize = 3980;
+const size_t kGeneralNatEnabledOffset = 3916;
+const LONG kGeneralRecordDelivered = 1000;
+const LONG kGeneralRecordNotReady = 1001;
+
+void GeneralRowShown(QWidget* label, QWidget* field, bool shown) {
+    if (label != nullptr) {
+        label->setVisible(shown);
+    }
+    field->setVisible(shown);
+}
+
+QString GeneralDecimal(unsigned value) { return QString::number(value); }
+
+}  // namespace
+
+CNetWorkGeneral::CNetWorkGeneral(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_General>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_BtnApplyNetwork, &QPushButton::clicked, this, &CNetWorkGeneral::OnSlotApply);
+    connect(m_ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNetWorkGeneral::OnSlotNewWorkModeChanged);
+    connect(m_ui->m_pcheckBox_ObtainAuto, &QCheckBox::stateChanged, this, &CNetWorkGeneral::OnNet1DHCPStateChanged);
+    connect(m_ui->m_pcheckBox_ObtainAuto_6, &QCheckBox::stateChanged, this, &CNetWorkGeneral::OnNet2DHCPStateChanged);
+    connect(m_ui->combIPv6Mode1, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CNetWorkGeneral::ChangeIPv6Mode);
+    ConnectNicSelector(true);
+    m_ui->m_plineEdit_IPAddress->setValidator(new CRegExpValidator(kGeneralIpv4Bytes, this));
+    m_ui->m_plineEdit_Mask->setValidator(new CRegExpValidator(kGeneralIpv4Bytes, this));
+    m_ui->m_plineEdit_Gateway->setValidator(new CRegExpValidator(kGeneralIpv4Bytes, this));
+    m_ui->m_plineEdit_Multicast->setValidator(new CRegExpValidator(kGeneralIpv4Bytes, this));
+    m_ui->lineEditGatewayIPv6->setValidator(new CRegExpValidator(kGeneralIpv6Bytes, this));
+    m_ui->m_plineEdit_IPv6Address->setMaxLength(kGeneralIpv6Bytes);
+    m_ui->m_plineEdit_MAC->setReadOnly(true);
+    m_ui->m_plineEdit_MAC_6->setReadOnly(true);
+    m_ui->m_plineEdit_DevicePort->setValidator(new CSDKPortValidator(this));
+    m_ui->m_plineEdit_HttpPort->setValidator(new CIntValidator(1, 65535, this));
+    m_ui->m_plineEdit_RtspPort->setValidator(new CIntValidator(1, 65535, this));
+    m_pMtuRule = new CIntValidator(500, 9676, this);
+    m_ui->m_plineEdit_MTU->setValidator(m_pMtuRule);
+    // Nothing to save until a load read a record.
+    m_ui->m_BtnApplyNetwork->setEnabled(false);
+}
+
+CNetWorkGeneral::~CNetWorkGeneral() = default;
+
+void CNetWorkGeneral::ConnectNicSelector(bool on) {
+    if (on) {
+        connect(m_ui->m_pcomboBox_NIC, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &CNetWorkGeneral::OnNICCBoxChanged, Qt::UniqueConnection);
+    } else {
+        disconnect(m_ui->m_pcomboBox_NIC, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                   &CNetWorkGeneral::OnNICCBoxChanged);
+    }
+}
+
+bool CNetWorkGeneral::Ipv6Support() const { return m_basicAbility.m_software.Ipv6Support; }
+
+bool CNetWorkGeneral::DhcpMayStayWithPppoe() const {
+    const DHCPandPPPoE& rule = m_netAppAbility.net.dhcpAndPPPoE;
+    return rule.m_bCapable && rule.enabled;
+}
+
+bool CNetWorkGeneral::IsSupportIPV6ForMultiCast() const {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
+    }
+    const std::vector<std::string>& options = m_pDevConfigUnify->GetNetAppAbility().net.multicastIpAddr.m_options;
+    return std::find(options.begin(), options.end(), "IPV6") != options.end();
+}
+
+void CNetWorkGeneral::AddNetworkType(CComboBox* combo, std::string token) {
+    const int code = CNetworkCfgRules::NicTypeOfToken(token);
+    if (combo == nullptr || code == 0) {
+        return;
+    }
+    combo->addItem(CNetworkCfgRules::NicTypeText(code), code);
+}
+
+void CNetWorkGeneral::FillCombo(QComboBox* combo, const std::vector<SNetChoice>& items) {
+    combo->clear();
+    for (const SNetChoice& item : items) {
+        combo->addItem(item.text, item.data);
+    }
+}
+
+void CNetWorkGeneral::SetCard2Hide(bool show) {
+    m_ui->m_pLaNic1->setVisible(show);
+    m_ui->m_pLineNic1->setVisible(show);
+    m_ui->m_pWidgetNic2->setVisible(show);
+    for (QWidget* child : m_ui->m_pWidgetNic2->findChildren<QWidget*>()) {
+        child->setVisible(show);
+    }
+    if (!show && !m_ui->m_pWidgetNic1->styleSheet().contains(QStringLiteral("QLabel{ min-width: 150 }"))) {
+        m_ui->m_pWidgetNic1->setStyleSheet(m_ui->m_pWidgetNic1->styleSheet() +
+                                           QStringLiteral(" QLabel{ min-width: 150 }") +
+                                           QStringLiteral(" QLineEdit{min-width: 160;max-width: 160}") +
+                                           QStringLiteral(" QComboBox{min-width: 160;max-width: 160}"));
+        m_ui->m_pLaNic1->setStyleSheet(QStringLiteral("min-width: 0"));
+    }
+}
+
+void CNetWorkGeneral::HideIPv6() {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_ui->labelIPv6Mode1, m_ui->combIPv6Mode1, m_ui->m_plabelIPv6, m_ui->m_plineEdit_IPv6Address,
+             m_ui->labelIPv6AutoAddress1, m_ui->combIPv6Address1, m_ui->labelSubnetPrefixLength1,
+             m_ui->lineEditSubnetPrefixLength1, m_ui->label_6, m_ui->m_plineEdit_IPv6Address_6,
+             m_ui->labelIPv6AutoAddress2, m_ui->combIPv6Address2, m_ui->labelIPv6Mode1_2, m_ui->combIPv6Mode2,
+             m_ui->labelSubnetPrefixLength2, m_ui->lineEditSubnetPrefixLength2, m_ui->labelGatewayIPv6_2,
+             m_ui->lineEditGatewayIPv6_2}) {
+        w->hide();
+    }
+}
+
+int CNetWorkGeneral::SubnetPrefixLength(QString mask) { return CNetworkCfgRules::SubnetPrefixLength(mask); }
+
+QString CNetWorkGeneral::IPv6Mask(int length) { return CNetworkCfgRules::IPv6Mask(length); }
+
+bool CNetWorkGeneral::ShowWnd() {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
+    }
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    // 1, 2
+    m_basicAbility = hub->GetBasicAbility();
+    m_nWorkMode = -1;
+    m_bNeedReboot = false;
+    m_bIpChanged = false;
+    std::fill(std::begin(m_bNicStored), std::end(m_bNicStored), false);
+    m_ui->m_plineEdit_DevicePort->setToolTip(GetDevicePortTooltipString());
+    m_ui->m_plineEdit_HttpPort->setToolTip(tr("Http port ranges from 1 to 65535."));
+    m_ui->m_plineEdit_RtspPort->setToolTip(tr("Rtsp port ranges from 1 to 65535."));
+    m_ui->m_plineEdit_IPv6Address->setEnabled(true);
+    QList<QString> loadFailures;
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    const auto noteFailure = [&](const QString& name) {
+        if (service != nullptr) {
+            loadFailures << service->ShowLastErrorInfoInConfig(parentWidget(), name, true, false);
+        }
+    };
+    const bool multiCard = m_basicAbility.m_hardware.MultiNetworkCard;
+
+    // 3
+    NET_DVR_NETWORK_BONDING bond{};
+    m_bBondingRead = hub->GetConfig(CNetworkCfgRules::kBondingId, &bond, 0) != 0;
+    if (!m_bBondingRead && multiCard) {
+        noteFailure(tr("bonding"));
+    }
+    BYTE deviceCfg[kGeneralDeviceCfgSize] = {};
+    if (hub->GetConfig(CNetworkCfgRules::kDeviceId, deviceCfg, 0) != 0) {
+        WORD type = 0;
+        std::memcpy(&type, deviceCfg + CNetworkCfgRules::kTypeOffset, sizeof(type));
+        m_nDeviceType = type;
+    } else {
+        m_nDeviceType = hub->GetDeviceType();
+    }
+    m_bNetRead = hub->GetConfig(kGeneralNetId, &m_struNetCfg, 0) != 0;
+    if (!m_bNetRead) {
+        noteFailure(tr("net"));
+    }
+    m_netAppAbility = hub->GetNetAppAbility();
+    const NetworkInterface& interfaces = hub->GetNetAppAbility().net.networkInterface;
+    const NetworkInterfaceEntry* firstEntry =
+        interfaces.networkInterfaceEntries.empty() ? nullptr : &interfaces.networkInterfaceEntries.front();
+
+    // 4
+    if (interfaces.m_bCapable) {
+        if (interfaces.networkInterfaceNum >= 1 && firstEntry != nullptr) {
+            FillCombo(m_ui->m_pcomboBox_NICType, CNetworkCfgRules::NicTypeItems(firstEntry->type.m_options));
+            m_pMtuRule->setRange(static_cast<int>(firstEntry->mtu.m_nMin), static_cast<int>(firstEntry->mtu.m_nMax));
+            m_ui->m_plineEdit_MTU->setToolTip(
+                tr("MTU ranges from %1 to %2.").arg(firstEntry->mtu.m_nMin).arg(firstEntry->mtu.m_nMax));
+        }
+        m_ui->m_plineEdit_Multicast->setValidator(
+            new CRegExpValidator(IsSupportIPV6ForMultiCast() ? kGeneralIpv6Bytes : kGeneralIpv4Bytes, this));
+    } else {
+        FillCombo(m_ui->m_pcomboBox_NICType, CNetworkCfgRules::AllNicTypeItems());
+        m_pMtuRule->setRange(500, 9676);
+        m_ui->m_plineEdit_MTU->setToolTip(tr("MTU ranges from %1 to %2.").arg(500).arg(9676));
+        m_ui->m_plineEdit_Multicast->setValidator(new CRegExpValidator(kGeneralIpv6Bytes, this));
+    }
+    NET_DVR_ETHERNET_V30& nic1 = m_struNetCfg.struEtherNet[0];
+
+    // 5
+    m_ui->m_pcheckBox_ObtainAuto->setVisible(CNetworkCfgRules::DhcpShown(m_nDeviceType, m_struNetCfg.dhcp));
+
+    // 6
+    m_bNatDisabled = false;
+    if (hub->GetMatrixUserID() >= 0) {
+        std::vector<BYTE> nat(kGeneralNatSize, 0);
+        const DWORD size = kGeneralNatSize;
+        std::memcpy(nat.data(), &size, sizeof(size));
+        DWORD returned = 0;
+        if (NET_DVR_GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(), kGeneralNatSize, &returned) &&
+            nat[kGeneralNatEnabledOffset] != 0) {
+            m_bNatDisabled = true;
+        } else {
+            setEnabled(true);
+        }
+    } else {
+        setEnabled(true);
+    }
+
+    // 7
+    const bool mtuCapable = firstEntry != nullptr && m_netAppAbility.net.networkInterface.networkInterfaceEntries
+                                                         .front()
+                                                         .mtu.m_bCapable;
+    if (mtuCapable) {
+        m_pMtuRule->setRange(static_cast<int>(firstEntry->mtu.m_nMin), static_cast<int>(firstEntry->mtu.m_nMax));
+        m_ui->m_plineEdit_MTU->setToolTip(
+            tr("MTU ranges from %1 to %2.").arg(firstEntry->mtu.m_nMin).arg(firstEntry->mtu.m_nMax));
+    }
+    GeneralRowShown(m_ui->m_pMtuLabel, m_ui->m_plineEdit_MTU, mtuCapable);
+    GeneralRowShown(m_ui->m_pMulticastLabel, m_ui->m_plineEdit_Multicast, m_netAppAbility.net.multicastIpAddr.m_bCapable);
+
+    // 8
+    GeneralRowShown(m_ui->m_pNetWorkModeLabel, m_ui->m_pNetWorkModeComboBox, false);
+    GeneralRowShown(m_ui->m_plabel_DefaultRoute, m_ui->m_pDefaultRouteComboBox, false);
+    GeneralRowShown(m_ui->m_plabel_MainNic, m_ui->m_pMainNicComboBox, false);
+    SetCard2Hide(false);
+
+    // 9
+    m_ui->m_plineEdit_IPAddress->setText(DeviceFieldText(nic1.address.sIpV4, true));
+    HideIPv6();
+    ControlIPv6Display(m_struNetCfg);
+
+    // 10, 11
+    const bool pppoeBlocksDhcp = !DhcpMayStayWithPppoe() && m_struNetCfg.pppoe.pppoeEnabled == 1;
+    if (!DhcpMayStayWithPppoe()) {
+        if (pppoeBlocksDhcp) {
+            m_ui->m_pcheckBox_ObtainAuto->setChecked(false);
+            m_ui->m_pcheckBox_ObtainAuto->setEnabled(false);
+            m_ui->m_plineEdit_Gateway->setEnabled(false);
+        } else {
+            m_ui->m_pcheckBox_ObtainAuto->setEnabled(true);
+            m_ui->m_plineEdit_Gateway->setEnabled(true);
+            m_ui->lineEditGatewayIPv6->setEnabled(true);
+        }
+    }
+    if (m_struNetCfg.dhcp == 1) {
+        m_ui->m_pcheckBox_ObtainAuto->setChecked(true);
+        OnNet1DHCPStateChanged(Qt::Checked);
+    } else {
+        m_ui->m_pcheckBox_ObtainAuto->setChecked(false);
+        OnNet1DHCPStateChanged(Qt::Unchecked);
+        if (pppoeBlocksDhcp) {
+            m_ui->m_plineEdit_Gateway->setEnabled(false);
+        }
+    }
+
+    // 12
+    if (m_netAppAbility.net.networkInterface.m_bCapable && firstEntry != nullptr) {
+        m_ui->m_pcomboBox_NICType->clear();
+        for (const std::string& token : firstEntry->type.m_options) {
+            AddNetworkType(m_ui->m_pcomboBox_NICType, token);
+        }
+    }
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(nic1.dwNetInterface)));
+
+    // 13
+    m_ui->m_plineEdit_DevicePort->setText(GeneralDecimal(nic1.devicePort));
+    m_ui->m_plineEdit_Mask->setText(DeviceFieldText(nic1.mask.sIpV4, true));
+    m_ui->m_plineEdit_Mask->setReadOnly(false);
+    m_ui->m_plineEdit_Gateway->setText(DeviceFieldText(m_struNetCfg.gateway.sIpV4, true));
+    if (Ipv6Support()) {
+        GeneralRowShown(m_ui->labelGatewayIPv6, m_ui->lineEditGatewayIPv6, true);
+        m_ui->lineEditGatewayIPv6->setText(DeviceFieldText(m_struNetCfg.gateway.sIpV6, true));
+    } else {
+        GeneralRowShown(m_ui->labelGatewayIPv6, m_ui->lineEditGatewayIPv6, false);
+    }
+    m_ui->m_plineEdit_MAC->setText(CNetworkCfgRules::MacText(nic1.mac));
+
+    // 14, 15
+    m_ui->m_plineEdit_Multicast->setText(CNetworkCfgRules::MulticastText(m_struNetCfg.multicastAddress));
+    if (m_struNetCfg.httpPortNo != 0) {
+        GeneralRowShown(m_ui->label_164, m_ui->m_plineEdit_HttpPort, true);
+        m_ui->m_plineEdit_HttpPort->setText(GeneralDecimal(m_struNetCfg.httpPortNo));
+    } else {
+        GeneralRowShown(m_ui->label_164, m_ui->m_plineEdit_HttpPort, false);
+    }
+
+    // 16
+    m_bRtspRead = false;
+    if (m_basicAbility.m_software.RtspSupport) {
+        NET_DVR_RTSPCFG rtsp{};
+        m_bRtspRead = hub->GetConfig(CNetworkCfgRules::kRtspId, &rtsp, 0) != 0;
+        GeneralRowShown(m_ui->label_21, m_ui->m_plineEdit_RtspPort, m_bRtspRead);
+        if (m_bRtspRead) {
+            m_ui->m_plineEdit_RtspPort->setText(GeneralDecimal(rtsp.rtspPortNo));
+        } else {
+            noteFailure(tr("RTSP"));
+        }
+    } else {
+        GeneralRowShown(m_ui->label_21, m_ui->m_plineEdit_RtspPort, false);
+    }
+
+    // 17
+    m_ui->m_plineEdit_MTU->setText(GeneralDecimal(nic1.mtuSize));
+
+    // 18
+    NET_DVR_NETCFG_MULTI multi{};
+    m_bMultiRead = hub->GetConfig(CNetworkCfgRules::kMultiId, &multi, 0) != 0;
+    if (!m_bMultiRead && multiCard) {
+        noteFailure(tr("multi net"));
+    }
+    if (CNetworkCfgRules::SingleNicForm(hub->GetNetAppAbility().net.networkInterface.networkInterfaceNum,
+                                        multi.nicCount)) {
+        GeneralRowShown(m_ui->m_pNetWorkModeLabel, m_ui->m_pNetWorkModeComboBox, false);
+        GeneralRowShown(m_ui->m_plabelNIC, m_ui->m_pcomboBox_NIC, false);
+    } else {
+        GeneralRowShown(m_ui->m_pNetWorkModeLabel, m_ui->m_pNetWorkModeComboBox, true);
+        FillCombo(m_ui->m_pNetWorkModeComboBox,
+                  CNetworkCfgRules::WorkModeItems(m_basicAbility.m_software.MultiNetworkCardMode));
+        const std::vector<SNetChoice> nics = CNetworkCfgRules::NicItems(2, multi.nicCount);
+        ConnectNicSelector(false);
+        FillCombo(m_ui->m_pcomboBox_NIC, nics);
+        ConnectNicSelector(true);
+        FillCombo(m_ui->m_pDefaultRouteComboBox, nics);
+        FillCombo(m_ui->m_pMainNicComboBox, nics);
+        const int mode = CNetworkCfgRules::LoadedWorkMode(bond, multi);
+        if (bond.bondingEnabled != 0) {
+            m_ui->m_pcomboBox_NICType->setEnabled(false);
+            if (mode >= 0) {
+                m_ui->m_pNetWorkModeComboBox->setCurrentIndex(m_ui->m_pNetWorkModeComboBox->findData(mode));
+                OnSlotNewWorkModeChanged(m_ui->m_pNetWorkModeComboBox->currentIndex());
+                m_nWorkMode = mode;
+            }
+        } else {
+            m_ui->m_pcomboBox_NICType->setEnabled(true);
+            m_nWorkMode = mode;
+            m_ui->m_pNetWorkModeComboBox->setCurrentIndex(m_ui->m_pNetWorkModeComboBox->findData(mode));
+            OnSlotNewWorkModeChanged(m_ui->m_pNetWorkModeComboBox->currentIndex());
+        }
+    }
+
+    // 19, 20
+    OnNet1DHCPStateChanged(m_ui->m_pcheckBox_ObtainAuto->checkState());
+    if (pppoeBlocksDhcp) {
+        m_ui->m_plineEdit_Gateway->setEnabled(false);
+    }
+    if (m_nDeviceType == CNetworkCfgRules::kRebootExType) {
+        m_ui->m_pcomboBox_NICType->setEnabled(false);
+        m_ui->m_plineEdit_Multicast->setEnabled(false);
+        m_ui->m_plineEdit_DevicePort->setEnabled(false);
+        m_ui->m_plineEdit_HttpPort->setEnabled(false);
+    }
+
+    // 21
+    if (m_bNatDisabled) {
+        setEnabled(false);
+    }
+    m_ui->m_BtnApplyNetwork->setEnabled(m_bNetRead || m_bRtspRead || (multiCard && (m_bBondingRead || m_bMultiRead)));
+    if (!loadFailures.isEmpty() && service != nullptr) {
+        service->ShowInformation(parentWidget(), CNetworkCfgRules::DistinctTexts(loadFailures), QString());
+    }
+    return m_bNetRead;
+}
+
+void CNetWorkGeneral::OnNet1DHCPStateChanged(int iState) {
+    const bool manual = iState == Qt::Unchecked;
+    m_ui->m_plineEdit_IPAddress->setEnabled(manual);
+    m_ui->m_plineEdit_Mask->setEnabled(manual);
+    m_ui->m_plineEdit_Gateway->setEnabled(manual);
+}
+
+void CNetWorkGeneral::OnNet2DHCPStateChanged(int iState) {
+    const bool manual = iState == Qt::Unchecked;
+    m_ui->m_plineEdit_IPAddress_6->setEnabled(manual);
+    m_ui->m_plineEdit_Mask_6->setEnabled(manual);
+    m_ui->m_plineEdit_Gateway_6->setEnabled(manual);
+}
+
+void CNetWorkGeneral::ControlIPv6Display(NET_DVR_NETCFG_V30& netcfg) {
+    if (!Ipv6Support()) {
+        HideIPv6();
+        return;
+    }
+    NET_DVR_ETHERNET_V30& nic1 = netcfg.struEtherNet[0];
+    const IPv6Address& ipv6 = m_netAppAbility.net.ipv6Address;
+    if (m_netAppAbility.m_bCapable && m_netAppAbility.net.m_bCapable && ipv6.m_bCapable) {
+        GeneralRowShown(m_ui->labelIPv6Mode1, m_ui->combIPv6Mode1, true);
+        FillCombo(m_ui->combIPv6Mode1, CNetworkCfgRules::Ipv6ModeItems(ipv6.ipv6Mode.m_options));
+        m_ui->combIPv6Mode1->setCurrentIndex(m_ui->combIPv6Mode1->findData(static_cast<int>(netcfg.ipv6AddrMode)));
+        // The manual rows hold NIC 1's address and prefix in every mode: a
+        // switch to manual before Apply must not send an empty prefix, which
+        // would clear the device's IPv6 mask.
+        m_ui->m_plineEdit_IPv6Address->setText(DeviceFieldText(nic1.address.sIpV6, true));
+        m_ui->m_plineEdit_IPv6Address->setCursorPosition(0);
+        m_ui->lineEditSubnetPrefixLength1->setText(
+            GeneralDecimal(static_cast<unsigned>(SubnetPrefixLength(DeviceFieldText(nic1.mask.sIpV6, true)))));
+        if (netcfg.ipv6AddrMode != 1 && !ipv6.ipv6ListEnabled) {
+            m_ui->combIPv6Address1->clear();
+            m_ui->combIPv6Address1->addItem(DeviceFieldText(nic1.address.sIpV6, true));
+        }
+        return;
+    }
+    GeneralRowShown(m_ui->m_plabelIPv6, m_ui->m_plineEdit_IPv6Address, true);
+    m_ui->m_plineEdit_IPv6Address->setText(DeviceFieldText(nic1.address.sIpV6, true));
+    m_ui->m_plineEdit_IPv6Address->setCursorPosition(0);
+}
+
+void CNetWorkGeneral::ChangeIPv6Mode(int nIndex) {
+    const QVariant data = m_ui->combIPv6Mode1->itemData(nIndex);
+    const int mode = data.isValid() ? data.toInt() : 0;
+    if (mode == 0) {
+        m_ui->combIPv6Address1->setEnabled(true);
+        IPv6RouterAdvertisement();
+    } else if (mode == 1) {
+        GeneralRowShown(m_ui->m_plabelIPv6, m_ui->m_plineEdit_IPv6Address, true);
+        GeneralRowShown(m_ui->labelSubnetPrefixLength1, m_ui->lineEditSubnetPrefixLength1, true);
+        GeneralRowShown(m_ui->labelIPv6AutoAddress1, m_ui->combIPv6Address1, false);
+    } else if (mode == 2) {
+        IPv6UseDHCP();
+        m_ui->combIPv6Address1->setEnabled(false);
+    }
+    m_ui->m_plineEdit_IPv6Address->setEnabled(mode == 1);
+    m_ui->lineEditSubnetPrefixLength1->setEnabled(mode == 1);
+    m_ui->lineEditGatewayIPv6->setEnabled(mode == 1);
+}
+
+void CNetWorkGeneral::IPv6RouterAdvertisement() { ReadIpv6List(0); }
+
+void CNetWorkGeneral::IPv6UseDHCP() { ReadIpv6List(2); }
+
+void CNetWorkGeneral::ReadIpv6List(int source) {
+    GeneralRowShown(m_ui->m_plabelIPv6, m_ui->m_plineEdit_IPv6Address, false);
+    GeneralRowShown(m_ui->labelSubnetPrefixLength1, m_ui->lineEditSubnetPrefixLength1, false);
+    GeneralRowShown(m_ui->labelIPv6AutoAddress1, m_ui->combIPv6Address1, true);
+    if (!m_netAppAbility.net.ipv6Address.ipv6ListEnabled || m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    NET_DVR_NETCFG_V30 netcfg{};
+    m_pDevConfigUnify->GetConfig(kGeneralNetId, &netcfg, 0);
+    NET_DVR_IPV6_ADDR_COND condition{};
+    condition.conditionSize = sizeof(condition);
+    std::memcpy(condition.conditionMac, netcfg.struEtherNet[0].mac, sizeof(condition.conditionMac));
+    const LONG handle = NET_DVR_StartRemoteConfig(m_pDevConfigUnify->GetUserID(), NET_DVR_GET_IPV6_LIST, &condition,
+                                                  sizeof(condition), nullptr, nullptr);
+    if (handle == -1) {
+        return;
+    }
+    m_ui->combIPv6Address1->clear();
+    // A device that keeps answering "not ready" must not hold the page for
+    // ever: it is asked at a pace, for a bounded time, on the program's clock.
+    const uint64_t start = ZUL_GetTimeTick64();
+    for (;;) {
+        NET_DVR_IPV6_ADDR record{};
+        const LONG answer = NET_DVR_GetNextRemoteConfig(handle, &record, sizeof(record));
+        if (answer == kGeneralRecordDelivered) {
+            if (record.ipv6Source == source) {
+                m_ui->combIPv6Address1->addItem(DeviceFieldText(record.ipv6Text, true));
+            }
+        } else if (answer == kGeneralRecordNotReady) {
+            if (ZUL_GetTimeTick64() - start >= static_cast<uint64_t>(kIpv6ListWaitMs)) {
+                break;
+            }
+            ZUL_Sleep(kIpv6ListPauseMs);
+        } else {
+            break;
+        }
+    }
+    NET_DVR_StopRemoteConfig(handle);
+}
+
+void CNetWorkGeneral::UpdateLeftNetWidgetContent(NET_DVR_ETHERNET_V30& entry) {
+    m_ui->m_plineEdit_IPAddress->setText(DeviceFieldText(entry.address.sIpV4, true));
+    m_ui->m_plineEdit_Mask->setText(DeviceFieldText(entry.mask.sIpV4, true));
+    m_ui->m_plineEdit_Mask->setReadOnly(false);
+    if (Ipv6Support()) {
+        m_ui->m_plineEdit_IPv6Address->setText(DeviceFieldText(entry.address.sIpV6, true));
+        m_ui->m_plineEdit_IPv6Address->setCursorPosition(0);
+        m_ui->lineEditSubnetPrefixLength1->setText(
+            GeneralDecimal(static_cast<unsigned>(SubnetPrefixLength(DeviceFieldText(entry.mask.sIpV6, true)))));
+    }
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(entry.dwNetInterface)));
+    m_ui->m_plineEdit_DevicePort->setText(GeneralDecimal(entry.devicePort));
+    m_ui->m_plineEdit_MAC->setText(CNetworkCfgRules::MacText(entry.mac));
+    m_ui->m_plineEdit_MTU->setText(GeneralDecimal(entry.mtuSize));
+}
+
+int CNetWorkGeneral::CurrentWorkMode() const {
+    const QVariant data = m_ui->m_pNetWorkModeComboBox->currentData();
+    return data.isValid() ? data.toInt() : 0;
+}
+
+void CNetWorkGeneral::OnSlotNewWorkModeChanged(int iIndex) {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const QVariant data = m_ui->m_pNetWorkModeComboBox->itemData(iIndex);
+    const int mode = data.isValid() ? data.toInt() : 0;
+    NET_DVR_NETCFG_V30 netcfg{};
+    m_pDevConfigUnify->GetConfig(kGeneralNetId, &netcfg, 0);
+    const bool pppoeBlocksDhcp = !DhcpMayStayWithPppoe() && netcfg.pppoe.pppoeEnabled == 1;
+    if (mode == 0 || mode == 1) {
+        GeneralRowShown(m_ui->m_plabelNIC, m_ui->m_pcomboBox_NIC, false);
+        SetCard2Hide(false);
+        GeneralRowShown(m_ui->m_plabel_DefaultRoute, m_ui->m_pDefaultRouteComboBox, false);
+        NET_DVR_NETWORK_BONDING bond{};
+        m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kBondingId, &bond, 0);
+        GeneralRowShown(m_ui->m_plabel_MainNic, m_ui->m_pMainNicComboBox, mode == 0);
+        if (mode == 0) {
+            m_ui->m_pMainNicComboBox->setCurrentIndex(bond.primaryNic);
+        }
+        m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(5));
+        m_ui->m_pcomboBox_NICType->setEnabled(false);
+        m_ui->m_plineEdit_IPAddress->setText(DeviceFieldText(bond.bondIpv4, true));
+        if (Ipv6Support()) {
+            m_ui->m_plineEdit_IPv6Address->setText(DeviceFieldText(bond.bondIpv6, true));
+            m_ui->m_plineEdit_IPv6Address->setCursorPosition(0);
+        }
+        m_ui->m_pcheckBox_ObtainAuto->setChecked(bond.bondDhcp == 1);
+        m_ui->m_plineEdit_Mask->setText(DeviceFieldText(bond.bondMask, true));
+        m_ui->m_plineEdit_MTU->setText(GeneralDecimal(bond.bondMtu));
+        m_ui->m_plineEdit_Gateway->setText(DeviceFieldText(bond.bondGateway, true));
+        if (Ipv6Support()) {
+            m_ui->lineEditGatewayIPv6->setText(DeviceFieldText(bond.bondGatewayIpv6, true));
+        }
+        m_ui->m_plineEdit_MAC->setText(CNetworkCfgRules::MacText(bond.bondMac));
+        if (pppoeBlocksDhcp) {
+            m_ui->m_pcheckBox_ObtainAuto->setChecked(false);
+            m_ui->m_pcheckBox_ObtainAuto->setEnabled(false);
+            // As at load: the gateway comes from the PPPoE link.
+            m_ui->m_plineEdit_Gateway->setEnabled(false);
+            m_ui->m_plineEdit_Gateway_6->setEnabled(false);
+        }
+        return;
+    }
+    if (mode != 2 && mode != 3) {
+        return;
+    }
+    GeneralRowShown(m_ui->m_plabel_DefaultRoute, m_ui->m_pDefaultRouteComboBox, true);
+    GeneralRowShown(m_ui->m_plabel_MainNic, m_ui->m_pMainNicComboBox, false);
+    m_ui->m_pcomboBox_NICType->setEnabled(true);
+    GeneralRowShown(m_ui->m_plabelNIC, m_ui->m_pcomboBox_NIC, true);
+    ConnectNicSelector(false);
+    m_ui->m_pcomboBox_NIC->setCurrentIndex(0);
+    m_nCurNic = -1;
+    std::fill(std::begin(m_bNicStored), std::end(m_bNicStored), false);
+    std::memset(&m_struNetMulti, 0, sizeof(m_struNetMulti));
+    m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kMultiId, &m_struNetMulti, 0);
+    const std::vector<SNetChoice> nics = CNetworkCfgRules::NicItems(mode, m_struNetMulti.nicCount);
+    FillCombo(m_ui->m_pcomboBox_NIC, nics);
+    FillCombo(m_ui->m_pDefaultRouteComboBox, nics);
+    FillCombo(m_ui->m_pMainNicComboBox, nics);
+    ConnectNicSelector(true);
+    OnNICCBoxChanged(0);
+    if (pppoeBlocksDhcp) {
+        m_ui->m_pcheckBox_ObtainAuto->setChecked(false);
+        m_ui->m_pcheckBox_ObtainAuto->setEnabled(false);
+        m_ui->m_plineEdit_Gateway->setEnabled(false);
+    }
+}
+
+void CNetWorkGeneral::ShowNicRecord(const NET_DVR_NETCFG_MULTI_NIC& nic) {
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(nic.nicType)));
+    m_ui->m_plineEdit_IPAddress->setText(DeviceFieldText(nic.nicIpv4, true));
+    if (Ipv6Support()) {
+        m_ui->m_plineEdit_IPv6Address->setText(DeviceFieldText(nic.nicIpv6, true));
+    }
+    m_ui->m_pcheckBox_ObtainAuto->setChecked(nic.nicDhcp == 1);
+    m_ui->m_plineEdit_Mask->setText(DeviceFieldText(nic.nicMask, true));
+    m_ui->m_plineEdit_Gateway->setText(DeviceFieldText(nic.nicGateway, true));
+    m_ui->lineEditGatewayIPv6->setText(DeviceFieldText(nic.nicGatewayIpv6, true));
+    m_ui->m_plineEdit_MAC->setText(CNetworkCfgRules::MacText(nic.nicMac));
+    m_ui->m_plineEdit_MTU->setText(GeneralDecimal(nic.nicMtu));
+}
+
+void CNetWorkGeneral::OnNICCBoxChanged(int nIndex) {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const QVariant data = m_ui->m_pcomboBox_NIC->itemData(nIndex);
+    const int target = std::max(0, std::min(data.isValid() ? data.toInt() : 0,
+                                            static_cast<int>(NET_DVR_MAX_NETCFG_MULTI_NICS) - 1));
+    NET_DVR_NETCFG_V30 netcfg{};
+    m_pDevConfigUnify->GetConfig(kGeneralNetId, &netcfg, 0);
+    if (m_nCurNic >= 0) {
+        if (!CheckValueValid()) {
+            ConnectNicSelector(false);
+            m_ui->m_pcomboBox_NIC->setCurrentIndex(m_ui->m_pcomboBox_NIC->findData(m_nCurNic));
+            ConnectNicSelector(true);
+            return;
+        }
+        SaveMultiNIC(m_nCurNic);
+    }
+    m_nCurNic = target;
+    if (target != 0 || m_bNicStored[0]) {
+        // NIC 0 shows from its record once the switch stored its edits
+        // there, so going back never reverts them; the device port is the
+        // device's, not the NIC's, and stays as typed.
+        ShowNicRecord(m_struNetMulti.nic[target]);
+        return;
+    }
+    UpdateLeftNetWidgetContent(netcfg.struEtherNet[0]);
+    m_ui->m_pDefaultRouteComboBox->setCurrentIndex(m_struNetMulti.defaultRoute);
+    const NET_DVR_NETCFG_MULTI_NIC& first = m_struNetMulti.nic[0];
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(first.nicType)));
+    m_ui->m_pcheckBox_ObtainAuto->setChecked(first.nicDhcp == 1);
+    m_ui->m_plineEdit_Gateway->setText(DeviceFieldText(netcfg.gateway.sIpV4, true));
+    m_ui->lineEditGatewayIPv6->setText(DeviceFieldText(netcfg.gateway.sIpV6, true));
+}
+
+SNetGeneralForm CNetWorkGeneral::GatherForm() const {
+    SNetGeneralForm form;
+    form.ipv4 = m_ui->m_plineEdit_IPAddress->text();
+    form.ipv6 = m_ui->m_plineEdit_IPv6Address->text();
+    form.mask = m_ui->m_plineEdit_Mask->text();
+    form.gateway = m_ui->m_plineEdit_Gateway->text();
+    form.gatewayIpv6 = m_ui->lineEditGatewayIPv6->text();
+    form.prefixLength = m_ui->lineEditSubnetPrefixLength1->text();
+    form.mtu = m_ui->m_plineEdit_MTU->text();
+    form.devicePort = m_ui->m_plineEdit_DevicePort->text();
+    form.multicast = m_ui->m_plineEdit_Multicast->text();
+    form.httpPort = m_ui->m_plineEdit_HttpPort->text();
+    form.rtspPort = m_ui->m_plineEdit_RtspPort->text();
+    form.dhcp = m_ui->m_pcheckBox_ObtainAuto->isChecked();
+    const QVariant nicType = m_ui->m_pcomboBox_NICType->currentData();
+    form.nicType = nicType.isValid() ? nicType.toInt() : 0;
+    // No IPv6 mode offered counts as Router Advertisement.
+    const QVariant ipv6Mode = m_ui->combIPv6Mode1->currentData();
+    form.ipv6Mode = !m_ui->combIPv6Mode1->isHidden() && ipv6Mode.isValid() ? ipv6Mode.toInt() : 0;
+    form.defaultRoute = std::max(0, m_ui->m_pDefaultRouteComboBox->currentIndex());
+    form.mainNic = std::max(0, m_ui->m_pMainNicComboBox->currentIndex());
+    form.ipv6Shown = !m_ui->m_plineEdit_IPv6Address->isHidden();
+    form.ipv6ModeShown = !m_ui->combIPv6Mode1->isHidden();
+    form.prefixShown = !m_ui->lineEditSubnetPrefixLength1->isHidden();
+    form.gatewayIpv6Shown = !m_ui->lineEditGatewayIPv6->isHidden();
+    form.mtuShown = !m_ui->m_plineEdit_MTU->isHidden();
+    form.httpShown = !m_ui->m_plineEdit_HttpPort->isHidden();
+    form.rtspShown = !m_ui->m_plineEdit_RtspPort->isHidden();
+    return form;
+}
+
+QLineEdit* CNetWorkGeneral::Edit(ENetGeneralField field) const {
+    switch (field) {
+    case ENetGeneralField::Ipv4:
+        return m_ui->m_plineEdit_IPAddress;
+    case ENetGeneralField::Ipv6:
+        return m_ui->m_plineEdit_IPv6Address;
+    case ENetGeneralField::DevicePort:
+        return m_ui->m_plineEdit_DevicePort;
+    case ENetGeneralField::Mask:
+        return m_ui->m_plineEdit_Mask;
+    case ENetGeneralField::Gateway:
+        return m_ui->m_plineEdit_Gateway;
+    case ENetGeneralField::GatewayIpv6:
+        return m_ui->lineEditGatewayIPv6;
+    case ENetGeneralField::Mtu:
+        return m_ui->m_plineEdit_MTU;
+    case ENetGeneralField::Multicast:
+        return m_ui->m_plineEdit_Multicast;
+    case ENetGeneralField::HttpPort:
+        return m_ui->m_plineEdit_HttpPort;
+    case ENetGeneralField::RtspPort:
+        return m_ui->m_plineEdit_RtspPort;
+    case ENetGeneralField::None:
+        break;
+    }
+    return nullptr;
+}
+
+bool CNetWorkGeneral::CheckValueValid() {
+    SNetGeneralLimits limits;
+    limits.ipv6Support = Ipv6Support();
+    limits.ipv6Multicast = IsSupportIPV6ForMultiCast();
+    // The device type is read afresh, as the device reports it now.
+    limits.deviceType = m_nDeviceType;
+    if (m_pDevConfigUnify != nullptr) {
+        BYTE deviceCfg[kGeneralDeviceCfgSize] = {};
+        if (m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kDeviceId, deviceCfg, 0) != 0) {
+            WORD type = 0;
+            std::memcpy(&type, deviceCfg + CNetworkCfgRules::kTypeOffset, sizeof(type));
+            limits.deviceType = type;
+        }
+        const NetworkInterface& interfaces = m_pDevConfigUnify->GetNetAppAbility().net.networkInterface;
+        if (interfaces.m_bCapable && !interfaces.networkInterfaceEntries.empty()) {
+            limits.mtuMin = interfaces.networkInterfaceEntries.front().mtu.m_nMin;
+            limits.mtuMax = interfaces.networkInterfaceEntries.front().mtu.m_nMax;
+        }
+    }
+    const SNetGeneralRefusal refusal = CNetworkCfgRules::CheckGeneral(GatherForm(), limits);
+    if (refusal.Refused()) {
+        RefuseField(this, Edit(refusal.field), refusal.message);
+        return false;
+    }
+    return true;
+}
+
+bool CNetWorkGeneral::ReadForSave(int id, void* record, const char* name) {
+    if (m_pDevConfigUnify->GetConfig(id, record, 0) != 0) {
+        return true;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr(name), true, false);
+    }
+    return false;
+}
+
+void CNetWorkGeneral::SaveMultiNIC(int nic) {
+    if (nic < 0 || nic >= static_cast<int>(NET_DVR_MAX_NETCFG_MULTI_NICS)) {
+        return;
+    }
+    CNetworkCfgRules::StoreNic(GatherForm(), Ipv6Support(), m_struNetMulti.nic[nic]);
+    m_bNicStored[nic] = true;
+}
+
+void CNetWorkGeneral::SetDeviceInfo_Network() {
+    const SNetGeneralForm form = GatherForm();
+    // The RTSP record goes its own way: a network record that could not be
+    // read does not hold it back.
+    if (form.rtspShown && m_bRtspRead) {
+        NET_DVR_RTSPCFG rtsp{};
+        if (ReadForSave(CNetworkCfgRules::kRtspId, &rtsp, QT_TR_NOOP("RTSP"))) {
+            CNetworkCfgRules::StoreRtsp(form, rtsp);
+            m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kRtspId, &rtsp);
+        } else {
+            m_bRtspRead = false;
+        }
+    }
+    if (!m_bNetRead) {
+        return;
+    }
+    NET_DVR_NETCFG_V30 fresh{};
+    if (!ReadForSave(kGeneralNetId, &fresh, QT_TR_NOOP("net"))) {
+        m_bNetRead = false;
+        return;
+    }
+    m_struNetCfg = fresh;
+    // Whenever the single-NIC form shows, its fields are NIC 1's: a device
+    // able to carry several NICs that reports fewer keeps what was typed.
+    const bool singleForm = m_ui->m_pNetWorkModeComboBox->isHidden();
+    const bool nic1Fields = !m_basicAbility.m_hardware.MultiNetworkCard || m_struNetMulti.nicCount == 1 || singleForm;
+    bool maskRefused = false;
+    if (CNetworkCfgRules::StoreNetwork(form, Ipv6Support(), nic1Fields, m_struNetCfg, &maskRefused)) {
+        m_bIpChanged = true;
+    }
+    if (maskRefused) {
+        RefuseField(this, m_ui->m_plineEdit_Mask, tr("IPMask is not Enable."));
+        return;
+    }
+    m_pDevConfigUnify->SetConfig(kGeneralNetId, &m_struNetCfg);
+}
+
+void CNetWorkGeneral::SetDeviceInfo_Network48QM() {
+    // A device whose mode row stays hidden never sends the work-mode
+    // records, so none is prepared in the hub.
+    if (m_ui->m_pNetWorkModeComboBox->isHidden() || !m_basicAbility.m_hardware.MultiNetworkCard) {
+        return;
+    }
+    std::memset(&m_struBonding, 0, sizeof(m_struBonding));
+    const bool bondRead = m_bBondingRead && m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kBondingId, &m_struBonding, 0) != 0;
+    const int mode = CurrentWorkMode();
+    const SNetGeneralForm form = GatherForm();
+    if (mode == 2 || mode == 3) {
+        if (m_nCurNic >= 0) {
+            SaveMultiNIC(m_nCurNic);
+        }
+        if (m_bMultiRead) {
+            NET_DVR_NETCFG_MULTI multi{};
+            NET_DVR_NETCFG_V30 network{};
+            if (ReadForSave(CNetworkCfgRules::kMultiId, &multi, QT_TR_NOOP("multi net"))) {
+                m_pDevConfigUnify->GetConfig(kGeneralNetId, &network, 0);
+                CNetworkCfgRules::StoreMulti(form, mode, m_struNetMulti, network, multi);
+                m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kMultiId, &multi);
+            } else {
+                m_bMultiRead = false;
+            }
+        }
+    }
+    CNetworkCfgRules::StoreBonding(form, mode, Ipv6Support(), m_struBonding);
+    if (bondRead) {
+        m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kBondingId, &m_struBonding);
+    }
+}
+
+void CNetWorkGeneral::SaveDeviceInfo_Network() {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    const auto failed = [&](const char* name) {
+        if (service != nullptr) {
+            m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr(name), false, false);
+        }
+    };
+    const int mode = CurrentWorkMode();
+    const bool multiCard = m_basicAbility.m_hardware.MultiNetworkCard;
+    const KELO_CORE_NS::NeedReboot& flags = m_basicAbility.m_software.NeedReboot;
+    bool rebootWish = false;
+    bool modeResult = false;
+    bool skipToRtsp = false;
+    if (m_bNetRead && hub->Changed(kGeneralNetId)) {
+        SNetChanges changes;
+        changes.nicType = hub->IsNeedReboot(kGeneralNetId, 0) != 0;
+        changes.httpPort = hub->IsNeedReboot(kGeneralNetId, 1) != 0;
+        changes.addresses = hub->IsNeedReboot(kGeneralNetId, 2) != 0;
+        changes.devicePort = hub->IsNeedReboot(kGeneralNetId, 3) != 0;
+        changes.pppoe = hub->IsNeedReboot(kGeneralNetId, 4) != 0;
+        changes.multicast = hub->IsNeedReboot(kGeneralNetId, 5) != 0;
+        changes.dhcp = hub->IsNeedReboot(kGeneralNetId, 6) != 0;
+        changes.multiPppoe = m_bMultiRead && hub->IsNeedReboot(CNetworkCfgRules::kMultiId, 0) != 0;
+        rebootWish = CNetworkCfgRules::NetworkNeedsReboot(changes, flags, m_nDeviceType);
+        m_bNetSaved = hub->UpdateToDevice(kGeneralNetId);
+        if (m_bNetSaved == 0) {
+            failed(QT_TR_NOOP("net"));
+        }
+    } else if (!multiCard) {
+        skipToRtsp = true;
+    }
+    if (!skipToRtsp && multiCard && !m_ui->m_pNetWorkModeComboBox->isHidden()) {
+        if (mode != 2 && mode != 3) {
+            if (m_bBondingRead && hub->Changed(CNetworkCfgRules::kBondingId)) {
+                m_bNetSaved = hub->UpdateToDevice(CNetworkCfgRules::kBondingId);
+                if (m_bNetSaved == 0) {
+                    failed(QT_TR_NOOP("bonding"));
+                } else if (CNetworkCfgRules::WorkModeNeedsReboot(m_nWorkMode, mode)) {
+                    m_nWorkMode = mode;
+                    m_bNeedReboot = true;
+                }
+            }
+            modeResult = false;
+        } else {
+            bool ran = false;
+            if (m_bBondingRead && hub->Changed(CNetworkCfgRules::kBondingId)) {
+                ran = true;
+                modeResult = hub->UpdateToDevice(CNetworkCfgRules::kBondingId) != 0;
+                if (!modeResult) {
+                    failed(QT_TR_NOOP("bonding"));
+                }
+            }
+            if (m_bMultiRead && hub->Changed(CNetworkCfgRules::kMultiId)) {
+                ran = true;
+                modeResult = hub->UpdateToDevice(CNetworkCfgRules::kMultiId) != 0;
+                if (!modeResult) {
+                    failed(QT_TR_NOOP("multi net"));
+                } else if (hub->IsNeedReboot(kGeneralNetId, 5) != 0 && flags.NetMultiCastIPChange) {
+                    m_bNeedReboot = true;
+                }
+            }
+            if (!ran) {
+                modeResult = false;
+            }
+            if (m_nWorkMode != -1 && m_nWorkMode != mode) {
+                if (CNetworkCfgRules::WorkModeNeedsReboot(m_nWorkMode, mode)) {
+                    m_bNeedReboot = true;
+                }
+                m_nWorkMode = mode;
+            }
+        }
+    }
+    if (!skipToRtsp && rebootWish && (m_bNetSaved != 0 || modeResult)) {
+        m_bNeedReboot = true;
+    }
+    if (m_basicAbility.m_software.RtspSupport && m_bRtspRead && hub->Changed(CNetworkCfgRules::kRtspId)) {
+        if (hub->UpdateToDevice(CNetworkCfgRules::kRtspId) == 0) {
+            failed(QT_TR_NOOP("RTSP"));
+        } else if (flags.RtspPortChange) {
+            m_bNeedReboot = true;
+        }
+    }
+}
+
+void CNetWorkGeneral::SaveDeviceInfo_Network48QM() {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    if (!m_basicAbility.m_hardware.MultiNetworkCard || m_ui->m_pNetWorkModeComboBox->isHidden()) {
+        return;
+    }
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    const int mode = CurrentWorkMode();
+    if (mode != 2 && mode != 3) {
+        if (mode != m_nWorkMode && m_bBondingRead && hub->Changed(CNetworkCfgRules::kBondingId)) {
+            m_bNetSaved = hub->UpdateToDevice(CNetworkCfgRules::kBondingId);
+            if (m_bNetSaved == 0 && service != nullptr) {
+                m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr("bonding"), false, false);
+            }
+        }
+    } else if (m_bMultiRead && hub->Changed(CNetworkCfgRules::kMultiId)) {
+        m_bNetSaved = hub->UpdateToDevice(CNetworkCfgRules::kMultiId);
+        if (m_bNetSaved == 0 && service != nullptr) {
+            m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr("multi net"), false, false);
+        }
+    }
+}
+
+void CNetWorkGeneral::InformationAfterSave(int) {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    const bool matrixPanel = IsMatrixMainPanel();
+    if (!m_listError.isEmpty()) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowInformation(parentWidget(), CNetworkCfgRules::DistinctTexts(m_listError), QString());
+        }
+        return;
+    }
+    if (m_bNeedReboot) {
+        const int answer = CWarnInfoDlg::CheckMessageInfo(
+            tr("Information"), tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
+            this);
+        if (answer != 1) {
+            return;
+        }
+        const int rebooted =
+            m_nDeviceType == CNetworkCfgRules::kRebootExType ? hub->RebootDeviceEx() : hub->RebootDevice();
+        CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+        if (rebooted == 0) {
+            if (service != nullptr) {
+                service->ShowLastErrorInfo(this, QString(), true);
+            }
+            return;
+        }
+        if (service != nullptr) {
+            service->ShowInformation(tr("Reboot successful."), this);
+        }
+        if (matrixPanel) {
+            emit SignalRebootMatrix();
+        } else {
+            CloseAfterConfig(hub->GetHandle(), 1);
+        }
+        return;
+    }
+    if (m_bIpChanged) {
+        if (matrixPanel) {
+            emit SignalRebootMatrix();
+        } else {
+            CloseAfterConfig(hub->GetHandle(), 1);
+        }
+    }
+}
+
+void CNetWorkGeneral::OnSlotApply() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if (!CheckValueValid()) {
+        return;
+    }
+    m_listError.clear();
+    SetDeviceInfo_Network();
+    SetDeviceInfo_Network48QM();
+    // Texts of reads that failed during the preparation stay in the report.
+    SaveDeviceInfo_Network();
+    SaveDeviceInfo_Network48QM();
+    InformationAfterSave(0);
+}
 
 }  // namespace YKConfig

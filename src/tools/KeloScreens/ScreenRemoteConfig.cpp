@@ -1,7 +1,13 @@
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +18,8 @@
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 
 namespace {
 
@@ -89,11 +97,16 @@ QPixmap PictureRemoteConfigTime(CScreenSite& site) { return PictureDeviceConfigP
 QPixmap PictureRemoteConfigRs232(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 4, 0); }
 QPixmap PictureRemoteConfigService(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 10, 0); }
 
+namespace {
+
 // A demo device's configuration window, opened as a host opens it (through
 // the library's exports, as a non-modal window), on the tree item (sub,
 // group) as the operator clicks it, once the window has adapted itself to
-// the device's capabilities; sub -1 clicks a group without items.
-QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group) {
+// the device's capabilities; sub -1 clicks a group without items. `shoot`,
+// when given, makes the picture of the window on its page instead of a
+// plain grab (a null picture: the plain grab all the same).
+QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
+                             const std::function<QPixmap(QWidget* window)>& shoot) {
     NET_DVR_DEVICEINFO_V30 info{};
     const LONG login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
     tagYKRemDeviceCongfigIn request{};
@@ -116,10 +129,90 @@ QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int 
         WaitForAbilities(window);
         ClickTreeItem(window, sub, group);
         SettleScreen(600);
-        picture = WithCaption(GrabScreen(window), window->windowTitle());
+        QPixmap shot = shoot ? shoot(window) : QPixmap();
+        if (shot.isNull()) {
+            shot = GrabScreen(window);
+        }
+        picture = WithCaption(shot, window->windowTitle());
     }
     YK_REM_CloseWin(handle);
     YK_REM_DelWin(handle);
     NET_DVR_Logout_V30(login);
     return picture;
+}
+
+}  // namespace
+
+QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group) {
+    return DeviceConfigPageShot(address, sub, group, nullptr);
+}
+
+// The lobby camera's general network page with its address set by hand
+// (IPv6 mode "Manual", the prefix length shown); the camera is put back.
+QPixmap PictureNetworkGeneralCamera(CScreenSite&) {
+    const char* const camera = "cam-lobby";
+    const uint32_t netGet = 1000;
+    const size_t ipv6ModeOffset = 1051;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig(camera, netGet, -1, &before) || before.size() <= ipv6ModeOffset) {
+        return QPixmap();
+    }
+    std::vector<uint8_t> manual = before;
+    manual[ipv6ModeOffset] = 1;
+    simctl::WriteDeviceConfig(camera, netGet, -1, manual);
+    simctl::SetAbilityAnswer(camera, 1,
+                             "<BasicCapability version=\"2.0\"><HardwareCapability><NetworkPortNum>1</NetworkPortNum>"
+                             "<VideoInNum>1</VideoInNum><AnalogChannelNum>1</AnalogChannelNum></HardwareCapability>"
+                             "<SoftwareCapability><RtspSupport>true</RtspSupport><DDNSHostType>1</DDNSHostType>"
+                             "<Ipv6Support>true</Ipv6Support></SoftwareCapability></BasicCapability>");
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.21", 0, 1, [](QWidget* window) {
+        // A window opened after others may show its first page before its
+        // documents are all in: the page is loaded once more from another.
+        SettleScreen(600);
+        ClickTreeItem(window, 12, 1);
+        SettleScreen(300);
+        ClickTreeItem(window, 0, 1);
+        SettleScreen(600);
+        return QPixmap();
+    });
+    simctl::WriteDeviceConfig(camera, netGet, -1, before);
+    return picture;
+}
+
+// The reboot question over the demo recorder's general network page after
+// its HTTP port was changed; the question is declined (the device keeps the
+// new port for the rest of the run).
+QPixmap PictureNetworkGeneralReboot(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 1, [](QWidget* window) {
+        auto* http = window->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_HttpPort"));
+        auto* apply = window->findChild<QPushButton*>(QStringLiteral("m_BtnApplyNetwork"));
+        if (http == nullptr || apply == nullptr) {
+            return QPixmap();
+        }
+        http->setText(QStringLiteral("8080"));
+        QPixmap shot;
+        // The question is modal: it is pictured and declined from the event
+        // loop it runs.
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* question = QApplication::activeModalWidget();
+            if (question == nullptr || question == window) {
+                return;
+            }
+            question->move(window->mapToGlobal(window->rect().center()) - question->rect().center());
+            SettleScreen(400);
+            shot = window->grab();
+            const QPixmap box = WithCaption(question->grab(), question->windowTitle());
+            QPainter painter(&shot);
+            const QPoint at = question->pos() - window->mapToGlobal(QPoint(0, 0)) - QPoint(0, 28);
+            painter.drawPixmap(at, box);
+            painter.setPen(QColor(120, 120, 120));
+            painter.drawRect(QRect(at, box.size() - QSize(1, 1)));
+            if (auto* dialog = qobject_cast<QDialog*>(question)) {
+                dialog->reject();
+            }
+        });
+        apply->click();
+        SettleScreen(200);
+        return shot;
+    });
 }

@@ -150,6 +150,12 @@ bool IsNetMask(const QString& text) {
         "|255\\.(254|252|248|240|224|192|128|0)\\.0\\.0"
         "|255\\.255\\.(254|252|248|240|224|192|128|0)\\.0"
         "|255\\.255\\.255\\.(252|248|240|224|192|128|0)");
+    // The library's pages take no mask that leaves no network part.
+    if constexpr (kKeloLibraryBuild) {
+        if (text == QLatin1String("0.0.0.0")) {
+            return false;
+        }
+    }
     return AddressValidateExact(pattern, text);
 }
 

@@ -26,7 +26,8 @@ QString AddressSortKey(const QString& address);
 // The inverse of IPToFullString; a text without exactly four parts comes back
 // unchanged.
 QString FullStringToIP(const QString& text);
-// Contiguous network mask from 0.0.0.0 to 255.255.255.252 (exact text).
+// Contiguous network mask from 0.0.0.0 to 255.255.255.252 (exact text); the
+// library refuses 0.0.0.0.
 bool IsNetMask(const QString& text);
 // Program: any IPv6 address or an IPv4 multicast address.
 // Library: the IPv4 multicast rule alone.

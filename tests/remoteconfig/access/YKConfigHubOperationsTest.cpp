@@ -101,7 +101,6 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
         const char* function;  // the SDK call that a refusal of the SDK aims at
         std::vector<Call> unchecked;  // calls refused before the SDK
     } cases[] = {
-        {"reboot by control", [](CDevConfigUnify& h) { return h.RebootDeviceEx(); }, 1, 0, "NET_DVR_RemoteControl", {}},
         {"factory reset", [](CDevConfigUnify& h) { return h.ResetDevice(); }, 1, 0, "NET_DVR_RestoreConfig", {}},
         {"import", [&](CDevConfigUnify& h) { return h.ImportConfigFile(file); }, 1, 0, "NET_DVR_SetConfigFile", {}},
         {"export", [&](CDevConfigUnify& h) { return h.ExportConfigFile(file); }, 1, 0, "NET_DVR_GetConfigFile", {}},
@@ -175,6 +174,23 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
             simctl::ClearFaults();
         }
     }
+}
+
+// The other restart checks first and keeps the SDK's error as every
+// operation does, and ends the device's logins as NET_DVR_RebootDVR does.
+TEST_F(HubOperationsTest, RebootByControlChecksFirstAndEndsTheLogins) {
+    CDevConfigUnify noLogin(2);
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+    const size_t calls = simctl::CallLog().size();
+    EXPECT_EQ(noLogin.RebootDeviceEx(), 0);
+    EXPECT_EQ(simctl::CallLog().size(), calls) << "nothing called without a login";
+    EXPECT_EQ(Error(), Pair(0, 77));
+    simctl::FailNextCall("NET_DVR_RemoteControl", kRefused);
+    EXPECT_EQ(m_hub.RebootDeviceEx(), 0);
+    EXPECT_EQ(Error(), Pair(1, kRefused));
+    simctl::ClearFaults();
+    EXPECT_EQ(m_hub.RebootDeviceEx(), 1) << "error " << CYKRemErrorCode::CodeOf(Error());
+    EXPECT_EQ(m_hub.RebootDevice(), 0) << "the login ended with the restart";
 }
 
 // Handles the caller polls: without a login the SDK refuses them itself.

@@ -18,6 +18,7 @@
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
+#include "sim/ClockStepping.h"
 #include "sim/MediaTestStreams.h"
 #include "Public/CErrorMgr.h"
 #include "TestDir.h"
@@ -97,15 +98,6 @@ inline simctl::SearchRecord PlaybackRecording(time_t begin, time_t end) {
     r.fileName = "ch01_" + std::to_string(begin);
     r.size = static_cast<uint32_t>(end - begin) * 1000;
     return r;
-}
-
-// The program's own threads are not the simulator's: StepClock does not wait
-// for them. Yielding between steps lets them keep up with the clock on a busy
-// machine, so that it does not run far ahead of what they are doing.
-inline void YieldToWorkers(const std::function<bool()>& done) {
-    for (int i = 0; i < 200 && !done(); ++i) {
-        std::this_thread::yield();
-    }
 }
 
 // Runs a call that may wait on the clock while the clock steps.
