@@ -112,6 +112,7 @@ void CDDNSSettings::ShowDDNS(int type) {
         const QValidator* rule = edit->validator();
         edit->setValidator(nullptr);
         edit->setText(text);
+        edit->setCursorPosition(0);
         edit->setValidator(rule);
     }
     SetControlState();

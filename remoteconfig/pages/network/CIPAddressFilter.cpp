@@ -142,7 +142,7 @@ void CIPAddressFilter::SlotSettings() {
     if (m_pDevConfigUnify == nullptr || found == m_mapFilterCfg.end()) {
         return;
     }
-    const QStringList local = LocalAddresses();
+    const QStringList localList = LocalAddresses();
     const SFilterRows rows = CIPAddressFilterRules::CheckRows(AddressCells());
     if (rows.Refused()) {
         RefuseRow(rows.row, rows.message);
@@ -160,7 +160,7 @@ void CIPAddressFilter::SlotSettings() {
         }
         return;
     }
-    const SFilterDecision decision = CIPAddressFilterRules::Decide(enabled, mode, rows.addresses, local);
+    const SFilterDecision decision = CIPAddressFilterRules::Decide(enabled, mode, rows.addresses, localList);
     if (decision.kind == SFilterDecision::Refuse) {
         if (service != nullptr) {
             service->ShowInformation(decision.text, this);
