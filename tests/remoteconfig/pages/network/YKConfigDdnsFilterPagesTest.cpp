@@ -13,6 +13,7 @@
 
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Validator/CDeviceRegExpValidator.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -82,6 +83,14 @@ TEST_F(DdnsFilterPageTest, DdnsSwitchedToNoIpSavesOnlyThatAccount) {
     EXPECT_EQ(QStringLiteral("members.dyndns.example"), Field(page, "m_plineEdit_ServerName")->text());
     EXPECT_EQ(QStringLiteral("kelo-dyn"), Field(page, "m_plineEdit_UserName")->text());
     EXPECT_TRUE(Field(page, "m_plineEdit_Port")->isHidden());
+    // The passwords are counted in bytes of the device's code page, as the
+    // 16-byte field stores them, and offer no context menu.
+    for (const char* name : {"m_plineEdit_Password", "m_plineEdit_ConfirmPassword"}) {
+        const auto* rule = qobject_cast<const YKConfig::CDeviceRegExpValidator*>(Field(page, name)->validator());
+        ASSERT_NE(nullptr, rule) << name;
+        EXPECT_EQ(16, rule->MaxLength()) << name;
+        EXPECT_EQ(Qt::NoContextMenu, Field(page, name)->contextMenuPolicy()) << name;
+    }
     EXPECT_TRUE(Field<QPushButton>(page, "m_pBtnApply")->isEnabled());
 
     protocol->setCurrentIndex(1);
