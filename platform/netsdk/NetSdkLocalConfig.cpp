@@ -1,6 +1,9 @@
 #include "xrnetsdk/NetSdkLocalConfig.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "CNetSdkCall.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -28,6 +31,30 @@ BOOL NET_DVR_SetSDKLocalConfig(void* lpInBuff) {
     NET_DVR_SDKLOCAL_CFG block;
     std::memcpy(&block, lpInBuff, sizeof(block));
     kelosim::CSimSdkLocalConfig::Instance().Set(block);
+    return call.Finish(0);
+}
+
+BOOL NET_DVR_GetLocalIP(char strIP[16][16], DWORD* pValidNum, BOOL* pEnableBind) {
+    CNetSdkCall call("NET_DVR_GetLocalIP", -1);
+    DWORD error = call.Begin();
+    if (error == 0 && (strIP == nullptr || pValidNum == nullptr || pEnableBind == nullptr)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error != 0) {
+        return call.Finish(error);
+    }
+    const std::vector<std::string> addresses = kelosim::CSimSdkLocalConfig::Instance().LocalAddresses();
+    std::memset(strIP, 0, 16 * 16);
+    DWORD count = 0;
+    for (const std::string& address : addresses) {
+        if (count == 16) {
+            break;
+        }
+        std::memcpy(strIP[count], address.data(), std::min<size_t>(address.size(), 15));
+        ++count;
+    }
+    *pValidNum = count;
+    *pEnableBind = FALSE;
     return call.Finish(0);
 }
 

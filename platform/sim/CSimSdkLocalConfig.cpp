@@ -20,6 +20,17 @@ void CSimSdkLocalConfig::Set(const NET_DVR_SDKLOCAL_CFG& block) {
 void CSimSdkLocalConfig::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_block = NET_DVR_SDKLOCAL_CFG{};
+    m_localAddresses = {kDefaultLocalAddress};
+}
+
+std::vector<std::string> CSimSdkLocalConfig::LocalAddresses() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_localAddresses;
+}
+
+void CSimSdkLocalConfig::SetLocalAddresses(const std::vector<std::string>& addresses) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_localAddresses = addresses;
 }
 
 }  // namespace kelosim

@@ -6,6 +6,7 @@
 #include "CSimCommandFaults.h"
 #include "CSimFlowTests.h"
 #include "CSimPictures.h"
+#include "CSimSdkLocalConfig.h"
 #include "CSimStorage.h"
 #include "CSimWorld.h"
 #include "CSimVoice.h"
@@ -73,5 +74,9 @@ void SetNetworkFlow(const std::string& device, uint32_t card, uint32_t sendKbps,
 }
 
 int RunningFlowTests() { return kelosim::CSimFlowTests::Instance().Running(); }
+
+void SetLocalAddresses(const std::vector<std::string>& addresses) {
+    kelosim::CSimSdkLocalConfig::Instance().SetLocalAddresses(addresses);
+}
 
 }  // namespace simctl

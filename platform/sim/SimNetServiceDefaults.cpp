@@ -19,6 +19,39 @@ void SimFillDdns(const SConfigContext&, int32_t, uint8_t* block) {
     NET_DVR_DDNS_SERVER& ipServer = ddns->struDDNS[0];
     PutText(ipServer.sServerName, 0, sizeof(ipServer.sServerName), "ddns.example.net");
     ipServer.wDDNSPort = 7070;
+    // One account at each of the other services; No-IP is the one in use.
+    struct Account {
+        const char* server;
+        const char* user;
+        const char* domain;
+        uint16_t port;
+    };
+    const Account accounts[] = {
+        {"members.dyndns.example", "kelo-dyn", "lobby-dyn.example.org", 80},
+        {"", "kelo-peanut", "", 6060},
+        {"dynupdate.no-ip.example", "kelo-noip", "lobby.no-ip.example", 8245},
+        {"tv.ddns.example", "", "lobby-tv", 7071},
+    };
+    for (int type = 1; type <= 4; ++type) {
+        const Account& account = accounts[type - 1];
+        NET_DVR_DDNS_SERVER& record = ddns->struDDNS[type];
+        PutText(record.sServerName, 0, sizeof(record.sServerName), account.server);
+        PutText(record.sUsername, 0, sizeof(record.sUsername), account.user);
+        if (account.user[0] != '\0') {
+            PutText(record.sPassword, 0, sizeof(record.sPassword), "Ddns2024");
+        }
+        PutText(record.sDomainName, 0, sizeof(record.sDomainName), account.domain);
+        record.wDDNSPort = account.port;
+    }
+    ddns->byEnableDDNS = 1;
+    ddns->byHostIndex = 3;
+}
+
+void SimFillIpFilter(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* filter = reinterpret_cast<NET_DVR_IPADDR_FILTERCFG*>(block);
+    filter->byEnable = 0;
+    filter->byFilterType = 0;
+    PutText(filter->byIPAddr, 0, sizeof(filter->byIPAddr), "192.0.2.201;192.0.2.202;");
 }
 
 void SimFillRs232(const SConfigContext&, int32_t, uint8_t* block) {

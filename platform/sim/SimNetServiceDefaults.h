@@ -11,6 +11,7 @@ namespace kelosim {
 // server configured and on, and the IP server account of dynamic DNS.
 void SimFillNtp(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 void SimFillDdns(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillIpFilter(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 // Its system settings out of the box: every serial port 9600 8N1 without
 // flow control as the console; daylight saving on from the last Sunday of

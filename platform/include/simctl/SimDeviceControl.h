@@ -103,6 +103,13 @@ SIMCTL_API void SetNetworkFlow(const std::string& device, uint32_t card, uint32_
 // How many flow tests run now, over all devices.
 SIMCTL_API int RunningFlowTests();
 
+/* ---- the computer ---- */
+
+// The computer's own addresses that NET_DVR_GetLocalIP answers with, in
+// order (the SDK passes at most 16 of them, each cut to 15 bytes); by
+// default the one address 192.0.2.100 on the demo network.
+SIMCTL_API void SetLocalAddresses(const std::vector<std::string>& addresses);
+
 }  // namespace simctl
 
 #endif  // SIMCTL_SIMDEVICECONTROL_H

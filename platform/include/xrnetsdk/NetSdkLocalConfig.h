@@ -27,6 +27,12 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_SDKLOCAL_CFG) == 512, "512-byte local configuratio
 NET_DVR_API BOOL NET_DVR_GetSDKLocalConfig(void* lpOutBuff);
 NET_DVR_API BOOL NET_DVR_SetSDKLocalConfig(void* lpInBuff);
 
+/* The computer's own addresses: at most 16 texts of 16 bytes each, zero
+ * padded, and their count; *pEnableBind tells whether the SDK binds to one
+ * of them (never, here). FALSE with NET_DVR_PARAMETER_ERROR for a null
+ * argument. */
+NET_DVR_API BOOL NET_DVR_GetLocalIP(char strIP[16][16], DWORD* pValidNum, BOOL* pEnableBind);
+
 #ifdef __cplusplus
 }
 #endif

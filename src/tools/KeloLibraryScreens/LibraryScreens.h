@@ -20,5 +20,6 @@ QPixmap WithCaption(const QPixmap& window, const QString& title);
 QPixmap PictureCopyTo();
 QPixmap PicturePtzPad();
 QPixmap PictureAudioChart();
+QPixmap PictureIpFilterWarning();
 
 #endif

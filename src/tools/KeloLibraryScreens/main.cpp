@@ -21,6 +21,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-copyto", &PictureCopyTo},
     {"remoteconfig-ptzpad", &PicturePtzPad},
     {"remoteconfig-audiochart", &PictureAudioChart},
+    {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 12, 1); }},
         {"remoteconfig-network-bonjour",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 8, 1); }},
+        {"remoteconfig-network-ddns",
+         +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 1, 1); }},
         {"remoteconfig-time", &PictureRemoteConfigTime},
         {"remoteconfig-rs232", &PictureRemoteConfigRs232},
         {"remoteconfig-service", &PictureRemoteConfigService},

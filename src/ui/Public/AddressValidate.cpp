@@ -201,6 +201,13 @@ bool IsInputValid(const QString& text) { return !AddressValidateHasReserved(text
 
 bool IsInputValidV2(const QString& text) { return !AddressValidateHasReserved(text, QStringLiteral("\\/:*?\"<>|")); }
 
+bool PraseQVDDNSDomain(const QString& domain) {
+    // Anchored at both ends: an alternation matched at the start alone would
+    // pass "aB" on its first letter.
+    static const QRegularExpression rule(QStringLiteral("\\A(?:[a-z]|[a-z][-0-9a-z]*[0-9a-z])\\z"));
+    return rule.match(domain).hasMatch();
+}
+
 QString ParseUrl(const QString& text) {
     QString quoted = QStringLiteral("&quot;%1&quot;").arg(text);
     quoted.replace(QStringLiteral("&quot;"), QStringLiteral("\""));

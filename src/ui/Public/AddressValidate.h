@@ -45,6 +45,11 @@ bool IsInputValid(const QString& text);
 bool IsInputValidV2(const QString& text);
 // The text in double quotes, every "&quot;" turned into a double quote.
 QString ParseUrl(const QString& text);
+// Whether the whole text is a domain name of the type-4 DDNS service: one
+// lower-case letter, or a lower-case letter followed by lower-case letters,
+// digits and hyphens that ends with a letter or a digit. Both DDNS forms
+// check with this one rule.
+bool PraseQVDDNSDomain(const QString& domain);
 
 }  // namespace KELO_GUI_NS
 

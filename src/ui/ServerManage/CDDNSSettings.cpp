@@ -5,13 +5,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "Public/AddressValidate.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
@@ -72,10 +72,7 @@ CDDNSSettings::~CDDNSSettings() = default;
 
 void CDDNSSettings::GetDDNSTypeCapInfo(const std::vector<int>& types) { m_typeCaps = types; }
 
-bool CDDNSSettings::PraseQVDDNSDomain(const QString& domain) {
-    static const QRegularExpression rule(QStringLiteral("\\A(?:[a-z]|[a-z][-0-9a-z]*[0-9a-z])\\z"));
-    return rule.match(domain).hasMatch();
-}
+bool CDDNSSettings::PraseQVDDNSDomain(const QString& domain) { return qKelo7310::PraseQVDDNSDomain(domain); }
 
 void CDDNSSettings::ShowDDNSInfo() {
     QComboBox* list = m_ui->m_pcomboBox_Protocol;

@@ -1,6 +1,8 @@
 #include "sim/SimTestFixture.h"
+#include "simctl/SimDeviceControl.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace netsdkdeviceops {
@@ -205,6 +207,36 @@ TEST_F(NetSdkDeviceOpsTest, WrapperBlocksAnswerWithTheirSizes) {
             EXPECT_EQ(ReadBytes(m_login, c.get, c.channel, c.size)[8], 0x42);
         }
     }
+}
+
+// The computer's addresses: the demo network's one by default, at most 16
+// texts of 15 bytes and a zero, each call logged.
+TEST_F(NetSdkDeviceOpsTest, LocalAddressesFitTheCallersSixteenTexts) {
+    char texts[16][16];
+    std::memset(texts, 'x', sizeof(texts));
+    DWORD count = 99;
+    BOOL bound = TRUE;
+    simctl::ClearCallLog();
+    ASSERT_TRUE(NET_DVR_GetLocalIP(texts, &count, &bound));
+    EXPECT_EQ(1u, count);
+    EXPECT_STREQ("192.0.2.100", texts[0]);
+    EXPECT_EQ(0, texts[1][0]) << "the unused texts are zeroed";
+    EXPECT_FALSE(bound);
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_GetLocalIP"));
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 18; ++i) {
+        many.push_back("10.0.0." + std::to_string(i));
+    }
+    many[2] = "2001:db8::1234:5678";  // 19 bytes
+    simctl::SetLocalAddresses(many);
+    ASSERT_TRUE(NET_DVR_GetLocalIP(texts, &count, &bound));
+    EXPECT_EQ(16u, count);
+    EXPECT_STREQ("10.0.0.15", texts[15]);
+    EXPECT_EQ(std::string("2001:db8::1234:"), std::string(texts[2]));
+    EXPECT_FALSE(NET_DVR_GetLocalIP(nullptr, &count, &bound));
+    EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
+    EXPECT_FALSE(NET_DVR_GetLocalIP(texts, nullptr, &bound));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "Public/CVariantProvider.h"
 
+KELO_WIDGET_NS_BEGIN
+
 CDeviceRegExpValidator::CDeviceRegExpValidator(int maxBytes, QObject* parent) : CRegExpValidator(maxBytes, parent) {
-    SetTextCodec(Kelo7310::CVariantProvider::Get().GetDeviceCodec());
+    SetTextCodec(KELO_CORE_NS::CVariantProvider::Get().GetDeviceCodec());
 }
+
+KELO_WIDGET_NS_END

@@ -3,7 +3,7 @@
 
 #include "Public/Validator/CRegExpValidator.h"
 
-static_assert(!kKeloLibraryBuild, "the program's validator of texts sent to devices");
+KELO_WIDGET_NS_BEGIN
 
 // Keeps a text within the bytes of the fixed field a device receives it in,
 // counted in the device's code page: a name or password of multi-byte
@@ -15,5 +15,7 @@ class CDeviceRegExpValidator : public CRegExpValidator {
 public:
     CDeviceRegExpValidator(int maxBytes, QObject* parent);
 };
+
+KELO_WIDGET_NS_END
 
 #endif

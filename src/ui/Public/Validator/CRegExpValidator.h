@@ -30,14 +30,14 @@ public:
     CRegExpValidator(const QRegExp& regExp, QObject* parent);
     CRegExpValidator(int maxLength, const QRegExp& regExp, QObject* parent);
 
-    // The program alone counts bytes in the device code page: once a codec is
-    // set (only whether one is set matters), the device's; before, the
-    // client's locale code page.
+    // Bytes are counted in the device code page once a codec is set (only
+    // whether one is set matters), before that in the client's locale code
+    // page. The program sets it on its own edits; both binaries set it
+    // through CDeviceRegExpValidator.
     template <KeloBuild B = kKeloBuild, std::enable_if_t<B == KeloBuild::Program, int> = 0>
     void InitValidator() {
         m_codec = KELO_GUI_NS::GetGuiTextCodec();
     }
-    template <KeloBuild B = kKeloBuild, std::enable_if_t<B == KeloBuild::Program, int> = 0>
     void SetTextCodec(QTextCodec* codec) {
         m_codec = codec;
     }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DevicePageSteps.h"
 #include "CYKRemErrorCode.h"
 #include "network/CBonjourCfg.h"
 #include "network/CNetAdvanceSettings.h"
@@ -32,45 +33,6 @@ const int kBonjourItem = 8;
 const uint32_t kNetGet = 1000;
 const uint32_t kNetSet = 1001;
 const uint32_t kBonjourGet = 6127;
-
-std::vector<uint8_t> DeviceBlock(uint32_t command, const char* device = "recorder") {
-    std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig(device, command, -1, &block));
-    return block;
-}
-
-std::set<size_t> Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    std::set<size_t> changed;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i] != b[i]) {
-            changed.insert(i);
-        }
-    }
-    return changed;
-}
-
-size_t SetCalls(uint32_t command) {
-    size_t count = 0;
-    const std::string wanted = "command=" + std::to_string(command) + " ";
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        count += call.function == "NET_DVR_SetDVRConfig" && call.detail.find(wanted) != std::string::npos ? 1 : 0;
-    }
-    return count;
-}
-
-// The form's widget of that object name.
-template <class W = QLineEdit>
-W* Field(QWidget* page, const char* name) {
-    W* w = page->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, w) << name;
-    return w;
-}
-
-void Press(QWidget* target, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QCoreApplication::processEvents();
-}
 
 class NetAdvancePageTest : public DeviceConfigWindowFixture {
 protected:
