@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 
 namespace {
 
@@ -93,7 +97,7 @@ QPixmap PictureRemoteConfigService(CScreenSite& site) { return PictureDeviceConf
 // the library's exports, as a non-modal window), on the tree item (sub,
 // group) as the operator clicks it, once the window has adapted itself to
 // the device's capabilities; sub -1 clicks a group without items.
-QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group) {
+QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     NET_DVR_DEVICEINFO_V30 info{};
     const LONG login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
     tagYKRemDeviceCongfigIn request{};
@@ -115,11 +119,29 @@ QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int 
     if (window != nullptr) {
         WaitForAbilities(window);
         ClickTreeItem(window, sub, group);
-        SettleScreen(600);
+        SettleScreen(settleMs);
         picture = WithCaption(GrabScreen(window), window->windowTitle());
     }
     YK_REM_CloseWin(handle);
     YK_REM_DelWin(handle);
     NET_DVR_Logout_V30(login);
     return picture;
+}
+
+// The demo recorder's information page once both cards have reported.
+QPixmap PictureDeviceConfigInformation(CScreenSite& site) {
+    simctl::SetNetworkFlow("recorder", 0, 12288, 1536);
+    simctl::SetNetworkFlow("recorder", 1, 2048, 256);
+    return PictureDeviceConfigPage(site, "192.0.2.10", 0, 0, 1500);
+}
+
+// The demo recorder's general page with a clip length set.
+QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
+    std::vector<uint8_t> pack(40, 0);
+    const uint32_t size = 40;
+    const uint32_t minutes = 60;
+    std::memcpy(pack.data(), &size, 4);
+    std::memcpy(pack.data() + 4, &minutes, 4);
+    simctl::WriteDeviceConfig("recorder", 6301, -1, pack);
+    return PictureDeviceConfigPage(site, "192.0.2.10", 1, 0);
 }
