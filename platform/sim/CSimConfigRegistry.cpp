@@ -59,7 +59,7 @@ void RegistryFillDeviceV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
     cfg->dwSoftwareBuildDate = s.buildDate;
     cfg->dwDSPSoftwareVersion = 0x00050000;
     cfg->dwDSPSoftwareBuildDate = s.buildDate;
-    cfg->dwPanelVersion = 1;
+    cfg->dwPanelVersion = s.panelVersion;
     cfg->dwHardwareVersion = s.hardwareVersion;
     cfg->byAlarmInPortNum = static_cast<BYTE>(s.alarmInputs);
     cfg->byAlarmOutPortNum = static_cast<BYTE>(s.alarmOutputs);

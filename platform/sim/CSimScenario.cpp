@@ -879,6 +879,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "softwareVersion",
                            "buildDate",
                            "hardwareVersion",
+                           "panelVersion",
                            "latencyMs",
                            "networkCards",
                            "bonding",
@@ -926,6 +927,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("softwareVersion", &s.softwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
+        !fields.Number("panelVersion", &s.panelVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
         !fields.Number("networkCards", &s.networkCards, 1, 2) || !fields.Boolean("bonding", &s.bonding) ||
         !fields.Number("rebootMs", &s.rebootMs, 0, 3600000) ||

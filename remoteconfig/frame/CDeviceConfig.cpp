@@ -184,9 +184,9 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 }
 
 void CDeviceConfig::InitBuiltInPages() {
-    for (QLineEdit* field : {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber, m_ui->m_plineEdit_HDDNumber,
-                             m_ui->m_plineEdit_AlarmInNumber, m_ui->m_plineEdit_AlarmOutNumber,
-                             m_ui->m_plineEdit_SerialNumber}) {
+    for (QLineEdit* field :
+         {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber, m_ui->m_plineEdit_HDDNumber,
+          m_ui->m_plineEdit_AlarmInNumber, m_ui->m_plineEdit_AlarmOutNumber, m_ui->m_plineEdit_SerialNumber}) {
         field->setReadOnly(true);
     }
     // The resource page never fills the network disk row.
@@ -392,8 +392,9 @@ void CDeviceConfig::ControlDisplay() {
     const bool replace = m_iDeviceType != 200 && m_iDeviceType != 203;
     m_ui->m_pLabelRecordReplace->setVisible(replace);
     m_ui->m_pcomboBox_RecordReplace->setVisible(replace);
-    for (QWidget* scale : {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
-                           static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
+    for (QWidget* scale :
+         {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
+          static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
         scale->setVisible(ScaleOffered());
     }
     ApplyGeneralAccess();
@@ -1382,7 +1383,7 @@ void CDeviceConfig::ShowDeviceInfo_Information(NET_DVR_DEVICECFG_V40& cfg) {
 
     QWidget* const first[] = {m_ui->m_pLabelLan1, m_ui->m_pLan1FlowLable1, m_ui->m_pLan1FlowLable2};
     QWidget* const second[] = {m_ui->m_pLabelLan2, m_ui->m_pLan2FlowLable1, m_ui->m_pLan2FlowLable2};
-    const auto show = [](QWidget* const (&row)[3], bool visible) {
+    const auto show = [](QWidget* const(&row)[3], bool visible) {
         for (QWidget* widget : row) {
             widget->setVisible(visible);
         }
@@ -1512,8 +1513,9 @@ ZUL_BOOL CDeviceConfig::GetDeviceConfig_General() {
         NET_DVR_SCALECFG scale;
         std::memset(&scale, 0, sizeof(scale));
         records.scaleRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kScaleId, &scale, 0) != 0;
-        for (QWidget* row : {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
-                             static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
+        for (QWidget* row :
+             {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
+              static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
             row->setVisible(records.scaleRead);
         }
         if (records.scaleRead) {
@@ -1629,35 +1631,28 @@ void CDeviceConfig::SetDeviceInfo_General() {
     form.synchronousIpc = m_ui->m_pcheckBox_SynchronousIPC->isChecked();
     form.clipMinutes = m_ui->m_plineEditRecordPack->text();
 
+    // Each record is edited in the hub's working copy it was read into.
+    const auto edit = [hub](int id, auto record, auto store) {
+        std::memset(&record, 0, sizeof(record));
+        if (hub->GetConfig(id, &record, 0) != 0) {
+            store(record);
+            hub->SetConfig(id, &record);
+        }
+    };
     for (int id : GeneralPageRules::Writable(m_generalRecords)) {
         switch (id) {
-        case GeneralPageRules::kDeviceId: {
-            NET_DVR_DEVICECFG_V40 device;
-            std::memset(&device, 0, sizeof(device));
-            if (hub->GetConfig(id, &device, 0) != 0) {
-                GeneralPageRules::StoreDevice(form, device);
-                hub->SetConfig(id, &device);
-            }
+        case GeneralPageRules::kDeviceId:
+            edit(id, NET_DVR_DEVICECFG_V40{},
+                 [&form](NET_DVR_DEVICECFG_V40& r) { GeneralPageRules::StoreDevice(form, r); });
             break;
-        }
-        case GeneralPageRules::kScaleId: {
-            NET_DVR_SCALECFG scale;
-            std::memset(&scale, 0, sizeof(scale));
-            if (hub->GetConfig(id, &scale, 0) != 0) {
-                GeneralPageRules::StoreScale(form, scale);
-                hub->SetConfig(id, &scale);
-            }
+        case GeneralPageRules::kScaleId:
+            edit(id, NET_DVR_SCALECFG{}, [&form](NET_DVR_SCALECFG& r) { GeneralPageRules::StoreScale(form, r); });
             break;
-        }
-        case GeneralPageRules::kSynchronousId: {
-            NET_DVR_SYNCHRONOUS_IPC sync;
-            std::memset(&sync, 0, sizeof(sync));
-            if (hub->GetConfig(id, &sync, 0) != 0) {
-                GeneralPageRules::StoreSynchronous(form.synchronousIpc, sync);
-                hub->SetConfig(id, &sync);
-            }
+        case GeneralPageRules::kSynchronousId:
+            edit(id, NET_DVR_SYNCHRONOUS_IPC{}, [&form](NET_DVR_SYNCHRONOUS_IPC& r) {
+                GeneralPageRules::StoreSynchronous(form.synchronousIpc, r);
+            });
             break;
-        }
         case GeneralPageRules::kPackId: {
             NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(form.clipMinutes);
             hub->SetConfig(id, &pack);
@@ -1677,7 +1672,8 @@ void CDeviceConfig::SaveDeviceInfo_General() {
         return;
     }
     ZUL_BOOL result = TRUE;
-    for (int id : GeneralPageRules::WriteOrder(m_generalRecords, [hub](int configId) { return hub->Changed(configId) != 0; })) {
+    for (int id :
+         GeneralPageRules::WriteOrder(m_generalRecords, [hub](int configId) { return hub->Changed(configId) != 0; })) {
         if (hub->UpdateToDevice(id) == 0) {
             result = FALSE;
         }

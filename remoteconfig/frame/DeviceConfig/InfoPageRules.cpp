@@ -17,8 +17,8 @@ InfoPageRules::STexts InfoPageRules::Texts(const NET_DVR_DEVICECFG_V40& device) 
     texts.alarmInputs = QString::number(device.byAlarmInPortNum);
     texts.alarmOutputs = QString::number(device.byAlarmOutPortNum);
     texts.serial = DeviceFieldText(device.sSerialNumber, true);
-    texts.version = QString::fromStdString(
-        ConvertDeviceSoftwareVersionToStr(device.dwSoftwareVersion, device.dwSoftwareBuildDate));
+    texts.version =
+        QString::fromStdString(ConvertDeviceSoftwareVersionToStr(device.dwSoftwareVersion, device.dwSoftwareBuildDate));
     texts.encodeVersion = QString::fromStdString(
         ConvertDeviceDSPVersionToStr(device.dwDSPSoftwareVersion, device.dwDSPSoftwareBuildDate));
     texts.panelVersion = QStringLiteral("V%1").arg(device.dwPanelVersion);

@@ -276,8 +276,9 @@ TEST_F(DeviceInfoPagesTest, UsageIsReadAtOnceOnTheFirstVisitThenOncePerSecond) {
         ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kUsageGet, -1, usage));
     };
     const auto shown = [this] {
-        return W<QLabel>("m_plabel_Preview")->text().toStdString() + " / " + W<QLabel>("m_plabel_Playback")->text().toStdString() +
-               " / " + W<QLabel>("m_pLabelIPCModuleValue")->text().toStdString();
+        return W<QLabel>("m_plabel_Preview")->text().toStdString() + " / " +
+               W<QLabel>("m_plabel_Playback")->text().toStdString() + " / " +
+               W<QLabel>("m_pLabelIPCModuleValue")->text().toStdString();
     };
     put(1536, 1000, 0);
     ASSERT_NE(nullptr, Open());

@@ -169,7 +169,10 @@ TEST(InfoPageRulesTest, UsageFiguresAreMebibitsWithTwoDecimals) {
         uint32_t kbps;
         const char* text;
     } cases[] = {
-        {1536, "1.50 Mbps"}, {1000, "0.98 Mbps"}, {0, "0.00 Mbps"}, {2048, "2.00 Mbps"},
+        {1536, "1.50 Mbps"},
+        {1000, "0.98 Mbps"},
+        {0, "0.00 Mbps"},
+        {2048, "2.00 Mbps"},
         {0xFFFFFFFFu, "4194304.00 Mbps"},
     };
     for (const auto& c : cases) {
@@ -221,8 +224,8 @@ TEST(GeneralPageRulesTest, DeviceNumberAndClipLengthChecks) {
         bool accepted;
         int number;
     } numbers[] = {
-        {" 7 ", true, 7}, {"1", true, 1}, {"255", true, 255}, {"", false, 0},  {"0", false, 0},
-        {"256", false, 0}, {"-1", false, 0}, {"7a", false, 0}, {"  ", false, 0}, {"4294967297", false, 0},
+        {" 7 ", true, 7},  {"1", true, 1},   {"255", true, 255}, {"", false, 0},   {"0", false, 0},
+        {"256", false, 0}, {"-1", false, 0}, {"7a", false, 0},   {"  ", false, 0}, {"4294967297", false, 0},
     };
     for (const auto& c : numbers) {
         int number = -1;
