@@ -315,8 +315,10 @@ TEST_F(DeviceInfoPagesTest, UsageIsReadAtOnceOnTheFirstVisitThenOncePerSecond) {
     EXPECT_TRUE(TakeEvents().empty()) << "no message for a failed read";
 
     // Binding a login stops the refresh; the next visit starts it again.
+    // The flow tests of the earlier binding make way for the new ones.
     m_window->SetUserID(m_login, "admin");
     EXPECT_FALSE(m_window->ResourceUsageTimer()->IsActive());
+    EXPECT_EQ(2, simctl::RunningFlowTests());
     simctl::ClearCallLog();
     StepSecond();
     EXPECT_EQ(0u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet));
