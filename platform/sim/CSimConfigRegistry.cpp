@@ -13,6 +13,7 @@
 
 #include "CSimDevice.h"
 #include "CSimFishEye.h"
+#include "CSimMedia.h"
 #include "CSimWorld.h"
 #include "SimAccounts.h"
 #include "SimBytes.h"
@@ -60,6 +61,7 @@ void RegistryFillDeviceV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
     cfg->dwSoftwareBuildDate = s.buildDate;
     cfg->dwDSPSoftwareVersion = 0x00050000;
     cfg->dwDSPSoftwareBuildDate = s.buildDate;
+    cfg->dwPanelVersion = s.panelVersion;
     cfg->dwHardwareVersion = s.hardwareVersion;
     cfg->byAlarmInPortNum = static_cast<BYTE>(s.alarmInputs);
     cfg->byAlarmOutPortNum = static_cast<BYTE>(s.alarmOutputs);
@@ -334,6 +336,29 @@ void RegistryOverlayIpV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
     }
 }
 
+// The bandwidth a recorder spends now, in kbps: each live stream it sends
+// and each playback at the nominal rate of its stream, and the main stream
+// it takes from every bound IP camera.
+const uint32_t kRegistryMainStreamKbps = 4096;
+const uint32_t kRegistryOtherStreamKbps = 512;
+
+void RegistryOverlayNetUsing(const SConfigContext& ctx, int32_t, uint8_t* out) {
+    const SDeviceDesc& s = ctx.device->Desc();
+    int mainLive = 0;
+    int otherLive = 0;
+    int playbacks = 0;
+    CSimMedia::Instance().DeviceUsage(s.id, &mainLive, &otherLive, &playbacks);
+    uint32_t cameras = 0;
+    for (const SChannelDesc& channel : s.channels) {
+        cameras += channel.kind == EChannelKind::Ip && !channel.sourceId.empty() ? 1 : 0;
+    }
+    auto* usage = reinterpret_cast<NET_DEVICE_NET_USING_INFO*>(out);
+    usage->dwPreview = static_cast<DWORD>(mainLive) * kRegistryMainStreamKbps +
+                       static_cast<DWORD>(otherLive) * kRegistryOtherStreamKbps;
+    usage->dwPlayback = static_cast<DWORD>(playbacks) * kRegistryMainStreamKbps;
+    usage->dwIPCModule = cameras * kRegistryMainStreamKbps;
+}
+
 // ---- derived blocks ----
 
 const SConfigRow& RegistryRow(uint32_t getCommand) { return *CSimConfigRegistry::FindRead(getCommand); }
@@ -550,7 +575,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3209, 3210, 15332, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // device settings of the program's direct wrappers; custom protocols on channels 1-16
     {6114, 6115, 272, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6009, 0, 52, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6009, 0, 52, RegistryScope::Device, true, 0, nullptr, nullptr, RegistryOverlayNetUsing, nullptr, true},
     {155649, 155650, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6116, 6117, 812, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     // an alarm panel's analog sensors

@@ -50,6 +50,9 @@ struct SConfigRow {
     SimReadFn read;
     SimOverlayFn overlay;
     SimWriteFn write;
+    // The overlay gives way for good once a test writes the block
+    // (simctl::WriteDeviceConfig): it then answers as written.
+    bool overlayUntilWritten = false;
 };
 
 class CSimConfigRegistry {

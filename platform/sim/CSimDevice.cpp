@@ -68,6 +68,16 @@ std::vector<uint8_t>& CSimDevice::Block(const SConfigRow& row, int32_t channel, 
     return found->second;
 }
 
+bool CSimDevice::Written(const SConfigRow& row, int32_t channel) const {
+    const int32_t channelKey = row.scope == EConfigScope::Device ? 0 : channel;
+    return m_written.count({CSimConfigRegistry::StoreKey(row), channelKey}) != 0;
+}
+
+void CSimDevice::MarkWritten(const SConfigRow& row, int32_t channel) {
+    const int32_t channelKey = row.scope == EConfigScope::Device ? 0 : channel;
+    m_written.insert({CSimConfigRegistry::StoreKey(row), channelKey});
+}
+
 bool CSimDevice::Supports(uint32_t command) const { return m_desc.unsupportedCommands.count(command) == 0; }
 
 bool CSimDevice::AcceptsLogin(const std::string& user, const std::string& password) {

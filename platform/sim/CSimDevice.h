@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,9 @@ public:
 
     // The kept block of a row, made from its defaults on first use.
     std::vector<uint8_t>& Block(const SConfigRow& row, int32_t channel, const SConfigContext& ctx);
+    // Whether a test wrote the row's block of that channel.
+    bool Written(const SConfigRow& row, int32_t channel) const;
+    void MarkWritten(const SConfigRow& row, int32_t channel);
     bool Supports(uint32_t command) const;
 
     // Whether the device's user table has this account.
@@ -58,6 +62,7 @@ private:
     int64_t m_clockOffsetMs;
     int64_t m_rebootUntil = 0;
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> m_blocks;
+    std::set<std::pair<uint32_t, int32_t>> m_written;
 };
 
 }  // namespace kelosim

@@ -618,6 +618,25 @@ void CSimMedia::LiveUsage(const std::string& deviceId, int channel, int* session
     *bytes = sent;
 }
 
+void CSimMedia::DeviceUsage(const std::string& deviceId, int* mainLive, int* otherLive, int* playbacks) {
+    int main = 0;
+    int other = 0;
+    int played = 0;
+    m_sessions.ForEach([&](SSimMediaSession& session) {
+        if (session.deviceId != deviceId) {
+            return;
+        }
+        if (session.kind == MediaLive) {
+            ++(session.streamType == 0 && !session.zero ? main : other);
+        } else if (session.kind == MediaPlayback) {
+            ++played;
+        }
+    });
+    *mainLive = main;
+    *otherLive = other;
+    *playbacks = played;
+}
+
 int CSimMedia::PlaybackCount() { return m_sessions.Count(MediaPlayback | MediaDownload | MediaShare); }
 
 std::vector<simctl::RecordSegment> CSimMedia::Recordings(const std::string& deviceId, int channel, time_t from,

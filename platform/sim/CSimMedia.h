@@ -118,6 +118,9 @@ public:
     int LiveCount();
     // The live sessions of one device channel and the bytes they have sent.
     void LiveUsage(const std::string& deviceId, int channel, int* sessions, uint64_t* bytes);
+    // What one device sends now: its live sessions by stream (main, other)
+    // and its playbacks. Takes no lock of the world.
+    void DeviceUsage(const std::string& deviceId, int* mainLive, int* otherLive, int* playbacks);
     int PlaybackCount();
     std::vector<simctl::RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to);
 

@@ -901,6 +901,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "softwareVersion",
                            "buildDate",
                            "hardwareVersion",
+                           "panelVersion",
                            "latencyMs",
                            "networkCards",
                            "bonding",
@@ -950,6 +951,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("softwareVersion", &s.softwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
+        !fields.Number("panelVersion", &s.panelVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
         !fields.Number("networkCards", &s.networkCards, 1, 4) || !fields.Boolean("bonding", &s.bonding) ||
         !fields.Number("workMode", &s.workMode, -1, 3) ||

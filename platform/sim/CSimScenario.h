@@ -163,6 +163,7 @@ struct SDeviceDesc {
     uint32_t softwareVersion = 0x00040001;
     uint32_t buildDate = 0x00180615;
     uint32_t hardwareVersion = 0;
+    uint32_t panelVersion = 0;
     std::vector<SDiskDesc> disks;
     std::vector<SUserDesc> users;        // users[0] is the login of user/password
     std::vector<SChannelDesc> channels;  // analog channels, then IP channels

@@ -281,6 +281,7 @@ bool CSimWorld::WriteDeviceConfig(const std::string& id, uint32_t command, int32
     SConfigContext ctx = ContextLocked(*device);
     std::vector<uint8_t>& kept = device->Block(*row, channel, ctx);
     std::memcpy(kept.data(), block.data(), kept.size());
+    device->MarkWritten(*row, channel);
     return true;
 }
 
@@ -560,7 +561,7 @@ void CSimWorld::ReadBlockLocked(CSimDevice& device, const SConfigRow& row, int32
     }
     const std::vector<uint8_t>& block = device.Block(row, channel, ctx);
     std::memcpy(out, block.data(), block.size());
-    if (row.overlay != nullptr) {
+    if (row.overlay != nullptr && !(row.overlayUntilWritten && device.Written(row, channel))) {
         row.overlay(ctx, channel, out);
     }
 }

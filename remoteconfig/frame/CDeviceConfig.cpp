@@ -5,7 +5,11 @@
 #include <vector>
 #include <utility>
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QList>
 #include <QMetaType>
 #include <QMoveEvent>
@@ -50,6 +54,14 @@
 #include "DeviceConfigRows.h"
 #include "DeviceTypePredicates.h"
 #include "Public/CModalSeam.h"
+#include "Public/CCustomEvent.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/CRegExpValidator.h"
+#include "DeviceConfig/InfoPageRules.h"
+#include "ResourceUsage.h"
+#include "YKRemOutputDebug.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "alarm/CAlarm.h"
 #include "alarm/CAlarmAction.h"
@@ -168,6 +180,35 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
     connect(this, &CDeviceConfig::ParseAbilityEnd, this, &CDeviceConfig::ControlDisplay);
     connect(this, &CDeviceConfig::ParseAbilityStart, m_ui->m_pMainTreeView, &CConfigTreeView::StartWaitStatus);
     m_ui->m_pListWidget->hide();
+    InitBuiltInPages();
+}
+
+void CDeviceConfig::InitBuiltInPages() {
+    for (QLineEdit* field :
+         {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber, m_ui->m_plineEdit_HDDNumber,
+          m_ui->m_plineEdit_AlarmInNumber, m_ui->m_plineEdit_AlarmOutNumber, m_ui->m_plineEdit_SerialNumber}) {
+        field->setReadOnly(true);
+    }
+    // The resource page never fills the network disk row.
+    m_ui->m_plabel_Dist_RW->hide();
+    m_ui->m_plabel_NetDiskRW->hide();
+    connect(m_pResourceTimer, &CWidgetTimer::SignalTimeout, this, &CDeviceConfig::UpdateResourceUsage);
+
+    m_ui->m_plineEdit_DeviceName->setValidator(
+        new CRegExpValidator(static_cast<int>(sizeof(NET_DVR_DEVICECFG_V40::sDVRName)), m_ui->m_plineEdit_DeviceName));
+    m_ui->m_plineEdit_DeviceNumber->setValidator(new CIntValidator(
+        GeneralPageRules::kMinDeviceNumber, GeneralPageRules::kMaxDeviceNumber, m_ui->m_plineEdit_DeviceNumber));
+    m_ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    m_ui->m_plineEditRecordPack->setValidator(new CIntValidator(
+        GeneralPageRules::kMinClipMinutes, GeneralPageRules::kMaxClipMinutes, m_ui->m_plineEditRecordPack));
+    m_ui->m_plineEditRecordPack->setToolTip(tr("Ranges from 1 to 300."));
+    m_ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
+    m_ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
+    for (CComboBox* box : {m_ui->m_pcomboBox_MainScale, m_ui->m_pcomboBox_SubScale}) {
+        box->addItem(tr("Disable"), 0);
+        box->addItem(tr("Enable"), 1);
+    }
+    connect(m_ui->m_pBtnApplyStatus, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyStatus);
 }
 
 CDeviceConfig::~CDeviceConfig() {
@@ -259,6 +300,8 @@ void CDeviceConfig::ClearTableView() {}
 // Each built-in page adds the state it keeps per login.
 void CDeviceConfig::InitialMembers() {
     m_bInformationShown = false;
+    m_bResourceUsageStarted = false;
+    m_generalRecords = GeneralPageRules::SRecords();
     m_iAlarmInIndex = 0;
     InitSaveStatus();
     InitNeedRebootStatus();
@@ -345,6 +388,16 @@ void CDeviceConfig::ControlDisplay() {
         m_netAppAbility = hub->GetNetAppAbility();
         m_cameraPara = hub->GetCameraAbility();
     }
+    // The general page's rows the device type and the capabilities decide.
+    const bool replace = m_iDeviceType != 200 && m_iDeviceType != 203;
+    m_ui->m_pLabelRecordReplace->setVisible(replace);
+    m_ui->m_pcomboBox_RecordReplace->setVisible(replace);
+    for (QWidget* scale :
+         {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
+          static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
+        scale->setVisible(ScaleOffered());
+    }
+    ApplyGeneralAccess();
     m_ui->m_pMainTreeView->EndWaitStatus();
 }
 
@@ -1303,20 +1356,330 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem_Information() {
     ShowBuiltInPage(m_ui->m_pPageStatus, tr("Display device information."));
     if (!m_bInformationShown) {
         // A failed read shows the zero record; later visits keep what the
-        // page shows.
+        // page shows and the tests running.
         NET_DVR_DEVICECFG_V40 device;
         std::memset(&device, 0, sizeof(device));
         if (CDevConfigUnify* hub = GetDevConfigUnify()) {
             hub->GetConfig(kDeviceParametersId, &device, 0);
         }
+        ShowDeviceInfo_Information(device);
         m_bInformationShown = true;
     }
     return TRUE;
 }
 
+void CDeviceConfig::ShowDeviceInfo_Information(NET_DVR_DEVICECFG_V40& cfg) {
+    const InfoPageRules::STexts texts = InfoPageRules::Texts(cfg);
+    m_ui->m_plineEdit_DeviceType->setText(texts.deviceType);
+    m_ui->m_plineEdit_ChannelNumber->setText(texts.channels);
+    m_ui->m_plineEdit_HDDNumber->setText(texts.disks);
+    m_ui->m_plineEdit_AlarmInNumber->setText(texts.alarmInputs);
+    m_ui->m_plineEdit_AlarmOutNumber->setText(texts.alarmOutputs);
+    m_ui->m_plineEdit_SerialNumber->setText(texts.serial);
+    m_ui->m_plabel_Version->setText(texts.version);
+    m_ui->m_plabel_EncodeVersion->setText(texts.encodeVersion);
+    m_ui->m_plabel_PanelVersion->setText(texts.panelVersion);
+    m_ui->m_plabel_HardwareVersion->setText(texts.hardwareVersion);
+
+    QWidget* const first[] = {m_ui->m_pLabelLan1, m_ui->m_pLan1FlowLable1, m_ui->m_pLan1FlowLable2};
+    QWidget* const second[] = {m_ui->m_pLabelLan2, m_ui->m_pLan2FlowLable1, m_ui->m_pLan2FlowLable2};
+    const auto show = [](QWidget* const(&row)[3], bool visible) {
+        for (QWidget* widget : row) {
+            widget->setVisible(visible);
+        }
+    };
+    // A new binding measures its own device's cards.
+    StopNetworkFlowTest();
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr || !IsSupportNetworkStatus(hub->GetDeviceType())) {
+        show(first, false);
+        show(second, false);
+        return;
+    }
+    show(first, true);
+    show(second, false);
+    // Unread records stay zero: no bond and one card.
+    NET_DVR_NETWORK_BONDING bonding;
+    NET_DVR_NETCFG_MULTI cards;
+    std::memset(&bonding, 0, sizeof(bonding));
+    std::memset(&cards, 0, sizeof(cards));
+    hub->GetConfig(InfoPageRules::kBondingId, &bonding, 0);
+    hub->GetConfig(InfoPageRules::kNetMultiId, &cards, 0);
+    const SFlowCardSetup setup = InfoPageRules::Cards(bonding, cards);
+    m_ui->m_pLabelLan1->setText(tr(setup.firstCaption));
+    if (setup.second) {
+        show(second, true);
+        m_ui->m_pLabelLan2->setText(tr(setup.secondCaption));
+        if (StartFlowTest(1, setup.secondCard, &CDeviceConfig::FlowTestCallback2) == -1) {
+            show(second, false);
+        }
+    }
+    if (StartFlowTest(0, setup.firstCard, &CDeviceConfig::FlowTestCallback) == -1) {
+        show(first, false);
+    }
+}
+
+int CDeviceConfig::StartFlowTest(int interfaceIndex, uint32_t card, void (*callback)(LONG, NET_DVR_FLOW_INFO*, void*)) {
+    int& handle = m_flowTestHandles.at(interfaceIndex);
+    NET_DVR_FLOW_TEST_PARAM& request = m_flowTestParams.at(interfaceIndex);
+    request = InfoPageRules::FlowRequest(card);
+    handle = NET_DVR_StartNetworkFlowTest(m_iUserID, &request, callback, this);
+    return handle;
+}
+
+namespace {
+
+void PostFlowFigures(int type, const NET_DVR_FLOW_INFO* info, void* window) {
+    if (info == nullptr || window == nullptr) {
+        return;
+    }
+    auto* event = new CCustomEvent(type);
+    event->SetData(QString::number(info->dwSendFlowSize), CDeviceConfig::kFlowSendRole);
+    event->SetData(QString::number(info->dwRecvFlowSize), CDeviceConfig::kFlowReceiveRole);
+    QCoreApplication::postEvent(static_cast<CDeviceConfig*>(window), event);
+}
+
+}  // namespace
+
+void CDeviceConfig::FlowTestCallback(LONG, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser) {
+    PostFlowFigures(kFirstFlowEvent, pFlowInfo, pUser);
+}
+
+void CDeviceConfig::FlowTestCallback2(LONG, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser) {
+    PostFlowFigures(kSecondFlowEvent, pFlowInfo, pUser);
+}
+
+void CDeviceConfig::customEvent(QEvent* event) {
+    const int type = static_cast<int>(event->type());
+    // Event numbers are unique per receiver only: the class tells a flow
+    // report from anything else that arrives under the same number.
+    const auto* report = dynamic_cast<const CCustomEvent*>(event);
+    if (report == nullptr || (type != kFirstFlowEvent && type != kSecondFlowEvent)) {
+        CMainWindow::customEvent(event);
+        return;
+    }
+    const QString send = tr("Send:%1kbps").arg(report->GetData(kFlowSendRole).toString());
+    const QString receive = tr("Rev:%1kbps").arg(report->GetData(kFlowReceiveRole).toString());
+    if (type == kFirstFlowEvent) {
+        m_ui->m_pLan1FlowLable1->setText(send);
+        m_ui->m_pLan1FlowLable2->setText(receive);
+    } else {
+        m_ui->m_pLan2FlowLable1->setText(send);
+        m_ui->m_pLan2FlowLable2->setText(receive);
+    }
+}
+
+// ---- general page ----
+
+bool CDeviceConfig::ScaleOffered() const { return m_basicCapability.m_software.VideoOutScaleConfig; }
+
+bool CDeviceConfig::PackRecordOffered() {
+    const CDevConfigUnify* hub = GetDevConfigUnify();
+    return hub != nullptr && hub->GetRecordAbiliy().packRecord;
+}
+
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_General() {
     ShowBuiltInPage(m_ui->m_pPageGeneral, tr("Configure general parameters of device."));
+    GetDeviceConfig_General();
     return TRUE;
+}
+
+// Every read goes to the hub's cache; a setting that could not be read is
+// shown as failed once here, its fields stay off and Apply never sends it.
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_General() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    GeneralPageRules::SRecords records;
+    records.scaleOffered = ScaleOffered();
+    records.synchronousOffered = IsSupportSynchronous(m_iDeviceType);
+    records.packOffered = PackRecordOffered();
+    bool failed = false;
+
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    records.deviceRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kDeviceId, &device, 0) != 0;
+    failed = failed || !records.deviceRead;
+    ShowDeviceInfo_General(device);
+    ZUL_BOOL result = records.deviceRead ? TRUE : FALSE;
+
+    NET_DVR_SYNCHRONOUS_IPC sync;
+    std::memset(&sync, 0, sizeof(sync));
+    if (records.synchronousOffered) {
+        records.synchronousRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kSynchronousId, &sync, 0) != 0;
+        failed = failed || !records.synchronousRead;
+    }
+    ShowDeviceInfo_General_SyncIPC(sync, records.synchronousOffered ? 1 : 0);
+
+    if (records.scaleOffered) {
+        NET_DVR_SCALECFG scale;
+        std::memset(&scale, 0, sizeof(scale));
+        records.scaleRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kScaleId, &scale, 0) != 0;
+        for (QWidget* row :
+             {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
+              static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
+            row->setVisible(records.scaleRead);
+        }
+        if (records.scaleRead) {
+            ShowDeviceInfo_General_Scale(scale);
+        } else {
+            failed = true;
+            result = FALSE;
+        }
+    }
+
+    const bool pack = records.packOffered;
+    m_ui->m_plabelRecordPack->setVisible(pack);
+    m_ui->m_plineEditRecordPack->setVisible(pack);
+    m_ui->m_plabelRecordPackBit->setVisible(pack);
+    if (pack) {
+        NET_DVR_RECORD_PACK record;
+        std::memset(&record, 0, sizeof(record));
+        record.dwSize = sizeof(record);
+        records.packRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kPackId, &record, 0) != 0;
+        failed = failed || !records.packRead;
+        ShowDeviceInfo_General_PackRecord(record);
+    }
+
+    m_generalRecords = records;
+    ApplyGeneralAccess();
+    if (failed && hub != nullptr) {
+        ShowReadError();
+    }
+    return result;
+}
+
+void CDeviceConfig::ShowDeviceInfo_General(NET_DVR_DEVICECFG_V40& cfg) {
+    GeneralPageRules::SForm form;
+    GeneralPageRules::ShowDevice(cfg, form);
+    m_ui->m_plineEdit_DeviceName->setText(form.name);
+    m_ui->m_plineEdit_DeviceNumber->setText(form.number);
+    m_ui->m_pcomboBox_RecordReplace->setCurrentIndex(m_ui->m_pcomboBox_RecordReplace->findData(form.recordReplace));
+}
+
+void CDeviceConfig::ShowDeviceInfo_General_Scale(NET_DVR_SCALECFG& cfg) {
+    GeneralPageRules::SForm form;
+    GeneralPageRules::ShowScale(cfg, form);
+    m_ui->m_pcomboBox_MainScale->setCurrentIndex(m_ui->m_pcomboBox_MainScale->findData(form.mainScale));
+    m_ui->m_pcomboBox_SubScale->setCurrentIndex(m_ui->m_pcomboBox_SubScale->findData(form.spotScale));
+}
+
+void CDeviceConfig::ShowDeviceInfo_General_SyncIPC(tagNET_DVR_SYNCHRONOUS_IPC& cfg, int visible) {
+    m_ui->m_pcheckBox_SynchronousIPC->setVisible(visible != 0);
+    if (visible != 0) {
+        m_ui->m_pcheckBox_SynchronousIPC->setChecked(GeneralPageRules::SynchronousOn(cfg));
+    }
+}
+
+void CDeviceConfig::ShowDeviceInfo_General_PackRecord(tagNET_DVR_RECORD_PACK& cfg) {
+    m_ui->m_plineEditRecordPack->setText(GeneralPageRules::ClipText(cfg));
+}
+
+void CDeviceConfig::ApplyGeneralAccess() {
+    const GeneralPageRules::SRecords& read = m_generalRecords;
+    const bool device = read.deviceRead;
+    m_ui->m_plineEdit_DeviceName->setEnabled(device && m_iDeviceType != 203);
+    m_ui->m_plineEdit_DeviceNumber->setEnabled(device && m_iDeviceType != 200 && m_iDeviceType != 203);
+    m_ui->m_pcomboBox_RecordReplace->setEnabled(device);
+    m_ui->m_pcomboBox_MainScale->setEnabled(read.scaleRead);
+    m_ui->m_pcomboBox_SubScale->setEnabled(read.scaleRead);
+    m_ui->m_pcheckBox_SynchronousIPC->setEnabled(read.synchronousRead);
+    m_ui->m_plineEditRecordPack->setEnabled(read.packRead);
+    m_ui->m_pBtnApplyStatus->setEnabled(!GeneralPageRules::Writable(read).empty());
+}
+
+void CDeviceConfig::OnClickApplyStatus() {
+    if (m_iUserID < 0) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "m_iUserID[%d] < 0", m_iUserID);
+        return;
+    }
+    const auto refuse = [](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+    };
+    // A field whose record was never read holds nothing to check.
+    if (m_generalRecords.deviceRead) {
+        int number = 0;
+        if (!GeneralPageRules::DeviceNumber(m_ui->m_plineEdit_DeviceNumber->text(), &number)) {
+            refuse(m_ui->m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."));
+            YK_REM_OutputDebug(YK_REM_LOG_ERROR, "iDeviceNo[%d] is not right.",
+                               m_ui->m_plineEdit_DeviceNumber->text().trimmed().toInt());
+            return;
+        }
+    }
+    if (m_generalRecords.packOffered && m_generalRecords.packRead &&
+        !GeneralPageRules::ClipLengthAccepted(m_ui->m_plineEditRecordPack->text())) {
+        refuse(m_ui->m_plineEditRecordPack, tr("Ranges from 1 to 300."));
+        return;
+    }
+    SetDeviceInfo_General();
+    SaveDeviceInfo_General();
+}
+
+void CDeviceConfig::SetDeviceInfo_General() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
+    }
+    GeneralPageRules::SForm form;
+    form.name = m_ui->m_plineEdit_DeviceName->text();
+    form.number = m_ui->m_plineEdit_DeviceNumber->text();
+    const auto code = [](const CComboBox* box) {
+        return box->currentIndex() < 0 ? -1 : static_cast<int>(box->itemData(box->currentIndex()).toUInt());
+    };
+    form.recordReplace = code(m_ui->m_pcomboBox_RecordReplace);
+    form.mainScale = code(m_ui->m_pcomboBox_MainScale);
+    form.spotScale = code(m_ui->m_pcomboBox_SubScale);
+    form.synchronousIpc = m_ui->m_pcheckBox_SynchronousIPC->isChecked();
+    form.clipMinutes = m_ui->m_plineEditRecordPack->text();
+
+    // Each record is edited in the hub's working copy it was read into.
+    const auto edit = [hub](int id, auto record, auto store) {
+        std::memset(&record, 0, sizeof(record));
+        if (hub->GetConfig(id, &record, 0) != 0) {
+            store(record);
+            hub->SetConfig(id, &record);
+        }
+    };
+    for (int id : GeneralPageRules::Writable(m_generalRecords)) {
+        switch (id) {
+        case GeneralPageRules::kDeviceId:
+            edit(id, NET_DVR_DEVICECFG_V40{},
+                 [&form](NET_DVR_DEVICECFG_V40& r) { GeneralPageRules::StoreDevice(form, r); });
+            break;
+        case GeneralPageRules::kScaleId:
+            edit(id, NET_DVR_SCALECFG{}, [&form](NET_DVR_SCALECFG& r) { GeneralPageRules::StoreScale(form, r); });
+            break;
+        case GeneralPageRules::kSynchronousId:
+            edit(id, NET_DVR_SYNCHRONOUS_IPC{}, [&form](NET_DVR_SYNCHRONOUS_IPC& r) {
+                GeneralPageRules::StoreSynchronous(form.synchronousIpc, r);
+            });
+            break;
+        case GeneralPageRules::kPackId: {
+            NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(form.clipMinutes);
+            hub->SetConfig(id, &pack);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+// Each changed setting is written even when an earlier one failed; the
+// working copy of a failed one keeps the edit for the next Apply.
+void CDeviceConfig::SaveDeviceInfo_General() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
+    }
+    ZUL_BOOL result = TRUE;
+    for (int id :
+         GeneralPageRules::WriteOrder(m_generalRecords, [hub](int configId) { return hub->Changed(configId) != 0; })) {
+        if (hub->UpdateToDevice(id) == 0) {
+            result = FALSE;
+        }
+    }
+    InformationAfterSave(result, QString());
+    InitSaveStatus();
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
@@ -1326,7 +1689,28 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
 
 ZUL_BOOL CDeviceConfig::ChangePagetoResourceUsage() {
     ShowBuiltInPage(m_ui->m_pPageResource, tr("Network Resource Usage"));
+    if (!m_bResourceUsageStarted) {
+        UpdateResourceUsage();
+        m_pResourceTimer->Start(1000);
+        m_bResourceUsageStarted = true;
+    }
     return TRUE;
+}
+
+// A failed read shows zeros; the next tick asks again.
+void CDeviceConfig::UpdateResourceUsage() {
+    NET_DEVICE_NET_USING_INFO usage;
+    std::memset(&usage, 0, sizeof(usage));
+    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+        if (ResourceUsage* operation = hub->GetResourceUsagePtr()) {
+            if (!operation->GetResourceUsage(usage)) {
+                std::memset(&usage, 0, sizeof(usage));
+            }
+        }
+    }
+    m_ui->m_plabel_Preview->setText(InfoPageRules::UsageText(usage.dwPreview));
+    m_ui->m_plabel_Playback->setText(InfoPageRules::UsageText(usage.dwPlayback));
+    m_ui->m_pLabelIPCModuleValue->setText(InfoPageRules::UsageText(usage.dwIPCModule));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Channel() {

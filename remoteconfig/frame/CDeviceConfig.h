@@ -15,6 +15,7 @@
 #include "BasicCapability.h"
 #include "CameraPara.h"
 #include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/GeneralPageRules.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
 #include "DynChannelAbility.h"
 #include "EventAbility.h"
@@ -26,6 +27,7 @@
 #include "Zul.h"
 
 class QCloseEvent;
+class QEvent;
 class QLabel;
 class QMoveEvent;
 class QShowEvent;
@@ -83,6 +85,33 @@ public:
     // Both tests; safe to call when none runs.
     void StopNetworkFlowTest();
 
+    // The flow reports of the first (or bonded) card and of the second,
+    // posted to the window from the SDK's thread; role 132 carries the send
+    // figure, 133 the receive figure, both decimal texts in kbps.
+    static constexpr int kFirstFlowEvent = 1100;
+    static constexpr int kSecondFlowEvent = 1101;
+    static constexpr int kFlowSendRole = 132;
+    static constexpr int kFlowReceiveRole = 133;
+    // On the SDK's thread, with the window as the user pointer: they post
+    // the figures and touch no widget.
+    static void FlowTestCallback(LONG lHandle, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser);
+    static void FlowTestCallback2(LONG lHandle, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser);
+    // Fills the information page from the record and starts the flow tests
+    // of the cards the device uses (the second card's first).
+    void ShowDeviceInfo_Information(NET_DVR_DEVICECFG_V40& cfg);
+
+    // The general page's steps: the reads of the four settings, shown; the
+    // widgets into the hub's working copies; the writes of what changed.
+    void ShowDeviceInfo_General(NET_DVR_DEVICECFG_V40& cfg);
+    void ShowDeviceInfo_General_Scale(NET_DVR_SCALECFG& cfg);
+    void ShowDeviceInfo_General_SyncIPC(tagNET_DVR_SYNCHRONOUS_IPC& cfg, int visible);
+    void ShowDeviceInfo_General_PackRecord(tagNET_DVR_RECORD_PACK& cfg);
+    void SetDeviceInfo_General();
+    void SaveDeviceInfo_General();
+    // Which of the general page's settings the last visit could read.
+    const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalRecords; }
+    bool ResourceUsageStarted() const { return m_bResourceUsageStarted; }
+
     // The ability display's per-channel abilities of the IP channels and the
     // channels whose ability offers a network card choice, in that order.
     void SetIPChannelAbilities(std::map<int, DynChannelAbility> abilities, std::list<int> nicSelectChannels);
@@ -109,6 +138,9 @@ public:
     void SetNeedReboot(bool need) { m_bNeedReboot = need; }
     bool InformationShown() const { return m_bInformationShown; }
     int FlowTestHandle(int interfaceIndex) const { return m_flowTestHandles.at(interfaceIndex); }
+    const NET_DVR_FLOW_TEST_PARAM& FlowTestRequest(int interfaceIndex) const {
+        return m_flowTestParams.at(interfaceIndex);
+    }
     CWidgetTimer* ResourceUsageTimer() const { return m_pResourceTimer; }
     CWidgetTimer* FileSearchTimer() const { return m_pFileSearchTimer; }
 
@@ -192,6 +224,12 @@ public slots:
 
     ZUL_BOOL ChangePageToSystem_Information();
     ZUL_BOOL ChangePageToSystem_General();
+    // TRUE when the device parameters could be read, FALSE when they or an
+    // offered output scaling could not.
+    ZUL_BOOL GetDeviceConfig_General();
+    void OnClickApplyStatus();
+    // One read of the usage record into the page's three figures.
+    void UpdateResourceUsage();
     ZUL_BOOL ChangePageToSystem_User();
     ZUL_BOOL ChangePagetoResourceUsage();
     ZUL_BOOL ChangePagetoSystem_Channel();
@@ -221,8 +259,19 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
+    // The form's fixed set-up of the built-in pages of this window.
+    void InitBuiltInPages();
+    // Starts one card's test; the handle, -1 when refused.
+    int StartFlowTest(int interfaceIndex, uint32_t card, void (*callback)(LONG, NET_DVR_FLOW_INFO*, void*));
+    // The general page's enabled state: what was read, and what the device
+    // type leaves editable.
+    void ApplyGeneralAccess();
+    bool PackRecordOffered();
+    bool ScaleOffered() const;
+
     // How one hosted page switch differs from the common sequence.
     struct SHostedSwitch {
         // After the header, before anything is made: false ends the switch.
@@ -296,6 +345,9 @@ private:
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::array<int, 2> m_flowTestHandles{{-1, -1}};
+    std::array<NET_DVR_FLOW_TEST_PARAM, 2> m_flowTestParams{};
+    bool m_bResourceUsageStarted = false;
+    GeneralPageRules::SRecords m_generalRecords;
     CWidgetTimer* m_pFileSearchTimer = nullptr;
     CWidgetTimer* m_pResourceTimer = nullptr;
 

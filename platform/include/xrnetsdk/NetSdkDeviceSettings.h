@@ -464,19 +464,27 @@ typedef struct tagNET_DVR_RAID_ADAPTER_INFO {
 } NET_DVR_RAID_ADAPTER_INFO, *LPNET_DVR_RAID_ADAPTER_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RAID_ADAPTER_INFO) == 48, "NET_DVR_RAID_ADAPTER_INFO is 48 bytes");
 
-/* Network resource usage (6009). */
+/* Network resource usage (6009): bandwidth in kbps. */
 typedef struct tagNET_DEVICE_NET_USING_INFO {
     DWORD dwSize;
-    BYTE byRes[48];
+    DWORD dwPreview;  /* live preview */
+    DWORD dwPlayback; /* playback */
+    DWORD dwIPCModule; /* the IP cameras' streams */
+    BYTE byRes[36];
 } NET_DEVICE_NET_USING_INFO, *LPNET_DEVICE_NET_USING_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DEVICE_NET_USING_INFO) == 52, "NET_DEVICE_NET_USING_INFO is 52 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DEVICE_NET_USING_INFO, dwPreview) == 4, "preview bandwidth at 4");
+NET_DVR_LAYOUT(offsetof(NET_DEVICE_NET_USING_INFO, dwPlayback) == 8, "playback bandwidth at 8");
+NET_DVR_LAYOUT(offsetof(NET_DEVICE_NET_USING_INFO, dwIPCModule) == 12, "IP camera bandwidth at 12");
 
 /* IP camera synchronisation (6005/6006). */
 typedef struct tagNET_DVR_SYNCHRONOUS_IPC {
     DWORD dwSize;
-    BYTE byRes[8];
+    BYTE byEnable; /* 1 on, anything else off */
+    BYTE byRes[7];
 } NET_DVR_SYNCHRONOUS_IPC, *LPNET_DVR_SYNCHRONOUS_IPC;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SYNCHRONOUS_IPC) == 12, "NET_DVR_SYNCHRONOUS_IPC is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SYNCHRONOUS_IPC, byEnable) == 4, "synchronous switch at 4");
 
 /* An IP camera's network (6012, per channel). */
 typedef struct tagNET_DVR_IPC_NETCFG {
@@ -601,9 +609,13 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_RTSPCFG, byRes) == 6, "RTSP reserve at 6");
 /* Output scaling. */
 typedef struct tagNET_DVR_SCALECFG {
     DWORD dwSize;
-    BYTE byRes[16];
+    DWORD dwMajorScale; /* main BNC output: 0 off, 1 on */
+    DWORD dwMinorScale; /* spot BNC output: 0 off, 1 on */
+    BYTE byRes[8];
 } NET_DVR_SCALECFG, *LPNET_DVR_SCALECFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SCALECFG) == 20, "NET_DVR_SCALECFG is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCALECFG, dwMajorScale) == 4, "main scale at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCALECFG, dwMinorScale) == 8, "spot scale at 8");
 
 /* IP camera protocols the device knows. */
 typedef struct tagNET_DVR_IPC_PROTO_LIST {
@@ -929,9 +941,12 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_) == 1400,
 /* Packing of recordings into files (6301/6302). */
 typedef struct tagNET_DVR_RECORD_PACK {
     DWORD dwSize;
-    BYTE byRes[36];
+    DWORD dwPackageTime; /* length of a clip, in minutes */
+    BYTE byRes[32];
 } NET_DVR_RECORD_PACK, *LPNET_DVR_RECORD_PACK;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RECORD_PACK) == 40, "NET_DVR_RECORD_PACK is 40 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RECORD_PACK, dwPackageTime) == 4, "clip length at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RECORD_PACK, byRes) == 8, "reserved from 8");
 
 /* Ethernet channel information (1306/1307). */
 typedef struct tagNET_DVR_ETHERNET_CHANNEL_INFO {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -104,9 +105,10 @@ namespace {
 // group) as the operator clicks it, once the window has adapted itself to
 // the device's capabilities; sub -1 clicks a group without items. `shoot`,
 // when given, makes the picture of the window on its page instead of a
-// plain grab (a null picture: the plain grab all the same).
+// plain grab (a null picture: the plain grab all the same); `settleMs` is
+// how long the page is left to show what its device answered first.
 QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
-                             const std::function<QPixmap(QWidget* window)>& shoot) {
+                             const std::function<QPixmap(QWidget* window)>& shoot, int settleMs = 600) {
     NET_DVR_DEVICEINFO_V30 info{};
     const LONG login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
     tagYKRemDeviceCongfigIn request{};
@@ -128,7 +130,7 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
     if (window != nullptr) {
         WaitForAbilities(window);
         ClickTreeItem(window, sub, group);
-        SettleScreen(600);
+        SettleScreen(settleMs);
         QPixmap shot = shoot ? shoot(window) : QPixmap();
         if (shot.isNull()) {
             shot = GrabScreen(window);
@@ -143,8 +145,8 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
 
 }  // namespace
 
-QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group) {
-    return DeviceConfigPageShot(address, sub, group, nullptr);
+QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
+    return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
 }
 
 // The lobby camera's general network page with its address set by hand
@@ -215,4 +217,22 @@ QPixmap PictureNetworkGeneralReboot(CScreenSite&) {
         SettleScreen(200);
         return shot;
     });
+}
+
+// The demo recorder's information page once both cards have reported.
+QPixmap PictureDeviceConfigInformation(CScreenSite& site) {
+    simctl::SetNetworkFlow("recorder", 0, 12288, 1536);
+    simctl::SetNetworkFlow("recorder", 1, 2048, 256);
+    return PictureDeviceConfigPage(site, "192.0.2.10", 0, 0, 1500);
+}
+
+// The demo recorder's general page with a clip length set.
+QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
+    std::vector<uint8_t> pack(40, 0);
+    const uint32_t size = 40;
+    const uint32_t minutes = 60;
+    std::memcpy(pack.data(), &size, 4);
+    std::memcpy(pack.data() + 4, &minutes, 4);
+    simctl::WriteDeviceConfig("recorder", 6301, -1, pack);
+    return PictureDeviceConfigPage(site, "192.0.2.10", 1, 0);
 }

@@ -68,11 +68,13 @@ QPixmap PictureAlarmEvents(CScreenSite& site);
 QPixmap PictureRemoteConfig(CScreenSite& site);
 // A demo device's configuration window (encoders and recorders) on the tree
 // item (sub, group); sub -1 for a group without items.
-QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group);
+QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group, int settleMs = 600);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
 QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
+QPixmap PictureDeviceConfigInformation(CScreenSite& site);
+QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);

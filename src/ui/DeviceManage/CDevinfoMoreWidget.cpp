@@ -15,6 +15,7 @@
 #include "Public/CCustomEvent.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
+#include "Public/FlowCardSetup.h"
 
 using Kelo7310::CDevice;
 using Kelo7310::CHandle;
@@ -74,17 +75,13 @@ tagDiskTotals CDevinfoMoreWidget::SumWorkState(const NET_DVR_WORKSTATE_V30& stat
 }
 
 tagFlowCardSetup CDevinfoMoreWidget::CardSetup(bool bonding, int cardCount) {
+    const Kelo7310::SFlowCardSetup cards = Kelo7310::FlowCardSetup(bonding, cardCount);
     tagFlowCardSetup setup;
-    if (bonding) {
-        setup.dwFirstIndex = NET_DVR_FLOW_TEST_BONDING;
-        setup.strFirstCaption = tr("bonding:");
-        return setup;
-    }
-    setup.dwFirstIndex = 0;
-    setup.strFirstCaption = tr("LAN1:");
-    if (cardCount == 2) {
-        setup.bSecond = true;
-        setup.strSecondCaption = tr("LAN2:");
+    setup.dwFirstIndex = cards.firstCard;
+    setup.strFirstCaption = tr(cards.firstCaption);
+    setup.bSecond = cards.second;
+    if (cards.second) {
+        setup.strSecondCaption = tr(cards.secondCaption);
     }
     return setup;
 }

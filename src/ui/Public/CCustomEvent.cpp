@@ -1,6 +1,6 @@
 #include "Public/CCustomEvent.h"
 
-namespace qKelo7310 {
+namespace KELO_GUI_NS {
 
 namespace {
 
@@ -15,4 +15,4 @@ CCustomEvent::CCustomEvent() : QEvent(QEvent::User) { RegisterCustomEvent(); }
 
 CCustomEvent::CCustomEvent(int type) : QEvent(static_cast<QEvent::Type>(type)) { RegisterCustomEvent(); }
 
-}  // namespace qKelo7310
+}  // namespace KELO_GUI_NS

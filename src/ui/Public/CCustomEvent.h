@@ -6,9 +6,11 @@
 #include <QVariant>
 
 #include "Public/Base/CUserDataInterface.h"
+#include "Public/GuiVariant.h"
 
-namespace qKelo7310 {
+namespace KELO_GUI_NS {
 
+// Both binaries build this class, each in its own namespace.
 // An event of the creator's type carrying role-keyed values; copies share
 // the values until one of them writes.
 class CCustomEvent : public QEvent {
@@ -22,8 +24,8 @@ public:
     CUserDataInterface m_userData;
 };
 
-}  // namespace qKelo7310
+}  // namespace KELO_GUI_NS
 
-Q_DECLARE_METATYPE(qKelo7310::CCustomEvent)
+Q_DECLARE_METATYPE(KELO_GUI_NS::CCustomEvent)
 
 #endif

@@ -237,6 +237,40 @@ TEST_F(NetSdkDeviceOpsTest, LocalAddressesFitTheCallersSixteenTexts) {
     EXPECT_FALSE(NET_DVR_GetLocalIP(nullptr, &count, &bound));
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
     EXPECT_FALSE(NET_DVR_GetLocalIP(texts, nullptr, &bound));
+// The demo recorder's bandwidth use follows what it carries now: the live
+// streams it sends (main and sub), and the main streams of its four bound
+// cameras; a block a test writes is answered as written.
+TEST(NetSdkUsageTest, TheRecordersUsageFollowsItsStreams) {
+    const LONG login = simtest::LoginDemoRecorder();
+    ASSERT_GE(login, 0);
+    const auto usage = [login]() {
+        NET_DEVICE_NET_USING_INFO info;
+        std::memset(&info, 0xEE, sizeof(info));
+        DWORD returned = 0;
+        EXPECT_TRUE(NET_DVR_GetDVRConfig(login, NET_DVR_GET_NET_USING_INFO, -1, &info, sizeof(info), &returned));
+        return std::vector<DWORD>{info.dwPreview, info.dwPlayback, info.dwIPCModule};
+    };
+    EXPECT_EQ((std::vector<DWORD>{0, 0, 4 * 4096}), usage());
+    const auto open = [login](bool sub) {
+        NET_DVR_CLIENTINFO info{};
+        info.lChannel = 33;
+        info.lLinkMode = sub ? static_cast<LONG>(0x80000000u) : 0;
+        return NET_DVR_RealPlay_V30(login, &info, [](LONG, DWORD, BYTE*, DWORD, void*) {}, nullptr, TRUE);
+    };
+    const LONG main = open(false);
+    const LONG sub = open(true);
+    ASSERT_GE(main, 0);
+    ASSERT_GE(sub, 0);
+    EXPECT_EQ((std::vector<DWORD>{4096 + 512, 0, 4 * 4096}), usage());
+    EXPECT_TRUE(NET_DVR_StopRealPlay(main));
+    EXPECT_EQ((std::vector<DWORD>{512, 0, 4 * 4096}), usage());
+
+    std::vector<uint8_t> written(52, 0);
+    written[4] = 7;
+    ASSERT_TRUE(simctl::WriteDeviceConfig("recorder", NET_DVR_GET_NET_USING_INFO, -1, written));
+    EXPECT_EQ((std::vector<DWORD>{7, 0, 0}), usage()) << "as written, whatever runs";
+    EXPECT_TRUE(NET_DVR_StopRealPlay(sub));
+    simctl::Reset();
 }
 
 }  // namespace

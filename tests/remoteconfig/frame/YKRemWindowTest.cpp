@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include "AlarmDeviceConfigUI.h"
 #include "CAlarmDeviceStatusUI.h"
 #include "CDecoderConfig.h"
+#include "CConfigTreeView.h"
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
 #include "CPreviewWndMgr.h"
