@@ -237,6 +237,8 @@ TEST_F(NetSdkDeviceOpsTest, LocalAddressesFitTheCallersSixteenTexts) {
     EXPECT_FALSE(NET_DVR_GetLocalIP(nullptr, &count, &bound));
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
     EXPECT_FALSE(NET_DVR_GetLocalIP(texts, nullptr, &bound));
+}
+
 // The demo recorder's bandwidth use follows what it carries now: the live
 // streams it sends (main and sub), and the main streams of its four bound
 // cameras; a block a test writes is answered as written.
