@@ -28,10 +28,9 @@ mkdir -p "$fuzz_build/corpus"
   -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
   "$fuzz_build/corpus" "$root/fuzz/corpus"
 
-# The tests come last, so that their summary closes the output. Half again
-# as many tests as cores: many tests spend part of their time waiting on one
-# another's threads, and one more process keeps a small machine's cores busy.
-test_jobs="${KELO_TEST_JOBS:-$(( jobs + (jobs + 1) / 2 ))}"
+# The tests come last, so that their summary closes the output; as many at
+# once as cores unless KELO_TEST_JOBS says otherwise.
+test_jobs="${KELO_TEST_JOBS:-$jobs}"
 rm -rf "$build/testtmp"
 mkdir -p "$build/testtmp"
 cd "$build"
