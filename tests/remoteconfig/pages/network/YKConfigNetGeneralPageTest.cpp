@@ -552,7 +552,9 @@ TEST_F(NetGeneralPageTest, RecordsFailingAtLoadAreShownOnceAndNeverWritten) {
     // The multi-NIC record failing at load: the single-NIC form, whose
     // address goes into the network record.
     AddRecorder("multi-fails", "192.0.2.150", {});
-    simctl::FailCommand("multi-fails", kMultiGet, simctl::kAnyChannel, 10, 1);
+    // Every read of it fails: the information page, shown first, reads the
+    // record for its cards too.
+    simctl::FailCommand("multi-fails", kMultiGet, simctl::kAnyChannel, 10, 100);
     ASSERT_NE(nullptr, Open("192.0.2.150"));
     page = General();
     ASSERT_NE(nullptr, page);
