@@ -43,15 +43,15 @@ void SimFillDdns(const SConfigContext&, int32_t, uint8_t* block) {
         PutText(record.sDomainName, 0, sizeof(record.sDomainName), account.domain);
         record.wDDNSPort = account.port;
     }
-    ddns->byEnableDDNS = 1;
-    ddns->byHostIndex = 3;
+    ddns->enableDdns = 1;
+    ddns->hostType = 3;
 }
 
 void SimFillIpFilter(const SConfigContext&, int32_t, uint8_t* block) {
     auto* filter = reinterpret_cast<NET_DVR_IPADDR_FILTERCFG*>(block);
-    filter->byEnable = 0;
-    filter->byFilterType = 0;
-    PutText(filter->byIPAddr, 0, sizeof(filter->byIPAddr), "192.0.2.201;192.0.2.202;");
+    filter->filterEnabled = 0;
+    filter->filterMode = 0;
+    PutText(filter->addressList, 0, sizeof(filter->addressList), "192.0.2.201;192.0.2.202;");
 }
 
 void SimFillRs232(const SConfigContext&, int32_t, uint8_t* block) {

@@ -240,13 +240,15 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_DDNS_SERVER, wDDNSPort) == 176, "DDNS port at 17
 /* Dynamic DNS (1010/1011); no size word. Entry i is the account of service
  * type i (0 IP server, 1 Dyndns, 2 PeanutHull, 3 No-IP, 4 tkDDNS). */
 typedef struct tagNET_DVR_DDNSPARA_V30 {
-    BYTE byEnableDDNS;
-    BYTE byHostIndex; /* the service type in use */
+    BYTE enableDdns;
+    BYTE hostType; /* the service type in use */
     BYTE byRes1[2];
     NET_DVR_DDNS_SERVER struDDNS[NET_DVR_MAX_DDNS_SERVERS];
     BYTE byRes2[16];
 } NET_DVR_DDNSPARA_V30, *LPNET_DVR_DDNSPARA_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DDNSPARA_V30) == 1900, "NET_DVR_DDNSPARA_V30 is 1900 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNSPARA_V30, enableDdns) == 0, "DDNS switch at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DDNSPARA_V30, hostType) == 1, "DDNS service type at 1");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DDNSPARA_V30, struDDNS) == 4, "DDNS accounts at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DDNSPARA_V30, byRes2) == 1884, "DDNS reserve at 1884");
 
@@ -1055,15 +1057,15 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, byRes2) == 72, "tail at 72");
 /* IP address filter (3232/3233). */
 typedef struct tagNET_DVR_IPADDR_FILTERCFG {
     DWORD dwSize;
-    BYTE byEnable;     /* non-zero: filter on */
-    BYTE byFilterType; /* 0 the list is refused, 1 the list alone is allowed */
+    BYTE filterEnabled; /* non-zero: filter on */
+    BYTE filterMode; /* 0 the list is refused, 1 the list alone is allowed */
     BYTE byRes1[18];
-    BYTE byIPAddr[1024]; /* addresses each followed by ';', zero-terminated */
+    BYTE addressList[1024]; /* addresses each followed by ';', zero-terminated */
 } NET_DVR_IPADDR_FILTERCFG, *LPNET_DVR_IPADDR_FILTERCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPADDR_FILTERCFG) == 1048, "NET_DVR_IPADDR_FILTERCFG is 1048 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, byEnable) == 4, "filter switch at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, byFilterType) == 5, "filter mode at 5");
-NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, byIPAddr) == 24, "address list at 24");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, filterEnabled) == 4, "filter switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, filterMode) == 5, "filter mode at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, addressList) == 24, "address list at 24");
 
 /* The IPv6 addresses of a card, one record at a time (remote
  * configuration 3236). */

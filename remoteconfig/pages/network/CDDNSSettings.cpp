@@ -82,12 +82,12 @@ bool CDDNSSettings::ShowWnd() {
     }
     SetSupportDDNSTypeList(types);
     const NET_DVR_DDNSPARA_V30& shown = Shown();
-    m_ui->m_pcheckBox_EnableDDNS->setChecked(shown.byEnableDDNS != 0);
-    m_nCurType = CDDNSSettingsRules::ShownType(m_typeItems, shown.byHostIndex);
+    m_ui->m_pcheckBox_EnableDDNS->setChecked(shown.enableDdns != 0);
+    m_nCurType = CDDNSSettingsRules::ShownType(m_typeItems, shown.hostType);
     QComboBox* choice = m_ui->m_pcomboBox_Protocol;
     choice->setCurrentIndex(choice->findData(m_nCurType));
     ShowDDNS(m_nCurType);
-    ShowAllState(shown.byEnableDDNS != 0);
+    ShowAllState(shown.enableDdns != 0);
     m_ui->m_pBtnApply->setEnabled(m_bRead);
     return true;
 }

@@ -113,7 +113,7 @@ bool CDDNSSettingsRules::HasRecord(int type) { return type >= 0 && type < NET_DV
 
 SDdnsForm CDDNSSettingsRules::FormOf(const NET_DVR_DDNSPARA_V30& record, int type) {
     SDdnsForm form;
-    form.enabled = record.byEnableDDNS != 0;
+    form.enabled = record.enableDdns != 0;
     if (!HasRecord(type)) {
         return form;
     }
@@ -145,8 +145,8 @@ SDdnsRefusal CDDNSSettingsRules::Check(const SDdnsForm& form, int type, const NE
 }
 
 void CDDNSSettingsRules::Store(const SDdnsForm& form, int type, NET_DVR_DDNSPARA_V30& record) {
-    record.byEnableDDNS = form.enabled ? 1 : 0;
-    record.byHostIndex = static_cast<BYTE>(type & 0xFF);
+    record.enableDdns = form.enabled ? 1 : 0;
+    record.hostType = static_cast<BYTE>(type & 0xFF);
     if (!HasRecord(type)) {
         return;
     }

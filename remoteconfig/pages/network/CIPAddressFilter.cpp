@@ -79,9 +79,9 @@ void CIPAddressFilter::ShowFilterIPInfo(int index) {
         return;
     }
     const tagNET_DVR_IPADDR_FILTERCFG& record = found->second;
-    m_ui->m_pcheckBoxEnable->setChecked(record.byEnable != 0);
+    m_ui->m_pcheckBoxEnable->setChecked(record.filterEnabled != 0);
     OnEnableStateChanged();
-    m_ui->m_pcomboBoxFiltType->setCurrentIndex(record.byFilterType <= 1 ? record.byFilterType : -1);
+    m_ui->m_pcomboBoxFiltType->setCurrentIndex(record.filterMode <= 1 ? record.filterMode : -1);
     const QStringList entries = CIPAddressFilterRules::SplitList(record);
     for (int row = 0; row < entries.size(); ++row) {
         m_ui->m_pTableViewFiltIP->SetText(row, kAddressColumn, entries.at(row));

@@ -20,7 +20,7 @@ QString FilterText(const char* text) { return QCoreApplication::translate("YKCon
 QStringList CIPAddressFilterRules::SplitList(const tagNET_DVR_IPADDR_FILTERCFG& record) {
     QStringList entries;
     QByteArray entry;
-    const auto* list = reinterpret_cast<const char*>(record.byIPAddr);
+    const auto* list = reinterpret_cast<const char*>(record.addressList);
     for (int i = 0; i <= kListBytes && entries.size() < kRows; ++i) {
         const char byte = i < kListBytes ? list[i] : '\0';
         if (byte == ';' || byte == '\0') {
@@ -120,11 +120,11 @@ bool CIPAddressFilterRules::EncodeList(const QStringList& addresses, QByteArray&
 
 void CIPAddressFilterRules::Store(bool enabled, int mode, const QByteArray& encoded,
                                   tagNET_DVR_IPADDR_FILTERCFG& record) {
-    record.byEnable = enabled ? 1 : 0;
+    record.filterEnabled = enabled ? 1 : 0;
     if (mode >= 0) {
-        record.byFilterType = static_cast<BYTE>(mode);
+        record.filterMode = static_cast<BYTE>(mode);
     }
-    StoreDeviceField(record.byIPAddr, encoded);
+    StoreDeviceField(record.addressList, encoded);
 }
 
 QStringList CIPAddressFilterRules::LocalAddresses(const char (*texts)[16], unsigned count) {

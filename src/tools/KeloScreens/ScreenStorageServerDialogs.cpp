@@ -47,7 +47,7 @@ QPixmap PictureStorageDdns(CScreenSite&) {
     ReadFromServer(login, 1100, 0, &device);
     dialog.m_wDevType = device.wDevType;
     ReadFromServer(login, 1010, 0, &dialog.m_struDDNSPara);
-    dialog.m_struDDNSPara.byEnableDDNS = 1;
+    dialog.m_struDDNSPara.enableDdns = 1;
     dialog.ShowDDNSInfo();
     const QPixmap picture = Picture(dialog, CDDNSSettings::tr("DDNS Settings"));
     NET_DVR_Logout_V30(login);

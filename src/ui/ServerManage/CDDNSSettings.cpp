@@ -86,13 +86,13 @@ void CDDNSSettings::ShowDDNSInfo() {
             ShowDDNSProtocol();
         }
     }
-    const bool enabled = m_struDDNSPara.byEnableDDNS != 0;
+    const bool enabled = m_struDDNSPara.enableDdns != 0;
     m_ui->m_pcheckBox_EnableDDNS->setChecked(enabled);
-    m_currentType = m_struDDNSPara.byHostIndex;
+    m_currentType = m_struDDNSPara.hostType;
     ShowDDNS(m_currentType);
     // A stored type the list lacks clears the selection, which makes the
     // dialog show and store the IP server's account.
-    list->setCurrentIndex(list->findData(static_cast<int>(m_struDDNSPara.byHostIndex)));
+    list->setCurrentIndex(list->findData(static_cast<int>(m_struDDNSPara.hostType)));
     ShowAllState(enabled);
 }
 
@@ -236,8 +236,8 @@ void CDDNSSettings::SlotSettings() {
             }
         }
     }
-    m_struDDNSPara.byEnableDDNS = enabled ? 1 : 0;
-    m_struDDNSPara.byHostIndex = static_cast<BYTE>(type);
+    m_struDDNSPara.enableDdns = enabled ? 1 : 0;
+    m_struDDNSPara.hostType = static_cast<BYTE>(type);
     if (m_currentType >= 0 && m_currentType < NET_DVR_MAX_DDNS_SERVERS) {
         NET_DVR_DDNS_SERVER& entry = m_struDDNSPara.struDDNS[m_currentType];
         StoreDdnsText(entry.sServerName, server);

@@ -283,7 +283,7 @@ TEST_F(NVRConfigSave, WritesChangedRecordsInOrderAndReportsFailedItemsUntilTheyG
     Ui().m_plineEdit_DeviceName->setText(QStringLiteral("Renamed"));
     Ui().m_plineEdit_IPAddress->setText(QStringLiteral("192.0.2.61"));
     dialog.NtpRecord().working.wInterval = 30;
-    dialog.DdnsRecord().working.byEnableDDNS ^= 1;
+    dialog.DdnsRecord().working.enableDdns ^= 1;
     Visit(CNVRConfig::PageException);
     Ui().m_pExceptioncheckBox_Audio->setChecked(!Ui().m_pExceptioncheckBox_Audio->isChecked());
     simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_RECV_TIMEOUT, 1, 1001);

@@ -218,8 +218,8 @@ std::vector<SDialogCase> DialogCases() {
          [] {
              auto dialog = std::make_unique<CDDNSSettings>(nullptr);
              dialog->m_struDDNSPara = Marked<NET_DVR_DDNSPARA_V30>();
-             dialog->m_struDDNSPara.byEnableDDNS = 0;
-             dialog->m_struDDNSPara.byHostIndex = 1;
+             dialog->m_struDDNSPara.enableDdns = 0;
+             dialog->m_struDDNSPara.hostType = 1;
              dialog->ShowDDNSInfo();
              return std::unique_ptr<QDialog>(std::move(dialog));
          },
@@ -285,8 +285,8 @@ protected:
     void Show(unsigned short deviceType, int hostType, bool enabled) {
         m_dialog.m_wDevType = deviceType;
         m_dialog.m_struDDNSPara = Marked<NET_DVR_DDNSPARA_V30>();
-        m_dialog.m_struDDNSPara.byEnableDDNS = enabled ? 1 : 0;
-        m_dialog.m_struDDNSPara.byHostIndex = static_cast<BYTE>(hostType);
+        m_dialog.m_struDDNSPara.enableDdns = enabled ? 1 : 0;
+        m_dialog.m_struDDNSPara.hostType = static_cast<BYTE>(hostType);
         for (NET_DVR_DDNS_SERVER& entry : m_dialog.m_struDDNSPara.struDDNS) {
             std::memcpy(entry.sServerName, "ddns.example.net\0", 17);
             std::memcpy(entry.sUsername, "user\0", 5);
@@ -322,7 +322,7 @@ TEST_F(DdnsDialog, AnUnknownHostTypeShowsAndStoresTheIpServer) {
     EXPECT_FALSE(Edit(m_dialog, "m_plineEdit_UserName")->isEnabled());
     Edit(m_dialog, "m_plineEdit_ServerName")->setText("ip.example.net");
     ASSERT_TRUE(Confirm(m_dialog).accepted);
-    EXPECT_EQ(m_dialog.m_struDDNSPara.byHostIndex, 0);
+    EXPECT_EQ(m_dialog.m_struDDNSPara.hostType, 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(m_dialog.m_struDDNSPara.struDDNS[0].sServerName), "ip.example.net");
 }
 

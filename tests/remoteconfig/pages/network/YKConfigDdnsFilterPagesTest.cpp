@@ -112,7 +112,7 @@ TEST_F(DdnsFilterPageTest, DdnsSwitchedToNoIpSavesOnlyThatAccount) {
     }
     NET_DVR_DDNSPARA_V30 saved{};
     std::memcpy(&saved, after.data(), sizeof(saved));
-    EXPECT_EQ(3, saved.byHostIndex);
+    EXPECT_EQ(3, saved.hostType);
     EXPECT_STREQ("lobby-noip", reinterpret_cast<const char*>(saved.struDDNS[3].sUsername));
     EXPECT_STREQ("Pass1234", reinterpret_cast<const char*>(saved.struDDNS[3].sPassword));
     EXPECT_STREQ("lobby2.no-ip.example", reinterpret_cast<const char*>(saved.struDDNS[3].sDomainName));
@@ -136,7 +136,7 @@ TEST_F(DdnsFilterPageTest, DdnsSwitchedToNoIpSavesOnlyThatAccount) {
     Field(page, "m_plineEdit_UserName")->clear();
     Press(page, Qt::Key_Enter);
     std::memcpy(&saved, DeviceBlock(kDdnsGet).data(), sizeof(saved));
-    EXPECT_EQ(0, saved.byEnableDDNS);
+    EXPECT_EQ(0, saved.enableDdns);
     EXPECT_EQ(0, saved.struDDNS[3].sUsername[0]);
     EXPECT_TRUE(TakeEvents().empty());
 }

@@ -183,8 +183,8 @@ TEST(YKConfigDdnsRulesTest, ASaveChangesOnlyTheCurrentRecordsTexts) {
         const bool texts = offset >= record && offset < record + offsetof(NET_DVR_DDNS_SERVER, wDDNSPort);
         EXPECT_TRUE(offset <= 1 || texts) << "byte " << offset;
     }
-    EXPECT_EQ(1, saved.byEnableDDNS);
-    EXPECT_EQ(3, saved.byHostIndex);
+    EXPECT_EQ(1, saved.enableDdns);
+    EXPECT_EQ(3, saved.hostType);
     EXPECT_STREQ("dynupdate.example.com", reinterpret_cast<const char*>(saved.struDDNS[3].sServerName));
     EXPECT_STREQ("lobby", reinterpret_cast<const char*>(saved.struDDNS[3].sUsername));
     EXPECT_STREQ("secret", reinterpret_cast<const char*>(saved.struDDNS[3].sPassword));
@@ -223,7 +223,7 @@ TEST(YKConfigDdnsRulesTest, ATypeBeyondTheTenRecordsReadsAndWritesNone) {
         for (size_t offset : ChangedBytes(&loaded, &saved, sizeof(saved))) {
             EXPECT_LE(offset, 1u) << type;
         }
-        EXPECT_EQ(type, saved.byHostIndex);
+        EXPECT_EQ(type, saved.hostType);
     }
 }
 
@@ -231,7 +231,7 @@ TEST(YKConfigDdnsRulesTest, ATypeBeyondTheTenRecordsReadsAndWritesNone) {
 
 tagNET_DVR_IPADDR_FILTERCFG FilterWithList(const std::string& list) {
     tagNET_DVR_IPADDR_FILTERCFG record{};
-    std::memcpy(record.byIPAddr, list.data(), std::min(list.size(), sizeof(record.byIPAddr)));
+    std::memcpy(record.addressList, list.data(), std::min(list.size(), sizeof(record.addressList)));
     return record;
 }
 
@@ -359,15 +359,15 @@ TEST(YKConfigFilterRulesTest, ASaveWritesTheSwitchTheModeAndTheList) {
     for (size_t offset : ChangedBytes(&loaded, &saved, sizeof(saved))) {
         EXPECT_TRUE(offset == 4 || offset == 5 || offset >= 24) << "byte " << offset;
     }
-    EXPECT_EQ(1, saved.byEnable);
-    EXPECT_EQ(1, saved.byFilterType);
-    EXPECT_STREQ("192.0.2.1;", reinterpret_cast<const char*>(saved.byIPAddr));
-    EXPECT_EQ(0, saved.byIPAddr[1023]) << "the rest zeroed";
+    EXPECT_EQ(1, saved.filterEnabled);
+    EXPECT_EQ(1, saved.filterMode);
+    EXPECT_STREQ("192.0.2.1;", reinterpret_cast<const char*>(saved.addressList));
+    EXPECT_EQ(0, saved.addressList[1023]) << "the rest zeroed";
 
     tagNET_DVR_IPADDR_FILTERCFG keptMode = loaded;
     CIPAddressFilterRules::Store(false, -1, QByteArray(), keptMode);
-    EXPECT_EQ(0, keptMode.byEnable);
-    EXPECT_EQ(loaded.byFilterType, keptMode.byFilterType) << "no current mode keeps the stored one";
+    EXPECT_EQ(0, keptMode.filterEnabled);
+    EXPECT_EQ(loaded.filterMode, keptMode.filterMode) << "no current mode keeps the stored one";
 }
 
 TEST(YKConfigFilterRulesTest, TheComputersAddressesAreReadWithinTheAnswer) {
