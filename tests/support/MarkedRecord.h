@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 
 namespace kelotest {
 
@@ -16,6 +17,24 @@ Record Marked() {
         bytes[i] = static_cast<uint8_t>(i * 7 + 3);
     }
     return record;
+}
+
+// The offsets at which two byte runs of `size` differ: what a store wrote.
+inline std::set<size_t> ChangedBytes(const void* a, const void* b, size_t size) {
+    std::set<size_t> changed;
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    for (size_t i = 0; i < size; ++i) {
+        if (x[i] != y[i]) {
+            changed.insert(i);
+        }
+    }
+    return changed;
+}
+
+template <class Record>
+std::set<size_t> ChangedBytes(const Record& a, const Record& b) {
+    return ChangedBytes(&a, &b, sizeof(Record));
 }
 
 }  // namespace kelotest

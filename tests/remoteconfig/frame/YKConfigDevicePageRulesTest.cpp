@@ -39,18 +39,7 @@ void PutBytes(Record& record, size_t offset, const std::string& bytes) {
     std::memcpy(reinterpret_cast<uint8_t*>(&record) + offset, bytes.data(), bytes.size());
 }
 
-template <class Record>
-std::set<size_t> ChangedBytes(const Record& a, const Record& b) {
-    std::set<size_t> changed;
-    const auto* x = reinterpret_cast<const uint8_t*>(&a);
-    const auto* y = reinterpret_cast<const uint8_t*>(&b);
-    for (size_t i = 0; i < sizeof(Record); ++i) {
-        if (x[i] != y[i]) {
-            changed.insert(i);
-        }
-    }
-    return changed;
-}
+using kelotest::ChangedBytes;
 
 // ---- information ----
 

@@ -29,17 +29,7 @@ using YKConfig::SDdnsTypeItem;
 using YKConfig::SFilterDecision;
 using YKConfig::SFilterRows;
 
-std::set<size_t> ChangedBytes(const void* a, const void* b, size_t size) {
-    std::set<size_t> changed;
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    for (size_t i = 0; i < size; ++i) {
-        if (x[i] != y[i]) {
-            changed.insert(i);
-        }
-    }
-    return changed;
-}
+using kelotest::ChangedBytes;
 
 template <size_t N>
 void Put(BYTE (&field)[N], const char* text) {

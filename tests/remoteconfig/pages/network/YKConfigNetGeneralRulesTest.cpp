@@ -26,17 +26,7 @@ using YKConfig::SNetChoice;
 using YKConfig::SNetGeneralForm;
 using YKConfig::SNetGeneralLimits;
 
-std::set<size_t> ChangedBytes(const void* a, const void* b, size_t size) {
-    std::set<size_t> changed;
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    for (size_t i = 0; i < size; ++i) {
-        if (x[i] != y[i]) {
-            changed.insert(i);
-        }
-    }
-    return changed;
-}
+using kelotest::ChangedBytes;
 
 // Offsets [from, from + width) of the fields a store may write.
 struct SSpan {

@@ -20,17 +20,7 @@ using YKConfig::ENetAdvanceField;
 using YKConfig::SNetAdvanceForm;
 using YKConfig::SNetAdvanceRecords;
 
-std::set<size_t> ChangedBytes(const void* a, const void* b, size_t size) {
-    std::set<size_t> changed;
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    for (size_t i = 0; i < size; ++i) {
-        if (x[i] != y[i]) {
-            changed.insert(i);
-        }
-    }
-    return changed;
-}
+using kelotest::ChangedBytes;
 
 bool Inside(size_t offset, size_t from, size_t width) { return offset >= from && offset < from + width; }
 
