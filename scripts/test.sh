@@ -10,6 +10,17 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
 jobs="${KELO_JOBS:-$(nproc)}"
+# A cold sanitized build with its fuzz build takes about 6 GB, and the
+# compiler cache grows beside it. When the disk fills, the compiler's and
+# the archiver's own messages hide the cause among the build's output: say
+# it plainly first, and stop before hours of work end the same way.
+mkdir -p "$build"
+free_kb=$(df -Pk "$build" | awk 'NR == 2 { print $4 }')
+need_kb=$(( ${KELO_TEST_MIN_FREE_GB:-6} * 1024 * 1024 ))
+if [ -n "$free_kb" ] && [ ! -f "$build/build.ninja" ] && [ "$free_kb" -lt "$need_kb" ]; then
+  echo "test.sh: only $((free_kb / 1024 / 1024)) GB free under $build; a build from scratch needs about ${KELO_TEST_MIN_FREE_GB:-6} GB (set KELO_TEST_MIN_FREE_GB to change the bound)." >&2
+  exit 1
+fi
 # Line tables are all the sanitizer reports need (KELO_DEBUG_INFO=full for
 # a build to step through).
 cmake -S "$root" -B "$build" -G Ninja \
