@@ -566,13 +566,16 @@ SPppoeRefusal CNetworkCfgRules::CheckPppoe(const SPppoeForm& form) {
     const QString password = form.password.trimmed();
     const QString confirm = form.confirm.trimmed();
     if (form.userName.trimmed().isEmpty()) {
-        return {EPppoeField::UserName, PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "User name cannot be empty."))};
+        return {EPppoeField::UserName,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "User name cannot be empty."))};
     }
     if (password.isEmpty()) {
-        return {EPppoeField::Password, PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "Password cannot be empty."))};
+        return {EPppoeField::Password,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "Password cannot be empty."))};
     }
     if (confirm.isEmpty()) {
-        return {EPppoeField::Confirm, PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "Password cannot be empty."))};
+        return {EPppoeField::Confirm,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "Password cannot be empty."))};
     }
     if (password != confirm) {
         return {EPppoeField::Confirm,

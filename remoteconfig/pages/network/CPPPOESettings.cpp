@@ -45,8 +45,8 @@ bool CPPPOESettings::ShowWnd() {
 void CPPPOESettings::ShowPPPOEInfo(int dhcpAndPppoe) {
     m_iDHCPAndPPPoE = dhcpAndPppoe;
     NET_DVR_NETCFG_V30 record{};
-    m_bRead = m_pDevConfigUnify != nullptr &&
-              m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kConfigId, &record, 0) != 0;
+    m_bRead =
+        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kConfigId, &record, 0) != 0;
     setEnabled(m_bRead);
     if (!m_bRead && m_pDevConfigUnify != nullptr) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
@@ -69,8 +69,9 @@ void CPPPOESettings::ShowPPPOEInfo(int dhcpAndPppoe) {
 }
 
 void CPPPOESettings::ShowAllState(int on) {
-    for (QWidget* edit : {static_cast<QWidget*>(m_ui->m_plineEdit_User), static_cast<QWidget*>(m_ui->m_plineEdit_Password),
-                          static_cast<QWidget*>(m_ui->m_plineEdit_ConfirmPassword)}) {
+    for (QWidget* edit :
+         {static_cast<QWidget*>(m_ui->m_plineEdit_User), static_cast<QWidget*>(m_ui->m_plineEdit_Password),
+          static_cast<QWidget*>(m_ui->m_plineEdit_ConfirmPassword)}) {
         edit->setEnabled(on != 0);
     }
 }

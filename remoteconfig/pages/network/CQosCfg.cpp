@@ -30,6 +30,9 @@ CQosCfg::CQosCfg(QWidget* parent)
         setTabOrder(m_ui->m_plineEdit_AudioDSCP, confirm);
         confirm->setEnabled(false);
     }
+    // As high as its rows and the bar: the page stack would otherwise spread
+    // the four rows over the whole window.
+    setFixedHeight(sizeHint().height());
 }
 
 CQosCfg::~CQosCfg() = default;

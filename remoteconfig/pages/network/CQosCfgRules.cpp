@@ -16,9 +16,7 @@ BYTE Dscp(const QString& text) {
 
 }  // namespace
 
-int CQosCfgRules::EnabledState(const tagNET_DVR_QOS_CFG& record) {
-    return record.byEnable <= 1 ? record.byEnable : -1;
-}
+int CQosCfgRules::EnabledState(const tagNET_DVR_QOS_CFG& record) { return record.byEnable <= 1 ? record.byEnable : -1; }
 
 int CQosCfgRules::SplitState(const tagNET_DVR_QOS_CFG& record) { return record.byFlag <= 1 ? record.byFlag : -1; }
 
@@ -45,6 +43,8 @@ void CQosCfgRules::Store(const SQosForm& form, tagNET_DVR_QOS_CFG& record) {
     record.byAudioDscp = Dscp(form.audio);
 }
 
-QString CQosCfgRules::RangeText() { return PageText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "DSCP ranges from 0 to 63.")); }
+QString CQosCfgRules::RangeText() {
+    return PageText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "DSCP ranges from 0 to 63."));
+}
 
 }  // namespace YKConfig

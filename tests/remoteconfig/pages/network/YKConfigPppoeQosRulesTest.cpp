@@ -51,7 +51,8 @@ TEST(YKConfigPppoeRulesTest, ChecksRunInOrderAndOnlyWithPPPoEOn) {
     } cases[] = {
         {"off, everything empty", Pppoe(false, "", "", ""), EPppoeField::None, ""},
         {"off, passwords differing", Pppoe(false, "dsl", "Secret", "secret"), EPppoeField::None, ""},
-        {"blank user name", Pppoe(true, "   ", "Secret", "Secret"), EPppoeField::UserName, "User name cannot be empty."},
+        {"blank user name", Pppoe(true, "   ", "Secret", "Secret"), EPppoeField::UserName,
+         "User name cannot be empty."},
         {"blank user before empty password", Pppoe(true, "", "", ""), EPppoeField::UserName,
          "User name cannot be empty."},
         {"empty password", Pppoe(true, "dsl", "", "Secret"), EPppoeField::Password, "Password cannot be empty."},
@@ -106,7 +107,7 @@ TEST(YKConfigPppoeRulesTest, SaveWritesOnlySwitchUserAndPasswordIntoTheFreshReco
 TEST(YKConfigPppoeRulesTest, LongTextsAreCutInWholeCharactersOfTheDeviceCodePage) {
     NET_DVR_PPPOECFG block = kelotest::Marked<NET_DVR_PPPOECFG>();
     const NET_DVR_PPPOECFG before = block;
-    CNetworkCfgRules::StorePppoe(Pppoe(true, "  " "abcdefghijklmnopqrstuvwxyz0123456789", "0123456789abcdefXYZ", ""),
+    CNetworkCfgRules::StorePppoe(Pppoe(true, "  abcdefghijklmnopqrstuvwxyz0123456789", "0123456789abcdefXYZ", ""),
                                  block);
     EXPECT_EQ(std::string("abcdefghijklmnopqrstuvwxyz012345"),
               std::string(reinterpret_cast<const char*>(block.sPPPoEUser), 32));
