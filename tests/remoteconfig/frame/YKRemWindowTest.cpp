@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -13,6 +14,7 @@
 
 #include "AlarmDeviceConfigUI.h"
 #include "CAlarmDeviceStatusUI.h"
+#include "CConfigTreeView.h"
 #include "CDecoderConfig.h"
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
