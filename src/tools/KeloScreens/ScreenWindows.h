@@ -73,6 +73,8 @@ QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub,
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
 QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
+// The demo recorder's holiday edit dialog over a by-week holiday.
+QPixmap PictureHolidayEdit(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
