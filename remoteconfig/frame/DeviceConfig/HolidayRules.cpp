@@ -31,6 +31,29 @@ QString DateText(int year, int month, int day) {
     return QStringLiteral("%1-%2-%3").arg(year).arg(month).arg(day);
 }
 
+// The start or the end text of the record's date mode.
+QString BoundText(const NET_DVR_HOLIDAY_PARAM& holiday, const QLocale& locale, bool end) {
+    const NET_DVR_HOLIDATE_UNION& date = holiday.uHolidate;
+    switch (holiday.byDateMode) {
+    case kByMonth: {
+        const NET_DVR_HOLIDATE_MONTHDAY& d = date.struMonthDay;
+        return MonthDayName(locale, end ? d.byEndMonth : d.byStartMonth, end ? d.byEndDay : d.byStartDay);
+    }
+    case kByWeek: {
+        const NET_DVR_HOLIDATE_WEEKDAY& w = date.struWeekDay;
+        return end ? WeekText(locale, w.byEndMonth, w.byEndWeekNum, w.byEndWeekday)
+                   : WeekText(locale, w.byStartMonth, w.byStartWeekNum, w.byStartWeekday);
+    }
+    case kByDate: {
+        const NET_DVR_HOLIDATE_DATE& d = date.struDate;
+        return end ? DateText(d.wEndYear, d.byEndMonth, d.byEndDay)
+                   : DateText(d.wStartYear, d.byStartMonth, d.byStartDay);
+    }
+    default:
+        return QString();
+    }
+}
+
 }  // namespace
 
 QString Name(const NET_DVR_HOLIDAY_PARAM& holiday) {
@@ -42,33 +65,11 @@ QString Status(const NET_DVR_HOLIDAY_PARAM& holiday) {
 }
 
 QString StartText(const NET_DVR_HOLIDAY_PARAM& holiday, const QLocale& locale) {
-    const NET_DVR_HOLIDATE_UNION& date = holiday.uHolidate;
-    switch (holiday.byDateMode) {
-    case kByMonth:
-        return MonthDayName(locale, date.struMonthDay.byStartMonth, date.struMonthDay.byStartDay);
-    case kByWeek:
-        return WeekText(locale, date.struWeekDay.byStartMonth, date.struWeekDay.byStartWeekNum,
-                        date.struWeekDay.byStartWeekday);
-    case kByDate:
-        return DateText(date.struDate.wStartYear, date.struDate.byStartMonth, date.struDate.byStartDay);
-    default:
-        return QString();
-    }
+    return BoundText(holiday, locale, false);
 }
 
 QString EndText(const NET_DVR_HOLIDAY_PARAM& holiday, const QLocale& locale) {
-    const NET_DVR_HOLIDATE_UNION& date = holiday.uHolidate;
-    switch (holiday.byDateMode) {
-    case kByMonth:
-        return MonthDayName(locale, date.struMonthDay.byEndMonth, date.struMonthDay.byEndDay);
-    case kByWeek:
-        return WeekText(locale, date.struWeekDay.byEndMonth, date.struWeekDay.byEndWeekNum,
-                        date.struWeekDay.byEndWeekday);
-    case kByDate:
-        return DateText(date.struDate.wEndYear, date.struDate.byEndMonth, date.struDate.byEndDay);
-    default:
-        return QString();
-    }
+    return BoundText(holiday, locale, true);
 }
 
 QString MonthDayName(const QLocale& locale, int month, int day) {
