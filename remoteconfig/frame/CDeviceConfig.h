@@ -28,6 +28,7 @@
 
 class QCloseEvent;
 class QEvent;
+class QModelIndex;
 class QLabel;
 class QMoveEvent;
 class QShowEvent;
@@ -38,6 +39,7 @@ namespace YKConfig {
 
 class CBaseDlgWithBusiness;
 class CConfigTreeView;
+class CHolidayTempModel;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
 
@@ -238,7 +240,20 @@ public slots:
     ZUL_BOOL ChangePagetoImage_ZeroChannel();
     ZUL_BOOL ChangePagetoATM();
 
+    // Reads config id 28 into the holiday model, made on the first visit;
+    // FALSE only when the model cannot be made.
+    ZUL_BOOL GetDeviceConfig_Holiday();
+    // Opens the edit dialog for the index's row.
+    void OnSlotClickAction(const QModelIndex& index);
+    void OnClickApplyHoliday();
+
 public:
+    // Puts the holiday table into the hub and sends it when it changed.
+    void SaveDeviceInfo_Holiday();
+    static constexpr int kHolidaySaveResult = 9;
+    // Null until the holiday page was first shown.
+    CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
+
     // Writes the exception settings (config id 12) when they changed; the
     // outcome, 0 when nothing changed.
     int SaveDeviceInfo_Exception();
@@ -352,6 +367,11 @@ private:
     CWidgetTimer* m_pResourceTimer = nullptr;
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
+
+    // Owned by the window (a Qt child, deleted by its destructor).
+    CHolidayTempModel* m_pHolidayModel = nullptr;
+    // The last visit read the device's table: only then may Apply send it.
+    bool m_bHolidayRead = false;
 
     int m_controlDisplayRuns = 0;
     QThread* m_pControlDisplayThread = nullptr;

@@ -452,12 +452,75 @@ typedef struct tagNET_DVR_NAT_CFG {
 } NET_DVR_NAT_CFG, *LPNET_DVR_NAT_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NAT_CFG) == 360, "NET_DVR_NAT_CFG is 360 bytes");
 
+/* The 12-byte date block of one holiday, one layout per date mode; the
+ * bytes a mode leaves unused keep what they held. */
+typedef struct tagNET_DVR_HOLIDATE_MONTHDAY { /* date mode 0 */
+    BYTE byStartMonth; /* 1-12 */
+    BYTE byStartDay;   /* 1-31 */
+    BYTE byEndMonth;
+    BYTE byEndDay;
+    BYTE byRes[8];
+} NET_DVR_HOLIDATE_MONTHDAY;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_MONTHDAY) == 12, "NET_DVR_HOLIDATE_MONTHDAY is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_MONTHDAY, byEndDay) == 3, "month-and-day end day at 3");
+
+typedef struct tagNET_DVR_HOLIDATE_WEEKDAY { /* date mode 1 */
+    BYTE byStartMonth;   /* 1-12 */
+    BYTE byStartWeekNum; /* 1-4 the first to the fourth week, 5 the last */
+    BYTE byStartWeekday; /* 1 Monday ... 7 Sunday */
+    BYTE byEndMonth;
+    BYTE byEndWeekNum;
+    BYTE byEndWeekday;
+    BYTE byRes[6];
+} NET_DVR_HOLIDATE_WEEKDAY;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_WEEKDAY) == 12, "NET_DVR_HOLIDATE_WEEKDAY is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_WEEKDAY, byEndWeekday) == 5, "by-week end weekday at 5");
+
+typedef struct tagNET_DVR_HOLIDATE_DATE { /* date mode 2 */
+    WORD wStartYear;
+    BYTE byStartMonth;
+    BYTE byStartDay;
+    WORD wEndYear;
+    BYTE byEndMonth;
+    BYTE byEndDay;
+    BYTE byRes[4];
+} NET_DVR_HOLIDATE_DATE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_DATE) == 12, "NET_DVR_HOLIDATE_DATE is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_DATE, wEndYear) == 4, "full-date end year at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_DATE, byEndDay) == 7, "full-date end day at 7");
+
+typedef union tagNET_DVR_HOLIDATE_UNION {
+    BYTE byRes[12];
+    NET_DVR_HOLIDATE_MONTHDAY struMonthDay;
+    NET_DVR_HOLIDATE_WEEKDAY struWeekDay;
+    NET_DVR_HOLIDATE_DATE struDate;
+} NET_DVR_HOLIDATE_UNION;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_UNION) == 12, "NET_DVR_HOLIDATE_UNION is 12 bytes");
+
+/* One holiday (68 bytes). */
+typedef struct tagNET_DVR_HOLIDAY_PARAM {
+    BYTE byEnable;   /* nonzero = enabled */
+    BYTE byDateMode; /* 0 by month and day, 1 by week, 2 by full date */
+    BYTE byRes1[2];
+    NET_DVR_HOLIDATE_UNION uHolidate;
+    BYTE byName[32]; /* device text, zero-padded; no terminator when all 32 are used */
+    BYTE byRes2[20];
+} NET_DVR_HOLIDAY_PARAM, *LPNET_DVR_HOLIDAY_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDAY_PARAM) == 68, "NET_DVR_HOLIDAY_PARAM is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, byDateMode) == 1, "holiday date mode at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, uHolidate) == 4, "holiday date block at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, byName) == 16, "holiday name at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, byRes2) == 48, "holiday reserved tail at 48");
+
 /* Holidays: 32 entries of 68 bytes from byte 4, each led by its enable flag (1240/1241). */
 typedef struct tagNET_DVR_HOLIDAY_PARAM_CFG {
     DWORD dwSize;
-    BYTE byRes[2336];
+    NET_DVR_HOLIDAY_PARAM struHolidayParam[32];
+    BYTE byRes[160];
 } NET_DVR_HOLIDAY_PARAM_CFG, *LPNET_DVR_HOLIDAY_PARAM_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDAY_PARAM_CFG) == 2340, "NET_DVR_HOLIDAY_PARAM_CFG is 2340 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM_CFG, struHolidayParam) == 4, "holidays from byte 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM_CFG, byRes) == 2180, "holiday reserved tail at 2180");
 
 /* RAID adapter (1134/1135). */
 typedef struct tagNET_DVR_RAID_ADAPTER_INFO {

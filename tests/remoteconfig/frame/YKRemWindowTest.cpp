@@ -14,6 +14,7 @@
 
 #include "AlarmDeviceConfigUI.h"
 #include "CAlarmDeviceStatusUI.h"
+#include "CConfigTreeView.h"
 #include "CDecoderConfig.h"
 #include "CConfigTreeView.h"
 #include "CDeviceConfig.h"
