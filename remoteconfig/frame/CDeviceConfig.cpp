@@ -168,6 +168,7 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
     connect(this, &CDeviceConfig::ParseAbilityEnd, this, &CDeviceConfig::ControlDisplay);
     connect(this, &CDeviceConfig::ParseAbilityStart, m_ui->m_pMainTreeView, &CConfigTreeView::StartWaitStatus);
     m_ui->m_pListWidget->hide();
+    InitZeroAtmPages();
 }
 
 CDeviceConfig::~CDeviceConfig() {
@@ -1346,11 +1347,13 @@ ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
 
 ZUL_BOOL CDeviceConfig::ChangePagetoImage_ZeroChannel() {
     ShowBuiltInPage(m_ui->m_pPageZeroChannel, tr("Zero Channel Settings."));
+    GetDeviceConfig_Zero();
     return TRUE;
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoATM() {
     ShowBuiltInPage(m_ui->m_pPageATM, tr("Configure ATM parameters."));
+    GetDeviceConfig_ATM();
     return TRUE;
 }
 

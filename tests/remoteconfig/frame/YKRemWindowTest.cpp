@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <QTextBrowser>
 
+#include "CConfigTreeView.h"
 #include "AlarmDeviceConfigUI.h"
 #include "CAlarmDeviceStatusUI.h"
 #include "CDecoderConfig.h"
