@@ -223,6 +223,7 @@ void CDeviceConfig::InitBuiltInPages() {
     connect(m_ui->m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
     connect(m_ui->m_pHolidayTreeView, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnSlotClickAction);
     connect(m_ui->m_pBtnApplyHoliday, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyHoliday);
+    InitZeroAtmPages();
 }
 
 CDeviceConfig::~CDeviceConfig() {
@@ -1810,11 +1811,13 @@ void CDeviceConfig::SaveDeviceInfo_Holiday() {
 
 ZUL_BOOL CDeviceConfig::ChangePagetoImage_ZeroChannel() {
     ShowBuiltInPage(m_ui->m_pPageZeroChannel, tr("Zero Channel Settings."));
+    GetDeviceConfig_Zero();
     return TRUE;
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoATM() {
     ShowBuiltInPage(m_ui->m_pPageATM, tr("Configure ATM parameters."));
+    GetDeviceConfig_ATM();
     return TRUE;
 }
 

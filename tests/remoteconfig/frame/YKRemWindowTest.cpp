@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QTextBrowser>
 
+#include "CConfigTreeView.h"
 #include "AlarmDeviceConfigUI.h"
 #include "CAlarmDeviceStatusUI.h"
 #include "CConfigTreeView.h"
