@@ -259,6 +259,12 @@ QPixmap PictureHolidayEdit(CScreenSite&) {
             }
         });
         const QPoint at = table->visualRect(table->model()->index(1, 1)).center();
+        // A view takes a double click only on the index its press went to,
+        // as a person's double click starts with a press and a release.
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &release);
         QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table->viewport(), &twice);
         SettleScreen(200);
