@@ -18,6 +18,7 @@
 #include "decoder/CZeroOrder.h"
 #include "image/CPacketSet.h"
 #include "image/CTransactionSet.h"
+#include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {
@@ -211,6 +212,31 @@ TEST_F(ZeroAtmPagesTest, AtmShowsTheStoredModeAndApplyWritesItsFields) {
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
     EXPECT_EQ(0u, events[0].find("? ")) << "the reboot question";
+}
+
+TEST_F(ZeroAtmPagesTest, AtmReadFailureIsShownOnceAndTheFrameIsNeverWritten) {
+    ASSERT_NE(nullptr, Open(kAtmRecorder));
+    // Every read of the frame fails from here on, whoever asks for it.
+    simctl::FailNextCall("NET_DVR_GetAtmFrameFormat_V30", 7, 1000);
+    simctl::ClearCallLog();
+    ASSERT_TRUE(Click(-1, kATMGroup));
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Get ATM parameter fail.")) << events[0];
+    EXPECT_FALSE(W<QWidget>("m_pPageATM")->isEnabled());
+    W<QPushButton>("m_pBtnApplyATM")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetAtmFrameFormat_V30"));
+    EXPECT_TRUE(TakeEvents().empty());
+
+    // A later good visit brings the page back with the device's frame.
+    simctl::ClearFaults();
+    ASSERT_TRUE(Click(0, kSystemGroup));
+    TakeEvents();
+    ASSERT_TRUE(Click(-1, kATMGroup));
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(W<QWidget>("m_pPageATM")->isEnabled());
+    EXPECT_TRUE(W<QCheckBox>("m_pcheckBox_EnableATM")->isChecked());
 }
 
 TEST_F(ZeroAtmPagesTest, AtmDialogsReturnTheirBlocksOnlyOnConfirmAndOffWritesTheEnableByteOnly) {
