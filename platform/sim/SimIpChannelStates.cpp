@@ -1,5 +1,6 @@
 #include "SimIpChannelStates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -91,8 +92,10 @@ uint8_t SimPasswordStrength(const std::string& user, const std::string& password
 
 void SimOverlayIpChannelStates(const SConfigContext& ctx, int32_t, uint8_t* out) {
     auto* state = reinterpret_cast<NET_DVR_DIGITAL_CHANNEL_STATE*>(out);
-    std::memset(state->byDigitalChanState, 0, sizeof(state->byDigitalChanState));
-    std::memset(state->byDigitalChanStateEx, 0, sizeof(state->byDigitalChanStateEx));
+    // Only the device's IP channels are derived; the rest stays as kept.
+    for (int index = 0; index < std::min(ctx.device->Desc().ipChannels, kStateIndexes); ++index) {
+        (index < kGroupSize ? state->byDigitalChanState[index] : state->byDigitalChanStateEx[index - kGroupSize]) = 0;
+    }
     for (const SBoundIpChannel& channel : BoundIpChannels(ctx)) {
         if (channel.index >= kStateIndexes) {
             continue;
@@ -113,7 +116,9 @@ void SimOverlayIpChannelStates(const SConfigContext& ctx, int32_t, uint8_t* out)
 
 void SimOverlayIpChannelSecurity(const SConfigContext& ctx, int32_t, uint8_t* out) {
     auto* security = reinterpret_cast<NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_*>(out);
-    std::memset(security->byDigitalChanSecurityLevel, 0, sizeof(security->byDigitalChanSecurityLevel));
+    const int levels = static_cast<int>(sizeof(security->byDigitalChanSecurityLevel));
+    std::memset(security->byDigitalChanSecurityLevel, 0,
+                static_cast<size_t>(std::max(0, std::min(ctx.device->Desc().ipChannels, levels))));
     for (const SBoundIpChannel& channel : BoundIpChannels(ctx)) {
         if (channel.index >= static_cast<int>(sizeof(security->byDigitalChanSecurityLevel))) {
             continue;
