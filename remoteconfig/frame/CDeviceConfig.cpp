@@ -1936,7 +1936,7 @@ void CDeviceConfig::OnRefreshIPCamera() {
         hub->RestoreChannel(-1);
         auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
         std::memset(record.get(), 0, sizeof(*record));
-        if (m_ui->m_pSpinBoxPage->isVisible()) {
+        if (!m_ui->m_pSpinBoxPage->isHidden()) {
             m_foundChannels.clear();
             hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1);
         } else if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1) != 0) {

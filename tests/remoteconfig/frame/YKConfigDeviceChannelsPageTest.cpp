@@ -190,6 +190,17 @@ TEST_F(DeviceChannelsPageTest, TheDemoRecorderListsItsCamerasWithLinkStateAndSec
     ASSERT_TRUE(Click(kChannelsItem, kSystemGroup));
     EXPECT_FALSE(Button("m_pIPCStateBtn")->isVisibleTo(m_window));
     EXPECT_EQ(Column(IpList(), 2), std::vector<std::string>(4, ""));
+
+    // A recorder that does not check its cameras' passwords shows neither
+    // the column nor the activation; the capability is asked at every entry.
+    simctl::SetAbilityAnswer(kDemoRecorderId, 17,
+                             "<GetAccessDeviceChannelAbility version=\"2.0\"><Enable>true</Enable>"
+                             "<SupportActivateIPC>true</SupportActivateIPC></GetAccessDeviceChannelAbility>",
+                             "GetAccessDeviceChannelAbility");
+    ASSERT_TRUE(Click(kInformationItem, kSystemGroup));
+    ASSERT_TRUE(Click(kChannelsItem, kSystemGroup));
+    EXPECT_TRUE(IpList()->isColumnHidden(2));
+    EXPECT_FALSE(Button("m_pBtnActived")->isVisibleTo(m_window));
 }
 
 TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons) {
@@ -211,6 +222,21 @@ TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons
     Select(2);
     EXPECT_TRUE(Button("m_pBtnActived")->isEnabled()) << "level 1";
     EXPECT_FALSE(Button("m_pIPCNetCfgBtn")->isEnabled()) << "offline";
+
+    // A channel that takes its network card from a PoE port cannot be
+    // removed; its settings follow how it was added.
+    std::vector<uint8_t> addMode(132, 0);
+    addMode[0] = 132;
+    addMode[4] = 1;
+    ASSERT_TRUE(simctl::WriteDeviceConfig("rec70", 6124, 33, addMode));
+    std::map<int, YKConfig::DynChannelAbility> poe;
+    poe.emplace(33, Ability(33, true));
+    m_window->SetIPChannelAbilities(poe, {33});
+    Select(0);
+    EXPECT_FALSE(Button("m_pDigitalRemBtn")->isEnabled());
+    EXPECT_TRUE(Button("m_pIPCNetCfgBtn")->isEnabled()) << "added over the network, online";
+    Select(1);
+    EXPECT_TRUE(Button("m_pDigitalRemBtn")->isEnabled()) << "no ability entry of its own";
 
     // Refresh reads every group once from the device and leaves nothing
     // selected.
