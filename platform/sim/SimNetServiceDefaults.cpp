@@ -54,6 +54,16 @@ void SimFillIpFilter(const SConfigContext&, int32_t, uint8_t* block) {
     PutText(filter->addressList, 0, sizeof(filter->addressList), "192.0.2.201;192.0.2.202;");
 }
 
+void SimFillQos(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* qos = reinterpret_cast<NET_DVR_QOS_CFG*>(block);
+    qos->byManageDscp = 48;
+    qos->byAlarmDscp = 46;
+    qos->byVideoDscp = 34;
+    qos->byAudioDscp = 40;
+    qos->byFlag = 1;
+    qos->byEnable = 1;
+}
+
 void SimFillRs232(const SConfigContext&, int32_t, uint8_t* block) {
     auto* serial = reinterpret_cast<NET_DVR_RS232CFG_V30*>(block);
     for (NET_DVR_SINGLE_RS232& port : serial->struRs232) {
