@@ -31,15 +31,6 @@ const int kMailAddressColumn = 2;
 
 using MailRules = CEmailSettingsRules;
 
-void ShowMailText(QLineEdit* edit, const QString& text) {
-    // A device text that fills its field is shown whole: the byte limits
-    // are for typing only.
-    const QValidator* rule = edit->validator();
-    edit->setValidator(nullptr);
-    edit->setText(text);
-    edit->setValidator(rule);
-}
-
 uint64_t MailLastError() { return CYKRemErrorCode::GetInstance()->GetYKRemInterLastError(); }
 
 }  // namespace
@@ -131,9 +122,9 @@ void CEmailSettings::ShowEmailInfo() {
     const MailRules::SForm form = MailRules::FormOf(m_struEmailCfg);
     m_ui->m_pcheckBox_Authentication->setChecked(form.authentication);
     ChangeAuthenticationState();
-    ShowMailText(m_ui->m_plineEdit_UserName, form.userName);
-    ShowMailText(m_ui->m_plineEdit_Password, form.password);
-    ShowMailText(m_ui->m_plineEdit_ConfirmPassword, form.password);
+    ShowDeviceText(m_ui->m_plineEdit_UserName, form.userName);
+    ShowDeviceText(m_ui->m_plineEdit_Password, form.password);
+    ShowDeviceText(m_ui->m_plineEdit_ConfirmPassword, form.password);
 
     CTableView* table = m_ui->m_ptreeView_Address;
     table->Clear();
@@ -146,8 +137,8 @@ void CEmailSettings::ShowEmailInfo() {
     m_ui->m_pcheckBox_Attachment->setChecked(form.attachment);
     ChangeIntervalState();
     m_ui->m_pcomboBox_Interval->setCurrentIndex(m_ui->m_pcomboBox_Interval->findData(form.interval));
-    ShowMailText(m_ui->m_plineEdit_SMTP, form.server);
-    ShowMailText(m_ui->m_plineEdit_Port, form.port);
+    ShowDeviceText(m_ui->m_plineEdit_SMTP, form.server);
+    ShowDeviceText(m_ui->m_plineEdit_Port, form.port);
     m_ui->m_pcheckBox_SSL->setChecked(form.ssl);
     UpdateAccountButtons();
 

@@ -15,15 +15,6 @@ namespace {
 const int kAccountContentWidth = 280;
 const int kAccountContentHeight = 55;
 
-// A device text that fills its field is shown whole: the byte limits are
-// for typing only.
-void ShowAccountText(QLineEdit* edit, const QString& text) {
-    const QValidator* rule = edit->validator();
-    edit->setValidator(nullptr);
-    edit->setText(text);
-    edit->setValidator(rule);
-}
-
 }  // namespace
 
 CEmailUserSettings::CEmailUserSettings(QWidget* parent)
@@ -41,8 +32,8 @@ CEmailUserSettings::CEmailUserSettings(QWidget* parent)
 CEmailUserSettings::~CEmailUserSettings() = default;
 
 void CEmailUserSettings::ShowUserInfo() {
-    ShowAccountText(m_ui->m_plineEdit_UserName, CEmailSettingsRules::PartyName(m_struUser));
-    ShowAccountText(m_ui->m_plineEdit_Address, CEmailSettingsRules::PartyAddress(m_struUser));
+    ShowDeviceText(m_ui->m_plineEdit_UserName, CEmailSettingsRules::PartyName(m_struUser));
+    ShowDeviceText(m_ui->m_plineEdit_Address, CEmailSettingsRules::PartyAddress(m_struUser));
 }
 
 void CEmailUserSettings::SlotSettings() {
