@@ -158,8 +158,6 @@ class EmailPageTest : public DeviceConfigWindowFixture {
 protected:
     void SetUp() override {
         DeviceConfigWindowFixture::SetUp();
-        // The mail test's poll and the device's script follow the held clock.
-        simctl::SetTime(1700000000000);
         m_dialogAnswer = [this](QDialog& dialog) { return Answer(dialog); };
     }
     void TearDown() override {
@@ -490,6 +488,10 @@ protected:
         if (page == nullptr) {
             return nullptr;
         }
+        // The mail test's poll and the device's script follow the held
+        // clock; the window opened on real time, as its capability fetch
+        // waits on it.
+        simctl::SetTime(1700000000000);
         m_before = DeviceBlock(kEmailGet);
         Field(page, "m_plineEdit_SMTP")->setText(QStringLiteral("test.example.org"));
         Field(page, "m_plineEdit_Port")->setText(QStringLiteral("2525"));
@@ -554,6 +556,7 @@ TEST_F(EmailTestRunTest, FailedTestsReportTheDevicesReasonOrTheGenericText) {
         ExpectTestUsedThePagesEdits();
         ExpectRestored();
         EXPECT_EQ(0, simctl::OpenEmailTests());
+        simctl::UseRealTime();
     }
 }
 
