@@ -77,3 +77,5 @@ BOOL CNetSdkCall::Finish(DWORD error) {
 }
 
 DWORD CNetSdkCall::LastError() { return g_netSdkLastError; }
+
+void CNetSdkCall::SetReason(DWORD reason) { g_netSdkLastError = reason; }

@@ -31,6 +31,9 @@ public:
     void SetLogin(LONG login) { m_login = login; }
 
     static DWORD LastError();
+    // What a call that succeeded reports as the device's reason for a
+    // failure it answered with (a failed state rather than a failed call).
+    static void SetReason(DWORD reason);
 
 private:
     const char* m_function;

@@ -130,6 +130,34 @@ LONG NET_DVR_StartEmailTest(LONG lUserID) {
     return call.Finish(error) ? handle : -1;
 }
 
+BOOL NET_DVR_GetEmailTestProgress(LONG lEmailTestHandle, DWORD* pState) {
+    CNetSdkCall call("NET_DVR_GetEmailTestProgress", -1, "handle=" + std::to_string(lEmailTestHandle));
+    DWORD error = call.Begin(kelosim::CSimFaults::kNone, lEmailTestHandle);
+    uint32_t state = 0;
+    uint32_t reason = 0;
+    if (error == 0) {
+        error = pState != nullptr ? SdkTransfers().EmailTestProgress(lEmailTestHandle, &state, &reason)
+                                  : NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        *pState = state;
+    }
+    const BOOL done = call.Finish(error);
+    if (done && state != 0 && state != 100) {
+        CNetSdkCall::SetReason(reason);
+    }
+    return done;
+}
+
+BOOL NET_DVR_StopEmailTest(LONG lEmailTestHandle) {
+    CNetSdkCall call("NET_DVR_StopEmailTest", -1, "handle=" + std::to_string(lEmailTestHandle));
+    DWORD error = call.Begin(kelosim::CSimFaults::kNone, lEmailTestHandle);
+    if (error == 0) {
+        error = SdkTransfers().StopEmailTest(lEmailTestHandle);
+    }
+    return call.Finish(error);
+}
+
 BOOL NET_DVR_MatrixPicAdjust(LONG lUserID, DWORD dwDispChan, DWORD dwPicAdjust, DWORD dwCmdParam) {
     CNetSdkCall call("NET_DVR_MatrixPicAdjust", lUserID,
                      "output=" + std::to_string(dwDispChan) + " adjust=" + std::to_string(dwPicAdjust) +

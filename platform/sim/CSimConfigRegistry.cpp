@@ -451,7 +451,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1010, 1011, 1900, RegistryScope::Device, false, 0, SimFillDdns, nullptr, nullptr, nullptr},
     {224, 225, 80, RegistryScope::Device, false, 0, SimFillNtp, nullptr, nullptr, nullptr},
     {128, 129, 68, RegistryScope::Device, true, 0, SimFillZoneAndDst, nullptr, nullptr, nullptr},
-    {1012, 1013, 564, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1012, 1013, 564, RegistryScope::Device, true, 0, SimFillEmail, nullptr, nullptr, nullptr},
     {307, 306, 296, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {309, 308, 8, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {305, 0, 1048, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

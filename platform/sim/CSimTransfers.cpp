@@ -6,6 +6,7 @@
 
 #include "CSimWorld.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
@@ -189,9 +190,71 @@ uint32_t CSimTransfers::StartEmailTest(int32_t login, int32_t* handle) {
     if (const uint32_t error = TransferWorld().DescribeLogin(login, &desc, &clock)) {
         return error;
     }
+    std::vector<uint8_t> block;
+    TransferWorld().ReadDeviceConfig(desc.id, NET_DVR_GET_EMAILCFG_V30, -1, &block);
     std::lock_guard<std::mutex> lock(m_mutex);
     *handle = m_nextHandle++;
+    SEmailTest test;
+    test.start = TransferWorld().Clock().Now();
+    const auto script = m_emailTestScripts.find(desc.id);
+    if (script != m_emailTestScripts.end()) {
+        test.script = script->second;
+    }
+    m_emailTests[*handle] = test;
+    m_emailTestBlocks[desc.id] = std::move(block);
     return 0;
+}
+
+uint32_t CSimTransfers::EmailTestProgress(int32_t handle, uint32_t* state, uint32_t* reason) {
+    if (state == nullptr || reason == nullptr) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_emailTests.find(handle);
+    if (found == m_emailTests.end()) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const SEmailTest& test = found->second;
+    const std::vector<EmailTestStep>& steps = test.script.steps;
+    const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - test.start);
+    const int64_t index =
+        std::min<int64_t>(static_cast<int64_t>(steps.size()) - 1, elapsed / std::max<int64_t>(1, test.script.stepMs));
+    const EmailTestStep& step = steps[static_cast<size_t>(index)];
+    if (step.fails) {
+        return NET_DVR_NETWORK_RECV_TIMEOUT;
+    }
+    *state = step.state;
+    *reason = step.reason;
+    return 0;
+}
+
+uint32_t CSimTransfers::StopEmailTest(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_emailTests.erase(handle) != 0 ? 0 : NET_DVR_PARAMETER_ERROR;
+}
+
+int CSimTransfers::OpenEmailTests() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_emailTests.size());
+}
+
+void CSimTransfers::SetEmailTestScript(const std::string& device, std::vector<EmailTestStep> steps, int64_t stepMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (steps.empty()) {
+        m_emailTestScripts.erase(device);
+        return;
+    }
+    m_emailTestScripts[device] = SEmailTestScript{std::move(steps), stepMs};
+}
+
+bool CSimTransfers::LastEmailTestBlock(const std::string& device, std::vector<uint8_t>* block) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_emailTestBlocks.find(device);
+    if (found == m_emailTestBlocks.end() || block == nullptr) {
+        return false;
+    }
+    *block = found->second;
+    return true;
 }
 
 void CSimTransfers::SetScript(const std::string& device, bool upload, std::vector<Step> steps, int64_t stepMs) {
@@ -216,6 +279,9 @@ void CSimTransfers::Clear() {
     m_transfers.clear();
     m_formats.clear();
     m_formatScripts.clear();
+    m_emailTestScripts.clear();
+    m_emailTests.clear();
+    m_emailTestBlocks.clear();
     m_nextHandle = 0;
 }
 

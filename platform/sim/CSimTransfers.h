@@ -34,7 +34,24 @@ public:
     // Format handles not given back yet.
     int OpenFormats();
 
+    // A mail test notes the device's e-mail block at its start and walks the
+    // device's script on the simulated clock, as formats do.
     uint32_t StartEmailTest(int32_t login, int32_t* handle);
+    // A failed state comes with the device's reason (0: none given).
+    uint32_t EmailTestProgress(int32_t handle, uint32_t* state, uint32_t* reason);
+    uint32_t StopEmailTest(int32_t handle);
+    // Mail test handles not stopped yet.
+    int OpenEmailTests();
+    struct EmailTestStep {
+        uint32_t state = 0;  // 0 sending, 100 sent, other: failed
+        bool fails = false;  // the progress query itself fails during this step
+        uint32_t reason = 0; // with a failed state: the error the SDK reports for it
+    };
+    // An empty list restores the default: sending for two seconds, then sent.
+    void SetEmailTestScript(const std::string& device, std::vector<EmailTestStep> steps, int64_t stepMs);
+    // The e-mail block the device held when its last mail test started;
+    // false when it never ran one.
+    bool LastEmailTestBlock(const std::string& device, std::vector<uint8_t>* block);
 
     // How the format of one disk of a device goes, step by step on the
     // simulated clock; without a script a format runs evenly to done.
@@ -72,7 +89,19 @@ private:
         SFormatScript script;  // empty: the even run
     };
 
+    struct SEmailTestScript {
+        std::vector<EmailTestStep> steps{{0, false, 0}, {100, false, 0}};
+        int64_t stepMs = 2000;
+    };
+    struct SEmailTest {
+        int64_t start = 0;
+        SEmailTestScript script;
+    };
+
     std::mutex m_mutex;
+    std::map<std::string, SEmailTestScript> m_emailTestScripts;
+    std::map<int32_t, SEmailTest> m_emailTests;
+    std::map<std::string, std::vector<uint8_t>> m_emailTestBlocks;
     std::map<std::string, SScript> m_uploadScripts;
     std::map<std::string, SScript> m_downloadScripts;
     std::map<int32_t, STransfer> m_transfers;

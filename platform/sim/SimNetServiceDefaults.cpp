@@ -47,6 +47,24 @@ void SimFillDdns(const SConfigContext&, int32_t, uint8_t* block) {
     ddns->hostType = 3;
 }
 
+void SimFillEmail(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* mail = reinterpret_cast<NET_DVR_EMAILCFG_V30*>(block);
+    PutText(mail->sAccount, 0, sizeof(mail->sAccount), "alarms");
+    PutText(mail->sPassword, 0, sizeof(mail->sPassword), "Mail2024");
+    PutText(mail->struSender.sName, 0, sizeof(mail->struSender.sName), "Recorder");
+    PutText(mail->struSender.sAddress, 0, sizeof(mail->struSender.sAddress), "recorder@example.net");
+    PutText(mail->sSmtpServer, 0, sizeof(mail->sSmtpServer), "smtp.example.net");
+    PutText(mail->struReceiver[0].sName, 0, sizeof(mail->struReceiver[0].sName), "Control Room");
+    PutText(mail->struReceiver[0].sAddress, 0, sizeof(mail->struReceiver[0].sAddress), "control@example.net");
+    PutText(mail->struReceiver[1].sName, 0, sizeof(mail->struReceiver[1].sName), "Night Guard");
+    PutText(mail->struReceiver[1].sAddress, 0, sizeof(mail->struReceiver[1].sAddress), "guard@example.net");
+    mail->byAttachment = 1;
+    mail->bySmtpServerVerify = 1;
+    mail->byMailInterval = 1;
+    mail->byEnableSSL = 0;
+    mail->wSmtpPort = 587;
+}
+
 void SimFillIpFilter(const SConfigContext&, int32_t, uint8_t* block) {
     auto* filter = reinterpret_cast<NET_DVR_IPADDR_FILTERCFG*>(block);
     filter->filterEnabled = 0;

@@ -15,6 +15,9 @@ void SimFillIpFilter(const SConfigContext& ctx, int32_t channel, uint8_t* block)
 // Traffic marking on, with a DSCP value of its own for management, alarm,
 // video and audio traffic.
 void SimFillQos(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// Its mail: a server on the submission port with a user that logs in, a
+// sender and two receivers, pictures attached 3 s apart.
+void SimFillEmail(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 // Its system settings out of the box: every serial port 9600 8N1 without
 // flow control as the console; daylight saving on from the last Sunday of

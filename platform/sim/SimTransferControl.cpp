@@ -39,4 +39,25 @@ bool SetFormatScript(const std::string& id, int disk, const std::vector<FormatSt
 
 int OpenFormatHandles() { return kelosim::CSimTransfers::Instance().OpenFormats(); }
 
+bool SetEmailTestScript(const std::string& id, const std::vector<EmailTestStep>& steps, int64_t stepMs) {
+    kelosim::SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!kelosim::CSimWorld::Instance().DescribeDevice(id, &desc, &online, &clock)) {
+        return false;
+    }
+    std::vector<kelosim::CSimTransfers::EmailTestStep> script;
+    for (const EmailTestStep& step : steps) {
+        script.push_back(kelosim::CSimTransfers::EmailTestStep{step.state, step.fails, step.reason});
+    }
+    kelosim::CSimTransfers::Instance().SetEmailTestScript(id, std::move(script), stepMs);
+    return true;
+}
+
+int OpenEmailTests() { return kelosim::CSimTransfers::Instance().OpenEmailTests(); }
+
+bool LastEmailTestBlock(const std::string& id, std::vector<uint8_t>* block) {
+    return kelosim::CSimTransfers::Instance().LastEmailTestBlock(id, block);
+}
+
 }  // namespace simctl

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVector>
@@ -192,6 +193,17 @@ bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record
 
 QPushButton* ConfirmButtonOf(QWidget* page) {
     return page != nullptr ? page->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")) : nullptr;
+}
+
+void ShowDeviceText(QLineEdit* edit, const QString& text) {
+    if (edit == nullptr) {
+        return;
+    }
+    const QValidator* rule = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(text);
+    edit->setValidator(rule);
+    edit->setCursorPosition(0);
 }
 
 bool IsSaveKey(const QKeyEvent* event) {

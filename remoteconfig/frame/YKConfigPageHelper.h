@@ -8,6 +8,7 @@
 #include <cstddef>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace YKConfig {
@@ -76,6 +77,10 @@ void RouteConfirmToSave(Page* page, void (Page::*save)()) {
         QObject::connect(confirm, &QPushButton::clicked, page, save);
     }
 }
+
+// Shows a device's text whole in the edit, from its start: the edit's
+// validator limits what is typed, not a text that fills the device's field.
+void ShowDeviceText(QLineEdit* edit, const QString& text);
 
 // Return, Enter and Select save a page; Escape stays with the dialog frame,
 // which swallows it.

@@ -46,6 +46,28 @@ SIMCTL_API bool SetFormatScript(const std::string& id, int disk, const std::vect
 // Format handles handed out and not yet given back.
 SIMCTL_API int OpenFormatHandles();
 
+// One step of a mail test as its progress query answers it.
+struct EmailTestStep {
+    uint32_t state = 0;  // 0 sending, 100 sent, any other: failed
+    bool fails = false;  // the progress query itself fails during this step
+    // With a failed state (neither 0 nor 100): the error NET_DVR_GetLastError
+    // reports for it afterwards, 0 when the device gives no reason.
+    uint32_t reason = 0;
+};
+// Mail tests of the device started from now on answer their progress
+// queries with these steps, the first from the start, the next `stepMs` of
+// the simulated clock later, and so on; the last step stays. An empty list
+// restores the default: sending (0) for two seconds, then sent (100). False
+// for an unknown device.
+SIMCTL_API bool SetEmailTestScript(const std::string& id, const std::vector<EmailTestStep>& steps,
+                                   int64_t stepMs = 1000);
+// Mail tests started and not yet stopped.
+SIMCTL_API int OpenEmailTests();
+// The e-mail block (read command 1012) the device held when its last mail
+// test started, so a test sees which settings the mail went out with; false
+// when it never ran one.
+SIMCTL_API bool LastEmailTestBlock(const std::string& id, std::vector<uint8_t>* block);
+
 }  // namespace simctl
 
 #endif

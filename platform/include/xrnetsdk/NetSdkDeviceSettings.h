@@ -277,12 +277,45 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, cTimeDifferenceM) == 68, "GMT minutes a
 NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, wNtpPort) == 70, "NTP port at 70");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NTPPARA, byRes) == 72, "NTP reserve at 72");
 
-/* E-mail sending (1012/1013). */
+/* One party of a mail, the sender or a receiver (80 bytes): a display name
+ * and an address, both device texts, zero-padded and unterminated when they
+ * fill their field. */
+typedef struct tagNET_DVR_EMAIL_PARTY {
+    BYTE sName[32];
+    BYTE sAddress[48];
+} NET_DVR_EMAIL_PARTY, *LPNET_DVR_EMAIL_PARTY;
+NET_DVR_LAYOUT(sizeof(NET_DVR_EMAIL_PARTY) == 80, "NET_DVR_EMAIL_PARTY is 80 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAIL_PARTY, sAddress) == 32, "mail party address at 32");
+
+/* E-mail sending (1012/1013). Only the order of the fields and their widths
+ * are the device's own; the offsets pinned below (packed, in that order,
+ * the rest reserved) are this stand-in's choice and the simulator's. */
 typedef struct tagNET_DVR_EMAILCFG_V30 {
     DWORD dwSize;
-    BYTE byRes[560];
+    BYTE sAccount[32];  /* SMTP user name */
+    BYTE sPassword[32]; /* SMTP password */
+    NET_DVR_EMAIL_PARTY struSender;
+    BYTE sSmtpServer[48];
+    NET_DVR_EMAIL_PARTY struReceiver[3];
+    BYTE byAttachment;       /* 0/1: a picture goes with the mail */
+    BYTE bySmtpServerVerify; /* 0/1: the server wants the user name and password */
+    BYTE byMailInterval;     /* 0 to 3: 2 s to 5 s between the attached pictures */
+    BYTE byEnableSSL;        /* 0/1 */
+    WORD wSmtpPort;
+    BYTE byRes[122];
 } NET_DVR_EMAILCFG_V30, *LPNET_DVR_EMAILCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_EMAILCFG_V30) == 564, "NET_DVR_EMAILCFG_V30 is 564 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, sAccount) == 4, "mail user name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, sPassword) == 36, "mail password at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, struSender) == 68, "mail sender at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, sSmtpServer) == 148, "mail server at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, struReceiver) == 196, "mail receivers at 196");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, byAttachment) == 436, "mail attachment at 436");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, bySmtpServerVerify) == 437, "mail authentication at 437");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, byMailInterval) == 438, "mail interval at 438");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, byEnableSSL) == 439, "mail SSL at 439");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, wSmtpPort) == 440, "mail port at 440");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, byRes) == 442, "mail reserve at 442");
 
 /* Wireless network (307/306). */
 typedef struct tagNET_DVR_WIFI_CFG {

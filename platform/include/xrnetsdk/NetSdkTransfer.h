@@ -70,6 +70,11 @@ NET_DVR_API BOOL NET_DVR_CloseFormatHandle(LONG lFormatHandle);
 
 /* Sends a test mail with the device's e-mail settings. The handle, or -1. */
 NET_DVR_API LONG NET_DVR_StartEmailTest(LONG lUserID);
+/* The state of a mail test: 0 still sending, 100 sent, any other value
+ * failed (NET_DVR_GetLastError tells why when the device said). */
+NET_DVR_API BOOL NET_DVR_GetEmailTestProgress(LONG lEmailTestHandle, DWORD* pState);
+/* Ends a mail test and gives its handle back. */
+NET_DVR_API BOOL NET_DVR_StopEmailTest(LONG lEmailTestHandle);
 
 /* Adjusts a matrix output's picture: output, adjustment and its value. */
 NET_DVR_API BOOL NET_DVR_MatrixPicAdjust(LONG lUserID, DWORD dwDispChan, DWORD dwPicAdjust, DWORD dwCmdParam);

@@ -143,6 +143,25 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
     return picture;
 }
 
+// The window with the modal dialog it runs drawn over its middle, framed
+// and captioned; the dialog is declined afterwards.
+QPixmap ModalOverWindow(QWidget* window, QWidget* modal) {
+    modal->move(window->mapToGlobal(window->rect().center()) - modal->rect().center());
+    SettleScreen(400);
+    QPixmap shot = window->grab();
+    const QPixmap box = WithCaption(modal->grab(), modal->windowTitle());
+    QPainter painter(&shot);
+    const QPoint at = modal->pos() - window->mapToGlobal(QPoint(0, 0)) - QPoint(0, 28);
+    painter.drawPixmap(at, box);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(QRect(at, box.size() - QSize(1, 1)));
+    painter.end();
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    }
+    return shot;
+}
+
 }  // namespace
 
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
@@ -200,18 +219,7 @@ QPixmap PictureNetworkGeneralReboot(CScreenSite&) {
             if (question == nullptr || question == window) {
                 return;
             }
-            question->move(window->mapToGlobal(window->rect().center()) - question->rect().center());
-            SettleScreen(400);
-            shot = window->grab();
-            const QPixmap box = WithCaption(question->grab(), question->windowTitle());
-            QPainter painter(&shot);
-            const QPoint at = question->pos() - window->mapToGlobal(QPoint(0, 0)) - QPoint(0, 28);
-            painter.drawPixmap(at, box);
-            painter.setPen(QColor(120, 120, 120));
-            painter.drawRect(QRect(at, box.size() - QSize(1, 1)));
-            if (auto* dialog = qobject_cast<QDialog*>(question)) {
-                dialog->reject();
-            }
+            shot = ModalOverWindow(window, question);
         });
         apply->click();
         SettleScreen(200);
@@ -270,4 +278,72 @@ QPixmap PictureHolidayEdit(CScreenSite&) {
         SettleScreen(200);
         return shot;
     });
+}
+
+namespace {
+
+// The demo recorder's mail with a third receiver, written for a picture;
+// the block before it is handed back so the picture can put it back.
+std::vector<uint8_t> EmailWithThirdReceiver() {
+    const uint32_t emailGet = 1012;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", emailGet, -1, &before) || before.size() != sizeof(NET_DVR_EMAILCFG_V30)) {
+        return {};
+    }
+    NET_DVR_EMAILCFG_V30 mail{};
+    std::memcpy(&mail, before.data(), sizeof(mail));
+    std::strncpy(reinterpret_cast<char*>(mail.struReceiver[2].sName), "Site Manager", sizeof(mail.struReceiver[2].sName));
+    std::strncpy(reinterpret_cast<char*>(mail.struReceiver[2].sAddress), "manager@example.net",
+                 sizeof(mail.struReceiver[2].sAddress));
+    std::vector<uint8_t> block(sizeof(mail));
+    std::memcpy(block.data(), &mail, sizeof(mail));
+    simctl::WriteDeviceConfig("recorder", emailGet, -1, block);
+    return before;
+}
+
+void PutEmailBack(const std::vector<uint8_t>& before) {
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("recorder", 1012, -1, before);
+    }
+}
+
+}  // namespace
+
+// The demo recorder's e-mail page: server, sender and three receivers.
+QPixmap PictureEmail(CScreenSite& site) {
+    const std::vector<uint8_t> before = EmailWithThirdReceiver();
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 4, 2);
+    PutEmailBack(before);
+    return picture;
+}
+
+// The account dialog of the third receiver over the e-mail page, opened
+// with Modify; pictured from the event loop it runs, then cancelled.
+QPixmap PictureEmailAccount(CScreenSite&) {
+    const std::vector<uint8_t> before = EmailWithThirdReceiver();
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 4, 2, [](QWidget* window) {
+        auto* table = window->findChild<QTreeView*>(QStringLiteral("m_ptreeView_Address"));
+        auto* modify = window->findChild<QPushButton*>(QStringLiteral("m_pModifyBtn"));
+        if (table == nullptr || table->model() == nullptr || modify == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        const QPoint at = table->visualRect(table->model()->index(3, 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &release);
+        modify->click();
+        SettleScreen(200);
+        return shot;
+    });
+    PutEmailBack(before);
+    return picture;
 }

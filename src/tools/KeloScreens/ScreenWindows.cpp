@@ -62,6 +62,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-config-holidays",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 2); }},
         {"holiday-edit", &PictureHolidayEdit},
+        {"remoteconfig-email", &PictureEmail},
+        {"remoteconfig-email-account", &PictureEmailAccount},
         {"device-config-zero-channel",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 5, 16); }},
         {"device-config-atm",

@@ -77,6 +77,8 @@ QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
 QPixmap PictureHolidayEdit(CScreenSite& site);
+QPixmap PictureEmail(CScreenSite& site);
+QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);

@@ -225,6 +225,7 @@ TEST_F(EventStorageTest, TheEmailPageIsHandedOnlyARecordTheDeviceAnswered) {
         return window->HostedPage<YKConfig::CEmailSettings>(EHostedPage::Email);
     };
     // Without the capability.
+    simctl::SetAbilityAnswer(kDemoRecorderId, 1, StorageBasicWith(std::string()));
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);
     YKConfig::CEmailSettings* page = email(window);

@@ -1,0 +1,132 @@
+#include "network/CEmailSettingsRules.h"
+
+#include <QCoreApplication>
+
+#include "Public/DeviceFieldText.h"
+#include "YKConfigInputCheck.h"
+
+namespace YKConfig {
+
+namespace {
+
+QString PageText(const char* text) { return QCoreApplication::translate("YKConfig::CEmailSettings", text); }
+QString DialogText(const char* text) { return QCoreApplication::translate("YKConfig::CEmailUserSettings", text); }
+
+CEmailSettingsRules::SRefusal Refuse(CEmailSettingsRules::EField field, const QString& text) {
+    CEmailSettingsRules::SRefusal refusal;
+    refusal.field = field;
+    refusal.text = text;
+    return refusal;
+}
+
+CEmailSettingsRules::SRefusal CheckPort(const QString& text) {
+    const QString port = text.trimmed();
+    if (port.isEmpty()) {
+        return Refuse(CEmailSettingsRules::EField::Port, PageText("Range cannot be empty."));
+    }
+    bool number = false;
+    if (port.toUShort(&number) == 0 || !number) {
+        return Refuse(CEmailSettingsRules::EField::Port, PageText("Port range is 1-65535."));
+    }
+    return {};
+}
+
+CEmailSettingsRules::SRefusal CheckPasswords(const CEmailSettingsRules::SForm& form) {
+    if (form.password.trimmed() != form.confirmation.trimmed()) {
+        return Refuse(CEmailSettingsRules::EField::ConfirmPassword, PageText("The password you typed do not match."));
+    }
+    return {};
+}
+
+}  // namespace
+
+CEmailSettingsRules::SForm CEmailSettingsRules::FormOf(const NET_DVR_EMAILCFG_V30& record) {
+    SForm form;
+    form.authentication = record.bySmtpServerVerify != 0;
+    form.userName = DeviceFieldText(record.sAccount, true);
+    form.password = DeviceFieldText(record.sPassword, true);
+    form.confirmation = form.password;
+    form.server = DeviceFieldText(record.sSmtpServer, true);
+    form.port = PortText(record);
+    form.attachment = record.byAttachment != 0;
+    form.interval = record.byMailInterval < kIntervalCount ? record.byMailInterval : -1;
+    form.ssl = record.byEnableSSL != 0;
+    return form;
+}
+
+CEmailSettingsRules::SRefusal CEmailSettingsRules::CheckSave(const SForm& form) {
+    const SRefusal passwords = CheckPasswords(form);
+    return passwords.Refused() ? passwords : CheckPort(form.port);
+}
+
+CEmailSettingsRules::SRefusal CEmailSettingsRules::CheckTest(const SForm& form, bool recorder) {
+    const SRefusal passwords = CheckPasswords(form);
+    if (passwords.Refused() || !recorder) {
+        return passwords;
+    }
+    return CheckPort(form.port);
+}
+
+void CEmailSettingsRules::Fill(const SForm& form, NET_DVR_EMAILCFG_V30& record) {
+    record.bySmtpServerVerify = form.authentication ? 1 : 0;
+    StoreDeviceField(record.sAccount, form.userName.trimmed(), true);
+    StoreDeviceField(record.sPassword, form.password.trimmed(), true);
+    record.byAttachment = form.attachment ? 1 : 0;
+    if (form.interval >= 0 && form.interval < kIntervalCount) {
+        record.byMailInterval = static_cast<BYTE>(form.interval);
+    }
+    StoreDeviceField(record.sSmtpServer, form.server.trimmed(), true);
+    bool number = false;
+    const ushort port = form.port.trimmed().toUShort(&number);
+    record.wSmtpPort = number ? port : 0;
+    record.byEnableSSL = form.ssl ? 1 : 0;
+}
+
+NET_DVR_EMAIL_PARTY* CEmailSettingsRules::PartyOfRow(NET_DVR_EMAILCFG_V30& record, int row) {
+    if (row == 0) {
+        return &record.struSender;
+    }
+    const int receivers = static_cast<int>(sizeof(record.struReceiver) / sizeof(record.struReceiver[0]));
+    return row > 0 && row <= receivers ? &record.struReceiver[row - 1] : nullptr;
+}
+
+QString CEmailSettingsRules::RowTitle(int row) {
+    return row == 0 ? PageText("Sender") : PageText("Receiver") + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+QString CEmailSettingsRules::PartyName(const NET_DVR_EMAIL_PARTY& party) { return DeviceFieldText(party.sName, true); }
+
+QString CEmailSettingsRules::PartyAddress(const NET_DVR_EMAIL_PARTY& party) {
+    return DeviceFieldText(party.sAddress, true);
+}
+
+CEmailSettingsRules::SRefusal CEmailSettingsRules::CheckParty(const QString& name, const QString& address) {
+    if (name.trimmed().isEmpty()) {
+        return Refuse(EField::AccountName, DialogText("User Name cannot be empty."));
+    }
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty()) {
+        return Refuse(EField::AccountAddress, DialogText("Address cannot be empty."));
+    }
+    if (!CheckEmailAddress(trimmed)) {
+        return Refuse(EField::AccountAddress, DialogText("Address is illegal."));
+    }
+    return {};
+}
+
+bool CEmailSettingsRules::StoreParty(const QString& name, const QString& address, NET_DVR_EMAIL_PARTY& party) {
+    if (CheckParty(name, address).Refused()) {
+        return false;
+    }
+    StoreDeviceField(party.sName, name.trimmed(), true);
+    StoreDeviceField(party.sAddress, address.trimmed(), true);
+    return true;
+}
+
+QString CEmailSettingsRules::SuccessText() { return PageText("Test Email successful."); }
+
+QString CEmailSettingsRules::FailureText() {
+    return PageText("Email test failed! Please check the settings and network status.");
+}
+
+}  // namespace YKConfig
