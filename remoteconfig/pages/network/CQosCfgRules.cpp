@@ -6,7 +6,7 @@ namespace YKConfig {
 
 namespace {
 
-QString PageText(const char* text) { return QCoreApplication::translate("YKConfig::CQosCfg", text); }
+QString QosText(const char* text) { return QCoreApplication::translate("YKConfig::CQosCfg", text); }
 
 BYTE Dscp(const QString& text) {
     bool ok = false;
@@ -31,8 +31,8 @@ SQosForm CQosCfgRules::Form(const tagNET_DVR_QOS_CFG& record) {
 }
 
 QString CQosCfgRules::VideoLabel(bool split) {
-    return split ? PageText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "Video DSCP:"))
-                 : PageText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "Video&Audio DSCP:"));
+    return split ? QosText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "Video DSCP:"))
+                 : QosText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "Video&Audio DSCP:"));
 }
 
 void CQosCfgRules::Store(const SQosForm& form, tagNET_DVR_QOS_CFG& record) {
@@ -44,7 +44,7 @@ void CQosCfgRules::Store(const SQosForm& form, tagNET_DVR_QOS_CFG& record) {
 }
 
 QString CQosCfgRules::RangeText() {
-    return PageText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "DSCP ranges from 0 to 63."));
+    return QosText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "DSCP ranges from 0 to 63."));
 }
 
 }  // namespace YKConfig
