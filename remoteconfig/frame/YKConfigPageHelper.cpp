@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVector>
@@ -179,6 +180,17 @@ bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record
         service->ShowLastErrorInfo(page, QString(), true);
     }
     return false;
+}
+
+void ShowWholeText(QLineEdit* edit, const QString& text) {
+    if (edit == nullptr) {
+        return;
+    }
+    const QValidator* rule = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    edit->setValidator(rule);
 }
 
 QPushButton* ConfirmButtonOf(QWidget* page) {

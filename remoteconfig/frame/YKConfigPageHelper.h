@@ -8,6 +8,7 @@
 #include <cstddef>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace YKConfig {
@@ -62,6 +63,11 @@ bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record
 // and leaves the hub's working copy changed, so the next save sends again.
 // False only when something was to be sent and could not be.
 bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record);
+
+// Shows a device's text whole in the edit even when it is longer than the
+// edit's rule lets one type (the rule is for typing, not for what the device
+// holds), with the cursor at its start.
+void ShowWholeText(QLineEdit* edit, const QString& text);
 
 // The dialog frame's confirm button (and so the frame's own Return) runs the
 // page's save instead of closing the page.

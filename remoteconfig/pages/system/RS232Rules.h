@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "Public/GuiVariant.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace KELO_CORE_NS {
