@@ -1,5 +1,7 @@
 #include "network/UPnPSettings.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 
 #include "CDevConfigUnify.h"
@@ -189,6 +191,13 @@ void UPnPSettings::ShowMappingState() {
             table->SetText(row, column, cells[column]);
             table->SetFlags(row, column, readOnly);
         }
+    }
+    // The narrow widths of the small page, widened where a heading or an
+    // address would be cut.
+    for (int column = 0; column < static_cast<int>(sizeof(kUpnpColumnWidths) / sizeof(kUpnpColumnWidths[0]));
+         ++column) {
+        table->resizeColumnToContents(column);
+        table->setColumnWidth(column, std::max(kUpnpColumnWidths[column], table->columnWidth(column)));
     }
 }
 

@@ -534,9 +534,13 @@ TEST_F(UPnPSocksPageTest, SocksShowsAndSavesTheProxyAndItsLocalNetworks) {
     Revisit(kSocksItem);
     EXPECT_EQ(QStringLiteral("10.0.0.0/255.0.0.0"), table->GetText(1, 1));
     EXPECT_TRUE(table->GetText(2, 1).isEmpty());
-    Field(page, "m_plineEdit_Port")->setText(QStringLiteral("1081"));
-    Press(page, Qt::Key_Return);
-    EXPECT_EQ(1081, RecordOf<NET_DVR_SOCKS_CFG>(kSocksGet).proxyPort);
+    const std::pair<int, int> keys[] = {{Qt::Key_Return, 1081}, {Qt::Key_Enter, 1082}, {Qt::Key_Select, 1083}};
+    for (const auto& [key, port] : keys) {
+        Field(page, "m_plineEdit_Port")->setText(QString::number(port));
+        Press(page, key);
+        EXPECT_EQ(port, RecordOf<NET_DVR_SOCKS_CFG>(kSocksGet).proxyPort) << key;
+    }
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(UPnPSocksPageTest, SocksRefusesInItsOrderWhetherOnOrOff) {
