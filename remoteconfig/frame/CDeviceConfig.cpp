@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QList>
 #include <QMetaType>
+#include <QHeaderView>
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -26,6 +28,7 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
@@ -49,6 +52,8 @@
 #include "preview/CVoiceTalkBindWidget.h"
 #include "system/CDeviceServerConfig.h"
 #include "DeviceConfig/AlarmInRecordConvert.h"
+#include "DeviceConfig/CHolidayConfig.h"
+#include "DeviceConfig/CHolidayTempModel.h"
 #include "DeviceConfig/HDGroupRules.h"
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
@@ -145,6 +150,9 @@ const int kTempAlarmSchedule = 260;
 const int kIPDeviceSegments = 4;
 const int kFirstAnalogChannelAt = 125;
 const int kEventHoliday = 7;
+const int kHolidaysId = 28;
+// Widths of the holiday table's six columns.
+const int kHolidayColumnWidths[] = {40, 160, 60, 130, 130, 20};
 const int kImageZeroChannel = 5;
 
 // The bytes of a whole setting of the hub, tables of records included.
@@ -209,6 +217,13 @@ void CDeviceConfig::InitBuiltInPages() {
         box->addItem(tr("Enable"), 1);
     }
     connect(m_ui->m_pBtnApplyStatus, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyStatus);
+
+    m_ui->m_pHolidayTreeView->SetOpenMouseState(true);
+    m_ui->m_pHolidayTreeView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(m_ui->m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
+    connect(m_ui->m_pHolidayTreeView, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnSlotClickAction);
+    connect(m_ui->m_pBtnApplyHoliday, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyHoliday);
+    InitZeroAtmPages();
 }
 
 CDeviceConfig::~CDeviceConfig() {
@@ -218,6 +233,8 @@ CDeviceConfig::~CDeviceConfig() {
     if (m_pResourceTimer->IsActive()) {
         m_pResourceTimer->Stop();
     }
+    delete m_pHolidayModel;
+    m_pHolidayModel = nullptr;
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->EndInitAbility();
         hub->SetAfterParse(nullptr, nullptr);
@@ -1730,16 +1747,82 @@ ZUL_BOOL CDeviceConfig::ChangePagetoFiles() {
 
 ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
     ShowBuiltInPage(m_ui->m_pPageHoliday, tr("Holiday Settings"));
+    GetDeviceConfig_Holiday();
     return TRUE;
+}
+
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() {
+    if (m_pHolidayModel == nullptr) {
+        m_pHolidayModel = new (std::nothrow) CHolidayTempModel(this);
+        if (m_pHolidayModel == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            m_ui->m_pBtnApplyHoliday->setEnabled(false);
+            return FALSE;
+        }
+        m_pHolidayModel->SetLocale(locale());
+        CTableView* table = m_ui->m_pHolidayTreeView;
+        table->setModel(m_pHolidayModel);
+        for (int column = 0; column < CHolidayTempModel::kColumnCount; ++column) {
+            table->setColumnWidth(column, kHolidayColumnWidths[column]);
+        }
+    }
+    // A table that could not be read is never sent: Apply would clear the
+    // device's holidays with whatever the model held.
+    std::vector<unsigned char> table(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    m_bHolidayRead = hub != nullptr && hub->GetConfig(kHolidaysId, table.data(), 0) != 0;
+    if (m_bHolidayRead) {
+        std::memcpy(m_pHolidayModel->GetHolidayParmCfgPtr(), table.data(), table.size());
+    } else if (hub != nullptr) {
+        ShowReadError();
+    }
+    m_ui->m_pBtnApplyHoliday->setEnabled(m_bHolidayRead);
+    m_pHolidayModel->Reload();
+    return TRUE;
+}
+
+void CDeviceConfig::OnSlotClickAction(const QModelIndex& index) {
+    if (m_pHolidayModel == nullptr || !index.isValid()) {
+        return;
+    }
+    CHolidayConfig dialog(m_pHolidayModel, index.row(), this);
+    CModalSeam::ExecDialog(dialog);
+}
+
+void CDeviceConfig::OnClickApplyHoliday() {
+    if (m_iUserID < 0) {
+        return;
+    }
+    SaveDeviceInfo_Holiday();
+    if (m_saveResults.at(kHolidaySaveResult) != 0) {
+        InformationAfterSave(TRUE, QString());
+    } else {
+        InformationAfterSave(FALSE, tr("Holiday "));
+    }
+    InitSaveStatus();
+}
+
+void CDeviceConfig::SaveDeviceInfo_Holiday() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (!IsSupportHolidaySettings(m_iDeviceType) || m_pHolidayModel == nullptr || !m_bHolidayRead ||
+        hub == nullptr) {
+        return;
+    }
+    hub->SetConfig(kHolidaysId, m_pHolidayModel->GetHolidayParmCfgPtr());
+    if (hub->Changed(kHolidaysId) != 0) {
+        m_saveResults.at(kHolidaySaveResult) = hub->UpdateToDevice(kHolidaysId);
+    }
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoImage_ZeroChannel() {
     ShowBuiltInPage(m_ui->m_pPageZeroChannel, tr("Zero Channel Settings."));
+    GetDeviceConfig_Zero();
     return TRUE;
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoATM() {
     ShowBuiltInPage(m_ui->m_pPageATM, tr("Configure ATM parameters."));
+    GetDeviceConfig_ATM();
     return TRUE;
 }
 

@@ -28,6 +28,7 @@
 
 class QCloseEvent;
 class QEvent;
+class QModelIndex;
 class QLabel;
 class QMoveEvent;
 class QShowEvent;
@@ -38,6 +39,7 @@ namespace YKConfig {
 
 class CBaseDlgWithBusiness;
 class CConfigTreeView;
+class CHolidayTempModel;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
 
@@ -238,11 +240,50 @@ public slots:
     ZUL_BOOL ChangePagetoImage_ZeroChannel();
     ZUL_BOOL ChangePagetoATM();
 
+    // Reads config id 28 into the holiday model, made on the first visit;
+    // FALSE only when the model cannot be made.
+    ZUL_BOOL GetDeviceConfig_Holiday();
+    // Opens the edit dialog for the index's row.
+    void OnSlotClickAction(const QModelIndex& index);
+    void OnClickApplyHoliday();
+    // The zero channel page.
+    ZUL_BOOL GetDeviceConfig_Zero();
+    void OnZeroCodingCheckStateChanged();
+    void ZeroChannelSet();
+    void OnClickApplyZero();
+
+    // The ATM page.
+    ZUL_BOOL GetDeviceConfig_ATM();
+    void OnSetATMEnable();
+    void OnInputModeChanged(int iIndex);
+    void SetATMType(int iIndex);
+    void OnATMTypeChanged(const QString& strType);
+    void OnClickPacketSet();
+    void OnClickTransactionSet();
+    void OnClickChannelSet();
+    void OnClickApplyATM();
+
 public:
+    // Puts the holiday table into the hub and sends it when it changed.
+    void SaveDeviceInfo_Holiday();
+    static constexpr int kHolidaySaveResult = 9;
+    // Null until the holiday page was first shown.
+    CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
+
     // Writes the exception settings (config id 12) when they changed; the
     // outcome, 0 when nothing changed.
     int SaveDeviceInfo_Exception();
     static constexpr int kExceptionSaveResult = 5;
+
+    static constexpr int kZeroSaveResult = 10;
+    static constexpr int kATMSaveResult = 11;
+    void ShowDeviceInfo_Zero(tagNET_DVR_ZEROCHANCFG& zero, NET_DVR_PREVIEWCFG_V30& preview);
+    void SetDeviceInfo_Zero();
+    void SaveDeviceInfo_Zero();
+    void ShowDeviceInfo_ATM(tagNET_DVR_ATM_FRAMEFORMAT_V30& frame);
+    void SetDeviceInfo_ATM();
+    // Writes config 29 when it changed; the outcome, 0 when nothing changed.
+    int SaveDeviceInfo_ATM();
 
     // The disk group operations over records the caller holds; those that
     // change the group record put it into the hub's working copy of config
@@ -318,6 +359,11 @@ private:
     void ShowHostKind(int kind, const QString& title);
     void PutGroupRecord(NET_DVR_HDGROUP_CFG& groups);
 
+    // The zero channel and ATM pages' item lists and wiring, once.
+    void InitZeroAtmPages();
+    // The page's record as the hub holds it, zero-filled first.
+    NET_DVR_ATM_FRAMEFORMAT_V30 HubATMFrame();
+
     void SetHeader(const QString& title, const QString& note = QString());
     // Brings a built-in page forward under its header.
     void ShowBuiltInPage(QWidget* page, const QString& title);
@@ -342,6 +388,11 @@ private:
     std::array<int, kSaveResultCount> m_saveResults{};
     bool m_bNeedReboot = false;
     bool m_bInformationShown = false;
+    // What the last visit of the zero channel and ATM pages could read: a
+    // record that failed is never written back.
+    bool m_bZeroRead = false;
+    bool m_bZeroPreviewRead = false;
+    bool m_bATMRead = false;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::array<int, 2> m_flowTestHandles{{-1, -1}};
@@ -352,6 +403,11 @@ private:
     CWidgetTimer* m_pResourceTimer = nullptr;
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
+
+    // Owned by the window (a Qt child, deleted by its destructor).
+    CHolidayTempModel* m_pHolidayModel = nullptr;
+    // The last visit read the device's table: only then may Apply send it.
+    bool m_bHolidayRead = false;
 
     int m_controlDisplayRuns = 0;
     QThread* m_pControlDisplayThread = nullptr;

@@ -75,6 +75,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMINCFG_V30, sAlarmInName) == 4, "alarm input
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMINCFG_V30, byRelRecordChan) == 364, "alarm input: record flags at 364");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ZEROCHANCFG) == 48, "zero channel block is 48 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ZEROCHANCFG, byEnable) == 4, "zero channel: enable at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ZEROCHANCFG, dwVideoBitrate) == 8, "zero channel: bit rate code at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ZEROCHANCFG, dwVideoFrameRate) == 12, "zero channel: frame rate code at 12");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ZERO_ZOOMCFG) == 76, "zero channel zoom block is 76 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ZERO_ZOOMCFG, fX) == 4, "zero zoom: x at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ZERO_ZOOMCFG, fY) == 8, "zero zoom: y at 8");

@@ -420,9 +420,16 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_RS232CFG_V30, byRes) == 100, "serial reserve at 
 /* Zero-channel preview (1104/1105). */
 typedef struct tagNET_DVR_PREVIEWCFG_V30 {
     DWORD dwSize;
-    BYTE byRes[284];
+    BYTE byPreviewNumber; /* split mode: 0 one window, 1 four, 2 nine, 3 sixteen */
+    BYTE byRes1;
+    WORD wSwitchTime; /* dwell code: 0 no switch, 1 5s ... 7 300s */
+    BYTE bySwitchSeq[256]; /* camera per window; the order dialog edits the first 32 */
+    BYTE byRes[24];
 } NET_DVR_PREVIEWCFG_V30, *LPNET_DVR_PREVIEWCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PREVIEWCFG_V30) == 288, "NET_DVR_PREVIEWCFG_V30 is 288 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PREVIEWCFG_V30, byPreviewNumber) == 4, "zero preview: split mode at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PREVIEWCFG_V30, wSwitchTime) == 6, "zero preview: dwell code at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PREVIEWCFG_V30, bySwitchSeq) == 8, "zero preview: camera sequence at 8");
 
 /* FTP server (134/135, 6103/6104). */
 typedef struct tagNET_DVR_FTPCFG {
@@ -481,12 +488,75 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, mappingType) == 264, "mapping type at 2
 NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, httpsPort) == 268, "HTTPS mapping at 268");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, byRes2) == 284, "tail at 284");
 
+/* The 12-byte date block of one holiday, one layout per date mode; the
+ * bytes a mode leaves unused keep what they held. */
+typedef struct tagNET_DVR_HOLIDATE_MONTHDAY { /* date mode 0 */
+    BYTE byStartMonth; /* 1-12 */
+    BYTE byStartDay;   /* 1-31 */
+    BYTE byEndMonth;
+    BYTE byEndDay;
+    BYTE byRes[8];
+} NET_DVR_HOLIDATE_MONTHDAY;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_MONTHDAY) == 12, "NET_DVR_HOLIDATE_MONTHDAY is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_MONTHDAY, byEndDay) == 3, "month-and-day end day at 3");
+
+typedef struct tagNET_DVR_HOLIDATE_WEEKDAY { /* date mode 1 */
+    BYTE byStartMonth;   /* 1-12 */
+    BYTE byStartWeekNum; /* 1-4 the first to the fourth week, 5 the last */
+    BYTE byStartWeekday; /* 1 Monday ... 7 Sunday */
+    BYTE byEndMonth;
+    BYTE byEndWeekNum;
+    BYTE byEndWeekday;
+    BYTE byRes[6];
+} NET_DVR_HOLIDATE_WEEKDAY;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_WEEKDAY) == 12, "NET_DVR_HOLIDATE_WEEKDAY is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_WEEKDAY, byEndWeekday) == 5, "by-week end weekday at 5");
+
+typedef struct tagNET_DVR_HOLIDATE_DATE { /* date mode 2 */
+    WORD wStartYear;
+    BYTE byStartMonth;
+    BYTE byStartDay;
+    WORD wEndYear;
+    BYTE byEndMonth;
+    BYTE byEndDay;
+    BYTE byRes[4];
+} NET_DVR_HOLIDATE_DATE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_DATE) == 12, "NET_DVR_HOLIDATE_DATE is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_DATE, wEndYear) == 4, "full-date end year at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_DATE, byEndDay) == 7, "full-date end day at 7");
+
+typedef union tagNET_DVR_HOLIDATE_UNION {
+    BYTE byRes[12];
+    NET_DVR_HOLIDATE_MONTHDAY struMonthDay;
+    NET_DVR_HOLIDATE_WEEKDAY struWeekDay;
+    NET_DVR_HOLIDATE_DATE struDate;
+} NET_DVR_HOLIDATE_UNION;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_UNION) == 12, "NET_DVR_HOLIDATE_UNION is 12 bytes");
+
+/* One holiday (68 bytes). */
+typedef struct tagNET_DVR_HOLIDAY_PARAM {
+    BYTE byEnable;   /* nonzero = enabled */
+    BYTE byDateMode; /* 0 by month and day, 1 by week, 2 by full date */
+    BYTE byRes1[2];
+    NET_DVR_HOLIDATE_UNION uHolidate;
+    BYTE byName[32]; /* device text, zero-padded; no terminator when all 32 are used */
+    BYTE byRes2[20];
+} NET_DVR_HOLIDAY_PARAM, *LPNET_DVR_HOLIDAY_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDAY_PARAM) == 68, "NET_DVR_HOLIDAY_PARAM is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, byDateMode) == 1, "holiday date mode at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, uHolidate) == 4, "holiday date block at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, byName) == 16, "holiday name at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM, byRes2) == 48, "holiday reserved tail at 48");
+
 /* Holidays: 32 entries of 68 bytes from byte 4, each led by its enable flag (1240/1241). */
 typedef struct tagNET_DVR_HOLIDAY_PARAM_CFG {
     DWORD dwSize;
-    BYTE byRes[2336];
+    NET_DVR_HOLIDAY_PARAM struHolidayParam[32];
+    BYTE byRes[160];
 } NET_DVR_HOLIDAY_PARAM_CFG, *LPNET_DVR_HOLIDAY_PARAM_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDAY_PARAM_CFG) == 2340, "NET_DVR_HOLIDAY_PARAM_CFG is 2340 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM_CFG, struHolidayParam) == 4, "holidays from byte 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM_CFG, byRes) == 2180, "holiday reserved tail at 2180");
 
 /* RAID adapter (1134/1135). */
 typedef struct tagNET_DVR_RAID_ADAPTER_INFO {
@@ -658,16 +728,63 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_PROTO_LIST) == 1016, "NET_DVR_IPC_PROTO_LIST i
 /* ATM frame format. */
 typedef struct tagNET_DVR_ATM_FRAMEFORMAT_V30 {
     DWORD dwSize;
-    BYTE byRes[2080];
+    BYTE byEnable;    /* 1: the device takes in ATM data */
+    BYTE byInputMode; /* 0 network interception, 1 IP network, 2 serial interception, 3 serial network */
+    BYTE byRes1[34];
+    BYTE sATMIP[16]; /* the teller machine's IPv4 address as text, NUL-padded */
+    BYTE byRes2[128];
+    WORD wATMPort;
+    BYTE byRes3[2];
+    DWORD dwATMType;                 /* protocol type code */
+    BYTE byPacketIdentify[40];       /* packet start and stop identifiers */
+    BYTE byPacketFilter[32];         /* data packet filter */
+    BYTE byTransactionInfo1[120];    /* transaction information, in four blocks */
+    BYTE byTransactionInfo2[1008];
+    BYTE byTransactionInfo3[120];
+    BYTE byTransactionInfo4[120];
+    BYTE byTriggerChannels[80];      /* channels a transaction triggers */
+    BYTE byRes4[372];
 } NET_DVR_ATM_FRAMEFORMAT_V30, *LPNET_DVR_ATM_FRAMEFORMAT_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_FRAMEFORMAT_V30) == 2084, "NET_DVR_ATM_FRAMEFORMAT_V30 is 2084 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byEnable) == 4, "ATM frame: enable at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byInputMode) == 5, "ATM frame: input mode at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, sATMIP) == 40, "ATM frame: address at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, wATMPort) == 184, "ATM frame: port at 184");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, dwATMType) == 188, "ATM frame: type at 188");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byPacketIdentify) == 192, "ATM frame: packet identifiers at 192");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byPacketFilter) == 232, "ATM frame: packet filter at 232");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo1) == 264, "ATM frame: transaction 1 at 264");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo2) == 384, "ATM frame: transaction 2 at 384");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo3) == 1392, "ATM frame: transaction 3 at 1392");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo4) == 1512, "ATM frame: transaction 4 at 1512");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTriggerChannels) == 1632, "ATM frame: trigger channels at 1632");
 
 /* ATM protocols the device knows. */
+#define NET_DVR_MAX_ATM_PROTOCOL_NUM 256
+typedef struct tagNET_DVR_ATM_PROTOCOL_TYPE {
+    DWORD dwAtmType;     /* protocol type code */
+    char chDesc[32];     /* its description, NUL-padded */
+} NET_DVR_ATM_PROTOCOL_TYPE, *LPNET_DVR_ATM_PROTOCOL_TYPE;
+typedef struct tagNET_DVR_ATM_PROTOCOL_LIST {
+    DWORD dwCount; /* as the device says; the list holds 256 */
+    NET_DVR_ATM_PROTOCOL_TYPE struType[NET_DVR_MAX_ATM_PROTOCOL_NUM];
+} NET_DVR_ATM_PROTOCOL_LIST, *LPNET_DVR_ATM_PROTOCOL_LIST;
 typedef struct tagNET_DVR_ATM_PROTOCOL {
     DWORD dwSize;
-    BYTE byRes[36916];
+    NET_DVR_ATM_PROTOCOL_LIST struNetListenList;    /* network interception */
+    NET_DVR_ATM_PROTOCOL_LIST struSerialListenList; /* serial interception */
+    NET_DVR_ATM_PROTOCOL_LIST struNetProtoList;     /* IP network */
+    NET_DVR_ATM_PROTOCOL_LIST struSerialProtoList;  /* serial network */
+    NET_DVR_ATM_PROTOCOL_TYPE struCustomProto;      /* the custom protocol */
 } NET_DVR_ATM_PROTOCOL, *LPNET_DVR_ATM_PROTOCOL;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PROTOCOL_TYPE) == 36, "ATM protocol entry is 36 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PROTOCOL_LIST) == 9220, "ATM protocol list is 9220 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PROTOCOL) == 36920, "NET_DVR_ATM_PROTOCOL is 36920 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struNetListenList) == 4, "ATM protocols: first list at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struSerialListenList) == 9224, "ATM protocols: second list at 9224");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struNetProtoList) == 18444, "ATM protocols: third list at 18444");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struSerialProtoList) == 27664, "ATM protocols: fourth list at 27664");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struCustomProto) == 36884, "ATM protocols: custom protocol at 36884");
 
 /* What the router made of one port mapping. */
 typedef struct tagNET_DVR_UPNP_PORT_STATE {

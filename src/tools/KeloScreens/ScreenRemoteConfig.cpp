@@ -263,3 +263,38 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
     simctl::WriteDeviceConfig("recorder", 6301, -1, pack);
     return PictureDeviceConfigPage(site, "192.0.2.10", 1, 0);
 }
+
+// The edit dialog of the demo recorder's by-week holiday (second row), opened by
+// a double click on its row; pictured from the event loop it runs, then
+// cancelled.
+QPixmap PictureHolidayEdit(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 7, 2, [](QWidget* window) {
+        auto* table = window->findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));
+        if (table == nullptr || table->model() == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            SettleScreen(400);
+            shot = WithCaption(dialog->grab(), dialog->windowTitle());
+            if (auto* modal = qobject_cast<QDialog*>(dialog)) {
+                modal->reject();
+            }
+        });
+        const QPoint at = table->visualRect(table->model()->index(1, 1)).center();
+        // A view takes a double click only on the index its press went to,
+        // as a person's double click starts with a press and a release.
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &release);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &twice);
+        SettleScreen(200);
+        return shot;
+    });
+}

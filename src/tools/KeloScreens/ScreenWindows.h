@@ -76,6 +76,8 @@ QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
 QPixmap PictureNetworkSocks(CScreenSite& site);
 QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
+// The demo recorder's holiday edit dialog over a by-week holiday.
+QPixmap PictureHolidayEdit(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);

@@ -185,7 +185,7 @@ TEST_F(StreamCfgBusinessTest, HolidaysAreEnabledByAnyOfTheirEntries) {
     EXPECT_FALSE(business.ParaseAllHolidayEnable(m_login));
     NET_DVR_HOLIDAY_PARAM_CFG holidays{};
     holidays.dwSize = sizeof(holidays);
-    holidays.byRes[31 * 68] = 1;  // the 32nd entry's enable flag
+    holidays.struHolidayParam[31].byEnable = 1;
     ASSERT_TRUE(NET_DVR_SetDVRConfig(m_login, 1241, -1, &holidays, sizeof(holidays)));
     EXPECT_TRUE(business.ParaseAllHolidayEnable(m_login));
     simctl::FailCommand("nvr", 1240, simctl::kAnyChannel, NET_DVR_NETWORK_RECV_TIMEOUT);

@@ -12,8 +12,10 @@
 #include <QWidget>
 #include <QTextBrowser>
 
+#include "CConfigTreeView.h"
 #include "AlarmDeviceConfigUI.h"
 #include "CAlarmDeviceStatusUI.h"
+#include "CConfigTreeView.h"
 #include "CDecoderConfig.h"
 #include "CConfigTreeView.h"
 #include "CDeviceConfig.h"
