@@ -101,7 +101,8 @@ protected:
                                              &error))
             << error;
         CRemoteConfigMgr::LibraryCalls calls{&SLibraryCount::Init,   &SLibraryCount::Cleanup, &SLibraryCount::Ok,
-                                             &SLibraryCount::OkPath, &SLibraryCount::OkWnd,   &SLibraryCount::NoError};
+                                             &SLibraryCount::OkPath, &SLibraryCount::OkWnd,   &SLibraryCount::NoError,
+                                             nullptr};
         Core<CRemoteConfigMgr>()->SetLibraryCalls(calls);
     }
 

@@ -49,8 +49,6 @@ tagUserData UserPageMe() {
     return data;
 }
 
-QString UserPageMyName() { return qKelo7310::ConvertToUnicode(UserPageMe().Name, false); }
-
 int UserPageUserCount() {
     std::vector<CUser*> users;
     UserPageUsers()->GetAllUsers(users);

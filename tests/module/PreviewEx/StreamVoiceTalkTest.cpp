@@ -20,8 +20,8 @@ public:
     explicit TalkStates(bool stream) : m_stream(stream) { RegisterWith(Subject()); }
     ~TalkStates() override { UnregisterWith(Subject()); }
     void Update() override {
-        states.push_back(m_stream ? CStreamVoiceIntercom::Instance()->GetState()
-                                  : CVoiceIntercom::Instance()->GetState());
+        states.push_back(m_stream ? static_cast<int>(CStreamVoiceIntercom::Instance()->GetState())
+                                  : static_cast<int>(CVoiceIntercom::Instance()->GetState()));
     }
     std::vector<int> states;
 

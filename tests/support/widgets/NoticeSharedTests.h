@@ -64,16 +64,16 @@ TEST_P(WidgetTest, SnapshotPreviewFitsPicturesToItsLabelAndLogsEachShown) {
     const int logs = ForThisBuild(1, 0);
 
     dialog->SetSnapFile(files.Path("small.png"));
-    EXPECT_EQ(dialog->ImageLabel()->pixmap()->size(), QSize(64, 48));
+    EXPECT_EQ(dialog->ImageLabel()->pixmap(Qt::ReturnByValue).size(), QSize(64, 48));
     EXPECT_EQ(Provider().snapshotLogs.size(), logs);
 
     // Squeezed on each side to the label, whatever that does to its shape.
     dialog->SetSnapFile(files.Path("large.png"));
-    EXPECT_EQ(dialog->ImageLabel()->pixmap()->size(), label);
+    EXPECT_EQ(dialog->ImageLabel()->pixmap(Qt::ReturnByValue).size(), label);
     EXPECT_EQ(Provider().snapshotLogs.size(), 2 * logs);
 
     dialog->SetSnapFile(files.Path("notes.png"));
-    EXPECT_EQ(dialog->ImageLabel()->pixmap()->size(), label);
+    EXPECT_EQ(dialog->ImageLabel()->pixmap(Qt::ReturnByValue).size(), label);
     dialog->SetSnapFile(QString());
     EXPECT_EQ(Provider().snapshotLogs.size(), 2 * logs);
     if (logs != 0) {
@@ -111,7 +111,7 @@ TEST_P(WidgetTest, SnapshotPreviewShowsDroppedFilesInTurnInTheProgramOnly) {
     EXPECT_EQ(Provider().snapshotLogs.size(), ForThisBuild(3, 0));
     EXPECT_EQ(dialog.PathBox()->count(), ForThisBuild(1, 0));
     EXPECT_EQ(dialog.PathBox()->currentText(), ForThisBuild(files.Path("third.png"), QString()));
-    EXPECT_EQ(dialog.ImageLabel()->pixmap() != nullptr && !dialog.ImageLabel()->pixmap()->isNull(), !kKeloLibraryBuild);
+    EXPECT_EQ(!dialog.ImageLabel()->pixmap(Qt::ReturnByValue).isNull(), !kKeloLibraryBuild);
 }
 
 TEST_P(WidgetTest, TwoTextNoticesShareOneWindowThatHidesThreeSecondsAfterTheSecond) {
@@ -219,11 +219,11 @@ TEST_P(WidgetTest, SnapshotNoticeShowsThePictureOrTheStandInAndElidesLongPaths) 
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(static_cast<CInformationDlg*>(notice), CInformationDlg::SharedNotice());
     EXPECT_TRUE(notice->PictureLabel()->isVisible());
-    EXPECT_EQ(notice->PictureLabel()->pixmap()->size(), QSize(64, 48));
+    EXPECT_EQ(notice->PictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(64, 48));
 
     const QString missing = files.Folder() + QStringLiteral("gone/Gate_01.jpg");
     CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(missing, nullptr);
-    EXPECT_EQ(notice->PictureLabel()->pixmap()->toImage(),
+    EXPECT_EQ(notice->PictureLabel()->pixmap(Qt::ReturnByValue).toImage(),
               QPixmap(QString::fromLatin1(CSnapshotInfoWnd::kMissingPicture)).toImage());
     auto [href, text] = NoticeLink(notice->TextView());
     EXPECT_EQ(QUrl(href).toLocalFile(), files.Folder() + QStringLiteral("gone"));

@@ -37,7 +37,7 @@ TEST(AboutFormTest, LaysOutPictureCaptionsAndOk) {
     EXPECT_GT(ok.bottom(), captions[2].top());
     EXPECT_EQ(80, ok.width());
     EXPECT_EQ(60, picture.width());
-    EXPECT_FALSE(form.label->pixmap()->isNull());
+    EXPECT_FALSE(form.label->pixmap(Qt::ReturnByValue).isNull());
 
     EXPECT_EQ(QStringLiteral("256"), form.label_10->text());
     EXPECT_EQ(QStringLiteral("Name:"), form.label_5->text());

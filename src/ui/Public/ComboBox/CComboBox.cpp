@@ -9,7 +9,8 @@ KELO_WIDGET_NS_BEGIN
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent) {
     if constexpr (!kKeloLibraryBuild) {
         connect(this, &QComboBox::editTextChanged, this, &CComboBox::OnTextChanged);
-        connect(this, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this, &CComboBox::OnTextChanged);
+        connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this](int index) { OnTextChanged(itemText(index)); });
     }
 }
 

@@ -10,8 +10,10 @@
 #include "Public/ListView/CListView.h"
 
 CFilterComboBox::CFilterComboBox(QWidget* parent) : CComboBox(parent) {
-    setAutoCompletion(false);
     setEditable(true);
+    // The filter popup completes; the line edit's own completer would
+    // compete with it.
+    setCompleter(nullptr);
     auto* dropDown = new CListView;
     dropDown->setAttribute(Qt::WA_SetStyle);
     setView(dropDown);
