@@ -21,6 +21,7 @@
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
 #include "SimFishEyeMount.h"
+#include "SimIpChannelStates.h"
 #include "SimMatrixBlocks.h"
 #include "SimNetServiceDefaults.h"
 #include "SimRaidModel.h"
@@ -510,9 +511,11 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6183, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmInList, nullptr, nullptr, nullptr},
     {6185, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6005, 6006, 12, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6013, 6014, 1028, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelStates, nullptr, true},
+    {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelSecurity, nullptr,
+     true},
+    {6013, 6014, 1028, RegistryScope::IpGroup, true, 0, nullptr, nullptr, SimOverlayGroupRecordStatus, nullptr,
+     true},
     {6136, 6137, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     // zero channels
     {1102, 1103, 48, RegistryScope::ZeroChannel, true, 0, RegistryFillZeroChannel, nullptr, nullptr, nullptr},

@@ -40,7 +40,7 @@ enum class EStreamChannel {
     ROW(EnterRegion, 8226, NET_VCA_FIELDDETECION, 1696, 3362, 3363, Channel)                      \
     ROW(AudioException, 8227, NET_DVR_AUDIO_EXCEPTION, 920, 3366, 3367, Channel)                  \
     ROW(DefoucsExecption, 8228, NET_VCA_DEFOCUSPARAM, 364, 3364, 3365, Channel)                   \
-    ROW(ChannelStatusConfig, 77, NET_DVR_CHAN_GROUP_RECORD_STATUS, 1028, 6013, 6014, Device)      \
+    ROW(ChannelStatusConfig, 77, NET_DVR_CHAN_GROUP_RECORD_STATUS, 1028, 6013, 6014, IpGroup)     \
     ROW(DataUploadModeConfig, 12306, NET_DVR_ALARMHOST_ALARM_MODE_CFG, 36, 2061, 2062, PanelItem) \
     ROW(TransParentConfig, 12308, NET_DVR_TRANSPARENT_CHAN_CFG, 1000, 10003, 10004, PanelItem)    \
     ROW(VoiceTalkBindConfig, 8230, NET_DVR_VIDEO_AUDIOIN_CFG, 40, 9118, 9119, Channel)            \

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QMoveEvent>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -24,11 +25,16 @@
 #include "CYKRemErrorCode.h"
 #include "CDevConfigUnify.h"
 #include "ConfigFileManager.h"
+#include "ConfigWithDevThread.h"
+#include "CWarnInfoDlg.h"
+#include "DeviceConfig/IPChannelPageRules.h"
+#include "Public/Table/CTableView.h"
+#include "YKRemShowConfig.h"
+#include "ipc/CIPCState.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
-#include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
@@ -217,6 +223,7 @@ void CDeviceConfig::InitBuiltInPages() {
         box->addItem(tr("Enable"), 1);
     }
     connect(m_ui->m_pBtnApplyStatus, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyStatus);
+    InitChannelPage();
 
     m_ui->m_pHolidayTreeView->SetOpenMouseState(true);
     m_ui->m_pHolidayTreeView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -226,7 +233,46 @@ void CDeviceConfig::InitBuiltInPages() {
     InitZeroAtmPages();
 }
 
+void CDeviceConfig::InitChannelPage() {
+    CTableView* analog = m_ui->m_pAnalogChannelView;
+    analog->SetHeaderLabels({tr("Enable"), tr("Channel Name")});
+    analog->SetHeaderCheckState(0, false);
+    analog->setColumnWidth(0, 100);
+    CTableView* ip = m_ui->m_pIPChannelView;
+    ip->SetHeaderLabels({tr("Is Online"), tr("Channel Name"), tr("Security")});
+    ip->setColumnWidth(0, 100);
+    ip->setSelectionMode(QAbstractItemView::SingleSelection);
+    ip->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui->m_pAnalogChannelBtn->setEnabled(false);
+    for (QWidget* button :
+         {static_cast<QWidget*>(m_ui->m_pDigitalModifyBtn), static_cast<QWidget*>(m_ui->m_pDigitalRemBtn),
+          static_cast<QWidget*>(m_ui->m_pIPCNetCfgBtn), static_cast<QWidget*>(m_ui->m_pIPCPasswordCfgBtn),
+          static_cast<QWidget*>(m_ui->m_pBtnActived)}) {
+        button->setEnabled(false);
+    }
+    // Only type-203 recorders page their IP list.
+    m_ui->m_pSpinBoxPage->setRange(1, 1);
+    m_ui->m_pSpinBoxPage->hide();
+    connect(m_ui->m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
+    connect(m_ui->m_pIPCStateBtn, &QPushButton::clicked, this, &CDeviceConfig::OnIPCState);
+    connect(m_ui->m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshIPCamera);
+    connect(m_ui->m_pBtnApplyChannel, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyChannel);
+    connect(ip, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnClickIPChan);
+    connect(ip->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::SlotDigitalSelectionChanged);
+    connect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
+}
+
 CDeviceConfig::~CDeviceConfig() {
+    // The paged list's reader works through the hub, which goes with the
+    // base; it is stopped and waited for first, and nothing it found after
+    // this reaches the window.
+    if (m_pIPParaThread != nullptr) {
+        disconnect(m_pIPParaThread.get(), nullptr, this, nullptr);
+        m_pIPParaThread->ExceptionStopByUser();
+        m_pIPParaThread->wait();
+        m_pIPParaThread.reset();
+    }
     // The flow tests' callbacks carry this window; their stop joins, so no
     // report follows it. A window deleted without a close needs it here.
     StopNetworkFlowTest();
@@ -318,6 +364,13 @@ void CDeviceConfig::ClearTableView() {}
 void CDeviceConfig::InitialMembers() {
     m_bInformationShown = false;
     m_bResourceUsageStarted = false;
+    m_channelGroupsRead.clear();
+    m_bChannelReadFailed = false;
+    m_foundChannels.clear();
+    m_pagedGroupsArrived.clear();
+    if (m_pIPParaThread != nullptr) {
+        m_pIPParaThread->ExceptionStopByUser();
+    }
     m_generalRecords = GeneralPageRules::SRecords();
     m_iAlarmInIndex = 0;
     InitSaveStatus();
@@ -1735,9 +1788,458 @@ void CDeviceConfig::UpdateResourceUsage() {
     m_ui->m_pLabelIPCModuleValue->setText(InfoPageRules::UsageText(usage.dwIPCModule));
 }
 
+// ---- channels page ----
+
 ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Channel() {
-    ShowBuiltInPage(m_ui->m_pPageChannels, tr("Configure channels."));
+    SetHeader(tr("Configure channels."));
+    m_ui->m_pIPCNetCfgBtn->setVisible(IsSupportIPCNetCfg(m_iDeviceType));
+    m_ui->m_pIPCNetCfgBtn->setEnabled(false);
+    m_ui->m_pIPCPasswordCfgBtn->setVisible(IsSupportIPCPassword(m_iDeviceType));
+    m_ui->m_pIPCPasswordCfgBtn->setEnabled(false);
+    m_ui->m_pProManageBtn->setVisible(IsSupportCustomPro(m_iDeviceType));
+    const int start = StartDigitalChannel();
+    m_ui->m_pIPCStateBtn->setVisible(IPCStateOffered(start));
+
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    m_accessChannelAbility = GetAccessDeviceChannelAbility();
+    if (hub != nullptr) {
+        CCapabilityApp::GetGetAccessDeviceChannelAbility(m_accessChannelAbility, 0, hub->GetUserID(), 0);
+    }
+    CTableView* ip = m_ui->m_pIPChannelView;
+    const bool security = m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportCheckIPCRiskPwd &&
+                          !IsNotSupportActivate(m_iDeviceType);
+    if (security) {
+        ip->SetHeaderLabel(2, tr("Security"));
+        ip->setColumnWidth(1, 200);
+    }
+    ip->setColumnHidden(2, !security);
+    m_ui->m_pBtnActived->setVisible(security);
+
+    m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageChannels);
+    if (m_iDeviceType == IPChannelPageRules::kPagedDeviceType) {
+        ShowDVRInfo_Channel();
+    } else {
+        ShowDeviceInfo_Channel();
+    }
     return TRUE;
+}
+
+int CDeviceConfig::StartDigitalChannel() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    auto whole = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(whole.get(), 0, sizeof(*whole));
+    if (hub == nullptr || hub->GetConfig(IPChannelPageRules::kIPParamId, whole.get(), 0) == 0) {
+        return 1;
+    }
+    return whole->lStartDigitalChan;
+}
+
+bool CDeviceConfig::IPCStateOffered(int startChannel) const {
+    const auto it = m_mapIPChanAbility.find(startChannel);
+    return it != m_mapIPChanAbility.end() && it->second.m_bCapable && it->second.ipcUpgradeAbility.m_bCapable;
+}
+
+bool CDeviceConfig::ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record) {
+    std::memset(&record, 0, sizeof(record));
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub != nullptr && hub->GetConfig(IPChannelPageRules::kGroupId, group, &record, 0) != 0) {
+        return true;
+    }
+    if (!m_bChannelReadFailed) {
+        m_bChannelReadFailed = true;
+        m_channelReadError = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+    }
+    std::memset(&record, 0, sizeof(record));
+    return false;
+}
+
+// Later reads of the same fill may have replaced the thread's error.
+void CDeviceConfig::ReportChannelReadFailure() {
+    if (!m_bChannelReadFailed) {
+        return;
+    }
+    m_bChannelReadFailed = false;
+    if (m_bChannelReloadAfterApply) {
+        return;
+    }
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(m_channelReadError),
+                                                           CYKRemErrorCode::CodeOf(m_channelReadError));
+    ShowReadError();
+}
+
+void CDeviceConfig::ClearIPChannelList() {
+    m_ui->m_pIPChannelView->clearSelection();
+    m_ui->m_pIPChannelView->Clear();
+    ApplyChannelButtons(QItemSelection());
+}
+
+void CDeviceConfig::ShowDeviceInfo_Channel() {
+    m_ui->m_pAnalogChannelBtn->hide();
+    m_ui->m_pSpinBoxPage->hide();
+    m_ui->m_pAnalogChannelView->Clear();
+    ClearIPChannelList();
+    m_bChannelReadFailed = false;
+
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    const bool firstRead = ReadChannelGroup(0, *record);
+    CTableView* analog = m_ui->m_pAnalogChannelView;
+    for (const IPChannelPageRules::SAnalogRow& row : IPChannelPageRules::AnalogRows(*record)) {
+        const int at = analog->AddBottomLevelItem();
+        analog->SetCheckState(at, 0, row.enabled);
+        analog->SetText(at, 1, row.name);
+    }
+    const int groups = firstRead ? IPChannelPageRules::GroupCount(*record) : 0;
+    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
+    m_channelGroupsRead[0] = firstRead;
+    CTableView* ip = m_ui->m_pIPChannelView;
+    for (int group = 0; group < groups; ++group) {
+        if (group > 0) {
+            m_channelGroupsRead[static_cast<size_t>(group)] = ReadChannelGroup(group, *record);
+        }
+        for (const IPChannelPageRules::SIPRow& row : IPChannelPageRules::GroupRows(*record, group)) {
+            const int at = ip->AddBottomLevelItem();
+            ip->SetText(at, 0, IPChannelPageRules::OnlineText(row.online));
+            ip->SetText(at, 1, row.name);
+            ip->SetUserDefineData(at, 0, row.index, Qt::UserRole);
+            ip->SetUserDefineData(at, 1, row.protocol, Qt::UserRole);
+        }
+    }
+    if (IPCStateOffered(StartDigitalChannel())) {
+        OnIPCState();
+    }
+    ReportChannelReadFailure();
+    m_ui->m_pBtnApplyChannel->setEnabled(
+        std::find(m_channelGroupsRead.begin(), m_channelGroupsRead.end(), true) != m_channelGroupsRead.end());
+}
+
+void CDeviceConfig::OnIPCState() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    NET_DVR_DIGITAL_CHANNEL_STATE states;
+    std::memset(&states, 0, sizeof(states));
+    const bool statesRead = hub != nullptr && hub->GetConfig(IPChannelPageRules::kLinkStateId, &states, 1) != 0;
+    if (!statesRead) {
+        std::memset(&states, 0, sizeof(states));
+    }
+    if (sender() == m_ui->m_pIPCStateBtn) {
+        CIPCState dialog(this);
+        dialog.SetIPCErrorInfo(states);
+        dialog.ShowIPCState();
+        CModalSeam::ExecDialog(dialog);
+        return;
+    }
+    NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ levels;
+    std::memset(&levels, 0, sizeof(levels));
+    bool levelsKnown = false;
+    if (hub != nullptr && m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportCheckIPCRiskPwd) {
+        levelsKnown = hub->GetConfig(IPChannelPageRules::kSecurityId, &levels, 1) != 0;
+    }
+    CTableView* ip = m_ui->m_pIPChannelView;
+    for (int row = 0; row < ip->GetRowCount(); ++row) {
+        const int index = ip->GetUserDefineData(row, 0, Qt::UserRole).toInt();
+        const int code = statesRead ? IPChannelPageRules::LinkState(states, index) : 0;
+        if (code != 0) {
+            ip->SetText(row, 0, IPChannelPageRules::LinkStateText(code));
+        }
+        if (levelsKnown) {
+            const int level = IPChannelPageRules::SecurityLevel(levels, index);
+            ip->SetText(row, 2, IPChannelPageRules::SecurityText(level));
+            ip->SetUserDefineData(row, 2, level, Qt::UserRole);
+        }
+    }
+}
+
+// The per-channel copies go first, so that every group comes from the
+// device once and the reload shows it from the cache.
+void CDeviceConfig::OnRefreshIPCamera() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub != nullptr) {
+        hub->RestoreChannel(-1);
+        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(record.get(), 0, sizeof(*record));
+        if (!m_ui->m_pSpinBoxPage->isHidden()) {
+            m_foundChannels.clear();
+            hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1);
+        } else if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1) != 0) {
+            for (int group = 1; group < IPChannelPageRules::GroupCount(*record); ++group) {
+                hub->GetConfig(IPChannelPageRules::kGroupId, group, nullptr, 1);
+            }
+        }
+    }
+    ChangePagetoSystem_Channel();
+}
+
+void CDeviceConfig::SlotDigitalSelectionChanged(QItemSelection selected, QItemSelection) {
+    ApplyChannelButtons(selected);
+}
+
+void CDeviceConfig::ApplyChannelButtons(QItemSelection selected) {
+    IPChannelPageRules::SSelection selection;
+    selection.pagedDevice = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
+    selection.activationOffered = m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportActivateIPC;
+    selection.empty = selected.isEmpty();
+    if (!selection.empty) {
+        const QModelIndexList cells = selected.indexes();
+        const auto data = [&cells](int column) {
+            for (const QModelIndex& cell : cells) {
+                if (cell.column() == column) {
+                    return cell.data(Qt::UserRole).toInt();
+                }
+            }
+            return 0;
+        };
+        selection.index = data(0);
+        selection.protocol = data(1);
+        selection.securityLevel = data(2);
+        auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        ReadChannelGroup(selection.index / IPChannelPageRules::kGroupChannels, *group);
+        m_bChannelReadFailed = false;
+        selection.online = IPChannelPageRules::Online(*group, selection.index);
+        const int start = StartDigitalChannel();
+        const auto startAbility = m_mapIPChanAbility.find(start);
+        selection.startSelectsNic =
+            startAbility != m_mapIPChanAbility.end() && startAbility->second.chanNICConfig.NICSelect;
+        const int channel = selection.index + start;
+        const auto own = m_mapIPChanAbility.find(channel);
+        if (selection.startSelectsNic && own != m_mapIPChanAbility.end()) {
+            selection.channelSelectsNic = own->second.chanNICConfig.NICSelect ? 1 : 0;
+            NET_DVR_POE_CHANNEL_ADD_MODE mode;
+            std::memset(&mode, 0, sizeof(mode));
+            if (CDevConfigUnify* hub = GetDevConfigUnify()) {
+                if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, &mode, 0) == 0) {
+                    std::memset(&mode, 0, sizeof(mode));
+                }
+            }
+            selection.addMode = mode.byAddMode;
+        }
+    }
+    const IPChannelPageRules::SButtons buttons = IPChannelPageRules::Buttons(selection);
+    m_ui->m_pDigitalModifyBtn->setEnabled(buttons.modify);
+    m_ui->m_pDigitalRemBtn->setEnabled(buttons.remove);
+    m_ui->m_pIPCNetCfgBtn->setEnabled(buttons.netConfig);
+    m_ui->m_pIPCPasswordCfgBtn->setEnabled(buttons.passwordConfig);
+    if (buttons.activationDecided) {
+        m_ui->m_pBtnActived->setEnabled(buttons.activation);
+    }
+}
+
+void CDeviceConfig::OnClickIPChan(QModelIndex miIndex) {
+    if (miIndex.row() >= 0 && miIndex.column() >= 0 && miIndex.model() != nullptr) {
+        ModifyIPC();
+    }
+}
+
+void CDeviceConfig::ModifyIPC() {}
+
+void CDeviceConfig::SetAnalogChannel() {}
+
+void CDeviceConfig::ReportChannelSaveFailure() {
+    m_saveResults.at(kChannelSaveResult) = 0;
+    InformationAfterSave(FALSE, tr("Channel "));
+    InitSaveStatus();
+}
+
+// A group is written only when its record was read; a refused one keeps
+// nothing of its edits and the others are still tried.
+bool CDeviceConfig::WriteChannelGroups(bool pagedDevice) {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    bool written = true;
+    const std::vector<int> groups = IPChannelPageRules::GroupsToWrite(
+        m_channelGroupsRead, [hub](int group) { return hub->Changed(IPChannelPageRules::kGroupId, group) != 0; });
+    for (const int group : groups) {
+        if (hub->UpdateToDevice(IPChannelPageRules::kGroupId, group) == 0) {
+            written = false;
+            hub->ResetChannel(IPChannelPageRules::kGroupId, group);
+            ReportChannelSaveFailure();
+        } else if (pagedDevice) {
+            m_foundChannels.clear();
+        }
+    }
+    return written;
+}
+
+void CDeviceConfig::OnClickApplyChannel() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (m_iUserID < 0 || hub == nullptr) {
+        return;
+    }
+    if (!m_ui->m_pProManageBtn->isHidden() && hub->Changed(IPChannelPageRules::kCustomProtocolId) != 0) {
+        if (hub->UpdateToDevice(IPChannelPageRules::kCustomProtocolId) != 0) {
+            hub->GetConfig(IPChannelPageRules::kProtocolListId, nullptr, 1);
+        } else {
+            hub->ResetConfig(IPChannelPageRules::kCustomProtocolId);
+            ReportChannelSaveFailure();
+        }
+    }
+    if (m_iDeviceType == IPChannelPageRules::kPagedDeviceType) {
+        WriteChannelGroups(true);
+        ReloadChannelsAfterApply();
+        return;
+    }
+    for (const int channel : m_lstNICSelectChannels) {
+        if (hub->Changed(IPChannelPageRules::kPoeAddModeId, channel) != 0 &&
+            hub->UpdateToDevice(IPChannelPageRules::kPoeAddModeId, channel) == 0) {
+            hub->ResetChannel(IPChannelPageRules::kPoeAddModeId, -1);
+        }
+    }
+    bool analogChanged = false;
+    if (!m_channelGroupsRead.empty() && m_channelGroupsRead[0]) {
+        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(group0.get(), 0, sizeof(*group0));
+        if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, group0.get(), 0) != 0) {
+            std::vector<bool> enabled;
+            CTableView* analog = m_ui->m_pAnalogChannelView;
+            for (int row = 0; row < analog->GetRowCount(); ++row) {
+                enabled.push_back(analog->GetCheckState(row, 0) == Qt::Checked);
+            }
+            analogChanged = IPChannelPageRules::StoreAnalog(enabled, *group0);
+            if (analogChanged &&
+                CWarnInfoDlg::CheckMessageInfo(
+                    tr("Information"),
+                    tr("Modifying analog channel will take effect after rebooting device, are you sure?"), this) == 0) {
+                return;
+            }
+            hub->SetConfig(IPChannelPageRules::kGroupId, 0, group0.get());
+        }
+    }
+    // The host hears of the reboot only once every group is on the device.
+    if (WriteChannelGroups(false) && analogChanged) {
+        CloseAfterConfig(GetWinHandle(), 1);
+        return;
+    }
+    ReloadChannelsAfterApply();
+}
+
+// The operator was told of the groups that could not be read when the page
+// was entered; the reload after a save shows what is there without asking
+// again.
+void CDeviceConfig::ReloadChannelsAfterApply() {
+    m_bChannelReloadAfterApply = true;
+    ChangePagetoSystem_Channel();
+    m_bChannelReloadAfterApply = false;
+}
+
+// ---- paged IP channel list ----
+
+void CDeviceConfig::ShowDVRInfo_Channel() {
+    ClearIPChannelList();
+    CTableView* ip = m_ui->m_pIPChannelView;
+    ip->SetHeaderLabel(2, tr("Record Type"));
+    ip->setColumnWidth(1, 200);
+    m_ui->m_pSpinBoxPage->show();
+    m_bChannelReadFailed = false;
+
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    const bool firstRead = ReadChannelGroup(0, *group0);
+    const auto ability = m_mapIPChanAbility.find(group0->lStartDigitalChan);
+    ip->setColumnHidden(2, ability == m_mapIPChanAbility.end() ||
+                               !ability->second.channelRecordStatus.recordStatus.m_bCapable);
+
+    disconnect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
+    m_ui->m_pSpinBoxPage->setRange(1, 1);
+    m_ui->m_pSpinBoxPage->setValue(1);
+    connect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
+    m_foundChannels.clear();
+
+    const int groups = firstRead ? IPChannelPageRules::GroupCount(*group0) : 0;
+    m_pagedGroupsArrived.assign(static_cast<size_t>(groups), false);
+    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
+    m_channelGroupsRead[0] = firstRead;
+    ReportChannelReadFailure();
+    m_ui->m_pBtnApplyChannel->setEnabled(firstRead);
+    if (!firstRead) {
+        return;
+    }
+    if (m_pIPParaThread == nullptr) {
+        m_pIPParaThread.reset(new (std::nothrow) ConfigWithDevThread());
+        if (m_pIPParaThread == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            return;
+        }
+        m_pIPParaThread->SetConfigUnify(GetDevConfigUnify());
+        connect(m_pIPParaThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
+                &CDeviceConfig::OnGetIPParaChannel);
+    }
+    QList<int> numbers;
+    for (int group = 0; group < groups; ++group) {
+        numbers.append(group);
+    }
+    m_pIPParaThread->GetConfig(IPChannelPageRules::kGroupId, numbers);
+}
+
+void CDeviceConfig::AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group,
+                                const NET_DVR_CHAN_GROUP_RECORD_STATUS* status) {
+    CTableView* ip = m_ui->m_pIPChannelView;
+    const int at = ip->AddBottomLevelItem();
+    ip->SetText(at, 0, IPChannelPageRules::OnlineText(IPChannelPageRules::Online(group, index)));
+    ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
+    ip->SetUserDefineData(at, 0, index, Qt::UserRole);
+    // A status that could not be read shows nothing rather than a state.
+    if (status != nullptr) {
+        ip->SetText(at, 2, IPChannelPageRules::RecordStateText(IPChannelPageRules::RecordState(
+                               *status, index % IPChannelPageRules::kGroupChannels)));
+    }
+}
+
+void CDeviceConfig::OnGetIPParaChannel(int iState, int iGroup) {
+    // A group of an earlier fill that was still queued, or one shown already.
+    if (iGroup < 0 || static_cast<size_t>(iGroup) >= m_pagedGroupsArrived.size() ||
+        m_pagedGroupsArrived[static_cast<size_t>(iGroup)]) {
+        return;
+    }
+    m_pagedGroupsArrived[static_cast<size_t>(iGroup)] = true;
+    if (iState != 0) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "YK_REM Get CVR channel Faild, Group No is %d", iGroup);
+        return;
+    }
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
+    }
+    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
+    std::memset(&status, 0, sizeof(status));
+    const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, iGroup, &status, 0) != 0;
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(group.get(), 0, sizeof(*group));
+    if (hub->GetConfig(IPChannelPageRules::kGroupId, iGroup, group.get(), 0) == 0) {
+        return;
+    }
+    m_channelGroupsRead[static_cast<size_t>(iGroup)] = true;
+    CTableView* ip = m_ui->m_pIPChannelView;
+    for (const IPChannelPageRules::SIPRow& row :
+         IPChannelPageRules::GroupRows(*group, iGroup, IPChannelPageRules::PagedEntries(*group))) {
+        m_foundChannels.push_back(row.index);
+        if (ip->GetRowCount() < IPChannelPageRules::kGroupChannels) {
+            AddPagedRow(row.index, *group, statusRead ? &status : nullptr);
+        }
+    }
+    QSpinBox* page = m_ui->m_pSpinBoxPage;
+    if (m_foundChannels.size() > static_cast<size_t>(page->maximum()) * IPChannelPageRules::kGroupChannels) {
+        page->setMaximum(page->maximum() + 1);
+    }
+}
+
+void CDeviceConfig::OnCVRPageChanged(int iValue) {
+    if (m_iDeviceType != IPChannelPageRules::kPagedDeviceType) {
+        return;
+    }
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const size_t first = static_cast<size_t>(std::max(iValue - 1, 0)) * IPChannelPageRules::kGroupChannels;
+    if (hub == nullptr || first > m_foundChannels.size()) {
+        return;
+    }
+    ClearIPChannelList();
+    CTableView* ip = m_ui->m_pIPChannelView;
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
+    for (size_t j = first; j < m_foundChannels.size() && ip->GetRowCount() < IPChannelPageRules::kGroupChannels; ++j) {
+        const int index = m_foundChannels[j];
+        const int number = index / IPChannelPageRules::kGroupChannels;
+        std::memset(&status, 0, sizeof(status));
+        const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, number, &status, 0) != 0;
+        std::memset(group.get(), 0, sizeof(*group));
+        hub->GetConfig(IPChannelPageRules::kGroupId, number, group.get(), 0);
+        AddPagedRow(index, *group, statusRead ? &status : nullptr);
+    }
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoFiles() {

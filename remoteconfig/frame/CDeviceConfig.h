@@ -3,12 +3,16 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QItemSelection>
+#include <QModelIndex>
 #include <QString>
 
 #include "AlarmAbility.h"
@@ -39,6 +43,7 @@ namespace YKConfig {
 
 class CBaseDlgWithBusiness;
 class CConfigTreeView;
+class ConfigWithDevThread;
 class CHolidayTempModel;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
@@ -119,6 +124,16 @@ public:
     void SetIPChannelAbilities(std::map<int, DynChannelAbility> abilities, std::list<int> nicSelectChannels);
     const std::map<int, DynChannelAbility>& IPChannelAbilities() const { return m_mapIPChanAbility; }
     const std::list<int>& NICSelectChannels() const { return m_lstNICSelectChannels; }
+
+    // The channels page's fill of both lists (every device but type 203),
+    // and the paged fill of type 203, whose IP channels a reader collects in
+    // the background, group by group.
+    void ShowDeviceInfo_Channel();
+    void ShowDVRInfo_Channel();
+    // The IP channel indexes the paged fill has found so far, in order.
+    const std::vector<int>& FoundChannels() const { return m_foundChannels; }
+    // Null until the first paged fill.
+    ConfigWithDevThread* ChannelReader() const { return m_pIPParaThread.get(); }
 
     // The hosted page of an id, null until made (or of another class).
     template <class T>
@@ -235,6 +250,16 @@ public slots:
     ZUL_BOOL ChangePageToSystem_User();
     ZUL_BOOL ChangePagetoResourceUsage();
     ZUL_BOOL ChangePagetoSystem_Channel();
+    void OnIPCState();
+    void OnRefreshIPCamera();
+    void SlotDigitalSelectionChanged(QItemSelection selected, QItemSelection deselected);
+    void OnClickIPChan(QModelIndex miIndex);
+    void OnClickApplyChannel();
+    void SetAnalogChannel();
+    void OnGetIPParaChannel(int iState, int iGroup);
+    void OnCVRPageChanged(int iValue);
+    // Modifies the selected IP channel; the channel editing fills it in.
+    void ModifyIPC();
     ZUL_BOOL ChangePagetoFiles();
     ZUL_BOOL ChangePagetoEvent_Holiday();
     ZUL_BOOL ChangePagetoImage_ZeroChannel();
@@ -274,6 +299,7 @@ public:
     // outcome, 0 when nothing changed.
     int SaveDeviceInfo_Exception();
     static constexpr int kExceptionSaveResult = 5;
+    static constexpr int kChannelSaveResult = 1;
 
     static constexpr int kZeroSaveResult = 10;
     static constexpr int kATMSaveResult = 11;
@@ -359,6 +385,26 @@ private:
     void ShowHostKind(int kind, const QString& title);
     void PutGroupRecord(NET_DVR_HDGROUP_CFG& groups);
 
+    // The channels page's controls and their connections, once.
+    void InitChannelPage();
+    // The device channel number of IP channel index 0; 1 when unreadable.
+    int StartDigitalChannel();
+    // Whether the ability of the start channel offers the camera upgrade.
+    bool IPCStateOffered(int startChannel) const;
+    // Reads group `group` of the IP channels (cached) into `record`, zeroed
+    // first; false when the read failed. The first failure of a fill keeps
+    // its error for the one report after it.
+    bool ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record);
+    void ReportChannelReadFailure();
+    // Empties the IP list; nothing is selected afterwards.
+    void ClearIPChannelList();
+    void AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group, const NET_DVR_CHAN_GROUP_RECORD_STATUS* status);
+    void ApplyChannelButtons(QItemSelection selected);
+    // Writes the changed groups that were read; false when one failed.
+    bool WriteChannelGroups(bool pagedDevice);
+    void ReportChannelSaveFailure();
+    void ReloadChannelsAfterApply();
+
     // The zero channel and ATM pages' item lists and wiring, once.
     void InitZeroAtmPages();
     // The page's record as the hub holds it, zero-filled first.
@@ -403,6 +449,17 @@ private:
     CWidgetTimer* m_pResourceTimer = nullptr;
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
+
+    // Channels page: which groups of the last fill were read (a group that
+    // was not is never written), the error of the first failed read, and
+    // the paged fill's found channels and reader.
+    std::vector<bool> m_channelGroupsRead;
+    uint64_t m_channelReadError = 0;
+    bool m_bChannelReadFailed = false;
+    bool m_bChannelReloadAfterApply = false;
+    std::vector<int> m_foundChannels;
+    std::vector<bool> m_pagedGroupsArrived;
+    std::unique_ptr<ConfigWithDevThread> m_pIPParaThread;
 
     // Owned by the window (a Qt child, deleted by its destructor).
     CHolidayTempModel* m_pHolidayModel = nullptr;

@@ -7,6 +7,8 @@
 #ifndef XRNETSDK_NETSDKCHANNELSETTINGS_H
 #define XRNETSDK_NETSDKCHANNELSETTINGS_H
 
+#include <stddef.h>
+
 #include "NetSdkTypes.h"
 
 #pragma pack(push, 1)
@@ -59,10 +61,20 @@ typedef struct tagNET_DVR_ALARMHOST_ALARM_MODE_CFG {
     BYTE byRes[32];
 } NET_DVR_ALARMHOST_ALARM_MODE_CFG, *LPNET_DVR_ALARMHOST_ALARM_MODE_CFG;
 
-/* Record status of a channel group (6013/6014). */
+/* How one channel of a group records now. */
+typedef struct tagNET_DVR_CHAN_RECORD_STATUS {
+    BYTE byValid;
+    BYTE byRecord; /* 0 not recording, 1 recording, 2 idle, 3 no connection, ... 11 */
+    WORD wChannelNO;
+    DWORD dwRelatedHD; /* the disk the channel records to */
+    BYTE byOffLineRecord; /* 1 while the camera records on its own, offline */
+    BYTE byRes[7];
+} NET_DVR_CHAN_RECORD_STATUS, *LPNET_DVR_CHAN_RECORD_STATUS;
+
+/* Record status of a group of 64 channels (6013/6014; the group number as channel). */
 typedef struct tagNET_DVR_CHAN_GROUP_RECORD_STATUS {
     DWORD dwSize;
-    BYTE byRes[1024];
+    NET_DVR_CHAN_RECORD_STATUS struChanStatus[64];
 } NET_DVR_CHAN_GROUP_RECORD_STATUS, *LPNET_DVR_CHAN_GROUP_RECORD_STATUS;
 
 /* Defocus detection of a channel (3364/3365). */
@@ -180,7 +192,13 @@ static_assert(sizeof(NET_DVR_EXCEPTION_V40) == 530824, "NET_DVR_EXCEPTION_V40 is
 static_assert(sizeof(NET_DVR_VIDEO_AUDIOIN_CFG) == 40, "NET_DVR_VIDEO_AUDIOIN_CFG is 40 bytes");
 static_assert(sizeof(NET_DVR_TRANSPARENT_CHAN_CFG) == 1000, "NET_DVR_TRANSPARENT_CHAN_CFG is 1000 bytes");
 static_assert(sizeof(NET_DVR_ALARMHOST_ALARM_MODE_CFG) == 36, "NET_DVR_ALARMHOST_ALARM_MODE_CFG is 36 bytes");
+static_assert(sizeof(NET_DVR_CHAN_RECORD_STATUS) == 16, "NET_DVR_CHAN_RECORD_STATUS is 16 bytes");
+static_assert(offsetof(NET_DVR_CHAN_RECORD_STATUS, byRecord) == 1, "record status: recording state at 1");
+static_assert(offsetof(NET_DVR_CHAN_RECORD_STATUS, wChannelNO) == 2, "record status: channel number at 2");
+static_assert(offsetof(NET_DVR_CHAN_RECORD_STATUS, dwRelatedHD) == 4, "record status: related disk at 4");
+static_assert(offsetof(NET_DVR_CHAN_RECORD_STATUS, byOffLineRecord) == 8, "record status: offline recording at 8");
 static_assert(sizeof(NET_DVR_CHAN_GROUP_RECORD_STATUS) == 1028, "NET_DVR_CHAN_GROUP_RECORD_STATUS is 1028 bytes");
+static_assert(offsetof(NET_DVR_CHAN_GROUP_RECORD_STATUS, struChanStatus) == 4, "group record status: entries at 4");
 static_assert(sizeof(NET_VCA_DEFOCUSPARAM) == 364, "NET_VCA_DEFOCUSPARAM is 364 bytes");
 static_assert(sizeof(NET_DVR_AUDIO_EXCEPTION) == 920, "NET_DVR_AUDIO_EXCEPTION is 920 bytes");
 static_assert(sizeof(NET_VCA_FIELDDETECION) == 1696, "NET_VCA_FIELDDETECION is 1696 bytes");

@@ -938,9 +938,11 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_STREAM_CABAC) == 36, "NET_DVR_STREAM_CABAC is 36 b
 /* How a PoE channel is added (6124/6125). */
 typedef struct tagNET_DVR_POE_CHANNEL_ADD_MODE {
     DWORD dwSize;
-    BYTE byRes[128];
+    BYTE byAddMode; /* 0: plugged in; otherwise added over the network */
+    BYTE byRes[127];
 } NET_DVR_POE_CHANNEL_ADD_MODE, *LPNET_DVR_POE_CHANNEL_ADD_MODE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_POE_CHANNEL_ADD_MODE) == 132, "NET_DVR_POE_CHANNEL_ADD_MODE is 132 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_POE_CHANNEL_ADD_MODE, byAddMode) == 4, "PoE add mode at 4");
 
 /* A privacy mask rectangle. */
 typedef struct tagNET_DVR_SHELTER {
@@ -1100,10 +1102,13 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_DISK_PARAM) == 40, "NET_DVR_INVALID_DISK_P
 /* Security state of the IP channels (13001). */
 typedef struct tagNET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ {
     DWORD dwSize;
-    BYTE byRes[1396];
+    /* Per IP channel index: 1 inactive, 2 risky, 3 weak, 4 medium, 5 strong. */
+    BYTE byDigitalChanSecurityLevel[1396];
 } NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_, *LPNET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_) == 1400,
                "NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ is 1400 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_, byDigitalChanSecurityLevel) == 4,
+               "security levels at 4");
 
 /* Packing of recordings into files (6301/6302). */
 typedef struct tagNET_DVR_RECORD_PACK {
@@ -1277,9 +1282,16 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_IPV6_ADDR, byRes2) == 72, "address tail at 72");
 /* States of the IP channels (6126). */
 typedef struct tagNET_DVR_DIGITAL_CHANNEL_STATE {
     DWORD dwSize;
-    BYTE byRes[576];
+    BYTE byRes1[64];
+    /* Link state codes of IP channel indexes 0-63, then of 64-255; 0 no error. */
+    BYTE byDigitalChanState[64];
+    BYTE byRes2[192];
+    BYTE byDigitalChanStateEx[192];
+    BYTE byRes3[64];
 } NET_DVR_DIGITAL_CHANNEL_STATE, *LPNET_DVR_DIGITAL_CHANNEL_STATE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DIGITAL_CHANNEL_STATE) == 580, "NET_DVR_DIGITAL_CHANNEL_STATE is 580 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DIGITAL_CHANNEL_STATE, byDigitalChanState) == 68, "link states at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DIGITAL_CHANNEL_STATE, byDigitalChanStateEx) == 324, "further link states at 324");
 
 /* Service switches of the device (3257/3258). */
 typedef struct tagNET_DVR_DEVSERVER_CFG {

@@ -21,5 +21,7 @@ QPixmap PictureCopyTo();
 QPixmap PicturePtzPad();
 QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
+QPixmap PictureDeviceConfigChannels();
+QPixmap PictureDeviceConfigChannelsPaged();
 
 #endif

@@ -22,6 +22,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-ptzpad", &PicturePtzPad},
     {"remoteconfig-audiochart", &PictureAudioChart},
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
+    {"device-config-channels", &PictureDeviceConfigChannels},
+    {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
 };
 
 }  // namespace

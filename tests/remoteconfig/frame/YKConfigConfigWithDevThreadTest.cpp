@@ -19,9 +19,9 @@ using YKConfig::CDevConfigUnify;
 using YKConfig::ConfigWithDevThread;
 
 constexpr const char* kNvr = "nvr";
-// The recorder's channel states: one block, any channel number keys it.
-constexpr int kChannelStates = 77;
-constexpr uint32_t kChannelStatesRead = 6013;
+// The recorder's WD1 setting: one block, any channel number keys it.
+constexpr int kChannelStates = 6136;
+constexpr uint32_t kChannelStatesRead = 6136;
 
 using Signal = std::pair<int, int>;  // (state, channel); channel -1 for the end of a run
 
@@ -97,7 +97,7 @@ TEST_F(ConfigWithDevThreadTest, EachChannelIsReportedThenTheRun) {
 
     // The channels read are in the hub's cache: a page reads them at once.
     const size_t calls = simctl::CallLog().size();
-    NET_DVR_CHAN_GROUP_RECORD_STATUS status{};
+    NET_DVR_WD1_CFG status{};
     EXPECT_EQ(m_hub.GetConfig(kChannelStates, 2, &status, 0), 1);
     EXPECT_EQ(simctl::CallLog().size(), calls);
 

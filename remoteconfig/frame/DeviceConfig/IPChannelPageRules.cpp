@@ -1,0 +1,190 @@
+#include "DeviceConfig/IPChannelPageRules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <QCoreApplication>
+
+#include "ipc/CIPCState.h"
+
+namespace YKConfig {
+
+namespace {
+
+QString ChannelsText(const char* text) { return QCoreApplication::translate("YKConfig::CDeviceConfig", text); }
+
+int DeviceNumber(const NET_DVR_STREAM_MODE& mode) {
+    const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
+    return chan.byIPIDHigh * 256 + chan.byIPID;
+}
+
+}  // namespace
+
+int IPChannelPageRules::GroupCount(const NET_DVR_IPPARACFG_V40& group0) {
+    if (group0.lGroupNum <= 0) {
+        return 0;
+    }
+    const int64_t needed = (static_cast<int64_t>(group0.dwDigitalChanNum) + kGroupChannels - 1) / kGroupChannels;
+    return static_cast<int>(std::min<int64_t>(group0.lGroupNum, needed));
+}
+
+int IPChannelPageRules::AnalogCount(const NET_DVR_IPPARACFG_V40& group0) {
+    return static_cast<int>(std::min<uint32_t>(group0.dwAnalogChanNum, kMaxAnalogChannels));
+}
+
+std::vector<IPChannelPageRules::SAnalogRow> IPChannelPageRules::AnalogRows(const NET_DVR_IPPARACFG_V40& group0) {
+    std::vector<SAnalogRow> rows;
+    for (int analog = 0; analog < AnalogCount(group0); ++analog) {
+        rows.push_back({group0.byAnalogChanEnable[analog] != 0, AnalogName(analog)});
+    }
+    return rows;
+}
+
+std::vector<IPChannelPageRules::SIPRow> IPChannelPageRules::GroupRows(const NET_DVR_IPPARACFG_V40& group,
+                                                                      int groupNumber, int entries) {
+    std::vector<SIPRow> rows;
+    const int last = std::min(std::max(entries, 0), kGroupChannels);
+    for (int entry = 0; entry < last; ++entry) {
+        const NET_DVR_STREAM_MODE& mode = group.struStreamMode[entry];
+        const int device = DeviceNumber(mode);
+        if (mode.byGetStreamType != 0 || device == 0) {
+            continue;
+        }
+        SIPRow row;
+        row.index = groupNumber * kGroupChannels + entry;
+        row.online = mode.uGetStream.struChanInfo.byEnable != 0;
+        row.name = CameraName(row.index);
+        row.protocol = group.struIPDevInfo[(device - 1) % kGroupChannels].byProtocolType;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int IPChannelPageRules::PagedEntries(const NET_DVR_IPPARACFG_V40& group) {
+    return static_cast<int>(std::min<uint32_t>(group.dwDigitalChanNum, kGroupChannels));
+}
+
+bool IPChannelPageRules::Online(const NET_DVR_IPPARACFG_V40& group, int index) {
+    const int entry = ((index % kGroupChannels) + kGroupChannels) % kGroupChannels;
+    return group.struStreamMode[entry].uGetStream.struChanInfo.byEnable != 0;
+}
+
+QString IPChannelPageRules::AnalogName(int analog) {
+    return ChannelsText("Camera ") + QString::asprintf("%02d", analog + 1);
+}
+
+QString IPChannelPageRules::CameraName(int index) {
+    return ChannelsText("IP Camera ") + QString::asprintf("%02d", index + 1);
+}
+
+QString IPChannelPageRules::OnlineText(bool online) {
+    return online ? ChannelsText("Online") : ChannelsText("Not Online");
+}
+
+int IPChannelPageRules::LinkState(const NET_DVR_DIGITAL_CHANNEL_STATE& states, int index) {
+    if (index < 0 || index >= kLinkStateIndexes) {
+        return 0;
+    }
+    return index < kGroupChannels ? states.byDigitalChanState[index] : states.byDigitalChanStateEx[index - kGroupChannels];
+}
+
+QString IPChannelPageRules::LinkStateText(int code) { return CIPCState::GetIPCErrorInfo(code).chopped(1); }
+
+int IPChannelPageRules::SecurityLevel(const NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_& levels, int index) {
+    if (index < 0 || index >= static_cast<int>(sizeof(levels.byDigitalChanSecurityLevel))) {
+        return 0;
+    }
+    return levels.byDigitalChanSecurityLevel[index];
+}
+
+QString IPChannelPageRules::SecurityText(int level) {
+    switch (level) {
+    case 1:
+        return ChannelsText("Inactive");
+    case 2:
+        return ChannelsText("Risky");
+    case 3:
+        return ChannelsText("Weak");
+    case 4:
+        return ChannelsText("Medium");
+    case 5:
+        return ChannelsText("Strong");
+    default:
+        return ChannelsText("N/A");
+    }
+}
+
+QString IPChannelPageRules::RecordStateText(int state) {
+    static const char* const kTexts[] = {"Not Recording", "Recording",          "Idle",
+                                         "No connection", "No input video",     "Not loaded",
+                                         "Saving",        "Postback",           "Error name or username",
+                                         "Unverified",    "Saving and recording", "Postback and recording"};
+    if (state < 0 || state >= static_cast<int>(sizeof(kTexts) / sizeof(kTexts[0]))) {
+        return QString();
+    }
+    return ChannelsText(kTexts[state]);
+}
+
+int IPChannelPageRules::RecordState(const NET_DVR_CHAN_GROUP_RECORD_STATUS& status, int entry) {
+    if (entry < 0 || entry >= kGroupChannels) {
+        return -1;
+    }
+    return status.struChanStatus[entry].byRecord;
+}
+
+IPChannelPageRules::SButtons IPChannelPageRules::Buttons(const SSelection& selection) {
+    SButtons buttons;
+    const bool selected = !selection.empty;
+    buttons.modify = selected;
+    buttons.remove = selected;
+    buttons.netConfig = selected && selection.online;
+    buttons.passwordConfig = buttons.netConfig;
+    if (!selection.pagedDevice) {
+        if (selection.activationOffered) {
+            buttons.activationDecided = true;
+            buttons.activation = selected && selection.securityLevel == kInactiveLevel;
+        }
+        if (selected && selection.protocol == kFixedProtocol) {
+            buttons.netConfig = false;
+            buttons.passwordConfig = false;
+            buttons.activationDecided = true;
+            buttons.activation = false;
+        }
+    }
+    if (selected && selection.startSelectsNic) {
+        if (selection.channelSelectsNic == 1) {
+            buttons.remove = false;
+            buttons.netConfig = selection.addMode != 0 && selection.online;
+            buttons.passwordConfig = buttons.netConfig;
+        } else if (selection.channelSelectsNic == 0) {
+            buttons.remove = true;
+        }
+    }
+    return buttons;
+}
+
+bool IPChannelPageRules::StoreAnalog(const std::vector<bool>& enabled, NET_DVR_IPPARACFG_V40& group0) {
+    bool changed = false;
+    const size_t count = std::min<size_t>(enabled.size(), kMaxAnalogChannels);
+    for (size_t analog = 0; analog < count; ++analog) {
+        // A flag that keeps its meaning keeps its byte.
+        if ((group0.byAnalogChanEnable[analog] != 0) != enabled[analog]) {
+            group0.byAnalogChanEnable[analog] = enabled[analog] ? 1 : 0;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::vector<int> IPChannelPageRules::GroupsToWrite(const std::vector<bool>& read,
+                                                   const std::function<bool(int)>& changed) {
+    std::vector<int> groups;
+    for (size_t group = 0; group < read.size(); ++group) {
+        if (read[group] && changed(static_cast<int>(group))) {
+            groups.push_back(static_cast<int>(group));
+        }
+    }
+    return groups;
+}
+
+}  // namespace YKConfig

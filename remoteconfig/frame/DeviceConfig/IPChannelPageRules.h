@@ -1,0 +1,115 @@
+#ifndef YK_CONFIG_FRAME_DEVICECONFIG_IPCHANNELPAGERULES_H
+#define YK_CONFIG_FRAME_DEVICECONFIG_IPCHANNELPAGERULES_H
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "XRNetSDK.h"
+
+namespace YKConfig {
+
+// The channels page without widgets: the analog and IP channel rows of the
+// 64-channel groups (config id 8223), their link state (74), security level
+// (13001) and recording state (77) texts, the button states a selection
+// gives, the analog flags back into group 0, and which groups Apply writes.
+// Counts the device sends are bounded here, so that no index goes past a
+// record.
+class IPChannelPageRules {
+public:
+    static constexpr int kIPParamId = 27;
+    static constexpr int kGroupId = 8223;
+    static constexpr int kLinkStateId = 74;
+    static constexpr int kRecordStatusId = 77;
+    static constexpr int kProtocolListId = 33;
+    static constexpr int kCustomProtocolId = 80;
+    static constexpr int kPoeAddModeId = 8215;
+    static constexpr int kSecurityId = 13001;
+    static constexpr int kPagedDeviceType = 203;
+    static constexpr int kGroupChannels = 64;
+    static constexpr int kMaxAnalogChannels = 64;
+    static constexpr int kLinkStateIndexes = 256;
+    // Cameras of this protocol take no network, password or activation
+    // settings from the page.
+    static constexpr int kFixedProtocol = 37;
+    static constexpr int kInactiveLevel = 1;
+
+    struct SAnalogRow {
+        bool enabled = false;
+        QString name;
+    };
+    struct SIPRow {
+        int index = 0;  // IP channel index: group * 64 + entry
+        bool online = false;
+        QString name;
+        int protocol = 0;  // of the channel's IP device entry
+    };
+
+    // Groups whose records the page may read: the group count of group 0,
+    // none when negative, and never more than the digital channels need.
+    static int GroupCount(const NET_DVR_IPPARACFG_V40& group0);
+    // At most 64: the size of the enable array.
+    static int AnalogCount(const NET_DVR_IPPARACFG_V40& group0);
+    static std::vector<SAnalogRow> AnalogRows(const NET_DVR_IPPARACFG_V40& group0);
+    // The IP channels of one group: stream entries taken straight from an
+    // IP device (source kind 0) with a device number. `entries` bounds the
+    // entries looked at (the paged list looks at the digital count's).
+    static std::vector<SIPRow> GroupRows(const NET_DVR_IPPARACFG_V40& group, int groupNumber,
+                                         int entries = kGroupChannels);
+    // The entries the paged list looks at in a group: the digital count's,
+    // at most 64.
+    static int PagedEntries(const NET_DVR_IPPARACFG_V40& group);
+    static bool Online(const NET_DVR_IPPARACFG_V40& group, int index);
+
+    static QString AnalogName(int analog);
+    // "IP Camera " and the index + 1, the same on every path and device.
+    static QString CameraName(int index);
+    static QString OnlineText(bool online);
+
+    // 0 (nothing to show) for indexes without a code.
+    static int LinkState(const NET_DVR_DIGITAL_CHANNEL_STATE& states, int index);
+    // The link state dialog's text of a code without its full stop.
+    static QString LinkStateText(int code);
+    static int SecurityLevel(const NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_& levels, int index);
+    static QString SecurityText(int level);
+    // Empty for a state without text.
+    static QString RecordStateText(int state);
+    static int RecordState(const NET_DVR_CHAN_GROUP_RECORD_STATUS& status, int entry);
+
+    // What decides the buttons of a selected IP channel.
+    struct SSelection {
+        bool empty = true;
+        int index = 0;
+        int protocol = 0;       // column 1 data
+        int securityLevel = 0;  // column 2 data
+        bool online = false;
+        bool pagedDevice = false;
+        bool activationOffered = false;  // capable and "SupportActivateIPC"
+        // The NIC-selecting start channel and the selected channel's own
+        // entry of the ability table: -1 none, 0 no NIC choice, 1 NIC choice.
+        bool startSelectsNic = false;
+        int channelSelectsNic = -1;
+        int addMode = 0;  // of the selected channel's PoE record
+    };
+    struct SButtons {
+        bool modify = false;
+        bool remove = false;
+        bool netConfig = false;
+        bool passwordConfig = false;
+        bool activationDecided = false;  // otherwise the button stays as it is
+        bool activation = false;
+    };
+    static SButtons Buttons(const SSelection& selection);
+
+    // Puts the first 64 check states into group 0's enable array; true when
+    // any of them differs from what it held. Nothing else is touched.
+    static bool StoreAnalog(const std::vector<bool>& enabled, NET_DVR_IPPARACFG_V40& group0);
+
+    // The groups Apply writes, in order: read and changed.
+    static std::vector<int> GroupsToWrite(const std::vector<bool>& read, const std::function<bool(int)>& changed);
+};
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,86 @@
+#include "DeviceWindowShot.h"
+
+#include <cstring>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QThread>
+
+#include "CConfigTreeView.h"
+#include "CDevConfigUnify.h"
+#include "CDeviceConfig.h"
+#include "CMainWinFactory.h"
+#include "XRNetSDK.h"
+#include "YKRemConfigApi.h"
+
+DeviceWindowShot::DeviceWindowShot(const char* address) {
+    m_initialised = YK_REM_Init() == 1;
+    if (!m_initialised) {
+        return;
+    }
+    NET_DVR_DEVICEINFO_V30 info{};
+    m_login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
+    tagYKRemDeviceCongfigIn request{};
+    std::strcpy(request.szUserName, "admin");
+    request.iMatrixUserID = -1;
+    request.iSlotNum = -1;
+    m_handle = YK_REM_GetNewWin(static_cast<int>(m_login), &request);
+    auto* window = dynamic_cast<YKConfig::CDeviceConfig*>(
+        YKConfig::Singleton<YKConfig::CMainWinFactory>::instance()->GetMainWinByHandle(m_handle));
+    if (window == nullptr || YK_REM_ShowWin(m_handle) == 0) {
+        return;
+    }
+    YKConfig::CDevConfigUnify* hub = window->GetDevConfigUnify();
+    for (int waited = 0;
+         hub != nullptr && waited < 2000 && (hub->InitAbilityIsEnd() == 0 || window->ControlDisplayRuns() == 0);
+         ++waited) {
+        Settle(1);
+        QThread::msleep(10);
+    }
+    Settle();
+    m_window = window;
+}
+
+DeviceWindowShot::~DeviceWindowShot() {
+    if (!m_initialised) {
+        return;
+    }
+    YK_REM_CloseWin(m_handle);
+    YK_REM_DelWin(m_handle);
+    NET_DVR_Logout_V30(m_login);
+    YK_REM_Cleanup();
+}
+
+void DeviceWindowShot::Settle(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+void DeviceWindowShot::Click(int sub, int group) {
+    if (m_window == nullptr) {
+        return;
+    }
+    QTreeView* tree = m_window->GetTreeView();
+    const QAbstractItemModel* model = tree->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex groupIndex = model->index(row, 0);
+        for (int child = 0; model->data(groupIndex, Qt::UserRole).toInt() == group &&
+                            child < model->rowCount(groupIndex);
+             ++child) {
+            const QModelIndex item = model->index(child, 0, groupIndex);
+            if (model->data(item, Qt::UserRole).toInt() != sub) {
+                continue;
+            }
+            tree->expand(groupIndex);
+            tree->scrollTo(item);
+            const QPoint at = tree->visualRect(item).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &release);
+            return;
+        }
+    }
+}

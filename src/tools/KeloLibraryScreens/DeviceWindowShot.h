@@ -1,0 +1,33 @@
+#ifndef KELO_TOOLS_KELOLIBRARYSCREENS_DEVICEWINDOWSHOT_H
+#define KELO_TOOLS_KELOLIBRARYSCREENS_DEVICEWINDOWSHOT_H
+
+namespace YKConfig {
+class CDeviceConfig;
+}
+
+// A demo device's configuration window brought up by the library as a host
+// brings it up (init, login, new window, show), once it has adapted itself
+// to the device's capabilities; everything goes again with the object.
+class DeviceWindowShot {
+public:
+    explicit DeviceWindowShot(const char* address);
+    ~DeviceWindowShot();
+    DeviceWindowShot(const DeviceWindowShot&) = delete;
+    DeviceWindowShot& operator=(const DeviceWindowShot&) = delete;
+
+    // Null when the library, the login or the window failed.
+    YKConfig::CDeviceConfig* Window() const { return m_window; }
+    // Presses the mouse on the tree's item (sub, group) as the operator does.
+    void Click(int sub, int group);
+
+    // Lets queued work and painting run.
+    static void Settle(int rounds = 40);
+
+private:
+    bool m_initialised = false;
+    long m_login = -1;
+    int m_handle = -1;
+    YKConfig::CDeviceConfig* m_window = nullptr;
+};
+
+#endif
