@@ -145,6 +145,10 @@ void RegistryFillNetwork(const SConfigContext& ctx, int32_t, uint8_t* block) {
     PutU16(block, 1406, 80);
     PutText(block, 1408, 16, "0.0.0.0");
     PutText(block, 1568, 128, "2001:db8::1");
+    // PPPoE off, its account kept and the address of its last dial-up.
+    PutText(block, 1700, 32, "kelo-dsl@isp.example");
+    PutText(block, 1732, 16, "Dial2024");
+    PutText(block, 1748, 16, "203.0.113.45");
 }
 
 void RegistryFillRtsp(const SConfigContext&, int32_t, uint8_t* block) { PutU16(block, 4, 554); }
@@ -458,7 +462,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6111, 6112, 360, RegistryScope::Device, true, 0, SimFillNat, nullptr, nullptr, nullptr},
     {6127, 6128, 200, RegistryScope::Device, true, 0, RegistryFillBonjour, nullptr, nullptr, nullptr},
     {6130, 6131, 392, RegistryScope::Device, true, 0, SimFillSocks, nullptr, nullptr, nullptr},
-    {6132, 6133, 136, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6132, 6133, 136, RegistryScope::Device, true, 0, SimFillQos, nullptr, nullptr, nullptr},
     {6134, 6135, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3218, 3219, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3221, 3223, 44, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

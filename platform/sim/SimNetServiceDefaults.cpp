@@ -128,6 +128,16 @@ void SimFillSocks(const SConfigContext&, int32_t, uint8_t* block) {
     PutText(socks->localAddresses, 0, sizeof(socks->localAddresses), "192.0.2.0/255.255.255.0");
 }
 
+void SimFillQos(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* qos = reinterpret_cast<NET_DVR_QOS_CFG*>(block);
+    qos->byManageDscp = 48;
+    qos->byAlarmDscp = 46;
+    qos->byVideoDscp = 34;
+    qos->byAudioDscp = 40;
+    qos->byFlag = 1;
+    qos->byEnable = 1;
+}
+
 void SimFillRs232(const SConfigContext&, int32_t, uint8_t* block) {
     auto* serial = reinterpret_cast<NET_DVR_RS232CFG_V30*>(block);
     for (NET_DVR_SINGLE_RS232& port : serial->struRs232) {

@@ -12,6 +12,9 @@ namespace kelosim {
 void SimFillNtp(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 void SimFillDdns(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 void SimFillIpFilter(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// Traffic marking on, with a DSCP value of its own for management, alarm,
+// video and audio traffic.
+void SimFillQos(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 // UPnP out of the box: on, mapped by hand under the device's name, the HTTP,
 // server, RTSP and HTTPS ports 80, 8000, 554 and 443 each mapped to itself.

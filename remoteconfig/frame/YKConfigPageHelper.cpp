@@ -150,7 +150,7 @@ void RefuseField(QWidget* page, QWidget* field, const QString& message, bool foc
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
 }
 
-bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size) {
+bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size, int refresh) {
     if (hub == nullptr) {
         return false;
     }
@@ -159,7 +159,7 @@ bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record
         return false;
     }
     std::memset(fresh.get(), 0, size);
-    if (hub->GetConfig(id, fresh.get(), 0) == 0) {
+    if (hub->GetConfig(id, fresh.get(), refresh) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
             service->ShowLastErrorInfo(page, QString(), true);
         }
@@ -169,11 +169,20 @@ bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record
     return true;
 }
 
-bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record) {
+bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record, bool* sent) {
+    if (sent != nullptr) {
+        *sent = false;
+    }
     if (hub == nullptr || hub->SetConfig(id, record) == 0) {
         return false;
     }
-    if (hub->Changed(id) == 0 || hub->UpdateToDevice(id) != 0) {
+    if (hub->Changed(id) == 0) {
+        return true;
+    }
+    if (hub->UpdateToDevice(id) != 0) {
+        if (sent != nullptr) {
+            *sent = true;
+        }
         return true;
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {

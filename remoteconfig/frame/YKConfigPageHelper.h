@@ -53,16 +53,19 @@ bool GetVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format);
 void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus = true);
 
 // Reads the hub's working copy of a whole-device record afresh before a
-// save, so the bytes other pages set reach the device unchanged. A failed
-// read zeroes nothing the caller holds, shows the library's last error over
-// the page and returns false: the caller writes nothing.
-bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size);
+// save, so the bytes other pages set reach the device unchanged; with
+// `refresh` the device itself is asked again, so what it changed since the
+// page was shown survives too. A failed read zeroes nothing the caller
+// holds, shows the library's last error over the page and returns false:
+// the caller writes nothing.
+bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size, int refresh = 0);
 
 // Hands the record to the hub and sends it when it differs from what the
 // device holds; a failed send shows the library's last error over the page
 // and leaves the hub's working copy changed, so the next save sends again.
-// False only when something was to be sent and could not be.
-bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record);
+// False only when something was to be sent and could not be. `sent`, when
+// given, tells whether the device took a changed record.
+bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record, bool* sent = nullptr);
 
 // Shows a device's text whole in the edit even when it is longer than the
 // edit's rule lets one type (the rule is for typing, not for what the device

@@ -35,15 +35,19 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, mtuSize) == 294, "interface MTU at
 NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, mac) == 296, "interface MAC at 296");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_V30, byRes) == 302, "interface reserve at 302");
 
-/* PPPoE dial-up of NET_DVR_NETCFG_V30 (196 bytes); texts are C strings. */
+/* PPPoE dial-up of NET_DVR_NETCFG_V30 (196 bytes); texts in the device
+ * code page, zero-padded, unterminated when they fill their field. */
 typedef struct tagNET_DVR_PPPOECFG {
-    DWORD pppoeEnabled; /* 0 off, 1 on */
+    DWORD pppoeEnabled; /* 0 off, any other value on */
     BYTE sPPPoEUser[32];
     char sPPPoEPassword[16];
-    NET_DVR_IPADDR struPPPoEIP;
+    NET_DVR_IPADDR struPPPoEIP; /* the address the device dialled up; the device's to set */
 } NET_DVR_PPPOECFG, *LPNET_DVR_PPPOECFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PPPOECFG) == 196, "NET_DVR_PPPOECFG is 196 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_PPPOECFG, pppoeEnabled) == 0, "PPPoE switch at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PPPOECFG, sPPPoEUser) == 4, "PPPoE user at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PPPOECFG, sPPPoEPassword) == 36, "PPPoE password at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PPPOECFG, struPPPoEIP) == 52, "PPPoE address at 52");
 
 /* Network interfaces and ports (1000/1001). */
 typedef struct tagNET_DVR_NETCFG_V30 {
@@ -95,6 +99,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe) == 1696, "PPPoE block at 1696
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe.pppoeEnabled) == 1696, "PPPoE switch at 1696");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe.sPPPoEUser) == 1700, "PPPoE user at 1700");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe.sPPPoEPassword) == 1732, "PPPoE password at 1732");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NETCFG_V30, pppoe.struPPPoEIP) == 1748, "PPPoE address at 1748");
 
 /* Bonded network interfaces (1254/1255); texts zero-padded, unterminated
  * when they fill their field. */
@@ -1220,12 +1225,26 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, password) == 136, "password at 136");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, localAddresses) == 168, "local addresses at 168");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, byRes) == 264, "tail at 264");
 
-/* QoS marking (6132/6133). */
+/* QoS marking (6132/6133): the DSCP value, 0 to 63, the device marks
+ * each kind of its traffic with. */
 typedef struct tagNET_DVR_QOS_CFG {
     DWORD dwSize;
-    BYTE byRes[132];
+    BYTE byManageDscp;
+    BYTE byAlarmDscp;
+    BYTE byVideoDscp; /* video and audio together when byFlag is 0 */
+    BYTE byAudioDscp; /* used when byFlag is 1 */
+    BYTE byFlag;      /* 1: video and audio marked apart, 0: together */
+    BYTE byEnable;    /* 1 marking on, 0 off */
+    BYTE byRes[126];
 } NET_DVR_QOS_CFG, *LPNET_DVR_QOS_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_QOS_CFG) == 136, "NET_DVR_QOS_CFG is 136 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byManageDscp) == 4, "management DSCP at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byAlarmDscp) == 5, "alarm DSCP at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byVideoDscp) == 6, "video DSCP at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byAudioDscp) == 7, "audio DSCP at 7");
+NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byFlag) == 8, "video and audio split at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byEnable) == 9, "QoS switch at 9");
+NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byRes) == 10, "tail at 10");
 
 /* Service announcement (6127/6128). */
 typedef struct tagNET_DVR_BONJOUR_CFG {

@@ -32,6 +32,8 @@ void StoreAddressText(char (&field)[N], const QString& text) {
     StoreDeviceField(field, text.toUtf8());
 }
 
+QString PppoeText(const char* text) { return QCoreApplication::translate("YKConfig::CPPPOESettings", text); }
+
 QString GeneralText(const char* text) { return QCoreApplication::translate("YKConfig::CNetWorkGeneral", text); }
 
 const struct {
@@ -524,6 +526,74 @@ void CNetworkCfgRules::MergeAdvance(const SNetAdvanceRecords& records, NET_DVR_N
     record.dnsServer2 = records.dnsServer2;
     record.alarmHostAddress = records.alarmHost;
     record.alarmHostPort = records.alarmHostPort;
+}
+
+// ---- the PPPoE page ----
+
+static_assert(sizeof(NET_DVR_PPPOECFG::sPPPoEUser) == CNetworkCfgRules::kPppoeUserBytes, "PPPoE user field");
+static_assert(sizeof(NET_DVR_PPPOECFG::sPPPoEPassword) == CNetworkCfgRules::kPppoePasswordBytes,
+              "PPPoE password field");
+
+SPppoeForm CNetworkCfgRules::PppoeForm(const NET_DVR_PPPOECFG& block) {
+    SPppoeForm form;
+    form.enabled = block.pppoeEnabled != 0;
+    form.userName = DeviceFieldText(block.sPPPoEUser, true);
+    form.password = DeviceFieldText(block.sPPPoEPassword, true);
+    form.confirm = form.password;
+    return form;
+}
+
+QString CNetworkCfgRules::PppoeAddress(const NET_DVR_PPPOECFG& block) {
+    return DeviceFieldText(block.struPPPoEIP.sIpV4, true);
+}
+
+int CNetworkCfgRules::PppoeOffered(BYTE dhcp, int dhcpAndPppoe) {
+    switch (dhcp) {
+    case 0:
+    case 0xFF:
+        return 1;
+    case 1:
+        return dhcpAndPppoe != 0 ? 1 : 0;
+    default:
+        return -1;
+    }
+}
+
+SPppoeRefusal CNetworkCfgRules::CheckPppoe(const SPppoeForm& form) {
+    if (!form.enabled) {
+        return {};
+    }
+    const QString password = form.password.trimmed();
+    const QString confirm = form.confirm.trimmed();
+    if (form.userName.trimmed().isEmpty()) {
+        return {EPppoeField::UserName,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "User name cannot be empty."))};
+    }
+    if (password.isEmpty()) {
+        return {EPppoeField::Password,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "Password cannot be empty."))};
+    }
+    if (confirm.isEmpty()) {
+        return {EPppoeField::Confirm,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "Password cannot be empty."))};
+    }
+    if (password != confirm) {
+        return {EPppoeField::Confirm,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "The password you typed do not match."))};
+    }
+    return {};
+}
+
+void CNetworkCfgRules::StorePppoe(const SPppoeForm& form, NET_DVR_PPPOECFG& block) {
+    block.pppoeEnabled = form.enabled ? 1 : 0;
+    StoreDeviceField(block.sPPPoEUser, form.userName.trimmed(), true);
+    StoreDeviceField(block.sPPPoEPassword, form.password.trimmed(), true);
+}
+
+void CNetworkCfgRules::MergePppoe(const NET_DVR_PPPOECFG& block, NET_DVR_NETCFG_V30& record) {
+    record.pppoe.pppoeEnabled = block.pppoeEnabled;
+    std::memcpy(record.pppoe.sPPPoEUser, block.sPPPoEUser, sizeof(record.pppoe.sPPPoEUser));
+    std::memcpy(record.pppoe.sPPPoEPassword, block.sPPPoEPassword, sizeof(record.pppoe.sPPPoEPassword));
 }
 
 }  // namespace YKConfig

@@ -107,6 +107,22 @@ struct SNetChanges {
     bool multiPppoe = false;
 };
 
+// The PPPoE page's switch and texts, as the operator left them.
+struct SPppoeForm {
+    bool enabled = false;
+    QString userName;
+    QString password;
+    QString confirm;
+};
+
+enum class EPppoeField { None, UserName, Password, Confirm };
+
+struct SPppoeRefusal {
+    EPppoeField field = EPppoeField::None;
+    QString message;
+    bool Refused() const { return field != EPppoeField::None; }
+};
+
 // The rules of the network record (config id 2) without widgets, for the
 // pages that edit it: each page reads its fields out of the hub's working
 // copy and writes only them back, so the other pages' bytes pass through.
@@ -215,6 +231,29 @@ public:
 
     static const int kConfigId = 2;
     static const int kNoDnsEditDeviceType = 203;
+
+    // ---- the PPPoE page ----
+
+    // The switch (any non-zero word is on) and the texts of the block; both
+    // password edits show the stored password.
+    static SPppoeForm PppoeForm(const NET_DVR_PPPOECFG& block);
+    // The address the device dialled up, never read past its 16 bytes.
+    static QString PppoeAddress(const NET_DVR_PPPOECFG& block);
+    // What the DHCP byte makes of the PPPoE switch and Apply: 1 offered,
+    // 0 not offered, -1 left as they are. While DHCP is on they are offered
+    // only to a device that can dial with DHCP on (`dhcpAndPppoe`).
+    static int PppoeOffered(BYTE dhcp, int dhcpAndPppoe);
+    // The first refusal, in the page's order; PPPoE off refuses nothing.
+    static SPppoeRefusal CheckPppoe(const SPppoeForm& form);
+    // The switch as 1 or 0 and the trimmed texts, each cut to its field in
+    // whole characters of the device code page; the address stays.
+    static void StorePppoe(const SPppoeForm& form, NET_DVR_PPPOECFG& block);
+    // The page's switch, user name and password into a record read afresh;
+    // no other byte changes, the address the device reports included.
+    static void MergePppoe(const NET_DVR_PPPOECFG& block, NET_DVR_NETCFG_V30& record);
+
+    static const int kPppoeUserBytes = 32;
+    static const int kPppoePasswordBytes = 16;
 };
 
 }  // namespace YKConfig

@@ -1,24 +1,54 @@
 #ifndef YK_CONFIG_PAGES_NETWORK_CPPPOESETTINGS_H
 #define YK_CONFIG_PAGES_NETWORK_CPPPOESETTINGS_H
 
+#include <memory>
+
 #include "CBaseDlgWithBusiness.h"
+#include "XRNetSDK.h"
+
+class QKeyEvent;
 
 namespace YKConfig {
 
-// The PPPoE page.
+class Ui_DlgPPPOESettings;
+
+// The PPPoE page: the dial-up switch, user name and password of the network
+// record (config id 2), and the address the device dialled up, shown only.
+// It writes only its own fields, into a record read afresh from the device,
+// and asks for the reboot a device that needs one after a PPPoE change.
 class CPPPOESettings : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
     explicit CPPPOESettings(QWidget* parent);
+    ~CPPPOESettings() override;
 
-    // Shows the PPPoE part of config id 2; `dhcpAndPppoe` decides whether
-    // the page is enabled while the device dials.
+    // The alarm-host window's show: its devices dial with DHCP on.
+    bool ShowWnd() override;
+    // Reads the record and shows it; a non-zero `dhcpAndPppoe` offers PPPoE
+    // while DHCP is on. A failed read is shown once, here, and disables the
+    // page: a record never read is never written back.
     void ShowPPPOEInfo(int dhcpAndPppoe);
+    // Enables the account edits, or disables them.
+    void ShowAllState(int on);
     int DHCPAndPPPoEFlag() const { return m_iDHCPAndPPPoE; }
 
+    Ui_DlgPPPOESettings* Form() const { return m_ui.get(); }
+
+public slots:
+    void SetAllState();
+    void SlotSettings();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    void AskReboot();
+
+    NET_DVR_PPPOECFG m_struPPPoE{};
+    std::unique_ptr<Ui_DlgPPPOESettings> m_ui;
     int m_iDHCPAndPPPoE = 0;
+    bool m_bRead = false;
 };
 
 }  // namespace YKConfig
