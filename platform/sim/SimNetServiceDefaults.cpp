@@ -1,9 +1,28 @@
 #include "SimNetServiceDefaults.h"
 
+#include <cstring>
+#include <string>
+
+#include "CSimDevice.h"
 #include "SimBytes.h"
+#include "SimDeviceOps.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace kelosim {
+
+namespace {
+
+const uint16_t kHttpsPort = 443;
+// An automatic mapping moves each port by this much on the router.
+const uint32_t kAutoPortShift = 30000;
+const char kRouterAddress[] = "203.0.113.24";
+const uint32_t kMappingInEffect = 3;
+
+const std::vector<uint8_t>& KeptBlock(const SConfigContext& ctx, uint32_t getCommand) {
+    return ctx.device->Block(*CSimConfigRegistry::FindRead(getCommand), 0, ctx);
+}
+
+}  // namespace
 
 void SimFillNtp(const SConfigContext&, int32_t, uint8_t* block) {
     auto* ntp = reinterpret_cast<NET_DVR_NTPPARA*>(block);
@@ -70,6 +89,61 @@ void SimFillIpFilter(const SConfigContext&, int32_t, uint8_t* block) {
     filter->filterEnabled = 0;
     filter->filterMode = 0;
     PutText(filter->addressList, 0, sizeof(filter->addressList), "192.0.2.201;192.0.2.202;");
+}
+
+void SimFillNat(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    auto* nat = reinterpret_cast<NET_DVR_NAT_CFG*>(block);
+    nat->upnpEnabled = 1;
+    nat->mappingWord = 1;
+    nat->mappingType = 0;
+    const std::string& name = ctx.device->Desc().name;
+    PutText(nat->friendlyName, 0, sizeof(nat->friendlyName), name.empty() ? std::string("Recorder") : name);
+    const uint16_t ports[] = {80, 8000, 554, kHttpsPort};
+    NET_DVR_UPNP_PORT* mappings[] = {&nat->httpPort, &nat->serverPort, &nat->rtspPort, &nat->httpsPort};
+    for (int i = 0; i < 4; ++i) {
+        mappings[i]->mapEnabled = 1;
+        mappings[i]->externalPort = ports[i];
+    }
+}
+
+void SimOverlayUpnpState(const SConfigContext& ctx, int32_t, uint8_t* out) {
+    std::memset(out, 0, sizeof(NET_DVR_UPNP_NAT_STATE));
+    NET_DVR_NAT_CFG nat;
+    std::memcpy(&nat, KeptBlock(ctx, 6111).data(), sizeof(nat));
+    NET_DVR_NETCFG_V30 network;
+    std::memcpy(&network, KeptBlock(ctx, 1000).data(), sizeof(network));
+    NET_DVR_RTSPCFG rtsp;
+    std::memcpy(&rtsp, KeptBlock(ctx, kSimRtspBlock).data(), sizeof(rtsp));
+    const uint16_t internal[] = {network.httpPortNo, network.struEtherNet[0].devicePort, rtsp.rtspPortNo,
+                                 kHttpsPort};
+    const NET_DVR_UPNP_PORT* mappings[] = {&nat.httpPort, &nat.serverPort, &nat.rtspPort, &nat.httpsPort};
+    auto* state = reinterpret_cast<NET_DVR_UPNP_NAT_STATE*>(out);
+    for (int i = 0; i < 4; ++i) {
+        NET_DVR_UPNP_PORT_STATE& entry = state->portState[i];
+        entry.internalPort = internal[i];
+        if (nat.upnpEnabled == 0 || mappings[i]->mapEnabled == 0) {
+            continue;
+        }
+        entry.mapEnabled = 1;
+        if (nat.mappingType == 1) {
+            const uint32_t chosen = internal[i] + kAutoPortShift;
+            entry.externalPort = static_cast<WORD>(chosen <= 65535 ? chosen : internal[i]);
+        } else {
+            entry.externalPort = mappings[i]->externalPort;
+        }
+        entry.state = kMappingInEffect;
+        PutText(reinterpret_cast<uint8_t*>(entry.externalAddress.sIpV4), 0, sizeof(entry.externalAddress.sIpV4),
+                kRouterAddress);
+    }
+}
+
+void SimFillSocks(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* socks = reinterpret_cast<NET_DVR_SOCKS_CFG*>(block);
+    socks->socksEnabled = 0;
+    socks->version = 5;
+    socks->proxyPort = 1080;
+    PutText(socks->proxyAddress, 0, sizeof(socks->proxyAddress), "198.51.100.20");
+    PutText(socks->localAddresses, 0, sizeof(socks->localAddresses), "192.0.2.0/255.255.255.0");
 }
 
 void SimFillQos(const SConfigContext&, int32_t, uint8_t* block) {

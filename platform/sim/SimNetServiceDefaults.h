@@ -19,6 +19,17 @@ void SimFillQos(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 // sender and two receivers, pictures attached 3 s apart.
 void SimFillEmail(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
+// UPnP out of the box: on, mapped by hand under the device's name, the HTTP,
+// server, RTSP and HTTPS ports 80, 8000, 554 and 443 each mapped to itself.
+void SimFillNat(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// What the router made of the NAT record, as the device reports it: nothing
+// with UPnP off; on, each mapped port in effect at a documentation address,
+// from the device's own ports to those written (by hand) or to ports the
+// device chose (auto).
+void SimOverlayUpnpState(const SConfigContext& ctx, int32_t channel, uint8_t* out);
+// A SOCKS 5 proxy set up but off, with one local network that bypasses it.
+void SimFillSocks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
 // Its system settings out of the box: every serial port 9600 8N1 without
 // flow control as the console; daylight saving on from the last Sunday of
 // March 02 h to the last Sunday of October 03 h, 60 minutes; the IR lamp on,

@@ -878,7 +878,8 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_FTP() {
 }
 
 // A NAT record that could not be read is not shown: the page would offer
-// the previous visit's values (or zeros) for saving.
+// the previous visit's values (or zeros) for saving. It still shows the
+// mapping state, which is read on its own.
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
     SHostedSwitch how;
     how.show = [this](CBaseDlgWithBusiness& base) {
@@ -888,7 +889,11 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
             page.setEnabled(true);
         }
         if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support NAT config."));
+            const ZUL_BOOL result = ReportHostedRead(read, page, tr("Device not support NAT config."));
+            if (read == EHostedRead::Failed) {
+                page.ShowUPnPInfo(true);
+            }
+            return result;
         }
         page.ShowUPnPInfo();
         return TRUE;

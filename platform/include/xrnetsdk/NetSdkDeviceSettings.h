@@ -490,12 +490,41 @@ typedef struct tagNET_DVR_SNMPCFG_V30 {
 } NET_DVR_SNMPCFG_V30, *LPNET_DVR_SNMPCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SNMPCFG_V30) == 320, "NET_DVR_SNMPCFG_V30 is 320 bytes");
 
+/* One service port the router is asked to map. */
+typedef struct tagNET_DVR_UPNP_PORT {
+    WORD mapEnabled;   /* 1: the port is mapped */
+    WORD externalPort; /* the router's port */
+    BYTE byRes[12];
+} NET_DVR_UPNP_PORT, *LPNET_DVR_UPNP_PORT;
+NET_DVR_LAYOUT(sizeof(NET_DVR_UPNP_PORT) == 16, "NET_DVR_UPNP_PORT is 16 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_PORT, externalPort) == 2, "external port at 2");
+
 /* UPnP port mapping (6111/6112). */
 typedef struct tagNET_DVR_NAT_CFG {
     DWORD dwSize;
-    BYTE byRes[356];
+    WORD upnpEnabled;  /* non-zero: on */
+    WORD mappingWord;  /* 1 once saved with UPnP on; never read */
+    NET_DVR_IPADDR address;
+    NET_DVR_UPNP_PORT httpPort;
+    NET_DVR_UPNP_PORT serverPort;
+    NET_DVR_UPNP_PORT rtspPort;
+    BYTE friendlyName[64]; /* unterminated when it fills the field */
+    BYTE mappingType;      /* 0 manual, 1 auto */
+    BYTE byRes1[3];
+    NET_DVR_UPNP_PORT httpsPort;
+    BYTE byRes2[76];
 } NET_DVR_NAT_CFG, *LPNET_DVR_NAT_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_NAT_CFG) == 360, "NET_DVR_NAT_CFG is 360 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, upnpEnabled) == 4, "UPnP switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, mappingWord) == 6, "mapping word at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, address) == 8, "address block at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, httpPort) == 152, "HTTP mapping at 152");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, serverPort) == 168, "server mapping at 168");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, rtspPort) == 184, "RTSP mapping at 184");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, friendlyName) == 200, "friendly name at 200");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, mappingType) == 264, "mapping type at 264");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, httpsPort) == 268, "HTTPS mapping at 268");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, byRes2) == 284, "tail at 284");
 
 /* The 12-byte date block of one holiday, one layout per date mode; the
  * bytes a mode leaves unused keep what they held. */
@@ -795,12 +824,31 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struNetProtoList) == 18444, "ATM p
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struSerialProtoList) == 27664, "ATM protocols: fourth list at 27664");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PROTOCOL, struCustomProto) == 36884, "ATM protocols: custom protocol at 36884");
 
-/* UPnP mapping state. */
+/* What the router made of one port mapping. */
+typedef struct tagNET_DVR_UPNP_PORT_STATE {
+    DWORD mapEnabled;
+    WORD internalPort;
+    WORD externalPort;
+    DWORD state; /* 0 to 2 not in effect, 3 in effect */
+    NET_DVR_IPADDR externalAddress;
+    BYTE byRes[160];
+} NET_DVR_UPNP_PORT_STATE, *LPNET_DVR_UPNP_PORT_STATE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_UPNP_PORT_STATE) == 316, "NET_DVR_UPNP_PORT_STATE is 316 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_PORT_STATE, internalPort) == 4, "internal port at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_PORT_STATE, externalPort) == 6, "external port at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_PORT_STATE, state) == 8, "state at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_PORT_STATE, externalAddress) == 12, "external address at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_PORT_STATE, byRes) == 156, "tail at 156");
+
+/* UPnP mapping state; no size word. Entries 0 to 3 are the HTTP, server,
+ * RTSP and HTTPS ports. */
+#define NET_DVR_MAX_UPNP_PORTS 12
 typedef struct tagNET_DVR_UPNP_NAT_STATE {
-    DWORD dwSize;
-    BYTE byRes[3988];
+    NET_DVR_UPNP_PORT_STATE portState[NET_DVR_MAX_UPNP_PORTS];
+    BYTE byRes[200];
 } NET_DVR_UPNP_NAT_STATE, *LPNET_DVR_UPNP_NAT_STATE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_UPNP_NAT_STATE) == 3992, "NET_DVR_UPNP_NAT_STATE is 3992 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_NAT_STATE, byRes) == 3792, "tail at 3792");
 
 /* Physical disks of the arrays. */
 typedef struct tagNET_DVR_PHY_DISK_LIST {
@@ -1187,12 +1235,28 @@ typedef struct tagNET_DVR_HTTPS_CFG {
 } NET_DVR_HTTPS_CFG, *LPNET_DVR_HTTPS_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HTTPS_CFG) == 132, "NET_DVR_HTTPS_CFG is 132 bytes");
 
-/* SOCKS proxy (6130/6131). */
+/* SOCKS proxy (6130/6131). Texts are unterminated when they fill their
+ * field. */
 typedef struct tagNET_DVR_SOCKS_CFG {
     DWORD dwSize;
-    BYTE byRes[388];
+    BYTE socksEnabled; /* 1 on, 0 off */
+    BYTE version;      /* 4 or 5 */
+    WORD proxyPort;
+    BYTE proxyAddress[64];
+    BYTE userName[64];
+    BYTE password[32];
+    BYTE localAddresses[96]; /* "address/mask" entries joined by ';' */
+    BYTE byRes[128];
 } NET_DVR_SOCKS_CFG, *LPNET_DVR_SOCKS_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SOCKS_CFG) == 392, "NET_DVR_SOCKS_CFG is 392 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, socksEnabled) == 4, "SOCKS switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, version) == 5, "version at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, proxyPort) == 6, "proxy port at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, proxyAddress) == 8, "proxy address at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, userName) == 72, "user name at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, password) == 136, "password at 136");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, localAddresses) == 168, "local addresses at 168");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SOCKS_CFG, byRes) == 264, "tail at 264");
 
 /* QoS marking (6132/6133): the DSCP value, 0 to 63, the device marks
  * each kind of its traffic with. */

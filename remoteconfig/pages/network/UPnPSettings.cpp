@@ -1,9 +1,291 @@
 #include "network/UPnPSettings.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
+
+#include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/CRegExpValidator.h"
+#include "YKConfigPageHelper.h"
+#include "ui_UPnPSettings.h"
+
 namespace YKConfig {
 
-UPnPSettings::UPnPSettings(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-void UPnPSettings::ShowUPnPInfo() {}
+const int kUpnpColumnWidths[] = {70, 77, 70, 77, 66};
+const int kUpnpMinPort = 1;
+const int kUpnpMaxPort = 65535;
+const NET_DVR_NAT_CFG kNatNothingRead{};
+
+}  // namespace
+
+UPnPSettings::UPnPSettings(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_UPnPSettings>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetShowCloseBtn(true);
+    SetShowCancelBtn(false);
+    SetConfirmBtnText(tr("Apply"));
+    RemoveMargin();
+    InitialControls();
+    RouteConfirmToSave(this, &UPnPSettings::OnSlotSettings);
+    const struct {
+        QLineEdit* edit;
+        const char* tip;
+    } ports[] = {
+        {m_ui->m_plineEdit_AdminPort, QT_TR_NOOP("Server port ranges from 1 to 65535.")},
+        {m_ui->m_plineEdit_WebServerPort, QT_TR_NOOP("HTTP port ranges from 1 to 65535.")},
+        {m_ui->m_plineEdit_RtspPort, QT_TR_NOOP("RTSP port ranges from 1 to 65535.")},
+        {m_ui->m_plineEdit_HTTPSPort, QT_TR_NOOP("HTTPS port ranges from 1 to 65535.")},
+    };
+    for (const auto& port : ports) {
+        port.edit->setValidator(new CIntValidator(kUpnpMinPort, kUpnpMaxPort, this));
+        port.edit->setToolTip(tr(port.tip));
+    }
+    connect(m_ui->m_pcheckBox_EnableUPnP, &QCheckBox::stateChanged, this, &UPnPSettings::OnShowUPnPState);
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        setTabOrder(m_ui->m_ptreeView_PortStatus, confirm);
+        confirm->setEnabled(false);
+    }
+}
+
+UPnPSettings::~UPnPSettings() = default;
+
+void UPnPSettings::InitialControls() {
+    CTableView* table = m_ui->m_ptreeView_PortStatus;
+    table->SetHeaderLabels(
+        {tr("Port Type"), tr("External Port"), tr("External IP"), tr("Internal port"), tr("UPnP") + tr("Port Status")});
+    for (int column = 0; column < static_cast<int>(sizeof(kUpnpColumnWidths) / sizeof(kUpnpColumnWidths[0])); ++column) {
+        table->setColumnWidth(column, kUpnpColumnWidths[column]);
+    }
+}
+
+bool UPnPSettings::ShowWnd() {
+    ShowUPnPInfo();
+    return true;
+}
+
+void UPnPSettings::ShowUPnPInfo(bool hostReadFailed) { Show(hostReadFailed, false); }
+
+bool UPnPSettings::InitDate(bool readNat, bool refreshState) {
+    bool every = true;
+    m_struNatState = NET_DVR_UPNP_NAT_STATE{};
+    m_bStateRead = false;
+    if (m_pDevConfigUnify != nullptr) {
+        NET_DVR_UPNP_NAT_STATE state{};
+        m_bStateRead =
+            m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kStateId, &state, refreshState ? 1 : 0) != 0;
+        if (m_bStateRead) {
+            m_struNatState = state;
+        }
+        every = m_bStateRead;
+    }
+    if (readNat) {
+        m_bNatRead = false;
+        NET_DVR_NAT_CFG nat{};
+        if (m_pDevConfigUnify != nullptr &&
+            m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kConfigId, &nat, 0) != 0) {
+            m_struNatCfg = nat;
+            m_bNatRead = true;
+        }
+        every = every && m_bNatRead;
+    }
+    m_upnp = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetNetAppAbility().upnp : UPNP();
+    return every;
+}
+
+void UPnPSettings::Show(bool hostReadFailed, bool refreshState) {
+    if (hostReadFailed) {
+        m_bNatRead = false;
+    }
+    const bool every = InitDate(!hostReadFailed, refreshState);
+    // One failure box for the whole load; the window has named its own.
+    if (!every && !hostReadFailed && m_pDevConfigUnify != nullptr) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfo(this, QString(), true);
+        }
+    }
+    m_bHttps = m_upnp.httpsPort.m_bCapable;
+    // A record that could not be read shows as an empty one, and is never
+    // the one saved.
+    const NET_DVR_NAT_CFG& shown = m_bNatRead ? m_struNatCfg : kNatNothingRead;
+
+    QCheckBox* enable = m_ui->m_pcheckBox_EnableUPnP;
+    enable->blockSignals(true);
+    enable->setChecked(UPnPSettingsRules::Enabled(shown));
+    enable->blockSignals(false);
+
+    QComboBox* modes = m_ui->m_pcomboBoxMapTypes;
+    disconnect(modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UPnPSettings::OnMapTypeChange);
+    if (m_upnp.m_bCapable) {
+        m_ui->m_plabelMapTypes->show();
+        modes->show();
+        modes->clear();
+        for (const SUPnPModeItem& item : UPnPSettingsRules::ModeItems(m_upnp)) {
+            modes->addItem(item.text, item.code);
+        }
+        modes->setCurrentIndex(modes->findData(UPnPSettingsRules::MappingType(shown)));
+        connect(modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UPnPSettings::OnMapTypeChange,
+                Qt::UniqueConnection);
+    } else {
+        m_ui->m_plabelMapTypes->hide();
+        modes->hide();
+    }
+
+    QLineEdit* name = m_ui->m_plineEditFriendName;
+    if (m_upnp.friendNameLen.m_bCapable) {
+        m_ui->m_plabelFriendName->show();
+        name->show();
+        delete name->validator();
+        name->setValidator(new CRegExpValidator(UPnPSettingsRules::NameLimit(m_upnp), this));
+        ShowWholeText(name, UPnPSettingsRules::FriendlyName(shown));
+    } else {
+        m_ui->m_plabelFriendName->hide();
+        name->hide();
+    }
+
+    const struct {
+        QLineEdit* edit;
+        EUPnPPort port;
+    } ports[] = {
+        {m_ui->m_plineEdit_WebServerPort, EUPnPPort::Http},
+        {m_ui->m_plineEdit_AdminPort, EUPnPPort::Server},
+        {m_ui->m_plineEdit_RtspPort, EUPnPPort::Rtsp},
+        {m_ui->m_plineEdit_HTTPSPort, EUPnPPort::Https},
+    };
+    for (const auto& port : ports) {
+        ShowWholeText(port.edit, QString::number(UPnPSettingsRules::ExternalPort(shown, port.port)));
+    }
+    m_ui->m_plabel_HTTPSPort->setVisible(m_bHttps);
+    m_ui->m_plineEdit_HTTPSPort->setVisible(m_bHttps);
+
+    ShowMappingState();
+    // The rule once everything it reads is in place: the mode box may have
+    // been emptied or filled after the switch was set.
+    ApplyEnabling(UPnPSettingsRules::Automatic(!modes->isHidden(), CurrentModeCode(modes->currentIndex())));
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        confirm->setEnabled(m_bNatRead);
+    }
+}
+
+void UPnPSettings::ShowMappingState() {
+    CTableView* table = m_ui->m_ptreeView_PortStatus;
+    table->Clear();
+    const std::vector<SUPnPStateRow> rows = UPnPSettingsRules::StateRows(m_struNatState, m_bHttps);
+    const int readOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    for (const SUPnPStateRow& shown : rows) {
+        const int row = table->AddBottomLevelItem();
+        if (row < 0) {
+            return;
+        }
+        // A state that could not be read shows no values: zeros would read
+        // as mappings that are not in effect.
+        const QString cells[] = {shown.service,
+                                 m_bStateRead ? shown.externalPort : QString(),
+                                 m_bStateRead ? shown.externalAddress : QString(),
+                                 m_bStateRead ? shown.internalPort : QString(),
+                                 m_bStateRead ? shown.state : QString()};
+        for (int column = 0; column < 5; ++column) {
+            table->SetText(row, column, cells[column]);
+            table->SetFlags(row, column, readOnly);
+        }
+    }
+    // The narrow widths of the small page, widened where a heading or an
+    // address would be cut.
+    for (int column = 0; column < static_cast<int>(sizeof(kUpnpColumnWidths) / sizeof(kUpnpColumnWidths[0]));
+         ++column) {
+        table->resizeColumnToContents(column);
+        table->setColumnWidth(column, std::max(kUpnpColumnWidths[column], table->columnWidth(column)));
+    }
+}
+
+int UPnPSettings::CurrentModeCode(int index) const {
+    const QVariant code = m_ui->m_pcomboBoxMapTypes->itemData(index);
+    return code.isValid() ? code.toInt() : -1;
+}
+
+void UPnPSettings::ApplyEnabling(bool automatic) {
+    const SUPnPEnabling enabling =
+        UPnPSettingsRules::Enabling(m_ui->m_pcheckBox_EnableUPnP->isChecked(), automatic);
+    m_ui->m_plineEditFriendName->setEnabled(enabling.nameAndMode);
+    m_ui->m_pcomboBoxMapTypes->setEnabled(enabling.nameAndMode);
+    for (QLineEdit* port : {m_ui->m_plineEdit_WebServerPort, m_ui->m_plineEdit_AdminPort,
+                            m_ui->m_plineEdit_RtspPort, m_ui->m_plineEdit_HTTPSPort}) {
+        port->setEnabled(enabling.ports);
+    }
+}
+
+void UPnPSettings::OnShowUPnPState(int) {
+    QComboBox* modes = m_ui->m_pcomboBoxMapTypes;
+    ApplyEnabling(UPnPSettingsRules::Automatic(!modes->isHidden(), CurrentModeCode(modes->currentIndex())));
+}
+
+void UPnPSettings::OnMapTypeChange(int index) {
+    ApplyEnabling(UPnPSettingsRules::Automatic(true, CurrentModeCode(index)));
+}
+
+SUPnPInput UPnPSettings::Input() const {
+    SUPnPInput input;
+    input.enabled = m_ui->m_pcheckBox_EnableUPnP->isChecked();
+    input.nameShown = !m_ui->m_plineEditFriendName->isHidden();
+    if (input.nameShown) {
+        input.name = m_ui->m_plineEditFriendName->text();
+    }
+    input.modeShown = !m_ui->m_pcomboBoxMapTypes->isHidden();
+    input.modeCode = input.modeShown ? CurrentModeCode(m_ui->m_pcomboBoxMapTypes->currentIndex()) : -1;
+    input.ports[static_cast<int>(EUPnPPort::Http)] = m_ui->m_plineEdit_WebServerPort->text();
+    input.ports[static_cast<int>(EUPnPPort::Server)] = m_ui->m_plineEdit_AdminPort->text();
+    input.ports[static_cast<int>(EUPnPPort::Rtsp)] = m_ui->m_plineEdit_RtspPort->text();
+    input.ports[static_cast<int>(EUPnPPort::Https)] = m_ui->m_plineEdit_HTTPSPort->text();
+    input.httpsChecked = m_bHttps;
+    return input;
+}
+
+void UPnPSettings::OnSlotSettings() {
+    if (!m_bNatRead || m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const SUPnPInput input = Input();
+    const SUPnPRefusal refusal = UPnPSettingsRules::Check(input, m_upnp);
+    if (refusal.Refused()) {
+        QLineEdit* field = nullptr;
+        switch (refusal.field) {
+        case EUPnPField::Name:
+            field = m_ui->m_plineEditFriendName;
+            break;
+        case EUPnPField::Http:
+            field = m_ui->m_plineEdit_WebServerPort;
+            break;
+        case EUPnPField::Server:
+            field = m_ui->m_plineEdit_AdminPort;
+            break;
+        case EUPnPField::Rtsp:
+            field = m_ui->m_plineEdit_RtspPort;
+            break;
+        case EUPnPField::Https:
+        case EUPnPField::None:
+            field = m_ui->m_plineEdit_HTTPSPort;
+            break;
+        }
+        RefuseField(this, field, refusal.message, refusal.focus);
+        return;
+    }
+    UPnPSettingsRules::Store(input, m_struNatCfg);
+    WriteConfigRecord(this, m_pDevConfigUnify, UPnPSettingsRules::kConfigId, &m_struNatCfg);
+    // Whatever the write did, the router's answer is read afresh so the
+    // table shows what is in effect now.
+    Show(false, true);
+}
+
+void UPnPSettings::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        OnSlotSettings();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
+}
 
 }  // namespace YKConfig

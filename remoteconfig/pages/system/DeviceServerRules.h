@@ -1,6 +1,7 @@
 #ifndef YK_CONFIG_PAGES_SYSTEM_DEVICESERVERRULES_H
 #define YK_CONFIG_PAGES_SYSTEM_DEVICESERVERRULES_H
 
+#include "Public/GuiVariant.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace KELO_CORE_NS {

@@ -227,6 +227,33 @@ QPixmap PictureNetworkGeneralReboot(CScreenSite&) {
     });
 }
 
+// The demo recorder's SOCKS page with the proxy on, a SOCKS 5 account and a
+// second local network; the recorder is put back.
+QPixmap PictureNetworkSocks(CScreenSite& site) {
+    const uint32_t socksGet = 6130;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", socksGet, -1, &before) || before.size() != sizeof(NET_DVR_SOCKS_CFG)) {
+        return QPixmap();
+    }
+    NET_DVR_SOCKS_CFG socks;
+    std::memcpy(&socks, before.data(), sizeof(socks));
+    socks.socksEnabled = 1;
+    socks.version = 5;
+    std::memset(socks.userName, 0, sizeof(socks.userName));
+    std::memcpy(socks.userName, "relay", 5);
+    std::memset(socks.password, 0, sizeof(socks.password));
+    std::memcpy(socks.password, "Proxy#24", 8);
+    const char locals[] = "192.0.2.0/255.255.255.0;10.20.0.0/255.255.0.0";
+    std::memset(socks.localAddresses, 0, sizeof(socks.localAddresses));
+    std::memcpy(socks.localAddresses, locals, sizeof(locals) - 1);
+    std::vector<uint8_t> shown(sizeof(socks));
+    std::memcpy(shown.data(), &socks, sizeof(socks));
+    simctl::WriteDeviceConfig("recorder", socksGet, -1, shown);
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 10, 1);
+    simctl::WriteDeviceConfig("recorder", socksGet, -1, before);
+    return picture;
+}
+
 // The demo recorder's information page once both cards have reported.
 QPixmap PictureDeviceConfigInformation(CScreenSite& site) {
     simctl::SetNetworkFlow("recorder", 0, 12288, 1536);

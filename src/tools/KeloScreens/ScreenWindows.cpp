@@ -51,6 +51,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 8, 1); }},
         {"remoteconfig-network-ddns",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 1, 1); }},
+        {"remoteconfig-nat", +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 5, 1); }},
+        {"remoteconfig-socks", &PictureNetworkSocks},
         {"remoteconfig-pppoe",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 2, 1); }},
         {"remoteconfig-qos",

@@ -73,6 +73,7 @@ QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub,
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
 QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
+QPixmap PictureNetworkSocks(CScreenSite& site);
 QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
