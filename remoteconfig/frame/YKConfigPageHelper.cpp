@@ -191,17 +191,6 @@ bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record
     return false;
 }
 
-void ShowWholeText(QLineEdit* edit, const QString& text) {
-    if (edit == nullptr) {
-        return;
-    }
-    const QValidator* rule = edit->validator();
-    edit->setValidator(nullptr);
-    edit->setText(text);
-    edit->setCursorPosition(0);
-    edit->setValidator(rule);
-}
-
 QPushButton* ConfirmButtonOf(QWidget* page) {
     return page != nullptr ? page->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")) : nullptr;
 }

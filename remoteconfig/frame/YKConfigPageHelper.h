@@ -67,11 +67,6 @@ bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record
 // given, tells whether the device took a changed record.
 bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record, bool* sent = nullptr);
 
-// Shows a device's text whole in the edit even when it is longer than the
-// edit's rule lets one type (the rule is for typing, not for what the device
-// holds), with the cursor at its start.
-void ShowWholeText(QLineEdit* edit, const QString& text);
-
 // The dialog frame's confirm button (and so the frame's own Return) runs the
 // page's save instead of closing the page.
 QPushButton* ConfirmButtonOf(QWidget* page);

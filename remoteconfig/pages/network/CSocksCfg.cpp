@@ -88,10 +88,10 @@ void CSocksCfg::ShowSocksInfo(tagNET_DVR_SOCKS_CFG* cfg) {
     QComboBox* version = m_ui->m_pcomboBox_Version;
     version->setCurrentIndex(version->findData(static_cast<int>(m_struSocksCfg.version)));
     OnVersionChanged(version->currentIndex());
-    ShowWholeText(m_ui->m_plineEdit_Address, CSocksCfgRules::Address(m_struSocksCfg));
-    ShowWholeText(m_ui->m_plineEdit_Port, QString::number(m_struSocksCfg.proxyPort));
-    ShowWholeText(m_ui->m_plineEdit_Username, CSocksCfgRules::UserName(m_struSocksCfg));
-    ShowWholeText(m_ui->m_plineEdit_Password, CSocksCfgRules::Password(m_struSocksCfg));
+    ShowDeviceText(m_ui->m_plineEdit_Address, CSocksCfgRules::Address(m_struSocksCfg));
+    ShowDeviceText(m_ui->m_plineEdit_Port, QString::number(m_struSocksCfg.proxyPort));
+    ShowDeviceText(m_ui->m_plineEdit_Username, CSocksCfgRules::UserName(m_struSocksCfg));
+    ShowDeviceText(m_ui->m_plineEdit_Password, CSocksCfgRules::Password(m_struSocksCfg));
     ShowLocalAddr(CSocksCfgRules::LocalAddresses(m_struSocksCfg));
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         confirm->setEnabled(true);

@@ -140,7 +140,7 @@ void UPnPSettings::Show(bool hostReadFailed, bool refreshState) {
         name->show();
         delete name->validator();
         name->setValidator(new CRegExpValidator(UPnPSettingsRules::NameLimit(m_upnp), this));
-        ShowWholeText(name, UPnPSettingsRules::FriendlyName(shown));
+        ShowDeviceText(name, UPnPSettingsRules::FriendlyName(shown));
     } else {
         m_ui->m_plabelFriendName->hide();
         name->hide();
@@ -156,7 +156,7 @@ void UPnPSettings::Show(bool hostReadFailed, bool refreshState) {
         {m_ui->m_plineEdit_HTTPSPort, EUPnPPort::Https},
     };
     for (const auto& port : ports) {
-        ShowWholeText(port.edit, QString::number(UPnPSettingsRules::ExternalPort(shown, port.port)));
+        ShowDeviceText(port.edit, QString::number(UPnPSettingsRules::ExternalPort(shown, port.port)));
     }
     m_ui->m_plabel_HTTPSPort->setVisible(m_bHttps);
     m_ui->m_plineEdit_HTTPSPort->setVisible(m_bHttps);

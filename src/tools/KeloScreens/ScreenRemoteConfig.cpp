@@ -273,8 +273,8 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
 }
 
 // The edit dialog of the demo recorder's by-week holiday (second row), opened by
-// a double click on its row; pictured from the event loop it runs, then
-// cancelled.
+// a double click on its row, over the page; pictured from the event loop it
+// runs, then cancelled.
 QPixmap PictureHolidayEdit(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 7, 2, [](QWidget* window) {
         auto* table = window->findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));
@@ -287,11 +287,7 @@ QPixmap PictureHolidayEdit(CScreenSite&) {
             if (dialog == nullptr || dialog == window) {
                 return;
             }
-            SettleScreen(400);
-            shot = WithCaption(dialog->grab(), dialog->windowTitle());
-            if (auto* modal = qobject_cast<QDialog*>(dialog)) {
-                modal->reject();
-            }
+            shot = ModalOverWindow(window, dialog);
         });
         const QPoint at = table->visualRect(table->model()->index(1, 1)).center();
         // A view takes a double click only on the index its press went to,
