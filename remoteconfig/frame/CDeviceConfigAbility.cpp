@@ -167,6 +167,7 @@ void CDeviceConfig::ControlDisplay_CCD() {
     QList<YK_REM_TreeItem> items;
     m_abilityInputs.hostShowsOneEntry =
         CSingleton<ConfigFileManager>::Instance()->GetConfigItem(items) && items.size() == 1;
+    m_abilityInputs.hostEntryGroup = items.isEmpty() ? -1 : items.first().iParentID;
     if (const std::optional<int> sub = AbilityDisplayRules::CameraPageForward(m_abilityInputs)) {
         ChangePagetoCCD(*sub);
     }
@@ -197,11 +198,6 @@ void CDeviceConfig::ControlDisplay_StreamCfg() {
         }
         m_hostedPages[EHostedPage::Stream] = stream;
         m_ui->m_pStackedWidget->addWidget(stream);
-        // A host made before the stream page follows its camera from now on.
-        if (auto* host = HostedPage<CChannelConfig>(EHostedPage::ChannelHost)) {
-            connect(host, &CChannelConfig::CurrentChanNoChangeSig, stream, &CStreamConfig::OnSetCurrentChannelNO);
-            connect(stream, &CStreamConfig::CurrentChanNoChangeSig, host, &CChannelConfig::OnSetCurrentChannelNO);
-        }
     }
     ShowDeviceInfo_File();
 }

@@ -295,7 +295,8 @@ AbilityDisplayRules::Steps AbilityDisplayRules::All(const SAbilityInputs& in) {
 }
 
 std::optional<int> AbilityDisplayRules::CameraPageForward(const SAbilityInputs& in) {
-    if (!in.hostShowsOneEntry || in.cameraPage != SAbilityInputs::ECameraPage::Ready) {
+    if (!in.hostShowsOneEntry || in.hostEntryGroup != kAbilityCameraGroup ||
+        in.cameraPage != SAbilityInputs::ECameraPage::Ready) {
         return std::nullopt;
     }
     if (!in.camera.ChannelList.empty()) {

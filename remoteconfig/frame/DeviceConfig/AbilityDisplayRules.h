@@ -53,8 +53,10 @@ struct SAbilityInputs {
     enum class ECameraPage { Unmade, InitFailed, Ready };
     ECameraPage cameraPage = ECameraPage::Unmade;
     std::vector<int> cameraHiddenRows;
-    // The host's page list is a show-only list of exactly one entry.
+    // The host's page list is a show-only list of exactly one entry, and
+    // the group of that entry.
     bool hostShowsOneEntry = false;
+    int hostEntryGroup = -1;
 };
 
 // One change of the page tree, as CConfigTreeView takes it: an item (sub,
@@ -116,8 +118,10 @@ public:
     static bool TimeNeedsRead(const SAbilityInputs& in);
     // The stream page is made (any type but 203).
     static bool StreamPageWanted(const SAbilityInputs& in);
-    // A host that shows only one entry gets the camera image page at once:
-    // the ISP sub-page when the first camera entry offers it, else 0.
+    // A host that shows only one camera image entry gets the page at once:
+    // the ISP sub-page when the first camera entry offers it, else 0. A
+    // single entry of another group keeps its own page: the camera page
+    // would stand under a tree that does not list it.
     static std::optional<int> CameraPageForward(const SAbilityInputs& in);
 
     static SAbilityWidgetFlags Widgets(const SAbilityInputs& in);

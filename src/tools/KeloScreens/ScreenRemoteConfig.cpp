@@ -168,6 +168,21 @@ QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int 
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
 }
 
+// The demo recorder's tree once the window has trimmed it to what the
+// recorder offers, every group opened.
+QPixmap PictureDeviceConfigTree(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 0, [](QWidget* window) {
+        auto* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
+        if (tree == nullptr) {
+            return QPixmap();
+        }
+        tree->expandAll();
+        tree->scrollToTop();
+        SettleScreen(300);
+        return QPixmap();
+    });
+}
+
 // The lobby camera's general network page with its address set by hand
 // (IPv6 mode "Manual", the prefix length shown); the camera is put back.
 QPixmap PictureNetworkGeneralCamera(CScreenSite&) {

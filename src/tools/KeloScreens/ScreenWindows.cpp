@@ -57,6 +57,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 2, 1); }},
         {"remoteconfig-qos",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 9, 1); }},
+        {"device-config-tree", &PictureDeviceConfigTree},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 8, 0); }},

@@ -319,6 +319,9 @@ TEST(AbilityDisplayRulesTest, TheCameraPageComesForwardOnlyForAOneEntryHost) {
     SAbilityInputs in = DemoRecorder();
     EXPECT_FALSE(AbilityDisplayRules::CameraPageForward(in).has_value()) << "a full tree";
     in.hostShowsOneEntry = true;
+    in.hostEntryGroup = 0;
+    EXPECT_FALSE(AbilityDisplayRules::CameraPageForward(in).has_value()) << "one entry of another group";
+    in.hostEntryGroup = 15;
     EXPECT_EQ(0, AbilityDisplayRules::CameraPageForward(in).value_or(-1)) << "no ISP set";
     in.camera = YKConfig::CameraPara(isp);
     ASSERT_FALSE(in.camera.ChannelList.empty());

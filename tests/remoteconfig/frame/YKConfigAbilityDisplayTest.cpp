@@ -152,6 +152,20 @@ TEST_F(AbilityDisplayTest, TheDemoRecorderKeepsWhatItOffersAndASecondShowTakesNo
     EXPECT_TRUE(Has(17, -1));
 }
 
+TEST_F(AbilityDisplayTest, CoaxialPTZRenamesTheRS485Item) {
+    const auto itemText = [this](int sub, int group) {
+        return m_window->GetTreeView()->model()->data(TreeIndex(sub, group), Qt::DisplayRole).toString().toStdString();
+    };
+    ASSERT_NE(nullptr, Open());
+    const std::string plain = itemText(5, 0);
+    EXPECT_NE("PTZ Settings", plain);
+    simctl::SetAbilityAnswer(kDemoRecorderId, 1,
+                             "<BasicCapability version=\"2.0\"><SoftwareCapability>"
+                             "<CoaxitronPTZControl opt=\"zoom,focus\"/></SoftwareCapability></BasicCapability>");
+    ASSERT_NE(nullptr, Open());
+    EXPECT_EQ("PTZ Settings", itemText(5, 0));
+}
+
 TEST_F(AbilityDisplayTest, ADeviceWithoutDocumentsKeepsOnlyWhatTypeAndFlagsDecide) {
     // The second recorder answers no capability request but the code card.
     simctl::FailCommand("recorder16", kTimeZoneRead, simctl::kAnyChannel, 23, 10);
@@ -322,6 +336,11 @@ TEST_F(AbilityDisplayTest, AOneEntryHostSeesTheCameraImagePageAtOnce) {
     EXPECT_EQ(page, CurrentPage());
     EXPECT_EQ(16, page->CurrentRow());
     EXPECT_EQ("ISP", Header());
+
+    settings->SetConfigItem({{0, 0}}, 1);
+    Open(kLobbyCamera);
+    EXPECT_EQ(W("m_pPageStatus"), CurrentPage())
+        << "the one entry of another group keeps its page";
 
     settings->SetConfigItem({{3, 15}, {0, 0}}, 1);
     Open(kLobbyCamera);
