@@ -193,7 +193,8 @@ protected:
         return true;
     }
 
-    // Goes to the page of (sub, group): a click on its item, or, when the
+    // Goes to the page of (sub, group) (-1: a group without items): a click
+    // on its item, or, when the
     // ability display took the item from the tree because the device does
     // not offer it, the dispatch that click would make. A page's behaviour
     // for such a device is still the page's to test.
@@ -202,7 +203,12 @@ protected:
             // The tree holds no current item then, so a later click on any
             // item moves to it again.
             m_window->GetTreeView()->setCurrentIndex(QModelIndex());
-            m_window->ClickDeviceConfigSlot(sub, group);
+            // A group without items reaches the window as (group, -1).
+            if (sub < 0) {
+                m_window->ClickDeviceConfigSlot(group, -1);
+            } else {
+                m_window->ClickDeviceConfigSlot(sub, group);
+            }
             QCoreApplication::processEvents();
         }
     }
