@@ -2453,10 +2453,16 @@ void CDeviceConfig::ModifyIPC() {
     if (!RunChannelDialog(*dialog, handOver, groups)) {
         return;
     }
-    // The channel's own number, as the selection looks its add mode up.
+    // The channel's own number, as the selection looks its add mode up. The
+    // device's record is read first: an edit without it never counts as a
+    // change, and Apply would drop it unsaid.
     if (dialog->m_bPoeModeChanged) {
-        hub->SetConfig(IPChannelPageRules::kPoeAddModeId,
-                       IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index), &dialog->m_struPoeAddMode);
+        const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+        if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, nullptr, 0) == 0) {
+            ShowReadError();
+            return;
+        }
+        hub->SetConfig(IPChannelPageRules::kPoeAddModeId, channel, &dialog->m_struPoeAddMode);
     }
 }
 
