@@ -1786,6 +1786,8 @@ void CDeviceConfig::InitUserPage() {
     list->SetHeaderLabels(
         {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address"), tr("Password Security")});
     list->setColumnWidth(0, 100);
+    // A MAC address shown whole.
+    list->setColumnWidth(3, 130);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->m_pUserModifyBtn->setEnabled(false);

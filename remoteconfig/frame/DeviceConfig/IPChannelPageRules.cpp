@@ -14,7 +14,7 @@ namespace {
 
 QString ChannelsText(const char* text) { return QCoreApplication::translate("YKConfig::CDeviceConfig", text); }
 
-int StreamDeviceNumber(const NET_DVR_STREAM_MODE& mode) {
+int ChannelsStreamDevice(const NET_DVR_STREAM_MODE& mode) {
     const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
     return chan.byIPIDHigh * 256 + chan.byIPID;
 }
@@ -47,7 +47,7 @@ std::vector<IPChannelPageRules::SIPRow> IPChannelPageRules::GroupRows(const NET_
     const int last = std::min(std::max(entries, 0), kGroupChannels);
     for (int entry = 0; entry < last; ++entry) {
         const NET_DVR_STREAM_MODE& mode = group.struStreamMode[entry];
-        const int device = StreamDeviceNumber(mode);
+        const int device = ChannelsStreamDevice(mode);
         if (mode.byGetStreamType != 0 || device == 0) {
             continue;
         }
@@ -204,7 +204,7 @@ int IpOpsEntry(int index) { return ((index % IPChannelPageRules::kGroupChannels)
 }  // namespace
 
 int IPChannelPageRules::DeviceNumber(const NET_DVR_IPPARACFG_V40& group, int index) {
-    return StreamDeviceNumber(group.struStreamMode[IpOpsEntry(index)]);
+    return ChannelsStreamDevice(group.struStreamMode[IpOpsEntry(index)]);
 }
 
 const NET_DVR_IPDEVINFO* IPChannelPageRules::Camera(const NET_DVR_IPPARACFG_V40& group, int index) {
@@ -228,7 +228,7 @@ QString IPChannelPageRules::CameraPort(const NET_DVR_IPDEVINFO& camera) { return
 void IPChannelPageRules::RemoveChannel(NET_DVR_IPPARACFG_V40& group, int index) {
     const int entry = IpOpsEntry(index);
     const NET_DVR_STREAM_MODE& mode = group.struStreamMode[entry];
-    const int device = StreamDeviceNumber(mode);
+    const int device = ChannelsStreamDevice(mode);
     const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
     bool shared = false;
     for (int other = 0; other < kGroupChannels && !shared; ++other) {
