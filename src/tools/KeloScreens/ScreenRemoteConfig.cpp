@@ -212,8 +212,8 @@ QPixmap PictureDeviceConfigTree(CScreenSite&) {
         const int rowHeight = tree->sizeHintForRow(0) > 0 ? tree->sizeHintForRow(0) : 22;
         tree->setMinimumSize(0, 0);
         tree->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Grabbed before the window's layout takes the size back.
         tree->resize(220, rows * rowHeight + 2 * tree->frameWidth() + 4);
-        SettleScreen(200);
         const QPixmap whole = tree->grab();
         QPixmap both(shown.width() + whole.width() + 12, std::max(shown.height(), whole.height()));
         both.fill(QColor(236, 236, 236));
