@@ -274,6 +274,23 @@ TEST_F(FtpSnmpPageTest, FtpShowsBothServersAndSavesEachWhenChanged) {
     EXPECT_TRUE(Shown(page, "m_plineEdit_SecondCustomTop"));
     EXPECT_EQ(QStringLiteral("lobby"), Field(page, "m_plineEdit_SecondCustomTop")->text());
     EXPECT_EQ(QStringLiteral("Enable Channel Number"), Combo(page, "m_pSecondLevelTwoCBox")->currentText());
+
+    // A second server switched off is written without checks, and sent
+    // because it changed.
+    Box(page, "m_pcheckBox_SecondEnable")->setChecked(false);
+    EXPECT_FALSE(Enabled(page, "m_plineEdit_SecondServer"));
+    EXPECT_TRUE(Shown(page, "m_plineEdit_SecondCustomTop"));
+    Field(page, "m_plineEdit_SecondServer")->clear();
+    Field(page, "m_plineEdit_SecondCustomTop")->clear();
+    simctl::ClearCallLog();
+    Apply(page)->click();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(1u, FtpWrites());
+    const NET_DVR_FTPCFG_V40 off = FtpOf(1);
+    EXPECT_EQ(0, off.enable);
+    EXPECT_EQ(0, off.address[16]) << "nothing of the address is left";
+    EXPECT_EQ(0, off.topCustomDir[0]);
+    EXPECT_EQ(2121, off.port);
 }
 
 TEST_F(FtpSnmpPageTest, FtpSecondServerByDeviceTypeAndCapability) {
