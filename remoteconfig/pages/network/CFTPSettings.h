@@ -10,6 +10,7 @@
 #include "XRNetSDK.h"
 #include "network/CFTPSettingsRules.h"
 
+class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
