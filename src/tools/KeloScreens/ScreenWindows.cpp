@@ -53,6 +53,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 1, 1); }},
         {"remoteconfig-nat", +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 5, 1); }},
         {"remoteconfig-socks", &PictureNetworkSocks},
+        {"remoteconfig-ftp", &PictureNetworkFtp},
+        {"remoteconfig-snmp", &PictureNetworkSnmp},
         {"remoteconfig-pppoe",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 2, 1); }},
         {"remoteconfig-qos",
