@@ -146,6 +146,12 @@ void SimFillSocks(const SConfigContext&, int32_t, uint8_t* block) {
     PutText(socks->localAddresses, 0, sizeof(socks->localAddresses), "192.0.2.0/255.255.255.0");
 }
 
+void SimFillHttps(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* https = reinterpret_cast<NET_DVR_HTTPS_CFG*>(block);
+    https->wHttpsPort = kHttpsPort;
+    https->byEnable = 0;
+}
+
 void SimFillQos(const SConfigContext&, int32_t, uint8_t* block) {
     auto* qos = reinterpret_cast<NET_DVR_QOS_CFG*>(block);
     qos->byManageDscp = 48;

@@ -30,6 +30,9 @@ void SimOverlayUpnpState(const SConfigContext& ctx, int32_t channel, uint8_t* ou
 // A SOCKS 5 proxy set up but off, with one local network that bypasses it.
 void SimFillSocks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
+// HTTPS off on port 443; the certificates are CSimCertificates'.
+void SimFillHttps(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
 // Its system settings out of the box: every serial port 9600 8N1 without
 // flow control as the console; daylight saving on from the last Sunday of
 // March 02 h to the last Sunday of October 03 h, 60 minutes; the IR lamp on,
