@@ -23,8 +23,13 @@ const int kHttpsMinPort = 1;
 const int kHttpsMaxPort = 65535;
 
 QString HttpsCertTime(const NET_DVR_TIME_EX& time) {
-    const QDateTime at(QDate(time.wYear, time.byMonth, time.byDay), QTime(time.byHour, time.byMinute, time.bySecond));
-    return at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString();
+    const QDate date(time.wYear, time.byMonth, time.byDay);
+    const QTime clock(time.byHour, time.byMinute, time.bySecond);
+    // A date with an invalid time would pass as its midnight.
+    if (!date.isValid() || !clock.isValid()) {
+        return QString();
+    }
+    return QDateTime(date, clock).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 }  // namespace
