@@ -16,7 +16,9 @@ namespace YKConfig {
 
 namespace {
 
-const int kCertDialogWidth = 360;
+// A little wider than the form's 360, so "Days*" beside the validity edit
+// is not cut in the wider fonts.
+const int kCertDialogWidth = 372;
 const int kCertDialogHeight = 248;
 const int kCertCountryBytes = 2;
 const int kCertPasswordBytes = 31;

@@ -66,6 +66,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"holiday-edit", &PictureHolidayEdit},
         {"remoteconfig-email", &PictureEmail},
         {"remoteconfig-email-account", &PictureEmailAccount},
+        {"remoteconfig-https", &PictureHttps},
+        {"remoteconfig-https-create", &PictureHttpsCreate},
         {"device-config-zero-channel",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 5, 16); }},
         {"device-config-atm",

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,57 @@ protected:
     SSubject m_subject;
     bool m_giveSubject = true;
 };
+
+// The dialog on its own, as the page runs it.
+class HttpsCertificateDialogTest : public ::testing::Test {
+protected:
+    void TearDown() override { CToolTip::HideTipImmediately(); }
+};
+
+TEST_F(HttpsCertificateDialogTest, RefusesAtTheFieldAndFillsTheRecordOnlyWhenAccepted) {
+    CCreateCertificateDlg dialog(true, nullptr);
+    dialog.show();
+    EXPECT_FALSE(Field(&dialog, "m_plineEdit_Validity")->isHidden());
+    EXPECT_EQ(QLineEdit::Password, Field(&dialog, "m_plineEdit_Password")->echoMode());
+    // Lower-case letters cannot be typed into the country.
+    QTest::keyClicks(Field(&dialog, "m_plineEdit_Country"), QStringLiteral("nLx"));
+    EXPECT_EQ(QStringLiteral("L"), Field(&dialog, "m_plineEdit_Country")->text());
+    YKConfig::ConfirmButtonOf(&dialog)->click();
+    EXPECT_EQ(QStringLiteral("Country is not correct."), CToolTip::text());
+    EXPECT_EQ(static_cast<QWidget*>(Field(&dialog, "m_plineEdit_Country")), dialog.focusWidget());
+    EXPECT_TRUE(dialog.isVisible());
+    Field(&dialog, "m_plineEdit_Country")->setText(QStringLiteral("NL"));
+    Field(&dialog, "m_plineEdit_CommonName")->setText(QStringLiteral("nvr.example.net"));
+    YKConfig::ConfirmButtonOf(&dialog)->click();
+    EXPECT_EQ(QStringLiteral("Validity ranges from 1 to 5000."), CToolTip::text());
+    EXPECT_EQ(static_cast<QWidget*>(Field(&dialog, "m_plineEdit_Validity")), dialog.focusWidget());
+    Press(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape does not close the dialog";
+    Field(&dialog, "m_plineEdit_Validity")->setText(QStringLiteral("5000"));
+    YKConfig::ConfirmButtonOf(&dialog)->click();
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    NET_DVR_CERT_INFO info{};
+    dialog.GetCreateCertInfo(&info);
+    EXPECT_EQ(5000u, info.dwValidDays);
+    EXPECT_EQ(1, info.struCertParam.wCertType);
+}
+
+TEST_F(HttpsCertificateDialogTest, ARequestHasNoValidity) {
+    CCreateCertificateDlg dialog(false, nullptr);
+    dialog.show();
+    for (const char* hidden : {"m_label_Validity", "m_plineEdit_Validity", "m_plabel_Day"}) {
+        EXPECT_TRUE(Field<QWidget>(&dialog, hidden)->isHidden()) << hidden;
+    }
+    Field(&dialog, "m_plineEdit_Country")->setText(QStringLiteral("NL"));
+    Field(&dialog, "m_plineEdit_CommonName")->setText(QStringLiteral("192.0.2.10"));
+    Field(&dialog, "m_plineEdit_Validity")->setText(QStringLiteral("0"));
+    dialog.OnSlotSettings();
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    NET_DVR_CERT_INFO info{};
+    dialog.GetCreateCertInfo(&info);
+    EXPECT_EQ(2, info.struCertParam.wCertType);
+    EXPECT_EQ(0u, info.dwValidDays);
+}
 
 // ---- showing and saving ----
 
