@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemModel>
@@ -422,4 +423,46 @@ QPixmap PictureEmailAccount(CScreenSite&) {
     });
     PutEmailBack(before);
     return picture;
+}
+
+// The demo recorder's HTTPS page: HTTPS off on port 443 and the self-signed
+// certificate the recorder made for its address, in three lines.
+QPixmap PictureHttps(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 11, 1); }
+
+// The certificate dialog in self-signed mode over the HTTPS page, filled as
+// an operator would; the recorder's certificate is removed first, as only
+// then may a new one be made. Pictured from the event loop it runs, then
+// cancelled.
+QPixmap PictureHttpsCreate(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 11, 1, [](QWidget* window) {
+        auto* remove = window->findChild<QPushButton*>(QStringLiteral("m_pbtnRemoveSelfSigned"));
+        auto* create = window->findChild<QPushButton*>(QStringLiteral("m_pbtnCreateSelfSigned"));
+        if (remove == nullptr || create == nullptr) {
+            return QPixmap();
+        }
+        remove->click();
+        SettleScreen(200);
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            const std::pair<const char*, const char*> typed[] = {
+                {"m_plineEdit_Country", "NL"},      {"m_plineEdit_CommonName", "nvr.example.net"},
+                {"m_plineEdit_Password", "Key2026"}, {"m_plineEdit_State", "Zeeland"},
+                {"m_plineEdit_Locality", "Vlissingen"}, {"m_plineEdit_Organization", "Harbour"},
+                {"m_lineEdit_Unit", "Security"},     {"m_lineEdit_Email", "cctv@example.net"},
+                {"m_plineEdit_Validity", "365"}};
+            for (const auto& [name, text] : typed) {
+                if (auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                    edit->setText(QString::fromLatin1(text));
+                }
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        create->click();
+        SettleScreen(200);
+        return shot;
+    });
 }

@@ -70,6 +70,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 0); }},
         {"remoteconfig-email", &PictureEmail},
         {"remoteconfig-email-account", &PictureEmailAccount},
+        {"remoteconfig-https", &PictureHttps},
+        {"remoteconfig-https-create", &PictureHttpsCreate},
         {"device-config-zero-channel",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 5, 16); }},
         {"device-config-atm",

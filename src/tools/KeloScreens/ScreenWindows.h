@@ -82,6 +82,10 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 QPixmap PictureHolidayEdit(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
+// The demo recorder's HTTPS page with its self-signed certificate, and the
+// certificate dialog in self-signed mode over it.
+QPixmap PictureHttps(CScreenSite& site);
+QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
