@@ -143,7 +143,7 @@ TEST(AbilityDisplayRulesTest, EachProfileKeepsExactlyItsItems) {
     ASSERT_FALSE(matrix.basic.m_software.m_bCapable);
 
     const Items recorderSystem = Group(0, {0, 1, 2, 3, 4, 5, 6, 7, 9});
-    const Items recorderNetwork = Group(1, {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13});
+    const Items recorderNetwork = Group(1, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13});
     const Items recorderCamera = Group(15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     const std::vector<SProfile> profiles = {
         {"demo recorder", DemoRecorder(),

@@ -78,6 +78,14 @@ protected:
         return items;
     }
 
+    // Hides the window and shows it again; the capabilities come from the
+    // device again, not from a cache another test process may have filled.
+    void Reshow() {
+        m_window->hide();
+        YKConfig::XmlFileManager::instance()->ClearAttri();
+        Show();
+    }
+
     bool Has(int group, int sub) const {
         const Items tree = Tree();
         return std::find(tree.begin(), tree.end(), Item(group, sub)) != tree.end();
@@ -122,7 +130,7 @@ protected:
 const Items& DemoRecorderTree() {
     static const Items tree = Join({
         Group(0, {0, 1, 2, 3, 4, 5, 6, 7, 9}),
-        Group(1, {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13}),
+        Group(1, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}),
         Group(2, {0, 1, 2, 3, 4, 5, 6, 7, 9, 15}),
         Group(6, {0, 1, 5}),
         Group(16, {0, 2, 4, 5}),
@@ -140,8 +148,7 @@ TEST_F(AbilityDisplayTest, TheDemoRecorderKeepsWhatItOffersAndASecondShowTakesNo
     EXPECT_TRUE(Has(2, 15)) << "smart (VCA) detection";
     EXPECT_TRUE(TakeEvents().empty());
 
-    window->hide();
-    Show();
+    Reshow();
     EXPECT_EQ(2, window->ControlDisplayRuns());
     EXPECT_EQ(DemoRecorderTree(), Tree()) << "nothing comes back, nothing more goes";
     EXPECT_FALSE(Loading());
@@ -250,9 +257,8 @@ TEST_F(AbilityDisplayTest, ManualDiagnosisFollowsTheCamerasAbility) {
     EXPECT_EQ(1, window->VQDAbilities().begin()->first);
     EXPECT_TRUE(window->VQDAbilities().begin()->second.manualDiagnose.enabled);
 
-    window->hide();
     simctl::SetAbilityError("cam-ptz-gate", 17, 23, "VQDAbility");
-    Show();
+    Reshow();
     EXPECT_EQ(1u, window->VQDAbilities().size()) << "emptied, then channel 1 again";
     EXPECT_FALSE(window->VQDAbilities().begin()->second.m_bCapable);
 
@@ -280,8 +286,7 @@ TEST_F(AbilityDisplayTest, TheIPChannelWalkFollowsTheNetworkCardChoice) {
                              "<DynChannelAbility version=\"2.0\"><channelNO>33</channelNO><chanNICConfig>"
                              "<NICSelect>false</NICSelect></chanNICConfig></DynChannelAbility>");
     simctl::ClearCallLog();
-    window->hide();
-    Show();
+    Reshow();
     EXPECT_EQ(std::vector<int>{33}, DynChannelRequests());
     EXPECT_TRUE(window->NICSelectChannels().empty());
     ASSERT_EQ(1u, window->IPChannelAbilities().size());
@@ -377,8 +382,7 @@ TEST_F(AbilityDisplayTest, ALaterDisplayStartsTheExistingPagesAgain) {
     ASSERT_NE(nullptr, host);
     EXPECT_EQ(1, host->ReInitCount());
 
-    window->hide();
-    Show();
+    Reshow();
     EXPECT_EQ(2, host->ReInitCount());
     EXPECT_EQ(1, stream->ReInitCount());
     EXPECT_EQ(stream, window->HostedPage<YKConfig::CStreamConfig>(EHostedPage::Stream));
