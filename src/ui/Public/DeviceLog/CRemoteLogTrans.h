@@ -46,13 +46,13 @@ public:
     QString GetAlarmHostLogMinorType(int major, int minor) const {
         switch (major) {
             case 1:
-                return GetAlarmHostAlarmLogMinorType(minor);
+                return GetAlarmHostAlarmLogMinorType<B>(minor);
             case 2:
-                return GetAlarmHostExceptionLogMinorType(minor);
+                return GetAlarmHostExceptionLogMinorType<B>(minor);
             case 3:
-                return GetAlarmHostOperationLogMinorType(minor);
+                return GetAlarmHostOperationLogMinorType<B>(minor);
             case 4:
-                return GetAlarmHostInformaionLogMinorType(minor);
+                return GetAlarmHostInformaionLogMinorType<B>(minor);
             default:
                 return QString();
         }

@@ -140,7 +140,7 @@ std::vector<std::string> DetailsOf(const std::string& function) {
 // The recorder, a matrix and the log search operation of a window, on the
 // manual clock: the worker's pause between two "still searching" answers
 // ends only when the test moves the clock.
-class LogSearchThreadTest : public simtest::NvrTest {
+class YKConfigLogSearchThreadTest : public simtest::NvrTest {
 protected:
     void SetUp() override {
         simtest::NvrTest::SetUp();
@@ -204,7 +204,7 @@ protected:
     LogSearchConfig m_search;
 };
 
-TEST_F(LogSearchThreadTest, HandsTheRowsOverFiftyAtATimeEachAfterTheLastWasShown) {
+TEST_F(YKConfigLogSearchThreadTest, HandsTheRowsOverFiftyAtATimeEachAfterTheLastWasShown) {
     const struct {
         int records;
         std::vector<int> delivered;
@@ -245,7 +245,7 @@ TEST_F(LogSearchThreadTest, HandsTheRowsOverFiftyAtATimeEachAfterTheLastWasShown
     }
 }
 
-TEST_F(LogSearchThreadTest, AnEmptyLogGivesTheNoRecordSignalAlone) {
+TEST_F(YKConfigLogSearchThreadTest, AnEmptyLogGivesTheNoRecordSignalAlone) {
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", {}));
     RemoteLogSearchThread thread;
     const auto receiver = Run(thread, LogSearchConfig::kRecorder);
@@ -254,7 +254,7 @@ TEST_F(LogSearchThreadTest, AnEmptyLogGivesTheNoRecordSignalAlone) {
     EXPECT_TRUE(receiver->errors.empty());
 }
 
-TEST_F(LogSearchThreadTest, MakesTheSearchesTheQueryAndTheDeviceNeed) {
+TEST_F(YKConfigLogSearchThreadTest, MakesTheSearchesTheQueryAndTheDeviceNeed) {
     simctl::DeviceLogEntry old = LogEntry(3, 0x70, "old");
     old.time = kFirstEntry - 7200;  // before the span of a search by time
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", {LogEntry(4, 162, "smart", true), LogEntry(1, 3, "motion"),
@@ -292,7 +292,7 @@ TEST_F(LogSearchThreadTest, MakesTheSearchesTheQueryAndTheDeviceNeed) {
     }
 }
 
-TEST_F(LogSearchThreadTest, MatrixKindsSearchOnceTheBoardThePageNamed) {
+TEST_F(YKConfigLogSearchThreadTest, MatrixKindsSearchOnceTheBoardThePageNamed) {
     simctl::DeviceLogEntry panel = LogEntry(1, 3, "panel");
     simctl::DeviceLogEntry two = LogEntry(1, 3, "board two");
     two.board = 2;
@@ -324,7 +324,7 @@ TEST_F(LogSearchThreadTest, MatrixKindsSearchOnceTheBoardThePageNamed) {
     }
 }
 
-TEST_F(LogSearchThreadTest, ARefusedSearchOfTheQueryIsReportedNeverShownAsAnEmptyLog) {
+TEST_F(YKConfigLogSearchThreadTest, ARefusedSearchOfTheQueryIsReportedNeverShownAsAnEmptyLog) {
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", {LogEntry(4, 162, "smart", true), LogEntry(1, 3, "motion")}));
     const struct {
         const char* what;
@@ -356,7 +356,7 @@ TEST_F(LogSearchThreadTest, ARefusedSearchOfTheQueryIsReportedNeverShownAsAnEmpt
     }
 }
 
-TEST_F(LogSearchThreadTest, ASmartSearchRefusedBesideTheOrdinaryOneOnlyLacksItsRows) {
+TEST_F(YKConfigLogSearchThreadTest, ASmartSearchRefusedBesideTheOrdinaryOneOnlyLacksItsRows) {
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", {LogEntry(4, 162, "smart", true), LogEntry(1, 3, "motion")}));
     simctl::FailNthCall("NET_DVR_FindDVRLog_V30", 23, 2, simctl::kAnyCall);
     RemoteLogSearchThread thread;
@@ -366,7 +366,7 @@ TEST_F(LogSearchThreadTest, ASmartSearchRefusedBesideTheOrdinaryOneOnlyLacksItsR
     EXPECT_EQ(CallsOf("NET_DVR_FindDVRLog_V30"), 2u);
 }
 
-TEST_F(LogSearchThreadTest, AStopWhileThePageIsShownEndsTheRunWithoutAnotherSignal) {
+TEST_F(YKConfigLogSearchThreadTest, AStopWhileThePageIsShownEndsTheRunWithoutAnotherSignal) {
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", Numbered(120)));
     RemoteLogSearchThread thread;
     CLogPageReceiver receiver(thread, false);
@@ -386,7 +386,7 @@ TEST_F(LogSearchThreadTest, AStopWhileThePageIsShownEndsTheRunWithoutAnotherSign
     EXPECT_EQ(next.Rows().size(), 120u);
 }
 
-TEST_F(LogSearchThreadTest, DestroyingTheThreadWhilePagedJoinsItAndFreesThePageInFlight) {
+TEST_F(YKConfigLogSearchThreadTest, DestroyingTheThreadWhilePagedJoinsItAndFreesThePageInFlight) {
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", Numbered(120)));
     auto thread = std::make_unique<RemoteLogSearchThread>();
     CLogPageReceiver receiver(*thread, false);
@@ -406,7 +406,7 @@ TEST_F(LogSearchThreadTest, DestroyingTheThreadWhilePagedJoinsItAndFreesThePageI
     EXPECT_EQ(receiver.pages.size(), 1u);
 }
 
-TEST_F(LogSearchThreadTest, DestroyingTheThreadWhileItCollectsClosesTheSearch) {
+TEST_F(YKConfigLogSearchThreadTest, DestroyingTheThreadWhileItCollectsClosesTheSearch) {
     ASSERT_TRUE(simctl::SetDeviceLog("nvr", Numbered(10)));
     auto thread = std::make_unique<RemoteLogSearchThread>();
     CLogPageReceiver receiver(*thread, true);
@@ -435,7 +435,7 @@ TEST_F(LogSearchThreadTest, DestroyingTheThreadWhileItCollectsClosesTheSearch) {
     EXPECT_EQ(CallsOf("NET_DVR_FindLogClose_V30"), 1u);
 }
 
-TEST_F(LogSearchThreadTest, AlarmHostRowsNameTheirTypesAndChannelsTheirOwnWay) {
+TEST_F(YKConfigLogSearchThreadTest, AlarmHostRowsNameTheirTypesAndChannelsTheirOwnWay) {
     simctl::DeviceLogEntry alarm = LogEntry(1, 0x01, "zone");
     alarm.channel = 7;
     alarm.netUser = std::string(32, 'k');  // fills the alarm host's field: no terminator
@@ -481,7 +481,7 @@ QStringList RowTexts(const tagDEVICE_LOG& record, int number = 1) {
     return texts;
 }
 
-TEST(LogSearchThreadRows, HostTextFallsBackToIpv6AndNamesTheDeviceItself) {
+TEST(YKConfigLogSearchThreadRows, HostTextFallsBackToIpv6AndNamesTheDeviceItself) {
     const struct {
         const char* ipv4;
         const char* ipv6;
@@ -499,7 +499,7 @@ TEST(LogSearchThreadRows, HostTextFallsBackToIpv6AndNamesTheDeviceItself) {
     }
 }
 
-TEST(LogSearchThreadRows, CellsOfARecorderRecord) {
+TEST(YKConfigLogSearchThreadRows, CellsOfARecorderRecord) {
     tagDEVICE_LOG record = Record(3, 0x70, 5, "192.0.2.7", "");
     std::memset(record.sNetUser, 'r', sizeof(record.sNetUser));  // 32 bytes, no terminator
     qstrncpy(reinterpret_cast<char*>(record.sPanelUser), "desk", sizeof(record.sPanelUser));
@@ -517,7 +517,7 @@ TEST(LogSearchThreadRows, CellsOfARecorderRecord) {
     EXPECT_EQ(RowTexts(record).value(8), QString(11840, 'd'));
 }
 
-TEST(LogSearchThreadRows, AnAlarmHostRecordUsesItsTablesAndABareChannel) {
+TEST(YKConfigLogSearchThreadRows, AnAlarmHostRecordUsesItsTablesAndABareChannel) {
     tagDEVICE_LOG record = Record(2, 0x20, 3, "", "");
     record.dwParaType = YKConfig::kAlarmHostLogParameter;
     const QStringList host = RowTexts(record);

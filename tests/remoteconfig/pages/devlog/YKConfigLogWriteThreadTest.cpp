@@ -109,14 +109,14 @@ const std::vector<QStringList> kTwoRows = {
     {"2", "2016-03-05 07:09:00", "Alarm", "Short circuit alarm", "a<b", "desk", "local", "07", "zone <3> & door"},
 };
 
-class LogWriteThreadTest : public ::testing::Test {
+class YKConfigLogWriteThreadTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
 };
 
-TEST_F(LogWriteThreadTest, WritesEveryColumnOfEveryRowEscaped) {
+TEST_F(YKConfigLogWriteThreadTest, WritesEveryColumnOfEveryRowEscaped) {
     const auto rows = ResultTable(kTwoRows);
     // A storage server's table hides five columns; the file has them all.
     for (int column = 3; column <= 7; ++column) {
@@ -142,7 +142,7 @@ TEST_F(LogWriteThreadTest, WritesEveryColumnOfEveryRowEscaped) {
     }
 }
 
-TEST_F(LogWriteThreadTest, AnEarlierFileIsReplacedNotAppendedTo) {
+TEST_F(YKConfigLogWriteThreadTest, AnEarlierFileIsReplacedNotAppendedTo) {
     const QString path = Path("export.xml");
     {
         QFile earlier(path);
@@ -155,7 +155,7 @@ TEST_F(LogWriteThreadTest, AnEarlierFileIsReplacedNotAppendedTo) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"export.xml"});
 }
 
-TEST_F(LogWriteThreadTest, AFolderThatIsNotThereGivesNoFileAndTheErrorLine) {
+TEST_F(YKConfigLogWriteThreadTest, AFolderThatIsNotThereGivesNoFileAndTheErrorLine) {
     const auto rows = ResultTable(kTwoRows);
     std::string output;
     int result = -1;
@@ -171,7 +171,7 @@ TEST_F(LogWriteThreadTest, AFolderThatIsNotThereGivesNoFileAndTheErrorLine) {
 }
 
 // The size limit and its signal stay in a child run of this test.
-TEST_F(LogWriteThreadTest, AWriteCutOffMidwayKeepsTheEarlierFileWhole) {
+TEST_F(YKConfigLogWriteThreadTest, AWriteCutOffMidwayKeepsTheEarlierFileWhole) {
     if (!qEnvironmentVariableIsEmpty(kLogExportLimitChild)) {
         const auto rows = ResultTable(std::vector<QStringList>(2000, kTwoRows.front()));
         std::signal(SIGXFSZ, SIG_IGN);
@@ -186,7 +186,7 @@ TEST_F(LogWriteThreadTest, AWriteCutOffMidwayKeepsTheEarlierFileWhole) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier export\n");
     }
-    EXPECT_EQ(kelotest::RunThisTestProgram("LogWriteThreadTest.AWriteCutOffMidwayKeepsTheEarlierFileWhole",
+    EXPECT_EQ(kelotest::RunThisTestProgram("YKConfigLogWriteThreadTest.AWriteCutOffMidwayKeepsTheEarlierFileWhole",
                                            {std::string(kLogExportLimitChild) + "=" + path.toStdString()}),
               0);
     EXPECT_EQ(ReadAll(path), QByteArray("earlier export\n"));
