@@ -350,6 +350,41 @@ TEST_F(DeviceChannelsPageTest, RefusedCustomProtocolsAndAGroupThatCouldNotBeRead
         << "the group read is written, the other never";
 }
 
+// No group read, on either path: Apply is off and writes nothing, since
+// every channel it would send is one the device never gave.
+TEST_F(DeviceChannelsPageTest, NoGroupReadLeavesNothingToApply) {
+    struct SCase {
+        const char* id;
+        const char* address;
+        bool paged;
+    };
+    for (const SCase& c : {SCase{"rec71", "192.0.2.71", false}, SCase{"cvr64", "192.0.2.74", true}}) {
+        SCOPED_TRACE(c.id);
+        if (c.paged) {
+            AddPagedRecorder(c.id, c.address, 64);
+        } else {
+            AddRecorder(c.id, c.address, 2201, 0, 70, 33, {{33, "cam-lobby"}});
+        }
+        simctl::FailCommand(c.id, kGroupGet, simctl::kAnyChannel, kRefused, 100);
+        OpenChannels(c.address, c.paged ? 1 : 33);
+        // Without its first group the paged fill never starts a reader.
+        if (c.paged && m_window->ChannelReader() != nullptr) {
+            WaitReader();
+        }
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size()) << "the failed read once";
+        EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+        EXPECT_EQ(0, IpList()->GetRowCount());
+        EXPECT_FALSE(Button("m_pBtnApplyChannel")->isEnabled());
+        simctl::ClearCallLog();
+        Button("m_pBtnApplyChannel")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", kGroupSet).empty());
+        EXPECT_TRUE(TakeEvents().empty());
+        YK_REM_CloseWin(m_handle);
+    }
+}
+
 // ---- the paged list of type-203 recorders ----
 
 TEST_F(DeviceChannelsPageTest, APagedRecorderListsItsChannelsPageByPage) {
