@@ -64,6 +64,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-config-holidays",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 2); }},
         {"holiday-edit", &PictureHolidayEdit},
+        {"device-config-users",
+         +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 0); }},
         {"remoteconfig-email", &PictureEmail},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"device-config-zero-channel",
