@@ -1,13 +1,16 @@
 #include "CSimTransfers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "CSimCertificates.h"
 #include "CSimWorld.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
 namespace kelosim {
@@ -19,6 +22,17 @@ CSimWorld& TransferWorld() { return CSimWorld::Instance(); }
 constexpr int32_t kTransferAllDisks = 0xFF;
 
 bool TransferHasPath(const char* path) { return path != nullptr && path[0] != '\0'; }
+
+// A certificate transfer names the request of the web service.
+bool TransferNamesRequest(const void* data, uint32_t size) {
+    if (data == nullptr || size != sizeof(NET_DVR_CERT_PARAM)) {
+        return false;
+    }
+    NET_DVR_CERT_PARAM param;
+    std::memcpy(&param, data, sizeof(param));
+    return param.dwSize == sizeof(param) && param.wCertFunc == NET_DVR_CERT_FUNC_HTTPS &&
+           param.wCertType == NET_DVR_CERT_KIND_REQUEST;
+}
 
 // Whether the client can open the file at `path`.
 bool TransferReadable(const char* path) {
@@ -41,16 +55,31 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
         return error;
     }
     const uint32_t configType = upload ? NET_DVR_UPLOAD_CONFIG_FILE : NET_DVR_DOWNLOAD_CONFIG_FILE;
-    if (type != configType) {
+    const uint32_t certificateType = upload ? NET_DVR_UPLOAD_SIGNED_CERT : NET_DVR_DOWNLOAD_CERT_REQUEST;
+    if (type != configType && type != certificateType) {
         return NET_DVR_NOSUPPORT;
     }
-    if (data == nullptr && !TransferHasPath(path)) {
+    const bool certificate = type == certificateType;
+    if (certificate && !TransferNamesRequest(data, size)) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    if (upload && data == nullptr && !TransferReadable(path)) {
+    if ((data == nullptr || certificate) && !TransferHasPath(path)) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    if (upload && (data == nullptr || certificate) && !TransferReadable(path)) {
         return NET_DVR_FILEOPENFAIL;
     }
-    if (!upload) {
+    STransfer transfer;
+    if (certificate && upload) {
+        std::ifstream in(path, std::ios::binary);
+        transfer.signedCertificate = true;
+        transfer.certificate.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        transfer.refusal = CSimCertificates::Instance().CheckSigned(desc, clock, transfer.certificate);
+    } else if (certificate) {
+        if (const uint32_t error = CSimCertificates::Instance().WriteRequest(desc, clock, path)) {
+            return error;
+        }
+    } else if (!upload) {
         // The file NET_DVR_GetConfigFile saves, so the plain import takes it.
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << "KELOSIM-CONFIG " << desc.deviceType << "\n" << desc.id << "\n";
@@ -61,8 +90,8 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto& scripts = upload ? m_uploadScripts : m_downloadScripts;
     const auto script = scripts.find(desc.id);
-    STransfer transfer;
     transfer.upload = upload;
+    transfer.device = desc.id;
     transfer.start = TransferWorld().Clock().Now();
     if (script != scripts.end()) {
         transfer.script = script->second;
@@ -72,13 +101,13 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     return 0;
 }
 
-int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress) {
+int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_transfers.find(handle);
     if (found == m_transfers.end() || found->second.upload != upload) {
         return -1;
     }
-    const STransfer& transfer = found->second;
+    STransfer& transfer = found->second;
     const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - transfer.start);
     const int64_t stepMs = std::max<int64_t>(1, transfer.script.stepMs);
     const size_t index = static_cast<size_t>(
@@ -87,7 +116,27 @@ int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress) {
     if (progress != nullptr) {
         *progress = static_cast<uint32_t>(step.second);
     }
-    return step.first;
+    int state = step.first;
+    uint32_t why = 0;
+    if (state == NET_DVR_TRANSFER_DONE && transfer.signedCertificate) {
+        // The device looks at the certificate once it has it whole.
+        if (transfer.refusal == 0 && !transfer.installed) {
+            transfer.refusal = CSimCertificates::Instance().InstallSigned(transfer.device, transfer.certificate);
+            transfer.installed = transfer.refusal == 0;
+        }
+        if (transfer.refusal != 0) {
+            state = NET_DVR_TRANSFER_FAILED;
+            why = transfer.refusal;
+        }
+    } else if (state == NET_DVR_TRANSFER_FAILED) {
+        why = NET_DVR_NETWORK_ERRORDATA;
+    } else if (state == NET_DVR_TRANSFER_NETWORK_BROKEN) {
+        why = NET_DVR_NETWORK_RECV_ERROR;
+    }
+    if (reason != nullptr) {
+        *reason = why;
+    }
+    return state;
 }
 
 uint32_t CSimTransfers::Close(int32_t handle, bool upload) {

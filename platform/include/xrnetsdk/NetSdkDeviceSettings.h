@@ -483,12 +483,56 @@ typedef struct tagNET_DVR_POE_CFG {
 } NET_DVR_POE_CFG, *LPNET_DVR_POE_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_POE_CFG) == 272, "NET_DVR_POE_CFG is 272 bytes");
 
-/* SNMP (1114/1115). */
+/* One SNMP v3 user: level 1 no check, 2 authentication only, 3
+ * authentication and privacy; algorithms 0 MD5 / 1 SHA and 0 DES / 1 AES.
+ * The passwords are unterminated when they fill their 16 bytes. */
+typedef struct tagNET_DVR_SNMPV3_USER {
+    BYTE userName[32];
+    BYTE securityLevel;
+    BYTE authAlgorithm;
+    BYTE privAlgorithm;
+    BYTE byRes[5];
+    BYTE authPassword[16];
+    BYTE privPassword[16];
+} NET_DVR_SNMPV3_USER, *LPNET_DVR_SNMPV3_USER;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SNMPV3_USER) == 72, "NET_DVR_SNMPV3_USER is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPV3_USER, securityLevel) == 32, "security level at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPV3_USER, authPassword) == 40, "authentication password at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPV3_USER, privPassword) == 56, "privacy password at 56");
+
+/* SNMP (1114/1115). The fields stand in the device's order; the byte after
+ * the three switches (which keeps the port on its 16-bit boundary) and the
+ * four bytes at the end are placed here by this stand-in, not given by the
+ * device's description, and are passed on as read. Texts are unterminated
+ * when they fill their field. */
 typedef struct tagNET_DVR_SNMPCFG_V30 {
     DWORD dwSize;
-    BYTE byRes[316];
+    BYTE enableV1;
+    BYTE enableV2;
+    BYTE enableV3;
+    BYTE byRes1;
+    WORD snmpPort;
+    BYTE readCommunity[32];
+    BYTE writeCommunity[32];
+    BYTE trapHostAddress[64];
+    WORD trapPort;
+    NET_DVR_SNMPV3_USER readWriteUser;
+    NET_DVR_SNMPV3_USER readOnlyUser;
+    BYTE trapCommunity[32];
+    BYTE byRes[4];
 } NET_DVR_SNMPCFG_V30, *LPNET_DVR_SNMPCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SNMPCFG_V30) == 320, "NET_DVR_SNMPCFG_V30 is 320 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, enableV1) == 4, "v1 switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, enableV3) == 6, "v3 switch at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, snmpPort) == 8, "SNMP port at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, readCommunity) == 10, "read community at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, writeCommunity) == 42, "write community at 42");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, trapHostAddress) == 74, "trap address at 74");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, trapPort) == 138, "trap port at 138");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, readWriteUser) == 140, "read-write user at 140");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, readOnlyUser) == 212, "read-only user at 212");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, trapCommunity) == 284, "trap community at 284");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, byRes) == 316, "tail at 316");
 
 /* One service port the router is asked to map. */
 typedef struct tagNET_DVR_UPNP_PORT {
@@ -1228,12 +1272,18 @@ typedef struct tagNET_DVR_LOW_LIGHT_CFG {
 } NET_DVR_LOW_LIGHT_CFG, *LPNET_DVR_LOW_LIGHT_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_LOW_LIGHT_CFG) == 72, "NET_DVR_LOW_LIGHT_CFG is 72 bytes");
 
-/* HTTPS service (6134/6135). */
+/* HTTPS service (6134/6135). The port and the switch follow the size word
+ * directly, in that order; this header fixes their places. */
 typedef struct tagNET_DVR_HTTPS_CFG {
     DWORD dwSize;
-    BYTE byRes[128];
+    WORD wHttpsPort;
+    BYTE byEnable; /* 1 on, 0 off */
+    BYTE byRes[125];
 } NET_DVR_HTTPS_CFG, *LPNET_DVR_HTTPS_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HTTPS_CFG) == 132, "NET_DVR_HTTPS_CFG is 132 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HTTPS_CFG, wHttpsPort) == 4, "HTTPS port at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HTTPS_CFG, byEnable) == 6, "HTTPS switch at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HTTPS_CFG, byRes) == 7, "HTTPS tail at 7");
 
 /* SOCKS proxy (6130/6131). Texts are unterminated when they fill their
  * field. */
@@ -1358,19 +1408,42 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byIrLampServer) == 4, "IR lamp at
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byTelnetServer) == 5, "telnet at 5");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byABFServer) == 6, "ABF at 6");
 
-/* HTTPS certificate (device config 6147, remote control 6138). */
-typedef struct tagNET_DVR_CERT_INFO {
-    DWORD dwSize;
-    BYTE byRes[1292];
-} NET_DVR_CERT_INFO, *LPNET_DVR_CERT_INFO;
-NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_INFO) == 1296, "NET_DVR_CERT_INFO is 1296 bytes");
 
-/* FTP server by index (device config 6162/6163, 4-byte condition). */
+/* FTP server by index (device config 6162/6163, 4-byte condition). The
+ * address holds, for address type 0, an IPv4 text in its first 16 bytes and
+ * an IPv6 text in the 128 after them; for type 1 a domain name from its
+ * first byte. Texts are unterminated when they fill their field. */
 typedef struct tagNET_DVR_FTPCFG_V40 {
     DWORD dwSize;
-    BYTE byRes[584];
+    BYTE enable;       /* 1 the server is used */
+    BYTE protocolType; /* 0 FTP, 1 SFTP */
+    WORD port;
+    BYTE address[144];
+    BYTE userName[32];
+    BYTE password[16];
+    BYTE topCustomDir[64]; /* local code page */
+    BYTE subCustomDir[64];
+    BYTE dirLevel;   /* 0 root, 1 one level, 2 two levels */
+    BYTE topDirMode; /* 1 device name ... 6 custom */
+    BYTE subDirMode; /* 1 channel name ... 5 custom */
+    BYTE byRes1;
+    BYTE enableAnony; /* the main server's anonymous login */
+    BYTE addressType; /* 0 IP address, 1 domain name */
+    BYTE byRes[254];
 } NET_DVR_FTPCFG_V40, *LPNET_DVR_FTPCFG_V40;
 NET_DVR_LAYOUT(sizeof(NET_DVR_FTPCFG_V40) == 588, "NET_DVR_FTPCFG_V40 is 588 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, enable) == 4, "FTP switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, protocolType) == 5, "protocol at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, port) == 6, "port at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, address) == 8, "address at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, userName) == 152, "user name at 152");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, password) == 184, "password at 184");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, topCustomDir) == 200, "top custom name at 200");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, subCustomDir) == 264, "sub custom name at 264");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, dirLevel) == 328, "directory level at 328");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, subDirMode) == 330, "sub rule at 330");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, enableAnony) == 332, "anonymous at 332");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, addressType) == 333, "address type at 333");
 
 /* Dehaze of the camera picture (3203/3204); the mode needs a reboot. */
 typedef struct tagNET_DVR_CAMERA_DEHAZE_CFG {
@@ -1394,12 +1467,85 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_ISP_CAMERAPARAMCFG) == 2012, "NET_DVR_ISP_CAMERAPA
 NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byPowerLineFrequencyMode) == 140, "flicker filter at 140");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byCaptureMode) == 176, "capture mode at 176");
 
-/* Names a certificate for device config 6147 and remote control 6139. */
+/* Names a certificate for device config 6147, remote control 6139 and the
+ * certificate transfers (download type 0, upload type 1). */
+#define NET_DVR_CERT_FUNC_HTTPS 1
+#define NET_DVR_CERT_KIND_INSTALLED 1 /* the installed (self-signed or signed) certificate */
+#define NET_DVR_CERT_KIND_REQUEST 2   /* the certificate request */
+#define NET_DVR_DOWNLOAD_CERT_REQUEST 0
+#define NET_DVR_UPLOAD_SIGNED_CERT 1
 typedef struct tagNET_DVR_CERT_PARAM {
-    DWORD dwSize;
-    BYTE byRes[40];
+    DWORD dwSize; /* 44 */
+    WORD wCertFunc; /* 1 HTTPS */
+    WORD wCertType; /* NET_DVR_CERT_KIND_* */
+    BYTE byFileType; /* 0 PEM */
+    BYTE byRes[35];
 } NET_DVR_CERT_PARAM, *LPNET_DVR_CERT_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_PARAM) == 44, "NET_DVR_CERT_PARAM is 44 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, wCertFunc) == 4, "certificate function at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, wCertType) == 6, "certificate kind at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, byFileType) == 8, "file type at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, byRes) == 9, "parameter tail at 9");
+
+/* A date and time of a certificate. Its size is fixed here at eight bytes:
+ * the year, five one-byte fields and a reserved byte. */
+typedef struct tagNET_DVR_TIME_EX {
+    WORD wYear;
+    BYTE byMonth;
+    BYTE byDay;
+    BYTE byHour;
+    BYTE byMinute;
+    BYTE bySecond;
+    BYTE byRes;
+} NET_DVR_TIME_EX, *LPNET_DVR_TIME_EX;
+NET_DVR_LAYOUT(sizeof(NET_DVR_TIME_EX) == 8, "NET_DVR_TIME_EX is 8 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TIME_EX, byMonth) == 2, "month at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TIME_EX, bySecond) == 6, "second at 6");
+
+/* The names of a certificate's subject or issuer, in the device code page,
+ * zero-padded and unterminated when they fill their field. The block's
+ * reserved tail is fixed here at 128 bytes. */
+typedef struct tagNET_DVR_CERT_NAME {
+    BYTE byCountry[4]; /* two capital letters */
+    BYTE byState[64];
+    BYTE byLocality[64];
+    BYTE byOrganization[64];
+    BYTE byUnit[64];
+    BYTE byCommonName[64]; /* host name or IP address */
+    BYTE byEmail[64];
+    BYTE byRes[128];
+} NET_DVR_CERT_NAME, *LPNET_DVR_CERT_NAME;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_NAME) == 516, "NET_DVR_CERT_NAME is 516 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byState) == 4, "state at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byLocality) == 68, "locality at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byOrganization) == 132, "organization at 132");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byUnit) == 196, "unit at 196");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byCommonName) == 260, "common name at 260");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byEmail) == 324, "e-mail at 324");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byRes) == 388, "name tail at 388");
+
+/* A certificate: what to make (remote control 6138) or what the device
+ * holds (device config 6147). */
+typedef struct tagNET_DVR_CERT_INFO {
+    DWORD dwSize; /* 1296 */
+    NET_DVR_CERT_PARAM struCertParam;
+    DWORD dwValidDays; /* a self-signed certificate's validity, 1 to 5000 */
+    BYTE byPassword[32];
+    NET_DVR_CERT_NAME struCertName; /* the subject */
+    NET_DVR_CERT_NAME struIssuerName;
+    NET_DVR_TIME_EX struBeginTime;
+    NET_DVR_TIME_EX struEndTime;
+    BYTE byRes[164];
+} NET_DVR_CERT_INFO, *LPNET_DVR_CERT_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_INFO) == 1296, "NET_DVR_CERT_INFO is 1296 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struCertParam) == 4, "parameter at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, dwValidDays) == 48, "days at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, byPassword) == 52, "password at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struCertName) == 84, "subject at 84");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struIssuerName) == 600, "issuer at 600");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struBeginTime) == 1116, "start of validity at 1116");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struEndTime) == 1124, "end of validity at 1124");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, byRes) == 1132, "certificate tail at 1132");
 
 #pragma pack(pop)
 

@@ -74,12 +74,18 @@ QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub,
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
 QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
 QPixmap PictureNetworkSocks(CScreenSite& site);
+QPixmap PictureNetworkFtp(CScreenSite& site);
+QPixmap PictureNetworkSnmp(CScreenSite& site);
 QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
 QPixmap PictureHolidayEdit(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
+// The demo recorder's HTTPS page with its self-signed certificate, and the
+// certificate dialog in self-signed mode over it.
+QPixmap PictureHttps(CScreenSite& site);
+QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
