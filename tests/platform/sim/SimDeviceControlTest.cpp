@@ -1,5 +1,8 @@
 #include <atomic>
+#include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "sim/SimTestFixture.h"
 #include "Zul.h"
@@ -8,14 +11,17 @@
 namespace {
 
 // A recorder whose IP alarm input table lists records 1 and 4, with a
-// network disk and a zero channel; a camera without audio.
+// network disk, a zero channel and two IPv6 addresses on its card; a camera
+// without audio.
 const char kChannelScenario[] = R"({
   "devices": [
     { "id": "rec", "address": "192.0.2.10", "password": "Pass1234", "deviceType": 2201, "analogChannels": 2,
       "zeroChannels": 2, "alarmInputs": 1,
       "ipAlarmInputs": [ { "index": 4, "ipDevice": 2, "input": 3, "name": "Back door" },
                          { "index": 1, "ipDevice": 1, "input": 1 } ],
-      "netDisks": [ { "index": 5, "address": "192.0.2.90", "directory": "/nas", "port": 2049 } ] },
+      "netDisks": [ { "index": 5, "address": "192.0.2.90", "directory": "/nas", "port": 2049 } ],
+      "mac": "02:4b:53:00:00:31",
+      "ipv6Addresses": [ { "address": "2001:db8::31", "source": 0 }, { "address": "2001:db8::32", "source": 2 } ] },
     { "id": "mute", "address": "192.0.2.11", "password": "Pass1234", "deviceType": 31, "analogChannels": 1,
       "audioChannels": 0 }
   ]
@@ -143,6 +149,67 @@ TEST_F(SimDeviceControlTest, VoiceTalkAndBroadcast) {
     EXPECT_EQ(simctl::BroadcastMemberCount(), 1);
     EXPECT_TRUE(NET_DVR_ClientAudioStop());
     EXPECT_EQ(simctl::BroadcastMemberCount(), 0);
+}
+
+// The answers of the device's IPv6 address list, one 136-byte record at a
+// time, to a program that asks until the list ends.
+std::vector<LONG> Ipv6ListAnswers(LONG login, const uint8_t (&mac)[6], std::vector<std::string>* addresses) {
+    NET_DVR_IPV6_ADDR_COND condition{};
+    condition.conditionSize = sizeof(condition);
+    std::memcpy(condition.conditionMac, mac, sizeof(mac));
+    const LONG handle =
+        NET_DVR_StartRemoteConfig(login, NET_DVR_GET_IPV6_LIST, &condition, sizeof(condition), nullptr, nullptr);
+    EXPECT_GE(handle, 0);
+    std::vector<LONG> answers;
+    for (int i = 0; i < 20; ++i) {
+        NET_DVR_IPV6_ADDR record{};
+        const LONG answer = NET_DVR_GetNextRemoteConfig(handle, &record, sizeof(record));
+        answers.push_back(answer);
+        if (answer == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
+            addresses->push_back(std::to_string(record.ipv6Source) + " " + record.ipv6Text);
+        } else if (answer != NET_SDK_GET_NEXT_STATUS_NEED_WAIT) {
+            break;
+        }
+    }
+    EXPECT_TRUE(NET_DVR_StopRemoteConfig(handle));
+    return answers;
+}
+
+TEST_F(SimDeviceControlTest, TheIpv6ListAnswersForTheFirstCardAndEndsAsTold) {
+    const LONG wait = NET_SDK_GET_NEXT_STATUS_NEED_WAIT;
+    const LONG record = NET_SDK_GET_NEXT_STATUS_SUCCESS;
+    const LONG finish = NET_SDK_GET_NEXT_STATUS_FINISH;
+    const LONG failed = NET_SDK_GET_NEXT_STATUS_FAILED;
+    const uint8_t card[6] = {0x02, 0x4b, 0x53, 0x00, 0x00, 0x31};
+    const uint8_t other[6] = {0x02, 0x4b, 0x53, 0x00, 0x00, 0x32};
+    const std::vector<std::string> both{"0 2001:db8::31", "2 2001:db8::32"};
+    const struct {
+        const char* name;
+        const uint8_t (&mac)[6];
+        int notReady;
+        bool fail;
+        std::vector<LONG> answers;
+        std::vector<std::string> addresses;
+    } rows[] = {
+        {"as kept", card, 0, false, {wait, record, record, finish}, both},
+        {"not ready twice more", card, 2, false, {wait, wait, wait, record, record, finish}, both},
+        {"broken off at the end", card, 0, true, {wait, record, record, failed}, both},
+        {"another card's MAC", other, 0, false, {wait, finish}, {}},
+        {"another card's MAC, broken off", other, 0, true, {wait, failed}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        simctl::SetIpv6ListAnswer("rec", row.notReady, row.fail);
+        std::vector<std::string> addresses;
+        EXPECT_EQ(row.answers, Ipv6ListAnswers(m_login, row.mac, &addresses));
+        EXPECT_EQ(row.addresses, addresses);
+    }
+
+    // A condition of another size is refused.
+    NET_DVR_IPV6_ADDR_COND condition{};
+    condition.conditionSize = sizeof(condition);
+    EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(m_login, NET_DVR_GET_IPV6_LIST, &condition, sizeof(condition) - 1,
+                                            nullptr, nullptr));
 }
 
 }  // namespace

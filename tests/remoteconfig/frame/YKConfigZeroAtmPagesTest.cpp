@@ -18,6 +18,7 @@
 #include "decoder/CZeroOrder.h"
 #include "image/CPacketSet.h"
 #include "image/CTransactionSet.h"
+#include "image/CTriggerSet.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -162,6 +163,37 @@ TEST_F(ZeroAtmPagesTest, ZeroChannelWithoutItsPreviewKeepsCodingAndWritesItAlone
     EXPECT_EQ(4, Zero()[8]);
 }
 
+// A device that reports no zero channel: Apply sends neither record and
+// reports no failure, even with both writes bound to be refused.
+TEST_F(ZeroAtmPagesTest, ZeroChannelOfADeviceReportingNoneWritesNothingAndSucceeds) {
+    const char* const id = "no-zero";
+    AddDemoRecorderCopy({{QStringLiteral("id"), QLatin1String(id)},
+                         {QStringLiteral("address"), QStringLiteral("192.0.2.170")},
+                         {QStringLiteral("serial"), QStringLiteral("KS-NR8-2024no-zero")}});
+    simctl::SetAbilityAnswer(id, 1,
+                             "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
+                             "</HardwareCapability><SoftwareCapability><ZeroChanNumber>0</ZeroChanNumber>"
+                             "</SoftwareCapability></BasicCapability>");
+    ASSERT_NE(nullptr, Open("192.0.2.170"));
+    ASSERT_EQ(0u, m_window->BasicAbility().m_software.ZeroChanNumber);
+    ASSERT_TRUE(Click(kZeroItem, kImageGroup));
+    TakeEvents();
+    const std::vector<uint8_t> zeroBefore = Block(id, kZeroGet, 1);
+    const std::vector<uint8_t> previewBefore = Block(id, kPreviewGet, -1);
+    Choose(W<QComboBox>("m_pcomboBox_zero_bitrate"), 23);
+    Choose(W<QComboBox>("m_pcomboBox_zero_dwelltime"), 4);
+    simctl::FailCommand(id, kZeroSet, simctl::kAnyChannel, 7);
+    simctl::FailCommand(id, kPreviewSet, simctl::kAnyChannel, 7);
+    simctl::ClearCallLog();
+    W<QPushButton>("m_pBtnApplyZero")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0u, SetCalls(kZeroSet));
+    EXPECT_EQ(0u, SetCalls(kPreviewSet));
+    EXPECT_TRUE(TakeEvents().empty()) << "no failure shown";
+    EXPECT_EQ(zeroBefore, Block(id, kZeroGet, 1));
+    EXPECT_EQ(previewBefore, Block(id, kPreviewGet, -1));
+}
+
 TEST_F(ZeroAtmPagesTest, AtmShowsTheStoredModeAndApplyWritesItsFields) {
     ASSERT_NE(nullptr, Open(kAtmRecorder));
     ASSERT_TRUE(Click(-1, kATMGroup));
@@ -242,28 +274,85 @@ TEST_F(ZeroAtmPagesTest, AtmReadFailureIsShownOnceAndTheFrameIsNeverWritten) {
 TEST_F(ZeroAtmPagesTest, AtmDialogsReturnTheirBlocksOnlyOnConfirmAndOffWritesTheEnableByteOnly) {
     ASSERT_NE(nullptr, Open(kAtmRecorder));
     ASSERT_TRUE(Click(-1, kATMGroup));
-    m_dialogAnswer = [](QDialog& dialog) {
+    TakeEvents();
+    // Each dialog edits the first and last byte of every block it hands
+    // back; the transaction dialog also edits its trigger copy, which is only
+    // shown there. The trigger dialog runs before it, so the copy it shows
+    // is the trigger dialog's.
+    int answer = 0;
+    int analogChannels = -1;
+    int startChannel = -1;
+    std::vector<uint8_t> triggerShown;
+    m_dialogAnswer = [&](QDialog& dialog) {
         if (auto* packet = dynamic_cast<YKConfig::CPacketSet*>(&dialog)) {
             packet->m_byPacketIdentify[0] = 0x55;
+            packet->m_byPacketIdentify[39] = 0x56;
+            packet->m_byPacketFilter[0] = 0x65;
             packet->m_byPacketFilter[31] = 0x66;
-            return 1;
+            return answer;
+        }
+        if (auto* trigger = dynamic_cast<YKConfig::CTriggerSet*>(&dialog)) {
+            analogChannels = trigger->m_iAnalogChanNum;
+            startChannel = trigger->m_iStartChan;
+            trigger->m_byTriggerChannels[0] = 0x44;
+            trigger->m_byTriggerChannels[79] = 0x45;
+            return answer;
         }
         if (auto* transaction = dynamic_cast<YKConfig::CTransactionSet*>(&dialog)) {
+            triggerShown.assign(transaction->m_byTriggerChannels, transaction->m_byTriggerChannels + 80);
+            transaction->m_byTransactionInfo1[0] = 0x71;
+            transaction->m_byTransactionInfo1[119] = 0x72;
             transaction->m_byTransactionInfo2[0] = 0x77;
+            transaction->m_byTransactionInfo2[1007] = 0x78;
+            transaction->m_byTransactionInfo3[0] = 0x79;
+            transaction->m_byTransactionInfo3[119] = 0x7A;
+            transaction->m_byTransactionInfo4[0] = 0x7B;
+            transaction->m_byTransactionInfo4[119] = 0x7C;
             transaction->m_byTriggerChannels[0] = 0x88;
-            return 1;
+            return answer;
         }
         return 0;
     };
-    W<QPushButton>("m_pButton_Packet_Set")->click();
-    W<QPushButton>("m_pButton_Transaction_Set")->click();
+    const auto openDialogs = [this] {
+        W<QPushButton>("m_pButton_Packet_Set")->click();
+        W<QPushButton>("m_pButton_Channel_Set")->click();
+        W<QPushButton>("m_pButton_Transaction_Set")->click();
+    };
     const std::vector<uint8_t> before = Atm();
+    ASSERT_TRUE(W<QPushButton>("m_pButton_Channel_Set")->isEnabled());
+
+    // Cancelled, they leave the working copy alone: Apply sends nothing.
+    simctl::ClearCallLog();
+    openDialogs();
+    EXPECT_EQ(4, analogChannels) << "the device's analog channels";
+    EXPECT_EQ(1, startChannel);
+    EXPECT_EQ(std::vector<uint8_t>(before.begin() + 1632, before.begin() + 1712), triggerShown);
+    W<QPushButton>("m_pBtnApplyATM")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetAtmFrameFormat_V30"));
+    EXPECT_TRUE(Differences(before, Atm()).empty());
+    EXPECT_TRUE(TakeEvents().empty()) << "nothing saved, nothing asked";
+
+    // Confirmed, each block is taken back whole.
+    answer = 1;
+    openDialogs();
+    EXPECT_EQ(0x44, triggerShown[0]) << "the transaction dialog shows the trigger dialog's edits";
     m_answers.push_back(0);
     W<QPushButton>("m_pBtnApplyATM")->click();
     QCoreApplication::processEvents();
     const std::vector<uint8_t> after = Atm();
-    EXPECT_EQ((std::set<size_t>{192, 263, 384}), Differences(before, after)) << "the trigger copy is not taken back";
-    TakeEvents();
+    EXPECT_EQ((std::set<size_t>{192, 231, 232, 263, 264, 383, 384, 1391, 1392, 1511, 1512, 1631, 1632, 1711}),
+              Differences(before, after));
+    const struct {
+        size_t offset;
+        uint8_t value;
+    } written[] = {{192, 0x55},  {231, 0x56},  {232, 0x65},  {263, 0x66},  {264, 0x71},
+                   {383, 0x72},  {384, 0x77},  {1391, 0x78}, {1392, 0x79}, {1511, 0x7A},
+                   {1512, 0x7B}, {1631, 0x7C}, {1632, 0x44}, {1711, 0x45}};
+    for (const auto& byte : written) {
+        EXPECT_EQ(byte.value, after[byte.offset]) << byte.offset;
+    }
+    EXPECT_EQ(1u, TakeEvents().size()) << "the reboot question";
 
     // Unchecking writes the enable byte alone.
     W<QCheckBox>("m_pcheckBox_EnableATM")->click();

@@ -20,6 +20,7 @@
 
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "network/CNetWorkGeneral.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "sim/ClockStepping.h"
 #include "simctl/SimDeviceControl.h"
 #include "ui_General.h"
@@ -38,6 +39,9 @@ const uint32_t kNetGet = 1000;
 const uint32_t kNetSet = 1001;
 const uint32_t kMultiGet = 1161;
 const uint32_t kBondSet = 1255;
+const uint32_t kMatrixNatGet = 1110;
+const int kMatrixNatEnabledOffset = 3916;
+const uint32_t kRtspBlock = 0x7F000001;
 const char* const kReboot =
     "? Save successful. The parameters will take effect after rebooting device, reboot now?";
 
@@ -83,6 +87,7 @@ QJsonObject Patch(uint32_t command, int offset, const char* kind, int value) {
 class NetGeneralPageTest : public DeviceConfigWindowFixture {
 protected:
     void TearDown() override {
+        YKConfig::CToolTip::HideTipImmediately();
         simctl::UseRealTime();
         DeviceConfigWindowFixture::TearDown();
     }
@@ -100,6 +105,19 @@ protected:
         changes[QStringLiteral("address")] = QLatin1String(address);
         changes[QStringLiteral("serial")] = QStringLiteral("KS-NR8-2024") + QLatin1String(id);
         AddDemoRecorderCopy(changes);
+    }
+
+    // The device's window as a matrix host opens it: with the login of the
+    // matrix the device sits behind.
+    YKConfig::CDeviceConfig* OpenBehindMatrix(const char* address, int matrixLogin) {
+        YKConfig::XmlFileManager::instance()->ClearAttri();
+        m_login = LoginTo(address);
+        EXPECT_GE(m_login, 0) << address;
+        tagYKRemDeviceCongfigIn input = Input(matrixLogin, -1);
+        m_handle = YK_REM_GetNewWin(m_login, &input);
+        m_window = dynamic_cast<YKConfig::CDeviceConfig*>(Factory().GetMainWinByHandle(m_handle));
+        EXPECT_NE(nullptr, m_window) << address;
+        return Show();
     }
 
     static void Apply(CNetWorkGeneral* page) {
@@ -165,11 +183,17 @@ TEST_F(NetGeneralPageTest, TheDemoRecorderOpensInMultipleSettingsAndKeepsEachNic
     ui->m_pcomboBox_NIC->setCurrentIndex(1);
     EXPECT_EQ(QStringLiteral("198.51.101.254"), ui->m_plineEdit_Gateway->text());
 
-    // A switch with an invalid address is refused and keeps the text.
+    // A switch with an invalid address is refused and keeps the text, and
+    // the check's tip stays up over the selector's return.
+    YKConfig::CToolTip::HideTipImmediately();
     ui->m_plineEdit_IPAddress->setText(QStringLiteral("300.1.1.1"));
     ui->m_pcomboBox_NIC->setCurrentIndex(0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(1, ui->m_pcomboBox_NIC->currentIndex());
     EXPECT_EQ(QStringLiteral("300.1.1.1"), ui->m_plineEdit_IPAddress->text());
+    EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+    EXPECT_EQ(QStringLiteral("IP address is not correct."), YKConfig::CToolTip::text());
+    YKConfig::CToolTip::HideTipImmediately();
     ui->m_plineEdit_IPAddress->setText(QStringLiteral("198.51.101.20"));
 
     // Apply sends the NICs in the multi-NIC record; the mode is unchanged,
@@ -204,6 +228,7 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
         QJsonObject changes;
         const char* basic;  // the basic document, or null for the fixture's
         Check check;
+        int matrixNat = -1;  // the NAT switch of the matrix it is opened through; -1: no matrix
     } rows[] = {
         {"type 203", {{QStringLiteral("deviceType"), 203}}, nullptr,
          [](YKConfig::Ui_General& ui) {
@@ -286,6 +311,20 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
                                   {QStringLiteral("offset"), 1424},
                                   {QStringLiteral("text"), QStringLiteral("::")}}}}},
          nullptr, [](YKConfig::Ui_General& ui) { EXPECT_EQ(QStringLiteral("239.1.1.9"), ui.m_plineEdit_Multicast->text()); }},
+        // An encoder of a matrix (type 101), opened with the matrix's login.
+        {"matrix NAT on", {{QStringLiteral("deviceType"), 101}}, nullptr,
+         [](YKConfig::Ui_General& ui) {
+             EXPECT_FALSE(ui.m_plineEdit_IPAddress->isEnabled());
+             EXPECT_FALSE(ui.m_BtnApplyNetwork->isEnabled());
+             EXPECT_FALSE(ui.m_plineEdit_IPAddress->text().isEmpty()) << "still shown";
+         },
+         1},
+        {"matrix NAT off", {{QStringLiteral("deviceType"), 101}}, nullptr,
+         [](YKConfig::Ui_General& ui) {
+             EXPECT_TRUE(ui.m_plineEdit_IPAddress->isEnabled());
+             EXPECT_TRUE(ui.m_BtnApplyNetwork->isEnabled());
+         },
+         0},
     };
     int n = 0;
     for (const auto& row : rows) {
@@ -304,10 +343,33 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
         if (rtspFails) {
             simctl::FailNextCall("NET_DVR_GetRtspConfig", 10);
         }
-        ASSERT_NE(nullptr, Open(address.c_str()));
+        int matrixLogin = -1;
+        if (row.matrixNat >= 0) {
+            // The switch is the matrix's, read through its own login.
+            const std::string matrix = id + "-matrix";
+            const std::string matrixAddress = "192.0.2." + std::to_string(200 + n);
+            AddRecorder(matrix.c_str(), matrixAddress.c_str(),
+                        {{QStringLiteral("config"),
+                          QJsonArray{Patch(kMatrixNatGet, kMatrixNatEnabledOffset, "u8", row.matrixNat)}}});
+            matrixLogin = LoginTo(matrixAddress.c_str());
+            ASSERT_GE(matrixLogin, 0);
+            ASSERT_NE(nullptr, OpenBehindMatrix(address.c_str(), matrixLogin));
+        } else {
+            ASSERT_NE(nullptr, Open(address.c_str()));
+        }
         CNetWorkGeneral* page = General();
         ASSERT_NE(nullptr, page);
         row.check(*page->Form());
+        if (matrixLogin >= 0) {
+            size_t natReads = 0;
+            for (const simctl::CallRecord& call : simctl::CallLog()) {
+                natReads += call.function == "NET_DVR_GetDVRConfig" && call.login == matrixLogin &&
+                                    call.detail.find("command=" + std::to_string(kMatrixNatGet) + " ") == 0
+                                ? 1
+                                : 0;
+            }
+            EXPECT_GE(natReads, 1u);
+        }
         const std::vector<std::string> events = TakeEvents();
         if (rtspFails) {
             // The failure is shown once, the RTSP record never written.
@@ -381,29 +443,49 @@ TEST_F(NetGeneralPageTest, TheSingleNicCameraFollowsItsDocuments) {
     EXPECT_FALSE(ui->lineEditGatewayIPv6->isHidden());
 }
 
-// The HTTP port alone: the device holds it; the reboot question comes only
-// with the device's HttpPortChange, and a confirmed reboot closes the window.
-TEST_F(NetGeneralPageTest, AnHttpPortChangeAsksForTheRebootOnlyWhenTheDeviceNeedsOne) {
+// A port alone: the device holds it; the reboot question comes only with
+// the device's flag for that port (HttpPortChange, RtspPortChange), and a
+// confirmed reboot closes the window.
+TEST_F(NetGeneralPageTest, APortChangeAsksForTheRebootOnlyWhenTheDeviceNeedsOne) {
     const char* const noFlag = "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
                                "</HardwareCapability><SoftwareCapability><Ipv6Support>true</Ipv6Support>"
-                               "</SoftwareCapability></BasicCapability>";
-    AddRecorder("http-noflag", "192.0.2.120", {{QStringLiteral("networkCards"), 1}});
-    simctl::SetAbilityAnswer("http-noflag", 1, noFlag);
-    ASSERT_NE(nullptr, Open("192.0.2.120"));
-    CNetWorkGeneral* page = General();
-    ASSERT_NE(nullptr, page);
-    TakeEvents();
-    page->Form()->m_plineEdit_HttpPort->setText(QStringLiteral("8080"));
-    Apply(page);
-    EXPECT_TRUE(TakeEvents().empty());
-    EXPECT_EQ(8080, DeviceNetwork("http-noflag").httpPortNo);
-    EXPECT_FALSE(m_window->isHidden());
-    m_window->close();
+                               "<RtspSupport>true</RtspSupport></SoftwareCapability></BasicCapability>";
+    const struct {
+        const char* name;
+        QLineEdit* YKConfig::Ui_General::*edit;
+        int port;
+    } rows[] = {
+        {"HTTP", &YKConfig::Ui_General::m_plineEdit_HttpPort, 8080},
+        {"RTSP", &YKConfig::Ui_General::m_plineEdit_RtspPort, 5554},
+    };
+    AddRecorder("port-noflag", "192.0.2.120", {{QStringLiteral("networkCards"), 1}});
+    simctl::SetAbilityAnswer("port-noflag", 1, noFlag);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(nullptr, Open("192.0.2.120"));
+        CNetWorkGeneral* page = General();
+        ASSERT_NE(nullptr, page);
+        TakeEvents();
+        simctl::ClearCallLog();
+        QLineEdit* edit = page->Form()->*row.edit;
+        ASSERT_FALSE(edit->isHidden());
+        edit->setText(QString::number(row.port));
+        Apply(page);
+        EXPECT_TRUE(TakeEvents().empty()) << "no question";
+        EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RebootDVR"));
+        EXPECT_FALSE(m_window->isHidden());
+        m_window->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(8080, DeviceNetwork("port-noflag").httpPortNo);
+    const std::vector<uint8_t> rtsp = DeviceBlock("port-noflag", kRtspBlock);
+    ASSERT_EQ(sizeof(NET_DVR_RTSPCFG), rtsp.size());
+    EXPECT_EQ(5554, rtsp[offsetof(NET_DVR_RTSPCFG, rtspPortNo)] | rtsp[offsetof(NET_DVR_RTSPCFG, rtspPortNo) + 1] << 8);
 
     // The demo recorder asks; confirmed, it reboots and the window closes
     // with the host told.
     ASSERT_NE(nullptr, Open());
-    page = General();
+    CNetWorkGeneral* page = General();
     ASSERT_NE(nullptr, page);
     TakeEvents();
     messages.clear();
@@ -528,6 +610,38 @@ TEST_F(NetGeneralPageTest, FailedSendsAreReportedOnceAndSentAgain) {
     EXPECT_EQ(2u, SetCalls(kNetSet));
     EXPECT_EQ(3u, SetCalls(kMultiSet));
     EXPECT_STREQ("239.1.1.1", DeviceNetwork(kDemoRecorderId).multicastAddress.sIpV4);
+}
+
+// The multi-NIC record failing to read during a save in "Multiple
+// Settings": none of it goes out, its failure is reported with nothing
+// asked, and the network record still carries its own fields.
+TEST_F(NetGeneralPageTest, AMultiNicRecordFailingAtTheSaveIsLeftOutAndReported) {
+    ASSERT_NE(nullptr, Open());
+    CNetWorkGeneral* page = General();
+    ASSERT_NE(nullptr, page);
+    YKConfig::Ui_General* ui = page->Form();
+    ASSERT_EQ(QStringLiteral("Multiple Settings"), ui->m_pNetWorkModeComboBox->currentText());
+    TakeEvents();
+    ui->m_pcomboBox_NIC->setCurrentIndex(1);
+    ui->m_plineEdit_IPAddress->setText(QStringLiteral("198.51.101.30"));
+    ui->m_plineEdit_HttpPort->setText(QStringLiteral("8082"));
+    const std::vector<uint8_t> multiBefore = DeviceBlock(kDemoRecorderId, kMultiGet);
+
+    // The hub forgets what it read, as when its login is bound again, so
+    // the save reads the records afresh; the multi-NIC read is refused.
+    ASSERT_EQ(1, m_window->GetDevConfigUnify()->SetUserID(m_login));
+    simctl::ClearCallLog();
+    simctl::FailCommand(kDemoRecorderId, kMultiGet, simctl::kAnyChannel, 10, 1);
+    Apply(page);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "one box, no question";
+    EXPECT_EQ(0u, events[0].find("Information: Get multi net failed.")) << events[0];
+    EXPECT_EQ(0u, SetCalls(1162));
+    EXPECT_EQ(multiBefore, DeviceBlock(kDemoRecorderId, kMultiGet));
+    EXPECT_EQ(1u, SetCalls(kNetSet));
+    EXPECT_EQ(8082, DeviceNetwork(kDemoRecorderId).httpPortNo);
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RebootDVR"));
+    EXPECT_FALSE(m_window->isHidden());
 }
 
 // A record whose read fails at load is reported once and never written;
