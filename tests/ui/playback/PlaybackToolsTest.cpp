@@ -240,28 +240,6 @@ protected:
         EXPECT_TRUE(simctl::SetRecordings("dvr", 1, {kelotest::PlaybackRecording(m_t, m_t + 1800)}));
         return PlayLobby();
     }
-    // A clip's stop makes its thumbnail under the stream's clip lock, waiting
-    // on the clock for the finished file's first picture. A picture the
-    // recorder sends meanwhile keeps the simulated world busy in the
-    // program's hands until the stop ends, and a stepped clock waits for the
-    // world to be idle: the clip tests stop their clips with the pictures
-    // held, once a picture already on its way has been taken.
-    static void HoldLobbyPictures(bool held) {
-        ASSERT_TRUE(simctl::HoldPlaybackPictures("dvr", 1, held));
-        if (!held) {
-            return;
-        }
-        int sent = simctl::PlaybackPicturesSent("dvr", 1);
-        for (int step = 0; step < 1000; ++step) {
-            kelotest::StepClock(40);
-            const int now = simctl::PlaybackPicturesSent("dvr", 1);
-            if (now == sent) {
-                return;
-            }
-            sent = now;
-        }
-        ADD_FAILURE() << "the recorder's pictures went on while held";
-    }
     static void Mouse(QWidget* frame, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
                           Qt::NoModifier);
@@ -515,10 +493,8 @@ TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
     EXPECT_TRUE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
 
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL);
-    HoldLobbyPictures(true);
     GuiCallWhileStepping([&]() { window->OnRecord(); });
     ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Start Recording"; }));
-    HoldLobbyPictures(false);
     ASSERT_TRUE(Deliver([&]() { return OperationRows().size() >= logsBefore + 2; }));
     const std::vector<kelotest::OperationRow> rows = OperationRows();
     EXPECT_EQ(802, rows[logsBefore].type);
@@ -541,10 +517,8 @@ TEST_F(PlaybackToolsTest, RoomRunningShortWhileClippingStopsTheClipAtTheNextTick
     // file's thumbnail waits on the clock for the next picture: without a
     // clock that moves meanwhile the test would wait on itself.
     const kelotest::ClockStepsWhileWaiting clockSteps;
-    HoldLobbyPictures(true);
     TickClock(300);
     ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Start Recording"; }));
-    HoldLobbyPictures(false);
     EXPECT_FALSE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
     // Later ticks find no clip to stop and say nothing more.
     TickClock(900);
