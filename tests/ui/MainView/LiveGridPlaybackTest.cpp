@@ -204,7 +204,9 @@ TEST_F(LiveGridPlaybackTest, ATagIsDeletedOnlyWhileNoTagDownloadRuns) {
     QCoreApplication::processEvents();
     EXPECT_EQ(std::vector<QString>{QStringLiteral("Please stop download tag first.")}, m_toasts);
     EXPECT_EQ(1u, TagsShown());
-    dialog->OnStop();
+    // The stop makes the downloaded file's thumbnail, which waits on the
+    // clock for the file's first picture.
+    kelotest::GuiCallWhileStepping([&] { dialog->OnStop(); });
     ASSERT_TRUE(StepDelivering([&] { return !m_window->IsDownloadTag(); }));
 
     m_page->OnSlotDelTag(tag);

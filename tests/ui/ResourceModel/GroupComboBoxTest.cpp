@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -17,21 +16,12 @@
 
 #include <gtest/gtest.h>
 
-#include "module/SimDBFixture.h"
+#include "BuiltSiteFixture.h"
 #include "ResourceModel/CModelManager.h"
-#include "CSiteBuilder.h"
 #include "ResourceModel/CEventModel.h"
-#include "InfoMgr/DataProcess/CBaseProcess.h"
-#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
-#include "InfoMgr/NVRMgr/CNVRMgr.h"
-#include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
-#include "Public/CStoredSecret.h"
-#include "Public/KeloUtility.h"
-#include "Public/StringResource.h"
-#include "simctl/SimControl.h"
 #include "ResourceModel/CFilterViewContainer.h"
 #include "ResourceModel/CGroupComboBox.h"
 #include "ResourceModel/CGroupModel.h"
@@ -104,36 +94,13 @@ TEST(GroupComboBoxEmptyTest, AnEmptyTreeOpensNothingAndChoosesNothing) {
 
 // An installation of 25 recorders with two cameras each, one group per
 // recorder, and the shared group tree (registry number 1) over it.
-class GroupComboBoxTest : public kelotest::SimDBFixture {
+class GroupComboBoxTest : public kelotest::BuiltSiteFixture {
 protected:
     static constexpr int kGroups = 25;
 
     void SetUp() override {
-        SimDBFixture::SetUp();
-        // Built by the site builder's own program: the core of a process
-        // starts once, and it must start here on the site.
-        const std::string folder = Database().Folder() + "/site/";
-        QProcess builder;
-        builder.start(QStringLiteral(KELO_SITE_PATH),
-                      {QString::fromStdString(folder), QStringLiteral("--devices"), QString::number(kGroups),
-                       QStringLiteral("--channels"), QStringLiteral("2")});
-        ASSERT_TRUE(builder.waitForFinished(120000)) << "the site builder did not end";
-        ASSERT_EQ(0, builder.exitCode()) << builder.readAllStandardError().toStdString();
-        ASSERT_NE(std::string::npos, builder.readAllStandardOutput().toStdString().find(" 25 groups"));
-        std::string error;
-        ASSERT_TRUE(simctl::LoadScenarioText(kelotest::ReadFileBytes(folder + CSiteBuilder::kScenario), &error))
-            << error;
-        Kelo7310::CBaseProcess::ResetSharedConnections();
-        Kelo7310::SetCurExeDir(folder);
-        Kelo7310::g_struStrResource.strAppPath = folder;
-        Kelo7310::CStoredSecret::SetKeyFile(folder + CSiteBuilder::kKeyFile);
-        ASSERT_TRUE(ROV_OVO_Dazo());
-        ASSERT_EQ(InitStreamClientLib(), 0);
-        CSingleton<Kelo7310::CNVRMgr>::Instance()->InitNVRMgr();
-        CSingleton<Kelo7310::CDeviceMgr>::Instance()->InitDeviceMgr();
-        CSingleton<Kelo7310::CSMSMgr>::Instance()->InitSMSMgr();
-        CGroupMgr::Instance()->InitGroupMgr();
-        m_started = true;
+        BuiltSiteFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartOnBuiltSite(kGroups, 2));
         Models()->Clear();
         Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
         m_groups = dynamic_cast<CGroupModel*>(Models()->GetModel(CModelManager::kGroupModel));
@@ -146,17 +113,9 @@ protected:
     void TearDown() override {
         m_window.reset();
         Models()->Clear();
-        if (m_started) {
-            CGroupMgr::Instance()->UninitGroupMgr();
-            CSingleton<Kelo7310::CSMSMgr>::Instance()->UninitSMSMgr();
-            CSingleton<Kelo7310::CDeviceMgr>::Instance()->UninitDeviceMgr();
-            CSingleton<Kelo7310::CNVRMgr>::Instance()->UninitNVRMgr();
-            FiniStreamClientLib();
-            NET_DVR_Cleanup();
-        }
+        StopBuiltSite();
         RestoreModels();
-        Kelo7310::CBaseProcess::ResetSharedConnections();
-        SimDBFixture::TearDown();
+        BuiltSiteFixture::TearDown();
     }
 
     QModelIndex Camera(int group, int row) const { return m_groups->index(row, 0, m_groups->index(group, 0)); }
@@ -176,7 +135,6 @@ protected:
     }
     static void Settle() { QCoreApplication::processEvents(); }
 
-    bool m_started = false;
     CGroupModel* m_groups = nullptr;
     std::unique_ptr<QWidget> m_window;
     CGroupComboBox* m_combo = nullptr;

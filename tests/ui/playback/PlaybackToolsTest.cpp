@@ -1,5 +1,7 @@
 #include "PlaybackPageFixture.h"
 
+#include "module/ClockStepsWhileWaiting.h"
+
 #include "BusinessRelated/CErrorInfoMgr.h"
 #include "ui/FishEyeFixture.h"
 #include "FishEye/FishEyeDialog.h"
@@ -231,6 +233,13 @@ protected:
         EXPECT_TRUE(Deliver([&]() { return simctl::CameraShown(Remote(0)->getPort()) != 0; }));
         return Window(0);
     }
+    // For the clip tests: the lobby's recording made long enough that no
+    // pace of a busy machine's steps reaches its end, which would stop the
+    // clip and say so.
+    CPlaybackWnd* PlayLongLobby() {
+        EXPECT_TRUE(simctl::SetRecordings("dvr", 1, {kelotest::PlaybackRecording(m_t, m_t + 1800)}));
+        return PlayLobby();
+    }
     static void Mouse(QWidget* frame, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
                           Qt::NoModifier);
@@ -458,7 +467,7 @@ TEST_F(PlaybackToolsTest, ASnapshotNeedsTheRightAndRoomAndLogsThePictureItTook) 
 }
 
 TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
-    CPlaybackWnd* window = PlayLobby();
+    CPlaybackWnd* window = PlayLongLobby();
     const size_t logsBefore = OperationRows().size();
 
     LoginOperator();
@@ -498,12 +507,16 @@ TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
 }
 
 TEST_F(PlaybackToolsTest, RoomRunningShortWhileClippingStopsTheClipAtTheNextTickAndSaysWhyOnce) {
-    CPlaybackWnd* window = PlayLobby();
+    CPlaybackWnd* window = PlayLongLobby();
     window->OnRecord();
     ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
     Toasts();
     const int rows = EventRows();
     simctl::SetFreeSpace(m_dir.Path(), 1024);
+    // The tick that stops the clip finishes its file on this thread, and the
+    // file's thumbnail waits on the clock for the next picture: without a
+    // clock that moves meanwhile the test would wait on itself.
+    const kelotest::ClockStepsWhileWaiting clockSteps;
     TickClock(300);
     ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Start Recording"; }));
     EXPECT_FALSE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
