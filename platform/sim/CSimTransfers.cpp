@@ -2,9 +2,18 @@
 
 #include <algorithm>
 #include <fstream>
+#include <cstring>
 #include <iterator>
 
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
 #include "CSimWorld.h"
+#include "SimDeviceOps.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
@@ -26,6 +35,51 @@ bool TransferReadable(const char* path) {
     return static_cast<bool>(in);
 }
 
+constexpr uint32_t kTransferWifiCertType = 1;
+
+// A certificate (kinds 0 and 1) or a private key (kind 2), PEM or PKCS#12
+// without a password, as the device's parser would take it.
+bool TransferWifiCertificateReads(const char* path, int kind) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        return false;
+    }
+    bool reads = false;
+    if (BIO* bio = BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size()))) {
+        if (kind == 2) {
+            if (EVP_PKEY* key = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr)) {
+                EVP_PKEY_free(key);
+                reads = true;
+            }
+        } else if (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+            X509_free(cert);
+            reads = true;
+        }
+        BIO_free(bio);
+    }
+    if (reads) {
+        return true;
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    PKCS12* p12 = d2i_PKCS12(nullptr, &data, static_cast<long>(bytes.size()));
+    if (p12 == nullptr) {
+        return false;
+    }
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    if (PKCS12_parse(p12, "", &key, &cert, nullptr) == 1) {
+        reads = kind == 2 ? key != nullptr : cert != nullptr;
+    }
+    EVP_PKEY_free(key);
+    X509_free(cert);
+    PKCS12_free(p12);
+    return reads;
+}
+
 }  // namespace
 
 CSimTransfers& CSimTransfers::Instance() {
@@ -41,13 +95,26 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
         return error;
     }
     const uint32_t configType = upload ? NET_DVR_UPLOAD_CONFIG_FILE : NET_DVR_DOWNLOAD_CONFIG_FILE;
-    if (type != configType) {
+    int certKind = -1;
+    bool certFails = false;
+    if (upload && type == kTransferWifiCertType) {
+        if (data == nullptr || size != sizeof(NET_DVR_CERT_PARAM) || !TransferHasPath(path)) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        NET_DVR_CERT_PARAM param{};
+        std::memcpy(&param, data, sizeof(param));
+        if (param.dwSize != sizeof(param) || param.wCertFunc != 0 || param.wCertType > 2) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        certKind = param.wCertType;
+        certFails = !TransferWifiCertificateReads(path, certKind);
+    } else if (type != configType) {
         return NET_DVR_NOSUPPORT;
     }
     if (data == nullptr && !TransferHasPath(path)) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    if (upload && data == nullptr && !TransferReadable(path)) {
+    if (upload && certKind < 0 && data == nullptr && !TransferReadable(path)) {
         return NET_DVR_FILEOPENFAIL;
     }
     if (!upload) {
@@ -67,27 +134,61 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     if (script != scripts.end()) {
         transfer.script = script->second;
     }
+    transfer.device = desc.id;
+    transfer.certKind = certKind;
+    if (certFails) {
+        // The device refuses what it cannot read once the file has arrived.
+        for (Step& step : transfer.script.steps) {
+            if (step.first == NET_DVR_TRANSFER_DONE) {
+                step = Step(NET_DVR_TRANSFER_FAILED, step.second);
+            }
+        }
+        transfer.certKind = -1;
+    }
     *handle = m_nextHandle++;
     m_transfers[*handle] = transfer;
     return 0;
 }
 
 int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_transfers.find(handle);
-    if (found == m_transfers.end() || found->second.upload != upload) {
-        return -1;
+    STransfer arrived;
+    int state = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_transfers.find(handle);
+        if (found == m_transfers.end() || found->second.upload != upload) {
+            return -1;
+        }
+        const STransfer& transfer = found->second;
+        const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - transfer.start);
+        const int64_t stepMs = std::max<int64_t>(1, transfer.script.stepMs);
+        const size_t index = static_cast<size_t>(
+            std::min<int64_t>(elapsed / stepMs, static_cast<int64_t>(transfer.script.steps.size()) - 1));
+        const Step& step = transfer.script.steps[index];
+        if (progress != nullptr) {
+            *progress = static_cast<uint32_t>(step.second);
+        }
+        state = step.first;
+        if (state == NET_DVR_TRANSFER_DONE) {
+            arrived = transfer;
+        }
     }
-    const STransfer& transfer = found->second;
-    const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - transfer.start);
-    const int64_t stepMs = std::max<int64_t>(1, transfer.script.stepMs);
-    const size_t index = static_cast<size_t>(
-        std::min<int64_t>(elapsed / stepMs, static_cast<int64_t>(transfer.script.steps.size()) - 1));
-    const Step& step = transfer.script.steps[index];
-    if (progress != nullptr) {
-        *progress = static_cast<uint32_t>(step.second);
+    // The world is asked outside the transfers' lock.
+    if (arrived.certKind >= 0) {
+        KeepWifiCertificate(arrived);
     }
-    return step.first;
+    return state;
+}
+
+void CSimTransfers::KeepWifiCertificate(const STransfer& transfer) {
+    std::vector<uint8_t> block;
+    TransferWorld().ReadDeviceConfig(transfer.device, kSimWifiCertBlock, 0, &block);
+    block.resize(4, 0);
+    uint32_t bits = 0;
+    std::memcpy(&bits, block.data(), 4);
+    bits |= 1u << transfer.certKind;
+    std::memcpy(block.data(), &bits, 4);
+    TransferWorld().WriteDeviceConfig(transfer.device, kSimWifiCertBlock, 0, block);
 }
 
 uint32_t CSimTransfers::Close(int32_t handle, bool upload) {

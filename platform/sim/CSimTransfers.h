@@ -77,7 +77,11 @@ private:
         bool upload = true;
         int64_t start = 0;
         SScript script;
+        std::string device;
+        int certKind = -1;  // a wireless certificate upload: its kind
     };
+    // Notes a certificate kind the device now holds.
+    void KeepWifiCertificate(const STransfer& transfer);
     struct SFormatScript {
         std::vector<FormatStep> steps;
         int64_t stepMs = 1000;
