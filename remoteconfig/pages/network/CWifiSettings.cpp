@@ -905,9 +905,11 @@ void CWifiSettings::TickUpload(SUpload& upload) {
 }
 
 void CWifiSettings::CloseUploads() {
+    // The window's hub may be gone already when its pages are destroyed: an
+    // upload is closed by its handle alone.
     for (SUpload& upload : m_uploads) {
-        if (upload.handle >= 0 && m_pDevConfigUnify != nullptr) {
-            m_pDevConfigUnify->UploadClose(upload.handle);
+        if (upload.handle >= 0) {
+            NET_DVR_UploadClose(upload.handle);
         }
         upload.handle = -1;
     }
