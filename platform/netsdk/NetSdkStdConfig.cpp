@@ -29,11 +29,11 @@ DWORD StdConfigActivate(LONG login, const NET_DVR_STD_CONFIG& request) {
     NET_DVR_ACTIVATE_IPC_PARAM activation;
     std::memcpy(&activation, request.lpInBuffer, sizeof(activation));
     DWORD error = NET_DVR_PARAMETER_ERROR;
-    if (activation.dwSize == sizeof(activation) && activation.byOptionFlag == 1) {
+    if (activation.dwSize == sizeof(activation) && activation.byOptionFlag <= 1) {
         const std::string password = kelosim::GetText(reinterpret_cast<const uint8_t*>(activation.sPassword), 0,
                                                       sizeof(activation.sPassword));
         error = kelosim::CSimWorld::Instance().ActivateIpCamera(login, static_cast<int32_t>(activation.dwChannel),
-                                                               password);
+                                                               password, activation.byOptionFlag == 0);
     }
     std::memset(&activation, 0, sizeof(activation));
     return error;

@@ -4,7 +4,8 @@
 
 namespace kelosim {
 
-uint32_t CSimWorld::ActivateIpCamera(int32_t login, int32_t channel, const std::string& password) {
+uint32_t CSimWorld::ActivateIpCamera(int32_t login, int32_t channel, const std::string& password,
+                                     bool recorderPassword) {
     WaitForDevice(login);
     std::lock_guard<std::mutex> lock(m_mutex);
     uint32_t error = 0;
@@ -20,10 +21,11 @@ uint32_t CSimWorld::ActivateIpCamera(int32_t login, int32_t channel, const std::
     if (!camera || !camera->Online()) {
         return NET_DVR_IPCHAN_NOTALIVE;
     }
-    if (password.empty()) {
+    const std::string taken = recorderPassword ? recorder->AdminPassword() : password;
+    if (taken.empty()) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    return camera->Activate(password) ? 0 : NET_DVR_DVROPRATEFAILED;
+    return camera->Activate(taken) ? 0 : NET_DVR_DVROPRATEFAILED;
 }
 
 }  // namespace kelosim

@@ -458,7 +458,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {134, 135, 108, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6103, 6104, 108, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1112, 1113, 244, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1114, 1115, 320, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1114, 1115, 320, RegistryScope::Device, true, 0, SimFillSnmp, nullptr, nullptr, nullptr},
     {6111, 6112, 360, RegistryScope::Device, true, 0, SimFillNat, nullptr, nullptr, nullptr},
     {6127, 6128, 200, RegistryScope::Device, true, 0, RegistryFillBonjour, nullptr, nullptr, nullptr},
     {6130, 6131, 392, RegistryScope::Device, true, 0, SimFillSocks, nullptr, nullptr, nullptr},
@@ -609,7 +609,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimOperatorBlock, kSimOperatorBlock, 116, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // FTP servers by index (device-config calls 6162/6163, server 0 and 1)
-    {6162, 6163, 588, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6162, 6163, 588, RegistryScope::PanelItem, true, 0, SimFillFtp, nullptr, nullptr, nullptr},
     {kSimCertBlock, kSimCertBlock, 1296, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimWpsConnectBlock, kSimWpsConnectBlock, 80, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimWifiCertBlock, kSimWifiCertBlock, 4, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},

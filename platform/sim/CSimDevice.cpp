@@ -119,6 +119,19 @@ void CSimDevice::SetAdminPassword(const std::string& password) {
     }
 }
 
+std::string CSimDevice::AdminPassword() {
+    const SConfigRow* row = CSimConfigRegistry::FindRead(NET_DVR_GET_USERCFG_V30);
+    SConfigContext ctx;
+    ctx.device = this;
+    const auto* users = reinterpret_cast<const NET_DVR_USER_V30*>(Block(*row, 0, ctx).data());
+    for (const NET_DVR_USER_INFO_V30& entry : users->struUser) {
+        if (entry.sUserName[0] != 0 && GetText(entry.sUserName, 0, sizeof(entry.sUserName)) == m_desc.user) {
+            return GetText(entry.sPassword, 0, sizeof(entry.sPassword));
+        }
+    }
+    return m_desc.password;
+}
+
 bool CSimDevice::Activate(const std::string& password) {
     if (m_desc.activated) {
         return false;

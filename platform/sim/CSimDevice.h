@@ -51,6 +51,8 @@ public:
     // A password reset without a login: the administrator takes the
     // password, in the user table too when it was read already.
     void SetAdminPassword(const std::string& password);
+    // The administrator's password as the user table holds it now.
+    std::string AdminPassword();
     // The device search library changes the address, port and search
     // fields of a device in place.
     SDeviceDesc& MutableDesc() { return m_desc; }

@@ -99,8 +99,11 @@ public:
     // A formatted disk of the login's device reads empty from now on.
     uint32_t MarkDiskFormatted(int32_t login, int32_t disk);
     // Activates the inactive camera that feeds an IP channel of the login's
-    // device with the given administrator password; 0 or the error.
-    uint32_t ActivateIpCamera(int32_t login, int32_t channel, const std::string& password);
+    // device with the given administrator password, or with the
+    // recorder's own administrator password when `recorderPassword` is set;
+    // 0 or the error.
+    uint32_t ActivateIpCamera(int32_t login, int32_t channel, const std::string& password,
+                              bool recorderPassword = false);
 
     // ---- device search library ----
     // The devices that answer on the local network now, in scenario order.

@@ -148,6 +148,50 @@ void SimFillSocks(const SConfigContext&, int32_t, uint8_t* block) {
     PutText(socks->localAddresses, 0, sizeof(socks->localAddresses), "192.0.2.0/255.255.255.0");
 }
 
+void SimFillFtp(const SConfigContext&, int32_t server, uint8_t* block) {
+    if (server != 0) {
+        return;
+    }
+    auto* ftp = reinterpret_cast<NET_DVR_FTPCFG_V40*>(block);
+    ftp->enable = 1;
+    ftp->protocolType = 0;
+    ftp->port = 21;
+    ftp->addressType = 0;
+    PutText(ftp->address, 0, 16, "198.51.100.30");
+    PutText(ftp->userName, 0, sizeof(ftp->userName), "uploader");
+    PutText(ftp->password, 0, sizeof(ftp->password), "Ftp2024");
+    ftp->dirLevel = 1;
+    ftp->topDirMode = 1;
+    ftp->subDirMode = 1;
+}
+
+void SimFillSnmp(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* snmp = reinterpret_cast<NET_DVR_SNMPCFG_V30*>(block);
+    snmp->enableV1 = 0;
+    snmp->enableV2 = 1;
+    snmp->enableV3 = 0;
+    snmp->snmpPort = 161;
+    PutText(snmp->readCommunity, 0, sizeof(snmp->readCommunity), "public");
+    PutText(snmp->writeCommunity, 0, sizeof(snmp->writeCommunity), "private");
+    PutText(snmp->trapHostAddress, 0, sizeof(snmp->trapHostAddress), "198.51.100.40");
+    snmp->trapPort = 162;
+    PutText(snmp->trapCommunity, 0, sizeof(snmp->trapCommunity), "traps");
+    struct User {
+        NET_DVR_SNMPV3_USER* user;
+        const char* name;
+        BYTE level;
+    };
+    const User users[] = {{&snmp->readWriteUser, "operator", 3}, {&snmp->readOnlyUser, "observer", 2}};
+    for (const User& u : users) {
+        PutText(u.user->userName, 0, sizeof(u.user->userName), u.name);
+        u.user->securityLevel = u.level;
+        u.user->authAlgorithm = 1;
+        u.user->privAlgorithm = 1;
+        PutText(u.user->authPassword, 0, sizeof(u.user->authPassword), "Auth2024");
+        PutText(u.user->privPassword, 0, sizeof(u.user->privPassword), "Priv2024");
+    }
+}
+
 void SimFillQos(const SConfigContext&, int32_t, uint8_t* block) {
     auto* qos = reinterpret_cast<NET_DVR_QOS_CFG*>(block);
     qos->byManageDscp = 48;

@@ -45,6 +45,14 @@ void SimOverlayUpnpState(const SConfigContext& ctx, int32_t channel, uint8_t* ou
 // A SOCKS 5 proxy set up but off, with one local network that bypasses it.
 void SimFillSocks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
+// Its FTP servers: server 0 used, at an IPv4 address on port 21 with a
+// user that logs in, uploads in one directory named after the device;
+// server 1 set to nothing and not used.
+void SimFillFtp(const SConfigContext& ctx, int32_t server, uint8_t* block);
+// SNMP v2c on at port 161 with read and write communities and a trap
+// target; v3 off but with a read-write and a read-only user set up.
+void SimFillSnmp(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
 // Its system settings out of the box: every serial port 9600 8N1 without
 // flow control as the console; daylight saving on from the last Sunday of
 // March 02 h to the last Sunday of October 03 h, 60 minutes; the IR lamp on,

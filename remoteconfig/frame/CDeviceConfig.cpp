@@ -27,10 +27,17 @@
 #include "ConfigFileManager.h"
 #include "ConfigWithDevThread.h"
 #include "CWarnInfoDlg.h"
+#include "DeviceConfig/DeviceUserPageRules.h"
 #include "DeviceConfig/IPChannelPageRules.h"
 #include "Public/Table/CTableView.h"
 #include "YKRemShowConfig.h"
+#include "ipc/CActivedIPCDlg.h"
+#include "ipc/CIPCConfig.h"
+#include "ipc/CIPCCustomProtocol.h"
+#include "ipc/CIPCParameter.h"
+#include "ipc/CIPCPawwsord.h"
 #include "ipc/CIPCState.h"
+#include "Public/DeviceFieldText.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CSingleton.h"
@@ -57,6 +64,7 @@
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "system/CDeviceServerConfig.h"
+#include "system/CRemoteUser.h"
 #include "DeviceConfig/AlarmInRecordConvert.h"
 #include "DeviceConfig/CHolidayConfig.h"
 #include "DeviceConfig/CHolidayTempModel.h"
@@ -224,6 +232,7 @@ void CDeviceConfig::InitBuiltInPages() {
     }
     connect(m_ui->m_pBtnApplyStatus, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyStatus);
     InitChannelPage();
+    InitUserPage();
 
     m_ui->m_pHolidayTreeView->SetOpenMouseState(true);
     m_ui->m_pHolidayTreeView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -258,6 +267,13 @@ void CDeviceConfig::InitChannelPage() {
     connect(m_ui->m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshIPCamera);
     connect(m_ui->m_pBtnApplyChannel, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyChannel);
     connect(ip, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnClickIPChan);
+    connect(m_ui->m_pDigitalAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddIPC);
+    connect(m_ui->m_pDigitalModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyIPC);
+    connect(m_ui->m_pDigitalRemBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteIPC);
+    connect(m_ui->m_pIPCNetCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
+    connect(m_ui->m_pIPCPasswordCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCPasswordCfg);
+    connect(m_ui->m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
+    connect(m_ui->m_pBtnActived, &QPushButton::clicked, this, &CDeviceConfig::OnActivedIPC);
     connect(ip->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CDeviceConfig::SlotDigitalSelectionChanged);
     connect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
@@ -355,8 +371,11 @@ void CDeviceConfig::AfterParseAbility(void* window) {
     emit static_cast<CDeviceConfig*>(window)->ParseAbilityEnd();
 }
 
-// The users and files pages give these their tables.
-void CDeviceConfig::ClearTreeView() {}
+// The files page gives the other its tables.
+void CDeviceConfig::ClearTreeView() {
+    m_ui->m_pUserTreeView->clearSelection();
+    m_ui->m_pUserTreeView->Clear();
+}
 
 void CDeviceConfig::ClearTableView() {}
 
@@ -373,6 +392,9 @@ void CDeviceConfig::InitialMembers() {
     }
     m_generalRecords = GeneralPageRules::SRecords();
     m_iAlarmInIndex = 0;
+    m_bAllUsersView = false;
+    m_iOwnSlot = -1;
+    m_bUserTableRead = false;
     InitSaveStatus();
     InitNeedRebootStatus();
     if (m_pResourceTimer->IsActive()) {
@@ -1757,9 +1779,276 @@ void CDeviceConfig::SaveDeviceInfo_General() {
     InitSaveStatus();
 }
 
+// ---- users page ----
+
+void CDeviceConfig::InitUserPage() {
+    CTableView* list = m_ui->m_pUserTreeView;
+    list->SetHeaderLabels(
+        {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address"), tr("Password Security")});
+    list->setColumnWidth(0, 100);
+    // A MAC address shown whole.
+    list->setColumnWidth(3, 130);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui->m_pUserModifyBtn->setEnabled(false);
+    m_ui->m_pUserRemoveBtn->setEnabled(false);
+    connect(m_ui->m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
+    connect(m_ui->m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
+    connect(m_ui->m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
+    connect(list, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::OnSelectionChanged);
+}
+
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
     ShowBuiltInPage(m_ui->m_pPageUser, tr("Add, modify and delete the user."));
+    if (!GetDeviceConfig_User()) {
+        ShowReadError();
+    }
     return TRUE;
+}
+
+std::unique_ptr<NET_DVR_USER_V40> CDeviceConfig::ReadUserTable() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    std::unique_ptr<NET_DVR_USER_V40> table(new (std::nothrow) NET_DVR_USER_V40());
+    if (hub == nullptr || table == nullptr ||
+        hub->GetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get(), 0) == 0) {
+        return nullptr;
+    }
+    return table;
+}
+
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_User() {
+    std::unique_ptr<NET_DVR_USER_V40> table = ReadUserTable();
+    if (table == nullptr) {
+        m_bUserTableRead = false;
+        return FALSE;
+    }
+    m_bUserTableRead = true;
+    ShowDeviceInfo_User(*table);
+    return TRUE;
+}
+
+void CDeviceConfig::SetUserRow(int row, const NET_DVR_USER_INFO_V40& user, int slot, bool justAdded) {
+    const DeviceUserPageRules::SCells cells = DeviceUserPageRules::Cells(user, slot, m_bAllUsersView, justAdded);
+    CTableView* list = m_ui->m_pUserTreeView;
+    list->SetText(row, 0, cells.name);
+    list->SetText(row, 1, cells.level);
+    list->SetText(row, 2, cells.address);
+    list->SetText(row, 3, cells.mac);
+    list->SetText(row, 4, cells.security);
+}
+
+void CDeviceConfig::ShowDeviceInfo_User(tagNET_DVR_USER_V40& table) {
+    CTableView* list = m_ui->m_pUserTreeView;
+    list->clearSelection();
+    list->Clear();
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const DeviceUserPageRules::SView view =
+        DeviceUserPageRules::View(table, hub != nullptr ? hub->GetUserName() : nullptr);
+    m_bAllUsersView = view.allUsers;
+    m_iOwnSlot = view.ownSlot;
+    if (!view.allUsers) {
+        m_ui->m_pUserAddBtn->setEnabled(false);
+        SetUserRow(list->AddBottomLevelItem(), table.struUser[view.ownSlot], view.ownSlot, false);
+    } else {
+        m_ui->m_pUserAddBtn->setEnabled(true);
+        for (int slot = 0; slot < DeviceUserPageRules::kSlots; ++slot) {
+            if (DeviceUserPageRules::SlotUsed(table.struUser[slot])) {
+                SetUserRow(list->AddBottomLevelItem(), table.struUser[slot], slot, false);
+            }
+        }
+    }
+    m_ui->m_pUserModifyBtn->setEnabled(false);
+    m_ui->m_pUserRemoveBtn->setEnabled(false);
+}
+
+void CDeviceConfig::OnSelectionChanged(QItemSelection, QItemSelection) {
+    CTableView* list = m_ui->m_pUserTreeView;
+    const QModelIndex current = list->selectionModel()->currentIndex();
+    if (!current.isValid()) {
+        m_ui->m_pUserModifyBtn->setEnabled(false);
+        m_ui->m_pUserRemoveBtn->setEnabled(false);
+        return;
+    }
+    const DeviceUserPageRules::SButtons buttons = DeviceUserPageRules::SelectionButtons(
+        m_bAllUsersView, list->GetText(current.row(), 0), m_basicCapability.m_software.GuestUser);
+    m_ui->m_pUserModifyBtn->setEnabled(buttons.modify);
+    m_ui->m_pUserRemoveBtn->setEnabled(buttons.remove);
+}
+
+void CDeviceConfig::OnDoubleClicked(QModelIndex) { ModifyRemoteUser(); }
+
+int CDeviceConfig::CurrentUserRow() const {
+    const QModelIndex current = m_ui->m_pUserTreeView->currentIndex();
+    if (current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
+        return -1;
+    }
+    return current.row();
+}
+
+bool CDeviceConfig::RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& table,
+                                  const NET_DVR_DEVICECFG_V40& device) {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    dialog.SetTitle(tr("User Privilege"));
+    *dialog.m_struUserCfg = table;
+    dialog.m_byAnalogChanNum = device.byChanNum;
+    NET_DVR_IPPARACFG_V40 block;
+    std::memset(&block, 0, sizeof(block));
+    if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, &block, 0) == 0) {
+        std::memset(&block, 0, sizeof(block));
+    }
+    const int groups = std::max(IPChannelPageRules::GroupCount(block), 1);
+    dialog.m_vecIPParaCfg.push_back(block);
+    for (int group = 1; group < groups; ++group) {
+        std::memset(&block, 0, sizeof(block));
+        if (hub->GetConfig(IPChannelPageRules::kGroupId, group, &block, 0) == 0) {
+            std::memset(&block, 0, sizeof(block));
+        }
+        dialog.m_vecIPParaCfg.push_back(block);
+    }
+    dialog.SetDevConfigUnify(hub);
+    dialog.ShowRemoteUserInfo();
+    return CModalSeam::ExecDialog(dialog) == 1;
+}
+
+void CDeviceConfig::AddRemoteUser() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
+    }
+    // Only a table this page could show is edited: a slot chosen from an
+    // unread table would overwrite an account the list never showed.
+    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
+    if (table == nullptr) {
+        Inform(tr("Get user information fail."));
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
+        Inform(tr("Get device information fail."));
+        return;
+    }
+    const int used = DeviceUserPageRules::UsedSlots(*table);
+    m_userAbility = hub->GetUserAbility();
+    const int slot = DeviceUserPageRules::AddSlot(*table, m_userAbility, m_ui->m_pUserTreeView->GetRowCount());
+    if (slot < 0) {
+        Inform(tr("User number already achieved maximum."));
+        return;
+    }
+    auto dialog = std::make_unique<CRemoteUser>(this);
+    dialog->m_nOperType = CRemoteUser::kAddUser;
+    dialog->m_bSupportUserLevel = DeviceUserPageRules::LevelsOffered(*table);
+    if (!RunUserDialog(*dialog, *table, device)) {
+        return;
+    }
+    YK_REM_OutputDebug(YK_REM_LOG_INFO, "iRowCounts:%d, iNextUser:%d", used, slot);
+    table->struUser[slot] = dialog->m_struUserInfo;
+    dialog.reset();
+    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
+    OnClickApplyUser();
+    if (SaveResult(kUserSaveResult) != 0) {
+        SetUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), table->struUser[slot], slot, true);
+    } else {
+        InitSaveStatus();
+    }
+}
+
+void CDeviceConfig::ModifyRemoteUser() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const int row = CurrentUserRow();
+    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
+    if (hub == nullptr || row < 0 || table == nullptr) {
+        return;
+    }
+    int slot = m_iOwnSlot;
+    if (m_bAllUsersView) {
+        slot = DeviceUserPageRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
+    }
+    if (slot < 0 || slot >= DeviceUserPageRules::kSlots) {
+        return;
+    }
+    NET_DVR_USER_INFO_V40& user = table->struUser[slot];
+    const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
+    std::unique_ptr<NET_DVR_USER_INFO_V40> before(own ? new NET_DVR_USER_INFO_V40(user) : nullptr);
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
+        std::memset(&device, 0, sizeof(device));
+    }
+    auto dialog = std::make_unique<CRemoteUser>(this);
+    dialog->m_nOperType = DeviceUserPageRules::ModifyMode(m_bAllUsersView, slot, user.byPriority);
+    dialog->m_struUserInfo = user;
+    if (!RunUserDialog(*dialog, *table, device)) {
+        return;
+    }
+    user = dialog->m_struUserInfo;
+    dialog.reset();
+    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
+    OnClickApplyUser();
+    if (SaveResult(kUserSaveResult) == 0) {
+        InitSaveStatus();
+        return;
+    }
+    // The login's own account changed: the device drops the login.
+    if (before != nullptr && std::memcmp(before.get(), &user, sizeof(user)) != 0) {
+        CloseAfterConfig(hub->GetHandle(), 1);
+        return;
+    }
+    SetUserRow(row, user, slot, false);
+}
+
+void CDeviceConfig::DeleteRemoteUser() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const int row = CurrentUserRow();
+    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
+    if (hub == nullptr || row < 0 || table == nullptr) {
+        return;
+    }
+    const int slot = DeviceUserPageRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
+    if (slot < 0) {
+        return;
+    }
+    if (DeviceUserPageRules::DeleteRefused(table->struUser[slot].byPriority)) {
+        Inform(tr("Can not delete administrator."));
+        return;
+    }
+    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) ==
+        0) {
+        return;
+    }
+    const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
+    DeviceUserPageRules::ClearSlot(table->struUser[slot]);
+    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
+    OnClickApplyUser();
+    if (SaveResult(kUserSaveResult) == 0) {
+        InitSaveStatus();
+        return;
+    }
+    if (own) {
+        CloseAfterConfig(hub->GetHandle(), 1);
+    } else {
+        m_ui->m_pUserTreeView->RemoveItem(row);
+    }
+}
+
+void CDeviceConfig::OnClickApplyUser() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (m_iUserID < 0 || hub == nullptr) {
+        return;
+    }
+    if (hub->Changed(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey) != 0) {
+        SetSaveResult(kUserSaveResult,
+                      hub->UpdateToDevice(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey));
+    }
+    const int result = SaveResult(kUserSaveResult);
+    QString prefix;
+    if (result == 0) {
+        prefix = tr("User ");
+        hub->ResetChannel(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey);
+    }
+    InformationAfterSave(result != 0 ? TRUE : FALSE, prefix);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoResourceUsage() {
@@ -2028,7 +2317,328 @@ void CDeviceConfig::OnClickIPChan(QModelIndex miIndex) {
     }
 }
 
-void CDeviceConfig::ModifyIPC() {}
+// ---- IP channel editing and activation ----
+
+bool CDeviceConfig::CurrentIPChannel(int& index) {
+    CTableView* ip = m_ui->m_pIPChannelView;
+    if (ip->GetRowCount() == 0) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "ui.m_pIPChannelView row count is 0.");
+        return false;
+    }
+    const QModelIndex current = ip->currentIndex();
+    if (current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
+        return false;
+    }
+    index = ip->GetUserDefineData(current.row(), 0, Qt::UserRole).toInt();
+    return index >= 0;
+}
+
+void CDeviceConfig::MarkChannelGroupRead(int group) {
+    if (group < 0) {
+        return;
+    }
+    if (m_channelGroupsRead.size() <= static_cast<size_t>(group)) {
+        m_channelGroupsRead.resize(static_cast<size_t>(group) + 1, false);
+    }
+    m_channelGroupsRead[static_cast<size_t>(group)] = true;
+}
+
+bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver,
+                                     int groups) {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
+    dialog.SetDevConfigUnify(hub);
+    if (!ReadChannelGroup(handOver.currentGroup, dialog.m_struIPParaCfgV40)) {
+        m_bChannelReadFailed = false;
+        ShowReadError();
+        return false;
+    }
+    if (!paged) {
+        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        for (const int group : handOver.tableGroups) {
+            // A group that cannot be read stays out of the table, so that
+            // nothing of it comes back.
+            if (ReadChannelGroup(group, *record)) {
+                dialog.m_mapIPParaCfgV40[group] = *record;
+            }
+        }
+        m_bChannelReadFailed = false;
+    }
+    dialog.m_byIPChanNum = handOver.ipChannelCount;
+    if (hub->GetConfig(IPChannelPageRules::kProtocolListId, &dialog.m_struProtoList, 0) == 0) {
+        std::memset(&dialog.m_struProtoList, 0, sizeof(dialog.m_struProtoList));
+    }
+    dialog.m_iStartDigitalChan = dialog.m_struIPParaCfgV40.lStartDigitalChan;
+    const auto start = m_mapIPChanAbility.find(dialog.m_iStartDigitalChan);
+    dialog.m_bNICSelect = start != m_mapIPChanAbility.end() && start->second.chanNICConfig.NICSelect;
+    dialog.m_pIPChanAbility = &m_mapIPChanAbility;
+    dialog.m_iFreeChannels = handOver.freeChannels;
+    dialog.m_bModify = handOver.modify;
+    dialog.m_iChannelIndex = handOver.channelIndex;
+    dialog.m_iGroupNo = handOver.groupNo;
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.ShowIPCParameterInfo();
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return false;
+    }
+    for (const int group : IPChannelPageRules::GroupsBack(handOver, paged, dialog.m_iChannelIndex,
+                                                          dialog.m_mapIPParaCfgV40, groups)) {
+        const NET_DVR_IPPARACFG_V40& record = paged ? dialog.m_struIPParaCfgV40 : dialog.m_mapIPParaCfgV40[group];
+        if (hub->SetConfig(IPChannelPageRules::kGroupId, group, &record) != 0) {
+            MarkChannelGroupRead(group);
+        }
+    }
+    return true;
+}
+
+void CDeviceConfig::AddIPC() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
+        ShowReadError();
+        return;
+    }
+    const int rows = m_ui->m_pIPChannelView->GetRowCount();
+    if (IPChannelPageRules::LimitReached(device, rows)) {
+        Inform(QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
+        return;
+    }
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadChannelGroup(0, *group0)) {
+        m_bChannelReadFailed = false;
+        ShowReadError();
+        return;
+    }
+    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
+    const int groups = IPChannelPageRules::GroupCount(*group0);
+    group0.reset();
+    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::AddHandOver(device, rows, paged, groups);
+    auto dialog = std::make_unique<CIPCParameter>(this);
+    if (!RunChannelDialog(*dialog, handOver, groups)) {
+        return;
+    }
+    CTableView* ip = m_ui->m_pIPChannelView;
+    for (const int index : dialog->m_vecAddedChannels) {
+        const int at = ip->AddBottomLevelItem();
+        ip->SetText(at, 0, tr("Wait Apply"));
+        ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
+        ip->SetUserDefineData(at, 0, index, Qt::UserRole);
+    }
+}
+
+void CDeviceConfig::ModifyIPC() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
+        std::memset(&device, 0, sizeof(device));
+    }
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadChannelGroup(0, *group0)) {
+        m_bChannelReadFailed = false;
+        ShowReadError();
+        return;
+    }
+    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
+    const int groups = IPChannelPageRules::GroupCount(*group0);
+    group0.reset();
+    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::ModifyHandOver(device, index, paged, groups);
+    auto dialog = std::make_unique<CIPCParameter>(this);
+    if (!RunChannelDialog(*dialog, handOver, groups)) {
+        return;
+    }
+    // The channel's own number, as the selection looks its add mode up. The
+    // device's record is read first: an edit without it never counts as a
+    // change, and Apply would drop it unsaid.
+    if (dialog->m_bPoeModeChanged) {
+        const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+        if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, nullptr, 0) == 0) {
+            ShowReadError();
+            return;
+        }
+        hub->SetConfig(IPChannelPageRules::kPoeAddModeId, channel, &dialog->m_struPoeAddMode);
+    }
+}
+
+void CDeviceConfig::DeleteIPC() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) ==
+        0) {
+        return;
+    }
+    const int group = index / IPChannelPageRules::kGroupChannels;
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadChannelGroup(group, *record)) {
+        m_bChannelReadFailed = false;
+        ShowReadError();
+        return;
+    }
+    IPChannelPageRules::RemoveChannel(*record, index);
+    if (hub->SetConfig(IPChannelPageRules::kGroupId, group, record.get()) != 0) {
+        MarkChannelGroupRead(group);
+        m_ui->m_pIPChannelView->RemoveItem(m_ui->m_pIPChannelView->currentIndex().row());
+    }
+}
+
+bool CDeviceConfig::ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group) {
+    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, group);
+    m_bChannelReadFailed = false;
+    if (!read) {
+        ShowReadError();
+        return false;
+    }
+    if (!IPChannelPageRules::CameraReachable(group, index)) {
+        Inform(tr("The channel is offline."));
+        return false;
+    }
+    return true;
+}
+
+QString CDeviceConfig::CurrentIPChannelName() const {
+    CTableView* ip = m_ui->m_pIPChannelView;
+    return ip->GetText(ip->currentIndex().row(), 1);
+}
+
+void CDeviceConfig::OnShowIPCConfig() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadReachableCamera(index, *group)) {
+        return;
+    }
+    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
+    CIPCConfig dialog(this);
+    dialog.SetTitle(tr("IPC Net Parameter Config"));
+    dialog.GetNetAndName(IPChannelPageRules::CameraAddress(camera), IPChannelPageRules::CameraPort(camera),
+                         CurrentIPChannelName());
+    dialog.ShowIPCInfo();
+    if (CModalSeam::ExecDialog(dialog) != 1 || !dialog.m_bApplied || !IsSupportIPCNetCfg(m_iDeviceType)) {
+        return;
+    }
+    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    hub->SetConfig(IPChannelPageRules::kIPCNetId, channel, &dialog.m_struIPCNetCfg);
+    const bool sent = hub->UpdateToDevice(IPChannelPageRules::kIPCNetId, channel) != 0;
+    hub->RestoreChannel(channel);
+    if (sent) {
+        OnRefreshIPCamera();
+    } else {
+        ShowReadError();
+    }
+}
+
+void CDeviceConfig::OnShowIPCPasswordCfg() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadReachableCamera(index, *group)) {
+        return;
+    }
+    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
+    CIPCPawwsord dialog(this);
+    dialog.SetTitle(tr("IPC Password Config"));
+    dialog.ShowIPCInfo(CurrentIPChannelName(), DeviceFieldText(camera.sPassword, true),
+                       DeviceFieldText(camera.sUserName, true));
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return;
+    }
+    const std::string typed = ConvertFromUnicodeQString(dialog.GetNewPassword(), true);
+    const QByteArray password(typed.data(), static_cast<int>(typed.size()));
+    if (!IPChannelPageRules::PasswordFits(password)) {
+        Inform(CActivedIPCDlg::PasswordRangeHint());
+        return;
+    }
+    NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
+    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    hub->SetConfig(IPChannelPageRules::kIPCPasswordId, channel, &record);
+    std::memset(&record, 0, sizeof(record));
+    if (hub->UpdateToDevice(IPChannelPageRules::kIPCPasswordId, channel) != 0) {
+        OnRefreshIPCamera();
+    } else {
+        ShowReadError();
+    }
+}
+
+void CDeviceConfig::OnShowCustomProCfg() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
+    }
+    auto dialog = std::make_unique<CIPCCustomProtocol>(this);
+    dialog->SetTitle(tr("Custom Protocol Management"));
+    if (hub->GetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro, 0) == 0) {
+        ShowReadError();
+        return;
+    }
+    dialog->ShowCustomProInfo();
+    if (CModalSeam::ExecDialog(*dialog) == 1) {
+        hub->SetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro);
+    }
+}
+
+void CDeviceConfig::OnActivedIPC() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, *group);
+    m_bChannelReadFailed = false;
+    if (!read) {
+        ShowReadError();
+        return;
+    }
+    const NET_DVR_IPDEVINFO* camera = IPChannelPageRules::Camera(*group, index);
+    CActivedIPCDlg dialog(camera != nullptr ? DeviceFieldText(camera->sUserName, true) : QString(), this);
+    dialog.SetTitle(tr("Activation"));
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return;
+    }
+    QString typed;
+    bool useOwn = false;
+    dialog.GetPassword(typed, useOwn);
+    QByteArray password;
+    if (useOwn) {
+        const std::string bytes = ConvertFromUnicodeQString(typed, false);
+        password = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+        if (!IPChannelPageRules::PasswordFits(password)) {
+            Inform(CActivedIPCDlg::PasswordRangeHint());
+            return;
+        }
+    }
+    NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(
+        IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index), camera, useOwn, password);
+    password.fill('\0');
+    NET_DVR_STD_CONFIG request;
+    std::memset(&request, 0, sizeof(request));
+    request.lpInBuffer = &record;
+    request.dwInSize = sizeof(record);
+    const bool activated = hub->STDSetConfig(IPChannelPageRules::kActivateId, request) != 0;
+    std::memset(&record, 0, sizeof(record));
+    if (activated) {
+        OnRefreshIPCamera();
+    } else {
+        ShowReadError();
+    }
+}
 
 void CDeviceConfig::SetAnalogChannel() {}
 

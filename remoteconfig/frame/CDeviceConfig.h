@@ -21,6 +21,7 @@
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "DeviceConfig/GeneralPageRules.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
+#include "DeviceConfig/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
 #include "EventAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
@@ -45,6 +46,8 @@ class CBaseDlgWithBusiness;
 class CConfigTreeView;
 class ConfigWithDevThread;
 class CHolidayTempModel;
+class CIPCParameter;
+class CRemoteUser;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
 
@@ -247,7 +250,16 @@ public slots:
     void OnClickApplyStatus();
     // One read of the usage record into the page's three figures.
     void UpdateResourceUsage();
+    // The users page: the device's own accounts, each change sent at once.
     ZUL_BOOL ChangePageToSystem_User();
+    // FALSE when the table cannot be read; the list then stays as it was.
+    ZUL_BOOL GetDeviceConfig_User();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnDoubleClicked(QModelIndex index);
+    void OnSelectionChanged(QItemSelection selected, QItemSelection deselected);
+    void OnClickApplyUser();
     ZUL_BOOL ChangePagetoResourceUsage();
     ZUL_BOOL ChangePagetoSystem_Channel();
     void OnIPCState();
@@ -258,8 +270,16 @@ public slots:
     void SetAnalogChannel();
     void OnGetIPParaChannel(int iState, int iGroup);
     void OnCVRPageChanged(int iValue);
-    // Modifies the selected IP channel; the channel editing fills it in.
+    // The IP channel buttons: add, modify and remove change the hub's
+    // working copies only (Apply sends them); network, password and
+    // activation write the camera's setting at once and reload the page.
+    void AddIPC();
     void ModifyIPC();
+    void DeleteIPC();
+    void OnShowIPCConfig();
+    void OnShowIPCPasswordCfg();
+    void OnShowCustomProCfg();
+    void OnActivedIPC();
     ZUL_BOOL ChangePagetoFiles();
     ZUL_BOOL ChangePagetoEvent_Holiday();
     ZUL_BOOL ChangePagetoImage_ZeroChannel();
@@ -300,6 +320,11 @@ public:
     int SaveDeviceInfo_Exception();
     static constexpr int kExceptionSaveResult = 5;
     static constexpr int kChannelSaveResult = 1;
+    static constexpr int kUserSaveResult = 2;
+    // Fills the user list from a table and decides the view and buttons.
+    void ShowDeviceInfo_User(tagNET_DVR_USER_V40& table);
+    bool AllUsersView() const { return m_bAllUsersView; }
+    int OwnUserSlot() const { return m_iOwnSlot; }
 
     static constexpr int kZeroSaveResult = 10;
     static constexpr int kATMSaveResult = 11;
@@ -404,6 +429,30 @@ private:
     bool WriteChannelGroups(bool pagedDevice);
     void ReportChannelSaveFailure();
     void ReloadChannelsAfterApply();
+    // The IP channel index of the list's current row; false (with the debug
+    // line for an empty list) when there is none.
+    bool CurrentIPChannel(int& index);
+    QString CurrentIPChannelName() const;
+    // A group the page now holds a working copy of, so Apply may write it.
+    void MarkChannelGroupRead(int group);
+    // Hands the read groups to the dialog, runs it and puts back what it
+    // returned; false when it was not accepted or could not be prepared.
+    bool RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver, int groups);
+    // Reads the channel's group and tells the operator when the channel
+    // has no camera that answers.
+    bool ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group);
+
+    // The users page's list and wiring, once.
+    void InitUserPage();
+    // The hub's working copy of the user table in a scratch copy; null when
+    // it cannot be read (or held).
+    std::unique_ptr<NET_DVR_USER_V40> ReadUserTable();
+    void SetUserRow(int row, const NET_DVR_USER_INFO_V40& user, int slot, bool justAdded);
+    // The row of the list's current index, -1 without one.
+    int CurrentUserRow() const;
+    // Hands the table, the analog count and the IP channel groups to the
+    // dialog and runs it; true when accepted.
+    bool RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& table, const NET_DVR_DEVICECFG_V40& device);
 
     // The zero channel and ATM pages' item lists and wiring, once.
     void InitZeroAtmPages();
@@ -460,6 +509,12 @@ private:
     std::vector<int> m_foundChannels;
     std::vector<bool> m_pagedGroupsArrived;
     std::unique_ptr<ConfigWithDevThread> m_pIPParaThread;
+
+    // Users page: the view of the last fill, and whether the last load read
+    // the table (only then are accounts added, changed or removed).
+    bool m_bAllUsersView = false;
+    int m_iOwnSlot = -1;
+    bool m_bUserTableRead = false;
 
     // Owned by the window (a Qt child, deleted by its destructor).
     CHolidayTempModel* m_pHolidayModel = nullptr;

@@ -582,12 +582,56 @@ typedef struct tagNET_DVR_POE_CFG {
 } NET_DVR_POE_CFG, *LPNET_DVR_POE_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_POE_CFG) == 272, "NET_DVR_POE_CFG is 272 bytes");
 
-/* SNMP (1114/1115). */
+/* One SNMP v3 user: level 1 no check, 2 authentication only, 3
+ * authentication and privacy; algorithms 0 MD5 / 1 SHA and 0 DES / 1 AES.
+ * The passwords are unterminated when they fill their 16 bytes. */
+typedef struct tagNET_DVR_SNMPV3_USER {
+    BYTE userName[32];
+    BYTE securityLevel;
+    BYTE authAlgorithm;
+    BYTE privAlgorithm;
+    BYTE byRes[5];
+    BYTE authPassword[16];
+    BYTE privPassword[16];
+} NET_DVR_SNMPV3_USER, *LPNET_DVR_SNMPV3_USER;
+NET_DVR_LAYOUT(sizeof(NET_DVR_SNMPV3_USER) == 72, "NET_DVR_SNMPV3_USER is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPV3_USER, securityLevel) == 32, "security level at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPV3_USER, authPassword) == 40, "authentication password at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPV3_USER, privPassword) == 56, "privacy password at 56");
+
+/* SNMP (1114/1115). The fields stand in the device's order; the byte after
+ * the three switches (which keeps the port on its 16-bit boundary) and the
+ * four bytes at the end are placed here by this stand-in, not given by the
+ * device's description, and are passed on as read. Texts are unterminated
+ * when they fill their field. */
 typedef struct tagNET_DVR_SNMPCFG_V30 {
     DWORD dwSize;
-    BYTE byRes[316];
+    BYTE enableV1;
+    BYTE enableV2;
+    BYTE enableV3;
+    BYTE byRes1;
+    WORD snmpPort;
+    BYTE readCommunity[32];
+    BYTE writeCommunity[32];
+    BYTE trapHostAddress[64];
+    WORD trapPort;
+    NET_DVR_SNMPV3_USER readWriteUser;
+    NET_DVR_SNMPV3_USER readOnlyUser;
+    BYTE trapCommunity[32];
+    BYTE byRes[4];
 } NET_DVR_SNMPCFG_V30, *LPNET_DVR_SNMPCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SNMPCFG_V30) == 320, "NET_DVR_SNMPCFG_V30 is 320 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, enableV1) == 4, "v1 switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, enableV3) == 6, "v3 switch at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, snmpPort) == 8, "SNMP port at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, readCommunity) == 10, "read community at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, writeCommunity) == 42, "write community at 42");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, trapHostAddress) == 74, "trap address at 74");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, trapPort) == 138, "trap port at 138");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, readWriteUser) == 140, "read-write user at 140");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, readOnlyUser) == 212, "read-only user at 212");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, trapCommunity) == 284, "trap community at 284");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SNMPCFG_V30, byRes) == 316, "tail at 316");
 
 /* One service port the router is asked to map. */
 typedef struct tagNET_DVR_UPNP_PORT {
@@ -1474,12 +1518,41 @@ typedef struct tagNET_DVR_CERT_INFO {
 } NET_DVR_CERT_INFO, *LPNET_DVR_CERT_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_INFO) == 1296, "NET_DVR_CERT_INFO is 1296 bytes");
 
-/* FTP server by index (device config 6162/6163, 4-byte condition). */
+/* FTP server by index (device config 6162/6163, 4-byte condition). The
+ * address holds, for address type 0, an IPv4 text in its first 16 bytes and
+ * an IPv6 text in the 128 after them; for type 1 a domain name from its
+ * first byte. Texts are unterminated when they fill their field. */
 typedef struct tagNET_DVR_FTPCFG_V40 {
     DWORD dwSize;
-    BYTE byRes[584];
+    BYTE enable;       /* 1 the server is used */
+    BYTE protocolType; /* 0 FTP, 1 SFTP */
+    WORD port;
+    BYTE address[144];
+    BYTE userName[32];
+    BYTE password[16];
+    BYTE topCustomDir[64]; /* local code page */
+    BYTE subCustomDir[64];
+    BYTE dirLevel;   /* 0 root, 1 one level, 2 two levels */
+    BYTE topDirMode; /* 1 device name ... 6 custom */
+    BYTE subDirMode; /* 1 channel name ... 5 custom */
+    BYTE byRes1;
+    BYTE enableAnony; /* the main server's anonymous login */
+    BYTE addressType; /* 0 IP address, 1 domain name */
+    BYTE byRes[254];
 } NET_DVR_FTPCFG_V40, *LPNET_DVR_FTPCFG_V40;
 NET_DVR_LAYOUT(sizeof(NET_DVR_FTPCFG_V40) == 588, "NET_DVR_FTPCFG_V40 is 588 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, enable) == 4, "FTP switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, protocolType) == 5, "protocol at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, port) == 6, "port at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, address) == 8, "address at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, userName) == 152, "user name at 152");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, password) == 184, "password at 184");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, topCustomDir) == 200, "top custom name at 200");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, subCustomDir) == 264, "sub custom name at 264");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, dirLevel) == 328, "directory level at 328");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, subDirMode) == 330, "sub rule at 330");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, enableAnony) == 332, "anonymous at 332");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FTPCFG_V40, addressType) == 333, "address type at 333");
 
 /* Dehaze of the camera picture (3203/3204); the mode needs a reboot. */
 typedef struct tagNET_DVR_CAMERA_DEHAZE_CFG {

@@ -49,21 +49,27 @@ typedef struct tagNET_DVR_STD_CONTROL {
 } NET_DVR_STD_CONTROL, *LPNET_DVR_STD_CONTROL;
 
 #pragma pack(push, 1)
-/* The activation of an IP channel's camera: its size, the channel, the
- * option flag (1: the password below is to be set) and the password. */
+/* The activation of an IP channel's camera: its size, the option flag
+ * (1: the password below is to be set, 0: the recorder's own admin
+ * password is), the password, the camera's user name and the recorder's
+ * channel number. */
 typedef struct tagNET_DVR_ACTIVATE_IPC_PARAM {
     DWORD dwSize;
-    DWORD dwChannel;
+    BYTE byRes0;
     BYTE byOptionFlag;
-    BYTE byRes1[3];
     char sPassword[NET_DVR_PASSWD_LEN];
-    BYTE byRes[616];
+    char sUserName[NET_DVR_NAME_LEN];
+    BYTE byRes1[78];
+    DWORD dwChannel;
+    BYTE byRes[508];
 } NET_DVR_ACTIVATE_IPC_PARAM, *LPNET_DVR_ACTIVATE_IPC_PARAM;
 #pragma pack(pop)
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_ACTIVATE_IPC_PARAM) == 644, "activation record is 644 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ACTIVATE_IPC_PARAM, byOptionFlag) == 8, "activation: option flag at 8");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ACTIVATE_IPC_PARAM, sPassword) == 12, "activation: password at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ACTIVATE_IPC_PARAM, byOptionFlag) == 5, "activation: option flag at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ACTIVATE_IPC_PARAM, sPassword) == 6, "activation: password at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ACTIVATE_IPC_PARAM, sUserName) == 22, "activation: user name at 22");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ACTIVATE_IPC_PARAM, dwChannel) == 132, "activation: channel at 132");
 NET_DVR_LAYOUT(offsetof(NET_DVR_STD_CONFIG, lpCondBuffer) == 0, "condition buffer first");
 #if UINTPTR_MAX == 0xFFFFFFFFu
 NET_DVR_LAYOUT(sizeof(NET_DVR_STD_CONFIG) == 64, "standard configuration record is 64 bytes");

@@ -26,24 +26,26 @@ extern "C" {
 
 /* One account (16768 bytes). An entry whose name begins with a zero byte is
  * a free slot. The local and remote rights hold one byte per right,
- * 1 = granted; the per-channel rights list the channel numbers granted. */
+ * 1 = granted; the per-channel rights list the channel numbers granted, in
+ * ascending order, ended by NET_DVR_CHANNEL_LIST_END unless all 512 are
+ * used. */
 typedef struct tagNET_DVR_USER_INFO_V40 {
     BYTE sUserName[32];
     BYTE sPassword[16];
-    BYTE byLocalRight[64];
-    BYTE byRemoteRight[64];
+    BYTE byLocalRight[32];
+    BYTE byRemoteRight[32];
     DWORD dwNetPreviewRight[NET_DVR_MAX_CHANNUM_V40];
-    DWORD dwLocalPlaybackRight[NET_DVR_MAX_CHANNUM_V40];
-    DWORD dwNetPlaybackRight[NET_DVR_MAX_CHANNUM_V40];
     DWORD dwLocalRecordRight[NET_DVR_MAX_CHANNUM_V40];
     DWORD dwNetRecordRight[NET_DVR_MAX_CHANNUM_V40];
+    DWORD dwLocalPlaybackRight[NET_DVR_MAX_CHANNUM_V40];
+    DWORD dwNetPlaybackRight[NET_DVR_MAX_CHANNUM_V40];
     DWORD dwLocalPTZRight[NET_DVR_MAX_CHANNUM_V40];
     DWORD dwNetPTZRight[NET_DVR_MAX_CHANNUM_V40];
     DWORD dwLocalBackupRight[NET_DVR_MAX_CHANNUM_V40];
-    NET_DVR_IPADDR struUserIP; /* bound address ("0.0.0.0" = none) */
+    NET_DVR_IPADDR struUserIP; /* bound address: IPv4 "0.0.0.0" and IPv6 "::" = none */
     BYTE byMACAddr[6];         /* bound MAC address, all zero = none */
     BYTE byPriority;           /* 0 guest, 1 operator, 2 administrator, 255 none */
-    BYTE byRes[57];
+    BYTE byRes[121];
 } NET_DVR_USER_INFO_V40, *LPNET_DVR_USER_INFO_V40;
 
 typedef struct tagNET_DVR_USER_V40 {
@@ -57,11 +59,19 @@ typedef struct tagNET_DVR_USER_V40 {
 NET_DVR_LAYOUT(sizeof(NET_DVR_USER_INFO_V40) == 16768, "NET_DVR_USER_INFO_V40 is 16768 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, sPassword) == 32, "V40 password at 32");
 NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, byLocalRight) == 48, "V40 local rights at 48");
-NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, byRemoteRight) == 112, "V40 remote rights at 112");
-NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwNetPreviewRight) == 176, "V40 channel rights from 176");
-NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, struUserIP) == 16560, "V40 bound address at 16560");
-NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, byMACAddr) == 16704, "V40 bound MAC at 16704");
-NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, byPriority) == 16710, "V40 level at 16710");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, byRemoteRight) == 80, "V40 remote rights at 80");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwNetPreviewRight) == 112, "V40 remote preview list at 112");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwLocalRecordRight) == 2160, "V40 local recording list at 2160");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwNetRecordRight) == 4208, "V40 remote recording list at 4208");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwLocalPlaybackRight) == 6256, "V40 local playback list at 6256");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwNetPlaybackRight) == 8304, "V40 remote playback list at 8304");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwLocalPTZRight) == 10352, "V40 local PTZ list at 10352");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwNetPTZRight) == 12400, "V40 remote PTZ list at 12400");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, dwLocalBackupRight) == 14448, "V40 local backup list at 14448");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, struUserIP) == 16496, "V40 bound IPv4 at 16496");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, struUserIP) + 16 == 16512, "V40 bound IPv6 at 16512");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, byMACAddr) == 16640, "V40 bound MAC at 16640");
+NET_DVR_LAYOUT(offsetof(NET_DVR_USER_INFO_V40, byPriority) == 16646, "V40 level at 16646");
 NET_DVR_LAYOUT(offsetof(NET_DVR_USER_V40, struUser) == 8, "V40 users from 8");
 NET_DVR_LAYOUT(sizeof(NET_DVR_USER_V40) == 536584, "NET_DVR_USER_V40 is 536584 bytes");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <QCoreApplication>
 
@@ -13,7 +14,7 @@ namespace {
 
 QString ChannelsText(const char* text) { return QCoreApplication::translate("YKConfig::CDeviceConfig", text); }
 
-int DeviceNumber(const NET_DVR_STREAM_MODE& mode) {
+int ChannelsStreamDevice(const NET_DVR_STREAM_MODE& mode) {
     const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
     return chan.byIPIDHigh * 256 + chan.byIPID;
 }
@@ -46,7 +47,7 @@ std::vector<IPChannelPageRules::SIPRow> IPChannelPageRules::GroupRows(const NET_
     const int last = std::min(std::max(entries, 0), kGroupChannels);
     for (int entry = 0; entry < last; ++entry) {
         const NET_DVR_STREAM_MODE& mode = group.struStreamMode[entry];
-        const int device = DeviceNumber(mode);
+        const int device = ChannelsStreamDevice(mode);
         if (mode.byGetStreamType != 0 || device == 0) {
             continue;
         }
@@ -185,6 +186,133 @@ std::vector<int> IPChannelPageRules::GroupsToWrite(const std::vector<bool>& read
         }
     }
     return groups;
+}
+
+int IPChannelPageRules::IPChannelLimit(const NET_DVR_DEVICECFG_V40& device) {
+    return device.byIPChanNum + 256 * device.byHighIPChanNum;
+}
+
+bool IPChannelPageRules::LimitReached(const NET_DVR_DEVICECFG_V40& device, int rows) {
+    return rows >= IPChannelLimit(device);
+}
+
+namespace {
+
+int IpOpsEntry(int index) { return ((index % IPChannelPageRules::kGroupChannels) + IPChannelPageRules::kGroupChannels) %
+                                   IPChannelPageRules::kGroupChannels; }
+
+}  // namespace
+
+int IPChannelPageRules::DeviceNumber(const NET_DVR_IPPARACFG_V40& group, int index) {
+    return ChannelsStreamDevice(group.struStreamMode[IpOpsEntry(index)]);
+}
+
+const NET_DVR_IPDEVINFO* IPChannelPageRules::Camera(const NET_DVR_IPPARACFG_V40& group, int index) {
+    const int device = DeviceNumber(group, index);
+    if (device == 0) {
+        return nullptr;
+    }
+    return &group.struIPDevInfo[(device - 1) % kGroupChannels];
+}
+
+bool IPChannelPageRules::CameraReachable(const NET_DVR_IPPARACFG_V40& group, int index) {
+    return Online(group, index) && DeviceNumber(group, index) != 0;
+}
+
+QString IPChannelPageRules::CameraAddress(const NET_DVR_IPDEVINFO& camera) {
+    return QString::fromLatin1(camera.struIP.sIpV4, static_cast<int>(qstrnlen(camera.struIP.sIpV4, sizeof(camera.struIP.sIpV4))));
+}
+
+QString IPChannelPageRules::CameraPort(const NET_DVR_IPDEVINFO& camera) { return QString::number(camera.wPort); }
+
+void IPChannelPageRules::RemoveChannel(NET_DVR_IPPARACFG_V40& group, int index) {
+    const int entry = IpOpsEntry(index);
+    const NET_DVR_STREAM_MODE& mode = group.struStreamMode[entry];
+    const int device = ChannelsStreamDevice(mode);
+    const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
+    bool shared = false;
+    for (int other = 0; other < kGroupChannels && !shared; ++other) {
+        const NET_DVR_STREAM_MODE& candidate = group.struStreamMode[other];
+        const NET_DVR_IPCHANINFO& info = candidate.uGetStream.struChanInfo;
+        shared = other != entry && candidate.byGetStreamType == 0 && info.byIPID == chan.byIPID &&
+                 info.byIPIDHigh == chan.byIPIDHigh;
+    }
+    if (!shared && device != 0) {
+        std::memset(&group.struIPDevInfo[(device - 1) % kGroupChannels], 0, sizeof(NET_DVR_IPDEVINFO));
+    }
+    std::memset(&group.struStreamMode[entry], 0, sizeof(NET_DVR_STREAM_MODE));
+}
+
+NET_DVR_IPC_PASSWD IPChannelPageRules::PasswordRecord(const NET_DVR_IPDEVINFO& camera, const QByteArray& newPassword) {
+    NET_DVR_IPC_PASSWD record;
+    std::memset(&record, 0, sizeof(record));
+    std::memcpy(record.sOldPasswd, camera.sPassword, sizeof(record.sOldPasswd));
+    std::memcpy(record.sNewPasswd, newPassword.constData(),
+                std::min<size_t>(static_cast<size_t>(newPassword.size()), sizeof(record.sNewPasswd)));
+    return record;
+}
+
+NET_DVR_ACTIVATE_IPC_PARAM IPChannelPageRules::ActivationRecord(int channel, const NET_DVR_IPDEVINFO* camera,
+                                                                bool useOwn, const QByteArray& password) {
+    NET_DVR_ACTIVATE_IPC_PARAM record;
+    std::memset(&record, 0, sizeof(record));
+    record.dwSize = sizeof(record);
+    if (useOwn) {
+        record.byOptionFlag = 1;
+        std::memcpy(record.sPassword, password.constData(),
+                    std::min<size_t>(static_cast<size_t>(password.size()), sizeof(record.sPassword)));
+    }
+    if (camera != nullptr) {
+        std::memcpy(record.sUserName, camera->sUserName, sizeof(record.sUserName));
+    }
+    record.dwChannel = static_cast<DWORD>(channel);
+    return record;
+}
+
+IPChannelPageRules::SHandOver IPChannelPageRules::AddHandOver(const NET_DVR_DEVICECFG_V40& device, int rows,
+                                                              bool pagedDevice, int groups) {
+    SHandOver handOver;
+    handOver.ipChannelCount = device.byIPChanNum;
+    handOver.freeChannels = std::max(IPChannelLimit(device) - rows, 0);
+    handOver.currentGroup = 0;
+    if (!pagedDevice) {
+        for (int group = 0; group < groups; ++group) {
+            handOver.tableGroups.push_back(group);
+        }
+    }
+    return handOver;
+}
+
+IPChannelPageRules::SHandOver IPChannelPageRules::ModifyHandOver(const NET_DVR_DEVICECFG_V40& device, int index,
+                                                                 bool pagedDevice, int groups) {
+    SHandOver handOver;
+    handOver.modify = true;
+    handOver.ipChannelCount = device.byIPChanNum;
+    handOver.channelIndex = IpOpsEntry(index);
+    handOver.groupNo = std::max(index, 0) / kGroupChannels;
+    if (pagedDevice) {
+        handOver.currentGroup = handOver.groupNo;
+    } else {
+        for (int group = 0; group < groups; ++group) {
+            handOver.tableGroups.push_back(group);
+        }
+    }
+    return handOver;
+}
+
+std::vector<int> IPChannelPageRules::GroupsBack(const SHandOver& handOver, bool pagedDevice, int dialogChannelIndex,
+                                                const std::map<int, NET_DVR_IPPARACFG_V40>& table, int groups) {
+    if (pagedDevice) {
+        const int group = handOver.modify ? handOver.groupNo : std::max(dialogChannelIndex, 0) / kGroupChannels;
+        return {group};
+    }
+    std::vector<int> back;
+    for (int group = 0; group < groups; ++group) {
+        if (table.find(group) != table.end()) {
+            back.push_back(group);
+        }
+    }
+    return back;
 }
 
 }  // namespace YKConfig

@@ -2,8 +2,10 @@
 #define YK_CONFIG_FRAME_DEVICECONFIG_IPCHANNELPAGERULES_H
 
 #include <functional>
+#include <map>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "XRNetSDK.h"
@@ -26,6 +28,12 @@ public:
     static constexpr int kCustomProtocolId = 80;
     static constexpr int kPoeAddModeId = 8215;
     static constexpr int kSecurityId = 13001;
+    static constexpr int kDeviceParamsId = 8;
+    static constexpr int kIPCNetId = 8221;
+    static constexpr int kIPCPasswordId = 8220;
+    static constexpr int kActivateId = 13000;
+    // What a camera's password field holds, without a terminator.
+    static constexpr int kPasswordBytes = 16;
     static constexpr int kPagedDeviceType = 203;
     static constexpr int kGroupChannels = 64;
     static constexpr int kMaxAnalogChannels = 64;
@@ -108,6 +116,70 @@ public:
 
     // The groups Apply writes, in order: read and changed.
     static std::vector<int> GroupsToWrite(const std::vector<bool>& read, const std::function<bool(int)>& changed);
+
+    // ---- the operations behind the IP channel buttons ----
+
+    // The IP channels the device takes: its parameters' low and high bytes.
+    static int IPChannelLimit(const NET_DVR_DEVICECFG_V40& device);
+    static bool LimitReached(const NET_DVR_DEVICECFG_V40& device, int rows);
+
+    // The IP device number of the channel's stream entry (0: none).
+    static int DeviceNumber(const NET_DVR_IPPARACFG_V40& group, int index);
+    // The camera of an IP channel, looked up in the channel's own group (the
+    // one read for the channel): entry (n - 1) mod 64 of its IP device
+    // table. Every operation finds a channel's camera so, so that none
+    // reads or clears the entry of another camera. Null when the entry
+    // names no device.
+    static const NET_DVR_IPDEVINFO* Camera(const NET_DVR_IPPARACFG_V40& group, int index);
+    // Online and with a camera: what the network and password settings need.
+    static bool CameraReachable(const NET_DVR_IPPARACFG_V40& group, int index);
+    static QString CameraAddress(const NET_DVR_IPDEVINFO& camera);
+    static QString CameraPort(const NET_DVR_IPDEVINFO& camera);
+
+    // Removes the channel from its group's record: its stream entry goes,
+    // and its camera's entry too when no other channel of the group takes
+    // its stream from that camera.
+    static void RemoveChannel(NET_DVR_IPPARACFG_V40& group, int index);
+
+    // The device channel number of an IP channel, by which its camera's own
+    // settings (PoE add mode, network, password, activation) are addressed.
+    static int DeviceChannel(int startChannel, int index) { return startChannel + index; }
+
+    // A password the camera's 16-byte field holds whole; a longer one is
+    // refused rather than cut to one the operator never typed.
+    static bool PasswordFits(const QByteArray& password) { return password.size() <= kPasswordBytes; }
+    // The password change: the camera's stored password as the old one, the
+    // new one zero-padded (16 bytes without terminator when it fills them).
+    static NET_DVR_IPC_PASSWD PasswordRecord(const NET_DVR_IPDEVINFO& camera, const QByteArray& newPassword);
+    // The activation: with `useOwn` the typed password is set (flag 1), else
+    // the recorder's admin password is (flag 0, no password); the camera's
+    // user name and the device channel number.
+    static NET_DVR_ACTIVATE_IPC_PARAM ActivationRecord(int channel, const NET_DVR_IPDEVINFO* camera, bool useOwn,
+                                                       const QByteArray& password);
+
+    // What the window hands to the channel dialog besides the records: the
+    // group given as the current one and the groups of its table (none for
+    // a paged device, which gets its one group as the current record).
+    struct SHandOver {
+        bool modify = false;
+        int channelIndex = 0;  // within the group
+        int groupNo = 0;
+        int currentGroup = 0;
+        std::vector<int> tableGroups;
+        int freeChannels = 0;
+        unsigned char ipChannelCount = 0;
+    };
+    // `groups` is group 0's count; `index` the modified channel (modify).
+    static SHandOver AddHandOver(const NET_DVR_DEVICECFG_V40& device, int rows, bool pagedDevice, int groups);
+    static SHandOver ModifyHandOver(const NET_DVR_DEVICECFG_V40& device, int index, bool pagedDevice, int groups);
+    // The groups to take back from an accepted dialog, each with the record
+    // it gave: for a paged device the one group it was given (an add: the
+    // group of the channel it chose), otherwise every group of 0 to
+    // `groups` - 1 that its table holds. A group it returns no record for
+    // keeps its working copy: an empty record written back would wipe the
+    // group's channels at Apply.
+    static std::vector<int> GroupsBack(const SHandOver& handOver, bool pagedDevice, int dialogChannelIndex,
+                                       const std::map<int, NET_DVR_IPPARACFG_V40>& table, int groups);
 };
 
 }  // namespace YKConfig

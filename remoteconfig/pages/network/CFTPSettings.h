@@ -1,20 +1,104 @@
 #ifndef YK_CONFIG_PAGES_NETWORK_CFTPSETTINGS_H
 #define YK_CONFIG_PAGES_NETWORK_CFTPSETTINGS_H
 
+#include <memory>
+
+#include <QStringList>
+
 #include "CBaseDlgWithBusiness.h"
+#include "NetAppAbility.h"
 #include "XRNetSDK.h"
+#include "network/CFTPSettingsRules.h"
+
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
 
 namespace YKConfig {
 
-// The FTP page: the main and the second server.
+class Ui_DlgFTPSettings;
+
+// The FTP page: where the device uploads its pictures, on the main server
+// and, on devices that have one, a second server, with the directories it
+// builds there. The window reads the main server (config id 70) into
+// m_struFtpCfg and calls ShowWnd; the page reads the second server (config
+// id 71) itself and writes both on Apply, Return or Enter.
 class CFTPSettings : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
     explicit CFTPSettings(QWidget* parent);
+    ~CFTPSettings() override;
+
+    bool ShowWnd() override;
+
+    void SetAbility(bool ftp, bool sftp, const QStringList& topTokens, const QStringList& subTokens);
+    void ShowAllState(bool on);
+    void ShowSecondState(bool on);
+    void SetSecondShow(bool show);
+    // Selects the item whose data is `value`; none has it: no selection.
+    void SetComboxByUserData(QComboBox* combo, int value);
+    bool IsFTPPathValid(QLineEdit* edit);
+
+    Ui_DlgFTPSettings* Form() const { return m_ui.get(); }
+    bool SecondSupported() const { return m_bSecondSupported; }
+    // Whether the second server's record came from the device: until it
+    // did, the page never writes it.
+    bool SecondRead() const { return m_bSecondRead; }
 
     // The main server; the window fills it (config id 70).
     tagNET_DVR_FTPCFG_V40 m_struFtpCfg{};
+    tagNET_DVR_FTPCFG_V40 m_struSecondFtpCfg{};
+
+public slots:
+    void SetAllState();
+    void OnSetSecondState();
+    void SlotSettings();
+    void OnSetAnonyState();
+    void OnSlotCurrentIndexChanged(int);
+    void OnSlotSecondIndexChanged(int iIndex);
+    void OnDirIndexChanged(int);
+    void OnShowCBoxTip(int);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The widgets of one server, so one set of steps serves both.
+    struct SServerWidgets {
+        QCheckBox* enable;
+        QComboBox* mode;
+        QLineEdit* server;
+        QLineEdit* port;
+        QComboBox* protocol;
+        QLineEdit* userName;
+        QLineEdit* password;
+        QComboBox* root;
+        QComboBox* top;
+        QComboBox* sub;
+        QLineEdit* topCustom;
+        QLineEdit* subCustom;
+    };
+    SServerWidgets MainWidgets() const;
+    SServerWidgets SecondWidgets() const;
+    void ShowServer(const SServerWidgets& widgets, const NET_DVR_FTPCFG_V40& record);
+    void LevelChanged(const SServerWidgets& widgets, int level);
+    SFtpServerInput InputOf(const SServerWidgets& widgets) const;
+    bool Refuse(const SServerWidgets& widgets, const SFtpRefusal& refusal);
+    void FillCombo(QComboBox* combo, const std::vector<SFtpItem>& items);
+    void ReadSecondServer();
+
+    std::unique_ptr<Ui_DlgFTPSettings> m_ui;
+    NetAppAbility m_netAbility;
+    bool m_bSecondSupported = false;
+    bool m_bSecondRead = false;
+    bool m_bAnonyOffered = false;
+    bool m_bFtp = false;
+    bool m_bSftp = false;
+    QStringList m_topTokens;
+    QStringList m_subTokens;
+    bool m_bShown = false;
 };
 
 }  // namespace YKConfig

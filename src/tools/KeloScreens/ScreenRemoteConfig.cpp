@@ -254,6 +254,59 @@ QPixmap PictureNetworkSocks(CScreenSite& site) {
     return picture;
 }
 
+// The demo recorder's FTP page: the main server uploading into a folder
+// per device, the second server on with two levels, a custom top folder
+// and one per channel number; the recorder is put back.
+QPixmap PictureNetworkFtp(CScreenSite& site) {
+    const uint32_t ftpGet = 6162;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", ftpGet, 1, &before) || before.size() != sizeof(NET_DVR_FTPCFG_V40)) {
+        return QPixmap();
+    }
+    NET_DVR_FTPCFG_V40 second;
+    std::memcpy(&second, before.data(), sizeof(second));
+    second.enable = 1;
+    second.port = 2121;
+    second.addressType = 1;
+    const char server[] = "backup.ftp.example.net";
+    std::memset(second.address, 0, sizeof(second.address));
+    std::memcpy(second.address, server, sizeof(server) - 1);
+    std::memset(second.userName, 0, sizeof(second.userName));
+    std::memcpy(second.userName, "archive", 7);
+    std::memset(second.password, 0, sizeof(second.password));
+    std::memcpy(second.password, "Backup#24", 9);
+    second.dirLevel = 2;
+    second.topDirMode = 6;
+    std::memset(second.topCustomDir, 0, sizeof(second.topCustomDir));
+    std::memcpy(second.topCustomDir, "lobby", 5);
+    second.subDirMode = 2;
+    std::vector<uint8_t> shown(sizeof(second));
+    std::memcpy(shown.data(), &second, sizeof(second));
+    simctl::WriteDeviceConfig("recorder", ftpGet, 1, shown);
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 4, 1);
+    simctl::WriteDeviceConfig("recorder", ftpGet, 1, before);
+    return picture;
+}
+
+// The demo recorder's SNMP page with v2c and v3 on, the read-write user's
+// panel in front; the recorder is put back.
+QPixmap PictureNetworkSnmp(CScreenSite& site) {
+    const uint32_t snmpGet = 1114;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", snmpGet, -1, &before) || before.size() != sizeof(NET_DVR_SNMPCFG_V30)) {
+        return QPixmap();
+    }
+    NET_DVR_SNMPCFG_V30 snmp;
+    std::memcpy(&snmp, before.data(), sizeof(snmp));
+    snmp.enableV3 = 1;
+    std::vector<uint8_t> shown(sizeof(snmp));
+    std::memcpy(shown.data(), &snmp, sizeof(snmp));
+    simctl::WriteDeviceConfig("recorder", snmpGet, -1, shown);
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 3, 1);
+    simctl::WriteDeviceConfig("recorder", snmpGet, -1, before);
+    return picture;
+}
+
 // The demo recorder's information page once both cards have reported.
 QPixmap PictureDeviceConfigInformation(CScreenSite& site) {
     simctl::SetNetworkFlow("recorder", 0, 12288, 1536);

@@ -74,6 +74,8 @@ QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub,
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
 QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
 QPixmap PictureNetworkSocks(CScreenSite& site);
+QPixmap PictureNetworkFtp(CScreenSite& site);
+QPixmap PictureNetworkSnmp(CScreenSite& site);
 QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.

@@ -202,7 +202,7 @@ TEST_F(DeviceConfigOwnTest, FtpServersUseTheirOwnIndex) {
     second->SetUserID(m_login);
     NET_DVR_FTPCFG_V40 record{};
     ASSERT_EQ(second->GetConfig(&record, 0), 1);
-    record.byRes[100] = 0x42;
+    record.address[96] = 0x42;  // byte 104 of the block
     ASSERT_EQ(second->SetConfig(&record), 1);
     ASSERT_EQ(second->UpdateToDevice(), 1);
     std::vector<uint8_t> server0, server1;
@@ -219,7 +219,7 @@ TEST_F(DeviceConfigOwnTest, FtpServersUseTheirOwnIndex) {
     EXPECT_EQ(ErrorCode(), static_cast<int>(NET_DVR_NETWORK_FAIL_CONNECT));
     EXPECT_EQ(first->Changed(), 0);
     ASSERT_EQ(first->GetConfig(&out, 0), 1);
-    EXPECT_NE(out.byRes[100], simctl::kFailedReadMarker);
+    EXPECT_NE(out.address[96], simctl::kFailedReadMarker);
 }
 
 }  // namespace

@@ -141,7 +141,13 @@ TEST_F(UserRightTest, TableIsReadOnceWithKeyZero) {
 // the logins the device takes.
 TEST_F(UserRightTest, AddedUserLogsInAndShowsInTheSmallerTable) {
     ASSERT_EQ(m_accessor.GetConfig(m_table.get(), 0, 0), 1);
-    AddUser("viewer", "View5678");
+    // Level, bound address and MAC put where the device's layout has them
+    // (16646, 16496, 16640 of the record) show in the smaller table.
+    auto* record = reinterpret_cast<uint8_t*>(&AddUser("viewer", "View5678"));
+    record[16646] = 1;
+    std::memcpy(record + 16496, "10.0.0.7", 9);
+    record[16640] = 0x02;
+    record[16645] = 0x5e;
     ASSERT_EQ(m_accessor.SetConfig(m_table.get(), 0), 1);
     EXPECT_EQ(m_accessor.Changed(0), 1);
     ASSERT_EQ(m_accessor.UpdateToDevice(0), 1) << NET_DVR_GetLastError();
@@ -157,6 +163,10 @@ TEST_F(UserRightTest, AddedUserLogsInAndShowsInTheSmallerTable) {
     std::unique_ptr<NET_DVR_USER_V30> accounts(new NET_DVR_USER_V30());
     ASSERT_EQ(smaller.GetConfig(accounts.get(), 0), 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(accounts->struUser[1].sUserName), "viewer");
+    EXPECT_EQ(accounts->struUser[1].byPriority, 1);
+    EXPECT_STREQ(accounts->struUser[1].struUserIP.sIpV4, "10.0.0.7");
+    EXPECT_EQ(accounts->struUser[1].byMACAddr[0], 0x02);
+    EXPECT_EQ(accounts->struUser[1].byMACAddr[5], 0x5e);
 
     // A password changed in the smaller table shows in the larger one.
     std::strcpy(reinterpret_cast<char*>(accounts->struUser[1].sPassword), "Other999");

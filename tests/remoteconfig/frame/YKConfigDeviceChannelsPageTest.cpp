@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,7 +27,13 @@
 #include "DebugOutputOn.h"
 #include "DeviceConfig/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
+#include "MarkedRecord.h"
 #include "Public/Table/CTableView.h"
+#include "ipc/CActivedIPCDlg.h"
+#include "ipc/CIPCConfig.h"
+#include "ipc/CIPCCustomProtocol.h"
+#include "ipc/CIPCParameter.h"
+#include "ipc/CIPCPawwsord.h"
 #include "ipc/CIPCState.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
@@ -96,6 +104,31 @@ protected:
         list->selectionModel()->select(list->model()->index(row, 0),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QCoreApplication::processEvents();
+    }
+
+    // As a click does: the row becomes current and selected.
+    void MakeCurrent(int row) {
+        CTableView* list = IpList();
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QCoreApplication::processEvents();
+    }
+
+    // The row of an IP channel index, -1 when the list lacks it.
+    int RowOf(int index) {
+        for (int row = 0; row < IpList()->GetRowCount(); ++row) {
+            if (IpList()->GetUserDefineData(row, 0, Qt::UserRole).toInt() == index) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    std::unique_ptr<NET_DVR_IPPARACFG_V40> WorkingGroup(int group) {
+        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(record.get(), 0, sizeof(*record));
+        EXPECT_EQ(1, m_window->GetDevConfigUnify()->GetConfig(kGroupId, group, record.get(), 0)) << group;
+        return record;
     }
 
     // A recorder of the demo kind with its own channels; `bound` lists
@@ -515,6 +548,358 @@ TEST_F(DeviceChannelsPageTest, RowsArriveWhileADialogIsOpenAndADeletedWindowJoin
     simctl::WaitIdle();
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, simctl::CallLog().size()) << "nothing read after the window went";
+}
+
+// ---- the operations behind the IP channel buttons ----
+
+const uint32_t kCameraPasswordSet = 6008;
+const uint32_t kCameraNetSet = 6012;
+const uint32_t kActivate = 13000;
+
+TEST_F(DeviceChannelsPageTest, AddStopsAtTheLimitAndAnAcceptedAddShowsItsRows) {
+    // Two IP channels, both used: the limit is reached; no IP channels at
+    // all: the first add is refused.
+    AddRecorder("rec2", "192.0.2.74", 2201, 0, 2, 33, {{33, "cam-lobby"}, {34, "cam-ptz-gate"}});
+    AddRecorder("rec0", "192.0.2.75", 2201, 4, 0, 33, {});
+    for (const char* address : {"192.0.2.74", "192.0.2.75"}) {
+        OpenChannels(address, 33);
+        TakeEvents();
+        Button("m_pDigitalAddBtn")->click();
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Information: Channel number already achieved maximum."})
+            << address;
+        YK_REM_CloseWin(m_handle);
+    }
+
+    AddRecorder("rec70", "192.0.2.70", 2201, 0, 70, 33, {{33, "cam-lobby"}, {97, "cam-ptz-gate"}});
+    OpenChannels("192.0.2.70", 33);
+    TakeEvents();
+    std::vector<int> given;
+    int free = -1;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        auto* add = dynamic_cast<YKConfig::CIPCParameter*>(&dialog);
+        if (add == nullptr) {
+            return 0;
+        }
+        for (const auto& entry : add->m_mapIPParaCfgV40) {
+            given.push_back(entry.first);
+        }
+        free = add->m_iFreeChannels;
+        EXPECT_FALSE(add->m_bModify);
+        EXPECT_EQ(33, add->m_iStartDigitalChan);
+        EXPECT_EQ(70, add->m_byIPChanNum);
+        // Two cameras into entries 1 and 2 of group 0.
+        NET_DVR_IPPARACFG_V40& group0 = add->m_mapIPParaCfgV40[0];
+        for (int entry : {1, 2}) {
+            group0.struStreamMode[entry].uGetStream.struChanInfo.byIPID = 1;
+        }
+        add->m_vecAddedChannels = {1, 2};
+        return 1;
+    };
+    Button("m_pDigitalAddBtn")->click();
+    EXPECT_EQ(given, (std::vector<int>{0, 1}));
+    EXPECT_EQ(68, free);
+    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"Online", "Online", "Wait Apply", "Wait Apply"}));
+    EXPECT_EQ(Column(IpList(), 1),
+              (std::vector<std::string>{"IP Camera 01", "IP Camera 65", "IP Camera 02", "IP Camera 03"}));
+    EXPECT_EQ(2, IpList()->GetUserDefineData(3, 0, Qt::UserRole).toInt());
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    EXPECT_NE(0, hub->Changed(kGroupId, 0));
+    EXPECT_EQ(0, hub->Changed(kGroupId, 1)) << "given back unchanged";
+    EXPECT_TRUE(TakeEvents().empty());
+
+    // Apply sends the changed group and shows what the device now holds.
+    simctl::ClearCallLog();
+    Button("m_pBtnApplyChannel")->click();
+    EXPECT_EQ(Calls("NET_DVR_SetDVRConfig", kGroupSet), std::vector<std::string>{"channel=0"});
+
+    // A cancelled add changes nothing.
+    m_dialogAnswer = [](QDialog&) { return 0; };
+    const int rows = IpList()->GetRowCount();
+    Button("m_pDigitalAddBtn")->click();
+    EXPECT_EQ(rows, IpList()->GetRowCount());
+    EXPECT_EQ(0, hub->Changed(kGroupId, 0));
+}
+
+TEST_F(DeviceChannelsPageTest, ModifyWritesBackOnlyTheGroupsTheDialogReturns) {
+    AddRecorder("rec70", "192.0.2.70", 2201, 0, 70, 33, {{33, "cam-lobby"}, {97, "cam-ptz-gate"}});
+    OpenChannels("192.0.2.70", 33);
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    const auto group1 = WorkingGroup(1);
+
+    // The dialog leaves group 1 out of its table: group 1 keeps its copy
+    // (an empty record sent by Apply would wipe its channels). Its PoE
+    // add mode goes to the channel's own number, S + i.
+    int channelIndex = -1;
+    int groupNo = -1;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        auto* modify = dynamic_cast<YKConfig::CIPCParameter*>(&dialog);
+        if (modify == nullptr) {
+            return 0;
+        }
+        EXPECT_TRUE(modify->m_bModify);
+        channelIndex = modify->m_iChannelIndex;
+        groupNo = modify->m_iGroupNo;
+        modify->m_mapIPParaCfgV40[0].byRes[0] ^= 1;
+        modify->m_mapIPParaCfgV40.erase(1);
+        modify->m_bPoeModeChanged = true;
+        modify->m_struPoeAddMode.dwSize = sizeof(modify->m_struPoeAddMode);
+        modify->m_struPoeAddMode.byAddMode = 1;
+        return 1;
+    };
+    MakeCurrent(1);
+    Button("m_pDigitalModifyBtn")->click();
+    EXPECT_EQ(0, channelIndex);
+    EXPECT_EQ(1, groupNo);
+    EXPECT_NE(0, hub->Changed(kGroupId, 0));
+    EXPECT_EQ(0, hub->Changed(kGroupId, 1));
+    EXPECT_TRUE(kelotest::ChangedBytes(*group1, *WorkingGroup(1)).empty());
+    EXPECT_NE(0, hub->Changed(8215, 97)) << "channel 33 + 64";
+    EXPECT_EQ(0, hub->Changed(8215, 33));
+    EXPECT_EQ(Column(IpList(), 1), (std::vector<std::string>{"IP Camera 01", "IP Camera 65"})) << "list unchanged";
+
+    // A double click modifies too.
+    channelIndex = -1;
+    MakeCurrent(0);
+    m_window->OnClickIPChan(IpList()->model()->index(0, 1));
+    EXPECT_EQ(0, channelIndex);
+    EXPECT_EQ(0, groupNo);
+}
+
+TEST_F(DeviceChannelsPageTest, ModifyOnAPagedRecorderChangesTheChannelsGroupOnly) {
+    AddPagedRecorder("cvr", "192.0.2.71", 140);
+    OpenChannels("192.0.2.71", 1);
+    WaitReader();
+    W<QSpinBox>("m_pSpinBoxPage")->setValue(3);
+    const int row = RowOf(130);
+    ASSERT_GE(row, 0);
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    bool tableGiven = true;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        auto* modify = dynamic_cast<YKConfig::CIPCParameter*>(&dialog);
+        if (modify == nullptr) {
+            return 0;
+        }
+        tableGiven = !modify->m_mapIPParaCfgV40.empty();
+        EXPECT_EQ(2, modify->m_iChannelIndex);
+        EXPECT_EQ(2, modify->m_iGroupNo);
+        modify->m_struIPParaCfgV40.byRes[0] ^= 1;
+        return 1;
+    };
+    MakeCurrent(row);
+    Button("m_pDigitalModifyBtn")->click();
+    EXPECT_FALSE(tableGiven);
+    EXPECT_NE(0, hub->Changed(kGroupId, 2));
+    EXPECT_EQ(0, hub->Changed(kGroupId, 0));
+    EXPECT_EQ(0, hub->Changed(kGroupId, 1));
+}
+
+TEST_F(DeviceChannelsPageTest, RemoveKeepsACameraAnotherChannelStillUses) {
+    AddRecorder("rec70", "192.0.2.70", 2201, 0, 70, 33,
+                {{33, "cam-lobby"}, {34, "cam-lobby"}, {35, "cam-ptz-gate"}, {97, "cam-ptz-yard"}});
+    OpenChannels("192.0.2.70", 33);
+    TakeEvents();
+    const auto before0 = WorkingGroup(0);
+    const auto before1 = WorkingGroup(1);
+
+    // Cancelled: nothing goes.
+    m_answers = {0};
+    MakeCurrent(1);
+    Button("m_pDigitalRemBtn")->click();
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"? Are you sure you want to delete channel?"});
+    EXPECT_EQ(4, IpList()->GetRowCount());
+
+    // IP Camera 02 shares the lobby camera with IP Camera 01: the camera stays.
+    m_answers = {1};
+    MakeCurrent(1);
+    Button("m_pDigitalRemBtn")->click();
+    EXPECT_EQ(Column(IpList(), 1), (std::vector<std::string>{"IP Camera 01", "IP Camera 03", "IP Camera 65"}));
+    auto after = WorkingGroup(0);
+    EXPECT_EQ(0, after->struStreamMode[1].uGetStream.struChanInfo.byIPID);
+    EXPECT_EQ(1, after->struIPDevInfo[0].byEnable) << "the lobby camera still feeds channel 33";
+
+    // The last channel of the camera: its entry goes too.
+    m_answers = {1};
+    MakeCurrent(0);
+    Button("m_pDigitalRemBtn")->click();
+    after = WorkingGroup(0);
+    std::set<size_t> expected;
+    for (size_t at : kelotest::ChangedBytes(*before0, *after)) {
+        expected.insert(at);
+    }
+    for (size_t at : expected) {
+        const bool stream01 = at >= 19028 && at < 19028 + 2 * 496;
+        const bool camera0 = at >= 84 && at < 84 + 296;
+        EXPECT_TRUE(stream01 || camera0) << "byte " << at << " changed";
+    }
+    EXPECT_EQ(0, after->struIPDevInfo[0].byEnable);
+    EXPECT_EQ(1, after->struIPDevInfo[1].byEnable) << "the gate camera";
+    EXPECT_TRUE(kelotest::ChangedBytes(*before1, *WorkingGroup(1)).empty()) << "group 1 untouched";
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    EXPECT_NE(0, hub->Changed(kGroupId, 0));
+    EXPECT_EQ(0, hub->Changed(kGroupId, 1));
+}
+
+TEST_F(DeviceChannelsPageTest, NetworkAndPasswordFindTheCameraOfTheChannelsOwnGroup) {
+    // Channel 97 (group 1) has the yard camera as device 1 of group 1;
+    // device 1 of group 0 is the lobby camera.
+    AddRecorder("rec70", "192.0.2.70", 2201, 0, 70, 33, {{33, "cam-lobby"}, {34, "cam-new"}, {97, "cam-ptz-yard"}});
+    OpenChannels("192.0.2.70", 33);
+    TakeEvents();
+
+    // Offline (the camera refuses logins until activated): no dialog.
+    MakeCurrent(1);
+    m_window->OnShowIPCConfig();
+    m_window->OnShowIPCPasswordCfg();
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"Information: The channel is offline.", "Information: The channel is offline."}));
+
+    std::string address;
+    std::string port;
+    std::string name;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        if (auto* net = dynamic_cast<YKConfig::CIPCConfig*>(&dialog)) {
+            address = net->Address().toStdString();
+            port = net->Port().toStdString();
+            name = net->Name().toStdString();
+            net->m_bApplied = true;
+            return 1;
+        }
+        return 0;
+    };
+    MakeCurrent(2);
+    ASSERT_TRUE(Button("m_pIPCNetCfgBtn")->isEnabled());
+    simctl::ClearCallLog();
+    Button("m_pIPCNetCfgBtn")->click();
+    EXPECT_EQ("192.0.2.23", address) << "the yard camera, not the lobby camera of group 0";
+    EXPECT_EQ("8000", port);
+    EXPECT_EQ("IP Camera 65", name);
+    EXPECT_EQ(Calls("NET_DVR_SetDVRConfig", kCameraNetSet), std::vector<std::string>{"channel=97"});
+    EXPECT_EQ(Calls("NET_DVR_GetDVRConfig", kGroupGet), (std::vector<std::string>{"channel=0", "channel=1"}))
+        << "reloaded from the device";
+
+    // The password: the yard camera's stored password is the old one; 17
+    // bytes are refused before anything is sent.
+    std::string typed = "Seventeen-Bytes17";
+    std::string user;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        if (auto* password = dynamic_cast<YKConfig::CIPCPawwsord*>(&dialog)) {
+            user = password->UserName().toStdString();
+            password->m_strNewPassword = QString::fromStdString(typed);
+            return 1;
+        }
+        return 0;
+    };
+    MakeCurrent(2);
+    simctl::ClearCallLog();
+    Button("m_pIPCPasswordCfgBtn")->click();
+    const std::vector<std::string> refused = TakeEvents();
+    ASSERT_EQ(1u, refused.size());
+    EXPECT_EQ(0u, refused[0].find("Information: Valid password range [8-16]")) << refused[0];
+    EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", kCameraPasswordSet).empty());
+
+    // The device refuses: its error is shown and the page stays.
+    typed = "Yard54321x";
+    simctl::FailCommand("rec70", kCameraPasswordSet, 97, kRefused);
+    MakeCurrent(2);
+    simctl::ClearCallLog();
+    Button("m_pIPCPasswordCfgBtn")->click();
+    const std::vector<std::string> error = TakeEvents();
+    ASSERT_EQ(1u, error.size());
+    EXPECT_EQ(0u, error[0].find("Error: ")) << error[0];
+    EXPECT_TRUE(Calls("NET_DVR_GetDVRConfig", kGroupGet).empty()) << "not reloaded";
+
+    MakeCurrent(2);
+    simctl::ClearCallLog();
+    Button("m_pIPCPasswordCfgBtn")->click();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ("admin", user);
+    EXPECT_EQ(Calls("NET_DVR_SetDVRConfig", kCameraPasswordSet), std::vector<std::string>{"channel=97"});
+    NET_DVR_DEVICEINFO_V30 info{};
+    EXPECT_GE(NET_DVR_Login_V30("192.0.2.23", 8000, "admin", "Yard54321x", &info), 0) << NET_DVR_GetLastError();
+    EXPECT_LT(NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Yard54321x", &info), 0) << "the lobby camera";
+    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"Online", "Username and password error", "Online"}))
+        << "reloaded: the recorder logs in with the new password";
+}
+
+class ChannelActivationTest : public DeviceChannelsPageTest {
+protected:
+    // The demo's inactive camera on channel 34 of a recorder of its own;
+    // the dialog answered as given. The activation's call details.
+    std::vector<std::string> Activate(bool useOwn, const QString& password, std::string* cameraText = nullptr) {
+        AddRecorder("rec-act", "192.0.2.76", 2201, 0, 8, 33, {{33, "cam-lobby"}, {34, "cam-new"}});
+        OpenChannels("192.0.2.76", 33);
+        TakeEvents();
+        const int row = RowOf(1);
+        EXPECT_EQ(row, 1);
+        MakeCurrent(row);
+        EXPECT_TRUE(Button("m_pBtnActived")->isEnabled());
+        m_dialogAnswer = [=](QDialog& dialog) {
+            if (auto* activate = dynamic_cast<YKConfig::CActivedIPCDlg*>(&dialog)) {
+                if (cameraText != nullptr) {
+                    *cameraText = activate->CameraText().toStdString();
+                }
+                activate->m_bUseAdminPassword = !useOwn;
+                activate->m_strPassword = password;
+                return 1;
+            }
+            return 0;
+        };
+        simctl::ClearCallLog();
+        Button("m_pBtnActived")->click();
+        std::vector<std::string> sent;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            if (call.function == "NET_DVR_SetSTDConfig") {
+                sent.push_back(call.detail);
+                EXPECT_EQ(call.detail.find(password.toStdString()), std::string::npos) << "no password logged";
+            }
+        }
+        return sent;
+    }
+};
+
+TEST_F(ChannelActivationTest, ATypedPasswordActivatesTheCamera) {
+    std::string cameraText;
+    const std::vector<std::string> sent = Activate(true, QStringLiteral("Fresh!2024x"), &cameraText);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_NE(sent[0].find("command=13000 in=644"), std::string::npos) << sent[0];
+    EXPECT_EQ("admin", cameraText);
+    EXPECT_TRUE(TakeEvents().empty());
+    NET_DVR_DEVICEINFO_V30 info{};
+    EXPECT_GE(NET_DVR_Login_V30("192.0.2.25", 8000, "admin", "Fresh!2024x", &info), 0) << NET_DVR_GetLastError();
+    EXPECT_EQ(Calls("NET_DVR_GetDVRConfig", kGroupGet), std::vector<std::string>{"channel=0"}) << "reloaded";
+}
+
+TEST_F(ChannelActivationTest, TheAdminPasswordActivatesWithTheRecordersOwn) {
+    const std::vector<std::string> sent = Activate(false, QStringLiteral("Ignored!2024"));
+    ASSERT_EQ(1u, sent.size());
+    NET_DVR_DEVICEINFO_V30 info{};
+    EXPECT_GE(NET_DVR_Login_V30("192.0.2.25", 8000, "admin", kDemoPassword, &info), 0) << NET_DVR_GetLastError();
+}
+
+TEST_F(ChannelActivationTest, APasswordLongerThanTheFieldIsRefusedUnsent) {
+    const std::vector<std::string> sent = Activate(true, QStringLiteral("Seventeen-Bytes17"));
+    EXPECT_TRUE(sent.empty());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Information: Valid password range [8-16]")) << events[0];
+    NET_DVR_DEVICEINFO_V30 info{};
+    EXPECT_LT(NET_DVR_Login_V30("192.0.2.25", 8000, "admin", "Seventeen-Bytes1", &info), 0) << "not activated";
+}
+
+TEST_F(DeviceChannelsPageTest, CustomProtocolsGoToTheWorkingCopyForApply) {
+    OpenChannels(kDemoRecorder, 33);
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    m_dialogAnswer = [](QDialog& dialog) {
+        if (auto* protocols = dynamic_cast<YKConfig::CIPCCustomProtocol*>(&dialog)) {
+            protocols->m_struCustomPro[3].dwSize ^= 1;
+            return 1;
+        }
+        return 0;
+    };
+    simctl::ClearCallLog();
+    m_window->OnShowCustomProCfg();
+    EXPECT_NE(0, hub->Changed(80));
+    EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", 6117).empty()) << "nothing sent before Apply";
 }
 
 }  // namespace

@@ -408,6 +408,7 @@ TEST_F(NetworkReadsTest, AnotherFailureIsShownOnceAndThePageIsHandedNoRecord) {
 // ---- capability gates ----
 
 TEST_F(HostedPagesTest, PagesTheDeviceDoesNotOfferAreNamedBeforeAnythingIsMade) {
+    simctl::SetAbilityAnswer(kDemoRecorderId, 1, BasicWith(std::string()));
     simctl::SetAbilityAnswer(kDemoRecorderId, 13, "<NetAppAbility version=\"2.0\"></NetAppAbility>");
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);
