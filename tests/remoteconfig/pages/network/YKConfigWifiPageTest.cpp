@@ -24,6 +24,7 @@
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "TestDir.h"
+#include "YKConfigPageHelper.h"
 #include "Zul.h"
 #include "network/CWifiSelect.h"
 #include "network/CWifiSettings.h"
@@ -110,7 +111,7 @@ bool HasCall(const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
-std::string WriteFile(const TestDir& dir, const std::string& name, const std::string& text) {
+std::string WriteFile(const kelotest::TestDir& dir, const std::string& name, const std::string& text) {
     const std::string path = dir.File(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
@@ -510,7 +511,7 @@ TEST_F(WifiPageTest, EnterpriseControlsFollowTheMethod) {
 
 TEST_F(WifiPageTest, CertificateUploadsRunOnTheClockAndBlockSaveAndClose) {
     ZUL_Clock_SetManual(1782941415000LL);
-    TestDir dir;
+    kelotest::TestDir dir;
     const std::string cert = WriteFile(dir, "ca.pem", kTestCertificate);
     const std::string key = WriteFile(dir, "key.pem", kTestKey);
     NET_DVR_WIFI_CFG record = WifiOf(DeviceBlock(kWifiGet, kLobbyId));
