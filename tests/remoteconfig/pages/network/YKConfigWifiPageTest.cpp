@@ -632,6 +632,42 @@ TEST_F(WifiPageTest, EveryVisitShowsTheHubsCopyAndAFailedInterfaceReadHidesItsRo
     EXPECT_EQ(QStringLiteral("Kelo-Office"), F(page, "lineEdit_SSID")->text());
     EXPECT_TRUE(F<QCheckBox>(page, "m_pChkBox_DHCP")->isChecked());
     EXPECT_FALSE(F<QWidget>(page, "comboBox_NIC")->isVisibleTo(page)) << "hidden for the page's life";
+
+    // Close closes the page while no upload runs; the next visit shows it.
+    page->OnClose();
+    EXPECT_FALSE(page->isVisible());
+    ASSERT_TRUE(Click(0, kNetworkGroup));
+    ASSERT_TRUE(Click(kWifiItem, kNetworkGroup));
+    EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(WifiPageTest, KeyLimitsFollowTheSecurityKindAndTheInterfaceModeItsCode) {
+    NET_DVR_WIFI_WORKMODE mode{};
+    mode.dwSize = sizeof(mode);
+    mode.dwNetworkInterfaceMode = 2;
+    WriteBlock(309, &mode, sizeof(mode));
+    NET_DVR_WIFI_CFG record = WifiOf(DeviceBlock(kWifiGet, kLobbyId));
+    record.dwSecurity = 1;
+    std::memset(&record.unSecurity, 0, sizeof(record.unSecurity));
+    record.unSecurity.struWep.dwActive = 2;
+    WriteBlock(kWifiGet, &record, sizeof(record));
+    Ability("<NetworkSetting version=\"2.0\"><WirelessSetting><NetworkMode><Range>0,1</Range></NetworkMode>"
+            "<SecurityMode><NONE/><WEP><WEPKeyLength><Range>1</Range></WEPKeyLength></WEP><WPA_PSK><WPAKeyLength>"
+            "<Min>8</Min><Max>40</Max></WPAKeyLength></WPA_PSK></SecurityMode></WirelessSetting></NetworkSetting>");
+    CWifiSettings* page = Wifi();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(-1, F<QComboBox>(page, "comboBox_NIC")->currentIndex()) << "mode 2: no current item";
+    EXPECT_TRUE(Radio(page, "radioButton_Key_3")->isChecked());
+    EXPECT_TRUE(F(page, "lineEdit_KEY_3")->isEnabled());
+    EXPECT_FALSE(F(page, "lineEdit_KEY_1")->isEnabled());
+    EXPECT_FALSE(Radio(page, "radioButton_64bit")->isEnabled()) << "the document offers 128 bits only";
+    EXPECT_TRUE(Radio(page, "radioButton_128bit")->isEnabled());
+    EXPECT_TRUE(Radio(page, "radioButton_Open")->isEnabled()) << "no AuthenticationType: left as it was";
+
+    Radio(page, "radioButton_WPAPSK")->click();
+    EXPECT_EQ(40, F(page, "lineEdit_KEY_1")->maxLength()) << "the document's maximum";
+    EXPECT_TRUE(Radio(page, "radioButton_Key_1")->isChecked());
+    EXPECT_FALSE(Radio(page, "radioButton_Key_3")->isEnabled());
 }
 
 }  // namespace
