@@ -437,7 +437,13 @@ void CWifiSettings::SetWPAEnterpriseControlsState(int method) {
             WifiFillCombo(ui.m_pcomboBox_AuthenticationType, WifiRules::InnerAuthItems(method));
         }
         ui.m_plineEdit_Password->clear();
-        InitWPAEMethodControls(method);
+        if (method == WifiRules::kTtls) {
+            InitWPAETTLSControls();
+        } else if (method == WifiRules::kPeap) {
+            InitWPAEPEAPControls();
+        } else {
+            InitWPAETLSControls();
+        }
     }
     SetWPAEnterpriseCertType(method);
     SetWPAEnterpriseFileType(method);
@@ -452,6 +458,10 @@ void CWifiSettings::InitWPAEControls() {
                                                      ui.m_pradioButton_TLS};
     WifiSetEnabled(methods, WifiRules::MethodEnabled(*m_pWifiAbility, WifiEnabledOf(methods)));
 }
+
+void CWifiSettings::InitWPAETTLSControls() { InitWPAEMethodControls(WifiRules::kTtls); }
+void CWifiSettings::InitWPAEPEAPControls() { InitWPAEMethodControls(WifiRules::kPeap); }
+void CWifiSettings::InitWPAETLSControls() { InitWPAEMethodControls(WifiRules::kTls); }
 
 void CWifiSettings::InitWPAEMethodControls(int method) {
     Ui_DlgWifiSettings& ui = *m_ui;

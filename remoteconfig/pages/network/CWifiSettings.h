@@ -95,6 +95,10 @@ private:
     void EnterEnterprise();
     void SetWPAEnterpriseControlsState(int method);
     void InitWPAEControls();
+    void InitWPAETTLSControls();
+    void InitWPAEPEAPControls();
+    void InitWPAETLSControls();
+    // The three differ only in the method whose document element they read.
     void InitWPAEMethodControls(int method);
     void SetWPAEnterpriseCertType(int method);
     void SetWPAEnterpriseFileType(int method);
