@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimCertificates.h"
 #include "CSimCommandFaults.h"
 #include "CSimConditionBatch.h"
 #include "CSimFishEye.h"
@@ -99,19 +100,28 @@ DWORD DeviceOpsFtp(LONG login, DWORD command, DWORD count, const void* condition
     return error;
 }
 
-// The HTTPS certificate: made from the request's record, removed by naming it.
+// The web service certificates: made from the request's record, removed
+// by naming them (CSimCertificates keeps them per device).
 DWORD DeviceOpsCertificate(LONG login, DWORD command, const void* in, DWORD size) {
+    kelosim::SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const DWORD error = DeviceOpsWorld().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
     if (command == kDeviceOpsCreateCert) {
         if (size != sizeof(NET_DVR_CERT_INFO) || !in) {
             return NET_DVR_PARAMETER_ERROR;
         }
-        return DeviceOpsWorld().SetConfig(login, kelosim::kSimCertBlock, 0, in, size);
+        NET_DVR_CERT_INFO info;
+        std::memcpy(&info, in, sizeof(info));
+        return kelosim::CSimCertificates::Instance().Create(desc, clock, info);
     }
     if (size != sizeof(NET_DVR_CERT_PARAM) || !in) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    const NET_DVR_CERT_INFO none{};
-    return DeviceOpsWorld().SetConfig(login, kelosim::kSimCertBlock, 0, &none, sizeof(none));
+    NET_DVR_CERT_PARAM param;
+    std::memcpy(&param, in, sizeof(param));
+    return kelosim::CSimCertificates::Instance().Remove(desc, clock, param);
 }
 
 // The device makes the next PIN (a valid WPS checksum) and reports it on
@@ -220,7 +230,21 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
             !lpInBuffer || !lpOutBuffer || kelosim::GetU32(static_cast<const uint8_t*>(lpInBuffer), 0) != dwInSize) {
             error = NET_DVR_PARAMETER_ERROR;
         } else {
-            error = DeviceOpsWorld().GetConfig(lUserID, kelosim::kSimCertBlock, 0, lpOutBuffer, dwOutSize);
+            kelosim::SDeviceDesc desc;
+            int64_t clock = 0;
+            error = DeviceOpsWorld().DescribeLogin(lUserID, &desc, &clock);
+            NET_DVR_CERT_PARAM param;
+            std::memcpy(&param, lpInBuffer, sizeof(param));
+            NET_DVR_CERT_INFO info{};
+            if (error == 0) {
+                error = kelosim::CSimCertificates::Instance().Read(desc, clock, param, &info);
+            }
+            if (error == 0) {
+                std::memcpy(lpOutBuffer, &info, sizeof(info));
+            }
+            if (lpStatusList != nullptr) {
+                std::memcpy(lpStatusList, &error, 4);
+            }
         }
         return call.Finish(error);
     }

@@ -31,9 +31,10 @@ LONG TransferState(const char* function, LONG handle, bool upload, DWORD* progre
     CNetSdkCall call(function, -1, "handle=" + std::to_string(handle));
     DWORD error = call.Begin(kelosim::CSimFaults::kNone, handle);
     uint32_t percent = 0;
+    uint32_t reason = 0;
     int state = -1;
     if (error == 0) {
-        state = SdkTransfers().State(handle, upload, &percent);
+        state = SdkTransfers().State(handle, upload, &percent, &reason);
         if (state < 0) {
             error = NET_DVR_PARAMETER_ERROR;
         }
@@ -43,6 +44,9 @@ LONG TransferState(const char* function, LONG handle, bool upload, DWORD* progre
     }
     if (progress != nullptr) {
         *progress = percent;
+    }
+    if (reason != 0) {
+        CNetSdkCall::SetReason(reason);
     }
     return state;
 }

@@ -463,7 +463,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6127, 6128, 200, RegistryScope::Device, true, 0, RegistryFillBonjour, nullptr, nullptr, nullptr},
     {6130, 6131, 392, RegistryScope::Device, true, 0, SimFillSocks, nullptr, nullptr, nullptr},
     {6132, 6133, 136, RegistryScope::Device, true, 0, SimFillQos, nullptr, nullptr, nullptr},
-    {6134, 6135, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6134, 6135, 132, RegistryScope::Device, true, 0, SimFillHttps, nullptr, nullptr, nullptr},
     {3218, 3219, 36, RegistryScope::Device, true, 0, SimFillWps, nullptr, nullptr, nullptr},
     {3221, 3223, 44, RegistryScope::Device, true, 0, SimFillWpsPin, nullptr, nullptr, nullptr},
     {3232, 3233, 1048, RegistryScope::Device, true, 0, SimFillIpFilter, nullptr, nullptr, nullptr},
@@ -610,7 +610,6 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // FTP servers by index (device-config calls 6162/6163, server 0 and 1)
     {6162, 6163, 588, RegistryScope::PanelItem, true, 0, SimFillFtp, nullptr, nullptr, nullptr},
-    {kSimCertBlock, kSimCertBlock, 1296, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimWpsConnectBlock, kSimWpsConnectBlock, 80, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimWifiCertBlock, kSimWifiCertBlock, 4, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
 };

@@ -1,8 +1,8 @@
 #include "CSimTransfers.h"
 
 #include <algorithm>
-#include <fstream>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 
 #include <openssl/bio.h>
@@ -11,12 +11,13 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include "CSimCertificates.h"
 #include "CSimWorld.h"
 #include "SimDeviceOps.h"
-#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
 namespace kelosim {
@@ -29,13 +30,31 @@ constexpr int32_t kTransferAllDisks = 0xFF;
 
 bool TransferHasPath(const char* path) { return path != nullptr && path[0] != '\0'; }
 
-// Whether the client can open the file at `path`.
-bool TransferReadable(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
+// A certificate transfer names the request of the web service.
+bool TransferNamesRequest(const void* data, uint32_t size) {
+    if (data == nullptr || size != sizeof(NET_DVR_CERT_PARAM)) {
+        return false;
+    }
+    NET_DVR_CERT_PARAM param;
+    std::memcpy(&param, data, sizeof(param));
+    return param.dwSize == sizeof(param) && param.wCertFunc == NET_DVR_CERT_FUNC_HTTPS &&
+           param.wCertType == NET_DVR_CERT_KIND_REQUEST;
 }
 
-constexpr uint32_t kTransferWifiCertType = 1;
+// A wireless enterprise certificate: function 0 and one of its three kinds
+// (0 CA certificate, 1 user certificate, 2 private key).
+bool TransferNamesWifiCertificate(const void* data, uint32_t size, int* kind) {
+    if (data == nullptr || size != sizeof(NET_DVR_CERT_PARAM)) {
+        return false;
+    }
+    NET_DVR_CERT_PARAM param;
+    std::memcpy(&param, data, sizeof(param));
+    if (param.dwSize != sizeof(param) || param.wCertFunc != 0 || param.wCertType > 2) {
+        return false;
+    }
+    *kind = param.wCertType;
+    return true;
+}
 
 // A certificate (kinds 0 and 1) or a private key (kind 2), PEM or PKCS#12
 // without a password, as the device's parser would take it.
@@ -64,8 +83,8 @@ bool TransferWifiCertificateReads(const char* path, int kind) {
     if (reads) {
         return true;
     }
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    PKCS12* p12 = d2i_PKCS12(nullptr, &data, static_cast<long>(bytes.size()));
+    const auto* der = reinterpret_cast<const unsigned char*>(bytes.data());
+    PKCS12* p12 = d2i_PKCS12(nullptr, &der, static_cast<long>(bytes.size()));
     if (p12 == nullptr) {
         return false;
     }
@@ -78,6 +97,12 @@ bool TransferWifiCertificateReads(const char* path, int kind) {
     X509_free(cert);
     PKCS12_free(p12);
     return reads;
+}
+
+// Whether the client can open the file at `path`.
+bool TransferReadable(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in);
 }
 
 }  // namespace
@@ -95,29 +120,36 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
         return error;
     }
     const uint32_t configType = upload ? NET_DVR_UPLOAD_CONFIG_FILE : NET_DVR_DOWNLOAD_CONFIG_FILE;
-    int certKind = -1;
-    bool certFails = false;
-    if (upload && type == kTransferWifiCertType) {
-        if (data == nullptr || size != sizeof(NET_DVR_CERT_PARAM) || !TransferHasPath(path)) {
-            return NET_DVR_PARAMETER_ERROR;
-        }
-        NET_DVR_CERT_PARAM param{};
-        std::memcpy(&param, data, sizeof(param));
-        if (param.dwSize != sizeof(param) || param.wCertFunc != 0 || param.wCertType > 2) {
-            return NET_DVR_PARAMETER_ERROR;
-        }
-        certKind = param.wCertType;
-        certFails = !TransferWifiCertificateReads(path, certKind);
-    } else if (type != configType) {
+    const uint32_t certificateType = upload ? NET_DVR_UPLOAD_SIGNED_CERT : NET_DVR_DOWNLOAD_CERT_REQUEST;
+    if (type != configType && type != certificateType) {
         return NET_DVR_NOSUPPORT;
     }
-    if (data == nullptr && !TransferHasPath(path)) {
+    int wifiKind = -1;
+    const bool wifiCertificate = upload && type == certificateType && TransferNamesWifiCertificate(data, size, &wifiKind);
+    const bool certificate = type == certificateType && !wifiCertificate;
+    if (certificate && !TransferNamesRequest(data, size)) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    if (upload && certKind < 0 && data == nullptr && !TransferReadable(path)) {
+    if ((data == nullptr || certificate || wifiCertificate) && !TransferHasPath(path)) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    // The device reads what arrived: a file that is not what its kind names
+    // (or none at all) ends the upload failed rather than refusing it.
+    const bool wifiFails = wifiCertificate && !TransferWifiCertificateReads(path, wifiKind);
+    if (upload && (data == nullptr || certificate) && !TransferReadable(path)) {
         return NET_DVR_FILEOPENFAIL;
     }
-    if (!upload) {
+    STransfer transfer;
+    if (certificate && upload) {
+        std::ifstream in(path, std::ios::binary);
+        transfer.signedCertificate = true;
+        transfer.certificate.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        transfer.refusal = CSimCertificates::Instance().CheckSigned(desc, clock, transfer.certificate);
+    } else if (certificate) {
+        if (const uint32_t error = CSimCertificates::Instance().WriteRequest(desc, clock, path)) {
+            return error;
+        }
+    } else if (!upload) {
         // The file NET_DVR_GetConfigFile saves, so the plain import takes it.
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << "KELOSIM-CONFIG " << desc.deviceType << "\n" << desc.id << "\n";
@@ -128,67 +160,80 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto& scripts = upload ? m_uploadScripts : m_downloadScripts;
     const auto script = scripts.find(desc.id);
-    STransfer transfer;
     transfer.upload = upload;
+    transfer.device = desc.id;
     transfer.start = TransferWorld().Clock().Now();
     if (script != scripts.end()) {
         transfer.script = script->second;
     }
-    transfer.device = desc.id;
-    transfer.certKind = certKind;
-    if (certFails) {
-        // The device refuses what it cannot read once the file has arrived.
+    if (wifiCertificate) {
+        transfer.certKind = wifiFails ? -1 : wifiKind;
         for (Step& step : transfer.script.steps) {
-            if (step.first == NET_DVR_TRANSFER_DONE) {
+            if (wifiFails && step.first == NET_DVR_TRANSFER_DONE) {
                 step = Step(NET_DVR_TRANSFER_FAILED, step.second);
             }
         }
-        transfer.certKind = -1;
     }
     *handle = m_nextHandle++;
     m_transfers[*handle] = transfer;
     return 0;
 }
 
-int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress) {
-    STransfer arrived;
-    int state = -1;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_transfers.find(handle);
-        if (found == m_transfers.end() || found->second.upload != upload) {
-            return -1;
-        }
-        const STransfer& transfer = found->second;
-        const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - transfer.start);
-        const int64_t stepMs = std::max<int64_t>(1, transfer.script.stepMs);
-        const size_t index = static_cast<size_t>(
-            std::min<int64_t>(elapsed / stepMs, static_cast<int64_t>(transfer.script.steps.size()) - 1));
-        const Step& step = transfer.script.steps[index];
-        if (progress != nullptr) {
-            *progress = static_cast<uint32_t>(step.second);
-        }
-        state = step.first;
-        if (state == NET_DVR_TRANSFER_DONE) {
-            arrived = transfer;
-        }
+int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto found = m_transfers.find(handle);
+    if (found == m_transfers.end() || found->second.upload != upload) {
+        return -1;
     }
-    // The world is asked outside the transfers' lock.
-    if (arrived.certKind >= 0) {
-        KeepWifiCertificate(arrived);
+    STransfer& transfer = found->second;
+    const int64_t elapsed = std::max<int64_t>(0, TransferWorld().Clock().Now() - transfer.start);
+    const int64_t stepMs = std::max<int64_t>(1, transfer.script.stepMs);
+    const size_t index = static_cast<size_t>(
+        std::min<int64_t>(elapsed / stepMs, static_cast<int64_t>(transfer.script.steps.size()) - 1));
+    const Step& step = transfer.script.steps[index];
+    if (progress != nullptr) {
+        *progress = static_cast<uint32_t>(step.second);
+    }
+    int state = step.first;
+    uint32_t why = 0;
+    if (state == NET_DVR_TRANSFER_DONE && transfer.signedCertificate) {
+        // The device looks at the certificate once it has it whole.
+        if (transfer.refusal == 0 && !transfer.installed) {
+            transfer.refusal = CSimCertificates::Instance().InstallSigned(transfer.device, transfer.certificate);
+            transfer.installed = transfer.refusal == 0;
+        }
+        if (transfer.refusal != 0) {
+            state = NET_DVR_TRANSFER_FAILED;
+            why = transfer.refusal;
+        }
+    } else if (state == NET_DVR_TRANSFER_FAILED) {
+        why = NET_DVR_NETWORK_ERRORDATA;
+    } else if (state == NET_DVR_TRANSFER_NETWORK_BROKEN) {
+        why = NET_DVR_NETWORK_RECV_ERROR;
+    }
+    if (reason != nullptr) {
+        *reason = why;
+    }
+    if (state == NET_DVR_TRANSFER_DONE && transfer.certKind >= 0 && !transfer.installed) {
+        transfer.installed = true;
+        const std::string device = transfer.device;
+        const int kind = transfer.certKind;
+        // The world is asked outside the transfers' lock.
+        lock.unlock();
+        KeepWifiCertificate(device, kind);
     }
     return state;
 }
 
-void CSimTransfers::KeepWifiCertificate(const STransfer& transfer) {
+void CSimTransfers::KeepWifiCertificate(const std::string& device, int kind) {
     std::vector<uint8_t> block;
-    TransferWorld().ReadDeviceConfig(transfer.device, kSimWifiCertBlock, 0, &block);
+    TransferWorld().ReadDeviceConfig(device, kSimWifiCertBlock, 0, &block);
     block.resize(4, 0);
     uint32_t bits = 0;
     std::memcpy(&bits, block.data(), 4);
-    bits |= 1u << transfer.certKind;
+    bits |= 1u << kind;
     std::memcpy(block.data(), &bits, 4);
-    TransferWorld().WriteDeviceConfig(transfer.device, kSimWifiCertBlock, 0, block);
+    TransferWorld().WriteDeviceConfig(device, kSimWifiCertBlock, 0, block);
 }
 
 uint32_t CSimTransfers::Close(int32_t handle, bool upload) {

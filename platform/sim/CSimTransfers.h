@@ -21,11 +21,17 @@ public:
 
     static CSimTransfers& Instance();
 
+    // Besides the configuration file, a device hands out its certificate
+    // request (download type 0) and takes the certificate signed for it
+    // (upload type 1), each named by a certificate parameter of the request.
     uint32_t Start(int32_t login, bool upload, uint32_t type, const void* data, uint32_t size, const char* path,
                    int32_t* handle);
     // The state of a transfer of that direction, with its progress; -1 for
-    // a handle it does not know.
-    int State(int32_t handle, bool upload, uint32_t* progress);
+    // a handle it does not know. A failed state (3 or 4) comes with its
+    // reason: a refused certificate's, else the data or link error the
+    // state stands for. An uploaded certificate is installed when its
+    // transfer first answers done; one the device refuses ends in state 3.
+    int State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason = nullptr);
     uint32_t Close(int32_t handle, bool upload);
 
     uint32_t StartFormat(int32_t login, int32_t disk, int32_t* handle);
@@ -78,10 +84,12 @@ private:
         int64_t start = 0;
         SScript script;
         std::string device;
-        int certKind = -1;  // a wireless certificate upload: its kind
+        bool signedCertificate = false;  // an upload of a certificate for the request
+        std::string certificate;         // its file, installed once done
+        uint32_t refusal = 0;     // why the device refuses that certificate
+        bool installed = false;
+        int certKind = -1;  // a wireless enterprise certificate upload: its kind
     };
-    // Notes a certificate kind the device now holds.
-    void KeepWifiCertificate(const STransfer& transfer);
     struct SFormatScript {
         std::vector<FormatStep> steps;
         int64_t stepMs = 1000;
@@ -101,6 +109,9 @@ private:
         int64_t start = 0;
         SEmailTestScript script;
     };
+
+    // Notes a wireless enterprise certificate kind the device now holds.
+    void KeepWifiCertificate(const std::string& device, int kind);
 
     std::mutex m_mutex;
     std::map<std::string, SEmailTestScript> m_emailTestScripts;

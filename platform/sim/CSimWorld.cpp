@@ -16,6 +16,7 @@
 #include "CSimActivity.h"
 #include "CSimAlarms.h"
 #include "CSimBackup.h"
+#include "CSimCertificates.h"
 #include "CSimCommandFaults.h"
 #include "CSimDeviceLog.h"
 #include "CSimRecordSearchPace.h"
@@ -100,6 +101,8 @@ bool CSimWorld::LoadDefaultScenario(std::string* error) {
 void CSimWorld::LoadScenario(SScenario scenario) {
     std::vector<int32_t> ended;
     CSimAlarms::Instance().StartScenario(scenario.devices);
+    // The devices of a new scenario are new: so are their certificates.
+    CSimCertificates::Instance().Clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const auto& login : m_logins) {
@@ -323,6 +326,7 @@ void CSimWorld::Reset() {
     CSimFishEye::Instance().Clear();
     CSimStorage::Instance().Reset();
     CSimDeviceLog::Instance().Clear();
+    CSimCertificates::Instance().Clear();
     CSimRecordSearchPace::Instance().Clear();
     CSimBackup::Instance().Clear();
     CSimChannelState::Instance().Clear();

@@ -192,6 +192,12 @@ void SimFillSnmp(const SConfigContext&, int32_t, uint8_t* block) {
     }
 }
 
+void SimFillHttps(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* https = reinterpret_cast<NET_DVR_HTTPS_CFG*>(block);
+    https->wHttpsPort = kHttpsPort;
+    https->byEnable = 0;
+}
+
 void SimFillQos(const SConfigContext&, int32_t, uint8_t* block) {
     auto* qos = reinterpret_cast<NET_DVR_QOS_CFG*>(block);
     qos->byManageDscp = 48;

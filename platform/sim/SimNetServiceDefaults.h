@@ -52,6 +52,8 @@ void SimFillFtp(const SConfigContext& ctx, int32_t server, uint8_t* block);
 // SNMP v2c on at port 161 with read and write communities and a trap
 // target; v3 off but with a read-write and a read-only user set up.
 void SimFillSnmp(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// HTTPS off on port 443; the certificates are CSimCertificates'.
+void SimFillHttps(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 // Its system settings out of the box: every serial port 9600 8N1 without
 // flow control as the console; daylight saving on from the last Sunday of

@@ -1,5 +1,6 @@
 #include "simctl/SimTransferControl.h"
 
+#include "CSimCertificates.h"
 #include "CSimTransfers.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
@@ -53,6 +54,16 @@ bool LastWpsConnect(const std::string& id, std::vector<uint8_t>* block) {
     }
     block->clear();
     return false;
+}
+
+std::string CertificatePem(const std::string& id, int kind) {
+    kelosim::SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!kelosim::CSimWorld::Instance().DescribeDevice(id, &desc, &online, &clock)) {
+        return std::string();
+    }
+    return kelosim::CSimCertificates::Instance().Pem(desc, clock, kind);
 }
 
 bool SetFormatScript(const std::string& id, int disk, const std::vector<FormatStep>& steps, int64_t stepMs) {

@@ -20,7 +20,8 @@ struct TransferStep {
 };
 
 // Uploads (or downloads) of the device started from now on answer their
-// state polls with these steps, the first from the start, the next one
+// state polls with these steps (a failed state reports the data error 11,
+// a broken link the receive error 9 through NET_DVR_GetLastError), the first from the start, the next one
 // `stepMs` of the simulated clock later, and so on; the last step stays.
 // An empty list restores the default: done at once, (1, 100). False for an
 // unknown device.
@@ -39,6 +40,13 @@ SIMCTL_API std::vector<int> WifiCertificatesReceived(const std::string& id);
 // 80 bytes; false when none came. The call log never holds it, as it carries
 // the access point's PIN.
 SIMCTL_API bool LastWpsConnect(const std::string& id, std::vector<uint8_t>* block);
+// The device's web service certificate (kind 1) or certificate request
+// (kind 2) as PEM, for a test to read with libcrypto; empty when the device
+// holds none or is unknown. A device starts with a self-signed certificate
+// for its address and no request; NET_DVR_StartDownload type 0 hands out
+// the request, NET_DVR_UploadFile type 1 installs a certificate whose
+// public key is the request's.
+SIMCTL_API std::string CertificatePem(const std::string& id, int kind);
 
 // One step of a disk format as the progress query answers it.
 struct FormatStep {

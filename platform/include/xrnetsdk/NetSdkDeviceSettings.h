@@ -1381,12 +1381,18 @@ typedef struct tagNET_DVR_LOW_LIGHT_CFG {
 } NET_DVR_LOW_LIGHT_CFG, *LPNET_DVR_LOW_LIGHT_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_LOW_LIGHT_CFG) == 72, "NET_DVR_LOW_LIGHT_CFG is 72 bytes");
 
-/* HTTPS service (6134/6135). */
+/* HTTPS service (6134/6135). The port and the switch follow the size word
+ * directly, in that order; this header fixes their places. */
 typedef struct tagNET_DVR_HTTPS_CFG {
     DWORD dwSize;
-    BYTE byRes[128];
+    WORD wHttpsPort;
+    BYTE byEnable; /* 1 on, 0 off */
+    BYTE byRes[125];
 } NET_DVR_HTTPS_CFG, *LPNET_DVR_HTTPS_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HTTPS_CFG) == 132, "NET_DVR_HTTPS_CFG is 132 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HTTPS_CFG, wHttpsPort) == 4, "HTTPS port at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HTTPS_CFG, byEnable) == 6, "HTTPS switch at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HTTPS_CFG, byRes) == 7, "HTTPS tail at 7");
 
 /* SOCKS proxy (6130/6131). Texts are unterminated when they fill their
  * field. */
@@ -1511,12 +1517,6 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byIrLampServer) == 4, "IR lamp at
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byTelnetServer) == 5, "telnet at 5");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byABFServer) == 6, "ABF at 6");
 
-/* HTTPS certificate (device config 6147, remote control 6138). */
-typedef struct tagNET_DVR_CERT_INFO {
-    DWORD dwSize;
-    BYTE byRes[1292];
-} NET_DVR_CERT_INFO, *LPNET_DVR_CERT_INFO;
-NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_INFO) == 1296, "NET_DVR_CERT_INFO is 1296 bytes");
 
 /* FTP server by index (device config 6162/6163, 4-byte condition). The
  * address holds, for address type 0, an IPv4 text in its first 16 bytes and
@@ -1576,18 +1576,85 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_ISP_CAMERAPARAMCFG) == 2012, "NET_DVR_ISP_CAMERAPA
 NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byPowerLineFrequencyMode) == 140, "flicker filter at 140");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byCaptureMode) == 176, "capture mode at 176");
 
-/* Names a certificate for device config 6147 and remote control 6139. */
+/* Names a certificate for device config 6147, remote control 6139 and the
+ * certificate transfers (download type 0, upload type 1). */
+#define NET_DVR_CERT_FUNC_HTTPS 1
+#define NET_DVR_CERT_KIND_INSTALLED 1 /* the installed (self-signed or signed) certificate */
+#define NET_DVR_CERT_KIND_REQUEST 2   /* the certificate request */
+#define NET_DVR_DOWNLOAD_CERT_REQUEST 0
+#define NET_DVR_UPLOAD_SIGNED_CERT 1
 typedef struct tagNET_DVR_CERT_PARAM {
-    DWORD dwSize;
-    WORD wCertFunc; /* 0 wireless enterprise authentication */
-    WORD wCertType; /* 0 CA certificate, 1 user certificate, 2 private key */
-    BYTE byFileType;
+    DWORD dwSize; /* 44 */
+    WORD wCertFunc; /* 0 wireless enterprise authentication, 1 HTTPS */
+    WORD wCertType; /* NET_DVR_CERT_KIND_*; wireless: 0 CA certificate, 1 user certificate, 2 private key */
+    BYTE byFileType; /* 0 PEM */
     BYTE byRes[35];
 } NET_DVR_CERT_PARAM, *LPNET_DVR_CERT_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_PARAM) == 44, "NET_DVR_CERT_PARAM is 44 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, wCertFunc) == 4, "certificate function at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, wCertType) == 6, "certificate kind at 6");
-NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, byFileType) == 8, "certificate file type at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, byFileType) == 8, "file type at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_PARAM, byRes) == 9, "parameter tail at 9");
+
+/* A date and time of a certificate. Its size is fixed here at eight bytes:
+ * the year, five one-byte fields and a reserved byte. */
+typedef struct tagNET_DVR_TIME_EX {
+    WORD wYear;
+    BYTE byMonth;
+    BYTE byDay;
+    BYTE byHour;
+    BYTE byMinute;
+    BYTE bySecond;
+    BYTE byRes;
+} NET_DVR_TIME_EX, *LPNET_DVR_TIME_EX;
+NET_DVR_LAYOUT(sizeof(NET_DVR_TIME_EX) == 8, "NET_DVR_TIME_EX is 8 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TIME_EX, byMonth) == 2, "month at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TIME_EX, bySecond) == 6, "second at 6");
+
+/* The names of a certificate's subject or issuer, in the device code page,
+ * zero-padded and unterminated when they fill their field. The block's
+ * reserved tail is fixed here at 128 bytes. */
+typedef struct tagNET_DVR_CERT_NAME {
+    BYTE byCountry[4]; /* two capital letters */
+    BYTE byState[64];
+    BYTE byLocality[64];
+    BYTE byOrganization[64];
+    BYTE byUnit[64];
+    BYTE byCommonName[64]; /* host name or IP address */
+    BYTE byEmail[64];
+    BYTE byRes[128];
+} NET_DVR_CERT_NAME, *LPNET_DVR_CERT_NAME;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_NAME) == 516, "NET_DVR_CERT_NAME is 516 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byState) == 4, "state at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byLocality) == 68, "locality at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byOrganization) == 132, "organization at 132");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byUnit) == 196, "unit at 196");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byCommonName) == 260, "common name at 260");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byEmail) == 324, "e-mail at 324");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_NAME, byRes) == 388, "name tail at 388");
+
+/* A certificate: what to make (remote control 6138) or what the device
+ * holds (device config 6147). */
+typedef struct tagNET_DVR_CERT_INFO {
+    DWORD dwSize; /* 1296 */
+    NET_DVR_CERT_PARAM struCertParam;
+    DWORD dwValidDays; /* a self-signed certificate's validity, 1 to 5000 */
+    BYTE byPassword[32];
+    NET_DVR_CERT_NAME struCertName; /* the subject */
+    NET_DVR_CERT_NAME struIssuerName;
+    NET_DVR_TIME_EX struBeginTime;
+    NET_DVR_TIME_EX struEndTime;
+    BYTE byRes[164];
+} NET_DVR_CERT_INFO, *LPNET_DVR_CERT_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CERT_INFO) == 1296, "NET_DVR_CERT_INFO is 1296 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struCertParam) == 4, "parameter at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, dwValidDays) == 48, "days at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, byPassword) == 52, "password at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struCertName) == 84, "subject at 84");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struIssuerName) == 600, "issuer at 600");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struBeginTime) == 1116, "start of validity at 1116");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, struEndTime) == 1124, "end of validity at 1124");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CERT_INFO, byRes) == 1132, "certificate tail at 1132");
 
 #pragma pack(pop)
 

@@ -1,15 +1,420 @@
 #include "network/CHTTPSCfg.h"
 
+#include <cstring>
+#include <new>
+
+#include <QKeyEvent>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/CModalSeam.h"
+#include "Public/ComboBox/CPathComboBox.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
+#include "YKRemOutputDebug.h"
+#include "network/CCreateCertificateDlg.h"
+#include "network/CHTTPSCfgRules.h"
+#include "ui_CHTTPSCfg.h"
+#include "xrnetsdk/NetSdkTransfer.h"
+
 namespace YKConfig {
 
-CHTTPSCfg::CHTTPSCfg(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
+
+const int kHttpsPageWidth = 600;
+const int kHttpsPageHeight = 500;
+const int kHttpsPollMs = 500;
+const size_t kHttpsInstalledEntry = 0;
+const size_t kHttpsRequestEntry = 1;
+
+CWidgetTimer* HttpsNewTimer(QObject* owner) {
+    try {
+        return CTimerFactory::Create(owner);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+// The SDK's own error of its last failed call becomes the library's.
+void HttpsTakeSdkError() {
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+}
+
+}  // namespace
+
+CHTTPSCfg::CHTTPSCfg(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CHTTPSCfg>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(kHttpsPageWidth, kHttpsPageHeight);
+    SetShowCloseBtn(true);
+    SetConfirmBtnText(tr("Apply"));
+    SetShowCancelBtn(false);
+    RemoveMargin();
+    SetBottomFixLocation(false);
+    SetOKBtnPos(m_ui->m_plineEdit_HTTPSPort);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    RouteConfirmToSave(this, &CHTTPSCfg::OnSlotSettings);
+
+    const QString filter = CHTTPSCfgRules::DefaultFilter();
+    m_ui->m_pCertificatePath_Upload->SetFileMode(CPathComboBox::ExistingFile);
+    m_ui->m_pCertificatePath_Upload->SetPathTitle(tr("Open Certificate File"));
+    m_ui->m_pCertificatePath_Upload->SetFilter(filter);
+    m_ui->m_pCertificatePath_Download->SetFileMode(CPathComboBox::SaveFile);
+    m_ui->m_pCertificatePath_Download->SetPathTitle(tr("Save Certificate File"));
+    m_ui->m_pCertificatePath_Download->SetFilter(filter);
+
+    m_certList.clear();
+    m_ui->m_pcheckBox_HTTPS->setChecked(true);
+    connect(m_ui->m_pcheckBox_HTTPS, &QCheckBox::stateChanged, this, &CHTTPSCfg::OnHTTPSStateChanged);
+    connect(m_ui->m_pbtnCreateSelfSigned, &QPushButton::clicked, this, &CHTTPSCfg::OnCreateSelfSignedClicked);
+    connect(m_ui->m_pbtnCreateRequest, &QPushButton::clicked, this, &CHTTPSCfg::OnCreateCertRequestClicked);
+    connect(m_ui->m_pbtnRemoveSelfSigned, &QPushButton::clicked, this, &CHTTPSCfg::OnRemoveSelfSignedClicked);
+    connect(m_ui->m_pbtnRemoveRequest, &QPushButton::clicked, this, &CHTTPSCfg::OnRemoveCertRequestClicked);
+    connect(m_ui->m_pBtnCertificateDownload, &QPushButton::clicked, this, &CHTTPSCfg::OnDownloadCertificateClicked);
+    connect(m_ui->m_pBtnCertificateUpload, &QPushButton::clicked, this, &CHTTPSCfg::OnUploadCertificateClicked);
+
+    m_pDownloadTimer = HttpsNewTimer(this);
+    m_pUploadTimer = HttpsNewTimer(this);
+    if (m_pDownloadTimer == nullptr || m_pUploadTimer == nullptr) {
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+    }
+    if (m_pDownloadTimer != nullptr) {
+        connect(m_pDownloadTimer, &CWidgetTimer::SignalTimeout, this, &CHTTPSCfg::OnDownloadTimer);
+    }
+    if (m_pUploadTimer != nullptr) {
+        connect(m_pUploadTimer, &CWidgetTimer::SignalTimeout, this, &CHTTPSCfg::OnUploadTimer);
+    }
+
+    m_ui->m_plineEdit_HTTPSPort->setValidator(new CIntValidator(1, 65535, this));
+    m_ui->m_plineEdit_HTTPSPort->setToolTip(tr("Port ranges from 1 to 65535."));
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        setTabOrder(m_ui->m_pBtnCertificateDownload, confirm);
+        confirm->setEnabled(false);
+    }
+}
+
+CHTTPSCfg::~CHTTPSCfg() {
+    if (m_pDownloadTimer != nullptr) {
+        m_pDownloadTimer->Stop();
+    }
+    if (m_pUploadTimer != nullptr) {
+        m_pUploadTimer->Stop();
+    }
+    if (m_lDownloadHandle != -1) {
+        NET_DVR_StopDownload(m_lDownloadHandle);
+        m_lDownloadHandle = -1;
+    }
+    if (m_lUploadHandle != -1) {
+        NET_DVR_UploadClose(m_lUploadHandle);
+        m_lUploadHandle = -1;
+    }
+}
 
 void CHTTPSCfg::ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool certificates) {
+    if (cfg == nullptr) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "--GX-- Get HTTPS Info failed!");
+        return;
+    }
+    UpdateUIByAbility();
+    m_struHttpsCfg = *cfg;
     m_iUserID = loginUserId;
     m_bCertificates = certificates;
-    if (cfg != nullptr) {
-        m_struHttpsCfg = *cfg;
+    const int state = CHTTPSCfgRules::EnabledState(m_struHttpsCfg);
+    if (state >= 0) {
+        m_bHttpsOn = state == 1;
+        m_ui->m_pcheckBox_HTTPS->setChecked(m_bHttpsOn);
     }
+    m_ui->m_plineEdit_HTTPSPort->setText(CHTTPSCfgRules::Port(m_struHttpsCfg));
+    m_ui->m_pCertificatePath_Upload->ClearAll();
+    m_ui->m_pCertificatePath_Download->ClearAll();
+    m_bShown = true;
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        confirm->setEnabled(true);
+    }
+    m_ui->m_pwidget_Certificate->setEnabled(certificates);
+    if (certificates) {
+        GetCertInfo();
+        ShowCertInfo();
+    }
+}
+
+void CHTTPSCfg::UpdateUIByAbility() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    m_netAbility = m_pDevConfigUnify->GetNetAppAbility();
+    QString upload;
+    QString download;
+    if (CHTTPSCfgRules::Filters(m_netAbility, &upload, &download)) {
+        m_ui->m_pCertificatePath_Upload->SetFilter(upload);
+        m_ui->m_pCertificatePath_Download->SetFilter(download);
+    }
+}
+
+void CHTTPSCfg::GetCertInfo() {
+    m_certList.clear();
+    for (const int kind : {CHTTPSCfgRules::kInstalled, CHTTPSCfgRules::kRequest}) {
+        NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(kind);
+        CertEntry entry(false, tagNET_DVR_CERT_INFO{});
+        if (m_pDevConfigUnify != nullptr) {
+            entry.first = m_pDevConfigUnify->GetCertInfo(m_iUserID, &param, &entry.second) == 0;
+        }
+        m_certList.push_back(entry);
+    }
+}
+
+void CHTTPSCfg::EnsureCertList() {
+    while (m_certList.size() < 2) {
+        m_certList.emplace_back(false, tagNET_DVR_CERT_INFO{});
+    }
+}
+
+void CHTTPSCfg::ShowCertInfo() {
+    const bool installed = m_certList.size() > kHttpsInstalledEntry && m_certList[kHttpsInstalledEntry].first;
+    const bool request = m_certList.size() > kHttpsRequestEntry && m_certList[kHttpsRequestEntry].first;
+    if (installed) {
+        m_ui->m_ptextEdit_SelfSigned->setPlainText(
+            CHTTPSCfgRules::InstalledText(m_certList[kHttpsInstalledEntry].second));
+        m_ui->m_pcheckBox_HTTPS->setEnabled(true);
+    } else {
+        m_ui->m_ptextEdit_SelfSigned->clear();
+        m_ui->m_pcheckBox_HTTPS->setEnabled(false);
+    }
+    if (request) {
+        m_ui->m_ptextEdit_Request->setPlainText(CHTTPSCfgRules::SubjectLine(m_certList[kHttpsRequestEntry].second));
+    } else {
+        m_ui->m_ptextEdit_Request->clear();
+    }
+    SetHTTPSState();
+}
+
+void CHTTPSCfg::SetHTTPSState() {
+    const bool installed = m_certList.size() > kHttpsInstalledEntry && m_certList[kHttpsInstalledEntry].first;
+    const bool request = m_certList.size() > kHttpsRequestEntry && m_certList[kHttpsRequestEntry].first;
+    SHttpsButtons buttons = CHTTPSCfgRules::Buttons(installed, request, m_bHttpsOn);
+    // A running transfer keeps its button: a second start would lose the
+    // first one's handle.
+    buttons.download = buttons.download && m_lDownloadHandle == -1;
+    buttons.upload = buttons.upload && m_lUploadHandle == -1;
+    m_ui->m_pbtnCreateSelfSigned->setEnabled(buttons.createSelfSigned);
+    m_ui->m_pbtnRemoveSelfSigned->setEnabled(buttons.removeSelfSigned);
+    m_ui->m_pbtnCreateRequest->setEnabled(buttons.createRequest);
+    m_ui->m_pbtnRemoveRequest->setEnabled(buttons.removeRequest);
+    m_ui->m_pBtnCertificateDownload->setEnabled(buttons.download);
+    m_ui->m_pBtnCertificateUpload->setEnabled(buttons.upload);
+    m_ui->m_pCertificatePath_Upload->setEnabled(buttons.upload);
+    m_ui->m_pCertificatePath_Download->setEnabled(buttons.download);
+}
+
+void CHTTPSCfg::UpdateCertInfo() {
+    GetCertInfo();
+    ShowCertInfo();
+}
+
+void CHTTPSCfg::OnSlotSettings() {
+    if (!m_bShown || m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const QString port = m_ui->m_plineEdit_HTTPSPort->text();
+    const QString refusal = CHTTPSCfgRules::CheckPort(port);
+    if (!refusal.isEmpty()) {
+        RefuseField(this, m_ui->m_plineEdit_HTTPSPort, refusal);
+        return;
+    }
+    CHTTPSCfgRules::Store(m_ui->m_pcheckBox_HTTPS->isChecked(), port, m_struHttpsCfg);
+    WriteConfigRecord(this, m_pDevConfigUnify, CHTTPSCfgRules::kConfigId, &m_struHttpsCfg);
+}
+
+void CHTTPSCfg::OnHTTPSStateChanged(int state) {
+    if (state == Qt::Unchecked) {
+        m_ui->m_plineEdit_HTTPSPort->setEnabled(false);
+        m_ui->m_pbtnRemoveSelfSigned->setEnabled(true);
+    } else if (state == Qt::Checked) {
+        m_ui->m_plineEdit_HTTPSPort->setEnabled(true);
+        m_ui->m_pbtnRemoveSelfSigned->setEnabled(false);
+    }
+}
+
+void CHTTPSCfg::OnCreateSelfSignedClicked() { CreateCertificate(true); }
+
+void CHTTPSCfg::OnCreateCertRequestClicked() { CreateCertificate(false); }
+
+void CHTTPSCfg::CreateCertificate(bool selfSigned) {
+    CCreateCertificateDlg dialog(selfSigned, this);
+    dialog.SetTitle(selfSigned ? tr("Create Certificate") : tr("Certificate Request"));
+    if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    tagNET_DVR_CERT_INFO info{};
+    dialog.GetCreateCertInfo(&info);
+    const bool made = m_pDevConfigUnify != nullptr && m_pDevConfigUnify->CreateCert(m_iUserID, &info) == 0;
+    // The password went to the device; the page keeps no copy of it.
+    std::memset(info.byPassword, 0, sizeof(info.byPassword));
+    if (!made) {
+        ShowHttpsError();
+    } else {
+        EnsureCertList();
+        m_certList[selfSigned ? kHttpsInstalledEntry : kHttpsRequestEntry] = CertEntry(true, info);
+    }
+    if (selfSigned) {
+        GetCertInfo();
+    }
+    ShowCertInfo();
+}
+
+void CHTTPSCfg::OnRemoveSelfSignedClicked() { RemoveCertificate(kHttpsInstalledEntry); }
+
+void CHTTPSCfg::OnRemoveCertRequestClicked() { RemoveCertificate(kHttpsRequestEntry); }
+
+void CHTTPSCfg::RemoveCertificate(size_t entry) {
+    if (m_certList.size() <= entry || !m_certList[entry].first) {
+        return;
+    }
+    NET_DVR_CERT_PARAM param = m_certList[entry].second.struCertParam;
+    if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->RemoveCert(m_iUserID, &param) != 0) {
+        ShowHttpsError();
+    } else {
+        m_certList[entry].first = false;
+    }
+    ShowCertInfo();
+}
+
+bool CHTTPSCfg::TransferPath(QWidget* picker, const QString& text, std::string* path) {
+    const QString refusal = CHTTPSCfgRules::CheckPath(text, path);
+    if (refusal.isEmpty()) {
+        return true;
+    }
+    RefuseField(this, picker, refusal);
+    return false;
+}
+
+void CHTTPSCfg::OnDownloadCertificateClicked() {
+    if (m_certList.size() <= kHttpsRequestEntry || !m_certList[kHttpsRequestEntry].first || m_lDownloadHandle != -1) {
+        return;
+    }
+    std::string path;
+    if (!TransferPath(m_ui->m_pCertificatePath_Download, m_ui->m_pCertificatePath_Download->currentText(), &path)) {
+        return;
+    }
+    NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(CHTTPSCfgRules::kRequest);
+    const int handle =
+        NET_DVR_StartDownload(m_iUserID, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &path[0]);
+    if (handle == -1) {
+        HttpsTakeSdkError();
+        ShowHttpsError();
+        return;
+    }
+    m_lDownloadHandle = handle;
+    SetHTTPSState();
+    m_ui->m_plabel_Info->setText(tr("Downloading..."));
+    if (m_pDownloadTimer != nullptr) {
+        m_pDownloadTimer->Start(kHttpsPollMs);
+    }
+}
+
+void CHTTPSCfg::OnDownloadTimer() {
+    if (m_lDownloadHandle == -1) {
+        if (m_pDownloadTimer != nullptr) {
+            m_pDownloadTimer->Stop();
+        }
+        return;
+    }
+    DWORD progress = 0;
+    const LONG state = NET_DVR_GetDownloadState(m_lDownloadHandle, &progress);
+    if (state == NET_DVR_TRANSFER_RUNNING) {
+        return;
+    }
+    const bool failed = state == NET_DVR_TRANSFER_FAILED || state == NET_DVR_TRANSFER_NETWORK_BROKEN;
+    if (failed) {
+        HttpsTakeSdkError();
+    }
+    NET_DVR_StopDownload(m_lDownloadHandle);
+    m_lDownloadHandle = -1;
+    if (m_pDownloadTimer != nullptr) {
+        m_pDownloadTimer->Stop();
+    }
+    m_ui->m_plabel_Info->clear();
+    SetHTTPSState();
+    if (state == NET_DVR_TRANSFER_DONE) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowInformation(tr("The certificate is downloaded."), this);
+        }
+    } else if (failed) {
+        ShowHttpsError();
+    }
+}
+
+void CHTTPSCfg::OnUploadCertificateClicked() {
+    if (m_certList.size() <= kHttpsRequestEntry || !m_certList[kHttpsRequestEntry].first || m_lUploadHandle != -1) {
+        return;
+    }
+    std::string path;
+    if (!TransferPath(m_ui->m_pCertificatePath_Upload, m_ui->m_pCertificatePath_Upload->currentText(), &path)) {
+        return;
+    }
+    NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(CHTTPSCfgRules::kRequest);
+    const int handle = NET_DVR_UploadFile(m_iUserID, NET_DVR_UPLOAD_SIGNED_CERT, &param, sizeof(param), &path[0]);
+    if (handle == -1) {
+        HttpsTakeSdkError();
+        ShowHttpsError();
+        return;
+    }
+    m_lUploadHandle = handle;
+    SetHTTPSState();
+    m_ui->m_plabel_Info->setText(tr("Uploading..."));
+    if (m_pUploadTimer != nullptr) {
+        m_pUploadTimer->Start(kHttpsPollMs);
+    }
+}
+
+void CHTTPSCfg::OnUploadTimer() {
+    if (m_lUploadHandle == -1) {
+        if (m_pUploadTimer != nullptr) {
+            m_pUploadTimer->Stop();
+        }
+        return;
+    }
+    DWORD progress = 0;
+    const LONG state = NET_DVR_GetUploadState(m_lUploadHandle, &progress);
+    if (state == NET_DVR_TRANSFER_RUNNING) {
+        m_ui->m_pBtnCertificateUpload->setEnabled(false);
+        m_ui->m_plabel_Info->setText(tr("Uploading..."));
+        return;
+    }
+    const bool failed = state == NET_DVR_TRANSFER_FAILED || state == NET_DVR_TRANSFER_NETWORK_BROKEN;
+    if (failed) {
+        HttpsTakeSdkError();
+    }
+    NET_DVR_UploadClose(m_lUploadHandle);
+    m_lUploadHandle = -1;
+    if (m_pUploadTimer != nullptr) {
+        m_pUploadTimer->Stop();
+    }
+    m_ui->m_plabel_Info->clear();
+    SetHTTPSState();
+    if (state == NET_DVR_TRANSFER_DONE) {
+        UpdateCertInfo();
+    } else if (failed) {
+        ShowHttpsError();
+    }
+}
+
+void CHTTPSCfg::ShowHttpsError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(this, QString(), true);
+    }
+}
+
+void CHTTPSCfg::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        OnSlotSettings();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
 }
 
 }  // namespace YKConfig

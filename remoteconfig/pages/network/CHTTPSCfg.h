@@ -1,29 +1,97 @@
 #ifndef YK_CONFIG_PAGES_NETWORK_CHTTPSCFG_H
 #define YK_CONFIG_PAGES_NETWORK_CHTTPSCFG_H
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "CBaseDlgWithBusiness.h"
+#include "NetAppAbility.h"
 #include "XRNetSDK.h"
+
+class QKeyEvent;
 
 namespace YKConfig {
 
-// The HTTPS page.
+class CWidgetTimer;
+class Ui_CHTTPSCfg;
+
+// The HTTPS page: whether the device's web service answers over HTTPS and
+// on which port (config id 57, read by the window and handed in), and the
+// two certificates behind it: the installed one (made on the device as a
+// self-signed certificate, or signed elsewhere and uploaded) and the
+// certificate request the device makes for an authority to sign. The
+// request is downloaded to a file and the signed certificate uploaded from
+// one; both transfers run in the SDK and are polled every 500 ms.
 class CHTTPSCfg : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
-    explicit CHTTPSCfg(QWidget* parent);
+    // The certificate list: the installed certificate, then the request;
+    // each whether the device holds it and the record last read or made.
+    using CertEntry = std::pair<bool, tagNET_DVR_CERT_INFO>;
 
-    // Copies the record and shows enable and port; the certificate part
-    // is offered only with `certificates`.
+    explicit CHTTPSCfg(QWidget* parent);
+    // A transfer still running is stopped: its handle is the SDK's, which
+    // would otherwise keep the link and the file open.
+    ~CHTTPSCfg() override;
+
+    // Copies the record and shows enable and port; the certificate part is
+    // read and offered only with `certificates`. Until a record was shown
+    // Apply is off, so nothing never read is written.
     void ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool certificates);
+    // The capability copy and the pickers' file filters.
+    void UpdateUIByAbility();
+    // Reads both certificates from the device into the list.
+    void GetCertInfo();
+    // Shows both entries, then the button states.
+    void ShowCertInfo();
+    void SetHTTPSState();
+    void UpdateCertInfo();
+
     bool CertificatesOffered() const { return m_bCertificates; }
     int LoginUserID() const { return m_iUserID; }
+    Ui_CHTTPSCfg* Form() const { return m_ui.get(); }
+    const std::vector<CertEntry>& CertList() const { return m_certList; }
+    int DownloadHandle() const { return m_lDownloadHandle; }
+    int UploadHandle() const { return m_lUploadHandle; }
 
     tagNET_DVR_HTTPS_CFG m_struHttpsCfg{};
 
+public slots:
+    void OnSlotSettings();
+    void OnHTTPSStateChanged(int state);
+    void OnCreateSelfSignedClicked();
+    void OnCreateCertRequestClicked();
+    void OnRemoveSelfSignedClicked();
+    void OnRemoveCertRequestClicked();
+    void OnDownloadCertificateClicked();
+    void OnUploadCertificateClicked();
+    void OnDownloadTimer();
+    void OnUploadTimer();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    void CreateCertificate(bool selfSigned);
+    void RemoveCertificate(size_t entry);
+    // The path of the picker for a transfer, or false with its refusal shown.
+    bool TransferPath(QWidget* picker, const QString& text, std::string* path);
+    void ShowHttpsError();
+    void EnsureCertList();
+
+    std::unique_ptr<Ui_CHTTPSCfg> m_ui;
+    bool m_bHttpsOn = false;
     int m_iUserID = -1;
+    std::vector<CertEntry> m_certList;
+    int m_lDownloadHandle = -1;
+    CWidgetTimer* m_pDownloadTimer = nullptr;
+    int m_lUploadHandle = -1;
+    CWidgetTimer* m_pUploadTimer = nullptr;
+    NetAppAbility m_netAbility;
     bool m_bCertificates = false;
+    bool m_bShown = false;
 };
 
 }  // namespace YKConfig

@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -166,6 +171,59 @@ QPixmap ModalOverWindow(QWidget* window, QWidget* modal) {
 
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
+}
+
+// The resource usage page, on a copy of the demo recorder of a type that
+// reports its usage (the demo recorder's own type does not, so its window
+// leaves the item out).
+QPixmap PictureDeviceConfigResource(CScreenSite& site) {
+    const char* const address = "192.0.2.94";
+    const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
+    for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
+        QJsonObject copy = device.toObject();
+        if (copy.value(QStringLiteral("id")).toString() != QLatin1String("recorder")) {
+            continue;
+        }
+        copy[QStringLiteral("id")] = QStringLiteral("recorder-usage");
+        copy[QStringLiteral("address")] = QString::fromLatin1(address);
+        copy[QStringLiteral("serial")] = QStringLiteral("SN-recorder-usage");
+        copy[QStringLiteral("deviceType")] = 194;
+        simctl::AddDevice(QJsonDocument(copy).toJson().toStdString());
+    }
+    return PictureDeviceConfigPage(site, address, 8, 0);
+}
+
+// The demo recorder's tree once the window has trimmed it to what the
+// recorder offers, every group opened: the window as it shows, and beside
+// it the whole tree, which its window shows only in part.
+QPixmap PictureDeviceConfigTree(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 0, [](QWidget* window) {
+        auto* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
+        if (tree == nullptr) {
+            return QPixmap();
+        }
+        tree->expandAll();
+        tree->scrollToTop();
+        SettleScreen(300);
+        const QPixmap shown = window->grab();
+        int rows = 0;
+        for (QModelIndex index = tree->model()->index(0, 0); index.isValid(); index = tree->indexBelow(index)) {
+            ++rows;
+        }
+        const int rowHeight = tree->sizeHintForRow(0) > 0 ? tree->sizeHintForRow(0) : 22;
+        tree->setMinimumSize(0, 0);
+        tree->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Grabbed before the window's layout takes the size back.
+        tree->resize(220, rows * rowHeight + 2 * tree->frameWidth() + 4);
+        const QPixmap whole = tree->grab();
+        QPixmap both(shown.width() + whole.width() + 12, std::max(shown.height(), whole.height()));
+        both.fill(QColor(236, 236, 236));
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, shown);
+        painter.drawPixmap(shown.width() + 12, 0, whole);
+        painter.end();
+        return both;
+    });
 }
 
 // The lobby camera's general network page with its address set by hand
@@ -422,6 +480,48 @@ QPixmap PictureEmailAccount(CScreenSite&) {
     });
     PutEmailBack(before);
     return picture;
+}
+
+// The demo recorder's HTTPS page: HTTPS off on port 443 and the self-signed
+// certificate the recorder made for its address, in three lines.
+QPixmap PictureHttps(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 11, 1); }
+
+// The certificate dialog in self-signed mode over the HTTPS page, filled as
+// an operator would; the recorder's certificate is removed first, as only
+// then may a new one be made. Pictured from the event loop it runs, then
+// cancelled.
+QPixmap PictureHttpsCreate(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 11, 1, [](QWidget* window) {
+        auto* remove = window->findChild<QPushButton*>(QStringLiteral("m_pbtnRemoveSelfSigned"));
+        auto* create = window->findChild<QPushButton*>(QStringLiteral("m_pbtnCreateSelfSigned"));
+        if (remove == nullptr || create == nullptr) {
+            return QPixmap();
+        }
+        remove->click();
+        SettleScreen(200);
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            const std::pair<const char*, const char*> typed[] = {
+                {"m_plineEdit_Country", "NL"},      {"m_plineEdit_CommonName", "nvr.example.net"},
+                {"m_plineEdit_Password", "Key2026"}, {"m_plineEdit_State", "Zeeland"},
+                {"m_plineEdit_Locality", "Vlissingen"}, {"m_plineEdit_Organization", "Harbour"},
+                {"m_lineEdit_Unit", "Security"},     {"m_lineEdit_Email", "cctv@example.net"},
+                {"m_plineEdit_Validity", "365"}};
+            for (const auto& [name, text] : typed) {
+                if (auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                    edit->setText(QString::fromLatin1(text));
+                }
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        create->click();
+        SettleScreen(200);
+        return shot;
+    });
 }
 
 namespace {

@@ -73,6 +73,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-wifi", &PictureWifi},
         {"remoteconfig-wifi-enterprise", &PictureWifiEnterprise},
         {"remoteconfig-wifi-select", &PictureWifiSelect},
+        {"remoteconfig-https", &PictureHttps},
+        {"remoteconfig-https-create", &PictureHttpsCreate},
         {"device-config-zero-channel",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 5, 16); }},
         {"device-config-atm",

@@ -85,6 +85,10 @@ QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);
 QPixmap PictureWifiEnterprise(CScreenSite& site);
 QPixmap PictureWifiSelect(CScreenSite& site);
+// The demo recorder's HTTPS page with its self-signed certificate, and the
+// certificate dialog in self-signed mode over it.
+QPixmap PictureHttps(CScreenSite& site);
+QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);

@@ -146,19 +146,30 @@ TEST_F(DeviceConfigOwnTest, CertificateOperations) {
     EXPECT_TRUE(simctl::CallLog().empty());
     EXPECT_EQ(ErrorCode(), 77);
 
+    // The device keeps a request per kind: made from the record, read back
+    // by naming it, and gone once removed.
     NET_DVR_CERT_INFO made{};
     made.dwSize = sizeof(made);
-    std::memcpy(made.byRes, "SECRET-CERT-BYTES", 17);
+    made.struCertParam.dwSize = sizeof(made.struCertParam);
+    made.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
+    made.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
+    std::memcpy(made.byPassword, "SECRET-KEY-WORD", 15);
+    std::memcpy(made.struCertName.byCountry, "NL", 2);
+    std::memcpy(made.struCertName.byCommonName, "nvr.example.net", 15);
     ASSERT_EQ(accessor.CreateCert(0, &made), 1);
+    param = made.struCertParam;
+    param.dwSize = 0;
     ASSERT_EQ(accessor.GetCertInfo(&param, &info), 1);
-    EXPECT_EQ(param.dwSize, 44u);
-    EXPECT_EQ(std::memcmp(&info, &made, sizeof(info)), 0);
+    EXPECT_EQ(param.dwSize, 44u) << "the size is the accessor's";
+    EXPECT_STREQ(reinterpret_cast<const char*>(info.struCertName.byCommonName), "nvr.example.net");
+    EXPECT_EQ(info.struCertParam.wCertType, NET_DVR_CERT_KIND_REQUEST);
+    EXPECT_EQ(info.byPassword[0], 0) << "the device never hands the password back";
     const auto calls = simctl::CallLog();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].detail, "command=6147 count=0");
     ASSERT_EQ(accessor.RemoveCert(0, &param), 1);
-    ASSERT_EQ(accessor.GetCertInfo(&param, &info), 1);
-    EXPECT_EQ(info.byRes[0], 0);
+    EXPECT_EQ(accessor.GetCertInfo(&param, &info), 0);
+    EXPECT_NE(ErrorCode(), static_cast<int>(NET_DVR_NOSUPPORT)) << "absent, not unsupported";
     for (const simctl::CallRecord& call : simctl::CallLog()) {
         EXPECT_EQ(call.detail.find("SECRET"), std::string::npos);
     }

@@ -81,8 +81,16 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
     NET_DVR_REMOTECONTROL_ALARM_PARAM arm{};
     NET_DVR_REMOTECONTROL_STUDY_PARAM study{};
     NET_DVR_WIRELESS_ALARM_STUDY_PARAM wireless{};
+    // A request named by its parameter: made, read and removed in turn.
     NET_DVR_CERT_PARAM certParam{};
+    certParam.dwSize = sizeof(certParam);
+    certParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
+    certParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
     NET_DVR_CERT_INFO certInfo{};
+    certInfo.dwSize = sizeof(certInfo);
+    certInfo.struCertParam = certParam;
+    std::memcpy(certInfo.struCertName.byCountry, "NL", 2);
+    std::memcpy(certInfo.struCertName.byCommonName, "nvr.example.net", 15);
     NET_DVR_DEFAULT_VIDEO_COND videoCondition{};
     videoCondition.dwSize = sizeof(videoCondition);
     videoCondition.byRes[0] = 1;  // channel 1
@@ -122,15 +130,15 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
         {"dome defaults", [](CDevConfigUnify& h) { return h.DomeRestoreDefautCameraParam(1); }, 1, 0,
          "NET_DVR_RemoteControl", {}},
         {"holidays", [](CDevConfigUnify& h) { return h.ParaseAllHolidayEnable(); }, 0, 0, nullptr, {}},
+        {"certificate made", [&](CDevConfigUnify&) { return m_hub.CreateCert(login, &certInfo); }, 0, -1,
+         "NET_DVR_RemoteControl",
+         {[&](CDevConfigUnify& h) { return h.CreateCert(-1, &certInfo); },
+          [&](CDevConfigUnify& h) { return h.CreateCert(login, nullptr); }}},
         {"certificate read", [&](CDevConfigUnify&) { return m_hub.GetCertInfo(login, &certParam, &certInfo); }, 0,
          -1, "NET_DVR_GetDeviceConfig",
          {[&](CDevConfigUnify& h) { return h.GetCertInfo(-1, &certParam, &certInfo); },
           [&](CDevConfigUnify& h) { return h.GetCertInfo(login, nullptr, &certInfo); },
           [&](CDevConfigUnify& h) { return h.GetCertInfo(login, &certParam, nullptr); }}},
-        {"certificate made", [&](CDevConfigUnify&) { return m_hub.CreateCert(login, &certInfo); }, 0, -1,
-         "NET_DVR_RemoteControl",
-         {[&](CDevConfigUnify& h) { return h.CreateCert(-1, &certInfo); },
-          [&](CDevConfigUnify& h) { return h.CreateCert(login, nullptr); }}},
         {"certificate removed", [&](CDevConfigUnify&) { return m_hub.RemoveCert(login, &certParam); }, 0, -1,
          "NET_DVR_RemoteControl",
          {[&](CDevConfigUnify& h) { return h.RemoveCert(-1, &certParam); },

@@ -239,20 +239,30 @@ TEST_F(LocalLogWidgetTest, ACancelKeepsTheRowsAndAtMostOneMoreChunk) {
     StoreOperations(2600);
     Form().pLogTypeCbox->setCurrentIndex(1);
     SetSpan(kLogBase, kLogBase + 3600);
+    // Cancelled as the first chunk is shown: one pass of the event loop may
+    // take several chunks on a busy machine, so the test does not wait for
+    // one.
     bool cancelled = false;
-    Search([&](CProgress& progress) {
-        if (!cancelled && Rows() >= 500) {
-            cancelled = true;
-            emit progress.SignalCancel();
-            progress.reject();
-        }
+    int atCancel = 0;
+    QMetaObject::Connection onChunk;
+    Search({}, [&](CProgress& progress) {
+        onChunk = QObject::connect(m_page.get(), &CLocalLogWidget::SetProgressChanged, &progress, [&] {
+            if (!cancelled && Rows() > 0) {
+                cancelled = true;
+                atCancel = Rows();
+                emit progress.SignalCancel();
+                progress.reject();
+            }
+        });
     });
+    QObject::disconnect(onChunk);
     ASSERT_TRUE(cancelled);
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
     }
-    EXPECT_GE(Rows(), 500);
-    EXPECT_LE(Rows(), 1000);
+    EXPECT_EQ(CLogSearchThread::kChunkRows, atCancel);
+    EXPECT_GE(Rows(), atCancel);
+    EXPECT_LE(Rows(), atCancel + CLogSearchThread::kChunkRows);
 }
 
 TEST_F(LocalLogWidgetTest, EmptyResultAndEmptyFilter) {

@@ -27,6 +27,7 @@ public:
     void SetFileMode(int mode);
     void SetPathTitle(const QString& title) { m_title = title; }
     void SetFilter(const QString& filter) { m_filter = filter; }
+    QString Filter() const { return m_filter; }
     // The program's chooser starts in this folder.
     void SetDirectory(const QString& folder) { m_directory = folder; }
     // The library's save chooser proposes this name.
