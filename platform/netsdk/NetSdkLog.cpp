@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "CNetSdkCall.h"
 #include "CSimDeviceLog.h"
@@ -103,6 +104,10 @@ void FillRecorderLog(const simctl::DeviceLogEntry& entry, Record* log) {
     log->dwChannel = entry.channel;
     log->dwInfoLen = LogInfoLength(entry);
     PutLogText(log->sInfo, sizeof(log->sInfo), entry.info);
+    if constexpr (std::is_same_v<Record, NET_DVR_LOG_MATRIX>) {
+        log->dwAlarmInPort = entry.alarmIn;
+        log->dwAlarmOutPort = entry.alarmOut;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ public:
         kRecorderAlso = 4,    // as kRecorder
         kMatrixEncoderAlso = 5,  // as kMatrixEncoder
     };
+    // The name the log pages know the kinds by.
+    using LogDeviceType = EDeviceKind;
 
     // The kind of device the next search is for; 0 until written.
     int32_t m_iDevKind = kRecorder;

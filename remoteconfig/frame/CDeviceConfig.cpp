@@ -470,29 +470,6 @@ void CDeviceConfig::showEvent(QShowEvent* event) {
     emit ParseAbilityStart();
 }
 
-// The capability copies come from the hub on this thread, after the fetch
-// has parsed them; the ability display adapts the tree and the pages.
-void CDeviceConfig::ControlDisplay() {
-    ++m_controlDisplayRuns;
-    m_pControlDisplayThread = QThread::currentThread();
-    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-        m_basicCapability = hub->GetBasicAbility();
-        m_netAppAbility = hub->GetNetAppAbility();
-        m_cameraPara = hub->GetCameraAbility();
-    }
-    // The general page's rows the device type and the capabilities decide.
-    const bool replace = m_iDeviceType != 200 && m_iDeviceType != 203;
-    m_ui->m_pLabelRecordReplace->setVisible(replace);
-    m_ui->m_pcomboBox_RecordReplace->setVisible(replace);
-    for (QWidget* scale :
-         {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
-          static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
-        scale->setVisible(ScaleOffered());
-    }
-    ApplyGeneralAccess();
-    m_ui->m_pMainTreeView->EndWaitStatus();
-}
-
 void CDeviceConfig::moveEvent(QMoveEvent* event) {
     CMainWindow::moveEvent(event);
     update();

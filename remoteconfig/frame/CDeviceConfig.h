@@ -18,6 +18,7 @@
 #include "AlarmAbility.h"
 #include "BasicCapability.h"
 #include "CameraPara.h"
+#include "DeviceConfig/AbilityDisplayRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "DeviceConfig/GeneralPageRules.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
@@ -27,6 +28,7 @@
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
 #include "UserAbility.h"
+#include "VQDAbility.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
@@ -171,6 +173,37 @@ public:
     // How often the ability display ran, and on which thread last.
     int ControlDisplayRuns() const { return m_controlDisplayRuns; }
     QThread* ControlDisplayThread() const { return m_pControlDisplayThread; }
+
+    // The ability display's steps, in the order ControlDisplay runs them;
+    // each asks the device what only it needs and trims the tree.
+    void ControlDisplay_System();
+    void ControlDisplay_Network();
+    void ControlDisplay_HDD();
+    void ControlDisplay_CCD();
+    void ControlDisplay_StreamCfg();
+    void ControlDisplay_Zero();
+    void ControlDisplay_ROI();
+    void ControlDisplay_ATM();
+    void ControlDisplay_Event();
+    void ControlDisplay_CodeDisplay();
+    // What the last ability display decided from.
+    const SAbilityInputs& AbilityInputs() const { return m_abilityInputs; }
+    // The per-channel VQD abilities (channel 1 once the display ran).
+    const std::map<int, VQDAbility>& VQDAbilities() const { return m_mapVQDAbility; }
+
+    // The files page's rows the device decides: snapshot half (1 shown),
+    // backup button, lock filter and status column. Its channel lists are
+    // refreshed from the stream page's set-up.
+    struct SFileRows {
+        int snapshot = 0;
+        bool backup = true;
+        bool lockFilter = true;
+        bool statusColumn = true;
+    };
+    void InitDisplaySnapshotFile(int snapshot);
+    void ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn);
+    void ShowDeviceInfo_File();
+    const SFileRows& FileRows() const { return m_fileRows; }
 
     Ui_DeviceWndConfig* Form() const { return m_ui.get(); }
     CConfigTreeView* GetTreeView() const;
@@ -459,6 +492,8 @@ private:
     // The page's record as the hub holds it, zero-filled first.
     NET_DVR_ATM_FRAMEFORMAT_V30 HubATMFrame();
 
+    void ApplyAbilitySteps(const std::vector<SAbilityTreeStep>& steps);
+
     void SetHeader(const QString& title, const QString& note = QString());
     // Brings a built-in page forward under its header.
     void ShowBuiltInPage(QWidget* page, const QString& title);
@@ -520,6 +555,11 @@ private:
     CHolidayTempModel* m_pHolidayModel = nullptr;
     // The last visit read the device's table: only then may Apply send it.
     bool m_bHolidayRead = false;
+
+    SAbilityInputs m_abilityInputs;
+    std::map<int, VQDAbility> m_mapVQDAbility;
+    std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
+    SFileRows m_fileRows;
 
     int m_controlDisplayRuns = 0;
     QThread* m_pControlDisplayThread = nullptr;

@@ -32,6 +32,10 @@ struct DeviceLogEntry {
     std::string panelUser;
     std::string address;  // IPv4 text, or IPv6 text when it holds a ':'
     uint32_t channel = 0;
+    // The alarm input and output of a matrix entry; only a matrix record
+    // carries them.
+    uint32_t alarmIn = 0;
+    uint32_t alarmOut = 0;
     uint32_t parameter = 0;
     std::string info;
     // The info length the device reports; -1: the info's own length. A

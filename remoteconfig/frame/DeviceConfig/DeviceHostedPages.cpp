@@ -32,6 +32,7 @@
 #include "network/CSocksCfg.h"
 #include "network/CWifiSettings.h"
 #include "network/UPnPSettings.h"
+#include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "storage/CNFSSettings.h"
@@ -128,6 +129,12 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     rows[EHostedPage::VCADetect] = Row<CEventVCADetectConfig>(
         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure VCA Exception parameters."), false);
     rows[EHostedPage::CCDParam] = Row<CCDParam>(nullptr, false);
+    // The ability display makes it with the hub and the window.
+    rows[EHostedPage::Stream] = RowOf(
+        [](CDevConfigUnify* hub, QWidget* parent) -> CBaseDlgWithBusiness* {
+            return new (std::nothrow) CStreamConfig(hub, parent);
+        },
+        nullptr, false);
     rows[EHostedPage::CodeDisplay] =
         Row<CCodeDisplay>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Code Display."), false);
     rows[EHostedPage::HDDGeneral] = RowOf(

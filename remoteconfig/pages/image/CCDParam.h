@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CameraPara.h"
 
 namespace YKConfig {
 
@@ -17,7 +18,7 @@ public:
     // Shows sub-page `row`.
     void OnListItemChanged(int row);
     // Prepares the page for the login: 0 when the camera parameters cannot
-    // be read.
+    // be read or the camera capability names no channel.
     int InitCCD(int userId);
     // Appends the sub-pages (0-16) the page hides.
     void GetHidedRowList(QList<int>& rows);
@@ -26,6 +27,9 @@ public:
 
 private:
     int m_iRow = -1;
+    int m_lUserID = -1;
+    CameraPara m_cameraPara;
+    QList<int> m_hiddenRows;
 };
 
 }  // namespace YKConfig

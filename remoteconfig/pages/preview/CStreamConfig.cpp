@@ -6,7 +6,7 @@ CStreamConfig::CStreamConfig(CDevConfigUnify* hub, QWidget* parent) : CBaseDlgWi
     m_pDevConfigUnify = hub;
 }
 
-void CStreamConfig::ReInit() {}
+void CStreamConfig::ReInit() { ++m_iReInits; }
 
 void CStreamConfig::ClickBtn(int page) { m_iSubPage = page; }
 

@@ -24,6 +24,7 @@ public:
     // The sub-page ClickBtn opened last, -1 before.
     int CurrentSubPage() const { return m_iSubPage; }
     ZUL_INT32 CurrentChannel() const { return m_iCurrentChannel; }
+    int ReInitCount() const { return m_iReInits; }
 
 signals:
     void CurrentChanNoChangeSig(ZUL_INT32 channel);
@@ -33,6 +34,7 @@ public slots:
 
 private:
     int m_iSubPage = -1;
+    int m_iReInits = 0;
     ZUL_INT32 m_iCurrentChannel = 0;
 };
 

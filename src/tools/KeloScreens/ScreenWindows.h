@@ -92,6 +92,8 @@ QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
+QPixmap PictureDeviceConfigTree(CScreenSite& site);
+QPixmap PictureDeviceConfigResource(CScreenSite& site);
 QPixmap PictureStorageNtp(CScreenSite& site);
 QPixmap PictureStorageDdns(CScreenSite& site);
 QPixmap PicturePlaybackPage(CScreenSite& site);

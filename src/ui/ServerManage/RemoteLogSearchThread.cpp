@@ -6,23 +6,11 @@
 
 #include "LocalLog/LogTimeLessFunctor.h"
 #include "Public/DeviceLog/CRemoteLogTrans.h"
+#include "Public/DeviceLog/DeviceLogRowCells.h"
 #include "Public/DeviceLog/LogSmartQuery.h"
-#include "Public/GuiTextCodec.h"
 #include "Zul.h"
 
 namespace {
-
-enum LogColumn {
-    ColumnNumber,
-    ColumnTime,
-    ColumnMajor,
-    ColumnMinor,
-    ColumnRemoteUser,
-    ColumnLocalUser,
-    ColumnHost,
-    ColumnChannel,
-    ColumnDescription,
-};
 
 template <size_t N, class T, size_t M>
 void CopyField(char (&to)[N], const T (&from)[M]) {
@@ -112,23 +100,16 @@ QList<CTreeViewItem*> RemoteLogSearchThread::BuildRows(const std::vector<SLogEnt
     const QString camera = tr("Camera ");
     for (int i = begin; i < end; ++i) {
         const SLogEntry& entry = entries[static_cast<size_t>(i)];
-        const Kelo7310::CRemoteLogTrans texts;
         auto* row = new CTreeViewItem(nullptr);
-        row->SetData(ColumnNumber, Qt::DisplayRole, QString::number(i + 1));
-        row->SetData(ColumnTime, Qt::DisplayRole, texts.GetLogTime(entry.time));
-        row->SetData(ColumnMajor, Qt::DisplayRole, texts.GetLogMajorType(entry.major));
-        row->SetData(ColumnMinor, Qt::DisplayRole, texts.GetLogMinorType(entry.major, entry.minor));
-        row->SetData(ColumnRemoteUser, Qt::DisplayRole, qKelo7310::ConvertToUnicode(entry.netUser, true));
-        row->SetData(ColumnLocalUser, Qt::DisplayRole, qKelo7310::ConvertToUnicode(entry.panelUser, true));
-        row->SetData(ColumnHost, Qt::DisplayRole, QString::fromLatin1(entry.host));
-        row->SetData(ColumnChannel, Qt::DisplayRole,
+        qKelo7310::SetSharedDeviceLogCells(*row, i + 1, entry.time, entry.major, entry.netUser, entry.panelUser,
+                                           entry.description);
+        row->SetData(qKelo7310::kLogColumnMinor, Qt::DisplayRole,
+                     Kelo7310::CRemoteLogTrans().GetLogMinorType(entry.major, entry.minor));
+        row->SetData(qKelo7310::kLogColumnHost, Qt::DisplayRole, QString::fromLatin1(entry.host));
+        row->SetData(qKelo7310::kLogColumnChannel, Qt::DisplayRole,
                      entry.channel == 0
                          ? QString()
                          : camera + QString::asprintf("%02d", static_cast<int>(entry.channel)));
-        QString description = qKelo7310::ConvertToUnicode(entry.description.constData(), true);
-        description.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        row->SetData(ColumnDescription, Qt::DisplayRole, description);
-        row->SetData(ColumnDescription, Qt::ToolTipRole, description);
         rows.append(row);
     }
     return rows;

@@ -104,8 +104,11 @@ TEST_F(EventStorageTest, AHostThatCannotBeMadeLeavesHeaderAndStack) {
 }
 
 TEST_F(EventStorageTest, EachItemAsksTheHostForItsKindUnderItsHeader) {
+    // No stream page until the test gives one: the ability display cannot.
+    SwapFactory(EHostedPage::Stream, [](CDevConfigUnify*, QWidget*) -> CBaseDlgWithBusiness* { return nullptr; });
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);
+    EXPECT_EQ(std::vector<std::string>{"Information: Memory is not enough."}, TakeEvents());
     const struct {
         bool event;
         int sub;
@@ -161,7 +164,8 @@ TEST_F(EventStorageTest, EachItemAsksTheHostForItsKindUnderItsHeader) {
 TEST_F(EventStorageTest, HostAndStreamPageFollowEachOthersCameraOnlyWhenBothExisted) {
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);
-    YKConfig::CStreamConfig* stream = AddStreamPage(window);
+    YKConfig::CStreamConfig* stream = window->HostedPage<YKConfig::CStreamConfig>(EHostedPage::Stream);
+    ASSERT_NE(nullptr, stream) << "the ability display made it";
     ASSERT_EQ(TRUE, window->ChangePageToEvent(0));
     auto* host = window->HostedPage<CChannelConfig>(EHostedPage::ChannelHost);
     ASSERT_NE(nullptr, host);
@@ -170,8 +174,11 @@ TEST_F(EventStorageTest, HostAndStreamPageFollowEachOthersCameraOnlyWhenBothExis
     stream->OnSetCurrentChannelNO(5);
     EXPECT_EQ(5, host->CurrentChannel());
 
+    // A stream page made after the host: the two stay apart.
+    SwapFactory(EHostedPage::Stream, [](CDevConfigUnify*, QWidget*) -> CBaseDlgWithBusiness* { return nullptr; });
     CDeviceConfig* later = Open(kSecondRecorder);
     ASSERT_NE(nullptr, later);
+    TakeEvents();
     ASSERT_EQ(TRUE, later->ChangePageToEvent(0));
     YKConfig::CStreamConfig* lateStream = AddStreamPage(later);
     auto* lateHost = later->HostedPage<CChannelConfig>(EHostedPage::ChannelHost);
@@ -284,9 +291,11 @@ TEST_F(EventStorageTest, TheCameraImagePageShowsTheSubPageAskedForUnderItsTitle)
         EXPECT_EQ(page, CurrentPage());
     }
 
+    // The ability display is the first to try to make the page.
+    SwapFactory(EHostedPage::CCDParam, [](CDevConfigUnify*, QWidget*) -> CBaseDlgWithBusiness* { return nullptr; });
     CDeviceConfig* other = Open(kSecondRecorder);
     ASSERT_NE(nullptr, other);
-    SwapFactory(EHostedPage::CCDParam, [](CDevConfigUnify*, QWidget*) -> CBaseDlgWithBusiness* { return nullptr; });
+    EXPECT_EQ(std::vector<std::string>{"Information: Memory is not enough."}, TakeEvents());
     const std::string header = Header();
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
     EXPECT_EQ(FALSE, other->ChangePagetoCCD(2));

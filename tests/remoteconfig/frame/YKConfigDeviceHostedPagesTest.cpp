@@ -454,8 +454,12 @@ TEST_F(HostedPagesTest, TheDemoRecordersNetworkAbilitiesReachItsPages) {
 
 TEST_F(HostedPagesTest, IndexesOutsideTheGroupsAndTheStreamPagesPTZEntry) {
     simctl::SetAbilityAnswer(kDemoRecorderId, 1, BasicWith("<CoaxitronPTZControl opt=\"zoom,focus\"/>"));
+    // The ability display cannot make the stream page here, so the entry
+    // has none until the test gives it one.
+    SwapFactory(EHostedPage::Stream, [](CDevConfigUnify*, QWidget*) -> CBaseDlgWithBusiness* { return nullptr; });
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);
+    EXPECT_EQ(std::vector<std::string>{"Information: Memory is not enough."}, TakeEvents());
     ASSERT_TRUE(Click(0, 1));
     EXPECT_EQ(kNetworkHeader, Header()) << "the general page keeps the group's header";
     EXPECT_EQ(window->HostedPage<CBaseDlgWithBusiness>(EHostedPage::NetworkGeneral), CurrentPage());
@@ -489,9 +493,8 @@ TEST_F(HostedPagesTest, IndexesOutsideTheGroupsAndTheStreamPagesPTZEntry) {
 TEST_F(HostedPagesTest, WithoutCoaxialPTZTheStreamEntryIsTheRS485Page) {
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);
-    auto* stream = new YKConfig::CStreamConfig(window->GetDevConfigUnify(), window);
-    window->GetPageArea()->addWidget(stream);
-    window->SetHostedPage(EHostedPage::Stream, stream);
+    auto* stream = window->HostedPage<YKConfig::CStreamConfig>(EHostedPage::Stream);
+    ASSERT_NE(nullptr, stream) << "the ability display made it";
     EXPECT_EQ(TRUE, window->ChangePageToSystem(5));
     EXPECT_EQ("Configure RS485 parameters.", Header());
     EXPECT_EQ(8, stream->CurrentSubPage());

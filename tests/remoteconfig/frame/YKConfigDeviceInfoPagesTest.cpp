@@ -285,7 +285,7 @@ TEST_F(DeviceInfoPagesTest, UsageIsReadAtOnceOnTheFirstVisitThenOncePerSecond) {
     simctl::ClearCallLog();
     StepSecond();
     EXPECT_EQ(0u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet)) << "nothing before the first visit";
-    ASSERT_TRUE(Click(kResourceItem, kSystemGroup));
+    Visit(kResourceItem, kSystemGroup);
     EXPECT_EQ(W<QWidget>("m_pPageResource"), CurrentPage());
     EXPECT_EQ(1u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet));
     EXPECT_EQ("1.50 Mbps / 0.98 Mbps / 0.00 Mbps", shown());
@@ -300,7 +300,7 @@ TEST_F(DeviceInfoPagesTest, UsageIsReadAtOnceOnTheFirstVisitThenOncePerSecond) {
     EXPECT_EQ(2u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet));
     EXPECT_EQ("2.00 Mbps / 0.00 Mbps / 1.00 Mbps", shown());
     put(0, 0, 0);
-    ASSERT_TRUE(Click(kResourceItem, kSystemGroup));
+    Visit(kResourceItem, kSystemGroup);
     EXPECT_EQ(2u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet));
     EXPECT_EQ("2.00 Mbps / 0.00 Mbps / 1.00 Mbps", shown());
 
@@ -322,14 +322,14 @@ TEST_F(DeviceInfoPagesTest, UsageIsReadAtOnceOnTheFirstVisitThenOncePerSecond) {
     simctl::ClearCallLog();
     StepSecond();
     EXPECT_EQ(0u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet));
-    ASSERT_TRUE(Click(kResourceItem, kSystemGroup));
+    Visit(kResourceItem, kSystemGroup);
     EXPECT_EQ(1u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet));
     EXPECT_TRUE(m_window->ResourceUsageTimer()->IsActive());
 }
 
 TEST_F(DeviceInfoPagesTest, TheSimulatedRecorderReportsTheMainStreamsOfItsBoundCameras) {
     ASSERT_NE(nullptr, Open());
-    ASSERT_TRUE(Click(kResourceItem, kSystemGroup));
+    Visit(kResourceItem, kSystemGroup);
     EXPECT_EQ("0.00 Mbps", W<QLabel>("m_plabel_Preview")->text().toStdString()) << "nothing watched";
     EXPECT_EQ("0.00 Mbps", W<QLabel>("m_plabel_Playback")->text().toStdString());
     EXPECT_EQ("16.00 Mbps", W<QLabel>("m_pLabelIPCModuleValue")->text().toStdString()) << "four cameras at 4 Mbps";
@@ -468,8 +468,10 @@ TEST_F(DeviceInfoPagesTest, ADeviceRecordThatCannotBeReadIsShownOnceAndNeverWrit
     EXPECT_EQ(20u, WordAt(DeviceBlock(kPackGet), 4));
     EXPECT_TRUE(TakeEvents().empty()) << "nothing shown on Apply";
 
-    // With the clip length unreadable too, nothing is left to write.
+    // With the clip length and the output scale unreadable too, nothing is
+    // left to write.
     simctl::FailCommand(kDemoRecorderId, kPackGet, simctl::kAnyChannel, kRefused, 100);
+    simctl::FailNextCall("NET_DVR_GetScaleCFG_V30", kRefused, 100);
     m_window->SetUserID(m_login, "admin");
     ASSERT_TRUE(Click(kGeneralItem, kSystemGroup));
     EXPECT_EQ(1u, TakeEvents().size());

@@ -176,7 +176,8 @@ TEST_F(ZeroAtmPagesTest, ZeroChannelOfADeviceReportingNoneWritesNothingAndSuccee
                              "</SoftwareCapability></BasicCapability>");
     ASSERT_NE(nullptr, Open("192.0.2.170"));
     ASSERT_EQ(0u, m_window->BasicAbility().m_software.ZeroChanNumber);
-    ASSERT_TRUE(Click(kZeroItem, kImageGroup));
+    EXPECT_FALSE(TreeIndex(kZeroItem, kImageGroup).isValid()) << "the ability display took the item";
+    Visit(kZeroItem, kImageGroup);
     TakeEvents();
     const std::vector<uint8_t> zeroBefore = Block(id, kZeroGet, 1);
     const std::vector<uint8_t> previewBefore = Block(id, kPreviewGet, -1);

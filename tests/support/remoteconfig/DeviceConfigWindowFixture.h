@@ -193,6 +193,26 @@ protected:
         return true;
     }
 
+    // Goes to the page of (sub, group) (-1: a group without items): a click
+    // on its item, or, when the
+    // ability display took the item from the tree because the device does
+    // not offer it, the dispatch that click would make. A page's behaviour
+    // for such a device is still the page's to test.
+    void Visit(int sub, int group) {
+        if (!Click(sub, group)) {
+            // The tree holds no current item then, so a later click on any
+            // item moves to it again.
+            m_window->GetTreeView()->setCurrentIndex(QModelIndex());
+            // A group without items reaches the window as (group, -1).
+            if (sub < 0) {
+                m_window->ClickDeviceConfigSlot(group, -1);
+            } else {
+                m_window->ClickDeviceConfigSlot(sub, group);
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+
     // The header's text as read: the title, and the note on its own line.
     std::string Header() const {
         QTextDocument document;

@@ -18,11 +18,19 @@ constexpr unsigned kProgram = 1;
 constexpr unsigned kLibrary = 2;
 constexpr unsigned kBoth = kProgram | kLibrary;
 
+// The numberings of minor codes: recorders, encoders and decoders share
+// one; alarm hosts number theirs apart, the same code naming another event.
+enum ELogFamily : unsigned {
+    kDeviceFamily = 0,
+    kAlarmHostFamily = 1,
+};
+
 struct SLogTextRow {
     int major;
     int minor;
     const char* text;
     unsigned variants;
+    ELogFamily family = kDeviceFamily;
 };
 
 #define KELO_LOG_TEXT(text) QT_TRANSLATE_NOOP("QObject", text)
@@ -350,6 +358,159 @@ const SLogTextRow kMinorRows[] = {
     {kInformation, 0xBD, KELO_LOG_TEXT("Global Error Information"), kLibrary},
     {kInformation, 0xBE, KELO_LOG_TEXT("Buffer State"), kLibrary},
     {kInformation, 0xBF, KELO_LOG_TEXT("Disk Error Information V2"), kLibrary},
+    // alarm hosts, in their own numbering; the texts stand as the panels
+    // word them, double blanks and all
+    {kAlarm, 0x01, KELO_LOG_TEXT("Short circuit alarm"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x02, KELO_LOG_TEXT("Alarm circuit"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x03, KELO_LOG_TEXT("Alarm reset"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x04, KELO_LOG_TEXT("Alarm returned to normal"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x05, KELO_LOG_TEXT("Password error"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x06, KELO_LOG_TEXT("Illegal card ID"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x07, KELO_LOG_TEXT("Keyboard tamper"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x08, KELO_LOG_TEXT("Keyboard tamper reset"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x09, KELO_LOG_TEXT("Equipment tamper"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x0A, KELO_LOG_TEXT("Anti disassembling reset device"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x0B, KELO_LOG_TEXT("Analog quantity is below the alarm limit of 1"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x0C, KELO_LOG_TEXT("Analog quantity is below the alarm limit of 2"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x0D, KELO_LOG_TEXT("Analog quantity is below the alarm limit of 3"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x0E, KELO_LOG_TEXT("Analog quantity is below the alarm limit of 4"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x0F, KELO_LOG_TEXT("Analog quantity is above the alarm limit of 1"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x10, KELO_LOG_TEXT("Analog quantity is above the alarm limit of 2"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x11, KELO_LOG_TEXT("Analog quantity is above the alarm limit of 3"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x12, KELO_LOG_TEXT("Analog quantity is above the alarm limit of 4"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x13, KELO_LOG_TEXT("Press the emergency button"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x14, KELO_LOG_TEXT("Return the emergency button"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x15, KELO_LOG_TEXT("Virtual defense bandit"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x16, KELO_LOG_TEXT("Virtual defense fire"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x17, KELO_LOG_TEXT("Virtual defense emergency"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x18, KELO_LOG_TEXT("Motion detection alarm start"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x19, KELO_LOG_TEXT("Motion detection alarm stop"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x1A, KELO_LOG_TEXT("Video Tampering Starts"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x1B, KELO_LOG_TEXT("Video Tampering Stops"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x1C, KELO_LOG_TEXT("UPS alarm"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x1D, KELO_LOG_TEXT("electricity meter alarm"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x1E, KELO_LOG_TEXT("switch power alarm"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x1F, KELO_LOG_TEXT("gas detect system alarm"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x20, KELO_LOG_TEXT("transformer temparatrue alarm"), kLibrary, kAlarmHostFamily},
+    {kAlarm, 0x21, KELO_LOG_TEXT("temparatrue humidity alarm"), kLibrary, kAlarmHostFamily},
+    {kException, 0x01, KELO_LOG_TEXT("Power on"), kLibrary, kAlarmHostFamily},
+    {kException, 0x02, KELO_LOG_TEXT("Power off"), kLibrary, kAlarmHostFamily},
+    {kException, 0x03, KELO_LOG_TEXT("WDT reset"), kLibrary, kAlarmHostFamily},
+    {kException, 0x04, KELO_LOG_TEXT("Battery voltage low"), kLibrary, kAlarmHostFamily},
+    {kException, 0x05, KELO_LOG_TEXT("AC power loss"), kLibrary, kAlarmHostFamily},
+    {kException, 0x06, KELO_LOG_TEXT("AC restore"), kLibrary, kAlarmHostFamily},
+    {kException, 0x07, KELO_LOG_TEXT("RTC real time clock anomaly"), kLibrary, kAlarmHostFamily},
+    {kException, 0x08, KELO_LOG_TEXT("The network disconnection"), kLibrary, kAlarmHostFamily},
+    {kException, 0x09, KELO_LOG_TEXT("Network connection is restored"), kLibrary, kAlarmHostFamily},
+    {kException, 0x0A, KELO_LOG_TEXT("A telephone line disconnection"), kLibrary, kAlarmHostFamily},
+    {kException, 0x0B, KELO_LOG_TEXT("The telephone line connection restoration"), kLibrary, kAlarmHostFamily},
+    {kException, 0x0C, KELO_LOG_TEXT("Expansion bus module dropped"), kLibrary, kAlarmHostFamily},
+    {kException, 0x0D, KELO_LOG_TEXT("Expansion bus line recovery module"), kLibrary, kAlarmHostFamily},
+    {kException, 0x0E, KELO_LOG_TEXT("Keyboard module bus line loss"), kLibrary, kAlarmHostFamily},
+    {kException, 0x0F, KELO_LOG_TEXT("Keyboard module dropped back"), kLibrary, kAlarmHostFamily},
+    {kException, 0x10, KELO_LOG_TEXT("Analog sensor fault"), kLibrary, kAlarmHostFamily},
+    {kException, 0x11, KELO_LOG_TEXT("Analog sensor recovery"), kLibrary, kAlarmHostFamily},
+    {kException, 0x12, KELO_LOG_TEXT("RS485 channel connection broken"), kLibrary, kAlarmHostFamily},
+    {kException, 0x13, KELO_LOG_TEXT("RS485 channel connection fault recovery"), kLibrary, kAlarmHostFamily},
+    {kException, 0x14, KELO_LOG_TEXT("Battery voltage restored"), kLibrary, kAlarmHostFamily},
+    {kException, 0x15, KELO_LOG_TEXT("Wired network abnormal"), kLibrary, kAlarmHostFamily},
+    {kException, 0x16, KELO_LOG_TEXT("wired network restored"), kLibrary, kAlarmHostFamily},
+    {kException, 0x17, KELO_LOG_TEXT("GRPS abnormal"), kLibrary, kAlarmHostFamily},
+    {kException, 0x18, KELO_LOG_TEXT("GPRS restored"), kLibrary, kAlarmHostFamily},
+    {kException, 0x19, KELO_LOG_TEXT("3G abnormal"), kLibrary, kAlarmHostFamily},
+    {kException, 0x1A, KELO_LOG_TEXT("3G restored"), kLibrary, kAlarmHostFamily},
+    {kException, 0x1B, KELO_LOG_TEXT("SIM card abnormal"), kLibrary, kAlarmHostFamily},
+    {kException, 0x1C, KELO_LOG_TEXT("SIM card restored"), kLibrary, kAlarmHostFamily},
+    {kException, 0x1D, KELO_LOG_TEXT("VI lost"), kLibrary, kAlarmHostFamily},
+    {kException, 0x1E, KELO_LOG_TEXT("Illegal access"), kLibrary, kAlarmHostFamily},
+    {kException, 0x1F, KELO_LOG_TEXT("HD full"), kLibrary, kAlarmHostFamily},
+    {kException, 0x20, KELO_LOG_TEXT("HD error"), kLibrary, kAlarmHostFamily},
+    {kException, 0x22, KELO_LOG_TEXT("IP address conflict"), kLibrary, kAlarmHostFamily},
+    {kException, 0x23, KELO_LOG_TEXT("Net broken"), kLibrary, kAlarmHostFamily},
+    {kException, 0x24, KELO_LOG_TEXT("Record error"), kLibrary, kAlarmHostFamily},
+    {kException, 0x25, KELO_LOG_TEXT("VI exception"), kLibrary, kAlarmHostFamily},
+    {kException, 0x26, KELO_LOG_TEXT("Format hard disk error"), kLibrary, kAlarmHostFamily},
+    {kException, 0x27, KELO_LOG_TEXT("USB error"), kLibrary, kAlarmHostFamily},
+    {kException, 0x28, KELO_LOG_TEXT("USB restore"), kLibrary, kAlarmHostFamily},
+    {kException, 0x29, KELO_LOG_TEXT("Print error"), kLibrary, kAlarmHostFamily},
+    {kException, 0x2A, KELO_LOG_TEXT("Print restore"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x01, KELO_LOG_TEXT("Arming"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x02, KELO_LOG_TEXT("Disarming"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x03, KELO_LOG_TEXT("Bypass"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x04, KELO_LOG_TEXT("Hostage"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x05, KELO_LOG_TEXT("Local restart"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x06, KELO_LOG_TEXT("Remote reset"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x07, KELO_LOG_TEXT("Local upgrade"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x08, KELO_LOG_TEXT("Remote upgrade"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x09, KELO_LOG_TEXT("Restore default parameters"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x0A, KELO_LOG_TEXT("Alarm output"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x0B, KELO_LOG_TEXT("Control access to open"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x0C, KELO_LOG_TEXT("Control access to close"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x0D, KELO_LOG_TEXT("Open control alarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x0E, KELO_LOG_TEXT("Control alarm off"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x0F, KELO_LOG_TEXT("Modified zone setting"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x10, KELO_LOG_TEXT("Control alarm output configuration"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x11, KELO_LOG_TEXT("Modification of analog quantity allocation"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x12, KELO_LOG_TEXT("Modification of the 485 channel configuration"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x13, KELO_LOG_TEXT("Modification of dialing configuration"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x14, KELO_LOG_TEXT("Add the manager"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x15, KELO_LOG_TEXT("Moidfy manager parameters"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x16, KELO_LOG_TEXT("delete the manager"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x17, KELO_LOG_TEXT("Add the back operator"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x18, KELO_LOG_TEXT("Modify  the back operator"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x19, KELO_LOG_TEXT("Delete the back operator"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x1A, KELO_LOG_TEXT("Add the front operator"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x1B, KELO_LOG_TEXT("Modify the front operator"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x1C, KELO_LOG_TEXT("delete the front operator"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x1D, KELO_LOG_TEXT("Add the keyboard / reader users"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x1E, KELO_LOG_TEXT("delete  the keyboard / reader users"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x1F, KELO_LOG_TEXT("Remote login"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x20, KELO_LOG_TEXT("Remote logout"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x21, KELO_LOG_TEXT("Arm Software Remotely"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x22, KELO_LOG_TEXT("Disarm Software Remotely"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x23, KELO_LOG_TEXT("Modifying the host configuration"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x24, KELO_LOG_TEXT("Bypass recovery"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x25, KELO_LOG_TEXT("Alarm out open"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x26, KELO_LOG_TEXT("Alarm out close"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x27, KELO_LOG_TEXT("Modify subsystem param"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x28, KELO_LOG_TEXT("Group bypass"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x29, KELO_LOG_TEXT("restore group bypass"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x2A, KELO_LOG_TEXT("Modify GRPS param"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x2B, KELO_LOG_TEXT("Modify net report param"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x2C, KELO_LOG_TEXT("Modify report param"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x2D, KELO_LOG_TEXT("Modify gateway param"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x2E, KELO_LOG_TEXT("Start remote record"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x2F, KELO_LOG_TEXT("Stop remote record"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x30, KELO_LOG_TEXT("Start transport"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x31, KELO_LOG_TEXT("Stop transport"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x32, KELO_LOG_TEXT("Start talking"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x33, KELO_LOG_TEXT("Stop talking"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x34, KELO_LOG_TEXT("Remote playback by file"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x35, KELO_LOG_TEXT("Remote playback by time"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x36, KELO_LOG_TEXT("Remote PTZ ctrl"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x37, KELO_LOG_TEXT("Remote format HD"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x38, KELO_LOG_TEXT("Remote lock file"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x39, KELO_LOG_TEXT("Remote unLock file"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x3A, KELO_LOG_TEXT("Remote export config file"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x3B, KELO_LOG_TEXT("Remote import config file"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x3C, KELO_LOG_TEXT("Remote export record file"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x3D, KELO_LOG_TEXT("Stay SetupAlarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x3E, KELO_LOG_TEXT("Quick SetupAlarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x3F, KELO_LOG_TEXT("Automatic SetupAlarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x40, KELO_LOG_TEXT("Automatic CloseAlarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x41, KELO_LOG_TEXT("KeySwitch SetupAlarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x42, KELO_LOG_TEXT("KeySwitch CloseAlarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x43, KELO_LOG_TEXT("ClearAlarm"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x44, KELO_LOG_TEXT("Modify fault config"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x45, KELO_LOG_TEXT("Modify event trigger AlarmOut"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x46, KELO_LOG_TEXT("Search external module"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x47, KELO_LOG_TEXT("Register external module"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x48, KELO_LOG_TEXT("Close keyboard alarm sound"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x49, KELO_LOG_TEXT("Modify 3G Config"), kLibrary, kAlarmHostFamily},
+    {kOperation, 0x4A, KELO_LOG_TEXT("Modify printer config"), kLibrary, kAlarmHostFamily},
+    {kInformation, 0x01, KELO_LOG_TEXT("B code Synchronization"), kLibrary, kAlarmHostFamily},
+    {kInformation, 0x02, KELO_LOG_TEXT("SDK Synchronization"), kLibrary, kAlarmHostFamily},
+    {kInformation, 0x03, KELO_LOG_TEXT("Timed Synchronization"), kLibrary, kAlarmHostFamily},
 };
 // clang-format on
 
@@ -364,13 +525,19 @@ const char* const kMajorTexts[] = {
 
 constexpr unsigned kThisBinary = kKeloLibraryBuild ? kLibrary : kProgram;
 
-// This binary's rows by (major, minor); built once, only read afterwards.
-const std::unordered_map<long long, const char*>& MinorTexts() {
-    static const std::unordered_map<long long, const char*> texts = [] {
-        std::unordered_map<long long, const char*> byCode;
+// Family, major type and minor code in one key; majors are 1 to 4.
+unsigned long long MinorKey(ELogFamily family, int major, int minor) {
+    return (static_cast<unsigned long long>(family) << 40) |
+           (static_cast<unsigned long long>(static_cast<unsigned char>(major)) << 32) | static_cast<unsigned>(minor);
+}
+
+// This binary's rows by key; built once, only read afterwards.
+const std::unordered_map<unsigned long long, const char*>& MinorTexts() {
+    static const std::unordered_map<unsigned long long, const char*> texts = [] {
+        std::unordered_map<unsigned long long, const char*> byCode;
         for (const SLogTextRow& row : kMinorRows) {
             if ((row.variants & kThisBinary) != 0) {
-                byCode.emplace((static_cast<long long>(row.major) << 32) | static_cast<unsigned>(row.minor), row.text);
+                byCode.emplace(MinorKey(row.family, row.major, row.minor), row.text);
             }
         }
         return byCode;
@@ -380,14 +547,16 @@ const std::unordered_map<long long, const char*>& MinorTexts() {
 
 QString Translated(const char* text) { return QCoreApplication::translate("QObject", text); }
 
-QString MinorText(int major, int minor) {
+QString FamilyMinorText(ELogFamily family, int major, int minor) {
     if (minor < 0) {
         return QString();
     }
     const auto& texts = MinorTexts();
-    const auto found = texts.find((static_cast<long long>(major) << 32) | static_cast<unsigned>(minor));
+    const auto found = texts.find(MinorKey(family, major, minor));
     return found == texts.end() ? QString() : Translated(found->second);
 }
+
+QString MinorText(int major, int minor) { return FamilyMinorText(kDeviceFamily, major, minor); }
 
 }  // namespace
 
@@ -427,5 +596,9 @@ QString CRemoteLogTrans::GetExceptionLogMinorType(int minor) const { return Mino
 QString CRemoteLogTrans::GetOperationLogMinorType(int minor) const { return MinorText(kOperation, minor); }
 
 QString CRemoteLogTrans::GetInformaionLogMinorType(int minor) const { return MinorText(kInformation, minor); }
+
+QString CRemoteLogTrans::AlarmHostMinorText(int major, int minor) {
+    return FamilyMinorText(kAlarmHostFamily, major, minor);
+}
 
 }  // namespace KELO_CORE_NS

@@ -38,6 +38,45 @@ public:
     QString GetLogChanenlName(int /*channel*/) const {
         return QString();
     }
+
+    // The library also reads alarm hosts' logs, whose minor codes are
+    // numbered apart from the recorders': the same code names another
+    // event. A major type outside 1 to 4 gives an empty text.
+    template <KeloBuild B = kKeloBuild, std::enable_if_t<B == KeloBuild::Library, int> = 0>
+    QString GetAlarmHostLogMinorType(int major, int minor) const {
+        switch (major) {
+            case 1:
+                return GetAlarmHostAlarmLogMinorType<B>(minor);
+            case 2:
+                return GetAlarmHostExceptionLogMinorType<B>(minor);
+            case 3:
+                return GetAlarmHostOperationLogMinorType<B>(minor);
+            case 4:
+                return GetAlarmHostInformaionLogMinorType<B>(minor);
+            default:
+                return QString();
+        }
+    }
+    template <KeloBuild B = kKeloBuild, std::enable_if_t<B == KeloBuild::Library, int> = 0>
+    QString GetAlarmHostAlarmLogMinorType(int minor) const {
+        return AlarmHostMinorText(1, minor);
+    }
+    template <KeloBuild B = kKeloBuild, std::enable_if_t<B == KeloBuild::Library, int> = 0>
+    QString GetAlarmHostExceptionLogMinorType(int minor) const {
+        return AlarmHostMinorText(2, minor);
+    }
+    template <KeloBuild B = kKeloBuild, std::enable_if_t<B == KeloBuild::Library, int> = 0>
+    QString GetAlarmHostOperationLogMinorType(int minor) const {
+        return AlarmHostMinorText(3, minor);
+    }
+    template <KeloBuild B = kKeloBuild, std::enable_if_t<B == KeloBuild::Library, int> = 0>
+    QString GetAlarmHostInformaionLogMinorType(int minor) const {
+        return AlarmHostMinorText(4, minor);
+    }
+
+private:
+    // The alarm hosts' rows of the table; the program carries none of them.
+    static QString AlarmHostMinorText(int major, int minor);
 };
 
 }  // namespace KELO_CORE_NS

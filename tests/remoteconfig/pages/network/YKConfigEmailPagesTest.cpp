@@ -167,7 +167,7 @@ protected:
     }
 
     CEmailSettings* Page() {
-        EXPECT_TRUE(Click(kEmailItem, kEventGroup));
+        Visit(kEmailItem, kEventGroup);
         auto* page = m_window->HostedPage<CEmailSettings>(EHostedPage::Email);
         EXPECT_NE(nullptr, page);
         EXPECT_EQ(page, CurrentPage());

@@ -338,7 +338,8 @@ TEST_F(PppoePageTest, AFailedRebootIsShownAndTheWindowStays) {
 TEST_F(PppoePageTest, ADeviceWithoutPPPoERebootIsNotAsked) {
     simctl::SetAbilityAnswer(kDemoRecorderId, 1,
                              "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
-                             "</HardwareCapability><SoftwareCapability><NeedReboot><HttpPortChange>true"
+                             "</HardwareCapability><SoftwareCapability><PPPoEConfig>true</PPPoEConfig>"
+                             "<NeedReboot><HttpPortChange>true"
                              "</HttpPortChange></NeedReboot></SoftwareCapability></BasicCapability>");
     ASSERT_NE(nullptr, Open());
     CPPPOESettings* page = Pppoe();

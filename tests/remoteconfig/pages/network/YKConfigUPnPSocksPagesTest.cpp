@@ -73,11 +73,11 @@ void WriteRecord(uint32_t command, const std::function<void(Record&)>& change) {
 class UPnPSocksPageTest : public DeviceConfigWindowFixture {
 protected:
     UPnPSettings* Nat() {
-        EXPECT_TRUE(Click(kNatItem, kNetworkGroup));
+        Visit(kNatItem, kNetworkGroup);
         return m_window->HostedPage<UPnPSettings>(EHostedPage::UPnP);
     }
     CSocksCfg* Socks() {
-        EXPECT_TRUE(Click(kSocksItem, kNetworkGroup));
+        Visit(kSocksItem, kNetworkGroup);
         return m_window->HostedPage<CSocksCfg>(EHostedPage::Socks);
     }
     // Away and back: the window reads and hands in the record again.
