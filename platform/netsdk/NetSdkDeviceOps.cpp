@@ -1,5 +1,6 @@
 #include "xrnetsdk/NetSdkDeviceOps.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "CSimWorld.h"
 #include "SimBytes.h"
 #include "SimDeviceOps.h"
+#include "SimNetServiceDefaults.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
@@ -69,6 +71,7 @@ constexpr DWORD kDeviceOpsCreateCert = 6138;
 constexpr DWORD kDeviceOpsRemoveCert = 6139;
 constexpr DWORD kDeviceOpsGetFtp = 6162;
 constexpr DWORD kDeviceOpsSetFtp = 6163;
+constexpr DWORD kDeviceOpsGetWpsPin = 3221;
 
 // One FTP server per call: a 4-byte condition whose first byte is the
 // server index and the rest zero. The servers are kept under the read
@@ -121,6 +124,21 @@ DWORD DeviceOpsCertificate(LONG login, DWORD command, const void* in, DWORD size
     return kelosim::CSimCertificates::Instance().Remove(desc, clock, param);
 }
 
+// The device makes the next PIN (a valid WPS checksum) and reports it on
+// its next PIN read.
+DWORD DeviceOpsRenewWpsPin(LONG login) {
+    NET_DVR_PIN_PARAM pin{};
+    if (const DWORD error = DeviceOpsWorld().GetConfig(login, kDeviceOpsGetWpsPin, -1, &pin, sizeof(pin))) {
+        return error;
+    }
+    const size_t length = strnlen(reinterpret_cast<const char*>(pin.sPIN), sizeof(pin.sPIN));
+    const std::string next = kelosim::SimNextWpsPin(std::string(reinterpret_cast<const char*>(pin.sPIN), length));
+    std::memset(pin.sPIN, 0, sizeof(pin.sPIN));
+    std::memcpy(pin.sPIN, next.data(), std::min(next.size(), sizeof(pin.sPIN)));
+    pin.dwSize = sizeof(pin);
+    return DeviceOpsWorld().SetConfig(login, NET_DVR_UPDATE_PIN, -1, &pin, sizeof(pin));
+}
+
 DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD size) {
     kelosim::SDeviceDesc desc;
     if (const DWORD error = DeviceOpsCheckLogin(login, &desc)) {
@@ -150,6 +168,13 @@ DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD si
         // NET_DVR_RebootDVR.
         if (command == NET_DVR_REBOOT_DEVICE_EX) {
             return DeviceOpsWorld().Reboot(login);
+        }
+        if (command == NET_DVR_UPDATE_PIN) {
+            return DeviceOpsRenewWpsPin(login);
+        }
+        // Kept apart from the call log, which must not hold the PIN.
+        if (command == NET_DVR_WPS_CONNECT) {
+            return DeviceOpsWorld().SetConfig(login, kelosim::kSimWpsConnectBlock, 0, in, size);
         }
         return 0;
     }

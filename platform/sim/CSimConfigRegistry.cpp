@@ -452,9 +452,9 @@ const std::vector<SConfigRow> kRegistryRows = {
     {224, 225, 80, RegistryScope::Device, false, 0, SimFillNtp, nullptr, nullptr, nullptr},
     {128, 129, 68, RegistryScope::Device, true, 0, SimFillZoneAndDst, nullptr, nullptr, nullptr},
     {1012, 1013, 564, RegistryScope::Device, true, 0, SimFillEmail, nullptr, nullptr, nullptr},
-    {307, 306, 296, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {307, 306, 296, RegistryScope::Device, true, 0, SimFillWifi, nullptr, nullptr, nullptr},
     {309, 308, 8, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {305, 0, 1048, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {305, 0, 1048, RegistryScope::Device, true, 0, SimFillApList, nullptr, nullptr, nullptr},
     {134, 135, 108, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6103, 6104, 108, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1112, 1113, 244, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -464,8 +464,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6130, 6131, 392, RegistryScope::Device, true, 0, SimFillSocks, nullptr, nullptr, nullptr},
     {6132, 6133, 136, RegistryScope::Device, true, 0, SimFillQos, nullptr, nullptr, nullptr},
     {6134, 6135, 132, RegistryScope::Device, true, 0, SimFillHttps, nullptr, nullptr, nullptr},
-    {3218, 3219, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3221, 3223, 44, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3218, 3219, 36, RegistryScope::Device, true, 0, SimFillWps, nullptr, nullptr, nullptr},
+    {3221, 3223, 44, RegistryScope::Device, true, 0, SimFillWpsPin, nullptr, nullptr, nullptr},
     {3232, 3233, 1048, RegistryScope::Device, true, 0, SimFillIpFilter, nullptr, nullptr, nullptr},
     {3249, 3250, 752, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3257, 3258, 260, RegistryScope::Device, true, 0, SimFillDevServer, nullptr, nullptr, nullptr},
@@ -610,6 +610,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // FTP servers by index (device-config calls 6162/6163, server 0 and 1)
     {6162, 6163, 588, RegistryScope::PanelItem, true, 0, SimFillFtp, nullptr, nullptr, nullptr},
+    {kSimWpsConnectBlock, kSimWpsConnectBlock, 80, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimWifiCertBlock, kSimWifiCertBlock, 4, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
 };
 
 struct SRegistryIndex {

@@ -5,8 +5,15 @@
 #include <fstream>
 #include <iterator>
 
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
 #include "CSimCertificates.h"
 #include "CSimWorld.h"
+#include "SimDeviceOps.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
@@ -34,6 +41,64 @@ bool TransferNamesRequest(const void* data, uint32_t size) {
            param.wCertType == NET_DVR_CERT_KIND_REQUEST;
 }
 
+// A wireless enterprise certificate: function 0 and one of its three kinds
+// (0 CA certificate, 1 user certificate, 2 private key).
+bool TransferNamesWifiCertificate(const void* data, uint32_t size, int* kind) {
+    if (data == nullptr || size != sizeof(NET_DVR_CERT_PARAM)) {
+        return false;
+    }
+    NET_DVR_CERT_PARAM param;
+    std::memcpy(&param, data, sizeof(param));
+    if (param.dwSize != sizeof(param) || param.wCertFunc != 0 || param.wCertType > 2) {
+        return false;
+    }
+    *kind = param.wCertType;
+    return true;
+}
+
+// A certificate (kinds 0 and 1) or a private key (kind 2), PEM or PKCS#12
+// without a password, as the device's parser would take it.
+bool TransferWifiCertificateReads(const char* path, int kind) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        return false;
+    }
+    bool reads = false;
+    if (BIO* bio = BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size()))) {
+        if (kind == 2) {
+            if (EVP_PKEY* key = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr)) {
+                EVP_PKEY_free(key);
+                reads = true;
+            }
+        } else if (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+            X509_free(cert);
+            reads = true;
+        }
+        BIO_free(bio);
+    }
+    if (reads) {
+        return true;
+    }
+    const auto* der = reinterpret_cast<const unsigned char*>(bytes.data());
+    PKCS12* p12 = d2i_PKCS12(nullptr, &der, static_cast<long>(bytes.size()));
+    if (p12 == nullptr) {
+        return false;
+    }
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    if (PKCS12_parse(p12, "", &key, &cert, nullptr) == 1) {
+        reads = kind == 2 ? key != nullptr : cert != nullptr;
+    }
+    EVP_PKEY_free(key);
+    X509_free(cert);
+    PKCS12_free(p12);
+    return reads;
+}
+
 // Whether the client can open the file at `path`.
 bool TransferReadable(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,13 +124,18 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     if (type != configType && type != certificateType) {
         return NET_DVR_NOSUPPORT;
     }
-    const bool certificate = type == certificateType;
+    int wifiKind = -1;
+    const bool wifiCertificate = upload && type == certificateType && TransferNamesWifiCertificate(data, size, &wifiKind);
+    const bool certificate = type == certificateType && !wifiCertificate;
     if (certificate && !TransferNamesRequest(data, size)) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    if ((data == nullptr || certificate) && !TransferHasPath(path)) {
+    if ((data == nullptr || certificate || wifiCertificate) && !TransferHasPath(path)) {
         return NET_DVR_PARAMETER_ERROR;
     }
+    // The device reads what arrived: a file that is not what its kind names
+    // (or none at all) ends the upload failed rather than refusing it.
+    const bool wifiFails = wifiCertificate && !TransferWifiCertificateReads(path, wifiKind);
     if (upload && (data == nullptr || certificate) && !TransferReadable(path)) {
         return NET_DVR_FILEOPENFAIL;
     }
@@ -96,13 +166,21 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     if (script != scripts.end()) {
         transfer.script = script->second;
     }
+    if (wifiCertificate) {
+        transfer.certKind = wifiFails ? -1 : wifiKind;
+        for (Step& step : transfer.script.steps) {
+            if (wifiFails && step.first == NET_DVR_TRANSFER_DONE) {
+                step = Step(NET_DVR_TRANSFER_FAILED, step.second);
+            }
+        }
+    }
     *handle = m_nextHandle++;
     m_transfers[*handle] = transfer;
     return 0;
 }
 
 int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason) {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const auto found = m_transfers.find(handle);
     if (found == m_transfers.end() || found->second.upload != upload) {
         return -1;
@@ -136,7 +214,26 @@ int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress, uint32
     if (reason != nullptr) {
         *reason = why;
     }
+    if (state == NET_DVR_TRANSFER_DONE && transfer.certKind >= 0 && !transfer.installed) {
+        transfer.installed = true;
+        const std::string device = transfer.device;
+        const int kind = transfer.certKind;
+        // The world is asked outside the transfers' lock.
+        lock.unlock();
+        KeepWifiCertificate(device, kind);
+    }
     return state;
+}
+
+void CSimTransfers::KeepWifiCertificate(const std::string& device, int kind) {
+    std::vector<uint8_t> block;
+    TransferWorld().ReadDeviceConfig(device, kSimWifiCertBlock, 0, &block);
+    block.resize(4, 0);
+    uint32_t bits = 0;
+    std::memcpy(&bits, block.data(), 4);
+    bits |= 1u << kind;
+    std::memcpy(block.data(), &bits, 4);
+    TransferWorld().WriteDeviceConfig(device, kSimWifiCertBlock, 0, block);
 }
 
 uint32_t CSimTransfers::Close(int32_t handle, bool upload) {

@@ -88,6 +88,7 @@ private:
         std::string certificate;         // its file, installed once done
         uint32_t refusal = 0;     // why the device refuses that certificate
         bool installed = false;
+        int certKind = -1;  // a wireless enterprise certificate upload: its kind
     };
     struct SFormatScript {
         std::vector<FormatStep> steps;
@@ -108,6 +109,9 @@ private:
         int64_t start = 0;
         SEmailTestScript script;
     };
+
+    // Notes a wireless enterprise certificate kind the device now holds.
+    void KeepWifiCertificate(const std::string& device, int kind);
 
     std::mutex m_mutex;
     std::map<std::string, SEmailTestScript> m_emailTestScripts;

@@ -28,6 +28,8 @@ enum ESimFixedBlock : uint32_t {
     kSimPanelUserBlock = 0x7F00000E,      // 440 per network user
     kSimOperatorBlock = 0x7F00000F,       // 116 per operator
     kSimDefaultEffectBlock = 0x7F000010,  // 36 per channel, the batch read 6105
+    kSimWpsConnectBlock = 0x7F000012,     // 80, the last WPS connect request (3220)
+    kSimWifiCertBlock = 0x7F000013,       // 4, bit n: an enterprise certificate of kind n arrived
 };
 
 // A channel's picture values before anything was written: mid-scale.

@@ -1,5 +1,7 @@
 #include "SimNetServiceDefaults.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -204,6 +206,104 @@ void SimFillQos(const SConfigContext&, int32_t, uint8_t* block) {
     qos->byAudioDscp = 40;
     qos->byFlag = 1;
     qos->byEnable = 1;
+}
+
+namespace {
+
+const char kSimFirstWpsPin[] = "1234567";
+
+int SimWpsChecksum(const std::string& seven) {
+    int accum = 0;
+    for (size_t i = 0; i < 7; ++i) {
+        const int digit = seven[i] - '0';
+        accum += (i % 2 == 0) ? 3 * digit : digit;
+    }
+    return (10 - accum % 10) % 10;
+}
+
+std::string SimWithChecksum(const std::string& seven) {
+    return seven + static_cast<char>('0' + SimWpsChecksum(seven));
+}
+
+}  // namespace
+
+bool SimWpsPinValid(const std::string& pin) {
+    if (pin.size() != 8 || pin.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    return pin[7] - '0' == SimWpsChecksum(pin.substr(0, 7));
+}
+
+std::string SimNextWpsPin(const std::string& pin) {
+    unsigned long base = 0;
+    if (pin.size() >= 7 && pin.substr(0, 7).find_first_not_of("0123456789") == std::string::npos) {
+        base = std::stoul(pin.substr(0, 7));
+    }
+    base = (base * 7919UL + 104729UL) % 10000000UL;
+    char seven[8];
+    std::snprintf(seven, sizeof(seven), "%07lu", base);
+    return SimWithChecksum(seven);
+}
+
+void SimFillWifi(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    auto* wifi = reinterpret_cast<NET_DVR_WIFI_CFG*>(block);
+    PutText(wifi->sIpAddress, 0, sizeof(wifi->sIpAddress), "192.0.2.81");
+    PutText(wifi->sIpMask, 0, sizeof(wifi->sIpMask), "255.255.255.0");
+    PutText(wifi->sGatewayIpAddr, 0, sizeof(wifi->sGatewayIpAddr), "192.0.2.1");
+    PutText(wifi->sFirstDns, 0, sizeof(wifi->sFirstDns), "192.0.2.53");
+    PutText(wifi->sSecondDns, 0, sizeof(wifi->sSecondDns), "198.51.100.53");
+    if (ctx.device != nullptr) {
+        const auto& mac = ctx.device->Desc().mac;
+        std::memcpy(wifi->byMACAddr, mac.data(), std::min(mac.size(), sizeof(wifi->byMACAddr)));
+        // The wireless interface has an address of its own beside the wired one.
+        wifi->byMACAddr[5] = static_cast<uint8_t>(wifi->byMACAddr[5] ^ 0x01);
+    }
+    wifi->dwEnableDhcp = 1;
+    wifi->dwAutoDns = 1;
+    PutText(wifi->sEssid, 0, sizeof(wifi->sEssid), "Kelo-Office");
+    wifi->dwMode = 0;
+    wifi->dwSecurity = 4;
+    NET_DVR_WIFI_WPA_PSK_PARAM& psk = wifi->unSecurity.struWpaPsk;
+    const std::string key = "Lobby-Wireless-2024";
+    PutText(psk.sKeyInfo, 0, sizeof(psk.sKeyInfo), key);
+    psk.dwKeyLength = static_cast<uint32_t>(key.size());
+    psk.byEncryptType = 0;
+}
+
+void SimFillWps(const SConfigContext&, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_WPS_PARAM*>(block)->byEnableWps = 1;
+}
+
+void SimFillWpsPin(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* pin = reinterpret_cast<NET_DVR_PIN_PARAM*>(block);
+    PutText(pin->sPIN, 0, sizeof(pin->sPIN), SimWithChecksum(kSimFirstWpsPin));
+}
+
+void SimFillApList(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* list = reinterpret_cast<NET_DVR_AP_INFO_LIST*>(block);
+    struct SNetwork {
+        const char* ssid;
+        uint32_t mode;
+        uint32_t security;
+        uint32_t channel;
+        uint32_t signal;
+        uint32_t speed;
+    };
+    const SNetwork networks[] = {
+        {"Kelo-Office", 0, 4, 6, 82, 144}, {"Kelo-Guest", 0, 0, 11, 64, 54},  {"Lobby-Legacy", 0, 1, 1, 47, 11},
+        {"Warehouse-AP", 0, 2, 3, 38, 54}, {"Kelo-Corp", 0, 5, 36, 71, 300}, {"Site-Radius", 0, 3, 44, 29, 150},
+        {"Camera-Mesh", 1, 0, 9, 22, 11},
+    };
+    list->dwCount = static_cast<uint32_t>(sizeof(networks) / sizeof(networks[0]));
+    for (uint32_t i = 0; i < list->dwCount; ++i) {
+        NET_DVR_AP_INFO& entry = list->struApInfo[i];
+        PutText(entry.sSsid, 0, sizeof(entry.sSsid), networks[i].ssid);
+        entry.dwMode = networks[i].mode;
+        entry.dwSecurity = networks[i].security;
+        entry.dwChannel = networks[i].channel;
+        entry.dwSignalStrength = networks[i].signal;
+        entry.dwSpeed = networks[i].speed;
+    }
 }
 
 void SimFillRs232(const SConfigContext&, int32_t, uint8_t* block) {

@@ -2,6 +2,7 @@
 #define KELOSIM_SIMNETSERVICEDEFAULTS_H
 
 #include <cstdint>
+#include <string>
 
 #include "CSimConfigRegistry.h"
 
@@ -18,6 +19,20 @@ void SimFillQos(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 // Its mail: a server on the submission port with a user that logs in, a
 // sender and two receivers, pictures attached 3 s apart.
 void SimFillEmail(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
+// Its wireless network: joined to an office network with WPA2-PSK (AES),
+// addressed by DHCP with automatic DNS, under the device's own MAC; WPS on
+// with a device PIN whose last digit is a valid WPS checksum; and a handful
+// of networks in reach.
+void SimFillWifi(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillWps(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillWpsPin(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillApList(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// The eight-digit WPS PIN that follows `pin` (seven digits and the WPS
+// checksum); a deterministic walk, so tests know what a renewal gives.
+std::string SimNextWpsPin(const std::string& pin);
+// Whether the last digit of an eight-digit PIN is its WPS checksum.
+bool SimWpsPinValid(const std::string& pin);
 
 // UPnP out of the box: on, mapped by hand under the device's name, the HTTP,
 // server, RTSP and HTTPS ports 80, 8000, 554 and 443 each mapped to itself.

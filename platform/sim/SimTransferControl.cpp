@@ -3,6 +3,8 @@
 #include "CSimCertificates.h"
 #include "CSimTransfers.h"
 #include "CSimWorld.h"
+#include "SimBytes.h"
+#include "SimDeviceOps.h"
 
 namespace simctl {
 
@@ -22,6 +24,37 @@ bool SetTransferScript(const std::string& id, bool upload, const std::vector<Tra
 }
 
 int OpenTransfers() { return kelosim::CSimTransfers::Instance().OpenTransfers(); }
+
+std::vector<int> WifiCertificatesReceived(const std::string& id) {
+    std::vector<uint8_t> block;
+    std::vector<int> kinds;
+    if (!kelosim::CSimWorld::Instance().ReadDeviceConfig(id, kelosim::kSimWifiCertBlock, 0, &block) ||
+        block.size() < 4) {
+        return kinds;
+    }
+    const uint32_t bits = kelosim::GetU32(block.data(), 0);
+    for (int kind = 0; kind < 3; ++kind) {
+        if ((bits & (1u << kind)) != 0) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
+bool LastWpsConnect(const std::string& id, std::vector<uint8_t>* block) {
+    if (block == nullptr ||
+        !kelosim::CSimWorld::Instance().ReadDeviceConfig(id, kelosim::kSimWpsConnectBlock, 0, block)) {
+        return false;
+    }
+    // A device that never took a request keeps a block of zeros.
+    for (uint8_t byte : *block) {
+        if (byte != 0) {
+            return true;
+        }
+    }
+    block->clear();
+    return false;
+}
 
 std::string CertificatePem(const std::string& id, int kind) {
     kelosim::SDeviceDesc desc;

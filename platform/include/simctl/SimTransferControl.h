@@ -30,6 +30,16 @@ SIMCTL_API bool SetTransferScript(const std::string& id, bool upload, const std:
 // Uploads and downloads started and not yet closed or stopped.
 SIMCTL_API int OpenTransfers();
 
+// Wireless enterprise certificates (upload type 1): the kinds (0 CA
+// certificate, 1 user certificate, 2 private key) whose upload the device
+// finished, in ascending order. A file that does not read as what its kind
+// names (a certificate, or a private key; PEM or PKCS#12) ends its upload
+// failed (state 3) and is not kept.
+SIMCTL_API std::vector<int> WifiCertificatesReceived(const std::string& id);
+// The last WPS connect request (remote control 3220) the device took,
+// 80 bytes; false when none came. The call log never holds it, as it carries
+// the access point's PIN.
+SIMCTL_API bool LastWpsConnect(const std::string& id, std::vector<uint8_t>* block);
 // The device's web service certificate (kind 1) or certificate request
 // (kind 2) as PEM, for a test to read with libcrypto; empty when the device
 // holds none or is unknown. A device starts with a self-signed certificate

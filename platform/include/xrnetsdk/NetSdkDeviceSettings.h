@@ -317,26 +317,125 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, byEnableSSL) == 439, "mail SSL at 
 NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, wSmtpPort) == 440, "mail port at 440");
 NET_DVR_LAYOUT(offsetof(NET_DVR_EMAILCFG_V30, byRes) == 442, "mail reserve at 442");
 
-/* Wireless network (307/306). */
+/* WEP part of the wireless security parameters (kind 1). */
+typedef struct tagNET_DVR_WIFI_WEP_PARAM {
+    DWORD dwAuthentication; /* 0 open, 1 shared */
+    DWORD dwKeyLength;      /* 0 64-bit, 1 128-bit, 2 152-bit */
+    DWORD dwKeyType;        /* 0 hexadecimal, 1 ASCII */
+    DWORD dwActive;         /* 0 to 3: the key in use */
+    BYTE sKeyInfo[4][33];
+} NET_DVR_WIFI_WEP_PARAM, *LPNET_DVR_WIFI_WEP_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_WEP_PARAM) == 148, "NET_DVR_WIFI_WEP_PARAM is 148 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WEP_PARAM, dwActive) == 12, "WEP active key at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WEP_PARAM, sKeyInfo) == 16, "WEP keys at 16");
+
+/* Pre-shared key part (kinds 2 and 4): the key has no terminator when it
+ * fills its 63 bytes. */
+typedef struct tagNET_DVR_WIFI_WPA_PSK_PARAM {
+    DWORD dwKeyLength; /* characters of the key */
+    BYTE sKeyInfo[63];
+    BYTE byEncryptType; /* 0 AES, 1 TKIP */
+    BYTE byRes[80];
+} NET_DVR_WIFI_WPA_PSK_PARAM, *LPNET_DVR_WIFI_WPA_PSK_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_WPA_PSK_PARAM) == 148, "NET_DVR_WIFI_WPA_PSK_PARAM is 148 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WPA_PSK_PARAM, sKeyInfo) == 4, "PSK key at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WPA_PSK_PARAM, byEncryptType) == 67, "PSK encryption at 67");
+
+/* Enterprise part (kinds 3 and 5). The three texts mean, by EAP method:
+ * TTLS and PEAP anonymous identity, user name, password; TLS identity,
+ * private-key password and nothing. */
+typedef struct tagNET_DVR_WIFI_WPA_ENTERPRISE_PARAM {
+    BYTE byEncryptType;   /* 0 AES, 1 TKIP */
+    BYTE byAuthType;      /* 0 TTLS, 1 PEAP, 2 TLS */
+    BYTE byRes1[2];
+    BYTE byEapolVersion;  /* 0 version 1, 1 version 2 */
+    BYTE byInnerAuthType; /* TTLS 0 PAP, 1 MSCHAPV2; PEAP 0 GTC, 1 MD5, 2 MSCHAPV2 */
+    BYTE byPeapVersion;
+    BYTE byPeapLabel; /* 0 old, 1 new */
+    BYTE sTextA[32];
+    BYTE sTextB[32];
+    BYTE sTextC[32];
+    BYTE byRes[44];
+} NET_DVR_WIFI_WPA_ENTERPRISE_PARAM, *LPNET_DVR_WIFI_WPA_ENTERPRISE_PARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_WPA_ENTERPRISE_PARAM) == 148, "NET_DVR_WIFI_WPA_ENTERPRISE_PARAM is 148 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WPA_ENTERPRISE_PARAM, byEapolVersion) == 4, "EAPOL version at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WPA_ENTERPRISE_PARAM, sTextA) == 8, "enterprise text A at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WPA_ENTERPRISE_PARAM, sTextB) == 40, "enterprise text B at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WPA_ENTERPRISE_PARAM, sTextC) == 72, "enterprise text C at 72");
+
+typedef union tagNET_DVR_WIFI_SECURITY_UNION {
+    NET_DVR_WIFI_WEP_PARAM struWep;
+    NET_DVR_WIFI_WPA_PSK_PARAM struWpaPsk;
+    NET_DVR_WIFI_WPA_ENTERPRISE_PARAM struWpaEnterprise;
+} NET_DVR_WIFI_SECURITY_UNION;
+NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_SECURITY_UNION) == 148, "NET_DVR_WIFI_SECURITY_UNION is 148 bytes");
+
+/* Wireless network (307/306). Texts are zero-padded and unterminated when
+ * they fill their field. */
 typedef struct tagNET_DVR_WIFI_CFG {
     DWORD dwSize;
-    BYTE byRes[292];
+    BYTE sIpAddress[16];
+    BYTE sIpMask[16];
+    BYTE byMACAddr[6];
+    BYTE byRes1[2];
+    DWORD dwEnableDhcp; /* 1 on */
+    DWORD dwAutoDns;    /* non-zero: DNS servers obtained */
+    BYTE sFirstDns[16];
+    BYTE sSecondDns[16];
+    BYTE sGatewayIpAddr[16];
+    BYTE byRes2[8];
+    BYTE sEssid[32];
+    DWORD dwMode;     /* 0 managed, 1 ad-hoc */
+    DWORD dwSecurity; /* 0 none, 1 WEP, 2 WPA-PSK, 3 WPA-enterprise, 4 WPA2-PSK, 5 WPA2-enterprise */
+    NET_DVR_WIFI_SECURITY_UNION unSecurity;
 } NET_DVR_WIFI_CFG, *LPNET_DVR_WIFI_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_CFG) == 296, "NET_DVR_WIFI_CFG is 296 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, sIpAddress) == 4, "Wi-Fi address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, sIpMask) == 20, "Wi-Fi mask at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, byMACAddr) == 36, "Wi-Fi MAC at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, dwEnableDhcp) == 44, "Wi-Fi DHCP at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, dwAutoDns) == 48, "Wi-Fi automatic DNS at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, sFirstDns) == 52, "Wi-Fi DNS 1 at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, sSecondDns) == 68, "Wi-Fi DNS 2 at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, sGatewayIpAddr) == 84, "Wi-Fi gateway at 84");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, sEssid) == 108, "Wi-Fi SSID at 108");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, dwMode) == 140, "Wi-Fi working mode at 140");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, dwSecurity) == 144, "Wi-Fi security kind at 144");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_CFG, unSecurity) == 148, "Wi-Fi security parameters at 148");
 
 /* Wireless work mode (309/308). */
 typedef struct tagNET_DVR_WIFI_WORKMODE {
     DWORD dwSize;
-    BYTE byRes[4];
+    DWORD dwNetworkInterfaceMode; /* 0 automatic switch, 1 wired */
 } NET_DVR_WIFI_WORKMODE, *LPNET_DVR_WIFI_WORKMODE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_WIFI_WORKMODE) == 8, "NET_DVR_WIFI_WORKMODE is 8 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WORKMODE, dwNetworkInterfaceMode) == 4, "interface mode at 4");
 
-/* Wireless access points in reach (305). */
+#define NET_DVR_MAX_AP_COUNT 20
+
+/* One access point in reach (52 bytes). */
+typedef struct tagNET_DVR_AP_INFO {
+    BYTE sSsid[32];
+    DWORD dwMode;     /* 0 managed, 1 ad-hoc */
+    DWORD dwSecurity; /* the Wi-Fi record's kinds */
+    DWORD dwChannel;
+    DWORD dwSignalStrength;
+    DWORD dwSpeed; /* Mbps */
+} NET_DVR_AP_INFO, *LPNET_DVR_AP_INFO;
+NET_DVR_LAYOUT(sizeof(NET_DVR_AP_INFO) == 52, "NET_DVR_AP_INFO is 52 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AP_INFO, dwMode) == 32, "access point mode at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AP_INFO, dwSpeed) == 48, "access point rate at 48");
+
+/* Wireless access points in reach (305). The count is the device's and may
+ * exceed the entries the list holds. */
 typedef struct tagNET_DVR_AP_INFO_LIST {
     DWORD dwSize;
-    BYTE byRes[1044];
+    DWORD dwCount;
+    NET_DVR_AP_INFO struApInfo[NET_DVR_MAX_AP_COUNT];
 } NET_DVR_AP_INFO_LIST, *LPNET_DVR_AP_INFO_LIST;
 NET_DVR_LAYOUT(sizeof(NET_DVR_AP_INFO_LIST) == 1048, "NET_DVR_AP_INFO_LIST is 1048 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AP_INFO_LIST, dwCount) == 4, "access point count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AP_INFO_LIST, struApInfo) == 8, "access points at 8");
 
 #define NET_DVR_MAX_DISKNUM_V30 33
 
@@ -717,19 +816,22 @@ typedef struct tagNET_DVR_ESATA_MINISAS_USAGE {
 } NET_DVR_ESATA_MINISAS_USAGE, *LPNET_DVR_ESATA_MINISAS_USAGE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ESATA_MINISAS_USAGE) == 148, "NET_DVR_ESATA_MINISAS_USAGE is 148 bytes");
 
-/* Device PIN (3221). */
+/* Device PIN (3221; remote control 3223 makes a new one). */
 typedef struct tagNET_DVR_PIN_PARAM {
     DWORD dwSize;
-    BYTE byRes[40];
+    BYTE sPIN[40]; /* text up to the first zero byte */
 } NET_DVR_PIN_PARAM, *LPNET_DVR_PIN_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PIN_PARAM) == 44, "NET_DVR_PIN_PARAM is 44 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PIN_PARAM, sPIN) == 4, "device PIN at 4");
 
 /* WPS switch (3218/3219). */
 typedef struct tagNET_DVR_WPS_PARAM {
     DWORD dwSize;
-    BYTE byRes[32];
+    BYTE byEnableWps; /* 1 on */
+    BYTE byRes[31];
 } NET_DVR_WPS_PARAM, *LPNET_DVR_WPS_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_WPS_PARAM) == 36, "NET_DVR_WPS_PARAM is 36 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WPS_PARAM, byEnableWps) == 4, "WPS switch at 4");
 
 /* Menu output mode (155649/155650). */
 typedef struct tagNET_DVR_MENU_OUTPUT_MODE {
@@ -1170,9 +1272,16 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_WIRELESS_ALARM_STUDY_PARAM) == 24, "NET_DVR_WIRELE
 /* WPS connection (remote control 3220). */
 typedef struct tagNET_DVR_WPS_CONNECT_PARAM_ {
     DWORD dwSize;
-    BYTE byRes[76];
+    BYTE byConnectType; /* 0 push button, 1 the access point's PIN */
+    BYTE byRes1[3];
+    BYTE sPIN[8]; /* eight digits, no terminator */
+    BYTE sEssid[32];
+    BYTE byRes[32];
 } NET_DVR_WPS_CONNECT_PARAM_, *LPNET_DVR_WPS_CONNECT_PARAM_;
 NET_DVR_LAYOUT(sizeof(NET_DVR_WPS_CONNECT_PARAM_) == 80, "NET_DVR_WPS_CONNECT_PARAM_ is 80 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WPS_CONNECT_PARAM_, byConnectType) == 4, "WPS connect mode at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WPS_CONNECT_PARAM_, sPIN) == 8, "WPS connect PIN at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WPS_CONNECT_PARAM_, sEssid) == 16, "WPS connect SSID at 16");
 
 /* Removal of an invalid disk (remote control 6107). */
 typedef struct tagNET_DVR_INVALID_DISK_PARAM {
@@ -1476,8 +1585,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byCaptureMode) == 176, "capt
 #define NET_DVR_UPLOAD_SIGNED_CERT 1
 typedef struct tagNET_DVR_CERT_PARAM {
     DWORD dwSize; /* 44 */
-    WORD wCertFunc; /* 1 HTTPS */
-    WORD wCertType; /* NET_DVR_CERT_KIND_* */
+    WORD wCertFunc; /* 0 wireless enterprise authentication, 1 HTTPS */
+    WORD wCertType; /* NET_DVR_CERT_KIND_*; wireless: 0 CA certificate, 1 user certificate, 2 private key */
     BYTE byFileType; /* 0 PEM */
     BYTE byRes[35];
 } NET_DVR_CERT_PARAM, *LPNET_DVR_CERT_PARAM;

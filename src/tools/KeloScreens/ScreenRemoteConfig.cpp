@@ -523,3 +523,68 @@ QPixmap PictureHttpsCreate(CScreenSite&) {
         return shot;
     });
 }
+
+namespace {
+
+// The lobby camera joined to a WPA2-enterprise network with TLS, written
+// for a picture; the block before it is handed back to be put back.
+std::vector<uint8_t> WifiEnterpriseTls() {
+    const uint32_t wifiGet = 307;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("cam-lobby", wifiGet, -1, &before) || before.size() != sizeof(NET_DVR_WIFI_CFG)) {
+        return {};
+    }
+    NET_DVR_WIFI_CFG wifi{};
+    std::memcpy(&wifi, before.data(), sizeof(wifi));
+    std::memset(wifi.sEssid, 0, sizeof(wifi.sEssid));
+    std::strncpy(reinterpret_cast<char*>(wifi.sEssid), "Kelo-Corp", sizeof(wifi.sEssid));
+    wifi.dwSecurity = 5;
+    std::memset(&wifi.unSecurity, 0, sizeof(wifi.unSecurity));
+    NET_DVR_WIFI_WPA_ENTERPRISE_PARAM& ent = wifi.unSecurity.struWpaEnterprise;
+    ent.byAuthType = 2;
+    ent.byEapolVersion = 1;
+    std::strncpy(reinterpret_cast<char*>(ent.sTextA), "cam-lobby@corp.example", sizeof(ent.sTextA));
+    std::strncpy(reinterpret_cast<char*>(ent.sTextB), "KeyPass-2024", sizeof(ent.sTextB));
+    std::vector<uint8_t> block(sizeof(wifi));
+    std::memcpy(block.data(), &wifi, sizeof(wifi));
+    simctl::WriteDeviceConfig("cam-lobby", wifiGet, -1, block);
+    return before;
+}
+
+}  // namespace
+
+// The lobby camera's Wi-Fi page: WPA2-PSK with WPS.
+QPixmap PictureWifi(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 6, 1); }
+
+// The same page on a WPA2-enterprise network with TLS: identity, private-key
+// password and the three certificate rows.
+QPixmap PictureWifiEnterprise(CScreenSite& site) {
+    const std::vector<uint8_t> before = WifiEnterpriseTls();
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.21", 6, 1);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-lobby", 307, -1, before);
+    }
+    return picture;
+}
+
+// The camera's list of networks in reach over the Wi-Fi page, opened with
+// Select...; pictured from the event loop it runs, then cancelled.
+QPixmap PictureWifiSelect(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.21", 6, 1, [](QWidget* window) {
+        auto* select = window->findChild<QPushButton*>(QStringLiteral("m_pSelectBtn"));
+        if (select == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        select->click();
+        SettleScreen(200);
+        return shot;
+    });
+}

@@ -82,6 +82,9 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 QPixmap PictureHolidayEdit(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
+QPixmap PictureWifi(CScreenSite& site);
+QPixmap PictureWifiEnterprise(CScreenSite& site);
+QPixmap PictureWifiSelect(CScreenSite& site);
 // The demo recorder's HTTPS page with its self-signed certificate, and the
 // certificate dialog in self-signed mode over it.
 QPixmap PictureHttps(CScreenSite& site);
