@@ -2368,6 +2368,19 @@ bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageR
     return true;
 }
 
+// The channel groups the device lists, from a fresh read of group 0; a
+// failed read is shown and the dialog that needed the count not opened.
+bool CDeviceConfig::ReadChannelGroupCount(int& groups) {
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadChannelGroup(0, *group0)) {
+        m_bChannelReadFailed = false;
+        ShowReadError();
+        return false;
+    }
+    groups = IPChannelPageRules::GroupCount(*group0);
+    return true;
+}
+
 void CDeviceConfig::AddIPC() {
     CDevConfigUnify* hub = GetDevConfigUnify();
     if (hub == nullptr) {
@@ -2384,15 +2397,11 @@ void CDeviceConfig::AddIPC() {
         Inform(QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
         return;
     }
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadChannelGroup(0, *group0)) {
-        m_bChannelReadFailed = false;
-        ShowReadError();
+    int groups = 0;
+    if (!ReadChannelGroupCount(groups)) {
         return;
     }
     const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    const int groups = IPChannelPageRules::GroupCount(*group0);
-    group0.reset();
     const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::AddHandOver(device, rows, paged, groups);
     auto dialog = std::make_unique<CIPCParameter>(this);
     if (!RunChannelDialog(*dialog, handOver, groups)) {
@@ -2418,15 +2427,11 @@ void CDeviceConfig::ModifyIPC() {
     if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
         std::memset(&device, 0, sizeof(device));
     }
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadChannelGroup(0, *group0)) {
-        m_bChannelReadFailed = false;
-        ShowReadError();
+    int groups = 0;
+    if (!ReadChannelGroupCount(groups)) {
         return;
     }
     const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    const int groups = IPChannelPageRules::GroupCount(*group0);
-    group0.reset();
     const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::ModifyHandOver(device, index, paged, groups);
     auto dialog = std::make_unique<CIPCParameter>(this);
     if (!RunChannelDialog(*dialog, handOver, groups)) {

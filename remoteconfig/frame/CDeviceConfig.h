@@ -453,6 +453,7 @@ private:
     // first; false when the read failed. The first failure of a fill keeps
     // its error for the one report after it.
     bool ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record);
+    bool ReadChannelGroupCount(int& groups);
     void ReportChannelReadFailure();
     // Empties the IP list; nothing is selected afterwards.
     void ClearIPChannelList();
