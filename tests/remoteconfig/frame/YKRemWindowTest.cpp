@@ -20,7 +20,7 @@
 #include "CConfigTreeView.h"
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
-#include "CPreviewWndMgr.h"
+#include "preview/CPreviewWndMgr.h"
 #include "CZHVServerConfig.h"
 #include "ChildTestRun.h"
 #include "DeviceTypeFamilies.h"

@@ -1,4 +1,4 @@
-#include "CPreviewWndMgr.h"
+#include "preview/CPreviewWndMgr.h"
 
 namespace YKConfig {
 
