@@ -488,8 +488,18 @@ CStreamPreviewWnd::DrawModeType CStreamPreviewWnd::DrawMode() const {
 }
 
 void CStreamPreviewWnd::SetPreviewSize(int standard) {
-    std::lock_guard<std::mutex> lock(m_drawLock);
-    m_shapes.SetPreviewSize(standard);
+    int height = 288;
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        m_shapes.SetPreviewSize(standard);
+        height = m_shapes.RefHeight();
+    }
+    move(0, 0);
+    resize(CPreviewShapeModel::kRefWidth, height);
+    if (m_pContainer != nullptr) {
+        m_pContainer->move(0, 0);
+        m_pContainer->resize(CPreviewShapeModel::kRefWidth, height);
+    }
 }
 
 CPreviewShapeModel CStreamPreviewWnd::Shapes() const {

@@ -355,6 +355,14 @@ TEST_F(StreamPreviewPlayTest, HostHeightSetsTheGridRowsAndChannelChangesRestartI
         EXPECT_EQ(row.first, preview.height());
         preview.SetPlayWinPos(nullptr);
     }
+    // The video standard sets the reference size and the video's.
+    for (const auto& row : {std::make_pair(1, 240), std::make_pair(0, 288)}) {
+        preview.SetPreviewSize(row.first);
+        EXPECT_EQ(row.second, preview.Shapes().RefHeight());
+        EXPECT_EQ(QSize(352, row.second), preview.size());
+        EXPECT_EQ(QSize(352, row.second), preview.Container()->size());
+        EXPECT_EQ(row.second == 240 ? 15 : 18, preview.Shapes().GridRows());
+    }
     preview.PlayStart(&m_host);
     simctl::ClearCallLog();
     EXPECT_EQ(1, preview.SetChannelNo(1));
@@ -438,7 +446,12 @@ TEST_F(StreamPreviewPlayTest, ManagerGivesEachWindowOnePreviewWithFreshLoginData
     CPreviewWndMgr& previews = *YKConfig::Singleton<CPreviewWndMgr>::instance();
     const SOpened first = OpenRecorderWindow();
     const SOpened second = OpenRecorderWindow();
+    // A lookup of the play window makes no preview.
+    EXPECT_EQ(0, previews.GetPlayWndID(first.handle));
+    EXPECT_EQ(0, previews.GetPlayWndID(first.handle));
+    EXPECT_TRUE(previews.GetPolygonVector(first.handle).isEmpty());
     CStreamPreviewWnd* a = previews.GetPreWndByHandle(first.handle);
+    EXPECT_NE(0, previews.GetPlayWndID(first.handle));
     ASSERT_NE(nullptr, a);
     EXPECT_EQ(a, previews.GetPreWndByHandle(first.handle));
     CStreamPreviewWnd* b = previews.GetPreWndByHandle(second.handle);
