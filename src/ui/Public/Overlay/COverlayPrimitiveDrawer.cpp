@@ -1,11 +1,16 @@
 #include "Public/Overlay/COverlayPrimitiveDrawer.h"
 
+#include <QOpenGLContext>
+
 #include "Public/Overlay/CDrawWithOpenGL.h"
 
 KELO_WIDGET_NS_BEGIN
 
 void COverlayPrimitiveDrawer::Draw(const OverlayPrimitives& primitives, int referenceWidth, int referenceHeight) {
-    if (primitives.empty() || referenceWidth <= 0 || referenceHeight <= 0) {
+    // Once per list, not per primitive: a player without a context (a
+    // raster window) calls this every frame too.
+    if (primitives.empty() || referenceWidth <= 0 || referenceHeight <= 0 ||
+        QOpenGLContext::currentContext() == nullptr) {
         return;
     }
     CDrawWithOpenGL gl;

@@ -167,7 +167,7 @@ TEST(PreviewDrawPass, OsdTimeTextIsTheLocalClock) {
     struct tm local {};
     const time_t at = 1709632800;  // a Tuesday morning
     localtime_r(&at, &local);
-    char expected[32];
+    char expected[80];
     std::snprintf(expected, sizeof(expected), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     EXPECT_EQ(std::string(expected), CPreviewDrawPass::OsdTimeText(1709632800123LL).toStdString());

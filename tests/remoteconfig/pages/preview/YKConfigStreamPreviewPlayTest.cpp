@@ -334,9 +334,19 @@ TEST_F(StreamPreviewPlayTest, HostPlaysThroughItsCallbacks) {
     preview.PlayStop();
     EXPECT_EQ((std::vector<std::string>{"draw 1 null null", "stream 1 0"}), host.calls);
 
-    // A host that draws late with a deleted preview's number draws nothing.
+    // Deleting a preview stops what plays even on channel -1, where a stop
+    // does nothing: the host must not draw into a preview that is gone.
+    preview.PlayStart(&m_host);
+    preview.SetChannelNo(-1);
+    host.calls.clear();
+    preview.PlayStop();
+    EXPECT_TRUE(host.calls.empty());
+    ASSERT_TRUE(preview.IsPlaying());
     const unsigned int gone = preview.DrawUser();
     m_preview.reset();
+    EXPECT_EQ((std::vector<std::string>{"draw -1 null null", "stream -1 0"}), host.calls);
+
+    // A host that draws late with a deleted preview's number draws nothing.
     host.draw(0, nullptr, gone);
     CStreamPreviewWnd& next = Preview(m_login);
     EXPECT_NE(gone, next.DrawUser()) << "numbers are not handed out again";
@@ -376,6 +386,21 @@ TEST_F(StreamPreviewPlayTest, HostHeightSetsTheGridRowsAndChannelChangesRestartI
     simctl::ClearCallLog();
     EXPECT_EQ(1, preview.SetChannelNo(1));
     EXPECT_TRUE(PlayCalls().empty()) << "stopped: only the number";
+
+    // A page deleted with the video still in it leaves the preview alive,
+    // playing, in a container of its own.
+    auto page = std::make_unique<QWidget>();
+    page->resize(352, 288);
+    preview.PlayStart(page.get());
+    ASSERT_EQ(page.get(), preview.Container()->parentWidget());
+    page.reset();
+    ASSERT_NE(nullptr, preview.Container());
+    EXPECT_EQ(nullptr, preview.Container()->parentWidget());
+    EXPECT_EQ(preview.Container(), preview.parentWidget());
+    EXPECT_TRUE(preview.IsPlaying());
+    preview.PlayStart(&m_host);
+    EXPECT_EQ(&m_host, preview.Container()->parentWidget());
+    preview.PlayStop();
     EXPECT_EQ(1, preview.GetChannelNo());
 }
 
