@@ -1,7 +1,6 @@
 #include "network/CGBTAccessSettings.h"
 
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <new>
 #include <vector>
