@@ -365,6 +365,27 @@ QPixmap PictureNetworkSnmp(CScreenSite& site) {
     return picture;
 }
 
+// The demo recorder's video platform page with its registration switched
+// on: the SIP settings, the camera id and the ids of its four alarm inputs
+// and the one of its lobby camera; the recorder is put back.
+QPixmap PictureNetworkGbt(CScreenSite& site) {
+    const uint32_t gbtGet = 3249;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", gbtGet, -1, &before) ||
+        before.size() != sizeof(NET_DVR_GBT28181_ACCESS_CFG)) {
+        return QPixmap();
+    }
+    NET_DVR_GBT28181_ACCESS_CFG access;
+    std::memcpy(&access, before.data(), sizeof(access));
+    access.enable = 1;
+    std::vector<uint8_t> shown(sizeof(access));
+    std::memcpy(shown.data(), &access, sizeof(access));
+    simctl::WriteDeviceConfig("recorder", gbtGet, -1, shown);
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 13, 1);
+    simctl::WriteDeviceConfig("recorder", gbtGet, -1, before);
+    return picture;
+}
+
 // The demo recorder's information page once both cards have reported.
 QPixmap PictureDeviceConfigInformation(CScreenSite& site) {
     simctl::SetNetworkFlow("recorder", 0, 12288, 1536);

@@ -55,6 +55,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-socks", &PictureNetworkSocks},
         {"remoteconfig-ftp", &PictureNetworkFtp},
         {"remoteconfig-snmp", &PictureNetworkSnmp},
+        {"remoteconfig-gbt", &PictureNetworkGbt},
         {"remoteconfig-pppoe",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 2, 1); }},
         {"remoteconfig-qos",

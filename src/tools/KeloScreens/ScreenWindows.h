@@ -76,6 +76,7 @@ QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
 QPixmap PictureNetworkSocks(CScreenSite& site);
 QPixmap PictureNetworkFtp(CScreenSite& site);
 QPixmap PictureNetworkSnmp(CScreenSite& site);
+QPixmap PictureNetworkGbt(CScreenSite& site);
 QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
