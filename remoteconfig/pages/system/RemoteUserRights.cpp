@@ -100,13 +100,6 @@ SRemoteUserDefaults RemoteUserDefaultsOf(const UserAbility& ability, const std::
     return {};
 }
 
-void RemoteUserChannelManagement(std::vector<RemoteUserRights::SRow>& rows, int type,
-                                 const RemoteUserRights::SContext& context) {
-    if (context.ipChannels) {
-        RemoteUserAppend(rows, type, false);
-    }
-}
-
 void RemoteUserFill(DWORD* list, DWORD value) {
     for (int i = 0; i < RemoteUserRights::kChannelListLength; ++i) {
         list[i] = value;
@@ -222,7 +215,7 @@ void RemoteUserRights::ShowPermissionType(std::vector<SRow>& rows, const UserAbi
             for (const std::string& token : RemoteUserTokens(local.permissionType.permissions)) {
                 RemoteUserAppend(rows, StringToPermissionType(QString::fromStdString(token), kLocalKind), false);
             }
-            RemoteUserChannelManagement(rows, kLocalChannelManagement, context);
+            AddLocalChannelManagementPermission(rows, context);
         }
     }
     const RemotePermission& remote = ability.remotePermissions[pair];
@@ -238,7 +231,7 @@ void RemoteUserRights::ShowPermissionType(std::vector<SRow>& rows, const UserAbi
                     defaults.remote != nullptr && RemoteUserDefaultCheck(*defaults.remote, type, kRemoteKind, context);
                 RemoteUserAppend(rows, type, checked);
             }
-            RemoteUserChannelManagement(rows, kRemoteChannelManagement, context);
+            AddRemoteChannelManagementPermission(rows, context);
         }
     }
 }
@@ -257,7 +250,7 @@ void RemoteUserRights::ShowPermissionTypeOld(std::vector<SRow>& rows, const User
                 defaults.local != nullptr && RemoteUserDefaultCheck(*defaults.local, type, kLocalKind, context);
             RemoteUserAppend(rows, type, checked);
         }
-        RemoteUserChannelManagement(rows, kLocalChannelManagement, context);
+        AddLocalChannelManagementPermission(rows, context);
     }
     const UserTypeAndPermission& remote = ability.remotePermissions[0].permissionType;
     if (ability.remotePermissions[0].m_bCapable && remote.type.empty() && !remote.permissions.m_options.empty()) {
@@ -267,7 +260,7 @@ void RemoteUserRights::ShowPermissionTypeOld(std::vector<SRow>& rows, const User
                 defaults.remote != nullptr && RemoteUserDefaultCheck(*defaults.remote, type, kRemoteKind, context);
             RemoteUserAppend(rows, type, checked);
         }
-        RemoteUserChannelManagement(rows, kRemoteChannelManagement, context);
+        AddRemoteChannelManagementPermission(rows, context);
     }
 }
 
@@ -286,6 +279,18 @@ void RemoteUserRights::ShowPermissionTypeDefault(std::vector<SRow>& rows, const 
         const bool checked = list != nullptr && std::find(list->begin(), list->end(),
                                                           PermissionAbilityTypeToString(type)) != list->end();
         RemoteUserAppend(rows, type, checked);
+    }
+}
+
+void RemoteUserRights::AddLocalChannelManagementPermission(std::vector<SRow>& rows, const SContext& context) {
+    if (context.ipChannels) {
+        RemoteUserAppend(rows, kLocalChannelManagement, false);
+    }
+}
+
+void RemoteUserRights::AddRemoteChannelManagementPermission(std::vector<SRow>& rows, const SContext& context) {
+    if (context.ipChannels) {
+        RemoteUserAppend(rows, kRemoteChannelManagement, false);
     }
 }
 

@@ -85,6 +85,10 @@ public:
                                       const SContext& context);
     static void ShowPermissionTypeDefault(std::vector<SRow>& rows, const UserAbility& ability,
                                           const SContext& context);
+    // The channel management rows, unchecked, only where the first IP block
+    // has IP channels.
+    static void AddLocalChannelManagementPermission(std::vector<SRow>& rows, const SContext& context);
+    static void AddRemoteChannelManagementPermission(std::vector<SRow>& rows, const SContext& context);
 
     // One channel row: its text and the device channel it stands for.
     struct SChannelRow {
