@@ -87,8 +87,8 @@ void CRemoteUser::ShowRemoteUserInfo() {
         const QString password = RemoteUserRules::PasswordText(user);
         ShowDeviceText(m_ui->m_pPassword, password);
         ShowDeviceText(m_ui->m_pVerifyPassword, password);
-        m_ui->m_pIPAddress->setText(RemoteUserRules::AddressText(user));
-        m_ui->m_pMAC->setText(RemoteUserRules::MacText(user));
+        ShowDeviceText(m_ui->m_pIPAddress, RemoteUserRules::AddressText(user));
+        ShowDeviceText(m_ui->m_pMAC, RemoteUserRules::MacText(user));
         ShowStoredRights();
     }
     if (m_pDevConfigUnify->GetDeviceType() == RemoteUserRules::kUnboundDeviceType) {
@@ -98,7 +98,7 @@ void CRemoteUser::ShowRemoteUserInfo() {
 }
 
 void CRemoteUser::InitAllControls() {
-    QComboBox* levels = m_ui->m_pUserComboBox;
+    CComboBox* levels = m_ui->m_pUserComboBox;
     levels->clear();
     const std::vector<RemoteUserRules::SLevelItem> items = RemoteUserRules::LevelItems(m_nOperType);
     for (const RemoteUserRules::SLevelItem& item : items) {
@@ -368,7 +368,7 @@ void CRemoteUser::SlotSettings() {
         RefuseField(this, field, refusal.text);
         return;
     }
-    const QComboBox* levels = m_ui->m_pUserComboBox;
+    const CComboBox* levels = m_ui->m_pUserComboBox;
     const int level = RemoteUserRules::StoredLevel(m_nOperType, m_struUserInfo.byPriority,
                                                    levels->currentIndex() >= 0, levels->currentData().toInt());
     RemoteUserRules::WriteRecord(form, level, m_struUserInfo);
