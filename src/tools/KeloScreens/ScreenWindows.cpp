@@ -69,6 +69,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"holiday-edit", &PictureHolidayEdit},
         {"device-config-users",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 0); }},
+        {"remoteconfig-user", &PictureRemoteUser},
         {"remoteconfig-email", &PictureEmail},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"remoteconfig-wifi", &PictureWifi},
