@@ -11,6 +11,8 @@
 
 namespace YKConfig {
 
+class CStreamPreviewWnd;
+
 // The preview windows of the configuration pages, one per configuration
 // window handle (0 the modal window), reached through
 // Singleton<CPreviewWndMgr>::instance(). The manager owns them.
@@ -30,6 +32,16 @@ public:
     // Always 1.
     int DelPreWndByHandle(int handle);
     int DelAllPreWnd();
+
+    // The window's preview, made on first use; null when the handle names
+    // no configuration window or the preview cannot be made.
+    CStreamPreviewWnd* GetPreWndByHandle(int handle);
+    void PlayStart(int handle, QWidget* host);
+    void PlayStop(int handle);
+    // 0 when the window has no preview.
+    int SetChannelNo(int handle, int channel);
+    // -1 when the window has no preview.
+    int GetChannelNo(int handle);
 
 private:
     struct SPreviewWnd {

@@ -89,6 +89,15 @@ public:
     void SetROIRectIndex(QRect rect, int index);
     void GetFixRoiPlace(NET_DVR_ROI_FIX_RECT_CFG& roi);
 
+    // Playing the current channel inside a page's widget; stopping takes the
+    // video out of it again.
+    int SetChannelNo(int channel);
+    int GetChannelNo() const;
+    void PlayStart(QWidget* host);
+    void PlayStop();
+    // Hides the OSD text frames.
+    void EndDrawOSD();
+
     // A copy of the shapes as they stand, taken under the lock.
     CPreviewShapeModel Shapes() const;
 
@@ -124,6 +133,7 @@ private:
     DrawModeType m_eDrawMode = DRAW_MODE_NONE;
     // Set while the text frames are hidden or dragged: no relayout then.
     bool m_bOSDEnded = false;
+    int m_iChannelNo = -1;
 };
 
 }  // namespace YKConfig
