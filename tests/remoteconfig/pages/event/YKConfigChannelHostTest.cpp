@@ -4,6 +4,7 @@
 // device read in the background.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -18,7 +19,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 
@@ -53,6 +53,28 @@ const uint32_t kGroupGet = 1062;
 const uint32_t kRefused = 23;
 const char* const kSixteen = "recorder16";
 const char* const kCvrAddress = "192.0.2.75";
+
+// Keeps the clock moving on its own thread for as long as it lives: the GUI
+// thread then may wait on a delayed device call, its own or the reader's
+// (whose hub read the GUI waits behind), and take reports as they come.
+class ClockStepper {
+public:
+    ClockStepper()
+        : m_thread([this] {
+              while (!m_done) {
+                  kelotest::StepClock(40);
+                  kelotest::YieldToWorkers([this] { return m_done.load(); });
+              }
+          }) {}
+    ~ClockStepper() {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 
 class ChannelHostTest : public DeviceConfigWindowFixture {
 protected:
@@ -153,16 +175,13 @@ protected:
         AddDemoRecorderCopy(changes);
     }
 
-    // Until the host's reader has delivered its run, the clock stepped.
+    // Until the host's reader has delivered its run.
     void WaitReader() {
         YKConfig::ConfigWithDevThread* reader = Host()->ChannelReader();
         ASSERT_NE(nullptr, reader);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!reader->isFinished()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            if (simctl::DelayedCommandsWaiting() > 0) {
-                kelotest::StepClock(100);
-            }
             QCoreApplication::processEvents();
             std::this_thread::yield();
         }
@@ -234,7 +253,7 @@ TEST_F(ChannelHostTest, AfterReInitTheChannelIsZeroUntilFilledThenTheFirstItem) 
     EXPECT_EQ(35, host->GetCurrentChannelNO());
 
     // Hidden: nothing is shown again until the window asks.
-    ASSERT_TRUE(Click(0, 0));
+    ASSERT_TRUE(Click(1, 0));
     ASSERT_NE(host, CurrentPage());
     const int reInits = host->ReInitCount();
     host->ReInit();
@@ -323,7 +342,7 @@ TEST_F(ChannelHostTest, PagesWithoutVideoStopThePreviewAndTheOthersKeepIt) {
     ASSERT_TRUE(host->ChangeToPage(CChannelConfig::OSD_PAGE));
     kelotest::GuiCallWhileStepping([&] { Previews().PlayStart(m_handle, &area); });
     ASSERT_TRUE(Playing(area));
-    ASSERT_TRUE(Click(0, 0));
+    ASSERT_TRUE(Click(1, 0));
     EXPECT_FALSE(host->isVisible());
     EXPECT_FALSE(Playing(area));
     Previews().PlayStop(m_handle);
@@ -368,15 +387,16 @@ TEST_F(ChannelHostTest, ChoosingACameraDropsUnsentEditsAndMovesPagePreviewAndPic
     picture->sChanName[0] ^= 0x01;
     ASSERT_EQ(1, hub->SetConfig(pictureId, 33, picture.get()));
     ASSERT_TRUE(hub->Changed(pictureId, 33));
-    QSignalSpy chosen(host, &CChannelConfig::CurrentChanNoChangeSig);
+    std::vector<int> chosen;
+    QObject::connect(host, &CChannelConfig::CurrentChanNoChangeSig, host,
+                     [&chosen](ZUL_INT32 channel) { chosen.push_back(channel); });
 
     Combo()->setCurrentIndex(0);
-    EXPECT_EQ(0, chosen.count()) << "the current camera again";
+    EXPECT_TRUE(chosen.empty()) << "the current camera again";
     EXPECT_TRUE(hub->Changed(pictureId, 33));
 
     Combo()->setCurrentIndex(1);
-    ASSERT_EQ(1, chosen.count());
-    EXPECT_EQ(34, chosen.at(0).at(0).toInt());
+    EXPECT_EQ(std::vector<int>{34}, chosen);
     EXPECT_FALSE(hub->Changed(pictureId, 33)) << "the edit is back to the device's copy";
     EXPECT_EQ(34, host->GetCurrentChannelNO());
     EXPECT_EQ(34, motion->GetChannelNo());
@@ -388,7 +408,7 @@ TEST_F(ChannelHostTest, ChoosingACameraDropsUnsentEditsAndMovesPagePreviewAndPic
     host->OnSetCurrentChannelNO(36);
     EXPECT_EQ(36, Combo()->currentData().toInt());
     EXPECT_EQ(34, motion->GetChannelNo());
-    EXPECT_EQ(1, chosen.count());
+    EXPECT_EQ(std::vector<int>{34}, chosen);
     EXPECT_EQ(34, stream->CurrentChannel());
     ASSERT_TRUE(host->ChangeToPage(CChannelConfig::MOTION_PAGE));
     EXPECT_EQ(36, motion->GetChannelNo());
@@ -435,16 +455,18 @@ TEST_F(ChannelHostTest, ACvrFillStartedTwiceWhileGroupsArriveListsEachChannelOnc
     simctl::SetTime(1700000000000);
     ASSERT_NE(nullptr, Open(kCvrAddress));
     simctl::SetCommandDelay("cvr", kGroupGet, 200);
-    ASSERT_EQ(TRUE, kelotest::GuiCallWhileStepping([&] { return m_window->ChangePageToEvent(6); }));
-    CChannelConfig* host = Host();
-    ASSERT_NE(nullptr, host);
-    // Both fills start before any report is taken: the first run's reports
-    // are still queued when the second fill begins.
-    kelotest::GuiCallWhileStepping([&] {
+    CChannelConfig* host = nullptr;
+    {
+        ClockStepper stepping;
+        ASSERT_EQ(TRUE, m_window->ChangePageToEvent(6));
+        host = Host();
+        ASSERT_NE(nullptr, host);
+        // More fills start before any report is taken: the earlier runs'
+        // reports are still queued when the last fill begins.
         host->ChangeToPage(CChannelConfig::RECORD_SCHEDULE_PAGE);
         host->ChangeToPage(CChannelConfig::RECORD_SCHEDULE_PAGE);
-    });
-    WaitReader();
+        WaitReader();
+    }
     simctl::SetCommandDelay("cvr", kGroupGet, 0);
     auto* schedule =
         dynamic_cast<YKConfig::CEventScheduleConfig*>(host->PageOfKind(CChannelConfig::RECORD_SCHEDULE_PAGE));
@@ -489,8 +511,11 @@ TEST_F(ChannelHostTest, AWindowClosedWhileAGroupIsReadJoinsTheReaderAndGetsNothi
     AddCvr("cvr", kCvrAddress, 150);
     simctl::SetTime(1700000000000);
     ASSERT_NE(nullptr, Open(kCvrAddress));
+    // Group 0 is in the hub already; the reader's next group waits.
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    ASSERT_EQ(1, m_window->GetDevConfigUnify()->GetConfig(ChannelListRules::kIpGroupId, 0, group0.get(), 0));
     simctl::SetCommandDelay("cvr", kGroupGet, 1000);
-    ASSERT_EQ(TRUE, kelotest::GuiCallWhileStepping([&] { return m_window->ChangePageToEvent(6); }));
+    ASSERT_EQ(TRUE, m_window->ChangePageToEvent(6));
     QPointer<CChannelConfig> host(Host());
     ASSERT_FALSE(host.isNull());
     YKConfig::ConfigWithDevThread* reader = host->ChannelReader();
