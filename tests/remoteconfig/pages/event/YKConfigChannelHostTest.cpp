@@ -423,7 +423,11 @@ TEST_F(ChannelHostTest, ACvrDeviceListsItsChannelsPageByPageOnTheScheduleItemOnl
     ASSERT_EQ(TRUE, m_window->ChangePageToEvent(6));
     CChannelConfig* host = Host();
     ASSERT_NE(nullptr, host);
+    std::vector<int> chosen;
+    QObject::connect(host, &CChannelConfig::CurrentChanNoChangeSig, host,
+                     [&chosen](ZUL_INT32 channel) { chosen.push_back(channel); });
     WaitReader();
+    EXPECT_TRUE(chosen.empty()) << "arriving groups are no camera choice";
     EXPECT_TRUE(Spin()->isVisibleTo(host));
     EXPECT_EQ(3, Spin()->maximum());
     EXPECT_EQ(64, Combo()->count());
@@ -433,8 +437,12 @@ TEST_F(ChannelHostTest, ACvrDeviceListsItsChannelsPageByPageOnTheScheduleItemOnl
     ASSERT_NE(nullptr, schedule);
     EXPECT_EQ(150u, schedule->IPChannels().size());
     EXPECT_EQ(1, schedule->GetChannelNo());
+    EXPECT_EQ(1, Previews().GetChannelNo(m_handle)) << "the preview shows what the page edits";
 
+    // A page of the spin box is a choice, of its first channel only.
     Spin()->setValue(3);
+    EXPECT_EQ(std::vector<int>{129}, chosen);
+    EXPECT_EQ(129, Previews().GetChannelNo(m_handle));
     ASSERT_EQ(22, Combo()->count());
     EXPECT_EQ("IP Channel129", Combo()->itemText(0).toStdString());
     EXPECT_EQ("IP Channel150", Combo()->itemText(21).toStdString());
