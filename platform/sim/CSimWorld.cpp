@@ -450,7 +450,7 @@ int32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::s
         return -1;
     }
     const int32_t id = m_nextLogin++;
-    m_logins[id] = SLogin{device, user};
+    m_logins[id] = SLogin{device, user, {}};
     if (info != nullptr) {
         FillDeviceInfo(*device, info);
     }

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -168,6 +169,36 @@ QPixmap ModalOverWindow(QWidget* window, QWidget* modal) {
 }
 
 }  // namespace
+
+// The demo recorder's OSD display item with the channel page host's camera
+// list open; the recorder's second four channels take the same cameras'
+// streams for the picture, and are put back.
+QPixmap PictureRemoteConfigChannels(CScreenSite&) {
+    const uint32_t groupGet = 1062;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", groupGet, 0, &before) || before.size() != sizeof(NET_DVR_IPPARACFG_V40)) {
+        return QPixmap();
+    }
+    std::vector<uint8_t> shown = before;
+    auto* group = reinterpret_cast<NET_DVR_IPPARACFG_V40*>(shown.data());
+    for (int entry = 4; entry < 8; ++entry) {
+        group->struStreamMode[entry] = group->struStreamMode[entry - 4];
+    }
+    simctl::WriteDeviceConfig("recorder", groupGet, 0, shown);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 4, 16, [](QWidget* window) {
+        auto* combo = window->findChild<QComboBox*>(QStringLiteral("m_pGroupStreamCmb"));
+        if (combo == nullptr || !combo->isVisible()) {
+            return QPixmap();
+        }
+        combo->showPopup();
+        SettleScreen(400);
+        const QPixmap shot = GrabScreen(window);
+        combo->hidePopup();
+        return shot;
+    });
+    simctl::WriteDeviceConfig("recorder", groupGet, 0, before);
+    return picture;
+}
 
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);

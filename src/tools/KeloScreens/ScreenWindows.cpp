@@ -84,6 +84,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-time", &PictureRemoteConfigTime},
         {"remoteconfig-rs232", &PictureRemoteConfigRs232},
         {"remoteconfig-service", &PictureRemoteConfigService},
+        {"remoteconfig-channels", &PictureRemoteConfigChannels},
         {"storage-ntp", &PictureStorageNtp},
         {"storage-ddns", &PictureStorageDdns},
         {"storage-user", &PictureStorageUser},

@@ -94,6 +94,7 @@ QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
+QPixmap PictureRemoteConfigChannels(CScreenSite& site);
 QPixmap PictureDeviceConfigTree(CScreenSite& site);
 QPixmap PictureDeviceConfigResource(CScreenSite& site);
 QPixmap PictureStorageNtp(CScreenSite& site);
