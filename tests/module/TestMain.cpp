@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "SkippedRunMarker.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    kelotest::SkippedRunMarker::Install();
     QCoreApplication app(argc, argv);
     // What the core writes beside its executable goes to this process's own
     // folder; a child given an installation folder keeps that one.
