@@ -3,6 +3,7 @@
 #include "CSimActivity.h"
 #include "CSimWorld.h"
 #include "IWorkerActivity.h"
+#include "Zul.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace kelosim {
@@ -25,6 +26,7 @@ struct CSimLongSessions::SSession {
     NET_DVR_REMOTE_CONFIG_CALLBACK callback = nullptr;
     void* user = nullptr;
     std::vector<simctl::LongSessionStep> steps;
+    uint64_t start = 0;  // the tick the session started at
     std::atomic<bool> stop{false};
     std::thread thread;
 };
@@ -62,6 +64,7 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, NET_DVR_REMOTE
     auto session = std::make_unique<SSession>();
     session->callback = callback;
     session->user = user;
+    session->start = ZUL_GetTimeTick64();
     SSession* running = session.get();
     std::lock_guard<std::mutex> lock(m_mutex);
     auto script = m_scripts.find(LongSessionsKey(device.id, command));
@@ -82,11 +85,12 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, NET_DVR_REMOTE
 }
 
 void CSimLongSessions::Run(SSession* session) {
+    // Each step is due at its own time from the start, as a device would
+    // send it, however far one step of the clock moves.
+    uint64_t due = session->start;
     for (const simctl::LongSessionStep& step : session->steps) {
-        if (step.afterMs > 0) {
-            CSimActivity::Instance().Sleep(static_cast<unsigned>(step.afterMs),
-                                           [session] { return session->stop.load(); });
-        }
+        due += static_cast<uint64_t>(step.afterMs > 0 ? step.afterMs : 0);
+        CSimActivity::Instance().SleepUntil(due, [session] { return session->stop.load(); });
         if (session->stop.load()) {
             return;
         }

@@ -25,13 +25,16 @@ public:
         auto* outer = new QHBoxLayout(form);
         outer->setContentsMargins(0, 0, 0, 0);
         auto* grid = new QGridLayout();
-        grid->setSpacing(6);
+        // Every row fits the dialog's fixed 200 pixels, the optional ones
+        // (the typed delay, the detector's number) shown too.
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
         outer->addLayout(grid);
         QFont bold;
         bold.setBold(true);
         label = Caption(form, QStringLiteral("label"), 150);
         label->setFont(bold);
-        label->setMinimumHeight(20);
+        label->setFixedHeight(18);
         grid->addWidget(label, 0, 0, 1, 3);
         grid->addWidget(Line(form, QStringLiteral("line_2")), 1, 0, 1, 3);
         label_5 = Caption(form, QStringLiteral("label_5"), 120);
@@ -48,12 +51,13 @@ public:
         grid->addWidget(m_plabelSecond, 4, 2);
         m_plineEditDelayTime = new QLineEdit(form);
         m_plineEditDelayTime->setObjectName(QStringLiteral("m_plineEditDelayTime"));
-        m_plineEditDelayTime->setFixedWidth(160);
+        m_plineEditDelayTime->setFixedSize(160, 20);
         grid->addWidget(m_plineEditDelayTime, 4, 1);
         m_pBtnArmSet = Button(form, QStringLiteral("m_pBtnArmSet"));
         grid->addWidget(m_pBtnArmSet, 5, 1);
         label_2 = Caption(form, QStringLiteral("label_2"), 150);
         label_2->setFont(bold);
+        label_2->setFixedHeight(18);
         grid->addWidget(label_2, 6, 0, 1, 3);
         grid->addWidget(Line(form, QStringLiteral("line")), 7, 0, 1, 3);
         m_plabelStudy = Caption(form, QStringLiteral("m_plabelStudy"), 120);
@@ -115,12 +119,14 @@ private:
     static CComboBox* List(QWidget* form, const QString& name) {
         auto* list = new CComboBox(form);
         list->setObjectName(name);
+        list->setFixedHeight(20);
         return list;
     }
     static QPushButton* Button(QWidget* form, const QString& name) {
         auto* button = new QPushButton(form);
         button->setObjectName(name);
         button->setMaximumWidth(90);
+        button->setFixedHeight(20);
         button->setAutoDefault(false);
         return button;
     }
@@ -129,6 +135,7 @@ private:
         line->setObjectName(name);
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
+        line->setFixedHeight(3);
         return line;
     }
 };
