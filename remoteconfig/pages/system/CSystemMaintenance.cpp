@@ -341,7 +341,12 @@ void CSystemMaintenance::InitUIControl() {
         widget->setVisible(rows.upgrade);
     }
     if (rows.upgrade) {
-        UpgradeModeChange(m_ui->m_pcomboBox_UpGradefile->currentIndex());
+        const int mode = m_ui->m_pcomboBox_UpGradefile->currentIndex();
+        if (UpgradeRunning()) {
+            ShowUpgradeMode(mode);
+        } else {
+            UpgradeModeChange(mode);
+        }
     }
     if (rows.remoteControl) {
         for (QWidget* widget : {static_cast<QWidget*>(m_ui->plabelRemoteSet), static_cast<QWidget*>(m_ui->plineRemoteSet),
@@ -389,9 +394,13 @@ void CSystemMaintenance::InitConnectSlot() {
 }
 
 void CSystemMaintenance::UpgradeModeChange(int index) {
-    const bool file = index == 0;
-    CPathComboBox* shown = file ? m_ui->m_pcomboBox_Updatefile : m_ui->m_pcomboBoxAutoUpgrade;
+    CPathComboBox* shown = index == 0 ? m_ui->m_pcomboBox_Updatefile : m_ui->m_pcomboBoxAutoUpgrade;
     shown->ClearAll();
+    ShowUpgradeMode(index);
+}
+
+void CSystemMaintenance::ShowUpgradeMode(int index) {
+    const bool file = index == 0;
     m_ui->m_pcomboBox_Updatefile->setVisible(file);
     m_ui->m_ppushButton_Update->setVisible(file);
     m_ui->m_pcomboBoxAutoUpgrade->setVisible(!file);

@@ -72,6 +72,8 @@ private:
     void InitUIControl();
     void InitConnectSlot();
     void SetParentWinEnable(bool enable);
+    // The path and Upgrade button of the mode shown, the other pair hidden.
+    void ShowUpgradeMode(int index);
     // Reboots by the device's own way (type 203 by remote control); false
     // with the device's error recorded.
     bool RebootThroughHub();

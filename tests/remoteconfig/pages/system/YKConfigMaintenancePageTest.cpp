@@ -513,6 +513,8 @@ TEST_F(MaintenancePageTest, ASuccessfulUpgradeRebootsWhenConfirmedEvenAfterTheWi
     EXPECT_FALSE(m_window->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(page, "m_ppushButton_Update")->isEnabled());
     EXPECT_EQ(midway, bar->value());
+    EXPECT_EQ(firmware, Child<QComboBox>(page, "m_pcomboBox_Updatefile")->currentText());
+    EXPECT_TRUE(Child<QWidget>(page, "m_pcomboBoxAutoUpgrade")->isHidden());
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_Upgrade"));
 
     m_answers = {1};
