@@ -23,6 +23,8 @@
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
 #include "CSimFishEye.h"
+#include "CSimLongSessions.h"
+#include "CSimRemoteControls.h"
 #include "CSimFlowTests.h"
 #include "CSimPtz.h"
 #include "CSimMedia.h"
@@ -324,6 +326,8 @@ void CSimWorld::Reset() {
     CSimLocalDisk::Instance().Clear();
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
+    CSimLongSessions::Instance().Clear();
+    CSimRemoteControls::Instance().Clear();
     CSimStorage::Instance().Reset();
     CSimDeviceLog::Instance().Clear();
     CSimCertificates::Instance().Clear();

@@ -14,6 +14,9 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,6 +30,7 @@
 #include "YKRemConfigApi.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "simctl/SimRaidControl.h"
 
 namespace {
 
@@ -705,6 +709,63 @@ QPixmap PictureWifiSelect(CScreenSite&) {
             shot = ModalOverWindow(window, dialog);
         });
         select->click();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
+QPixmap PictureMaintenance(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 3, 0); }
+
+QPixmap PictureMaintenanceUpgrade(CScreenSite&) {
+    QTemporaryDir folder;
+    const QString firmware = folder.filePath(QStringLiteral("digicap.dav"));
+    QFile file(firmware);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
+        return QPixmap();
+    }
+    file.write("firmware");
+    file.close();
+    // Long enough for the poll to show the bar about half way.
+    simctl::SetUpgradeOutcome("recorder", 1, 6000);
+    return DeviceConfigPageShot("192.0.2.10", 3, 0, [&firmware](QWidget* window) {
+        auto* path = window->findChild<QComboBox*>(QStringLiteral("m_pcomboBox_Updatefile"));
+        auto* upgrade = window->findChild<QPushButton*>(QStringLiteral("m_ppushButton_Update"));
+        if (path == nullptr || upgrade == nullptr) {
+            return QPixmap();
+        }
+        path->clear();
+        path->addItem(firmware);
+        upgrade->click();
+        SettleScreen(3300);
+        return GrabScreen(window);
+    });
+}
+
+QPixmap PictureRemoteControl(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 3, 0, [](QWidget* window) {
+        auto* setting = window->findChild<QPushButton*>(QStringLiteral("m_pBtnSet"));
+        if (setting == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            auto* delay = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxDelayTime"));
+            auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("m_plineEditDelayTime"));
+            auto* study = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxStudyType"));
+            auto* detector = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxStudy"));
+            if (delay != nullptr && typed != nullptr && study != nullptr && detector != nullptr) {
+                delay->setCurrentIndex(delay->count() - 1);
+                typed->setText(QStringLiteral("45"));
+                study->setCurrentIndex(1);
+                detector->setCurrentIndex(4);
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        setting->click();
         SettleScreen(200);
         return shot;
     });
