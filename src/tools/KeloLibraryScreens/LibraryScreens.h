@@ -23,5 +23,7 @@ QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
 QPixmap PictureDeviceConfigChannels();
 QPixmap PictureDeviceConfigChannelsPaged();
+QPixmap PictureAdvancedRecord();
+QPixmap PictureAdvancedSnapshot();
 
 #endif
