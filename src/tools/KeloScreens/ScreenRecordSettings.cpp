@@ -6,7 +6,8 @@
 #include "Public/RecordSettings/AdvancedSnapshotCfg.h"
 #include "ScreenWindows.h"
 
-// The program's advanced record options for a recorder of its type list.
+// The program's advanced record options for a recorder of its type list
+// (2201), so that every row can be changed.
 QPixmap PictureAdvancedRecord(CScreenSite&) {
     AdvancedRecordCfg dialog(nullptr);
     dialog.SetTitle(AdvancedRecordCfg::tr("Advanced Settings"));
@@ -15,7 +16,7 @@ QPixmap PictureAdvancedRecord(CScreenSite&) {
     dialog.m_struRecord.dwRecorderDuration = 30;
     dialog.m_struRecord.byRedundancyRec = 0;
     dialog.m_struRecord.byAudioRec = 1;
-    dialog.m_iDeviceType = 31;
+    dialog.m_iDeviceType = 2201;
     dialog.ShowAdvancedInfo(true);
     return ScreenDialogShot(dialog);
 }

@@ -78,5 +78,5 @@ void CProgramProvider::Install() {
 }
 
 bool CProgramProvider::IsDeviceTypeQR4712(int deviceType) const {
-    return CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsDeviceTypeQR4712(deviceType);
+    return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsDeviceTypeQR4712(deviceType);
 }

@@ -438,6 +438,38 @@ TEST_P(WidgetTest, AdvancedSnapshotQualityRanks) {
     }
 }
 
+TEST_P(WidgetTest, AdvancedSnapshotContinuousControlsFollowSupportAndSwitch) {
+    // A timed part with day capture, whose continuous interval can be off.
+    const auto ability = SnapshotAbility(
+        "<TimingCap>" + std::string(kSnapshotTimingSizes) +
+            "<interval opt=\"0,1,2\"/><DayCapture><captureType opt=\"timing\"/></DayCapture></TimingCap>",
+        "");
+    const struct {
+        const char* what;
+        int supported;
+        unsigned int stored;
+        bool program, library;
+    } rows[] = {
+        {"supported, capturing", 1, 2, true, true},
+        {"supported, off", 1, 0, false, false},
+        {"unsupported, capturing: the library goes by the day capture", 0, 2, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        AdvancedSnapshotCfg dialog(nullptr);
+        const auto cfg = SnapshotRecord(19, 0, row.stored, 0, 0, 1, 0);
+        dialog.SetSnapshotParam(-1, 1, &cfg, ability.get(), row.supported, 1);
+        EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pTimeIntervalCmb")->isEnabled(), ForThisBuild(row.program, row.library));
+        EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pTimeResolutionCmb")->isEnabled(),
+                  ForThisBuild(row.program, row.library));
+        // Ticking the switch again enables only what the build allows.
+        RecordChild<QCheckBox>(dialog, "m_pCheckBoxContinuous")->setChecked(false);
+        RecordChild<QCheckBox>(dialog, "m_pCheckBoxContinuous")->setChecked(true);
+        EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pTimeIntervalCmb")->isEnabled(),
+                  row.supported != 0 || kKeloLibraryBuild);
+    }
+}
+
 // The device's picture size answer, built by hand where the simulator
 // cannot be made to send it: counts past the record, a description that
 // fills its 32 bytes.

@@ -33,8 +33,7 @@ std::vector<CAdvancedRecordRules::Item> CAdvancedRecordRules::NoYesItems() {
 CAdvancedRecordRules::Controls CAdvancedRecordRules::ControlsFor(int deviceType, bool showRedundant, bool qr4712Type) {
     Controls controls;
     if constexpr (kKeloLibraryBuild) {
-        // The PC storage server records what it is sent and keeps its own
-        // pre-record, retention and stream options.
+        // The PC storage server takes only the post-record time.
         if (deviceType == 203) {
             controls.preRecordEnabled = false;
             controls.durationEnabled = false;

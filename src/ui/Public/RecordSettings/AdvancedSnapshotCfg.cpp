@@ -143,6 +143,15 @@ void AdvancedSnapshotCfg::EnableEvent(bool enabled) {
     m_ui->m_plineEditCount->setEnabled(enabled);
 }
 
+bool AdvancedSnapshotCfg::ContinuousMayEnable(bool wanted) const {
+    if constexpr (!kKeloLibraryBuild) {
+        // The program keeps unsupported continuous controls off whatever the
+        // stored interval or the switch says.
+        return wanted && m_shape.continuousEnabled;
+    }
+    return wanted;
+}
+
 void AdvancedSnapshotCfg::InitUiParam() {
     m_shape = CAdvancedSnapshotRules::ShapeFor(m_ability, m_continuousSupported, m_resolutionTemplate);
     if (m_shape.askDevice) {
@@ -224,10 +233,8 @@ void AdvancedSnapshotCfg::ShowInterval(bool continuous, unsigned int stored) {
     const CAdvancedSnapshotRules::Section& section = continuous ? m_shape.continuous : m_shape.event;
     QCheckBox* check = continuous ? m_ui->m_pCheckBoxContinuous : m_ui->m_pCheckBoxEvent;
     const auto enable = [&](bool enabled) {
-        // The program keeps unsupported continuous controls off whatever the
-        // stored interval says.
         if (continuous) {
-            EnableContinuous(enabled && (kKeloLibraryBuild || m_shape.continuousEnabled));
+            EnableContinuous(ContinuousMayEnable(enabled));
         } else {
             EnableEvent(enabled);
         }
@@ -288,7 +295,7 @@ void AdvancedSnapshotCfg::SlotSettings() {
 
 void AdvancedSnapshotCfg::OnContinuousStateChanged(int state) {
     if (state == Qt::Unchecked || state == Qt::Checked) {
-        EnableContinuous(state == Qt::Checked && (kKeloLibraryBuild || m_shape.continuousEnabled));
+        EnableContinuous(ContinuousMayEnable(state == Qt::Checked));
     }
 }
 

@@ -51,6 +51,7 @@ public slots:
 private:
     void SetQualityRank(bool continuous, int rank);
     void EnableContinuous(bool enabled);
+    bool ContinuousMayEnable(bool wanted) const;
     void EnableEvent(bool enabled);
     void ShowInterval(bool continuous, unsigned int stored);
     void Refuse(QLineEdit* field, const char* text, const CAdvancedSnapshotRules::Range& range);

@@ -51,7 +51,10 @@ void SnapshotIntervalShape(SnapshotSection& section, const KELO_CORE_NS::MinMaxO
     section.interval = {min, max};
     // The program's field lets 0 through while typing; Save still checks
     // the device's range.
-    section.typed = kKeloLibraryBuild ? section.interval : CAdvancedSnapshotRules::Range{0, max};
+    section.typed = section.interval;
+    if constexpr (!kKeloLibraryBuild) {
+        section.typed.min = 0;
+    }
     section.unit = QString::fromLocal8Bit(unit.c_str());
 }
 
@@ -182,8 +185,12 @@ int CAdvancedSnapshotRules::ContinuousRank(int code) {
 int CAdvancedSnapshotRules::EventRank(int code) { return SdkQualityToRankValue(code); }
 
 int CAdvancedSnapshotRules::ListSelection(unsigned int stored) {
-    constexpr unsigned int kLongest = kKeloLibraryBuild ? 10 : 5;
-    return stored <= kLongest ? static_cast<int>(stored) : 2;
+    // The program's lists stop at five seconds.
+    unsigned int longest = 10;
+    if constexpr (!kKeloLibraryBuild) {
+        longest = 5;
+    }
+    return stored <= longest ? static_cast<int>(stored) : 2;
 }
 
 int CAdvancedSnapshotRules::FieldValue(const QString& text) {
