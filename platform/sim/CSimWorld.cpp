@@ -692,6 +692,22 @@ std::string CSimWorld::DeviceIdOfLogin(int32_t login) {
     return found != m_logins.end() ? found->second.device->Id() : std::string();
 }
 
+bool CSimWorld::SetSdkSecretKey(int32_t login, const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    if (found == m_logins.end()) {
+        return false;
+    }
+    found->second.secretKey = key;
+    return true;
+}
+
+std::string CSimWorld::SdkSecretKey(int32_t login) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    return found != m_logins.end() ? found->second.secretKey : std::string();
+}
+
 int CSimWorld::LoginLevel(int32_t login) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_logins.find(login);

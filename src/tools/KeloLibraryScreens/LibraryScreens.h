@@ -25,5 +25,7 @@ QPixmap PictureDeviceConfigChannels();
 QPixmap PictureDeviceConfigChannelsPaged();
 QPixmap PictureAdvancedRecord();
 QPixmap PictureAdvancedSnapshot();
+QPixmap PicturePreviewMotion();
+QPixmap PicturePreviewOsd();
 
 #endif

@@ -26,6 +26,8 @@ const LibraryScreen kScreens[] = {
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
     {"remoteconfig-advanced-record", &PictureAdvancedRecord},
     {"remoteconfig-advanced-snapshot", &PictureAdvancedSnapshot},
+    {"remoteconfig-preview-motion", &PicturePreviewMotion},
+    {"remoteconfig-preview-osd", &PicturePreviewOsd},
 };
 
 }  // namespace
