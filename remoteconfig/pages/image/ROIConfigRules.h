@@ -16,7 +16,7 @@ namespace YKConfig {
 // item, a 568-byte setting) and the channel's ROI capability without
 // widgets: what the ROI page lists, shows and writes.
 class ROIConfigRules {
-    Q_DECLARE_TR_FUNCTIONS(ROIConfig)
+    Q_DECLARE_TR_FUNCTIONS(YKConfig::ROIConfig)
 
 public:
     enum EDetectType { kFixedArea = 0, kTrackArea = 1 };
