@@ -206,6 +206,32 @@ TEST_F(ROIPageTest, AnAreaWhoseReadFailedIsNeverWrittenBack) {
     EXPECT_FALSE(DeviceArea(kRoiPtzCameraId, 0, 0, 3, 0, &area)) << "area 3 never written";
 }
 
+TEST_F(ROIPageTest, ATrackingModeThePageDoesNotKnowIsShownAsNoneAndSavedAsAll) {
+    {
+        const LONG login = LoginTo(kRoiPtzCamera);
+        NET_DVR_ROI_DETECT_COND condition = ROIConfigRules::Condition(1, 0, 1, 1, 0);
+        NET_DVR_ROI_DETECT_CFG track = ROIConfigRules::Blank(0, 1);
+        track.byEnable = 1;
+        track.byMode = 7;
+        track.byImageQualityLevel = 2;
+        DWORD status = 99;
+        ASSERT_TRUE(NET_DVR_SetDeviceConfig(login, kRoiSet, 1, &condition, sizeof(condition), &status, &track,
+                                            sizeof(track)));
+        ASSERT_EQ(0u, status);
+        NET_DVR_Logout_V30(login);
+    }
+    ASSERT_NE(nullptr, OpenRoi(kRoiPtzCamera));
+    EXPECT_EQ(-1, Combo("m_pComboTrackModeType")->currentIndex());
+    EXPECT_TRUE(Child<QCheckBox>("m_pCheckTrackAreaEnable")->isChecked());
+    EXPECT_EQ(2, Child<QSlider>("m_pSlrTrackImageQualityLevel")->value());
+    m_page->OnSlotApply();
+    EXPECT_TRUE(TakeEvents().empty());
+    NET_DVR_ROI_DETECT_CFG track{};
+    ASSERT_TRUE(DeviceArea(kRoiPtzCameraId, 0, 1, 1, 0, &track));
+    EXPECT_EQ(0, track.byMode) << "a list without a current entry stores 0";
+    EXPECT_EQ(1, track.byEnable);
+}
+
 TEST_F(ROIPageTest, AChannelWithoutROIDisablesThePageAndStopsThePreview) {
     simctl::SetAbilityError(kRoiPtzCameraId, 17, kRoiRefused, "ROIAbility");
     ASSERT_NE(nullptr, OpenRoi(kRoiPtzCamera));
