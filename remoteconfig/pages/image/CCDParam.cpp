@@ -989,11 +989,16 @@ void CCDParam::OnSwitchDayNight_Exposure(int row) {
         SetExposurePageEnable(true);
     }
     InitExposure();
-    // The exposure times follow the WDR mode of the set this switch shows.
-    const int value = SwitchRowValue(ui.m_pcomboBox_Switch_Exposure, row);
+    // The exposure times follow the WDR mode of the set this switch shows,
+    // as the record holds it.
     if (m_channelAbility.WDR.m_bCapable && AnalyzeISP(CCDSetRule::ISP_WDR_ENABLED)) {
-        SetWDREnableLinktoExposure(ui.m_pcomboBox_Switch_WDR->isHidden() ? -1
-                                                                        : ui.m_pcomboBox_Switch_WDR->findData(value));
+        const NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(
+            m_struIspParam, m_channelAbility, SwitchRowValue(ui.m_pcomboBox_Switch_Exposure, row),
+            CCDSetRule::ISP_WDR_ENABLED);
+        if (set != nullptr) {
+            RequestDynamicExposure(CCDSetRule::DYNAMIC_WDR_ENABLE, set->struBase.byWDREnabled,
+                                   "SetWDREnableLinktoExposure");
+        }
     } else if (m_channelAbility.IrisMode.m_bCapable) {
         SetIrisModeLinktoExposure(-1);
     }
@@ -1126,25 +1131,30 @@ void CCDParam::OnDynamicIris(int) { SetIrisModeLinktoExposure(-1); }
 
 void CCDParam::OnDynamicWDR(int) { SetWDREnableLinktoExposure(-1); }
 
-void CCDParam::SetWDREnableLinktoExposure(int row) {
-    if (!AnalyzeDynamicAbility(CCDSetRule::DYNAMIC_WDR_ENABLE) || m_ui->m_pComboBoxWDRMode->count() == 0) {
+void CCDParam::RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const char* caller) {
+    if (!AnalyzeDynamicAbility(kind)) {
         return;
     }
     unsigned int error = 0;
-    if (!CCapabilityApp::GetDynamicAbility(m_exposureAbility, DynamicAbilityXml(CCDSetRule::DYNAMIC_WDR_ENABLE, row),
-                                           error, m_lUserID, m_iPreviewChannel)) {
-        qDebug() << "[tekrav] SetWDREnableLinktoExposure:Get Dynamic ability failed!";
+    if (!CCapabilityApp::GetDynamicAbility(m_exposureAbility, CCDSetRule::DynamicAbilityXml(kind, value), error,
+                                           m_lUserID, m_iPreviewChannel)) {
+        qDebug().noquote() << QStringLiteral("[tekrav] %1:Get Dynamic ability failed!").arg(QLatin1String(caller));
+    }
+}
+
+void CCDParam::SetWDREnableLinktoExposure(int row) {
+    QComboBox* mode = m_ui->m_pComboBoxWDRMode;
+    const QVariant value = mode->itemData(row == -1 ? mode->currentIndex() : row);
+    if (value.isValid()) {
+        RequestDynamicExposure(CCDSetRule::DYNAMIC_WDR_ENABLE, value.toInt(), "SetWDREnableLinktoExposure");
     }
 }
 
 void CCDParam::SetIrisModeLinktoExposure(int row) {
-    if (!AnalyzeDynamicAbility(CCDSetRule::DYNAMIC_IRIS_TYPE) || m_ui->m_pComboBoxIrisMode->count() == 0) {
-        return;
-    }
-    unsigned int error = 0;
-    if (!CCapabilityApp::GetDynamicAbility(m_exposureAbility, DynamicAbilityXml(CCDSetRule::DYNAMIC_IRIS_TYPE, row),
-                                           error, m_lUserID, m_iPreviewChannel)) {
-        qDebug() << "[tekrav] SetIrisModeLinktoExposure:Get Dynamic ability failed!";
+    QComboBox* mode = m_ui->m_pComboBoxIrisMode;
+    const QVariant value = mode->itemData(row == -1 ? mode->currentIndex() : row);
+    if (value.isValid()) {
+        RequestDynamicExposure(CCDSetRule::DYNAMIC_IRIS_TYPE, value.toInt(), "SetIrisModeLinktoExposure");
     }
 }
 

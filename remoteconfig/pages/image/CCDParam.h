@@ -224,6 +224,9 @@ private:
     // the switch is hidden or has no such row.
     int SwitchRowValue(const QComboBox* combo, int row) const;
     void ApplyWdrBacklightExclusion(int value);
+    // Asks the camera how its exposure times change with the kind's value;
+    // the answer replaces m_exposureAbility, a refusal changes nothing.
+    void RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const char* caller);
     void SetSliderLabel(QLabel* label, const QString& caption, int value);
     QString FormText(const char* text) const;
     bool ListRowHidden(int row) const;

@@ -237,18 +237,35 @@ QPixmap PictureCcdIsp(CScreenSite&) {
         });
     const QPixmap picture = DeviceConfigPageShot("192.0.2.21", 16, 15, [](QWidget* window) {
         auto* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
-        auto* list = window->findChild<QListWidget*>(QStringLiteral("m_pListWidget"));
+        QListWidget* list = nullptr;
+        for (auto* candidate : window->findChildren<QListWidget*>(QStringLiteral("m_pListWidget"))) {
+            for (QWidget* up = candidate->parentWidget(); up != nullptr; up = up->parentWidget()) {
+                if (up->inherits("YKConfig::CCDParam")) {
+                    list = candidate;
+                }
+            }
+        }
         if (tree == nullptr || list == nullptr) {
             return QPixmap();
         }
-        tree->expandAll();
+        // Only the camera image group open, scrolled into view.
+        const QModelIndex current = tree->currentIndex();
+        tree->collapseAll();
+        tree->expand(current.parent());
+        tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
         SettleScreen(300);
         const QPixmap shown = GrabScreen(window);
         QListWidget rows;
         for (int row = 0; row < list->count(); ++row) {
             rows.addItem(new QListWidgetItem(list->item(row)->icon(), list->item(row)->text()));
         }
-        rows.resize(220, rows.sizeHintForRow(0) * rows.count() + 2 * rows.frameWidth() + 4);
+        rows.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rows.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        int height = 2 * rows.frameWidth() + 4;
+        for (int row = 0; row < rows.count(); ++row) {
+            height += rows.sizeHintForRow(row);
+        }
+        rows.resize(240, height);
         const QPixmap icons = rows.grab();
         QPixmap both(shown.width() + icons.width() + 12, std::max(shown.height(), icons.height()));
         both.fill(QColor(236, 236, 236));

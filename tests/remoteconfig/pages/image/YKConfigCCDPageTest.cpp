@@ -329,6 +329,25 @@ TEST_F(CcdPageTest, TheDayAndNightSwitchesOfferTheCamerasSets) {
     form.m_pcomboBox_Switch_Video->setCurrentIndex(0);
     EXPECT_TRUE(form.m_pSliderSaturation->isEnabled()) << "Day enables the whole sub-page";
 
+    // The exposure times are asked for with the WDR mode of the set the
+    // exposure switch shows.
+    page->IspParam().struDayParam.struBase.byWDREnabled = 0;
+    page->IspParam().struNightParam.struBase.byWDREnabled = 1;
+    const auto linkRequests = [] {
+        std::vector<std::string> asked;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            const size_t at = call.detail.find("<WDREnable>");
+            if (call.function == "NET_DVR_GetDeviceAbility" && at != std::string::npos) {
+                asked.push_back(call.detail.substr(at + 11, 1));
+            }
+        }
+        return asked;
+    };
+    simctl::ClearCallLog();
+    form.m_pcomboBox_Switch_Exposure->setCurrentIndex(1);
+    form.m_pcomboBox_Switch_Exposure->setCurrentIndex(0);
+    EXPECT_EQ((std::vector<std::string>{"1", "0"}), linkRequests());
+
     // Back to auto switch: the switches go.
     form.m_pcomboBox_SwitchDayAndNight->setCurrentIndex(0);
     EXPECT_TRUE(form.m_pcomboBox_Switch_Video->isHidden());
