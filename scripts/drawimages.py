@@ -1618,8 +1618,8 @@ def nvr_channel_pictures():
 
 
 def camera_image_pictures():
-    """The camera image page: its sixteen list icons, the sample picture behind
-    the backlight preview and the two area buttons."""
+    """The camera image page: its sixteen list icons and the two area buttons
+    of its backlight preview."""
 
     def ring(cx, cy, outer, inner):
         return lambda x, y: inner ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= outer ** 2
@@ -1680,20 +1680,6 @@ def camera_image_pictures():
     }
     for name, (colour, inside) in marks.items():
         draw("StreamConfig/CCD/%s.png" % name, 16, 16, [(inside, lambda x, y, c=hex_rgba(colour): c)])
-
-    # The sample behind the preview: sky, a hill, a road and a house, lit
-    # from the left so a backlight area has something to mean.
-    sky_top, sky_bottom = hex_rgba("#8fb8de"), hex_rgba("#dfe9f2")
-    grass, road, wall, roof = hex_rgba("#6f9a54"), hex_rgba("#8a8a8a"), hex_rgba("#d9cbb0"), hex_rgba("#9c4a3a")
-    draw("StreamConfig/example_pic.png", 352, 288, [
-        (lambda x, y: True, lambda x, y: mix(sky_top, sky_bottom, y / 170.0)),
-        (lambda x, y: (x - 60) ** 2 + (y - 60) ** 2 <= 26 ** 2, lambda x, y: hex_rgba("#fff4c2")),
-        (lambda x, y: y >= 170 - 40 * math.cos((x - 120) / 140.0), lambda x, y: mix(grass, hex_rgba("#4f7a3a"), (y - 130) / 158.0)),
-        (lambda x, y: y >= 200 and abs(x - 176 - (y - 200) * 0.2) <= (y - 190) * 0.9, lambda x, y: road),
-        (lambda x, y: 230 <= x <= 310 and 120 <= y <= 190, lambda x, y: wall),
-        (lambda x, y: 100 <= y <= 122 and abs(x - 270) <= (y - 100) * 2.2, lambda x, y: roof),
-        (lambda x, y: 258 <= x <= 280 and 155 <= y <= 190, lambda x, y: hex_rgba("#6a4a32")),
-    ])
 
     # The area buttons: a rectangle drawn over the whole picture, and a cross.
     face = framed_round_rect(25, 25, 3, hex_rgba("#8f9aa5"), hex_rgba("#f4f6f8"), hex_rgba("#d9dee3"))
