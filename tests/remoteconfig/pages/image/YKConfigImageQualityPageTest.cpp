@@ -323,6 +323,46 @@ TEST_F(ImageQualityPageTest, MP2L2OffersTheRatesOfTheCapabilityAndStoresTheChose
     EXPECT_EQ(std::make_pair(-1, -1), GridPlace(VideoGrid(), Widget<QLabel>("m_plabelAudioRate")));
 }
 
+TEST_F(ImageQualityPageTest, TheStreamsShownAreTheOnesTheCapabilityOffers) {
+    const auto answer = [](const std::string& video) {
+        const std::string text =
+            "<AudioVideoCompressInfo version=\"2.0\"><AudioCompressInfo><Audio><ChannelList><ChannelEntry>"
+            "<ChannelNumber>1</ChannelNumber><AudioInType><Range>0,1</Range></AudioInType></ChannelEntry>"
+            "</ChannelList></Audio></AudioCompressInfo><VideoCompressInfo><ChannelList>" +
+            video + "</ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
+        simctl::SetAbilityAnswer(kCameraId, 8, text);
+        simctl::SetAbilityAnswer(kCameraId, 3, text);
+    };
+    // Only the sub stream: the page opens on the sub stream's record.
+    answer("<ChannelEntry><ChannelNumber>1</ChannelNumber><SubChannelList><SubChannelEntry><index>1</index>"
+           "<VideoResolutionList><VideoResolutionEntry><Index>1</Index><VideoFrameRate>17</VideoFrameRate>"
+           "<VideoBitrate><Min>32</Min><Max>2048</Max></VideoBitrate></VideoResolutionEntry></VideoResolutionList>"
+           "</SubChannelEntry></SubChannelList></ChannelEntry>");
+    CImageQualityCfg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(1, page->CurrentStreamType());
+    EXPECT_EQ((std::set<int>{1}), page->ReadStreamTypes());
+    EXPECT_EQ(1, Widget("m_pComboStreamType")->count());
+    EXPECT_EQ("CIF(352*288)", Current("m_pComboResolution"));
+    EXPECT_EQ("512 Kbps", Current("m_pComboVideoBitrate"));
+
+    // A document without a video channel: no stream, nothing read, the
+    // page still takes the audio.
+    answer("");
+    m_window->GetDevConfigUnify()->ResetAllConfig();
+    simctl::ClearCallLog();
+    page->SetChannelNo(1);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_EQ(0, Widget("m_pComboStreamType")->count());
+    EXPECT_TRUE(page->ReadStreamTypes().empty());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetDeviceConfig"));
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_EQ(0u, BatchWrites());
+}
+
 // ---- reads that fail ----
 
 TEST_F(ImageQualityPageTest, AFailedItemIsNeitherShownAsReadNorSentBack) {
