@@ -31,6 +31,7 @@
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkDevice.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkUser.h"
@@ -193,6 +194,34 @@ void RegistryFillCompression(const SConfigContext&, int32_t, uint8_t* block) {
     RegistryFillStream(cfg->struNormHighRecordPara, 1, 19, 23);
     RegistryFillStream(cfg->struEventRecordPara, 1, 19, 23);
     RegistryFillStream(cfg->struNetPara, 0, 6, 15);
+}
+
+// The picture settings of a fresh channel: its name, PAL, and the name and
+// the date shown.
+void RegistryFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_PICCFG_V40*>(block);
+    PutText(block, offsetof(NET_DVR_PICCFG_V40, sChanName), sizeof(cfg->sChanName),
+            RegistryChannelName(*ctx.device, channel));
+    cfg->dwVideoFormat = 2;
+    cfg->dwShowChanName = 1;
+    cfg->wShowNameTopLeftX = 512;
+    cfg->wShowNameTopLeftY = 512;
+    cfg->dwShowOsd = 1;
+    cfg->wOSDTopLeftX = 0;
+    cfg->wOSDTopLeftY = 32;
+    cfg->byDispWeek = 1;
+}
+
+// A microphone at half volume with the noise filter on.
+void RegistryFillAudioInput(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_AUDIO_INPUT_PARAM*>(block);
+    cfg->byAudioInputType = 0;
+    cfg->byVolume = 50;
+    cfg->byEnableNoiseFilter = 0;
+}
+
+void RegistryFillAudioOut(const SConfigContext&, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_AUDIOOUT_VOLUME*>(block)->byAudioOutVolume = 60;
 }
 
 void RegistryFillAlarmIn(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
@@ -534,11 +563,11 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
-    {6179, 6180, 77140, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, nullptr},
     {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
     {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
-    {3201, 3202, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
-    {3237, 3238, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3201, 3202, 8, RegistryScope::Channel, false, 0, RegistryFillAudioInput, nullptr, nullptr, nullptr},
+    {3237, 3238, 68, RegistryScope::Channel, true, 0, RegistryFillAudioOut, nullptr, nullptr, nullptr},
     {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1004, 1005, 508, RegistryScope::Channel, true, 0, SimFillRecordSchedule, nullptr, nullptr, nullptr},
     // An alarm panel's data upload mode, CMS centres and transparent ports.

@@ -1192,12 +1192,16 @@ typedef struct tagNET_DVR_COMPRESSION_AUDIO {
 NET_DVR_LAYOUT(sizeof(NET_DVR_COMPRESSION_AUDIO) == 8, "NET_DVR_COMPRESSION_AUDIO is 8 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_AUDIO, byAudioEncType) == 0, "encoding type at 0");
 
-/* Audio input of a channel (3201/3202); its first word is no size. */
+/* Audio input of a channel (3201/3202); it begins with no size word. */
 typedef struct tagNET_DVR_AUDIO_INPUT_PARAM {
-    DWORD dwSize;
-    BYTE byRes[4];
+    BYTE byAudioInputType;    /* 0 microphone, 1 line in */
+    BYTE byVolume;            /* input volume */
+    BYTE byEnableNoiseFilter; /* 0 on, 1 off */
+    BYTE byRes[5];
 } NET_DVR_AUDIO_INPUT_PARAM, *LPNET_DVR_AUDIO_INPUT_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_AUDIO_INPUT_PARAM) == 8, "NET_DVR_AUDIO_INPUT_PARAM is 8 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUDIO_INPUT_PARAM, byVolume) == 1, "input volume at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUDIO_INPUT_PARAM, byEnableNoiseFilter) == 2, "noise filter at 2");
 
 /* CABAC switch of a channel (6118/6119). */
 typedef struct tagNET_DVR_STREAM_CABAC {

@@ -89,6 +89,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-maintenance", &PictureMaintenance},
         {"remoteconfig-maintenance-upgrade", &PictureMaintenanceUpgrade},
         {"remoteconfig-remote-control", &PictureRemoteControl},
+        {"remoteconfig-encoding",
+         +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 0, 16); }},
         {"storage-ntp", &PictureStorageNtp},
         {"storage-ddns", &PictureStorageDdns},
         {"storage-user", &PictureStorageUser},
