@@ -513,7 +513,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1050, 0, 2564, RegistryScope::Device, true, 0, SimFillIpAlarmInTable, nullptr, nullptr, nullptr},
     {1052, 0, 1284, RegistryScope::Device, true, 0, SimFillIpAlarmOutTable, nullptr, nullptr, nullptr},
     {6183, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmInList, nullptr, nullptr, nullptr},
-    {6185, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6185, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmOutList, nullptr, nullptr, nullptr},
     {6005, 6006, 12, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelStates, nullptr, true},
     {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelSecurity, nullptr,
@@ -533,7 +533,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
-    {6179, 6180, 77140, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6179, 6180, 77140, RegistryScope::Channel, true, 0, SimFillPictureV40, nullptr, nullptr, nullptr},
     {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
     {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
     {3201, 3202, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
