@@ -555,9 +555,9 @@ const std::vector<SConfigRow> kRegistryRows = {
     // A fisheye camera's virtual PTZ point, kept with its presets.
     {3245, 3246, 8, RegistryScope::Channel, false, 0, nullptr, CSimFishEye::ReadPointRow, nullptr,
      CSimFishEye::WritePointRow},
-    {1242, 1243, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1244, 1245, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1246, 1247, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1242, 1243, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {1244, 1245, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {1246, 1247, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
     {6124, 6125, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6201, 0, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcPassword},

@@ -141,4 +141,8 @@ void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* bloc
     std::fill(std::begin(tamper.dwRelAlarmOut), std::end(tamper.dwRelAlarmOut), 0xFFFFFFFFu);
 }
 
+void SimFillHolidayHandle(const SConfigContext&, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_HOLIDAY_HANDLE*>(block)->struAlarmTime[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
+}
+
 }  // namespace kelosim

@@ -28,6 +28,9 @@ void SimFillRecordSchedule(const SConfigContext& ctx, int32_t channel, uint8_t* 
 // video loss on with an audio warning and motion on over a block of grid
 // cells, both armed all day; tamper off; every output and record list empty.
 void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A detector's holiday arm schedule (commands 1242, 1244, 1246): all day, as
+// its week.
+void SimFillHolidayHandle(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 }  // namespace kelosim
 

@@ -38,40 +38,40 @@ using YKConfig::ScheduleTimeItem;
 using YKConfig::ScheduleWeek;
 using YKConfig::ScheduleWidget;
 
-const int kEventGroup = 2;
-const int kVideoLossItem = 2;
-const uint32_t kPictureGet = 6179;
-const uint32_t kPictureSet = 6180;
-const uint32_t kHolidayGet = 1244;
-const uint32_t kHolidaySet = 1245;
-const uint32_t kHolidayTableGet = 1240;
-const uint32_t kRefused = 23;
-const char* const kSixteen = "recorder16";
-const char* const kSixteenAddress = "192.0.2.16";
+const int kLossEventGroup = 2;
+const int kLossItem = 2;
+const uint32_t kLossPictureGet = 6179;
+const uint32_t kLossPictureSet = 6180;
+const uint32_t kLossHolidayGet = 1244;
+const uint32_t kLossHolidaySet = 1245;
+const uint32_t kLossHolidayTable = 1240;
+const uint32_t kLossRefused = 23;
+const char* const kLossSixteen = "recorder16";
+const char* const kLossSixteenAddress = "192.0.2.16";
 
-std::unique_ptr<NET_DVR_PICCFG_V40> DevicePicture(const char* id, int channel) {
+std::unique_ptr<NET_DVR_PICCFG_V40> LossDevicePicture(const char* id, int channel) {
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig(id, kPictureGet, channel, &block));
+    EXPECT_TRUE(simctl::ReadDeviceConfig(id, kLossPictureGet, channel, &block));
     EXPECT_EQ(sizeof(*picture), block.size());
     std::memcpy(picture.get(), block.data(), std::min(block.size(), sizeof(*picture)));
     return picture;
 }
 
-void WriteDevicePicture(const char* id, int channel, const NET_DVR_PICCFG_V40& picture) {
+void LossWriteDevicePicture(const char* id, int channel, const NET_DVR_PICCFG_V40& picture) {
     std::vector<uint8_t> block(sizeof(picture));
     std::memcpy(block.data(), &picture, sizeof(picture));
-    ASSERT_TRUE(simctl::WriteDeviceConfig(id, kPictureGet, channel, block));
+    ASSERT_TRUE(simctl::WriteDeviceConfig(id, kLossPictureGet, channel, block));
 }
 
-std::vector<uint8_t> DeviceBlock(const char* id, uint32_t command, int channel) {
+std::vector<uint8_t> LossDeviceBlock(const char* id, uint32_t command, int channel) {
     std::vector<uint8_t> block;
     EXPECT_TRUE(simctl::ReadDeviceConfig(id, command, channel, &block)) << command;
     return block;
 }
 
 // The configuration writes of this command the devices saw.
-size_t Writes(uint32_t command) {
+size_t LossWrites(uint32_t command) {
     const std::string needle = "command=" + std::to_string(command) + " ";
     size_t count = 0;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
@@ -82,22 +82,22 @@ size_t Writes(uint32_t command) {
     return count;
 }
 
-bool AllDay(const NET_DVR_SCHEDTIME (&day)[8]) {
+bool LossAllDay(const NET_DVR_SCHEDTIME (&day)[8]) {
     NET_DVR_SCHEDTIME expected[8]{};
     expected[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
     return std::memcmp(expected, day, sizeof(expected)) == 0;
 }
 
-bool AllDayWeek(const NET_DVR_SCHEDTIME (&days)[7][8]) {
+bool LossAllDayWeek(const NET_DVR_SCHEDTIME (&days)[7][8]) {
     for (const auto& day : days) {
-        if (!AllDay(day)) {
+        if (!LossAllDay(day)) {
             return false;
         }
     }
     return true;
 }
 
-ScheduleData Segment(QTime start, QTime stop) {
+ScheduleData LossSegment(QTime start, QTime stop) {
     ScheduleData segment;
     segment.timeStart = start;
     segment.timeStop = stop;
@@ -121,7 +121,7 @@ protected:
         if (Open(address) == nullptr) {
             return nullptr;
         }
-        Visit(kVideoLossItem, kEventGroup);
+        Visit(kLossItem, kLossEventGroup);
         m_page = m_window->findChild<CEventVedioLossConfig*>();
         EXPECT_NE(nullptr, m_page);
         return m_page;
@@ -161,7 +161,7 @@ protected:
                 return 0;
             }
             m_editorHolidayRow = editor->GetRecordParameters().contains(7);
-            editor->GetScheduleFrame()->SetRecordParameters(week);
+            editor->SetRecordParameters(week);
             return 1;
         };
         m_page->OnShowVideoLossTemp();
@@ -175,7 +175,7 @@ protected:
         auto* holidays = reinterpret_cast<NET_DVR_HOLIDAY_PARAM_CFG*>(table.data());
         holidays->dwSize = sizeof(NET_DVR_HOLIDAY_PARAM_CFG);
         holidays->struHolidayParam[0].byEnable = one ? 1 : 0;
-        ASSERT_TRUE(simctl::WriteDeviceConfig(id, kHolidayTableGet, -1, table));
+        ASSERT_TRUE(simctl::WriteDeviceConfig(id, kLossHolidayTable, -1, table));
     }
 
     std::vector<std::string> Errors() {
@@ -188,6 +188,8 @@ protected:
         return errors;
     }
 
+    void CheckUnreadPicture(bool holidays);
+
     std::unique_ptr<kelotest::ScheduleTemplates> m_templates;
     CEventVedioLossConfig* m_page = nullptr;
     bool m_editorHolidayRow = false;
@@ -197,11 +199,11 @@ protected:
 
 TEST_F(VideoLossPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayEachTimeUntilApplied) {
     const int channel = 33;
-    auto stored = DevicePicture(kDemoRecorderId, channel);
+    auto stored = LossDevicePicture(kDemoRecorderId, channel);
     stored->struVILost.dwEnableVILostAlarm = 0;
     std::memset(stored->struVILost.struAlarmTime, 0, sizeof(stored->struVILost.struAlarmTime));
     stored->struVILost.struAlarmTime[1][0] = NET_DVR_SCHEDTIME{8, 0, 12, 0};
-    WriteDevicePicture(kDemoRecorderId, channel, *stored);
+    LossWriteDevicePicture(kDemoRecorderId, channel, *stored);
     ASSERT_NE(nullptr, OpenPage());
     ASSERT_EQ(channel, m_page->GetChannelNo());
     EXPECT_FALSE(Enable()->isChecked());
@@ -211,43 +213,43 @@ TEST_F(VideoLossPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayEachTimeUntil
 
     Enable()->setChecked(true);
     EXPECT_TRUE(Schedule()->isEnabled());
-    EXPECT_TRUE(AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
-    EXPECT_TRUE(AllDay(WorkingHoliday().struAlarmTime)) << "the demo recorder has holidays enabled";
+    EXPECT_TRUE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_TRUE(LossAllDay(WorkingHoliday().struAlarmTime)) << "the demo recorder has holidays enabled";
     EXPECT_EQ(names.GetTempTextByIndex(0).toStdString(), ScheduleText());
 
     // An edit, then off and on again: the device still holds it off.
     ScheduleWeek week;
-    week.insert(0, {Segment(QTime(1, 0), QTime(2, 0))});
+    week.insert(0, {LossSegment(QTime(1, 0), QTime(2, 0))});
     AcceptSchedule(week);
-    EXPECT_FALSE(AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_FALSE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
     Enable()->setChecked(false);
     EXPECT_FALSE(Schedule()->isEnabled());
     Enable()->setChecked(true);
-    EXPECT_TRUE(AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_TRUE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
     EXPECT_EQ(names.GetTempTextByIndex(0).toStdString(), ScheduleText());
 
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    const auto sent = DevicePicture(kDemoRecorderId, channel);
+    const auto sent = LossDevicePicture(kDemoRecorderId, channel);
     EXPECT_EQ(1u, sent->struVILost.dwEnableVILostAlarm);
-    EXPECT_TRUE(AllDayWeek(sent->struVILost.struAlarmTime));
+    EXPECT_TRUE(LossAllDayWeek(sent->struVILost.struAlarmTime));
     // Everything else of the channel's picture went back as read.
     EXPECT_EQ(0, std::memcmp(stored->sChanName, sent->sChanName, sizeof(stored->sChanName)));
     EXPECT_EQ(0, std::memcmp(&stored->struMotion, &sent->struMotion, sizeof(stored->struMotion)));
     EXPECT_EQ(stored->dwVideoFormat, sent->dwVideoFormat);
-    EXPECT_EQ(1u, Writes(kPictureSet));
-    EXPECT_EQ(1u, Writes(kHolidaySet));
+    EXPECT_EQ(1u, LossWrites(kLossPictureSet));
+    EXPECT_EQ(1u, LossWrites(kLossHolidaySet));
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    const std::vector<uint8_t> block = DeviceBlock(kDemoRecorderId, kHolidayGet, channel);
+    const std::vector<uint8_t> block = LossDeviceBlock(kDemoRecorderId, kLossHolidayGet, channel);
     std::memcpy(&holiday, block.data(), std::min(block.size(), sizeof(holiday)));
-    EXPECT_TRUE(AllDay(holiday.struAlarmTime));
+    EXPECT_TRUE(LossAllDay(holiday.struAlarmTime));
 
     // Stored on now: switching it on again keeps the week.
     AcceptSchedule(week);
     Enable()->setChecked(false);
     Enable()->setChecked(true);
-    EXPECT_FALSE(AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_FALSE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
 }
 
 TEST_F(VideoLossPageTest, TheStoredWeekIsShownByTheTemplateItMatches) {
@@ -259,17 +261,17 @@ TEST_F(VideoLossPageTest, TheStoredWeekIsShownByTheTemplateItMatches) {
 
     ScheduleWeek week;
     for (int day = 0; day < 7; ++day) {
-        week.insert(day, {Segment(QTime(0, 0), QTime(23, 59, 59))});
+        week.insert(day, {LossSegment(QTime(0, 0), QTime(23, 59, 59))});
     }
-    week.insert(2, {Segment(QTime(0, 0), QTime(23, 59)), Segment(QTime(23, 59), QTime(23, 59, 59))});
+    week.insert(2, {LossSegment(QTime(0, 0), QTime(12, 0)), LossSegment(QTime(13, 0), QTime(22, 30))});
     AcceptSchedule(week);
     EXPECT_TRUE(m_editorHolidayRow) << "holidays are enabled on the demo recorder";
     const auto working = WorkingPicture();
-    const NET_DVR_SCHEDTIME first{0, 0, 23, 59};
-    const NET_DVR_SCHEDTIME second{23, 59, 24, 0};
+    const NET_DVR_SCHEDTIME first{0, 0, 12, 0};
+    const NET_DVR_SCHEDTIME second{13, 0, 22, 30};
     EXPECT_EQ(0, std::memcmp(&first, &working->struVILost.struAlarmTime[2][0], sizeof(first)));
     EXPECT_EQ(0, std::memcmp(&second, &working->struVILost.struAlarmTime[2][1], sizeof(second)));
-    EXPECT_TRUE(AllDay(working->struVILost.struAlarmTime[3]));
+    EXPECT_TRUE(LossAllDay(working->struVILost.struAlarmTime[3]));
 }
 
 // ---- Apply and the holiday record ----
@@ -284,45 +286,45 @@ TEST_F(VideoLossPageTest, TheHolidayRecordIsSentOnlyWithAHolidayEnabledOnATypeTh
     changes[QStringLiteral("mac")] = QStringLiteral("02:4b:53:00:04:77");
     changes[QStringLiteral("deviceType")] = 96;
     AddDemoRecorderCopy(changes);
-    SetHolidays(kSixteen, true);
+    SetHolidays(kLossSixteen, true);
     struct Case {
         const char* address;
         size_t holidayWrites;
     };
-    for (const Case& c : {Case{kDemoRecorder, 1}, Case{kSixteenAddress, 1}, Case{"192.0.2.77", 0}}) {
+    for (const Case& c : {Case{kDemoRecorder, 1}, Case{kLossSixteenAddress, 1}, Case{"192.0.2.77", 0}}) {
         SCOPED_TRACE(c.address);
         ASSERT_NE(nullptr, OpenPage(c.address));
         simctl::ClearCallLog();
         Apply()->click();
         EXPECT_TRUE(Errors().empty());
-        EXPECT_EQ(1u, Writes(kPictureSet));
-        EXPECT_EQ(c.holidayWrites, Writes(kHolidaySet));
+        EXPECT_EQ(1u, LossWrites(kLossPictureSet));
+        EXPECT_EQ(c.holidayWrites, LossWrites(kLossHolidaySet));
     }
 }
 
 TEST_F(VideoLossPageTest, WithoutAnEnabledHolidayAnAcceptedScheduleLeavesTheHolidayRecordAsItWas) {
     // The sixteen-channel recorder keeps holiday schedules but has none
     // enabled; its channel 1 holds a holiday schedule from earlier.
-    SetHolidays(kSixteen, false);
-    std::vector<uint8_t> holiday = DeviceBlock(kSixteen, kHolidayGet, 1);
+    SetHolidays(kLossSixteen, false);
+    std::vector<uint8_t> holiday = LossDeviceBlock(kLossSixteen, kLossHolidayGet, 1);
     ASSERT_EQ(sizeof(NET_DVR_HOLIDAY_HANDLE), holiday.size());
     auto* handle = reinterpret_cast<NET_DVR_HOLIDAY_HANDLE*>(holiday.data());
     handle->struAlarmTime[0] = NET_DVR_SCHEDTIME{9, 0, 17, 30};
     std::memset(handle->byRes, 0x6C, sizeof(handle->byRes));
-    ASSERT_TRUE(simctl::WriteDeviceConfig(kSixteen, kHolidayGet, 1, holiday));
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kLossSixteen, kLossHolidayGet, 1, holiday));
 
-    ASSERT_NE(nullptr, OpenPage(kSixteenAddress));
+    ASSERT_NE(nullptr, OpenPage(kLossSixteenAddress));
     ASSERT_EQ(1, m_page->GetChannelNo());
     ScheduleWeek week;
-    week.insert(4, {Segment(QTime(6, 0), QTime(7, 0))});
+    week.insert(4, {LossSegment(QTime(6, 0), QTime(7, 0))});
     AcceptSchedule(week);
     EXPECT_FALSE(m_editorHolidayRow);
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(0u, Writes(kHolidaySet));
-    EXPECT_EQ(holiday, DeviceBlock(kSixteen, kHolidayGet, 1)) << "byte for byte";
-    const auto sent = DevicePicture(kSixteen, 1);
+    EXPECT_EQ(0u, LossWrites(kLossHolidaySet));
+    EXPECT_EQ(holiday, LossDeviceBlock(kLossSixteen, kLossHolidayGet, 1)) << "byte for byte";
+    const auto sent = LossDevicePicture(kLossSixteen, 1);
     const NET_DVR_SCHEDTIME drawn{6, 0, 7, 0};
     EXPECT_EQ(0, std::memcmp(&drawn, &sent->struVILost.struAlarmTime[4][0], sizeof(drawn)));
 }
@@ -330,16 +332,16 @@ TEST_F(VideoLossPageTest, WithoutAnEnabledHolidayAnAcceptedScheduleLeavesTheHoli
 TEST_F(VideoLossPageTest, ARefusedPictureIsReportedSendsNoHolidayAndIsSentAgainByTheNextApply) {
     ASSERT_NE(nullptr, OpenPage());
     const int channel = m_page->GetChannelNo();
-    simctl::FailCommand(kDemoRecorderId, kPictureSet, channel, kRefused);
+    simctl::FailCommand(kDemoRecorderId, kLossPictureSet, channel, kLossRefused);
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_EQ(1u, Errors().size());
-    EXPECT_EQ(0u, Writes(kHolidaySet));
+    EXPECT_EQ(0u, LossWrites(kLossHolidaySet));
 
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(2u, Writes(kPictureSet));
-    EXPECT_EQ(1u, Writes(kHolidaySet));
+    EXPECT_EQ(2u, LossWrites(kLossPictureSet));
+    EXPECT_EQ(1u, LossWrites(kLossHolidaySet));
 }
 
 // ---- linkage and outputs ----
@@ -373,14 +375,14 @@ TEST_F(VideoLossPageTest, TheWirelessBoxAndTheOutputRowsReachTheHandleWordAndThe
     Outputs()->SetCheckState(1, 0, true);
     wireless->setChecked(true);
     Apply()->click();
-    auto sent = DevicePicture(kDemoRecorderId, channel);
+    auto sent = LossDevicePicture(kDemoRecorderId, channel);
     EXPECT_EQ(0x2Au, sent->struVILost.dwHandleType);
     EXPECT_EQ(1u, sent->struVILost.dwRelAlarmOut[0]);
     EXPECT_EQ(0xFFFFFFFFu, sent->struVILost.dwRelAlarmOut[1]);
 
     wireless->setChecked(false);
     Apply()->click();
-    sent = DevicePicture(kDemoRecorderId, channel);
+    sent = LossDevicePicture(kDemoRecorderId, channel);
     EXPECT_EQ(0x0Au, sent->struVILost.dwHandleType);
     EXPECT_TRUE(Errors().empty());
 }
@@ -399,7 +401,7 @@ TEST_F(VideoLossPageTest, ADocumentWithoutVideoLossDetectionDisablesThePageAndSt
 }
 
 TEST_F(VideoLossPageTest, ADocumentThatWasNotReadLeavesThePageWorking) {
-    simctl::SetAbilityError(kDemoRecorderId, 14, kRefused);
+    simctl::SetAbilityError(kDemoRecorderId, 14, kLossRefused);
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_TRUE(m_page->isEnabled());
     EXPECT_TRUE(Enable()->isChecked());
@@ -408,33 +410,42 @@ TEST_F(VideoLossPageTest, ADocumentThatWasNotReadLeavesThePageWorking) {
 
 // ---- records that could not be read ----
 
-TEST_F(VideoLossPageTest, AnUnreadPictureIsReportedOnceAndNothingOfItReachesTheDevice) {
+// The picture of channel 33 cannot be read, failed reads leaving rubbish:
+// it is reported once, and whatever the operator does nothing of it is sent.
+// With holidays in use the holiday record was read and may still be applied.
+void VideoLossPageTest::CheckUnreadPicture(bool holidays) {
     const int channel = 33;
-    const std::vector<uint8_t> before = DeviceBlock(kDemoRecorderId, kPictureGet, channel);
+    SetHolidays(kDemoRecorderId, holidays);
+    const std::vector<uint8_t> before = LossDeviceBlock(kDemoRecorderId, kLossPictureGet, channel);
     simctl::LeaveMarkerOnFailedRead(true);
-    simctl::FailCommand(kDemoRecorderId, kPictureGet, channel, kRefused, 1000);
+    simctl::FailCommand(kDemoRecorderId, kLossPictureGet, channel, kLossRefused, 1000);
     simctl::ClearCallLog();
     ASSERT_NE(nullptr, OpenPage());
     ASSERT_EQ(channel, m_page->GetChannelNo());
     EXPECT_EQ(1u, Errors().size());
     EXPECT_FALSE(m_page->PictureRead());
-    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(holidays, m_page->HolidayRead());
+    EXPECT_EQ(holidays, Apply()->isEnabled()) << "disabled only when neither record was read";
 
-    // Whatever the operator does, nothing is sent.
     Enable()->setChecked(!Enable()->isChecked());
     Enable()->setChecked(true);
     ScheduleWeek week;
-    week.insert(0, {Segment(QTime(1, 0), QTime(2, 0))});
+    week.insert(0, {LossSegment(QTime(1, 0), QTime(2, 0))});
     AcceptSchedule(week);
     m_page->OnBtnSaveVedioLoss();
     EXPECT_FALSE(m_page->SavePageVedioLoss());
-    EXPECT_EQ(0u, Writes(kPictureSet));
-    EXPECT_EQ(0u, Writes(kHolidaySet));
-    EXPECT_EQ(before, DeviceBlock(kDemoRecorderId, kPictureGet, channel));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(0u, LossWrites(kLossPictureSet));
+    EXPECT_EQ(holidays ? 1u : 0u, LossWrites(kLossHolidaySet));
+    EXPECT_EQ(before, LossDeviceBlock(kDemoRecorderId, kLossPictureGet, channel));
 }
 
+TEST_F(VideoLossPageTest, AnUnreadPictureWithoutHolidaysLeavesNothingToApply) { CheckUnreadPicture(false); }
+
+TEST_F(VideoLossPageTest, AnUnreadPictureStillLetsTheReadHolidayBeApplied) { CheckUnreadPicture(true); }
+
 TEST_F(VideoLossPageTest, AnUnreadHolidayIsReportedAndApplySendsThePictureAlone) {
-    simctl::FailCommand(kDemoRecorderId, kHolidayGet, 33, kRefused, 1000);
+    simctl::FailCommand(kDemoRecorderId, kLossHolidayGet, 33, kLossRefused, 1000);
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_EQ(1u, Errors().size());
     EXPECT_TRUE(m_page->PictureRead());
@@ -443,8 +454,8 @@ TEST_F(VideoLossPageTest, AnUnreadHolidayIsReportedAndApplySendsThePictureAlone)
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(1u, Writes(kPictureSet));
-    EXPECT_EQ(0u, Writes(kHolidaySet));
+    EXPECT_EQ(1u, LossWrites(kLossPictureSet));
+    EXPECT_EQ(0u, LossWrites(kLossHolidaySet));
 }
 
 }  // namespace
