@@ -67,10 +67,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-config-holidays",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 2); }},
         {"holiday-edit", &PictureHolidayEdit},
-        // The demo recorder's video loss page: the channel live above its
-        // controls, the schedule named, the audio warning ticked.
-        {"remoteconfig-videoloss",
-         +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 2, 2, 1500); }},
+        {"remoteconfig-videoloss", &PictureVideoLoss},
         {"device-config-users",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 0); }},
         {"remoteconfig-user", &PictureRemoteUser},
