@@ -533,7 +533,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
-    {6179, 6180, 77140, RegistryScope::Channel, true, 0, SimFillPictureV40, nullptr, nullptr, nullptr},
+    {6179, 6180, 77140, RegistryScope::Channel, true, 0, SimFillPictureV40, nullptr, nullptr, SimWritePictureV40},
     {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
     {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
     {3201, 3202, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},

@@ -145,4 +145,29 @@ void SimFillHolidayHandle(const SConfigContext&, int32_t, uint8_t* block) {
     reinterpret_cast<NET_DVR_HOLIDAY_HANDLE*>(block)->struAlarmTime[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
 }
 
+namespace {
+
+template <size_t N>
+DWORD SimPackedCount(const DWORD (&list)[N]) {
+    DWORD count = 0;
+    while (count < N && list[count] != 0xFFFFFFFFu) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+uint32_t SimWritePictureV40(SConfigContext& ctx, int32_t channel, const uint8_t* in) {
+    const SConfigRow& row = *CSimConfigRegistry::FindRead(NET_DVR_GET_PICCFG_V40);
+    std::vector<uint8_t>& kept = ctx.device->Block(row, channel, ctx);
+    std::memcpy(kept.data(), in, kept.size());
+    auto* picture = reinterpret_cast<NET_DVR_PICCFG_V40*>(kept.data());
+    picture->struVILost.dwRelAlarmOutNum = SimPackedCount(picture->struVILost.dwRelAlarmOut);
+    picture->struMotion.dwRelAlarmOutNum = SimPackedCount(picture->struMotion.dwRelAlarmOut);
+    picture->struMotion.dwRelRecordChanNum = SimPackedCount(picture->struMotion.dwRelRecordChan);
+    picture->struHideAlarm.dwRelAlarmOutNum = SimPackedCount(picture->struHideAlarm.dwRelAlarmOut);
+    return 0;
+}
+
 }  // namespace kelosim

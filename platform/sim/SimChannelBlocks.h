@@ -31,6 +31,9 @@ void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* bloc
 // A detector's holiday arm schedule (commands 1242, 1244, 1246): all day, as
 // its week.
 void SimFillHolidayHandle(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A written picture (command 6180) is kept as sent, with the counts of its
+// output and record lists made by the device, as the lists hold them.
+uint32_t SimWritePictureV40(SConfigContext& ctx, int32_t channel, const uint8_t* in);
 
 }  // namespace kelosim
 

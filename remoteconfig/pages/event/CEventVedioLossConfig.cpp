@@ -120,6 +120,9 @@ void CEventVedioLossConfig::SetChannelNo(int channel) {
     // the channel it showed, so the next show asks for that one again.
     if (m_struVideoPicAbility.m_bCapable && !m_struVideoPicAbility.viLostDetection.m_bCapable) {
         setEnabled(false);
+        if (m_pPreviewMgr == nullptr) {
+            m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        }
         if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
             m_pPreviewMgr->PlayStop(HubHandle());
         }

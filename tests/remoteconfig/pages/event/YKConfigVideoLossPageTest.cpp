@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
 
@@ -21,6 +22,7 @@
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+#include "event/CChannelConfig.h"
 #include "event/CEventVedioLossConfig.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -387,17 +389,81 @@ TEST_F(VideoLossPageTest, TheWirelessBoxAndTheOutputRowsReachTheHandleWordAndThe
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(VideoLossPageTest, IpOutputsOfTheLargeTableAreListedAfterTheLocalOnesAndStoredBy32PlusTheirIndex) {
+    QJsonObject changes;
+    changes[QStringLiteral("id")] = QStringLiteral("ipout");
+    changes[QStringLiteral("address")] = QStringLiteral("192.0.2.78");
+    changes[QStringLiteral("serial")] = QStringLiteral("KS-IPOUT-78");
+    changes[QStringLiteral("mac")] = QStringLiteral("02:4b:53:00:04:78");
+    QJsonObject output;
+    output[QStringLiteral("index")] = 2;
+    output[QStringLiteral("ipDevice")] = 1;
+    output[QStringLiteral("input")] = 3;
+    changes[QStringLiteral("ipAlarmOutputs")] = QJsonArray{output};
+    AddDemoRecorderCopy(changes);
+    ASSERT_NE(nullptr, OpenPage("192.0.2.78"));
+    const int channel = m_page->GetChannelNo();
+    ASSERT_EQ(3, Outputs()->GetRowCount());
+    EXPECT_EQ("A->1", Outputs()->GetText(0, 0).toStdString());
+    EXPECT_EQ(34, Outputs()->GetUserDefineData(2, 0, 32).toInt());
+    EXPECT_EQ("D1->3", Outputs()->GetText(2, 0).toStdString());
+
+    Get<QCheckBox>("m_pcheckBox_VideoLoss_Alarmout")->setChecked(true);
+    Outputs()->SetCheckState(2, 0, true);
+    Outputs()->SetCheckState(0, 0, true);
+    Apply()->click();
+    const auto sent = LossDevicePicture("ipout", channel);
+    EXPECT_EQ(0u, sent->struVILost.dwRelAlarmOut[0]);
+    EXPECT_EQ(34u, sent->struVILost.dwRelAlarmOut[1]);
+    EXPECT_EQ(0xFFFFFFFFu, sent->struVILost.dwRelAlarmOut[2]);
+
+    // Loading the list back checks the same rows.
+    ASSERT_NE(nullptr, OpenPage("192.0.2.78"));
+    EXPECT_EQ(Qt::Checked, Outputs()->GetCheckState(0, 0));
+    EXPECT_EQ(Qt::Unchecked, Outputs()->GetCheckState(1, 0));
+    EXPECT_EQ(Qt::Checked, Outputs()->GetCheckState(2, 0));
+}
+
+TEST_F(VideoLossPageTest, WithoutAlarmOutputsTheBoxAndTableAreHiddenAndTheStoredBitGoesBack) {
+    QJsonObject changes;
+    changes[QStringLiteral("id")] = QStringLiteral("nooutputs");
+    changes[QStringLiteral("address")] = QStringLiteral("192.0.2.79");
+    changes[QStringLiteral("serial")] = QStringLiteral("KS-NOOUT-79");
+    changes[QStringLiteral("mac")] = QStringLiteral("02:4b:53:00:04:79");
+    changes[QStringLiteral("alarmOutputs")] = 0;
+    AddDemoRecorderCopy(changes);
+    const int channel = 33;
+    auto stored = LossDevicePicture("nooutputs", channel);
+    stored->struVILost.dwHandleType = 0x0A;
+    LossWriteDevicePicture("nooutputs", channel, *stored);
+    ASSERT_NE(nullptr, OpenPage("192.0.2.79"));
+    EXPECT_TRUE(Get<QCheckBox>("m_pcheckBox_VideoLoss_Alarmout")->isHidden());
+    EXPECT_TRUE(Outputs()->isHidden());
+    Apply()->click();
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(0x0Au, LossDevicePicture("nooutputs", channel)->struVILost.dwHandleType);
+}
+
 // ---- capability gate ----
 
 TEST_F(VideoLossPageTest, ADocumentWithoutVideoLossDetectionDisablesThePageAndStopsThePreview) {
+    ASSERT_NE(nullptr, OpenPage());
+    YKConfig::CStreamPreviewWnd* preview =
+        YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(Hub()->GetHandle());
+    ASSERT_NE(nullptr, preview);
+    EXPECT_TRUE(preview->IsPlaying()) << "the channel plays above the controls";
+    const int channel = m_page->GetChannelNo();
+
     simctl::SetAbilityAnswer(kDemoRecorderId, 14,
                              "<VideoPicAbility version=\"2.0\"><MotionDetection><alarmTime>8</alarmTime>"
                              "</MotionDetection></VideoPicAbility>");
-    ASSERT_NE(nullptr, OpenPage());
+    YKConfig::XmlFileManager::instance()->ClearAttri();
+    auto* host = m_window->HostedPage<YKConfig::CChannelConfig>(YKConfig::EHostedPage::ChannelHost);
+    ASSERT_NE(nullptr, host);
+    ASSERT_TRUE(host->ChangeToPage(YKConfig::CChannelConfig::VIDEOLOSS_PAGE));
     EXPECT_FALSE(m_page->isEnabled());
-    YKConfig::CStreamPreviewWnd* preview =
-        YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(Hub()->GetHandle());
-    EXPECT_TRUE(preview == nullptr || !preview->IsPlaying());
+    EXPECT_FALSE(preview->IsPlaying());
+    EXPECT_EQ(channel, m_page->GetChannelNo());
 }
 
 TEST_F(VideoLossPageTest, ADocumentThatWasNotReadLeavesThePageWorking) {
