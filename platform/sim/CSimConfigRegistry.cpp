@@ -198,12 +198,10 @@ void RegistryFillCompression(const SConfigContext&, int32_t, uint8_t* block) {
 
 // The picture settings of a fresh channel: its name, PAL, and the name and
 // the date shown.
+// The detectors' defaults (SimFillPictureV40) with the name and date shown.
 void RegistryFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    SimFillPictureV40(ctx, channel, block);
     auto* cfg = reinterpret_cast<NET_DVR_PICCFG_V40*>(block);
-    PutText(block, offsetof(NET_DVR_PICCFG_V40, sChanName), sizeof(cfg->sChanName),
-            RegistryChannelName(*ctx.device, channel));
-    cfg->dwVideoFormat = 2;
-    cfg->dwShowChanName = 1;
     cfg->wShowNameTopLeftX = 512;
     cfg->wShowNameTopLeftY = 512;
     cfg->dwShowOsd = 1;
@@ -543,7 +541,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1050, 0, 2564, RegistryScope::Device, true, 0, SimFillIpAlarmInTable, nullptr, nullptr, nullptr},
     {1052, 0, 1284, RegistryScope::Device, true, 0, SimFillIpAlarmOutTable, nullptr, nullptr, nullptr},
     {6183, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmInList, nullptr, nullptr, nullptr},
-    {6185, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6185, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmOutList, nullptr, nullptr, nullptr},
     {6005, 6006, 12, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelStates, nullptr, true},
     {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelSecurity, nullptr,
@@ -563,7 +561,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
-    {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, nullptr},
+    {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, SimWritePictureV40},
     {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
     {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
     {3201, 3202, 8, RegistryScope::Channel, false, 0, RegistryFillAudioInput, nullptr, nullptr, nullptr},
@@ -585,9 +583,9 @@ const std::vector<SConfigRow> kRegistryRows = {
     // A fisheye camera's virtual PTZ point, kept with its presets.
     {3245, 3246, 8, RegistryScope::Channel, false, 0, nullptr, CSimFishEye::ReadPointRow, nullptr,
      CSimFishEye::WritePointRow},
-    {1242, 1243, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1244, 1245, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1246, 1247, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1242, 1243, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {1244, 1245, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {1246, 1247, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
     {6124, 6125, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6201, 0, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcPassword},

@@ -113,12 +113,6 @@ typedef struct tagNET_DVR_DISK_QUOTA_CFG {
     BYTE byRes[156];
 } NET_DVR_DISK_QUOTA_CFG, *LPNET_DVR_DISK_QUOTA_CFG;
 
-/* Holiday handling of one alarm kind (1242-1251). */
-typedef struct tagNET_DVR_HOLIDAY_HANDLE {
-    DWORD dwSize;
-    BYTE byRes[272];
-} NET_DVR_HOLIDAY_HANDLE, *LPNET_DVR_HOLIDAY_HANDLE;
-
 /* Snapshot parameters of a channel (1280/1281): continuous capture at a
  * fixed interval and capture when an event fires. An interval of 0 turns
  * that capture off; size and quality codes as NET_DVR_JPEGPARA's. */
@@ -158,6 +152,15 @@ typedef struct tagNET_DVR_SCHEDTIME {
     BYTE byStopHour;
     BYTE byStopMin;
 } NET_DVR_SCHEDTIME, *LPNET_DVR_SCHEDTIME;
+
+/* Holiday handling of one alarm kind (1242-1251): the arm schedule of the
+ * holiday day, eight segments as a day of the weekly schedule; the rest
+ * passes through. */
+typedef struct tagNET_DVR_HOLIDAY_HANDLE {
+    DWORD dwSize;
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes[240];
+} NET_DVR_HOLIDAY_HANDLE, *LPNET_DVR_HOLIDAY_HANDLE;
 
 /* A whole day recorded with one record type. */
 typedef struct tagNET_DVR_RECORDDAY {
@@ -217,6 +220,8 @@ static_assert(sizeof(NET_VCA_TRAVERSE_PLANEPARAM) == 1440, "NET_VCA_TRAVERSE_PLA
 static_assert(sizeof(NET_DVR_WD1_CFG) == 36, "NET_DVR_WD1_CFG is 36 bytes");
 static_assert(sizeof(NET_DVR_DISK_QUOTA_CFG) == 160, "NET_DVR_DISK_QUOTA_CFG is 160 bytes");
 static_assert(sizeof(NET_DVR_HOLIDAY_HANDLE) == 276, "NET_DVR_HOLIDAY_HANDLE is 276 bytes");
+static_assert(offsetof(NET_DVR_HOLIDAY_HANDLE, struAlarmTime) == 4, "holiday handling: segments at 4");
+static_assert(offsetof(NET_DVR_HOLIDAY_HANDLE, byRes) == 36, "holiday handling: rest at 36");
 static_assert(sizeof(NET_DVR_JPEG_CAPTURE_CFG) == 1840, "NET_DVR_JPEG_CAPTURE_CFG is 1840 bytes");
 static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wTimingPicSize) == 4, "continuous picture size at 4");
 static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wTimingPicQuality) == 6, "continuous quality at 6");

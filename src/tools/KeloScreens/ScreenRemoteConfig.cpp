@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
@@ -502,6 +504,16 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
 // The edit dialog of the demo recorder's by-week holiday (second row), opened by
 // a double click on its row, over the page; pictured from the event loop it
 // runs, then cancelled.
+// The demo recorder's video loss page. The channel plays in a window of the
+// player's own, which only the screen shows.
+QPixmap PictureVideoLoss(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 2, 2, [](QWidget* window) {
+        SettleScreen(1500);
+        const QPoint at = window->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), window->width(), window->height());
+    });
+}
+
 QPixmap PictureHolidayEdit(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 7, 2, [](QWidget* window) {
         auto* table = window->findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));

@@ -67,6 +67,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-config-holidays",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 2); }},
         {"holiday-edit", &PictureHolidayEdit},
+        {"remoteconfig-videoloss", &PictureVideoLoss},
         {"device-config-users",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 0); }},
         {"remoteconfig-user", &PictureRemoteUser},
