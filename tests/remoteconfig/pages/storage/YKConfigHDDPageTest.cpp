@@ -1,0 +1,391 @@
+// The disk page of the device configuration window on the simulated demo
+// recorder, used as an operator uses it: rows ticked in the table, boxes
+// answered through the modal seam, the format run driven by stepping the
+// held clock a second at a time.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <gtest/gtest.h>
+
+#include "CDevConfigUnify.h"
+#include "Zul.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Table/CTableView.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DevicePageSteps.h"
+#include "simctl/SimTransferControl.h"
+#include "storage/CHDDAttribute.h"
+#include "storage/CHDDConfigGeneral.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace ykremwindow {
+namespace hddpage {
+
+using YKConfig::CHDDAttribute;
+using YKConfig::CHDDConfigGeneral;
+using YKConfig::CTableView;
+using YKConfig::CTimerFactory;
+using YKConfig::EHostedPage;
+
+const uint32_t kDiskListGet = 6122;
+const uint32_t kDiskListSet = 6123;
+const uint32_t kGroupsSet = 6193;
+const uint32_t kSleepGet = 6170;
+const uint32_t kSleepSet = 6171;
+
+class HDDPageTest : public DeviceConfigWindowFixture {
+protected:
+    void TearDown() override {
+        DeviceConfigWindowFixture::TearDown();
+        ZUL_Clock_UseReal();
+    }
+    // The window on the held clock, so that the page's poll timer fires only
+    // when the test steps it.
+    CHDDConfigGeneral* OpenPage() {
+        if (Open() == nullptr) {
+            return nullptr;
+        }
+        ZUL_Clock_SetManual(ZUL_GetWallTime());
+        EXPECT_EQ(TRUE, m_window->ChangePageToHDD_General());
+        m_page = m_window->HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral);
+        return m_page;
+    }
+    CTableView* Table() const { return Field<CTableView>(m_page, "m_pHDDTreeView"); }
+    QPushButton* Button(const char* name) const { return Field<QPushButton>(m_page, name); }
+    // A click on a cell, as the table reports it; column 0 ticks or clears.
+    void ClickCell(int row, int column, bool tick) {
+        CTableView* table = Table();
+        if (column == 0) {
+            table->SetCheckState(row, 0, tick);
+        }
+        const QModelIndex index = table->model()->index(row, column);
+        table->setCurrentIndex(index);
+        emit table->clicked(index);
+    }
+    // Steps the clock a second at a time until the run ended or the bound.
+    void StepFormat(int seconds) {
+        for (int second = 0; second < seconds && m_page->Formatting(); ++second) {
+            simctl::WaitIdle();
+            CTimerFactory::AdvanceClock(1000);
+            QCoreApplication::processEvents();
+        }
+    }
+    static NET_DVR_HDCFG DiskList() {
+        const std::vector<uint8_t> block = DeviceBlock(kDiskListGet);
+        NET_DVR_HDCFG record{};
+        std::memcpy(&record, block.data(), std::min(block.size(), sizeof(record)));
+        return record;
+    }
+
+    CHDDConfigGeneral* m_page = nullptr;
+};
+
+TEST_F(HDDPageTest, TheDemoRecordersDisksAndWhatItOffers) {
+    ASSERT_NE(nullptr, OpenPage());
+    EXPECT_EQ("Configure HDD parameters.", Header());
+    EXPECT_TRUE(TakeEvents().empty());
+    CTableView* table = Table();
+    ASSERT_EQ(3, table->GetRowCount());
+    EXPECT_EQ(QStringLiteral("3"), table->GetText(2, 0));
+    EXPECT_EQ(QStringLiteral("953869"), table->GetText(2, 2));
+    EXPECT_EQ(QStringLiteral("Unloaded"), table->GetText(2, 4));
+    EXPECT_EQ(QStringLiteral("ESATA"), table->GetText(2, 5));
+    EXPECT_EQ(QStringLiteral("Group01"), table->GetText(0, 6));
+    EXPECT_TRUE(table->isColumnHidden(1));
+    EXPECT_FALSE(table->isColumnHidden(6));
+    EXPECT_TRUE(table->isColumnHidden(8)) << "recycling only on type 203";
+
+    EXPECT_FALSE(Button("m_pHDDModBtn")->isHidden());
+    EXPECT_FALSE(Button("m_pHDDDeleteBtn")->isHidden());
+    EXPECT_FALSE(Button("m_pHDDDeleteBtn")->isEnabled()) << "no status-14 row";
+    EXPECT_FALSE(Button("m_pMountBtn")->isHidden());
+    EXPECT_FALSE(Button("m_pSATASASConfigBtn")->isHidden()) << "one eSATA port";
+    EXPECT_FALSE(Field<QCheckBox>(m_page, "m_pcheckBoxSleeping")->isHidden());
+    EXPECT_FALSE(Button("m_pLogBackupBtn")->isHidden());
+    auto* modes = Field<QComboBox>(m_page, "m_pHDDModeComboBox");
+    ASSERT_EQ(3, modes->count());
+    EXPECT_EQ(QStringLiteral("DiskGroup"), modes->itemText(0));
+    EXPECT_TRUE(modes->isEnabled());
+
+    // Ticks drive the buttons; a click elsewhere in the row changes nothing.
+    EXPECT_FALSE(Button("m_pHDDFromatBtn")->isEnabled());
+    ClickCell(2, 0, true);
+    ClickCell(0, 0, true);
+    EXPECT_TRUE(Button("m_pMountBtn")->isEnabled());
+    EXPECT_FALSE(Button("m_pUnmountBtn")->isEnabled());
+    EXPECT_TRUE(Button("m_pHDDFromatBtn")->isEnabled());
+    EXPECT_TRUE(Button("m_pHDDModBtn")->isEnabled());
+    {
+        // The ticks go without the table telling anyone.
+        const QSignalBlocker quiet(Table()->model());
+        Table()->SetCheckState(2, 0, false);
+        Table()->SetCheckState(0, 0, false);
+    }
+    ClickCell(1, 3, false);
+    EXPECT_TRUE(Button("m_pMountBtn")->isEnabled()) << "a click outside column 0";
+    EXPECT_TRUE(Button("m_pHDDFromatBtn")->isEnabled());
+
+    // Update All asks the device again.
+    simctl::ClearCallLog();
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_EQ(1u, CallsOf("NET_DVR_GetDVRWorkState_V30"));
+    bool diskRead = false;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        diskRead = diskRead || (call.function == "NET_DVR_GetDVRConfig" &&
+                                call.detail.find("command=" + std::to_string(kDiskListGet) + " ") != std::string::npos);
+    }
+    EXPECT_TRUE(diskRead);
+    EXPECT_FALSE(Button("m_pHDDFromatBtn")->isEnabled()) << "the ticks are gone";
+}
+
+TEST_F(HDDPageTest, FormattingATickedDiskLeavesItEmptyOnTheDevice) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    simctl::ClearCallLog();
+    Button("m_pHDDFromatBtn")->setEnabled(true);
+    Button("m_pHDDFromatBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"? Please select one disk at least."}), TakeEvents());
+    ClickCell(1, 0, true);
+    Button("m_pHDDFromatBtn")->click();  // declined
+    EXPECT_EQ((std::vector<std::string>{"? Are you sure you want to format selected HDD?"}), TakeEvents());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_FormatDisk"));
+
+    ASSERT_LT(DiskList().struHDInfo[1].dwFreeSpace, DiskList().struHDInfo[0].dwCapacity + 1);
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk"));
+    EXPECT_TRUE(m_page->Formatting());
+    EXPECT_FALSE(m_page->isEnabled());
+    EXPECT_FALSE(m_window->GetTreeView()->isEnabled());
+    StepFormat(5);
+    EXPECT_EQ(QStringLiteral("Formatting HDD 2"), Field<QLabel>(m_page, "m_plabelFormatHDDNum")->text());
+    StepFormat(20);
+    EXPECT_FALSE(m_page->Formatting());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ("Information: HDD formatting succeed.", events[1]);
+    EXPECT_TRUE(m_page->isEnabled());
+    EXPECT_TRUE(m_window->GetTreeView()->isEnabled());
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+    const NET_DVR_HDCFG disks = DiskList();
+    EXPECT_EQ(disks.struHDInfo[1].dwCapacity, disks.struHDInfo[1].dwFreeSpace) << "disk 2 reads empty";
+    EXPECT_EQ(QString::number(disks.struHDInfo[1].dwCapacity), Table()->GetText(1, 3)) << "the table refreshed";
+}
+
+TEST_F(HDDPageTest, AFailedDiskIsReportedAfterTheOthersRan) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_TRUE(simctl::SetFormatScript(kDemoRecorderId, 0, {{10, 0}, {30, 2}}));
+    ClickCell(0, 0, true);
+    ClickCell(1, 0, true);
+    m_answers = {1};
+    simctl::ClearCallLog();
+    Button("m_pHDDFromatBtn")->click();
+    StepFormat(40);
+    EXPECT_EQ(2u, CallsOf("NET_DVR_FormatDisk")) << "the second disk is formatted all the same";
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ("Information: Hard disk 1  formatting failed!(Formatting exception)", events[1]);
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+}
+
+TEST_F(HDDPageTest, ADeviceThatStopsAnsweringFailsItsDiskAfterThirtySeconds) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_TRUE(simctl::SetFormatScript(kDemoRecorderId, 1, {{10, 0, true}}));
+    ClickCell(1, 0, true);
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    StepFormat(29);
+    EXPECT_TRUE(m_page->Formatting()) << "still polling at 29 s";
+    StepFormat(1);
+    EXPECT_FALSE(m_page->Formatting()) << "the disk failed at 30 s";
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Information: Hard disk 2  formatting failed!(")) << events[1];
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+    EXPECT_TRUE(m_page->isEnabled());
+}
+
+TEST_F(HDDPageTest, ClosingTheWindowMidRunClosesTheFormatHandle) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ClickCell(0, 0, true);
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    StepFormat(2);
+    ASSERT_EQ(1, simctl::OpenFormatHandles());
+    simctl::ClearCallLog();
+    m_window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+    EXPECT_EQ(1u, CallsOf("NET_DVR_CloseFormatHandle"));
+}
+
+TEST_F(HDDPageTest, ModifyPutsTheDiskIntoItsGroupAndRepairsTheGroupsInTheHubOnly) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    m_dialogAnswer = [this](QDialog& dialog) {
+        auto* attribute = dynamic_cast<CHDDAttribute*>(&dialog);
+        if (attribute == nullptr) {
+            return 0;
+        }
+        m_events.push_back("attribute " + dialog.windowTitle().toStdString());
+        auto* groups = Field<QComboBox>(attribute, "m_pcomboBoxGroup");
+        groups->setCurrentIndex(groups->findData(2));
+        attribute->SaveHDDAttribute();
+        return attribute->result();
+    };
+    ClickCell(0, 2, false);
+    ASSERT_TRUE(Button("m_pHDDModBtn")->isEnabled());
+    simctl::ClearCallLog();
+    Button("m_pHDDModBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"attribute HDD Attribute Settings"}), TakeEvents());
+    EXPECT_EQ(1u, SetCalls(kDiskListSet));
+    EXPECT_EQ(0u, SetCalls(kGroupsSet)) << "the group table stays in the hub";
+    EXPECT_EQ(2u, DiskList().struHDInfo[0].dwHdGroup) << "the device's block holds group 2";
+    EXPECT_EQ(QStringLiteral("Group02"), Table()->GetText(0, 6));
+    EXPECT_FALSE(Button("m_pHDDModBtn")->isEnabled());
+
+    NET_DVR_HDGROUP_CFG_V40 groups{};
+    ASSERT_NE(0, m_window->GetDevConfigUnify()->GetConfig(89, 0, &groups, 0));
+    EXPECT_EQ(2u, groups.dwHDGroupCount);
+    EXPECT_EQ(1u, groups.struHDGroupAttr[0].dwHDGroupNo);
+    EXPECT_EQ(2u, groups.struHDGroupAttr[1].dwHDGroupNo);
+}
+
+TEST_F(HDDPageTest, DeletingInvalidDisksRefreshesTheTable) {
+    std::vector<uint8_t> block = DeviceBlock(kDiskListGet);
+    const uint32_t missing = 14;
+    std::memcpy(&block[8 + 144 * 2 + 12], &missing, 4);
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDiskListGet, -1, block));
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_TRUE(Button("m_pHDDDeleteBtn")->isEnabled()) << "a status-14 row";
+
+    simctl::FailNextCall("NET_DVR_RemoteControl", NET_DVR_NETWORK_FAIL_CONNECT);
+    Button("m_pHDDDeleteBtn")->click();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Delete invalid disks failed.")) << events[0];
+    EXPECT_EQ(3, Table()->GetRowCount());
+
+    Button("m_pHDDDeleteBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"Information: Delete invalid disks successful."}), TakeEvents());
+    EXPECT_EQ(2, Table()->GetRowCount());
+    EXPECT_FALSE(Button("m_pHDDDeleteBtn")->isEnabled());
+}
+
+TEST_F(HDDPageTest, SleepIsAskedAndADeclineOrFailurePutsTheBoxBack) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    auto* sleeping = Field<QCheckBox>(m_page, "m_pcheckBoxSleeping");
+    const bool before = sleeping->isChecked();
+    simctl::ClearCallLog();
+    sleeping->click();
+    EXPECT_EQ((std::vector<std::string>{"? Are you sure to change sleeping status?"}), TakeEvents());
+    EXPECT_EQ(before, sleeping->isChecked());
+    EXPECT_EQ(0u, SetCalls(kSleepSet));
+
+    m_answers = {1};
+    simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kSleepSet);
+    sleeping->click();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Error: Save ")) << events[1];
+    EXPECT_EQ(before, sleeping->isChecked());
+
+    m_answers = {1};
+    sleeping->click();
+    EXPECT_EQ(1u, TakeEvents().size());
+    EXPECT_NE(before, sleeping->isChecked());
+    EXPECT_EQ(before ? 0 : 1, DeviceBlock(kSleepGet)[4]);
+}
+
+TEST_F(HDDPageTest, BothReadsFailingShowOneBoxAndDisableThePage) {
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kDiskListGet);
+    simctl::FailNextCall("NET_DVR_GetDVRWorkState_V30", NET_DVR_NETWORK_FAIL_CONNECT);
+    EXPECT_EQ(TRUE, m_window->ChangePageToHDD_General());
+    m_page = m_window->HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral);
+    ASSERT_NE(nullptr, m_page);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("hard disk")) << events[0];
+    EXPECT_NE(std::string::npos, events[0].find("device work state")) << events[0];
+    EXPECT_FALSE(m_page->isEnabled());
+}
+
+TEST_F(HDDPageTest, TheRaidGateTellsWhyTheAdapterCannotBeRead) {
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, 1134);
+    EXPECT_EQ(0, YKConfig::IsSupportRaid(QStringLiteral("device"), m_window, m_window->GetDevConfigUnify(), 2201));
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: Failed to get the information of RAID adapter!")) << events[0];
+    EXPECT_EQ(1, YKConfig::IsSupportRaid(QString(), m_window, m_window->GetDevConfigUnify(), 2201));
+}
+
+// The attribute dialog on its own, as the page fills it.
+TEST(HDDAttributeDialogTest, ShowsTheDiskAndReturnsTheChoice) {
+    const struct {
+        const char* what;
+        int count;
+        int attribute;
+        uint32_t group;
+        bool type203;
+        int groupIndex;     // selected after the fill
+        int ticked;         // the radio button ticked, -1 none
+        uint32_t returned;  // the group taken back
+        int attributeBack;
+    } cases[] = {
+        {"one disk", 1, 0, 3, false, 2, 0, 3, 0},
+        {"group 17", 2, 1, 17, false, -1, 1, 0, 1},
+        {"attribute 7", 2, 7, 1, false, 0, -1, 1, 7},
+        {"type 203", 2, 3, 4, true, 3, 3, 4, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHDDAttribute dialog(nullptr);
+        dialog.m_iHDDNo = 4;
+        dialog.m_iHDDCount = c.count;
+        dialog.m_iAttribute = c.attribute;
+        dialog.m_dwGroupNo = c.group;
+        dialog.m_bDeviceType = c.type203;
+        dialog.ShowHDDAttribute();
+        auto* disk = Field<QComboBox>(&dialog, "m_pcomboBoxHDD");
+        EXPECT_EQ(1, disk->count());
+        EXPECT_EQ(QStringLiteral("5"), disk->itemText(0));
+        EXPECT_FALSE(disk->isEnabled());
+        auto* groups = Field<QComboBox>(&dialog, "m_pcomboBoxGroup");
+        EXPECT_EQ(16, groups->count());
+        EXPECT_EQ(c.groupIndex, groups->currentIndex());
+        const char* radios[] = {"radioButton_Default", "radioButton_Redundant", "radioButton_ReadOnly",
+                                "radioButton_Archive"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(i == c.ticked, Field<QRadioButton>(&dialog, radios[i])->isChecked()) << radios[i];
+        }
+        EXPECT_EQ(c.count > 1, Field<QRadioButton>(&dialog, "radioButton_Redundant")->isEnabled());
+        EXPECT_EQ(c.type203, Field<QRadioButton>(&dialog, "radioButton_ReadOnly")->isHidden());
+        EXPECT_EQ(c.type203, groups->isHidden());
+        EXPECT_EQ(!c.type203, Field<QRadioButton>(&dialog, "radioButton_Archive")->isHidden());
+        dialog.SaveHDDAttribute();
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        EXPECT_EQ(c.returned, dialog.m_dwGroupNo);
+        EXPECT_EQ(c.attributeBack, dialog.m_iAttribute);
+    }
+}
+
+}  // namespace hddpage
+}  // namespace ykremwindow
