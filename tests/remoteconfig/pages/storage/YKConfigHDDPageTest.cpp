@@ -22,6 +22,7 @@
 #include "Public/Table/CTableView.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "simctl/SimDeviceControl.h"
 #include "simctl/SimTransferControl.h"
 #include "storage/CHDDAttribute.h"
 #include "storage/CHDDConfigGeneral.h"
@@ -42,6 +43,10 @@ const uint32_t kGroupsSet = 6193;
 const uint32_t kSleepGet = 6170;
 const uint32_t kSleepSet = 6171;
 
+// The demo recorder's basic document with the disk functions and one eSATA
+// port.
+const char* const kDiskBasic = R"(<BasicCapability version="2.0"><HardwareCapability><HardwareVersion>0x0</HardwareVersion><AlarmInPortNum>4</AlarmInPortNum><AlarmOutPortNum>2</AlarmOutPortNum><RS232Num>1</RS232Num><RS485Num>1</RS485Num><NetworkPortNum>1</NetworkPortNum><USBNum>2</USBNum><SATANum>2</SATANum><VideoInNum>0</VideoInNum><AudioTalkNum>1</AudioTalkNum><AnalogChannelNum>0</AnalogChannelNum><IPChannelNum>8</IPChannelNum><MultiNetworkCard>true</MultiNetworkCard><HDMINumber>1</HDMINumber><VGANumber>1</VGANumber><eSATANum>1</eSATANum></HardwareCapability><SoftwareCapability><NasNumber>8</NasNumber><SupportRecordStatus>true</SupportRecordStatus><RtspSupport>true</RtspSupport><DDNSSupport>true</DDNSSupport><DDNSHostType>1,3</DDNSHostType><SNMPSupport>true</SNMPSupport><SNMPVersion>1,2,3</SNMPVersion><Ipv6Support>true</Ipv6Support><EmailSupport>true</EmailSupport><ZeroChanNumber>1</ZeroChanNumber><BackupSupport>true</BackupSupport><FileLockSupport>true</FileLockSupport><PPPoEConfig>true</PPPoEConfig><VideoOutScaleConfig>true</VideoOutScaleConfig><MultiNetworkCardMode>0,2,3</MultiNetworkCardMode><HDgroupConfig>true</HDgroupConfig><DrawFrameRecord>true</DrawFrameRecord><DelInvalidDisk>true</DelInvalidDisk><MountOrUnmountDisk>true</MountOrUnmountDisk><NeedReboot><RS232workModeChange>true</RS232workModeChange><NetPortChange>true</NetPortChange><RtspPortChange>true</RtspPortChange><DhcpEnableChange>true</DhcpEnableChange><HttpPortChange>true</HttpPortChange><PPPoEChange>true</PPPoEChange><NetMultiCastIPChange>true</NetMultiCastIPChange></NeedReboot></SoftwareCapability></BasicCapability>)";
+
 class HDDPageTest : public DeviceConfigWindowFixture {
 protected:
     void TearDown() override {
@@ -51,6 +56,7 @@ protected:
     // The window on the held clock, so that the page's poll timer fires only
     // when the test steps it.
     CHDDConfigGeneral* OpenPage() {
+        simctl::SetAbilityAnswer(kDemoRecorderId, 1, kDiskBasic);
         if (Open() == nullptr) {
             return nullptr;
         }
