@@ -23,5 +23,7 @@ QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
 QPixmap PictureDeviceConfigChannels();
 QPixmap PictureDeviceConfigChannelsPaged();
+QPixmap PicturePreviewMotion();
+QPixmap PicturePreviewOsd();
 
 #endif

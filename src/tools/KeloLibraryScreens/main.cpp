@@ -24,6 +24,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
     {"device-config-channels", &PictureDeviceConfigChannels},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
+    {"remoteconfig-preview-motion", &PicturePreviewMotion},
+    {"remoteconfig-preview-osd", &PicturePreviewOsd},
 };
 
 }  // namespace

@@ -7,12 +7,16 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,6 +31,7 @@
 #include "YKRemConfigApi.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "simctl/SimRaidControl.h"
 
 namespace {
 
@@ -169,6 +174,36 @@ QPixmap ModalOverWindow(QWidget* window, QWidget* modal) {
 }
 
 }  // namespace
+
+// The demo recorder's OSD display item with the channel page host's camera
+// list open; the recorder's second four channels take the same cameras'
+// streams for the picture, and are put back.
+QPixmap PictureRemoteConfigChannels(CScreenSite&) {
+    const uint32_t groupGet = 1062;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", groupGet, 0, &before) || before.size() != sizeof(NET_DVR_IPPARACFG_V40)) {
+        return QPixmap();
+    }
+    std::vector<uint8_t> shown = before;
+    auto* group = reinterpret_cast<NET_DVR_IPPARACFG_V40*>(shown.data());
+    for (int entry = 4; entry < 8; ++entry) {
+        group->struStreamMode[entry] = group->struStreamMode[entry - 4];
+    }
+    simctl::WriteDeviceConfig("recorder", groupGet, 0, shown);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 4, 16, [](QWidget* window) {
+        auto* combo = window->findChild<QComboBox*>(QStringLiteral("m_pGroupStreamCmb"));
+        if (combo == nullptr || !combo->isVisible()) {
+            return QPixmap();
+        }
+        combo->showPopup();
+        SettleScreen(400);
+        const QPixmap shot = GrabScreen(window);
+        combo->hidePopup();
+        return shot;
+    });
+    simctl::WriteDeviceConfig("recorder", groupGet, 0, before);
+    return picture;
+}
 
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
@@ -724,6 +759,63 @@ QPixmap PictureWifiSelect(CScreenSite&) {
             shot = ModalOverWindow(window, dialog);
         });
         select->click();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
+QPixmap PictureMaintenance(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 3, 0); }
+
+QPixmap PictureMaintenanceUpgrade(CScreenSite&) {
+    QTemporaryDir folder;
+    const QString firmware = folder.filePath(QStringLiteral("digicap.dav"));
+    QFile file(firmware);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
+        return QPixmap();
+    }
+    file.write("firmware");
+    file.close();
+    // Long enough for the poll to show the bar about half way.
+    simctl::SetUpgradeOutcome("recorder", 1, 6000);
+    return DeviceConfigPageShot("192.0.2.10", 3, 0, [&firmware](QWidget* window) {
+        auto* path = window->findChild<QComboBox*>(QStringLiteral("m_pcomboBox_Updatefile"));
+        auto* upgrade = window->findChild<QPushButton*>(QStringLiteral("m_ppushButton_Update"));
+        if (path == nullptr || upgrade == nullptr) {
+            return QPixmap();
+        }
+        path->clear();
+        path->addItem(firmware);
+        upgrade->click();
+        SettleScreen(3300);
+        return GrabScreen(window);
+    });
+}
+
+QPixmap PictureRemoteControl(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 3, 0, [](QWidget* window) {
+        auto* setting = window->findChild<QPushButton*>(QStringLiteral("m_pBtnSet"));
+        if (setting == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            auto* delay = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxDelayTime"));
+            auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("m_plineEditDelayTime"));
+            auto* study = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxStudyType"));
+            auto* detector = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxStudy"));
+            if (delay != nullptr && typed != nullptr && study != nullptr && detector != nullptr) {
+                delay->setCurrentIndex(delay->count() - 1);
+                typed->setText(QStringLiteral("45"));
+                study->setCurrentIndex(1);
+                detector->setCurrentIndex(4);
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        setting->click();
         SettleScreen(200);
         return shot;
     });

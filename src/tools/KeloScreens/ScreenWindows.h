@@ -97,6 +97,13 @@ QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
+QPixmap PictureRemoteConfigChannels(CScreenSite& site);
+// The demo recorder's maintenance page with every row; the same page mid-way
+// through a firmware upgrade, its window locked; and its wireless remote
+// control dialog with a typed arm delay and a door detector's study.
+QPixmap PictureMaintenance(CScreenSite& site);
+QPixmap PictureMaintenanceUpgrade(CScreenSite& site);
+QPixmap PictureRemoteControl(CScreenSite& site);
 QPixmap PictureDeviceConfigTree(CScreenSite& site);
 QPixmap PictureDeviceConfigResource(CScreenSite& site);
 QPixmap PictureStorageNtp(CScreenSite& site);
