@@ -128,6 +128,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"toolbar-popup", &PictureToolBarPopup},
         {"users", &PictureUserManagement},
         {"user-dialog", &PictureUserDialog},
+        {"advanced-record", &PictureAdvancedRecord},
+        {"advanced-snapshot", &PictureAdvancedSnapshot},
         {"options-general", &PictureOptionsGeneral},
         {"options-email", &PictureOptionsEmail},
         {"local-log-search", &PictureLocalLogSearch},

@@ -151,6 +151,8 @@ QPixmap PictureImportPage(CScreenSite& site);
 // Step 0 (welcome) to 4 (done).
 QPixmap PictureGuideStep(CScreenSite& site, int step);
 QPixmap PictureUserDialog(CScreenSite& site);
+QPixmap PictureAdvancedRecord(CScreenSite& site);
+QPixmap PictureAdvancedSnapshot(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);
 QPixmap PictureLocalLogSearch(CScreenSite& site);
