@@ -613,7 +613,12 @@ QPixmap PictureDeviceConfigHddFormatting(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
         auto* bar = window->findChild<QProgressBar*>(QStringLiteral("m_pHDDProgressBar"));
         auto* label = window->findChild<QLabel*>(QStringLiteral("m_plabelFormatHDDNum"));
-        auto* form = window->findChild<QWidget*>(QStringLiteral("HDDConfigGeneral"));
+        // The page is the bar's ancestor of its own class: its form's name
+        // is not the page's.
+        QWidget* form = bar != nullptr ? bar->parentWidget() : nullptr;
+        while (form != nullptr && !form->inherits("YKConfig::CHDDConfigGeneral")) {
+            form = form->parentWidget();
+        }
         if (bar == nullptr || label == nullptr || form == nullptr) {
             return QPixmap();
         }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,11 @@ using YKConfig::EHostedPage;
 
 const uint32_t kDiskListGet = 6122;
 const uint32_t kDiskListSet = 6123;
+const uint32_t kGroupsGet = 6192;
 const uint32_t kGroupsSet = 6193;
+const uint32_t kDeviceGet = 1100;
 const uint32_t kSleepGet = 6170;
 const uint32_t kSleepSet = 6171;
-
-// The demo recorder's basic document with the disk functions and one eSATA
-// port.
-const char* const kDiskBasic = R"(<BasicCapability version="2.0"><HardwareCapability><HardwareVersion>0x0</HardwareVersion><AlarmInPortNum>4</AlarmInPortNum><AlarmOutPortNum>2</AlarmOutPortNum><RS232Num>1</RS232Num><RS485Num>1</RS485Num><NetworkPortNum>1</NetworkPortNum><USBNum>2</USBNum><SATANum>2</SATANum><VideoInNum>0</VideoInNum><AudioTalkNum>1</AudioTalkNum><AnalogChannelNum>0</AnalogChannelNum><IPChannelNum>8</IPChannelNum><MultiNetworkCard>true</MultiNetworkCard><HDMINumber>1</HDMINumber><VGANumber>1</VGANumber><eSATANum>1</eSATANum></HardwareCapability><SoftwareCapability><NasNumber>8</NasNumber><SupportRecordStatus>true</SupportRecordStatus><RtspSupport>true</RtspSupport><DDNSSupport>true</DDNSSupport><DDNSHostType>1,3</DDNSHostType><SNMPSupport>true</SNMPSupport><SNMPVersion>1,2,3</SNMPVersion><Ipv6Support>true</Ipv6Support><EmailSupport>true</EmailSupport><ZeroChanNumber>1</ZeroChanNumber><BackupSupport>true</BackupSupport><FileLockSupport>true</FileLockSupport><PPPoEConfig>true</PPPoEConfig><VideoOutScaleConfig>true</VideoOutScaleConfig><MultiNetworkCardMode>0,2,3</MultiNetworkCardMode><HDgroupConfig>true</HDgroupConfig><DrawFrameRecord>true</DrawFrameRecord><DelInvalidDisk>true</DelInvalidDisk><MountOrUnmountDisk>true</MountOrUnmountDisk><NeedReboot><RS232workModeChange>true</RS232workModeChange><NetPortChange>true</NetPortChange><RtspPortChange>true</RtspPortChange><DhcpEnableChange>true</DhcpEnableChange><HttpPortChange>true</HttpPortChange><PPPoEChange>true</PPPoEChange><NetMultiCastIPChange>true</NetMultiCastIPChange></NeedReboot></SoftwareCapability></BasicCapability>)";
 
 class HDDPageTest : public DeviceConfigWindowFixture {
 protected:
@@ -55,9 +54,8 @@ protected:
     }
     // The window on the held clock, so that the page's poll timer fires only
     // when the test steps it.
-    CHDDConfigGeneral* OpenPage() {
-        simctl::SetAbilityAnswer(kDemoRecorderId, 1, kDiskBasic);
-        if (Open() == nullptr) {
+    CHDDConfigGeneral* OpenPage(const char* address = kDemoRecorder) {
+        if (Open(address) == nullptr) {
             return nullptr;
         }
         ZUL_Clock_SetManual(ZUL_GetWallTime());
@@ -90,6 +88,66 @@ protected:
         NET_DVR_HDCFG record{};
         std::memcpy(&record, block.data(), std::min(block.size(), sizeof(record)));
         return record;
+    }
+
+    static NET_DVR_HDGROUP_CFG_V40 HubGroups(YKConfig::CDevConfigUnify* hub, int refresh = 0) {
+        NET_DVR_HDGROUP_CFG_V40 groups;
+        std::memset(&groups, 0, sizeof(groups));
+        EXPECT_NE(0, hub->GetConfig(89, 0, &groups, refresh));
+        return groups;
+    }
+    // The demo recorder's disk list with these groups, one disk each, and
+    // as many disks as groups; disks past its own three are copies of its
+    // first.
+    static void LayDiskGroups(const char* id, const std::vector<uint32_t>& groups) {
+        std::vector<uint8_t> block = DeviceBlock(kDiskListGet, id);
+        const uint32_t count = static_cast<uint32_t>(groups.size());
+        std::memcpy(&block[4], &count, 4);
+        for (uint32_t i = 0; i < count; ++i) {
+            const size_t at = 8 + 144 * i;
+            if (i >= 3) {
+                std::memcpy(&block[at], &block[8], 144);
+            }
+            std::memcpy(&block[at], &i, 4);
+            std::memcpy(&block[at + 20], &groups[i], 4);
+        }
+        ASSERT_TRUE(simctl::WriteDeviceConfig(id, kDiskListGet, -1, block));
+    }
+    // A group record with these numbers in its first slots; each slot's
+    // channel bytes carry 0x10 plus the slot, so moves show.
+    static void LayGroups(const char* id, const std::vector<uint32_t>& numbers, uint32_t count) {
+        NET_DVR_HDGROUP_CFG_V40 groups;
+        std::memset(&groups, 0, sizeof(groups));
+        groups.dwSize = sizeof(groups);
+        groups.dwHDGroupCount = count;
+        for (size_t slot = 0; slot < 16; ++slot) {
+            groups.struHDGroupAttr[slot].dwHDGroupNo = slot < numbers.size() ? numbers[slot] : 0;
+            std::memset(groups.struHDGroupAttr[slot].byHDGroupChans, static_cast<int>(0x10 + slot),
+                        sizeof(groups.struHDGroupAttr[slot].byHDGroupChans));
+        }
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&groups);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(id, kGroupsGet, -1, std::vector<uint8_t>(bytes, bytes + sizeof(groups))));
+    }
+    // The attribute dialog answered with this group, and Apply.
+    void ChooseGroup(uint32_t group) {
+        m_dialogAnswer = [this, group](QDialog& dialog) {
+            auto* attribute = dynamic_cast<CHDDAttribute*>(&dialog);
+            if (attribute == nullptr) {
+                return 0;
+            }
+            m_events.push_back("attribute " + dialog.windowTitle().toStdString());
+            auto* groups = Field<QComboBox>(attribute, "m_pcomboBoxGroup");
+            groups->setCurrentIndex(groups->findData(group));
+            attribute->SaveHDDAttribute();
+            return attribute->result();
+        };
+    }
+    // A copy of the demo recorder of another device type.
+    static void AddRecorderOfType(const char* id, const char* address, int type) {
+        AddDemoRecorderCopy({{QStringLiteral("id"), QLatin1String(id)},
+                             {QStringLiteral("address"), QLatin1String(address)},
+                             {QStringLiteral("serial"), QStringLiteral("KS-NR8-2024") + QLatin1String(id)},
+                             {QStringLiteral("deviceType"), type}});
     }
 
     CHDDConfigGeneral* m_page = nullptr;
@@ -341,6 +399,287 @@ TEST_F(HDDPageTest, TheRaidGateTellsWhyTheAdapterCannotBeRead) {
     ASSERT_EQ(1u, events.size());
     EXPECT_EQ(0u, events[0].find("Error: Failed to get the information of RAID adapter!")) << events[0];
     EXPECT_EQ(1, YKConfig::IsSupportRaid(QString(), m_window, m_window->GetDevConfigUnify(), 2201));
+}
+
+TEST_F(HDDPageTest, OneFailingReadIsSilentAndTheTableComesFromTheOther) {
+    const struct {
+        const char* what;
+        const char* function;
+        int64_t command;
+        int rows;
+        bool fromDiskList;
+    } cases[] = {
+        {"the work state unreadable", "NET_DVR_GetDVRWorkState_V30", simctl::kAnyCall, 3, true},
+        {"the disk list unreadable", "NET_DVR_GetDVRConfig", kDiskListGet, 3, false},
+        {"no disk in the list", nullptr, 0, 3, false},
+    };
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.function != nullptr) {
+            simctl::FailNextCall(c.function, NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
+        } else {
+            LayDiskGroups(kDemoRecorderId, {});
+        }
+        Button("m_pBtnUpateAll")->click();
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_TRUE(m_page->isEnabled());
+        CTableView* table = Table();
+        ASSERT_EQ(c.rows, table->GetRowCount());
+        for (int column : {5, 6, 7}) {
+            EXPECT_EQ(!c.fromDiskList, table->isColumnHidden(column)) << column;
+        }
+        EXPECT_FALSE(table->isColumnHidden(2));
+        // Work-state rows are numbered by their place among the disks, with
+        // the work state's own texts.
+        EXPECT_EQ(QStringLiteral("3"), table->GetText(2, 0));
+        EXPECT_EQ(QStringLiteral("953869"), table->GetText(2, 2));
+        if (!c.fromDiskList) {
+            EXPECT_NE(QStringLiteral("Unloaded"), table->GetText(2, 4));
+            EXPECT_FALSE(Field<QComboBox>(m_page, "m_pHDDModeComboBox")->isEnabled()) << "no disk, no mode change";
+        }
+    }
+}
+
+TEST_F(HDDPageTest, TheDevicesRecordsSetTheSleepBoxAndTheStorageMode) {
+    std::vector<uint8_t> sleep = DeviceBlock(kSleepGet);
+    sleep[4] = 1;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kSleepGet, -1, sleep));
+    std::vector<uint8_t> device = DeviceBlock(kDeviceGet);
+    device[136] = 2;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceGet, -1, device));
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    EXPECT_TRUE(Field<QCheckBox>(m_page, "m_pcheckBoxSleeping")->isChecked());
+    auto* modes = Field<QComboBox>(m_page, "m_pHDDModeComboBox");
+    EXPECT_EQ(2, modes->currentData().toInt()) << "draw frame";
+
+    device[136] = 7;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceGet, -1, device));
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_EQ(0, modes->currentIndex()) << "a mode byte no item has selects the first";
+    EXPECT_TRUE(TakeEvents().empty()) << "filling the box runs none of its slots";
+}
+
+TEST_F(HDDPageTest, ADeviceOfferingNoStorageModeShowsNoModeArea) {
+    simctl::SetAbilityAnswer(kDemoRecorderId, 1,
+                             "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
+                             "</HardwareCapability><SoftwareCapability><NotSupportDiskQuota>1</NotSupportDiskQuota>"
+                             "</SoftwareCapability></BasicCapability>");
+    ASSERT_NE(nullptr, OpenPage());
+    EXPECT_TRUE(Field<QComboBox>(m_page, "m_pHDDModeComboBox")->isHidden());
+    EXPECT_TRUE(Field<QLabel>(m_page, "m_pLabelStorageMode")->isHidden());
+    EXPECT_TRUE(Field<QWidget>(m_page, "m_pHDDModeStackedWidget")->isHidden());
+    EXPECT_TRUE(Button("m_pHDDDeleteBtn")->isHidden());
+    EXPECT_TRUE(Button("m_pMountBtn")->isHidden());
+    EXPECT_TRUE(Button("m_pSATASASConfigBtn")->isHidden());
+    EXPECT_EQ(3, Table()->GetRowCount());
+}
+
+TEST_F(HDDPageTest, AStartRefusedAsNotSupportedEndsTheRunAtOnce) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ClickCell(0, 0, true);
+    ClickCell(1, 0, true);
+    QSignalSpy formatting(m_page, &CHDDConfigGeneral::SignalFormatHDD);
+    simctl::FailNextCall("NET_DVR_FormatDisk", 23);
+    simctl::ClearCallLog();
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk")) << "the second disk is not formatted";
+    EXPECT_FALSE(m_page->Formatting());
+    EXPECT_TRUE(m_page->isEnabled());
+    EXPECT_TRUE(Button("m_pHDDFromatBtn")->isEnabled());
+    EXPECT_TRUE(m_window->GetTreeView()->isEnabled());
+    ASSERT_EQ(1, formatting.count());
+    EXPECT_FALSE(formatting.at(0).at(0).toBool());
+    StepFormat(3);
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk"));
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+}
+
+TEST_F(HDDPageTest, AnotherStartFailureCostsOneTickAndAReportLine) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ClickCell(0, 0, true);
+    ClickCell(1, 0, true);
+    simctl::FailNextCall("NET_DVR_FormatDisk", NET_DVR_NETWORK_FAIL_CONNECT);
+    simctl::ClearCallLog();
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk"));
+    EXPECT_TRUE(m_page->Formatting()) << "the run goes on";
+    simctl::WaitIdle();
+    CTimerFactory::AdvanceClock(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2u, CallsOf("NET_DVR_FormatDisk")) << "the first tick passes over the failed disk";
+    StepFormat(20);
+    EXPECT_FALSE(m_page->Formatting());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    const std::string line = "Information: Hard disk 1  formatting failed!";
+    EXPECT_EQ(0u, events[1].find(line)) << events[1];
+    EXPECT_GT(events[1].size(), line.size()) << "the library's error text follows";
+    EXPECT_EQ(std::string::npos, events[1].find("Hard disk 2")) << events[1];
+    EXPECT_EQ(DiskList().struHDInfo[1].dwCapacity, DiskList().struHDInfo[1].dwFreeSpace);
+}
+
+TEST_F(HDDPageTest, AllDoneOnADeviceThatNeedsARebootAsksWithoutRefreshing) {
+    AddRecorderOfType("nvr202", "192.0.2.171", 202);
+    ASSERT_NE(nullptr, OpenPage("192.0.2.171"));
+    TakeEvents();
+    EXPECT_TRUE(Button("m_pHDDModBtn")->isHidden());
+    EXPECT_TRUE(Button("m_pLogBackupBtn")->isHidden());
+    ClickCell(1, 0, true);
+    auto* label = Field<QLabel>(m_page, "m_plabelFormatHDDNum");
+    std::vector<std::string> asked;
+    m_whileAsked = [&](const std::string& event) {
+        asked.push_back(label->text().toStdString());
+        size_t reads = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            reads += call.function == "NET_DVR_GetDVRWorkState_V30" ||
+                     (call.function == "NET_DVR_GetDVRConfig" &&
+                      call.detail.find("command=" + std::to_string(kDiskListGet) + " ") != std::string::npos);
+        }
+        asked.push_back(std::to_string(reads) + " reads");
+        (void)event;
+    };
+    m_answers = {1, 0};
+    Button("m_pHDDFromatBtn")->click();
+    simctl::ClearCallLog();
+    StepFormat(20);
+    EXPECT_FALSE(m_page->Formatting());
+    EXPECT_EQ((std::vector<std::string>{"? Are you sure you want to format selected HDD?",
+                                        "? HDD formatting succeed. This will take effect after rebooting device, "
+                                        "reboot now?"}),
+              TakeEvents());
+    ASSERT_EQ(4u, asked.size());
+    EXPECT_EQ("Format Completed", asked[2]) << "the label while the question is open";
+    EXPECT_EQ("0 reads", asked[3]) << "no refresh before the reboot";
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetDVRWorkState_V30"));
+    EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR")) << "declined";
+    EXPECT_TRUE(m_page->isEnabled());
+}
+
+TEST_F(HDDPageTest, ADeviceWithRecyclingOffersReadWriteAndArchiveOnly) {
+    AddRecorderOfType("cvr203", "192.0.2.172", 203);
+    ASSERT_NE(nullptr, OpenPage("192.0.2.172"));
+    TakeEvents();
+    CTableView* table = Table();
+    EXPECT_FALSE(table->isColumnHidden(8));
+    const std::vector<uint8_t> before = DeviceBlock(kDiskListGet, "cvr203");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(before[8 + 144 * row + 24] != 0 ? QStringLiteral("Yes") : QStringLiteral("No"),
+                  table->GetText(row, 8))
+            << row;
+    }
+    std::vector<std::string> offered;
+    m_dialogAnswer = [&offered](QDialog& dialog) {
+        auto* attribute = dynamic_cast<CHDDAttribute*>(&dialog);
+        if (attribute == nullptr) {
+            return 0;
+        }
+        for (const char* name :
+             {"radioButton_Default", "radioButton_Redundant", "radioButton_ReadOnly", "radioButton_Archive"}) {
+            if (!Field<QRadioButton>(attribute, name)->isHidden()) {
+                offered.push_back(name);
+            }
+        }
+        if (Field<QComboBox>(attribute, "m_pcomboBoxGroup")->isHidden()) {
+            offered.push_back("no group row");
+        }
+        Field<QRadioButton>(attribute, "radioButton_Archive")->setChecked(true);
+        attribute->SaveHDDAttribute();
+        return attribute->result();
+    };
+    ClickCell(1, 2, false);
+    Button("m_pHDDModBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"radioButton_Default", "radioButton_Archive", "no group row"}), offered);
+    EXPECT_TRUE(TakeEvents().empty());
+    const std::vector<uint8_t> block = DeviceBlock(kDiskListGet, "cvr203");
+    EXPECT_EQ(3, block[8 + 144 + 16]) << "archive";
+    uint32_t group = 0;
+    std::memcpy(&group, &block[8 + 144 + 20], 4);
+    EXPECT_EQ(1u, group) << "the group it had";
+}
+
+TEST_F(HDDPageTest, AFailedDiskListSendShowsTheErrorAndTheDevicesValues) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ChooseGroup(2);
+    ClickCell(0, 2, false);
+    simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kDiskListSet);
+    simctl::ClearCallLog();
+    Button("m_pHDDModBtn")->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
+    EXPECT_EQ(1u, DiskList().struHDInfo[0].dwHdGroup);
+    EXPECT_EQ(QStringLiteral("Group01"), Table()->GetText(0, 6)) << "the device's values, read again";
+    EXPECT_EQ(0u, SetCalls(kGroupsSet));
+    // The repair ran over what the device holds: no disk in group 2.
+    const NET_DVR_HDGROUP_CFG_V40 groups = HubGroups(m_window->GetDevConfigUnify());
+    EXPECT_EQ(1u, groups.dwHDGroupCount);
+    EXPECT_EQ(1u, groups.struHDGroupAttr[0].dwHDGroupNo);
+    EXPECT_EQ(0u, groups.struHDGroupAttr[1].dwHDGroupNo);
+}
+
+TEST_F(HDDPageTest, ModifyRepairsTheGroupTableInTheHub) {
+    const struct {
+        const char* what;
+        std::vector<uint32_t> diskGroups;
+        std::vector<uint32_t> groupSlots;
+        uint32_t count;
+        int row;
+        uint32_t chosen;
+        std::vector<uint32_t> numbers;  // the first four slots after
+        uint32_t countAfter;
+        std::vector<int> channelsFrom;  // the slot whose channels each holds, -1 none
+    } cases[] = {
+        {"sorted, the channels moving along", {1, 2, 3}, {3, 0, 1, 2}, 3, 0, 1, {1, 2, 3, 0}, 3, {2, 3, 0}},
+        {"16 groups in use: none added", {1, 1, 1}, {1, 2}, 16, 0, 5, {1, 0, 0, 0}, 1, {0}},
+        {"the last disk of group 3 to a new group 5", {1, 1, 3}, {1, 3}, 2, 2, 5, {1, 5, 0, 0}, 2, {0, -1}},
+        {"a disk in the 20th entry", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 7}, {1}, 1, 0, 1,
+         {1, 7, 0, 0}, 2, {0, -1}},
+    };
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayDiskGroups(kDemoRecorderId, c.diskGroups);
+        LayGroups(kDemoRecorderId, c.groupSlots, c.count);
+        const std::vector<uint8_t> deviceGroups = DeviceBlock(kGroupsGet);
+        HubGroups(hub, 1);
+        Button("m_pBtnUpateAll")->click();
+        ASSERT_EQ(static_cast<int>(c.diskGroups.size()), Table()->GetRowCount());
+        ChooseGroup(c.chosen);
+        ClickCell(c.row, 2, false);
+        simctl::ClearCallLog();
+        Button("m_pHDDModBtn")->click();
+        EXPECT_EQ((std::vector<std::string>{"attribute HDD Attribute Settings"}), TakeEvents());
+        EXPECT_EQ(1u, SetCalls(kDiskListSet));
+        EXPECT_EQ(0u, SetCalls(kGroupsSet));
+        EXPECT_EQ(deviceGroups, DeviceBlock(kGroupsGet)) << "the device keeps its group table";
+        const NET_DVR_HDGROUP_CFG_V40 groups = HubGroups(hub);
+        std::vector<uint32_t> numbers;
+        for (size_t slot = 0; slot < 4; ++slot) {
+            numbers.push_back(groups.struHDGroupAttr[slot].dwHDGroupNo);
+        }
+        EXPECT_EQ(c.numbers, numbers);
+        EXPECT_EQ(c.countAfter, groups.dwHDGroupCount);
+        for (size_t slot = 0; slot < c.channelsFrom.size(); ++slot) {
+            const int from = c.channelsFrom[slot];
+            const uint8_t expected = from < 0 ? 0 : static_cast<uint8_t>(0x10 + from);
+            EXPECT_EQ(expected, groups.struHDGroupAttr[slot].byHDGroupChans[0]) << slot;
+            EXPECT_EQ(expected, groups.struHDGroupAttr[slot].byHDGroupChans[2047]) << slot;
+        }
+    }
 }
 
 // The attribute dialog on its own, as the page fills it.
