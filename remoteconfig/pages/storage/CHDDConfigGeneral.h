@@ -17,7 +17,10 @@ namespace YKConfig {
 class Ui_HDDConfigGeneral;
 
 class CDevConfigUnify;
+class CDiskQuotaCfg;
 class CHardDiskBaseInfo;
+class CHDDDrawFrame;
+class CHDDGroupAttribute;
 class CWidgetTimer;
 
 // The disk page of the device configuration window: the disks with their
@@ -90,6 +93,11 @@ private:
     int m_lFormatHandle = -1;
     CWidgetTimer* m_pFormatTimer = nullptr;
     CHDDFormatRun m_formatRun;
+    // The storage modes' sub-pages, made by their openers on first choice
+    // and then owned by the stacked widget; null until then.
+    CHDDGroupAttribute* m_pHDDGroupAttribute = nullptr;
+    CDiskQuotaCfg* m_pDiskQuotaCfg = nullptr;
+    CHDDDrawFrame* m_pHDDDrawFrame = nullptr;
     std::unique_ptr<CHardDiskBaseInfo> m_pDiskInfo;
     int m_iRefresh = 0;
     CHDDConfigRules::STable m_table;
