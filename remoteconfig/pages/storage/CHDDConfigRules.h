@@ -44,7 +44,7 @@ public:
         bool drawFrameRecord = false;
         bool nPlusOneCapable = false;
         bool sleepCapable = false;  // "SleepStatus" under "HDStatus"
-        bool basicCapable = false;  // the basic document and its hardware part
+        bool basicCapable = false;  // the basic document and its hardware capabilities
         unsigned eSataNum = 0;
         unsigned miniSasNum = 0;
         bool cvrOneKey = false;  // the CVR document capable with oneKeyConfigCVR
