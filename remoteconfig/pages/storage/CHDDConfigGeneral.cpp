@@ -27,6 +27,7 @@
 #include "YKRemOutputDebug.h"
 #include "Zul.h"
 #include "storage/CHDDAttribute.h"
+#include "storage/CHDDGroupAttribute.h"
 #include "storage/CHardDiskBaseInfo.h"
 #include "ui_HDDConfigGeneral.h"
 
@@ -37,7 +38,8 @@ namespace {
 using DiskRules = CHDDConfigRules;
 
 constexpr int kDiskStatusRole = 32;
-constexpr int kDiskModeRole = 32;
+constexpr int kDiskAnalogCountByte = 124;
+constexpr int kDiskIpParamId = 27;
 
 CBusinessInterfaceMgr* DiskPageService() { return CBusinessInterfaceMgr::Instance(); }
 
@@ -274,12 +276,82 @@ void CHDDConfigGeneral::ConnectAllWidget() {
     connect(m_ui->m_pcheckBoxSleeping, &QCheckBox::stateChanged, this, &CHDDConfigGeneral::OnSleepStatusChanged);
 }
 
-// The sub-pages of the storage modes come with their own pages; until then
-// the choice shows an empty area.
-void CHDDConfigGeneral::OnShowStorageMode(int) {}
-void CHDDConfigGeneral::ShowHDDGroupDlg() {}
-void CHDDConfigGeneral::ChangePagetoHDD_Quotas() {}
-void CHDDConfigGeneral::ChangePageToDrawFrame() {}
+// Choosing a mode only shows its sub-page: the device's storage mode
+// changes when a sub-page is applied.
+void CHDDConfigGeneral::OnShowStorageMode(int iMode) {
+    if (iMode < 0) {
+        return;
+    }
+    bool known = false;
+    const int mode = m_ui->m_pHDDModeComboBox->itemData(iMode).toInt(&known);
+    if (!known) {
+        return;
+    }
+    switch (mode) {
+    case 0:
+        ShowHDDGroupDlg();
+        if (m_pHDDGroupAttribute != nullptr) {
+            m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pHDDGroupAttribute);
+            m_pHDDGroupAttribute->show();
+        }
+        break;
+    case 1:
+        ChangePagetoHDD_Quotas();
+        break;
+    case 2:
+        ChangePageToDrawFrame();
+        break;
+    default:
+        break;
+    }
+}
+
+void CHDDConfigGeneral::ShowHDDGroupDlg() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if (m_pHDDGroupAttribute == nullptr) {
+        m_pHDDGroupAttribute = new (std::nothrow) CHDDGroupAttribute(nullptr);
+        if (m_pHDDGroupAttribute == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            DiskPageInform(tr("Memory is not enough."), this);
+            return;
+        }
+        m_pHDDGroupAttribute->SetDevConfigUnify(m_pDevConfigUnify);
+        m_ui->m_pHDDModeStackedWidget->addWidget(m_pHDDGroupAttribute);
+    }
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    m_pDevConfigUnify->GetConfig(DiskRules::kDeviceParametersId, &device, 0);
+    m_pHDDGroupAttribute->m_byAnalogChanNum = reinterpret_cast<const uint8_t*>(&device)[kDiskAnalogCountByte];
+    // Read aside first: a failed read leaves the page's copy as it was.
+    NET_DVR_HDGROUP_CFG_V40 groups;
+    std::memset(&groups, 0, sizeof(groups));
+    if (m_pDevConfigUnify->GetConfig(DiskRules::kGroupsId, 0, &groups, m_iRefresh) == 0) {
+        DiskPageConfigError(this, tr("hard disk group"), true);
+        m_pHDDGroupAttribute->setEnabled(false);
+        return;
+    }
+    m_pHDDGroupAttribute->m_struHDGroupCfg = groups;
+    std::memset(&m_pHDDGroupAttribute->m_struIPParaCfgV40, 0, sizeof(m_pHDDGroupAttribute->m_struIPParaCfgV40));
+    m_pDevConfigUnify->GetConfig(kDiskIpParamId, &m_pHDDGroupAttribute->m_struIPParaCfgV40, 0);
+    m_pHDDGroupAttribute->setEnabled(true);
+    m_pHDDGroupAttribute->ShowHDDGroupInfo();
+}
+
+// The quota and draw-frame sub-pages come with their own pages; until then
+// their choice shows an empty area.
+void CHDDConfigGeneral::ChangePagetoHDD_Quotas() {
+    if (m_pHDDGroupAttribute != nullptr) {
+        m_pHDDGroupAttribute->hide();
+    }
+}
+
+void CHDDConfigGeneral::ChangePageToDrawFrame() {
+    if (m_pHDDGroupAttribute != nullptr) {
+        m_pHDDGroupAttribute->hide();
+    }
+}
 
 void CHDDConfigGeneral::OnEnableHDDButton() {
     if (m_pDevConfigUnify == nullptr) {

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@
 #include "simctl/SimTransferControl.h"
 #include "storage/CHDDAttribute.h"
 #include "storage/CHDDConfigGeneral.h"
+#include "storage/CHDDGroupAttribute.h"
+#include "YKConfigPageHelper.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace ykremwindow {
@@ -680,6 +683,182 @@ TEST_F(HDDPageTest, ModifyRepairsTheGroupTableInTheHub) {
             EXPECT_EQ(expected, groups.struHDGroupAttr[slot].byHDGroupChans[2047]) << slot;
         }
     }
+}
+
+// A group record with channel lists: slot s gets numbers[s] and lists[s].
+std::vector<uint8_t> GroupBlock(uint32_t count, const std::vector<uint32_t>& numbers,
+                                const std::vector<std::vector<int32_t>>& lists) {
+    std::vector<uint8_t> bytes(sizeof(NET_DVR_HDGROUP_CFG_V40), 0);
+    const uint32_t size = sizeof(NET_DVR_HDGROUP_CFG_V40);
+    std::memcpy(&bytes[0], &size, 4);
+    std::memcpy(&bytes[8], &count, 4);
+    for (size_t slot = 0; slot < 16; ++slot) {
+        const size_t at = 12 + 2116 * slot;
+        const uint32_t number = slot < numbers.size() ? numbers[slot] : 0;
+        std::memcpy(&bytes[at], &number, 4);
+        for (size_t entry = 0; entry < 512; ++entry) {
+            const int32_t channel = slot < lists.size() && entry < lists[slot].size() ? lists[slot][entry] : -1;
+            std::memcpy(&bytes[at + 4 + 4 * entry], &channel, 4);
+        }
+    }
+    return bytes;
+}
+
+std::vector<int32_t> GroupList(const std::vector<uint8_t>& block, size_t slot, size_t entries) {
+    std::vector<int32_t> list(entries);
+    std::memcpy(list.data(), &block[16 + 2116 * slot], 4 * entries);
+    return list;
+}
+
+class HDDGroupSubPageTest : public HDDPageTest {
+protected:
+    void LayMode(uint8_t mode) {
+        std::vector<uint8_t> device = DeviceBlock(kDeviceGet);
+        device[136] = mode;
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceGet, -1, device));
+    }
+    YKConfig::CHDDGroupAttribute* GroupPage() const { return m_page->findChild<YKConfig::CHDDGroupAttribute*>(); }
+    CTableView* Cameras() const { return Field<CTableView>(GroupPage(), "m_ptableWidget_Channel"); }
+    std::vector<std::string> Ticked() const {
+        std::vector<std::string> ticked;
+        for (int row = 0; row < Cameras()->GetRowCount(); ++row) {
+            if (Cameras()->GetCheckState(row, 0) == Qt::Checked) {
+                ticked.push_back(Cameras()->GetText(row, 0).toStdString());
+            }
+        }
+        return ticked;
+    }
+    int CameraRow(const char* text) const {
+        for (int row = 0; row < Cameras()->GetRowCount(); ++row) {
+            if (Cameras()->GetText(row, 0) == QLatin1String(text)) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    void Apply() { YKConfig::ConfirmButtonOf(GroupPage())->click(); }
+};
+
+TEST_F(HDDGroupSubPageTest, TheShownGroupsCamerasAreTickedAndApplySendsEveryGroup) {
+    LayMode(0);
+    // Slot 0 empty, so the first group shown is slot 1's; it lists a camera
+    // the table cannot show (65) besides IP camera 1 (33).
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1,
+                                          GroupBlock(2, {0, 1, 2}, {{}, {33, 65}, {34}})));
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_NE(nullptr, GroupPage());
+    EXPECT_EQ(GroupPage(), Field<QStackedWidget>(m_page, "m_pHDDModeStackedWidget")->currentWidget());
+    EXPECT_TRUE(GroupPage()->isEnabled());
+    auto* groups = Field<QComboBox>(GroupPage(), "m_pcomboBoxGroup");
+    ASSERT_EQ(2, groups->count());
+    EXPECT_EQ(QStringLiteral("HDD Group 01"), groups->itemText(0));
+    EXPECT_EQ(0, CameraRow("IP Camera 01")) << "IP cameras named by their slot";
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 01"}), Ticked()) << "the shown group's cameras";
+
+    const int second = CameraRow("IP Camera 02");
+    ASSERT_LE(0, second);
+    Cameras()->SetCheckState(second, 0, true);
+    groups->setCurrentIndex(0);  // the current group again
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 01", "IP Camera 02"}), Ticked());
+    groups->setCurrentIndex(1);
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 02"}), Ticked());
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_TRUE(TakeEvents().empty()) << "a save in the device's own mode is silent";
+    EXPECT_EQ(1u, SetCalls(kGroupsSet));
+    EXPECT_EQ(0u, SetCalls(1101)) << "the mode stays";
+    const std::vector<uint8_t> block = DeviceBlock(kGroupsGet);
+    EXPECT_EQ((std::vector<int32_t>{33, 34, 65, -1}), GroupList(block, 1, 4))
+        << "the edit of the first group kept, channel 65 after the ticked ones";
+    EXPECT_EQ((std::vector<int32_t>{34, -1}), GroupList(block, 2, 2));
+
+    // A device without groups: nothing to choose, nothing applied.
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1, GroupBlock(0, {}, {})));
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_EQ(0, groups->count());
+    EXPECT_FALSE(GroupPage()->isEnabled());
+    simctl::ClearCallLog();
+    GroupPage()->SaveHDDGroupInfo();
+    EXPECT_EQ(0u, SetCalls(kGroupsSet));
+    EXPECT_EQ(0u, SetCalls(1101));
+}
+
+TEST_F(HDDGroupSubPageTest, TheDemoRecordersOneGroupRecordsEveryCamera) {
+    ASSERT_NE(nullptr, OpenPage());
+    ASSERT_NE(nullptr, GroupPage());
+    EXPECT_TRUE(GroupPage()->isEnabled());
+    auto* groups = Field<QComboBox>(GroupPage(), "m_pcomboBoxGroup");
+    ASSERT_EQ(1, groups->count());
+    EXPECT_EQ(QStringLiteral("HDD Group 01"), groups->itemText(0));
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04"}), Ticked());
+    EXPECT_EQ((std::vector<int32_t>{33, 34, 35, 36, 37, 38, 39, 40, -1}), GroupList(DeviceBlock(kGroupsGet), 0, 9))
+        << "all eight channels, then free entries";
+}
+
+// Disk groups applied while the device stores by quotas: the device's mode
+// is written first and the reboot question follows.
+struct SModeSwitchCase {
+    bool groupWriteFails;
+    bool deviceReadFails;
+    std::vector<std::string> events;  // each event's start
+    uint8_t modeAfter;
+    size_t writes;  // of the device parameters and of the groups, each
+};
+
+class HDDGroupModeSwitchTest : public HDDGroupSubPageTest {
+protected:
+    void SwitchAndApply(const SModeSwitchCase& c) {
+        LayMode(1);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1, GroupBlock(1, {1}, {{33}})));
+        ASSERT_NE(nullptr, OpenPage());
+        TakeEvents();
+        auto* modes = Field<QComboBox>(m_page, "m_pHDDModeComboBox");
+        EXPECT_EQ(1, modes->currentData().toInt());
+        EXPECT_EQ(nullptr, GroupPage()) << "made when first chosen";
+        simctl::ClearCallLog();
+        modes->setCurrentIndex(modes->findData(0));
+        ASSERT_NE(nullptr, GroupPage());
+        EXPECT_EQ(0u, SetCalls(1101)) << "choosing a mode writes nothing";
+        Cameras()->SetCheckState(CameraRow("IP Camera 02"), 0, true);
+        if (c.groupWriteFails) {
+            simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kGroupsSet);
+        }
+        if (c.deviceReadFails) {
+            // The hub forgets what it read, so the save asks the device.
+            YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+            hub->GetDvrConfigByID(8)->SetUserID(hub->GetUserID());
+            simctl::FailCommand(kDemoRecorderId, kDeviceGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+        }
+        simctl::ClearCallLog();
+        m_answers = {0};
+        Apply();
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(c.events.size(), events.size());
+        for (size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(0u, events[i].find(c.events[i])) << events[i];
+        }
+        simctl::ClearFaults();
+        EXPECT_EQ(c.modeAfter, DeviceBlock(kDeviceGet)[136]);
+        EXPECT_EQ(c.writes, SetCalls(1101));
+        EXPECT_EQ(c.writes, SetCalls(kGroupsSet));
+        EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR")) << "declined";
+        EXPECT_TRUE(m_window->isVisible()) << "a declined reboot keeps the window";
+    }
+};
+
+const char* const kRebootQuestion = "? Save successful. The parameters will take effect after rebooting device, reboot now?";
+
+TEST_F(HDDGroupModeSwitchTest, TheGroupsWrittenThenTheRebootQuestion) {
+    SwitchAndApply({false, false, {kRebootQuestion}, 0, 1});
+}
+
+TEST_F(HDDGroupModeSwitchTest, ARefusedGroupWriteStillAsksForTheReboot) {
+    SwitchAndApply({true, false, {"Error: ", kRebootQuestion}, 0, 1});
+}
+
+TEST_F(HDDGroupModeSwitchTest, UnreadableDeviceParametersWriteNothing) {
+    SwitchAndApply({false, true, {"Error: Get device parameters failed."}, 1, 0});
 }
 
 // The attribute dialog on its own, as the page fills it.
