@@ -27,6 +27,7 @@
 #include "SimNetServiceDefaults.h"
 #include "SimRaidModel.h"
 #include "SimStorageServer.h"
+#include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -248,6 +249,31 @@ void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         entry.byRecycling = 1;
         entry.byHDType = static_cast<BYTE>(disks[i].type);
         entry.byDiskDriver = static_cast<BYTE>('C' + i);
+    }
+}
+
+// Every disk lies in group 1, so the device keeps that one group, recording
+// every channel it has; free list entries are -1.
+void RegistryFillDiskGroups(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    const SDeviceDesc& s = ctx.device->Desc();
+    auto* groups = reinterpret_cast<NET_DVR_HDGROUP_CFG_V40*>(block);
+    groups->dwMaxHDGroupNum = 16;
+    for (NET_DVR_SINGLE_HDGROUP_V40& group : groups->struHDGroupAttr) {
+        std::memset(group.byHDGroupChans, 0xFF, sizeof(group.byHDGroupChans));
+    }
+    if (s.disks.empty()) {
+        return;
+    }
+    groups->dwHDGroupCount = 1;
+    NET_DVR_SINGLE_HDGROUP_V40& first = groups->struHDGroupAttr[0];
+    first.dwHDGroupNo = 1;
+    size_t entry = 0;
+    for (const SChannelDesc& channel : s.channels) {
+        if (entry >= sizeof(first.byHDGroupChans) / sizeof(int32_t)) {
+            break;
+        }
+        const int32_t number = channel.number;
+        std::memcpy(first.byHDGroupChans + sizeof(int32_t) * entry++, &number, sizeof(number));
     }
 }
 
@@ -521,7 +547,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1054, 1055, 4760, RegistryScope::Device, true, 0, RegistryFillDisks, nullptr, nullptr, nullptr},
     {6122, 6123, 4760, RegistryScope::Device, true, 1054, nullptr, nullptr, nullptr, nullptr},
     {1056, 1057, 1224, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6192, 6193, 33996, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6192, 6193, 33996, RegistryScope::Device, true, 0, RegistryFillDiskGroups, nullptr, nullptr, nullptr},
     {230, 231, 1156, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1038, 1039, 5508, RegistryScope::Device, true, 0, SimFillNetDisks, nullptr, nullptr, nullptr},
     {1134, 1135, 48, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -31,10 +31,21 @@ typedef struct tagNET_DVR_CMS_PARAM {
     BYTE byRes[436];
 } NET_DVR_CMS_PARAM, *LPNET_DVR_CMS_PARAM;
 
+/* One disk group of the larger group block: number 0 is a free entry, 1 to
+ * 16 a group; the channel bytes name the group's cameras. */
+typedef struct tagNET_DVR_SINGLE_HDGROUP_V40 {
+    DWORD dwHDGroupNo;
+    BYTE byHDGroupChans[2048];
+    BYTE byRes[64];
+} NET_DVR_SINGLE_HDGROUP_V40, *LPNET_DVR_SINGLE_HDGROUP_V40;
+
 /* Disk groups (6192/6193). */
 typedef struct tagNET_DVR_HDGROUP_CFG_V40 {
     DWORD dwSize;
-    BYTE byRes[33992];
+    DWORD dwMaxHDGroupNum;
+    DWORD dwHDGroupCount;
+    NET_DVR_SINGLE_HDGROUP_V40 struHDGroupAttr[16];
+    BYTE byRes[128];
 } NET_DVR_HDGROUP_CFG_V40, *LPNET_DVR_HDGROUP_CFG_V40;
 
 /* Exception handling (6177/6178). */
@@ -202,6 +213,10 @@ static_assert(sizeof(NET_DVR_CODER_SERVER_OUTPUT_CFG) == 80, "NET_DVR_CODER_SERV
 static_assert(sizeof(NET_DVR_TIME_TASK) == 1476, "NET_DVR_TIME_TASK is 1476 bytes");
 static_assert(sizeof(NET_DVR_CMS_PARAM) == 440, "NET_DVR_CMS_PARAM is 440 bytes");
 static_assert(sizeof(NET_DVR_HDGROUP_CFG_V40) == 33996, "NET_DVR_HDGROUP_CFG_V40 is 33996 bytes");
+static_assert(sizeof(NET_DVR_SINGLE_HDGROUP_V40) == 2116, "NET_DVR_SINGLE_HDGROUP_V40 is 2116 bytes");
+static_assert(offsetof(NET_DVR_SINGLE_HDGROUP_V40, byHDGroupChans) == 4, "disk group channels at 4");
+static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, dwHDGroupCount) == 8, "disk groups in use at 8");
+static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, struHDGroupAttr) == 12, "disk group entries at 12");
 static_assert(sizeof(NET_DVR_EXCEPTION_V40) == 530824, "NET_DVR_EXCEPTION_V40 is 530824 bytes");
 static_assert(sizeof(NET_DVR_VIDEO_AUDIOIN_CFG) == 40, "NET_DVR_VIDEO_AUDIOIN_CFG is 40 bytes");
 static_assert(sizeof(NET_DVR_TRANSPARENT_CHAN_CFG) == 1000, "NET_DVR_TRANSPARENT_CHAN_CFG is 1000 bytes");

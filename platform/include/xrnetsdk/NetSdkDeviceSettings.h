@@ -742,9 +742,12 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM_CFG, byRes) == 2180, "holiday rese
 /* RAID adapter (1134/1135). */
 typedef struct tagNET_DVR_RAID_ADAPTER_INFO {
     DWORD dwSize;
-    BYTE byRes[44];
+    BYTE byRes1[14];
+    WORD wSupportRaidType; /* mask of the RAID levels the adapter builds */
+    BYTE byRes2[28];
 } NET_DVR_RAID_ADAPTER_INFO, *LPNET_DVR_RAID_ADAPTER_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RAID_ADAPTER_INFO) == 48, "NET_DVR_RAID_ADAPTER_INFO is 48 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, wSupportRaidType) == 18, "RAID level mask at 18");
 
 /* Network resource usage (6009): bandwidth in kbps. */
 typedef struct tagNET_DEVICE_NET_USING_INFO {
@@ -1386,9 +1389,12 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_WPS_CONNECT_PARAM_, sEssid) == 16, "WPS connect 
 /* Removal of an invalid disk (remote control 6107). */
 typedef struct tagNET_DVR_INVALID_DISK_PARAM {
     DWORD dwSize;
-    BYTE byRes[36];
+    BYTE byRes1[4];
+    BYTE byAllDisk; /* 1: every invalid disk */
+    BYTE byRes2[31];
 } NET_DVR_INVALID_DISK_PARAM, *LPNET_DVR_INVALID_DISK_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_DISK_PARAM) == 40, "NET_DVR_INVALID_DISK_PARAM is 40 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INVALID_DISK_PARAM, byAllDisk) == 8, "all invalid disks at 8");
 
 /* Security state of the IP channels (13001). */
 typedef struct tagNET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ {

@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -672,6 +673,60 @@ QPixmap PictureEmailAccount(CScreenSite&) {
     });
     PutEmailBack(before);
     return picture;
+}
+
+// The demo recorder's disk page with its three disks.
+QPixmap PictureDeviceConfigHdd(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 0, 6); }
+
+// The disk page as a format run shows it: the page locked, the disk being
+// formatted named under the progress bar.
+QPixmap PictureDeviceConfigHddFormatting(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
+        auto* bar = window->findChild<QProgressBar*>(QStringLiteral("m_pHDDProgressBar"));
+        auto* label = window->findChild<QLabel*>(QStringLiteral("m_plabelFormatHDDNum"));
+        // The page is the bar's ancestor of its own class: its form's name
+        // is not the page's.
+        QWidget* form = bar != nullptr ? bar->parentWidget() : nullptr;
+        while (form != nullptr && !form->inherits("YKConfig::CHDDConfigGeneral")) {
+            form = form->parentWidget();
+        }
+        if (bar == nullptr || label == nullptr || form == nullptr) {
+            return QPixmap();
+        }
+        bar->setValue(40);
+        label->setText(QObject::tr("Formatting HDD ") + QStringLiteral("2"));
+        form->setEnabled(false);
+        SettleScreen(200);
+        return window->grab();
+    });
+}
+
+// The attribute dialog of the first disk over the disk page, opened with
+// Modify; pictured from the event loop it runs, then cancelled.
+QPixmap PictureHddAttribute(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
+        auto* table = window->findChild<QTreeView*>(QStringLiteral("m_pHDDTreeView"));
+        auto* modify = window->findChild<QPushButton*>(QStringLiteral("m_pHDDModBtn"));
+        if (table == nullptr || table->model() == nullptr || modify == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        const QPoint at = table->visualRect(table->model()->index(0, 2)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &release);
+        modify->click();
+        SettleScreen(200);
+        return shot;
+    });
 }
 
 // The demo recorder's HTTPS page: HTTPS off on port 443 and the self-signed
