@@ -30,6 +30,7 @@
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkDevice.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkUser.h"
@@ -194,6 +195,22 @@ void RegistryFillCompression(const SConfigContext&, int32_t, uint8_t* block) {
     RegistryFillStream(cfg->struNetPara, 0, 6, 15);
 }
 
+// The picture settings of a fresh channel: its name, PAL, and the name and
+// the date shown.
+void RegistryFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_PICCFG_V40*>(block);
+    PutText(block, offsetof(NET_DVR_PICCFG_V40, sChanName), sizeof(cfg->sChanName),
+            RegistryChannelName(*ctx.device, channel));
+    cfg->dwVideoFormat = 2;
+    cfg->dwShowChanName = 1;
+    cfg->wShowNameTopLeftX = 512;
+    cfg->wShowNameTopLeftY = 512;
+    cfg->dwShowOsd = 1;
+    cfg->wOSDTopLeftX = 0;
+    cfg->wOSDTopLeftY = 32;
+    cfg->byDispWeek = 1;
+}
+
 void RegistryFillAlarmIn(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
     if (SimHasIpAlarmInput(ctx.device->Desc(), channel)) {
         SimFillIpAlarmInput(ctx, channel, block);
@@ -205,6 +222,31 @@ void RegistryFillAlarmIn(const SConfigContext& ctx, int32_t channel, uint8_t* bl
 }
 
 void RegistryFillZeroChannel(const SConfigContext&, int32_t, uint8_t* block) { PutU8(block, 4, 1); }
+
+// A fresh channel's text overlays: one line shown near the picture's foot.
+void RegistryFillShowString(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_SHOWSTRING_V30*>(block);
+    cfg->dwSize = sizeof(*cfg);
+    NET_DVR_SHOWSTRINGINFO& line = cfg->struStringInfo[0];
+    static const char kLine[] = "Entrance";
+    PutText(block, offsetof(NET_DVR_SHOWSTRING_V30, struStringInfo) + offsetof(NET_DVR_SHOWSTRINGINFO, sString),
+            sizeof(line.sString), kLine);
+    line.wShowString = 1;
+    line.wStringSize = static_cast<WORD>(sizeof(kLine) - 1);
+    line.wShowStringTopLeftX = 32;
+    line.wShowStringTopLeftY = 480;
+}
+
+// A fresh channel's logo: off, at the top right of a 704-wide picture.
+void RegistryFillLogoOverlay(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_LOGO_OVERLAYCFG*>(block);
+    cfg->dwSize = sizeof(*cfg);
+    cfg->byEnable = 0;
+    cfg->dwCoordinateX = 560;
+    cfg->dwCoordinateY = 32;
+    cfg->wPicWidth = 128;
+    cfg->wPicHeight = 64;
+}
 
 void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
     const std::vector<SDiskDesc>& disks = ctx.device->Desc().disks;
@@ -533,7 +575,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
-    {6179, 6180, 77140, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, nullptr},
     {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
     {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
     {3201, 3202, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
@@ -548,8 +590,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1278, 1279, 160, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1282, 1283, 596, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1030, 1031, 420, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3234, 3235, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1030, 1031, 420, RegistryScope::Channel, true, 0, RegistryFillShowString, nullptr, nullptr, nullptr},
+    {3234, 3235, 36, RegistryScope::Channel, true, 0, RegistryFillLogoOverlay, nullptr, nullptr, nullptr},
     {1042, 1043, 784, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1286, 1287, 248, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // A fisheye camera's virtual PTZ point, kept with its presets.
