@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +25,8 @@
 #include "image/CImageDisplayConfig.h"
 #include "image/ImageDisplayRules.h"
 #include "preview/CPreviewWndMgr.h"
+#include "preview/StreamCfgCopy.h"
+#include "simctl/SimDeviceControl.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 
@@ -37,8 +42,24 @@ constexpr const char* kOsdLobby = "192.0.2.21";
 constexpr const char* kOsdLobbyId = "cam-lobby";
 constexpr const char* kOsdFisheye = "192.0.2.24";
 constexpr const char* kOsdFisheyeId = "cam-fisheye";
+constexpr const char* kOsdRecorder16Id = "recorder16";
 constexpr int kOsdImageGroup = 16;
 constexpr int kOsdItem = 4;
+
+// A drag with the left button, as the mouse draws a zone.
+void OsdDrag(QWidget& w, QPoint from, QPoint to) {
+    QMouseEvent hover(QEvent::MouseMove, from, w.mapToGlobal(from), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &hover);
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, w.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+std::vector<int> ZoneOf(const NET_DVR_PICCFG_V40& picture, int zone) {
+    const NET_DVR_SHELTER& s = picture.struShelter[zone];
+    return {s.wHideAreaTopLeftX, s.wHideAreaTopLeftY, s.wHideAreaWidth, s.wHideAreaHeight};
+}
 
 class ImageDisplayPageTest : public DeviceConfigWindowFixture {
 protected:
@@ -97,6 +118,60 @@ protected:
         return commands;
     }
 
+    // The device writes since the log was cleared, as "command@channel".
+    static std::vector<std::string> Writes() {
+        std::vector<std::string> writes;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            const size_t at = call.detail.find("command=");
+            const size_t channel = call.detail.find("channel=");
+            if (call.function == "NET_DVR_SetDVRConfig" && at != std::string::npos && channel != std::string::npos) {
+                writes.push_back(call.detail.substr(at + 8, call.detail.find(' ', at) - at - 8) + "@" +
+                                 call.detail.substr(channel + 8, call.detail.find(' ', channel) - channel - 8));
+            }
+        }
+        return writes;
+    }
+
+    static std::vector<uint8_t> DeviceBlock(const char* device, uint32_t command, int channel) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(device, command, channel, &block));
+        return block;
+    }
+
+    static std::string OsdFixture(const char* name) {
+        QFile file(QStringLiteral(":/kelosim/abilities/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll().toStdString();
+    }
+
+    // The 16-channel recorder with text overlays, privacy and a logo.
+    CImageDisplayConfig* OpenRecorder16() {
+        std::string basic = OsdFixture("recorder-basic.xml");
+        // Where the reader looks for it: after the NAS count.
+        const size_t at = basic.find("</NasNumber>");
+        EXPECT_NE(std::string::npos, at);
+        if (at != std::string::npos) {
+            basic.insert(at + std::strlen("</NasNumber>"), "<ShowStringNumber>4</ShowStringNumber>");
+        }
+        simctl::SetAbilityAnswer(kOsdRecorder16Id, 1, basic);
+        simctl::SetAbilityAnswer(kOsdRecorder16Id, 14, OsdFixture("videopic-camera.xml"));
+        return OpenOsd(kSecondRecorder);
+    }
+
+    // The picker checks `channels`; false cancels it.
+    void AnswerPicker(std::vector<int> channels, bool accept) {
+        m_dialogAnswer = [this, channels, accept](QDialog& dialog) {
+            auto* picker = dynamic_cast<YKConfig::StreamCfgCopy*>(&dialog);
+            if (picker == nullptr) {
+                m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
+                return 0;
+            }
+            m_events.push_back("picker " + dialog.windowTitle().toStdString());
+            picker->SetSeletectedChannels(channels);
+            return accept ? 1 : 0;
+        };
+    }
+
     CImageDisplayConfig* m_page = nullptr;
 };
 
@@ -150,48 +225,50 @@ TEST_F(ImageDisplayPageTest, TheDevicesFramesShowOnThePreviewAndApplyWritesTheEd
     EXPECT_TRUE(TakeEvents().empty());
 }
 
-TEST_F(ImageDisplayPageTest, ZonesSurvivePrivacyBeingSwitchedOffAndAreDrawnBackWhenItReturns) {
-    auto picture = DevicePicture(kOsdLobbyId);
-    picture->dwEnableHide = 1;
-    picture->struShelter[0] = {40, 40, 200, 100};
-    picture->struShelter[1] = {400, 300, 120, 80};
-    SetDevicePicture(kOsdLobbyId, *picture);
+TEST_F(ImageDisplayPageTest, DrawnZonesReachTheDeviceAndSurvivePrivacyBeingSwitchedOff) {
     ASSERT_NE(nullptr, OpenOsd(kOsdLobby));
     QCheckBox* privacy = Child<QCheckBox>("m_pcheckBox_Tampering");
     QComboBox* mode = Child<QComboBox>("m_pcomboBox_DrawMode");
-    EXPECT_TRUE(privacy->isChecked());
+    EXPECT_TRUE(privacy->isVisibleTo(m_page));
+    EXPECT_FALSE(privacy->isChecked());
+    EXPECT_FALSE(Child<QWidget>("m_pFrameDisplayBtns")->isVisibleTo(m_page)) << "no strip while privacy is off";
+
+    QTest::mouseClick(privacy, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(Child<QWidget>("m_pFrameDisplayBtns")->isVisibleTo(m_page));
     EXPECT_FALSE(Child<QToolButton>("m_pbtnDelForDisplay")->isVisibleTo(m_page)) << "drawing the OSD";
-
     mode->setCurrentIndex(mode->findData(ImageDisplayRules::kDrawPrivacy));
     EXPECT_TRUE(Child<QToolButton>("m_pbtnDelForDisplay")->isVisibleTo(m_page));
     EXPECT_TRUE(Child<QToolButton>("m_pbtnDelAllForDisplay")->isVisibleTo(m_page));
+    ASSERT_NE(nullptr, Preview());
     EXPECT_EQ(YKConfig::CStreamPreviewWnd::DRAW_MODE_PRIVACY, Preview()->DrawMode());
-    EXPECT_EQ(QRect(QPoint(20, 20), QPoint(120, 70)), Preview()->Shapes().Rect(0));
-    EXPECT_EQ(QRect(QPoint(200, 150), QPoint(260, 190)), Preview()->Shapes().Rect(1));
+    OsdDrag(*Preview(), {20, 20}, {120, 70});
+    OsdDrag(*Preview(), {200, 150}, {260, 190});
     Apply();
-    auto stored = DevicePicture(kOsdLobbyId);
-    EXPECT_EQ(1u, stored->dwEnableHide);
-    EXPECT_EQ(400, stored->struShelter[1].wHideAreaTopLeftX);
+    const auto drawn = DevicePicture(kOsdLobbyId);
+    EXPECT_EQ(1u, drawn->dwEnableHide);
+    EXPECT_EQ((std::vector<int>{40, 40, 200, 100}), ZoneOf(*drawn, 0)) << "twice the preview's";
+    EXPECT_EQ((std::vector<int>{400, 300, 120, 80}), ZoneOf(*drawn, 1));
 
     QTest::mouseClick(privacy, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(Child<QWidget>("m_pFrameDisplayBtns")->isVisibleTo(m_page));
     EXPECT_EQ(ImageDisplayRules::kDrawOsd, mode->currentData().toInt());
     ClickBox("m_pcheckBox_DisplayDate");
     Apply();
-    stored = DevicePicture(kOsdLobbyId);
+    auto stored = DevicePicture(kOsdLobbyId);
     EXPECT_EQ(0u, stored->dwEnableHide) << "the switch goes off";
-    EXPECT_EQ(0, std::memcmp(stored->struShelter, picture->struShelter, sizeof(picture->struShelter)))
+    EXPECT_EQ(0, std::memcmp(stored->struShelter, drawn->struShelter, sizeof(drawn->struShelter)))
         << "the device keeps its rectangles";
 
     QTest::mouseClick(privacy, Qt::LeftButton, {}, QPoint(5, 5));
     mode->setCurrentIndex(mode->findData(ImageDisplayRules::kDrawPrivacy));
     EXPECT_EQ(QRect(QPoint(20, 20), QPoint(120, 70)), Preview()->Shapes().Rect(0)) << "drawn back";
+    EXPECT_EQ(QRect(QPoint(200, 150), QPoint(260, 190)), Preview()->Shapes().Rect(1));
     QTest::mouseClick(Child<QToolButton>("m_pbtnDelAllForDisplay"), Qt::LeftButton);
     Apply();
     stored = DevicePicture(kOsdLobbyId);
     EXPECT_EQ(1u, stored->dwEnableHide);
-    EXPECT_EQ(0, stored->struShelter[0].wHideAreaWidth) << "Delete All cleared what the device had";
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), ZoneOf(*stored, 0)) << "Delete All clears what the device had";
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), ZoneOf(*stored, 1));
     EXPECT_TRUE(TakeEvents().empty());
 }
 
@@ -250,6 +327,62 @@ TEST_F(ImageDisplayPageTest, ACameraWithoutOverlaysNeverReadsOrSendsThem) {
         }
     }
     EXPECT_FALSE(Child<QPushButton>("m_pBtnUploadLogo")->isVisibleTo(m_page)) << "no logo on this camera";
+}
+
+TEST_F(ImageDisplayPageTest, CopyToSendsOnlyTheChosenChannelsWhichKeepTheirNamesAndZones) {
+    auto second = DevicePicture(kOsdRecorder16Id, 2);
+    second->dwShowChanName = 0;
+    second->byOSDType = 4;
+    second->dwEnableHide = 1;
+    second->struShelter[0] = {100, 100, 50, 50};
+    SetDevicePicture(kOsdRecorder16Id, *second, 2);
+    ASSERT_NE(nullptr, OpenRecorder16());
+    EXPECT_EQ(16u, m_page->AnalogChannels().size());
+    EXPECT_TRUE(Child<QPushButton>("m_pbtnDisplayCopy")->isEnabled());
+    TakeEvents();
+
+    AnswerPicker({2, 3}, true);
+    QTest::mouseClick(Child<QPushButton>("m_pbtnDisplayCopy"), Qt::LeftButton);
+    EXPECT_EQ(std::vector<std::string>{"picker Copy to"}, TakeEvents());
+    EXPECT_EQ((std::vector<int>{2, 3}), m_page->CopyToSelection());
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ((std::vector<std::string>{"1031@2", "1031@3", "6180@2", "6180@3", "3235@2", "3235@3"}), Writes())
+        << "the unchanged current channel is not sent";
+    const auto first = DevicePicture(kOsdRecorder16Id, 1);
+    const auto copied = DevicePicture(kOsdRecorder16Id, 2);
+    EXPECT_EQ(QStringLiteral("Bay 02"), ImageDisplayRules::NameOf(*copied)) << "its own name";
+    EXPECT_EQ(100, copied->struShelter[0].wHideAreaTopLeftX) << "its own zones";
+    EXPECT_EQ(first->dwShowChanName, copied->dwShowChanName) << "the display fields of channel 1";
+    EXPECT_EQ(first->byOSDType, copied->byOSDType);
+    EXPECT_EQ(first->dwEnableHide, copied->dwEnableHide);
+    EXPECT_EQ(DeviceBlock(kOsdRecorder16Id, 1030, 1), DeviceBlock(kOsdRecorder16Id, 1030, 3)) << "copied whole";
+    EXPECT_EQ(DeviceBlock(kOsdRecorder16Id, 3234, 1), DeviceBlock(kOsdRecorder16Id, 3234, 3));
+    EXPECT_TRUE(m_page->CopyToSelection().empty()) << "used by one Apply";
+
+    AnswerPicker({2, 3}, false);
+    QTest::mouseClick(Child<QPushButton>("m_pbtnDisplayCopy"), Qt::LeftButton);
+    TakeEvents();
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_TRUE(Writes().empty()) << "a cancelled picker copies nowhere";
+}
+
+TEST_F(ImageDisplayPageTest, AFailingTargetShowsOneBoxWithTheFailuresOfAllThreeSettings) {
+    ASSERT_NE(nullptr, OpenRecorder16());
+    TakeEvents();
+    AnswerPicker({2, 3}, true);
+    QTest::mouseClick(Child<QPushButton>("m_pbtnDisplayCopy"), Qt::LeftButton);
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_SetDVRConfig", 7, 3, simctl::kAnyCall, 3);
+    Apply();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    for (const char* name : {"string overlay", "picture", "logo overlay"}) {
+        EXPECT_NE(std::string::npos, events[0].find(name)) << name << " in " << events[0];
+    }
 }
 
 }  // namespace
