@@ -333,9 +333,10 @@ TEST_F(ChannelHostTest, PagesWithoutVideoStopThePreviewAndTheOthersKeepIt) {
         kelotest::GuiCallWhileStepping([&] { Previews().PlayStart(m_handle, &area); });
         ASSERT_TRUE(Playing(area));
         ASSERT_TRUE(host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind)));
-        // The ROI page takes the video itself: into its own area, or, as on
-        // this recorder without ROI, it stops it.
-        const bool stops = kind == 3 || kind == 5 || kind == 6 || kind == 7 || kind == 12;
+        // The OSD and ROI pages take the video themselves: into their own
+        // areas, or, as the ROI page on this recorder without ROI, they stop
+        // it.
+        const bool stops = kind == 3 || kind == 4 || kind == 5 || kind == 6 || kind == 7 || kind == 12;
         EXPECT_EQ(!stops, Playing(area));
         EXPECT_EQ(33, Previews().GetChannelNo(m_handle));
     }
