@@ -18,6 +18,7 @@
 #include "SimAccounts.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
+#include "SimCameraImageDefaults.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
 #include "SimFishEyeMount.h"
@@ -612,7 +613,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3366, 3367, 920, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3381, 3380, 1476, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // camera image (the channel of an IP camera)
-    {3255, 3256, 2012, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3255, 3256, 2012, RegistryScope::Channel, true, 0, SimFillCameraImage, nullptr, nullptr, nullptr},
     {3203, 3204, 12, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3303, 3304, 72, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3305, 3306, 76, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

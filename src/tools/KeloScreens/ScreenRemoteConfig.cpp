@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPainter>
 #include <QTreeView>
 #include <QWidget>
@@ -219,6 +220,64 @@ QPixmap PictureRemoteConfigChannels(CScreenSite&) {
         return shot;
     });
     simctl::WriteDeviceConfig("recorder", groupGet, 0, before);
+    return picture;
+}
+
+// The lobby camera's camera image page on its ISP sub-page in scheduled
+// mode (day 07:00 to 19:00), its tree group opened and trimmed to the
+// sub-pages the camera has; beside the window, the page's own list of
+// sub-pages with their icons, which the window hides behind its tree.
+QPixmap PictureCcdIsp(CScreenSite&) {
+    const uint32_t imageGet = 3255;
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_ISP_CAMERAPARAMCFG>(
+        "cam-lobby", imageGet, 1, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+            image.byWorkType = 1;
+            image.struDayStartTime.byHour = 7;
+            image.struDayEndTime.byHour = 19;
+        });
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.21", 16, 15, [](QWidget* window) {
+        auto* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
+        QListWidget* list = nullptr;
+        for (auto* candidate : window->findChildren<QListWidget*>(QStringLiteral("m_pListWidget"))) {
+            for (QWidget* up = candidate->parentWidget(); up != nullptr; up = up->parentWidget()) {
+                if (up->inherits("YKConfig::CCDParam")) {
+                    list = candidate;
+                }
+            }
+        }
+        if (tree == nullptr || list == nullptr) {
+            return QPixmap();
+        }
+        // Only the camera image group open, scrolled into view.
+        const QModelIndex current = tree->currentIndex();
+        tree->collapseAll();
+        tree->expand(current.parent());
+        tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+        SettleScreen(300);
+        const QPixmap shown = GrabScreen(window);
+        QListWidget rows;
+        for (int row = 0; row < list->count(); ++row) {
+            rows.addItem(new QListWidgetItem(list->item(row)->icon(), list->item(row)->text()));
+        }
+        rows.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rows.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        int height = 2 * rows.frameWidth() + 4;
+        for (int row = 0; row < rows.count(); ++row) {
+            height += rows.sizeHintForRow(row);
+        }
+        rows.resize(240, height);
+        const QPixmap icons = rows.grab();
+        QPixmap both(shown.width() + icons.width() + 12, std::max(shown.height(), icons.height()));
+        both.fill(QColor(236, 236, 236));
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, shown);
+        painter.drawPixmap(shown.width() + 12, 0, icons);
+        painter.end();
+        return both;
+    });
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-lobby", imageGet, 1, before);
+    }
     return picture;
 }
 

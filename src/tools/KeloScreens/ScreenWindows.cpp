@@ -71,6 +71,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 0); }},
         {"remoteconfig-user", &PictureRemoteUser},
         {"remoteconfig-email", &PictureEmail},
+        {"remoteconfig-ccd-isp", &PictureCcdIsp},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"remoteconfig-wifi", &PictureWifi},
         {"remoteconfig-wifi-enterprise", &PictureWifiEnterprise},

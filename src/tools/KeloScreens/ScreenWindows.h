@@ -83,6 +83,7 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 QPixmap PictureHolidayEdit(CScreenSite& site);
 QPixmap PictureRemoteUser(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
+QPixmap PictureCcdIsp(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);
 QPixmap PictureWifiEnterprise(CScreenSite& site);
