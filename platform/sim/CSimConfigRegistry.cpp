@@ -235,6 +235,31 @@ void RegistryFillAlarmIn(const SConfigContext& ctx, int32_t channel, uint8_t* bl
 
 void RegistryFillZeroChannel(const SConfigContext&, int32_t, uint8_t* block) { PutU8(block, 4, 1); }
 
+// A fresh channel's text overlays: one line shown near the picture's foot.
+void RegistryFillShowString(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_SHOWSTRING_V30*>(block);
+    cfg->dwSize = sizeof(*cfg);
+    NET_DVR_SHOWSTRINGINFO& line = cfg->struStringInfo[0];
+    static const char kLine[] = "Entrance";
+    PutText(block, offsetof(NET_DVR_SHOWSTRING_V30, struStringInfo) + offsetof(NET_DVR_SHOWSTRINGINFO, sString),
+            sizeof(line.sString), kLine);
+    line.wShowString = 1;
+    line.wStringSize = static_cast<WORD>(sizeof(kLine) - 1);
+    line.wShowStringTopLeftX = 32;
+    line.wShowStringTopLeftY = 480;
+}
+
+// A fresh channel's logo: off, at the top right of a 704-wide picture.
+void RegistryFillLogoOverlay(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_LOGO_OVERLAYCFG*>(block);
+    cfg->dwSize = sizeof(*cfg);
+    cfg->byEnable = 0;
+    cfg->dwCoordinateX = 560;
+    cfg->dwCoordinateY = 32;
+    cfg->wPicWidth = 128;
+    cfg->wPicHeight = 64;
+}
+
 void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
     const std::vector<SDiskDesc>& disks = ctx.device->Desc().disks;
     auto* cfg = reinterpret_cast<NET_DVR_HDCFG*>(block);
@@ -602,8 +627,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1278, 1279, 160, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1282, 1283, 596, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1030, 1031, 420, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3234, 3235, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1030, 1031, 420, RegistryScope::Channel, true, 0, RegistryFillShowString, nullptr, nullptr, nullptr},
+    {3234, 3235, 36, RegistryScope::Channel, true, 0, RegistryFillLogoOverlay, nullptr, nullptr, nullptr},
     {1042, 1043, 784, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1286, 1287, 248, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // A fisheye camera's virtual PTZ point, kept with its presets.

@@ -334,9 +334,10 @@ TEST_F(ChannelHostTest, PagesWithoutVideoStopThePreviewAndTheOthersKeepIt) {
         kelotest::GuiCallWhileStepping([&] { Previews().PlayStart(m_handle, &area); });
         ASSERT_TRUE(Playing(area));
         ASSERT_TRUE(host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind)));
-        // The ROI page takes the video itself: into its own area, or, as on
-        // this recorder without ROI, it stops it. A page with video of its
-        // own may take the preview into its frame.
+        // The OSD and ROI pages take the video themselves: into their own
+        // areas, or, as the ROI page on this recorder without ROI, they stop
+        // it. A page with video of its own may take the preview into its
+        // frame, where it keeps playing.
         const bool stops = kind == 3 || kind == 5 || kind == 6 || kind == 7 || kind == 12;
         YKConfig::CStreamPreviewWnd* preview = Previews().GetPreWndByHandle(m_handle);
         ASSERT_NE(nullptr, preview);
