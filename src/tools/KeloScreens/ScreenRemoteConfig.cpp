@@ -194,6 +194,43 @@ QPixmap ModalOverWindow(QWidget* window, QWidget* modal) {
     return shot;
 }
 
+// Pictures the first modal dialog the window runs from now on, from the
+// dialog's own event loop, over the window.
+void ShootNextModal(QWidget* window, QPixmap& shot) {
+    QTimer::singleShot(0, window, [&shot, window] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog == window) {
+            return;
+        }
+        shot = ModalOverWindow(window, dialog);
+    });
+}
+
+// A press and a release of the left button at a point of a view, as a
+// person's click: a view selects on the press.
+void ClickView(QAbstractItemView* view, const QPoint& at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &release);
+}
+
+// The dialog a page's button opens for a row of its table, pictured over
+// the window; empty when the page lacks either.
+QPixmap ModalOfTableRow(QWidget* window, const char* table, int row, int column, const char* button) {
+    auto* view = window->findChild<QTreeView*>(QString::fromLatin1(table));
+    auto* push = window->findChild<QPushButton*>(QString::fromLatin1(button));
+    if (view == nullptr || view->model() == nullptr || push == nullptr) {
+        return QPixmap();
+    }
+    QPixmap shot;
+    ShootNextModal(window, shot);
+    ClickView(view, view->visualRect(view->model()->index(row, column)).center());
+    push->click();
+    SettleScreen(200);
+    return shot;
+}
+
 }  // namespace
 
 // The demo recorder's OSD display item with the channel page host's camera
@@ -522,20 +559,11 @@ QPixmap PictureHolidayEdit(CScreenSite&) {
             return QPixmap();
         }
         QPixmap shot;
-        QTimer::singleShot(0, window, [&shot, window] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || dialog == window) {
-                return;
-            }
-            shot = ModalOverWindow(window, dialog);
-        });
+        ShootNextModal(window, shot);
         const QPoint at = table->visualRect(table->model()->index(1, 1)).center();
         // A view takes a double click only on the index its press went to,
         // as a person's double click starts with a press and a release.
-        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &release);
+        ClickView(table, at);
         QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table->viewport(), &twice);
         SettleScreen(200);
@@ -649,27 +677,7 @@ QPixmap PictureEmail(CScreenSite& site) {
 QPixmap PictureEmailAccount(CScreenSite&) {
     const std::vector<uint8_t> before = EmailWithThirdReceiver();
     const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 4, 2, [](QWidget* window) {
-        auto* table = window->findChild<QTreeView*>(QStringLiteral("m_ptreeView_Address"));
-        auto* modify = window->findChild<QPushButton*>(QStringLiteral("m_pModifyBtn"));
-        if (table == nullptr || table->model() == nullptr || modify == nullptr) {
-            return QPixmap();
-        }
-        QPixmap shot;
-        QTimer::singleShot(0, window, [&shot, window] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || dialog == window) {
-                return;
-            }
-            shot = ModalOverWindow(window, dialog);
-        });
-        const QPoint at = table->visualRect(table->model()->index(3, 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &release);
-        modify->click();
-        SettleScreen(200);
-        return shot;
+        return ModalOfTableRow(window, "m_ptreeView_Address", 3, 1, "m_pModifyBtn");
     });
     PutEmailBack(before);
     return picture;
@@ -705,27 +713,7 @@ QPixmap PictureDeviceConfigHddFormatting(CScreenSite&) {
 // Modify; pictured from the event loop it runs, then cancelled.
 QPixmap PictureHddAttribute(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
-        auto* table = window->findChild<QTreeView*>(QStringLiteral("m_pHDDTreeView"));
-        auto* modify = window->findChild<QPushButton*>(QStringLiteral("m_pHDDModBtn"));
-        if (table == nullptr || table->model() == nullptr || modify == nullptr) {
-            return QPixmap();
-        }
-        QPixmap shot;
-        QTimer::singleShot(0, window, [&shot, window] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || dialog == window) {
-                return;
-            }
-            shot = ModalOverWindow(window, dialog);
-        });
-        const QPoint at = table->visualRect(table->model()->index(0, 2)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &release);
-        modify->click();
-        SettleScreen(200);
-        return shot;
+        return ModalOfTableRow(window, "m_pHDDTreeView", 0, 2, "m_pHDDModBtn");
     });
 }
 
@@ -817,13 +805,7 @@ QPixmap PictureWifiSelect(CScreenSite&) {
             return QPixmap();
         }
         QPixmap shot;
-        QTimer::singleShot(0, window, [&shot, window] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || dialog == window) {
-                return;
-            }
-            shot = ModalOverWindow(window, dialog);
-        });
+        ShootNextModal(window, shot);
         select->click();
         SettleScreen(200);
         return shot;
