@@ -916,33 +916,35 @@ int CcdSwitchData(const QComboBox* combo, int row) {
 
 }  // namespace
 
+void CCDParam::EnableForSwitch(const QComboBox* combo, int row, void (CCDParam::*pageEnable)(bool),
+                               const std::vector<SSwitchedRows>& rows) {
+    if (CcdSwitchData(combo, row) != 1) {
+        (this->*pageEnable)(true);
+        return;
+    }
+    (this->*pageEnable)(false);
+    for (const SSwitchedRows& each : rows) {
+        if (AnalyzeISP(each.kind)) {
+            CcdEnable(each.widgets, true);
+        }
+    }
+}
+
 void CCDParam::OnSwitchDayNight_Video(int row) {
     if (row == -1) {
         return;
     }
     const Ui_CCDParamClass& ui = *m_ui;
-    if (CcdSwitchData(ui.m_pcomboBox_Switch_Video, row) == 1) {
-        SetVideoParamPageEnable(false);
-        const struct {
-            CCD_ISP_Support kind;
-            std::vector<QWidget*> widgets;
-        } kinds[] = {
-            {CCDSetRule::ISP_GAIN_LEVEL, {ui.m_pLabelGain, ui.m_pSliderGain}},
-            {CCDSetRule::ISP_BRIGHTNESS_LEVEL, {ui.m_pLabelBrightness, ui.m_pSliderBrightness}},
-            {CCDSetRule::ISP_CONTRAST_LEVEL, {ui.m_pLabelContrast, ui.m_pSliderContrast}},
-            {CCDSetRule::ISP_SHARPNESS_LEVEL, {ui.m_pLabelSharpness, ui.m_pSliderSharpness}},
-            {CCDSetRule::ISP_GRAY_LEVEL, {ui.m_pLabelGray, ui.m_pcomboBoxGray}},
-            {CCDSetRule::ISP_LIGHT_INHIBIT_ENABLE, {ui.m_pCheckBoxLightInhibit}},
-            {CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL, {ui.m_pSliderLightInhibit}},
-        };
-        for (const auto& kind : kinds) {
-            if (AnalyzeISP(kind.kind)) {
-                CcdEnable(kind.widgets, true);
-            }
-        }
-    } else {
-        SetVideoParamPageEnable(true);
-    }
+    EnableForSwitch(ui.m_pcomboBox_Switch_Video, row, &CCDParam::SetVideoParamPageEnable,
+                    {
+                        {CCDSetRule::ISP_GAIN_LEVEL, {ui.m_pLabelGain, ui.m_pSliderGain}},
+                        {CCDSetRule::ISP_BRIGHTNESS_LEVEL, {ui.m_pLabelBrightness, ui.m_pSliderBrightness}},
+                        {CCDSetRule::ISP_CONTRAST_LEVEL, {ui.m_pLabelContrast, ui.m_pSliderContrast}},
+                        {CCDSetRule::ISP_SHARPNESS_LEVEL, {ui.m_pLabelSharpness, ui.m_pSliderSharpness}},
+                        {CCDSetRule::ISP_GRAY_LEVEL, {ui.m_pLabelGray, ui.m_pcomboBoxGray}},
+                        {CCDSetRule::ISP_LIGHT_INHIBIT_ENABLE, {ui.m_pCheckBoxLightInhibit}},
+                        {CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL, {ui.m_pSliderLightInhibit}},
+                    });
     InitVideoParameters();
     if (!ui.m_pCheckBoxSmartIR->isEnabled() && !ui.m_pCheckBoxSmartIR->isHidden()) {
         ui.m_pcomboBoxSmartIR->setEnabled(false);
@@ -955,22 +957,15 @@ void CCDParam::OnSwitchDayNight_WhiteBalance(int row) {
         return;
     }
     const Ui_CCDParamClass& ui = *m_ui;
-    if (CcdSwitchData(ui.m_pcomboBox_Switch_WhiteBalance, row) == 1) {
-        SetWhiteBalancePageEnable(false);
-        if (AnalyzeISP(CCDSetRule::ISP_WHITE_BALANCE_RGAIN)) {
-            CcdEnable({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, true);
-        }
-        if (AnalyzeISP(CCDSetRule::ISP_WHITE_BALANCE_BGAIN)) {
-            CcdEnable({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, true);
-        }
-        if (AnalyzeISP(CCDSetRule::ISP_WHITE_BALANCE_MODE)) {
-            CcdEnable({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
-                       ui.m_pComboBoxWhiteBalanceMode_B},
-                      true);
-        }
-    } else {
-        SetWhiteBalancePageEnable(true);
-    }
+    EnableForSwitch(
+        ui.m_pcomboBox_Switch_WhiteBalance, row, &CCDParam::SetWhiteBalancePageEnable,
+        {
+            {CCDSetRule::ISP_WHITE_BALANCE_RGAIN, {ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}},
+            {CCDSetRule::ISP_WHITE_BALANCE_BGAIN, {ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}},
+            {CCDSetRule::ISP_WHITE_BALANCE_MODE,
+             {ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
+              ui.m_pComboBoxWhiteBalanceMode_B}},
+        });
     InitWhiteBalance();
 }
 
@@ -1017,25 +1012,13 @@ void CCDParam::OnSwitchDayNight_WDR(int row) {
         return;
     }
     const Ui_CCDParamClass& ui = *m_ui;
-    if (CcdSwitchData(ui.m_pcomboBox_Switch_WDR, row) == 1) {
-        SetWDRPageEnable(false);
-        const struct {
-            CCD_ISP_Support kind;
-            std::vector<QWidget*> widgets;
-        } kinds[] = {
-            {CCDSetRule::ISP_WDR_ENABLED, {ui.m_pLabelWDR, ui.m_pComboBoxWDRMode}},
-            {CCDSetRule::ISP_WDR_LEVEL1, {ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1}},
-            {CCDSetRule::ISP_WDR_LEVEL2, {ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2}},
-            {CCDSetRule::ISP_WDR_CONTRAST_LEVEL, {ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast}},
-        };
-        for (const auto& kind : kinds) {
-            if (AnalyzeISP(kind.kind)) {
-                CcdEnable(kind.widgets, true);
-            }
-        }
-    } else {
-        SetWDRPageEnable(true);
-    }
+    EnableForSwitch(ui.m_pcomboBox_Switch_WDR, row, &CCDParam::SetWDRPageEnable,
+                    {
+                        {CCDSetRule::ISP_WDR_ENABLED, {ui.m_pLabelWDR, ui.m_pComboBoxWDRMode}},
+                        {CCDSetRule::ISP_WDR_LEVEL1, {ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1}},
+                        {CCDSetRule::ISP_WDR_LEVEL2, {ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2}},
+                        {CCDSetRule::ISP_WDR_CONTRAST_LEVEL, {ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast}},
+                    });
     InitWDR();
     ApplyWdrBacklightExclusion(SwitchRowValue(ui.m_pcomboBox_Switch_WDR, row));
 }
@@ -1045,18 +1028,13 @@ void CCDParam::OnSwitchDayNight_Backlight(int row) {
         return;
     }
     const Ui_CCDParamClass& ui = *m_ui;
-    if (CcdSwitchData(ui.m_pcomboBox_Switch_BackLight, row) == 1) {
-        SetBackLightPageEnable(false);
-        if (AnalyzeISP(CCDSetRule::ISP_BACKLIGHT_MODE)) {
-            CcdEnable({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode, ui.frameVideo, ui.btnWhole, ui.btnDelete},
-                      true);
-        }
-        if (AnalyzeISP(CCDSetRule::ISP_BACKLIGHT_LEVEL)) {
-            CcdEnable({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, true);
-        }
-    } else {
-        SetBackLightPageEnable(true);
-    }
+    EnableForSwitch(
+        ui.m_pcomboBox_Switch_BackLight, row, &CCDParam::SetBackLightPageEnable,
+        {
+            {CCDSetRule::ISP_BACKLIGHT_MODE,
+             {ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode, ui.frameVideo, ui.btnWhole, ui.btnDelete}},
+            {CCDSetRule::ISP_BACKLIGHT_LEVEL, {ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}},
+        });
     InitBackLight();
     ApplyWdrBacklightExclusion(SwitchRowValue(ui.m_pcomboBox_Switch_BackLight, row));
 }
@@ -1066,26 +1044,15 @@ void CCDParam::OnSwitchDayNight_DNR(int row) {
         return;
     }
     const Ui_CCDParamClass& ui = *m_ui;
-    if (CcdSwitchData(ui.m_pcomboBox_Switch_DNR, row) == 1) {
-        SetNoiseRemovePageEnable(false);
-        const struct {
-            CCD_ISP_Support kind;
-            std::vector<QWidget*> widgets;
-        } kinds[] = {
+    EnableForSwitch(
+        ui.m_pcomboBox_Switch_DNR, row, &CCDParam::SetNoiseRemovePageEnable,
+        {
             {CCDSetRule::ISP_DNR_ENABLE, {ui.m_pLabelDNRMode, ui.m_pComboBoxDNRMode}},
             {CCDSetRule::ISP_DNR_LEVEL,
              {ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel, ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel}},
             {CCDSetRule::ISP_DNR_SPECTRAL_LEVEL, {ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel}},
             {CCDSetRule::ISP_DNR_TEMPORAL_LEVEL, {ui.m_pLabelDNRTemporalLevel, ui.m_pSliderDNRTemporalLevel}},
-        };
-        for (const auto& kind : kinds) {
-            if (AnalyzeISP(kind.kind)) {
-                CcdEnable(kind.widgets, true);
-            }
-        }
-    } else {
-        SetNoiseRemovePageEnable(true);
-    }
+        });
     InitDigitalNoiseReduction();
 }
 
@@ -1094,17 +1061,11 @@ void CCDParam::OnSwitchDayNight_Dehaze(int row) {
         return;
     }
     const Ui_CCDParamClass& ui = *m_ui;
-    if (CcdSwitchData(ui.m_pcomboBox_Switch_Dehaze, row) == 1) {
-        SetDehazePageEnable(false);
-        if (AnalyzeISP(CCDSetRule::ISP_DEHAZE_ENABLE)) {
-            CcdEnable({ui.labelDehazeMode, ui.combDehazeMode}, true);
-        }
-        if (AnalyzeISP(CCDSetRule::ISP_DEHAZE_LEVEL)) {
-            CcdEnable({ui.labelDehazeLevel, ui.sliderDehazeLevel}, true);
-        }
-    } else {
-        SetDehazePageEnable(true);
-    }
+    EnableForSwitch(ui.m_pcomboBox_Switch_Dehaze, row, &CCDParam::SetDehazePageEnable,
+                    {
+                        {CCDSetRule::ISP_DEHAZE_ENABLE, {ui.labelDehazeMode, ui.combDehazeMode}},
+                        {CCDSetRule::ISP_DEHAZE_LEVEL, {ui.labelDehazeLevel, ui.sliderDehazeLevel}},
+                    });
     InitDehaze();
 }
 
@@ -1113,17 +1074,11 @@ void CCDParam::OnSwitchDayNight_Stb(int row) {
         return;
     }
     const Ui_CCDParamClass& ui = *m_ui;
-    if (CcdSwitchData(ui.m_pcomboBox_Switch_Stabilization, row) == 1) {
-        SetStbPageEnable(false);
-        if (AnalyzeISP(CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE)) {
-            CcdEnable({ui.m_plabelElecStabMode, ui.m_pCBoxElecStabMode}, true);
-        }
-        if (AnalyzeISP(CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL)) {
-            CcdEnable({ui.m_plabelElecStabLevel, ui.m_psliderElecStabLevel}, true);
-        }
-    } else {
-        SetStbPageEnable(true);
-    }
+    EnableForSwitch(ui.m_pcomboBox_Switch_Stabilization, row, &CCDParam::SetStbPageEnable,
+                    {
+                        {CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE, {ui.m_plabelElecStabMode, ui.m_pCBoxElecStabMode}},
+                        {CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL, {ui.m_plabelElecStabLevel, ui.m_psliderElecStabLevel}},
+                    });
     InitElecStabilization();
 }
 

@@ -2,6 +2,7 @@
 #define YK_CONFIG_PAGES_IMAGE_CCDPARAM_H
 
 #include <memory>
+#include <vector>
 
 #include <QList>
 
@@ -224,6 +225,17 @@ private:
     // the switch is hidden or has no such row.
     int SwitchRowValue(const QComboBox* combo, int row) const;
     void ApplyWdrBacklightExclusion(int value);
+    // A sub-page's rows that a scheduled switch row gives back, each with
+    // the kind the camera must support for it.
+    struct SSwitchedRows {
+        CCD_ISP_Support kind;
+        std::vector<QWidget*> widgets;
+    };
+    // A sub-page as its switch's row shows it: on the row whose item data is
+    // 1 the page is off but for the rows the camera's set supports; on any
+    // other row the whole page is on.
+    void EnableForSwitch(const QComboBox* combo, int row, void (CCDParam::*pageEnable)(bool),
+                         const std::vector<SSwitchedRows>& rows);
     // Asks the camera how its exposure times change with the kind's value;
     // the answer replaces m_exposureAbility, a refusal changes nothing.
     void RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const char* caller);
