@@ -4,15 +4,21 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QThread>
 
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
 #include "CDeviceConfig.h"
 #include "CMainWinFactory.h"
+#include "LibraryScreens.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
+#include "preview/CPreviewWndMgr.h"
+#include "preview/CStreamPreviewWnd.h"
 
 DeviceWindowShot::DeviceWindowShot(const char* address) {
     m_initialised = YK_REM_Init() == 1;
@@ -83,4 +89,32 @@ void DeviceWindowShot::Click(int sub, int group) {
             return;
         }
     }
+}
+
+void DeviceWindowShot::SettlePaced(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        Settle(1);
+        QThread::msleep(20);
+    }
+}
+
+QPixmap DeviceWindowShot::ScreenAfterVideo() const {
+    if (m_window == nullptr) {
+        return QPixmap();
+    }
+    SettlePaced(10);
+    YKConfig::CStreamPreviewWnd* preview =
+        YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
+            m_window->GetDevConfigUnify()->GetHandle());
+    QElapsedTimer waited;
+    waited.start();
+    const uint64_t from = preview != nullptr ? preview->DrawPasses() : 0;
+    while (preview != nullptr && preview->DrawPasses() < from + 10 && waited.elapsed() < 15000) {
+        SettlePaced(1);
+    }
+    SettlePaced(10);
+    const QPoint at = m_window->mapToGlobal(QPoint(0, 0));
+    const QPixmap screen =
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), m_window->width(), m_window->height());
+    return WithCaption(screen, m_window->windowTitle());
 }

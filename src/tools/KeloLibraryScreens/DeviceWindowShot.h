@@ -1,6 +1,8 @@
 #ifndef KELO_TOOLS_KELOLIBRARYSCREENS_DEVICEWINDOWSHOT_H
 #define KELO_TOOLS_KELOLIBRARYSCREENS_DEVICEWINDOWSHOT_H
 
+#include <QPixmap>
+
 namespace YKConfig {
 class CDeviceConfig;
 }
@@ -22,6 +24,12 @@ public:
 
     // Lets queued work and painting run.
     static void Settle(int rounds = 40);
+    // Settle rounds 20 ms apart, so that the player's real-time frames come.
+    static void SettlePaced(int rounds);
+    // The window as the screen shows it, once its live preview has drawn ten
+    // more frames (at most 15 s): the player draws in a window of its own,
+    // which a grab of the widgets does not take. Captioned.
+    QPixmap ScreenAfterVideo() const;
 
 private:
     bool m_initialised = false;

@@ -1,8 +1,4 @@
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QThread>
 
 #include <cstring>
 #include <vector>
@@ -11,8 +7,6 @@
 #include "CDeviceConfig.h"
 #include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
-#include "preview/CPreviewWndMgr.h"
-#include "preview/CStreamPreviewWnd.h"
 #include "simctl/SimControl.h"
 #include "xrnetsdk/NetSdkCameraSettings.h"
 
@@ -20,13 +14,6 @@ namespace {
 
 constexpr const char* kOsdShotCamera = "192.0.2.21";
 constexpr const char* kOsdShotCameraId = "cam-lobby";
-
-void OsdShotSettle(int rounds) {
-    for (int i = 0; i < rounds; ++i) {
-        DeviceWindowShot::Settle(1);
-        QThread::msleep(20);
-    }
-}
 
 // The lobby camera with its privacy switch on and two zones, its logo on.
 void OsdShotPrepareCamera() {
@@ -53,24 +40,11 @@ QPixmap OsdShot(int drawMode) {
     OsdShotPrepareCamera();
     window->move(20, 20);
     shot.Click(4, 16);
-    OsdShotSettle(10);
+    DeviceWindowShot::SettlePaced(10);
     if (QComboBox* mode = window->findChild<QComboBox*>(QStringLiteral("m_pcomboBox_DrawMode"))) {
         mode->setCurrentIndex(mode->findData(drawMode));
     }
-    YKConfig::CStreamPreviewWnd* preview =
-        YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
-            window->GetDevConfigUnify()->GetHandle());
-    QElapsedTimer waited;
-    waited.start();
-    const uint64_t from = preview != nullptr ? preview->DrawPasses() : 0;
-    while (preview != nullptr && preview->DrawPasses() < from + 10 && waited.elapsed() < 15000) {
-        OsdShotSettle(1);
-    }
-    OsdShotSettle(10);
-    const QPoint at = window->mapToGlobal(QPoint(0, 0));
-    const QPixmap screen =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), window->width(), window->height());
-    return WithCaption(screen, window->windowTitle());
+    return shot.ScreenAfterVideo();
 }
 
 }  // namespace

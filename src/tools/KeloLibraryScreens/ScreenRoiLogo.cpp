@@ -1,12 +1,8 @@
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "CDevConfigUnify.h"
 #include "CDeviceConfig.h"
@@ -14,19 +10,10 @@
 #include "LibraryScreens.h"
 #include "Public/CModalSeam.h"
 #include "image/CUploadLogo.h"
-#include "preview/CPreviewWndMgr.h"
-#include "preview/CStreamPreviewWnd.h"
 
 namespace {
 
 constexpr const char* kRoiShotCamera = "192.0.2.22";
-
-void RoiShotSettle(int rounds) {
-    for (int i = 0; i < rounds; ++i) {
-        DeviceWindowShot::Settle(1);
-        QThread::msleep(20);
-    }
-}
 
 }  // namespace
 
@@ -41,21 +28,7 @@ QPixmap PictureRoiPage() {
     }
     window->move(20, 20);
     shot.Click(6, 16);
-    RoiShotSettle(10);
-    YKConfig::CStreamPreviewWnd* preview =
-        YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
-            window->GetDevConfigUnify()->GetHandle());
-    QElapsedTimer waited;
-    waited.start();
-    const uint64_t from = preview != nullptr ? preview->DrawPasses() : 0;
-    while (preview != nullptr && preview->DrawPasses() < from + 10 && waited.elapsed() < 15000) {
-        RoiShotSettle(1);
-    }
-    RoiShotSettle(10);
-    const QPoint at = window->mapToGlobal(QPoint(0, 0));
-    const QPixmap screen =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), window->width(), window->height());
-    return WithCaption(screen, window->windowTitle());
+    return shot.ScreenAfterVideo();
 }
 
 // The logo upload dialog over the same camera's window after a 64 x 64
