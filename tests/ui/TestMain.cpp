@@ -4,6 +4,7 @@
 #include "Public/CProgramProvider.h"
 #include "ResourceModel/CModelManager.h"
 #include "TestDir.h"
+#include "widgets/SteppedWidgetTimers.h"
 
 #include <QApplication>
 #include <QTextCodec>
@@ -16,6 +17,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    InstallWidgetTimerStepping();
     // Test discovery runs the binary without the test environment; the tests
     // never need a real display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -17,6 +17,7 @@
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace {
 
@@ -87,15 +88,9 @@ protected:
             if (whileBusy) {
                 whileBusy(dialog);
             }
-            const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            while (!finished || m_toasts.size() == toastsBefore) {
-                QCoreApplication::processEvents();
-                CTimerFactory::AdvanceClock(100);
-                if (std::chrono::steady_clock::now() > backstop) {
-                    ADD_FAILURE() << "the header change never ended";
-                    dialog.reject();
-                    break;
-                }
+            if (!kelotest::AdvanceClockUntil([&] { return finished && m_toasts.size() != toastsBefore; }, 100)) {
+                ADD_FAILURE() << "the header change never ended";
+                dialog.reject();
             }
             return dialog.result();
         });
