@@ -28,7 +28,7 @@ set(kelo_process_per_test_suites
 set(kelo_suite_part_size 8)
 
 # A part of suite tests, or a test of a per-test suite, ran nothing but skips.
-set(kelo_suite_skip_regex "\\[  PASSED  \\] 0 tests\\.")
+set(kelo_suite_skip_regex "\\[ KELO ALL SKIPPED \\]")
 # Hang guard per process: the per-test timeout for the first test, and a
 # minute more for each further test of the part, so a part of slow tests on
 # a loaded two-core machine is not cut off while it still makes progress.

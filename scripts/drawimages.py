@@ -1286,6 +1286,14 @@ def strength_bar_pictures():
              [(lambda x, y: in_round_rect(x, y, 0, 0, 70, 4, 1.5), lambda x, y, c=hex_rgba(colour): c)])
 
 
+def device_user_strength_pictures():
+    """The three steps of a device account's password strength: grey when
+    unlit, then red, yellow and green as the password grows stronger."""
+    for name, colour in (("Grey", "#c8ced4"), ("Red", "#e0453a"), ("Yellow", "#f0b323"), ("Green", "#3fae4a")):
+        draw("MenuBar/%s.png" % name, 49, 10,
+             [(lambda x, y: in_round_rect(x, y, 0, 1, 49, 9, 2), lambda x, y, c=hex_rgba(colour): c)])
+
+
 def event_window_pictures():
     """The event play window's bar and menu: download, capture, record and full screen."""
     white = hex_rgba("#ffffff")
@@ -1785,6 +1793,7 @@ def main():
     playback_tag_pictures()
     local_log_pictures()
     strength_bar_pictures()
+    device_user_strength_pictures()
     event_window_pictures()
     emap_popup_pictures()
     emap_page_pictures()

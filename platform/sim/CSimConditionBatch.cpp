@@ -1,11 +1,16 @@
 #include "CSimConditionBatch.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "CSimWorld.h"
 #include "SimBytes.h"
+#include "SimChannelBlocks.h"
+#include "SimNetServiceDefaults.h"
 #include "xrnetsdk/NetSdkBatchConfig.h"
+#include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkIpParam.h"
 
 namespace kelosim {
 
@@ -15,22 +20,54 @@ namespace {
 // panel has more groups.
 constexpr uint32_t kCentreGroups = 16;
 
+void CondBatchFillAlarmInId(const uint8_t* condition, uint8_t* record) {
+    const std::string id = SimGbtAlarmInId(GetU32(condition, offsetof(NET_DVR_ALARMIN_INFO, dwAlarmInNum)));
+    PutText(record, offsetof(NET_DVR_GBT28181_ALARMINCFG, alarmInId), sizeof(NET_DVR_GBT28181_ALARMINCFG::alarmInId), id);
+}
+
+void CondBatchFillChannelId(const uint8_t* condition, uint8_t* record) {
+    const std::string id = SimGbtChannelId(GetU32(condition, offsetof(NET_DVR_STREAM_INFO, dwChannel)));
+    PutText(record, offsetof(NET_DVR_GBT28181_CHANINFO_CFG, channelId), sizeof(NET_DVR_GBT28181_CHANINFO_CFG::channelId),
+            id);
+}
+
+// Channel 1 of a stream information record is the device's first video
+// channel, so a recorder whose IP channels start at 33 answers it.
+bool CondBatchHasStreamChannel(const SDeviceDesc& desc, int32_t channel) {
+    if (channel == 1 && !desc.channels.empty()) {
+        return true;
+    }
+    return desc.FindChannel(channel) != nullptr;
+}
+
+// Alarm inputs by number: 1 to the analog count, then 32 + k for each IP
+// alarm input k (from 1) the device has.
+bool CondBatchHasAlarmInput(const SDeviceDesc& desc, uint32_t number) {
+    if (number >= 1 && number <= static_cast<uint32_t>(desc.alarmInputs)) {
+        return true;
+    }
+    return number > NET_DVR_IP_ALARMIN_BASE && number <= NET_DVR_IP_ALARMIN_BASE + NET_DVR_MAX_IP_ALARMIN &&
+           SimHasIpAlarmInput(desc, static_cast<int32_t>(number - 1));
+}
+
 const SCondBatchRow kCondBatchRows[] = {
-    {6190, 6191, sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
-    {5041, 5040, sizeof(NET_DVR_VCA_DETION_CFG), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
-    {2058, 2059, sizeof(NET_DVR_ALARM_POINT_CFG), sizeof(NET_DVR_INPUT_INFO), ECondTarget::AlarmInAt4},
-    {2064, 2065, sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40), 4, ECondTarget::CentreGroup},
-    {3253, 3254, sizeof(NET_DVR_GBT28181_ALARMINCFG), sizeof(NET_DVR_ALARMIN_INFO), ECondTarget::AlarmInAt4},
-    {3251, 3252, sizeof(NET_DVR_GBT28181_CHANINFO_CFG), sizeof(NET_DVR_STREAM_INFO), ECondTarget::ChannelAt36},
-    {3356, 3357, sizeof(NET_DVR_SCENECHANGE_DETECTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
-    {3364, 3365, sizeof(NET_VCA_DEFOCUSPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
-    {3366, 3367, sizeof(NET_DVR_AUDIO_EXCEPTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
-    {3362, 3363, sizeof(NET_VCA_FIELDDETECION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
-    {3360, 3361, sizeof(NET_VCA_TRAVERSE_PLANEPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
-    {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4},
+    {6190, 6191, sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {5041, 5040, sizeof(NET_DVR_VCA_DETION_CFG), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {2058, 2059, sizeof(NET_DVR_ALARM_POINT_CFG), sizeof(NET_DVR_INPUT_INFO), ECondTarget::AlarmInAt4, nullptr},
+    {2064, 2065, sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40), 4, ECondTarget::CentreGroup, nullptr},
+    {3253, 3254, sizeof(NET_DVR_GBT28181_ALARMINCFG), sizeof(NET_DVR_ALARMIN_INFO), ECondTarget::AlarmInAt72,
+     CondBatchFillAlarmInId},
+    {3251, 3252, sizeof(NET_DVR_GBT28181_CHANINFO_CFG), sizeof(NET_DVR_STREAM_INFO), ECondTarget::ChannelAt36,
+     CondBatchFillChannelId},
+    {3356, 3357, sizeof(NET_DVR_SCENECHANGE_DETECTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3364, 3365, sizeof(NET_VCA_DEFOCUSPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3366, 3367, sizeof(NET_DVR_AUDIO_EXCEPTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3362, 3363, sizeof(NET_VCA_FIELDDETECION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3360, 3361, sizeof(NET_VCA_TRAVERSE_PLANEPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3216, 3217, sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG), sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND),
-     ECondTarget::StreamAt40},
-    {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40},
+     ECondTarget::StreamAt40, nullptr},
+    {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40, nullptr},
 };
 
 // 0 when the device has what the condition names, else the item's status.
@@ -39,7 +76,8 @@ uint32_t CondBatchCheck(const SDeviceDesc& desc, ECondTarget target, const uint8
         case ECondTarget::ChannelAt4:
             return desc.FindChannel(static_cast<int32_t>(GetU32(condition, 4))) ? 0 : NET_DVR_CHANNEL_ERROR;
         case ECondTarget::ChannelAt36:
-            return desc.FindChannel(static_cast<int32_t>(GetU32(condition, 36))) ? 0 : NET_DVR_CHANNEL_ERROR;
+            return CondBatchHasStreamChannel(desc, static_cast<int32_t>(GetU32(condition, 36))) ? 0
+                                                                                               : NET_DVR_CHANNEL_ERROR;
         case ECondTarget::StreamAt40:
             if (!desc.FindChannel(static_cast<int32_t>(GetU32(condition, 40)))) {
                 return NET_DVR_CHANNEL_ERROR;
@@ -47,6 +85,8 @@ uint32_t CondBatchCheck(const SDeviceDesc& desc, ECondTarget target, const uint8
             return GetU32(condition, 76) <= NET_DVR_MAX_STREAM_TYPE ? 0 : NET_DVR_PARAMETER_ERROR;
         case ECondTarget::AlarmInAt4:
             return GetU32(condition, 4) < static_cast<uint32_t>(desc.alarmInputs) ? 0 : NET_DVR_ERRORALARMPORT;
+        case ECondTarget::AlarmInAt72:
+            return CondBatchHasAlarmInput(desc, GetU32(condition, 72)) ? 0 : NET_DVR_ERRORALARMPORT;
         case ECondTarget::CentreGroup: {
             const uint32_t group = GetU32(condition, 0);
             return group >= 1 && group <= kCentreGroups ? 0 : NET_DVR_CHANNEL_ERROR;
@@ -121,7 +161,7 @@ uint32_t CSimConditionBatch::Transfer(bool write, int32_t login, const SCondBatc
         if (status == 0) {
             const Key key{desc.id, row.getCommand,
                           std::string(reinterpret_cast<const char*>(condition), row.conditionSize)};
-            std::vector<uint8_t>& kept = RecordLocked(key, row.recordSize);
+            std::vector<uint8_t>& kept = RecordLocked(key, row);
             if (write) {
                 std::memcpy(kept.data(), record, row.recordSize);
             } else {
@@ -133,11 +173,14 @@ uint32_t CSimConditionBatch::Transfer(bool write, int32_t login, const SCondBatc
     return 0;
 }
 
-std::vector<uint8_t>& CSimConditionBatch::RecordLocked(const Key& key, uint32_t size) {
+std::vector<uint8_t>& CSimConditionBatch::RecordLocked(const Key& key, const SCondBatchRow& row) {
     auto found = m_records.find(key);
     if (found == m_records.end()) {
-        std::vector<uint8_t> fresh(size, 0);
-        PutU32(fresh.data(), 0, size);
+        std::vector<uint8_t> fresh(row.recordSize, 0);
+        PutU32(fresh.data(), 0, row.recordSize);
+        if (row.fill != nullptr) {
+            row.fill(reinterpret_cast<const uint8_t*>(std::get<2>(key).data()), fresh.data());
+        }
         found = m_records.emplace(key, std::move(fresh)).first;
     }
     return found->second;

@@ -14,9 +14,11 @@ namespace kelosim {
 // that item's status is an error.
 enum class ECondTarget {
     ChannelAt4,    // a channel and group: the channel word at 4
-    ChannelAt36,   // a stream information record: the channel word at 36
+    ChannelAt36,   // a stream information record: the channel word at 36,
+                   // 1 standing for the device's first video channel
     StreamAt40,    // a stream of a channel: channel at 40, stream type at 76
     AlarmInAt4,    // an alarm input counted from 0, at 4
+    AlarmInAt72,   // an alarm input counted from 1 (IP inputs from 33), at 72
     CentreGroup,   // the whole condition is a report-centre group, from 1
 };
 
@@ -26,6 +28,9 @@ struct SCondBatchRow {
     uint32_t recordSize;
     uint32_t conditionSize;
     ECondTarget target;
+    // Defaults of a fresh record (zeroed, size word set) for its condition;
+    // null: none.
+    void (*fill)(const uint8_t* condition, uint8_t* record);
 };
 
 // Settings kept per condition and moved in batches (NET_DVR_GetDeviceConfig
@@ -55,7 +60,7 @@ private:
 
     uint32_t Transfer(bool write, int32_t login, const SCondBatchRow& row, uint32_t count, const void* conditions,
                       uint32_t conditionBytes, void* statuses, void* records, uint32_t recordBytes);
-    std::vector<uint8_t>& RecordLocked(const Key& key, uint32_t size);
+    std::vector<uint8_t>& RecordLocked(const Key& key, const SCondBatchRow& row);
 
     std::mutex m_mutex;
     std::map<Key, std::vector<uint8_t>> m_records;

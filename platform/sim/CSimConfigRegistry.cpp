@@ -467,7 +467,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3218, 3219, 36, RegistryScope::Device, true, 0, SimFillWps, nullptr, nullptr, nullptr},
     {3221, 3223, 44, RegistryScope::Device, true, 0, SimFillWpsPin, nullptr, nullptr, nullptr},
     {3232, 3233, 1048, RegistryScope::Device, true, 0, SimFillIpFilter, nullptr, nullptr, nullptr},
-    {3249, 3250, 752, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3249, 3250, 752, RegistryScope::Device, true, 0, SimFillGbtAccess, nullptr, nullptr, nullptr},
     {3257, 3258, 260, RegistryScope::Device, true, 0, SimFillDevServer, nullptr, nullptr, nullptr},
     {1306, 1307, 44, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     // a matrix main panel's own settings, subsystem list and platform ability

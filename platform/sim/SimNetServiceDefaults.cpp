@@ -148,6 +148,39 @@ void SimFillSocks(const SConfigContext&, int32_t, uint8_t* block) {
     PutText(socks->localAddresses, 0, sizeof(socks->localAddresses), "192.0.2.0/255.255.255.0");
 }
 
+void SimFillGbtAccess(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* access = reinterpret_cast<NET_DVR_GBT28181_ACCESS_CFG*>(block);
+    access->enable = 0;
+    access->localSipPort = 5060;
+    PutText(access->serverId, 0, sizeof(access->serverId), "34020000002000000001");
+    PutText(access->serverDomain, 0, sizeof(access->serverDomain), "3402000000");
+    PutText(access->serverAddress, 0, sizeof(access->serverAddress), "198.51.100.50");
+    access->serverSipPort = 5060;
+    PutText(access->sipUserName, 0, sizeof(access->sipUserName), "34020000001110000001");
+    PutText(access->sipAuthId, 0, sizeof(access->sipAuthId), "34020000001110000001");
+    PutText(access->sipAuthPassword, 0, sizeof(access->sipAuthPassword), "Sip#2024");
+    access->registerValid = 3600;
+    access->heartbeatInterval = 60;
+    access->maxHeartbeatTimeOut = 3;
+    access->streamType = 0;
+}
+
+namespace {
+
+// Platform ids: the 10-digit domain, a 3-digit kind (131 camera, 134 alarm
+// input) and a 7-digit number.
+std::string GbtId(const char* kind, uint32_t number) {
+    char id[32];
+    std::snprintf(id, sizeof(id), "3402000000%s%07u", kind, static_cast<unsigned>(number % 10000000u));
+    return id;
+}
+
+}  // namespace
+
+std::string SimGbtChannelId(uint32_t channel) { return GbtId("131", channel); }
+
+std::string SimGbtAlarmInId(uint32_t alarmIn) { return GbtId("134", alarmIn); }
+
 void SimFillFtp(const SConfigContext&, int32_t server, uint8_t* block) {
     if (server != 0) {
         return;

@@ -45,6 +45,15 @@ void SimOverlayUpnpState(const SConfigContext& ctx, int32_t channel, uint8_t* ou
 // A SOCKS 5 proxy set up but off, with one local network that bypasses it.
 void SimFillSocks(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
+// Its registration with a video platform: set up but off, the platform's
+// SIP server at a documentation address on 5060, registered for an hour with
+// a heartbeat each minute, three missed heartbeats a time-out, main stream.
+void SimFillGbtAccess(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// The 20-digit platform id of a video channel (by its number) and of an
+// alarm input (by its number from 1, IP inputs from 33).
+std::string SimGbtChannelId(uint32_t channel);
+std::string SimGbtAlarmInId(uint32_t alarmIn);
+
 // Its FTP servers: server 0 used, at an IPv4 address on port 21 with a
 // user that logs in, uploads in one directory named after the device;
 // server 1 set to nothing and not used.

@@ -1869,7 +1869,8 @@ bool CDeviceConfig::RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& t
     CDevConfigUnify* hub = GetDevConfigUnify();
     dialog.SetTitle(tr("User Privilege"));
     *dialog.m_struUserCfg = table;
-    dialog.m_byAnalogChanNum = device.byChanNum;
+    dialog.m_byChanNum = device.byChanNum;
+    dialog.m_wDevType = device.wDevType;
     NET_DVR_IPPARACFG_V40 block;
     std::memset(&block, 0, sizeof(block));
     if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, &block, 0) == 0) {
@@ -1916,7 +1917,7 @@ void CDeviceConfig::AddRemoteUser() {
     }
     auto dialog = std::make_unique<CRemoteUser>(this);
     dialog->m_nOperType = CRemoteUser::kAddUser;
-    dialog->m_bSupportUserLevel = DeviceUserPageRules::LevelsOffered(*table);
+    dialog->m_bSupportPriority = DeviceUserPageRules::LevelsOffered(*table);
     if (!RunUserDialog(*dialog, *table, device)) {
         return;
     }

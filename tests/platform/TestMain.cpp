@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "SkippedRunMarker.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     setenv("TZ", ":/etc/localtime", 0);
     tzset();
     ::testing::InitGoogleTest(&argc, argv);
+    kelotest::SkippedRunMarker::Install();
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

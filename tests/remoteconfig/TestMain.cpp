@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SkippedRunMarker.h"
+
 #include <QFile>
 
 #include <memory>
@@ -30,6 +32,7 @@ const std::string& LibraryRunFolder() { return g_runFolder; }
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    kelotest::SkippedRunMarker::Install();
     YKConfig::InstallWidgetTimerStepping();
     // Test discovery runs the binary without the test environment; the tests
     // never need a real display.

@@ -10,6 +10,8 @@
 #include <QTextCodec>
 #include <gtest/gtest.h>
 
+#include "SkippedRunMarker.h"
+
 // Qt's offscreen platform keeps its screen objects until after the leak check
 // runs. The test runs switch leak checks off through their environment; the
 // test discovery at build time gets no such environment, hence the default.
@@ -17,6 +19,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    kelotest::SkippedRunMarker::Install();
     InstallWidgetTimerStepping();
     // Test discovery runs the binary without the test environment; the tests
     // never need a real display.

@@ -75,13 +75,6 @@ typedef struct tagNET_DVR_INPUT_INFO {
     BYTE byRes[72];
 } NET_DVR_INPUT_INFO, *LPNET_DVR_INPUT_INFO;
 
-/* An alarm input, counted from 0: at 4, fixed here. */
-typedef struct tagNET_DVR_ALARMIN_INFO {
-    DWORD dwSize;
-    DWORD dwAlarmInNum;
-    BYTE byRes[100];
-} NET_DVR_ALARMIN_INFO, *LPNET_DVR_ALARMIN_INFO;
-
 /* A channel addressed by device id and number: channel at 36, fixed here
  * (so that it lands at 40 inside the stream conditions below). */
 typedef struct tagNET_DVR_STREAM_INFO {
@@ -90,6 +83,15 @@ typedef struct tagNET_DVR_STREAM_INFO {
     DWORD dwChannel;
     BYTE byRes[32];
 } NET_DVR_STREAM_INFO, *LPNET_DVR_STREAM_INFO;
+
+/* An alarm input of a channel's device: the stream information (size 72,
+ * the channel), then the alarm input's number at 72, counted from 1 (the
+ * analog inputs 1 to 32, IP alarm input k as 32 + k). */
+typedef struct tagNET_DVR_ALARMIN_INFO {
+    NET_DVR_STREAM_INFO struStreamInfo;
+    DWORD dwAlarmInNum;
+    BYTE byRes[32];
+} NET_DVR_ALARMIN_INFO, *LPNET_DVR_ALARMIN_INFO;
 
 /* One stream of a channel: the channel word at 40, the stream type at 76. */
 typedef struct tagNET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND {
@@ -131,14 +133,18 @@ typedef struct tagNET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40 {
     BYTE byRes[824];
 } NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, *LPNET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40;
 
+/* The platform id of an alarm input and of a video channel; unterminated
+ * when it fills its field. */
 typedef struct tagNET_DVR_GBT28181_ALARMINCFG {
     DWORD dwSize;
-    BYTE byRes[320];
+    BYTE alarmInId[64];
+    BYTE byRes[256];
 } NET_DVR_GBT28181_ALARMINCFG, *LPNET_DVR_GBT28181_ALARMINCFG;
 
 typedef struct tagNET_DVR_GBT28181_CHANINFO_CFG {
     DWORD dwSize;
-    BYTE byRes[320];
+    BYTE channelId[64];
+    BYTE byRes[256];
 } NET_DVR_GBT28181_CHANINFO_CFG, *LPNET_DVR_GBT28181_CHANINFO_CFG;
 
 typedef struct tagNET_DVR_SCENECHANGE_DETECTION {
@@ -178,7 +184,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_CHANNEL_GROUP, dwChannel) == 4, "channel group: 
 NET_DVR_LAYOUT(sizeof(NET_DVR_INPUT_INFO) == 80, "input condition is 80 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_INPUT_INFO, dwInputNo) == 4, "input condition: input at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMIN_INFO) == 108, "alarm input condition is 108 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_INFO, dwAlarmInNum) == 4, "alarm input condition: input at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_INFO, struStreamInfo) + offsetof(NET_DVR_STREAM_INFO, dwChannel) == 36,
+               "alarm input condition: channel at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_INFO, dwAlarmInNum) == 72, "alarm input condition: input at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_INFO, byRes) == 76, "alarm input condition: reserved from 76");
 NET_DVR_LAYOUT(sizeof(NET_DVR_STREAM_INFO) == 72, "stream information is 72 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_STREAM_INFO, dwChannel) == 36, "stream information: channel at 36");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND) == 112, "stream condition is 112 bytes");
@@ -195,6 +204,8 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_POINT_CFG) == 136, "alarm point is 136 bytes
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40) == 828, "report centre is 828 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_ALARMINCFG) == 324, "GB/T 28181 alarm input is 324 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_CHANINFO_CFG) == 324, "GB/T 28181 channel is 324 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ALARMINCFG, alarmInId) == 4, "alarm input id at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_CHANINFO_CFG, channelId) == 4, "channel id at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_SCENECHANGE_DETECTION) == 956, "scene change is 956 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_DETECT_FACE) == 892, "face detection is 892 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG) == 116, "stream compression is 116 bytes");

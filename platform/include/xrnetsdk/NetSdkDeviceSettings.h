@@ -1318,12 +1318,42 @@ typedef struct tagNET_DVR_ETHERNET_CHANNEL_INFO {
 } NET_DVR_ETHERNET_CHANNEL_INFO, *LPNET_DVR_ETHERNET_CHANNEL_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ETHERNET_CHANNEL_INFO) == 44, "NET_DVR_ETHERNET_CHANNEL_INFO is 44 bytes");
 
-/* Standard video platform access (3249/3250). */
+/* Standard video platform access (3249/3250): the device's registration
+ * with a SIP server. Texts are unterminated when they fill their field. */
 typedef struct tagNET_DVR_GBT28181_ACCESS_CFG {
     DWORD dwSize;
-    BYTE byRes[748];
+    BYTE enable; /* 1 on, 0 off */
+    BYTE byRes1;
+    WORD localSipPort;
+    BYTE serverId[64];
+    BYTE serverDomain[128];
+    BYTE serverAddress[128];
+    WORD serverSipPort;
+    BYTE byRes2[2];
+    BYTE sipUserName[64];
+    BYTE sipAuthId[64];
+    BYTE sipAuthPassword[32];
+    DWORD registerValid;       /* registration expiry, seconds */
+    BYTE heartbeatInterval;    /* seconds */
+    BYTE maxHeartbeatTimeOut;  /* missed heartbeats that count as a time-out */
+    BYTE streamType;           /* 0 main, 1 sub, 2 third stream */
+    BYTE byRes[253];
 } NET_DVR_GBT28181_ACCESS_CFG, *LPNET_DVR_GBT28181_ACCESS_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_ACCESS_CFG) == 752, "NET_DVR_GBT28181_ACCESS_CFG is 752 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, enable) == 4, "platform access switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, localSipPort) == 6, "local SIP port at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, serverId) == 8, "server id at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, serverDomain) == 72, "server domain at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, serverAddress) == 200, "server address at 200");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, serverSipPort) == 328, "server SIP port at 328");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, sipUserName) == 332, "SIP user at 332");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, sipAuthId) == 396, "authentication id at 396");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, sipAuthPassword) == 460, "authentication password at 460");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, registerValid) == 492, "registration expiry at 492");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, heartbeatInterval) == 496, "heartbeat period at 496");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, maxHeartbeatTimeOut) == 497, "time-out heartbeats at 497");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, streamType) == 498, "stream type at 498");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ACCESS_CFG, byRes) == 499, "tail at 499");
 
 /* Fuzzy-upgrade record (3239, read only). */
 typedef struct tagNET_DVR_FUZZY_UPGRADE {

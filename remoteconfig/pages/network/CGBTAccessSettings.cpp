@@ -1,9 +1,348 @@
 #include "network/CGBTAccessSettings.h"
 
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <QKeyEvent>
+
+#include "request/CCapabilityApp.h"
+#include "CDevConfigUnify.h"
+#include "CMaxLenRegExpValidator.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
+#include "ui_DlgGBTAccess.h"
+
 namespace YKConfig {
 
-CGBTAccessSettings::CGBTAccessSettings(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-void CGBTAccessSettings::ShowGBTAccessInfo() {}
+const int kGbtNameColumn = 0;
+const int kGbtIdColumn = 1;
+const int kGbtNameWidth = 100;
+const int kGbtIndexRole = 32;
+
+using GbtRules = CGBTAccessSettingsRules;
+
+void SetGbtByteLimit(QLineEdit* edit, int bytes, QObject* owner) {
+    delete edit->validator();
+    edit->setValidator(new CMaxLenRegExpValidator(bytes, owner));
+}
+
+void SetGbtRange(QLineEdit* edit, const SGbtRange& range, QObject* owner) {
+    delete edit->validator();
+    edit->setValidator(new CIntValidator(static_cast<int>(range.min), static_cast<int>(range.max), owner));
+}
+
+}  // namespace
+
+CGBTAccessSettings::CGBTAccessSettings(QWidget*)
+    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgGBTAccess>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetShowCloseBtn(true);
+    SetShowCancelBtn(false);
+    SetConfirmBtnText(tr("Apply"));
+    RemoveMargin();
+    SetBottomFixLocation(false);
+    RouteConfirmToSave(this, &CGBTAccessSettings::SlotSettings);
+    m_ui->m_plineEditAuthPword->setEchoMode(QLineEdit::Password);
+    CTableView* table = m_ui->m_ptreeViewAlarmInID;
+    table->SetHeaderLabels({tr("ID"), tr("Alarm Input ID")});
+    table->setColumnWidth(kGbtNameColumn, kGbtNameWidth);
+    connect(m_ui->m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CGBTAccessSettings::SetAllState);
+    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CGBTAccessSettings::SlotSettings);
+    // Nothing was read yet: Apply has nothing it could write.
+    setEnabled(false);
+}
+
+CGBTAccessSettings::~CGBTAccessSettings() = default;
+
+bool CGBTAccessSettings::ShowWnd() {
+    ShowGBTAccessInfo();
+    return true;
+}
+
+void CGBTAccessSettings::ReportLoadFailure() {
+    if (m_bLoadFailureShown) {
+        return;
+    }
+    m_bLoadFailureShown = true;
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfoInConfig(this, tr("28181 Settings"), true, true);
+    }
+}
+
+void CGBTAccessSettings::ShowGBTAccessInfo() {
+    m_bLoadFailureShown = false;
+    m_bAccessRead = false;
+    m_bChannelIdRead = false;
+    m_iAlarmIdsRead = 0;
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    if (hub == nullptr) {
+        return;
+    }
+    NET_DVR_GBT28181_ACCESS_CFG access{};
+    m_bAccessRead = hub->GetConfig(GbtRules::kAccessConfigId, &access, 0) != 0;
+    if (m_bAccessRead) {
+        m_struAccessCfg = access;
+    } else {
+        ReportLoadFailure();
+    }
+    setEnabled(m_bAccessRead);
+
+    NET_DVR_STREAM_INFO channel = GbtRules::ChannelCondition();
+    NET_DVR_GBT28181_CHANINFO_CFG channelId;
+    std::memset(&channelId, 0, sizeof(channelId));
+    m_bChannelIdRead = hub->GetConfig(GbtRules::kChannelIdConfigId, &channelId, &channel, 1, 0) != 0;
+    if (!m_bChannelIdRead) {
+        ReportLoadFailure();
+        std::memset(&channelId, 0, sizeof(channelId));
+    }
+    m_ui->m_plabelCameraID->setEnabled(m_bChannelIdRead);
+    m_ui->m_plineEditCameraID->setEnabled(m_bChannelIdRead);
+
+    GetGBTAccessAbility();
+    m_limits = GbtRules::Limits(m_gbtAbility);
+
+    const SGbtForm form = GbtRules::Form(m_struAccessCfg);
+    // The frame follows the box through SetAllState; set it here as well,
+    // since an unchanged box emits nothing.
+    m_ui->m_pcheckBox_Enable->setChecked(form.enabled);
+    SetAllState();
+    ShowDeviceText(m_ui->m_plineEditLocalPort, form.localPort);
+    ShowDeviceText(m_ui->m_plineEditSeverID, form.serverId);
+    ShowDeviceText(m_ui->m_plineEditServerDomain, form.domain);
+    ShowDeviceText(m_ui->m_plineEditServerAddress, form.address);
+    ShowDeviceText(m_ui->m_plineEditServerPort, form.serverPort);
+    ShowDeviceText(m_ui->m_plineEditUsername, form.userName);
+    ShowDeviceText(m_ui->m_plineEditAuthID, form.authId);
+    ShowDeviceText(m_ui->m_plineEditAuthPword, form.password);
+    ShowDeviceText(m_ui->m_plineEditRegExpiration, form.expiry);
+    ShowDeviceText(m_ui->m_plineEditHBPeriod, form.heartbeat);
+    ShowDeviceText(m_ui->m_plineEditMaxTHbeat, form.timeout);
+    FillStreams();
+    ShowDeviceText(m_ui->m_plineEditCameraID, GbtRules::ChannelId(channelId));
+    InitAlarmInView();
+}
+
+void CGBTAccessSettings::GetGBTAccessAbility() {
+    m_gbtAbility = GBTAccessAbility();
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    // A failed request leaves the capability empty; the limits then fall
+    // back to what the records hold.
+    unsigned int error = 0;
+    CCapabilityApp::GetGBTAccessAbility(m_gbtAbility, error, m_pDevConfigUnify->GetUserID(), GbtRules::kChannel);
+}
+
+void CGBTAccessSettings::FillStreams() {
+    CComboBox* streams = m_ui->m_pcomboBoxStream;
+    m_ui->m_plabelStream->setVisible(m_limits.streamShown);
+    streams->setVisible(m_limits.streamShown);
+    if (!m_limits.streamShown) {
+        return;
+    }
+    streams->clear();
+    for (const SGbtStreamChoice& choice : m_limits.streams) {
+        streams->addItem(choice.text, choice.code);
+    }
+    streams->setCurrentIndex(streams->findData(static_cast<int>(m_struAccessCfg.streamType)));
+}
+
+void CGBTAccessSettings::InitAlarmInView() {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    CTableView* table = m_ui->m_ptreeViewAlarmInID;
+    m_iAlarmIdsRead = 0;
+    if (hub == nullptr) {
+        return;
+    }
+    // 160 records of about a kilobyte each: kept off the stack.
+    std::unique_ptr<NET_DVR_ALARMINCFG_V30[]> analog(new (std::nothrow)
+                                                         NET_DVR_ALARMINCFG_V30[GbtRules::kAlarmInEntries]);
+    std::unique_ptr<NET_DVR_IPALARMINCFG> ipInputs(new (std::nothrow) NET_DVR_IPALARMINCFG);
+    std::unique_ptr<NET_DVR_IPPARACFG_V40> ipChannels(new (std::nothrow) NET_DVR_IPPARACFG_V40);
+    table->Clear();
+    table->SetOpenMouseState(true);
+    if (!analog || !ipInputs || !ipChannels) {
+        return;
+    }
+    std::memset(static_cast<void*>(analog.get()), 0, sizeof(NET_DVR_ALARMINCFG_V30) * GbtRules::kAlarmInEntries);
+    std::memset(ipInputs.get(), 0, sizeof(NET_DVR_IPALARMINCFG));
+    std::memset(ipChannels.get(), 0, sizeof(NET_DVR_IPPARACFG_V40));
+    if (hub->GetConfig(GbtRules::kAlarmInConfigId, analog.get(), 0) == 0) {
+        std::memset(static_cast<void*>(analog.get()), 0, sizeof(NET_DVR_ALARMINCFG_V30) * GbtRules::kAlarmInEntries);
+    }
+    if (hub->GetConfig(GbtRules::kIpAlarmInConfigId, ipInputs.get(), 0) == 0) {
+        std::memset(ipInputs.get(), 0, sizeof(NET_DVR_IPALARMINCFG));
+    }
+    const bool ipRead = hub->GetConfig(GbtRules::kIpParamConfigId, ipChannels.get(), 0) != 0;
+
+    const std::vector<SGbtAlarmRow> rows =
+        GbtRules::AlarmRows(analog.get(), *ipInputs, ipRead ? ipChannels.get() : nullptr);
+    for (const SGbtAlarmRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        if (row < 0) {
+            continue;
+        }
+        table->SetText(row, kGbtNameColumn, entry.name);
+        table->SetText(row, kGbtIdColumn, QString());
+        table->SetUserDefineData(row, kGbtNameColumn, entry.index, kGbtIndexRole);
+        table->SetFlags(row, kGbtIdColumn, Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    bool allRead = true;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        NET_DVR_ALARMIN_INFO condition =
+            GbtRules::AlarmInCondition(table->GetUserDefineData(row, kGbtNameColumn, kGbtIndexRole).toInt());
+        NET_DVR_GBT28181_ALARMINCFG id;
+        std::memset(&id, 0, sizeof(id));
+        if (hub->GetConfig(GbtRules::kAlarmInIdConfigId, &id, &condition, 1, 0) == 0) {
+            allRead = false;
+            ReportLoadFailure();
+            break;
+        }
+        table->SetText(row, kGbtIdColumn, GbtRules::AlarmInId(id));
+        table->SetMaxLength(row, kGbtIdColumn, m_limits.alarmInIdBytes);
+        m_iAlarmIdsRead = row + 1;
+    }
+    // Rows from a failed one on were never read: they stay without ids and
+    // a save leaves the device's ids alone.
+    for (int row = m_iAlarmIdsRead; row < table->GetRowCount(); ++row) {
+        table->SetFlags(row, kGbtIdColumn, Qt::ItemIsSelectable);
+    }
+    m_ui->m_plabelAlarmInID->setEnabled(allRead);
+    table->setEnabled(allRead);
+    SetValidators();
+}
+
+void CGBTAccessSettings::SetValidators() {
+    SetGbtByteLimit(m_ui->m_plineEditSeverID, m_limits.serverIdBytes, this);
+    SetGbtByteLimit(m_ui->m_plineEditServerDomain, m_limits.domainBytes, this);
+    SetGbtByteLimit(m_ui->m_plineEditUsername, m_limits.userNameBytes, this);
+    SetGbtByteLimit(m_ui->m_plineEditAuthID, m_limits.authIdBytes, this);
+    SetGbtByteLimit(m_ui->m_plineEditAuthPword, m_limits.passwordBytes, this);
+    SetGbtByteLimit(m_ui->m_plineEditCameraID, m_limits.cameraIdBytes, this);
+    SetGbtRange(m_ui->m_plineEditRegExpiration, m_limits.registerValid, this);
+    SetGbtRange(m_ui->m_plineEditHBPeriod, m_limits.heartbeat, this);
+    SetGbtRange(m_ui->m_plineEditMaxTHbeat, m_limits.timeout, this);
+}
+
+void CGBTAccessSettings::SetAllState() { m_ui->m_pframeGBTAccess->setEnabled(m_ui->m_pcheckBox_Enable->isChecked()); }
+
+void CGBTAccessSettings::SlotSettings() {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    if (hub == nullptr || !m_bAccessRead) {
+        return;
+    }
+    SGbtInput input;
+    input.enabled = m_ui->m_pcheckBox_Enable->isChecked();
+    input.localPort = m_ui->m_plineEditLocalPort->text();
+    input.serverId = m_ui->m_plineEditSeverID->text();
+    input.domain = m_ui->m_plineEditServerDomain->text();
+    input.address = m_ui->m_plineEditServerAddress->text();
+    input.serverPort = m_ui->m_plineEditServerPort->text();
+    input.userName = m_ui->m_plineEditUsername->text();
+    input.authId = m_ui->m_plineEditAuthID->text();
+    input.password = m_ui->m_plineEditAuthPword->text();
+    input.expiry = m_ui->m_plineEditRegExpiration->text();
+    input.heartbeat = m_ui->m_plineEditHBPeriod->text();
+    input.timeout = m_ui->m_plineEditMaxTHbeat->text();
+    const QVariant stream = m_ui->m_pcomboBoxStream->currentData();
+    input.stream = stream.isValid() ? stream.toInt() : -1;
+    input.cameraId = m_ui->m_plineEditCameraID->text();
+
+    const SGbtRefusal refusal = GbtRules::Check(input, m_limits);
+    if (refusal.Refused()) {
+        QWidget* field = nullptr;
+        switch (refusal.field) {
+        case EGbtField::LocalPort:
+            field = m_ui->m_plineEditLocalPort;
+            break;
+        case EGbtField::ServerId:
+            field = m_ui->m_plineEditSeverID;
+            break;
+        case EGbtField::Domain:
+            field = m_ui->m_plineEditServerDomain;
+            break;
+        case EGbtField::Address:
+            field = m_ui->m_plineEditServerAddress;
+            break;
+        case EGbtField::ServerPort:
+            field = m_ui->m_plineEditServerPort;
+            break;
+        case EGbtField::UserName:
+            field = m_ui->m_plineEditUsername;
+            break;
+        case EGbtField::AuthId:
+            field = m_ui->m_plineEditAuthID;
+            break;
+        case EGbtField::Password:
+            field = m_ui->m_plineEditAuthPword;
+            break;
+        case EGbtField::Heartbeat:
+            field = m_ui->m_plineEditHBPeriod;
+            break;
+        case EGbtField::Timeout:
+            field = m_ui->m_plineEditMaxTHbeat;
+            break;
+        case EGbtField::None:
+            break;
+        }
+        if (field != nullptr) {
+            RefuseField(this, field, refusal.message);
+        }
+        return;
+    }
+    GbtRules::Store(input, m_limits, m_struAccessCfg);
+    if (!WriteConfigRecord(this, hub, GbtRules::kAccessConfigId, &m_struAccessCfg)) {
+        return;
+    }
+    // A channel id that was never read is the device's, not an empty one.
+    if (m_bChannelIdRead) {
+        NET_DVR_STREAM_INFO channel = GbtRules::ChannelCondition();
+        NET_DVR_GBT28181_CHANINFO_CFG channelId = GbtRules::ChannelIdRecord(input.cameraId.trimmed());
+        if (hub->SetConfig(GbtRules::kChannelIdConfigId, &channelId, &channel, 1) == 0 ||
+            hub->UpdateToDevice(GbtRules::kChannelIdConfigId, &channel, 1) == 0) {
+            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+                service->ShowLastErrorInfo(this, QString(), true);
+            }
+            return;
+        }
+    }
+    SetAlarmInID();
+}
+
+bool CGBTAccessSettings::SetAlarmInID() {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    CTableView* table = m_ui->m_ptreeViewAlarmInID;
+    if (hub == nullptr) {
+        return false;
+    }
+    for (int row = 0; row < m_iAlarmIdsRead && row < table->GetRowCount(); ++row) {
+        NET_DVR_ALARMIN_INFO condition =
+            GbtRules::AlarmInCondition(table->GetUserDefineData(row, kGbtNameColumn, kGbtIndexRole).toInt());
+        NET_DVR_GBT28181_ALARMINCFG id = GbtRules::AlarmInIdRecord(table->GetText(row, kGbtIdColumn));
+        if (hub->SetConfig(GbtRules::kAlarmInIdConfigId, &id, &condition, 1) == 0 ||
+            hub->UpdateToDevice(GbtRules::kAlarmInIdConfigId, &condition, 1) == 0) {
+            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+                service->ShowLastErrorInfo(this, QString(), true);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+void CGBTAccessSettings::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        SlotSettings();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
+}
 
 }  // namespace YKConfig

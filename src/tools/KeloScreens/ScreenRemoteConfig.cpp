@@ -365,6 +365,27 @@ QPixmap PictureNetworkSnmp(CScreenSite& site) {
     return picture;
 }
 
+// The demo recorder's video platform page with its registration switched
+// on: the SIP settings, the camera id and the ids of its four alarm inputs
+// and the one of its lobby camera; the recorder is put back.
+QPixmap PictureNetworkGbt(CScreenSite& site) {
+    const uint32_t gbtGet = 3249;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", gbtGet, -1, &before) ||
+        before.size() != sizeof(NET_DVR_GBT28181_ACCESS_CFG)) {
+        return QPixmap();
+    }
+    NET_DVR_GBT28181_ACCESS_CFG access;
+    std::memcpy(&access, before.data(), sizeof(access));
+    access.enable = 1;
+    std::vector<uint8_t> shown(sizeof(access));
+    std::memcpy(shown.data(), &access, sizeof(access));
+    simctl::WriteDeviceConfig("recorder", gbtGet, -1, shown);
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 13, 1);
+    simctl::WriteDeviceConfig("recorder", gbtGet, -1, before);
+    return picture;
+}
+
 // The demo recorder's information page once both cards have reported.
 QPixmap PictureDeviceConfigInformation(CScreenSite& site) {
     simctl::SetNetworkFlow("recorder", 0, 12288, 1536);
@@ -412,6 +433,75 @@ QPixmap PictureHolidayEdit(CScreenSite&) {
         SettleScreen(200);
         return shot;
     });
+}
+
+namespace {
+
+// The demo recorder with a camera on each of its eight IP channels, written
+// for a picture (the demo assigns four): slots 5 to 8 take the devices of
+// slots 1 to 4. The block before it is handed back to be put back.
+std::vector<uint8_t> IpChannelsAllAssigned() {
+    const uint32_t ipGet = 1062;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", ipGet, 0, &before) || before.size() != sizeof(NET_DVR_IPPARACFG_V40)) {
+        return {};
+    }
+    std::vector<uint8_t> block = before;
+    auto* ip = reinterpret_cast<NET_DVR_IPPARACFG_V40*>(block.data());
+    for (int slot = 4; slot < 8; ++slot) {
+        ip->struStreamMode[slot] = ip->struStreamMode[slot - 4];
+    }
+    simctl::WriteDeviceConfig("recorder", ipGet, 0, block);
+    return before;
+}
+
+void PutIpChannelsBack(const std::vector<uint8_t>& before) {
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("recorder", 1062, 0, before);
+    }
+}
+
+}  // namespace
+
+// Adding an operator on the demo recorder: a strong password typed, "Remote
+// Preview" current, granted on every camera.
+QPixmap PictureRemoteUser(CScreenSite&) {
+    const std::vector<uint8_t> before = IpChannelsAllAssigned();
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 7, 0, [](QWidget* window) {
+        auto* add = window->findChild<QPushButton*>(QStringLiteral("m_pUserAddBtn"));
+        if (add == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            const std::pair<const char*, const char*> fields[] = {
+                {"m_pUserName", "nightshift"}, {"m_pPassword", "Night2024!x"}, {"m_pVerifyPassword", "Night2024!x"}};
+            for (const auto& field : fields) {
+                if (auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(field.first))) {
+                    edit->setText(QString::fromLatin1(field.second));
+                }
+            }
+            if (auto* rights = dialog->findChild<QTreeView*>(QStringLiteral("m_pLeftTreeView"))) {
+                const QModelIndexList found = rights->model()->match(rights->model()->index(0, 0), Qt::DisplayRole,
+                                                                     QStringLiteral("Remote Preview"), 1,
+                                                                     Qt::MatchExactly);
+                if (!found.isEmpty()) {
+                    rights->setCurrentIndex(found.first());
+                    rights->scrollTo(found.first());
+                }
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        add->click();
+        SettleScreen(200);
+        return shot;
+    });
+    PutIpChannelsBack(before);
+    return picture;
 }
 
 namespace {

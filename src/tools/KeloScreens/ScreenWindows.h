@@ -76,10 +76,12 @@ QPixmap PictureNetworkGeneralReboot(CScreenSite& site);
 QPixmap PictureNetworkSocks(CScreenSite& site);
 QPixmap PictureNetworkFtp(CScreenSite& site);
 QPixmap PictureNetworkSnmp(CScreenSite& site);
+QPixmap PictureNetworkGbt(CScreenSite& site);
 QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
 QPixmap PictureHolidayEdit(CScreenSite& site);
+QPixmap PictureRemoteUser(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);

@@ -29,7 +29,7 @@ std::vector<SPair> Pairs() {
         {5041, 5040, 1468, 76, channelAt(4), 33, 40, NET_DVR_CHANNEL_ERROR},
         {2058, 2059, 136, 80, channelAt(4), 1, 2, NET_DVR_ERRORALARMPORT},
         {2064, 2065, 828, 4, channelAt(0), 16, 17, NET_DVR_CHANNEL_ERROR},
-        {3253, 3254, 324, 108, channelAt(4), 0, 2, NET_DVR_ERRORALARMPORT},
+        {3253, 3254, 324, 108, channelAt(72), 2, 3, NET_DVR_ERRORALARMPORT},
         {3251, 3252, 324, 72, channelAt(36), 2, 5, NET_DVR_CHANNEL_ERROR},
         {3356, 3357, 956, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
         {3364, 3365, 364, 76, channelAt(4), 1, 0, NET_DVR_CHANNEL_ERROR},
@@ -102,6 +102,60 @@ TEST_F(NetSdkBatchConfigTest, FailuresHitOneItemOrTheWholeCall) {
     // A size that does not match the count.
     EXPECT_FALSE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, 112, status, records, sizeof(records)));
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
+}
+
+// The platform ids: a recorder whose video channels all are IP channels
+// from 33 answers channel 1 as its first one, alarm inputs are numbered
+// from 1 with the IP inputs from 33, and a fresh record carries a 20-digit
+// id of its own.
+TEST(NetSdkBatchConfigGbtTest, TheDemoRecorderAnswersItsChannelAndAlarmInputIds) {
+    const LONG login = simtest::LoginDemoRecorder();
+    ASSERT_GE(login, 0);
+    struct Item {
+        uint32_t number;
+        DWORD status;
+        const char* id;
+    };
+    const Item items[] = {
+        {1, 0, "34020000001340000001"}, {4, 0, "34020000001340000004"}, {33, 0, "34020000001340000033"},
+        {0, NET_DVR_ERRORALARMPORT, ""},  {5, NET_DVR_ERRORALARMPORT, ""},  {32, NET_DVR_ERRORALARMPORT, ""},
+        {34, NET_DVR_ERRORALARMPORT, ""}, {161, NET_DVR_ERRORALARMPORT, ""},
+    };
+    const size_t n = sizeof(items) / sizeof(items[0]);
+    std::vector<NET_DVR_ALARMIN_INFO> conds(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::memset(&conds[i], 0, sizeof(NET_DVR_ALARMIN_INFO));
+        conds[i].struStreamInfo.dwSize = sizeof(NET_DVR_STREAM_INFO);
+        conds[i].struStreamInfo.dwChannel = 1;
+        conds[i].dwAlarmInNum = items[i].number;
+    }
+    std::vector<NET_DVR_GBT28181_ALARMINCFG> records(n);
+    std::vector<DWORD> status(n, 99);
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(login, 3253, static_cast<DWORD>(n), conds.data(),
+                                        static_cast<DWORD>(n * sizeof(NET_DVR_ALARMIN_INFO)), status.data(),
+                                        records.data(), static_cast<DWORD>(n * sizeof(NET_DVR_GBT28181_ALARMINCFG))));
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(items[i].status, status[i]) << items[i].number;
+        if (items[i].status == 0) {
+            EXPECT_EQ(std::string(items[i].id), std::string(reinterpret_cast<const char*>(records[i].alarmInId), 20))
+                << items[i].number;
+            EXPECT_EQ(0, records[i].alarmInId[20]);
+        }
+    }
+
+    NET_DVR_STREAM_INFO channels[2] = {};
+    for (NET_DVR_STREAM_INFO& c : channels) {
+        c.dwSize = sizeof(NET_DVR_STREAM_INFO);
+    }
+    channels[0].dwChannel = 1;
+    channels[1].dwChannel = 2;  // neither analog nor IP: the recorder's channels start at 33
+    NET_DVR_GBT28181_CHANINFO_CFG ids[2] = {};
+    DWORD channelStatus[2] = {99, 99};
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(login, 3251, 2, channels, sizeof(channels), channelStatus, ids, sizeof(ids)));
+    EXPECT_EQ(0u, channelStatus[0]);
+    EXPECT_EQ(static_cast<DWORD>(NET_DVR_CHANNEL_ERROR), channelStatus[1]);
+    EXPECT_STREQ("34020000001310000001", reinterpret_cast<const char*>(ids[0].channelId));
+    simctl::Reset();
 }
 
 TEST(NetSdkBatchConfigPanelTest, TheDemoAlarmPanelAnswersItsPointsAndReportCentres) {

@@ -217,7 +217,8 @@ TEST(DevConfigUnifyDemoTest, AlarmCountsAreTheAlarmAccessorsCounts) {
     const size_t calls = simctl::CallLog().size();
     EXPECT_EQ(hub.GetAlarmInCount(), inputs->GetAlarmCount());
     EXPECT_EQ(hub.GetAlarmOutCount(), outputs->GetAlarmCount());
-    EXPECT_EQ(hub.GetAlarmInCount(), 4);
+    // Four inputs of its own and the one of its lobby camera.
+    EXPECT_EQ(hub.GetAlarmInCount(), 5);
     EXPECT_EQ(hub.GetAlarmOutCount(), 2);
     EXPECT_EQ(simctl::CallLog().size(), calls) << "counted from what was read";
     // No trigger numbering parsed: an alarm panel's outputs count 0.

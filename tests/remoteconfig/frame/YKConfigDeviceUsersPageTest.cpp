@@ -101,7 +101,7 @@ protected:
             }
             ++seen.runs;
             seen.mode = user->m_nOperType;
-            seen.levels = user->m_bSupportUserLevel;
+            seen.levels = user->m_bSupportPriority;
             seen.record = reinterpret_cast<const char*>(user->m_struUserInfo.sUserName);
             return edit(*user) ? 1 : 0;
         };

@@ -1,0 +1,126 @@
+// The first show of the video platform access page on a recorder with 32
+// analog and 128 IP alarm inputs (a fresh hub each time, so every record
+// comes from the device) against the same reads made straight through a
+// fresh hub and the capability request: the access record, the alarm input
+// and IP channel records, the camera id and the 160 alarm input ids one by
+// one. The page should stay within 2 times the plain reads.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "request/CCapabilityApp.h"
+#include "CDevConfigUnify.h"
+#include "GBTAccessAbility.h"
+#include "XRNetSDK.h"
+#include "network/CGBTAccessSettings.h"
+#include "network/CGBTAccessSettingsRules.h"
+#include "simctl/SimControl.h"
+
+namespace {
+
+using YKConfig::CGBTAccessSettingsRules;
+
+void StartGbtBenchApplication() {
+    static QApplication* application = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char program[] = "ostrelle_bench";
+        static char* argv[] = {program, nullptr};
+        return QCoreApplication::instance() != nullptr ? nullptr : new QApplication(argc, argv);
+    }();
+    (void)application;
+}
+
+// A recorder whose 32 analog inputs and 128 IP inputs (all of its camera)
+// each have an id, logged in once.
+LONG GbtRecorderLogin() {
+    static const LONG login = [] {
+        simctl::Reset();
+        std::string ipInputs;
+        for (int k = 0; k < 128; ++k) {
+            ipInputs += (k == 0 ? "" : ",") + std::string("{\"index\": ") + std::to_string(k) +
+                        ", \"ipDevice\": 1, \"input\": " + std::to_string(k % 16 + 1) + "}";
+        }
+        const std::string scenario =
+            R"({"devices": [{"id": "nvr", "address": "192.0.2.10", "password": "Pass1234", "deviceType": 2201,
+            "ipChannels": 8, "alarmInputs": 32, "channels": [{"number": 33, "camera": "cam"}],
+            "abilities": [{"type": 17, "request": "GBT28181AccessAbility", "fixture": "gbt.xml"}],
+            "ipAlarmInputs": [)" +
+            ipInputs + R"(]},
+            {"id": "cam", "address": "192.0.2.21", "password": "Cam12345", "deviceType": 31, "analogChannels": 1}]})";
+        std::string error;
+        simctl::LoadScenarioText(scenario, &error);
+        ROV_OVO_Dazo();
+        NET_DVR_DEVICEINFO_V30 info{};
+        return NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Pass1234", &info);
+    }();
+    return login;
+}
+
+void BM_GbtPageFirstShow(benchmark::State& state) {
+    StartGbtBenchApplication();
+    const LONG login = GbtRecorderLogin();
+    for (auto _ : state) {
+        YKConfig::CDevConfigUnify hub(1);
+        hub.SetUserID(login);
+        // The window makes the page once; what is measured is its show on a
+        // hub that has read nothing yet.
+        state.PauseTiming();
+        auto page = std::make_unique<YKConfig::CGBTAccessSettings>(nullptr);
+        page->SetDevConfigUnify(&hub);
+        state.ResumeTiming();
+        page->ShowGBTAccessInfo();
+        if (page->AlarmIdsRead() != 160) {
+            state.SkipWithError("the page did not read every id");
+            break;
+        }
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GbtPageFirstShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GbtSameReadsThroughTheHub(benchmark::State& state) {
+    StartGbtBenchApplication();
+    const LONG login = GbtRecorderLogin();
+    for (auto _ : state) {
+        YKConfig::CDevConfigUnify hub(1);
+        hub.SetUserID(login);
+        NET_DVR_GBT28181_ACCESS_CFG access{};
+        hub.GetConfig(CGBTAccessSettingsRules::kAccessConfigId, &access, 0);
+        NET_DVR_STREAM_INFO channel = CGBTAccessSettingsRules::ChannelCondition();
+        NET_DVR_GBT28181_CHANINFO_CFG channelId{};
+        hub.GetConfig(CGBTAccessSettingsRules::kChannelIdConfigId, &channelId, &channel, 1, 0);
+        YKConfig::GBTAccessAbility ability;
+        unsigned int error = 0;
+        YKConfig::CCapabilityApp::GetGBTAccessAbility(ability, error, login, 1);
+        auto analog = std::make_unique<NET_DVR_ALARMINCFG_V30[]>(CGBTAccessSettingsRules::kAlarmInEntries);
+        auto ipInputs = std::make_unique<NET_DVR_IPALARMINCFG>();
+        auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        hub.GetConfig(CGBTAccessSettingsRules::kAlarmInConfigId, analog.get(), 0);
+        hub.GetConfig(CGBTAccessSettingsRules::kIpAlarmInConfigId, ipInputs.get(), 0);
+        hub.GetConfig(CGBTAccessSettingsRules::kIpParamConfigId, ipChannels.get(), 0);
+        int read = 0;
+        for (int index = 0; index < CGBTAccessSettingsRules::kAlarmInEntries; ++index) {
+            NET_DVR_ALARMIN_INFO condition = CGBTAccessSettingsRules::AlarmInCondition(index);
+            NET_DVR_GBT28181_ALARMINCFG id{};
+            read += hub.GetConfig(CGBTAccessSettingsRules::kAlarmInIdConfigId, &id, &condition, 1, 0) != 0 ? 1 : 0;
+        }
+        if (read != 160) {
+            state.SkipWithError("an id could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize(access.enable);
+    }
+}
+BENCHMARK(BM_GbtSameReadsThroughTheHub)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
