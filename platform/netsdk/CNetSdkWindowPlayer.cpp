@@ -14,6 +14,9 @@ CNetSdkWindowPlayer::~CNetSdkWindowPlayer() {
     if (m_port < 0) {
         return;
     }
+    // The port's window may paint once more before it goes; the draw
+    // function must not run into a player that is gone.
+    Movra4_RegisterDrawFun(m_port, nullptr, nullptr);
     Movra4_Stop(m_port);
     Movra4_CloseStream(m_port);
     Movra4_FreePort(m_port);
@@ -77,5 +80,43 @@ void CNetSdkWindowPlayer::Control(uint32_t command) {
             break;
         default:
             break;
+    }
+}
+
+bool CNetSdkWindowPlayer::SetDraw(int32_t handle, void (*draw)(int32_t, void*, uint32_t), uint32_t user) {
+    if (m_port < 0) {
+        return false;
+    }
+    if (draw == nullptr) {
+        // The player library waits for a paint in flight, so the caller's
+        // function has returned once this does.
+        const bool removed = Movra4_RegisterDrawFun(m_port, nullptr, nullptr) != 0;
+        std::lock_guard<std::mutex> lock(m_drawMutex);
+        m_draw = nullptr;
+        m_drawUser = 0;
+        return removed;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_drawMutex);
+        m_drawHandle = handle;
+        m_draw = draw;
+        m_drawUser = user;
+    }
+    return Movra4_RegisterDrawFun(m_port, &CNetSdkWindowPlayer::DrawThrough, this) != 0;
+}
+
+void CNetSdkWindowPlayer::DrawThrough(int /*port*/, void* context, void* self) {
+    auto* player = static_cast<CNetSdkWindowPlayer*>(self);
+    void (*draw)(int32_t, void*, uint32_t) = nullptr;
+    int32_t handle = -1;
+    uint32_t user = 0;
+    {
+        std::lock_guard<std::mutex> lock(player->m_drawMutex);
+        draw = player->m_draw;
+        handle = player->m_drawHandle;
+        user = player->m_drawUser;
+    }
+    if (draw != nullptr) {
+        draw(handle, context, user);
     }
 }

@@ -9,6 +9,7 @@
 #include "CSimCommandFaults.h"
 #include "CSimConditionBatch.h"
 #include "CSimFishEye.h"
+#include "CSimRemoteControls.h"
 #include "CSimStorage.h"
 #include "NetSdkFishEyeCalls.h"
 #include "CSimWorld.h"
@@ -195,6 +196,10 @@ BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWO
         error = kelosim::CSimFishEye::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
     } else if (error == 0) {
         error = DeviceOpsRemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
+    }
+    if (error == 0) {
+        kelosim::CSimRemoteControls::Instance().Keep(DeviceOpsWorld().DeviceIdOfLogin(lUserID), dwCommand,
+                                                     lpInBuffer, dwInBufferSize);
     }
     return call.Finish(error);
 }

@@ -6,6 +6,7 @@
 #include "CNetSdkCall.h"
 #include "CSimFaults.h"
 #include "CSimFishEye.h"
+#include "CSimLongSessions.h"
 #include "CSimStorage.h"
 #include "NetSdkFishEyeCalls.h"
 
@@ -56,6 +57,8 @@ LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer,
     int32_t handle = -1;
     if (error == 0 && kelosim::CSimStorage::TakesSession(dwCommand)) {
         error = kelosim::CSimStorage::Instance().StartSession(lUserID, dwCommand, lpInBuffer, dwInBufferLen, &handle);
+    } else if (error == 0 && kelosim::CSimLongSessions::Takes(dwCommand)) {
+        error = kelosim::CSimLongSessions::Instance().Start(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
     } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StartSession(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
     }
@@ -78,6 +81,8 @@ BOOL NET_DVR_StopRemoteConfig(LONG lHandle) {
     DWORD error = call.Begin();
     if (error == 0 && kelosim::CSimStorage::Instance().OwnsSession(lHandle)) {
         error = kelosim::CSimStorage::Instance().StopSession(lHandle);
+    } else if (error == 0 && kelosim::CSimLongSessions::Instance().Owns(lHandle)) {
+        error = kelosim::CSimLongSessions::Instance().Stop(lHandle);
     } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StopSession(lHandle);
     }

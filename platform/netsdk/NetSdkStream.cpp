@@ -87,6 +87,11 @@ BOOL NetSdkStopLive(const char* function, LONG handle) {
     CNetSdkCall call(function, -1, "handle=" + std::to_string(handle));
     DWORD error = call.Begin();
     if (error == 0) {
+        // The stream's sink may hold its player a moment longer; drawing
+        // ends with this call all the same.
+        if (std::shared_ptr<CNetSdkWindowPlayer> player = NetSdkWindowOf(handle)) {
+            player->SetDraw(handle, nullptr, 0);
+        }
         error = NetSdkMedia().StopLive(handle);
     }
     return call.Finish(error);
@@ -112,6 +117,51 @@ LONG NET_DVR_RealPlay_V30(LONG lUserID, LPNET_DVR_CLIENTINFO lpClientInfo, NET_D
 }
 
 BOOL NET_DVR_StopRealPlay(LONG lRealHandle) { return NetSdkStopLive("NET_DVR_StopRealPlay", lRealHandle); }
+
+BOOL NET_DVR_RigisterDrawFun(LONG lRealHandle, NET_DVR_DRAWFUN_CALLBACK fDrawFun, DWORD dwUser) {
+    CNetSdkCall call("NET_DVR_RigisterDrawFun", -1,
+                     "handle=" + std::to_string(lRealHandle) + (fDrawFun != nullptr ? " set" : " removed"));
+    DWORD error = call.Begin();
+    if (error == 0 && !NetSdkMedia().HasSession(lRealHandle)) {
+        error = NET_DVR_ORDER_ERROR;
+    }
+    std::shared_ptr<CNetSdkWindowPlayer> player;
+    if (error == 0) {
+        player = NetSdkWindowOf(lRealHandle);
+        if (!player) {
+            error = NET_DVR_PARAMETER_ERROR;  // a view without a window has nothing to draw on
+        }
+    }
+    if (error == 0 && !player->SetDraw(lRealHandle, fDrawFun, dwUser)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_SetPlayerBufNumber(LONG lRealHandle, DWORD dwBufNum) {
+    CNetSdkCall call("NET_DVR_SetPlayerBufNumber", -1,
+                     "handle=" + std::to_string(lRealHandle) + " frames=" + std::to_string(dwBufNum));
+    DWORD error = call.Begin();
+    if (error == 0 && !NetSdkMedia().HasSession(lRealHandle)) {
+        error = NET_DVR_ORDER_ERROR;
+    }
+    return call.Finish(error);
+}
+
+BOOL NET_DVR_SetSDKSecretKey(LONG lUserID, char* sSecretKey) {
+    // The key itself is a secret of the device: the log shows its length.
+    const size_t length = sSecretKey != nullptr ? strnlen(sSecretKey, 32) : 0;
+    CNetSdkCall call("NET_DVR_SetSDKSecretKey", lUserID,
+                     sSecretKey != nullptr ? "length=" + std::to_string(length) : std::string("key missing"));
+    DWORD error = call.Begin();
+    if (error == 0 && sSecretKey == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0 && !kelosim::CSimWorld::Instance().SetSdkSecretKey(lUserID, std::string(sSecretKey, length))) {
+        error = NET_DVR_USERNOTEXIST;
+    }
+    return call.Finish(error);
+}
 
 BOOL NET_DVR_MakeKeyFrame(LONG lUserID, LONG lChannel) {
     return NetSdkKeyFrame("NET_DVR_MakeKeyFrame", lUserID, lChannel, kelosim::CSimMedia::KeyMain);

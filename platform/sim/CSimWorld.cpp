@@ -23,6 +23,8 @@
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
 #include "CSimFishEye.h"
+#include "CSimLongSessions.h"
+#include "CSimRemoteControls.h"
 #include "CSimFlowTests.h"
 #include "CSimPtz.h"
 #include "CSimMedia.h"
@@ -324,6 +326,8 @@ void CSimWorld::Reset() {
     CSimLocalDisk::Instance().Clear();
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
+    CSimLongSessions::Instance().Clear();
+    CSimRemoteControls::Instance().Clear();
     CSimStorage::Instance().Reset();
     CSimDeviceLog::Instance().Clear();
     CSimCertificates::Instance().Clear();
@@ -450,7 +454,7 @@ int32_t CSimWorld::Login(const std::string& address, uint16_t port, const std::s
         return -1;
     }
     const int32_t id = m_nextLogin++;
-    m_logins[id] = SLogin{device, user};
+    m_logins[id] = SLogin{device, user, {}};
     if (info != nullptr) {
         FillDeviceInfo(*device, info);
     }
@@ -690,6 +694,22 @@ std::string CSimWorld::DeviceIdOfLogin(int32_t login) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_logins.find(login);
     return found != m_logins.end() ? found->second.device->Id() : std::string();
+}
+
+bool CSimWorld::SetSdkSecretKey(int32_t login, const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    if (found == m_logins.end()) {
+        return false;
+    }
+    found->second.secretKey = key;
+    return true;
+}
+
+std::string CSimWorld::SdkSecretKey(int32_t login) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_logins.find(login);
+    return found != m_logins.end() ? found->second.secretKey : std::string();
 }
 
 int CSimWorld::LoginLevel(int32_t login) {

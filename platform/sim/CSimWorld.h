@@ -86,6 +86,10 @@ public:
     LONG AnswerPreview(int32_t login, int32_t handle);
     // The id of the device a login was made to; empty for an unknown login.
     std::string DeviceIdOfLogin(int32_t login);
+    // The stream key of a login (NET_DVR_SetSDKSecretKey); it goes with the
+    // login. False for an unknown login.
+    bool SetSdkSecretKey(int32_t login, const std::string& key);
+    std::string SdkSecretKey(int32_t login);
     // The level of the login's account (0 guest, 1 operator, 2 administrator)
     // as the device's user table has it now; -1 for an unknown login.
     int LoginLevel(int32_t login);
@@ -161,6 +165,7 @@ private:
     struct SLogin {
         std::shared_ptr<CSimDevice> device;
         std::string user;
+        std::string secretKey;
     };
 
     CSimWorld();

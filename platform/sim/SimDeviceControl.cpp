@@ -5,7 +5,9 @@
 #include "CSimAbilities.h"
 #include "CSimCommandFaults.h"
 #include "CSimFlowTests.h"
+#include "CSimLongSessions.h"
 #include "CSimPictures.h"
+#include "CSimRemoteControls.h"
 #include "CSimSdkLocalConfig.h"
 #include "CSimStorage.h"
 #include "CSimWorld.h"
@@ -31,6 +33,16 @@ void SetCommandDelay(const std::string& device, uint32_t command, int millisecon
 void LeaveMarkerOnFailedRead(bool leave) { kelosim::CSimCommandFaults::Instance().SetLeaveMarker(leave); }
 
 int DelayedCommandsWaiting() { return kelosim::CSimCommandFaults::Instance().Waiting(); }
+
+void SetLongSessionScript(const std::string& device, uint32_t command, const std::vector<LongSessionStep>& steps) {
+    kelosim::CSimLongSessions::Instance().SetScript(device, command, steps);
+}
+
+int OpenLongSessions() { return kelosim::CSimLongSessions::Instance().OpenSessions(); }
+
+bool LastRemoteControl(const std::string& device, uint32_t command, std::vector<uint8_t>* block) {
+    return kelosim::CSimRemoteControls::Instance().Last(device, command, block);
+}
 
 void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text,
                       const std::string& requestRoot) {

@@ -13,6 +13,8 @@ bool SetVideoFormat(int streamType, int width, int height, int fps) {
     return ControlMedia().SetVideoFormat(streamType, width, height, fps);
 }
 
+std::string SdkSecretKey(int32_t login) { return kelosim::CSimWorld::Instance().SdkSecretKey(login); }
+
 void SetLiveReplay(int frames) { ControlMedia().SetLiveReplay(frames); }
 
 uint32_t PictureIdentity(const std::string& deviceId, int channel) {

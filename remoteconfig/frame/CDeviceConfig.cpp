@@ -289,6 +289,10 @@ CDeviceConfig::~CDeviceConfig() {
         m_pIPParaThread->wait();
         m_pIPParaThread.reset();
     }
+    // So is the channel page host's, and its pages outlive the hub.
+    if (auto* host = HostedPage<CChannelConfig>(EHostedPage::ChannelHost)) {
+        host->DetachDevConfigUnify();
+    }
     // The flow tests' callbacks carry this window; their stop joins, so no
     // report follows it. A window deleted without a close needs it here.
     StopNetworkFlowTest();

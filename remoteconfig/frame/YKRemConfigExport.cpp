@@ -14,7 +14,7 @@
 #include "CDevConfigUnify.h"
 #include "CMainWinFactory.h"
 #include "Window/CMainWindow.h"
-#include "CPreviewWndMgr.h"
+#include "preview/CPreviewWndMgr.h"
 #include "CYKRemApplication.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigFileManager.h"

@@ -18,7 +18,7 @@
 #include "Public/CWidgetUpdatesSwitch.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiUtility.h"
-#include "Zul.h"
+#include "Public/KeloUtility.h"
 
 #include <QObject>
 #include <QTextCodec>
@@ -37,18 +37,17 @@ namespace {
 constexpr int kDeclined = -1;
 constexpr rlim_t kOpenFiles = 2048;
 
-// The log folder is "Log/" beside the executable; an unreadable path leaves
-// the choice of folder to the log service and the report's folder empty.
+// The log folder is "Log/" in the program's folder, the one the core keeps
+// all its files in (an installation folder of its own when one is set); an
+// unknown folder leaves the choice of folder to the log service and the
+// report's folder empty.
 std::string StartFileLog() {
-    char exePath[260] = {0};
-    if (ZUL_GetCurExePath(exePath, sizeof(exePath)) != 0) {
+    const std::string& programFolder = Kelo7310::GetCurExeDir();
+    if (programFolder.empty()) {
         EnableTarget(LOG_TO_FILE, nullptr, 0, 0);
         return std::string();
     }
-    std::string folder(exePath);
-    const std::string::size_type separator = folder.find_last_of("/\\");
-    folder.erase(separator == std::string::npos ? 0 : separator + 1);
-    folder += "Log/";
+    std::string folder = programFolder + "Log/";
     if (folder.size() > 259) {
         folder.resize(259);
     }

@@ -10,9 +10,10 @@
 #include "ConfigFileManager.h"
 #include "GetCurExeDir.h"
 #include "LibraryTestFolder.h"
+#include "ProcessFolder.h"
 #include "Public/CSingleton.h"
+#include "Public/KeloUtility.h"
 #include "ScheduleDateBase.h"
-#include "TestDir.h"
 #include "widgets/SteppedWidgetTimers.h"
 
 // Qt's offscreen platform keeps its screen objects until after the leak check
@@ -47,17 +48,20 @@ int main(int argc, char** argv) {
         app = std::make_unique<YKConfig::CYKRemApplication>(argc, argv);
     }
     // The library opens its settings and templates once per process; they
-    // are opened here, over copies, before any test can.
-    kelotest::TestDir runFolder;
-    kelotest::g_runFolder = runFolder.Path();
-    QFile::copy(QStringLiteral(KELO_SHIPPED_SETTINGS), QString::fromStdString(runFolder.File("YMRemConfig.xml")));
-    YKConfig::SetCurExeDir(runFolder.Path());
+    // are opened here, over copies, before any test can. The process's
+    // folder stays the library's executable folder for its whole life, so
+    // that its capability cache, settings and logs are its own.
+    kelotest::g_runFolder = kelotest::ProcessFolder();
+    const QString settings = QString::fromStdString(kelotest::g_runFolder + "YMRemConfig.xml");
+    QFile::remove(settings);
+    QFile::copy(QStringLiteral(KELO_SHIPPED_SETTINGS), settings);
+    YKConfig::SetCurExeDir(kelotest::g_runFolder);
+    Kelo7310::SetCurExeDir(kelotest::g_runFolder);
     // A child run sets up the process (its codec) before it opens the
     // settings, and changes none of them.
     if (qEnvironmentVariableIsEmpty("KELO_TEST_CHILD")) {
         YKConfig::CSingleton<YKConfig::ConfigFileManager>::Instance();
     }
     YKConfig::CSingleton<YKConfig::ScheduleDateBase>::Instance();
-    YKConfig::SetCurExeDir(std::string());
     return RUN_ALL_TESTS();
 }

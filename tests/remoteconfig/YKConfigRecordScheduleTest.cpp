@@ -1,5 +1,6 @@
 // The library's templates over its template file: the cases the program
 // passes over its database, and what the library does differently.
+#include "ProcessFolder.h"
 #include "CScheduleDateBaseStore.h"
 
 #include <atomic>
@@ -21,7 +22,7 @@ struct FreshScheduleFile {
     FreshScheduleFile() {
         YKConfig::SetCurExeDir(dir.Path());
         file = std::make_unique<YKConfig::ScheduleDateBase>();
-        YKConfig::SetCurExeDir(std::string());
+        YKConfig::SetCurExeDir(kelotest::ProcessFolder());
     }
     TestDir dir;
     std::unique_ptr<YKConfig::ScheduleDateBase> file;
@@ -78,7 +79,7 @@ TEST_F(RecordScheduleTest, EditsReachTheFileAndComeBackByClockTime) {
     // Another process's view: the file alone.
     YKConfig::SetCurExeDir(m_file.dir.Path());
     YKConfig::ScheduleDateBase reread;
-    YKConfig::SetCurExeDir(std::string());
+    YKConfig::SetCurExeDir(kelotest::ProcessFolder());
     YKConfig::CScheduleDateBaseStore store(&reread);
     YKConfig::CRecordScheduleStore::Install(&store);
     CRecordScheduleMgr reloaded;

@@ -1,3 +1,4 @@
+#include "ProcessFolder.h"
 #include "Public/CCustomConfigMgr.h"
 #include "Public/KeloUtility.h"
 #include "TestDir.h"
@@ -9,7 +10,7 @@ namespace {
 class CCustomConfigMgrTest : public ::testing::Test {
 protected:
     CCustomConfigMgrTest() { Kelo7310::SetCurExeDir(m_dir.Path()); }
-    ~CCustomConfigMgrTest() override { Kelo7310::SetCurExeDir(std::string()); }
+    ~CCustomConfigMgrTest() override { Kelo7310::SetCurExeDir(kelotest::ProcessFolder()); }
 
     QString Write(const std::string& body) {
         const std::string path = m_dir.File("CustomizeTool.xml");

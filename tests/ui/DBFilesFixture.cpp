@@ -1,6 +1,7 @@
 #include "DBFilesFixture.h"
 
 #include "DBFixture.h"
+#include "ProcessFolder.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/CSQlite3Error.h"
@@ -54,7 +55,7 @@ void DBFilesFixture::SetUp() {
 void DBFilesFixture::TearDown() {
     qKelo7310::SetExternalProgramTimeout(0);
     Kelo7310::g_struStrResource.strAppPath = m_oldAppPath;
-    Kelo7310::SetCurExeDir(std::string());
+    Kelo7310::SetCurExeDir(kelotest::ProcessFolder());
 }
 
 void DBFilesFixture::RunSql(const std::string& path, const std::string& sql) {

@@ -2,6 +2,7 @@
 #include "Public/CSingleton.h"
 #include "Public/GuiUtility.h"
 #include "Public/KeloUtility.h"
+#include "ProcessFolder.h"
 #include "TestDir.h"
 
 #include <QCoreApplication>
@@ -21,11 +22,13 @@ namespace {
 const char kGuiUtilityXpm[] =
     "/* XPM */\nstatic const char* x[] = {\n\"3 2 1 1\",\n\". c #00FF00\",\n\"...\",\n\"...\"};\n";
 
-// Points the program's folder at a test folder for the life of the object.
+// Points the program's folder at a folder (empty: the executable's own) for
+// the life of the object, then back at the test process's own.
 class GuiUtilityExeDir {
 public:
-    explicit GuiUtilityExeDir(const kelotest::TestDir& dir) { Kelo7310::SetCurExeDir(dir.Path()); }
-    ~GuiUtilityExeDir() { Kelo7310::SetCurExeDir(std::string()); }
+    explicit GuiUtilityExeDir(const std::string& folder) { Kelo7310::SetCurExeDir(folder); }
+    explicit GuiUtilityExeDir(const kelotest::TestDir& dir) : GuiUtilityExeDir(dir.Path()) {}
+    ~GuiUtilityExeDir() { Kelo7310::SetCurExeDir(kelotest::ProcessFolder()); }
 };
 
 TEST(GuiUtilityPathTest, PathsHangOffTheProgramFolder) {
@@ -40,6 +43,7 @@ TEST(GuiUtilityPathTest, PathsHangOffTheProgramFolder) {
 }
 
 TEST(GuiUtilityPathTest, TargetPathDefaultsToTheExecutableFolder) {
+    GuiUtilityExeDir unredirected{std::string()};
     EXPECT_EQ(QDir(qKelo7310::GetTargetPath()).canonicalPath(),
               QDir(QCoreApplication::applicationDirPath()).canonicalPath());
     EXPECT_TRUE(qKelo7310::GetTargetPath().endsWith('/'));

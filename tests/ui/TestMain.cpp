@@ -1,7 +1,9 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Frame/CPageTable.h"
+#include "ProcessFolder.h"
 #include "Public/CPasswordHash.h"
 #include "Public/CProgramProvider.h"
+#include "Public/KeloUtility.h"
 #include "ResourceModel/CModelManager.h"
 #include "TestDir.h"
 #include "widgets/SteppedWidgetTimers.h"
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
     // configuration folder land in a test folder, never in the real home.
     kelotest::TestDir configHome;
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome.Path()));
+    // What the program writes beside its executable goes to this process's
+    // own folder; a child given an installation folder keeps that one.
+    if (qEnvironmentVariableIsEmpty("KELO7310_HOME")) {
+        Kelo7310::SetCurExeDir(kelotest::ProcessFolder());
+    }
     // As the program does at start: UTF-8 is the locale's codec, whatever the
     // environment of the test run says.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));

@@ -39,6 +39,51 @@ SIMCTL_API int DelayedCommandsWaiting();
 // ever) and, with `fail`, ends with 1003 instead of 1002.
 SIMCTL_API void SetIpv6ListAnswer(const std::string& device, int notReady, bool fail = false);
 
+/* ---- long operations reported through a session's callback ---- */
+
+// One message of such a session (remote configuration 2041 external module
+// search, 2042 external module registration, ...): `afterMs` of the
+// program's clock after the one before (the first after the start), the
+// callback type (0 status, 1 progress) and its bytes, any length.
+struct LongSessionStep {
+    int64_t afterMs = 0;
+    uint32_t type = 0;
+    std::vector<uint8_t> data;
+};
+inline LongSessionStep LongSessionWord(int64_t afterMs, uint32_t type, uint32_t value) {
+    LongSessionStep step;
+    step.afterMs = afterMs;
+    step.type = type;
+    for (int i = 0; i < 4; ++i) {
+        step.data.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+    return step;
+}
+// A progress in percent (type 1, 4 bytes) and a status (type 0, 4 bytes:
+// 1000 done, any other value failed).
+inline LongSessionStep LongSessionProgress(int64_t afterMs, uint32_t percent) {
+    return LongSessionWord(afterMs, 1, percent);
+}
+inline LongSessionStep LongSessionStatus(int64_t afterMs, uint32_t status) {
+    return LongSessionWord(afterMs, 0, status);
+}
+// The messages of every session of the command the device (an empty id:
+// every device without a script of its own) starts from now on; a script
+// without a status leaves its sessions quiet after the last step. Until
+// set: 25, 50, 75 and 100 percent a second apart, then 1000. Only alarm
+// panels take 2041 and 2042; other devices refuse them with 23.
+SIMCTL_API void SetLongSessionScript(const std::string& device, uint32_t command,
+                                     const std::vector<LongSessionStep>& steps);
+// Such sessions started and not yet stopped.
+SIMCTL_API int OpenLongSessions();
+
+/* ---- remote controls ---- */
+
+// The block of the last remote control (NET_DVR_RemoteControl) with this
+// command that the device took; false when it took none (a command without
+// a block reads back empty).
+SIMCTL_API bool LastRemoteControl(const std::string& device, uint32_t command, std::vector<uint8_t>* block);
+
 /* ---- capability answers ---- */
 
 // FailAbility's count for a script that never runs out.

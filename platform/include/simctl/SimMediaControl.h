@@ -27,6 +27,9 @@ namespace simctl {
 // 640x360 at 15; KELO_SIM_MAIN_STREAM / KELO_SIM_SUB_STREAM ("WxH@fps")
 // change them.
 SIMCTL_API bool SetVideoFormat(int streamType, int width, int height, int fps);
+// The stream key a login last gave NET_DVR_SetSDKSecretKey (up to its first
+// zero); empty for none or an unknown login. The call log never shows it.
+SIMCTL_API std::string SdkSecretKey(int32_t login);
 // Load: live streams started from now on replay a loop of this many
 // pictures, painted and encoded once per camera and format, with stamps,
 // sequence numbers and OSD times made anew (0, the default: every picture

@@ -119,10 +119,21 @@ typedef struct tagNET_DVR_HOLIDAY_HANDLE {
     BYTE byRes[272];
 } NET_DVR_HOLIDAY_HANDLE, *LPNET_DVR_HOLIDAY_HANDLE;
 
-/* Snapshot parameters of a channel (1280/1281). */
+/* Snapshot parameters of a channel (1280/1281): continuous capture at a
+ * fixed interval and capture when an event fires. An interval of 0 turns
+ * that capture off; size and quality codes as NET_DVR_JPEGPARA's. */
 typedef struct tagNET_DVR_JPEG_CAPTURE_CFG {
     DWORD dwSize;
-    BYTE byRes[1836];
+    WORD wTimingPicSize;
+    WORD wTimingPicQuality;
+    DWORD dwTimingInterval;
+    BYTE byRes1[12];
+    WORD wEventPicSize;
+    WORD wEventPicQuality;
+    DWORD dwEventInterval;
+    BYTE byRes2[1728];
+    BYTE byEventCapTimes; /* pictures per event */
+    BYTE byRes3[79];
 } NET_DVR_JPEG_CAPTURE_CFG, *LPNET_DVR_JPEG_CAPTURE_CFG;
 
 /* Snapshot schedule of a channel (1282/1283). */
@@ -207,6 +218,13 @@ static_assert(sizeof(NET_DVR_WD1_CFG) == 36, "NET_DVR_WD1_CFG is 36 bytes");
 static_assert(sizeof(NET_DVR_DISK_QUOTA_CFG) == 160, "NET_DVR_DISK_QUOTA_CFG is 160 bytes");
 static_assert(sizeof(NET_DVR_HOLIDAY_HANDLE) == 276, "NET_DVR_HOLIDAY_HANDLE is 276 bytes");
 static_assert(sizeof(NET_DVR_JPEG_CAPTURE_CFG) == 1840, "NET_DVR_JPEG_CAPTURE_CFG is 1840 bytes");
+static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wTimingPicSize) == 4, "continuous picture size at 4");
+static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wTimingPicQuality) == 6, "continuous quality at 6");
+static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, dwTimingInterval) == 8, "continuous interval at 8");
+static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wEventPicSize) == 24, "event picture size at 24");
+static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wEventPicQuality) == 26, "event quality at 26");
+static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, dwEventInterval) == 28, "event interval at 28");
+static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, byEventCapTimes) == 1760, "pictures per event at 1760");
 static_assert(sizeof(NET_DVR_SCHED_CAPTURECFG) == 596, "NET_DVR_SCHED_CAPTURECFG is 596 bytes");
 static_assert(sizeof(NET_DVR_HOLIDAY_RECORD) == 92, "NET_DVR_HOLIDAY_RECORD is 92 bytes");
 static_assert(sizeof(NET_DVR_RECORD_V30) == 508, "NET_DVR_RECORD_V30 is 508 bytes");

@@ -1251,23 +1251,32 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_SENSOR_ALARM) == 80, "NET_DVR_SENSOR_ALARM is 80 b
 /* One-key arm or disarm (remote control 3205/3206). */
 typedef struct tagNET_DVR_REMOTECONTROL_ALARM_PARAM {
     DWORD dwSize;
-    BYTE byRes[36];
+    DWORD dwAlarm;   /* 1 */
+    WORD wDelayTime; /* arm delay in seconds, 0 to 300; 0 for a disarm */
+    BYTE byRes[30];
 } NET_DVR_REMOTECONTROL_ALARM_PARAM, *LPNET_DVR_REMOTECONTROL_ALARM_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_REMOTECONTROL_ALARM_PARAM) == 40, "NET_DVR_REMOTECONTROL_ALARM_PARAM is 40 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_REMOTECONTROL_ALARM_PARAM, dwAlarm) == 4, "arm word at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_REMOTECONTROL_ALARM_PARAM, wDelayTime) == 8, "arm delay at 8");
 
 /* Remote control study (remote control 3207). */
 typedef struct tagNET_DVR_REMOTECONTROL_STUDY_PARAM {
     DWORD dwSize;
-    BYTE byRes[20];
+    DWORD dwStudy; /* 1 */
+    BYTE byRes[16];
 } NET_DVR_REMOTECONTROL_STUDY_PARAM, *LPNET_DVR_REMOTECONTROL_STUDY_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_REMOTECONTROL_STUDY_PARAM) == 24, "NET_DVR_REMOTECONTROL_STUDY_PARAM is 24 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_REMOTECONTROL_STUDY_PARAM, dwStudy) == 4, "study word at 4");
 
 /* Wireless detector study (remote control 3208). */
 typedef struct tagNET_DVR_WIRELESS_ALARM_STUDY_PARAM {
     DWORD dwSize;
-    BYTE byRes[20];
+    BYTE byRes1[4];
+    BYTE byIndex; /* the detector's number, 1 to 8 */
+    BYTE byRes[15];
 } NET_DVR_WIRELESS_ALARM_STUDY_PARAM, *LPNET_DVR_WIRELESS_ALARM_STUDY_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_WIRELESS_ALARM_STUDY_PARAM) == 24, "NET_DVR_WIRELESS_ALARM_STUDY_PARAM is 24 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_WIRELESS_ALARM_STUDY_PARAM, byIndex) == 8, "detector number at 8");
 
 /* WPS connection (remote control 3220). */
 typedef struct tagNET_DVR_WPS_CONNECT_PARAM_ {

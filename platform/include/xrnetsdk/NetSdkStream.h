@@ -50,6 +50,18 @@ typedef struct tagNET_DVR_CLIENTINFO {
 NET_DVR_API LONG NET_DVR_RealPlay_V30(LONG lUserID, LPNET_DVR_CLIENTINFO lpClientInfo,
                                       NET_DVR_REALDATA_CALLBACK fRealDataCallBack, void* pUser, BOOL bBlocked);
 NET_DVR_API BOOL NET_DVR_StopRealPlay(LONG lRealHandle);
+/* Called on the GUI thread after each frame the SDK shows in the live view's
+ * window; the context is the player's drawing context. */
+typedef void (*NET_DVR_DRAWFUN_CALLBACK)(LONG lRealHandle, void* hDc, DWORD dwUser);
+/* Draws over the window of a live view that was given one (a view without a
+ * window refuses); a null function removes it. Once this call, or
+ * NET_DVR_StopRealPlay, has returned, no draw call of the view runs. */
+NET_DVR_API BOOL NET_DVR_RigisterDrawFun(LONG lRealHandle, NET_DVR_DRAWFUN_CALLBACK fDrawFun, DWORD dwUser);
+/* The frames the player of a live view holds before it shows them. */
+NET_DVR_API BOOL NET_DVR_SetPlayerBufNumber(LONG lRealHandle, DWORD dwBufNum);
+/* The key the login's encrypted streams are opened with: 32 bytes, zero
+ * padded. */
+NET_DVR_API BOOL NET_DVR_SetSDKSecretKey(LONG lUserID, char* sSecretKey);
 /* The next frame of the channel's main (sub) stream is a key frame. */
 NET_DVR_API BOOL NET_DVR_MakeKeyFrame(LONG lUserID, LONG lChannel);
 NET_DVR_API BOOL NET_DVR_MakeKeyFrameSub(LONG lUserID, LONG lChannel);

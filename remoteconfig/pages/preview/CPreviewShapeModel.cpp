@@ -760,6 +760,12 @@ void CPreviewShapeModel::SetOsdPosition(int slot, const QPoint& topLeft) {
     }
 }
 
+void CPreviewShapeModel::SetOsdText(int slot, const QByteArray& text) {
+    if (slot >= 0 && slot < kOsdSlots) {
+        m_osd[static_cast<size_t>(slot)].text = text.left(kOsdTextBytes - 1);
+    }
+}
+
 void CPreviewShapeModel::SetBackLightWholeArea(int containerHeight) {
     m_rects[0] = ShapeCoords(0, 0, kRefWidth, containerHeight);
     m_iSelected = 0;

@@ -143,6 +143,8 @@ public:
     // Slots 0-10; other numbers are ignored.
     void SetRectDisplay(int slot, bool visible);
     void SetOsdPosition(int slot, const QPoint& topLeft);
+    // The text of a slot, cut to the field's 43 characters before its zero.
+    void SetOsdText(int slot, const QByteArray& text);
 
     // Backlight, region of interest.
     void SetBackLightWholeArea(int containerHeight);

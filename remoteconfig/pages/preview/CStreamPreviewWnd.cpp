@@ -1,15 +1,465 @@
 #include "preview/CStreamPreviewWnd.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QHideEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
+
+#include "AudioVideoCompressInfo.h"
+#include "CYKRemErrorCode.h"
+#include "ConfigFileManager.h"
+#include "MatrixDeviceType.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CSingleton.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/Overlay/COverlayPrimitiveDrawer.h"
+#include "Public/Overlay/CTextFrame.h"
+#include "XRNetSDK.h"
+#include "YKRemConfigApi.h"
+#include "Zul.h"
+#include "preview/CPreviewDrawPass.h"
+#include "request/CCapabilityApp.h"
 
 namespace YKConfig {
 
-CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent) : QFrame(parent) {
-    setMouseTracking(true);
-    resize(CPreviewShapeModel::kRefWidth, m_shapes.RefHeight());
+namespace {
+
+// The live previews by the number their draw function carries. A draw runs
+// under the lock, so a preview that leaves the registry waits for a draw in
+// flight and none starts after.
+struct SPreviewDrawRegistry {
+    std::mutex mutex;
+    std::map<unsigned int, CStreamPreviewWnd*> previews;
+    unsigned int next = 1;
+};
+
+SPreviewDrawRegistry& PreviewDrawRegistry() {
+    // Never destroyed: a host may draw while the process exits.
+    static auto* registry = new SPreviewDrawRegistry;
+    return *registry;
 }
 
-CStreamPreviewWnd::~CStreamPreviewWnd() = default;
+unsigned int PreviewDrawEnrol(CStreamPreviewWnd* preview) {
+    SPreviewDrawRegistry& registry = PreviewDrawRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    unsigned int number = registry.next++;
+    while (number == 0 || registry.previews.count(number) != 0) {
+        number = registry.next++;
+    }
+    registry.previews[number] = preview;
+    return number;
+}
+
+void PreviewDrawLeave(unsigned int number) {
+    SPreviewDrawRegistry& registry = PreviewDrawRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.previews.erase(number);
+}
+
+void PreviewShowLastError() {
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+        notices->ShowLastErrorInfo(nullptr, QString(), true);
+    }
+}
+
+void PreviewRecordSdkError() {
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+}
+
+}  // namespace
+
+void DrawFunPreview(int /*realHandle*/, void* /*drawContext*/, unsigned int user) {
+    SPreviewDrawRegistry& registry = PreviewDrawRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const auto found = registry.previews.find(user);
+    if (found != registry.previews.end()) {
+        found->second->DrawRectWithOpenGL();
+    }
+}
+
+class CStreamPreviewWnd::CContainer : public QFrame {
+public:
+    explicit CContainer(CStreamPreviewWnd* preview) : QFrame(nullptr, Qt::FramelessWindowHint), m_preview(preview) {}
+    ~CContainer() override {
+        // Deleted by a host widget with the preview inside: the preview
+        // moves to a fresh container before its children go.
+        if (m_preview != nullptr) {
+            CStreamPreviewWnd* preview = m_preview;
+            m_preview = nullptr;
+            preview->m_pContainer = nullptr;
+            preview->MakeContainer();
+        }
+    }
+    CStreamPreviewWnd* m_preview;
+};
+
+void CStreamPreviewWnd::MakeContainer() {
+    m_pContainer = new (std::nothrow) CContainer(this);
+    if (m_pContainer != nullptr) {
+        setParent(m_pContainer);
+        move(0, 0);
+    } else {
+        setParent(nullptr);
+    }
+}
+
+QFrame* CStreamPreviewWnd::Container() const { return m_pContainer; }
+
+CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent) : QFrame(parent) {
+    setMouseTracking(true);
+    // Queued even on the player's own thread: a direct call would lay the
+    // text frames out inside the draw pass, under the draw-state lock.
+    connect(this, &CStreamPreviewWnd::SignalGetTimeOK, this, &CStreamPreviewWnd::OnGetTimeOK, Qt::QueuedConnection);
+    // The player paints the native window; Qt must not paint over it.
+    setAttribute(Qt::WA_NativeWindow);
+    setUpdatesEnabled(false);
+    resize(CPreviewShapeModel::kRefWidth, m_shapes.RefHeight());
+    MakeContainer();
+    m_uDrawUser = PreviewDrawEnrol(this);
+}
+
+CStreamPreviewWnd::~CStreamPreviewWnd() {
+    // A host that draws late finds nothing from here on.
+    PreviewDrawLeave(m_uDrawUser);
+    StopLiveView();
+    for (QPointer<CTextFrame>& frame : m_osdFrames) {
+        delete frame.data();
+    }
+    // The container holds this preview: let go of it before it goes.
+    setParent(nullptr);
+    if (m_pContainer != nullptr) {
+        m_pContainer->m_preview = nullptr;
+        delete m_pContainer;
+    }
+}
+
+// --- identity and playing ----------------------------------------------------
+
+void CStreamPreviewWnd::SetUserID(int loginId) { m_iUserID = loginId; }
+
+void CStreamPreviewWnd::SetDeviceType(int type) { m_iDeviceType = type; }
+
+void CStreamPreviewWnd::SetStreamKeys(std::map<int, std::string> keys) { m_mapStreamKeys = std::move(keys); }
+
+int CStreamPreviewWnd::SetChannelNo(int channel) {
+    if (channel == m_iChannel) {
+        return 1;
+    }
+    QWidget* host = m_pContainer != nullptr ? m_pContainer->parentWidget() : nullptr;
+    if (IsPlaying()) {
+        PlayStop();
+        m_iChannel = channel;
+        PlayStart(host);
+    } else {
+        m_iChannel = channel;
+    }
+    return 1;
+}
+
+intptr_t CStreamPreviewWnd::GetPlayWndId() { return static_cast<intptr_t>(winId()); }
+
+void CStreamPreviewWnd::TakeContainerBack() {
+    if (m_pContainer == nullptr) {
+        return;
+    }
+    m_pContainer->hide();
+    if (m_pContainer->parentWidget() != nullptr) {
+        m_pContainer->setParent(nullptr, Qt::FramelessWindowHint);
+    }
+}
+
+void CStreamPreviewWnd::PlayStart(QWidget* host) {
+    if (IsPlaying()) {
+        SetPlayWinPos(host);
+        return;
+    }
+    TakeContainerBack();
+    if (host != nullptr) {
+        host->repaint();
+    }
+    const ConfigFileManager* settings = CSingleton<ConfigFileManager>::Instance();
+    m_iPlayMode = settings->GetPlayMode();
+    m_pStreamCallBack = settings->GetStreamCallBack();
+    m_pDrawCallBack = settings->GetDrawCallBack();
+    m_pUserData = settings->GetUserDate();
+    if (m_iPlayMode == 1) {
+        StartByHost();
+    } else if (m_iPlayMode == 0) {
+        StartByLibrary();
+    }
+    if (IsPlaying()) {
+        SetPlayWinPos(host);
+    }
+}
+
+void CStreamPreviewWnd::StartByHost() {
+    auto stream = reinterpret_cast<YKRemStreamCallBack>(m_pStreamCallBack);
+    if (stream == nullptr) {
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 2);
+        PreviewShowLastError();
+        return;
+    }
+    const intptr_t window = GetPlayWndId();
+    if (stream(m_pUserData, m_iUserID, window, m_iChannel, 1) == 0) {
+        return;
+    }
+    m_iHostPlaying = 1;
+    auto draw = reinterpret_cast<YKRemDrawCallBack>(m_pDrawCallBack);
+    if (draw != nullptr &&
+        draw(m_pUserData, m_iUserID, window, m_iChannel, &DrawFunPreview,
+             reinterpret_cast<void*>(static_cast<uintptr_t>(m_uDrawUser))) != 0) {
+        m_iHostDrawing = 1;
+    } else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+        notices->ShowInformation(QObject::tr("Start drawing function failure."), nullptr);
+    }
+}
+
+void CStreamPreviewWnd::StartByLibrary() {
+    NET_DVR_CLIENTINFO info{};
+    info.lChannel = m_iChannel;
+    info.lLinkMode = 0;
+    info.hPlayWnd = static_cast<HWND>(GetPlayWndId());
+    info.sMultiCastIP = nullptr;
+    info.byProtoType = 0;
+    if (IsMatrixEncoder(m_iDeviceType)) {
+        AudioVideoCompressInfo compression;
+        unsigned int error = 0;
+        CCapabilityApp::GetAudioVideoCompressInfo(compression, std::vector<int>(), std::vector<int>(),
+                                                  std::vector<int>{m_iChannel}, error, m_iUserID);
+        const std::vector<ChannelEntryOfVCI>& entries = compression.VideoCompressInfo.ChannelList;
+        // A capable answer without a main stream for the channel: its sub
+        // stream is what the encoder can show.
+        if (compression.m_bCapable && !entries.empty() && !entries.front().MainChannel.m_bCapable) {
+            info.lLinkMode = static_cast<LONG>(0x80000000u);
+        }
+    }
+    const auto key = m_mapStreamKeys.find(m_iChannel);
+    if (key != m_mapStreamKeys.end()) {
+        char buffer[32] = {};
+        std::memcpy(buffer, key->second.data(), std::min<size_t>(key->second.size(), sizeof(buffer) - 1));
+        NET_DVR_SetSDKSecretKey(m_iUserID, buffer);
+        std::memset(buffer, 0, sizeof(buffer));
+    }
+    m_lRealHandle = NET_DVR_RealPlay_V30(m_iUserID, &info, nullptr, nullptr, 1);
+    if (m_lRealHandle < 0) {
+        m_lRealHandle = -1;
+        PreviewRecordSdkError();
+        PreviewShowLastError();
+        return;
+    }
+    NET_DVR_SetPlayerBufNumber(m_lRealHandle, 6);
+    if (!NET_DVR_RigisterDrawFun(m_lRealHandle, &DrawFunPreview, m_uDrawUser)) {
+        PreviewRecordSdkError();
+        PreviewShowLastError();
+    }
+}
+
+void CStreamPreviewWnd::SetPlayWinPos(QWidget* host) {
+    if (m_pContainer == nullptr) {
+        return;
+    }
+    m_pContainer->hide();
+    if (host == nullptr) {
+        TakeContainerBack();
+        return;
+    }
+    m_pContainer->setParent(host, Qt::FramelessWindowHint);
+    m_pContainer->resize(host->size());
+    resize(host->size());
+    m_pContainer->move(0, 0);
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        m_shapes.SetGridRows(host->height() == 240 ? 15 : 18);
+    }
+    m_pContainer->show();
+}
+
+void CStreamPreviewWnd::StopLiveView() {
+    if (m_iPlayMode == 1) {
+        const intptr_t window = GetPlayWndId();
+        auto draw = reinterpret_cast<YKRemDrawCallBack>(m_pDrawCallBack);
+        if (draw != nullptr && m_iHostDrawing != 0) {
+            draw(m_pUserData, m_iUserID, window, m_iChannel, nullptr, nullptr);
+        }
+        m_iHostDrawing = 0;
+        auto stream = reinterpret_cast<YKRemStreamCallBack>(m_pStreamCallBack);
+        if (stream != nullptr && m_iHostPlaying != 0) {
+            stream(m_pUserData, m_iUserID, window, m_iChannel, 0);
+        }
+        m_iHostPlaying = 0;
+    }
+    if (m_lRealHandle >= 0) {
+        // Unregistered first: no frame may draw while the stream goes.
+        NET_DVR_RigisterDrawFun(m_lRealHandle, nullptr, 0);
+        NET_DVR_StopRealPlay(m_lRealHandle);
+        m_lRealHandle = -1;
+    }
+}
+
+void CStreamPreviewWnd::PlayStop() {
+    if (m_iChannel == -1) {
+        return;
+    }
+    StopLiveView();
+    EndDrawOSD();
+    TakeContainerBack();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void CStreamPreviewWnd::DrawRectWithOpenGL() {
+    ++m_drawPasses;
+    bool timeWritten = false;
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        if (m_eDrawMode == DRAW_MODE_OSD) {
+            if (!m_bOSDEnded) {
+                m_shapes.SetOsdText(9, CPreviewDrawPass::OsdTimeText(ZUL_GetWallTime()));
+                timeWritten = true;
+            }
+            m_drawn.clear();
+        } else {
+            CPreviewDrawPass::Build(m_shapes, m_eDrawMode, m_drawn);
+            COverlayPrimitiveDrawer::Draw(m_drawn, CPreviewShapeModel::kRefWidth, m_shapes.RefHeight());
+        }
+    }
+    if (timeWritten) {
+        emit SignalGetTimeOK();
+    }
+}
+
+void CStreamPreviewWnd::DrawEightRects(QRect rect) {
+    OverlayPrimitives squares;
+    CPreviewDrawPass::EightRects(rect, squares);
+    int height = 288;
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        height = m_shapes.RefHeight();
+    }
+    COverlayPrimitiveDrawer::Draw(squares, CPreviewShapeModel::kRefWidth, height);
+}
+
+OverlayPrimitives CStreamPreviewWnd::LastDrawn() const {
+    std::lock_guard<std::mutex> lock(m_drawLock);
+    return m_drawn;
+}
+
+// --- OSD text frames ---------------------------------------------------------
+
+void CStreamPreviewWnd::BeginDrawOSD() {
+    std::array<CPreviewShapeModel::SOsdSlot, CPreviewShapeModel::kOsdSlots> osdSlots;
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        m_bOSDEnded = false;
+        for (int i = 0; i < CPreviewShapeModel::kOsdSlots; ++i) {
+            osdSlots[static_cast<size_t>(i)] = m_shapes.OsdSlot(i);
+        }
+    }
+    const QPoint borderTopLeft = mapToGlobal(rect().topLeft());
+    const QPoint borderBottomRight = mapToGlobal(rect().bottomRight());
+    for (int i = 0; i < CPreviewShapeModel::kOsdSlots; ++i) {
+        const CPreviewShapeModel::SOsdSlot& slot = osdSlots[static_cast<size_t>(i)];
+        const QString text = ConvertToUnicode(slot.text.constData(), true);
+        QPointer<CTextFrame>& frame = m_osdFrames[static_cast<size_t>(i)];
+        if (frame.isNull()) {
+            frame = new CTextFrame(this);
+            connect(frame.data(), &CTextFrame::SignalMouseRelease, this, &CStreamPreviewWnd::OnOSDMouseRelease);
+            connect(frame.data(), &CTextFrame::SignalMousePressed, this, &CStreamPreviewWnd::OnOSDMousePressed);
+        }
+        frame->SetMaxWidth(width());
+        frame->SetNumber(i);
+        frame->SetShowText(text);
+        frame->SetBorder(borderTopLeft, borderBottomRight);
+        const QRect bounds = QFontMetrics(CTextFrame::GetTextFont()).boundingRect(text);
+        frame->setFixedSize(bounds.width() + 8, bounds.height() + 8);
+        frame->move(mapToGlobal(slot.rcPos.topLeft()));
+        frame->setVisible(slot.visible && !text.isEmpty());
+    }
+}
+
+void CStreamPreviewWnd::EndDrawOSD() {
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        m_bOSDEnded = true;
+    }
+    for (QPointer<CTextFrame>& frame : m_osdFrames) {
+        if (!frame.isNull()) {
+            frame->hide();
+        }
+    }
+}
+
+CTextFrame* CStreamPreviewWnd::OsdFrame(int slot) const {
+    if (slot < 0 || slot >= CPreviewShapeModel::kOsdSlots) {
+        return nullptr;
+    }
+    return m_osdFrames[static_cast<size_t>(slot)].data();
+}
+
+QString CStreamPreviewWnd::GetDayOfWeekForOSD(int day) {
+    switch (day) {
+        case 1:
+            return tr("Monday");
+        case 2:
+            return tr("Tuesday");
+        case 3:
+            return tr("Wensday");
+        case 4:
+            return tr("Thrisday");
+        case 5:
+            return tr("Friday");
+        case 6:
+            return tr("Satuday");
+        case 7:
+            return tr("Sunday");
+        default:
+            return QString();
+    }
+}
+
+void CStreamPreviewWnd::OnOSDMousePressed() {
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        m_bOSDEnded = true;
+    }
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void CStreamPreviewWnd::OnGetTimeOK() {
+    bool ended = false;
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        ended = m_bOSDEnded;
+    }
+    if (!ended) {
+        BeginDrawOSD();
+    }
+}
+
+void CStreamPreviewWnd::showEvent(QShowEvent* event) {
+    BeginDrawOSD();
+    QFrame::showEvent(event);
+}
+
+void CStreamPreviewWnd::hideEvent(QHideEvent* event) {
+    EndDrawOSD();
+    QFrame::hideEvent(event);
+}
+
+void CStreamPreviewWnd::SetATMRect(const QRect& rect) {
+    std::lock_guard<std::mutex> lock(m_drawLock);
+    m_shapes.SetRect(0, rect);
+}
+
+QRect CStreamPreviewWnd::GetATMRect() const {
+    std::lock_guard<std::mutex> lock(m_drawLock);
+    return m_shapes.Rect(0);
+}
 
 void CStreamPreviewWnd::SyncAreaIndex() { m_shapes.m_iCurAreaIndex = m_iCurAreaIndex; }
 
@@ -20,8 +470,15 @@ void CStreamPreviewWnd::ApplyCursor(const CPreviewShapeModel::Cursor& cursor) {
 }
 
 int CStreamPreviewWnd::SetRegisterDrawFun(DrawModeType mode) {
-    std::lock_guard<std::mutex> lock(m_drawLock);
-    m_eDrawMode = mode;
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        m_eDrawMode = mode;
+    }
+    if (mode == DRAW_MODE_OSD) {
+        BeginDrawOSD();
+    } else {
+        EndDrawOSD();
+    }
     return 1;
 }
 
@@ -31,8 +488,18 @@ CStreamPreviewWnd::DrawModeType CStreamPreviewWnd::DrawMode() const {
 }
 
 void CStreamPreviewWnd::SetPreviewSize(int standard) {
-    std::lock_guard<std::mutex> lock(m_drawLock);
-    m_shapes.SetPreviewSize(standard);
+    int height = 288;
+    {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        m_shapes.SetPreviewSize(standard);
+        height = m_shapes.RefHeight();
+    }
+    move(0, 0);
+    resize(CPreviewShapeModel::kRefWidth, height);
+    if (m_pContainer != nullptr) {
+        m_pContainer->move(0, 0);
+        m_pContainer->resize(CPreviewShapeModel::kRefWidth, height);
+    }
 }
 
 CPreviewShapeModel CStreamPreviewWnd::Shapes() const {

@@ -1,20 +1,37 @@
 #ifndef YK_CONFIG_PAGES_PREVIEW_CSTREAMPREVIEWWND_H
 #define YK_CONFIG_PAGES_PREVIEW_CSTREAMPREVIEWWND_H
 
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
 #include <mutex>
+#include <string>
 
 #include <QFrame>
+#include <QPointer>
 #include <QRect>
 #include <QVector>
 
+#include "Public/Overlay/OverlayPrimitive.h"
 #include "preview/CPreviewShapeModel.h"
 
 namespace YKConfig {
 
+class CTextFrame;
+
+// The draw function handed to the network SDK and to a host that plays:
+// `user` is the number a preview registered under (a 32-bit value cannot
+// carry a pointer); a number whose preview is gone draws nothing. Runs on
+// the player's drawing thread.
+void DrawFunPreview(int realHandle, void* drawContext, unsigned int user);
+
 // The live preview of a configuration window, on which the channel pages
-// draw detection areas, masks and text positions. Its shapes live in a
-// CPreviewShapeModel; every change holds the draw-state lock, which the
-// per-frame draw pass holds too.
+// draw detection areas, masks and text positions. The preview itself is the
+// play widget: the SDK or the host program renders the channel into its
+// native window, and it lives in a container frame that playing lends to a
+// page's widget. Its shapes live in a CPreviewShapeModel; every change holds
+// the draw-state lock, which the per-frame draw pass holds too.
 class CStreamPreviewWnd : public QFrame {
     Q_OBJECT
 
@@ -33,13 +50,59 @@ public:
         DRAW_MODE_ATM = 10
     };
 
+    // The preview goes into its own container, whatever the parent.
     explicit CStreamPreviewWnd(QWidget* parent = nullptr);
+    // Stops its live view first: no draw call reaches a deleted preview.
     ~CStreamPreviewWnd() override;
 
-    // Always 1.
+    // Login data, refreshed by the manager at every lookup. The keys are
+    // the device's secrets: handed to the SDK only, never logged.
+    void SetUserID(int loginId);
+    void SetDeviceType(int type);
+    void SetStreamKeys(std::map<int, std::string> keys);
+    int GetUserID() const { return m_iUserID; }
+    int GetDeviceType() const { return m_iDeviceType; }
+    const std::map<int, std::string>& GetStreamKeys() const { return m_mapStreamKeys; }
+    // Always 1; on a playing preview another channel restarts the video in
+    // the same host.
+    int SetChannelNo(int channel);
+    int GetChannelNo() const { return m_iChannel; }
+
+    // Live view of the current channel inside `host` (null: playing, not
+    // shown); on a playing preview only moves the video.
+    void PlayStart(QWidget* host);
+    void PlayStop();
+    void SetPlayWinPos(QWidget* host);
+    intptr_t GetPlayWndId();
+    bool IsPlaying() const { return m_iHostPlaying != 0 || m_lRealHandle >= 0; }
+    // The SDK's live handle, -1 unless the library plays.
+    int RealPlayHandle() const { return m_lRealHandle; }
+    // Null only when it could not be made.
+    QFrame* Container() const;
+
+    // Always 1. Mode 4 lays the OSD text frames out, any other hides them.
     int SetRegisterDrawFun(DrawModeType mode);
     DrawModeType DrawMode() const;
     void SetPreviewSize(int standard);
+
+    // One frame's overlay (drawing thread).
+    void DrawRectWithOpenGL();
+    void DrawEightRects(QRect rect);
+    // Draw passes run so far; what the last one drew.
+    uint64_t DrawPasses() const { return m_drawPasses.load(); }
+    OverlayPrimitives LastDrawn() const;
+    // The number the draw function knows this preview by.
+    unsigned int DrawUser() const { return m_uDrawUser; }
+
+    // OSD text frames.
+    void BeginDrawOSD();
+    void EndDrawOSD();
+    CTextFrame* OsdFrame(int slot) const;
+    static QString GetDayOfWeekForOSD(int day);
+
+    // Rectangle 0, the ATM text rectangle of mode 10.
+    void SetATMRect(const QRect& rect);
+    QRect GetATMRect() const;
 
     // Store.
     void ClearRect();
@@ -97,7 +160,13 @@ public:
     // The current area of the region and expert modes.
     int m_iCurAreaIndex = 0;
 
+signals:
+    // A draw pass wrote a new time into the OSD date frame.
+    void SignalGetTimeOK();
+
 public slots:
+    void OnOSDMousePressed();
+    void OnGetTimeOK();
     void OnBtnWholeArea();
     void OnBtnDelet();
     void OnBtnDeletAll();
@@ -112,8 +181,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Whatever plays, by the mode kept at its start.
+    void StopLiveView();
+    void StartByHost();
+    void StartByLibrary();
+    // The container out of any host, hidden.
+    void TakeContainerBack();
+
     // The page writes the current area index on the preview; the model
     // takes it before every use.
     void SyncAreaIndex();
@@ -124,6 +202,31 @@ private:
     DrawModeType m_eDrawMode = DRAW_MODE_NONE;
     // Set while the text frames are hidden or dragged: no relayout then.
     bool m_bOSDEnded = false;
+    OverlayPrimitives m_drawn;  // reused by every pass, under the lock
+    std::atomic<uint64_t> m_drawPasses{0};
+
+    // A page deleted with the video still in it deletes the container; the
+    // container hands the preview a new one first, so the preview (which
+    // the manager owns) never goes with a page.
+    class CContainer;
+    void MakeContainer();
+    CContainer* m_pContainer = nullptr;
+    std::array<QPointer<CTextFrame>, CPreviewShapeModel::kOsdSlots> m_osdFrames;
+
+    int m_iUserID = -1;
+    int m_iDeviceType = 0;
+    int m_iChannel = 1;
+    std::map<int, std::string> m_mapStreamKeys;
+
+    // Kept at the last start from stopped; the stop goes by them.
+    int m_iPlayMode = 0;
+    void* m_pStreamCallBack = nullptr;
+    void* m_pDrawCallBack = nullptr;
+    void* m_pUserData = nullptr;
+    int m_iHostPlaying = 0;
+    int m_iHostDrawing = 0;
+    int m_lRealHandle = -1;
+    unsigned int m_uDrawUser = 0;
 };
 
 }  // namespace YKConfig

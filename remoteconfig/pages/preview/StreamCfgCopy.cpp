@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>

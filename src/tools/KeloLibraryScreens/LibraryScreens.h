@@ -23,5 +23,9 @@ QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
 QPixmap PictureDeviceConfigChannels();
 QPixmap PictureDeviceConfigChannelsPaged();
+QPixmap PictureAdvancedRecord();
+QPixmap PictureAdvancedSnapshot();
+QPixmap PicturePreviewMotion();
+QPixmap PicturePreviewOsd();
 
 #endif

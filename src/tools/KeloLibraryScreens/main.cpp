@@ -24,6 +24,10 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
     {"device-config-channels", &PictureDeviceConfigChannels},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
+    {"remoteconfig-advanced-record", &PictureAdvancedRecord},
+    {"remoteconfig-advanced-snapshot", &PictureAdvancedSnapshot},
+    {"remoteconfig-preview-motion", &PicturePreviewMotion},
+    {"remoteconfig-preview-osd", &PicturePreviewOsd},
 };
 
 }  // namespace

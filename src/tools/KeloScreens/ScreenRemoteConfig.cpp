@@ -7,12 +7,16 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,6 +30,7 @@
 #include "YKRemConfigApi.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "simctl/SimRaidControl.h"
 
 namespace {
 
@@ -90,6 +95,24 @@ void ClickTreeItem(QWidget* window, int sub, int group) {
     QApplication::sendEvent(tree->viewport(), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(tree->viewport(), &release);
+}
+
+// Writes a simulated device's record changed for a picture and hands back its
+// bytes before, for the picture to put back; nothing when the device holds no
+// record of that size.
+template <class Record, class Edit>
+std::vector<uint8_t> EditDemoRecord(const char* device, uint32_t get, int channel, Edit edit) {
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig(device, get, channel, &before) || before.size() != sizeof(Record)) {
+        return {};
+    }
+    Record record;
+    std::memcpy(&record, before.data(), sizeof(record));
+    edit(record);
+    std::vector<uint8_t> changed(sizeof(record));
+    std::memcpy(changed.data(), &record, sizeof(record));
+    simctl::WriteDeviceConfig(device, get, channel, changed);
+    return before;
 }
 
 }  // namespace
@@ -168,6 +191,36 @@ QPixmap ModalOverWindow(QWidget* window, QWidget* modal) {
 }
 
 }  // namespace
+
+// The demo recorder's OSD display item with the channel page host's camera
+// list open; the recorder's second four channels take the same cameras'
+// streams for the picture, and are put back.
+QPixmap PictureRemoteConfigChannels(CScreenSite&) {
+    const uint32_t groupGet = 1062;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", groupGet, 0, &before) || before.size() != sizeof(NET_DVR_IPPARACFG_V40)) {
+        return QPixmap();
+    }
+    std::vector<uint8_t> shown = before;
+    auto* group = reinterpret_cast<NET_DVR_IPPARACFG_V40*>(shown.data());
+    for (int entry = 4; entry < 8; ++entry) {
+        group->struStreamMode[entry] = group->struStreamMode[entry - 4];
+    }
+    simctl::WriteDeviceConfig("recorder", groupGet, 0, shown);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 4, 16, [](QWidget* window) {
+        auto* combo = window->findChild<QComboBox*>(QStringLiteral("m_pGroupStreamCmb"));
+        if (combo == nullptr || !combo->isVisible()) {
+            return QPixmap();
+        }
+        combo->showPopup();
+        SettleScreen(400);
+        const QPixmap shot = GrabScreen(window);
+        combo->hidePopup();
+        return shot;
+    });
+    simctl::WriteDeviceConfig("recorder", groupGet, 0, before);
+    return picture;
+}
 
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
@@ -289,24 +342,21 @@ QPixmap PictureNetworkGeneralReboot(CScreenSite&) {
 // second local network; the recorder is put back.
 QPixmap PictureNetworkSocks(CScreenSite& site) {
     const uint32_t socksGet = 6130;
-    std::vector<uint8_t> before;
-    if (!simctl::ReadDeviceConfig("recorder", socksGet, -1, &before) || before.size() != sizeof(NET_DVR_SOCKS_CFG)) {
+    const std::vector<uint8_t> before =
+        EditDemoRecord<NET_DVR_SOCKS_CFG>("recorder", socksGet, -1, [&](NET_DVR_SOCKS_CFG& socks) {
+            socks.socksEnabled = 1;
+            socks.version = 5;
+            std::memset(socks.userName, 0, sizeof(socks.userName));
+            std::memcpy(socks.userName, "relay", 5);
+            std::memset(socks.password, 0, sizeof(socks.password));
+            std::memcpy(socks.password, "Proxy#24", 8);
+            const char locals[] = "192.0.2.0/255.255.255.0;10.20.0.0/255.255.0.0";
+            std::memset(socks.localAddresses, 0, sizeof(socks.localAddresses));
+            std::memcpy(socks.localAddresses, locals, sizeof(locals) - 1);
+        });
+    if (before.empty()) {
         return QPixmap();
     }
-    NET_DVR_SOCKS_CFG socks;
-    std::memcpy(&socks, before.data(), sizeof(socks));
-    socks.socksEnabled = 1;
-    socks.version = 5;
-    std::memset(socks.userName, 0, sizeof(socks.userName));
-    std::memcpy(socks.userName, "relay", 5);
-    std::memset(socks.password, 0, sizeof(socks.password));
-    std::memcpy(socks.password, "Proxy#24", 8);
-    const char locals[] = "192.0.2.0/255.255.255.0;10.20.0.0/255.255.0.0";
-    std::memset(socks.localAddresses, 0, sizeof(socks.localAddresses));
-    std::memcpy(socks.localAddresses, locals, sizeof(locals) - 1);
-    std::vector<uint8_t> shown(sizeof(socks));
-    std::memcpy(shown.data(), &socks, sizeof(socks));
-    simctl::WriteDeviceConfig("recorder", socksGet, -1, shown);
     const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 10, 1);
     simctl::WriteDeviceConfig("recorder", socksGet, -1, before);
     return picture;
@@ -317,30 +367,27 @@ QPixmap PictureNetworkSocks(CScreenSite& site) {
 // and one per channel number; the recorder is put back.
 QPixmap PictureNetworkFtp(CScreenSite& site) {
     const uint32_t ftpGet = 6162;
-    std::vector<uint8_t> before;
-    if (!simctl::ReadDeviceConfig("recorder", ftpGet, 1, &before) || before.size() != sizeof(NET_DVR_FTPCFG_V40)) {
+    const std::vector<uint8_t> before =
+        EditDemoRecord<NET_DVR_FTPCFG_V40>("recorder", ftpGet, 1, [&](NET_DVR_FTPCFG_V40& second) {
+            second.enable = 1;
+            second.port = 2121;
+            second.addressType = 1;
+            const char server[] = "backup.ftp.example.net";
+            std::memset(second.address, 0, sizeof(second.address));
+            std::memcpy(second.address, server, sizeof(server) - 1);
+            std::memset(second.userName, 0, sizeof(second.userName));
+            std::memcpy(second.userName, "archive", 7);
+            std::memset(second.password, 0, sizeof(second.password));
+            std::memcpy(second.password, "Backup#24", 9);
+            second.dirLevel = 2;
+            second.topDirMode = 6;
+            std::memset(second.topCustomDir, 0, sizeof(second.topCustomDir));
+            std::memcpy(second.topCustomDir, "lobby", 5);
+            second.subDirMode = 2;
+        });
+    if (before.empty()) {
         return QPixmap();
     }
-    NET_DVR_FTPCFG_V40 second;
-    std::memcpy(&second, before.data(), sizeof(second));
-    second.enable = 1;
-    second.port = 2121;
-    second.addressType = 1;
-    const char server[] = "backup.ftp.example.net";
-    std::memset(second.address, 0, sizeof(second.address));
-    std::memcpy(second.address, server, sizeof(server) - 1);
-    std::memset(second.userName, 0, sizeof(second.userName));
-    std::memcpy(second.userName, "archive", 7);
-    std::memset(second.password, 0, sizeof(second.password));
-    std::memcpy(second.password, "Backup#24", 9);
-    second.dirLevel = 2;
-    second.topDirMode = 6;
-    std::memset(second.topCustomDir, 0, sizeof(second.topCustomDir));
-    std::memcpy(second.topCustomDir, "lobby", 5);
-    second.subDirMode = 2;
-    std::vector<uint8_t> shown(sizeof(second));
-    std::memcpy(shown.data(), &second, sizeof(second));
-    simctl::WriteDeviceConfig("recorder", ftpGet, 1, shown);
     const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 4, 1);
     simctl::WriteDeviceConfig("recorder", ftpGet, 1, before);
     return picture;
@@ -350,16 +397,11 @@ QPixmap PictureNetworkFtp(CScreenSite& site) {
 // panel in front; the recorder is put back.
 QPixmap PictureNetworkSnmp(CScreenSite& site) {
     const uint32_t snmpGet = 1114;
-    std::vector<uint8_t> before;
-    if (!simctl::ReadDeviceConfig("recorder", snmpGet, -1, &before) || before.size() != sizeof(NET_DVR_SNMPCFG_V30)) {
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_SNMPCFG_V30>(
+        "recorder", snmpGet, -1, [&](NET_DVR_SNMPCFG_V30& snmp) { snmp.enableV3 = 1; });
+    if (before.empty()) {
         return QPixmap();
     }
-    NET_DVR_SNMPCFG_V30 snmp;
-    std::memcpy(&snmp, before.data(), sizeof(snmp));
-    snmp.enableV3 = 1;
-    std::vector<uint8_t> shown(sizeof(snmp));
-    std::memcpy(shown.data(), &snmp, sizeof(snmp));
-    simctl::WriteDeviceConfig("recorder", snmpGet, -1, shown);
     const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 3, 1);
     simctl::WriteDeviceConfig("recorder", snmpGet, -1, before);
     return picture;
@@ -370,17 +412,11 @@ QPixmap PictureNetworkSnmp(CScreenSite& site) {
 // and the one of its lobby camera; the recorder is put back.
 QPixmap PictureNetworkGbt(CScreenSite& site) {
     const uint32_t gbtGet = 3249;
-    std::vector<uint8_t> before;
-    if (!simctl::ReadDeviceConfig("recorder", gbtGet, -1, &before) ||
-        before.size() != sizeof(NET_DVR_GBT28181_ACCESS_CFG)) {
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_GBT28181_ACCESS_CFG>(
+        "recorder", gbtGet, -1, [&](NET_DVR_GBT28181_ACCESS_CFG& access) { access.enable = 1; });
+    if (before.empty()) {
         return QPixmap();
     }
-    NET_DVR_GBT28181_ACCESS_CFG access;
-    std::memcpy(&access, before.data(), sizeof(access));
-    access.enable = 1;
-    std::vector<uint8_t> shown(sizeof(access));
-    std::memcpy(shown.data(), &access, sizeof(access));
-    simctl::WriteDeviceConfig("recorder", gbtGet, -1, shown);
     const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 13, 1);
     simctl::WriteDeviceConfig("recorder", gbtGet, -1, before);
     return picture;
@@ -486,9 +522,9 @@ QPixmap PictureRemoteUser(CScreenSite&) {
                 }
             }
             if (auto* rights = dialog->findChild<QTreeView*>(QStringLiteral("m_pLeftTreeView"))) {
-                const QModelIndexList found = rights->model()->match(rights->model()->index(0, 0), Qt::DisplayRole,
-                                                                     QStringLiteral("Remote Preview"), 1,
-                                                                     Qt::MatchExactly);
+                const QModelIndexList found =
+                    rights->model()->match(rights->model()->index(0, 0), Qt::DisplayRole,
+                                           QStringLiteral("Remote Preview"), 1, Qt::MatchExactly);
                 if (!found.isEmpty()) {
                     rights->setCurrentIndex(found.first());
                     rights->scrollTo(found.first());
@@ -510,18 +546,13 @@ namespace {
 // the block before it is handed back so the picture can put it back.
 std::vector<uint8_t> EmailWithThirdReceiver() {
     const uint32_t emailGet = 1012;
-    std::vector<uint8_t> before;
-    if (!simctl::ReadDeviceConfig("recorder", emailGet, -1, &before) || before.size() != sizeof(NET_DVR_EMAILCFG_V30)) {
-        return {};
-    }
-    NET_DVR_EMAILCFG_V30 mail{};
-    std::memcpy(&mail, before.data(), sizeof(mail));
-    std::strncpy(reinterpret_cast<char*>(mail.struReceiver[2].sName), "Site Manager", sizeof(mail.struReceiver[2].sName));
-    std::strncpy(reinterpret_cast<char*>(mail.struReceiver[2].sAddress), "manager@example.net",
-                 sizeof(mail.struReceiver[2].sAddress));
-    std::vector<uint8_t> block(sizeof(mail));
-    std::memcpy(block.data(), &mail, sizeof(mail));
-    simctl::WriteDeviceConfig("recorder", emailGet, -1, block);
+    const std::vector<uint8_t> before =
+        EditDemoRecord<NET_DVR_EMAILCFG_V30>("recorder", emailGet, -1, [&](NET_DVR_EMAILCFG_V30& mail) {
+            std::strncpy(reinterpret_cast<char*>(mail.struReceiver[2].sName), "Site Manager",
+                         sizeof(mail.struReceiver[2].sName));
+            std::strncpy(reinterpret_cast<char*>(mail.struReceiver[2].sAddress), "manager@example.net",
+                         sizeof(mail.struReceiver[2].sAddress));
+        });
     return before;
 }
 
@@ -596,10 +627,10 @@ QPixmap PictureHttpsCreate(CScreenSite&) {
                 return;
             }
             const std::pair<const char*, const char*> typed[] = {
-                {"m_plineEdit_Country", "NL"},      {"m_plineEdit_CommonName", "nvr.example.net"},
-                {"m_plineEdit_Password", "Key2026"}, {"m_plineEdit_State", "Zeeland"},
+                {"m_plineEdit_Country", "NL"},          {"m_plineEdit_CommonName", "nvr.example.net"},
+                {"m_plineEdit_Password", "Key2026"},    {"m_plineEdit_State", "Zeeland"},
                 {"m_plineEdit_Locality", "Vlissingen"}, {"m_plineEdit_Organization", "Harbour"},
-                {"m_lineEdit_Unit", "Security"},     {"m_lineEdit_Email", "cctv@example.net"},
+                {"m_lineEdit_Unit", "Security"},        {"m_lineEdit_Email", "cctv@example.net"},
                 {"m_plineEdit_Validity", "365"}};
             for (const auto& [name, text] : typed) {
                 if (auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name))) {
@@ -620,24 +651,18 @@ namespace {
 // for a picture; the block before it is handed back to be put back.
 std::vector<uint8_t> WifiEnterpriseTls() {
     const uint32_t wifiGet = 307;
-    std::vector<uint8_t> before;
-    if (!simctl::ReadDeviceConfig("cam-lobby", wifiGet, -1, &before) || before.size() != sizeof(NET_DVR_WIFI_CFG)) {
-        return {};
-    }
-    NET_DVR_WIFI_CFG wifi{};
-    std::memcpy(&wifi, before.data(), sizeof(wifi));
-    std::memset(wifi.sEssid, 0, sizeof(wifi.sEssid));
-    std::strncpy(reinterpret_cast<char*>(wifi.sEssid), "Kelo-Corp", sizeof(wifi.sEssid));
-    wifi.dwSecurity = 5;
-    std::memset(&wifi.unSecurity, 0, sizeof(wifi.unSecurity));
-    NET_DVR_WIFI_WPA_ENTERPRISE_PARAM& ent = wifi.unSecurity.struWpaEnterprise;
-    ent.byAuthType = 2;
-    ent.byEapolVersion = 1;
-    std::strncpy(reinterpret_cast<char*>(ent.sTextA), "cam-lobby@corp.example", sizeof(ent.sTextA));
-    std::strncpy(reinterpret_cast<char*>(ent.sTextB), "KeyPass-2024", sizeof(ent.sTextB));
-    std::vector<uint8_t> block(sizeof(wifi));
-    std::memcpy(block.data(), &wifi, sizeof(wifi));
-    simctl::WriteDeviceConfig("cam-lobby", wifiGet, -1, block);
+    const std::vector<uint8_t> before =
+        EditDemoRecord<NET_DVR_WIFI_CFG>("cam-lobby", wifiGet, -1, [&](NET_DVR_WIFI_CFG& wifi) {
+            std::memset(wifi.sEssid, 0, sizeof(wifi.sEssid));
+            std::strncpy(reinterpret_cast<char*>(wifi.sEssid), "Kelo-Corp", sizeof(wifi.sEssid));
+            wifi.dwSecurity = 5;
+            std::memset(&wifi.unSecurity, 0, sizeof(wifi.unSecurity));
+            NET_DVR_WIFI_WPA_ENTERPRISE_PARAM& ent = wifi.unSecurity.struWpaEnterprise;
+            ent.byAuthType = 2;
+            ent.byEapolVersion = 1;
+            std::strncpy(reinterpret_cast<char*>(ent.sTextA), "cam-lobby@corp.example", sizeof(ent.sTextA));
+            std::strncpy(reinterpret_cast<char*>(ent.sTextB), "KeyPass-2024", sizeof(ent.sTextB));
+        });
     return before;
 }
 
@@ -674,6 +699,63 @@ QPixmap PictureWifiSelect(CScreenSite&) {
             shot = ModalOverWindow(window, dialog);
         });
         select->click();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
+QPixmap PictureMaintenance(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 3, 0); }
+
+QPixmap PictureMaintenanceUpgrade(CScreenSite&) {
+    QTemporaryDir folder;
+    const QString firmware = folder.filePath(QStringLiteral("digicap.dav"));
+    QFile file(firmware);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
+        return QPixmap();
+    }
+    file.write("firmware");
+    file.close();
+    // Long enough for the poll to show the bar about half way.
+    simctl::SetUpgradeOutcome("recorder", 1, 6000);
+    return DeviceConfigPageShot("192.0.2.10", 3, 0, [&firmware](QWidget* window) {
+        auto* path = window->findChild<QComboBox*>(QStringLiteral("m_pcomboBox_Updatefile"));
+        auto* upgrade = window->findChild<QPushButton*>(QStringLiteral("m_ppushButton_Update"));
+        if (path == nullptr || upgrade == nullptr) {
+            return QPixmap();
+        }
+        path->clear();
+        path->addItem(firmware);
+        upgrade->click();
+        SettleScreen(3300);
+        return GrabScreen(window);
+    });
+}
+
+QPixmap PictureRemoteControl(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 3, 0, [](QWidget* window) {
+        auto* setting = window->findChild<QPushButton*>(QStringLiteral("m_pBtnSet"));
+        if (setting == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            auto* delay = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxDelayTime"));
+            auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("m_plineEditDelayTime"));
+            auto* study = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxStudyType"));
+            auto* detector = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxStudy"));
+            if (delay != nullptr && typed != nullptr && study != nullptr && detector != nullptr) {
+                delay->setCurrentIndex(delay->count() - 1);
+                typed->setText(QStringLiteral("45"));
+                study->setCurrentIndex(1);
+                detector->setCurrentIndex(4);
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        setting->click();
         SettleScreen(200);
         return shot;
     });

@@ -94,6 +94,13 @@ QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
+QPixmap PictureRemoteConfigChannels(CScreenSite& site);
+// The demo recorder's maintenance page with every row; the same page mid-way
+// through a firmware upgrade, its window locked; and its wireless remote
+// control dialog with a typed arm delay and a door detector's study.
+QPixmap PictureMaintenance(CScreenSite& site);
+QPixmap PictureMaintenanceUpgrade(CScreenSite& site);
+QPixmap PictureRemoteControl(CScreenSite& site);
 QPixmap PictureDeviceConfigTree(CScreenSite& site);
 QPixmap PictureDeviceConfigResource(CScreenSite& site);
 QPixmap PictureStorageNtp(CScreenSite& site);
@@ -141,6 +148,8 @@ QPixmap PictureImportPage(CScreenSite& site);
 // Step 0 (welcome) to 4 (done).
 QPixmap PictureGuideStep(CScreenSite& site, int step);
 QPixmap PictureUserDialog(CScreenSite& site);
+QPixmap PictureAdvancedRecord(CScreenSite& site);
+QPixmap PictureAdvancedSnapshot(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);
 QPixmap PictureLocalLogSearch(CScreenSite& site);

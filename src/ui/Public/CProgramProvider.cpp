@@ -11,6 +11,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CSingleton.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/KeloUtility.h"
 #include "Zul.h"
@@ -74,4 +75,8 @@ std::optional<unsigned short> CProgramProvider::GetSoundVolume() const {
 void CProgramProvider::Install() {
     static CProgramProvider provider;
     Kelo7310::CVariantProvider::Install(&provider);
+}
+
+bool CProgramProvider::IsDeviceTypeQR4712(int deviceType) const {
+    return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsDeviceTypeQR4712(deviceType);
 }

@@ -16,6 +16,7 @@ public:
     std::optional<QLocale> GetLanguageLocale() const override;
     void WriteSnapshotLog(const QString& text) const override;
     std::optional<unsigned short> GetSoundVolume() const override;
+    bool IsDeviceTypeQR4712(int deviceType) const override;
 
     // Installs the program's one provider; called at start, before other
     // threads run.

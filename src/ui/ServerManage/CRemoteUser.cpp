@@ -32,7 +32,7 @@ constexpr int kNoLevels = 255;
 constexpr int kPermissionTypes = 24;
 constexpr int kReservationType = 21;  // never listed: its byte is kept
 constexpr int kChannelRights = 64;
-constexpr int kNameBytes = 16;
+constexpr int kRemoteUserNameBytes = 16;
 constexpr int kPasswordBytes = 16;
 constexpr int kIpBytes = 15;
 constexpr int kMacTextBytes = 17;
@@ -127,7 +127,7 @@ CRemoteUser::CRemoteUser(QWidget* parent)
     SetShowCloseBtn(true);
     SetOKBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CRemoteUser::SlotSettings);
-    m_ui->m_pUserName->setValidator(new CDeviceRegExpValidator(kNameBytes, m_ui->m_pUserName));
+    m_ui->m_pUserName->setValidator(new CDeviceRegExpValidator(kRemoteUserNameBytes, m_ui->m_pUserName));
     m_ui->m_pPassword->setValidator(new CDeviceRegExpValidator(kPasswordBytes, m_ui->m_pPassword));
     m_ui->m_pVerifyPassword->setValidator(new CDeviceRegExpValidator(kPasswordBytes, m_ui->m_pVerifyPassword));
     m_ui->m_pIPAddress->setValidator(new CDeviceRegExpValidator(kIpBytes, m_ui->m_pIPAddress));

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -203,6 +204,125 @@ TEST_F(PlayStreamClipTest, AFullClipIsSplitOnlyAtAKeyFrame) {
     EXPECT_TRUE(kelotest::ReadFileBytes(recording) == Bytes(m_stream.header) + Bytes(m_stream.packets[22]))
         << "the next file starts decodable";
     EXPECT_TRUE(m_decoder.IsClipping());
+}
+
+// A call on a thread of its own. The test steps the clock until it is done
+// before it goes; its guard below tells a call that waits for what it should
+// not from one that is merely slow.
+class Background {
+public:
+    explicit Background(const std::function<void()>& call)
+        : m_thread([this, call]() {
+              call();
+              m_done = true;
+          }) {}
+    ~Background() { m_thread.join(); }
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    bool Done() const { return m_done; }
+    // Whether the call ends without the clock moving; the real-time bound
+    // is a guard against a hang only.
+    bool EndsUnstepped() const {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!m_done && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::yield();
+        }
+        return m_done;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// A stop finishing the clip waits on the clock for its thumbnail; the stream
+// pump meanwhile goes on offering blocks, and a pump that waited for the
+// finish would keep the clock from ever moving.
+TEST_F(PlayStreamClipTest, BlocksAreTakenWhileAStopFinishesTheClip) {
+    kelotest::CStateRecorder<CPlayStream> states(&m_decoder);
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 30);
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    Feed(30, 60);
+    const std::string recording = m_decoder.GetClipFilePath();
+    std::string expected = Bytes(m_stream.header);
+    for (size_t i = 2; i < 60; ++i) {
+        expected += Bytes(m_stream.packets[i]);
+    }
+    ASSERT_TRUE(kelotest::ReadFileBytes(recording) == expected);
+    // The thumbnail's frame is converted only once the clock has moved.
+    simctl::SetCallLatency("Movra4_ConvertToJpegFile", 200);
+
+    {
+        Background stopping([&]() { m_decoder.StopClips(); });
+        Background closing([&]() {
+            while (m_decoder.IsClipping() && !stopping.Done()) {
+                std::this_thread::yield();
+            }
+        });
+        EXPECT_TRUE(closing.EndsUnstepped()) << "the file is closed before its thumbnail is waited for";
+        Background feeding([&]() { Feed(60, 80); });
+        EXPECT_TRUE(feeding.EndsUnstepped()) << "an offer waited for the clip's thumbnail";
+        EXPECT_FALSE(stopping.Done()) << "the thumbnail waits for the clock";
+        while (!stopping.Done() || !feeding.Done() || !closing.Done()) {
+            kelotest::StepClock(40);
+        }
+    }
+
+    EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
+    EXPECT_FALSE(m_decoder.IsClipping());
+    EXPECT_TRUE(kelotest::ReadFileBytes(m_decoder.GetClipFinalPath()) == expected)
+        << "the clip holds what came before the stop, and nothing after";
+    EXPECT_EQ(m_decoder.GetClipFile().FileSize, expected.size());
+    const std::string stem = m_decoder.GetClipFinalPath().substr(0, m_decoder.GetClipFinalPath().size() - 4);
+    EXPECT_EQ(kelotest::CameraInJpegFile(stem + ".jpg"), m_stream.cameraId);
+    EXPECT_EQ(FilesIn(ClipFolder("20161025")).size(), 2u) << "one clip and its one thumbnail";
+}
+
+// The data thread finishes a file it split off without the lock; a stop that
+// comes meanwhile waits for that file and ends the clip with it, opening no
+// next file.
+TEST_F(PlayStreamClipTest, AStopDuringASplitEndsTheClipWithTheSplitFile) {
+    kelotest::CStateRecorder<CPlayStream> states(&m_decoder);
+    ASSERT_TRUE(PlayFileLike());
+    Feed(0, 20);
+    ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
+    const std::string recording = m_decoder.GetClipFilePath();
+    Feed(20, 22);
+    CPlayStream::SetClipSplitSize(static_cast<unsigned>(kelotest::ReadFileBytes(recording).size()));
+    simctl::SetCallLatency("Movra4_ConvertToJpegFile", 200);
+
+    {
+        Background feeding([&]() { Feed(22, 23); });  // a key frame: the file is closed and finished
+        Background splitting([&]() {
+            while (!Kelo7310::CPlayStreamProbe::Splitting(m_decoder) && !feeding.Done()) {
+                std::this_thread::yield();
+            }
+        });
+        EXPECT_TRUE(splitting.EndsUnstepped());
+        EXPECT_FALSE(feeding.Done()) << "the split file's thumbnail waits for the clock";
+        EXPECT_EQ(m_decoder.GetClipFilePath(), recording) << "asked while the split file is finished";
+
+        Background stopping([&]() { m_decoder.StopClips(); });
+        // The clock moves only once the stop has ended the clip.
+        Background ending([&]() {
+            while (m_decoder.IsClipping() && !stopping.Done()) {
+                std::this_thread::yield();
+            }
+        });
+        EXPECT_TRUE(ending.EndsUnstepped()) << "the stop waits for the split file without holding the clip";
+        EXPECT_FALSE(stopping.Done()) << "the stop returns once the split file is finished";
+        while (!stopping.Done() || !feeding.Done() || !splitting.Done() || !ending.Done()) {
+            kelotest::StepClock(40);
+        }
+    }
+
+    EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished}) << "the split file alone";
+    EXPECT_FALSE(m_decoder.IsClipping());
+    EXPECT_FALSE(kelotest::FileExists(recording)) << "no next file was opened";
+    EXPECT_TRUE(kelotest::FileExists(m_decoder.GetClipFinalPath()));
+    EXPECT_EQ(FilesIn(ClipFolder("20161025")).size(), 2u) << "the split file and its thumbnail";
 }
 
 TEST_F(PlayStreamClipTest, SnapshotsOfTheFrameOnScreen) {

@@ -78,6 +78,12 @@ public:
         return bytes == 0;
     }
 
+    // A file closed at a key frame is being finished by the data thread.
+    static bool Splitting(CPlayStream& stream) {
+        std::lock_guard<std::mutex> lock(stream.m_mutexClip);
+        return stream.m_bClipSplitting;
+    }
+
     // Calls of InputStreamData that have begun and not yet returned.
     static int OffersUnderWay(CPlayStream& stream) {
         std::lock_guard<std::mutex> lock(stream.m_mutexInput);

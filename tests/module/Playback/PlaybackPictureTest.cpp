@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProcessFolder.h"
 #include "sim/MediaTestStreams.h"
 #include "Playback/CPlaybackPicture.h"
 #include "module/PlayerTestHelpers.h"
@@ -43,7 +44,7 @@ protected:
         m_base = static_cast<long>(kelotest::ClockSeconds()) - 86400;
     }
     void TearDown() override {
-        Kelo7310::SetCurExeDir("");
+        Kelo7310::SetCurExeDir(kelotest::ProcessFolder());
         NET_DVR_Logout_V30(m_login);
         simctl::UseRealTime();
         simctl::Reset();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "sim/SimTestFixture.h"
@@ -172,6 +173,43 @@ TEST_F(SimStreamTest, LiveSendsTheHeaderFirstThenPacketsAndNothingAfterStop) {
     EXPECT_EQ(packets.front().type, kelomedia::FrameKey);  // a fresh connection starts decodable
     EXPECT_FALSE(NET_DVR_StopRealPlay(handle));            // already stopped
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_ORDER_ERROR));
+}
+
+// A live view's player settings: a draw function only over a window, a
+// buffer only for a live handle, and the stream key kept per login with the
+// log showing its length alone.
+TEST_F(SimStreamTest, LiveViewDrawBufferAndKeyCalls) {
+    const LONG login = LoginCam();
+    ASSERT_GE(login, 0);
+    CBlockLog log;
+    const LONG handle = StartLive(login, 1, &log);
+    ASSERT_GE(handle, 0) << NET_DVR_GetLastError();
+    const auto draw = [](LONG, void*, DWORD) {};
+    EXPECT_FALSE(NET_DVR_RigisterDrawFun(handle, draw, 7)) << "a view without a window";
+    EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
+    EXPECT_TRUE(NET_DVR_SetPlayerBufNumber(handle, 6));
+    ASSERT_TRUE(NET_DVR_StopRealPlay(handle));
+    for (const auto& refused : {NET_DVR_SetPlayerBufNumber(handle, 6), NET_DVR_RigisterDrawFun(handle, draw, 7)}) {
+        EXPECT_FALSE(refused) << "a stopped view";
+    }
+
+    char key[32] = {};
+    std::memcpy(key, "secret-stream-key", 17);
+    simctl::ClearCallLog();
+    EXPECT_TRUE(NET_DVR_SetSDKSecretKey(login, key));
+    EXPECT_EQ("secret-stream-key", simctl::SdkSecretKey(login));
+    // A full buffer without a zero: its 32 bytes, no more.
+    std::memset(key, 'x', sizeof(key));
+    EXPECT_TRUE(NET_DVR_SetSDKSecretKey(login, key));
+    EXPECT_EQ(std::string(32, 'x'), simctl::SdkSecretKey(login));
+    const std::vector<simctl::CallRecord> calls = simctl::CallLog();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ("length=17", calls[0].detail);
+    EXPECT_EQ("length=32", calls[1].detail);
+    EXPECT_FALSE(NET_DVR_SetSDKSecretKey(login + 100, key));
+    EXPECT_EQ("", simctl::SdkSecretKey(login + 100));
+    ASSERT_TRUE(NET_DVR_Logout_V30(login));
+    EXPECT_EQ("", simctl::SdkSecretKey(login)) << "the key goes with the login";
 }
 
 // The clock drives everything together: the device's stream, the player's

@@ -2,6 +2,7 @@
 // laid out like the program's shipped templates (six blocks of eleven, the
 // same names and periods), in a folder of its own, behind a store installed
 // for the test; the library's own store is put back afterwards.
+#include "ProcessFolder.h"
 #include "widgets/ScheduleTemplates.h"
 
 #include <cstdio>
@@ -81,7 +82,7 @@ struct FileStore : ScheduleTemplates::Store {
         WriteFileBytes(dir.File(YKConfig::ScheduleDateBase::FileName()), ShippedFile());
         YKConfig::SetCurExeDir(dir.Path());
         file = std::make_unique<YKConfig::ScheduleDateBase>();
-        YKConfig::SetCurExeDir(std::string());
+        YKConfig::SetCurExeDir(kelotest::ProcessFolder());
         store = std::make_unique<YKConfig::CScheduleDateBaseStore>(file.get());
         YKConfig::CRecordScheduleStore::Install(store.get());
     }

@@ -1,3 +1,4 @@
+#include "ProcessFolder.h"
 #include "CDevConfigUnify.h"
 #include "remoteconfig/AlarmHostDescribe.h"
 #include "DebugOutputOn.h"
@@ -53,7 +54,7 @@ protected:
     }
     void TearDown() override {
         simctl::Reset();
-        YKConfig::SetCurExeDir("");
+        YKConfig::SetCurExeDir(kelotest::ProcessFolder());
         YKConfig::XmlFileManager::instance()->MapFileToMemory();
     }
 

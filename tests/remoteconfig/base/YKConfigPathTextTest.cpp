@@ -1,3 +1,4 @@
+#include "ProcessFolder.h"
 #include "GetCurExeDir.h"
 #include "ReplaceCharacter.h"
 #include "TransToAvailablePath.h"
@@ -46,6 +47,7 @@ TEST(YKConfigPathText, TransToAvailablePathReplacesTheReservedCharacters) {
 }
 
 TEST(YKConfigPathText, ExecutableFolderIsStableAndRedirectable) {
+    YKConfig::SetCurExeDir("");
     const std::string& first = YKConfig::GetCurExeDir();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.back(), '/');
@@ -56,6 +58,7 @@ TEST(YKConfigPathText, ExecutableFolderIsStableAndRedirectable) {
     EXPECT_EQ(first, real);
     YKConfig::SetCurExeDir("");
     EXPECT_EQ(YKConfig::GetCurExeDir(), real);
+    YKConfig::SetCurExeDir(kelotest::ProcessFolder());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 // A capability cache beside a pretend executable in a temporary folder.
 
+#include "ProcessFolder.h"
 #include "GetCurExeDir.h"
 #include "cache/AbilityPath.h"
 #include "Zul.h"
@@ -26,7 +27,7 @@ protected:
         m_root = YKConfig::GetAbilityPath();
         ASSERT_EQ(m_root, m_exe.path().toStdString() + "/Abilities/");
     }
-    void TearDown() override { YKConfig::SetCurExeDir(""); }
+    void TearDown() override { YKConfig::SetCurExeDir(kelotest::ProcessFolder()); }
 
     std::string Exe() const { return m_exe.path().toStdString(); }
     const std::string& Root() const { return m_root; }

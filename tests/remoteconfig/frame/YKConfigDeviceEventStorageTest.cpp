@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QStackedWidget>
 
 #include "CDevConfigUnify.h"
@@ -169,10 +170,12 @@ TEST_F(EventStorageTest, HostAndStreamPageFollowEachOthersCameraOnlyWhenBothExis
     ASSERT_EQ(TRUE, window->ChangePageToEvent(0));
     auto* host = window->HostedPage<CChannelConfig>(EHostedPage::ChannelHost);
     ASSERT_NE(nullptr, host);
-    host->OnSetCurrentChannelNO(3);
-    EXPECT_EQ(3, stream->CurrentChannel());
-    stream->OnSetCurrentChannelNO(5);
-    EXPECT_EQ(5, host->CurrentChannel());
+    auto* combo = host->findChild<QComboBox*>(QStringLiteral("m_pGroupStreamCmb"));
+    ASSERT_NE(nullptr, combo);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(35, stream->CurrentChannel());
+    stream->OnSetCurrentChannelNO(34);
+    EXPECT_EQ(34, host->CurrentChannel());
 
     // A stream page made after the host: the two stay apart.
     SwapFactory(EHostedPage::Stream, [](CDevConfigUnify*, QWidget*) -> CBaseDlgWithBusiness* { return nullptr; });
@@ -183,7 +186,10 @@ TEST_F(EventStorageTest, HostAndStreamPageFollowEachOthersCameraOnlyWhenBothExis
     YKConfig::CStreamConfig* lateStream = AddStreamPage(later);
     auto* lateHost = later->HostedPage<CChannelConfig>(EHostedPage::ChannelHost);
     ASSERT_NE(nullptr, lateHost);
-    lateHost->OnSetCurrentChannelNO(3);
+    auto* lateCombo = lateHost->findChild<QComboBox*>(QStringLiteral("m_pGroupStreamCmb"));
+    ASSERT_NE(nullptr, lateCombo);
+    lateCombo->setCurrentIndex(2);
+    ASSERT_EQ(3, lateHost->CurrentChannel());
     EXPECT_EQ(0, lateStream->CurrentChannel());
     lateStream->OnSetCurrentChannelNO(4);
     EXPECT_EQ(3, lateHost->CurrentChannel());

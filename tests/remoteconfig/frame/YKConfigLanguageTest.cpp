@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessFolder.h"
 #include "CMainTreeView.h"
 #include "DebugOutputOn.h"
 #include "GetCurExeDir.h"
@@ -31,7 +32,10 @@ protected:
     // The translations folder is taken from beside the executable, which
     // here is the build tree's program folder.
     void SetUp() override { YKConfig::SetCurExeDir(std::string()); }
-    void TearDown() override { UnloadTranslators(); }
+    void TearDown() override {
+        UnloadTranslators();
+        YKConfig::SetCurExeDir(kelotest::ProcessFolder());
+    }
 };
 
 TEST_F(LanguageTest, TextsAndNumbers) {

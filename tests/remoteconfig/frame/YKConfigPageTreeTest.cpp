@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "ProcessFolder.h"
 #include "CConfigTreeModel.h"
 #include "CConfigTreeView.h"
 #include "GetCurExeDir.h"
@@ -96,7 +97,7 @@ protected:
         ASSERT_TRUE(WriteFileBytes(m_dir.File("TreeView.XML"), kPageLists));
         YKConfig::SetCurExeDir(m_dir.Path());
         m_view = std::make_unique<CConfigTreeView>();
-        YKConfig::SetCurExeDir(std::string());
+        YKConfig::SetCurExeDir(kelotest::ProcessFolder());
         m_clicks = std::make_unique<QSignalSpy>(m_view.get(), &CConfigTreeView::TreeItemClicked);
     }
 
@@ -284,14 +285,14 @@ TEST_F(PageTreeTest, WithoutAFileBesideTheApplicationTheWorkingDirectorysServes)
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(m_dir.Path())));
     YKConfig::SetCurExeDir(elsewhere.Path());
     CConfigTreeView view;
-    YKConfig::SetCurExeDir(std::string());
+    YKConfig::SetCurExeDir(kelotest::ProcessFolder());
     QDir::setCurrent(before);
     view.SetConfigTreeType(0);
     EXPECT_EQ(Shown(*view.model()), kLoaded);
 
     YKConfig::SetCurExeDir(elsewhere.Path());
     CConfigTreeView none;
-    YKConfig::SetCurExeDir(std::string());
+    YKConfig::SetCurExeDir(kelotest::ProcessFolder());
     QSignalSpy clicks(&none, &CConfigTreeView::TreeItemClicked);
     none.SetConfigTreeType(0);
     EXPECT_EQ(none.model()->rowCount(), 0);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessFolder.h"
 #include "FixedTimeZone.h"
 
 #include <cstdlib>
@@ -42,14 +43,14 @@ using kelotest::FixedTimeZone;
 
 class ScheduleFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { YKConfig::SetCurExeDir(std::string()); }
+    void TearDown() override { YKConfig::SetCurExeDir(kelotest::ProcessFolder()); }
 
     // The store as a process with `folder` as its application's folder opens
     // it.
     std::unique_ptr<ScheduleDateBase> Open(const std::string& folder) {
         YKConfig::SetCurExeDir(folder);
         auto store = std::make_unique<ScheduleDateBase>();
-        YKConfig::SetCurExeDir(std::string());
+        YKConfig::SetCurExeDir(kelotest::ProcessFolder());
         return store;
     }
     std::string FilePath() const { return m_dir.File(ScheduleDateBase::FileName()); }

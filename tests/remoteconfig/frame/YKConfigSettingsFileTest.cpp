@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessFolder.h"
 #include "ConfigFileEditor.h"
 #include "ConfigFileManager.h"
 #include "GetCurExeDir.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override { YKConfig::SetCurExeDir(m_dir.Path()); }
     void TearDown() override {
         ConfigFileEditor::SetWriteHook(nullptr);
-        YKConfig::SetCurExeDir(std::string());
+        YKConfig::SetCurExeDir(kelotest::ProcessFolder());
     }
 
     void Write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(WriteFileBytes(m_dir.File(name), bytes)); }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessFolder.h"
 #include "GetCurExeDir.h"
 #include "YKConfigUtility.h"
 
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         SetCurExeDir(m_dir.path().toStdString());
     }
-    void TearDown() override { SetCurExeDir(std::string()); }
+    void TearDown() override { SetCurExeDir(kelotest::ProcessFolder()); }
     QTemporaryDir m_dir;
 };
 

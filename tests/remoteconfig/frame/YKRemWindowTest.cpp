@@ -20,7 +20,7 @@
 #include "CConfigTreeView.h"
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
-#include "CPreviewWndMgr.h"
+#include "preview/CPreviewWndMgr.h"
 #include "CZHVServerConfig.h"
 #include "ChildTestRun.h"
 #include "DeviceTypeFamilies.h"
@@ -489,21 +489,23 @@ TEST_F(WindowTest, NonModalWindowsThroughTheirHandles) {
 TEST_F(WindowTest, PreviewAreasByWindowHandle) {
     YKConfig::CPreviewWndMgr& previews = *YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance();
     EXPECT_EQ(0, YK_REM_GetChanPlayHandle()) << "no preview";
-    const SOpened opened = OpenRecorderWindow();
-    ASSERT_EQ(1, opened.handle);
-    QPointer<QWidget> modalPreview = new QWidget;
-    QWidget* modalArea = new QWidget(modalPreview);
-    QPointer<QWidget> windowPreview = new QWidget;
-    previews.AddPreWnd(0, modalPreview, modalArea);
-    previews.AddPreWnd(opened.handle, windowPreview, new QWidget(windowPreview));
+    const SOpened first = OpenRecorderWindow();
+    const SOpened second = OpenRecorderWindow();
+    ASSERT_EQ(1, first.handle);
+    ASSERT_EQ(2, second.handle);
+    QPointer<YKConfig::CStreamPreviewWnd> firstPreview = previews.GetPreWndByHandle(first.handle);
+    QPointer<YKConfig::CStreamPreviewWnd> secondPreview = previews.GetPreWndByHandle(second.handle);
+    ASSERT_FALSE(firstPreview.isNull());
+    ASSERT_FALSE(secondPreview.isNull());
     // The whole native id, which need not fit an int.
-    EXPECT_EQ(static_cast<intptr_t>(modalArea->winId()), YK_REM_GetChanPlayHandle());
+    EXPECT_EQ(static_cast<intptr_t>(firstPreview->winId()), previews.GetPlayWndID(first.handle));
+    EXPECT_EQ(0, YK_REM_GetChanPlayHandle()) << "the modal window has none";
 
-    EXPECT_EQ(1, YK_REM_DelWin(opened.handle));
-    EXPECT_TRUE(windowPreview.isNull()) << "the window's preview goes with it";
-    EXPECT_FALSE(modalPreview.isNull());
+    EXPECT_EQ(1, YK_REM_DelWin(first.handle));
+    EXPECT_TRUE(firstPreview.isNull()) << "the window's preview goes with it";
+    EXPECT_FALSE(secondPreview.isNull());
     YK_REM_Cleanup();
-    EXPECT_TRUE(modalPreview.isNull()) << "the last clean-up takes every preview";
+    EXPECT_TRUE(secondPreview.isNull()) << "the last clean-up takes every preview";
 }
 
 }  // namespace

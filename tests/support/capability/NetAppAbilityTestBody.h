@@ -136,7 +136,7 @@ TEST(NetAppAbilityDocument, ReadsTheRowsOfItsTables) {
         "passwordLength(1..16)} qos{manageDscp(0..63) alarmDscp(0..63) videoDscp(0..63) audioDscp(0..63) "
         "flagType[sameFlag,differentFlag]} https{httpsPort(1..65535) certificate{certtype[selfSigned,CA] "
         "fileType[pem,crt,cer] keyAlgorithm[RSA] keyLen[1024,2048] signatureAlgorithm[SHA256]}} nas{enabled=1} "
-        "ipsan{enabled=1}";
+        "ipsan{enabled=1} fuzzyUpgrade{enabled=1}";
     const std::vector<SDocumentRow> rows = {
         {"empty text", "", "-"},
         {"not XML", "<NetAppAbility><NTP>", "-"},

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "ProcessFolder.h"
 #include "FishEye/CutModeWidget.h"
 #include "FishEye/FishEyeConfig.h"
 #include "FishEye/ViewController.h"
@@ -37,7 +38,7 @@ public:
     }
     ~FishEyeState() {
         Clear();
-        Kelo7310::SetCurExeDir("");
+        Kelo7310::SetCurExeDir(kelotest::ProcessFolder());
     }
 
     static void Clear() {

@@ -8,6 +8,7 @@
 #include "DialogSharedTests.h"
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
+#include "RecordSettingsSharedTests.h"
 #include "ScheduleRowSharedTests.h"
 #include "ScheduleEditorSharedTests.h"
 #include "SliderSharedTests.h"

@@ -19,6 +19,9 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace kelotest {
@@ -35,6 +38,9 @@ public:
     std::optional<QSize> GetWindowSize() const override { return windowSize; }
     void WriteSnapshotLog(const QString& text) const override { snapshotLogs << text; }
     std::optional<unsigned short> GetSoundVolume() const override { return soundVolume; }
+    bool IsDeviceTypeQR4712(int deviceType) const override {
+        return std::find(qr4712Types.begin(), qr4712Types.end(), deviceType) != qr4712Types.end();
+    }
 
     // What the dialog frame is to find; none by default, as the program.
     QString styleSheetPath;
@@ -42,6 +48,8 @@ public:
     // The snapshot log rows asked for, and the shared volume to answer.
     mutable QStringList snapshotLogs;
     std::optional<unsigned short> soundVolume;
+    // The recorder types the program's list takes.
+    std::vector<int> qr4712Types;
 };
 
 // Parameter: the build the executable tests, for the test names.

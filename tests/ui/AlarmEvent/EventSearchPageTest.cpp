@@ -689,7 +689,13 @@ TEST_F(EventSearchPageTest, ClipsStopEverywhereWhenTheRecordFolderRunsShort) {
     }
     simctl::SetFreeSpace(m_dir.Path(), 1024LL * 1024 * 1024);
     Toasts();
-    Tick();
+    // The tick that stops the clips closes their files, and each closed file
+    // waits on the clock for its thumbnail.
+    kelotest::StepClock(CEventSearch::kTickMs);
+    kelotest::GuiCallWhileStepping([] {
+        CTimerFactory::FireDue();
+        QCoreApplication::processEvents();
+    });
     for (size_t slot = 0; slot < 4; ++slot) {
         EXPECT_FALSE(Playback()->IsClips(slot)) << slot;
     }

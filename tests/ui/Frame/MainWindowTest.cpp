@@ -1,3 +1,4 @@
+#include "ProcessFolder.h"
 #include "AlarmEvent/CAlarmEvent.h"
 #include "Frame/CBaseDragFrame.h"
 #include "CBaseFrame.h"
@@ -83,7 +84,7 @@ protected:
         Registry()->Clear();
         Restore()->Clear();
         Container()->SetCycleRunning(false);
-        Kelo7310::SetCurExeDir(std::string());
+        Kelo7310::SetCurExeDir(kelotest::ProcessFolder());
         CWindowTitle::SetScreenGeometrySource({});
         FrameCoreFixture::TearDown();
     }

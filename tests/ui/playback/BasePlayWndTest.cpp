@@ -1,3 +1,4 @@
+#include "ProcessFolder.h"
 #include "ui/BusinessRelatedFixture.h"
 #include "Frame/CMainWindow.h"
 #include "Public/CUiSingleton.h"
@@ -255,7 +256,7 @@ TEST_F(BasePlayWndTest, WithTheMainWindowASnapshotOfAKnownCameraIsAnnouncedAndRe
     // this test's core, not at the program's exit.
     Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
     CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
-    Kelo7310::SetCurExeDir(std::string());
+    Kelo7310::SetCurExeDir(kelotest::ProcessFolder());
 }
 
 TEST_F(BasePlayWndTest, ClosingStopsForgetsTheFileAndReturnsToTheSmallSize) {

@@ -233,9 +233,10 @@ protected:
         EXPECT_TRUE(Deliver([&]() { return simctl::CameraShown(Remote(0)->getPort()) != 0; }));
         return Window(0);
     }
-    // For the clip tests: the lobby's recording made long enough that no
-    // pace of a busy machine's steps reaches its end, which would stop the
-    // clip and say so.
+    // For the tests that step the clock while a call of the GUI thread runs
+    // (a clip, a snapshot): the stepping goes on as long as the call, so the
+    // lobby's recording is made long enough that no pace of a busy machine's
+    // steps reaches its end, which would stop the playback and say so.
     CPlaybackWnd* PlayLongLobby() {
         EXPECT_TRUE(simctl::SetRecordings("dvr", 1, {kelotest::PlaybackRecording(m_t, m_t + 1800)}));
         return PlayLobby();
@@ -420,7 +421,7 @@ TEST_F(PlaybackToolsTest, ThePlayerDrawsWithTheWindowAsItsUserValue) {
 }
 
 TEST_F(PlaybackToolsTest, ASnapshotNeedsTheRightAndRoomAndLogsThePictureItTook) {
-    CPlaybackWnd* window = PlayLobby();
+    CPlaybackWnd* window = PlayLongLobby();
     QSignalSpy shown(m_service, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
     const int rows = EventRows();
     OperationRows();

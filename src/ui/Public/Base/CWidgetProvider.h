@@ -64,6 +64,10 @@ public:
     // snapshot file, with `text` as the row's content; nothing where the
     // binary keeps no local log.
     virtual void WriteSnapshotLog(const QString& text) const {}
+    // Whether the program's recorder type list takes the device type, which
+    // decides what its advanced record dialog lets the user change; false
+    // where the binary has no such list.
+    virtual bool IsDeviceTypeQR4712(int /*deviceType*/) const { return false; }
     // The shared sound volume of the process (0 to 65535); none where the
     // binary plays no sound.
     virtual std::optional<unsigned short> GetSoundVolume() const { return std::nullopt; }

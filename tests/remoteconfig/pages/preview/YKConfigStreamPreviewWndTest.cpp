@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -31,12 +32,13 @@ void Drag(QWidget& w, QPoint from, QPoint to) {
 
 struct PreviewOnHost {
     QWidget host;
-    CStreamPreviewWnd* preview = new CStreamPreviewWnd(&host);
+    std::unique_ptr<CStreamPreviewWnd> owner = std::make_unique<CStreamPreviewWnd>(nullptr);
+    CStreamPreviewWnd* preview = owner.get();
     PreviewOnHost() {
         host.resize(352, 288);
-        preview->setGeometry(0, 0, 352, 288);
-        preview->SetPreviewSize(0);
         host.show();
+        preview->SetPlayWinPos(&host);
+        preview->SetPreviewSize(0);
     }
 };
 

@@ -138,11 +138,11 @@ struct Dialog {
     std::vector<std::string> Strength() const {
         std::vector<std::string> steps;
         for (const char* name : {"m_pLabel_7", "m_pLabel_8", "m_pLabel_9"}) {
-            const QPixmap* shown = Get<QLabel>(name)->pixmap();
+            const QPixmap shown = Get<QLabel>(name)->pixmap(Qt::ReturnByValue);
             std::string colour = "?";
             for (const char* candidate : {"Grey", "Red", "Yellow", "Green"}) {
                 const QPixmap picture(QStringLiteral(":/images/MenuBar/%1.png").arg(QLatin1String(candidate)));
-                if (shown != nullptr && !picture.isNull() && shown->toImage() == picture.toImage()) {
+                if (!shown.isNull() && !picture.isNull() && shown.toImage() == picture.toImage()) {
                     colour = candidate;
                 }
             }

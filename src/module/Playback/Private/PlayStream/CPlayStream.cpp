@@ -62,6 +62,7 @@ CPlayStream::~CPlayStream() {
         std::unique_lock<std::mutex> lock(m_mutexInput);
         m_condInput.wait(lock, [this]() { return m_iInputCalls == 0; });
     }
+    WaitForClipFinishes();
     {
         std::lock_guard<std::mutex> lock(m_mutexClip);
         CloseAnalyzeLocked();
@@ -89,7 +90,10 @@ bool CPlayStream::Play(const unsigned char* header, unsigned headerLength, MOVRA
     if (m_iPort < 0) {
         return Fail(ErrorNoPlayPort);
     }
-    Stop();
+    // A new header comes on the data thread, which must not wait for a clip
+    // file the owner is finishing: that finish may need it to let the clock
+    // move.
+    StopPlaying(false);
     if (!Movra4_SetStreamOpenMode(m_iPort, realTime ? MOVRA4_STREAM_REALTIME : MOVRA4_STREAM_FILE) ||
         !Movra4_SetDisplayCallBack(m_iPort, &CPlayStream::DisplayCBFun) ||
         !Movra4_OpenStream(m_iPort, header, headerLength, kSourceBufferSize)) {
@@ -125,11 +129,13 @@ bool CPlayStream::Play(const unsigned char* header, unsigned headerLength, MOVRA
     return true;
 }
 
-bool CPlayStream::Stop() {
+bool CPlayStream::Stop() { return StopPlaying(true); }
+
+bool CPlayStream::StopPlaying(bool waitForClipFinishes) {
     if (!m_bPlaying) {
         return true;
     }
-    StopClips();
+    EndClips(waitForClipFinishes);
     if (m_bSoundOpened) {
         PlayStreamSound().CloseSound(this);
     }
@@ -182,10 +188,16 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned length) {
         // player took the block: either way the history does not have it.
         result = m_bPlaying ? InputDropped : InputNotPlaying;
     } else {
-        std::lock_guard<std::mutex> clip(m_mutexClip);
-        if (m_pHistoryBuf) {
-            AppendHistoryLocked(data, length);
-            ClipsStream(data, length);
+        ClipSplit split;
+        {
+            std::lock_guard<std::mutex> clip(m_mutexClip);
+            if (m_pHistoryBuf) {
+                AppendHistoryLocked(data, length);
+                ClipsStream(data, length, split);
+            }
+        }
+        if (split.pending) {
+            ContinueSplitClip(split);
         }
     }
     // Told under the lock: once the destructor sees no offer under way, this
@@ -623,6 +635,7 @@ bool CPlayStream::StartClips(const ClipParam& param, long time) {
         return Fail(ErrorOpenFile);
     }
     m_bClipping = true;
+    ++m_uClipRun;
     DastrelClose(analyze);
     return true;
 }
@@ -643,8 +656,8 @@ void CPlayStream::AbandonClipLocked(bool notify) {
     }
 }
 
-void CPlayStream::ClipsStream(const unsigned char* data, unsigned length) {
-    if (!m_bClipping) {
+void CPlayStream::ClipsStream(const unsigned char* data, unsigned length, ClipSplit& split) {
+    if (!m_bClipping || m_bClipSplitting) {
         return;
     }
     try {
@@ -687,35 +700,88 @@ void CPlayStream::ClipsStream(const unsigned char* data, unsigned length) {
             return;
         }
         m_storage.StopStorage(std::string());
-        const std::string recordingName = m_strClipFileName;
-        const std::string recordingPath = m_strClipFilePath;
-        if (FinishClipFileLocked(false) != FinishDone) {
-            AbandonClipLocked(true);
-            return;
-        }
-        NotifyObservers(StateClipFinished);
-        m_strClipFileName = recordingName;
-        m_strClipFilePath = recordingPath;
-        if (!m_storage.StartStorage(m_strClipFilePath)) {
-            m_bClipping = false;
-            m_dwClipSize = 0;
-            CloseAnalyzeLocked();
-            NotifyObservers(StateClipFailed);
-            return;
-        }
-        m_storage.InputData(m_byStreamHead, kStreamHeadSize);
-        m_storage.InputData(remainder.data(), static_cast<unsigned>(remainder.size()));
-        m_dwClipSize = kStreamHeadSize + static_cast<unsigned>(remainder.size());
+        // The next file opens under the same name once this one has been
+        // renamed, which InputStreamData does after letting the lock go.
+        split.pending = true;
+        split.run = m_uClipRun;
+        split.closed = TakeClosedClipLocked();
+        split.remainder = std::move(remainder);
+        m_bClipSplitting = true;
+        m_dwClipSize = 0;
         CloseAnalyzeLocked();
     } catch (const CStorageException&) {
         AbandonClipLocked(true);
     }
 }
 
-CPlayStream::FinishResult CPlayStream::FinishClipFileLocked(bool needPlayable) {
+void CPlayStream::ContinueSplitClip(ClipSplit& split) {
+    const bool named = FinishClipFile(split.closed, false) == FinishDone;
+    bool reopenFailed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexClip);
+        m_bClipSplitting = false;
+        // A stop while the file was finished ended the clip with it; a clip
+        // started after that one has files of its own.
+        const bool sameClip = m_bClipping && m_uClipRun == split.run;
+        if (!named) {
+            ZUL_DeleteFile(split.closed.path.c_str());
+            if (sameClip) {
+                m_bClipping = false;
+                CloseAnalyzeLocked();
+            }
+        } else if (sameClip) {
+            try {
+                if (!m_storage.StartStorage(m_strClipFilePath)) {
+                    m_bClipping = false;
+                    reopenFailed = true;
+                } else {
+                    m_storage.InputData(m_byStreamHead, kStreamHeadSize);
+                    m_storage.InputData(split.remainder.data(), static_cast<unsigned>(split.remainder.size()));
+                    m_dwClipSize = kStreamHeadSize + static_cast<unsigned>(split.remainder.size());
+                }
+            } catch (const CStorageException&) {
+                AbandonClipLocked(false);
+                reopenFailed = true;
+            }
+        }
+    }
+    NotifyObservers(named ? StateClipFinished : StateClipFailed);
+    if (reopenFailed) {
+        NotifyObservers(StateClipFailed);
+    }
+    FinishedClipFile();
+}
+
+CPlayStream::ClosedClip CPlayStream::TakeClosedClipLocked() {
+    ClosedClip closed;
+    closed.name = m_strClipFileName;
+    closed.path = m_strClipFilePath;
+    closed.channelLSH = m_iClipChannelLSH;
+    closed.streamLSH = m_iClipStreamLSH;
+    closed.start = m_tClipStart;
+    closed.size = m_dwClipSize;
+    ++m_iClipFinishes;
+    return closed;
+}
+
+void CPlayStream::FinishedClipFile() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutexClip);
+        --m_iClipFinishes;
+    }
+    m_condClip.notify_all();
+}
+
+void CPlayStream::WaitForClipFinishes() {
+    std::unique_lock<std::mutex> lock(m_mutexClip);
+    // A wait on the clock without an end: the finish it waits for itself
+    // waits on the clock for a thumbnail, so this thread holds nothing up.
+    ZUL_WaitUntil(m_condClip, lock, UINT64_MAX, [this]() { return m_iClipFinishes == 0; });
+}
+
+CPlayStream::FinishResult CPlayStream::FinishClipFile(const ClosedClip& closed, bool needPlayable) {
     SRecordedFile finished;
-    switch (FinishRecordedFile(m_strClipFileName, m_strClipFilePath, needPlayable, "[tq][CPlayStream::FinishClipFile]",
-                               finished)) {
+    switch (FinishRecordedFile(closed.name, closed.path, needPlayable, "[tq][CPlayStream::FinishClipFile]", finished)) {
         case ERecordedFinish::NotPlayable:
             return FinishNotPlayable;
         case ERecordedFinish::RenameFailed:
@@ -730,48 +796,72 @@ CPlayStream::FinishResult CPlayStream::FinishClipFileLocked(bool needPlayable) {
     const std::string picture = finished.thumbnail ? finished.picture : std::string();
     const time_t begin = finished.begin;
     const time_t end = finished.end;
-    m_strClipFinalPath = path;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexClip);
+        m_strClipFinalPath = path;
+    }
     tagClipFileData record;
-    record.ChannelLSH = static_cast<unsigned>(m_iClipChannelLSH);
-    record.StreamLSH = static_cast<unsigned>(m_iClipStreamLSH);
+    record.ChannelLSH = static_cast<unsigned>(closed.channelLSH);
+    record.StreamLSH = static_cast<unsigned>(closed.streamLSH);
     record.FileType = tagClipFileData::Download;
-    record.CreateTime = static_cast<long>(m_tClipStart);
+    record.CreateTime = static_cast<long>(closed.start);
     CopyField(record.FileName, name);
     CopyField(record.Picture, picture);
     CopyField(record.FilePath, path);
     record.FileStartTime = static_cast<long>(begin);
     record.FileStopTime = static_cast<long>(end);
-    record.FileSize = m_dwClipSize;
+    record.FileSize = closed.size;
     std::lock_guard<std::mutex> recordLock(m_mutexClipRecord);
     m_struClipFile = record;
     return FinishDone;
 }
 
-void CPlayStream::StopClips() {
-    std::lock_guard<std::mutex> lock(m_mutexClip);
-    StopClipsLocked();
-}
+void CPlayStream::StopClips() { EndClips(true); }
 
-void CPlayStream::StopClipsLocked() {
-    if (m_bRealTime || !m_bClipping) {
-        return;
+void CPlayStream::EndClips(bool waitForOthers) {
+    ClosedClip closed;
+    bool finish = false;
+    bool failed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexClip);
+        if (!m_bRealTime && m_bClipping) {
+            if (m_bClipSplitting) {
+                // The data thread is finishing the file it closed at a key
+                // frame; with clipping off it opens no next one.
+                m_bClipping = false;
+                CloseAnalyzeLocked();
+            } else {
+                try {
+                    m_storage.StopStorage(std::string());
+                    closed = TakeClosedClipLocked();
+                    finish = true;
+                    m_bClipping = false;
+                    m_dwClipSize = 0;
+                    CloseAnalyzeLocked();
+                } catch (const CStorageException&) {
+                    AbandonClipLocked(false);
+                    failed = true;
+                }
+            }
+        }
     }
-    try {
-        m_storage.StopStorage(std::string());
-    } catch (const CStorageException&) {
-        AbandonClipLocked(true);
-        return;
+    if (failed) {
+        NotifyObservers(StateClipFailed);
     }
-    // An unplayable or unnamable clip is a failed one: the player says so
-    // rather than reporting a clean stop.
-    if (FinishClipFileLocked(true) != FinishDone) {
-        AbandonClipLocked(true);
-        return;
+    if (finish) {
+        // An unplayable or unnamable clip is a failed one: the player says so
+        // rather than reporting a clean stop.
+        if (FinishClipFile(closed, true) == FinishDone) {
+            NotifyObservers(StateClipFinished);
+        } else {
+            ZUL_DeleteFile(closed.path.c_str());
+            NotifyObservers(StateClipFailed);
+        }
+        FinishedClipFile();
     }
-    NotifyObservers(StateClipFinished);
-    CloseAnalyzeLocked();
-    m_bClipping = false;
-    m_dwClipSize = 0;
+    if (waitForOthers) {
+        WaitForClipFinishes();
+    }
 }
 
 }  // namespace Kelo7310

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "InfoMgr/DataProcess/CSnapshotFileDataProcess.h"
@@ -177,17 +178,50 @@ private:
     void AppendHistoryLocked(const unsigned char* data, unsigned length);
 
     enum FinishResult { FinishDone, FinishNotPlayable, FinishRenameFailed };
+    // A closed clip file on its way to its final name. Finishing it plays the
+    // file for its thumbnail, which waits on the clock for a frame: what it
+    // needs is taken under the clip lock, and the finish runs without it, so
+    // that the data thread can go on offering blocks meanwhile.
+    struct ClosedClip {
+        std::string name;
+        std::string path;
+        int channelLSH = -1;
+        int streamLSH = -1;
+        time_t start = 0;
+        unsigned size = 0;
+    };
+    // A file that ClipsStream closed at a key frame: the next one begins
+    // with the header and `remainder` once the closed one has its name.
+    struct ClipSplit {
+        bool pending = false;
+        unsigned run = 0;
+        ClosedClip closed;
+        std::vector<unsigned char> remainder;
+    };
     // With the clip mutex held, from InputStreamData: writes the block to the
-    // clip, splitting the file at a key frame when it grows too big.
-    void ClipsStream(const unsigned char* data, unsigned length);
+    // clip, closing the file at a key frame when it grows too big.
+    void ClipsStream(const unsigned char* data, unsigned length, ClipSplit& split);
+    // Without the clip mutex: finishes the file ClipsStream closed and
+    // opens the next one, unless the clip was stopped meanwhile.
+    void ContinueSplitClip(ClipSplit& split);
+    // The closed file of the clip, counted in m_iClipFinishes until
+    // FinishedClipFile.
+    ClosedClip TakeClosedClipLocked();
+    void FinishedClipFile();
     // Gives the closed recording its times, thumbnail and final name and
-    // fills the clip record.
-    FinishResult FinishClipFileLocked(bool needPlayable);
+    // fills the clip record; called without the clip mutex.
+    FinishResult FinishClipFile(const ClosedClip& closed, bool needPlayable);
     // Clipping off and the recorded file deleted; `notify` tells the
     // observers the clip failed.
     void AbandonClipLocked(bool notify);
     void CloseAnalyzeLocked();
-    void StopClipsLocked();
+    // Ends the clip; `waitForOthers` also waits for a file another thread
+    // is finishing. The data thread restarting the decoder on a new header
+    // never waits: the finish under way may be waiting for it to let the
+    // clock move.
+    void EndClips(bool waitForOthers);
+    void WaitForClipFinishes();
+    bool StopPlaying(bool waitForClipFinishes);
 
     int m_iPort = -1;
     std::atomic<bool> m_bPlaying{false};
@@ -221,8 +255,18 @@ private:
     std::string m_strClipFileName;
     std::string m_strClipFilePath;
     time_t m_tClipStart = 0;
-    // Observers of a finished clip read its record while the clip lock is
-    // still held by the notifying thread: the record has a lock of its own.
+    // Counts the clips started, so that a split finished late never reopens
+    // a file for a clip that ended and another that began meanwhile.
+    unsigned m_uClipRun = 0;
+    // A file closed at a key frame is being finished; the clip's storage is
+    // closed until the next file opens.
+    bool m_bClipSplitting = false;
+    // Closed files being finished without the lock; a stop and the
+    // destructor wait until none is left (m_condClip, under m_mutexClip).
+    int m_iClipFinishes = 0;
+    std::condition_variable m_condClip;
+    // Written by the thread that finished a file, read by the observers it
+    // tells and from any other thread: the record has a lock of its own.
     mutable std::mutex m_mutexClipRecord;
     tagClipFileData m_struClipFile;
     std::string m_strClipFinalPath;

@@ -1,0 +1,157 @@
+#include "CSimLongSessions.h"
+
+#include "CSimActivity.h"
+#include "CSimWorld.h"
+#include "IWorkerActivity.h"
+#include "Zul.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace kelosim {
+
+namespace {
+
+constexpr uint32_t kSearchExternalModules = 2041;
+constexpr uint32_t kRegisterExternalModules = 2042;
+
+// Alarm panels alone have external modules to search for and register.
+bool LongSessionsAlarmPanel(uint16_t type) { return (type >= 141 && type <= 148) || (type >= 601 && type <= 700); }
+
+std::string LongSessionsKey(const std::string& device, uint32_t command) {
+    return device + "/" + std::to_string(command);
+}
+
+}  // namespace
+
+struct CSimLongSessions::SSession {
+    NET_DVR_REMOTE_CONFIG_CALLBACK callback = nullptr;
+    void* user = nullptr;
+    std::vector<simctl::LongSessionStep> steps;
+    uint64_t start = 0;  // the tick the session started at
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+CSimLongSessions& CSimLongSessions::Instance() {
+    static CSimLongSessions* sessions = new CSimLongSessions();
+    return *sessions;
+}
+
+bool CSimLongSessions::Takes(uint32_t command) {
+    return command == kSearchExternalModules || command == kRegisterExternalModules;
+}
+
+bool CSimLongSessions::Owns(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sessions.count(handle) != 0;
+}
+
+std::vector<simctl::LongSessionStep> CSimLongSessions::DefaultScript() {
+    return {simctl::LongSessionProgress(1000, 25), simctl::LongSessionProgress(1000, 50),
+            simctl::LongSessionProgress(1000, 75), simctl::LongSessionProgress(1000, 100),
+            simctl::LongSessionStatus(0, 1000)};
+}
+
+uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, NET_DVR_REMOTE_CONFIG_CALLBACK callback, void* user,
+                                 int32_t* handle) {
+    SDeviceDesc device;
+    int64_t clock = 0;
+    if (const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &device, &clock)) {
+        return error;
+    }
+    if (!LongSessionsAlarmPanel(device.deviceType) || device.unsupportedCommands.count(command) != 0) {
+        return NET_DVR_NOSUPPORT;
+    }
+    auto session = std::make_unique<SSession>();
+    session->callback = callback;
+    session->user = user;
+    session->start = ZUL_GetTimeTick64();
+    SSession* running = session.get();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto script = m_scripts.find(LongSessionsKey(device.id, command));
+    if (script == m_scripts.end()) {
+        script = m_scripts.find(LongSessionsKey(std::string(), command));
+    }
+    session->steps = script != m_scripts.end() ? script->second : DefaultScript();
+    // Made busy here, so that an idle wait right after the start waits for
+    // the first step to be due.
+    std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
+    session->thread = std::thread([running, worker] {
+        worker->Enter();
+        Run(running);
+    });
+    *handle = m_nextHandle++;
+    m_sessions[*handle] = std::move(session);
+    return 0;
+}
+
+void CSimLongSessions::Run(SSession* session) {
+    // Each step is due at its own time from the start, as a device would
+    // send it, however far one step of the clock moves.
+    uint64_t due = session->start;
+    for (const simctl::LongSessionStep& step : session->steps) {
+        due += static_cast<uint64_t>(step.afterMs > 0 ? step.afterMs : 0);
+        CSimActivity::Instance().SleepUntil(due, [session] { return session->stop.load(); });
+        if (session->stop.load()) {
+            return;
+        }
+        if (session->callback != nullptr) {
+            // A copy, so that the device's bytes are what the callback may read.
+            std::vector<uint8_t> data = step.data;
+            session->callback(step.type, data.empty() ? nullptr : data.data(), static_cast<uint32_t>(data.size()),
+                              session->user);
+        }
+    }
+}
+
+void CSimLongSessions::StopSession(std::unique_ptr<SSession> session) {
+    session->stop.store(true);
+    if (session->thread.get_id() == std::this_thread::get_id()) {
+        // Stopped from its own callback: the thread ends once that returns.
+        session->thread.detach();
+        session.release();  // the detached thread still reads it; a test-only leak
+        return;
+    }
+    if (session->thread.joinable()) {
+        session->thread.join();
+    }
+}
+
+uint32_t CSimLongSessions::Stop(int32_t handle) {
+    std::unique_ptr<SSession> session;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_sessions.find(handle);
+        if (found == m_sessions.end()) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        session = std::move(found->second);
+        m_sessions.erase(found);
+    }
+    StopSession(std::move(session));
+    return 0;
+}
+
+void CSimLongSessions::SetScript(const std::string& device, uint32_t command,
+                                 std::vector<simctl::LongSessionStep> steps) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_scripts[LongSessionsKey(device, command)] = std::move(steps);
+}
+
+int CSimLongSessions::OpenSessions() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_sessions.size());
+}
+
+void CSimLongSessions::Clear() {
+    std::map<int32_t, std::unique_ptr<SSession>> sessions;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        sessions.swap(m_sessions);
+        m_scripts.clear();
+    }
+    for (auto& entry : sessions) {
+        StopSession(std::move(entry.second));
+    }
+}
+
+}  // namespace kelosim

@@ -1,0 +1,65 @@
+#ifndef KELOSIM_CSIMLONGSESSIONS_H
+#define KELOSIM_CSIMLONGSESSIONS_H
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "simctl/SimDeviceControl.h"
+#include "xrnetsdk/NetSdkRemoteConfig.h"
+
+namespace kelosim {
+
+// The remote-configuration sessions that report a long operation of the
+// device through their callback alone: progress messages on the program's
+// clock, then a status (or nothing, as a device that went quiet). Each
+// running session has a thread of its own, a worker of the world, so an
+// idle wait returns while the session waits for the clock and never while a
+// callback runs. Stopping a session waits for a callback in flight, so a
+// caller may free what its callback reaches once the stop returned.
+//
+// Operations return 0 or the SDK error number.
+class CSimLongSessions {
+public:
+    static CSimLongSessions& Instance();
+
+    // The commands answered here.
+    static bool Takes(uint32_t command);
+    bool Owns(int32_t handle);
+    uint32_t Start(int32_t login, uint32_t command, NET_DVR_REMOTE_CONFIG_CALLBACK callback, void* user,
+                   int32_t* handle);
+    uint32_t Stop(int32_t handle);
+
+    // The script of every session of the command the device starts from now
+    // on; an empty device id sets the default of every device.
+    void SetScript(const std::string& device, uint32_t command, std::vector<simctl::LongSessionStep> steps);
+    // Sessions open now.
+    int OpenSessions();
+    // Stops every session and forgets the scripts.
+    void Clear();
+
+    // What a session answers without a script: a quarter more every second,
+    // then success.
+    static std::vector<simctl::LongSessionStep> DefaultScript();
+
+private:
+    struct SSession;
+
+    CSimLongSessions() = default;
+    static void Run(SSession* session);
+    static void StopSession(std::unique_ptr<SSession> session);
+
+    std::mutex m_mutex;
+    std::map<std::string, std::vector<simctl::LongSessionStep>> m_scripts;  // key: device id + "/" + command
+    std::map<int32_t, std::unique_ptr<SSession>> m_sessions;
+    int32_t m_nextHandle = 300000;
+};
+
+}  // namespace kelosim
+
+#endif

@@ -1,0 +1,231 @@
+#include "event/ChannelListRules.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "CDevConfigUnify.h"
+
+namespace YKConfig {
+
+namespace {
+
+// The kind-dependent part of an entry, as bytes from its start.
+const uint8_t* ChannelListUnion(const NET_DVR_STREAM_MODE& entry) { return entry.uGetStream.byUnion; }
+
+// How many entries of one record a count from the device may reach.
+int ChannelListBounded(long long count, int bound) {
+    return static_cast<int>(std::max(0LL, std::min(count, static_cast<long long>(bound))));
+}
+
+// Reads one group of config 8223 through the hub into a zeroed record.
+bool ChannelListReadGroup(CDevConfigUnify& hub, int group, NET_DVR_IPPARACFG_V40& record) {
+    std::memset(&record, 0, sizeof(record));
+    if (hub.GetConfig(ChannelListRules::kIpGroupId, group, &record, 0) != 0) {
+        return true;
+    }
+    // A failed read may have left rubbish behind; the group counts as empty.
+    std::memset(&record, 0, sizeof(record));
+    return false;
+}
+
+ChannelListRules::List ChannelListFromDevice(CDevConfigUnify& hub) {
+    ChannelListRules::List list;
+    NET_DVR_DEVICECFG_V40 device{};
+    if (hub.GetConfig(ChannelListRules::kDeviceParamsId, &device, 0) != 0) {
+        ChannelListRules::AddDeviceAnalog(device, list);
+    }
+    return list;
+}
+
+}  // namespace
+
+void ChannelListRules::AddEnabledAnalog(const NET_DVR_IPPARACFG_V40& record, List& list) {
+    const int count = ChannelListBounded(record.dwAnalogChanNum, NET_DVR_MAX_CHANNUM_V30);
+    for (int i = 0; i < count; ++i) {
+        if (record.byAnalogChanEnable[i] == 1) {
+            list.items.push_back(Item{false, i + 1, i + 1});
+            list.analog.push_back(i + 1);
+        }
+    }
+}
+
+void ChannelListRules::AddDeviceAnalog(const NET_DVR_DEVICECFG_V40& device, List& list) {
+    for (int n = 1; n <= device.byChanNum; ++n) {
+        list.items.push_back(Item{false, n, n});
+        list.analog.push_back(n);
+    }
+}
+
+bool ChannelListRules::HostListsEntry(const NET_DVR_STREAM_MODE& entry) {
+    const uint8_t* u = ChannelListUnion(entry);
+    switch (entry.byGetStreamType) {
+        case NET_DVR_STREAM_FROM_DEVICE:
+            return (u[1] != 0 || u[3] != 0) && u[0] == 1;
+        case kStreamFromDeviceById: {
+            const int id = u[2] | (u[3] << 8);
+            return id != 0 && u[0] == 1;
+        }
+        case NET_DVR_STREAM_FROM_MEDIA_SERVER:
+            return u[4] == 1;
+        default:
+            return false;
+    }
+}
+
+bool ChannelListRules::PictureListsEntry(const NET_DVR_STREAM_MODE& entry) {
+    const NET_DVR_IPCHANINFO& chan = entry.uGetStream.struChanInfo;
+    return entry.byGetStreamType == NET_DVR_STREAM_FROM_DEVICE && (chan.byIPID | (chan.byIPIDHigh << 8)) != 0 &&
+           chan.byEnable == 1;
+}
+
+bool ChannelListRules::CvrListsEntry(const NET_DVR_STREAM_MODE& entry) {
+    const NET_DVR_IPCHANINFO& chan = entry.uGetStream.struChanInfo;
+    return entry.byGetStreamType == NET_DVR_STREAM_FROM_DEVICE && chan.byIPID != 0 && chan.byEnable == 1;
+}
+
+ChannelListRules::List ChannelListRules::ForHost(const Groups& groups) {
+    List list;
+    const auto first = groups.find(0);
+    if (first == groups.end()) {
+        return list;
+    }
+    const NET_DVR_IPPARACFG_V40& group0 = first->second;
+    list.firstIpChannel = group0.lStartDigitalChan;
+    AddEnabledAnalog(group0, list);
+    // Channels past the groups read have no entry to look at.
+    const long long digital = group0.dwDigitalChanNum;
+    for (long long o = 0; o < digital; ++o) {
+        const auto group = groups.find(static_cast<int>(o / kEntriesPerGroup));
+        if (group == groups.end()) {
+            break;
+        }
+        if (HostListsEntry(group->second.struStreamMode[o % kEntriesPerGroup])) {
+            const int channel = list.firstIpChannel + static_cast<int>(o);
+            list.items.push_back(Item{true, static_cast<int>(o) + 1, channel});
+            list.ip.push_back(channel);
+        }
+    }
+    return list;
+}
+
+ChannelListRules::List ChannelListRules::ForPicture(const NET_DVR_IPPARACFG_V40& ipParams, const Groups& groups) {
+    List list;
+    list.firstIpChannel = ipParams.lStartDigitalChan;
+    AddEnabledAnalog(ipParams, list);
+    for (const auto& entry : groups) {
+        const int g = entry.first;
+        const NET_DVR_IPPARACFG_V40& record = entry.second;
+        const int entries = ChannelListBounded(record.dwDigitalChanNum, kEntriesPerGroup);
+        for (int k = 0; k < entries; ++k) {
+            if (PictureListsEntry(record.struStreamMode[k])) {
+                const int ordinal = g * kEntriesPerGroup + k;
+                list.items.push_back(Item{true, ordinal + 1, list.firstIpChannel + ordinal});
+                list.ip.push_back(list.firstIpChannel + ordinal);
+            }
+        }
+    }
+    return list;
+}
+
+void ChannelListRules::ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups) {
+    groups[0] = group0;
+    for (int group = 1; group < group0.lGroupNum; ++group) {
+        NET_DVR_IPPARACFG_V40& record = groups[group];
+        if (!read(group, record)) {
+            std::memset(&record, 0, sizeof(record));
+        }
+    }
+}
+
+ChannelListRules::List ChannelListRules::ReadForHost(CDevConfigUnify& hub) {
+    NET_DVR_IPPARACFG_V40 group0;
+    if (!ChannelListReadGroup(hub, 0, group0)) {
+        return ChannelListFromDevice(hub);
+    }
+    Groups groups;
+    ReadGroups(
+        group0, [&hub](int group, NET_DVR_IPPARACFG_V40& record) { return ChannelListReadGroup(hub, group, record); },
+        groups);
+    return ForHost(groups);
+}
+
+ChannelListRules::List ChannelListRules::ReadForPicture(CDevConfigUnify& hub) {
+    NET_DVR_IPPARACFG_V40 ipParams{};
+    if (hub.GetConfig(kIpParamsId, &ipParams, 0) == 0) {
+        return ChannelListFromDevice(hub);
+    }
+    NET_DVR_IPPARACFG_V40 group0;
+    ChannelListReadGroup(hub, 0, group0);
+    Groups groups;
+    ReadGroups(
+        group0, [&hub](int group, NET_DVR_IPPARACFG_V40& record) { return ChannelListReadGroup(hub, group, record); },
+        groups);
+    return ForPicture(ipParams, groups);
+}
+
+ChannelListRules::List ChannelListRules::ReadForVoiceTalk(CDevConfigUnify& hub) {
+    NET_DVR_IPPARACFG_V40 ipParams{};
+    if (hub.GetConfig(kIpParamsId, &ipParams, 0) == 0) {
+        return ChannelListFromDevice(hub);
+    }
+    List list;
+    AddEnabledAnalog(ipParams, list);
+    return list;
+}
+
+ChannelListRules::CvrFill ChannelListRules::StartCvrFill(const NET_DVR_IPPARACFG_V40& group0) {
+    CvrFill fill;
+    fill.firstIpChannel = group0.lStartDigitalChan;
+    return fill;
+}
+
+bool ChannelListRules::AddCvrGroup(CvrFill& fill, int group, const NET_DVR_IPPARACFG_V40& record) {
+    if (!fill.groupsListed.insert(group).second) {
+        return false;
+    }
+    const int entries = ChannelListBounded(record.dwDigitalChanNum, kEntriesPerGroup);
+    for (int b = 1; b <= entries; ++b) {
+        if (!CvrListsEntry(record.struStreamMode[b - 1])) {
+            continue;
+        }
+        const int ordinal = group * kEntriesPerGroup + b;
+        const int channel = fill.firstIpChannel + ordinal - 1;
+        fill.ip.push_back(channel);
+        if (static_cast<int>(fill.items.size()) < kCvrPageSize) {
+            fill.items.push_back(Item{true, ordinal, channel});
+        }
+    }
+    if (static_cast<long long>(fill.ip.size()) > static_cast<long long>(fill.pageMaximum) * kCvrPageSize) {
+        ++fill.pageMaximum;
+    }
+    return true;
+}
+
+bool ChannelListRules::CvrPageBeyond(const std::vector<int>& ip, int page) {
+    const long long first = static_cast<long long>(page - 1) * kCvrPageSize;
+    return first > static_cast<long long>(ip.size());
+}
+
+std::vector<ChannelListRules::Item> ChannelListRules::CvrPage(const std::vector<int>& ip, int firstIpChannel,
+                                                              int page) {
+    std::vector<Item> items;
+    if (page < 1) {
+        return items;
+    }
+    const size_t first = static_cast<size_t>(page - 1) * kCvrPageSize;
+    for (size_t i = first; i < ip.size() && items.size() < static_cast<size_t>(kCvrPageSize); ++i) {
+        items.push_back(Item{true, ip[i] - firstIpChannel + 1, ip[i]});
+    }
+    return items;
+}
+
+int ChannelListRules::IndexOf(const std::vector<Item>& items, int channel) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].channel == channel) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace YKConfig

@@ -1,0 +1,124 @@
+#ifndef YK_CONFIG_PAGES_EVENT_CHANNELLISTRULES_H
+#define YK_CONFIG_PAGES_EVENT_CHANNELLISTRULES_H
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "xrnetsdk/NetSdkDevice.h"
+#include "xrnetsdk/NetSdkIpParam.h"
+
+namespace YKConfig {
+
+class CDevConfigUnify;
+
+// The camera lists of the per-channel pages, without widgets: which analog
+// and IP channels a device's records offer, in combo order, with the
+// channel lists a "copy to" works on. The host, the picture page and the
+// two-way audio page each read the records their own way; the records are
+// taken as the device sent them and no count in them reaches past them.
+class ChannelListRules {
+public:
+    // Config ids and sizes of the records read.
+    static constexpr int kDeviceParamsId = 8;  // NET_DVR_DEVICECFG_V40
+    static constexpr int kIpParamsId = 27;     // NET_DVR_IPPARACFG_V40, the whole device
+    static constexpr int kIpGroupId = 8223;    // NET_DVR_IPPARACFG_V40 of one group of 64
+    static constexpr int kEntriesPerGroup = NET_DVR_MAX_CHANNUM_V30;
+    // Stream-acquisition kind of an entry naming its IP device by a 16-bit
+    // id at union offset 2.
+    static constexpr int kStreamFromDeviceById = 6;
+    // The CVR combo shows one page of channels at a time.
+    static constexpr int kCvrPageSize = 64;
+
+    struct Item {
+        bool ip = false;
+        // The number shown after "Analog Channel" or "IP Channel".
+        int shown = 0;
+        // The device channel number, the item's data.
+        int channel = 0;
+        bool operator==(const Item& other) const {
+            return ip == other.ip && shown == other.shown && channel == other.channel;
+        }
+    };
+
+    struct List {
+        std::vector<Item> items;
+        std::vector<int> analog;
+        std::vector<int> ip;
+        int firstIpChannel = 0;
+    };
+
+    // Group number -> its record, as read; a group whose read failed is
+    // there zero-filled, a group never read is missing.
+    using Groups = std::map<int, NET_DVR_IPPARACFG_V40>;
+    // Reads one group of config 8223; false when the read failed.
+    using GroupReader = std::function<bool(int group, NET_DVR_IPPARACFG_V40& record)>;
+
+    // The analog channels the record enables, as channel i + 1 for enable
+    // byte i equal to 1; the count is read inside the 64-entry table only.
+    static void AddEnabledAnalog(const NET_DVR_IPPARACFG_V40& record, List& list);
+    // Every analog channel 1 up to the device parameters' count.
+    static void AddDeviceAnalog(const NET_DVR_DEVICECFG_V40& device, List& list);
+
+    // Whether the host lists an entry: kind 0 with either device-id byte
+    // set and online, kind 6 with its 16-bit id set and online, kind 1 with
+    // its server slot valid.
+    static bool HostListsEntry(const NET_DVR_STREAM_MODE& entry);
+    // The picture page lists kind 0 entries with a 16-bit id and online.
+    static bool PictureListsEntry(const NET_DVR_STREAM_MODE& entry);
+    // A CVR device lists kind 0 entries with the low id byte and online.
+    static bool CvrListsEntry(const NET_DVR_STREAM_MODE& entry);
+
+    // The host's list from group 0 and the other groups read: analog
+    // channels of group 0, then IP channel o (from 0 below the digital
+    // channel count) from entry o mod 64 of group o / 64, as long as that
+    // group was read.
+    static List ForHost(const Groups& groups);
+    // The picture page's list: analog channels of config 27, IP channels of
+    // each group read, from config 27's first IP channel.
+    static List ForPicture(const NET_DVR_IPPARACFG_V40& ipParams, const Groups& groups);
+
+    // The same lists read through a window's hub, falling back to the
+    // device parameters (analog channels only) when the IP parameters
+    // cannot be read; both false reads give an empty list.
+    static List ReadForHost(CDevConfigUnify& hub);
+    static List ReadForPicture(CDevConfigUnify& hub);
+    // The two-way audio page: analog channels only, enabled ones of config
+    // 27, or all of config 8 without an enable test.
+    static List ReadForVoiceTalk(CDevConfigUnify& hub);
+    // Reads groups 1 up to group 0's group count - 1 into `groups`.
+    static void ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups);
+
+    // A CVR device's channels, filled group by group as the reader reports.
+    struct CvrFill {
+        int firstIpChannel = 0;
+        // Every listed channel number, in arrival order.
+        std::vector<int> ip;
+        // What the combo shows: the first 64 channels.
+        std::vector<Item> items;
+        int pageMaximum = 1;
+        // The groups listed in this fill; a report of a run that a newer
+        // request superseded brings one again.
+        std::set<int> groupsListed;
+    };
+    // Starts a fill from group 0: no channels, one page.
+    static CvrFill StartCvrFill(const NET_DVR_IPPARACFG_V40& group0);
+    // Lists one group's channels; false when the group was listed already
+    // in this fill and nothing changed.
+    static bool AddCvrGroup(CvrFill& fill, int group, const NET_DVR_IPPARACFG_V40& record);
+    // The combo items of spin box page `page` (from 1): the fill's channels
+    // from (page - 1) x 64 on, at most 64; empty when the page starts at or
+    // past the end.
+    static std::vector<Item> CvrPage(const std::vector<int>& ip, int firstIpChannel, int page);
+    // Whether the page starts beyond the listed channels, so that choosing
+    // it changes nothing.
+    static bool CvrPageBeyond(const std::vector<int>& ip, int page);
+
+    // The index of the item carrying the channel, -1 when none does.
+    static int IndexOf(const std::vector<Item>& items, int channel);
+};
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,196 @@
+#include "sim/MediaTestStreams.h"
+#include "sim/SimTestFixture.h"
+#include "simctl/SimDeviceControl.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace simlongsession {
+namespace {
+
+constexpr DWORD kSearch = 2041;
+constexpr DWORD kRegister = 2042;
+const int64_t kLongSessionHeldAt = 1767225600000;  // 2026-01-01 00:00:00 UTC
+
+// What a session's callback received, and on which thread.
+struct Received {
+    std::mutex mutex;
+    std::vector<std::pair<DWORD, std::vector<uint8_t>>> messages;
+    std::vector<std::thread::id> threads;
+
+    static void Callback(DWORD type, void* buffer, DWORD length, void* user) {
+        auto* self = static_cast<Received*>(user);
+        const auto* bytes = static_cast<const uint8_t*>(buffer);
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->messages.emplace_back(type, bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + length)
+                                                           : std::vector<uint8_t>());
+        self->threads.push_back(std::this_thread::get_id());
+    }
+    size_t Count() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return messages.size();
+    }
+};
+
+uint32_t Word(const std::vector<uint8_t>& bytes) {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes.data(), std::min<size_t>(4, bytes.size()));
+    return value;
+}
+
+class SimLongSessionTest : public simtest::SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(simctl::AddDevice(
+            R"({"id": "panel", "address": "192.0.2.40", "password": "Pass1234", "deviceType": 143})", &error))
+            << error;
+        simctl::SetTime(kLongSessionHeldAt);
+        NET_DVR_DEVICEINFO_V30 info{};
+        m_panel = NET_DVR_Login_V30("192.0.2.40", 8000, "admin", "Pass1234", &info);
+        ASSERT_GE(m_panel, 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(0, simctl::OpenLongSessions());
+        SimTest::TearDown();
+    }
+
+    LONG m_panel = -1;
+};
+
+TEST_F(SimLongSessionTest, ASessionReportsItsProgressOnTheClockThenItsStatus) {
+    Received received;
+    const LONG handle = NET_DVR_StartRemoteConfig(m_panel, kSearch, nullptr, 0, &Received::Callback, &received);
+    ASSERT_GE(handle, 0);
+    simctl::WaitIdle();
+    EXPECT_EQ(0u, received.Count()) << "nothing before the clock moves";
+    kelotest::StepClock(1000);
+    EXPECT_EQ(1u, received.Count());
+    kelotest::StepClock(3000);
+    ASSERT_EQ(5u, received.Count());
+    const uint32_t expected[] = {25, 50, 75, 100};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(1u, received.messages[i].first);
+        EXPECT_EQ(4u, received.messages[i].second.size());
+        EXPECT_EQ(expected[i], Word(received.messages[i].second));
+    }
+    EXPECT_EQ(0u, received.messages[4].first);
+    EXPECT_EQ(1000u, Word(received.messages[4].second));
+    for (const std::thread::id& thread : received.threads) {
+        EXPECT_NE(std::this_thread::get_id(), thread);
+    }
+    // Quiet after its status, and open until stopped.
+    kelotest::StepClock(5000);
+    EXPECT_EQ(5u, received.Count());
+    EXPECT_EQ(1, simctl::OpenLongSessions());
+    EXPECT_TRUE(NET_DVR_StopRemoteConfig(handle));
+    EXPECT_FALSE(NET_DVR_StopRemoteConfig(handle));
+}
+
+TEST_F(SimLongSessionTest, ScriptsGiveOddLengthsAFailureOrSilencePerDeviceAndCommand) {
+    simctl::SetLongSessionScript("panel", kRegister,
+                                 {simctl::LongSessionStep{200, 1, {7, 0, 0, 0, 9, 9}}, simctl::LongSessionStep{0, 0, {1}},
+                                  simctl::LongSessionStatus(300, 1003)});
+    simctl::SetLongSessionScript("panel", kSearch, {simctl::LongSessionProgress(100, 10)});
+    Received registration;
+    Received search;
+    const LONG first = NET_DVR_StartRemoteConfig(m_panel, kRegister, nullptr, 0, &Received::Callback, &registration);
+    const LONG second = NET_DVR_StartRemoteConfig(m_panel, kSearch, nullptr, 0, &Received::Callback, &search);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(first, second);
+    kelotest::StepClock(1000);
+    ASSERT_EQ(3u, registration.Count());
+    EXPECT_EQ(6u, registration.messages[0].second.size());
+    EXPECT_EQ(1u, registration.messages[1].second.size());
+    EXPECT_EQ(1003u, Word(registration.messages[2].second));
+    ASSERT_EQ(1u, search.Count()) << "a script without a status goes quiet";
+    EXPECT_EQ(2, simctl::OpenLongSessions());
+    EXPECT_TRUE(NET_DVR_StopRemoteConfig(first));
+    EXPECT_TRUE(NET_DVR_StopRemoteConfig(second));
+}
+
+TEST_F(SimLongSessionTest, OnlyAlarmPanelsTakeTheModuleSessions) {
+    const LONG recorder = LoginNvr();
+    ASSERT_GE(recorder, 0);
+    Received received;
+    for (const DWORD command : {kSearch, kRegister}) {
+        EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(recorder, command, nullptr, 0, &Received::Callback, &received));
+        EXPECT_EQ(static_cast<DWORD>(NET_DVR_NOSUPPORT), NET_DVR_GetLastError());
+    }
+    simctl::FailNextCall("NET_DVR_StartRemoteConfig", 17, 1, kSearch);
+    EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(m_panel, kSearch, nullptr, 0, &Received::Callback, &received));
+    EXPECT_EQ(17u, NET_DVR_GetLastError());
+    EXPECT_EQ(0, simctl::OpenLongSessions());
+}
+
+// A stop waits for the callback that runs, and nothing is delivered after it.
+TEST_F(SimLongSessionTest, AStopReturnsOnlyAfterTheCallbackInFlight) {
+    struct Blocking {
+        std::promise<void> entered;
+        std::shared_future<void> release;
+        std::atomic<int> calls{0};
+        static void Callback(DWORD, void*, DWORD, void* user) {
+            auto* self = static_cast<Blocking*>(user);
+            if (self->calls.fetch_add(1) == 0) {
+                self->entered.set_value();
+                self->release.wait();
+            }
+        }
+    };
+    std::promise<void> release;
+    Blocking blocking;
+    blocking.release = release.get_future().share();
+    simctl::SetLongSessionScript("panel", kSearch,
+                                 {simctl::LongSessionProgress(100, 10), simctl::LongSessionProgress(100, 20)});
+    const LONG handle = NET_DVR_StartRemoteConfig(m_panel, kSearch, nullptr, 0, &Blocking::Callback, &blocking);
+    ASSERT_GE(handle, 0);
+    std::thread stepper([] { kelotest::StepClock(100); });
+    blocking.entered.get_future().wait();
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        EXPECT_TRUE(NET_DVR_StopRemoteConfig(handle));
+        stopped = true;
+    });
+    // The stop has begun and waits.
+    for (int i = 0; i < 1000000 && simctl::CallsInProgress("NET_DVR_StopRemoteConfig") == 0; ++i) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(1, simctl::CallsInProgress("NET_DVR_StopRemoteConfig"));
+    EXPECT_FALSE(stopped.load());
+    release.set_value();
+    stopper.join();
+    stepper.join();
+    EXPECT_TRUE(stopped.load());
+    kelotest::StepClock(500);
+    EXPECT_EQ(1, blocking.calls.load()) << "the step after the stop never ran";
+}
+
+TEST_F(SimLongSessionTest, RemoteControlsKeepTheirLastBlockPerCommand) {
+    NET_DVR_REMOTECONTROL_ALARM_PARAM arm{};
+    arm.dwSize = sizeof(arm);
+    arm.dwAlarm = 1;
+    arm.wDelayTime = 30;
+    ASSERT_TRUE(NET_DVR_RemoteControl(m_panel, NET_DVR_REMOTECONTROL_ALARM, &arm, sizeof(arm)));
+    arm.wDelayTime = 60;
+    ASSERT_TRUE(NET_DVR_RemoteControl(m_panel, NET_DVR_REMOTECONTROL_ALARM, &arm, sizeof(arm)));
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::LastRemoteControl("panel", NET_DVR_REMOTECONTROL_ALARM, &block));
+    ASSERT_EQ(40u, block.size());
+    EXPECT_EQ(60, block[8]);
+    // A refused block is not kept; nor is another command's.
+    arm.dwSize = 12;
+    EXPECT_FALSE(NET_DVR_RemoteControl(m_panel, NET_DVR_REMOTECONTROL_DISARM, &arm, sizeof(arm)));
+    EXPECT_FALSE(simctl::LastRemoteControl("panel", NET_DVR_REMOTECONTROL_DISARM, &block));
+    EXPECT_FALSE(simctl::LastRemoteControl("nvr", NET_DVR_REMOTECONTROL_ALARM, &block));
+}
+
+}  // namespace
+}  // namespace simlongsession
