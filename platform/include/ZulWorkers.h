@@ -60,6 +60,11 @@ ZUL_API void ZUL_Worker_SleepUntil(uint64_t end, int kind, const char* name, con
 ZUL_API bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* report,
                                   const std::function<void()>& between = nullptr, uint32_t sliceMs = 5);
 
+/* How many times a worker was added or woke from a park, of any kind: a
+ * caller that let events through between two looks knows by an unchanged
+ * count that none of them handed a worker work. */
+ZUL_API uint64_t ZUL_Workers_Wakes();
+
 /* The earliest deadline after the present tick of a parked worker of the
  * kinds; ZUL_NO_DEADLINE when none has one. */
 ZUL_API uint64_t ZUL_Workers_NextDeadline(int kinds);

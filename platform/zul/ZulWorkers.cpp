@@ -15,6 +15,7 @@ public:
     void Add(ZulWorker* worker) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_workers.push_back(worker);
+        ++m_wakes;
     }
 
     void Remove(ZulWorker* worker) {
@@ -26,6 +27,12 @@ public:
     }
 
     std::mutex& Mutex() { return m_mutex; }
+    // Under Mutex().
+    void WokeLocked() { ++m_wakes; }
+    uint64_t Wakes() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_wakes;
+    }
     void Changed() { m_changed.notify_all(); }
 
     bool WaitIdle(int kinds, uint32_t guardMs, std::string* report, const std::function<void()>& between,
@@ -39,6 +46,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<ZulWorker*> m_workers;
+    uint64_t m_wakes = 0;
 };
 
 // Never destroyed: workers of late threads may still report.
@@ -87,6 +95,9 @@ public:
 
     void Busy() override {
         std::lock_guard<std::mutex> lock(TheWorkers().Mutex());
+        if (m_parked) {
+            TheWorkers().WokeLocked();
+        }
         m_parked = false;
     }
 
@@ -230,3 +241,5 @@ bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* report, cons
 }
 
 uint64_t ZUL_Workers_NextDeadline(int kinds) { return TheWorkers().NextDeadline(kinds); }
+
+uint64_t ZUL_Workers_Wakes() { return TheWorkers().Wakes(); }

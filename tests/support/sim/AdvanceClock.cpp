@@ -56,20 +56,22 @@ bool Settle(bool gui) {
         return true;
     }
     // A fired timer or a delivered event may hand a worker work, whose
-    // answer is due at this same time; a chain that never ends is the
-    // test's own condition to bound.
-    for (int round = 0; round < 1000; ++round) {
+    // answer is due at this same time (a page of rows and its answer, page
+    // after page): settled only once a round woke no worker and left no
+    // timer due. A chain that never ends is the test's own condition to
+    // bound.
+    for (int round = 0; round < 100000; ++round) {
+        const uint64_t wakes = ZUL_Workers_Wakes();
         QCoreApplication::processEvents();
         if (SteppedTimers().fireDue) {
             SteppedTimers().fireDue();
         }
         QCoreApplication::processEvents();
+        if (ZUL_Workers_Wakes() == wakes && !TimerDue(ZUL_GetTimeTick64())) {
+            return true;
+        }
         if (!WaitWorkersParked(gui)) {
             return false;
-        }
-        QCoreApplication::processEvents();
-        if (!TimerDue(ZUL_GetTimeTick64())) {
-            break;
         }
     }
     return true;
