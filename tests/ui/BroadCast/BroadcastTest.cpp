@@ -1,9 +1,7 @@
 #include <QDialog>
 #include <QStandardItemModel>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -298,12 +296,10 @@ TEST_F(BroadcastTest, CancelStopsAfterTheRowInHand) {
     OpenWindow();
     simctl::SetCallLatency("NET_DVR_AddDVR_V30", 1000);
     ClickHeader(Qt::Checked, [](QDialog& busy) {
-        // The start comes just before the first row's member is added.
-        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (simctl::CountCalls("NET_DVR_ClientAudioStart_V30") == 0 &&
-               std::chrono::steady_clock::now() < backstop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        // The start comes just before the first row's member is added, whose
+        // latency the worker then waits out on the held clock.
+        kelotest::SettleClock();
+        EXPECT_NE(0, simctl::CountCalls("NET_DVR_ClientAudioStart_V30"));
         busy.reject();
     });
     simctl::SetCallLatency("NET_DVR_AddDVR_V30", 0);

@@ -15,6 +15,7 @@
 #include "orbis/QtOrbisItemModel.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
 #include "DevicePageFixture.h"
+#include "sim/AdvanceClock.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "PreviewEx/CWorkState.h"
 #include "Public/LineEdit/CFilterLineEdit.h"
@@ -311,8 +312,6 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
     simctl::SetCallLatency("NET_DVR_ActivateDevice", 1000);
     m_busy = [](ChaseDialog& busy) {
         // Cancel once the first device is done.
-        QElapsedTimer waited;
-        waited.start();
         const auto done = [] {
             int count = 0;
             for (const auto& call : simctl::CallLog()) {
@@ -320,10 +319,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
             }
             return count;
         };
-        while (done() < 1 && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            simctl::AdvanceTime(50);
-        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&done] { return done() >= 1; }, 50, 30000));
         emit busy.SignalCancel();
         kelotest::WaitForBusyEnd(busy);
         return static_cast<int>(QDialog::Rejected);
