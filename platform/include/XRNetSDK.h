@@ -32,6 +32,7 @@
 #include "xrnetsdk/NetSdkAlarmInV40.h"
 #include "xrnetsdk/NetSdkUserV40.h"
 #include "xrnetsdk/NetSdkCameraSettings.h"
+#include "xrnetsdk/NetSdkLogo.h"
 #include "xrnetsdk/NetSdkLog.h"
 #include "xrnetsdk/NetSdkBackup.h"
 #include "xrnetsdk/NetSdkMatrix.h"

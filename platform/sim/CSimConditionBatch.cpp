@@ -31,6 +31,31 @@ void CondBatchFillChannelId(const uint8_t* condition, uint8_t* record) {
             id);
 }
 
+// A region of interest names its stream and kind as its condition does; a
+// fresh device has fixed region 1 of each channel's main stream on, so a
+// page shows a rectangle before anyone drew one.
+void CondBatchFillRegion(const uint8_t* condition, uint8_t* record) {
+    const uint32_t stream = GetU32(condition, offsetof(NET_DVR_ROI_DETECT_COND, dwStreamType));
+    const uint8_t kind = condition[offsetof(NET_DVR_ROI_DETECT_COND, byDetectType)];
+    NET_DVR_ROI_DETECT_CFG region{};
+    std::memcpy(&region, record, sizeof(region));
+    region.dwStreamType = stream;
+    region.byDetectType = kind;
+    if (kind == 1) {
+        region.byMode = condition[offsetof(NET_DVR_ROI_DETECT_COND, byTrackMode)];
+    }
+    if (stream == 0 && kind == 0 && GetU32(condition, offsetof(NET_DVR_ROI_DETECT_COND, dwRoiID)) == 1) {
+        region.byEnable = 1;
+        region.byImageQualityLevel = 3;
+        std::memcpy(region.struFixRect.sROIName, "Door", 4);
+        region.struFixRect.fX = 0.25f;
+        region.struFixRect.fY = 0.25f;
+        region.struFixRect.fWidth = 0.5f;
+        region.struFixRect.fHeight = 0.5f;
+    }
+    std::memcpy(record, &region, sizeof(region));
+}
+
 // Channel 1 of a stream information record is the device's first video
 // channel, so a recorder whose IP channels start at 33 answers it.
 bool CondBatchHasStreamChannel(const SDeviceDesc& desc, int32_t channel) {
@@ -67,7 +92,8 @@ const SCondBatchRow kCondBatchRows[] = {
     {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3216, 3217, sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG), sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND),
      ECondTarget::StreamAt40, nullptr},
-    {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40, nullptr},
+    {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40,
+     CondBatchFillRegion},
 };
 
 // 0 when the device has what the condition names, else the item's status.

@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "ProcessFolder.h"
+
 extern char** environ;
 
 namespace kelotest {
 
 int RunThisTestProgram(const std::string& filter, const std::vector<std::string>& variables) {
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string exe = ProcessFolderProgram(std::filesystem::read_symlink("/proc/self/exe").string());
     // Everything the child needs is built before the fork: this process has
     // threads, so the child may only call exec.
     std::vector<std::string> environment;

@@ -30,6 +30,10 @@ bool ProcessFolderIsProgram(const fs::directory_entry& entry) {
 
 // Folders and programs are linked (the folders hold what is read, the
 // programs are large); plain files are copied, as tests change some of them.
+// Programs are hard links where the file system allows: a program started
+// from here then finds its own folder here (the running executable's path
+// resolves symbolic links), and what it and the library in it write beside
+// the executable stays in this process's folder.
 void ProcessFolderOffer(const fs::path& shipped, const std::string& folder) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped, ec)) {
@@ -39,8 +43,14 @@ void ProcessFolderOffer(const fs::path& shipped, const std::string& folder) {
         }
         const fs::path target = fs::path(folder) / name;
         std::error_code each;
-        if (entry.is_directory(each) || ProcessFolderIsProgram(entry)) {
+        if (entry.is_directory(each)) {
             fs::create_symlink(entry.path(), target, each);
+        } else if (ProcessFolderIsProgram(entry)) {
+            const fs::path real = fs::canonical(entry.path(), each);
+            fs::create_hard_link(each ? entry.path() : real, target, each);
+            if (each) {
+                fs::create_symlink(entry.path(), target, each);
+            }
         } else if (entry.is_regular_file(each)) {
             fs::copy_file(entry.path(), target, each);
         }
@@ -75,6 +85,12 @@ const std::string& ProcessFolder() {
     // Removed with the process's statics at a normal end.
     static SProcessFolder folder;
     return folder.path;
+}
+
+std::string ProcessFolderProgram(const std::string& built) {
+    const fs::path offered = fs::path(ProcessFolder()) / fs::path(built).filename();
+    std::error_code ec;
+    return fs::exists(offered, ec) ? offered.string() : built;
 }
 
 }  // namespace kelotest

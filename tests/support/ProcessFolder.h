@@ -16,6 +16,14 @@ namespace kelotest {
 // when the process ends normally.
 const std::string& ProcessFolder();
 
+// The process folder's link of a program built beside the executable (the
+// path given when the folder has none). A test starts the program's own
+// executables, the site builder and its own children through it, so that
+// the library inside them, which keeps its settings and capability cache
+// beside the running executable, writes in this process's folder and never
+// in the build's shared one.
+std::string ProcessFolderProgram(const std::string& built);
+
 }  // namespace kelotest
 
 #endif

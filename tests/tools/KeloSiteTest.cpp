@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProcessFolder.h"
 #include "TestDir.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct SiteRun {
 
 SiteRun RunSiteBuilder(const QStringList& arguments, const QByteArray& input = QByteArray()) {
     QProcess builder;
-    builder.start(QStringLiteral(KELO_SITE_PATH), arguments);
+    builder.start(QString::fromStdString(kelotest::ProcessFolderProgram(KELO_SITE_PATH)), arguments);
     builder.write(input);
     builder.closeWriteChannel();
     SiteRun run;

@@ -13,6 +13,7 @@
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "KeloApplication/CKeloApplication.h"
 #include "KeloEntry.h"
+#include "ProcessFolder.h"
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
 #include "Public/CModalSeam.h"
@@ -392,7 +393,7 @@ protected:
 
     bool BuildDemoSite() {
         QProcess site;
-        site.start(QStringLiteral(KELO_SITE_PATH),
+        site.start(QString::fromStdString(kelotest::ProcessFolderProgram(KELO_SITE_PATH)),
                    {QString::fromStdString(m_home.Path()), QStringLiteral("--demo"), QStringLiteral("--super-user"),
                     QStringLiteral("admin"), QStringLiteral("--auto-login")});
         site.write("Admin12345\n");

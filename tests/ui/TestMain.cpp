@@ -1,4 +1,5 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "CViewStoregeManager.h"
 #include "Frame/CPageTable.h"
 #include "ProcessFolder.h"
 #include "Public/CPasswordHash.h"
@@ -51,5 +52,11 @@ int main(int argc, char** argv) {
     CPageTable::Install();
     CBusinessInterfaceMgr::SetEventRowAdder(&CModelManager::AddEventRow);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // As the program's shutdown does: the pages a suite left open close while
+    // the application and the singletons their panels unregister from still
+    // live. Left to the static destruction at exit, a page made after the PTZ
+    // registry outlived it and its PTZ panel called into the destroyed one.
+    Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    return result;
 }

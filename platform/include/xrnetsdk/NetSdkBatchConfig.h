@@ -102,13 +102,16 @@ typedef struct tagNET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND {
 } NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, *LPNET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND;
 
 /* One region of interest of a stream: channel at 40, stream type at 76,
- * region number at 80 (the last two fixed here). */
+ * region number at 80, then the detection type (0 fixed, 1 tracking) and
+ * the tracking mode (all but fixed here). */
 typedef struct tagNET_DVR_ROI_DETECT_COND {
     DWORD dwSize;
     NET_DVR_STREAM_INFO struStreamInfo;
     DWORD dwStreamType;
     DWORD dwRoiID;
-    BYTE byRes[68];
+    BYTE byDetectType;
+    BYTE byTrackMode;
+    BYTE byRes[66];
 } NET_DVR_ROI_DETECT_COND, *LPNET_DVR_ROI_DETECT_COND;
 
 /* ---- records (moved whole; each begins with its size) ---- */
@@ -172,9 +175,18 @@ typedef struct tagNET_DVR_ROI_FIX_RECT_CFG {
     float fHeight;
 } NET_DVR_ROI_FIX_RECT_CFG, *LPNET_DVR_ROI_FIX_RECT_CFG;
 
+/* A region of interest: its stream and kind, whether it is on, how much
+ * its quality is promoted, a tracking region's mode and a fixed region's
+ * name and rectangle (our layout within the record's size). */
 typedef struct tagNET_DVR_ROI_DETECT_CFG {
     DWORD dwSize;
-    BYTE byRes[564];
+    DWORD dwStreamType;
+    BYTE byDetectType;
+    BYTE byEnable;
+    BYTE byImageQualityLevel;
+    BYTE byMode;
+    NET_DVR_ROI_FIX_RECT_CFG struFixRect;
+    BYTE byRes[508];
 } NET_DVR_ROI_DETECT_CFG, *LPNET_DVR_ROI_DETECT_CFG;
 
 #pragma pack(pop)
@@ -197,6 +209,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, dwStreamType) 
 NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_DETECT_COND) == 152, "region condition is 152 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, dwStreamType) == 76, "region condition: stream type at 76");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, dwRoiID) == 80, "region condition: region at 80");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, byDetectType) == 84, "region condition: detection type at 84");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, byTrackMode) == 85, "region condition: tracking mode at 85");
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40) == 100148, "JPEG capture V40 is 100148 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VCA_DETION_CFG) == 1468, "smart detection is 1468 bytes");
@@ -210,6 +224,12 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_SCENECHANGE_DETECTION) == 956, "scene change is 95
 NET_DVR_LAYOUT(sizeof(NET_DVR_DETECT_FACE) == 892, "face detection is 892 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG) == 116, "stream compression is 116 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_DETECT_CFG) == 568, "region of interest is 568 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_CFG, dwStreamType) == 4, "region of interest: stream type at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_CFG, byDetectType) == 8, "region of interest: detection type at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_CFG, byEnable) == 9, "region of interest: enable at 9");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_CFG, byImageQualityLevel) == 10, "region of interest: level at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_CFG, byMode) == 11, "region of interest: mode at 11");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_CFG, struFixRect) == 12, "region of interest: fixed part at 12");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_FIX_RECT_CFG) == 48, "fixed region is 48 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_FIX_RECT_CFG, fX) == 32, "fixed region: x at 32");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_FIX_RECT_CFG, fY) == 36, "fixed region: y at 36");

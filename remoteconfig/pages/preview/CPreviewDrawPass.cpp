@@ -87,6 +87,20 @@ void PassPrivacyMasks(const CPreviewShapeModel& shapes, OverlayPrimitives& out) 
     }
 }
 
+// The one area of the region-of-interest mode: what the page saves is what
+// the operator sees here.
+void PassRoiArea(const CPreviewShapeModel& shapes, OverlayPrimitives& out) {
+    const QRect& r = shapes.Rect(0);
+    if (std::abs(r.right() + 1 - r.left()) < 2 || std::abs(r.bottom() + 1 - r.top()) < 2) {
+        return;
+    }
+    const QRect n = r.normalized();
+    if (shapes.Selected() == 0) {
+        CPreviewDrawPass::EightRects(r, out);
+    }
+    PassAdd(out, SOverlayPrimitive::Outline, n.topLeft(), n.bottomRight(), kPassRed, 2);
+}
+
 }  // namespace
 
 void CPreviewDrawPass::Build(const CPreviewShapeModel& shapes, int mode, OverlayPrimitives& out) {
@@ -98,6 +112,9 @@ void CPreviewDrawPass::Build(const CPreviewShapeModel& shapes, int mode, Overlay
             break;
         case CPreviewShapeModel::kPrivacy:
             PassPrivacyMasks(shapes, out);
+            break;
+        case CPreviewShapeModel::kRoi:
+            PassRoiArea(shapes, out);
             break;
         default:
             break;

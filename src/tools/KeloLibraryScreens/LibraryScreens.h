@@ -27,5 +27,7 @@ QPixmap PictureAdvancedRecord();
 QPixmap PictureAdvancedSnapshot();
 QPixmap PicturePreviewMotion();
 QPixmap PicturePreviewOsd();
+QPixmap PictureRoiPage();
+QPixmap PictureLogoUpload();
 
 #endif

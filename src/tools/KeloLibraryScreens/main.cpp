@@ -28,6 +28,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-advanced-snapshot", &PictureAdvancedSnapshot},
     {"remoteconfig-preview-motion", &PicturePreviewMotion},
     {"remoteconfig-preview-osd", &PicturePreviewOsd},
+    {"remoteconfig-roi", &PictureRoiPage},
+    {"remoteconfig-logo-upload", &PictureLogoUpload},
 };
 
 }  // namespace

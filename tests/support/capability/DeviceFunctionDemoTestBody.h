@@ -75,7 +75,7 @@ TEST(CapabilityDemoDocuments, EachGetterReadsTheFixtureOfItsDevice) {
                  },
                  id, e);
          },
-         FixtureAs<capbuild::ROIAbility>("roi.xml")},
+         FixtureAs<capbuild::ROIAbility>("roi-fixed.xml")},
         {"recorder: picture capture", "192.0.2.10",
          [](LONG id, unsigned int* e) {
              return Fetched<capbuild::JpegCaptureAbility>(

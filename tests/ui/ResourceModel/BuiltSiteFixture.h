@@ -16,6 +16,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
+#include "ProcessFolder.h"
 #include "Public/CSingleton.h"
 #include "Public/CStoredSecret.h"
 #include "Public/KeloUtility.h"
@@ -44,7 +45,7 @@ protected:
     void StartOnBuiltSite(int recorders, int cameras) {
         const std::string folder = Database().Folder() + "/site/";
         QProcess builder;
-        builder.start(QStringLiteral(KELO_SITE_PATH),
+        builder.start(QString::fromStdString(kelotest::ProcessFolderProgram(KELO_SITE_PATH)),
                       {QString::fromStdString(folder), QStringLiteral("--devices"), QString::number(recorders),
                        QStringLiteral("--channels"), QString::number(cameras), QStringLiteral("--template"),
                        QStringLiteral(KELO_BENCHMARK_DB)});

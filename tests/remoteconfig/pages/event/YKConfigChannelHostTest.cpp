@@ -333,7 +333,9 @@ TEST_F(ChannelHostTest, PagesWithoutVideoStopThePreviewAndTheOthersKeepIt) {
         kelotest::GuiCallWhileStepping([&] { Previews().PlayStart(m_handle, &area); });
         ASSERT_TRUE(Playing(area));
         ASSERT_TRUE(host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind)));
-        const bool stops = kind == 3 || kind == 5 || kind == 7 || kind == 12;
+        // The ROI page takes the video itself: into its own area, or, as on
+        // this recorder without ROI, it stops it.
+        const bool stops = kind == 3 || kind == 5 || kind == 6 || kind == 7 || kind == 12;
         EXPECT_EQ(!stops, Playing(area));
         EXPECT_EQ(33, Previews().GetChannelNo(m_handle));
     }

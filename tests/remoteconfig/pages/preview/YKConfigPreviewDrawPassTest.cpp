@@ -150,12 +150,32 @@ TEST(PreviewDrawPass, PrivacyMasksAreGreyFillsAndTheSelectedOneHasHandles) {
     EXPECT_EQ(Prim(SOverlayPrimitive::Fill, {10, 10}, {60, 40}, 130, 130, 130), drawn[10]);
 }
 
+TEST(PreviewDrawPass, TheRegionOfInterestIsOutlinedWithHandlesWhileSelected) {
+    CPreviewShapeModel shapes;
+    shapes.OnBtnWholeArea();
+    shapes.SetROIRectIndex(QRect(QPoint(88, 72), QPoint(263, 215)), 0);
+    shapes.SetRect(1, Coords(10, 10, 60, 40));  // only area 0 is the region's
+    OverlayPrimitives drawn = Drawn(shapes, CPreviewShapeModel::kRoi);
+    ASSERT_EQ(9u, drawn.size());
+    EXPECT_TRUE(std::all_of(drawn.begin(), drawn.begin() + 8, IsBlueFill));
+    EXPECT_EQ(Prim(SOverlayPrimitive::Outline, {88, 72}, {263, 215}, 255, 0, 0, 2), drawn[8]);
+
+    shapes.SetROIRectIndex(QRect(QPoint(263, 215), QPoint(88, 72)), -1);
+    drawn = Drawn(shapes, CPreviewShapeModel::kRoi);
+    ASSERT_EQ(1u, drawn.size()) << "not selected: no handles";
+    EXPECT_EQ(Prim(SOverlayPrimitive::Outline, {88, 72}, {263, 215}, 255, 0, 0, 2), drawn[0]) << "drawn either way round";
+
+    // An area never read or not yet drawn shows nothing.
+    shapes.SetROIRectIndex(QRect(QPoint(0, 0), QPoint(-1, -1)), 0);
+    EXPECT_TRUE(Drawn(shapes, CPreviewShapeModel::kRoi).empty());
+}
+
 TEST(PreviewDrawPass, ModesWithoutAnOverlayDrawNothing) {
     CPreviewShapeModel shapes;
     for (int i = 0; i < 8; ++i) {
         shapes.SetRect(i, Coords(16 * i, 16, 16 * i + 32, 64));
     }
-    for (int mode : {0, 4, 5, 6, 7, 8, 9, 10}) {
+    for (int mode : {0, 4, 5, 6, 7, 9, 10}) {
         SCOPED_TRACE(mode);
         OverlayPrimitives out = {Prim(SOverlayPrimitive::Line, {1, 1}, {2, 2}, 1, 1, 1)};
         CPreviewDrawPass::Build(shapes, mode, out);
