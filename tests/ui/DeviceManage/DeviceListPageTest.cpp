@@ -210,8 +210,12 @@ TEST_F(DeviceListPageTest, RemovalAsksOnceAndLogsEachDevice) {
 // Configuration: a device that cannot log in is one notice; a window shown
 // is one record; a window the library refused leaves no record.
 TEST_F(DeviceListPageTest, ConfigurationLogsOnlyAShownWindow) {
-    static int shown = 0;
-    static int answer = 0;
+    // Static for the capture-free library calls, so set again for each run
+    // of a repeated test.
+    static int shown;
+    static int answer;
+    shown = 0;
+    answer = 0;
     Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
     Kelo7310::CRemoteConfigMgr::LibraryCalls calls = Kelo7310::CRemoteConfigMgr::LibraryExports();
     calls.setDefaultFilePath = [](const char*) { return 1; };
