@@ -1617,6 +1617,77 @@ def nvr_channel_pictures():
            lambda x, y: white)])
 
 
+def camera_image_pictures():
+    """The camera image page: its sixteen list icons and the two area buttons
+    of its backlight preview."""
+
+    def ring(cx, cy, outer, inner):
+        return lambda x, y: inner ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= outer ** 2
+
+    def dot(cx, cy, r):
+        return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+    marks = {
+        # Video parameters: three sliders.
+        "VideoParameters": ("#3a7fc1", lambda x, y: (abs(y - 4) <= 0.7 or abs(y - 8) <= 0.7 or abs(y - 12) <= 0.7)
+                            and 2 <= x <= 14 or dot(5, 4, 1.8)(x, y) or dot(10, 8, 1.8)(x, y) or dot(7, 12, 1.8)(x, y)),
+        # White balance: a disc half filled.
+        "WhiteBalance": ("#7a8a99", lambda x, y: ring(8, 8, 6.5, 5.2)(x, y) or (dot(8, 8, 5.3)(x, y) and x <= 8)),
+        # Exposure: a sun.
+        "Exposure": ("#d08a1e", lambda x, y: dot(8, 8, 3.2)(x, y) or any(
+            near_segment(x, y, 8 + 4.5 * dx, 8 + 4.5 * dy, 8 + 6.5 * dx, 8 + 6.5 * dy, 0.7)
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))),
+        # WDR: a dark and a bright half.
+        "WDR": ("#4f5a66", lambda x, y: in_round_rect(x, y, 2, 3, 14, 13, 1.5) and not (8.6 <= x <= 12.6 and 4.4 <= y <= 11.6)),
+        # Day/night: a crescent.
+        "DayNight": ("#5a4fb0", lambda x, y: dot(8, 8, 6)(x, y) and not dot(11, 6, 5)(x, y)),
+        # Gamma: a curve.
+        "GammaCorrection": ("#2f8f8a", lambda x, y: any(
+            near_segment(x, y, a[0], a[1], b[0], b[1], 0.8) for a, b in
+            (((2, 14), (5, 8)), ((5, 8), (9, 4.5)), ((9, 4.5), (14, 2.5)))) or (abs(x - 2) <= 0.6 and 2 <= y <= 14)
+                            or (abs(y - 14) <= 0.6 and 2 <= x <= 14)),
+        # Noise reduction: a grain thinning out.
+        "NoiseRemove": ("#6b7b3a", lambda x, y: any(dot(cx, cy, r)(x, y) for cx, cy, r in
+                        ((3, 4, 1.2), (7, 3, 1.2), (11, 5, 1.2), (4, 9, 1.0), (9, 9, 1.0), (13, 10, 0.8), (6, 13, 0.8), (12, 14, 0.6)))),
+        # Backlight: a figure before a light.
+        "BackLight": ("#c1743a", lambda x, y: ring(8, 8, 7, 5.8)(x, y) or dot(8, 6, 2)(x, y)
+                      or in_round_rect(x, y, 4.5, 9, 11.5, 13, 2)),
+        # Low light: a small moon over a line.
+        "LowLight": ("#40608f", lambda x, y: (dot(7, 7, 4.5)(x, y) and not dot(9.5, 5.5, 3.8)(x, y))
+                     or (abs(y - 14) <= 0.7 and 2 <= x <= 14)),
+        # Focus: corners round a centre.
+        "Focus": ("#3a7fc1", lambda x, y: dot(8, 8, 1.6)(x, y) or any(
+            (abs(x - cx) <= 0.7 and min(cy, cy + dy) <= y <= max(cy, cy + dy)) or
+            (abs(y - cy) <= 0.7 and min(cx, cx + dx) <= x <= max(cx, cx + dx))
+            for cx, cy, dx, dy in ((2, 2, 4, 4), (14, 2, -4, 4), (2, 14, 4, -4), (14, 14, -4, -4)))),
+        # Infrared: rings spreading from a point.
+        "Infrared": ("#b03a3a", lambda x, y: dot(3, 13, 1.6)(x, y) or (x >= 3 and y <= 13 and (
+            ring(3, 13, 6, 4.8)(x, y) or ring(3, 13, 10, 8.8)(x, y)))),
+        # Auto exposure: an "A" under a bar.
+        "AutoExposure": ("#d08a1e", lambda x, y: near_segment(x, y, 4, 14, 8, 4, 0.8) or near_segment(x, y, 12, 14, 8, 4, 0.8)
+                         or (abs(y - 10.5) <= 0.6 and 5.5 <= x <= 10.5) or (abs(y - 2) <= 0.6 and 3 <= x <= 13)),
+        # Dehaze: haze lines thinning.
+        "defog": ("#7a8a99", lambda x, y: (abs(y - 4) <= 0.8 and 2 <= x <= 14) or (abs(y - 8) <= 0.8 and 3 <= x <= 12)
+                  or (abs(y - 12) <= 0.8 and 4 <= x <= 10)),
+        # Park action: a house.
+        "PTZ_home": ("#5b7f3a", lambda x, y: (abs(x - 8) <= (y - 1.5) * 1.1 and 1.5 <= y <= 8)
+                     or (3.5 <= x <= 12.5 and 8 <= y <= 14 and not (6.8 <= x <= 9.2 and 10 <= y <= 14))),
+        # Stabilisation: a frame held in a frame.
+        "EIS": ("#4f5a66", lambda x, y: (in_round_rect(x, y, 1.5, 2.5, 14.5, 13.5, 1.5)
+                                          and not in_round_rect(x, y, 2.7, 3.7, 13.3, 12.3, 1)) or in_round_rect(x, y, 5, 6, 11, 10, 1)),
+        # Other: three dots.
+        "Other": ("#606a74", lambda x, y: dot(3.5, 8, 1.6)(x, y) or dot(8, 8, 1.6)(x, y) or dot(12.5, 8, 1.6)(x, y)),
+    }
+    for name, (colour, inside) in marks.items():
+        draw("StreamConfig/CCD/%s.png" % name, 16, 16, [(inside, lambda x, y, c=hex_rgba(colour): c)])
+
+    # The area buttons: a rectangle drawn over the whole picture, and a cross.
+    face = framed_round_rect(25, 25, 3, hex_rgba("#8f9aa5"), hex_rgba("#f4f6f8"), hex_rgba("#d9dee3"))
+    blue = hex_rgba("#3a7fc1")
+    draw("StreamConfig/Draw/Draw.png", 25, 25, face + outline_rect(6, 7, 19, 18, 1.4, blue))
+    draw("StreamConfig/Draw/Delete.png", 25, 25, face + cross(12.5, 12.5, 5.5, 1.2, hex_rgba("#b03a3a")))
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1805,6 +1876,7 @@ def main():
     nvr_channel_pictures()
     guide_pictures()
     import_page_pictures()
+    camera_image_pictures()
 
 
 if __name__ == "__main__":

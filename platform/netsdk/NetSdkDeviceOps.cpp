@@ -173,6 +173,10 @@ DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD si
         if (command == NET_DVR_UPDATE_PIN) {
             return DeviceOpsRenewWpsPin(login);
         }
+        // Byte 8 asks for every invalid disk at once.
+        if (command == NET_DVR_DEL_INVALID_DISK && static_cast<const uint8_t*>(in)[8] == 1) {
+            return DeviceOpsWorld().DropMissingDisks(login);
+        }
         // Kept apart from the call log, which must not hold the PIN.
         if (command == NET_DVR_WPS_CONNECT) {
             return DeviceOpsWorld().SetConfig(login, kelosim::kSimWpsConnectBlock, 0, in, size);

@@ -31,6 +31,28 @@ void CondBatchFillChannelId(const uint8_t* condition, uint8_t* record) {
             id);
 }
 
+// A fresh stream's encoding, believable for its type: the main and event
+// streams record 1080P with sound at 2048 kbit/s, the smaller streams CIF
+// video at 512 kbit/s; all H.264 at a constant rate of 25 frames a second.
+void CondBatchFillStreamEncoding(const uint8_t* condition, uint8_t* record) {
+    const uint32_t type = GetU32(condition, offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, dwStreamType));
+    auto* cfg = reinterpret_cast<NET_DVR_MULTI_STREAM_COMPRESSIONCFG*>(record);
+    cfg->dwStreamType = type;
+    NET_DVR_COMPRESSION_INFO_V30& info = cfg->struStreamPara;
+    const bool large = type == 0 || type == 2;
+    info.byStreamType = large ? 1 : 0;
+    info.byResolution = large ? 27 : 1;
+    info.byBitrateType = 1;
+    info.byPicQuality = 1;
+    info.dwVideoBitrate = large ? 23 : 15;
+    info.dwVideoFrameRate = 17;
+    info.wIntervalFrameI = 50;
+    info.byIntervalBPFrame = 2;
+    info.byVideoEncType = 1;
+    info.byAudioEncType = 1;
+    info.byVideoEncComplexity = 1;
+}
+
 // A region of interest names its stream and kind as its condition does; a
 // fresh device has fixed region 1 of each channel's main stream on, so a
 // page shows a rectangle before anyone drew one.
@@ -91,7 +113,7 @@ const SCondBatchRow kCondBatchRows[] = {
     {3360, 3361, sizeof(NET_VCA_TRAVERSE_PLANEPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3216, 3217, sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG), sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND),
-     ECondTarget::StreamAt40, nullptr},
+     ECondTarget::StreamAt40, CondBatchFillStreamEncoding},
     {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40,
      CondBatchFillRegion},
 };

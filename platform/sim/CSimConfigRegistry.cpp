@@ -18,6 +18,7 @@
 #include "SimAccounts.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
+#include "SimCameraImageDefaults.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
 #include "SimFishEyeMount.h"
@@ -26,10 +27,12 @@
 #include "SimNetServiceDefaults.h"
 #include "SimRaidModel.h"
 #include "SimStorageServer.h"
+#include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkCompression.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkDevice.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkUser.h"
@@ -194,6 +197,32 @@ void RegistryFillCompression(const SConfigContext&, int32_t, uint8_t* block) {
     RegistryFillStream(cfg->struNetPara, 0, 6, 15);
 }
 
+// The picture settings of a fresh channel: its name, PAL, and the name and
+// the date shown.
+// The detectors' defaults (SimFillPictureV40) with the name and date shown.
+void RegistryFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    SimFillPictureV40(ctx, channel, block);
+    auto* cfg = reinterpret_cast<NET_DVR_PICCFG_V40*>(block);
+    cfg->wShowNameTopLeftX = 512;
+    cfg->wShowNameTopLeftY = 512;
+    cfg->dwShowOsd = 1;
+    cfg->wOSDTopLeftX = 0;
+    cfg->wOSDTopLeftY = 32;
+    cfg->byDispWeek = 1;
+}
+
+// A microphone at half volume with the noise filter on.
+void RegistryFillAudioInput(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_AUDIO_INPUT_PARAM*>(block);
+    cfg->byAudioInputType = 0;
+    cfg->byVolume = 50;
+    cfg->byEnableNoiseFilter = 0;
+}
+
+void RegistryFillAudioOut(const SConfigContext&, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_AUDIOOUT_VOLUME*>(block)->byAudioOutVolume = 60;
+}
+
 void RegistryFillAlarmIn(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
     if (SimHasIpAlarmInput(ctx.device->Desc(), channel)) {
         SimFillIpAlarmInput(ctx, channel, block);
@@ -205,6 +234,31 @@ void RegistryFillAlarmIn(const SConfigContext& ctx, int32_t channel, uint8_t* bl
 }
 
 void RegistryFillZeroChannel(const SConfigContext&, int32_t, uint8_t* block) { PutU8(block, 4, 1); }
+
+// A fresh channel's text overlays: one line shown near the picture's foot.
+void RegistryFillShowString(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_SHOWSTRING_V30*>(block);
+    cfg->dwSize = sizeof(*cfg);
+    NET_DVR_SHOWSTRINGINFO& line = cfg->struStringInfo[0];
+    static const char kLine[] = "Entrance";
+    PutText(block, offsetof(NET_DVR_SHOWSTRING_V30, struStringInfo) + offsetof(NET_DVR_SHOWSTRINGINFO, sString),
+            sizeof(line.sString), kLine);
+    line.wShowString = 1;
+    line.wStringSize = static_cast<WORD>(sizeof(kLine) - 1);
+    line.wShowStringTopLeftX = 32;
+    line.wShowStringTopLeftY = 480;
+}
+
+// A fresh channel's logo: off, at the top right of a 704-wide picture.
+void RegistryFillLogoOverlay(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_DVR_LOGO_OVERLAYCFG*>(block);
+    cfg->dwSize = sizeof(*cfg);
+    cfg->byEnable = 0;
+    cfg->dwCoordinateX = 560;
+    cfg->dwCoordinateY = 32;
+    cfg->wPicWidth = 128;
+    cfg->wPicHeight = 64;
+}
 
 void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
     const std::vector<SDiskDesc>& disks = ctx.device->Desc().disks;
@@ -220,6 +274,31 @@ void RegistryFillDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         entry.byRecycling = 1;
         entry.byHDType = static_cast<BYTE>(disks[i].type);
         entry.byDiskDriver = static_cast<BYTE>('C' + i);
+    }
+}
+
+// Every disk lies in group 1, so the device keeps that one group, recording
+// every channel it has; free list entries are -1.
+void RegistryFillDiskGroups(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    const SDeviceDesc& s = ctx.device->Desc();
+    auto* groups = reinterpret_cast<NET_DVR_HDGROUP_CFG_V40*>(block);
+    groups->dwMaxHDGroupNum = 16;
+    for (NET_DVR_SINGLE_HDGROUP_V40& group : groups->struHDGroupAttr) {
+        std::memset(group.byHDGroupChans, 0xFF, sizeof(group.byHDGroupChans));
+    }
+    if (s.disks.empty()) {
+        return;
+    }
+    groups->dwHDGroupCount = 1;
+    NET_DVR_SINGLE_HDGROUP_V40& first = groups->struHDGroupAttr[0];
+    first.dwHDGroupNo = 1;
+    size_t entry = 0;
+    for (const SChannelDesc& channel : s.channels) {
+        if (entry >= sizeof(first.byHDGroupChans) / sizeof(int32_t)) {
+            break;
+        }
+        const int32_t number = channel.number;
+        std::memcpy(first.byHDGroupChans + sizeof(int32_t) * entry++, &number, sizeof(number));
     }
 }
 
@@ -493,7 +572,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1054, 1055, 4760, RegistryScope::Device, true, 0, RegistryFillDisks, nullptr, nullptr, nullptr},
     {6122, 6123, 4760, RegistryScope::Device, true, 1054, nullptr, nullptr, nullptr, nullptr},
     {1056, 1057, 1224, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6192, 6193, 33996, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6192, 6193, 33996, RegistryScope::Device, true, 0, RegistryFillDiskGroups, nullptr, nullptr, nullptr},
     {230, 231, 1156, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1038, 1039, 5508, RegistryScope::Device, true, 0, SimFillNetDisks, nullptr, nullptr, nullptr},
     {1134, 1135, 48, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -513,7 +592,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1050, 0, 2564, RegistryScope::Device, true, 0, SimFillIpAlarmInTable, nullptr, nullptr, nullptr},
     {1052, 0, 1284, RegistryScope::Device, true, 0, SimFillIpAlarmOutTable, nullptr, nullptr, nullptr},
     {6183, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmInList, nullptr, nullptr, nullptr},
-    {6185, 0, 164104, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6185, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmOutList, nullptr, nullptr, nullptr},
     {6005, 6006, 12, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelStates, nullptr, true},
     {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelSecurity, nullptr,
@@ -533,11 +612,11 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
-    {6179, 6180, 77140, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, SimWritePictureV40},
     {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
     {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
-    {3201, 3202, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
-    {3237, 3238, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3201, 3202, 8, RegistryScope::Channel, false, 0, RegistryFillAudioInput, nullptr, nullptr, nullptr},
+    {3237, 3238, 68, RegistryScope::Channel, true, 0, RegistryFillAudioOut, nullptr, nullptr, nullptr},
     {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1004, 1005, 508, RegistryScope::Channel, true, 0, SimFillRecordSchedule, nullptr, nullptr, nullptr},
     // An alarm panel's data upload mode, CMS centres and transparent ports.
@@ -548,16 +627,16 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1278, 1279, 160, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1282, 1283, 596, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1030, 1031, 420, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3234, 3235, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1030, 1031, 420, RegistryScope::Channel, true, 0, RegistryFillShowString, nullptr, nullptr, nullptr},
+    {3234, 3235, 36, RegistryScope::Channel, true, 0, RegistryFillLogoOverlay, nullptr, nullptr, nullptr},
     {1042, 1043, 784, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1286, 1287, 248, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // A fisheye camera's virtual PTZ point, kept with its presets.
     {3245, 3246, 8, RegistryScope::Channel, false, 0, nullptr, CSimFishEye::ReadPointRow, nullptr,
      CSimFishEye::WritePointRow},
-    {1242, 1243, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1244, 1245, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1246, 1247, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1242, 1243, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {1244, 1245, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {1246, 1247, 276, RegistryScope::Channel, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
     {6124, 6125, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6201, 0, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcPassword},
@@ -570,7 +649,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3366, 3367, 920, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3381, 3380, 1476, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // camera image (the channel of an IP camera)
-    {3255, 3256, 2012, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3255, 3256, 2012, RegistryScope::Channel, true, 0, SimFillCameraImage, nullptr, nullptr, nullptr},
     {3203, 3204, 12, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3303, 3304, 72, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3305, 3306, 76, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

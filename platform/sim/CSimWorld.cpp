@@ -800,6 +800,35 @@ uint32_t CSimWorld::MarkDiskFormatted(int32_t login, int32_t disk) {
     return 0;
 }
 
+uint32_t CSimWorld::DropMissingDisks(int32_t login) {
+    constexpr uint32_t kNoDiskFound = 14;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    std::shared_ptr<CSimDevice> device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    std::vector<SDiskDesc>& disks = device->MutableDesc().disks;
+    disks.erase(std::remove_if(disks.begin(), disks.end(),
+                               [](const SDiskDesc& disk) { return disk.state == kNoDiskFound; }),
+                disks.end());
+    SConfigContext ctx = ContextLocked(*device);
+    std::vector<uint8_t>& table = device->Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_HDCFG), -1, ctx);
+    auto* record = reinterpret_cast<NET_DVR_HDCFG*>(table.data());
+    const uint32_t count = std::min<uint32_t>(record->dwHDCount, NET_DVR_MAX_DISKNUM_V30);
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (record->struHDInfo[i].dwHdStatus != kNoDiskFound) {
+            record->struHDInfo[kept++] = record->struHDInfo[i];
+        }
+    }
+    for (uint32_t i = kept; i < count; ++i) {
+        std::memset(&record->struHDInfo[i], 0, sizeof(record->struHDInfo[i]));
+    }
+    record->dwHDCount = kept;
+    return 0;
+}
+
 void CSimWorld::DeliverException(DWORD type, int32_t login) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -102,6 +102,9 @@ public:
     uint32_t Reboot(int32_t login);
     // A formatted disk of the login's device reads empty from now on.
     uint32_t MarkDiskFormatted(int32_t login, int32_t disk);
+    // The device forgets the disks it no longer finds (status 14): they
+    // leave its disks, its work state and a disk table it kept.
+    uint32_t DropMissingDisks(int32_t login);
     // Activates the inactive camera that feeds an IP channel of the login's
     // device with the given administrator password, or with the
     // recorder's own administrator password when `recorderPassword` is set;

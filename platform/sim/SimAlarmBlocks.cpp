@@ -47,4 +47,16 @@ void SimFillIpAlarmInList(const SConfigContext& ctx, int32_t, uint8_t* block) {
     list->dwCurIPAlarmInNum = slots;
 }
 
+void SimFillIpAlarmOutList(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    auto* list = reinterpret_cast<NET_DVR_IPALARMOUTCFG_V40*>(block);
+    DWORD slots = 0;
+    for (const SIpAlarmInDesc& output : ctx.device->Desc().ipAlarmOutputs) {
+        NET_DVR_IPALARMOUTINFO_V40& entry = list->struIPAlarmOutInfo[output.index];
+        entry.dwIPID = static_cast<DWORD>(output.ipDevice);
+        entry.dwAlarmOut = static_cast<DWORD>(output.input);
+        slots = std::max<DWORD>(slots, static_cast<DWORD>(output.index) + 1);
+    }
+    list->dwCurIPAlarmOutNum = slots;
+}
+
 }  // namespace kelosim

@@ -22,6 +22,9 @@ void SimFillIpAlarmOutTable(const SConfigContext& ctx, int32_t channel, uint8_t*
 // The large IP alarm input list (command 6183): its count is the number of
 // table slots up to the last one listed, so IP input k answers as 32 + k.
 void SimFillIpAlarmInList(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// The large IP alarm output list (command 6185), counted the same way: IP
+// output k answers as 32 + k.
+void SimFillIpAlarmOutList(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 }  // namespace kelosim
 

@@ -1,7 +1,11 @@
 #include "SimChannelBlocks.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "CSimDevice.h"
 #include "SimBytes.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
@@ -95,6 +99,75 @@ void SimFillNetDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         PutText(entry.sDirectory, 0, sizeof(entry.sDirectory), disk.directory);
         entry.wNetDiskPort = disk.port;
     }
+}
+
+namespace {
+
+void SimPictureAllDay(NET_DVR_SCHEDTIME (&week)[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30]) {
+    std::memset(week, 0, sizeof(week));
+    for (auto& day : week) {
+        day[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
+    }
+}
+
+}  // namespace
+
+void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    auto* picture = reinterpret_cast<NET_DVR_PICCFG_V40*>(block);
+    const SChannelDesc* desc = ctx.device->Desc().FindChannel(channel);
+    PutText(picture->sChanName, 0, sizeof(picture->sChanName), desc != nullptr ? desc->name : std::string());
+    picture->dwVideoFormat = 2;
+    picture->dwShowChanName = 1;
+
+    NET_DVR_VILOST_V40& lost = picture->struVILost;
+    lost.dwEnableVILostAlarm = 1;
+    lost.dwHandleType = 0x02;
+    std::fill(std::begin(lost.dwRelAlarmOut), std::end(lost.dwRelAlarmOut), 0xFFFFFFFFu);
+    SimPictureAllDay(lost.struAlarmTime);
+
+    NET_DVR_MOTION_V40& motion = picture->struMotion;
+    for (int row = 4; row < 10; ++row) {
+        for (int column = 6; column < 14; ++column) {
+            motion.byMotionScope[row][column] = 1;
+        }
+    }
+    motion.byMotionSensitive = 3;
+    motion.byEnableHandleMotion = 1;
+    std::fill(std::begin(motion.dwRelAlarmOut), std::end(motion.dwRelAlarmOut), 0xFFFFFFFFu);
+    std::fill(std::begin(motion.dwRelRecordChan), std::end(motion.dwRelRecordChan), 0xFFFFFFFFu);
+    SimPictureAllDay(motion.struAlarmTime);
+
+    NET_DVR_HIDEALARM_V40& tamper = picture->struHideAlarm;
+    std::fill(std::begin(tamper.dwRelAlarmOut), std::end(tamper.dwRelAlarmOut), 0xFFFFFFFFu);
+}
+
+void SimFillHolidayHandle(const SConfigContext&, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_HOLIDAY_HANDLE*>(block)->struAlarmTime[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
+}
+
+namespace {
+
+template <size_t N>
+DWORD SimPackedCount(const DWORD (&list)[N]) {
+    DWORD count = 0;
+    while (count < N && list[count] != 0xFFFFFFFFu) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+uint32_t SimWritePictureV40(SConfigContext& ctx, int32_t channel, const uint8_t* in) {
+    const SConfigRow& row = *CSimConfigRegistry::FindRead(NET_DVR_GET_PICCFG_V40);
+    std::vector<uint8_t>& kept = ctx.device->Block(row, channel, ctx);
+    std::memcpy(kept.data(), in, kept.size());
+    auto* picture = reinterpret_cast<NET_DVR_PICCFG_V40*>(kept.data());
+    picture->struVILost.dwRelAlarmOutNum = SimPackedCount(picture->struVILost.dwRelAlarmOut);
+    picture->struMotion.dwRelAlarmOutNum = SimPackedCount(picture->struMotion.dwRelAlarmOut);
+    picture->struMotion.dwRelRecordChanNum = SimPackedCount(picture->struMotion.dwRelRecordChan);
+    picture->struHideAlarm.dwRelAlarmOutNum = SimPackedCount(picture->struHideAlarm.dwRelAlarmOut);
+    return 0;
 }
 
 }  // namespace kelosim

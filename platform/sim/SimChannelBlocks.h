@@ -24,6 +24,16 @@ void SimFillNetDisks(const SConfigContext& ctx, int32_t channel, uint8_t* block)
 // segments up to the end of the day and several record types, turned by the
 // channel number so that no two neighbouring channels record alike.
 void SimFillRecordSchedule(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A channel's picture in the newer layout (command 6179): its name, PAL,
+// video loss on with an audio warning and motion on over a block of grid
+// cells, both armed all day; tamper off; every output and record list empty.
+void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A detector's holiday arm schedule (commands 1242, 1244, 1246): all day, as
+// its week.
+void SimFillHolidayHandle(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A written picture (command 6180) is kept as sent, with the counts of its
+// output and record lists made by the device, as the lists hold them.
+uint32_t SimWritePictureV40(SConfigContext& ctx, int32_t channel, const uint8_t* in);
 
 }  // namespace kelosim
 

@@ -49,9 +49,12 @@ int DehazeNeedsReboot(const NET_DVR_CAMERA_DEHAZE_CFG& working, const NET_DVR_CA
 int IspNeedsReboot(const NET_DVR_ISP_CAMERAPARAMCFG& working, const NET_DVR_ISP_CAMERAPARAMCFG& device, int which) {
     switch (which) {
         case 0:
-            return working.byPowerLineFrequencyMode != device.byPowerLineFrequencyMode ? 1 : 0;
+            return working.struCommonParam.struBase.byPowerLineFrequencyMode !=
+                           device.struCommonParam.struBase.byPowerLineFrequencyMode
+                       ? 1
+                       : 0;
         case 1:
-            return working.byCaptureMode != device.byCaptureMode ? 1 : 0;
+            return working.struCommonParam.byDehazeMode != device.struCommonParam.byDehazeMode ? 1 : 0;
         default:
             return 0;
     }

@@ -12,6 +12,7 @@ void CameraParaChannelEntry::Parse(const std::string& xml) {
     if (xml.empty()) {
         return;
     }
+    SourceXml += xml;
     CMarkupSTL reader(xml);
     EnterAnyRoot(reader);
     // One row per element: a Support flag (bool) is set by a Range of 1, every

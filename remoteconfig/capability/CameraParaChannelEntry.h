@@ -109,6 +109,10 @@ public:
     KELO_CORE_NS::DynamicContrast DynamicContrast;
     KELO_CORE_NS::CorridorMode CorridorMode;
     KELO_CORE_NS::ISPAdvanceCfg ISPAdvanceCfg;
+    // The markup the entry was read from, every part in order: two entries
+    // read from the same markup offer the same, which is how a holder tells
+    // that a refreshed document changed.
+    std::string SourceXml;
     // Read by the program's older documents only.
     MinMaxElement HorizonAperture;
     MinMaxElement VerticalAperture;

@@ -20,6 +20,9 @@ void Variable::Parse(const std::string& xml) {
     if (ReadElemOptions(reader, "readOnlyAbility", readOnlyAbility)) {
         SetCapable();
     }
+    if (ReadElemOptions(reader, "hiddenAbility", hiddenAbility)) {
+        SetCapable();
+    }
 }
 
 }  // namespace KELO_CORE_NS

@@ -19,6 +19,8 @@ public:
 
     OptElement support;
     OptElement readOnlyAbility;
+    // What the smart codec hides while it runs at a variable rate.
+    OptElement hiddenAbility;
 };
 
 }  // namespace KELO_CORE_NS

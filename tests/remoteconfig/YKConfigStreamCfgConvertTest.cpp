@@ -3,3 +3,9 @@
 TEST(YKConfigStreamCfgConvertTest, ConversionsAsTheLibraryBuildsThem) {
     kelotest::ExpectStreamCfgConversionsOfThisBuild();
 }
+
+#include "StreamEncodeTextCases.h"
+
+TEST(YKConfigStreamCfgConvertTest, EncodingPageTablesAsTheLibraryBuildsThem) {
+    kelotest::ExpectStreamEncodeTextOfThisBuild();
+}

@@ -16,6 +16,7 @@
 #include <stddef.h>
 
 #include "NetSdkChannelSettings.h"
+#include "NetSdkCompression.h"
 #include "NetSdkTypes.h"
 
 #ifdef __cplusplus
@@ -160,9 +161,13 @@ typedef struct tagNET_DVR_DETECT_FACE {
     BYTE byRes[888];
 } NET_DVR_DETECT_FACE, *LPNET_DVR_DETECT_FACE;
 
+/* One stream's encoding: the stream type the device answers for, then the
+ * encoding block of the compression parameters. */
 typedef struct tagNET_DVR_MULTI_STREAM_COMPRESSIONCFG {
     DWORD dwSize;
-    BYTE byRes[112];
+    DWORD dwStreamType;
+    NET_DVR_COMPRESSION_INFO_V30 struStreamPara;
+    BYTE byRes[80];
 } NET_DVR_MULTI_STREAM_COMPRESSIONCFG, *LPNET_DVR_MULTI_STREAM_COMPRESSIONCFG;
 
 /* The fixed part of a region of interest: its name and its rectangle as
@@ -206,6 +211,9 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND) == 112, "stream 
 NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, struStreamInfo) + offsetof(NET_DVR_STREAM_INFO, dwChannel) == 40,
                "stream condition: channel at 40");
 NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, dwStreamType) == 76, "stream condition: type at 76");
+NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG) == 116, "stream encoding record is 116 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG, dwStreamType) == 4, "stream encoding: type at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG, struStreamPara) == 8, "stream encoding: block at 8");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_DETECT_COND) == 152, "region condition is 152 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, dwStreamType) == 76, "region condition: stream type at 76");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, dwRoiID) == 80, "region condition: region at 80");

@@ -31,10 +31,21 @@ typedef struct tagNET_DVR_CMS_PARAM {
     BYTE byRes[436];
 } NET_DVR_CMS_PARAM, *LPNET_DVR_CMS_PARAM;
 
+/* One disk group of the larger group block: number 0 is a free entry, 1 to
+ * 16 a group; the channel bytes name the group's cameras. */
+typedef struct tagNET_DVR_SINGLE_HDGROUP_V40 {
+    DWORD dwHDGroupNo;
+    BYTE byHDGroupChans[2048];
+    BYTE byRes[64];
+} NET_DVR_SINGLE_HDGROUP_V40, *LPNET_DVR_SINGLE_HDGROUP_V40;
+
 /* Disk groups (6192/6193). */
 typedef struct tagNET_DVR_HDGROUP_CFG_V40 {
     DWORD dwSize;
-    BYTE byRes[33992];
+    DWORD dwMaxHDGroupNum;
+    DWORD dwHDGroupCount;
+    NET_DVR_SINGLE_HDGROUP_V40 struHDGroupAttr[16];
+    BYTE byRes[128];
 } NET_DVR_HDGROUP_CFG_V40, *LPNET_DVR_HDGROUP_CFG_V40;
 
 /* Exception handling (6177/6178). */
@@ -113,12 +124,6 @@ typedef struct tagNET_DVR_DISK_QUOTA_CFG {
     BYTE byRes[156];
 } NET_DVR_DISK_QUOTA_CFG, *LPNET_DVR_DISK_QUOTA_CFG;
 
-/* Holiday handling of one alarm kind (1242-1251). */
-typedef struct tagNET_DVR_HOLIDAY_HANDLE {
-    DWORD dwSize;
-    BYTE byRes[272];
-} NET_DVR_HOLIDAY_HANDLE, *LPNET_DVR_HOLIDAY_HANDLE;
-
 /* Snapshot parameters of a channel (1280/1281): continuous capture at a
  * fixed interval and capture when an event fires. An interval of 0 turns
  * that capture off; size and quality codes as NET_DVR_JPEGPARA's. */
@@ -158,6 +163,15 @@ typedef struct tagNET_DVR_SCHEDTIME {
     BYTE byStopHour;
     BYTE byStopMin;
 } NET_DVR_SCHEDTIME, *LPNET_DVR_SCHEDTIME;
+
+/* Holiday handling of one alarm kind (1242-1251): the arm schedule of the
+ * holiday day, eight segments as a day of the weekly schedule; the rest
+ * passes through. */
+typedef struct tagNET_DVR_HOLIDAY_HANDLE {
+    DWORD dwSize;
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes[240];
+} NET_DVR_HOLIDAY_HANDLE, *LPNET_DVR_HOLIDAY_HANDLE;
 
 /* A whole day recorded with one record type. */
 typedef struct tagNET_DVR_RECORDDAY {
@@ -199,6 +213,10 @@ static_assert(sizeof(NET_DVR_CODER_SERVER_OUTPUT_CFG) == 80, "NET_DVR_CODER_SERV
 static_assert(sizeof(NET_DVR_TIME_TASK) == 1476, "NET_DVR_TIME_TASK is 1476 bytes");
 static_assert(sizeof(NET_DVR_CMS_PARAM) == 440, "NET_DVR_CMS_PARAM is 440 bytes");
 static_assert(sizeof(NET_DVR_HDGROUP_CFG_V40) == 33996, "NET_DVR_HDGROUP_CFG_V40 is 33996 bytes");
+static_assert(sizeof(NET_DVR_SINGLE_HDGROUP_V40) == 2116, "NET_DVR_SINGLE_HDGROUP_V40 is 2116 bytes");
+static_assert(offsetof(NET_DVR_SINGLE_HDGROUP_V40, byHDGroupChans) == 4, "disk group channels at 4");
+static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, dwHDGroupCount) == 8, "disk groups in use at 8");
+static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, struHDGroupAttr) == 12, "disk group entries at 12");
 static_assert(sizeof(NET_DVR_EXCEPTION_V40) == 530824, "NET_DVR_EXCEPTION_V40 is 530824 bytes");
 static_assert(sizeof(NET_DVR_VIDEO_AUDIOIN_CFG) == 40, "NET_DVR_VIDEO_AUDIOIN_CFG is 40 bytes");
 static_assert(sizeof(NET_DVR_TRANSPARENT_CHAN_CFG) == 1000, "NET_DVR_TRANSPARENT_CHAN_CFG is 1000 bytes");
@@ -217,6 +235,8 @@ static_assert(sizeof(NET_VCA_TRAVERSE_PLANEPARAM) == 1440, "NET_VCA_TRAVERSE_PLA
 static_assert(sizeof(NET_DVR_WD1_CFG) == 36, "NET_DVR_WD1_CFG is 36 bytes");
 static_assert(sizeof(NET_DVR_DISK_QUOTA_CFG) == 160, "NET_DVR_DISK_QUOTA_CFG is 160 bytes");
 static_assert(sizeof(NET_DVR_HOLIDAY_HANDLE) == 276, "NET_DVR_HOLIDAY_HANDLE is 276 bytes");
+static_assert(offsetof(NET_DVR_HOLIDAY_HANDLE, struAlarmTime) == 4, "holiday handling: segments at 4");
+static_assert(offsetof(NET_DVR_HOLIDAY_HANDLE, byRes) == 36, "holiday handling: rest at 36");
 static_assert(sizeof(NET_DVR_JPEG_CAPTURE_CFG) == 1840, "NET_DVR_JPEG_CAPTURE_CFG is 1840 bytes");
 static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wTimingPicSize) == 4, "continuous picture size at 4");
 static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, wTimingPicQuality) == 6, "continuous quality at 6");

@@ -25,8 +25,14 @@ typedef struct tagNET_DVR_COMPRESSION_INFO_V30 {
     BYTE byIntervalBPFrame; /* 0 BBP, 1 BP, 2 P */
     BYTE byRes1;
     BYTE byVideoEncType; /* 0xFF: not reported */
-    BYTE byAudioEncType;
-    BYTE byRes[10];
+    BYTE byAudioEncType; /* 0xFF: not reported */
+    BYTE byVideoEncComplexity; /* 0 low, 1 middle, 2 high */
+    BYTE byEnableSvc;          /* 0 off, otherwise on */
+    BYTE byRes2;
+    BYTE byAudioBitRate; /* MP2L2 rate code: 0 default, 1 8 kbps .. 6 192 kbps */
+    BYTE byRes3[2];
+    BYTE bySmartCodec; /* 1 on, 0 off */
+    BYTE byRes[3];
 } NET_DVR_COMPRESSION_INFO_V30, *LPNET_DVR_COMPRESSION_INFO_V30;
 
 typedef struct tagNET_DVR_COMPRESSIONCFG_V30 {
@@ -46,6 +52,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, wIntervalFrameI) == 12, "I
 NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, byIntervalBPFrame) == 14, "frame type at 14");
 NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, byVideoEncType) == 16, "video encoding at 16");
 NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, byAudioEncType) == 17, "audio encoding at 17");
+NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, byVideoEncComplexity) == 18, "complexity at 18");
+NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, byEnableSvc) == 19, "SVC at 19");
+NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, byAudioBitRate) == 21, "audio rate at 21");
+NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_INFO_V30, bySmartCodec) == 24, "smart codec at 24");
 NET_DVR_LAYOUT(sizeof(NET_DVR_COMPRESSIONCFG_V30) == 116, "NET_DVR_COMPRESSIONCFG_V30 is 116 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSIONCFG_V30, struNormHighRecordPara) == 4, "main at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSIONCFG_V30, struEventRecordPara) == 60, "event at 60");

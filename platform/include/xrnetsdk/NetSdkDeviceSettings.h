@@ -742,9 +742,12 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM_CFG, byRes) == 2180, "holiday rese
 /* RAID adapter (1134/1135). */
 typedef struct tagNET_DVR_RAID_ADAPTER_INFO {
     DWORD dwSize;
-    BYTE byRes[44];
+    BYTE byRes1[14];
+    WORD wSupportRaidType; /* mask of the RAID levels the adapter builds */
+    BYTE byRes2[28];
 } NET_DVR_RAID_ADAPTER_INFO, *LPNET_DVR_RAID_ADAPTER_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RAID_ADAPTER_INFO) == 48, "NET_DVR_RAID_ADAPTER_INFO is 48 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, wSupportRaidType) == 18, "RAID level mask at 18");
 
 /* Network resource usage (6009): bandwidth in kbps. */
 typedef struct tagNET_DEVICE_NET_USING_INFO {
@@ -791,9 +794,12 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_PASSWD, sNewPasswd) == 20, "new password at 
 /* Video outputs (1028). */
 typedef struct tagNET_DVR_VIDEOOUT_V30 {
     DWORD dwSize;
-    BYTE byRes[1368];
+    BYTE byRes1[10];
+    BYTE byVideoFormat; /* 1 NTSC; anything else is taken as PAL */
+    BYTE byRes2[1357];
 } NET_DVR_VIDEOOUT_V30, *LPNET_DVR_VIDEOOUT_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOOUT_V30) == 1372, "NET_DVR_VIDEOOUT_V30 is 1372 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOOUT_V30, byVideoFormat) == 14, "video standard at 14");
 
 /* Auxiliary alarms of an IP camera (3209/3210). */
 typedef struct tagNET_IPC_AUX_ALARMCFG {
@@ -1031,25 +1037,109 @@ typedef struct tagNET_DVR_PTZCFG {
 } NET_DVR_PTZCFG, *LPNET_DVR_PTZCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PTZCFG) == 4016, "NET_DVR_PTZCFG is 4016 bytes");
 
-/* Camera image (1067/1068). */
-typedef struct tagNET_DVR_CAMERAPARAMCFG {
-    DWORD dwSize;
-    BYTE byRes[148];
-} NET_DVR_CAMERAPARAMCFG, *LPNET_DVR_CAMERAPARAMCFG;
-NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERAPARAMCFG) == 152, "NET_DVR_CAMERAPARAMCFG is 152 bytes");
-
-/* Backlight compensation area of the camera image: two corners in device
- * coordinates (twice the preview pixels). */
+/* Backlight compensation of the camera image: the mode and level, then the
+ * area's two corners in device coordinates (twice the preview pixels). */
 typedef struct tagNET_DVR_BACKLIGHT {
+    BYTE byBacklightMode;  /* 6: the custom area below */
+    BYTE byBacklightLevel;
+    BYTE byRes1[2];
     DWORD dwPositionX1;
     DWORD dwPositionY1;
     DWORD dwPositionX2;
     DWORD dwPositionY2;
 } NET_DVR_BACKLIGHT, *LPNET_DVR_BACKLIGHT;
-NET_DVR_LAYOUT(sizeof(NET_DVR_BACKLIGHT) == 16, "NET_DVR_BACKLIGHT is 16 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionY1) == 4, "backlight top at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionX2) == 8, "backlight right at 8");
-NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionY2) == 12, "backlight bottom at 12");
+NET_DVR_LAYOUT(sizeof(NET_DVR_BACKLIGHT) == 20, "NET_DVR_BACKLIGHT is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, byBacklightLevel) == 1, "backlight level at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionX1) == 4, "backlight left at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionY1) == 8, "backlight top at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionX2) == 12, "backlight right at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKLIGHT, dwPositionY2) == 16, "backlight bottom at 16");
+
+/* Camera image (1067/1068); also the first 152 bytes of each parameter set
+ * of the ISP camera image record (3255/3256). Every field is one byte unless
+ * its type says otherwise. */
+typedef struct tagNET_DVR_CAMERAPARAMCFG {
+    DWORD dwSize;
+    BYTE byBrightness;
+    BYTE byContrast;
+    BYTE bySharpness;
+    BYTE bySaturation;
+    BYTE byHue;
+    BYTE byFunctionBits; /* bit 0 Smart IR, 1 illumination, 2 highlight compensation, 3 sharpness type */
+    BYTE byLightInhibitLevel;
+    BYTE byGrayLevel;    /* 0 "0-255", 1 "16-235" */
+    BYTE byGain;
+    BYTE byRes1[7];
+    BYTE byWhiteBalanceMode;
+    BYTE byWhiteBalanceRGain;
+    BYTE byWhiteBalanceBGain;
+    BYTE byRes2[5];
+    BYTE byExposureMode;
+    BYTE byAutoApertureLevel;
+    BYTE byRes3[2];
+    DWORD dwExposureUserSet; /* microseconds */
+    BYTE byRes4[8];
+    BYTE byGammaCorrectionEnabled;
+    BYTE byGammaCorrectionLevel;
+    BYTE byRes5[6];
+    BYTE byWDREnabled;       /* 0 off, 1 on, 2 automatic */
+    BYTE byWDRLevel1;
+    BYTE byWDRLevel2;
+    BYTE byWDRContrastLevel;
+    BYTE byRes6[16];
+    BYTE byDayNightFilterType; /* 0 day, 1 night, 2 automatic, 3 schedule, 4 alarm trigger */
+    BYTE byRes7;
+    BYTE byBeginHour;
+    BYTE byEndHour;
+    BYTE byDayToNightFilterLevel;
+    BYTE byNightToDayFilterLevel;
+    BYTE byDayNightFilterTime; /* seconds */
+    BYTE byBeginMinute;
+    BYTE byBeginSecond;
+    BYTE byEndMinute;
+    BYTE byEndSecond;
+    BYTE byAlarmTrigState;     /* 0 day, 1 night */
+    NET_DVR_BACKLIGHT struBackLight;
+    BYTE byRes8[4];
+    BYTE byDigitalNoiseReductionEnable; /* 0 off, 1 normal, 2 expert */
+    BYTE byDigitalNoiseReductionLevel;
+    BYTE bySpectralLevel;
+    BYTE byTemporalLevel;
+    BYTE byRes9[4];
+    BYTE byPowerLineFrequencyMode; /* 0 50 Hz, 1 60 Hz; takes effect on reboot */
+    BYTE byIrisMode;               /* 0 auto, 1 manual, 2 the P-iris lens */
+    BYTE byMirror;
+    BYTE byDigitalZoom;
+    BYTE byDeadPixelDetect;
+    BYTE byRes10;
+    BYTE byEPTZ;
+    BYTE byLocalOutPutMode;
+    BYTE byModeTrans;
+    BYTE byLineCoding;
+    BYTE byRes11[25];
+    BYTE bySceneMode;              /* 0 outdoor, 1 indoor, 2 default, 3 dim light */
+} NET_DVR_CAMERAPARAMCFG, *LPNET_DVR_CAMERAPARAMCFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERAPARAMCFG) == 152, "NET_DVR_CAMERAPARAMCFG is 152 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byBrightness) == 4, "brightness at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byHue) == 8, "hue at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byGain) == 12, "gain at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byWhiteBalanceMode) == 20, "white balance at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byExposureMode) == 28, "exposure mode at 28");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, dwExposureUserSet) == 32, "exposure time at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byGammaCorrectionEnabled) == 44, "gamma at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byWDREnabled) == 52, "WDR at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byWDRContrastLevel) == 55, "WDR contrast at 55");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byDayNightFilterType) == 72, "day/night filter at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byAlarmTrigState) == 83, "alarm trigger state at 83");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, struBackLight) == 84, "backlight at 84");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byDigitalNoiseReductionEnable) == 108, "noise reduction at 108");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byTemporalLevel) == 111, "temporal level at 111");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byPowerLineFrequencyMode) == 116, "power line at 116");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byIrisMode) == 117, "iris mode at 117");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byEPTZ) == 122, "EPTZ at 122");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byLineCoding) == 125, "line encoding at 125");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, bySceneMode) == 151, "scene mode at 151");
+
 
 /* One text line over a channel's picture. */
 typedef struct tagNET_DVR_SHOWSTRINGINFO {
@@ -1105,12 +1195,16 @@ typedef struct tagNET_DVR_COMPRESSION_AUDIO {
 NET_DVR_LAYOUT(sizeof(NET_DVR_COMPRESSION_AUDIO) == 8, "NET_DVR_COMPRESSION_AUDIO is 8 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_COMPRESSION_AUDIO, byAudioEncType) == 0, "encoding type at 0");
 
-/* Audio input of a channel (3201/3202); its first word is no size. */
+/* Audio input of a channel (3201/3202); it begins with no size word. */
 typedef struct tagNET_DVR_AUDIO_INPUT_PARAM {
-    DWORD dwSize;
-    BYTE byRes[4];
+    BYTE byAudioInputType;    /* 0 microphone, 1 line in */
+    BYTE byVolume;            /* input volume */
+    BYTE byEnableNoiseFilter; /* 0 on, 1 off */
+    BYTE byRes[5];
 } NET_DVR_AUDIO_INPUT_PARAM, *LPNET_DVR_AUDIO_INPUT_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_AUDIO_INPUT_PARAM) == 8, "NET_DVR_AUDIO_INPUT_PARAM is 8 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUDIO_INPUT_PARAM, byVolume) == 1, "input volume at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUDIO_INPUT_PARAM, byEnableNoiseFilter) == 2, "noise filter at 2");
 
 /* CABAC switch of a channel (6118/6119). */
 typedef struct tagNET_DVR_STREAM_CABAC {
@@ -1295,9 +1389,12 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_WPS_CONNECT_PARAM_, sEssid) == 16, "WPS connect 
 /* Removal of an invalid disk (remote control 6107). */
 typedef struct tagNET_DVR_INVALID_DISK_PARAM {
     DWORD dwSize;
-    BYTE byRes[36];
+    BYTE byRes1[4];
+    BYTE byAllDisk; /* 1: every invalid disk */
+    BYTE byRes2[31];
 } NET_DVR_INVALID_DISK_PARAM, *LPNET_DVR_INVALID_DISK_PARAM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_DISK_PARAM) == 40, "NET_DVR_INVALID_DISK_PARAM is 40 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INVALID_DISK_PARAM, byAllDisk) == 8, "all invalid disks at 8");
 
 /* Security state of the IP channels (13001). */
 typedef struct tagNET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ {
@@ -1602,18 +1699,72 @@ typedef struct tagNET_DVR_CAMERA_DEHAZE_CFG {
 NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERA_DEHAZE_CFG) == 12, "NET_DVR_CAMERA_DEHAZE_CFG is 12 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERA_DEHAZE_CFG, byDehazeMode) == 4, "dehaze mode at 4");
 
-/* Camera image parameters (3255/3256); two bytes take effect on reboot. */
+/* One of the three 492-byte parameter sets of the ISP camera image record:
+ * the camera image record's fields, then what only the ISP cameras have. */
+typedef struct tagNET_DVR_ISP_PARAMSET {
+    NET_DVR_CAMERAPARAMCFG struBase;
+    BYTE byDehazeMode;  /* 0 off, 1 automatic, 2 on */
+    BYTE byDehazeLevel;
+    BYTE byRes1[6];
+    BYTE byElecStabEnable;
+    BYTE byElecStabLevel;
+    BYTE byRes2[6];
+    BYTE byCorridorMode;
+    BYTE byRes3[13];
+    BYTE byCaptureModeN; /* capture mode at 60 Hz */
+    BYTE byCaptureModeP; /* capture mode at 50 Hz */
+    BYTE bySmartIRMode;  /* 0 automatic, 1 manual */
+    BYTE bySmartIRLevel;
+    BYTE byRes4[2];
+    BYTE byPIrisMode;    /* 0 automatic, 1 manual */
+    BYTE byPIrisAperture;
+    BYTE byRes5[302];
+} NET_DVR_ISP_PARAMSET, *LPNET_DVR_ISP_PARAMSET;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ISP_PARAMSET) == 492, "NET_DVR_ISP_PARAMSET is 492 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_PARAMSET, byDehazeMode) == 152, "dehaze mode at set 152");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_PARAMSET, byElecStabEnable) == 160, "stabilisation at set 160");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_PARAMSET, byCorridorMode) == 168, "corridor mode at set 168");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_PARAMSET, byCaptureModeN) == 182, "60 Hz capture mode at set 182");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_PARAMSET, bySmartIRMode) == 184, "Smart IR mode at set 184");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_PARAMSET, byPIrisMode) == 188, "P-iris mode at set 188");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_PARAMSET, byPIrisAperture) == 189, "P-iris aperture at set 189");
+
+/* A time of day of the ISP record's day window. */
+typedef struct tagNET_DVR_ISP_TIME {
+    BYTE byHour;
+    BYTE byMinute;
+    BYTE bySecond;
+    BYTE byRes1;
+    WORD wMilliSec;
+    BYTE byRes2[2];
+} NET_DVR_ISP_TIME, *LPNET_DVR_ISP_TIME;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ISP_TIME) == 8, "NET_DVR_ISP_TIME is 8 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_TIME, wMilliSec) == 4, "milliseconds at 4");
+
+/* Camera image parameters (3255/3256): the work mode, the day window of the
+ * scheduled switch and three parameter sets (common, day, night). The common
+ * set's power-line frequency and dehaze mode take effect on reboot. */
 typedef struct tagNET_DVR_ISP_CAMERAPARAMCFG {
     DWORD dwSize;
-    BYTE byRes1[136];
-    BYTE byPowerLineFrequencyMode;
-    BYTE byRes2[35];
-    BYTE byCaptureMode;
-    BYTE byRes3[1835];
+    BYTE byWorkType; /* 0 auto switch, 1 scheduled switch */
+    BYTE byRes1[3];
+    NET_DVR_ISP_TIME struDayStartTime;
+    NET_DVR_ISP_TIME struDayEndTime;
+    NET_DVR_ISP_PARAMSET struCommonParam;
+    NET_DVR_ISP_PARAMSET struDayParam;
+    NET_DVR_ISP_PARAMSET struNightParam;
+    BYTE byRes2[512];
 } NET_DVR_ISP_CAMERAPARAMCFG, *LPNET_DVR_ISP_CAMERAPARAMCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ISP_CAMERAPARAMCFG) == 2012, "NET_DVR_ISP_CAMERAPARAMCFG is 2012 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byPowerLineFrequencyMode) == 140, "flicker filter at 140");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byCaptureMode) == 176, "capture mode at 176");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, byWorkType) == 4, "work mode at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struDayStartTime) == 8, "day start at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struDayEndTime) == 16, "day end at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struCommonParam) == 24, "common set at 24");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struDayParam) == 516, "day set at 516");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struNightParam) == 1008, "night set at 1008");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struCommonParam.struBase.byPowerLineFrequencyMode) == 140,
+               "flicker filter at 140");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struCommonParam.byDehazeMode) == 176, "dehaze mode at 176");
 
 /* Names a certificate for device config 6147, remote control 6139 and the
  * certificate transfers (download type 0, upload type 1). */

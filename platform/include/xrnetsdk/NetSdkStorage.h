@@ -106,8 +106,8 @@ typedef struct tagNET_DVR_N_PLUS_ONE_WORK_MODE_CFG {
 
 typedef struct tagNET_DVR_HD_STATUS {
     DWORD dwSize;
-    BYTE bySleepStatus[32]; /* per disk: 0 awake, 1 sleeping */
-    BYTE byRes[96];
+    BYTE bySleep; /* 1 disk sleep on, 0 off */
+    BYTE byRes[127];
 } NET_DVR_HD_STATUS, *LPNET_DVR_HD_STATUS;
 
 typedef struct tagNET_DVR_MACHINE_MAX_NUM_CFG {
@@ -251,6 +251,7 @@ typedef struct tagNET_DVR_VQD_DIAGNOSE_INFO {
 NET_DVR_LAYOUT(sizeof(NET_DVR_RAID_BTS_CFG) == 132, "NET_DVR_RAID_BTS_CFG is 132 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_N_PLUS_ONE_WORK_MODE_CFG) == 132, "NET_DVR_N_PLUS_ONE_WORK_MODE_CFG is 132 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_HD_STATUS) == 132, "NET_DVR_HD_STATUS is 132 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HD_STATUS, bySleep) == 4, "disk sleep switch at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MACHINE_MAX_NUM_CFG) == 40, "NET_DVR_MACHINE_MAX_NUM_CFG is 40 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_DATA_CALLBACK_CFG) == 36, "NET_DVR_DATA_CALLBACK_CFG is 36 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_PHY_DISK_INFO) == 86, "NET_DVR_PHY_DISK_INFO is 86 bytes");

@@ -12,12 +12,14 @@ namespace {
 // Where a free or invalid number sorts.
 constexpr int kSortsLast = kMaxGroupNumber + 1;
 
-int SortNumber(const NET_DVR_SINGLE_HDGROUP& entry) {
+template <class Entry>
+int SortNumber(const Entry& entry) {
     const int number = static_cast<int>(entry.dwHDGroupNo);
     return number <= 0 ? kSortsLast : number;
 }
 
-void Free(NET_DVR_SINGLE_HDGROUP& entry) {
+template <class Entry>
+void Free(Entry& entry) {
     entry.dwHDGroupNo = 0;
     std::memset(entry.byHDGroupChans, 0, sizeof(entry.byHDGroupChans));
 }
@@ -32,14 +34,8 @@ bool DiskNamesGroup(const NET_DVR_HDCFG& disks, int groupNumber) {
     return false;
 }
 
-}  // namespace
-
-int CountedDisks(const NET_DVR_HDCFG& disks) {
-    const int count = static_cast<int>(disks.dwHDCount);
-    return std::clamp(count, 0, NET_DVR_MAX_DISKNUM_V30);
-}
-
-void Resort(NET_DVR_HDGROUP_CFG& groups) {
+template <class Groups>
+void ResortAny(Groups& groups) {
     for (int i = 0; i < kGroupCount - 1; ++i) {
         int smallest = SortNumber(groups.struHDGroupAttr[i]);
         int found = -1;
@@ -53,8 +49,8 @@ void Resort(NET_DVR_HDGROUP_CFG& groups) {
         if (found < 0) {
             continue;
         }
-        NET_DVR_SINGLE_HDGROUP& here = groups.struHDGroupAttr[i];
-        NET_DVR_SINGLE_HDGROUP& there = groups.struHDGroupAttr[found];
+        auto& here = groups.struHDGroupAttr[i];
+        auto& there = groups.struHDGroupAttr[found];
         std::swap(here.dwHDGroupNo, there.dwHDGroupNo);
         std::swap_ranges(here.byHDGroupChans, here.byHDGroupChans + sizeof(here.byHDGroupChans),
                          there.byHDGroupChans);
@@ -64,9 +60,10 @@ void Resort(NET_DVR_HDGROUP_CFG& groups) {
     }
 }
 
-void RemoveEmpty(NET_DVR_HDGROUP_CFG& groups, const NET_DVR_HDCFG& disks) {
+template <class Groups>
+void RemoveEmptyAny(Groups& groups, const NET_DVR_HDCFG& disks) {
     DWORD kept = 0;
-    for (NET_DVR_SINGLE_HDGROUP& entry : groups.struHDGroupAttr) {
+    for (auto& entry : groups.struHDGroupAttr) {
         const int number = static_cast<int>(entry.dwHDGroupNo);
         if (number >= 1 && number <= kMaxGroupNumber && DiskNamesGroup(disks, number)) {
             ++kept;
@@ -77,10 +74,9 @@ void RemoveEmpty(NET_DVR_HDGROUP_CFG& groups, const NET_DVR_HDCFG& disks) {
     groups.dwHDGroupCount = kept;
 }
 
-int IsEmpty(int groupNumber, const NET_DVR_HDCFG& disks) { return DiskNamesGroup(disks, groupNumber) ? 0 : 1; }
-
-int IsNew(int groupNumber, const NET_DVR_HDGROUP_CFG& groups) {
-    for (const NET_DVR_SINGLE_HDGROUP& entry : groups.struHDGroupAttr) {
+template <class Groups>
+int IsNewAny(int groupNumber, const Groups& groups) {
+    for (const auto& entry : groups.struHDGroupAttr) {
         if (static_cast<int>(entry.dwHDGroupNo) == groupNumber) {
             return 0;
         }
@@ -88,19 +84,8 @@ int IsNew(int groupNumber, const NET_DVR_HDGROUP_CFG& groups) {
     return 1;
 }
 
-int Add(int groupNumber, NET_DVR_HDGROUP_CFG& groups) {
-    const int index = EmptyIndex(groups);
-    if (index < 0) {
-        return 0;
-    }
-    NET_DVR_SINGLE_HDGROUP& entry = groups.struHDGroupAttr[index];
-    Free(entry);
-    entry.dwHDGroupNo = static_cast<DWORD>(groupNumber);
-    ++groups.dwHDGroupCount;
-    return 1;
-}
-
-int EmptyIndex(const NET_DVR_HDGROUP_CFG& groups) {
+template <class Groups>
+int EmptyIndexAny(const Groups& groups) {
     if (groups.dwHDGroupCount >= static_cast<DWORD>(kGroupCount)) {
         return -1;
     }
@@ -112,6 +97,43 @@ int EmptyIndex(const NET_DVR_HDGROUP_CFG& groups) {
     return -1;
 }
 
+template <class Groups>
+int AddAny(int groupNumber, Groups& groups) {
+    const int index = EmptyIndexAny(groups);
+    if (index < 0) {
+        return 0;
+    }
+    auto& entry = groups.struHDGroupAttr[index];
+    Free(entry);
+    entry.dwHDGroupNo = static_cast<DWORD>(groupNumber);
+    ++groups.dwHDGroupCount;
+    return 1;
+}
+
+}  // namespace
+
+int CountedDisks(const NET_DVR_HDCFG& disks) {
+    const int count = static_cast<int>(disks.dwHDCount);
+    return std::clamp(count, 0, NET_DVR_MAX_DISKNUM_V30);
+}
+
+void Resort(NET_DVR_HDGROUP_CFG& groups) { ResortAny(groups); }
+void Resort(NET_DVR_HDGROUP_CFG_V40& groups) { ResortAny(groups); }
+
+void RemoveEmpty(NET_DVR_HDGROUP_CFG& groups, const NET_DVR_HDCFG& disks) { RemoveEmptyAny(groups, disks); }
+void RemoveEmpty(NET_DVR_HDGROUP_CFG_V40& groups, const NET_DVR_HDCFG& disks) { RemoveEmptyAny(groups, disks); }
+
+int IsEmpty(int groupNumber, const NET_DVR_HDCFG& disks) { return DiskNamesGroup(disks, groupNumber) ? 0 : 1; }
+
+int IsNew(int groupNumber, const NET_DVR_HDGROUP_CFG& groups) { return IsNewAny(groupNumber, groups); }
+int IsNew(int groupNumber, const NET_DVR_HDGROUP_CFG_V40& groups) { return IsNewAny(groupNumber, groups); }
+
+int Add(int groupNumber, NET_DVR_HDGROUP_CFG& groups) { return AddAny(groupNumber, groups); }
+int Add(int groupNumber, NET_DVR_HDGROUP_CFG_V40& groups) { return AddAny(groupNumber, groups); }
+
+int EmptyIndex(const NET_DVR_HDGROUP_CFG& groups) { return EmptyIndexAny(groups); }
+int EmptyIndex(const NET_DVR_HDGROUP_CFG_V40& groups) { return EmptyIndexAny(groups); }
+
 int DiskIndexByNumber(const NET_DVR_HDCFG& disks, int diskNumber) {
     if (diskNumber < 0) {
         return -1;
@@ -122,6 +144,18 @@ int DiskIndexByNumber(const NET_DVR_HDCFG& disks, int diskNumber) {
         }
     }
     return -1;
+}
+
+void Repair(NET_DVR_HDGROUP_CFG_V40& groups, const NET_DVR_HDCFG& disks) {
+    const int counted = CountedDisks(disks);
+    for (int k = 0; k < counted; ++k) {
+        const int group = static_cast<int>(disks.struHDInfo[k].dwHdGroup);
+        if (group > 0 && IsNew(group, groups) != 0) {
+            Add(group, groups);
+        }
+    }
+    RemoveEmpty(groups, disks);
+    Resort(groups);
 }
 
 }  // namespace HDGroupRules

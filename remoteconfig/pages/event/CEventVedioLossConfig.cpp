@@ -1,25 +1,426 @@
 #include "event/CEventVedioLossConfig.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+
+#include <cstring>
+#include <new>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "YKConfigPageHelper.h"
+#include "preview/CPreviewWndMgr.h"
+#include "preview/CStreamPreviewWnd.h"
+#include "ui_EventVedioLossCfg.h"
+
 namespace YKConfig {
 
+namespace {
+
+using VideoLossRules = CEventLinkageRules;
+
+constexpr int kVideoLossTableRole = 32;
+constexpr int kVideoLossAlarmOutId = 13;
+constexpr int kVideoLossAlarmOutEntries = 96;
+constexpr int kVideoLossIpAlarmOutId = 21;
+constexpr int kVideoLossIpGroupId = 8223;
+
+}  // namespace
+
 CEventVedioLossConfig::CEventVedioLossConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_iChannelNo(channel) {}
+    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventVedioLossCfg>()), m_iChannelNo(channel) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_pbtnVideoLossSave, &QPushButton::clicked, this, &CEventVedioLossConfig::OnBtnSaveVedioLoss);
+    connect(m_ui->m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this,
+            &CEventVedioLossConfig::OnVideoLossCheckStateChanged);
+    connect(m_ui->m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CEventVedioLossConfig::OnShowVideoLossTemp);
+    connect(m_ui->m_pcheckBox_VideoLoss_Alarmout, &QCheckBox::stateChanged, this,
+            &CEventVedioLossConfig::SetVideolossAlarmOutState);
+    InitUIControl();
+}
+
+CEventVedioLossConfig::~CEventVedioLossConfig() = default;
 
 void CEventVedioLossConfig::SetVideoPicAbility(const VideoPicAbility& ability) { m_struVideoPicAbility = ability; }
 
-bool CEventVedioLossConfig::ShowWnd() { return true; }
-
-void CEventVedioLossConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventVedioLossConfig::SetChannelNo(int channel) { m_iChannelNo = channel; }
-
-void CEventVedioLossConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                                               int firstIpChannel) {
-    m_vecAnalogChannels = analogChannels;
-    m_vecIPChannels = ipChannels;
-    m_iStartIPChannel = firstIpChannel;
+bool CEventVedioLossConfig::ShowWnd() {
+    SetChannelNo(m_iChannelNo);
+    return true;
 }
 
-void CEventVedioLossConfig::ReInit() {}
+void CEventVedioLossConfig::ReInit() { InitUIControl(); }
+
+int CEventVedioLossConfig::HubHandle() const {
+    return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle();
+}
+
+QCheckBox* CEventVedioLossConfig::Box(EBox box) const {
+    switch (box) {
+        case EBox::Monitor:
+            return m_ui->m_pcheckBox_VideoLoss_Monitor;
+        case EBox::Audio:
+            return m_ui->m_pcheckBox_VideoLoss_Audio;
+        case EBox::Center:
+            return m_ui->m_pcheckBox_VideoLoss_Upcenter;
+        case EBox::AlarmOut:
+            return m_ui->m_pcheckBox_VideoLoss_Alarmout;
+        case EBox::Email:
+            return m_ui->m_pcheckBox_VideoLoss_Email;
+        case EBox::Wireless:
+            return m_ui->m_pcheckBox_VideoLoss_Wirelesslight;
+        default:
+            return nullptr;
+    }
+}
+
+void CEventVedioLossConfig::SetScheduleText(const QString& text) {
+    CScheduleComBoBox* combo = m_ui->m_pcomboBox_VideoLossSchedule;
+    combo->clear();
+    combo->addItem(text);
+    combo->setToolTip(text);
+}
+
+void CEventVedioLossConfig::InitUIControl() {
+    SetControlsEnabled(false);
+    SetTableEnabled(false);
+    SetScheduleText(tr("Custom"));
+    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
+    table->SetColumnCount(1);
+    table->SetHeaderLabel(0, tr("All"));
+    table->SetHeaderCheckState(0, false);
+}
+
+// The schedule, the linkage boxes and "Trigger Alarm Output"; the table
+// follows its own rule.
+void CEventVedioLossConfig::SetControlsEnabled(bool enabled) {
+    m_ui->m_pLabelArmSchedule->setEnabled(enabled);
+    m_ui->m_pLabelActions->setEnabled(enabled);
+    m_ui->m_pcomboBox_VideoLossSchedule->setEnabled(enabled);
+    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut}) {
+        Box(box)->setEnabled(enabled);
+    }
+}
+
+void CEventVedioLossConfig::SetTableEnabled(bool enabled) {
+    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
+    if (!enabled) {
+        table->setCurrentIndex(QModelIndex());
+    }
+    table->setEnabled(enabled);
+}
+
+void CEventVedioLossConfig::SetChannelNo(int channel) {
+    // Without video loss detection the page has nothing to offer; it keeps
+    // the channel it showed, so the next show asks for that one again.
+    if (m_struVideoPicAbility.m_bCapable && !m_struVideoPicAbility.viLostDetection.m_bCapable) {
+        setEnabled(false);
+        if (m_pPreviewMgr == nullptr) {
+            m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        }
+        if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
+            m_pPreviewMgr->PlayStop(HubHandle());
+        }
+        return;
+    }
+    setEnabled(true);
+    m_iChannelNo = channel;
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    InitData();
+    BusinessControlDisplay();
+    ResizePlayWndByVideoFormat(m_pDevConfigUnify, m_iChannelNo, m_ui->m_pFramePlayWnd_VideoLost);
+    ShowStreamInfoVedioLoss(0);
+    InitDrawFunctionAndControl();
+    if (m_pPreviewMgr != nullptr) {
+        m_pPreviewMgr->PlayStart(HubHandle(), m_ui->m_pFramePlayWnd_VideoLost);
+    }
+}
+
+void CEventVedioLossConfig::InitData() {
+    if (m_pPreviewMgr == nullptr) {
+        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        if (m_pPreviewMgr == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        }
+    }
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device{};
+    m_iDeviceType = m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType
+                                                                            : m_pDevConfigUnify->GetDeviceType();
+}
+
+void CEventVedioLossConfig::BusinessControlDisplay() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
+    m_ui->m_pcheckBox_VideoLoss_Alarmout->setVisible(outputs);
+    m_ui->m_ptableWidget_VideoLoss_Alarmout->setVisible(outputs);
+
+    QGridLayout* grid = m_ui->gridLayoutActions;
+    const std::vector<VideoLossRules::SPlace> places =
+        VideoLossRules::Place(VideoLossRules::PictureLayout(false), m_struVideoPicAbility.viLostDetection.alarmHandleType);
+    for (const VideoLossRules::SPlace& place : places) {
+        if (place.move) {
+            grid->removeWidget(Box(place.box));
+        }
+    }
+    for (const VideoLossRules::SPlace& place : places) {
+        QCheckBox* box = Box(place.box);
+        if (place.move) {
+            grid->addWidget(box, place.cell.row, place.cell.column);
+        }
+        if (place.show == VideoLossRules::EShow::Show) {
+            box->setVisible(true);
+        } else if (place.show == VideoLossRules::EShow::Hide) {
+            box->setVisible(false);
+        }
+    }
+}
+
+bool CEventVedioLossConfig::HolidayEnabled() {
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
+}
+
+bool CEventVedioLossConfig::HolidayInUse() { return VideoLossRules::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
+
+int CEventVedioLossConfig::MaxSegments() const {
+    const VILostDetection& element = m_struVideoPicAbility.viLostDetection;
+    return VideoLossRules::MaxSegments(element.m_bCapable, element.alarmTime);
+}
+
+bool CEventVedioLossConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
+    std::memset(&picture, 0, sizeof(picture));
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
+}
+
+bool CEventVedioLossConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
+    std::memset(&holiday, 0, sizeof(holiday));
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
+}
+
+void CEventVedioLossConfig::ShowLastError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+    }
+}
+
+void CEventVedioLossConfig::UpdateApplyState() {
+    m_ui->m_pbtnVideoLossSave->setEnabled(m_bPictureRead || m_bHolidayRead);
+}
+
+void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    m_bPictureRead = ReadPicture(*picture);
+    bool reported = false;
+    if (!m_bPictureRead) {
+        ShowLastError();
+        reported = true;
+    }
+    const bool holidayInUse = HolidayInUse();
+    NET_DVR_HOLIDAY_HANDLE holiday{};
+    m_bHolidayRead = holidayInUse && ReadHoliday(holiday);
+    if (holidayInUse && !m_bHolidayRead && !reported) {
+        ShowLastError();
+    }
+    UpdateApplyState();
+
+    const NET_DVR_VILOST_V40& lost = picture->struVILost;
+    const bool on = lost.dwEnableVILostAlarm != 0;
+    m_ui->m_pcheckBox_VideoLoss->setChecked(on);
+    SetControlsEnabled(on);
+
+    {
+        ScheduleWidget editor(VideoLossRules::kScheduleOptions, HolidayEnabled(), this, false);
+        editor.SetMaxItemNum(MaxSegments());
+        const ScheduleWeek week = VideoLossRules::ShowWeek(lost.struAlarmTime, m_bHolidayRead ? &holiday : nullptr);
+        SetScheduleText(editor.GetTempTextByIndex(VideoLossRules::TemplateSlot(editor.CompareRecordParameters(week))));
+    }
+
+    const std::set<int> marks = VideoLossRules::Marks(lost.dwRelAlarmOut, lost.dwRelAlarmOutNum, VideoLossRules::kPictureOutputs);
+    for (const auto& entry : VideoLossRules::BoxesOf(lost.dwHandleType, VideoLossRules::PictureBits())) {
+        Box(entry.first)->setChecked(entry.second);
+    }
+    if (m_iDeviceType == VideoLossRules::kStorageServerType) {
+        m_ui->m_pcheckBox_VideoLoss_Monitor->hide();
+    }
+    SetTableEnabled(m_ui->m_pcheckBox_VideoLoss_Alarmout->isChecked() && m_ui->m_pcheckBox_VideoLoss->isChecked());
+    FillAlarmOutTable(marks);
+}
+
+void CEventVedioLossConfig::FillAlarmOutTable(const std::set<int>& marks) {
+    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
+    table->Clear();
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    std::vector<VideoLossRules::SRow> rows;
+    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
+        rows = VideoLossRules::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
+    } else {
+        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kVideoLossAlarmOutEntries);
+        if (m_pDevConfigUnify->GetConfig(kVideoLossAlarmOutId, local.data(), 0) != 0) {
+            rows = VideoLossRules::LocalOutputRows(local.data(), local.size());
+        }
+        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
+        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
+        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(group0.get(), 0, sizeof(*group0));
+        if (m_pDevConfigUnify->GetConfig(kVideoLossIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
+            m_pDevConfigUnify->GetConfig(kVideoLossIpGroupId, 0, group0.get(), 0) != 0) {
+            std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> others;
+            std::vector<const NET_DVR_IPPARACFG_V40*> groups{group0.get()};
+            const int count = VideoLossRules::IpGroupCount(*group0);
+            for (int group = 1; group < count; ++group) {
+                auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+                std::memset(record.get(), 0, sizeof(*record));
+                groups.push_back(m_pDevConfigUnify->GetConfig(kVideoLossIpGroupId, group, record.get(), 0) != 0
+                                     ? record.get()
+                                     : nullptr);
+                others.push_back(std::move(record));
+            }
+            const std::vector<VideoLossRules::SRow> ip =
+                VideoLossRules::IpOutputRows(*ipOutputs, groups, m_iDeviceType == VideoLossRules::kStorageServerType);
+            rows.insert(rows.end(), ip.begin(), ip.end());
+        }
+    }
+    for (const VideoLossRules::SRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kVideoLossTableRole);
+        table->SetCheckState(row, 0, false);
+        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
+    }
+}
+
+std::vector<int> CEventVedioLossConfig::CheckedOutputs() const {
+    std::vector<int> numbers;
+    const CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
+            numbers.push_back(table->GetUserDefineData(row, 0, kVideoLossTableRole).toInt());
+        }
+    }
+    return numbers;
+}
+
+CEventLinkageRules::BoxStates CEventVedioLossConfig::BoxStates() const {
+    VideoLossRules::BoxStates boxes;
+    for (const VideoLossRules::SBit& bit : VideoLossRules::PictureBits()) {
+        boxes[bit.box] = Box(bit.box)->isChecked();
+    }
+    return boxes;
+}
+
+void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
+    const bool checked = m_ui->m_pcheckBox_VideoLoss->isChecked();
+    SetControlsEnabled(checked);
+    if (!checked) {
+        SetTableEnabled(false);
+        InitDrawFunctionAndControl();
+        return;
+    }
+    SetTableEnabled(m_ui->m_pcheckBox_VideoLoss_Alarmout->isChecked());
+    // Switching a detector on that the device holds as off arms it all day;
+    // a record that could not be read is left alone.
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (m_bPictureRead && ReadPicture(*picture) && picture->struVILost.dwEnableVILostAlarm == 0) {
+        VideoLossRules::SetAllDay(picture->struVILost.struAlarmTime);
+        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+        NET_DVR_HOLIDAY_HANDLE holiday{};
+        if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
+            VideoLossRules::SetAllDay(holiday);
+            m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+        }
+        ScheduleWidget editor(VideoLossRules::kScheduleOptions, HolidayEnabled(), this, false);
+        editor.SetMaxItemNum(MaxSegments());
+        SetScheduleText(editor.GetTempTextByIndex(0));
+    }
+    InitDrawFunctionAndControl();
+}
+
+void CEventVedioLossConfig::OnShowVideoLossTemp() {
+    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
+        return;
+    }
+    const bool holidayRow = HolidayEnabled();
+    ScheduleWidget editor(VideoLossRules::kScheduleOptions, holidayRow, this, false);
+    editor.SetMaxItemNum(MaxSegments());
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (m_bPictureRead && !ReadPicture(*picture)) {
+        ShowLastError();
+        return;
+    }
+    NET_DVR_HOLIDAY_HANDLE holiday{};
+    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    editor.SetRecordParameters(VideoLossRules::ShowWeek(picture->struVILost.struAlarmTime, holidayShown ? &holiday : nullptr));
+    if (CModalSeam::ExecDialog(editor) != 1) {
+        return;
+    }
+    const ScheduleWeek week = editor.GetRecordParameters();
+    SetScheduleText(editor.GetTempText());
+    if (m_bPictureRead) {
+        VideoLossRules::StoreWeek(week, picture->struVILost.struAlarmTime);
+        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    }
+    if (holidayShown) {
+        VideoLossRules::StoreHoliday(week, holidayRow, holiday);
+        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+    }
+}
+
+void CEventVedioLossConfig::SetVideolossAlarmOutState() {
+    SetTableEnabled(m_ui->m_pcheckBox_VideoLoss_Alarmout->isChecked());
+}
+
+void CEventVedioLossConfig::InitDrawFunctionAndControl() {
+    if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
+        m_pPreviewMgr->InitDrawFunctionAndControl(HubHandle(), false, CStreamPreviewWnd::DRAW_MODE_NONE);
+    }
+}
+
+bool CEventVedioLossConfig::SavePageVedioLoss() {
+    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+        return false;
+    }
+    // The working copy keeps what the schedule editor and the enable switch
+    // left there; every byte the page does not own goes back as read.
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (!ReadPicture(*picture)) {
+        return false;
+    }
+    NET_DVR_VILOST_V40& lost = picture->struVILost;
+    lost.dwEnableVILostAlarm = m_ui->m_pcheckBox_VideoLoss->isChecked() ? 1 : 0;
+    // Hidden boxes count with what they were loaded with, the monitor box
+    // of a storage server too.
+    lost.dwHandleType = VideoLossRules::WordOf(BoxStates(), VideoLossRules::PictureBits());
+    VideoLossRules::WriteList(CheckedOutputs(), VideoLossRules::kPictureOutputs, lost.dwRelAlarmOut);
+    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    return true;
+}
+
+void CEventVedioLossConfig::OnBtnSaveVedioLoss() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if (m_bPictureRead) {
+        if (!SavePageVedioLoss() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+            ShowLastError();
+            return;
+        }
+    }
+    if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+        ShowLastError();
+    }
+}
 
 }  // namespace YKConfig

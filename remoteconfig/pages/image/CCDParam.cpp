@@ -1,34 +1,212 @@
 #include "image/CCDParam.h"
 
 #include <cstring>
-#include <memory>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHideEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTimeEdit>
 
 #include "CDevConfigUnify.h"
-#include "XRNetSDK.h"
+#include "CWarnInfoDlg.h"
+#include "CYKRemErrorCode.h"
+#include "ConfigFileManager.h"
+#include "DeviceConfigInterface.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CSingleton.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "Singleton.h"
 #include "YKRemOutputDebug.h"
+#include "preview/CPreviewWndMgr.h"
+#include "preview/CStreamPreviewWnd.h"
+#include "request/CCapabilityApp.h"
+#include "ui_CCDParam.h"
 
 namespace YKConfig {
 
 namespace {
 
-const int kCcdIspParamId = 1;
-// The sub-page of the scheduled day/night ISP switch.
+const int kCcdIspId = 1;
+const int kCcdLowLightId = 60;
+const int kCcdFocusId = 61;
+const int kCcdInfraredId = 62;
+const int kCcdAeModeId = 63;
+const int kCcdMotionTrackId = 67;
+const int kCcdParkActionId = 68;
+const int kCcdPictureId = 8205;
+const int kCcdVideoOutId = 8216;
+// Every record of the page addresses the camera's first channel.
+const int kCcdChannel = 1;
+
+// Rows of the sub-page list (and pages of the stack).
+const int kCcdVideoRow = 0;
+const int kCcdWdrRow = 3;
+const int kCcdBackLightRow = 7;
+const int kCcdLowLightRow = 8;
+const int kCcdFocusRow = 9;
+const int kCcdInfraredRow = 10;
+const int kCcdAeModeRow = 11;
+const int kCcdParkActionRow = 13;
 const int kCcdIspRow = 16;
+const int kCcdLoadingPage = 17;
+
+const int kCcdPalHeight = 288;
+const int kCcdNtscHeight = 240;
+const int kCcdPreviewWidth = 352;
+
+const char kCcdFormContext[] = "CCDParamClass";
 
 }  // namespace
 
 CCDParam::CCDParam(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+    : CBaseDlgWithBusiness(parent, true, false, false, false, true), m_ui(std::make_unique<Ui_CCDParamClass>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    std::memset(&m_struIspParam, 0, sizeof(m_struIspParam));
+    std::memset(&m_struLowLight, 0, sizeof(m_struLowLight));
+    std::memset(&m_struFocusMode, 0, sizeof(m_struFocusMode));
+    std::memset(&m_struInfrared, 0, sizeof(m_struInfrared));
+    std::memset(&m_struAeMode, 0, sizeof(m_struAeMode));
+    std::memset(&m_struParkAction, 0, sizeof(m_struParkAction));
+    std::memset(&m_struMotionTrack, 0, sizeof(m_struMotionTrack));
+    m_optional[0] = {kCcdLowLightId, &m_struLowLight, &m_pLowLightConfig, false};
+    m_optional[1] = {kCcdFocusId, &m_struFocusMode, &m_pFocusModeConfig, false};
+    m_optional[2] = {kCcdInfraredId, &m_struInfrared, &m_pInfraredConfig, false};
+    m_optional[3] = {kCcdAeModeId, &m_struAeMode, &m_pAeModeConfig, false};
+    m_optional[4] = {kCcdParkActionId, &m_struParkAction, &m_pParkActionConfig, false};
+    m_optional[5] = {kCcdMotionTrackId, &m_struMotionTrack, &m_pMotionTrackConfig, false};
 
-void CCDParam::OnListItemChanged(int row) { m_iRow = row; }
+    m_ui->m_pListWidget->hide();
+    m_ui->m_pBtnApply->hide();
+    m_ui->m_pBtnCancel->hide();
+    m_ui->m_pBtnSave->hide();
+    m_ui->m_pLineInterval->hide();
+    MakeConnections();
+    m_ui->m_pComBoxAlarmTrigger->clear();
+    m_ui->m_pComBoxAlarmTrigger->addItem(tr("Day"), 0);
+    m_ui->m_pComBoxAlarmTrigger->addItem(tr("Night"), 1);
+}
 
-int CCDParam::InitCCD(int userId) {
-    m_lUserID = userId;
-    m_hiddenRows.clear();
+CCDParam::~CCDParam() = default;
+
+void CCDParam::MakeConnections() {
+    Ui_CCDParamClass& ui = *m_ui;
+    QAbstractButton* applies[] = {ui.m_pBtnApplyVideo,     ui.m_pBtnApplyWhiteBalance, ui.m_pBtnApplyExposure,
+                                  ui.m_pBtnApplyWDR,       ui.m_pBtnApplyDayNight,     ui.m_pBtnApplyGamma,
+                                  ui.m_pBtnApplyNoise,     ui.m_pBtnApplyBackLight,    ui.m_pBtnApplyLowLight,
+                                  ui.m_pBtnApplyFocus,     ui.m_pBtnApplyInfrared,     ui.m_pBtnApplyDome,
+                                  ui.m_pBtnApplyDehaze,    ui.m_pBtnApplyPAction,      ui.m_pBtnApplyElec,
+                                  ui.m_pBtnApplyOther,     ui.m_pBtnSwitchDayAndNight_Apply, ui.m_pBtnApply};
+    for (QAbstractButton* apply : applies) {
+        connect(apply, &QAbstractButton::clicked, this, &CCDParam::OnApply);
+    }
+    connect(ui.m_pListWidget, &QListWidget::currentRowChanged, this, &CCDParam::OnListItemChanged);
+    connect(ui.m_pBtnCancel, &QAbstractButton::clicked, this, &CCDParam::OnCancel);
+    connect(ui.m_pBtnDefault, &QAbstractButton::clicked, this, &CCDParam::OnBtnDefault);
+    connect(ui.btnWhole, &QAbstractButton::clicked, this, &CCDParam::BackLightWholeArea);
+    connect(ui.btnDelete, &QAbstractButton::clicked, this, &CCDParam::BackLightDeleteArea);
+    connect(ui.btnResoreFrontPara, &QAbstractButton::clicked, this, &CCDParam::RestoreFrontParam);
+
+    using Combo = void (QComboBox::*)(int);
+    const Combo changed = &QComboBox::currentIndexChanged;
+    connect(ui.m_pcomboBoxSmartIR, changed, this, &CCDParam::OnSmartIRModeChanged);
+    connect(ui.m_pCheckBoxSmartIR, &QCheckBox::stateChanged, this, &CCDParam::OnSmartIRChanged);
+    connect(ui.m_pComboBoxExposureTime, changed, this, &CCDParam::OnExposureTimeChanged);
+    connect(ui.m_pComboBoxIrisMode, changed, this, &CCDParam::OnIrisModeChanged);
+    connect(ui.m_pComboBoxPIrisMode, changed, this, &CCDParam::OnPIrisModeChanged);
+    connect(ui.m_pComboBoxWDRMode, changed, this, &CCDParam::OnWDRModeChanged);
+    connect(ui.m_pComboBoxDayNightFilterMode, changed, this, &CCDParam::OnDayNightFilterChanged);
+    connect(ui.m_pComboBoxGammaCorrection, changed, this, &CCDParam::OnGammaCorrectionChanged);
+    connect(ui.m_pComboBoxDNRMode, changed, this, &CCDParam::OnDNRChanged);
+    connect(ui.m_pComboBoxWhiteBalanceMode, changed, this, &CCDParam::OnWhiteBalanceChanged);
+    connect(ui.m_pComboBoxWhiteBalanceMode, changed, this, &CCDParam::OnWhiteModeChanged);
+    connect(ui.m_pComboBoxActionType, changed, this, &CCDParam::OnParkActionTypeChanged);
+    connect(ui.m_pCheckBoxEnable, &QCheckBox::stateChanged, this, &CCDParam::OnParkActionEnabled);
+    connect(ui.combFocusMode, changed, this, &CCDParam::FocusModeChange);
+    connect(ui.combIrControlMode, changed, this, &CCDParam::InfraredModeChanged);
+    connect(ui.combExposureMode, changed, this, &CCDParam::ExposureModeChanged);
+    connect(ui.combDehazeMode, changed, this, &CCDParam::DehazeModeChanged);
+    connect(ui.m_pCBoxElecStabMode, changed, this, &CCDParam::OnElecStabModeChanged);
+    connect(ui.m_pcomboBoxSharpness, changed, this, &CCDParam::OnSharpnessType);
+    connect(ui.m_pCheckBoxLightInhibit, &QCheckBox::stateChanged, this, &CCDParam::OnCheckLightInhibit);
+    connect(ui.m_pComboBoxPowerLineFrequency, changed, this, &CCDParam::OnPowerLineFrequencyChanged);
+    connect(ui.m_pcomboBox_SwitchDayAndNight, changed, this, &CCDParam::OnISPChanged);
+    connect(ui.m_pcomboBox_Switch_Video, changed, this, &CCDParam::OnSwitchDayNight_Video);
+    connect(ui.m_pcomboBox_Switch_WhiteBalance, changed, this, &CCDParam::OnSwitchDayNight_WhiteBalance);
+    connect(ui.m_pcomboBox_Switch_Exposure, changed, this, &CCDParam::OnSwitchDayNight_Exposure);
+    connect(ui.m_pcomboBox_Switch_WDR, changed, this, &CCDParam::OnSwitchDayNight_WDR);
+    connect(ui.m_pcomboBox_Switch_DNR, changed, this, &CCDParam::OnSwitchDayNight_DNR);
+    connect(ui.m_pcomboBox_Switch_BackLight, changed, this, &CCDParam::OnSwitchDayNight_Backlight);
+    connect(ui.m_pcomboBox_Switch_Dehaze, changed, this, &CCDParam::OnSwitchDayNight_Dehaze);
+    connect(ui.m_pcomboBox_Switch_Stabilization, changed, this, &CCDParam::OnSwitchDayNight_Stb);
+
+    const struct {
+        QSlider* slider;
+        void (CCDParam::*slot)(int);
+    } labels[] = {
+        {ui.m_pSliderDayToNight, &CCDParam::OnSliderDayToNightValueChanged},
+        {ui.m_pSliderNightToDay, &CCDParam::OnSliderNightToDayValueChanged},
+        {ui.m_pSliderDayNightFilterTime, &CCDParam::OnSliderDayNightFilterTimeValueChanged},
+        {ui.m_pSliderGammaCorrectionLevel, &CCDParam::OnSliderGammaCorrectionLevelValueChanged},
+        {ui.m_pSliderDNRLevel, &CCDParam::OnSliderDNRLevelValueChanged},
+        {ui.m_pSliderDNRSpeciralLevel, &CCDParam::OnSliderDNRSpeciralLevelValueChanged},
+        {ui.m_pSliderDNRTemporalLevel, &CCDParam::OnSliderDDNRTemporalLevelValueChanged},
+        {ui.m_pSliderBackLightLevel, &CCDParam::OnSliderBackLightLevelValueChanged},
+        {ui.sliderDehazeLevel, &CCDParam::OnSliderDehazeLevelValueChanged},
+        {ui.m_psliderElecStabLevel, &CCDParam::OnSliderElecStabLevelValueChanged},
+        {ui.m_pSliderSmartIR, &CCDParam::OnSliderSmartIRValueChanged},
+        {ui.m_pSliderBrightness, &CCDParam::OnSliderBrightnessValueChanged},
+        {ui.m_pSliderContrast, &CCDParam::OnSliderContrastValueChanged},
+        {ui.m_pSliderSaturation, &CCDParam::OnSliderSaturationValueChanged},
+        {ui.m_pSliderHue, &CCDParam::OnSliderHueValueChanged},
+        {ui.m_pSliderSharpness, &CCDParam::OnSliderSharpnessValueChanged},
+        {ui.m_pSliderGain, &CCDParam::OnSliderGainValueChanged},
+        {ui.m_pSliderLightInhibit, &CCDParam::OnSliderLightInhibitValueChanged},
+        {ui.m_pSliderBrightnessLimit, &CCDParam::OnSliderBrightnessLimitValueChanged},
+        {ui.m_pSliderPIrisAperture, &CCDParam::OnSliderPIrisApertureValueChanged},
+        {ui.m_pSliderWhiteBalanceRGain, &CCDParam::OnSliderWhiteBalanceRGainValueChanged},
+        {ui.m_pSliderWhiteBalanceBGain, &CCDParam::OnSliderWhiteBalanceBGainValueChanged},
+        {ui.m_pSliderAutoApertureLevel, &CCDParam::OnSliderAutoApertureLevelValueChanged},
+        {ui.m_pSliderWDRLevel1, &CCDParam::OnSliderWDRLevel1ValueChanged},
+        {ui.m_pSliderWDRLevel2, &CCDParam::OnSliderWDRLevel2ValueChanged},
+        {ui.m_pSliderWDRContrast, &CCDParam::OnSliderWDRContrastValueChanged},
+    };
+    for (const auto& label : labels) {
+        connect(label.slider, &QSlider::valueChanged, this, label.slot);
+    }
+}
+
+int CCDParam::PreviewHandle() const { return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetHandle() : -1; }
+
+bool CCDParam::ListRowHidden(int row) const {
+    QListWidgetItem* item = m_ui->m_pListWidget->item(row);
+    return item == nullptr || item->isHidden();
+}
+
+int CCDParam::InitCCD(int userID) {
+    m_lUserID = userID;
+    m_iPreviewChannel = kCcdChannel;
+    if (m_pPreviewWndMgr == nullptr) {
+        m_pPreviewWndMgr = Singleton<CPreviewWndMgr>::instance();
+        if (m_pPreviewWndMgr != nullptr) {
+            m_pPreviewWndMgr->SetChannelNo(PreviewHandle(), m_iPreviewChannel);
+        } else {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        }
+    }
     CDevConfigUnify* hub = m_pDevConfigUnify;
-    auto isp = std::make_unique<NET_DVR_ISP_CAMERAPARAMCFG>();
-    std::memset(isp.get(), 0, sizeof(*isp));
-    if (hub == nullptr || hub->GetConfig(kCcdIspParamId, isp.get(), 0) == 0) {
+    if (hub == nullptr) {
+        return 0;
+    }
+    m_pIspConfig = hub->GetDvrConfigByID(kCcdIspId);
+    if (m_pIspConfig == nullptr || m_pIspConfig->GetConfig(&m_struIspParam, 0) == 0) {
         return 0;
     }
     m_cameraPara = hub->GetCameraAbility();
@@ -36,15 +214,1022 @@ int CCDParam::InitCCD(int userId) {
         YK_REM_OutputDebug(YK_REM_LOG_DEBUG, "--wrfo-- get IPC ability failed");
         return 0;
     }
-    // Without the advanced ISP set the scheduled switch has nothing to
-    // switch between.
-    const auto& advance = m_cameraPara.ChannelList.front().ISPAdvanceCfg;
-    if (!advance.m_bCapable || !advance.ISPCfgSupport.m_bCapable) {
-        m_hiddenRows.append(kCcdIspRow);
-    }
+    m_channelAbility = m_cameraPara.ChannelList.front();
+    ClearComboxValues();
+    const bool restore = m_channelAbility.CameraRestoreSupport;
+    m_ui->label->setVisible(restore);
+    m_ui->line_2->setVisible(restore);
+    m_ui->btnResoreFrontPara->setVisible(restore);
+    UpdateUI();
     return 1;
 }
 
-void CCDParam::GetHidedRowList(QList<int>& rows) { rows.append(m_hiddenRows); }
+CCDParam::SOptionalRecord* CCDParam::OptionalRecord(int id) {
+    for (SOptionalRecord& record : m_optional) {
+        if (record.id == id) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+bool CCDParam::ReadOptionalRecord(SOptionalRecord& record) {
+    record.read = false;
+    DeviceConfigInterface* accessor = m_pDevConfigUnify->GetDvrConfigByID(record.id);
+    *record.accessor = accessor;
+    if (accessor != nullptr && accessor->GetConfig(record.record, 0) != 0) {
+        record.read = true;
+        return true;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(this, QString(), true);
+    }
+    return false;
+}
+
+int CCDParam::UpdateUI() {
+    if (m_pIspConfig != nullptr) {
+        m_pIspConfig->GetConfig(&m_struIspParam, 1);
+    }
+    m_channelAbilityCopy = m_channelAbility;
+    int result = 1;
+    // A record the camera announces but that cannot be read is said so once
+    // and left out: its sub-page stays hidden and nothing of it is sent.
+    const struct {
+        int id;
+        bool announced;
+    } dome[] = {{kCcdLowLightId, m_channelAbility.LowLightLimit.m_bCapable},
+                {kCcdFocusId, m_channelAbility.FocusMode.m_bCapable},
+                {kCcdInfraredId, m_channelAbility.IrDomeCfg.m_bCapable},
+                {kCcdAeModeId, m_channelAbility.AutoExposureMode.m_bCapable}};
+    for (const auto& record : dome) {
+        SOptionalRecord* optional = OptionalRecord(record.id);
+        optional->read = false;
+        if (record.announced && !ReadOptionalRecord(*optional)) {
+            result = 0;
+        }
+    }
+    m_ptzAbility = PTZAbility();
+    unsigned int error = 0;
+    CCapabilityApp::GetPTZAbility(m_ptzAbility, error, m_lUserID, kCcdChannel);
+    SOptionalRecord* park = OptionalRecord(kCcdParkActionId);
+    park->read = false;
+    if (m_ptzAbility.m_bCapable && m_ptzAbility.parkAction.m_bCapable && !ReadOptionalRecord(*park)) {
+        result = 0;
+    }
+    EventAbility events;
+    CCapabilityApp::GetEventAbility(events, error, m_lUserID, kCcdChannel);
+    SOptionalRecord* track = OptionalRecord(kCcdMotionTrackId);
+    track->read = false;
+    if (events.m_bCapable && events.track.m_bCapable && !ReadOptionalRecord(*track)) {
+        result = 0;
+    }
+    InitCCDParam();
+    m_bClosed = false;
+    return result;
+}
+
+void CCDParam::InitCCDParam() {
+    QListWidget* list = m_ui->m_pListWidget;
+    for (int row = 0; row <= kCcdIspRow; ++row) {
+        list->item(row)->setHidden(false);
+    }
+    bool current = false;
+    if (InitISP()) {
+        list->setCurrentRow(kCcdIspRow);
+        current = true;
+    } else {
+        list->item(kCcdIspRow)->setHidden(true);
+    }
+    using Fill = bool (CCDParam::*)();
+    const std::vector<Fill> fills = {
+        &CCDParam::InitVideoParameters, &CCDParam::InitWhiteBalance,     &CCDParam::InitExposure,
+        &CCDParam::InitWDR,             &CCDParam::InitDayNightFilter,   &CCDParam::InitGammaCorrection,
+        &CCDParam::InitDigitalNoiseReduction, &CCDParam::InitBackLight,  &CCDParam::InitDomeLowLight,
+        &CCDParam::InitDomeFocus,       &CCDParam::InitDomeInfrared,     &CCDParam::InitDomeAeMode,
+        &CCDParam::InitDehaze,          &CCDParam::InitParkAction,       &CCDParam::InitElecStabilization,
+        &CCDParam::InitOther,
+    };
+    const int unreadRows[][2] = {{kCcdLowLightId, kCcdLowLightRow},
+                                 {kCcdFocusId, kCcdFocusRow},
+                                 {kCcdInfraredId, kCcdInfraredRow},
+                                 {kCcdAeModeId, kCcdAeModeRow},
+                                 {kCcdParkActionId, kCcdParkActionRow}};
+    for (int row = 0; row < static_cast<int>(fills.size()); ++row) {
+        bool shown = (this->*fills[row])();
+        for (const auto& unread : unreadRows) {
+            const SOptionalRecord* record = OptionalRecord(unread[0]);
+            if (unread[1] == row && *record->accessor != nullptr && !record->read) {
+                shown = false;
+            }
+        }
+        if (!shown) {
+            list->item(row)->setHidden(true);
+        } else if (!current) {
+            list->setCurrentRow(row);
+            current = true;
+        }
+    }
+    if (!m_bDynamicConnected) {
+        using Combo = void (QComboBox::*)(int);
+        connect(m_ui->m_pComboBoxIrisMode, static_cast<Combo>(&QComboBox::currentIndexChanged), this,
+                &CCDParam::OnDynamicIris);
+        connect(m_ui->m_pComboBoxWDRMode, static_cast<Combo>(&QComboBox::currentIndexChanged), this,
+                &CCDParam::OnDynamicWDR);
+        m_bDynamicConnected = true;
+    }
+}
+
+void CCDParam::TransCCDParam() {
+    TransVideoParameters();
+    TransWhiteBalance();
+    TransExposure();
+    TransWDR();
+    TransDayNightFilter();
+    TransGammaCorrection();
+    TransDigitalNoiseReduction();
+    TransBackLight();
+    TransLowLight();
+    TransFocus();
+    TranInfrared();
+    TransAutoExposure();
+    TransDehaze();
+    TransParkAction();
+    TransElecStab();
+    TransOther();
+    TransISP();
+}
+
+void CCDParam::ClearComboxValues() {
+    Ui_CCDParamClass& ui = *m_ui;
+    QComboBox* combos[] = {ui.m_pComboBoxBackLightMode,   ui.m_pComboBoxDayNightFilterMode, ui.m_pComboBoxDayNightFilterTime,
+                           ui.m_pComboBoxDeadPixelDetect, ui.m_pComboBoxDigitalZoom,        ui.m_pComboBoxDNRLevel,
+                           ui.m_pComboBoxDNRMode,         ui.m_pComboBoxEPTZ,               ui.m_pComboBoxExposureMode,
+                           ui.m_pComboBoxExposureTime,    ui.m_pComboBoxGammaCorrection,    ui.m_pComboBoxIrisMode,
+                           ui.m_pComboBoxLocalOutput,     ui.m_pComboBoxMirror,             ui.m_pComboBoxModeLineEncode,
+                           ui.m_pComboBoxModeTrans,       ui.m_pComboBoxPowerLineFrequency, ui.m_pComboBoxSceneMode,
+                           ui.m_pComboBoxWDRMode,         ui.m_pComboBoxWhiteBalanceMode,   ui.m_pcomboBoxGray};
+    for (QComboBox* combo : combos) {
+        combo->clear();
+    }
+}
+
+void CCDParam::GetHidedRowList(QList<int>& rows) {
+    for (int row = 0; row < m_ui->m_pListWidget->count(); ++row) {
+        if (m_ui->m_pListWidget->item(row)->isHidden()) {
+            rows.append(row);
+        }
+    }
+}
+
+void CCDParam::OnListItemChanged(int row) {
+    m_iRow = row;
+    int page = row;
+    QList<YK_REM_TreeItem> items;
+    if (CSingleton<ConfigFileManager>::Instance()->GetConfigItem(items) && items.size() == 1 && m_bFirstShow) {
+        m_bFirstShow = false;
+        page = kCcdLoadingPage;
+    }
+    if (m_ui->m_pStackedWidget->currentIndex() != page) {
+        m_ui->m_pStackedWidget->setCurrentIndex(page);
+        m_ui->m_pBtnDefault->setEnabled(page == kCcdVideoRow);
+    }
+    if (row == kCcdWdrRow && !m_ui->m_pcomboBox_Switch_BackLight->isHidden()) {
+        m_ui->m_pcomboBox_Switch_BackLight->setCurrentIndex(0);
+    } else if (row == kCcdBackLightRow) {
+        if (!m_ui->m_pcomboBox_Switch_WDR->isHidden()) {
+            m_ui->m_pcomboBox_Switch_WDR->setCurrentIndex(0);
+        }
+        const NET_DVR_ISP_PARAMSET& set =
+            m_ui->m_pcomboBox_Switch_BackLight->isHidden() ? m_struIspParam.struCommonParam : m_struIspParam.struDayParam;
+        OnBackLightChanged(set.struBase.struBackLight.byBacklightMode);
+    }
+}
+
+void CCDParam::SaveOptionalRecord(SOptionalRecord& record) {
+    DeviceConfigInterface* accessor = *record.accessor;
+    if (accessor == nullptr || !record.read) {
+        return;
+    }
+    accessor->SetConfig(record.record);
+    if (accessor->Changed() && accessor->UpdateToDevice() == 0) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfo(this, QString(), true);
+        }
+    }
+}
+
+void CCDParam::OnApply() {
+    if (!CheckCustomExposureTime()) {
+        CToolTip::showText(m_ui->m_pLineEditExposureTime->mapToGlobal(QPoint(0, 0)),
+                           tr("Input exposure time is not correct."));
+        return;
+    }
+    if (!CheckParkAction()) {
+        return;
+    }
+    TransCCDParam();
+    const struct {
+        int id;
+        bool wanted;
+    } optional[] = {
+        {kCcdLowLightId, m_channelAbility.LowLightLimit.m_bCapable},
+        {kCcdFocusId, m_channelAbility.FocusMode.m_bCapable},
+        {kCcdInfraredId, m_channelAbility.IrDomeCfg.m_bCapable},
+        {kCcdAeModeId, m_channelAbility.AutoExposureMode.m_bCapable},
+        {kCcdParkActionId, !ListRowHidden(kCcdParkActionRow)},
+        {kCcdMotionTrackId, !m_ui->m_pComboBoxMotionTrack->isHidden()},
+    };
+    for (const auto& record : optional) {
+        if (record.wanted) {
+            SaveOptionalRecord(*OptionalRecord(record.id));
+        }
+    }
+    if (m_pIspConfig == nullptr) {
+        return;
+    }
+    m_pIspConfig->SetConfig(&m_struIspParam);
+    if (!m_pIspConfig->Changed()) {
+        return;
+    }
+    const bool reboot = m_pIspConfig->IsNeedReboot(0) != 0;
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    if (m_pIspConfig->UpdateToDevice() == 0) {
+        if (service != nullptr) {
+            service->ShowLastErrorInfo(this, QString(), true);
+        }
+        return;
+    }
+    if (reboot) {
+        m_pDevConfigUnify->GetConfig(kCcdPictureId, m_iPreviewChannel, nullptr, 1);
+        if (service != nullptr) {
+            service->ShowInformation(
+                tr("Save successful. The parameter of flicker filter will take effect after rebooting device."), this);
+        }
+    }
+    m_cameraPara = m_pDevConfigUnify->GetCameraAbility();
+    if (m_cameraPara.ChannelList.empty()) {
+        m_channelAbilityCopy = m_channelAbility;
+        // The error the refresh met is the thread's last one.
+        m_dwAbilityError = static_cast<unsigned int>(
+            CYKRemErrorCode::CodeOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()));
+        if (service != nullptr) {
+            service->ShowInformation(tr(" Network anomalies, fails to obtain capability set. Error code: %2.")
+                                         .replace(QLatin1String("%2"), QString::number(m_dwAbilityError)),
+                                     this);
+        }
+        return;
+    }
+    m_channelAbilityCopy = m_cameraPara.ChannelList.front();
+    if (m_channelAbilityCopy.SourceXml != m_channelAbility.SourceXml) {
+        ClearComboxValues();
+        m_channelAbility = m_channelAbilityCopy;
+        const int row = m_ui->m_pListWidget->currentRow();
+        InitCCDParam();
+        m_ui->m_pListWidget->setCurrentRow(row);
+    }
+}
+
+void CCDParam::DialogCloseSlot() {
+    TransCCDParam();
+    if (m_pIspConfig != nullptr) {
+        m_pIspConfig->SetConfig(&m_struIspParam);
+        if (m_pIspConfig->Changed() && !m_bClosed &&
+            CWarnInfoDlg::CheckMessageInfo(tr("Information"), tr("Settings modified, do you want to save?"), this) ==
+                1) {
+            if (!CheckCustomExposureTime()) {
+                CToolTip::showText(m_ui->m_pLineEditExposureTime->mapTo(this, QPoint(0, 0)) + mapToGlobal(QPoint(0, 0)),
+                                   tr("Input exposure time is not correct."));
+                return;
+            }
+            m_pIspConfig->SetConfig(&m_struIspParam);
+            if (m_pIspConfig->UpdateToDevice() == 0) {
+                if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+                    service->ShowLastErrorInfo(this, QString(), true);
+                }
+            }
+        }
+    }
+    m_bClosed = true;
+    m_ui->frameVideo->hide();
+    m_ui->btnDelete->hide();
+    m_ui->btnWhole->hide();
+    if (m_pPreviewWndMgr != nullptr) {
+        m_pPreviewWndMgr->PlayStop(PreviewHandle());
+    }
+    close();
+}
+
+void CCDParam::OnCancel() { DialogCloseSlot(); }
+
+int CCDParam::SwitchValue(const QComboBox* combo) const {
+    if (combo->isHidden()) {
+        return -1;
+    }
+    const QVariant data = combo->currentData();
+    return data.isValid() ? data.toInt() : -2;
+}
+
+int CCDParam::SwitchRowValue(const QComboBox* combo, int row) const {
+    if (combo->isHidden() || row < 0 || row >= combo->count()) {
+        return -1;
+    }
+    return combo->itemData(row).toInt();
+}
+
+void CCDParam::OnBtnDefault() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDSetRule::SVideoShown shown;
+    shown.brightness = !ui.m_pSliderBrightness->isHidden();
+    shown.contrast = !ui.m_pSliderContrast->isHidden();
+    shown.saturation = !ui.m_pSliderSaturation->isHidden();
+    shown.hue = !ui.m_pSliderHue->isHidden();
+    shown.sharpnessSlider = !ui.m_pSliderSharpness->isHidden();
+    shown.sharpnessCombo = !ui.m_pcomboBoxSharpness->isHidden();
+    shown.gain = !ui.m_pSliderGain->isHidden();
+    CCDSetRule::ApplyVideoDefaults(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_Video), shown);
+    InitVideoParameters();
+}
+
+void CCDParam::RestoreFrontParam() {
+    if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->DomeRestoreDefautCameraParam(kCcdChannel) == 0) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfo(this, QString(), true);
+        }
+    }
+}
+
+void CCDParam::StartPreview() {
+    m_ui->frameVideo->show();
+    m_ui->btnDelete->show();
+    m_ui->btnWhole->hide();
+    if (m_pPreviewWndMgr == nullptr) {
+        return;
+    }
+    NET_DVR_VIDEOOUT_V30 videoOut;
+    std::memset(&videoOut, 0, sizeof(videoOut));
+    const bool read =
+        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kCcdVideoOutId, m_iPreviewChannel, &videoOut, 0);
+    if (read && videoOut.byVideoFormat != 0) {
+        m_ui->frameVideo->setFixedSize(kCcdPreviewWidth, kCcdNtscHeight);
+    } else {
+        m_ui->frameVideo->resize(kCcdPreviewWidth, kCcdPalHeight);
+        m_ui->frameVideo->setFixedSize(kCcdPreviewWidth, kCcdPalHeight);
+    }
+    const int handle = PreviewHandle();
+    m_pPreviewWndMgr->InitDrawFunctionAndControl(handle, true, CStreamPreviewWnd::DRAW_MODE_BACKLIGHT);
+    m_pPreviewWndMgr->PlayStart(handle, m_ui->frameVideo);
+    SetBackLightRect();
+}
+
+void CCDParam::StopPreview() {
+    m_ui->frameVideo->hide();
+    m_ui->btnDelete->hide();
+    m_ui->btnWhole->hide();
+    if (m_pPreviewWndMgr != nullptr) {
+        m_pPreviewWndMgr->PlayStop(PreviewHandle());
+    }
+}
+
+void CCDParam::hideEvent(QHideEvent* event) {
+    StopPreview();
+    m_bFirstShow = true;
+    CBaseDlgWithBusiness::hideEvent(event);
+}
+
+void CCDParam::SetPCNVRInfo(long, long channel) {
+    m_iPreviewChannel = static_cast<int>(channel);
+    if (m_pPreviewWndMgr != nullptr) {
+        m_pPreviewWndMgr->SetChannelNo(PreviewHandle(), m_iPreviewChannel);
+    }
+}
+
+// ---- page-enable family ----
+
+namespace {
+
+void CcdEnable(const std::vector<QWidget*>& widgets, bool enable) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(enable);
+    }
+}
+
+}  // namespace
+
+void CCDParam::SetVideoParamPageEnable(bool enable) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdEnable({ui.m_pSliderBrightness, ui.m_pSliderContrast, ui.m_pSliderSaturation, ui.m_pSliderHue,
+               ui.m_pSliderSharpness, ui.m_pcomboBoxSharpness, ui.m_pSliderGain, ui.m_pcomboBoxGray,
+               ui.m_pCheckBoxSmartIR, ui.m_pcomboBoxSmartIR, ui.m_pSliderSmartIR, ui.m_pCheckBoxIllumination,
+               ui.m_pCheckBoxLightInhibit, ui.m_pSliderLightInhibit},
+              enable);
+}
+
+void CCDParam::SetWhiteBalancePageEnable(bool enable) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdEnable({ui.m_pComboBoxWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode_B, ui.m_pSliderWhiteBalanceRGain,
+               ui.m_pSliderWhiteBalanceBGain},
+              enable);
+}
+
+void CCDParam::SetExposurePageEnable(bool enable) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdEnable({ui.m_pComboBoxExposureMode, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
+               ui.m_pComboBoxIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pSliderPIrisAperture,
+               ui.m_pSliderAutoApertureLevel},
+              enable);
+}
+
+void CCDParam::SetWDRPageEnable(bool enable) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdEnable({ui.m_pComboBoxWDRMode, ui.m_pSliderWDRLevel1, ui.m_pSliderWDRLevel2, ui.m_pSliderWDRContrast}, enable);
+}
+
+void CCDParam::SetNoiseRemovePageEnable(bool enable) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdEnable({ui.m_pComboBoxDNRMode, ui.m_pComboBoxDNRLevel, ui.m_pSliderDNRLevel, ui.m_pSliderDNRSpeciralLevel,
+               ui.m_pSliderDNRTemporalLevel},
+              enable);
+}
+
+void CCDParam::SetBackLightPageEnable(bool enable) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdEnable({ui.m_pComboBoxBackLightMode, ui.m_pSliderBackLightLevel, ui.frameVideo, ui.btnWhole, ui.btnDelete},
+              enable);
+}
+
+void CCDParam::SetDehazePageEnable(bool enable) { CcdEnable({m_ui->combDehazeMode, m_ui->sliderDehazeLevel}, enable); }
+
+void CCDParam::SetStbPageEnable(bool enable) {
+    CcdEnable({m_ui->m_pCBoxElecStabMode, m_ui->m_psliderElecStabLevel}, enable);
+}
+
+// ---- slider labels ----
+
+QString CCDParam::FormText(const char* text) const { return QCoreApplication::translate(kCcdFormContext, text); }
+
+void CCDParam::SetSliderLabel(QLabel* label, const QString& caption, int value) {
+    if (value == -1) {
+        return;
+    }
+    label->setText(caption + QStringLiteral("(%1)").arg(value));
+}
+
+void CCDParam::OnSliderDayToNightValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelDayToNight, FormText("Day -> Night:"), value);
+}
+void CCDParam::OnSliderNightToDayValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelNightToDay, FormText("Night -> Day:"), value);
+}
+void CCDParam::OnSliderDayNightFilterTimeValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelDayNightFilterTime, FormText("Filter Time:"), value);
+}
+void CCDParam::OnSliderGammaCorrectionLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelGammaCorrectionLevel, FormText("Correction level:"), value);
+}
+void CCDParam::OnSliderDNRLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelDNRLevel, FormText("DNR Level:"), value);
+}
+void CCDParam::OnSliderDNRSpeciralLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelDNRSpeciralLevel, FormText("DNR Spectral Level:"), value);
+}
+void CCDParam::OnSliderDDNRTemporalLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelDNRTemporalLevel, FormText("DNR Temporal Level:"), value);
+}
+void CCDParam::OnSliderBackLightLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelBackLightLevel, FormText("Back Light Level:"), value);
+}
+void CCDParam::OnSliderDehazeLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->labelDehazeLevel, FormText("Dehaze Level:"), value);
+}
+void CCDParam::OnSliderElecStabLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->m_plabelElecStabLevel, FormText("Stabilization Level:"), value);
+}
+void CCDParam::OnSliderSmartIRValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelSmartLevel, FormText("Smart IR Level:"), value);
+}
+void CCDParam::OnSliderBrightnessValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelBrightness, tr("Brightness"), value);
+}
+void CCDParam::OnSliderContrastValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelContrast, tr("Contrast"), value);
+}
+void CCDParam::OnSliderSaturationValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelSaturation, tr("Saturation"), value);
+}
+void CCDParam::OnSliderHueValueChanged(int value) { SetSliderLabel(m_ui->m_pLabelHue, tr("Hue"), value); }
+void CCDParam::OnSliderSharpnessValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelSharpness, tr("Sharpness"), value);
+}
+void CCDParam::OnSliderGainValueChanged(int value) { SetSliderLabel(m_ui->m_pLabelGain, tr("Gain"), value); }
+void CCDParam::OnSliderLightInhibitValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLaberLightInhibit, FormText("LightInhibit:"), value);
+}
+void CCDParam::OnSliderBrightnessLimitValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelBrightnessLimit, FormText("Brightness Limit:"), value);
+}
+void CCDParam::OnSliderPIrisApertureValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelPIrisAperture, FormText("PIris Aperture:"), value);
+}
+void CCDParam::OnSliderWhiteBalanceRGainValueChanged(int value) {
+    SetSliderLabel(m_ui->m_plabelWhiteBalanceRGain, FormText("White Balance R Gain:"), value);
+}
+void CCDParam::OnSliderWhiteBalanceBGainValueChanged(int value) {
+    SetSliderLabel(m_ui->m_plabelWhiteBalanceBGain, FormText("White Balance B Gain:"), value);
+}
+void CCDParam::OnSliderAutoApertureLevelValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelAutoApertureLevel, FormText("Auto Aperture Level:"), value);
+}
+void CCDParam::OnSliderWDRLevel1ValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelWDRLevel1, FormText("WDR Level 1:"), value);
+}
+void CCDParam::OnSliderWDRLevel2ValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelWDRLevel2, FormText("WDR Level 2:"), value);
+}
+void CCDParam::OnSliderWDRContrastValueChanged(int value) {
+    SetSliderLabel(m_ui->m_pLabelWDRContrast, FormText("WDR Contrast:"), value);
+}
+
+// ---- ISP scene switching ----
+
+int CCDParam::AnalyzeISP(CCD_ISP_Support kind) { return CCDSetRule::AnalyzeISP(m_channelAbility, kind) ? 1 : 0; }
+
+int CCDParam::AnalyzeDynamicAbility(CCD_Dynamic_Ability kind) {
+    return CCDSetRule::AnalyzeDynamicAbility(m_channelAbility, kind) ? 1 : 0;
+}
+
+std::string CCDParam::DynamicAbilityXml(CCD_Dynamic_Ability kind, int row) {
+    QComboBox* combo = kind == CCDSetRule::DYNAMIC_IRIS_TYPE   ? m_ui->m_pComboBoxIrisMode
+                       : kind == CCDSetRule::DYNAMIC_WDR_ENABLE ? m_ui->m_pComboBoxWDRMode
+                                                                 : nullptr;
+    int value = 0;
+    if (combo != nullptr) {
+        value = combo->itemData(row == -1 ? combo->currentIndex() : row).toInt();
+    }
+    return CCDSetRule::DynamicAbilityXml(kind, value);
+}
+
+int CCDParam::CaptureModeAbility2Int(std::string name) { return CCDSetRule::CaptureModeAbility2Int(name); }
+
+std::pair<int, QString> CCDParam::CaptureModeNewAbility2Int(std::string entry) {
+    return CCDSetRule::CaptureModeNewAbility2Int(entry);
+}
+
+int CCDParam::InitISP() {
+    const ISPAdvanceCfg& advance = m_channelAbility.ISPAdvanceCfg;
+    if (!advance.m_bCapable || !advance.ISPCfgSupport.m_bCapable) {
+        ISPChange(0);
+        return 0;
+    }
+    QComboBox* mode = m_ui->m_pcomboBox_SwitchDayAndNight;
+    mode->clear();
+    for (const std::string& word : advance.workMode.m_options) {
+        if (word == "auto") {
+            mode->addItem(tr("Auto-Switch"), 0);
+        } else if (word == "schedule") {
+            mode->addItem(tr("Scheduled- Switch"), 1);
+        }
+    }
+    mode->setCurrentIndex(mode->findData(static_cast<int>(m_struIspParam.byWorkType)));
+    return 1;
+}
+
+void CCDParam::TransISP() {
+    if (!m_channelAbility.ISPAdvanceCfg.m_bCapable) {
+        return;
+    }
+    const QVariant mode = m_ui->m_pcomboBox_SwitchDayAndNight->currentData();
+    if (mode.isValid()) {
+        m_struIspParam.byWorkType = static_cast<BYTE>(mode.toInt());
+    }
+    if (m_ui->m_ptimeEdit_Start->isHidden() || m_ui->m_ptimeEdit_End->isHidden()) {
+        return;
+    }
+    if (!CCDSetRule::StoreDayWindow(m_struIspParam, m_ui->m_ptimeEdit_Start->time(), m_ui->m_ptimeEdit_End->time())) {
+        CToolTip::showText(m_ui->m_ptimeEdit_Start->mapTo(this, QPoint(0, 0)) + mapToGlobal(QPoint(0, 0)),
+                           tr("The day start time should be earlier than end time."));
+    }
+}
+
+void CCDParam::ISPChange(int mode) {
+    if (mode == -1) {
+        return;
+    }
+    Ui_CCDParamClass& ui = *m_ui;
+    QWidget* labels[] = {ui.m_plabel_Switch_Video,    ui.m_plabel_Switch_WhiteBalance, ui.m_plabel_Switch_Exposure,
+                         ui.m_plabel_Switch_WDR,      ui.m_plabe_Switch_DNR,           ui.m_plabel_Switch_BackLight,
+                         ui.m_plabel_Switch_Dehaze,   ui.m_plabel_Switch_Stabilization};
+    QComboBox* combos[] = {ui.m_pcomboBox_Switch_Video,  ui.m_pcomboBox_Switch_WhiteBalance, ui.m_pcomboBox_Switch_Exposure,
+                           ui.m_pcomboBox_Switch_WDR,    ui.m_pcomboBox_Switch_DNR,          ui.m_pcomboBox_Switch_BackLight,
+                           ui.m_pcomboBox_Switch_Dehaze, ui.m_pcomboBox_Switch_Stabilization};
+    QWidget* times[] = {ui.m_plabel_StartTime, ui.m_ptimeEdit_Start, ui.m_plabel_EndTime, ui.m_ptimeEdit_End};
+    if (mode == 1) {
+        for (QWidget* label : labels) {
+            label->show();
+        }
+        for (QComboBox* combo : combos) {
+            combo->show();
+            combo->clear();
+        }
+        if (m_channelAbility.ISPAdvanceCfg.m_bCapable) {
+            for (const std::string& word : m_channelAbility.ISPAdvanceCfg.ISPSupportMode.m_options) {
+                const bool day = word == "dayMode";
+                if (!day && word != "nightMode") {
+                    continue;
+                }
+                for (QComboBox* combo : combos) {
+                    combo->addItem(day ? tr("Day") : tr("Night"), day ? 0 : 1);
+                }
+            }
+        }
+        for (QWidget* time : times) {
+            time->show();
+        }
+        ui.m_ptimeEdit_Start->setTime(CCDSetRule::DayStart(m_struIspParam));
+        ui.m_ptimeEdit_End->setTime(CCDSetRule::DayEnd(m_struIspParam));
+    } else if (mode == 0) {
+        for (QWidget* label : labels) {
+            label->hide();
+        }
+        for (QComboBox* combo : combos) {
+            combo->hide();
+        }
+        for (QWidget* time : times) {
+            time->hide();
+        }
+    }
+    SetBackLightRect();
+}
+
+void CCDParam::OnISPChanged(int row) {
+    if (row == -1) {
+        return;
+    }
+    // The mode is the row's item data (0 auto, 1 scheduled), whatever order
+    // the camera lists its modes in.
+    const int mode = m_ui->m_pcomboBox_SwitchDayAndNight->itemData(row).toInt();
+    ISPChange(mode);
+    const Ui_CCDParamClass& ui = *m_ui;
+    // In the scheduled mode each switch has just decided what its sub-page
+    // may change for its set; enabling the whole sub-page again would undo
+    // that for a camera that offers the night set alone.
+    const bool scheduled = mode == 1 && ui.m_pcomboBox_Switch_Video->count() > 0;
+    if (scheduled) {
+        OnSwitchDayNight_Video(ui.m_pcomboBox_Switch_Video->currentIndex());
+        OnSwitchDayNight_WhiteBalance(ui.m_pcomboBox_Switch_WhiteBalance->currentIndex());
+    } else {
+        SetVideoParamPageEnable(true);
+        InitVideoParameters();
+        if (!ui.m_pCheckBoxSmartIR->isEnabled() && !ui.m_pCheckBoxSmartIR->isHidden()) {
+            ui.m_pcomboBoxSmartIR->setEnabled(false);
+            ui.m_pSliderSmartIR->setEnabled(false);
+        }
+        SetWhiteBalancePageEnable(true);
+        InitWhiteBalance();
+    }
+    OnSwitchDayNight_Exposure(0);
+    OnSwitchDayNight_WDR(0);
+    OnSwitchDayNight_Backlight(0);
+    if (scheduled) {
+        OnSwitchDayNight_DNR(ui.m_pcomboBox_Switch_DNR->currentIndex());
+        OnSwitchDayNight_Dehaze(ui.m_pcomboBox_Switch_Dehaze->currentIndex());
+        OnSwitchDayNight_Stb(ui.m_pcomboBox_Switch_Stabilization->currentIndex());
+        return;
+    }
+    SetNoiseRemovePageEnable(true);
+    InitDigitalNoiseReduction();
+    SetDehazePageEnable(true);
+    InitDehaze();
+    SetStbPageEnable(true);
+    InitElecStabilization();
+}
+
+namespace {
+
+// The item data of a switch row: 1 is the night set, whose separate
+// parameters alone may be changed; anything else (0 the day set, or no row)
+// enables the whole sub-page.
+int CcdSwitchData(const QComboBox* combo, int row) {
+    const QVariant data = combo->itemData(row);
+    return data.isValid() ? data.toInt() : row;
+}
+
+}  // namespace
+
+void CCDParam::OnSwitchDayNight_Video(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdSwitchData(ui.m_pcomboBox_Switch_Video, row) == 1) {
+        SetVideoParamPageEnable(false);
+        const struct {
+            CCD_ISP_Support kind;
+            std::vector<QWidget*> widgets;
+        } kinds[] = {
+            {CCDSetRule::ISP_GAIN_LEVEL, {ui.m_pLabelGain, ui.m_pSliderGain}},
+            {CCDSetRule::ISP_BRIGHTNESS_LEVEL, {ui.m_pLabelBrightness, ui.m_pSliderBrightness}},
+            {CCDSetRule::ISP_CONTRAST_LEVEL, {ui.m_pLabelContrast, ui.m_pSliderContrast}},
+            {CCDSetRule::ISP_SHARPNESS_LEVEL, {ui.m_pLabelSharpness, ui.m_pSliderSharpness}},
+            {CCDSetRule::ISP_GRAY_LEVEL, {ui.m_pLabelGray, ui.m_pcomboBoxGray}},
+            {CCDSetRule::ISP_LIGHT_INHIBIT_ENABLE, {ui.m_pCheckBoxLightInhibit}},
+            {CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL, {ui.m_pSliderLightInhibit}},
+        };
+        for (const auto& kind : kinds) {
+            if (AnalyzeISP(kind.kind)) {
+                CcdEnable(kind.widgets, true);
+            }
+        }
+    } else {
+        SetVideoParamPageEnable(true);
+    }
+    InitVideoParameters();
+    if (!ui.m_pCheckBoxSmartIR->isEnabled() && !ui.m_pCheckBoxSmartIR->isHidden()) {
+        ui.m_pcomboBoxSmartIR->setEnabled(false);
+        ui.m_pSliderSmartIR->setEnabled(false);
+    }
+}
+
+void CCDParam::OnSwitchDayNight_WhiteBalance(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdSwitchData(ui.m_pcomboBox_Switch_WhiteBalance, row) == 1) {
+        SetWhiteBalancePageEnable(false);
+        if (AnalyzeISP(CCDSetRule::ISP_WHITE_BALANCE_RGAIN)) {
+            CcdEnable({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, true);
+        }
+        if (AnalyzeISP(CCDSetRule::ISP_WHITE_BALANCE_BGAIN)) {
+            CcdEnable({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, true);
+        }
+        if (AnalyzeISP(CCDSetRule::ISP_WHITE_BALANCE_MODE)) {
+            CcdEnable({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
+                       ui.m_pComboBoxWhiteBalanceMode_B},
+                      true);
+        }
+    } else {
+        SetWhiteBalancePageEnable(true);
+    }
+    InitWhiteBalance();
+}
+
+void CCDParam::OnSwitchDayNight_Exposure(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    const int data = CcdSwitchData(ui.m_pcomboBox_Switch_Exposure, row);
+    if (data == 1) {
+        SetExposurePageEnable(false);
+        if (AnalyzeISP(CCDSetRule::ISP_EXPOSURE_SET)) {
+            CcdEnable({ui.m_pLineEditExposureTime, ui.m_pComboBoxExposureTime}, true);
+        }
+    } else if (data == 0) {
+        SetExposurePageEnable(true);
+    }
+    InitExposure();
+    // The exposure times follow the WDR mode of the set this switch shows,
+    // as the record holds it.
+    if (m_channelAbility.WDR.m_bCapable && AnalyzeISP(CCDSetRule::ISP_WDR_ENABLED)) {
+        const NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(
+            m_struIspParam, m_channelAbility, SwitchRowValue(ui.m_pcomboBox_Switch_Exposure, row),
+            CCDSetRule::ISP_WDR_ENABLED);
+        if (set != nullptr) {
+            RequestDynamicExposure(CCDSetRule::DYNAMIC_WDR_ENABLE, set->struBase.byWDREnabled,
+                                   "SetWDREnableLinktoExposure");
+        }
+    } else if (m_channelAbility.IrisMode.m_bCapable) {
+        SetIrisModeLinktoExposure(-1);
+    }
+}
+
+void CCDParam::ApplyWdrBacklightExclusion(int value) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdEnable({ui.m_pLabelWDR, ui.m_pComboBoxWDRMode, ui.m_pBtnApplyWDR},
+              CCDSetRule::WdrRowEnabled(m_struIspParam, m_channelAbility, value));
+    CcdEnable({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode, ui.m_pBtnApplyBackLight},
+              CCDSetRule::BacklightRowEnabled(m_struIspParam, m_channelAbility, value));
+}
+
+void CCDParam::OnSwitchDayNight_WDR(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdSwitchData(ui.m_pcomboBox_Switch_WDR, row) == 1) {
+        SetWDRPageEnable(false);
+        const struct {
+            CCD_ISP_Support kind;
+            std::vector<QWidget*> widgets;
+        } kinds[] = {
+            {CCDSetRule::ISP_WDR_ENABLED, {ui.m_pLabelWDR, ui.m_pComboBoxWDRMode}},
+            {CCDSetRule::ISP_WDR_LEVEL1, {ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1}},
+            {CCDSetRule::ISP_WDR_LEVEL2, {ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2}},
+            {CCDSetRule::ISP_WDR_CONTRAST_LEVEL, {ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast}},
+        };
+        for (const auto& kind : kinds) {
+            if (AnalyzeISP(kind.kind)) {
+                CcdEnable(kind.widgets, true);
+            }
+        }
+    } else {
+        SetWDRPageEnable(true);
+    }
+    InitWDR();
+    ApplyWdrBacklightExclusion(SwitchRowValue(ui.m_pcomboBox_Switch_WDR, row));
+}
+
+void CCDParam::OnSwitchDayNight_Backlight(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdSwitchData(ui.m_pcomboBox_Switch_BackLight, row) == 1) {
+        SetBackLightPageEnable(false);
+        if (AnalyzeISP(CCDSetRule::ISP_BACKLIGHT_MODE)) {
+            CcdEnable({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode, ui.frameVideo, ui.btnWhole, ui.btnDelete},
+                      true);
+        }
+        if (AnalyzeISP(CCDSetRule::ISP_BACKLIGHT_LEVEL)) {
+            CcdEnable({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, true);
+        }
+    } else {
+        SetBackLightPageEnable(true);
+    }
+    InitBackLight();
+    ApplyWdrBacklightExclusion(SwitchRowValue(ui.m_pcomboBox_Switch_BackLight, row));
+}
+
+void CCDParam::OnSwitchDayNight_DNR(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdSwitchData(ui.m_pcomboBox_Switch_DNR, row) == 1) {
+        SetNoiseRemovePageEnable(false);
+        const struct {
+            CCD_ISP_Support kind;
+            std::vector<QWidget*> widgets;
+        } kinds[] = {
+            {CCDSetRule::ISP_DNR_ENABLE, {ui.m_pLabelDNRMode, ui.m_pComboBoxDNRMode}},
+            {CCDSetRule::ISP_DNR_LEVEL,
+             {ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel, ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel}},
+            {CCDSetRule::ISP_DNR_SPECTRAL_LEVEL, {ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel}},
+            {CCDSetRule::ISP_DNR_TEMPORAL_LEVEL, {ui.m_pLabelDNRTemporalLevel, ui.m_pSliderDNRTemporalLevel}},
+        };
+        for (const auto& kind : kinds) {
+            if (AnalyzeISP(kind.kind)) {
+                CcdEnable(kind.widgets, true);
+            }
+        }
+    } else {
+        SetNoiseRemovePageEnable(true);
+    }
+    InitDigitalNoiseReduction();
+}
+
+void CCDParam::OnSwitchDayNight_Dehaze(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdSwitchData(ui.m_pcomboBox_Switch_Dehaze, row) == 1) {
+        SetDehazePageEnable(false);
+        if (AnalyzeISP(CCDSetRule::ISP_DEHAZE_ENABLE)) {
+            CcdEnable({ui.labelDehazeMode, ui.combDehazeMode}, true);
+        }
+        if (AnalyzeISP(CCDSetRule::ISP_DEHAZE_LEVEL)) {
+            CcdEnable({ui.labelDehazeLevel, ui.sliderDehazeLevel}, true);
+        }
+    } else {
+        SetDehazePageEnable(true);
+    }
+    InitDehaze();
+}
+
+void CCDParam::OnSwitchDayNight_Stb(int row) {
+    if (row == -1) {
+        return;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdSwitchData(ui.m_pcomboBox_Switch_Stabilization, row) == 1) {
+        SetStbPageEnable(false);
+        if (AnalyzeISP(CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE)) {
+            CcdEnable({ui.m_plabelElecStabMode, ui.m_pCBoxElecStabMode}, true);
+        }
+        if (AnalyzeISP(CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL)) {
+            CcdEnable({ui.m_plabelElecStabLevel, ui.m_psliderElecStabLevel}, true);
+        }
+    } else {
+        SetStbPageEnable(true);
+    }
+    InitElecStabilization();
+}
+
+void CCDParam::OnDynamicIris(int) { SetIrisModeLinktoExposure(-1); }
+
+void CCDParam::OnDynamicWDR(int) { SetWDREnableLinktoExposure(-1); }
+
+void CCDParam::RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const char* caller) {
+    if (!AnalyzeDynamicAbility(kind)) {
+        return;
+    }
+    unsigned int error = 0;
+    if (!CCapabilityApp::GetDynamicAbility(m_exposureAbility, CCDSetRule::DynamicAbilityXml(kind, value), error,
+                                           m_lUserID, m_iPreviewChannel)) {
+        qDebug().noquote() << QStringLiteral("[tekrav] %1:Get Dynamic ability failed!").arg(QLatin1String(caller));
+    }
+}
+
+void CCDParam::SetWDREnableLinktoExposure(int row) {
+    QComboBox* mode = m_ui->m_pComboBoxWDRMode;
+    const QVariant value = mode->itemData(row == -1 ? mode->currentIndex() : row);
+    if (value.isValid()) {
+        RequestDynamicExposure(CCDSetRule::DYNAMIC_WDR_ENABLE, value.toInt(), "SetWDREnableLinktoExposure");
+    }
+}
+
+void CCDParam::SetIrisModeLinktoExposure(int row) {
+    QComboBox* mode = m_ui->m_pComboBoxIrisMode;
+    const QVariant value = mode->itemData(row == -1 ? mode->currentIndex() : row);
+    if (value.isValid()) {
+        RequestDynamicExposure(CCDSetRule::DYNAMIC_IRIS_TYPE, value.toInt(), "SetIrisModeLinktoExposure");
+    }
+}
+
+// ---- the sub-pages ----
+// Each fill says whether its sub-page has anything to show and each
+// read-back writes the controls it filled. A sub-page whose controls are not
+// built yet shows nothing and writes nothing, so its row stays hidden and
+// its fields go back to the device as they were read.
+
+bool CCDParam::InitVideoParameters() { return false; }
+bool CCDParam::InitWhiteBalance() { return false; }
+bool CCDParam::InitExposure() { return false; }
+bool CCDParam::InitWDR() { return false; }
+bool CCDParam::InitDayNightFilter() { return false; }
+bool CCDParam::InitGammaCorrection() { return false; }
+bool CCDParam::InitDigitalNoiseReduction() { return false; }
+bool CCDParam::InitBackLight() { return false; }
+bool CCDParam::InitDomeLowLight() { return false; }
+bool CCDParam::InitDomeFocus() { return false; }
+bool CCDParam::InitDomeInfrared() { return false; }
+bool CCDParam::InitDomeAeMode() { return false; }
+bool CCDParam::InitDehaze() { return false; }
+bool CCDParam::InitParkAction() { return false; }
+bool CCDParam::InitElecStabilization() { return false; }
+bool CCDParam::InitOther() { return false; }
+bool CCDParam::TransVideoParameters() { return false; }
+bool CCDParam::TransWhiteBalance() { return false; }
+bool CCDParam::TransExposure() { return false; }
+bool CCDParam::TransWDR() { return false; }
+bool CCDParam::TransDayNightFilter() { return false; }
+bool CCDParam::TransGammaCorrection() { return false; }
+bool CCDParam::TransDigitalNoiseReduction() { return false; }
+bool CCDParam::TransBackLight() { return false; }
+bool CCDParam::TransLowLight() { return false; }
+bool CCDParam::TransFocus() { return false; }
+bool CCDParam::TranInfrared() { return false; }
+bool CCDParam::TransAutoExposure() { return false; }
+bool CCDParam::TransDehaze() { return false; }
+bool CCDParam::TransParkAction() { return false; }
+bool CCDParam::TransElecStab() { return false; }
+bool CCDParam::TransOther() { return false; }
+
+// Nothing to check while the exposure time and park action controls show
+// nothing of the record.
+bool CCDParam::CheckCustomExposureTime() { return true; }
+bool CCDParam::CheckParkAction() { return true; }
+
+// The backlight area belongs to the backlight sub-page; while it shows
+// nothing, the preview gets no area.
+void CCDParam::SetBackLightRect() {}
+void CCDParam::BackLightWholeArea() {}
+void CCDParam::BackLightDeleteArea() {}
+
+void CCDParam::OnSmartIRChanged(int) {}
+void CCDParam::OnExposureTimeChanged(int) {}
+void CCDParam::OnIrisModeChanged(int) {}
+void CCDParam::OnPIrisModeChanged(int) {}
+void CCDParam::OnWDRModeChanged(int) {}
+void CCDParam::OnDayNightFilterChanged(int) {}
+void CCDParam::OnGammaCorrectionChanged(int) {}
+void CCDParam::OnBackLightChanged(int) {}
+void CCDParam::OnWhiteBalanceChanged(int) {}
+void CCDParam::OnDNRChanged(int) {}
+void CCDParam::OnParkActionTypeChanged(int) {}
+void CCDParam::OnParkActionEnabled() {}
+void CCDParam::OnCheckLightInhibit() {}
+void CCDParam::OnSmartIRModeChanged(int) {}
+void CCDParam::OnPowerLineFrequencyChanged(int) {}
+void CCDParam::FocusModeChange(int) {}
+void CCDParam::InfraredModeChanged(int) {}
+void CCDParam::ExposureModeChanged(int) {}
+void CCDParam::DehazeModeChanged(int) {}
+void CCDParam::OnWhiteModeChanged(int) {}
+void CCDParam::OnElecStabModeChanged(int) {}
+void CCDParam::LightModeChanged(int) {}
+void CCDParam::OnSharpnessType(int) {}
 
 }  // namespace YKConfig

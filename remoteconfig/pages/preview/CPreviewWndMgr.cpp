@@ -79,8 +79,11 @@ int CPreviewWndMgr::GetChannelNo(int handle) {
 
 void CPreviewWndMgr::ReadOsdSettings(CDevConfigUnify* hub, int channel, NET_DVR_SHOWSTRING_V30& strings,
                                      NET_DVR_LOGO_OVERLAYCFG& logo) {
-    // Failed reads leave the zeroed records: the preview shows nothing.
-    hub->GetConfig(8206, channel, &strings, 0);
+    // Failed reads leave the zeroed records: the preview shows nothing. A
+    // device that offers no text overlays is never asked for them.
+    if (hub->GetBasicAbility().m_software.ShowStringNumber != 0) {
+        hub->GetConfig(8206, channel, &strings, 0);
+    }
     logo = NET_DVR_LOGO_OVERLAYCFG{};
     logo.dwSize = 36;
     VideoPicAbility ability;

@@ -29,5 +29,7 @@ QPixmap PicturePreviewMotion();
 QPixmap PicturePreviewOsd();
 QPixmap PictureRoiPage();
 QPixmap PictureLogoUpload();
+QPixmap PictureOsdPage();
+QPixmap PictureOsdPrivacy();
 
 #endif

@@ -30,6 +30,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-preview-osd", &PicturePreviewOsd},
     {"remoteconfig-roi", &PictureRoiPage},
     {"remoteconfig-logo-upload", &PictureLogoUpload},
+    {"remoteconfig-osd", &PictureOsdPage},
+    {"remoteconfig-privacy", &PictureOsdPrivacy},
 };
 
 }  // namespace

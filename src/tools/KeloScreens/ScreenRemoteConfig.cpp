@@ -16,11 +16,15 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -219,6 +223,64 @@ QPixmap PictureRemoteConfigChannels(CScreenSite&) {
         return shot;
     });
     simctl::WriteDeviceConfig("recorder", groupGet, 0, before);
+    return picture;
+}
+
+// The lobby camera's camera image page on its ISP sub-page in scheduled
+// mode (day 07:00 to 19:00), its tree group opened and trimmed to the
+// sub-pages the camera has; beside the window, the page's own list of
+// sub-pages with their icons, which the window hides behind its tree.
+QPixmap PictureCcdIsp(CScreenSite&) {
+    const uint32_t imageGet = 3255;
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_ISP_CAMERAPARAMCFG>(
+        "cam-lobby", imageGet, 1, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+            image.byWorkType = 1;
+            image.struDayStartTime.byHour = 7;
+            image.struDayEndTime.byHour = 19;
+        });
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.21", 16, 15, [](QWidget* window) {
+        auto* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
+        QListWidget* list = nullptr;
+        for (auto* candidate : window->findChildren<QListWidget*>(QStringLiteral("m_pListWidget"))) {
+            for (QWidget* up = candidate->parentWidget(); up != nullptr; up = up->parentWidget()) {
+                if (up->inherits("YKConfig::CCDParam")) {
+                    list = candidate;
+                }
+            }
+        }
+        if (tree == nullptr || list == nullptr) {
+            return QPixmap();
+        }
+        // Only the camera image group open, scrolled into view.
+        const QModelIndex current = tree->currentIndex();
+        tree->collapseAll();
+        tree->expand(current.parent());
+        tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+        SettleScreen(300);
+        const QPixmap shown = GrabScreen(window);
+        QListWidget rows;
+        for (int row = 0; row < list->count(); ++row) {
+            rows.addItem(new QListWidgetItem(list->item(row)->icon(), list->item(row)->text()));
+        }
+        rows.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rows.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        int height = 2 * rows.frameWidth() + 4;
+        for (int row = 0; row < rows.count(); ++row) {
+            height += rows.sizeHintForRow(row);
+        }
+        rows.resize(240, height);
+        const QPixmap icons = rows.grab();
+        QPixmap both(shown.width() + icons.width() + 12, std::max(shown.height(), icons.height()));
+        both.fill(QColor(236, 236, 236));
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, shown);
+        painter.drawPixmap(shown.width() + 12, 0, icons);
+        painter.end();
+        return both;
+    });
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-lobby", imageGet, 1, before);
+    }
     return picture;
 }
 
@@ -443,6 +505,16 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
 // The edit dialog of the demo recorder's by-week holiday (second row), opened by
 // a double click on its row, over the page; pictured from the event loop it
 // runs, then cancelled.
+// The demo recorder's video loss page. The channel plays in a window of the
+// player's own, which only the screen shows.
+QPixmap PictureVideoLoss(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 2, 2, [](QWidget* window) {
+        SettleScreen(1500);
+        const QPoint at = window->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), window->width(), window->height());
+    });
+}
+
 QPixmap PictureHolidayEdit(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 7, 2, [](QWidget* window) {
         auto* table = window->findChild<QTreeView*>(QStringLiteral("m_pHolidayTreeView"));
@@ -601,6 +673,60 @@ QPixmap PictureEmailAccount(CScreenSite&) {
     });
     PutEmailBack(before);
     return picture;
+}
+
+// The demo recorder's disk page with its three disks.
+QPixmap PictureDeviceConfigHdd(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 0, 6); }
+
+// The disk page as a format run shows it: the page locked, the disk being
+// formatted named under the progress bar.
+QPixmap PictureDeviceConfigHddFormatting(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
+        auto* bar = window->findChild<QProgressBar*>(QStringLiteral("m_pHDDProgressBar"));
+        auto* label = window->findChild<QLabel*>(QStringLiteral("m_plabelFormatHDDNum"));
+        // The page is the bar's ancestor of its own class: its form's name
+        // is not the page's.
+        QWidget* form = bar != nullptr ? bar->parentWidget() : nullptr;
+        while (form != nullptr && !form->inherits("YKConfig::CHDDConfigGeneral")) {
+            form = form->parentWidget();
+        }
+        if (bar == nullptr || label == nullptr || form == nullptr) {
+            return QPixmap();
+        }
+        bar->setValue(40);
+        label->setText(QObject::tr("Formatting HDD ") + QStringLiteral("2"));
+        form->setEnabled(false);
+        SettleScreen(200);
+        return window->grab();
+    });
+}
+
+// The attribute dialog of the first disk over the disk page, opened with
+// Modify; pictured from the event loop it runs, then cancelled.
+QPixmap PictureHddAttribute(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
+        auto* table = window->findChild<QTreeView*>(QStringLiteral("m_pHDDTreeView"));
+        auto* modify = window->findChild<QPushButton*>(QStringLiteral("m_pHDDModBtn"));
+        if (table == nullptr || table->model() == nullptr || modify == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        const QPoint at = table->visualRect(table->model()->index(0, 2)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &release);
+        modify->click();
+        SettleScreen(200);
+        return shot;
+    });
 }
 
 // The demo recorder's HTTPS page: HTTPS off on port 443 and the self-signed

@@ -81,9 +81,15 @@ QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
 QPixmap PictureHolidayEdit(CScreenSite& site);
+// The demo recorder's video loss page, its channel playing.
+QPixmap PictureVideoLoss(CScreenSite& site);
 QPixmap PictureRemoteUser(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
+QPixmap PictureCcdIsp(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
+QPixmap PictureDeviceConfigHdd(CScreenSite& site);
+QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);
+QPixmap PictureHddAttribute(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);
 QPixmap PictureWifiEnterprise(CScreenSite& site);
 QPixmap PictureWifiSelect(CScreenSite& site);

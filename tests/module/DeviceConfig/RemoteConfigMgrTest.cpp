@@ -1,10 +1,15 @@
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ChildTestRun.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
+#include "ProcessFolder.h"
+#include "TestDir.h"
 
 namespace {
 
@@ -148,8 +153,24 @@ TEST_F(RemoteConfigBridgeTest, ADevicesWindowIsAskedForWithItsLoginNameAndParent
 }
 
 // The bridge over the real library: a started library answers without the
-// "not initialised" error, a stopped one with it, on any thread.
-TEST(RemoteConfigLibraryTest, StartAndStopTheLibrary) {
+// "not initialised" error, a stopped one with it, on any thread. The library
+// keeps its settings beside the running executable, and the bridge sets its
+// default folder: the run goes to a child started from this process's
+// folder, so the build's shared settings are never rewritten.
+class RemoteConfigLibraryChild : public ::testing::Test {
+protected:
+    void TestBody() override;
+};
+
+const bool kRemoteConfigLibraryChildRegistered = [] {
+    if (std::getenv("REMOTE_CONFIG_LIBRARY_CHILD") != nullptr) {
+        ::testing::RegisterTest("RemoteConfigLibraryChild", "StartAndStop", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test* { return new RemoteConfigLibraryChild; });
+    }
+    return true;
+}();
+
+void RemoteConfigLibraryChild::TestBody() {
     CRemoteConfigMgr bridge;
     std::vector<std::string> reported;
     bridge.SetErrorReporter([&](const std::string& text, QWidget*) { reported.push_back(text); });
@@ -172,6 +193,22 @@ TEST(RemoteConfigLibraryTest, StartAndStopTheLibrary) {
     EXPECT_FALSE(bridge.UninitRemoteConfig()) << "stopped once per start";
     EXPECT_FALSE(bridge.SetDefaultPath("/srv/other"));
     EXPECT_EQ(std::vector<std::string>{notInitialised}, reported);
+}
+
+TEST(RemoteConfigLibraryTest, StartAndStopTheLibrary) {
+    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string built = exe.substr(0, exe.rfind('/') + 1) + "YMRemConfig.xml";
+    const std::string before = kelotest::ReadFileBytes(built);
+    EXPECT_EQ(0, kelotest::RunThisTestProgram("RemoteConfigLibraryChild.StartAndStop",
+                                              {"REMOTE_CONFIG_LIBRARY_CHILD=1"}));
+    EXPECT_EQ(before, kelotest::ReadFileBytes(built)) << "the shipped settings are left as built";
+    // Where the child could start from a hard link of this program, the
+    // library wrote beside it.
+    const std::string link = kelotest::ProcessFolderProgram(exe);
+    if (link != exe && !std::filesystem::is_symlink(link)) {
+        EXPECT_NE(std::string::npos, kelotest::ReadFileBytes(kelotest::ProcessFolder() + "YMRemConfig.xml").find(
+                                         "<DefaultFilePath>/srv/other</DefaultFilePath>"));
+    }
 }
 
 }  // namespace

@@ -177,6 +177,14 @@ protected:
                                           LockedType::All, "");
         });
     }
+    // A search refused because the player or the downloader is busy: the
+    // refusal comes before any device is asked, so the clock stays put, and
+    // the playback or download under way cannot end meanwhile (a stepped
+    // search let a short download finish first on a busy machine).
+    bool FindWithoutStepping(CPlaybackRemote& remote, std::vector<CPlaybackFile*>& files) {
+        return remote.FindRocordFiles(files, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600), 0xFF,
+                                      LockedType::All, "");
+    }
     // Begins relative to t, in list order.
     std::vector<long> Begins(const std::vector<CPlaybackFile*>& files) const {
         std::vector<long> begins;
@@ -494,7 +502,7 @@ TEST_F(PlaybackRemoteTest, SearchesWaitUntilThePlayerAndTheDownloaderAreIdle) {
     EXPECT_EQ(log.States(), std::vector<int>{CObservablePlaybackRemote::StatePlayStart});
     EXPECT_NE(log.Data().front(), nullptr) << "the notifying thread";
 
-    EXPECT_FALSE(Find(remote, files));
+    EXPECT_FALSE(FindWithoutStepping(remote, files));
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorRefused));
     EXPECT_TRUE(files.empty());
     remote.StopPlayback();
@@ -502,7 +510,7 @@ TEST_F(PlaybackRemoteTest, SearchesWaitUntilThePlayerAndTheDownloaderAreIdle) {
     std::vector<CPlaybackFile*> all;
     ASSERT_TRUE(Find(remote, all));
     ASSERT_TRUE(WhileStepping([&]() { return remote.StartDownload(all, {}, {}); }));
-    EXPECT_FALSE(Find(remote, files));
+    EXPECT_FALSE(FindWithoutStepping(remote, files));
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorRefused));
     ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFinished) == 1; }));
     EXPECT_EQ(

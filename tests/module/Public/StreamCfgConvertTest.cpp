@@ -1,3 +1,7 @@
 #include "StreamCfgConvertCases.h"
 
 TEST(StreamCfgConvertTest, ConversionsAsTheProgramBuildsThem) { kelotest::ExpectStreamCfgConversionsOfThisBuild(); }
+
+#include "StreamEncodeTextCases.h"
+
+TEST(StreamCfgConvertTest, EncodingPageTablesAsTheProgramBuildsThem) { kelotest::ExpectStreamEncodeTextOfThisBuild(); }

@@ -95,6 +95,33 @@ TEST_F(NetSdkConfigTest, DefaultsDescribeTheDevice) {
     EXPECT_EQ(disks[8 + 4] | (disks[8 + 5] << 8), 1000) << "capacity of disk 0";
 }
 
+// A camera channel's image record: auto switch with the day window kept at
+// 06:00-18:00, and three sets that agree on a plain picture.
+TEST_F(NetSdkConfigTest, ACameraChannelsImageRecordIsBelievable) {
+    const LONG login = LoginNvr();
+    auto image = std::make_unique<NET_DVR_ISP_CAMERAPARAMCFG>();
+    ASSERT_TRUE(Read(login, 3255, 1, image.get()));
+    EXPECT_EQ(2012u, image->dwSize);
+    EXPECT_EQ(0, image->byWorkType);
+    EXPECT_EQ(6, image->struDayStartTime.byHour);
+    EXPECT_EQ(18, image->struDayEndTime.byHour);
+    for (const NET_DVR_ISP_PARAMSET* set : {&image->struCommonParam, &image->struDayParam, &image->struNightParam}) {
+        const NET_DVR_CAMERAPARAMCFG& p = set->struBase;
+        EXPECT_EQ((std::vector<int>{50, 50, 50, 50, 50, 50}),
+                  (std::vector<int>{p.byBrightness, p.byContrast, p.bySharpness, p.bySaturation, p.byHue, p.byGain}));
+        EXPECT_EQ(1, p.byWhiteBalanceMode) << "automatic white balance";
+        EXPECT_EQ(20000u, p.dwExposureUserSet);
+        EXPECT_EQ(0, p.byIrisMode) << "auto iris";
+        EXPECT_EQ(0, p.byWDREnabled);
+        EXPECT_EQ(2, p.byDayNightFilterType) << "automatic";
+        EXPECT_EQ(0, p.struBackLight.byBacklightMode);
+        EXPECT_EQ(1, p.byDigitalNoiseReductionEnable) << "normal";
+        EXPECT_EQ(50, p.byDigitalNoiseReductionLevel);
+        EXPECT_EQ(0, p.byPowerLineFrequencyMode) << "50 Hz";
+        EXPECT_EQ(2, p.bySceneMode) << "default";
+    }
+}
+
 TEST_F(NetSdkConfigTest, SizeOtherThanTheRecordsFailsWithParameterError) {
     const LONG login = LoginNvr();
     std::vector<uint8_t> buffer(200, 0);

@@ -7,6 +7,7 @@
 #include "simctl/SimBatchControl.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <string>
@@ -77,7 +78,7 @@ protected:
         if (!simctl::ReadBatchRecord("nvr", 3216, &cond, sizeof(cond), &record)) {
             return -1;
         }
-        return record[4];
+        return record[offsetof(Record, byRes)];
     }
     // Writes the values to the device's streams, behind the accessor's back.
     void Seed(std::vector<Cond> conds, std::vector<Record> records) {

@@ -309,8 +309,12 @@ TEST_F(AbilityDisplayTest, TheCameraImagePageIsMadeAndReportsItsHiddenRows) {
     auto* page = window->HostedPage<YKConfig::CCDParam>(EHostedPage::CCDParam);
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(page->parentWidget(), window->GetPageArea());
-    EXPECT_TRUE(Has(15, 15));
-    EXPECT_FALSE(Has(15, 16)) << "no ISP set: the page hides its ISP row";
+    EXPECT_TRUE(Has(15, 16)) << "the box camera's ISP set shows its row";
+    QList<int> hidden;
+    page->GetHidedRowList(hidden);
+    for (int row = 0; row <= 16; ++row) {
+        EXPECT_EQ(!hidden.contains(row), Has(15, row)) << "the tree shows what the page shows: " << row;
+    }
 
     simctl::FailCommand("cam-lobby", kIspRead, simctl::kAnyChannel, 23, 10);
     Open(kLobbyCamera);
@@ -322,6 +326,10 @@ TEST_F(AbilityDisplayTest, TheCameraImagePageIsMadeAndReportsItsHiddenRows) {
 TEST_F(AbilityDisplayTest, AOneEntryHostSeesTheCameraImagePageAtOnce) {
     auto* settings = YKConfig::CSingleton<YKConfig::ConfigFileManager>::Instance();
     settings->SetConfigItem({{3, 15}}, 1);
+    const char* withoutIsp =
+        "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>"
+        "<CameraRestoreSupport><Range>1</Range></CameraRestoreSupport></ChannelEntry></ChannelList></CAMERAPARA>";
+    simctl::SetAbilityAnswer("cam-lobby", 9, withoutIsp);
     CDeviceConfig* window = Open(kLobbyCamera);
     ASSERT_NE(nullptr, window);
     auto* page = window->HostedPage<YKConfig::CCDParam>(EHostedPage::CCDParam);
@@ -348,6 +356,7 @@ TEST_F(AbilityDisplayTest, AOneEntryHostSeesTheCameraImagePageAtOnce) {
         << "the one entry of another group keeps its page";
 
     settings->SetConfigItem({{3, 15}, {0, 0}}, 1);
+    simctl::SetAbilityAnswer("cam-lobby", 9, withoutIsp);
     Open(kLobbyCamera);
     EXPECT_EQ(3, m_window->HostedPage<YKConfig::CCDParam>(EHostedPage::CCDParam)->CurrentRow())
         << "a list of two shows its first entry as clicked, and nothing is brought forward";

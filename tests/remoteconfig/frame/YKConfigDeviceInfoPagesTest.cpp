@@ -140,7 +140,7 @@ TEST_F(DeviceInfoPagesTest, TheDemoRecorderIsShownAndBothCardsAreMeasuredSecondF
     EXPECT_EQ(W<QWidget>("m_pPageStatus"), CurrentPage());
     EXPECT_EQ("NR-8IP", W<QLineEdit>("m_plineEdit_DeviceType")->text().toStdString());
     EXPECT_EQ("0", W<QLineEdit>("m_plineEdit_ChannelNumber")->text().toStdString());
-    EXPECT_EQ("2", W<QLineEdit>("m_plineEdit_HDDNumber")->text().toStdString());
+    EXPECT_EQ("3", W<QLineEdit>("m_plineEdit_HDDNumber")->text().toStdString());
     EXPECT_EQ("4", W<QLineEdit>("m_plineEdit_AlarmInNumber")->text().toStdString());
     EXPECT_EQ("2", W<QLineEdit>("m_plineEdit_AlarmOutNumber")->text().toStdString());
     EXPECT_EQ("KS-NR8-20240001", W<QLineEdit>("m_plineEdit_SerialNumber")->text().toStdString());

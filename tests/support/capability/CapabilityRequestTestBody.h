@@ -703,7 +703,7 @@ TEST(CapabilityDemoDocuments, VideoPictureOfADemoCameraAndTheRecorder) {
               videopicdoc::Describe(capbuild::VideoPicAbility(docdescribe::SimFixture("videopic-camera.xml"))))
         << "emptied before the answer is parsed";
     EXPECT_EQ(document.channelNO, 1u);
-    EXPECT_EQ(document.osd.osdType.m_options, (std::vector<std::string>{"0", "1", "2", "4", "6", "7"}));
+    EXPECT_EQ(document.osd.osdType.m_options, (std::vector<std::string>{"0", "1", "2", "4", "6"}));
     EXPECT_TRUE(document.videoInputEffect.sharpness.m_bCapable);
     EXPECT_EQ(document.videoInputEffect.denoising.m_nMax, 100u);
     EXPECT_EQ(document.motionDetection.area.m_bCapable, kLibraryBuildRows) << "expert areas in the library only";

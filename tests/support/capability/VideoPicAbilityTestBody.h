@@ -265,8 +265,8 @@ TEST(VideoPicAbilityDocument, ReadsTheDemoFixtures) {
                                "off{objectAreaProportion(0..100) sensitivityLevel(0..100)} autoSwitch{" + day + "} "
                                "scheduleSwitch{" + day + " timeSchedule{beginTime[00:00,06:00,08:00] endTime[18:00,20:00,23:59]}}}";
     const std::string camera =
-        "C channelNO=1 osd{channelName{enabled=1} week{enabled=1} osdType[0,1,2,4,6,7] osdAttrib[1,2,3,4] "
-        "osdHourType[24Hour,12Hour] fontSize[16*16,32*32,48*48,adaptive]} motionDetection{" + grid +
+        "C channelNO=1 osd{channelName{enabled=1} week{enabled=1} osdType[0,1,2,4,6] osdAttrib[1,2,3,4] "
+        "osdHourType[24Hour,12Hour] fontSize[16*16,32*32,48*48,64*64,adaptive]} motionDetection{" + grid +
         (kLibraryBuildRows ? expert : "") + " sensitivityLevel(0..5)" +
         (kLibraryBuildRows ? " normalSensitivity{level(1..6) step=1 offStatus=1}" : "") +
         " alarmTime=8 alarmHandleType[center,audio,picture,monitor,uploadftp,wirelesslight]" +

@@ -240,6 +240,9 @@ protected:
     int AnswerDialog(QDialog& dialog) {
         if (auto* box = dynamic_cast<YKConfig::CWarnDlg*>(&dialog)) {
             m_events.push_back("? " + box->TextBrowser()->toPlainText().toStdString());
+            if (m_whileAsked) {
+                m_whileAsked(m_events.back());
+            }
             if (m_answers.empty()) {
                 return 0;
             }
@@ -260,6 +263,9 @@ protected:
     std::vector<std::string> m_events;
     std::deque<int> m_answers;
     std::function<int(QDialog&)> m_dialogAnswer;
+    // Runs while a confirmation is open, before it is answered, with its
+    // event: for what a test checks that the question must not change.
+    std::function<void(const std::string&)> m_whileAsked;
     std::unique_ptr<YKConfig::CModalSeam::ScopedHooks> m_hooks;
     std::vector<std::pair<YKConfig::EHostedPage, PageFactory>> m_swapped;
 };

@@ -34,6 +34,7 @@
 #include "event/CEventMotionConfig.h"
 #include "event/ChannelListRules.h"
 #include "preview/CStreamConfig.h"
+#include "preview/CStreamPreviewWnd.h"
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "request/CCapabilityApp.h"
@@ -333,10 +334,14 @@ TEST_F(ChannelHostTest, PagesWithoutVideoStopThePreviewAndTheOthersKeepIt) {
         kelotest::GuiCallWhileStepping([&] { Previews().PlayStart(m_handle, &area); });
         ASSERT_TRUE(Playing(area));
         ASSERT_TRUE(host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind)));
-        // The ROI page takes the video itself: into its own area, or, as on
-        // this recorder without ROI, it stops it.
+        // The OSD and ROI pages take the video themselves: into their own
+        // areas, or, as the ROI page on this recorder without ROI, they stop
+        // it. A page with video of its own may take the preview into its
+        // frame, where it keeps playing.
         const bool stops = kind == 3 || kind == 5 || kind == 6 || kind == 7 || kind == 12;
-        EXPECT_EQ(!stops, Playing(area));
+        YKConfig::CStreamPreviewWnd* preview = Previews().GetPreWndByHandle(m_handle);
+        ASSERT_NE(nullptr, preview);
+        EXPECT_EQ(!stops, preview->IsPlaying());
         EXPECT_EQ(33, Previews().GetChannelNo(m_handle));
     }
 

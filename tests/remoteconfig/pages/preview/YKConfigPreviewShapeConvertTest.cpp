@@ -289,9 +289,11 @@ TEST(PreviewShapeConvert, BacklightRegionAndLogoRecords) {
     m.SetPreviewSize(0);
     m.InitBackLightArea(Coords(10, 20, 110, 220));
     Bytes<NET_DVR_BACKLIGHT> back;
+    std::memset(back.raw(), 0x5A, 4);
     m.GetBackLightPlace(*back.rec);
-    EXPECT_EQ((std::vector<uint32_t>{back.Get32(0), back.Get32(4), back.Get32(8), back.Get32(12)}),
+    EXPECT_EQ((std::vector<uint32_t>{back.Get32(4), back.Get32(8), back.Get32(12), back.Get32(16)}),
               (std::vector<uint32_t>{20, 40, 220, 440}));
+    EXPECT_EQ(back.Get32(0), 0x5A5A5A5Au) << "the mode and level before the area stay";
     m.SetBackLightWholeArea(240);
     EXPECT_EQ(CoordsOf(m.Rect(0)), (std::vector<int>{0, 0, 352, 240}));
     EXPECT_EQ(m.Selected(), 0);

@@ -1,0 +1,41 @@
+#ifndef YK_CONFIG_PAGES_STORAGE_CHARDDISKBASEINFO_H
+#define YK_CONFIG_PAGES_STORAGE_CHARDDISKBASEINFO_H
+
+#include <QObject>
+#include <QString>
+
+#include "XRNetSDK.h"
+
+class QWidget;
+
+namespace YKConfig {
+
+class CDevConfigUnify;
+
+// The disk list and the work state of a device read together; a read that
+// failed leaves its record out, and only both failing is told.
+class CHardDiskBaseInfo : public QObject {
+    Q_OBJECT
+
+public:
+    CHardDiskBaseInfo(CDevConfigUnify* hub, QWidget* parent);
+
+    // False, with one box of both failures, when neither could be read.
+    bool GetInfo(int refresh);
+    // Copies out what was read; true when at least one was.
+    bool GetDetailInfo(NET_DVR_HDCFG* disks, NET_DVR_WORKSTATE_V30* state) const;
+    // The total capacity in GB, -1 when nothing was read.
+    float GetSpace() const;
+
+private:
+    CDevConfigUnify* m_pHub = nullptr;
+    QWidget* m_pParent = nullptr;
+    NET_DVR_HDCFG m_disks;
+    NET_DVR_WORKSTATE_V30 m_state;
+    bool m_bDisksValid = false;
+    bool m_bStateValid = false;
+};
+
+}  // namespace YKConfig
+
+#endif

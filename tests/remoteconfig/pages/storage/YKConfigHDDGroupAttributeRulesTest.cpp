@@ -1,0 +1,121 @@
+// The disk group sub-page's rules on byte fixtures: the group record and the
+// IP channel parameters laid at their stated offsets.
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "XRNetSDK.h"
+#include "storage/CHDDGroupAttributeRules.h"
+
+namespace {
+
+using YKConfig::CHDDGroupAttributeRules;
+using Rules = CHDDGroupAttributeRules;
+
+// A group record: slot s's number at 12 + 2,116 s and its channel list of
+// 32-bit entries from 16 + 2,116 s, free entries -1.
+NET_DVR_HDGROUP_CFG_V40 GroupBytes(uint32_t count, const std::vector<uint32_t>& numbers,
+                                   const std::vector<std::vector<int32_t>>& lists) {
+    std::vector<uint8_t> bytes(sizeof(NET_DVR_HDGROUP_CFG_V40), 0);
+    std::memcpy(&bytes[8], &count, 4);
+    for (size_t slot = 0; slot < 16; ++slot) {
+        const size_t at = 12 + 2116 * slot;
+        const uint32_t number = slot < numbers.size() ? numbers[slot] : 0;
+        std::memcpy(&bytes[at], &number, 4);
+        for (size_t entry = 0; entry < 512; ++entry) {
+            const int32_t channel = slot < lists.size() && entry < lists[slot].size() ? lists[slot][entry] : -1;
+            std::memcpy(&bytes[at + 4 + 4 * entry], &channel, 4);
+        }
+    }
+    NET_DVR_HDGROUP_CFG_V40 record;
+    std::memcpy(&record, bytes.data(), sizeof(record));
+    return record;
+}
+
+std::vector<int32_t> ListBytes(const NET_DVR_HDGROUP_CFG_V40& record, size_t slot, size_t entries) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    std::vector<int32_t> list(entries);
+    std::memcpy(list.data(), bytes + 16 + 2116 * slot, 4 * entries);
+    return list;
+}
+
+TEST(HDDGroupAttributeRulesTest, GroupsOfferedAndTheSlotShownFirst) {
+    const struct {
+        const char* what;
+        uint32_t count;
+        std::vector<uint32_t> numbers;
+        std::vector<int> itemSlots;
+        std::vector<const char*> texts;
+        int first;
+    } cases[] = {
+        {"two groups", 2, {1, 2}, {0, 1}, {"HDD Group 01", "HDD Group 02"}, 0},
+        {"an empty slot between used ones", 2, {3, 0, 12}, {0, 2}, {"HDD Group 03", "HDD Group 12"}, 0},
+        {"slot 0 empty: the first shown group's slot", 2, {0, 4, 5}, {1, 2}, {"HDD Group 04", "HDD Group 05"}, 1},
+        {"no group reported", 0, {}, {}, {}, -1},
+        {"a count without numbers", 3, {}, {}, {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NET_DVR_HDGROUP_CFG_V40 groups = GroupBytes(c.count, c.numbers, {});
+        const std::vector<Rules::SGroupItem> items = Rules::GroupItems(groups);
+        ASSERT_EQ(c.itemSlots.size(), items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(c.itemSlots[i], items[i].slot);
+            EXPECT_EQ(QString::fromLatin1(c.texts[i]), items[i].text);
+        }
+        EXPECT_EQ(c.first, Rules::FirstSlot(groups));
+    }
+}
+
+TEST(HDDGroupAttributeRulesTest, CamerasListedByTheirNumbersWithTheChannelIndexStored) {
+    std::vector<uint8_t> bytes(sizeof(NET_DVR_IPPARACFG_V40), 0);
+    const int32_t start = 33;
+    std::memcpy(&bytes[16], &start, 4);
+    bytes[19033 + 496 * 0] = 1;   // IP slot 1 bound
+    bytes[19033 + 496 * 5] = 2;   // IP slot 6 bound
+    bytes[19032 + 496 * 3] = 1;   // slot 4 only enabled, not bound
+    NET_DVR_IPPARACFG_V40 ip;
+    std::memcpy(&ip, bytes.data(), sizeof(ip));
+
+    const std::vector<Rules::SCameraRow> rows = Rules::CameraRows(2, ip);
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ("Camera 01", rows[0].text);
+    EXPECT_EQ(0, rows[0].index);
+    EXPECT_EQ("Camera 02", rows[1].text);
+    EXPECT_EQ("IP Camera 01", rows[2].text) << "named by the IP slot";
+    EXPECT_EQ(32, rows[2].index) << "stored as the start channel";
+    EXPECT_EQ("IP Camera 06", rows[3].text);
+    EXPECT_EQ(37, rows[3].index);
+}
+
+TEST(HDDGroupAttributeRulesTest, TicksFromAListAndBackKeepingWhatTheTableCannotShow) {
+    // Slot 1's list: channels 33, 65 and 1, then the end; 7 lies past it.
+    NET_DVR_HDGROUP_CFG_V40 groups = GroupBytes(2, {1, 2}, {{2}, {33, 65, 1, -1, 7}});
+    EXPECT_TRUE(Rules::Ticked(groups, 1, 32));
+    EXPECT_TRUE(Rules::Ticked(groups, 1, 0));
+    EXPECT_FALSE(Rules::Ticked(groups, 1, 6)) << "past the list's end";
+    EXPECT_FALSE(Rules::Ticked(groups, 1, 64)) << "index 64 is never loaded";
+    EXPECT_FALSE(Rules::Ticked(groups, 0, 32)) << "another group";
+    EXPECT_FALSE(Rules::Ticked(groups, 16, 0)) << "no such slot";
+
+    Rules::Collect(groups, 1, {{0, false}, {32, true}, {5, true}, {64, true}, {70, true}});
+    EXPECT_EQ((std::vector<int32_t>{33, 6, 65, -1, -1}), ListBytes(groups, 1, 5))
+        << "the ticked rows in order, then channel 65 kept; rows of index 64 and more are not saved";
+    EXPECT_EQ((std::vector<int32_t>{2, -1}), ListBytes(groups, 0, 2)) << "other groups untouched";
+
+    // A list full of channels the table cannot show stays a list of 512.
+    std::vector<int32_t> full(512);
+    for (int i = 0; i < 512; ++i) {
+        full[i] = 65 + i % 400;
+    }
+    NET_DVR_HDGROUP_CFG_V40 crowded = GroupBytes(1, {1}, {full});
+    Rules::Collect(crowded, 0, {{3, true}});
+    const std::vector<int32_t> after = ListBytes(crowded, 0, 512);
+    EXPECT_EQ(4, after[0]);
+    EXPECT_EQ(65, after[1]);
+    EXPECT_EQ(full[510], after[511]) << "the last kept entry that fits";
+    EXPECT_EQ(0u, crowded.struHDGroupAttr[1].dwHDGroupNo) << "nothing written past the slot";
+}
+
+}  // namespace

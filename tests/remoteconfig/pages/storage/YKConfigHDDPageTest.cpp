@@ -1,0 +1,915 @@
+// The disk page of the device configuration window on the simulated demo
+// recorder, used as an operator uses it: rows ticked in the table, boxes
+// answered through the modal seam, the format run driven by stepping the
+// held clock a second at a time.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+#include "CDevConfigUnify.h"
+#include "Zul.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Table/CTableView.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DevicePageSteps.h"
+#include "simctl/SimDeviceControl.h"
+#include "simctl/SimTransferControl.h"
+#include "storage/CHDDAttribute.h"
+#include "storage/CHDDConfigGeneral.h"
+#include "storage/CHDDGroupAttribute.h"
+#include "YKConfigPageHelper.h"
+#include "xrnetsdk/NetSdkCore.h"
+
+namespace ykremwindow {
+namespace hddpage {
+
+using YKConfig::CHDDAttribute;
+using YKConfig::CHDDConfigGeneral;
+using YKConfig::CTableView;
+using YKConfig::CTimerFactory;
+using YKConfig::EHostedPage;
+
+const uint32_t kDiskListGet = 6122;
+const uint32_t kDiskListSet = 6123;
+const uint32_t kGroupsGet = 6192;
+const uint32_t kGroupsSet = 6193;
+const uint32_t kDeviceGet = 1100;
+const uint32_t kSleepGet = 6170;
+const uint32_t kSleepSet = 6171;
+
+class HDDPageTest : public DeviceConfigWindowFixture {
+protected:
+    void TearDown() override {
+        DeviceConfigWindowFixture::TearDown();
+        ZUL_Clock_UseReal();
+    }
+    // The window on the held clock, so that the page's poll timer fires only
+    // when the test steps it.
+    CHDDConfigGeneral* OpenPage(const char* address = kDemoRecorder) {
+        if (Open(address) == nullptr) {
+            return nullptr;
+        }
+        ZUL_Clock_SetManual(ZUL_GetWallTime());
+        EXPECT_EQ(TRUE, m_window->ChangePageToHDD_General());
+        m_page = m_window->HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral);
+        return m_page;
+    }
+    CTableView* Table() const { return Field<CTableView>(m_page, "m_pHDDTreeView"); }
+    QPushButton* Button(const char* name) const { return Field<QPushButton>(m_page, name); }
+    // A click on a cell, as the table reports it; column 0 ticks or clears.
+    void ClickCell(int row, int column, bool tick) {
+        CTableView* table = Table();
+        if (column == 0) {
+            table->SetCheckState(row, 0, tick);
+        }
+        const QModelIndex index = table->model()->index(row, column);
+        table->setCurrentIndex(index);
+        emit table->clicked(index);
+    }
+    // Steps the clock a second at a time until the run ended or the bound.
+    void StepFormat(int seconds) {
+        for (int second = 0; second < seconds && m_page->Formatting(); ++second) {
+            simctl::WaitIdle();
+            CTimerFactory::AdvanceClock(1000);
+            QCoreApplication::processEvents();
+        }
+    }
+    static NET_DVR_HDCFG DiskList() {
+        const std::vector<uint8_t> block = DeviceBlock(kDiskListGet);
+        NET_DVR_HDCFG record{};
+        std::memcpy(&record, block.data(), std::min(block.size(), sizeof(record)));
+        return record;
+    }
+
+    static NET_DVR_HDGROUP_CFG_V40 HubGroups(YKConfig::CDevConfigUnify* hub, int refresh = 0) {
+        NET_DVR_HDGROUP_CFG_V40 groups;
+        std::memset(&groups, 0, sizeof(groups));
+        EXPECT_NE(0, hub->GetConfig(89, 0, &groups, refresh));
+        return groups;
+    }
+    // The demo recorder's disk list with these groups, one disk each, and
+    // as many disks as groups; disks past its own three are copies of its
+    // first.
+    static void LayDiskGroups(const char* id, const std::vector<uint32_t>& groups) {
+        std::vector<uint8_t> block = DeviceBlock(kDiskListGet, id);
+        const uint32_t count = static_cast<uint32_t>(groups.size());
+        std::memcpy(&block[4], &count, 4);
+        for (uint32_t i = 0; i < count; ++i) {
+            const size_t at = 8 + 144 * i;
+            if (i >= 3) {
+                std::memcpy(&block[at], &block[8], 144);
+            }
+            std::memcpy(&block[at], &i, 4);
+            std::memcpy(&block[at + 20], &groups[i], 4);
+        }
+        ASSERT_TRUE(simctl::WriteDeviceConfig(id, kDiskListGet, -1, block));
+    }
+    // A group record with these numbers in its first slots; each slot's
+    // channel bytes carry 0x10 plus the slot, so moves show.
+    static void LayGroups(const char* id, const std::vector<uint32_t>& numbers, uint32_t count) {
+        NET_DVR_HDGROUP_CFG_V40 groups;
+        std::memset(&groups, 0, sizeof(groups));
+        groups.dwSize = sizeof(groups);
+        groups.dwHDGroupCount = count;
+        for (size_t slot = 0; slot < 16; ++slot) {
+            groups.struHDGroupAttr[slot].dwHDGroupNo = slot < numbers.size() ? numbers[slot] : 0;
+            std::memset(groups.struHDGroupAttr[slot].byHDGroupChans, static_cast<int>(0x10 + slot),
+                        sizeof(groups.struHDGroupAttr[slot].byHDGroupChans));
+        }
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&groups);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(id, kGroupsGet, -1, std::vector<uint8_t>(bytes, bytes + sizeof(groups))));
+    }
+    // The attribute dialog answered with this group, and Apply.
+    void ChooseGroup(uint32_t group) {
+        m_dialogAnswer = [this, group](QDialog& dialog) {
+            auto* attribute = dynamic_cast<CHDDAttribute*>(&dialog);
+            if (attribute == nullptr) {
+                return 0;
+            }
+            m_events.push_back("attribute " + dialog.windowTitle().toStdString());
+            auto* groups = Field<QComboBox>(attribute, "m_pcomboBoxGroup");
+            groups->setCurrentIndex(groups->findData(group));
+            attribute->SaveHDDAttribute();
+            return attribute->result();
+        };
+    }
+    // A copy of the demo recorder of another device type.
+    static void AddRecorderOfType(const char* id, const char* address, int type) {
+        AddDemoRecorderCopy({{QStringLiteral("id"), QLatin1String(id)},
+                             {QStringLiteral("address"), QLatin1String(address)},
+                             {QStringLiteral("serial"), QStringLiteral("KS-NR8-2024") + QLatin1String(id)},
+                             {QStringLiteral("deviceType"), type}});
+    }
+
+    CHDDConfigGeneral* m_page = nullptr;
+};
+
+TEST_F(HDDPageTest, TheDemoRecordersDisksAndWhatItOffers) {
+    ASSERT_NE(nullptr, OpenPage());
+    EXPECT_EQ("Configure HDD parameters.", Header());
+    EXPECT_TRUE(TakeEvents().empty());
+    CTableView* table = Table();
+    ASSERT_EQ(3, table->GetRowCount());
+    EXPECT_EQ(QStringLiteral("3"), table->GetText(2, 0));
+    EXPECT_EQ(QStringLiteral("953869"), table->GetText(2, 2));
+    EXPECT_EQ(QStringLiteral("Unloaded"), table->GetText(2, 4));
+    EXPECT_EQ(QStringLiteral("ESATA"), table->GetText(2, 5));
+    EXPECT_EQ(QStringLiteral("Group01"), table->GetText(0, 6));
+    EXPECT_TRUE(table->isColumnHidden(1));
+    EXPECT_FALSE(table->isColumnHidden(6));
+    EXPECT_TRUE(table->isColumnHidden(8)) << "recycling only on type 203";
+
+    EXPECT_FALSE(Button("m_pHDDModBtn")->isHidden());
+    EXPECT_FALSE(Button("m_pHDDDeleteBtn")->isHidden());
+    EXPECT_FALSE(Button("m_pHDDDeleteBtn")->isEnabled()) << "no status-14 row";
+    EXPECT_FALSE(Button("m_pMountBtn")->isHidden());
+    EXPECT_FALSE(Button("m_pSATASASConfigBtn")->isHidden()) << "one eSATA port";
+    EXPECT_FALSE(Field<QCheckBox>(m_page, "m_pcheckBoxSleeping")->isHidden());
+    EXPECT_FALSE(Button("m_pLogBackupBtn")->isHidden());
+    auto* modes = Field<QComboBox>(m_page, "m_pHDDModeComboBox");
+    ASSERT_EQ(3, modes->count());
+    EXPECT_EQ(QStringLiteral("DiskGroup"), modes->itemText(0));
+    EXPECT_TRUE(modes->isEnabled());
+
+    // Ticks drive the buttons; a click elsewhere in the row changes nothing.
+    EXPECT_FALSE(Button("m_pHDDFromatBtn")->isEnabled());
+    ClickCell(2, 0, true);
+    ClickCell(0, 0, true);
+    EXPECT_TRUE(Button("m_pMountBtn")->isEnabled());
+    EXPECT_FALSE(Button("m_pUnmountBtn")->isEnabled());
+    EXPECT_TRUE(Button("m_pHDDFromatBtn")->isEnabled());
+    EXPECT_TRUE(Button("m_pHDDModBtn")->isEnabled());
+    {
+        // The ticks go without the table telling anyone.
+        const QSignalBlocker quiet(Table()->model());
+        Table()->SetCheckState(2, 0, false);
+        Table()->SetCheckState(0, 0, false);
+    }
+    ClickCell(1, 3, false);
+    EXPECT_TRUE(Button("m_pMountBtn")->isEnabled()) << "a click outside column 0";
+    EXPECT_TRUE(Button("m_pHDDFromatBtn")->isEnabled());
+
+    // Update All asks the device again.
+    simctl::ClearCallLog();
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_EQ(1u, CallsOf("NET_DVR_GetDVRWorkState_V30"));
+    bool diskRead = false;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        diskRead = diskRead || (call.function == "NET_DVR_GetDVRConfig" &&
+                                call.detail.find("command=" + std::to_string(kDiskListGet) + " ") != std::string::npos);
+    }
+    EXPECT_TRUE(diskRead);
+    EXPECT_FALSE(Button("m_pHDDFromatBtn")->isEnabled()) << "the ticks are gone";
+}
+
+TEST_F(HDDPageTest, FormattingATickedDiskLeavesItEmptyOnTheDevice) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    simctl::ClearCallLog();
+    Button("m_pHDDFromatBtn")->setEnabled(true);
+    Button("m_pHDDFromatBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"? Please select one disk at least."}), TakeEvents());
+    ClickCell(1, 0, true);
+    Button("m_pHDDFromatBtn")->click();  // declined
+    EXPECT_EQ((std::vector<std::string>{"? Are you sure you want to format selected HDD?"}), TakeEvents());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_FormatDisk"));
+
+    ASSERT_LT(DiskList().struHDInfo[1].dwFreeSpace, DiskList().struHDInfo[0].dwCapacity + 1);
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk"));
+    EXPECT_TRUE(m_page->Formatting());
+    EXPECT_FALSE(m_page->isEnabled());
+    EXPECT_FALSE(m_window->GetTreeView()->isEnabled());
+    StepFormat(5);
+    EXPECT_EQ(QStringLiteral("Formatting HDD 2"), Field<QLabel>(m_page, "m_plabelFormatHDDNum")->text());
+    StepFormat(20);
+    EXPECT_FALSE(m_page->Formatting());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ("Information: HDD formatting succeed.", events[1]);
+    EXPECT_TRUE(m_page->isEnabled());
+    EXPECT_TRUE(m_window->GetTreeView()->isEnabled());
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+    const NET_DVR_HDCFG disks = DiskList();
+    EXPECT_EQ(disks.struHDInfo[1].dwCapacity, disks.struHDInfo[1].dwFreeSpace) << "disk 2 reads empty";
+    EXPECT_EQ(QString::number(disks.struHDInfo[1].dwCapacity), Table()->GetText(1, 3)) << "the table refreshed";
+}
+
+TEST_F(HDDPageTest, AFailedDiskIsReportedAfterTheOthersRan) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_TRUE(simctl::SetFormatScript(kDemoRecorderId, 0, {{10, 0}, {30, 2}}));
+    ClickCell(0, 0, true);
+    ClickCell(1, 0, true);
+    m_answers = {1};
+    simctl::ClearCallLog();
+    Button("m_pHDDFromatBtn")->click();
+    StepFormat(40);
+    EXPECT_EQ(2u, CallsOf("NET_DVR_FormatDisk")) << "the second disk is formatted all the same";
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ("Information: Hard disk 1  formatting failed!(Formatting exception)", events[1]);
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+}
+
+TEST_F(HDDPageTest, ADeviceThatStopsAnsweringFailsItsDiskAfterThirtySeconds) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_TRUE(simctl::SetFormatScript(kDemoRecorderId, 1, {{10, 0, true}}));
+    ClickCell(1, 0, true);
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    StepFormat(29);
+    EXPECT_TRUE(m_page->Formatting()) << "still polling at 29 s";
+    StepFormat(1);
+    EXPECT_FALSE(m_page->Formatting()) << "the disk failed at 30 s";
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Information: Hard disk 2  formatting failed!(")) << events[1];
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+    EXPECT_TRUE(m_page->isEnabled());
+}
+
+TEST_F(HDDPageTest, ClosingTheWindowMidRunClosesTheFormatHandle) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ClickCell(0, 0, true);
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    StepFormat(2);
+    ASSERT_EQ(1, simctl::OpenFormatHandles());
+    simctl::ClearCallLog();
+    m_window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+    EXPECT_EQ(1u, CallsOf("NET_DVR_CloseFormatHandle"));
+}
+
+TEST_F(HDDPageTest, ModifyPutsTheDiskIntoItsGroupAndRepairsTheGroupsInTheHubOnly) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    m_dialogAnswer = [this](QDialog& dialog) {
+        auto* attribute = dynamic_cast<CHDDAttribute*>(&dialog);
+        if (attribute == nullptr) {
+            return 0;
+        }
+        m_events.push_back("attribute " + dialog.windowTitle().toStdString());
+        auto* groups = Field<QComboBox>(attribute, "m_pcomboBoxGroup");
+        groups->setCurrentIndex(groups->findData(2));
+        attribute->SaveHDDAttribute();
+        return attribute->result();
+    };
+    ClickCell(0, 2, false);
+    ASSERT_TRUE(Button("m_pHDDModBtn")->isEnabled());
+    simctl::ClearCallLog();
+    Button("m_pHDDModBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"attribute HDD Attribute Settings"}), TakeEvents());
+    EXPECT_EQ(1u, SetCalls(kDiskListSet));
+    EXPECT_EQ(0u, SetCalls(kGroupsSet)) << "the group table stays in the hub";
+    EXPECT_EQ(2u, DiskList().struHDInfo[0].dwHdGroup) << "the device's block holds group 2";
+    EXPECT_EQ(QStringLiteral("Group02"), Table()->GetText(0, 6));
+    EXPECT_FALSE(Button("m_pHDDModBtn")->isEnabled());
+
+    NET_DVR_HDGROUP_CFG_V40 groups{};
+    ASSERT_NE(0, m_window->GetDevConfigUnify()->GetConfig(89, 0, &groups, 0));
+    EXPECT_EQ(2u, groups.dwHDGroupCount);
+    EXPECT_EQ(1u, groups.struHDGroupAttr[0].dwHDGroupNo);
+    EXPECT_EQ(2u, groups.struHDGroupAttr[1].dwHDGroupNo);
+}
+
+TEST_F(HDDPageTest, DeletingInvalidDisksRefreshesTheTable) {
+    std::vector<uint8_t> block = DeviceBlock(kDiskListGet);
+    const uint32_t missing = 14;
+    std::memcpy(&block[8 + 144 * 2 + 12], &missing, 4);
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDiskListGet, -1, block));
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_TRUE(Button("m_pHDDDeleteBtn")->isEnabled()) << "a status-14 row";
+
+    simctl::FailNextCall("NET_DVR_RemoteControl", NET_DVR_NETWORK_FAIL_CONNECT);
+    Button("m_pHDDDeleteBtn")->click();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Delete invalid disks failed.")) << events[0];
+    EXPECT_EQ(3, Table()->GetRowCount());
+
+    Button("m_pHDDDeleteBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"Information: Delete invalid disks successful."}), TakeEvents());
+    EXPECT_EQ(2, Table()->GetRowCount());
+    EXPECT_FALSE(Button("m_pHDDDeleteBtn")->isEnabled());
+}
+
+TEST_F(HDDPageTest, SleepIsAskedAndADeclineOrFailurePutsTheBoxBack) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    auto* sleeping = Field<QCheckBox>(m_page, "m_pcheckBoxSleeping");
+    const bool before = sleeping->isChecked();
+    simctl::ClearCallLog();
+    sleeping->click();
+    EXPECT_EQ((std::vector<std::string>{"? Are you sure to change sleeping status?"}), TakeEvents());
+    EXPECT_EQ(before, sleeping->isChecked());
+    EXPECT_EQ(0u, SetCalls(kSleepSet));
+
+    m_answers = {1};
+    simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kSleepSet);
+    sleeping->click();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Error: Save ")) << events[1];
+    EXPECT_EQ(before, sleeping->isChecked());
+
+    m_answers = {1};
+    sleeping->click();
+    EXPECT_EQ(1u, TakeEvents().size());
+    EXPECT_NE(before, sleeping->isChecked());
+    EXPECT_EQ(before ? 0 : 1, DeviceBlock(kSleepGet)[4]);
+}
+
+TEST_F(HDDPageTest, BothReadsFailingShowOneBoxAndDisableThePage) {
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kDiskListGet);
+    simctl::FailNextCall("NET_DVR_GetDVRWorkState_V30", NET_DVR_NETWORK_FAIL_CONNECT);
+    EXPECT_EQ(TRUE, m_window->ChangePageToHDD_General());
+    m_page = m_window->HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral);
+    ASSERT_NE(nullptr, m_page);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("hard disk")) << events[0];
+    EXPECT_NE(std::string::npos, events[0].find("device work state")) << events[0];
+    EXPECT_FALSE(m_page->isEnabled());
+}
+
+TEST_F(HDDPageTest, TheRaidGateTellsWhyTheAdapterCannotBeRead) {
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, 1134);
+    EXPECT_EQ(0, YKConfig::IsSupportRaid(QStringLiteral("device"), m_window, m_window->GetDevConfigUnify(), 2201));
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: Failed to get the information of RAID adapter!")) << events[0];
+    EXPECT_EQ(1, YKConfig::IsSupportRaid(QString(), m_window, m_window->GetDevConfigUnify(), 2201));
+}
+
+TEST_F(HDDPageTest, OneFailingReadIsSilentAndTheTableComesFromTheOther) {
+    const struct {
+        const char* what;
+        const char* function;
+        int64_t command;
+        int rows;
+        bool fromDiskList;
+    } cases[] = {
+        {"the work state unreadable", "NET_DVR_GetDVRWorkState_V30", simctl::kAnyCall, 3, true},
+        {"the disk list unreadable", "NET_DVR_GetDVRConfig", kDiskListGet, 3, false},
+        {"no disk in the list", nullptr, 0, 3, false},
+    };
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.function != nullptr) {
+            simctl::FailNextCall(c.function, NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
+        } else {
+            LayDiskGroups(kDemoRecorderId, {});
+        }
+        Button("m_pBtnUpateAll")->click();
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_TRUE(m_page->isEnabled());
+        CTableView* table = Table();
+        ASSERT_EQ(c.rows, table->GetRowCount());
+        for (int column : {5, 6, 7}) {
+            EXPECT_EQ(!c.fromDiskList, table->isColumnHidden(column)) << column;
+        }
+        EXPECT_FALSE(table->isColumnHidden(2));
+        // Work-state rows are numbered by their place among the disks, with
+        // the work state's own texts.
+        EXPECT_EQ(QStringLiteral("3"), table->GetText(2, 0));
+        EXPECT_EQ(QStringLiteral("953869"), table->GetText(2, 2));
+        if (!c.fromDiskList) {
+            EXPECT_NE(QStringLiteral("Unloaded"), table->GetText(2, 4));
+            EXPECT_FALSE(Field<QComboBox>(m_page, "m_pHDDModeComboBox")->isEnabled()) << "no disk, no mode change";
+        }
+    }
+}
+
+TEST_F(HDDPageTest, TheDevicesRecordsSetTheSleepBoxAndTheStorageMode) {
+    std::vector<uint8_t> sleep = DeviceBlock(kSleepGet);
+    sleep[4] = 1;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kSleepGet, -1, sleep));
+    std::vector<uint8_t> device = DeviceBlock(kDeviceGet);
+    device[136] = 2;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceGet, -1, device));
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    EXPECT_TRUE(Field<QCheckBox>(m_page, "m_pcheckBoxSleeping")->isChecked());
+    auto* modes = Field<QComboBox>(m_page, "m_pHDDModeComboBox");
+    EXPECT_EQ(2, modes->currentData().toInt()) << "draw frame";
+
+    device[136] = 7;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceGet, -1, device));
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_EQ(0, modes->currentIndex()) << "a mode byte no item has selects the first";
+    EXPECT_TRUE(TakeEvents().empty()) << "filling the box runs none of its slots";
+}
+
+TEST_F(HDDPageTest, ADeviceOfferingNoStorageModeShowsNoModeArea) {
+    simctl::SetAbilityAnswer(kDemoRecorderId, 1,
+                             "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
+                             "</HardwareCapability><SoftwareCapability><NotSupportDiskQuota>1</NotSupportDiskQuota>"
+                             "</SoftwareCapability></BasicCapability>");
+    ASSERT_NE(nullptr, OpenPage());
+    EXPECT_TRUE(Field<QComboBox>(m_page, "m_pHDDModeComboBox")->isHidden());
+    EXPECT_TRUE(Field<QLabel>(m_page, "m_pLabelStorageMode")->isHidden());
+    EXPECT_TRUE(Field<QWidget>(m_page, "m_pHDDModeStackedWidget")->isHidden());
+    EXPECT_TRUE(Button("m_pHDDDeleteBtn")->isHidden());
+    EXPECT_TRUE(Button("m_pMountBtn")->isHidden());
+    EXPECT_TRUE(Button("m_pSATASASConfigBtn")->isHidden());
+    EXPECT_EQ(3, Table()->GetRowCount());
+}
+
+TEST_F(HDDPageTest, AStartRefusedAsNotSupportedEndsTheRunAtOnce) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ClickCell(0, 0, true);
+    ClickCell(1, 0, true);
+    QSignalSpy formatting(m_page, &CHDDConfigGeneral::SignalFormatHDD);
+    simctl::FailNextCall("NET_DVR_FormatDisk", 23);
+    simctl::ClearCallLog();
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk")) << "the second disk is not formatted";
+    EXPECT_FALSE(m_page->Formatting());
+    EXPECT_TRUE(m_page->isEnabled());
+    EXPECT_TRUE(Button("m_pHDDFromatBtn")->isEnabled());
+    EXPECT_TRUE(m_window->GetTreeView()->isEnabled());
+    ASSERT_EQ(1, formatting.count());
+    EXPECT_FALSE(formatting.at(0).at(0).toBool());
+    StepFormat(3);
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk"));
+    EXPECT_EQ(0, simctl::OpenFormatHandles());
+}
+
+TEST_F(HDDPageTest, AnotherStartFailureCostsOneTickAndAReportLine) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ClickCell(0, 0, true);
+    ClickCell(1, 0, true);
+    simctl::FailNextCall("NET_DVR_FormatDisk", NET_DVR_NETWORK_FAIL_CONNECT);
+    simctl::ClearCallLog();
+    m_answers = {1};
+    Button("m_pHDDFromatBtn")->click();
+    EXPECT_EQ(1u, CallsOf("NET_DVR_FormatDisk"));
+    EXPECT_TRUE(m_page->Formatting()) << "the run goes on";
+    simctl::WaitIdle();
+    CTimerFactory::AdvanceClock(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2u, CallsOf("NET_DVR_FormatDisk")) << "the first tick passes over the failed disk";
+    StepFormat(20);
+    EXPECT_FALSE(m_page->Formatting());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    const std::string line = "Information: Hard disk 1  formatting failed!";
+    EXPECT_EQ(0u, events[1].find(line)) << events[1];
+    EXPECT_GT(events[1].size(), line.size()) << "the library's error text follows";
+    EXPECT_EQ(std::string::npos, events[1].find("Hard disk 2")) << events[1];
+    EXPECT_EQ(DiskList().struHDInfo[1].dwCapacity, DiskList().struHDInfo[1].dwFreeSpace);
+}
+
+TEST_F(HDDPageTest, AllDoneOnADeviceThatNeedsARebootAsksWithoutRefreshing) {
+    AddRecorderOfType("nvr202", "192.0.2.171", 202);
+    ASSERT_NE(nullptr, OpenPage("192.0.2.171"));
+    TakeEvents();
+    EXPECT_TRUE(Button("m_pHDDModBtn")->isHidden());
+    EXPECT_TRUE(Button("m_pLogBackupBtn")->isHidden());
+    ClickCell(1, 0, true);
+    auto* label = Field<QLabel>(m_page, "m_plabelFormatHDDNum");
+    std::vector<std::string> asked;
+    m_whileAsked = [&](const std::string& event) {
+        asked.push_back(label->text().toStdString());
+        size_t reads = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            reads += call.function == "NET_DVR_GetDVRWorkState_V30" ||
+                     (call.function == "NET_DVR_GetDVRConfig" &&
+                      call.detail.find("command=" + std::to_string(kDiskListGet) + " ") != std::string::npos);
+        }
+        asked.push_back(std::to_string(reads) + " reads");
+        (void)event;
+    };
+    m_answers = {1, 0};
+    Button("m_pHDDFromatBtn")->click();
+    simctl::ClearCallLog();
+    StepFormat(20);
+    EXPECT_FALSE(m_page->Formatting());
+    EXPECT_EQ((std::vector<std::string>{"? Are you sure you want to format selected HDD?",
+                                        "? HDD formatting succeed. This will take effect after rebooting device, "
+                                        "reboot now?"}),
+              TakeEvents());
+    ASSERT_EQ(4u, asked.size());
+    EXPECT_EQ("Format Completed", asked[2]) << "the label while the question is open";
+    EXPECT_EQ("0 reads", asked[3]) << "no refresh before the reboot";
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetDVRWorkState_V30"));
+    EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR")) << "declined";
+    EXPECT_TRUE(m_page->isEnabled());
+}
+
+TEST_F(HDDPageTest, ADeviceWithRecyclingOffersReadWriteAndArchiveOnly) {
+    AddRecorderOfType("cvr203", "192.0.2.172", 203);
+    ASSERT_NE(nullptr, OpenPage("192.0.2.172"));
+    TakeEvents();
+    CTableView* table = Table();
+    EXPECT_FALSE(table->isColumnHidden(8));
+    const std::vector<uint8_t> before = DeviceBlock(kDiskListGet, "cvr203");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(before[8 + 144 * row + 24] != 0 ? QStringLiteral("Yes") : QStringLiteral("No"),
+                  table->GetText(row, 8))
+            << row;
+    }
+    std::vector<std::string> offered;
+    m_dialogAnswer = [&offered](QDialog& dialog) {
+        auto* attribute = dynamic_cast<CHDDAttribute*>(&dialog);
+        if (attribute == nullptr) {
+            return 0;
+        }
+        for (const char* name :
+             {"radioButton_Default", "radioButton_Redundant", "radioButton_ReadOnly", "radioButton_Archive"}) {
+            if (!Field<QRadioButton>(attribute, name)->isHidden()) {
+                offered.push_back(name);
+            }
+        }
+        if (Field<QComboBox>(attribute, "m_pcomboBoxGroup")->isHidden()) {
+            offered.push_back("no group row");
+        }
+        Field<QRadioButton>(attribute, "radioButton_Archive")->setChecked(true);
+        attribute->SaveHDDAttribute();
+        return attribute->result();
+    };
+    ClickCell(1, 2, false);
+    Button("m_pHDDModBtn")->click();
+    EXPECT_EQ((std::vector<std::string>{"radioButton_Default", "radioButton_Archive", "no group row"}), offered);
+    EXPECT_TRUE(TakeEvents().empty());
+    const std::vector<uint8_t> block = DeviceBlock(kDiskListGet, "cvr203");
+    EXPECT_EQ(3, block[8 + 144 + 16]) << "archive";
+    uint32_t group = 0;
+    std::memcpy(&group, &block[8 + 144 + 20], 4);
+    EXPECT_EQ(1u, group) << "the group it had";
+}
+
+TEST_F(HDDPageTest, AFailedDiskListSendShowsTheErrorAndTheDevicesValues) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ChooseGroup(2);
+    ClickCell(0, 2, false);
+    simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kDiskListSet);
+    simctl::ClearCallLog();
+    Button("m_pHDDModBtn")->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
+    EXPECT_EQ(1u, DiskList().struHDInfo[0].dwHdGroup);
+    EXPECT_EQ(QStringLiteral("Group01"), Table()->GetText(0, 6)) << "the device's values, read again";
+    EXPECT_EQ(0u, SetCalls(kGroupsSet));
+    // The repair ran over what the device holds: no disk in group 2.
+    const NET_DVR_HDGROUP_CFG_V40 groups = HubGroups(m_window->GetDevConfigUnify());
+    EXPECT_EQ(1u, groups.dwHDGroupCount);
+    EXPECT_EQ(1u, groups.struHDGroupAttr[0].dwHDGroupNo);
+    EXPECT_EQ(0u, groups.struHDGroupAttr[1].dwHDGroupNo);
+}
+
+TEST_F(HDDPageTest, ModifyRepairsTheGroupTableInTheHub) {
+    const struct {
+        const char* what;
+        std::vector<uint32_t> diskGroups;
+        std::vector<uint32_t> groupSlots;
+        uint32_t count;
+        int row;
+        uint32_t chosen;
+        std::vector<uint32_t> numbers;  // the first four slots after
+        uint32_t countAfter;
+        std::vector<int> channelsFrom;  // the slot whose channels each holds, -1 none
+    } cases[] = {
+        {"sorted, the channels moving along", {1, 2, 3}, {3, 0, 1, 2}, 3, 0, 1, {1, 2, 3, 0}, 3, {2, 3, 0}},
+        {"16 groups in use: none added", {1, 1, 1}, {1, 2}, 16, 0, 5, {1, 0, 0, 0}, 1, {0}},
+        {"the last disk of group 3 to a new group 5", {1, 1, 3}, {1, 3}, 2, 2, 5, {1, 5, 0, 0}, 2, {0, -1}},
+        {"a disk in the 20th entry", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 7}, {1}, 1, 0, 1,
+         {1, 7, 0, 0}, 2, {0, -1}},
+    };
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayDiskGroups(kDemoRecorderId, c.diskGroups);
+        LayGroups(kDemoRecorderId, c.groupSlots, c.count);
+        const std::vector<uint8_t> deviceGroups = DeviceBlock(kGroupsGet);
+        HubGroups(hub, 1);
+        Button("m_pBtnUpateAll")->click();
+        ASSERT_EQ(static_cast<int>(c.diskGroups.size()), Table()->GetRowCount());
+        ChooseGroup(c.chosen);
+        ClickCell(c.row, 2, false);
+        simctl::ClearCallLog();
+        Button("m_pHDDModBtn")->click();
+        EXPECT_EQ((std::vector<std::string>{"attribute HDD Attribute Settings"}), TakeEvents());
+        EXPECT_EQ(1u, SetCalls(kDiskListSet));
+        EXPECT_EQ(0u, SetCalls(kGroupsSet));
+        EXPECT_EQ(deviceGroups, DeviceBlock(kGroupsGet)) << "the device keeps its group table";
+        const NET_DVR_HDGROUP_CFG_V40 groups = HubGroups(hub);
+        std::vector<uint32_t> numbers;
+        for (size_t slot = 0; slot < 4; ++slot) {
+            numbers.push_back(groups.struHDGroupAttr[slot].dwHDGroupNo);
+        }
+        EXPECT_EQ(c.numbers, numbers);
+        EXPECT_EQ(c.countAfter, groups.dwHDGroupCount);
+        for (size_t slot = 0; slot < c.channelsFrom.size(); ++slot) {
+            const int from = c.channelsFrom[slot];
+            const uint8_t expected = from < 0 ? 0 : static_cast<uint8_t>(0x10 + from);
+            EXPECT_EQ(expected, groups.struHDGroupAttr[slot].byHDGroupChans[0]) << slot;
+            EXPECT_EQ(expected, groups.struHDGroupAttr[slot].byHDGroupChans[2047]) << slot;
+        }
+    }
+}
+
+// A group record with channel lists: slot s gets numbers[s] and lists[s].
+std::vector<uint8_t> GroupBlock(uint32_t count, const std::vector<uint32_t>& numbers,
+                                const std::vector<std::vector<int32_t>>& lists) {
+    std::vector<uint8_t> bytes(sizeof(NET_DVR_HDGROUP_CFG_V40), 0);
+    const uint32_t size = sizeof(NET_DVR_HDGROUP_CFG_V40);
+    std::memcpy(&bytes[0], &size, 4);
+    std::memcpy(&bytes[8], &count, 4);
+    for (size_t slot = 0; slot < 16; ++slot) {
+        const size_t at = 12 + 2116 * slot;
+        const uint32_t number = slot < numbers.size() ? numbers[slot] : 0;
+        std::memcpy(&bytes[at], &number, 4);
+        for (size_t entry = 0; entry < 512; ++entry) {
+            const int32_t channel = slot < lists.size() && entry < lists[slot].size() ? lists[slot][entry] : -1;
+            std::memcpy(&bytes[at + 4 + 4 * entry], &channel, 4);
+        }
+    }
+    return bytes;
+}
+
+std::vector<int32_t> GroupList(const std::vector<uint8_t>& block, size_t slot, size_t entries) {
+    std::vector<int32_t> list(entries);
+    std::memcpy(list.data(), &block[16 + 2116 * slot], 4 * entries);
+    return list;
+}
+
+class HDDGroupSubPageTest : public HDDPageTest {
+protected:
+    void LayMode(uint8_t mode) {
+        std::vector<uint8_t> device = DeviceBlock(kDeviceGet);
+        device[136] = mode;
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceGet, -1, device));
+    }
+    YKConfig::CHDDGroupAttribute* GroupPage() const { return m_page->findChild<YKConfig::CHDDGroupAttribute*>(); }
+    CTableView* Cameras() const { return Field<CTableView>(GroupPage(), "m_ptableWidget_Channel"); }
+    std::vector<std::string> Ticked() const {
+        std::vector<std::string> ticked;
+        for (int row = 0; row < Cameras()->GetRowCount(); ++row) {
+            if (Cameras()->GetCheckState(row, 0) == Qt::Checked) {
+                ticked.push_back(Cameras()->GetText(row, 0).toStdString());
+            }
+        }
+        return ticked;
+    }
+    int CameraRow(const char* text) const {
+        for (int row = 0; row < Cameras()->GetRowCount(); ++row) {
+            if (Cameras()->GetText(row, 0) == QLatin1String(text)) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    void Apply() { YKConfig::ConfirmButtonOf(GroupPage())->click(); }
+};
+
+TEST_F(HDDGroupSubPageTest, TheShownGroupsCamerasAreTickedAndApplySendsEveryGroup) {
+    LayMode(0);
+    // Slot 0 empty, so the first group shown is slot 1's; it lists a camera
+    // the table cannot show (65) besides IP camera 1 (33).
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1,
+                                          GroupBlock(2, {0, 1, 2}, {{}, {33, 65}, {34}})));
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_NE(nullptr, GroupPage());
+    EXPECT_EQ(GroupPage(), Field<QStackedWidget>(m_page, "m_pHDDModeStackedWidget")->currentWidget());
+    EXPECT_TRUE(GroupPage()->isEnabled());
+    auto* groups = Field<QComboBox>(GroupPage(), "m_pcomboBoxGroup");
+    ASSERT_EQ(2, groups->count());
+    EXPECT_EQ(QStringLiteral("HDD Group 01"), groups->itemText(0));
+    EXPECT_EQ(0, CameraRow("IP Camera 01")) << "IP cameras named by their slot";
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 01"}), Ticked()) << "the shown group's cameras";
+
+    const int second = CameraRow("IP Camera 02");
+    ASSERT_LE(0, second);
+    Cameras()->SetCheckState(second, 0, true);
+    groups->setCurrentIndex(0);  // the current group again
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 01", "IP Camera 02"}), Ticked());
+    groups->setCurrentIndex(1);
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 02"}), Ticked());
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_TRUE(TakeEvents().empty()) << "a save in the device's own mode is silent";
+    EXPECT_EQ(1u, SetCalls(kGroupsSet));
+    EXPECT_EQ(0u, SetCalls(1101)) << "the mode stays";
+    const std::vector<uint8_t> block = DeviceBlock(kGroupsGet);
+    EXPECT_EQ((std::vector<int32_t>{33, 34, 65, -1}), GroupList(block, 1, 4))
+        << "the edit of the first group kept, channel 65 after the ticked ones";
+    EXPECT_EQ((std::vector<int32_t>{34, -1}), GroupList(block, 2, 2));
+
+    // A device without groups: nothing to choose, nothing applied.
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1, GroupBlock(0, {}, {})));
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_EQ(0, groups->count());
+    EXPECT_FALSE(GroupPage()->isEnabled());
+    simctl::ClearCallLog();
+    GroupPage()->SaveHDDGroupInfo();
+    EXPECT_EQ(0u, SetCalls(kGroupsSet));
+    EXPECT_EQ(0u, SetCalls(1101));
+}
+
+TEST_F(HDDGroupSubPageTest, TheDemoRecordersOneGroupRecordsEveryCamera) {
+    ASSERT_NE(nullptr, OpenPage());
+    ASSERT_NE(nullptr, GroupPage());
+    EXPECT_TRUE(GroupPage()->isEnabled());
+    auto* groups = Field<QComboBox>(GroupPage(), "m_pcomboBoxGroup");
+    ASSERT_EQ(1, groups->count());
+    EXPECT_EQ(QStringLiteral("HDD Group 01"), groups->itemText(0));
+    EXPECT_EQ((std::vector<std::string>{"IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04"}), Ticked());
+    EXPECT_EQ((std::vector<int32_t>{33, 34, 35, 36, 37, 38, 39, 40, -1}), GroupList(DeviceBlock(kGroupsGet), 0, 9))
+        << "all eight channels, then free entries";
+}
+
+// Disk groups applied while the device stores by quotas: the device's mode
+// is written first and the reboot question follows.
+struct SModeSwitchCase {
+    bool groupWriteFails;
+    bool deviceReadFails;
+    std::vector<std::string> events;  // each event's start
+    uint8_t modeAfter;
+    size_t writes;  // of the device parameters and of the groups, each
+};
+
+class HDDGroupModeSwitchTest : public HDDGroupSubPageTest {
+protected:
+    void SwitchAndApply(const SModeSwitchCase& c) {
+        LayMode(1);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1, GroupBlock(1, {1}, {{33}})));
+        ASSERT_NE(nullptr, OpenPage());
+        TakeEvents();
+        auto* modes = Field<QComboBox>(m_page, "m_pHDDModeComboBox");
+        EXPECT_EQ(1, modes->currentData().toInt());
+        EXPECT_EQ(nullptr, GroupPage()) << "made when first chosen";
+        simctl::ClearCallLog();
+        modes->setCurrentIndex(modes->findData(0));
+        ASSERT_NE(nullptr, GroupPage());
+        EXPECT_EQ(0u, SetCalls(1101)) << "choosing a mode writes nothing";
+        Cameras()->SetCheckState(CameraRow("IP Camera 02"), 0, true);
+        if (c.groupWriteFails) {
+            simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kGroupsSet);
+        }
+        if (c.deviceReadFails) {
+            // The hub forgets what it read, so the save asks the device.
+            YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+            hub->GetDvrConfigByID(8)->SetUserID(hub->GetUserID());
+            simctl::FailCommand(kDemoRecorderId, kDeviceGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+        }
+        simctl::ClearCallLog();
+        m_answers = {0};
+        Apply();
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(c.events.size(), events.size());
+        for (size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(0u, events[i].find(c.events[i])) << events[i];
+        }
+        simctl::ClearFaults();
+        EXPECT_EQ(c.modeAfter, DeviceBlock(kDeviceGet)[136]);
+        EXPECT_EQ(c.writes, SetCalls(1101));
+        EXPECT_EQ(c.writes, SetCalls(kGroupsSet));
+        EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR")) << "declined";
+        EXPECT_TRUE(m_window->isVisible()) << "a declined reboot keeps the window";
+    }
+};
+
+const char* const kRebootQuestion = "? Save successful. The parameters will take effect after rebooting device, reboot now?";
+
+TEST_F(HDDGroupModeSwitchTest, TheGroupsWrittenThenTheRebootQuestion) {
+    SwitchAndApply({false, false, {kRebootQuestion}, 0, 1});
+}
+
+TEST_F(HDDGroupModeSwitchTest, ARefusedGroupWriteStillAsksForTheReboot) {
+    SwitchAndApply({true, false, {"Error: ", kRebootQuestion}, 0, 1});
+}
+
+TEST_F(HDDGroupModeSwitchTest, UnreadableDeviceParametersWriteNothing) {
+    SwitchAndApply({false, true, {"Error: Get device parameters failed."}, 1, 0});
+}
+
+// The attribute dialog on its own, as the page fills it.
+TEST(HDDAttributeDialogTest, ShowsTheDiskAndReturnsTheChoice) {
+    const struct {
+        const char* what;
+        int count;
+        int attribute;
+        uint32_t group;
+        bool type203;
+        int groupIndex;     // selected after the fill
+        int ticked;         // the radio button ticked, -1 none
+        uint32_t returned;  // the group taken back
+        int attributeBack;
+    } cases[] = {
+        {"one disk", 1, 0, 3, false, 2, 0, 3, 0},
+        {"group 17", 2, 1, 17, false, -1, 1, 0, 1},
+        {"attribute 7", 2, 7, 1, false, 0, -1, 1, 7},
+        {"type 203", 2, 3, 4, true, 3, 3, 4, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHDDAttribute dialog(nullptr);
+        dialog.m_iHDDNo = 4;
+        dialog.m_iHDDCount = c.count;
+        dialog.m_iAttribute = c.attribute;
+        dialog.m_dwGroupNo = c.group;
+        dialog.m_bDeviceType = c.type203;
+        dialog.ShowHDDAttribute();
+        auto* disk = Field<QComboBox>(&dialog, "m_pcomboBoxHDD");
+        EXPECT_EQ(1, disk->count());
+        EXPECT_EQ(QStringLiteral("5"), disk->itemText(0));
+        EXPECT_FALSE(disk->isEnabled());
+        auto* groups = Field<QComboBox>(&dialog, "m_pcomboBoxGroup");
+        EXPECT_EQ(16, groups->count());
+        EXPECT_EQ(c.groupIndex, groups->currentIndex());
+        const char* radios[] = {"radioButton_Default", "radioButton_Redundant", "radioButton_ReadOnly",
+                                "radioButton_Archive"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(i == c.ticked, Field<QRadioButton>(&dialog, radios[i])->isChecked()) << radios[i];
+        }
+        EXPECT_EQ(c.count > 1, Field<QRadioButton>(&dialog, "radioButton_Redundant")->isEnabled());
+        EXPECT_EQ(c.type203, Field<QRadioButton>(&dialog, "radioButton_ReadOnly")->isHidden());
+        EXPECT_EQ(c.type203, groups->isHidden());
+        EXPECT_EQ(!c.type203, Field<QRadioButton>(&dialog, "radioButton_Archive")->isHidden());
+        dialog.SaveHDDAttribute();
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        EXPECT_EQ(c.returned, dialog.m_dwGroupNo);
+        EXPECT_EQ(c.attributeBack, dialog.m_iAttribute);
+    }
+}
+
+}  // namespace hddpage
+}  // namespace ykremwindow
