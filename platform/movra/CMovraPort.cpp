@@ -28,7 +28,8 @@ void PortDetachAll(const std::vector<std::shared_ptr<CMovraSurface>>& surfaces) 
 
 }  // namespace
 
-CMovraPort::CMovraPort(int id) : m_id(id), m_activity(kelosim::CSimActivity::Instance().NewWorker(false)) {}
+CMovraPort::CMovraPort(int id)
+    : m_id(id), m_activity(kelosim::CSimActivity::Instance().NewWorker(false, "player decoding port")) {}
 
 void CMovraPort::WakeLocked() {
     ++m_wakes;

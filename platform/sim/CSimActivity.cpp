@@ -1,69 +1,30 @@
 #include "CSimActivity.h"
 
-#include <algorithm>
-
 #include "IWorkerActivity.h"
+#include "ZulWorkers.h"
 
 namespace kelosim {
 
-class CSimActivity::CWorker : public kelomedia::IWorkerActivity, public ZUL_ClockWaitObserver {
+namespace {
+
+// The stand-ins speak IWorkerActivity; the accounting itself is the
+// runtime's, so that the program's threads count beside the world's.
+class CSimWorkerOnRuntime : public kelomedia::IWorkerActivity {
 public:
-    CWorker(CSimActivity& owner, bool busy) : m_owner(owner), m_parked(!busy) {
-        std::lock_guard<std::mutex> lock(m_owner.m_mutex);
-        m_owner.m_workers.push_back(this);
-    }
+    CSimWorkerOnRuntime(bool busy, const char* name)
+        : m_worker(ZUL_Worker_Create(name ? name : "simulated worker", ZUL_WORKER_SIMULATED, busy)) {}
 
-    ~CWorker() override {
-        if (t_current == this) {
-            t_current = nullptr;
-            ZUL_Clock_SetThreadObserver(nullptr);
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_owner.m_mutex);
-            m_owner.m_workers.erase(std::find(m_owner.m_workers.begin(), m_owner.m_workers.end(), this));
-        }
-        m_owner.m_changed.notify_all();
-    }
-
-    // Any clock wait on this thread parks the worker, the waits of code it
-    // calls back included: such code knows nothing of the simulated world.
-    void Enter() override {
-        t_current = this;
-        ZUL_Clock_SetThreadObserver(this);
-    }
-
-    void ClockWaitBegins(uint64_t deadline) override { Park(deadline); }
-    void ClockWaitEnded() override { Busy(); }
-
-    void Park(uint64_t deadline) override {
-        {
-            std::lock_guard<std::mutex> lock(m_owner.m_mutex);
-            if (m_parked && m_deadline == deadline) {
-                return;  // a wait that only looked again
-            }
-            m_parked = true;
-            m_deadline = deadline;
-        }
-        m_owner.m_changed.notify_all();
-    }
-
-    void Busy() override {
-        std::lock_guard<std::mutex> lock(m_owner.m_mutex);
-        m_parked = false;
-    }
-
-    // Under the owner's mutex.
-    bool IdleAt(uint64_t now) const { return m_parked && m_deadline > now; }
-
-    static thread_local CWorker* t_current;
+    void Enter() override { m_worker->Enter(); }
+    void Park(uint64_t deadline) override { m_worker->Park(deadline); }
+    void Busy() override { m_worker->Busy(); }
 
 private:
-    CSimActivity& m_owner;
-    bool m_parked;
-    uint64_t m_deadline = kNoDeadline;
+    std::unique_ptr<ZUL_Worker> m_worker;
 };
 
-thread_local CSimActivity::CWorker* CSimActivity::CWorker::t_current = nullptr;
+}  // namespace
+
+static_assert(kelomedia::IWorkerActivity::kNoDeadline == ZUL_NO_DEADLINE, "one meaning of no deadline");
 
 CSimActivity& CSimActivity::Instance() {
     // Never destroyed: workers of late threads may still report.
@@ -71,8 +32,8 @@ CSimActivity& CSimActivity::Instance() {
     return *activity;
 }
 
-std::shared_ptr<kelomedia::IWorkerActivity> CSimActivity::NewWorker(bool busy) {
-    return std::make_shared<CWorker>(*this, busy);
+std::shared_ptr<kelomedia::IWorkerActivity> CSimActivity::NewWorker(bool busy, const char* name) {
+    return std::make_shared<CSimWorkerOnRuntime>(busy, name);
 }
 
 void CSimActivity::Sleep(unsigned milliseconds, const std::function<bool()>& over) {
@@ -83,37 +44,9 @@ void CSimActivity::Sleep(unsigned milliseconds, const std::function<bool()>& ove
 }
 
 void CSimActivity::SleepUntil(uint64_t end, const std::function<bool()>& over) {
-    if (ZUL_GetTimeTick64() >= end) {
-        return;
-    }
-    std::unique_ptr<CWorker> own;
-    CWorker* worker = CWorker::t_current;
-    if (!worker) {
-        own.reset(new CWorker(*this, false));
-        worker = own.get();
-    }
-    std::mutex mutex;
-    std::condition_variable cond;
-    std::unique_lock<std::mutex> lock(mutex);
-    // Each slice parks again: whoever marked the worker busy meanwhile (its
-    // owner handing it work) cannot wake this sleep.
-    while (ZUL_GetTimeTick64() < end && !(over && over())) {
-        worker->Park(end);
-        ZUL_Clock_WaitSlice(cond, lock, end);
-    }
-    worker->Busy();
+    ZUL_Worker_SleepUntil(end, ZUL_WORKER_SIMULATED, "simulated sleep", over);
 }
 
-bool CSimActivity::IdleLocked() const {
-    const uint64_t now = ZUL_GetTimeTick64();
-    return std::all_of(m_workers.begin(), m_workers.end(), [now](const CWorker* w) { return w->IdleAt(now); });
-}
-
-void CSimActivity::WaitIdle() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    // A worker whose deadline the clock passed wakes by itself and parks
-    // again (or ends), and each of those notifies.
-    m_changed.wait(lock, [this] { return IdleLocked(); });
-}
+void CSimActivity::WaitIdle() { ZUL_Workers_WaitIdle(ZUL_WORKER_SIMULATED, 0, nullptr); }
 
 }  // namespace kelosim

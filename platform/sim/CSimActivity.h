@@ -1,12 +1,9 @@
 #ifndef KELOSIM_CSIMACTIVITY_H
 #define KELOSIM_CSIMACTIVITY_H
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace kelomedia {
 class IWorkerActivity;
@@ -16,16 +13,19 @@ namespace kelosim {
 
 // The worker threads of the simulated world and of the stand-ins over it
 // (stream pumps, the SDK's callback thread, the player's decoding threads,
-// calls waiting out a latency). The world is idle when every one of them is
-// parked, none of them until a time the clock has reached: then nothing is
-// due until the clock moves or someone hands a worker work.
+// calls waiting out a latency), counted by the portable runtime's worker
+// accounting as its simulated kind. The world is idle when every one of them
+// is parked, none of them until a time the clock has reached: then nothing
+// is due until the clock moves or someone hands a worker work. The program's
+// own workers count in the same accounting but not here.
 class CSimActivity {
 public:
     static CSimActivity& Instance();
 
     // A worker that counts until the pointer goes; it starts busy or parked
-    // with no deadline (a thread that has not started yet).
-    std::shared_ptr<kelomedia::IWorkerActivity> NewWorker(bool busy);
+    // with no deadline (a thread that has not started yet). The name is what
+    // a test's hang report shows.
+    std::shared_ptr<kelomedia::IWorkerActivity> NewWorker(bool busy, const char* name = "simulated worker");
     // ZUL_Sleep that an idle wait sees: on a worker's thread the worker is
     // parked until the sleep's end, on any other thread the sleep counts as
     // a worker of its own. `over`, when given, ends the sleep early once it
@@ -37,14 +37,7 @@ public:
     void WaitIdle();
 
 private:
-    class CWorker;
-
     CSimActivity() = default;
-    bool IdleLocked() const;
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<CWorker*> m_workers;
 };
 
 }  // namespace kelosim

@@ -189,7 +189,8 @@ std::size_t CSimAlarms::Deliver(const std::vector<SMessage>& messages, int threa
 int CSimAlarms::StartPeriodic(const SMessage& message, int intervalMs) {
     auto periodic = std::make_unique<SPeriodic>();
     SPeriodic* state = periodic.get();
-    std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
+    std::shared_ptr<kelomedia::IWorkerActivity> worker =
+        CSimActivity::Instance().NewWorker(true, "simulated alarm source");
     const unsigned interval = static_cast<unsigned>(std::max(1, intervalMs));
     periodic->thread = std::thread([this, state, worker, message, interval] {
         worker->Enter();

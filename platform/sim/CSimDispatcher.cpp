@@ -14,7 +14,7 @@ void CSimDispatcher::Start() {
     }
     m_running = true;
     const uint64_t generation = ++m_generation;
-    m_activity = CSimActivity::Instance().NewWorker(true);
+    m_activity = CSimActivity::Instance().NewWorker(true, "SDK callback dispatcher");
     m_thread = std::thread([this, generation, activity = m_activity] { Run(generation, activity); });
     m_threadId = m_thread.get_id();
 }

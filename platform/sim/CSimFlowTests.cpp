@@ -70,7 +70,8 @@ int32_t CSimFlowTests::Start(int32_t login, const NET_DVR_FLOW_TEST_PARAM* param
     }
     NET_DVR_FLOW_INFO first;
     Figures(*test, &first);  // the base of the first second's count
-    std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
+    std::shared_ptr<kelomedia::IWorkerActivity> worker =
+        CSimActivity::Instance().NewWorker(true, "simulated flow test");
     // The thread keeps its test alive: a test stopped from its own callback
     // is let go before its thread ends.
     std::shared_ptr<STest> raw = test;

@@ -140,7 +140,7 @@ uint32_t CSimLanSearch::Start(Callback callback, void* user) {
     m_callback = callback;
     m_user = user;
     m_reported.clear();
-    m_activity = CSimActivity::Instance().NewWorker(true);
+    m_activity = CSimActivity::Instance().NewWorker(true, "simulated LAN search");
     m_thread = std::thread([this, activity = m_activity] { Run(activity); });
     m_threadId = m_thread.get_id();
     return 0;

@@ -130,8 +130,9 @@ uint32_t CSimMedia::StartLiveOf(const SDeviceDesc& device, const std::string& de
         return !m_sessions.Stalled(stallKey);
     };
     auto start = [&](int32_t id) {
-        return kelomedia::CStreamPump::StartLive(camera.desc, deviceClock, CSimMediaSessions::HandleSink(sink, id),
-                                                 gate, CSimActivity::Instance().NewWorker(true));
+        return kelomedia::CStreamPump::StartLive(
+            camera.desc, deviceClock, CSimMediaSessions::HandleSink(sink, id), gate,
+            CSimActivity::Instance().NewWorker(true, "simulated live stream pump"));
     };
     return m_sessions.Add(session, start, handle) ? 0 : NET_DVR_MAX_NUM;
 }
@@ -308,9 +309,9 @@ uint32_t CSimMedia::StartPlayback(int32_t login, int channel, time_t from, time_
                 }
             }
         };
-        return kelomedia::CStreamPump::StartPlayback(camera.desc, static_cast<int64_t>(from) * 1000,
-                                                     static_cast<int64_t>(to) * 1000, pieces, pumpSink, gate,
-                                                     CSimActivity::Instance().NewWorker(true));
+        return kelomedia::CStreamPump::StartPlayback(
+            camera.desc, static_cast<int64_t>(from) * 1000, static_cast<int64_t>(to) * 1000, pieces, pumpSink, gate,
+            CSimActivity::Instance().NewWorker(true, "simulated playback stream pump"));
     };
     return m_sessions.Add(session, start, handle) ? 0 : NET_DVR_MAX_NUM;
 }
@@ -416,9 +417,9 @@ uint32_t CSimMedia::StartDownload(int32_t login, const std::string& fileName, co
     auto gate = [login]() { return MediaWorld().LoginConnected(login); };
     std::vector<kelomedia::CStreamPump::SPiece> pieces = SimPieces({segment}, segment.begin, segment.end);
     auto start = [&](int32_t) {
-        return kelomedia::CStreamPump::StartPlayback(camera.desc, static_cast<int64_t>(segment.begin) * 1000,
-                                                     static_cast<int64_t>(segment.end) * 1000, pieces, pumpSink, gate,
-                                                     CSimActivity::Instance().NewWorker(true));
+        return kelomedia::CStreamPump::StartPlayback(
+            camera.desc, static_cast<int64_t>(segment.begin) * 1000, static_cast<int64_t>(segment.end) * 1000, pieces,
+            pumpSink, gate, CSimActivity::Instance().NewWorker(true, "simulated download stream pump"));
     };
     if (!m_sessions.Add(session, start, handle)) {
         std::fclose(holder->file);

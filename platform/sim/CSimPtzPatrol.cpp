@@ -26,7 +26,8 @@ void CSimPtzPatrol::Start(const std::string& camera, std::vector<SStop> stops) {
     }
     auto run = std::make_unique<SRun>();
     SRun* state = run.get();
-    std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
+    std::shared_ptr<kelomedia::IWorkerActivity> worker =
+        CSimActivity::Instance().NewWorker(true, "simulated PTZ patrol");
     run->thread = std::thread([state, worker, stops = std::move(stops)] {
         worker->Enter();
         for (size_t next = 0; !state->stop.load(); next = (next + 1) % stops.size()) {

@@ -1,5 +1,9 @@
 #include "CSimRecordSearchPace.h"
 
+#include <algorithm>
+
+#include "ZulWorkers.h"
+
 namespace kelosim {
 
 CSimRecordSearchPace& CSimRecordSearchPace::Instance() {
@@ -28,7 +32,7 @@ bool CSimRecordSearchPace::Hold(const std::string& deviceId, int channel, bool h
         m_held.insert(Key(deviceId, channel));
     } else {
         m_held.erase(Key(deviceId, channel));
-        m_released.notify_all();
+        WakeHeldLocked();
     }
     return true;
 }
@@ -46,15 +50,38 @@ void CSimRecordSearchPace::WaitWhileHeld(const std::string& deviceId, int channe
         return;
     }
     ++m_waiting[key];
-    m_released.wait(lock, [&] { return m_held.count(key) == 0; });
+    // A held call waits for the test, not for the clock: its thread rests
+    // meanwhile, and a release marks it busy before it wakes.
+    ZUL_Worker* self = ZUL_Worker_Current();
+    if (self != nullptr) {
+        m_heldWorkers.push_back(self);
+    }
+    while (m_held.count(key) != 0) {
+        if (self != nullptr) {
+            self->Park(ZUL_NO_DEADLINE);
+        }
+        m_released.wait(lock);
+    }
+    if (self != nullptr) {
+        self->Busy();
+        m_heldWorkers.erase(std::find(m_heldWorkers.begin(), m_heldWorkers.end(), self));
+    }
     --m_waiting[key];
+}
+
+void CSimRecordSearchPace::WakeHeldLocked() {
+    // Every held call wakes to look; those still held rest again.
+    for (ZUL_Worker* worker : m_heldWorkers) {
+        worker->Busy();
+    }
+    m_released.notify_all();
 }
 
 void CSimRecordSearchPace::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_finding.clear();
     m_held.clear();
-    m_released.notify_all();
+    WakeHeldLocked();
 }
 
 }  // namespace kelosim

@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+
+class ZUL_Worker;
 
 namespace kelosim {
 
@@ -33,12 +36,15 @@ private:
     using Key = std::pair<std::string, int>;
 
     CSimRecordSearchPace() = default;
+    void WakeHeldLocked();
 
     std::mutex m_mutex;
     std::condition_variable m_released;
     std::map<Key, int> m_finding;
     std::set<Key> m_held;
     std::map<Key, int> m_waiting;
+    // The counted threads of the calls waiting while held.
+    std::vector<ZUL_Worker*> m_heldWorkers;
 };
 
 }  // namespace kelosim

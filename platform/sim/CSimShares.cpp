@@ -76,7 +76,7 @@ uint32_t CSimShares::StartStream(const std::string& folder, time_t from, time_t 
         auto pump = kelomedia::CStreamPump::StartPlayback(
             camera, static_cast<int64_t>(from) * 1000, static_cast<int64_t>(to) * 1000, pieces,
             CSimMediaSessions::HandleSink(sink, id), kelomedia::CStreamPump::Gate(),
-            CSimActivity::Instance().NewWorker(true));
+            CSimActivity::Instance().NewWorker(true, "simulated share transfer"));
         pump->Start();
         return pump;
     };

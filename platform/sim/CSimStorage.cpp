@@ -174,7 +174,8 @@ void CSimStorage::Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, in
         return;
     }
     // Busy from here, so that an idle wait right after the start waits for it.
-    std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
+    std::shared_ptr<kelomedia::IWorkerActivity> worker =
+        CSimActivity::Instance().NewWorker(true, "simulated storage job");
     m_reporters.emplace_back([worker, callback, user, handle, statuses]() {
         worker->Enter();
         for (const uint32_t status : statuses) {

@@ -123,7 +123,8 @@ void WaitIdle() { kelosim::CSimActivity::Instance().WaitIdle(); }
 std::thread StartThread(std::function<void()> call) {
     // Made here, busy, so that an idle wait right after this returns waits
     // for the thread.
-    std::shared_ptr<kelomedia::IWorkerActivity> worker = kelosim::CSimActivity::Instance().NewWorker(true);
+    std::shared_ptr<kelomedia::IWorkerActivity> worker =
+        kelosim::CSimActivity::Instance().NewWorker(true, "test background call");
     return std::thread([worker, call]() {
         worker->Enter();
         call();

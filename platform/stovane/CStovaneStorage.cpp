@@ -169,7 +169,7 @@ int CStovaneStorage::Init(const tagStoreInfo* pInfo) {
         m_closedFiles.push_back(file.second);
     }
     m_initialised = true;
-    m_activity = kelosim::CSimActivity::Instance().NewWorker(true);
+    m_activity = kelosim::CSimActivity::Instance().NewWorker(true, "storage stand-in worker");
     m_thread = std::thread([this]() {
         m_activity->Enter();
         Run();

@@ -1,4 +1,5 @@
 #include "Zul.h"
+#include "ZulWorkers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -110,14 +111,28 @@ public:
         }
         {
             std::lock_guard<std::mutex> guard(m_waitersMutex);
-            m_waiters.push_back(&cond);
+            m_waiters.push_back(Waiter{&cond, deadline});
         }
         // A step between the look above and the registration is caught here.
         if (Tick() < deadline) {
             cond.wait_for(lock, kManualBackstop);
         }
         std::lock_guard<std::mutex> guard(m_waitersMutex);
-        m_waiters.erase(std::find(m_waiters.begin(), m_waiters.end(), &cond));
+        m_waiters.erase(std::find_if(m_waiters.begin(), m_waiters.end(), [&cond, deadline](const Waiter& w) {
+            return w.cond == &cond && w.deadline == deadline;
+        }));
+    }
+
+    uint64_t NextDeadline() {
+        const uint64_t now = Tick();
+        uint64_t next = ZUL_NO_DEADLINE;
+        std::lock_guard<std::mutex> guard(m_waitersMutex);
+        for (const Waiter& waiter : m_waiters) {
+            if (waiter.deadline > now && waiter.deadline < next) {
+                next = waiter.deadline;
+            }
+        }
+        return next;
     }
 
 private:
@@ -135,8 +150,8 @@ private:
     // invert the order in which a waiter holds it while registering.
     void WakeAll() {
         std::lock_guard<std::mutex> guard(m_waitersMutex);
-        for (std::condition_variable* cond : m_waiters) {
-            cond->notify_all();
+        for (const Waiter& waiter : m_waiters) {
+            waiter.cond->notify_all();
         }
     }
 
@@ -147,8 +162,12 @@ private:
     uint64_t m_tickOffset = 0;  // real mode: tick = steady ms + offset (wrapping add)
     int64_t m_wallOffset = 0;
 
+    struct Waiter {
+        std::condition_variable* cond;
+        uint64_t deadline;
+    };
     std::mutex m_waitersMutex;
-    std::vector<std::condition_variable*> m_waiters;  // one entry per wait in progress
+    std::vector<Waiter> m_waiters;  // one entry per wait in progress
 };
 
 // Never destroyed: threads of the stand-ins may still read the clock while
@@ -176,6 +195,8 @@ void ZUL_Clock_WaitSlice(std::condition_variable& cond, std::unique_lock<std::mu
         observer->ClockWaitEnded();
     }
 }
+
+uint64_t ZUL_Clock_NextDeadline() { return TheClock().NextDeadline(); }
 
 extern "C" {
 

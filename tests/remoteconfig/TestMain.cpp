@@ -14,6 +14,7 @@
 #include "Public/CSingleton.h"
 #include "Public/KeloUtility.h"
 #include "ScheduleDateBase.h"
+#include "widgets/SteppedWidgetTimers.h"
 
 // Qt's offscreen platform keeps its screen objects until after the leak check
 // runs. The test runs switch leak checks off through their environment; the
@@ -33,6 +34,7 @@ const std::string& LibraryRunFolder() { return g_runFolder; }
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
+    YKConfig::InstallWidgetTimerStepping();
     // Test discovery runs the binary without the test environment; the tests
     // never need a real display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

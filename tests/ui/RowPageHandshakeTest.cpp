@@ -1,8 +1,9 @@
 #include "Public/DeviceLog/CRowPageHandshake.h"
 #include "Public/DeviceLog/LogSmartQuery.h"
+#include "ZulWorkers.h"
+#include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <atomic>
 #include <memory>
@@ -32,12 +33,11 @@ CRowPageHandshake::Page CountedPage(int begin, int end) {
     return page;
 }
 
+// The worker counts as the program's search threads do: the clock's verb
+// waits for it while it builds a page and sees it rest while it waits for
+// the answer, which the GUI thread's events bring.
 bool WaitUntilHanded(const std::function<bool()>& reached) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!reached() && timer.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    kelotest::SettleClock();
     return reached();
 }
 
@@ -53,7 +53,10 @@ TEST(RowPageHandshake, PagesNoReceiverTookGoWithTheHandshake) {
         CRowPageHandshake* pages = handshake.get();
         QObject* to = receiver.get();
         handshake->Arm();
-        std::thread worker([&] {
+        // Counted from before its start, so that no wait misses it.
+        std::unique_ptr<ZUL_Worker> counted = ZUL_Worker_Create("row page worker", ZUL_WORKER_PROGRAM, true);
+        std::thread worker([&, counted = std::move(counted)] {
+            counted->Enter();
             pages->Deliver(120, &CountedPage, [&](const CRowPageHandshake::Page& page, int, int) {
                 QMetaObject::invokeMethod(
                     to,

@@ -7,6 +7,7 @@
 #include "Public/KeloUtility.h"
 #include "ResourceModel/CModelManager.h"
 #include "TestDir.h"
+#include "widgets/SteppedWidgetTimers.h"
 
 #include <QApplication>
 #include <QTextCodec>
@@ -22,6 +23,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
+    InstallWidgetTimerStepping();
     // Test discovery runs the binary without the test environment; the tests
     // never need a real display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -49,7 +49,7 @@ RemoteLogSearchThread::SLogEntry RemoteLogSearchThread::SLogEntry::FromRecord(co
     return entry;
 }
 
-RemoteLogSearchThread::RemoteLogSearchThread() : QThread(nullptr) {
+RemoteLogSearchThread::RemoteLogSearchThread() : CCountedThread(nullptr) {
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
 }
 
@@ -160,6 +160,7 @@ QList<CTreeViewItem*> RemoteLogSearchThread::BuildRows(const std::vector<SLogEnt
 }
 
 void RemoteLogSearchThread::run() {
+    const CountedRun counted(*this);
     if (m_search == nullptr) {
         return;
     }

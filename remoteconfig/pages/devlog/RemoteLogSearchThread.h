@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ namespace YKConfig {
 // serves every query of the page's life; a new query starts only while it is
 // idle. Recorders and decoders keep their disks' S.M.A.R.T. records apart,
 // so a query may need a second search; its rows come after the ordinary ones.
-class RemoteLogSearchThread : public QThread {
+class RemoteLogSearchThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -1,10 +1,17 @@
 #include "Public/CBaseThread.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
+#include <typeinfo>
 
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
 #include "Public/CSingleton.h"
+#include "ZulWorkers.h"
 
 namespace Kelo7310 {
 
@@ -83,6 +90,9 @@ void CBaseThread::RequestStop() {
     {
         std::lock_guard<std::mutex> lock(m_stopMutex);
         m_bStop.store(true, std::memory_order_release);
+        if (m_worker != nullptr) {
+            m_worker->Busy();
+        }
     }
     m_stopCond.notify_all();
 }
@@ -94,7 +104,16 @@ bool CBaseThread::WaitForPeriod(unsigned int milliseconds) {
 
 bool CBaseThread::WaitForWork(const std::function<bool()>& ready) {
     std::unique_lock<std::mutex> lock(m_stopMutex);
-    m_stopCond.wait(lock, [this, &ready] { return m_bStop.load(std::memory_order_acquire) || ready(); });
+    // Parked while it waits: whoever hands it work marks it busy first.
+    while (!m_bStop.load(std::memory_order_acquire) && !ready()) {
+        if (m_worker != nullptr) {
+            m_worker->Park(ZUL_NO_DEADLINE);
+        }
+        m_stopCond.wait(lock);
+    }
+    if (m_worker != nullptr) {
+        m_worker->Busy();
+    }
     return !m_bStop.load(std::memory_order_acquire);
 }
 
@@ -102,6 +121,9 @@ void CBaseThread::WakeWorker() {
     {
         // Taken so that a waiter between its test and its wait is not missed.
         std::lock_guard<std::mutex> lock(m_stopMutex);
+        if (m_worker != nullptr) {
+            m_worker->Busy();
+        }
     }
     m_stopCond.notify_all();
 }
@@ -120,8 +142,28 @@ void CBaseThread::ReleaseStarter(bool initResult, bool& released) {
     ZUL_SemPost(&m_hStartSem);
 }
 
+namespace {
+
+std::string BaseThreadWorkerName(const CBaseThread& thread) {
+    const char* mangled = typeid(thread).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? readable.get() : mangled;
+}
+
+}  // namespace
+
 void CBaseThread::Work() {
     m_ullThreadId.store(ZUL_Thread_GetSelfId(), std::memory_order_release);
+    // Every clock wait on this thread, the periods and the stand-ins' calls
+    // included, parks the worker while it lasts.
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create(BaseThreadWorkerName(*this), ZUL_WORKER_PROGRAM, true);
+    worker->Enter();
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_worker = worker.get();
+    }
     bool released = false;
     try {
         if (InitInstance()) {
@@ -160,6 +202,11 @@ void CBaseThread::Work() {
                         static_cast<unsigned long long>(GetThreadId()));
         ReleaseStarter(false, released);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_worker = nullptr;
+    }
+    worker.reset();
     m_ullThreadId.store(0, std::memory_order_release);
     m_bEnded.store(true, std::memory_order_release);
 }

@@ -9,6 +9,8 @@
 
 #include "Zul.h"
 
+class ZUL_Worker;
+
 namespace Kelo7310 {
 
 // The base of the core's worker threads. A derived class supplies the set-up
@@ -85,6 +87,10 @@ private:
     std::atomic<bool> m_bEnded{false};  // the worker has left all of the derived code
     std::mutex m_stopMutex;             // orders a stop request with WaitForPeriod
     std::condition_variable m_stopCond;
+    // The worker as the runtime's accounting knows it, so that a test holding
+    // the clock can wait for it to rest; set by the worker while it runs,
+    // under m_stopMutex.
+    ZUL_Worker* m_worker = nullptr;
 };
 
 }  // namespace Kelo7310

@@ -59,6 +59,7 @@ CTreeViewItem* CEventSearchThread::BuildRow(const Kelo7310::CPlaybackFile* file,
 }
 
 void CEventSearchThread::run() {
+    const CountedRun counted(*this);
     QString typeText;
     bool found = false;
     if (m_bByChannel) {

@@ -3,7 +3,7 @@
 
 #include <QList>
 #include <QString>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <vector>
 
@@ -30,7 +30,7 @@ class CPlaybackEvent;
 // The page calls everything on the GUI thread and changes the search only
 // while the thread is idle; the records stay the playback object's, which
 // the page leaves alone while a run lasts.
-class CEventSearchThread : public QThread {
+class CEventSearchThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -25,6 +25,7 @@ int CBroadCastThread::AddBroadCast(const Kelo7310::CHandle<Kelo7310::CDevice>& d
 void CBroadCastThread::DelBroadCast(unsigned int deviceKey) { DeviceBroadCastModel::LeaveBroadcast(m_map, deviceKey); }
 
 void CBroadCastThread::run() {
+    const CountedRun counted(*this);
     if (m_stop.load(std::memory_order_acquire)) {
         return;
     }

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <atomic>
 
@@ -15,7 +15,7 @@
 // the broadcast map and each row's key, device, name and check state; the
 // states it decides go back to the model as queued signals, before the end
 // report. Destroying it stops it after the row it is on and waits for it.
-class CBroadCastThread : public QThread {
+class CBroadCastThread : public CCountedThread {
     Q_OBJECT
 
 public:

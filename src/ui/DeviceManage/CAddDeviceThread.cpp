@@ -104,6 +104,7 @@ void CAddDeviceThread::stop() {
 void CAddDeviceThread::OnStopThread() { stop(); }
 
 void CAddDeviceThread::run() {
+    const CountedRun counted(*this);
     if (m_kind == KindStorageServer) {
         AddNVR();
     } else {

@@ -5,7 +5,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <atomic>
 
@@ -20,7 +20,7 @@
 // 2). The managers are called from the worker; every change of a shared item
 // model is posted to the GUI thread and never waited for, so the GUI thread
 // may sit in the destructor while the last device finishes.
-class CAddDeviceThread : public QThread {
+class CAddDeviceThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -158,6 +158,7 @@ QList<CTreeViewItem*> CLogSearchThread::BuildItems(const std::vector<CLogSearchD
 void CLogSearchThread::SendEmptyResult() { emit SetInfoToView(QList<CTreeViewItem*>(), 1, 1); }
 
 void CLogSearchThread::run() {
+    const CountedRun counted(*this);
     if (m_nLogType < 0 || m_nLogType > 2) {
         return;
     }

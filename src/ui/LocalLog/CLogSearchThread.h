@@ -3,7 +3,7 @@
 
 #include <QIcon>
 #include <QList>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <unordered_map>
 #include <vector>
@@ -24,7 +24,7 @@ class CLogSearchData;
 // time, content, user, device, alarm detail (alarm searches) or channel
 // name, the link cell, the notation. The link cell of an operation that
 // recorded a clip or a snapshot is a button carrying the keys below.
-class CLogSearchThread : public QThread {
+class CLogSearchThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -1,10 +1,11 @@
 #include "Public/CBaseProcessThread.h"
 
-CBaseProcessThread::CBaseProcessThread() : QThread(nullptr), m_bResult(false) {}
+CBaseProcessThread::CBaseProcessThread() : CCountedThread(nullptr), m_bResult(false) {}
 
 CBaseProcessThread::~CBaseProcessThread() { wait(); }
 
 void CBaseProcessThread::run() {
+    const CountedRun counted(*this);
     Process();
     emit SignalStopThread();
 }

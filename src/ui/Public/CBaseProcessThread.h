@@ -2,7 +2,7 @@
 #define KELO_UI_PUBLIC_CBASEPROCESSTHREAD_H
 
 #include <QString>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 // A one-shot worker for a long database operation that the GUI thread waits
 // for behind its busy dialog. run() calls Process() once and then emits
@@ -12,7 +12,7 @@
 // Destruction waits for a running Process() to return. Every derived class
 // waits in its own destructor too, so none of its members is released under
 // a running Process().
-class CBaseProcessThread : public QThread {
+class CBaseProcessThread : public CCountedThread {
     Q_OBJECT
 
 public:

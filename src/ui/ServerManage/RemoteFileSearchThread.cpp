@@ -25,7 +25,7 @@ QString RecordSize(DWORD bytes) {
 
 }  // namespace
 
-RemoteFileSearchThread::RemoteFileSearchThread() : QThread(nullptr) {
+RemoteFileSearchThread::RemoteFileSearchThread() : CCountedThread(nullptr) {
     qRegisterMetaType<NET_DVR_FINDDATA_V30>("NET_DVR_FINDDATA_V30");
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
 }
@@ -80,6 +80,7 @@ QList<CTreeViewItem*> RemoteFileSearchThread::BuildRows(const std::vector<NET_DV
 }
 
 void RemoteFileSearchThread::run() {
+    const CountedRun counted(*this);
     std::vector<NET_DVR_FINDDATA_V30> records;
     while (!m_handshake.Stopped()) {
         NET_DVR_FINDDATA_V30 record{};

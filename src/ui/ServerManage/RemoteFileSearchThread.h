@@ -3,7 +3,7 @@
 
 #include <QList>
 #include <QMetaType>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include "Public/DeviceLog/CRowPageHandshake.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(NET_DVR_FINDDATA_V30)
 // table rows, 50 a page, in the server's order (see CRowPageHandshake for
 // the page handshake and who owns the rows). One object serves every search
 // of the dialog's life; a new search starts only while it is idle.
-class RemoteFileSearchThread : public QThread {
+class RemoteFileSearchThread : public CCountedThread {
     Q_OBJECT
 
 public:

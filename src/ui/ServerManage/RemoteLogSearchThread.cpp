@@ -34,7 +34,7 @@ RemoteLogSearchThread::SLogEntry RemoteLogSearchThread::SLogEntry::FromRecord(co
     return entry;
 }
 
-RemoteLogSearchThread::RemoteLogSearchThread() : QThread(nullptr) {
+RemoteLogSearchThread::RemoteLogSearchThread() : CCountedThread(nullptr) {
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
 }
 
@@ -116,6 +116,7 @@ QList<CTreeViewItem*> RemoteLogSearchThread::BuildRows(const std::vector<SLogEnt
 }
 
 void RemoteLogSearchThread::run() {
+    const CountedRun counted(*this);
     std::vector<SLogEntry> entries;
     if (!IsOnlySmartInfo()) {
         GetLogInfo(entries, m_handle);

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <ctime>
 #include <vector>
@@ -18,7 +18,7 @@
 // dialog as table rows, 50 a page (see CRowPageHandshake for the handshake
 // and who owns the rows). One object serves every query of the dialog's
 // life; a new query starts only while it is idle.
-class RemoteLogSearchThread : public QThread {
+class RemoteLogSearchThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -32,6 +32,7 @@ void CActiveDeviceThread::Fail(unsigned int position, unsigned int code) {
 }
 
 void CActiveDeviceThread::run() {
+    const CountedRun counted(*this);
     if (m_mode == ModeDeviceSdk) {
         ActiveDeviceFromManagement();
     } else if (m_mode == ModeSearchLibrary) {

@@ -2,7 +2,7 @@
 #define KELO_UI_CACTIVEDEVICETHREAD_H
 
 #include <QList>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <atomic>
 
@@ -12,7 +12,7 @@
 // search library by serial number (mode 1) or through the network device SDK
 // by address and port (mode 2). It works on its own copy of the list and
 // reports positions in it; a device it did not try is failed with 250.
-class CActiveDeviceThread : public QThread {
+class CActiveDeviceThread : public CCountedThread {
     Q_OBJECT
 
 public:

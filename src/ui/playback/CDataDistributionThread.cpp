@@ -8,6 +8,7 @@
 #include "Playback/CPlaybackFile.h"
 #include "Public/GuiUtility.h"
 #include "playback/CDownloadStatus.h"
+#include "ZulWorkers.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void CDataDistributionThread::StartThread() {
     {
         QMutexLocker lock(&m_mutex);
         m_bStop = false;
+        m_worker = ZUL_Worker_Create("CDataDistributionThread", ZUL_WORKER_PROGRAM, true);
     }
     start(QThread::InheritPriority);
 }
@@ -45,11 +47,17 @@ void CDataDistributionThread::StartThread() {
 void CDataDistributionThread::StopThread() {
     QMutexLocker lock(&m_mutex);
     m_bStop = true;
+    if (m_worker != nullptr) {
+        m_worker->Busy();
+    }
     m_waitCondition.wakeOne();
 }
 
 void CDataDistributionThread::OnStartNow() {
     QMutexLocker lock(&m_mutex);
+    if (m_worker != nullptr) {
+        m_worker->Busy();
+    }
     m_waitCondition.wakeOne();
 }
 
@@ -66,6 +74,12 @@ QList<QStandardItem*> CDataDistributionThread::MakeRow(int row, const Kelo7310::
 }
 
 void CDataDistributionThread::run() {
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_worker != nullptr) {
+            m_worker->Enter();
+        }
+    }
     const int count = static_cast<int>(m_vecFiles.size());
     for (int n = 0; n < count; ++n) {
         const QList<QStandardItem*> row = MakeRow(n, m_vecFiles[static_cast<size_t>(n)]);
@@ -73,10 +87,18 @@ void CDataDistributionThread::run() {
         emit SignalProgressChanged(n, count);
         emit SignalSendItems(row);
         if (!m_bStop) {
+            // Waiting for the page, not the clock; its wake marks it busy.
+            if (m_worker != nullptr) {
+                m_worker->Park(ZUL_NO_DEADLINE);
+            }
             m_waitCondition.wait(&m_mutex);
+            if (m_worker != nullptr) {
+                m_worker->Busy();
+            }
         }
     }
     emit SendFinished();
     QMutexLocker lock(&m_mutex);
     m_bStop = false;
+    m_worker.reset();
 }

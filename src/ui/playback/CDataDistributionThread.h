@@ -6,7 +6,10 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <memory>
 #include <vector>
+
+class ZUL_Worker;
 
 class QStandardItem;
 
@@ -55,6 +58,9 @@ protected:
 private:
     QWaitCondition m_waitCondition;
     bool m_bStop = false;
+    // The runtime's accounting of the worker, made busy by StartThread so
+    // that it counts from the start on; under m_mutex.
+    std::unique_ptr<ZUL_Worker> m_worker;
     QMutex m_mutex;
     std::vector<Kelo7310::CPlaybackFile*> m_vecFiles;
 };

@@ -78,6 +78,7 @@ bool CPlaybackSearchThread::IsRunning() {
 }
 
 void CPlaybackSearchThread::run() {
+    const CountedRun counted(*this);
     if (m_searchTypes.testFlag(SearchAll)) {
         FindAllFiles();
     }

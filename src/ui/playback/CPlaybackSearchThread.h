@@ -4,7 +4,7 @@
 #include <QFlags>
 #include <QMutex>
 #include <QList>
-#include <QThread>
+#include "Public/Base/CCountedThread.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ class CPlaybackRemote;
 // after SendWriteOver() has been delivered (queued) or the object is gone.
 // The page's map of remote playbacks is not changed while a search runs.
 // m_bRun, the stop request, is the only state shared beyond that.
-class CPlaybackSearchThread : public QThread {
+class CPlaybackSearchThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -13,6 +13,7 @@
 #include "Public/CErrorImpl.h"
 #include "Public/CErrorImplMgr.h"
 #include "Public/CSingleton.h"
+#include "sim/AdvanceClock.h"
 
 namespace kelo_basethread_test {
 
@@ -344,5 +345,34 @@ TEST_F(BaseThread, AWorkerWaitingForWorkWakesOnItAndEndsAtOnceWhenIdle) {
     EXPECT_EQ(worker.EndThread(), 0);
     EXPECT_EQ(3, worker.done.load());
     EXPECT_EQ(start, ZUL_GetTimeTick64()) << "neither the work nor the stop waited on the clock";
+    ZUL_Clock_UseReal();
+}
+
+// The clock's verb waits for the program's own workers: every period of a
+// periodic worker passes as one pass at its own time, and a worker given work
+// has done it before the verb returns, however busy the machine is.
+TEST_F(BaseThread, TheClockVerbWaitsForTheWorkersAtEachOfTheirDeadlines) {
+    ZUL_Clock_SetManual(1700000000000LL);
+    const uint64_t start = ZUL_GetTimeTick64();
+    kelo_basethread_test::PeriodicWorker periodic;
+    kelo_basethread_test::WaitingWorker waiting;
+    ASSERT_TRUE(periodic.BeginThread());
+    ASSERT_TRUE(waiting.BeginThread());
+
+    ASSERT_TRUE(kelotest::AdvanceClock(0));
+    EXPECT_EQ(1, periodic.passes.load());
+    ASSERT_TRUE(kelotest::AdvanceClock(5 * 60000 - 1));
+    EXPECT_EQ(5, periodic.passes.load()) << "one pass at each minute passed, none ahead";
+    ASSERT_TRUE(kelotest::AdvanceClock(1));
+    EXPECT_EQ(6, periodic.passes.load());
+    EXPECT_EQ(start + 5 * 60000, ZUL_GetTimeTick64());
+
+    for (int given = 1; given <= 3; ++given) {
+        waiting.Give();
+        ASSERT_TRUE(kelotest::SettleClock());
+        EXPECT_EQ(given, waiting.done.load()) << "done before the verb returned";
+    }
+    EXPECT_EQ(periodic.EndThread(), 0);
+    EXPECT_EQ(waiting.EndThread(), 0);
     ZUL_Clock_UseReal();
 }

@@ -199,12 +199,19 @@ TEST_F(NetSdkExceptionTest, LogoutWaitsForItsCallbackAndDropsWhatIsQueued) {
 TEST_F(NetSdkExceptionTest, CleanupWaitsForTheRunningCallback) {
     ASSERT_NO_FATAL_FAILURE(DropTwoLoginsHoldingTheFirstReport());
 
-    std::atomic<bool> calling{false};
+    // Released only once the cleanup took hold (its callback is gone, so its
+    // logins are too): released earlier, the second login's queued report
+    // could rightly reach the callback before the cleanup began. The yields
+    // then give a cleanup that did not wait every chance to return first.
+    std::atomic<bool> tookHold{false};
     std::thread releaser([&] {
-        LetTheOtherThreadRun(calling);
+        while (simctl::HasExceptionCallback()) {
+            std::this_thread::yield();
+        }
+        tookHold = true;
+        LetTheOtherThreadRun(tookHold);
         m_recorder.Release();
     });
-    calling = true;
     EXPECT_TRUE(NET_DVR_Cleanup());
     EXPECT_EQ(m_recorder.Finished(), 1) << "the cleanup returned while the callback still ran";
     releaser.join();

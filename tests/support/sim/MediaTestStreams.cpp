@@ -1,5 +1,7 @@
 #include "MediaTestStreams.h"
 
+#include "sim/AdvanceClock.h"
+
 #include "CFrameSource.h"
 #include "StreamFormat.h"
 #include "simctl/SimControl.h"
@@ -124,12 +126,7 @@ void ClockedTest::SetUp() { simctl::SetTime(kMediaTestWallMs); }
 
 void ClockedTest::TearDown() { simctl::UseRealTime(); }
 
-void StepClock(int64_t milliseconds) {
-    // What is due now goes first, at its own time.
-    simctl::WaitIdle();
-    simctl::AdvanceTime(milliseconds);
-    simctl::WaitIdle();
-}
+void StepClock(int64_t milliseconds) { StepSimulatedWorld(milliseconds); }
 
 void StepClockBy(int steps, int64_t milliseconds) {
     for (int i = 0; i < steps; ++i) {

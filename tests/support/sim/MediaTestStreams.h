@@ -81,7 +81,7 @@ protected:
 };
 
 // Waits until everything due now was delivered, moves the clock and waits
-// again for what became due.
+// again for what became due (StepSimulatedWorld; AdvanceClock is the verb).
 void StepClock(int64_t milliseconds);
 // `steps` such steps of `milliseconds` each, so that what is due inside the
 // span comes at its own time rather than late in one burst.

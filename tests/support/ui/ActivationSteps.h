@@ -11,6 +11,7 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "XRNetSDK.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 
 namespace kelotest {
@@ -33,13 +34,7 @@ inline void TypeActivationPassword(CActiveDeviceDialog& ask, const QString& pass
 // A busy dialog ends when its worker says so, at the dialog's next period
 // on the held clock.
 inline int WaitForBusyEnd(ChaseDialog& busy) {
-    QElapsedTimer waited;
-    waited.start();
-    while (busy.result() != QDialog::Accepted && waited.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        simctl::AdvanceTime(50);
-        CTimerFactory::FireDue();
-    }
+    AdvanceClockUntil([&busy] { return busy.result() == QDialog::Accepted; }, 50, 30000);
     return busy.result();
 }
 

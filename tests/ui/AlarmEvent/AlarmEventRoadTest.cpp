@@ -18,6 +18,7 @@
 #include "simctl/SimAlarmControl.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimPlayerControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ protected:
             if (done()) {
                 return true;
             }
-            simctl::AdvanceTime(stepMs);
-            simctl::WaitIdle();
+            kelotest::AdvanceClock(stepMs);
         }
         return Deliver(done);
     }

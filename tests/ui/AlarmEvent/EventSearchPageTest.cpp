@@ -22,6 +22,7 @@
 #include "Public/TimeLine/CTimeRectSeries.h"
 #include "ResourceModel/CGroupModel.h"
 #include "AlarmEvent/CPlayWndGroup.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimEventControl.h"
 #include "ui_CSystemOptionWidget.h"
 
@@ -600,7 +601,7 @@ TEST_F(EventSearchPageTest, PlaybackFollowsTheControlStateTable) {
     // Pause: the windows hear of it first, so none says it synchronises.
     Form()->m_pBtnPause->click();
     EXPECT_EQ((Controls_{true, false, true, false, false}), Controls()) << "paused";
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FALSE(Window(i)->GetTitleLabel()->text().contains("Synchronizing")) << i;
     }
@@ -700,7 +701,7 @@ TEST_F(EventSearchPageTest, ClipsStopEverywhereWhenTheRecordFolderRunsShort) {
         EXPECT_FALSE(Playback()->IsClips(slot)) << slot;
     }
     Tick();
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     const std::vector<QString> toasts = Toasts();
     EXPECT_EQ(1, std::count(toasts.begin(), toasts.end(), QString("The space of hard drive is not enough.")));
 }

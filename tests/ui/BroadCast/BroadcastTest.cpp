@@ -1,9 +1,7 @@
 #include <QDialog>
 #include <QStandardItemModel>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +15,7 @@
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace {
 
@@ -87,15 +86,9 @@ protected:
             if (whileBusy) {
                 whileBusy(dialog);
             }
-            const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            while (!finished || m_toasts.size() == toastsBefore) {
-                QCoreApplication::processEvents();
-                CTimerFactory::AdvanceClock(100);
-                if (std::chrono::steady_clock::now() > backstop) {
-                    ADD_FAILURE() << "the header change never ended";
-                    dialog.reject();
-                    break;
-                }
+            if (!kelotest::AdvanceClockUntil([&] { return finished && m_toasts.size() != toastsBefore; }, 100)) {
+                ADD_FAILURE() << "the header change never ended";
+                dialog.reject();
             }
             return dialog.result();
         });
@@ -303,12 +296,10 @@ TEST_F(BroadcastTest, CancelStopsAfterTheRowInHand) {
     OpenWindow();
     simctl::SetCallLatency("NET_DVR_AddDVR_V30", 1000);
     ClickHeader(Qt::Checked, [](QDialog& busy) {
-        // The start comes just before the first row's member is added.
-        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (simctl::CountCalls("NET_DVR_ClientAudioStart_V30") == 0 &&
-               std::chrono::steady_clock::now() < backstop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        // The start comes just before the first row's member is added, whose
+        // latency the worker then waits out on the held clock.
+        kelotest::SettleClock();
+        EXPECT_NE(0, simctl::CountCalls("NET_DVR_ClientAudioStart_V30"));
         busy.reject();
     });
     simctl::SetCallLatency("NET_DVR_AddDVR_V30", 0);

@@ -15,6 +15,7 @@
 #include "orbis/QtOrbisItemModel.h"
 #include "DeviceConfig/CRemoteConfigMgr.h"
 #include "DevicePageFixture.h"
+#include "sim/AdvanceClock.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "PreviewEx/CWorkState.h"
 #include "Public/LineEdit/CFilterLineEdit.h"
@@ -209,8 +210,12 @@ TEST_F(DeviceListPageTest, RemovalAsksOnceAndLogsEachDevice) {
 // Configuration: a device that cannot log in is one notice; a window shown
 // is one record; a window the library refused leaves no record.
 TEST_F(DeviceListPageTest, ConfigurationLogsOnlyAShownWindow) {
-    static int shown = 0;
-    static int answer = 0;
+    // Static for the capture-free library calls, so set again for each run
+    // of a repeated test.
+    static int shown;
+    static int answer;
+    shown = 0;
+    answer = 0;
     Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
     Kelo7310::CRemoteConfigMgr::LibraryCalls calls = Kelo7310::CRemoteConfigMgr::LibraryExports();
     calls.setDefaultFilePath = [](const char*) { return 1; };
@@ -311,8 +316,6 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
     simctl::SetCallLatency("NET_DVR_ActivateDevice", 1000);
     m_busy = [](ChaseDialog& busy) {
         // Cancel once the first device is done.
-        QElapsedTimer waited;
-        waited.start();
         const auto done = [] {
             int count = 0;
             for (const auto& call : simctl::CallLog()) {
@@ -320,10 +323,7 @@ TEST_F(DeviceListPageTest, ACancelledActivationKeepsWhatWasDone) {
             }
             return count;
         };
-        while (done() < 1 && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            simctl::AdvanceTime(50);
-        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&done] { return done() >= 1; }, 50, 30000));
         emit busy.SignalCancel();
         kelotest::WaitForBusyEnd(busy);
         return static_cast<int>(QDialog::Rejected);

@@ -16,6 +16,7 @@
 #include "ElectronicMap/CEMapAlarmReceiver.h"
 #include "Zul.h"
 #include "simctl/SimAlarmControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace {
 
@@ -59,9 +60,10 @@ protected:
                 return false;
             }
             if (!mayStep || mayStep()) {
-                ZUL_Clock_Advance(100);
+                kelotest::AdvanceClock(100);
+            } else {
+                QCoreApplication::processEvents();
             }
-            QCoreApplication::processEvents();
         }
         return true;
     }

@@ -2,8 +2,6 @@
 #define KELO_TESTS_UI_LOCALLOG_LOCALLOGFIXTURE_H
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QList>
 #include <QObject>
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "ui/BusinessRelatedFixture.h"
+#include "sim/AdvanceClock.h"
 #include "ResourceModel/CEventModel.h"
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/DeviceModel.h"
@@ -109,15 +108,10 @@ public:
 
     void Take(QList<CTreeViewItem*> items, int current, int total) { m_chunks.push_back({items, current, total}); }
 
-    // Runs the event loop until `count` chunks have come (false after ten
-    // seconds without).
+    // Moves the held clock until `count` chunks have come (false after ten
+    // seconds of clock time without).
     bool WaitFor(size_t count) {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_chunks.size() < count && timer.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        }
-        return m_chunks.size() >= count;
+        return kelotest::AdvanceClockUntil([this, count] { return m_chunks.size() >= count; }, 20, 10000);
     }
 
     template <class Thread>

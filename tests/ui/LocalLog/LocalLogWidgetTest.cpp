@@ -15,6 +15,7 @@
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "LocalLog/CLogSearchThread.h"
 #include "LocalLogFixture.h"
+#include "sim/AdvanceClock.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CLogBackup.h"
 #include "Public/Dialog/CProgress.h"
@@ -28,19 +29,19 @@ namespace {
 
 using Kelo7310::tagOperationLog;
 
-// Runs the event loop for a modal dialog the seam hands over until it
-// closes itself (false after ten seconds).
+// Moves the held clock while a modal dialog the seam hands over runs, until
+// it closes itself (false after ten seconds of clock time).
 bool RunUntilDone(QDialog& dialog, const std::function<void()>& tick = {}) {
     bool done = false;
     const QMetaObject::Connection finished = QObject::connect(&dialog, &QDialog::finished, [&] { done = true; });
-    QElapsedTimer timer;
-    timer.start();
-    while (!done && timer.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        if (tick && !done) {
-            tick();
-        }
-    }
+    kelotest::AdvanceClockUntil(
+        [&] {
+            if (tick && !done) {
+                tick();
+            }
+            return done;
+        },
+        20, 10000);
     QObject::disconnect(finished);
     return done;
 }

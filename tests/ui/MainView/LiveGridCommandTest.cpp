@@ -7,6 +7,7 @@
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/CModalSeam.h"
 #include "Public/Volume/CVolumeButton.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimMediaControl.h"
 #include "ui_CMainViewMulitWndClass.h"
 
@@ -170,7 +171,7 @@ TEST_F(LiveGridCommandTest, SnapshotAndRecordFromTheBottomBarStoreTheCamerasPict
                      [&](const QString& text, QWidget*, bool link) { notices.push_back({text, link}); });
     m_page->OnLocalRecordBtnClicked();
     ASSERT_TRUE(StepDelivering([&] { return window->IsLocalRecord(); }));
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     m_page->OnLocalRecordBtnClicked();
     ASSERT_TRUE(StepDelivering([&] {
         const auto types = OperationTypes();

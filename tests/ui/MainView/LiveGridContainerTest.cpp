@@ -3,6 +3,7 @@
 #include "playback/CInterfaceSplitManager.h"
 #include "MainView/CKBCmdReceverMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
+#include "sim/AdvanceClock.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -253,7 +254,7 @@ TEST_F(LiveGridContainerTest, TheNextStartRestoresTheLiveViewThroughTheDatabase)
             ASSERT_TRUE(WaitPreviewing(windows[3]));
             EXPECT_TRUE(windows[3]->GetHStream() == cameras[0]);
         } else {
-            StepDelivering([] { return false; }, 1);
+            kelotest::AdvanceClock(1000);
             EXPECT_FALSE(windows[3]->IsPreviewing());
         }
         // The restore used the remembered state up; what runs now registers

@@ -11,6 +11,7 @@
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/TimeLine/CLineEditDialog.h"
 #include "Public/TimeLine/CTagSeries.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimMediaControl.h"
 #include "ui_CMainViewMulitWndClass.h"
 
@@ -251,7 +252,7 @@ TEST_F(LiveGridPlaybackTest, TheCalendarMarksTheRecordedDaysOfTheShownMonth) {
     ASSERT_TRUE(EnterPlayback());
     simctl::ClearCallLog();
     m_page->SetCalenderDate(today);
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     const auto calls = simctl::CallLog();
     EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(),
                                [](const simctl::CallRecord& c) { return c.function.rfind("NET_DVR_FindFile", 0) == 0; }))

@@ -6,6 +6,7 @@
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "Public/CModalSeam.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimMediaControl.h"
 #include "Public/struFrameTypeData.h"
 
@@ -178,7 +179,7 @@ TEST_F(LiveGridPreviewTest, SixtyFourWindowsShowTheirOwnCamerasAndStopAtOnce) {
     for (int channel = 1; channel <= 64; channel += 4) {
         ASSERT_TRUE(simctl::StallLiveStream("grid", channel, true));
     }
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     const int64_t before = simctl::Now();
     Container()->StopAllWorking();
     EXPECT_EQ(before, simctl::Now());

@@ -4,6 +4,7 @@
 #include "MainView/CPreviewPlayBottom.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimMediaControl.h"
 
 #include <QAction>
@@ -131,10 +132,10 @@ TEST_F(LiveGridWindowTest, AStalledStreamIsReportedOnceAndItsReconnectionOnce) {
     const QString lost = QStringLiteral("Get stream failed, begin reconnect.");
     const QString back = QStringLiteral("Reconnect successful.");
     ASSERT_TRUE(StepDelivering([&] { return count(lost) > 0; }));
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     ASSERT_TRUE(simctl::StallLiveStream("grid", 3, false));
     ASSERT_TRUE(StepDelivering([&] { return count(back) > 0; }));
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     EXPECT_EQ(1, count(lost));
     EXPECT_EQ(1, count(back));
     EXPECT_TRUE(m_toasts.front().startsWith(QStringLiteral("Bays 3 ")));

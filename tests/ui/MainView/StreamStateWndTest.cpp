@@ -4,6 +4,7 @@
 #include "PreviewEx/Preview/CPreviewStream.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimChannelStateControl.h"
 #include "simctl/SimMediaControl.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,10 +135,7 @@ TEST_F(StreamStateWndTest, TheSimulatedChannelReportsItsRecordingAndViewers) {
     ASSERT_TRUE(g_StartPreview(&preview, m_live, nullptr, nullptr));
     // The preview's link opens on the stream's own thread; the device counts
     // it as a viewer only once it is open.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (simctl::LiveStreamCount() < 1 && std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    kelotest::AdvanceClockUntil([] { return simctl::LiveStreamCount() >= 1; }, 20, 15000);
     ASSERT_EQ(1, simctl::LiveStreamCount());
     m_wnd.SetHStream(m_live);
     ASSERT_TRUE(m_wnd.StartUpdate());

@@ -16,6 +16,7 @@
 #include "playback/CPlaybackDownLoad.h"
 #include "playback/CPlaybackDownloadPlan.h"
 #include "playback/ui_CPlaybackDownloadClass.h"
+#include "sim/AdvanceClock.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -142,27 +143,17 @@ TEST(DataDistributionThread, OneRowIsInFlightUntilItIsTakenAndRowsComeInListOrde
                          [&](int n, int count) { progress.emplace_back(n, count); });
         QObject::connect(&thread, &CDataDistributionThread::SendFinished, &thread, [&] { finished = true; });
         thread.StartThread();
-        const auto settle = [&](size_t wanted) {
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (rows.size() < wanted && std::chrono::steady_clock::now() < limit) {
-                QCoreApplication::processEvents();
-            }
-            // A second row would be here by now if the worker did not wait.
-            const auto grace = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-            while (std::chrono::steady_clock::now() < grace) {
-                QCoreApplication::processEvents();
-            }
-        };
-        settle(1);
+        // The worker rests once it waits for the page to take its row, so a
+        // second row that came without the answer would be here by then.
+        ASSERT_TRUE(kelotest::SettleClock());
         ASSERT_EQ(1u, rows.size());
         EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 50}}), progress);
         thread.OnStartNow();
-        settle(2);
+        ASSERT_TRUE(kelotest::SettleClock());
         ASSERT_EQ(2u, rows.size());
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!finished && std::chrono::steady_clock::now() < limit) {
-            QCoreApplication::processEvents();
+        for (int answers = 0; answers < 60 && !finished; ++answers) {
             thread.OnStartNow();
+            ASSERT_TRUE(kelotest::SettleClock());
         }
         ASSERT_TRUE(finished);
     }
@@ -226,13 +217,12 @@ protected:
             ++m_fillings;
             int result = -1;
             QObject::connect(&dialog, &QDialog::finished, [&](int code) { result = code; });
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (result < 0 && std::chrono::steady_clock::now() < limit) {
-                QCoreApplication::processEvents();
+            kelotest::AdvanceClockUntil([&] {
                 if (progress != nullptr && (m_percents.empty() || m_percents.back() != progress->Percent())) {
                     m_percents.push_back(progress->Percent());
                 }
-            }
+                return result >= 0;
+            });
             EXPECT_GE(result, 0) << "the filling never ended";
             return result;
         });

@@ -6,6 +6,7 @@
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "playback/CPlaybackTagToolBar.h"
+#include "sim/AdvanceClock.h"
 
 #include <QItemSelectionModel>
 #include <QStandardItem>
@@ -213,7 +214,7 @@ TEST_F(PlaybackPageTest, RowsLeavingWithoutASelectedRowClearTheSelectionAndTheDa
     // With a selected row the marks stay. Selecting a camera asks for its
     // recorded days first; their answer is let through before the mark.
     selection->select(CameraRow(m_recorded[1]), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    StepDelivering([] { return false; }, 1);
+    kelotest::AdvanceClock(1000);
     calendar->SetDayTick(day, CCalendarWidget::DayTickRecord);
     m_hallGroup->Delete(m_recorded[3]);
     QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "playback/CPlaybackGroupView.h"
 #include "playback/CPlaybackSearchThread.h"
 #include "playback/CRecordFileTypeModel.h"
+#include "sim/AdvanceClock.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -182,13 +183,7 @@ protected:
             if (whileBusy && busy != nullptr) {
                 whileBusy(*busy);
             }
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            while (result < 0 && std::chrono::steady_clock::now() < limit) {
-                QCoreApplication::processEvents();
-                kelotest::StepClock(40);
-                CTimerFactory::FireDue();
-                kelotest::YieldToWorkers([] { return false; });
-            }
+            kelotest::AdvanceClockUntil([&result] { return result >= 0; });
             EXPECT_GE(result, 0) << "the search never ended";
             return result;
         });
@@ -455,15 +450,16 @@ TEST_F(PlaybackRecordSearchTest, ACancelWhileADeviceCallIsHeldShowsTheResultsSoF
                EXPECT_TRUE(StepDelivering([] { return simctl::RecordSearchCallsHeld("dvr", 2) > 0; }));
                emit busy.SignalCancel();
                simctl::HoldRecordSearch("dvr", 2, false);
-               // The call in progress runs to its end on the clock.
-               StepDelivering([] { return simctl::RecordSearchCallsHeld("dvr", 2) == 0; });
-               StepDelivering([] { return false; }, 1);
+               // The call in progress runs to its end on the clock, and the
+               // thread ends after it.
+               EXPECT_TRUE(kelotest::AdvanceClockUntil([] { return simctl::RecordSearchCallsHeld("dvr", 2) == 0; }));
+               EXPECT_TRUE(kelotest::AdvanceClock(1000));
                busy.reject();
            });
     EXPECT_EQ(1, SpansOf(0).size()) << "the first camera's search had ended";
     EXPECT_TRUE(IsChecked(m_recorded[1]));
     EXPECT_TRUE(IsChecked(m_recorded[2]));
-    StepDelivering([] { return false; }, 1);
+    EXPECT_TRUE(kelotest::AdvanceClock(1000));
     EXPECT_FALSE(Data()->IsPlaying(0));
     EXPECT_FALSE(Data()->IsPlaying(1));
 }

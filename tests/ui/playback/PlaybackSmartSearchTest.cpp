@@ -7,6 +7,7 @@
 #include "Public/TimeLine/TimeLevel.h"
 #include "simctl/SimDeviceControl.h"
 #include "playback/CSmartSearchGrid.h"
+#include "sim/AdvanceClock.h"
 
 #include <QMouseEvent>
 
@@ -137,13 +138,7 @@ protected:
             if (whileBusy && busy != nullptr) {
                 whileBusy(*busy);
             }
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (result < 0 && std::chrono::steady_clock::now() < limit) {
-                QCoreApplication::processEvents();
-                kelotest::StepClock(40);
-                CTimerFactory::FireDue();
-                kelotest::YieldToWorkers([] { return false; });
-            }
+            kelotest::AdvanceClockUntil([&result] { return result >= 0; });
             return result;
         });
         Wnd()->OnAnalysis();

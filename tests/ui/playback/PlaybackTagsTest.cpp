@@ -10,6 +10,7 @@
 #include "playback/ui_CPlaybackDownloadClass.h"
 #include "playback/CPlaybackEditTag.h"
 #include "playback/CPlaybackTagToolBar.h"
+#include "sim/AdvanceClock.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -95,10 +96,7 @@ protected:
             if (qobject_cast<CProgress*>(&dialog) != nullptr) {
                 int result = -1;
                 QObject::connect(&dialog, &QDialog::finished, [&](int code) { result = code; });
-                const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                while (result < 0 && std::chrono::steady_clock::now() < limit) {
-                    QCoreApplication::processEvents();
-                }
+                kelotest::AdvanceClockUntil([&result] { return result >= 0; });
                 return result;
             }
             m_questions.push_back(dialog.metaObject()->className());

@@ -15,13 +15,26 @@ class PlaybackThreadsTest : public PlaybackPageFixture {};
 TEST_F(PlaybackThreadsTest, UpdatesOnCoreThreadsMeetReplacementsAndClearsWithoutDeadlock) {
     std::atomic<bool> done{false};
     std::atomic<unsigned long> updates{0};
+    // Each update queues its events for the GUI thread, which is often busy
+    // in a call for a long while: unbounded, the queue grew by gigabytes on
+    // a loaded machine. A bounded lead keeps the updates coming at any
+    // moment all the same.
+    constexpr unsigned long kUpdatesAhead = 64;
+    std::atomic<unsigned long> taken{0};
+    QObject sink;
+    for (int id = 0; id < 4; ++id) {
+        QObject::connect(Window(id), &CPlaybackWnd::SignalPlaybackRemoteEvent, &sink,
+                         [&taken](qKelo7310::CPlaybackRemoteEvent&) { ++taken; });
+    }
     // Stands for every other notification a core thread may make at any
     // moment: the window's update takes the page data's lock.
     std::thread notifier([&]() {
         while (!done) {
-            for (int id = 0; id < 4; ++id) {
-                Window(id)->Update();
-                ++updates;
+            if (updates.load() - taken.load() < kUpdatesAhead) {
+                for (int id = 0; id < 4; ++id) {
+                    Window(id)->Update();
+                    ++updates;
+                }
             }
             std::this_thread::yield();
         }

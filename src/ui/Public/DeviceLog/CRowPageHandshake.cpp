@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ZulWorkers.h"
+
 namespace KELO_GUI_NS {
 
 CRowPageHandshake::~CRowPageHandshake() {
@@ -18,6 +20,7 @@ void CRowPageHandshake::Arm() {
 void CRowPageHandshake::Stop() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stop.store(true);
+    MarkWaiterBusy();
     m_wake.notify_all();
 }
 
@@ -26,7 +29,14 @@ void CRowPageHandshake::StartNow() {
     if (!m_unanswered.empty()) {
         m_unanswered.pop_front();
     }
+    MarkWaiterBusy();
     m_wake.notify_one();
+}
+
+void CRowPageHandshake::MarkWaiterBusy() {
+    if (m_waiter != nullptr) {
+        m_waiter->Busy();
+    }
 }
 
 void CRowPageHandshake::Deliver(int total, const BuildFn& build, const HandFn& hand) {
@@ -41,9 +51,17 @@ void CRowPageHandshake::Deliver(int total, const BuildFn& build, const HandFn& h
             // This page is the newest: it is answered once none is left. A
             // wake that answers an older page, still queued at the receiver
             // from a stopped search, does not end the wait.
+            // Waiting for the page, not for the clock: the worker rests, and
+            // the page's answer marks it busy before it wakes.
+            m_waiter = ZUL_Worker_Current();
             while (!m_stop.load() && !m_unanswered.empty()) {
+                if (m_waiter != nullptr) {
+                    m_waiter->Park(ZUL_NO_DEADLINE);
+                }
                 m_wake.wait(lock);
             }
+            MarkWaiterBusy();
+            m_waiter = nullptr;
         }
         if (m_stop.load()) {
             return;

@@ -13,6 +13,8 @@
 
 #include "Public/Table/CTreeViewItem.h"
 
+class ZUL_Worker;
+
 namespace KELO_GUI_NS {
 
 // How the search threads of the record, log and event pages hand their rows
@@ -62,6 +64,9 @@ public:
     int PageRows() const { return m_pageRows; }
 
 private:
+    // Under m_mutex.
+    void MarkWaiterBusy();
+
     const int m_pageRows;
     // Standard locks rather than Qt's: the race checker sees their ordering.
     std::mutex m_mutex;
@@ -69,6 +74,9 @@ private:
     std::atomic<bool> m_stop{false};
     // Emitted pages not yet answered, oldest first; guarded by m_mutex.
     std::deque<Page> m_unanswered;
+    // The worker waiting for an answer, as the runtime's accounting knows it
+    // (null when its thread is not counted); guarded by m_mutex.
+    ZUL_Worker* m_waiter = nullptr;
 };
 
 }  // namespace KELO_GUI_NS

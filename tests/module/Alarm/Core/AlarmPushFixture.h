@@ -15,6 +15,7 @@
 #include "TestDir.h"
 #include "Zul.h"
 #include "simctl/SimAlarmControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace kelotest {
 
@@ -73,19 +74,18 @@ protected:
     // With the clock held still its pause ends only when the clock moves,
     // so the clock is stepped by the pause meanwhile.
     static bool WaitForFactory() {
-        // Generous: under ThreadSanitizer a whole site takes minutes.
+        if (ZUL_Clock_IsManual()) {
+            return kelotest::AdvanceClockUntil([] { return Factory()->QueuedCount() == 0; });
+        }
+        // On the system's clock the pauses pass by themselves; the bound
+        // only keeps a hang from stalling the suite (generous: under
+        // ThreadSanitizer a whole site takes minutes).
         const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(600);
         while (Factory()->QueuedCount() != 0) {
-            if (ZUL_Clock_IsManual()) {
-                ZUL_Clock_Advance(40);
-            }
-            const auto step = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-            while (Factory()->QueuedCount() != 0 && std::chrono::steady_clock::now() < step) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
             if (std::chrono::steady_clock::now() > backstop) {
                 return false;
             }
+            std::this_thread::yield();
         }
         return true;
     }

@@ -18,6 +18,7 @@
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "sim/AdvanceClock.h"
 
 namespace {
 
@@ -47,16 +48,7 @@ protected:
 
     // Steps the clock by the centre's period until `done` holds; real time
     // only as a backstop.
-    static bool StepUntil(const std::function<bool()>& done) {
-        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(600);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > backstop) {
-                return false;
-            }
-            ZUL_Clock_Advance(500);
-        }
-        return true;
-    }
+    static bool StepUntil(const std::function<bool()>& done) { return kelotest::AdvanceClockUntil(done, 500); }
 };
 
 TEST_F(AlarmPushTest, AMotionOfAnArmedRecorderIsDeliveredLoggedAndFinishedOnce) {

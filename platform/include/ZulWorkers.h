@@ -1,0 +1,76 @@
+/*
+ * Zul: worker accounting, for tests that hold the clock.
+ *
+ * A worker is a thread, of a stand-in or of the program, that a test waiting
+ * for "nothing left to do at this time" must wait for. It is busy until it
+ * parks: while it waits on the clock until a deadline, or for work with no
+ * deadline (ZUL_NO_DEADLINE). A parked worker whose deadline the clock has
+ * reached counts as busy again, since it is about to wake. Who hands a
+ * parked worker work marks it busy, under the lock the worker waits with,
+ * before waking it. The accounting costs a mutex per change and nothing
+ * else, so it stays on while the clock runs free.
+ */
+#ifndef ZUL_WORKERS_H
+#define ZUL_WORKERS_H
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Zul.h"
+
+constexpr uint64_t ZUL_NO_DEADLINE = UINT64_MAX;
+/* Which kind of worker: a simulated world waits for its own alone. */
+constexpr int ZUL_WORKER_SIMULATED = 1;
+constexpr int ZUL_WORKER_PROGRAM = 2;
+constexpr int ZUL_WORKERS_ALL = ZUL_WORKER_SIMULATED | ZUL_WORKER_PROGRAM;
+
+class ZUL_Worker {
+public:
+    virtual ~ZUL_Worker() = default;
+    /* On the worker's own thread: every clock wait made on it from then on
+     * (in code it calls back, too) parks the worker while it lasts. */
+    virtual void Enter() = 0;
+    virtual void Park(uint64_t deadline) = 0;
+    virtual void Busy() = 0;
+};
+
+/* A worker that counts until it is destroyed; it starts busy, or parked with
+ * no deadline (a thread that has not started yet). The name is what a hang
+ * report shows of it. */
+ZUL_API std::unique_ptr<ZUL_Worker> ZUL_Worker_Create(const std::string& name, int kind, bool busy);
+
+/* The worker entered on the calling thread, null when none was: code that
+ * waits for another thread's hand-over (not on the clock) parks it there. */
+ZUL_API ZUL_Worker* ZUL_Worker_Current();
+
+/* A sleep to a fixed tick that the accounting sees: the calling thread's own
+ * worker is parked until then, and when the thread has no worker of `kind`
+ * the sleep counts as one of its own meanwhile. `over`, when given, ends the
+ * sleep early once it holds (looked at whenever the clock moves). */
+ZUL_API void ZUL_Worker_SleepUntil(uint64_t end, int kind, const char* name, const std::function<bool()>& over);
+
+/* Waits until every worker of the kinds is parked until a time the clock has
+ * not reached; true then. guardMs 0 waits as long as it takes; otherwise the
+ * wait gives up after that much real time, false, with the workers still
+ * busy and the clock's time described in *report. `between`, when given, is
+ * called every sliceMs of real time meanwhile (a GUI thread lets its events
+ * through there, for a worker that waits on it). */
+ZUL_API bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* report,
+                                  const std::function<void()>& between = nullptr, uint32_t sliceMs = 5);
+
+/* How many times a worker was added or woke from a park, of any kind: a
+ * caller that let events through between two looks knows by an unchanged
+ * count that none of them handed a worker work. */
+ZUL_API uint64_t ZUL_Workers_Wakes();
+
+/* The earliest deadline after the present tick of a parked worker of the
+ * kinds; ZUL_NO_DEADLINE when none has one. */
+ZUL_API uint64_t ZUL_Workers_NextDeadline(int kinds);
+
+/* The earliest deadline after the present tick among the timed waits in
+ * progress on the held clock, of any thread; ZUL_NO_DEADLINE when none. */
+ZUL_API uint64_t ZUL_Clock_NextDeadline();
+
+#endif /* ZUL_WORKERS_H */

@@ -1,0 +1,245 @@
+#include "ZulWorkers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+class ZulWorker;
+
+class ZulWorkerRegistry {
+public:
+    void Add(ZulWorker* worker) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_workers.push_back(worker);
+        ++m_wakes;
+    }
+
+    void Remove(ZulWorker* worker) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_workers.erase(std::find(m_workers.begin(), m_workers.end(), worker));
+        }
+        m_changed.notify_all();
+    }
+
+    std::mutex& Mutex() { return m_mutex; }
+    // Under Mutex().
+    void WokeLocked() { ++m_wakes; }
+    uint64_t Wakes() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_wakes;
+    }
+    void Changed() { m_changed.notify_all(); }
+
+    bool WaitIdle(int kinds, uint32_t guardMs, std::string* report, const std::function<void()>& between,
+                  uint32_t sliceMs);
+    uint64_t NextDeadline(int kinds);
+
+private:
+    bool IdleLocked(int kinds) const;
+    std::string DescribeBusyLocked(int kinds) const;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<ZulWorker*> m_workers;
+    uint64_t m_wakes = 0;
+};
+
+// Never destroyed: workers of late threads may still report.
+ZulWorkerRegistry& TheWorkers() {
+    static ZulWorkerRegistry* registry = new ZulWorkerRegistry;
+    return *registry;
+}
+
+thread_local ZulWorker* t_currentWorker = nullptr;
+
+class ZulWorker : public ZUL_Worker, public ZUL_ClockWaitObserver {
+public:
+    ZulWorker(std::string name, int kind, bool busy) : m_name(std::move(name)), m_kind(kind), m_parked(!busy) {
+        TheWorkers().Add(this);
+    }
+
+    ~ZulWorker() override {
+        if (t_currentWorker == this) {
+            t_currentWorker = nullptr;
+            ZUL_Clock_SetThreadObserver(nullptr);
+        }
+        TheWorkers().Remove(this);
+    }
+
+    // Any clock wait on this thread parks the worker, the waits of code it
+    // calls back included: such code knows nothing of the accounting.
+    void Enter() override {
+        t_currentWorker = this;
+        ZUL_Clock_SetThreadObserver(this);
+    }
+
+    void ClockWaitBegins(uint64_t deadline) override { Park(deadline); }
+    void ClockWaitEnded() override { Busy(); }
+
+    void Park(uint64_t deadline) override {
+        {
+            std::lock_guard<std::mutex> lock(TheWorkers().Mutex());
+            if (m_parked && m_deadline == deadline) {
+                return;  // a wait that only looked again
+            }
+            m_parked = true;
+            m_deadline = deadline;
+        }
+        TheWorkers().Changed();
+    }
+
+    void Busy() override {
+        std::lock_guard<std::mutex> lock(TheWorkers().Mutex());
+        if (m_parked) {
+            TheWorkers().WokeLocked();
+        }
+        m_parked = false;
+    }
+
+    // The rest under the registry's mutex.
+    bool Counts(int kinds) const { return (m_kind & kinds) != 0; }
+    bool IdleAt(uint64_t now) const { return m_parked && m_deadline > now; }
+    bool ParkedUntil(uint64_t* deadline) const {
+        *deadline = m_deadline;
+        return m_parked;
+    }
+    const std::string& Name() const { return m_name; }
+    int Kind() const { return m_kind; }
+
+private:
+    const std::string m_name;
+    const int m_kind;
+    bool m_parked;
+    uint64_t m_deadline = ZUL_NO_DEADLINE;
+};
+
+bool ZulWorkerRegistry::IdleLocked(int kinds) const {
+    const uint64_t now = ZUL_GetTimeTick64();
+    return std::all_of(m_workers.begin(), m_workers.end(),
+                       [now, kinds](const ZulWorker* w) { return !w->Counts(kinds) || w->IdleAt(now); });
+}
+
+std::string ZulWorkerRegistry::DescribeBusyLocked(int kinds) const {
+    const uint64_t now = ZUL_GetTimeTick64();
+    std::string text = "at clock tick " + std::to_string(now) + " (wall time " + std::to_string(ZUL_GetWallTime()) +
+                       " ms), still busy:";
+    for (const ZulWorker* worker : m_workers) {
+        if (!worker->Counts(kinds) || worker->IdleAt(now)) {
+            continue;
+        }
+        uint64_t deadline = 0;
+        text += " [" + worker->Name() +
+                (worker->ParkedUntil(&deadline) ? ", woken by its deadline " + std::to_string(deadline) + "]"
+                                                : ", running]");
+    }
+    return text;
+}
+
+bool ZulWorkerRegistry::WaitIdle(int kinds, uint32_t guardMs, std::string* report, const std::function<void()>& between,
+                                 uint32_t sliceMs) {
+    // Real time here only bounds a wait that would otherwise never end.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(guardMs);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        // A worker whose deadline the clock passed wakes by itself and parks
+        // again (or ends), and each of those notifies.
+        if (!between) {
+            if (guardMs == 0) {
+                m_changed.wait(lock, [this, kinds] { return IdleLocked(kinds); });
+                return true;
+            }
+            if (m_changed.wait_until(lock, limit, [this, kinds] { return IdleLocked(kinds); })) {
+                return true;
+            }
+        } else {
+            if (m_changed.wait_for(lock, std::chrono::milliseconds(sliceMs),
+                                   [this, kinds] { return IdleLocked(kinds); })) {
+                return true;
+            }
+            lock.unlock();
+            between();
+            lock.lock();
+            if (IdleLocked(kinds)) {
+                return true;
+            }
+            if (guardMs == 0 || std::chrono::steady_clock::now() < limit) {
+                continue;
+            }
+        }
+        if (report) {
+            *report = DescribeBusyLocked(kinds);
+        }
+        return false;
+    }
+}
+
+uint64_t ZulWorkerRegistry::NextDeadline(int kinds) {
+    const uint64_t now = ZUL_GetTimeTick64();
+    uint64_t next = ZUL_NO_DEADLINE;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const ZulWorker* worker : m_workers) {
+        uint64_t deadline = 0;
+        if (worker->Counts(kinds) && worker->ParkedUntil(&deadline) && deadline > now && deadline < next) {
+            next = deadline;
+        }
+    }
+    return next;
+}
+
+}  // namespace
+
+std::unique_ptr<ZUL_Worker> ZUL_Worker_Create(const std::string& name, int kind, bool busy) {
+    return std::make_unique<ZulWorker>(name, kind, busy);
+}
+
+ZUL_Worker* ZUL_Worker_Current() { return t_currentWorker; }
+
+void ZUL_Worker_SleepUntil(uint64_t end, int kind, const char* name, const std::function<bool()>& over) {
+    if (ZUL_GetTimeTick64() >= end) {
+        return;
+    }
+    ZulWorker* current = t_currentWorker;
+    // A worker of another kind (the program's thread making a stand-in's
+    // call) is parked too, but a world that waits for its own alone must
+    // still see this sleep end.
+    std::unique_ptr<ZulWorker> own;
+    if (current == nullptr || !current->Counts(kind)) {
+        // Busy until it parks below, so that no wait sees the thread's own
+        // worker parked before the sleep is counted.
+        own = std::make_unique<ZulWorker>(name ? name : "sleep", kind, true);
+    }
+    std::mutex mutex;
+    std::condition_variable cond;
+    std::unique_lock<std::mutex> lock(mutex);
+    // Each slice parks again: whoever marked the worker busy meanwhile (its
+    // owner handing it work) cannot wake this sleep.
+    while (ZUL_GetTimeTick64() < end && !(over && over())) {
+        if (current) {
+            current->Park(end);
+        }
+        if (own) {
+            own->Park(end);
+        }
+        ZUL_Clock_WaitSlice(cond, lock, end);
+    }
+    if (current) {
+        current->Busy();
+    }
+    if (own) {
+        own->Busy();
+    }
+}
+
+bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* report, const std::function<void()>& between,
+                          uint32_t sliceMs) {
+    return TheWorkers().WaitIdle(kinds, guardMs, report, between, std::max<uint32_t>(1, sliceMs));
+}
+
+uint64_t ZUL_Workers_NextDeadline(int kinds) { return TheWorkers().NextDeadline(kinds); }
+
+uint64_t ZUL_Workers_Wakes() { return TheWorkers().Wakes(); }

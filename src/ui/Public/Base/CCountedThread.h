@@ -1,0 +1,75 @@
+#ifndef KELO_UI_PUBLIC_BASE_CCOUNTEDTHREAD_H
+#define KELO_UI_PUBLIC_BASE_CCOUNTEDTHREAD_H
+
+#include "Public/GuiVariant.h"
+
+#include <QThread>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+
+#include "ZulWorkers.h"
+
+KELO_WIDGET_NS_BEGIN
+
+// A one-shot worker thread that the runtime's worker accounting counts from
+// its start to the end of its run(): busy while it works, parked while it
+// waits on the clock. A test that holds the clock then waits for it before
+// it moves the clock on, instead of stepping past work still in progress.
+// The derived class opens its run() with a CountedRun.
+class CCountedThread : public QThread {
+public:
+    explicit CCountedThread(QObject* parent = nullptr) : QThread(parent) {}
+
+    // Hides QThread::start, so that the worker counts from here on and not
+    // only once the new thread got to run().
+    void start(Priority priority = InheritPriority) {
+        {
+            std::lock_guard<std::mutex> lock(m_countedMutex);
+            if (!isRunning()) {
+                m_counted = ZUL_Worker_Create(CountedName(), ZUL_WORKER_PROGRAM, true);
+            }
+        }
+        QThread::start(priority);
+    }
+
+protected:
+    class CountedRun {
+    public:
+        explicit CountedRun(CCountedThread& thread) : m_thread(thread) {
+            std::lock_guard<std::mutex> lock(m_thread.m_countedMutex);
+            if (m_thread.m_counted) {
+                m_thread.m_counted->Enter();
+            }
+        }
+        ~CountedRun() {
+            std::lock_guard<std::mutex> lock(m_thread.m_countedMutex);
+            m_thread.m_counted.reset();
+        }
+        CountedRun(const CountedRun&) = delete;
+        CountedRun& operator=(const CountedRun&) = delete;
+
+    private:
+        CCountedThread& m_thread;
+    };
+
+private:
+    std::string CountedName() const {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> readable(
+            abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+        return status == 0 && readable ? readable.get() : typeid(*this).name();
+    }
+
+    std::mutex m_countedMutex;
+    std::unique_ptr<ZUL_Worker> m_counted;
+};
+
+KELO_WIDGET_NS_END
+
+#endif

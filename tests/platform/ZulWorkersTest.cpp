@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "Zul.h"
+#include "ZulWorkers.h"
+
+namespace {
+
+// The accounting on the held clock; every test hands the clock back.
+class ZulWorkers : public ::testing::Test {
+protected:
+    static constexpr int64_t kWall = 1700000000000LL;
+    void SetUp() override { ZUL_Clock_SetManual(kWall); }
+    void TearDown() override { ZUL_Clock_UseReal(); }
+};
+
+// A guard long enough that a worker that is parked is always seen so, and
+// short enough that a test of the report does not wait long: the outcome
+// never depends on it, a busy worker stays busy however long one waits.
+constexpr uint32_t kReportGuardMs = 50;
+constexpr uint32_t kHangGuardMs = 60000;
+
+}  // namespace
+
+TEST_F(ZulWorkers, AWaitForOneKindIgnoresTheOtherAndTheReportNamesTheBusyWorker) {
+    const std::unique_ptr<ZUL_Worker> program =
+        ZUL_Worker_Create("search of the record page", ZUL_WORKER_PROGRAM, true);
+    const std::unique_ptr<ZUL_Worker> pump = ZUL_Worker_Create("stream pump", ZUL_WORKER_SIMULATED, false);
+
+    std::string report;
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKER_SIMULATED, kHangGuardMs, &report)) << report;
+    EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
+    EXPECT_NE(report.find("search of the record page"), std::string::npos) << report;
+    EXPECT_EQ(report.find("stream pump"), std::string::npos) << report;
+    EXPECT_NE(report.find(std::to_string(ZUL_GetTimeTick64())), std::string::npos) << report;
+
+    // Parked with no deadline it rests until someone hands it work.
+    program->Park(ZUL_NO_DEADLINE);
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    program->Busy();
+    EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
+}
+
+TEST_F(ZulWorkers, AParkedWorkerCountsBusyOnceTheClockReachesItsDeadline) {
+    const std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("periodic worker", ZUL_WORKER_PROGRAM, true);
+    const uint64_t due = ZUL_GetTimeTick64() + 100;
+    worker->Park(due);
+    std::string report;
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), due);
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKER_SIMULATED), ZUL_NO_DEADLINE);
+
+    ZUL_Clock_Advance(100);
+    EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
+    EXPECT_NE(report.find("periodic worker"), std::string::npos) << report;
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), ZUL_NO_DEADLINE) << "a deadline passed is no stop ahead";
+}
+
+TEST_F(ZulWorkers, AClockWaitOnAnEnteredThreadParksItsWorkerUntilTheDeadline) {
+    std::atomic<bool> woke{false};
+    const uint64_t start = ZUL_GetTimeTick64();
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("waiting thread", ZUL_WORKER_PROGRAM, true);
+    ZUL_Worker* raw = worker.get();
+    std::thread thread([raw, &woke] {
+        raw->Enter();
+        std::mutex mutex;
+        std::condition_variable cond;
+        std::unique_lock<std::mutex> lock(mutex);
+        ZUL_WaitFor(cond, lock, 250, [] { return false; });
+        woke = true;
+        // Busy again after the wait, until the test lets it go.
+        raw->Park(ZUL_NO_DEADLINE);
+    });
+    std::string report;
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_FALSE(woke);
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), start + 250);
+
+    ZUL_Clock_Advance(250);
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_TRUE(woke) << "idle only once the woken thread rested again";
+    thread.join();
+    EXPECT_EQ(ZUL_Clock_NextDeadline(), ZUL_NO_DEADLINE);
+}
+
+TEST_F(ZulWorkers, ASleepOnAProgramThreadStillCountsForAWorldThatWaitsForItsOwn) {
+    std::unique_ptr<ZUL_Worker> program = ZUL_Worker_Create("program thread", ZUL_WORKER_PROGRAM, true);
+    ZUL_Worker* raw = program.get();
+    const uint64_t end = ZUL_GetTimeTick64() + 40;
+    std::atomic<bool> slept{false};
+    std::thread thread([raw, end, &slept] {
+        raw->Enter();
+        ZUL_Worker_SleepUntil(end, ZUL_WORKER_SIMULATED, "call latency", nullptr);
+        slept = true;
+        raw->Park(ZUL_NO_DEADLINE);
+    });
+    std::string report;
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    // The world sees the sleep as its own, with its end.
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKER_SIMULATED), end);
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKER_PROGRAM), end);
+
+    ZUL_Clock_Advance(40);
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_TRUE(slept);
+    thread.join();
+}

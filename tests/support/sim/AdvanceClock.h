@@ -1,0 +1,58 @@
+#ifndef KELO_TESTS_SUPPORT_SIM_ADVANCECLOCK_H
+#define KELO_TESTS_SUPPORT_SIM_ADVANCECLOCK_H
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kelotest {
+
+// The one way a test moves the held clock. It waits until every registered
+// worker (the simulated world's and the program's own) is parked, moves the
+// clock to the earliest deadline among the clock's waiters, the parked
+// workers, the widget timers and the target, fires the widget timers due
+// there, lets the GUI thread's events through (when called on it) and goes
+// on until the target is reached, then waits for what became due. Called
+// from another thread it moves the clock the same way but leaves the GUI
+// thread's events and timers to that thread. A negative step moves the wall
+// time back alone.
+//
+// Real time bounds only a wait for the workers that never ends: then the
+// test fails with the names of the workers still busy and the clock's time,
+// and false is returned.
+bool AdvanceClock(int64_t milliseconds);
+
+// Advances the clock `stepMs` at a time until `reached` holds (looked at
+// before each step, once what is due was delivered), at most `limitMs` of
+// clock time; returns reached(). The bound is on the held clock, so how busy
+// the machine is never decides the outcome.
+bool AdvanceClockUntil(const std::function<bool()>& reached, int64_t stepMs = 40, int64_t limitMs = 600000);
+
+// Waits, as AdvanceClock does between its steps, until every registered
+// worker is parked and what is due now was delivered, without moving the
+// clock.
+bool SettleClock();
+
+// The step the helpers written before the verb take (StepClock): waits until
+// the simulated world's workers rest, moves the clock by the whole step at
+// once and waits again; the program's own workers, the GUI thread's events
+// and the widget timers are left to the caller, as those helpers' callers
+// expect. A world that never rests fails the test as AdvanceClock does.
+bool StepSimulatedWorld(int64_t milliseconds);
+
+// The widget timers of the build under test, for the executables that build
+// the widget library (each in its own namespace): their earliest deadline and
+// the firing of those due. Installed once, at start.
+struct SSteppedTimers {
+    std::function<std::optional<uint64_t>()> nextDeadline;
+    std::function<void()> fireDue;
+};
+void InstallSteppedTimers(SSteppedTimers timers);
+
+// How long AdvanceClock waits for a worker that does not park, in real
+// milliseconds, before it reports it.
+constexpr uint32_t kWorkerHangGuardMs = 120000;
+
+}  // namespace kelotest
+
+#endif
