@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "XRNetSDK.h"
+#include "remoteconfig/HDGroupRecordBytes.h"
 #include "storage/CHDDGroupAttributeRules.h"
 
 namespace {
@@ -13,21 +14,10 @@ namespace {
 using YKConfig::CHDDGroupAttributeRules;
 using Rules = CHDDGroupAttributeRules;
 
-// A group record: slot s's number at 12 + 2,116 s and its channel list of
-// 32-bit entries from 16 + 2,116 s, free entries -1.
+// A group record as the device sends it.
 NET_DVR_HDGROUP_CFG_V40 GroupBytes(uint32_t count, const std::vector<uint32_t>& numbers,
                                    const std::vector<std::vector<int32_t>>& lists) {
-    std::vector<uint8_t> bytes(sizeof(NET_DVR_HDGROUP_CFG_V40), 0);
-    std::memcpy(&bytes[8], &count, 4);
-    for (size_t slot = 0; slot < 16; ++slot) {
-        const size_t at = 12 + 2116 * slot;
-        const uint32_t number = slot < numbers.size() ? numbers[slot] : 0;
-        std::memcpy(&bytes[at], &number, 4);
-        for (size_t entry = 0; entry < 512; ++entry) {
-            const int32_t channel = slot < lists.size() && entry < lists[slot].size() ? lists[slot][entry] : -1;
-            std::memcpy(&bytes[at + 4 + 4 * entry], &channel, 4);
-        }
-    }
+    const std::vector<uint8_t> bytes = kelotest::HDGroupRecordBytes(count, numbers, lists);
     NET_DVR_HDGROUP_CFG_V40 record;
     std::memcpy(&record, bytes.data(), sizeof(record));
     return record;

@@ -24,6 +24,7 @@
 #include "Public/Table/CTableView.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/HDGroupRecordBytes.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimTransferControl.h"
 #include "storage/CHDDAttribute.h"
@@ -688,20 +689,7 @@ TEST_F(HDDPageTest, ModifyRepairsTheGroupTableInTheHub) {
 // A group record with channel lists: slot s gets numbers[s] and lists[s].
 std::vector<uint8_t> GroupBlock(uint32_t count, const std::vector<uint32_t>& numbers,
                                 const std::vector<std::vector<int32_t>>& lists) {
-    std::vector<uint8_t> bytes(sizeof(NET_DVR_HDGROUP_CFG_V40), 0);
-    const uint32_t size = sizeof(NET_DVR_HDGROUP_CFG_V40);
-    std::memcpy(&bytes[0], &size, 4);
-    std::memcpy(&bytes[8], &count, 4);
-    for (size_t slot = 0; slot < 16; ++slot) {
-        const size_t at = 12 + 2116 * slot;
-        const uint32_t number = slot < numbers.size() ? numbers[slot] : 0;
-        std::memcpy(&bytes[at], &number, 4);
-        for (size_t entry = 0; entry < 512; ++entry) {
-            const int32_t channel = slot < lists.size() && entry < lists[slot].size() ? lists[slot][entry] : -1;
-            std::memcpy(&bytes[at + 4 + 4 * entry], &channel, 4);
-        }
-    }
-    return bytes;
+    return kelotest::HDGroupRecordBytes(count, numbers, lists);
 }
 
 std::vector<int32_t> GroupList(const std::vector<uint8_t>& block, size_t slot, size_t entries) {
