@@ -1119,72 +1119,84 @@ void CCDParam::SetIrisModeLinktoExposure(int row) {
 // built yet shows nothing and writes nothing, so its row stays hidden and
 // its fields go back to the device as they were read.
 
+// ---- exposure, iris, video parameters and white balance ----
+
 bool CCDParam::InitVideoParameters() { return false; }
 bool CCDParam::InitWhiteBalance() { return false; }
 bool CCDParam::InitExposure() { return false; }
+bool CCDParam::TransVideoParameters() { return false; }
+bool CCDParam::TransWhiteBalance() { return false; }
+bool CCDParam::TransExposure() { return false; }
+bool CCDParam::CheckCustomExposureTime() { return true; }
+void CCDParam::OnExposureTimeChanged(int) {}
+void CCDParam::OnIrisModeChanged(int) {}
+void CCDParam::OnPIrisModeChanged(int) {}
+void CCDParam::OnWhiteBalanceChanged(int) {}
+void CCDParam::OnWhiteModeChanged(int) {}
+void CCDParam::OnSharpnessType(int) {}
+void CCDParam::OnPowerLineFrequencyChanged(int) {}
+
+// ---- end of exposure ----
+
+// ---- WDR, backlight, day/night filter, gamma and noise reduction ----
+
 bool CCDParam::InitWDR() { return false; }
 bool CCDParam::InitDayNightFilter() { return false; }
 bool CCDParam::InitGammaCorrection() { return false; }
 bool CCDParam::InitDigitalNoiseReduction() { return false; }
 bool CCDParam::InitBackLight() { return false; }
-bool CCDParam::InitDomeLowLight() { return false; }
-bool CCDParam::InitDomeFocus() { return false; }
-bool CCDParam::InitDomeInfrared() { return false; }
-bool CCDParam::InitDomeAeMode() { return false; }
-bool CCDParam::InitDehaze() { return false; }
-bool CCDParam::InitParkAction() { return false; }
-bool CCDParam::InitElecStabilization() { return false; }
-bool CCDParam::InitOther() { return false; }
-bool CCDParam::TransVideoParameters() { return false; }
-bool CCDParam::TransWhiteBalance() { return false; }
-bool CCDParam::TransExposure() { return false; }
 bool CCDParam::TransWDR() { return false; }
 bool CCDParam::TransDayNightFilter() { return false; }
 bool CCDParam::TransGammaCorrection() { return false; }
 bool CCDParam::TransDigitalNoiseReduction() { return false; }
 bool CCDParam::TransBackLight() { return false; }
-bool CCDParam::TransLowLight() { return false; }
-bool CCDParam::TransFocus() { return false; }
-bool CCDParam::TranInfrared() { return false; }
-bool CCDParam::TransAutoExposure() { return false; }
-bool CCDParam::TransDehaze() { return false; }
-bool CCDParam::TransParkAction() { return false; }
-bool CCDParam::TransElecStab() { return false; }
-bool CCDParam::TransOther() { return false; }
-
-// Nothing to check while the exposure time and park action controls show
-// nothing of the record.
-bool CCDParam::CheckCustomExposureTime() { return true; }
-bool CCDParam::CheckParkAction() { return true; }
-
-// The backlight area belongs to the backlight sub-page; while it shows
-// nothing, the preview gets no area.
 void CCDParam::SetBackLightRect() {}
 void CCDParam::BackLightWholeArea() {}
 void CCDParam::BackLightDeleteArea() {}
-
-void CCDParam::OnSmartIRChanged(int) {}
-void CCDParam::OnExposureTimeChanged(int) {}
-void CCDParam::OnIrisModeChanged(int) {}
-void CCDParam::OnPIrisModeChanged(int) {}
 void CCDParam::OnWDRModeChanged(int) {}
 void CCDParam::OnDayNightFilterChanged(int) {}
 void CCDParam::OnGammaCorrectionChanged(int) {}
 void CCDParam::OnBackLightChanged(int) {}
-void CCDParam::OnWhiteBalanceChanged(int) {}
 void CCDParam::OnDNRChanged(int) {}
-void CCDParam::OnParkActionTypeChanged(int) {}
-void CCDParam::OnParkActionEnabled() {}
-void CCDParam::OnCheckLightInhibit() {}
-void CCDParam::OnSmartIRModeChanged(int) {}
-void CCDParam::OnPowerLineFrequencyChanged(int) {}
+
+// ---- end of WDR ----
+
+// ---- the dome's lens functions, Smart IR and highlight compensation ----
+
+bool CCDParam::InitDomeLowLight() { return false; }
+bool CCDParam::InitDomeFocus() { return false; }
+bool CCDParam::InitDomeInfrared() { return false; }
+bool CCDParam::InitDomeAeMode() { return false; }
+bool CCDParam::TransLowLight() { return false; }
+bool CCDParam::TransFocus() { return false; }
+bool CCDParam::TranInfrared() { return false; }
+bool CCDParam::TransAutoExposure() { return false; }
 void CCDParam::FocusModeChange(int) {}
 void CCDParam::InfraredModeChanged(int) {}
 void CCDParam::ExposureModeChanged(int) {}
-void CCDParam::DehazeModeChanged(int) {}
-void CCDParam::OnWhiteModeChanged(int) {}
-void CCDParam::OnElecStabModeChanged(int) {}
 void CCDParam::LightModeChanged(int) {}
-void CCDParam::OnSharpnessType(int) {}
+void CCDParam::OnSmartIRChanged(int) {}
+void CCDParam::OnSmartIRModeChanged(int) {}
+void CCDParam::OnCheckLightInhibit() {}
+
+// ---- end of the dome's lens functions ----
+
+// ---- dehaze, park action, stabilisation and the other settings ----
+
+bool CCDParam::InitDehaze() { return false; }
+bool CCDParam::InitParkAction() { return false; }
+bool CCDParam::InitElecStabilization() { return false; }
+bool CCDParam::InitOther() { return false; }
+bool CCDParam::TransDehaze() { return false; }
+bool CCDParam::TransParkAction() { return false; }
+bool CCDParam::TransElecStab() { return false; }
+bool CCDParam::TransOther() { return false; }
+bool CCDParam::CheckParkAction() { return true; }
+void CCDParam::OnParkActionTypeChanged(int) {}
+void CCDParam::OnParkActionEnabled() {}
+void CCDParam::DehazeModeChanged(int) {}
+void CCDParam::OnElecStabModeChanged(int) {}
+
+// ---- end of dehaze ----
 
 }  // namespace YKConfig

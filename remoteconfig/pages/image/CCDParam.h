@@ -244,6 +244,22 @@ private:
     bool ListRowHidden(int row) const;
     int PreviewHandle() const;
 
+    // ---- exposure, iris, video parameters and white balance ----
+
+    // ---- end of exposure ----
+
+    // ---- WDR, backlight, day/night filter, gamma and noise reduction ----
+
+    // ---- end of WDR ----
+
+    // ---- the dome's lens functions, Smart IR and highlight compensation ----
+
+    // ---- end of the dome's lens functions ----
+
+    // ---- dehaze, park action, stabilisation and the other settings ----
+
+    // ---- end of dehaze ----
+
     std::unique_ptr<Ui_CCDParamClass> m_ui;
 
     NET_DVR_ISP_CAMERAPARAMCFG m_struIspParam;
