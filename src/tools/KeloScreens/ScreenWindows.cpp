@@ -73,6 +73,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-user", &PictureRemoteUser},
         {"remoteconfig-email", &PictureEmail},
         {"remoteconfig-ccd-isp", &PictureCcdIsp},
+        {"remoteconfig-ccd-focus", &PictureCcdFocus},
+        {"remoteconfig-ccd-dome-exposure", &PictureCcdDomeExposure},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"device-config-hdd", &PictureDeviceConfigHdd},
         {"device-config-hdd-formatting", &PictureDeviceConfigHddFormatting},

@@ -117,7 +117,7 @@ TEST_F(CcdDomePageTest, FocusAppliedFromItsSubPageWritesOnlyWhatChanged) {
     EXPECT_EQ((std::vector<std::string>{"Automatic", "Manual", "Semi-Automatic"}), DomeComboTexts(form.combFocusMode));
     EXPECT_EQ("Automatic", form.combFocusMode->currentText().toStdString());
     EXPECT_TRUE(form.combAutoFocusMode->isVisible()) << "automatic focus offers its modes";
-    EXPECT_EQ((std::vector<std::string>{"10cm", "50cm", "1.0m", "1.5m", "3.0m", "6.0m"}),
+    EXPECT_EQ((std::vector<std::string>{"Auto", "10cm", "50cm", "1.0m", "1.5m", "3.0m", "6.0m", "Infinity"}),
               DomeComboTexts(form.combMinFocusDistance));
     EXPECT_EQ("1.5m", form.combMinFocusDistance->currentText().toStdString());
     EXPECT_EQ("5", form.lineEditZoomSpeedLevel->text().toStdString());
