@@ -90,6 +90,9 @@ QPixmap PictureCcdIsp(CScreenSite& site);
 QPixmap PictureCcdFocus(CScreenSite& site);
 // The demo PTZ camera's own exposure in its manual mode.
 QPixmap PictureCcdDomeExposure(CScreenSite& site);
+QPixmap PictureCcdVideo(CScreenSite& site);
+QPixmap PictureCcdExposure(CScreenSite& site);
+QPixmap PictureCcdWhiteBalance(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureDeviceConfigHdd(CScreenSite& site);
 QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);

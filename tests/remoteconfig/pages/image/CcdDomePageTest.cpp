@@ -326,6 +326,47 @@ TEST_F(CcdDomePageTest, DomeExposureShowsScaledListsAndKeepsAnEmptyChroma) {
     EXPECT_EQ((std::set<size_t>{12, 16, 24}), Differences(before, after));
 }
 
+TEST_F(CcdDomePageTest, EachDomeExposureModeOffersItsControlsAndWritesOnlyThose) {
+    CCDParam* page = OpenDome();
+    ASSERT_NE(nullptr, page);
+    Visit(kDomeExposureRow, kCameraGroup);
+    Ui_CCDParamClass& form = *page->Form();
+    const struct {
+        const char* mode;
+        bool iris, gain, shutter;
+    } cases[] = {{"Manual", true, true, true},
+                 {"Automatic", false, false, false},
+                 {"Aperture priority", true, false, false},
+                 {"Shutter priority", false, false, true},
+                 {"Gain priority", false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PickRow(form.combExposureMode, c.mode);
+        EXPECT_EQ(c.iris, form.combIrisSet->isVisible());
+        EXPECT_EQ(c.iris, form.labelIrisSet->isVisible());
+        EXPECT_EQ(c.gain, form.combGainSet->isVisible()) << "the demo dome lists its gain";
+        EXPECT_FALSE(form.lineEditGainSet->isVisible());
+        EXPECT_EQ(c.shutter, form.combShutter->isVisible());
+    }
+    PickRow(form.combExposureMode, "Manual");
+    EXPECT_EQ("F1.6", form.combIrisSet->currentText().toStdString());
+    EXPECT_EQ("0 dB", form.combGainSet->currentText().toStdString());
+    EXPECT_EQ("1/60", form.combShutter->currentText().toStdString());
+
+    // Shutter priority sends its shutter; the iris and gain picked before
+    // the switch stay as the camera holds them.
+    const std::vector<uint8_t> before = DomeBlock(kAeModeGet);
+    PickRow(form.combIrisSet, "F2.8");
+    PickRow(form.combGainSet, "9 dB");
+    PickRow(form.combExposureMode, "Shutter priority");
+    PickRow(form.combShutter, "1/250");
+    form.m_pBtnApplyDome->click();
+    const std::vector<uint8_t> after = DomeBlock(kAeModeGet);
+    EXPECT_EQ((std::set<size_t>{20, 21}), Differences(before, after)) << "neither offset 4 nor offset 8";
+    EXPECT_EQ(3, after[20]);
+    EXPECT_EQ(30, after[21]);
+}
+
 TEST_F(CcdDomePageTest, ACameraThatSwitchesStabilisationElsewhereHidesTheLevelHere) {
     const std::string exposure =
         "<AutoExposureMode><ExposureSet><Range>0,1</Range></ExposureSet>"
