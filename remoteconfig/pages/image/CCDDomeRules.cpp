@@ -172,23 +172,23 @@ CCDDomeRules::Rows CCDDomeRules::CompensationRows(const std::vector<int>& values
 
 bool CCDDomeRules::ExposureControlsOf(int mode, SExposureControls& controls) {
     switch (mode) {
-    case 0:
-        controls = {true, true, true};
-        return true;
-    case 1:
-        controls = {false, false, false};
-        return true;
-    case 2:
-        controls = {true, false, false};
-        return true;
-    case 3:
-        controls = {false, false, true};
-        return true;
-    case 4:
-        controls = {false, true, false};
-        return true;
-    default:
-        return false;
+        case 0:
+            controls = {true, true, true};
+            return true;
+        case 1:
+            controls = {false, false, false};
+            return true;
+        case 2:
+            controls = {true, false, false};
+            return true;
+        case 3:
+            controls = {false, false, true};
+            return true;
+        case 4:
+            controls = {false, true, false};
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -297,9 +297,12 @@ bool CCDDomeRules::StoreAutoExposure(const SAutoExposureForm& form, NET_DVR_AEMO
     const struct {
         const std::optional<int>& value;
         BYTE& field;
-    } bytes[] = {{form.mode, record.byExposureModeSet},          {form.shutter, record.byShutterSet},
-                 {form.stabilizeLevel, record.byImageStabilizeLevel}, {form.irCorrect, record.byCameraIrCorrect},
-                 {form.highSensitivity, record.byHighSensitivity}, {form.initLens, record.byInitializeLens}};
+    } bytes[] = {{form.mode, record.byExposureModeSet},
+                 {form.shutter, record.byShutterSet},
+                 {form.stabilizeLevel, record.byImageStabilizeLevel},
+                 {form.irCorrect, record.byCameraIrCorrect},
+                 {form.highSensitivity, record.byHighSensitivity},
+                 {form.initLens, record.byInitializeLens}};
     for (const auto& byte : bytes) {
         if (byte.value) {
             byte.field = DomeByte(*byte.value);

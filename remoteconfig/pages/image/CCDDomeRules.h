@@ -34,8 +34,8 @@ public:
     using Rows = std::vector<SRow>;
 
     // Slow-shutter multipliers by level; level 0 is the row "OFF".
-    static constexpr std::array<int, 16> kSlowShutterMultipliers = {0,  2,  3,  4,  6,   8,   12,  16,
-                                                                     24, 32, 48, 64, 90, 128, 256, 512};
+    static constexpr std::array<int, 16> kSlowShutterMultipliers = {0,  2,  3,  4,  6,  8,   12,  16,
+                                                                    24, 32, 48, 64, 90, 128, 256, 512};
     // The stored minimum focus distance that means "Infinity"; a camera may
     // list it as 65535 or 65536.
     static constexpr int kInfiniteDistance = 65535;

@@ -1787,9 +1787,7 @@ void CCDParam::AddInfraredCorrect(int value) {
     DomeAddRow(m_ui->combIrCorrect, &CCDDomeRules::InfraredCorrectRow, value);
 }
 
-void CCDParam::AddExposureMode(int value) {
-    DomeAddRow(m_ui->combExposureMode, &CCDDomeRules::ExposureModeRow, value);
-}
+void CCDParam::AddExposureMode(int value) { DomeAddRow(m_ui->combExposureMode, &CCDDomeRules::ExposureModeRow, value); }
 
 bool CCDParam::InitDomeLowLight() {
     Ui_CCDParamClass& ui = *m_ui;
@@ -2183,7 +2181,7 @@ bool CCDParam::TransAutoExposure() {
     form.gainLimit =
         DomeOnScreen(ui.lineEditGainLimit) ? DomeFieldValue(ui.lineEditGainLimit) : DomeComboValue(ui.combGainLimit);
     form.compensation = DomeOnScreen(ui.lineEditExposureCompenste) ? DomeFieldValue(ui.lineEditExposureCompenste)
-                                                                  : DomeComboValue(ui.combExposureCompensate);
+                                                                   : DomeComboValue(ui.combExposureCompensate);
     form.mode = DomeComboValue(ui.combExposureMode);
     form.shutter = DomeComboValue(ui.combShutter);
     form.stabilizeLevel = DomeFieldValue(ui.lineEditImageStabilizeLevel);

@@ -85,9 +85,10 @@ protected:
     // The PTZ camera answering a capability of one channel with these
     // elements alone.
     static void DomeAbility(const std::string& inside) {
-        simctl::SetAbilityAnswer(kPtzCameraId, kCameraAbility,
-                                 "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>" +
-                                     inside + "</ChannelEntry></ChannelList></CAMERAPARA>");
+        simctl::SetAbilityAnswer(
+            kPtzCameraId, kCameraAbility,
+            "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>" + inside +
+                "</ChannelEntry></ChannelList></CAMERAPARA>");
     }
 
     // Types into a field as a person does: what the validator refuses never
@@ -285,8 +286,9 @@ TEST_F(CcdDomePageTest, DomeExposureShowsScaledListsAndKeepsAnEmptyChroma) {
     Visit(kDomeExposureRow, kCameraGroup);
     EXPECT_EQ("Auto Exposure", Header());
     Ui_CCDParamClass& form = *page->Form();
-    EXPECT_EQ((std::vector<std::string>{"Manual", "Automatic", "Aperture priority", "Shutter priority", "Gain priority"}),
-              DomeComboTexts(form.combExposureMode));
+    EXPECT_EQ(
+        (std::vector<std::string>{"Manual", "Automatic", "Aperture priority", "Shutter priority", "Gain priority"}),
+        DomeComboTexts(form.combExposureMode));
     EXPECT_EQ("Automatic", form.combExposureMode->currentText().toStdString());
     EXPECT_TRUE(form.combGainLimit->isVisible()) << "the gain limit is a list";
     EXPECT_TRUE(form.lineEditGainLimit->isHidden());
@@ -378,11 +380,13 @@ TEST_F(CcdDomePageTest, ACameraThatSwitchesStabilisationElsewhereHidesTheLevelHe
         const char* stabilize;
         bool levelShown;
     } cases[] = {
-        {"level alone", "<ImageStabilize><ImageStabilizeLevel><Min>0</Min><Max>10</Max></ImageStabilizeLevel>"
-                        "</ImageStabilize>",
+        {"level alone",
+         "<ImageStabilize><ImageStabilizeLevel><Min>0</Min><Max>10</Max></ImageStabilizeLevel>"
+         "</ImageStabilize>",
          true},
-        {"switch and level", "<ImageStabilize><enable opt=\"true,false\"/><ImageStabilizeLevel><Min>0</Min>"
-                             "<Max>10</Max></ImageStabilizeLevel></ImageStabilize>",
+        {"switch and level",
+         "<ImageStabilize><enable opt=\"true,false\"/><ImageStabilizeLevel><Min>0</Min>"
+         "<Max>10</Max></ImageStabilizeLevel></ImageStabilize>",
          false},
     };
     for (const auto& c : cases) {
@@ -401,8 +405,9 @@ TEST_F(CcdDomePageTest, ACameraThatSwitchesStabilisationElsewhereHidesTheLevelHe
 }
 
 TEST_F(CcdDomePageTest, SmartIrAndHighlightCompensationFollowTheirSwitches) {
-    DomeAbility("<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel>"
-                "<LightInhibit><LightInhibitEnable opt=\"true,false\"/><level min=\"0\" max=\"100\"/></LightInhibit>");
+    DomeAbility(
+        "<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel>"
+        "<LightInhibit><LightInhibitEnable opt=\"true,false\"/><level min=\"0\" max=\"100\"/></LightInhibit>");
     CCDParam* page = OpenDome();
     ASSERT_NE(nullptr, page);
     Ui_CCDParamClass& form = *page->Form();
@@ -423,8 +428,9 @@ TEST_F(CcdDomePageTest, SmartIrAndHighlightCompensationFollowTheirSwitches) {
     EXPECT_TRUE(form.m_pLabelSmartLevel->isHidden());
     form.m_pcomboBoxSmartIR->setCurrentIndex(0);
     form.m_pCheckBoxSmartIR->setChecked(false);
-    for (QWidget* row : {static_cast<QWidget*>(form.m_pLabelSmartMode), static_cast<QWidget*>(form.m_pcomboBoxSmartIR),
-                         static_cast<QWidget*>(form.m_pLabelSmartLevel), static_cast<QWidget*>(form.m_pSliderSmartIR)}) {
+    for (QWidget* row :
+         {static_cast<QWidget*>(form.m_pLabelSmartMode), static_cast<QWidget*>(form.m_pcomboBoxSmartIR),
+          static_cast<QWidget*>(form.m_pLabelSmartLevel), static_cast<QWidget*>(form.m_pSliderSmartIR)}) {
         EXPECT_FALSE(row->isEnabled()) << row->objectName().toStdString();
     }
     form.m_pCheckBoxSmartIR->setChecked(true);
@@ -443,8 +449,9 @@ TEST_F(CcdDomePageTest, SmartIrAndHighlightCompensationFollowTheirSwitches) {
     EXPECT_TRUE(form.m_pLaberLightInhibit->isHidden());
 
     // Without a declared level the check box alone shows.
-    DomeAbility("<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel>"
-                "<LightInhibit><LightInhibitEnable opt=\"true,false\"/></LightInhibit>");
+    DomeAbility(
+        "<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel>"
+        "<LightInhibit><LightInhibitEnable opt=\"true,false\"/></LightInhibit>");
     page = OpenDome();
     ASSERT_NE(nullptr, page);
     Ui_CCDParamClass& other = *page->Form();

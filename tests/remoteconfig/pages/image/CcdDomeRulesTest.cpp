@@ -67,8 +67,13 @@ TEST(CcdDomeRules, TheSlowShutterLevelsFollowTheMultiplierTable) {
     const struct {
         int level;
         const char* text;  // null: no row
-    } cases[] = {{1, "Slow shutter*2"}, {5, "Slow shutter*8"},    {12, "Slow shutter*90"}, {13, "Slow shutter*128"},
-                 {15, "Slow shutter*512"}, {16, nullptr}, {-1, nullptr}};
+    } cases[] = {{1, "Slow shutter*2"},
+                 {5, "Slow shutter*8"},
+                 {12, "Slow shutter*90"},
+                 {13, "Slow shutter*128"},
+                 {15, "Slow shutter*512"},
+                 {16, nullptr},
+                 {-1, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         CCDDomeRules::SRow row;
@@ -90,12 +95,18 @@ TEST(CcdDomeRules, OptionTablesKeepTheCapabilityOrderAndSkipUnknownValues) {
     } cases[] = {
         {"slow shutter, ON first", &CCDDomeRules::LowLightModeRow, {1, 0, 2}, {"ON", "OFF"}, {1, 0}},
         {"focus mode", &CCDDomeRules::FocusModeRow, {0, 1, 2, 3}, {"Automatic", "Manual", "Semi-Automatic"}, {0, 1, 2}},
-        {"auto-focus mode", &CCDDomeRules::AutoFocusModeRow, {4, 0, 1, 2, 3, 5},
-         {"Mode C", "Off", "Mode A", "Mode B", "Mode AB"}, {4, 0, 1, 2, 3}},
+        {"auto-focus mode",
+         &CCDDomeRules::AutoFocusModeRow,
+         {4, 0, 1, 2, 3, 5},
+         {"Mode C", "Off", "Mode A", "Mode B", "Mode AB"},
+         {4, 0, 1, 2, 3}},
         {"infrared correction", &CCDDomeRules::InfraredCorrectRow, {0, 1, 2, 3}, {"Off", "On", "Automatic"}, {0, 1, 2}},
         {"lens initialisation", &CCDDomeRules::InitLensRow, {1, 0, 2}, {"Init On", "Init Off"}, {1, 0}},
-        {"dome exposure mode", &CCDDomeRules::ExposureModeRow, {0, 1, 2, 3, 4, 5},
-         {"Manual", "Automatic", "Aperture priority", "Shutter priority", "Gain priority"}, {0, 1, 2, 3, 4}},
+        {"dome exposure mode",
+         &CCDDomeRules::ExposureModeRow,
+         {0, 1, 2, 3, 4, 5},
+         {"Manual", "Automatic", "Aperture priority", "Shutter priority", "Gain priority"},
+         {0, 1, 2, 3, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,7 +134,8 @@ TEST(CcdDomeRules, OptionTablesKeepTheCapabilityOrderAndSkipUnknownValues) {
 }
 
 TEST(CcdDomeRules, FocusDistancesReadInTheirUnitAndBothInfinitiesSelectTheStoredOne) {
-    const Rows rows = CCDDomeRules::RowsOf({0, 50, 99, 100, 150, 1000, 65535, 65536}, &CCDDomeRules::MinFocusDistanceRow);
+    const Rows rows =
+        CCDDomeRules::RowsOf({0, 50, 99, 100, 150, 1000, 65535, 65536}, &CCDDomeRules::MinFocusDistanceRow);
     EXPECT_EQ((std::vector<std::string>{"Auto", "50cm", "99cm", "1.0m", "1.5m", "10.0m", "Infinity", "Infinity"}),
               DomeTexts(rows));
     EXPECT_EQ((std::vector<int>{0, 50, 99, 100, 150, 1000, 65535, 65535}), DomeValues(rows))
@@ -172,8 +184,11 @@ TEST(CcdDomeRules, ModesDecideTheirControls) {
     const struct {
         int mode;
         bool iris, gain, shutter;
-    } exposures[] = {{0, true, true, true}, {1, false, false, false}, {2, true, false, false},
-                     {3, false, false, true}, {4, false, true, false}};
+    } exposures[] = {{0, true, true, true},
+                     {1, false, false, false},
+                     {2, true, false, false},
+                     {3, false, false, true},
+                     {4, false, true, false}};
     for (const auto& c : exposures) {
         SCOPED_TRACE(c.mode);
         CCDDomeRules::SExposureControls controls;
