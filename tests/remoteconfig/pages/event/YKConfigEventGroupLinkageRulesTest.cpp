@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "event/CEventGroupLinkageRules.h"
+#include "event/CEventLinkageRules.h"
 
 namespace {
 
@@ -191,6 +192,25 @@ TEST(EventGroupLinkageRulesTest, GroupIdsTakeTheGroupsRowsAsFarAsTheyExist) {
     EXPECT_EQ((std::vector<DWORD>{64, 79}), GroupRules::GroupIds(rows, 2));
     EXPECT_TRUE(GroupRules::GroupIds(rows, 3).empty());
     EXPECT_TRUE(GroupRules::GroupIds(rows, 0).empty());
+}
+
+TEST(EventGroupLinkageRulesTest, AnAlarmIoGroupDevicesEightyOutputsFillTwoGroups) {
+    const std::vector<YKConfig::CEventLinkageRules::SRow> outputs = YKConfig::CEventLinkageRules::IoGroupRows(80);
+    ASSERT_EQ(80u, outputs.size());
+    EXPECT_EQ("A->65", outputs[64].text.toStdString());
+    ASSERT_EQ(2, GroupRules::GroupCount(static_cast<int>(outputs.size()), 0));
+    std::vector<GroupRules::SRow> rows;
+    for (const auto& output : outputs) {
+        rows.push_back({static_cast<DWORD>(output.number), true});
+    }
+    const std::vector<BYTE> empty(GroupRules::SceneForm().size, 0);
+    std::vector<BYTE> group2 = empty;
+    GroupRules::WriteGroup(rows, {}, 2, GroupRules::SceneForm(), group2.data());
+    const size_t at = GroupRules::SceneForm().outputs;
+    EXPECT_EQ(16u, GroupWordAt(group2, GroupRules::SceneForm().outputCount));
+    EXPECT_EQ(65u, GroupWordAt(group2, at)) << "output 65 is id 64, stored + 1";
+    EXPECT_EQ(80u, GroupWordAt(group2, at + 4 * 15));
+    EXPECT_EQ(0xFFFFFFFFu, GroupWordAt(group2, at + 4 * 16));
 }
 
 // ---- the channel's settings and the handling word ----
