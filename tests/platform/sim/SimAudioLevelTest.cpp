@@ -2,6 +2,7 @@
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -44,15 +45,9 @@ class SimAudioLevelTest : public simtest::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(
-            R"({"id": "cam", "address": "192.0.2.21", "password": "Pass1234", "deviceType": 31,
-                "analogChannels": 1, "channels": [ { "number": 1, "name": "Lobby" } ]})",
-            &error))
-            << error;
         simctl::SetTime(kAudioLevelHeldAt);
         NET_DVR_DEVICEINFO_V30 info{};
-        m_login = NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Pass1234", &info);
+        m_login = NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Cam12345", &info);
         ASSERT_GE(m_login, 0);
     }
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -39,6 +40,7 @@
 namespace ykremwindow {
 namespace {
 
+using YKConfig::CBaseDlgWithChannel;
 using YKConfig::CChannelConfig;
 using YKConfig::CEventAudioConfig;
 using YKConfig::CEventBatchRules;
@@ -283,6 +285,12 @@ TEST_F(DefocusAudioPagesTest, DefocusWithoutItsDetectionOrItsReadIsNeverSent) {
     EXPECT_TRUE(Box("m_pCheck_focus")->isHidden()) << "no token list: the fixed set without focus";
     EXPECT_TRUE(Box("m_pCheck_focus")->isChecked()) << "its bit loaded all the same";
     EXPECT_TRUE(Errors().empty());
+    ASSERT_TRUE(page->SavePageDefocus());
+    NET_VCA_DEFOCUSPARAM working = CEventBatchRules::BlankDefocus();
+    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(page->GetChannelNo());
+    ASSERT_NE(0, m_window->GetDevConfigUnify()->GetConfig(CEventBatchRules::kDefocusId, &working, &condition, 1, 0));
+    EXPECT_EQ(0x400u, working.dwHandleType & 0x400u)
+        << "the hidden box's bit is written as it stands";
 
     // A read that fails is reported once; the item is never written.
     simctl::FailNextCall("NET_DVR_GetDeviceConfig", kBatchRefused, 1, CEventBatchRules::kDefocusId);
@@ -296,6 +304,55 @@ TEST_F(DefocusAudioPagesTest, DefocusWithoutItsDetectionOrItsReadIsNeverSent) {
     EXPECT_EQ(0u, BatchWrites(kDefocusSet));
     EXPECT_FALSE(page->SavePageDefocus());
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DefocusAudioPagesTest, AMatrixEncoderKeepsItsLinkageAndAMatrixLoginHidesSomeOfIt) {
+    QJsonObject changes;
+    changes[QStringLiteral("id")] = QStringLiteral("matrixenc");
+    changes[QStringLiteral("address")] = QStringLiteral("192.0.2.78");
+    changes[QStringLiteral("serial")] = QStringLiteral("KS-MENC-78");
+    changes[QStringLiteral("mac")] = QStringLiteral("02:4b:53:00:04:78");
+    changes[QStringLiteral("deviceType")] = 101;
+    AddDemoRecorderCopy(changes);
+    struct Case {
+        const char* what;
+        int item;
+        CChannelConfig::CHANNEL_PAGE_ENUM kind;
+        const char* enable;
+        std::vector<const char*> linkage;
+        std::vector<const char*> hiddenByMatrixLogin;
+    };
+    const std::vector<Case> cases = {
+        {"defocus", kDefocusItem, CChannelConfig::DEFOCUS_PAGE, "m_pcheckBox_Defocus",
+         {"m_pDefocuscheckBox_Upcenter", "m_pDefocuscheckBox_Audio", "m_pCheck_focus", "m_pDefocuscheckBox_Alarmout"},
+         {"m_pDefocuscheckBox_Audio", "m_pDefocuscheckBox_Email"}},
+        {"audio", kAudioItem, CChannelConfig::AUDIO_EXCEPTION_PAGE, "m_pcheckBox_AudioInExcption",
+         {"m_pcheckBox_Audio_Upcenter", "m_pcheckBox_Audio_Audio", "m_pPicToFtpAudioCheck",
+          "m_pcheckBox_Audio_Alarmout"},
+         {"m_pcheckBox_Audio_Audio", "m_pcheckBox_Audio_Email", "m_pcheckBox_Audio_Monitor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBaseDlgWithChannel* page = c.kind == CChannelConfig::DEFOCUS_PAGE
+                                        ? static_cast<CBaseDlgWithChannel*>(OpenDefocus("192.0.2.78"))
+                                        : static_cast<CBaseDlgWithChannel*>(OpenAudio("192.0.2.78"));
+        ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(Box(c.enable)->isChecked());
+        for (const char* name : c.linkage) {
+            EXPECT_FALSE(Box(name)->isEnabledTo(page)) << name;
+        }
+        for (const char* name : c.hiddenByMatrixLogin) {
+            EXPECT_FALSE(Box(name)->isHidden()) << name;
+        }
+        // Reached through a matrix: the page hides what the matrix does not
+        // forward.
+        m_window->GetDevConfigUnify()->SetMatrixUserID(0);
+        page->SetChannelNo(Host()->GetCurrentChannelNO());
+        for (const char* name : c.hiddenByMatrixLogin) {
+            EXPECT_TRUE(Box(name)->isHidden()) << name;
+        }
+        m_window->GetDevConfigUnify()->SetMatrixUserID(-1);
+    }
 }
 
 // ---- audio exception settings ----
