@@ -31,5 +31,7 @@ QPixmap PictureRoiPage();
 QPixmap PictureLogoUpload();
 QPixmap PictureOsdPage();
 QPixmap PictureOsdPrivacy();
+QPixmap PictureMotionPage();
+QPixmap PictureTamperPage();
 
 #endif

@@ -32,6 +32,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-logo-upload", &PictureLogoUpload},
     {"remoteconfig-osd", &PictureOsdPage},
     {"remoteconfig-privacy", &PictureOsdPrivacy},
+    {"remoteconfig-motion", &PictureMotionPage},
+    {"remoteconfig-tamper", &PictureTamperPage},
 };
 
 }  // namespace
