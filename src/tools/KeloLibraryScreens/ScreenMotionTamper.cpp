@@ -37,8 +37,8 @@ void DetectShotDrag(QWidget* preview, QPoint from, QPoint to) {
     QApplication::sendEvent(preview, &release);
 }
 
-// The demo recorder's first IP channel with tampering on at sensitivity 2
-// over the lower middle of the picture.
+// The demo recorder's first IP channel with tampering on at sensitivity 2,
+// armed all day, over the lower middle of the picture.
 void DetectShotPrepareTamper() {
     std::vector<uint8_t> block;
     if (simctl::ReadDeviceConfig(kDetectShotRecorderId, 6179, kDetectShotChannel, &block) &&
@@ -50,6 +50,10 @@ void DetectShotPrepareTamper() {
         tamper.wHideAlarmAreaWidth = 320;
         tamper.wHideAlarmAreaHeight = 224;
         tamper.dwHandleType = 0x06;
+        std::memset(tamper.struAlarmTime, 0, sizeof(tamper.struAlarmTime));
+        for (auto& day : tamper.struAlarmTime) {
+            day[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
+        }
         simctl::WriteDeviceConfig(kDetectShotRecorderId, 6179, kDetectShotChannel, block);
     }
 }
