@@ -33,5 +33,7 @@ QPixmap PictureOsdPage();
 QPixmap PictureOsdPrivacy();
 QPixmap PictureDefocusPage();
 QPixmap PictureAudioPage();
+QPixmap PictureMotionPage();
+QPixmap PictureTamperPage();
 
 #endif

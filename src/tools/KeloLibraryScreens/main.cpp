@@ -34,6 +34,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-privacy", &PictureOsdPrivacy},
     {"remoteconfig-defocus", &PictureDefocusPage},
     {"remoteconfig-audio", &PictureAudioPage},
+    {"remoteconfig-motion", &PictureMotionPage},
+    {"remoteconfig-tamper", &PictureTamperPage},
 };
 
 }  // namespace
