@@ -321,6 +321,40 @@ QPixmap PictureCcdIsp(CScreenSite&) {
     return picture;
 }
 
+// The PTZ gate camera's park action: on, back to preset 3 after a minute.
+QPixmap PictureCcdParkAction(CScreenSite&) {
+    const uint32_t parkGet = 3314;
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_PTZ_PARKACTION_CFG>(
+        "cam-ptz-gate", parkGet, 1, [](NET_DVR_PTZ_PARKACTION_CFG& park) {
+            park.byEnable = 1;
+            park.iParkTime = 60;
+            park.wActionType = 5;
+            park.wID = 3;
+        });
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.22", 13, 15, nullptr);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-ptz-gate", parkGet, 1, before);
+    }
+    return picture;
+}
+
+// The lobby camera's other settings: mains frequency with its capture
+// modes, the picture mirrored left to right, HDMI output and corridor mode.
+QPixmap PictureCcdOther(CScreenSite&) {
+    const uint32_t imageGet = 3255;
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_ISP_CAMERAPARAMCFG>(
+        "cam-lobby", imageGet, 1, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+            image.struCommonParam.struBase.byMirror = 1;
+            image.struCommonParam.struBase.byLocalOutPutMode = 22;
+            image.struCommonParam.byCorridorMode = 1;
+        });
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.21", 15, 15, nullptr);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-lobby", imageGet, 1, before);
+    }
+    return picture;
+}
+
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
 }

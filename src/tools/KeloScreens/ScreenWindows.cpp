@@ -73,6 +73,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-user", &PictureRemoteUser},
         {"remoteconfig-email", &PictureEmail},
         {"remoteconfig-ccd-isp", &PictureCcdIsp},
+        {"remoteconfig-ccd-park-action", &PictureCcdParkAction},
+        {"remoteconfig-ccd-other", &PictureCcdOther},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"device-config-hdd", &PictureDeviceConfigHdd},
         {"device-config-hdd-formatting", &PictureDeviceConfigHddFormatting},

@@ -86,6 +86,8 @@ QPixmap PictureVideoLoss(CScreenSite& site);
 QPixmap PictureRemoteUser(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
 QPixmap PictureCcdIsp(CScreenSite& site);
+QPixmap PictureCcdParkAction(CScreenSite& site);
+QPixmap PictureCcdOther(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureDeviceConfigHdd(CScreenSite& site);
 QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);
