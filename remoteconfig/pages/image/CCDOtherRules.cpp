@@ -1,7 +1,6 @@
 #include "image/CCDOtherRules.h"
 
 #include "Public/CameraImageTables.h"
-#include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
 
@@ -104,37 +103,6 @@ CCDOtherRules::SOptions CCDOtherRules::SceneModes(const std::vector<int>& values
 CCDOtherRules::SOptions CCDOtherRules::StabilisationModes() { return {{0, tr("Disable")}, {1, tr("Enable")}}; }
 
 CCDOtherRules::SOptions CCDOtherRules::EnableDisable() { return CcdOtherRows(CcdOtherSwitchTable()); }
-
-CCDOtherRules::SOptions CCDOtherRules::CaptureModes(const CaptureMode& ability, int powerLine) {
-    const OptElement* plain = nullptr;
-    const OptElement* indexed = nullptr;
-    if (powerLine == kCameraPowerLineNtsc) {
-        plain = &ability.captureModeN;
-        indexed = &ability.captureModeNWithIndex;
-    } else if (powerLine == kCameraPowerLinePal) {
-        plain = &ability.captureModeP;
-        indexed = &ability.captureModePWithIndex;
-    } else {
-        return {};
-    }
-    SOptions rows;
-    if (plain->m_bCapable) {
-        for (const std::string& word : plain->m_options) {
-            const int value = CCDSetRule::CaptureModeAbility2Int(word);
-            // A name the table does not know keeps its own text and -1.
-            rows.push_back({value, value == 0 ? tr("close") : ConvertToUnicode(word.c_str(), false)});
-        }
-    } else if (indexed->m_bCapable) {
-        for (const std::string& word : indexed->m_options) {
-            const std::pair<int, QString> entry = CCDSetRule::CaptureModeNewAbility2Int(word);
-            if (entry.first == -1) {
-                continue;
-            }
-            rows.push_back({entry.first, entry.first == 0 ? tr("close") : entry.second});
-        }
-    }
-    return rows;
-}
 
 BYTE* CCDOtherRules::SwitchedByte(NET_DVR_ISP_CAMERAPARAMCFG& record, const CameraParaChannelEntry& entry, int w,
                                   CCDSetRule::CCD_ISP_Support kind, BYTE NET_DVR_ISP_PARAMSET::*field) {

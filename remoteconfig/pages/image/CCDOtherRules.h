@@ -45,10 +45,6 @@ public:
     // and motion tracking 1 "Enable", 0 "Disable".
     static SOptions StabilisationModes();
     static SOptions EnableDisable();
-    // The capture modes the camera offers at a mains frequency (1 60 Hz,
-    // 0 50 Hz): the plain list of names when declared, else the indexed
-    // "number-text" list; none for any other frequency.
-    static SOptions CaptureModes(const CaptureMode& ability, int powerLine);
 
     // The set byte of a switched field: the set the switch value `w`
     // chooses for the kind; null when it chooses none.

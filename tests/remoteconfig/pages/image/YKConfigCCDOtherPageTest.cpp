@@ -1,6 +1,7 @@
 // The camera image page's dehaze, park action, stabilisation and other
 // settings in the device configuration window, on the demo box camera and
 // the demo PTZ camera, used as an operator uses them.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -407,6 +408,64 @@ TEST_F(CcdOtherPageTest, TheOtherSettingsOfTheBoxCamera) {
     EXPECT_EQ(1u, SetCalls(kTrackSet));
     EXPECT_EQ(0u, SetCalls(kImageSet));
     EXPECT_EQ(1, Block(kBoxCameraId, kTrackGet)[4]);
+}
+
+TEST_F(CcdOtherPageTest, ACameraAt60HzOffersItsOwnCaptureModesAndTheSaveBringsTheRebootNotice) {
+    CCDParam* page = OpenPage(kBoxCamera);
+    ASSERT_NE(nullptr, page);
+    Visit(kOtherRow, kCameraGroup);
+    Ui_CCDParamClass& form = *page->Form();
+    EXPECT_EQ((std::vector<std::string>{"close", "1920*1080@25fps", "1280*720@25fps"}),
+              Texts(form.m_pcomboBox_CaptureMode));
+    EXPECT_EQ("close", form.m_pcomboBox_CaptureMode->currentText().toStdString()) << "by the 50 Hz byte";
+
+    Choose(form.m_pComboBoxPowerLineFrequency, "NTSC(60HZ)");
+    EXPECT_EQ((std::vector<std::string>{"close", "1920*1080@30fps", "1280*720@30fps"}),
+              Texts(form.m_pcomboBox_CaptureMode));
+    Choose(form.m_pcomboBox_CaptureMode, "1920*1080@30fps");
+    const std::vector<uint8_t> before = Block(kBoxCameraId, kImageGet);
+    TakeEvents();
+    simctl::ClearCallLog();
+    form.m_pBtnApplyOther->click();
+    const std::vector<simctl::CallRecord> log = simctl::CallLog();
+    size_t sent = log.size();
+    size_t reread = log.size();
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].function == "NET_DVR_SetDVRConfig" && log[i].detail.find("command=3256 ") != std::string::npos) {
+            sent = std::min(sent, i);
+        }
+        if (log[i].function == "NET_DVR_GetDVRConfig" && log[i].detail.find("command=6179 ") != std::string::npos) {
+            reread = i;
+        }
+    }
+    ASSERT_LT(sent, log.size());
+    EXPECT_LT(reread, log.size());
+    EXPECT_GT(reread, sent) << "the picture record is read again after the save";
+    EXPECT_EQ(std::vector<std::string>{"Information: Save successful. The parameter of flicker filter will take effect "
+                                       "after rebooting device."},
+              TakeEvents());
+    const std::vector<uint8_t> after = Block(kBoxCameraId, kImageGet);
+    EXPECT_EQ((std::vector<size_t>{kCommon + 116, kCommon + 182}), Changed(before, after));
+    EXPECT_EQ(18, after[kCommon + 182]);
+}
+
+TEST_F(CcdOtherPageTest, AStoredFrequencyOfNeitherKindHasNoCaptureModes) {
+    // No frequency list: the record's own frequency decides, and 2 is none.
+    simctl::SetAbilityAnswer(kBoxCameraId, kCameraAbility,
+                             CameraParaWith("<CaptureMode><captureModeP opt=\"close\"/><captureModeN opt=\"close\"/>"
+                                            "</CaptureMode><Mirror><Range>0,1</Range></Mirror>"));
+    Patch(kBoxCameraId, kImageGet, {{kCommon + 116, 2}, {kCommon + 182, 7}, {kCommon + 183, 7}});
+    CCDParam* page = OpenPage(kBoxCamera);
+    ASSERT_NE(nullptr, page);
+    Ui_CCDParamClass& form = *page->Form();
+    EXPECT_TRUE(form.m_pComboBoxPowerLineFrequency->isHidden());
+    EXPECT_FALSE(form.m_pcomboBox_CaptureMode->isHidden());
+    EXPECT_EQ(0, form.m_pcomboBox_CaptureMode->count());
+    Visit(kOtherRow, kCameraGroup);
+    Choose(form.m_pComboBoxMirror, "Left-Right");
+    const std::vector<uint8_t> before = Block(kBoxCameraId, kImageGet);
+    form.m_pBtnApplyOther->click();
+    EXPECT_EQ(std::vector<size_t>{kCommon + 118}, Changed(before, Block(kBoxCameraId, kImageGet)));
 }
 
 TEST_F(CcdOtherPageTest, TheCorridorModeGoesBackOnlyFromItsOwnSubPage) {

@@ -82,25 +82,7 @@ TEST(CcdOtherRules, EachListKeepsTheCamerasOrderAndDropsValuesWithoutARow) {
     EXPECT_TRUE(CCDOtherRules::Mirrors({}).empty());
 }
 
-TEST(CcdOtherRules, TheCaptureModesFollowTheMainsFrequency) {
-    const CameraParaChannelEntry indexed = OtherEntry(
-        "<CaptureMode><captureModeP opt=\"close,1920*1080@25fps,640*480@30fps\"/>"
-        "<captureModeNWithIndex opt=\"1-1920*1080@30fps,0-close,broken,7-\"/></CaptureMode>");
-    // At 60 Hz only the indexed list is there: the number before the dash
-    // is the value, a word without one adds nothing.
-    EXPECT_EQ((Rows{{1, "1920*1080@30fps"}, {0, "close"}, {7, ""}}),
-              OtherRows(CCDOtherRules::CaptureModes(indexed.CaptureMode, 1)));
-    // The plain list wins at 50 Hz; a name the devices do not use keeps its
-    // text and -1.
-    EXPECT_EQ((Rows{{0, "close"}, {17, "1920*1080@25fps"}, {-1, "640*480@30fps"}}),
-              OtherRows(CCDOtherRules::CaptureModes(indexed.CaptureMode, 0)));
-    EXPECT_TRUE(CCDOtherRules::CaptureModes(indexed.CaptureMode, 2).empty()) << "neither 50 nor 60 Hz";
-
-    const CameraParaChannelEntry both = OtherEntry(
-        "<CaptureMode><captureModeN opt=\"1920*1080@60fps\"/><captureModeNWithIndex opt=\"5-other\"/></CaptureMode>");
-    EXPECT_EQ((Rows{{20, "1920*1080@60fps"}}), OtherRows(CCDOtherRules::CaptureModes(both.CaptureMode, 1)))
-        << "the plain list when the camera gives both";
-
+TEST(CcdOtherRules, TheCaptureModeListFollowsTheSelectedOrTheStoredFrequency) {
     NET_DVR_ISP_PARAMSET common{};
     common.struBase.byPowerLineFrequencyMode = 1;
     const struct {
