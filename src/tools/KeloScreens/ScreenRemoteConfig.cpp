@@ -384,10 +384,11 @@ QPixmap PictureCcdParkAction(CScreenSite&) {
     return picture;
 }
 
-// The lobby camera's other settings: mains frequency with its capture
-// modes, the picture mirrored left to right, HDMI output and corridor mode.
+// The lobby camera's other settings: 50 Hz mains with 1080p capture, the
+// picture mirrored left to right, HDMI output and corridor mode.
 QPixmap PictureCcdOther(CScreenSite&) {
     return CcdSubPageShot(15, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+        image.struCommonParam.byCaptureModeP = 17;
         image.struCommonParam.struBase.byMirror = 1;
         image.struCommonParam.struBase.byLocalOutPutMode = 22;
         image.struCommonParam.byCorridorMode = 1;
