@@ -449,23 +449,42 @@ TEST_F(CcdOtherPageTest, ACameraAt60HzOffersItsOwnCaptureModesAndTheSaveBringsTh
     EXPECT_EQ(18, after[kCommon + 182]);
 }
 
-TEST_F(CcdOtherPageTest, AStoredFrequencyOfNeitherKindHasNoCaptureModes) {
-    // No frequency list: the record's own frequency decides, and 2 is none.
-    simctl::SetAbilityAnswer(kBoxCameraId, kCameraAbility,
-                             CameraParaWith("<CaptureMode><captureModeP opt=\"close\"/><captureModeN opt=\"close\"/>"
-                                            "</CaptureMode><Mirror><Range>0,1</Range></Mirror>"));
-    Patch(kBoxCameraId, kImageGet, {{kCommon + 116, 2}, {kCommon + 182, 7}, {kCommon + 183, 7}});
-    CCDParam* page = OpenPage(kBoxCamera);
-    ASSERT_NE(nullptr, page);
-    Ui_CCDParamClass& form = *page->Form();
-    EXPECT_TRUE(form.m_pComboBoxPowerLineFrequency->isHidden());
-    EXPECT_FALSE(form.m_pcomboBox_CaptureMode->isHidden());
-    EXPECT_EQ(0, form.m_pcomboBox_CaptureMode->count());
-    Visit(kOtherRow, kCameraGroup);
-    Choose(form.m_pComboBoxMirror, "Left-Right");
-    const std::vector<uint8_t> before = Block(kBoxCameraId, kImageGet);
-    form.m_pBtnApplyOther->click();
-    EXPECT_EQ(std::vector<size_t>{kCommon + 118}, Changed(before, Block(kBoxCameraId, kImageGet)));
+TEST_F(CcdOtherPageTest, WithoutAFrequencyListTheStoredFrequencyPicksTheCaptureModes) {
+    // The 60 Hz modes by index only; the 50 Hz ones by name.
+    simctl::SetAbilityAnswer(
+        kBoxCameraId, kCameraAbility,
+        CameraParaWith("<CaptureMode><captureModeP opt=\"close\"/>"
+                       "<captureModeNWithIndex opt=\"1-1920*1080@30fps,broken\"/></CaptureMode>"
+                       "<Mirror><Range>0,1</Range></Mirror>"));
+    const struct {
+        uint8_t frequency;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {1, {"1920*1080@30fps"}},
+        {0, {"close"}},
+        {2, {}},  // neither 50 nor 60 Hz: no modes rather than another frequency's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.frequency));
+        Patch(kBoxCameraId, kImageGet, {{kCommon + 116, c.frequency}, {kCommon + 182, 1}, {kCommon + 183, 0}});
+        CCDParam* page = OpenPage(kBoxCamera);
+        ASSERT_NE(nullptr, page);
+        Ui_CCDParamClass& form = *page->Form();
+        EXPECT_TRUE(form.m_pComboBoxPowerLineFrequency->isHidden());
+        EXPECT_FALSE(form.m_pcomboBox_CaptureMode->isHidden());
+        EXPECT_EQ(c.rows, Texts(form.m_pcomboBox_CaptureMode));
+        EXPECT_EQ(c.rows.empty() ? -1 : 0, form.m_pcomboBox_CaptureMode->currentIndex());
+        if (c.frequency == 1) {
+            EXPECT_EQ(1, form.m_pcomboBox_CaptureMode->itemData(0).toInt());
+        }
+        // Whatever the list, Apply writes what changed and nothing of the
+        // capture mode.
+        Visit(kOtherRow, kCameraGroup);
+        Choose(form.m_pComboBoxMirror, form.m_pComboBoxMirror->currentIndex() == 1 ? "OFF" : "Left-Right");
+        const std::vector<uint8_t> before = Block(kBoxCameraId, kImageGet);
+        form.m_pBtnApplyOther->click();
+        EXPECT_EQ(std::vector<size_t>{kCommon + 118}, Changed(before, Block(kBoxCameraId, kImageGet)));
+    }
 }
 
 TEST_F(CcdOtherPageTest, TheCorridorModeGoesBackOnlyFromItsOwnSubPage) {
