@@ -1468,19 +1468,32 @@ typedef struct tagNET_DVR_FUZZY_UPGRADE {
 } NET_DVR_FUZZY_UPGRADE, *LPNET_DVR_FUZZY_UPGRADE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_FUZZY_UPGRADE) == 116, "NET_DVR_FUZZY_UPGRADE is 116 bytes");
 
-/* PTZ park action (3314/3315). */
+/* PTZ park action (3314/3315): after the park time without operation the
+ * dome starts the action; the number names the patrol, pattern or preset
+ * of the actions that take one. */
 typedef struct tagNET_DVR_PTZ_PARKACTION_CFG {
     DWORD dwSize;
-    BYTE byRes[140];
+    BYTE byEnable;      /* 0 off, any other value on */
+    BYTE byRes1[3];
+    LONG iParkTime;     /* seconds */
+    WORD wActionType;   /* 0 auto scan ... 7 vertical scan; 3 patrol, 4 pattern, 5 preset */
+    WORD wID;           /* the patrol, pattern or preset number */
+    BYTE byRes[128];
 } NET_DVR_PTZ_PARKACTION_CFG, *LPNET_DVR_PTZ_PARKACTION_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PTZ_PARKACTION_CFG) == 144, "NET_DVR_PTZ_PARKACTION_CFG is 144 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, byEnable) == 4, "park action switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, iParkTime) == 8, "park time at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, wActionType) == 12, "park action type at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, wID) == 14, "park action number at 14");
 
 /* PTZ motion tracking (3228/3229). */
 typedef struct tagNET_DVR_MOTION_TRACK_CFG {
     DWORD dwSize;
-    BYTE byRes[64];
+    BYTE byEnableTrack; /* 0 off, 1 on */
+    BYTE byRes[63];
 } NET_DVR_MOTION_TRACK_CFG, *LPNET_DVR_MOTION_TRACK_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_MOTION_TRACK_CFG) == 68, "NET_DVR_MOTION_TRACK_CFG is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_TRACK_CFG, byEnableTrack) == 4, "motion tracking switch at 4");
 
 /* Corridor mode of the picture (3354/3355). */
 typedef struct tagNET_DVR_CORRIDOR_MODE {
