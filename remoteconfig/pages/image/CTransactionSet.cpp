@@ -156,6 +156,11 @@ void CTransactionSet::SetInitInfo() {
     m_pPreviewWndMgr->SetChannelNo(handle, channel);
     ResizePlayWndByVideoFormat(m_pDevConfigUnify, channel, m_ui->frame);
     m_pPreviewWndMgr->PlayStart(handle, m_ui->frame);
+    if (const CStreamPreviewWnd* preview = m_pPreviewWndMgr->GetPreWndByHandle(handle); preview->IsPlaying()) {
+        // The still picture gives way to the video; its border image would
+        // otherwise reach the preview lent to the frame.
+        m_ui->frame->setStyleSheet(QString());
+    }
     m_pPreviewWndMgr->InitDrawFunctionAndControl(handle, true, CStreamPreviewWnd::DRAW_MODE_ATM);
     m_pPreviewWndMgr->DrawATMRect(handle, AtmFrameRules::InitialRect(m_struCardNo));
 }

@@ -442,7 +442,12 @@ void CStreamPreviewWnd::OnGetTimeOK() {
 }
 
 void CStreamPreviewWnd::showEvent(QShowEvent* event) {
-    BeginDrawOSD();
+    // Only the OSD mode has text frames. They are made in the host they show
+    // over and build on its style: made over a dialog's preview (the ATM
+    // text rectangle) they would outlive the dialog's style.
+    if (DrawMode() == DRAW_MODE_OSD) {
+        BeginDrawOSD();
+    }
     QFrame::showEvent(event);
 }
 
