@@ -31,5 +31,8 @@ QPixmap PictureRoiPage();
 QPixmap PictureLogoUpload();
 QPixmap PictureOsdPage();
 QPixmap PictureOsdPrivacy();
+QPixmap PictureAtmPacket();
+QPixmap PictureAtmTrigger();
+QPixmap PictureAtmTransaction();
 
 #endif

@@ -32,6 +32,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-logo-upload", &PictureLogoUpload},
     {"remoteconfig-osd", &PictureOsdPage},
     {"remoteconfig-privacy", &PictureOsdPrivacy},
+    {"remoteconfig-atm-packet", &PictureAtmPacket},
+    {"remoteconfig-atm-trigger", &PictureAtmTrigger},
+    {"remoteconfig-atm-transaction", &PictureAtmTransaction},
 };
 
 }  // namespace
