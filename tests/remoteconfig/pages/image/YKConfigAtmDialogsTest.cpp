@@ -472,16 +472,35 @@ TEST_F(AtmDialogsAloneTest, NonAsciiCodesComeBackByteForByte) {
         std::memcpy(transaction.m_struTradeAction[0].byActionCode, stored.data(), stored.size());
         transaction.m_struCardNo.struPackageLocation.byMultiplierValue = 1;
         transaction.m_struCardNo.struPackageLength.dwMaxLength = 19;
-        const NET_DVR_ATM_PACKAGE_OTHERS card = transaction.m_struCardNo;
+        transaction.m_struCardNo.struOsdPosition = {1, {}, 40, 40, {}};
+        NET_DVR_ATM_PACKAGE_OTHERS card = transaction.m_struCardNo;
         const NET_DVR_ATM_PACKAGE_ACTION action = transaction.m_struTradeAction[0];
         transaction.SetInitInfo();
         In<QComboBox>(&transaction, "m_pcomboBoxMainType")->setCurrentIndex(1);
         transaction.OnSlotSettings();
         EXPECT_EQ(QDialog::Accepted, transaction.result());
-        // Without a window there is no preview: positions go off, nothing else moves.
+        // Without a window there is no preview window, so no rectangle to
+        // read: the positions go off, their coordinates and the rest stay.
+        EXPECT_EQ(0, transaction.m_struCardNo.struOsdPosition.byPositionMode);
+        card.struOsdPosition.byPositionMode = 0;
         EXPECT_EQ(0, std::memcmp(&card, &transaction.m_struCardNo, sizeof(card)));
         EXPECT_EQ(0, std::memcmp(&action, &transaction.m_struTradeAction[0], sizeof(action)));
     }
+}
+
+TEST_F(AtmDialogsAloneTest, TriggerListWithoutChannelsIsEmptyUnderAnUncheckedHeader) {
+    CTriggerSet trigger(nullptr);
+    trigger.m_struTriggerChan.byTriggerChan[0] = 1;
+    trigger.SetInitInfo();
+    auto* view = In<CTreeView>(&trigger, "m_pChannelTreeView");
+    EXPECT_EQ(0, view->GetRowCount());
+    EXPECT_EQ(Qt::Unchecked, view->model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt());
+    EXPECT_EQ("All", view->model()->headerData(0, Qt::Horizontal).toString().toStdString());
+    EXPECT_FALSE(In(&trigger, "m_plineEdit_TimeDelay")->isEnabled());
+    EXPECT_TRUE(In(&trigger, "m_plineEdit_TimeDelay")->text().isEmpty());
+    trigger.SlotSettings();
+    EXPECT_EQ(QDialog::Accepted, trigger.result());
+    EXPECT_EQ(1, trigger.m_struTriggerChan.byTriggerChan[0]) << "a channel without a row keeps its flag";
 }
 
 TEST_F(AtmDialogsAloneTest, PacketSaveShowsTheFirstRefusalAndKeepsTheDialogOpen) {
