@@ -269,7 +269,7 @@ private:
     bool BuildExposureTimeRows(const std::vector<int>& codes);
     // The switch value of the exposure time's set.
     int ExposureSwitchValue() const;
-    void FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows, bool tips);
+    void FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows);
     // Whether the sharpness slider was filled from the record.
     bool m_bSharpnessLoaded = false;
     bool m_bRGainSupported = false;

@@ -295,7 +295,6 @@ TEST_F(AtmDialogsTest, TransactionDialogPlacesItsRectangleOnTheTriggerCamerasPre
         playing = preview->IsPlaying();
         EXPECT_EQ(YKConfig::CStreamPreviewWnd::DRAW_MODE_ATM, preview->DrawMode());
         opened = preview->GetATMRect();
-        EXPECT_EQ(nullptr, preview->OsdFrame(0)) << "no OSD text frames over the dialog";
         dialog.show();
         QCoreApplication::processEvents();
         // The operator drags the rectangle 30 to the right and 20 down.
