@@ -41,9 +41,11 @@ struct ZUL_ThreadPoolObj {
 namespace {
 
 // Caller holds the pool's mutex. Whoever hands the threads work marks the
-// waiting ones busy before it wakes them; those that find nothing rest again.
-// Every waiting thread is woken, so none stays busy without a task.
-void ZulPoolWakeWaiting(ZUL_ThreadPoolObj* pool) {
+// waiting ones busy before it wakes them, so that no wait for the workers
+// sees them resting with a task in hand; true when one was waiting. Every
+// waiting thread is then woken (after the mutex is let go, as before), so
+// none stays busy without a task: those that find nothing rest again.
+bool ZulPoolMarkWaitingBusy(ZUL_ThreadPoolObj* pool) {
     bool any = false;
     for (const std::unique_ptr<ZulPoolThread>& member : pool->members) {
         if (member->waiting && member->worker) {
@@ -51,7 +53,11 @@ void ZulPoolWakeWaiting(ZUL_ThreadPoolObj* pool) {
             any = true;
         }
     }
-    if (any) {
+    return any;
+}
+
+void ZulPoolWake(ZUL_ThreadPoolObj* pool, bool anyMarked) {
+    if (anyMarked) {
         pool->cond.notify_all();
     } else {
         pool->cond.notify_one();
@@ -111,7 +117,7 @@ void ZulPoolJoin(ZUL_ThreadPoolObj* pool) {
         std::lock_guard<std::mutex> lock(pool->mutex);
         pool->stopping = true;
         pool->tasks.clear();
-        ZulPoolWakeWaiting(pool);
+        ZulPoolMarkWaitingBusy(pool);
     }
     pool->cond.notify_all();
     // A counted caller rests while it waits for the tasks under way: those
@@ -166,6 +172,7 @@ int ZUL_ThreadPool_WorkEx(ZUL_THREADPOOL pool, ZUL_THREAD_PROC proc, void* param
     if (!pool || !proc) {
         return -1;
     }
+    bool marked = false;
     {
         std::lock_guard<std::mutex> lock(pool->mutex);
         if (pool->stopping) {
@@ -175,8 +182,9 @@ int ZUL_ThreadPool_WorkEx(ZUL_THREADPOOL pool, ZUL_THREAD_PROC proc, void* param
         if (pool->tasks.size() > pool->idle) {
             ZulPoolAddThread(pool);
         }
-        ZulPoolWakeWaiting(pool);
+        marked = ZulPoolMarkWaitingBusy(pool);
     }
+    ZulPoolWake(pool, marked);
     return 0;
 }
 
