@@ -1,6 +1,9 @@
 #include "image/CCDParam.h"
 
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <initializer_list>
 #include <vector>
 
 #include <QCheckBox>
@@ -9,6 +12,7 @@
 #include <QDebug>
 #include <QHideEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -22,12 +26,18 @@
 #include "DeviceConfigInterface.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/CameraImageTables.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Validator/CIntValidator.h"
 #include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CIntValidator.h"
 #include "Singleton.h"
+#include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
 #include "request/CCapabilityApp.h"
+#include "image/CCDVideoRules.h"
 #include "ui_CCDParam.h"
 
 namespace YKConfig {
@@ -426,6 +436,9 @@ void CCDParam::OnApply() {
         return;
     }
     if (!CheckParkAction()) {
+        return;
+    }
+    if (!CheckDomeFields()) {
         return;
     }
     TransCCDParam();
@@ -1094,7 +1107,9 @@ void CCDParam::RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const
     if (!CCapabilityApp::GetDynamicAbility(m_exposureAbility, CCDSetRule::DynamicAbilityXml(kind, value), error,
                                            m_lUserID, m_iPreviewChannel)) {
         qDebug().noquote() << QStringLiteral("[tekrav] %1:Get Dynamic ability failed!").arg(QLatin1String(caller));
+        return;
     }
+    BuildExposureTimeRows(m_exposureAbility.ExposureSet.Range.m_values);
 }
 
 void CCDParam::SetWDREnableLinktoExposure(int row) {
@@ -1121,20 +1136,543 @@ void CCDParam::SetIrisModeLinktoExposure(int row) {
 
 // ---- exposure, iris, video parameters and white balance ----
 
-bool CCDParam::InitVideoParameters() { return false; }
-bool CCDParam::InitWhiteBalance() { return false; }
-bool CCDParam::InitExposure() { return false; }
-bool CCDParam::TransVideoParameters() { return false; }
-bool CCDParam::TransWhiteBalance() { return false; }
-bool CCDParam::TransExposure() { return false; }
-bool CCDParam::CheckCustomExposureTime() { return true; }
-void CCDParam::OnExposureTimeChanged(int) {}
-void CCDParam::OnIrisModeChanged(int) {}
-void CCDParam::OnPIrisModeChanged(int) {}
-void CCDParam::OnWhiteBalanceChanged(int) {}
-void CCDParam::OnWhiteModeChanged(int) {}
-void CCDParam::OnSharpnessType(int) {}
-void CCDParam::OnPowerLineFrequencyChanged(int) {}
+namespace {
+
+// Plain combo rows as the capability gives them.
+void CcdExpRows(QComboBox* combo, const CCDExposureRules::Rows& rows) {
+    for (const CCDExposureRules::SRow& row : rows) {
+        combo->addItem(row.text, row.value);
+    }
+}
+
+void CcdExpShow(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* widget : widgets) {
+        widget->setVisible(shown);
+    }
+}
+
+void CcdExpSliderFrom(QSlider* slider, const MinMaxElement& range, int value) {
+    slider->setRange(static_cast<int>(range.m_nMin), static_cast<int>(range.m_nMax));
+    slider->setValue(value);
+}
+
+int CcdExpCurrentValue(const QComboBox* combo) {
+    const QVariant data = combo->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+}  // namespace
+
+void CCDParam::FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows) {
+    // The library's combo shows each row's text as its tooltip too.
+    auto* rich = qobject_cast<CComboBox*>(combo);
+    for (const CCDExposureRules::SRow& row : rows) {
+        if (rich != nullptr) {
+            rich->addItem(row.text, row.value);
+        } else {
+            combo->addItem(row.text, row.value);
+        }
+    }
+}
+
+bool CCDParam::ExposureNtsc() {
+    NET_DVR_VIDEOOUT_V30 videoOut;
+    std::memset(&videoOut, 0, sizeof(videoOut));
+    const bool read =
+        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kCcdVideoOutId, kCcdChannel, &videoOut, 0) != 0;
+    return CCDExposureRules::IsNtsc(read, videoOut);
+}
+
+int CCDParam::ExposureSwitchValue() const { return SwitchValue(m_ui->m_pcomboBox_Switch_Exposure); }
+
+bool CCDParam::BuildExposureTimeRows(const std::vector<int>& codes) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const bool ntsc = ExposureNtsc();
+    const NET_DVR_ISP_PARAMSET* set =
+        CCDSetRule::SelectSet(m_struIspParam, m_channelAbility, ExposureSwitchValue(), CCDSetRule::ISP_EXPOSURE_SET);
+    const DWORD stored = set != nullptr ? set->struBase.dwExposureUserSet : 0;
+    const MinMaxElement& userSet = m_channelAbility.Exposure.exposureUSERSET;
+    const CCDExposureRules::SExposureTimeForm form = CCDExposureRules::ExposureTimeForm(codes, ntsc, userSet, stored);
+    ui.m_pComboBoxExposureTime->clear();
+    FillExposureCombo(ui.m_pComboBoxExposureTime, form.rows);
+    if (form.customize) {
+        ui.m_pLineEditExposureTime->setValidator(
+            new CIntValidator(static_cast<int>(userSet.m_nMin), static_cast<int>(userSet.m_nMax), this));
+        ui.m_pLineEditExposureTime->setToolTip(form.rangeTip);
+    }
+    if (!form.shown) {
+        CcdExpShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
+                 ui.m_pLabelExposureTimeUs},
+                false);
+        return false;
+    }
+    ui.m_pLineEditExposureTime->setText(form.fieldText);
+    ui.m_pComboBoxExposureTime->setCurrentIndex(form.current);
+    // The field follows the selected row even when selecting it changed
+    // nothing: a field left open beside a fixed time would hold its Apply.
+    OnExposureTimeChanged(form.current);
+    CcdExpShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime}, true);
+    return true;
+}
+
+bool CCDParam::InitExposure() {
+    Ui_CCDParamClass& ui = *m_ui;
+    CcdExpShow({ui.m_pLabelExposureMode, ui.m_pComboBoxExposureMode}, false);
+    bool result = BuildExposureTimeRows(m_channelAbility.Exposure.ExposureSet.Range.m_values);
+    const NET_DVR_CAMERAPARAMCFG& common = m_struIspParam.struCommonParam.struBase;
+
+    const IrisMode& iris = m_channelAbility.IrisMode;
+    if (iris.Range.m_values.empty()) {
+        CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
+    } else {
+        ui.m_pComboBoxIrisMode->clear();
+        const CCDExposureRules::Rows rows = CCDExposureRules::IrisModeRows(iris.Range.m_values);
+        FillExposureCombo(ui.m_pComboBoxIrisMode, rows);
+        if (rows.empty()) {
+            CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
+        } else {
+            CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, true);
+            ui.m_pComboBoxIrisMode->setCurrentIndex(ui.m_pComboBoxIrisMode->findData(static_cast<int>(common.byIrisMode)));
+            result = true;
+        }
+    }
+
+    const PIris1& piris = iris.Piris.Piris1;
+    const NET_DVR_ISP_PARAMSET& commonSet = m_struIspParam.struCommonParam;
+    bool pirisRows = false;
+    if (piris.m_bCapable) {
+        ui.m_pComboBoxPIrisMode->clear();
+        const CCDExposureRules::Rows rows = CCDExposureRules::PIrisModeRows(piris.modeType.m_options);
+        CcdExpRows(ui.m_pComboBoxPIrisMode, rows);
+        pirisRows = !rows.empty();
+        if (pirisRows) {
+            ui.m_pComboBoxPIrisMode->setCurrentIndex(
+                ui.m_pComboBoxPIrisMode->findData(static_cast<int>(commonSet.byPIrisMode)));
+        }
+        CcdExpSliderFrom(ui.m_pSliderPIrisAperture, piris.PIrisAperture, commonSet.byPIrisAperture);
+    }
+    if (!pirisRows) {
+        CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                false);
+    }
+
+    const MinMaxElement& aperture = m_channelAbility.AutoApertureLevel;
+    if (common.byIrisMode == 0 && aperture.m_bCapable) {
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
+        CcdExpSliderFrom(ui.m_pSliderAutoApertureLevel, aperture, common.byAutoApertureLevel);
+        return true;
+    }
+    ui.m_pSliderAutoApertureLevel->setValue(common.byAutoApertureLevel);
+    CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
+    return result;
+}
+
+bool CCDParam::TransExposure() {
+    Ui_CCDParamClass& ui = *m_ui;
+    NET_DVR_ISP_PARAMSET& common = m_struIspParam.struCommonParam;
+    if (!ui.m_pComboBoxExposureTime->isHidden()) {
+        const QVariant row = ui.m_pComboBoxExposureTime->currentData();
+        NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(m_struIspParam, m_channelAbility, ExposureSwitchValue(),
+                                                          CCDSetRule::ISP_EXPOSURE_SET);
+        if (row.isValid() && set != nullptr) {
+            set->struBase.dwExposureUserSet =
+                CCDExposureRules::ExposureTimeToStore(row.toInt(), ui.m_pLineEditExposureTime->text());
+        }
+    }
+    if (!ui.m_pComboBoxIrisMode->isHidden()) {
+        const int mode = CcdExpCurrentValue(ui.m_pComboBoxIrisMode);
+        if (mode >= 0) {
+            common.struBase.byIrisMode = static_cast<BYTE>(mode);
+        }
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
+                mode == 0 && m_channelAbilityCopy.AutoApertureLevel.m_bCapable);
+    }
+    if (!ui.m_pSliderAutoApertureLevel->isHidden()) {
+        common.struBase.byAutoApertureLevel = static_cast<BYTE>(ui.m_pSliderAutoApertureLevel->value());
+    }
+    if (!ui.m_pComboBoxPIrisMode->isHidden()) {
+        const int mode = CcdExpCurrentValue(ui.m_pComboBoxPIrisMode);
+        if (mode >= 0) {
+            common.byPIrisMode = static_cast<BYTE>(mode);
+        }
+    }
+    if (!ui.m_pSliderPIrisAperture->isHidden()) {
+        common.byPIrisAperture = static_cast<BYTE>(ui.m_pSliderPIrisAperture->value());
+    }
+    return true;
+}
+
+bool CCDParam::CheckCustomExposureTime() {
+    if (m_ui->m_pLineEditExposureTime->isHidden()) {
+        return true;
+    }
+    return CCDExposureRules::CustomTimeInBounds(m_ui->m_pLineEditExposureTime->text(),
+                                                m_channelAbility.Exposure.exposureUSERSET);
+}
+
+void CCDParam::OnExposureTimeChanged(int index) {
+    const QVariant data = m_ui->m_pComboBoxExposureTime->itemData(index);
+    const bool typed = (data.isValid() ? data.toInt() : 0) == CCDExposureRules::kCustomizeValue;
+    CcdExpShow({m_ui->m_pLabelExposureTimeUs, m_ui->m_pLineEditExposureTime}, typed);
+}
+
+void CCDParam::OnIrisModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = ui.m_pComboBoxIrisMode->itemData(index);
+    const int mode = data.isValid() ? data.toInt() : 0;
+    if (mode == 2) {
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
+        CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode}, true);
+        OnPIrisModeChanged(ui.m_pComboBoxPIrisMode->currentIndex());
+    } else if (mode == 1) {
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel, ui.m_pLabelPIrisMode,
+                 ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                false);
+    } else if (mode == 0 && m_channelAbility.AutoApertureLevel.m_bCapable) {
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
+        CcdExpSliderFrom(ui.m_pSliderAutoApertureLevel, m_channelAbility.AutoApertureLevel,
+                      m_struIspParam.struCommonParam.struBase.byAutoApertureLevel);
+        CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                false);
+    }
+}
+
+void CCDParam::OnPIrisModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    if (index == -1 || ui.m_pComboBoxPIrisMode->isHidden()) {
+        return;
+    }
+    const QVariant data = ui.m_pComboBoxPIrisMode->itemData(index);
+    if (!data.isValid()) {
+        return;
+    }
+    if (data.toInt() == 1) {
+        CcdExpShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, true);
+    } else if (data.toInt() == 0) {
+        CcdExpShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, false);
+    }
+}
+
+void CCDParam::DisplayIris(bool hide) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const IrisSet& iris = m_channelAbility.AutoExposureMode.IrisSet;
+    if (hide || !iris.m_bCapable) {
+        CcdExpShow({ui.labelIrisSet, ui.combIrisSet}, false);
+        return;
+    }
+    CcdExpShow({ui.labelIrisSet, ui.combIrisSet}, true);
+    ui.combIrisSet->clear();
+    CcdExpRows(ui.combIrisSet, CCDExposureRules::DomeIrisRows(iris.IrisValueSet.m_values, iris.Multiple));
+    ui.combIrisSet->setCurrentIndex(ui.combIrisSet->findData(m_struAeMode.iIrisSet));
+}
+
+void CCDParam::DisplayShutter(bool hide) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const ShutterSet& shutters = m_channelAbility.AutoExposureMode.ShutterSet;
+    if (hide || !shutters.m_bCapable) {
+        CcdExpShow({ui.labelShutter, ui.combShutter}, false);
+        return;
+    }
+    CcdExpShow({ui.labelShutter, ui.combShutter}, true);
+    ui.combShutter->clear();
+    for (int code : CCDExposureRules::DomeShutterCodes(shutters, ExposureNtsc())) {
+        AddShutterSet(code);
+    }
+    ui.combShutter->setCurrentIndex(ui.combShutter->findData(static_cast<int>(m_struAeMode.byShutterSet)));
+}
+
+void CCDParam::AddShutterSet(int code) {
+    CCDExposureRules::SRow row;
+    if (CCDExposureRules::DomeShutterRow(code, &row)) {
+        m_ui->combShutter->addItem(row.text, row.value);
+    }
+}
+
+void CCDParam::DisplayGain(bool hide) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const GainSet& gain = m_channelAbility.AutoExposureMode.GainSet;
+    if (hide || !gain.m_bCapable) {
+        CcdExpShow({ui.labelGainSet, ui.lineEditGainSet, ui.labelGainSet_2, ui.combGainSet}, false);
+        return;
+    }
+    const MinMaxElement& range = gain.GainValueSet.m_minMax;
+    if (range.m_bCapable) {
+        CcdExpShow({ui.labelGainSet, ui.lineEditGainSet}, true);
+        CcdExpShow({ui.labelGainSet_2, ui.combGainSet}, false);
+        ui.combGainSet->clear();
+        const int minimum = static_cast<int>(range.m_nMin);
+        const int maximum = static_cast<int>(range.m_nMax);
+        ui.lineEditGainSet->setToolTip(CCDExposureRules::DomeGainTip(minimum, maximum));
+        ui.lineEditGainSet->setValidator(new CIntValidator(minimum, maximum, this));
+        ui.lineEditGainSet->setText(QString::number(m_struAeMode.iGainSet));
+    } else if (gain.GainValueSet.m_range.m_bCapable) {
+        CcdExpShow({ui.labelGainSet, ui.lineEditGainSet}, false);
+        CcdExpShow({ui.labelGainSet_2, ui.combGainSet}, true);
+        ui.combGainSet->clear();
+        CcdExpRows(ui.combGainSet,
+                        CCDExposureRules::DomeGainRows(gain.GainValueSet.m_range.m_values, gain.Multiple));
+        ui.combGainSet->setCurrentIndex(ui.combGainSet->findData(m_struAeMode.iGainSet));
+    }
+}
+
+void CCDParam::OnPowerLineFrequencyChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    if (index == -1 || !m_channelAbility.CaptureMode.m_bCapable) {
+        return;
+    }
+    const QVariant data = ui.m_pComboBoxPowerLineFrequency->itemData(index);
+    const int frequency = data.isValid() ? data.toInt() : -1;
+    if (frequency != CCDExposureRules::kFrequency50Hz && frequency != CCDExposureRules::kFrequency60Hz) {
+        return;
+    }
+    QComboBox* modes = ui.m_pcomboBox_CaptureMode;
+    modes->clear();
+    CcdExpRows(modes, CCDExposureRules::CaptureModeRows(m_channelAbility.CaptureMode, frequency));
+    const NET_DVR_ISP_PARAMSET& common = m_struIspParam.struCommonParam;
+    const int stored = frequency == CCDExposureRules::kFrequency60Hz ? common.byCaptureModeN : common.byCaptureModeP;
+    modes->setCurrentIndex(modes->findData(stored));
+}
+
+namespace {
+
+// A slider and its label from a min-max element and the set's byte.
+void CcdExpLevelRow(QLabel* label, QSlider* slider, const MinMaxElement& range, const NET_DVR_ISP_PARAMSET* set,
+                 BYTE NET_DVR_CAMERAPARAMCFG::*field) {
+    const bool declared = range.m_bCapable;
+    CcdExpShow({label, slider}, declared);
+    if (declared) {
+        slider->setRange(static_cast<int>(range.m_nMin), static_cast<int>(range.m_nMax));
+        if (set != nullptr) {
+            slider->setValue(set->struBase.*field);
+        }
+    }
+}
+
+CCDVideoRules::SControl CcdExpSliderControl(const QSlider* slider) {
+    return {!slider->isHidden(), slider->value()};
+}
+
+CCDVideoRules::SControl CcdExpComboControl(const QComboBox* combo) { return {!combo->isHidden(), CcdExpCurrentValue(combo)}; }
+
+CCDVideoRules::SControl CcdExpCheckControl(const QCheckBox* check) {
+    return {!check->isHidden(), check->isChecked() ? 1 : 0};
+}
+
+}  // namespace
+
+bool CCDParam::InitVideoParameters() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const CameraParaChannelEntry& entry = m_channelAbility;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_Video);
+    const auto setOf = [&](CCD_ISP_Support kind) {
+        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_struIspParam), entry, w, kind);
+    };
+    const NET_DVR_ISP_PARAMSET* common = &m_struIspParam.struCommonParam;
+    using Base = NET_DVR_CAMERAPARAMCFG;
+
+    CcdExpLevelRow(ui.m_pLabelBrightness, ui.m_pSliderBrightness, entry.BrightnessLevel,
+                setOf(CCDSetRule::ISP_BRIGHTNESS_LEVEL), &Base::byBrightness);
+    CcdExpLevelRow(ui.m_pLabelContrast, ui.m_pSliderContrast, entry.ContrastLevel, setOf(CCDSetRule::ISP_CONTRAST_LEVEL),
+                &Base::byContrast);
+    CcdExpLevelRow(ui.m_pLabelSaturation, ui.m_pSliderSaturation, entry.SaturationLevel, common, &Base::bySaturation);
+    CcdExpLevelRow(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, common, &Base::byHue);
+
+    const MinMaxElement& sharpness = entry.SharpnessLevel.m_minMax;
+    m_bSharpnessLoaded = false;
+    if (sharpness.m_bCapable) {
+        CcdExpShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, true);
+        CcdExpShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
+        ui.m_pSliderSharpness->setRange(static_cast<int>(sharpness.m_nMin), static_cast<int>(sharpness.m_nMax));
+        if (const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_SHARPNESS_LEVEL)) {
+            ui.m_pSliderSharpness->setValue(set->struBase.bySharpness);
+            m_bSharpnessLoaded = true;
+        }
+    } else {
+        CcdExpShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, false);
+    }
+    if (entry.SharpnessType.m_bCapable) {
+        CcdExpShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, true);
+        ui.m_pcomboBoxSharpness->clear();
+        CcdExpRows(ui.m_pcomboBoxSharpness, CCDVideoRules::SharpnessTypeRows(entry.SharpnessType.m_values));
+        ui.m_pcomboBoxSharpness->setCurrentIndex(
+            CameraFunctionBit(common->struBase.byFunctionBits, kCameraSharpnessTypeBit) ? 1 : 0);
+    } else {
+        CcdExpShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
+    }
+
+    CcdExpLevelRow(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, setOf(CCDSetRule::ISP_GAIN_LEVEL), &Base::byGain);
+    if (entry.GainLevel.m_bCapable) {
+        // The night row of a scheduled switch keeps a gain the camera does
+        // not hold apart locked, as the switch left it.
+        const bool switchAllows = w != 1 || AnalyzeISP(CCDSetRule::ISP_GAIN_LEVEL);
+        const bool adjustable =
+            switchAllows && CCDVideoRules::GainAdjustable(entry, common->struBase.byDayNightFilterType);
+        ui.m_pLabelGain->setEnabled(adjustable);
+        ui.m_pSliderGain->setEnabled(adjustable);
+    }
+
+    if (entry.GrayLevel.m_bCapable) {
+        CcdExpShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, true);
+        ui.m_pcomboBoxGray->clear();
+        CcdExpRows(ui.m_pcomboBoxGray, CCDVideoRules::GrayLevelRows(entry.GrayLevel.m_values));
+        const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_GRAY_LEVEL);
+        ui.m_pcomboBoxGray->setCurrentIndex(
+            set != nullptr ? ui.m_pcomboBoxGray->findData(static_cast<int>(set->struBase.byGrayLevel)) : -1);
+    } else {
+        CcdExpShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, false);
+    }
+
+    const SmartIR& smartIr = entry.SmartIR;
+    const bool smartIrOn = CameraFunctionBit(common->struBase.byFunctionBits, kCameraSmartIrBit);
+    if (smartIr.Range.m_bCapable) {
+        ui.m_pCheckBoxSmartIR->show();
+        ui.m_pCheckBoxSmartIR->setChecked(smartIrOn);
+        for (QWidget* widget : std::initializer_list<QWidget*>{ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR,
+                                                               ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}) {
+            widget->setEnabled(smartIrOn);
+        }
+    } else {
+        ui.m_pCheckBoxSmartIR->hide();
+    }
+    if (smartIr.modeType.m_bCapable) {
+        CcdExpShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, true);
+        ui.m_pcomboBoxSmartIR->clear();
+        CcdExpRows(ui.m_pcomboBoxSmartIR, CCDVideoRules::SmartIrModeRows(smartIr.modeType.m_options));
+        ui.m_pcomboBoxSmartIR->setCurrentIndex(ui.m_pcomboBoxSmartIR->findData(static_cast<int>(common->bySmartIRMode)));
+    } else {
+        CcdExpShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, false);
+    }
+    if (smartIr.IRDistance.m_bCapable) {
+        CcdExpShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, common->bySmartIRMode != 0);
+        CcdExpSliderFrom(ui.m_pSliderSmartIR, smartIr.IRDistance, common->bySmartIRLevel);
+    } else {
+        CcdExpShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, false);
+    }
+
+    if (entry.Illumination.m_bCapable) {
+        ui.m_pCheckBoxIllumination->show();
+        ui.m_pCheckBoxIllumination->setChecked(
+            CameraFunctionBit(common->struBase.byFunctionBits, kCameraIlluminationBit));
+    } else {
+        ui.m_pCheckBoxIllumination->hide();
+    }
+
+    const LightInhibit& inhibit = entry.LightInhibit;
+    if (inhibit.m_bCapable) {
+        ui.m_pCheckBoxLightInhibit->show();
+        if (const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_LIGHT_INHIBIT_ENABLE)) {
+            ui.m_pCheckBoxLightInhibit->setChecked(
+                CameraFunctionBit(set->struBase.byFunctionBits, kCameraLightInhibitBit));
+        }
+        CcdExpLevelRow(ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit, inhibit.level,
+                    setOf(CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL), &Base::byLightInhibitLevel);
+    } else {
+        CcdExpShow({ui.m_pCheckBoxLightInhibit, ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit}, false);
+    }
+    return CCDVideoRules::VideoPresent(entry);
+}
+
+bool CCDParam::TransVideoParameters() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDVideoRules::SVideoForm form;
+    form.brightness = CcdExpSliderControl(ui.m_pSliderBrightness);
+    form.contrast = CcdExpSliderControl(ui.m_pSliderContrast);
+    form.saturation = CcdExpSliderControl(ui.m_pSliderSaturation);
+    form.hue = CcdExpSliderControl(ui.m_pSliderHue);
+    form.sharpness = CcdExpSliderControl(ui.m_pSliderSharpness);
+    form.sharpnessLoaded = m_bSharpnessLoaded;
+    form.sharpnessType = {!ui.m_pcomboBoxSharpness->isHidden(), ui.m_pcomboBoxSharpness->currentIndex()};
+    form.gain = CcdExpSliderControl(ui.m_pSliderGain);
+    form.grey = CcdExpComboControl(ui.m_pcomboBoxGray);
+    form.smartIr = CcdExpCheckControl(ui.m_pCheckBoxSmartIR);
+    form.smartIrMode = CcdExpComboControl(ui.m_pcomboBoxSmartIR);
+    form.smartIrLevel = CcdExpSliderControl(ui.m_pSliderSmartIR);
+    form.illumination = CcdExpCheckControl(ui.m_pCheckBoxIllumination);
+    form.lightInhibit = CcdExpCheckControl(ui.m_pCheckBoxLightInhibit);
+    form.lightInhibitLevel = CcdExpSliderControl(ui.m_pSliderLightInhibit);
+    // A filter-type list without a row leaves the stored type in force.
+    const QVariant filter = ui.m_pComboBoxDayNightFilterMode->currentData();
+    form.filterType =
+        filter.isValid() ? filter.toInt() : m_struIspParam.struCommonParam.struBase.byDayNightFilterType;
+    CCDVideoRules::StoreVideo(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_Video), form);
+    return true;
+}
+
+void CCDParam::OnSharpnessType(int index) {
+    if (index == 1) {
+        CcdExpShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, false);
+    } else if (index == 0 && m_bSharpnessLoaded) {
+        // A camera that lists the type without a level has no slider to give
+        // back.
+        CcdExpShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, true);
+    }
+}
+
+bool CCDParam::InitWhiteBalance() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const WhiteBalance& balance = m_channelAbility.WhiteBalance;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance);
+    const auto setOf = [&](CCD_ISP_Support kind) {
+        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_struIspParam), m_channelAbility,
+                                     w, kind);
+    };
+    ui.m_pComboBoxWhiteBalanceMode->clear();
+    ui.m_pComboBoxWhiteBalanceMode_B->clear();
+    int selected = -1;
+    if (balance.WhiteBalanceMode.m_values.empty()) {
+        CcdExpShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
+                 ui.m_pComboBoxWhiteBalanceMode_B},
+                false);
+    } else {
+        FillExposureCombo(ui.m_pComboBoxWhiteBalanceMode,
+                          CCDVideoRules::WhiteBalanceModeRows(balance.WhiteBalanceMode.m_values));
+        CcdExpShow({ui.m_pLabelWhiteBalanceMode_B, ui.m_pComboBoxWhiteBalanceMode_B}, false);
+        CcdExpShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode}, true);
+        const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_WHITE_BALANCE_MODE);
+        selected = set != nullptr
+                       ? ui.m_pComboBoxWhiteBalanceMode->findData(static_cast<int>(set->struBase.byWhiteBalanceMode))
+                       : -1;
+        ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
+    }
+    const bool manual = selected >= 0 &&
+                        ui.m_pComboBoxWhiteBalanceMode->itemData(selected).toInt() == kCameraManualWhiteBalance;
+    using Base = NET_DVR_CAMERAPARAMCFG;
+    m_bRGainSupported = balance.WhiteBalanceModeRGain.m_bCapable;
+    CcdExpLevelRow(ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain, balance.WhiteBalanceModeRGain,
+                setOf(CCDSetRule::ISP_WHITE_BALANCE_RGAIN), &Base::byWhiteBalanceRGain);
+    CcdExpShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, m_bRGainSupported && manual);
+    m_bBGainSupported = balance.WhiteBalanceModeBGain.m_bCapable;
+    CcdExpLevelRow(ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain, balance.WhiteBalanceModeBGain,
+                setOf(CCDSetRule::ISP_WHITE_BALANCE_BGAIN), &Base::byWhiteBalanceBGain);
+    CcdExpShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, m_bBGainSupported && manual);
+    if (selected >= 0) {
+        ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
+        OnWhiteModeChanged(selected);
+    }
+    return CCDVideoRules::WhiteBalancePresent(m_channelAbility);
+}
+
+bool CCDParam::TransWhiteBalance() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDVideoRules::SWhiteBalanceForm form;
+    form.mode = CcdExpComboControl(ui.m_pComboBoxWhiteBalanceMode);
+    form.modeB = CcdExpComboControl(ui.m_pComboBoxWhiteBalanceMode_B);
+    form.redGain = CcdExpSliderControl(ui.m_pSliderWhiteBalanceRGain);
+    form.blueGain = CcdExpSliderControl(ui.m_pSliderWhiteBalanceBGain);
+    CCDVideoRules::StoreWhiteBalance(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance),
+                                     form);
+    return true;
+}
+
+void CCDParam::OnWhiteBalanceChanged(int index) { OnWhiteModeChanged(index); }
+
+void CCDParam::OnWhiteModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = ui.m_pComboBoxWhiteBalanceMode->itemData(index);
+    const bool manual = data.isValid() && data.toInt() == kCameraManualWhiteBalance;
+    CcdExpShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, manual && m_bRGainSupported);
+    CcdExpShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, manual && m_bBGainSupported);
+}
 
 // ---- end of exposure ----
 
@@ -1163,21 +1701,573 @@ void CCDParam::OnDNRChanged(int) {}
 
 // ---- the dome's lens functions, Smart IR and highlight compensation ----
 
-bool CCDParam::InitDomeLowLight() { return false; }
-bool CCDParam::InitDomeFocus() { return false; }
-bool CCDParam::InitDomeInfrared() { return false; }
-bool CCDParam::InitDomeAeMode() { return false; }
-bool CCDParam::TransLowLight() { return false; }
-bool CCDParam::TransFocus() { return false; }
-bool CCDParam::TranInfrared() { return false; }
-bool CCDParam::TransAutoExposure() { return false; }
-void CCDParam::FocusModeChange(int) {}
-void CCDParam::InfraredModeChanged(int) {}
-void CCDParam::ExposureModeChanged(int) {}
-void CCDParam::LightModeChanged(int) {}
-void CCDParam::OnSmartIRChanged(int) {}
-void CCDParam::OnSmartIRModeChanged(int) {}
-void CCDParam::OnCheckLightInhibit() {}
+namespace {
+
+void DomeShow(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* widget : widgets) {
+        widget->setVisible(shown);
+    }
+}
+
+void DomeSelect(QComboBox* combo, int stored) { combo->setCurrentIndex(combo->findData(stored)); }
+
+void DomeAddRow(QComboBox* combo, bool (*table)(int, CCDDomeRules::SRow&), int value) {
+    CCDDomeRules::SRow row;
+    if (table(value, row)) {
+        combo->addItem(row.text, row.value);
+    }
+}
+
+// The current row's value of a list that is on screen; none while it is not
+// or has no current row.
+std::optional<int> DomeComboValue(const QComboBox* combo) {
+    if (!combo->isVisible()) {
+        return std::nullopt;
+    }
+    const QVariant data = combo->currentData();
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    return data.toInt();
+}
+
+std::optional<int> DomeFieldValue(const QLineEdit* field) {
+    if (!field->isVisible()) {
+        return std::nullopt;
+    }
+    return CCDDomeRules::FieldNumber(field->text());
+}
+
+}  // namespace
+
+bool CCDParam::DomeOnScreen(const QWidget* widget) { return widget->isVisible(); }
+
+bool CCDParam::DomeNotHidden(const QWidget* widget) { return !widget->isHidden(); }
+
+void CCDParam::DomeFillCombo(QWidget* label, QComboBox* combo, const CCDDomeRules::Rows& rows, int stored) {
+    DomeShow({label, combo}, true);
+    combo->clear();
+    for (const CCDDomeRules::SRow& row : rows) {
+        combo->addItem(row.text, row.value);
+    }
+    DomeSelect(combo, stored);
+}
+
+void CCDParam::DomeFillField(QWidget* label, QLineEdit* field, const QString& tip, int bottom, int top, int stored) {
+    DomeShow({label, field}, true);
+    field->setToolTip(tip);
+    // A refill takes the field's own validator to the new range instead of
+    // piling up one per fill.
+    auto* own = qobject_cast<QIntValidator*>(const_cast<QValidator*>(field->validator()));
+    if (own != nullptr && own->parent() == this) {
+        own->setRange(bottom, top);
+    } else {
+        field->setValidator(new CIntValidator(bottom, top, this));
+    }
+    field->setText(QString::number(stored));
+}
+
+void CCDParam::AddLowLightMode(int value) { DomeAddRow(m_ui->combLowLightMode, &CCDDomeRules::LowLightModeRow, value); }
+
+void CCDParam::AddLowLightLevel(int level) {
+    DomeAddRow(m_ui->combLowLightLevel, &CCDDomeRules::LowLightLevelRow, level);
+}
+
+void CCDParam::AddFocusMode(int value) { DomeAddRow(m_ui->combFocusMode, &CCDDomeRules::FocusModeRow, value); }
+
+void CCDParam::AddAutoFocusMode(int value) {
+    DomeAddRow(m_ui->combAutoFocusMode, &CCDDomeRules::AutoFocusModeRow, value);
+}
+
+void CCDParam::AddMinFocusDistance(int centimetres) {
+    DomeAddRow(m_ui->combMinFocusDistance, &CCDDomeRules::MinFocusDistanceRow, centimetres);
+}
+
+void CCDParam::AddInfraredCorrect(int value) {
+    DomeAddRow(m_ui->combIrCorrect, &CCDDomeRules::InfraredCorrectRow, value);
+}
+
+void CCDParam::AddExposureMode(int value) { DomeAddRow(m_ui->combExposureMode, &CCDDomeRules::ExposureModeRow, value); }
+
+bool CCDParam::InitDomeLowLight() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const auto& lowLight = m_channelAbility.LowLightLimit;
+    bool shown = false;
+    if (lowLight.LowLightLimitEnabled.m_bCapable) {
+        if (!m_bLowLightConnected) {
+            connect(ui.combLowLightMode, static_cast<void (QComboBox::*)(int)>(&QComboBox::currentIndexChanged), this,
+                    &CCDParam::LightModeChanged);
+            m_bLowLightConnected = true;
+        }
+        DomeShow({ui.labelLowLightMode, ui.combLowLightMode}, true);
+        ui.combLowLightMode->clear();
+        for (int value : lowLight.LowLightLimitEnabled.m_values) {
+            AddLowLightMode(value);
+        }
+        DomeSelect(ui.combLowLightMode, m_struLowLight.byLowLightLimit);
+        shown = true;
+    } else {
+        DomeShow({ui.labelLowLightMode, ui.combLowLightMode}, false);
+    }
+    if (!lowLight.LowLightLimitLevel.m_bCapable) {
+        DomeShow({ui.labelLowLightLevel, ui.combLowLightLevel}, false);
+        return shown;
+    }
+    DomeShow({ui.labelLowLightLevel, ui.combLowLightLevel}, true);
+    ui.combLowLightLevel->clear();
+    for (int level : lowLight.LowLightLimitLevel.m_values) {
+        AddLowLightLevel(level);
+    }
+    DomeSelect(ui.combLowLightLevel, m_struLowLight.byLowLightLimitLevel);
+    return true;
+}
+
+void CCDParam::LightModeChanged(int index) {
+    const QVariant data = m_ui->combLowLightMode->itemData(index);
+    if (index < 0 || !data.isValid()) {
+        return;
+    }
+    const int mode = data.toInt();
+    if (mode == 0 || mode == 1) {
+        m_ui->labelLowLightLevel->setEnabled(mode == 1);
+        m_ui->combLowLightLevel->setEnabled(mode == 1);
+    }
+}
+
+bool CCDParam::TransLowLight() {
+    // The level goes back while the slow shutter is off too: it is only
+    // disabled then, and keeps what the operator chose.
+    CCDDomeRules::StoreLowLight({DomeComboValue(m_ui->combLowLightMode), DomeComboValue(m_ui->combLowLightLevel)},
+                                m_struLowLight);
+    return true;
+}
+
+bool CCDParam::InitDomeFocus() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const auto& focus = m_channelAbility.FocusMode;
+    const auto& zoom = m_channelAbility.ZoomPara;
+    bool shown = false;
+    if (focus.FocusModeSet.m_bCapable) {
+        DomeShow({ui.labelFocusMode, ui.combFocusMode}, true);
+        ui.combFocusMode->clear();
+        for (int value : focus.FocusModeSet.m_values) {
+            AddFocusMode(value);
+        }
+        DomeSelect(ui.combFocusMode, m_struFocusMode.byFocusMode);
+        shown = true;
+    } else {
+        DomeShow({ui.labelFocusMode, ui.combFocusMode}, false);
+    }
+    if (focus.FocusModeSet.m_bCapable && focus.AFModeChoose.m_bCapable && m_struFocusMode.byFocusMode == 0) {
+        DomeShow({ui.labelAutoFocusMode, ui.combAutoFocusMode}, true);
+        ui.combAutoFocusMode->clear();
+        for (int value : focus.AFModeChoose.m_values) {
+            AddAutoFocusMode(value);
+        }
+        DomeSelect(ui.combAutoFocusMode, m_struFocusMode.byAutoFocusMode);
+        shown = true;
+    } else {
+        DomeShow({ui.labelAutoFocusMode, ui.combAutoFocusMode}, false);
+    }
+    if (focus.MinFocusDistance.m_bCapable) {
+        DomeShow({ui.labelMinFocusDistance, ui.combMinFocusDistance}, true);
+        ui.combMinFocusDistance->clear();
+        for (int value : focus.MinFocusDistance.m_values) {
+            AddMinFocusDistance(value);
+        }
+        DomeSelect(ui.combMinFocusDistance, m_struFocusMode.wMinFocusDistance);
+        shown = true;
+    } else {
+        DomeShow({ui.labelMinFocusDistance, ui.combMinFocusDistance}, false);
+    }
+    const struct {
+        const MinMaxElement& range;
+        QWidget* label;
+        QLineEdit* field;
+        const char* tip;
+        int stored;
+    } speeds[] = {
+        {focus.ZoomSpeedLevel, ui.labelZoomSpeedLevel, ui.lineEditZoomSpeedLevel,
+         QT_TR_NOOP("Zoom speed level range from %1 to %2"), m_struFocusMode.byZoomSpeedLevel},
+        {focus.FocusSpeedLevel, ui.labelFocusSpeedLevel, ui.lineEditFocusSpeedLevel,
+         QT_TR_NOOP("Focus speed level range from %1 to %2"), m_struFocusMode.byFocusSpeedLevel},
+    };
+    for (const auto& speed : speeds) {
+        if (!speed.range.m_bCapable) {
+            DomeShow({speed.label, speed.field}, false);
+            continue;
+        }
+        const int bottom = static_cast<int>(speed.range.m_nMin);
+        const int top = static_cast<int>(speed.range.m_nMax);
+        DomeFillField(speed.label, speed.field, tr(speed.tip).arg(bottom).arg(top), bottom, top, speed.stored);
+        shown = true;
+    }
+    if (zoom.OpticalZoom.m_bCapable) {
+        if (zoom.OpticalZoom.m_values.size() == 1 && zoom.DigitalZoom.m_bCapable) {
+            // A lens with one optical zoom offers its total zoom instead.
+            DomeShow({ui.labelOpticalZoom, ui.combOpticalZoom}, false);
+            ui.labelDigitalZoom->setText(tr("Zoom Limit:"));
+            DomeFillCombo(ui.labelDigitalZoom, ui.combDigitalZoom,
+                          CCDDomeRules::ZoomLimitRows(zoom.OpticalZoom.m_values.front(), zoom.DigitalZoom.m_values),
+                          m_struFocusMode.byDigitalZoom);
+            return true;
+        }
+        DomeFillCombo(ui.labelOpticalZoom, ui.combOpticalZoom, CCDDomeRules::NumberRows(zoom.OpticalZoom.m_values),
+                      m_struFocusMode.byOpticalZoom);
+        shown = true;
+    } else {
+        DomeShow({ui.labelOpticalZoom, ui.combOpticalZoom}, false);
+    }
+    if (zoom.DigitalZoom.m_bCapable) {
+        DomeFillCombo(ui.labelDigitalZoom, ui.combDigitalZoom, CCDDomeRules::NumberRows(zoom.DigitalZoom.m_values),
+                      m_struFocusMode.byDigitalZoom);
+        shown = true;
+    } else {
+        DomeShow({ui.labelDigitalZoom, ui.combDigitalZoom}, false);
+    }
+    return shown;
+}
+
+void CCDParam::FocusModeChange(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = ui.combFocusMode->itemData(index);
+    const int mode = data.isValid() ? data.toInt() : 0;
+    if (mode != 0) {
+        DomeShow({ui.labelAutoFocusMode, ui.combAutoFocusMode}, false);
+        return;
+    }
+    const auto& choices = m_channelAbility.FocusMode.AFModeChoose;
+    if (!choices.m_bCapable) {
+        return;
+    }
+    DomeShow({ui.labelAutoFocusMode, ui.combAutoFocusMode}, true);
+    ui.combAutoFocusMode->clear();
+    for (int value : choices.m_values) {
+        AddAutoFocusMode(value);
+    }
+    DomeSelect(ui.combAutoFocusMode, m_struFocusMode.byAutoFocusMode);
+}
+
+bool CCDParam::TransFocus() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDDomeRules::StoreFocus({DomeComboValue(ui.combFocusMode), DomeComboValue(ui.combAutoFocusMode),
+                              DomeComboValue(ui.combMinFocusDistance), DomeFieldValue(ui.lineEditZoomSpeedLevel),
+                              DomeFieldValue(ui.lineEditFocusSpeedLevel), DomeComboValue(ui.combOpticalZoom),
+                              DomeComboValue(ui.combDigitalZoom)},
+                             m_struFocusMode);
+    return true;
+}
+
+bool CCDParam::InitDomeInfrared() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const auto& infrared = m_channelAbility.IrDomeCfg;
+    bool shown = false;
+    if (infrared.IrBrightness.m_bCapable) {
+        const int bottom = static_cast<int>(infrared.IrBrightness.m_nMin);
+        const int top = static_cast<int>(infrared.IrBrightness.m_nMax);
+        DomeFillField(ui.labelIrBrightness, ui.lineEditIrBrightness,
+                      tr("Brightness range %1 to %2").arg(bottom).arg(top), bottom, top, m_struInfrared.byIrBrightness);
+        shown = true;
+    } else {
+        DomeShow({ui.labelIrBrightness, ui.lineEditIrBrightness}, false);
+    }
+    if (infrared.IrTrigMode.m_bCapable) {
+        DomeShow({ui.m_pLabelIrTrigMode, ui.m_pComboBoxIrTrigMode}, true);
+        ui.m_pComboBoxIrTrigMode->clear();
+        for (const std::string& word : infrared.IrTrigMode.m_options) {
+            CCDDomeRules::SRow row;
+            if (CCDDomeRules::IrTriggerRow(word, row)) {
+                ui.m_pComboBoxIrTrigMode->addItem(row.text, row.value);
+            }
+        }
+        DomeSelect(ui.m_pComboBoxIrTrigMode, m_struInfrared.byIrTrigMode);
+    } else {
+        DomeShow({ui.m_pLabelIrTrigMode, ui.m_pComboBoxIrTrigMode}, false);
+    }
+    if (infrared.IrBrightnessLimit.m_bCapable) {
+        DomeShow({ui.m_pLabelBrightnessLimit, ui.m_pSliderBrightnessLimit}, true);
+        ui.m_pSliderBrightnessLimit->setRange(static_cast<int>(infrared.IrBrightnessLimit.m_nMin),
+                                              static_cast<int>(infrared.IrBrightnessLimit.m_nMax));
+        ui.m_pSliderBrightnessLimit->setValue(m_struInfrared.byIrBrightnessLimit);
+    } else {
+        DomeShow({ui.m_pLabelBrightnessLimit, ui.m_pSliderBrightnessLimit}, false);
+    }
+    if (infrared.IrSensitivity.m_bCapable) {
+        const int bottom = static_cast<int>(infrared.IrSensitivity.m_nMin);
+        const int top = static_cast<int>(infrared.IrSensitivity.m_nMax);
+        DomeFillField(ui.labelIrSensitivity, ui.lineEditIrSensitivity,
+                      tr("Sensitivity range from %1 to %2").arg(bottom).arg(top), bottom, top,
+                      m_struInfrared.byIrSensitivity);
+        shown = true;
+    } else {
+        DomeShow({ui.labelIrSensitivity, ui.lineEditIrSensitivity}, false);
+    }
+    if (!infrared.IrControlMode.m_bCapable) {
+        DomeShow({ui.labelIrControlMode, ui.combIrControlMode}, false);
+        return shown;
+    }
+    CCDDomeRules::Rows modes;
+    for (int value : infrared.IrControlMode.m_values) {
+        modes.push_back(CCDDomeRules::IrControlModeRow(value));
+    }
+    DomeFillCombo(ui.labelIrControlMode, ui.combIrControlMode, modes, m_struInfrared.byIrControlMode);
+    return true;
+}
+
+void CCDParam::InfraredModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = ui.combIrControlMode->itemData(index);
+    if (index < 0 || !data.isValid()) {
+        return;
+    }
+    const auto& infrared = m_channelAbility.IrDomeCfg;
+    CCDDomeRules::SInfraredRows declared;
+    declared.brightness = infrared.IrBrightness.m_bCapable;
+    declared.sensitivity = infrared.IrSensitivity.m_bCapable;
+    declared.trigger = infrared.IrTrigMode.m_bCapable;
+    declared.limit = infrared.IrBrightnessLimit.m_bCapable;
+    const CCDDomeRules::SInfraredRows rows = CCDDomeRules::InfraredRowsOf(data.toInt(), declared);
+    DomeShow({ui.labelIrBrightness, ui.lineEditIrBrightness}, rows.brightness);
+    DomeShow({ui.labelIrSensitivity, ui.lineEditIrSensitivity}, rows.sensitivity);
+    DomeShow({ui.m_pLabelIrTrigMode, ui.m_pComboBoxIrTrigMode}, rows.trigger);
+    DomeShow({ui.m_pLabelBrightnessLimit, ui.m_pSliderBrightnessLimit}, rows.limit);
+}
+
+bool CCDParam::TranInfrared() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDDomeRules::SInfraredForm form;
+    form.mode = DomeComboValue(ui.combIrControlMode);
+    form.trigger = DomeComboValue(ui.m_pComboBoxIrTrigMode);
+    if (DomeOnScreen(ui.m_pSliderBrightnessLimit)) {
+        form.limit = ui.m_pSliderBrightnessLimit->value();
+    }
+    form.brightness = DomeFieldValue(ui.lineEditIrBrightness);
+    form.sensitivity = DomeFieldValue(ui.lineEditIrSensitivity);
+    CCDDomeRules::StoreInfrared(form, m_struInfrared);
+    return true;
+}
+
+bool CCDParam::InitDomeAeMode() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const auto& exposure = m_channelAbility.AutoExposureMode;
+    bool shown = false;
+    // Iris, gain and shutter do not make the sub-page present; the exposure
+    // mode decides below which of them stay.
+    DisplayIris(false);
+    DisplayGain(false);
+    // Gain limit and compensation: a range gives the raw number to type, a
+    // list its values scaled by the camera's Multiple.
+    const struct {
+        const MinMaxOrRangeElement& value;
+        bool declared;
+        int multiple;
+        QWidget* fieldLabel;
+        QLineEdit* field;
+        QWidget* comboLabel;
+        QComboBox* combo;
+        const char* tip;
+        CCDDomeRules::Rows (*rows)(const std::vector<int>&, int);
+        int stored;
+    } scaled[] = {
+        {exposure.GainLimit.GainValueLimit, exposure.GainLimit.m_bCapable, exposure.GainLimit.Multiple,
+         ui.labelGainLimit, ui.lineEditGainLimit, ui.labelGainLimit_2, ui.combGainLimit,
+         QT_TR_NOOP("Gain limit value range from %1 to %2"), &CCDDomeRules::GainLimitRows, m_struAeMode.iGainLimit},
+        {exposure.ExposureComp.ExposureValueComp, exposure.ExposureComp.m_bCapable, exposure.ExposureComp.Multiple,
+         ui.labelExposureCompensate, ui.lineEditExposureCompenste, ui.labelExposureCompensate_2,
+         ui.combExposureCompensate, QT_TR_NOOP("Exposure Compensate value range from %1 to %2"),
+         &CCDDomeRules::CompensationRows, m_struAeMode.iExposureCompensate},
+    };
+    for (const auto& each : scaled) {
+        if (!each.declared) {
+            DomeShow({each.fieldLabel, each.field, each.comboLabel, each.combo}, false);
+            continue;
+        }
+        if (each.value.m_minMax.m_bCapable) {
+            DomeShow({each.comboLabel, each.combo}, false);
+            const int bottom = static_cast<int>(each.value.m_minMax.m_nMin);
+            const int top = static_cast<int>(each.value.m_minMax.m_nMax);
+            DomeFillField(each.fieldLabel, each.field, tr(each.tip).arg(bottom).arg(top), bottom, top, each.stored);
+            shown = true;
+        } else if (each.value.m_range.m_bCapable) {
+            DomeShow({each.fieldLabel, each.field}, false);
+            DomeFillCombo(each.comboLabel, each.combo, each.rows(each.value.m_range.m_values, each.multiple),
+                          each.stored);
+            shown = true;
+        } else {
+            DomeShow({each.fieldLabel, each.field, each.comboLabel, each.combo}, false);
+        }
+    }
+    DisplayShutter(false);
+    // The level is set on the stabilisation sub-page when the camera can
+    // switch stabilisation on and off there.
+    const auto& stabilize = m_channelAbility.ImageStabilize;
+    if (!stabilize.enable.m_bCapable && stabilize.ImageStabilizeLevel.m_bCapable) {
+        const int bottom = static_cast<int>(stabilize.ImageStabilizeLevel.m_nMin);
+        const int top = static_cast<int>(stabilize.ImageStabilizeLevel.m_nMax);
+        DomeFillField(ui.labelImageStabilizeLevel, ui.lineEditImageStabilizeLevel,
+                      tr("Image stabilize value from %1 to %2").arg(bottom).arg(top), bottom, top,
+                      m_struAeMode.byImageStabilizeLevel);
+        shown = true;
+    } else {
+        DomeShow({ui.labelImageStabilizeLevel, ui.lineEditImageStabilizeLevel}, false);
+    }
+    if (m_channelAbility.CameraIRCorrection.m_bCapable) {
+        DomeShow({ui.labelCameraIrCorrect, ui.combIrCorrect}, true);
+        ui.combIrCorrect->clear();
+        for (int value : m_channelAbility.CameraIRCorrection.m_values) {
+            AddInfraredCorrect(value);
+        }
+        DomeSelect(ui.combIrCorrect, m_struAeMode.byCameraIrCorrect);
+        shown = true;
+    } else {
+        DomeShow({ui.labelCameraIrCorrect, ui.combIrCorrect}, false);
+    }
+    if (m_channelAbility.HighSensitivitySupport) {
+        DomeFillCombo(ui.labelHighSensitivity, ui.combHighSensitivity, CCDDomeRules::HighSensitivityRows(),
+                      m_struAeMode.byHighSensitivity);
+        shown = true;
+    } else {
+        DomeShow({ui.labelHighSensitivity, ui.combHighSensitivity}, false);
+    }
+    if (m_channelAbility.InitializeLensSupport.m_bCapable) {
+        DomeFillCombo(ui.labelInitLens, ui.combInitLens,
+                      CCDDomeRules::RowsOf(m_channelAbility.InitializeLensSupport.m_values, &CCDDomeRules::InitLensRow),
+                      m_struAeMode.byInitializeLens);
+        shown = true;
+    } else {
+        DomeShow({ui.labelInitLens, ui.combInitLens}, false);
+    }
+    const auto& chroma = m_channelAbility.ChromaSuppress;
+    if (chroma.m_bCapable) {
+        const int bottom = static_cast<int>(chroma.m_nMin);
+        const int top = static_cast<int>(chroma.m_nMax);
+        DomeFillField(ui.labelChromaSuppress, ui.lineEditChromaSuppress,
+                      tr("Chroma Suppress value from %1 to %2").arg(bottom).arg(top), bottom, top,
+                      m_struAeMode.byChromaSuppress);
+        shown = true;
+    } else {
+        DomeShow({ui.labelChromaSuppress, ui.lineEditChromaSuppress}, false);
+    }
+    if (!exposure.ExposureSet.m_bCapable) {
+        DomeShow({ui.labelExposureMode, ui.combExposureMode}, false);
+        return shown;
+    }
+    DomeShow({ui.labelExposureMode, ui.combExposureMode}, true);
+    ui.combExposureMode->clear();
+    for (int value : exposure.ExposureSet.m_values) {
+        AddExposureMode(value);
+    }
+    DomeSelect(ui.combExposureMode, m_struAeMode.byExposureModeSet);
+    return true;
+}
+
+void CCDParam::ExposureModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = ui.combExposureMode->itemData(index);
+    CCDDomeRules::SExposureControls controls;
+    if (index < 0 || !data.isValid() || !CCDDomeRules::ExposureControlsOf(data.toInt(), controls)) {
+        return;
+    }
+    DisplayIris(!controls.iris);
+    DisplayGain(!controls.gain);
+    DisplayShutter(!controls.shutter);
+}
+
+bool CCDParam::TransAutoExposure() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDDomeRules::SAutoExposureForm form;
+    form.iris = DomeComboValue(ui.combIrisSet);
+    form.gain = DomeOnScreen(ui.lineEditGainSet) ? DomeFieldValue(ui.lineEditGainSet) : DomeComboValue(ui.combGainSet);
+    form.gainLimit =
+        DomeOnScreen(ui.lineEditGainLimit) ? DomeFieldValue(ui.lineEditGainLimit) : DomeComboValue(ui.combGainLimit);
+    form.compensation = DomeOnScreen(ui.lineEditExposureCompenste) ? DomeFieldValue(ui.lineEditExposureCompenste)
+                                                                   : DomeComboValue(ui.combExposureCompensate);
+    form.mode = DomeComboValue(ui.combExposureMode);
+    form.shutter = DomeComboValue(ui.combShutter);
+    form.stabilizeLevel = DomeFieldValue(ui.lineEditImageStabilizeLevel);
+    form.irCorrect = DomeComboValue(ui.combIrCorrect);
+    form.highSensitivity = DomeComboValue(ui.combHighSensitivity);
+    form.initLens = DomeComboValue(ui.combInitLens);
+    if (DomeOnScreen(ui.lineEditChromaSuppress)) {
+        form.chroma = ui.lineEditChromaSuppress->text();
+    }
+    if (!CCDDomeRules::StoreAutoExposure(form, m_struAeMode)) {
+        CToolTip::showText(ui.lineEditChromaSuppress->mapToGlobal(QPoint(0, 0)),
+                           tr("Chroma Suppress cannot be empty."));
+    }
+    return true;
+}
+
+bool CCDParam::CheckDomeFields() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    using Width = CCDDomeRules::EFieldWidth;
+    const struct {
+        QLineEdit* field;
+        Width width;
+    } fields[] = {
+        {ui.lineEditZoomSpeedLevel, CCDDomeRules::kByteField},
+        {ui.lineEditFocusSpeedLevel, CCDDomeRules::kByteField},
+        {ui.lineEditIrBrightness, CCDDomeRules::kByteField},
+        {ui.lineEditIrSensitivity, CCDDomeRules::kByteField},
+        {ui.lineEditGainSet, CCDDomeRules::kIntField},
+        {ui.lineEditGainLimit, CCDDomeRules::kIntField},
+        {ui.lineEditExposureCompenste, CCDDomeRules::kIntField},
+        {ui.lineEditImageStabilizeLevel, CCDDomeRules::kByteField},
+        {ui.lineEditChromaSuppress, CCDDomeRules::kByteField},
+    };
+    for (const auto& each : fields) {
+        QLineEdit* field = each.field;
+        if (!DomeOnScreen(field)) {
+            continue;
+        }
+        // An empty chroma suppression is told by the save itself, which
+        // keeps the stored value and sends the rest.
+        if (field == ui.lineEditChromaSuppress && field->text().isEmpty()) {
+            continue;
+        }
+        int bottom = std::numeric_limits<int>::min();
+        int top = std::numeric_limits<int>::max();
+        if (const auto* range = qobject_cast<const QIntValidator*>(field->validator())) {
+            bottom = range->bottom();
+            top = range->top();
+        }
+        if (!CCDDomeRules::FieldAccepts(field->text(), bottom, top, each.width)) {
+            RefuseField(this, field, field->toolTip());
+            return false;
+        }
+    }
+    return true;
+}
+
+void CCDParam::OnSmartIRModeChanged(int index) {
+    const QVariant data = m_ui->m_pcomboBoxSmartIR->itemData(index);
+    if (index < 0 || !data.isValid()) {
+        return;
+    }
+    const int mode = data.toInt();
+    if (mode == 0 || mode == 1) {
+        DomeShow({m_ui->m_pLabelSmartLevel, m_ui->m_pSliderSmartIR}, mode == 1);
+    }
+}
+
+void CCDParam::OnSmartIRChanged(int) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (!DomeNotHidden(ui.m_pCheckBoxSmartIR)) {
+        return;
+    }
+    const bool on = ui.m_pCheckBoxSmartIR->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(ui.m_pLabelSmartMode), static_cast<QWidget*>(ui.m_pcomboBoxSmartIR),
+                            static_cast<QWidget*>(ui.m_pLabelSmartLevel), static_cast<QWidget*>(ui.m_pSliderSmartIR)}) {
+        widget->setEnabled(on);
+    }
+}
+
+void CCDParam::OnCheckLightInhibit() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    const bool level = DomeOnScreen(ui.m_pCheckBoxLightInhibit) && ui.m_pCheckBoxLightInhibit->isChecked() &&
+                       m_channelAbility.LightInhibit.level.m_bCapable;
+    DomeShow({ui.m_pSliderLightInhibit, ui.m_pLaberLightInhibit}, level);
+}
 
 // ---- end of the dome's lens functions ----
 

@@ -11,11 +11,14 @@
 #include "Exposure.h"
 #include "PTZAbility.h"
 #include "XRNetSDK.h"
+#include "image/CCDDomeRules.h"
+#include "image/CCDExposureRules.h"
 #include "image/CCDSetRule.h"
 
 class QComboBox;
 class QHideEvent;
 class QLabel;
+class QLineEdit;
 class Ui_CCDParamClass;
 
 namespace YKConfig {
@@ -246,6 +249,32 @@ private:
 
     // ---- exposure, iris, video parameters and white balance ----
 
+public:
+    // The dome's iris, shutter and gain of the automatic exposure: true
+    // hides the control; false shows it when the camera declares it, filled
+    // from the dome's exposure record.
+    void DisplayIris(bool hide);
+    void DisplayShutter(bool hide);
+    void DisplayGain(bool hide);
+    // Appends the dome shutter row of a code (0-49) to the shutter list.
+    void AddShutterSet(int code);
+    tagNET_DVR_AEMODECFG& AeMode() { return m_struAeMode; }
+
+private:
+    // The video standard of the channel: NTSC when the video output record
+    // says so, PAL otherwise and when it cannot be read.
+    bool ExposureNtsc();
+    // Rebuilds the exposure time list from a list of time codes; true when
+    // the exposure time is shown.
+    bool BuildExposureTimeRows(const std::vector<int>& codes);
+    // The switch value of the exposure time's set.
+    int ExposureSwitchValue() const;
+    void FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows);
+    // Whether the sharpness slider was filled from the record.
+    bool m_bSharpnessLoaded = false;
+    bool m_bRGainSupported = false;
+    bool m_bBGainSupported = false;
+
     // ---- end of exposure ----
 
     // ---- WDR, backlight, day/night filter, gamma and noise reduction ----
@@ -253,6 +282,31 @@ private:
     // ---- end of WDR ----
 
     // ---- the dome's lens functions, Smart IR and highlight compensation ----
+
+    // Append the row of one value to their list; a value without a row adds
+    // nothing.
+    void AddLowLightMode(int value);
+    void AddLowLightLevel(int level);
+    void AddFocusMode(int value);
+    void AddAutoFocusMode(int value);
+    void AddMinFocusDistance(int centimetres);
+    void AddInfraredCorrect(int value);
+    void AddExposureMode(int value);
+    // A control counts as on screen while it and every parent are shown, so
+    // only the displayed sub-page writes; not hidden whatever is displayed.
+    static bool DomeOnScreen(const QWidget* widget);
+    static bool DomeNotHidden(const QWidget* widget);
+    // Shows a label and its list, refills the list with the rows and
+    // selects the stored value (no row when none holds it).
+    void DomeFillCombo(QWidget* label, QComboBox* combo, const CCDDomeRules::Rows& rows, int stored);
+    // Shows a label and its number field with its range as tooltip and
+    // validator, and the stored value as text.
+    void DomeFillField(QWidget* label, QLineEdit* field, const QString& tip, int bottom, int top, int stored);
+    // Every number field of the dome sub-pages that Apply would send holds
+    // a number in its range; the first that does not is refused at the
+    // field, and nothing is saved.
+    bool CheckDomeFields();
+    bool m_bLowLightConnected = false;
 
     // ---- end of the dome's lens functions ----
 

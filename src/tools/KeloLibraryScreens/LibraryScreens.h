@@ -31,5 +31,9 @@ QPixmap PictureRoiPage();
 QPixmap PictureLogoUpload();
 QPixmap PictureOsdPage();
 QPixmap PictureOsdPrivacy();
+QPixmap PictureDefocusPage();
+QPixmap PictureAudioPage();
+QPixmap PictureMotionPage();
+QPixmap PictureTamperPage();
 
 #endif

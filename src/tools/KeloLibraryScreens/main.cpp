@@ -32,6 +32,10 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-logo-upload", &PictureLogoUpload},
     {"remoteconfig-osd", &PictureOsdPage},
     {"remoteconfig-privacy", &PictureOsdPrivacy},
+    {"remoteconfig-defocus", &PictureDefocusPage},
+    {"remoteconfig-audio", &PictureAudioPage},
+    {"remoteconfig-motion", &PictureMotionPage},
+    {"remoteconfig-tamper", &PictureTamperPage},
 };
 
 }  // namespace
