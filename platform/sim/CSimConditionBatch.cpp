@@ -115,6 +115,32 @@ void CondBatchFillAudioException(const uint8_t* /*condition*/, uint8_t* record) 
     std::memcpy(record, &audio, sizeof(audio));
 }
 
+// Fresh scene change records of every channel and group watch the scene at
+// sensitivity 50, all day, warning on the monitor and by sound; no output
+// or channel is linked.
+void CondBatchFillScene(const uint8_t*, uint8_t* record) {
+    NET_DVR_SCENECHANGE_DETECTION scene{};
+    std::memcpy(&scene, record, sizeof(scene));
+    scene.byEnable = 1;
+    scene.bySensitiveLevel = 50;
+    for (auto& day : scene.struAlarmTime) {
+        day[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
+    }
+    scene.dwHandleType = 0x1 | 0x2;
+    CondBatchEndLists(scene.dwRelAlarmOut, 64);
+    CondBatchEndLists(scene.dwRelRecordChan, 64);
+    std::memcpy(record, &scene, sizeof(scene));
+}
+
+// Face detection is off on a fresh device, nothing linked.
+void CondBatchFillFace(const uint8_t*, uint8_t* record) {
+    NET_DVR_DETECT_FACE face{};
+    std::memcpy(&face, record, sizeof(face));
+    CondBatchEndLists(face.dwRelAlarmOut, 64);
+    CondBatchEndLists(face.dwRelRecordChan, 64);
+    std::memcpy(record, &face, sizeof(face));
+}
+
 // Channel 1 of a stream information record is the device's first video
 // channel, so a recorder whose IP channels start at 33 answers it.
 bool CondBatchHasStreamChannel(const SDeviceDesc& desc, int32_t channel) {
@@ -143,14 +169,15 @@ const SCondBatchRow kCondBatchRows[] = {
      CondBatchFillAlarmInId},
     {3251, 3252, sizeof(NET_DVR_GBT28181_CHANINFO_CFG), sizeof(NET_DVR_STREAM_INFO), ECondTarget::ChannelAt36,
      CondBatchFillChannelId},
-    {3356, 3357, sizeof(NET_DVR_SCENECHANGE_DETECTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3356, 3357, sizeof(NET_DVR_SCENECHANGE_DETECTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
+     CondBatchFillScene},
     {3364, 3365, sizeof(NET_VCA_DEFOCUSPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
      CondBatchFillDefocus},
     {3366, 3367, sizeof(NET_DVR_AUDIO_EXCEPTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
      CondBatchFillAudioException},
     {3362, 3363, sizeof(NET_VCA_FIELDDETECION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3360, 3361, sizeof(NET_VCA_TRAVERSE_PLANEPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
-    {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, CondBatchFillFace},
     {3216, 3217, sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG), sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND),
      ECondTarget::StreamAt40, CondBatchFillStreamEncoding},
     {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40,

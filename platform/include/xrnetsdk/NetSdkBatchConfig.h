@@ -151,14 +151,43 @@ typedef struct tagNET_DVR_GBT28181_CHANINFO_CFG {
     BYTE byRes[256];
 } NET_DVR_GBT28181_CHANINFO_CFG, *LPNET_DVR_GBT28181_CHANINFO_CFG;
 
+/* Scene change detection of one channel and group of 64 linked outputs and
+ * recording channels. Outputs are stored as their number + 1, recording
+ * channels as device channel numbers; both lists end at 0xFFFFFFFF. */
 typedef struct tagNET_DVR_SCENECHANGE_DETECTION {
     DWORD dwSize;
-    BYTE byRes[952];
+    BYTE byEnable;
+    BYTE bySensitiveLevel;
+    BYTE byRes1[2];
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    DWORD dwHandleType;
+    BYTE byRes2[4];
+    DWORD dwRelAlarmOutNum;
+    DWORD dwRelAlarmOut[64];
+    BYTE byRes3[68];
+    DWORD dwRelRecordChanNum;
+    DWORD dwRelRecordChan[64];
+    BYTE byRes4[128];
 } NET_DVR_SCENECHANGE_DETECTION, *LPNET_DVR_SCENECHANGE_DETECTION;
 
+/* Face detection of one channel and group, with the lists of the scene
+ * change record at other places. */
 typedef struct tagNET_DVR_DETECT_FACE {
     DWORD dwSize;
-    BYTE byRes[888];
+    BYTE byEnableDetectFace;
+    BYTE byDetectSensitive;
+    BYTE byEnableDisplay;
+    BYTE byRes1;
+    DWORD dwHandleType;
+    BYTE byRes2[4];
+    DWORD dwRelAlarmOutNum;
+    DWORD dwRelAlarmOut[64];
+    BYTE byRes3[64];
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes4[4];
+    DWORD dwRelRecordChanNum;
+    DWORD dwRelRecordChan[64];
+    BYTE byRes5[64];
 } NET_DVR_DETECT_FACE, *LPNET_DVR_DETECT_FACE;
 
 /* One stream's encoding: the stream type the device answers for, then the
@@ -230,6 +259,23 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ALARMINCFG, alarmInId) == 4, "alarm inp
 NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_CHANINFO_CFG, channelId) == 4, "channel id at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_SCENECHANGE_DETECTION) == 956, "scene change is 956 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_DETECT_FACE) == 892, "face detection is 892 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, bySensitiveLevel) == 5, "scene change: sensitivity at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, struAlarmTime) == 8, "scene change: week at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, dwHandleType) == 232, "scene change: handling at 232");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, dwRelAlarmOutNum) == 240, "scene change: output count at 240");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, dwRelAlarmOut) == 244, "scene change: outputs at 244");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, dwRelRecordChanNum) == 568, "scene change: record count at 568");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, dwRelRecordChan) == 572, "scene change: records at 572");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SCENECHANGE_DETECTION, byRes4) == 828, "scene change: tail at 828");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, byDetectSensitive) == 5, "face detection: sensitivity at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, byEnableDisplay) == 6, "face detection: display at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, dwHandleType) == 8, "face detection: handling at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, dwRelAlarmOutNum) == 16, "face detection: output count at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, dwRelAlarmOut) == 20, "face detection: outputs at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, struAlarmTime) == 340, "face detection: week at 340");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, dwRelRecordChanNum) == 568, "face detection: record count at 568");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, dwRelRecordChan) == 572, "face detection: records at 572");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DETECT_FACE, byRes5) == 828, "face detection: tail at 828");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG) == 116, "stream compression is 116 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ROI_DETECT_CFG) == 568, "region of interest is 568 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_CFG, dwStreamType) == 4, "region of interest: stream type at 4");
