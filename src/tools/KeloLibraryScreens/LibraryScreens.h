@@ -35,5 +35,8 @@ QPixmap PictureDefocusPage();
 QPixmap PictureAudioPage();
 QPixmap PictureMotionPage();
 QPixmap PictureTamperPage();
+QPixmap PictureAtmPacket();
+QPixmap PictureAtmTrigger();
+QPixmap PictureAtmTransaction();
 
 #endif

@@ -36,6 +36,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-audio", &PictureAudioPage},
     {"remoteconfig-motion", &PictureMotionPage},
     {"remoteconfig-tamper", &PictureTamperPage},
+    {"remoteconfig-atm-packet", &PictureAtmPacket},
+    {"remoteconfig-atm-trigger", &PictureAtmTrigger},
+    {"remoteconfig-atm-transaction", &PictureAtmTransaction},
 };
 
 }  // namespace

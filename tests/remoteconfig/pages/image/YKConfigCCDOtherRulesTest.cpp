@@ -60,25 +60,25 @@ struct OtherBytes {
     std::unique_ptr<Record> rec;
 };
 
-using Rows = std::vector<std::pair<int, std::string>>;
+using OtherRowList = std::vector<std::pair<int, std::string>>;
 
 TEST(CcdOtherRules, EachListKeepsTheCamerasOrderAndDropsValuesWithoutARow) {
-    EXPECT_EQ((Rows{{0, "OFF"}, {1, "ON"}, {20, "HDMI 720P50"}, {45, "SDI_1080P25"}}),
+    EXPECT_EQ((OtherRowList{{0, "OFF"}, {1, "ON"}, {20, "HDMI 720P50"}, {45, "SDI_1080P25"}}),
               OtherRows(CCDOtherRules::LocalOutputs({0, 1, 20, 45})));
     // The ends of both video output ranges, and the values between them.
-    EXPECT_EQ((Rows{{2, "HDMI Disable"}, {11, "Scale"}, {12, "Crop"}, {28, "HDMI 1080P60"}, {40, "SDI_720P50"},
+    EXPECT_EQ((OtherRowList{{2, "HDMI Disable"}, {11, "Scale"}, {12, "Crop"}, {28, "HDMI 1080P60"}, {40, "SDI_720P50"},
                     {48, "SDI_1080P60"}}),
               OtherRows(CCDOtherRules::LocalOutputs({2, 3, 11, 12, 13, 19, 28, 29, 39, 40, 48, 49})));
-    EXPECT_EQ((Rows{{1, "Auto"}, {0, "Disable"}, {2, "Enable"}}), OtherRows(CCDOtherRules::DehazeModes({1, 0, 2, 3})));
-    EXPECT_EQ((Rows{{1, "NTSC(60HZ)"}, {0, "PAL(50HZ)"}}), OtherRows(CCDOtherRules::PowerLineFrequencies({1, 0, 2})));
-    EXPECT_EQ((Rows{{3, "Center"}, {0, "OFF"}, {1, "Left-Right"}, {2, "Up-Down"}}),
+    EXPECT_EQ((OtherRowList{{1, "Auto"}, {0, "Disable"}, {2, "Enable"}}), OtherRows(CCDOtherRules::DehazeModes({1, 0, 2, 3})));
+    EXPECT_EQ((OtherRowList{{1, "NTSC(60HZ)"}, {0, "PAL(50HZ)"}}), OtherRows(CCDOtherRules::PowerLineFrequencies({1, 0, 2})));
+    EXPECT_EQ((OtherRowList{{3, "Center"}, {0, "OFF"}, {1, "Left-Right"}, {2, "Up-Down"}}),
               OtherRows(CCDOtherRules::Mirrors({3, 0, 1, 2, 4})));
-    EXPECT_EQ((Rows{{0, "Disable"}, {2, "X4"}}), OtherRows(CCDOtherRules::DigitalZooms({0, 4, 2})));
-    EXPECT_EQ((Rows{{1, "Enable"}, {0, "Disable"}}), OtherRows(CCDOtherRules::Switches({1, 0, 2})));
-    EXPECT_EQ((Rows{{0, "Outdoor"}, {1, "Indoor"}, {2, "Default"}, {3, "Dim Light"}}),
+    EXPECT_EQ((OtherRowList{{0, "Disable"}, {2, "X4"}}), OtherRows(CCDOtherRules::DigitalZooms({0, 4, 2})));
+    EXPECT_EQ((OtherRowList{{1, "Enable"}, {0, "Disable"}}), OtherRows(CCDOtherRules::Switches({1, 0, 2})));
+    EXPECT_EQ((OtherRowList{{0, "Outdoor"}, {1, "Indoor"}, {2, "Default"}, {3, "Dim Light"}}),
               OtherRows(CCDOtherRules::SceneModes({0, 1, 2, 3, 4})));
-    EXPECT_EQ((Rows{{0, "Disable"}, {1, "Enable"}}), OtherRows(CCDOtherRules::StabilisationModes()));
-    EXPECT_EQ((Rows{{1, "Enable"}, {0, "Disable"}}), OtherRows(CCDOtherRules::EnableDisable()));
+    EXPECT_EQ((OtherRowList{{0, "Disable"}, {1, "Enable"}}), OtherRows(CCDOtherRules::StabilisationModes()));
+    EXPECT_EQ((OtherRowList{{1, "Enable"}, {0, "Disable"}}), OtherRows(CCDOtherRules::EnableDisable()));
     EXPECT_TRUE(CCDOtherRules::Mirrors({}).empty());
 }
 
@@ -204,7 +204,7 @@ TEST(CcdOtherRules, TheOtherSettingsWriteOnlyWhatTheFormGives) {
 }
 
 TEST(CcdOtherRules, ParkActionTypesAndTheirNumberRanges) {
-    EXPECT_EQ((Rows{{5, "Preset"}, {0, "Auto Scan"}, {3, "Patrol Scan"}, {7, "Vertical Scan"}}),
+    EXPECT_EQ((OtherRowList{{5, "Preset"}, {0, "Auto Scan"}, {3, "Patrol Scan"}, {7, "Vertical Scan"}}),
               OtherRows(CCDOtherRules::ParkActionTypes({"preset", "atuoScan", "autoScan", "patrol", "verticalScan"})))
         << "the capability's own spelling of the automatic scan, and no other";
     const char* words[] = {"atuoScan", "frameScan", "randomScan", "patrol",
