@@ -43,14 +43,14 @@ void AlarmInputPtzStore::Clear() {
     std::fill(std::begin(m_patternNo), std::end(m_patternNo), 1);
 }
 
-void AlarmInputPtzStore::LoadFrom(const NET_DVR_ALARMINCFG_V40& record) {
+void AlarmInputPtzStore::ConvertPTZParamsFromSDK(const NET_DVR_ALARMINCFG_V40& record) {
     Clear();
     AlarmInputPtzApply(record.struPreset, record.dwPresetNum, m_preset, m_presetNo);
     AlarmInputPtzApply(record.struCruise, record.dwCruiseNum, m_patrol, m_patrolNo);
     AlarmInputPtzApply(record.struPtzTrack, record.dwPtzTrackNum, m_pattern, m_patternNo);
 }
 
-void AlarmInputPtzStore::SaveTo(NET_DVR_ALARMINCFG_V40& record) const {
+void AlarmInputPtzStore::ConvertPTZParamsToSDK(NET_DVR_ALARMINCFG_V40& record) const {
     record.dwPresetNum = AlarmInputPtzWrite(m_preset, m_presetNo, record.struPreset);
     record.dwCruiseNum = AlarmInputPtzWrite(m_patrol, m_patrolNo, record.struCruise);
     record.dwPtzTrackNum = AlarmInputPtzWrite(m_pattern, m_patternNo, record.struPtzTrack);

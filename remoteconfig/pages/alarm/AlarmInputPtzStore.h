@@ -18,10 +18,10 @@ public:
     // Every number 1 and nothing enabled, then the record's entries (at most
     // 512 of each table, whatever the count says; an entry naming a channel
     // outside 0-511 is skipped).
-    void LoadFrom(const NET_DVR_ALARMINCFG_V40& record);
+    void ConvertPTZParamsFromSDK(const NET_DVR_ALARMINCFG_V40& record);
     // Every byte of the three tables 0xFF, then one entry per enabled
     // channel in channel order, with the counts.
-    void SaveTo(NET_DVR_ALARMINCFG_V40& record) const;
+    void ConvertPTZParamsToSDK(NET_DVR_ALARMINCFG_V40& record) const;
 
     SAlarmPtzAction Read(int channelIndex) const override;
     void Write(int channelIndex, const SAlarmPtzAction& action) override;

@@ -173,7 +173,7 @@ void CAlarmAction::FillTables() {
             m_ui->m_pcomboBox_Channel->setItemData(m_ui->m_pcomboBox_Channel->count() - 1, camera.number, kAlarmActionRole);
         }
     }
-    m_ptzStore.LoadFrom(m_struAlarmInCfg);
+    m_ptzStore.ConvertPTZParamsFromSDK(m_struAlarmInCfg);
     m_linkage.Start(cameras.empty() ? 0 : cameras.front().number);
     ShowPTZInfo();
 }
@@ -276,7 +276,7 @@ void CAlarmAction::SaveAlarmActionInfo() {
         checked(m_ui->m_ptableWidget_Record), CEventLinkageRules::kAlarmInputRecords, m_struAlarmInCfg.dwRelRecordChan);
 
     m_linkage.StoreCurrent(WidgetAction());
-    m_ptzStore.SaveTo(m_struAlarmInCfg);
+    m_ptzStore.ConvertPTZParamsToSDK(m_struAlarmInCfg);
     accept();
 }
 

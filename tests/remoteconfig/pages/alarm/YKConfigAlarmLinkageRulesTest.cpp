@@ -282,7 +282,7 @@ TEST(AlarmPtzLinkageTest, ShownChannelSavesOneActionAndAChannelNeverShownKeepsBo
         record->struCruise[record->dwCruiseNum++] = {channel, 3};
     }
     AlarmInputPtzStore store;
-    store.LoadFrom(*record);
+    store.ConvertPTZParamsFromSDK(*record);
     AlarmPtzLinkage linkage(store);
     linkage.Start(2);
 
@@ -293,7 +293,7 @@ TEST(AlarmPtzLinkageTest, ShownChannelSavesOneActionAndAChannelNeverShownKeepsBo
     EXPECT_EQ(3, shown.patrolNo);
 
     linkage.StoreCurrent(shown);
-    store.SaveTo(*record);
+    store.ConvertPTZParamsToSDK(*record);
     ASSERT_EQ(1u, record->dwPresetNum);
     EXPECT_EQ(5, record->struPreset[0].lChannel);
     ASSERT_EQ(2u, record->dwCruiseNum);
@@ -310,7 +310,7 @@ TEST(AlarmPtzLinkageTest, ShownChannelSavesOneActionAndAChannelNeverShownKeepsBo
 TEST(AlarmPtzLinkageTest, SwitchingChannelsKeepsUnsavedEditsAndDefaultsToOne) {
     auto record = AlarmInputRecord();
     AlarmInputPtzStore store;
-    store.LoadFrom(*record);
+    store.ConvertPTZParamsFromSDK(*record);
     AlarmPtzLinkage linkage(store);
     linkage.Start(0);
     EXPECT_EQ((SAlarmPtzAction{false, 1, false, 1, false, 1}), linkage.Shown()) << "no entries: 1, 1, 1";
@@ -329,7 +329,7 @@ TEST(AlarmPtzLinkageTest, SwitchingChannelsKeepsUnsavedEditsAndDefaultsToOne) {
     EXPECT_EQ(a, linkage.Shown());
 
     linkage.StoreCurrent(linkage.Shown());
-    store.SaveTo(*record);
+    store.ConvertPTZParamsToSDK(*record);
     EXPECT_EQ(1u, record->dwPtzTrackNum);
     EXPECT_EQ((NET_DVR_ALARMIN_PTZ_LINK{0, 4}).lNumber, record->struPtzTrack[0].lNumber);
     EXPECT_EQ(1u, record->dwPresetNum);
@@ -345,13 +345,13 @@ TEST(AlarmPtzLinkageTest, EntryCountsAndChannelsFromTheDeviceNeverReachPastTheTa
     // The bytes after the table must never be taken as entries.
     std::memset(record->byRes4, 0x01, sizeof(record->byRes4));
     AlarmInputPtzStore store;
-    store.LoadFrom(*record);
+    store.ConvertPTZParamsFromSDK(*record);
     EXPECT_TRUE(store.Read(511).preset);
     EXPECT_EQ(200, store.Read(511).presetNo);
     EXPECT_FALSE(store.Read(1).preset);
     EXPECT_EQ((SAlarmPtzAction{}), store.Read(512));
     store.Write(-1, SAlarmPtzAction{true, 5, false, 1, false, 1});
-    store.SaveTo(*record);
+    store.ConvertPTZParamsToSDK(*record);
     EXPECT_EQ(1u, record->dwPresetNum);
 }
 
