@@ -24,7 +24,9 @@ done
 if [ ${#exes[@]} -eq 0 ]; then
   for exe in "$build"/bin/test_*; do
     [ -x "$exe" ] || continue
-    if "$exe" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null | grep -q '^  '; then
+    # grep reads the whole list: one that stopped at the first match would
+    # end a long list with a broken pipe, which pipefail takes for no match.
+    if "$exe" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null | grep '^  ' >/dev/null; then
       exes+=("$exe")
     fi
   done

@@ -4,9 +4,13 @@
 #include <pthread.h>
 #include <time.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <new>
+#include <vector>
+
+#include "ZulWorkers.h"
 
 struct ZUL_MutexObj {
     pthread_mutex_t mutex;
@@ -16,6 +20,9 @@ struct ZUL_SemObj {
     std::mutex mutex;
     std::condition_variable cond;
     unsigned int count = 0;
+    // The counted workers in a timed wait here, parked on the clock: a post
+    // marks them busy before it wakes them.
+    std::vector<ZUL_Worker*> waiters;
 };
 
 extern "C" {
@@ -80,7 +87,16 @@ int ZUL_SemPost(ZUL_SEM* sem) {
     ZUL_SemObj* obj = *sem;
     std::lock_guard<std::mutex> lock(obj->mutex);
     ++obj->count;
-    obj->cond.notify_one();
+    if (obj->waiters.empty()) {
+        obj->cond.notify_one();
+        return 0;
+    }
+    // Every counted waiter looks, so that none is left marked busy while it
+    // sleeps on; those that find the count taken rest again.
+    for (ZUL_Worker* waiter : obj->waiters) {
+        waiter->Busy();
+    }
+    obj->cond.notify_all();
     return 0;
 }
 
@@ -104,7 +120,15 @@ int ZUL_SemTimedWait(ZUL_SEM* sem, unsigned int milliseconds) {
     }
     ZUL_SemObj* obj = *sem;
     std::unique_lock<std::mutex> lock(obj->mutex);
-    if (!ZUL_WaitFor(obj->cond, lock, milliseconds, [obj] { return obj->count > 0; })) {
+    ZUL_Worker* const self = ZUL_Worker_Current();
+    if (self != nullptr) {
+        obj->waiters.push_back(self);
+    }
+    const bool posted = ZUL_WaitFor(obj->cond, lock, milliseconds, [obj] { return obj->count > 0; });
+    if (self != nullptr) {
+        obj->waiters.erase(std::find(obj->waiters.begin(), obj->waiters.end(), self));
+    }
+    if (!posted) {
         return -1;
     }
     --obj->count;

@@ -131,6 +131,9 @@ TEST_F(ZulThreadPoolTest, DestroyLetsRunningTasksEndAndDropsTheRest) {
     destroyer.join();
     EXPECT_EQ(2, ranAtReturn) << "destroy returns once the running tasks have ended";
     EXPECT_EQ(2, gate.ran) << "the three tasks not started were dropped";
+    // The first two left the queue; on two threads either may reach the
+    // gate first.
+    std::sort(gate.order.begin(), gate.order.end());
     EXPECT_EQ((std::vector<int>{0, 1}), gate.order);
 }
 

@@ -110,3 +110,85 @@ TEST_F(ZulWorkers, ASleepOnAProgramThreadStillCountsForAWorldThatWaitsForItsOwn)
     EXPECT_TRUE(slept);
     thread.join();
 }
+
+// A post hands a counted waiter its work: it is busy from the post on, so a
+// wait for the workers right after the post never sees it resting before it
+// took what it was given.
+TEST_F(ZulWorkers, APostOnASemaphoreMarksItsTimedWaiterBusyBeforeItWakes) {
+    constexpr int kRounds = 200;
+    ZUL_SEM sem = nullptr;
+    ASSERT_EQ(ZUL_SemCreate(&sem, 0), 0);
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("semaphore waiter", ZUL_WORKER_PROGRAM, true);
+    std::atomic<int> taken{0};
+    std::thread thread([&sem, &taken, counted = std::move(worker)] {
+        counted->Enter();
+        while (taken.load() < kRounds) {
+            if (ZUL_SemTimedWait(&sem, 3600000) == 0) {
+                ++taken;
+            }
+        }
+    });
+    std::string report;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        ASSERT_EQ(taken.load(), round);
+        ZUL_SemPost(&sem);
+    }
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    thread.join();
+    EXPECT_EQ(taken.load(), kRounds);
+    ZUL_SemDestroy(&sem);
+}
+
+namespace {
+
+struct ZulCountedTasks {
+    std::atomic<int> ran{0};
+    unsigned int sleepMs = 0;
+};
+
+void* ZulCountedTaskProc(void* param) {
+    ZulCountedTasks* tasks = static_cast<ZulCountedTasks*>(param);
+    if (tasks->sleepMs != 0) {
+        ZUL_Sleep(tasks->sleepMs);
+    }
+    ++tasks->ran;
+    return nullptr;
+}
+
+}  // namespace
+
+// A pool's threads rest while they wait for tasks, a task handed over counts
+// from the hand-over on, one waiting on the clock rests until its deadline,
+// and one queued behind the busy threads waits for them without counting.
+TEST_F(ZulWorkers, APoolCountsItsTasksAndNotItsIdleThreads) {
+    ZUL_THREADPOOL pool = ZUL_ThreadPool_CreateEx(1, 2, 0);
+    ASSERT_NE(pool, nullptr);
+    std::string report;
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+
+    ZulCountedTasks quick;
+    for (int round = 0; round < 100; ++round) {
+        ASSERT_EQ(ZUL_ThreadPool_WorkEx(pool, ZulCountedTaskProc, &quick, 1), 0);
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        ASSERT_EQ(quick.ran.load(), round + 1);
+    }
+
+    ZulCountedTasks sleeping;
+    sleeping.sleepMs = 100;
+    const uint64_t start = ZUL_GetTimeTick64();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(ZUL_ThreadPool_WorkEx(pool, ZulCountedTaskProc, &sleeping, 1), 0);
+    }
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_EQ(sleeping.ran.load(), 0);
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), start + 100);
+    ZUL_Clock_Advance(100);
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_EQ(sleeping.ran.load(), 2) << "two threads, the third task behind them";
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), start + 200);
+    ZUL_Clock_Advance(100);
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_EQ(sleeping.ran.load(), 3);
+    EXPECT_EQ(ZUL_ThreadPool_Destroy(pool), 0);
+}

@@ -10,7 +10,7 @@ using Kelo7310::CChannel;
 using Kelo7310::CDevice;
 using Kelo7310::CHandle;
 
-CLoadPicThread::CLoadPicThread(QObject* parent) : QThread(parent) {}
+CLoadPicThread::CLoadPicThread(QObject* parent) : CCountedThread(parent) {}
 
 CLoadPicThread::~CLoadPicThread() {
     stop();
@@ -36,7 +36,7 @@ bool CLoadPicThread::ApplyPicture(const CHandle<CDevice>& device, const CHandle<
     start.relock();
     if (!m_bRunning.load(std::memory_order_acquire)) {
         m_bRunning.store(true, std::memory_order_release);
-        QThread::start(QThread::InheritPriority);
+        CCountedThread::start(QThread::InheritPriority);
     }
     return true;
 }
@@ -50,6 +50,7 @@ void CLoadPicThread::WakeWorker() {
     {
         // Taken so that a linger between its test and its wait is not missed.
         std::lock_guard<std::mutex> lock(m_wakeMutex);
+        MarkCountedBusy();
     }
     m_wakeCond.notify_all();
 }
@@ -98,6 +99,7 @@ void CLoadPicThread::Linger() {
 }
 
 void CLoadPicThread::run() {
+    const CountedRun counted(*this);
     while (m_bRunning.load(std::memory_order_acquire)) {
         tagChannelSnapshot request;
         while (m_bRunning.load(std::memory_order_acquire) && TakeRequest(request)) {

@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QMutex>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -11,6 +10,7 @@
 
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "Public/Base/CCountedThread.h"
 #include "Public/CHandle.h"
 
 // One camera whose thumbnail is to be taken afresh.
@@ -26,7 +26,7 @@ struct tagChannelSnapshot {
 // meanwhile is taken at once) and then ends; the next request starts it
 // again. The GUI thread never waits for a picture: it looks for the
 // channel's stored picture file itself.
-class CLoadPicThread : public QThread {
+class CLoadPicThread : public CCountedThread {
     Q_OBJECT
 
 public:

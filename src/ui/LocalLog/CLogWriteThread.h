@@ -2,14 +2,15 @@
 #define KELO_UI_LOCALLOG_CLOGWRITETHREAD_H
 
 #include <QString>
-#include <QThread>
+
+#include "Public/Base/CCountedThread.h"
 
 class QAbstractItemModel;
 
 // Writes the local log page's result table into a log export file on its
 // own thread. The caller sets the fields, starts it, keeps the model
 // unchanged until SendWriteOver arrives and then destroys it.
-class CLogWriteThread : public QThread {
+class CLogWriteThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -31,7 +31,7 @@ void CCopyFileThread::SetBeforeFileHook(BeforeFileHook hook) {
     CopyHook() = std::move(hook);
 }
 
-CCopyFileThread::CCopyFileThread() : QThread(nullptr) {}
+CCopyFileThread::CCopyFileThread() : CCountedThread(nullptr) {}
 
 CCopyFileThread::~CCopyFileThread() {
     wait();
@@ -86,6 +86,7 @@ bool CCopyFileThread::CopyAllFiles(QStringList sources, QStringList targets, QSt
 }
 
 void CCopyFileThread::run() {
+    const CountedRun counted(*this);
     QStringList failed;
     const bool success = CopyAllFiles(m_listSources, m_listTargets, failed, m_bOverwrite);
     emit SendSaveFinish(success, failed);

@@ -2,16 +2,17 @@
 #define KELO_UI_CCOPYFILETHREAD_H
 
 #include <QStringList>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
+
+#include "Public/Base/CCountedThread.h"
 
 // Copies files for "Save as" off the GUI thread and reports the sources it
 // could not copy. A stop request is seen between files: the file being
 // copied is finished, the rest are reported as failed. The destructor waits
 // for the copy to end.
-class CCopyFileThread : public QThread {
+class CCopyFileThread : public CCountedThread {
     Q_OBJECT
 
 public:

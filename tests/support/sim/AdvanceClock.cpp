@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "Zul.h"
 #include "ZulWorkers.h"
@@ -114,6 +116,36 @@ bool AdvanceClock(int64_t milliseconds) {
             return false;
         }
     }
+}
+
+bool AdvanceClockDuring(const std::function<void()>& call, const std::function<bool()>& begun) {
+    std::atomic<bool> done{false};
+    std::atomic<bool> rested{true};
+    std::thread stepper([&done, &rested, &begun] {
+        while (!done.load()) {
+            if (begun && !begun()) {
+                std::this_thread::yield();
+                continue;
+            }
+            if (!WaitWorkersParked(false)) {
+                rested = false;
+                return;
+            }
+            const uint64_t now = ZUL_GetTimeTick64();
+            const uint64_t next = std::min(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), ZUL_Clock_NextDeadline());
+            if (next == ZUL_NO_DEADLINE || next <= now) {
+                // Nothing waits on the clock: what is left of the call is
+                // its own, and the clock is not its business.
+                std::this_thread::yield();
+                continue;
+            }
+            ZUL_Clock_Advance(next - now);
+        }
+    });
+    call();
+    done = true;
+    stepper.join();
+    return rested.load();
 }
 
 bool StepSimulatedWorld(int64_t milliseconds) {

@@ -33,6 +33,17 @@ bool AdvanceClockUntil(const std::function<bool()>& reached, int64_t stepMs = 40
 // clock.
 bool SettleClock();
 
+// Makes a call on this thread that waits for workers which wait on the
+// clock (a stop that joins the logins under way, a removal that waits for a
+// capture) while another thread advances the clock for them as the verb
+// does, from one deadline of the clock's waiters and the parked workers to
+// the next. The clock stands while nobody waits on it, so the call leaves it
+// where its own waits took it, however long the call takes in real time.
+// With `begun` the clock stands until it holds (looked at on the other
+// thread, so it must be safe to read there): the waits run out only once
+// the call is under way. False when the workers never came to rest.
+bool AdvanceClockDuring(const std::function<void()>& call, const std::function<bool()>& begun = nullptr);
+
 // The step the helpers written before the verb take (StepClock): waits until
 // the simulated world's workers rest, moves the clock by the whole step at
 // once and waits again; the program's own workers, the GUI thread's events

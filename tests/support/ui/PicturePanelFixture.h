@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 
@@ -26,6 +25,7 @@
 #include "Public/Dialog/ChaseDialog.h"
 #include "ResourceModel/CGroupModel.h"
 #include "TestDir.h"
+#include "sim/AdvanceClock.h"
 
 namespace kelotest {
 
@@ -107,11 +107,7 @@ protected:
     std::vector<QString> m_asked;  // titles of the dialogs, in order
 
     static int WaitForEnd(QDialog& dialog) {
-        QElapsedTimer waited;
-        waited.start();
-        while (dialog.result() != QDialog::Accepted && waited.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
+        AdvanceClockUntil([&dialog] { return dialog.result() == QDialog::Accepted; });
         return dialog.result();
     }
 

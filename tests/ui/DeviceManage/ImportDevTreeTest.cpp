@@ -1,12 +1,10 @@
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +25,8 @@
 #include "playback/CPreviewPlayDlg.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "sim/AdvanceClock.h"
+#include "ui/CountedThreadSteps.h"
 
 namespace {
 
@@ -35,20 +35,6 @@ using Kelo7310::CDevice;
 using Kelo7310::CHandle;
 using Kelo7310::tagPermissionData;
 using kelotest::DevicePageFixture;
-
-// Waits for the loader thread's progress, which no clock step makes due.
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.elapsed() > 30000) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        QThread::yieldCurrentThread();
-    }
-    return true;
-}
 
 std::string StoredPath(const CHandle<CChannel>& channel) { return channel->GetChannelData().PicturePath; }
 
@@ -82,13 +68,7 @@ protected:
     void FinishLoader() {
         CLoadPicThread* loader = Tree().GetLoader();
         ASSERT_NE(nullptr, loader);
-        ASSERT_TRUE(WaitUntil([&] {
-            if (loader->wait(0)) {
-                return true;
-            }
-            ZUL_Clock_Advance(CLoadPicThread::kLingerMs);
-            return false;
-        }));
+        ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*loader, CLoadPicThread::kLingerMs));
     }
     // Every camera of the devices has its stored picture on disk.
     static bool Captured(const std::vector<CHandle<CDevice>>& devices) {
@@ -127,7 +107,10 @@ TEST_F(ImportDevTreeTest, TakesPicturesOneAtATimeInRequestOrder) {
     simctl::ClearCallLog();
     ASSERT_EQ(0, Tree().SetModel(Devices()));
     EXPECT_TRUE(Tree().IsRefreshing());
-    ASSERT_TRUE(WaitUntil([&] { return Captured({nvr, cam}); }));
+    // The clock stands: the loader, once at rest, lingers with every camera
+    // pictured.
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_TRUE(Captured({nvr, cam}));
     FinishLoader();
 
     std::vector<std::string> expected;
@@ -161,7 +144,8 @@ TEST_F(ImportDevTreeTest, ADeviceWithItsFilesCompletesOnTheFirstPass) {
     // The camera's picture is there from an earlier visit; the recorder's
     // captures never succeed while the loader runs.
     Tree().SetModel(Devices());
-    ASSERT_TRUE(WaitUntil([&] { return Captured({cam}); }));
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_TRUE(Captured({cam}));
     FinishLoader();
     simctl::DropConnection("nvr8");
     Tree().UpdateOneDevice(cam);
@@ -170,7 +154,8 @@ TEST_F(ImportDevTreeTest, ADeviceWithItsFilesCompletesOnTheFirstPass) {
 
     const unsigned camGroup = Group(0);
     const unsigned nvrGroup = Group(1);
-    ASSERT_TRUE(WaitUntil([&] { return Tree().GetLoader()->PendingCount() == 0; }));
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_EQ(0, Tree().GetLoader()->PendingCount());
     Tree().LoadPicture();
     EXPECT_EQ(QList<unsigned>({nvrGroup}), Tree().GetPendingPictures().keys());
     EXPECT_EQ(QList<QString>({QString::fromStdString(StoredPath(Enabled(cam)[0]))}), GroupPaths(camGroup));
@@ -207,9 +192,12 @@ TEST_F(ImportDevTreeTest, NoRequestIsStrandedWhileTheLoaderEnds) {
             QThread::yieldCurrentThread();
         }
     }
-    ASSERT_TRUE(WaitUntil([&] { return loader.wait(0); }));
+    // The stepper moves the clock at moments of its own, not when the worker
+    // rests: the race is between a request and the worker's decision to end.
+    const bool ended = loader.wait(kelotest::kWorkerHangGuardMs);
     done.store(true);
     stepper.join();
+    ASSERT_TRUE(ended);
     EXPECT_EQ(0, loader.PendingCount());
     EXPECT_FALSE(loader.IsRunning());
 }
@@ -223,20 +211,24 @@ TEST_F(ImportDevTreeTest, ARequestWhileTheLoaderLingersIsTakenAtOnce) {
     CLoadPicThread loader;
     loader.ApplyPicture(cam, channel);
     const auto captures = [] { return simctl::CountCalls("NET_DVR_CaptureJPEGPicture"); };
-    ASSERT_TRUE(WaitUntil([&] {
-        return captures() == 1 && simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture") == 0 &&
-               loader.PendingCount() == 0;
-    }));
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_EQ(1u, captures());
+    ASSERT_EQ(0, simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture"));
+    ASSERT_EQ(0, loader.PendingCount());
     ASSERT_TRUE(loader.IsRunning()) << "the worker lingers";
+    // The request wakes the lingering worker, which counts as busy from the
+    // hand-over on: the rest that follows is the one after the capture.
     loader.ApplyPicture(cam, channel);
-    EXPECT_TRUE(WaitUntil([&] { return captures() == 2; }));
+    ASSERT_TRUE(kelotest::SettleClock());
+    EXPECT_EQ(2u, captures());
     EXPECT_TRUE(loader.IsRunning());
 }
 
 TEST_F(ImportDevTreeTest, StopAllDoesNotSitOutTheLinger) {
     Register("cam", "192.0.2.41");
     Tree().SetModel(Devices());
-    ASSERT_TRUE(WaitUntil([&] { return Tree().GetLoader()->PendingCount() == 0; }));
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_EQ(0, Tree().GetLoader()->PendingCount());
     const int64_t before = simctl::Now();
     Tree().StopAll();  // the clock is held: a linger sat out would never end
     EXPECT_TRUE(Tree().GetLoader()->isFinished());
@@ -249,22 +241,13 @@ TEST_F(ImportDevTreeTest, ADeviceRemovedWhileItsCameraIsPicturedGoesAfterTheCapt
     const auto cam = Register("cam", "192.0.2.41");
     simctl::SetCallLatency("NET_DVR_CaptureJPEGPicture", 300000);
     Tree().SetModel(Devices());
-    ASSERT_TRUE(WaitUntil([&] { return simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture") == 1; }));
-    std::atomic<bool> removed{false};
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_EQ(1, simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture"));
     // The capture's latency runs out only once the removal has begun.
-    std::thread stepper([&] {
-        while (!cam.Empty()) {
-            QThread::yieldCurrentThread();
-        }
-        while (!removed.load()) {
-            ZUL_Clock_Advance(1000);
-            QThread::yieldCurrentThread();
-        }
-    });
-    const bool done = Devices()->RemoveDevice(m_base);
+    bool done = false;
+    ASSERT_TRUE(
+        kelotest::AdvanceClockDuring([&] { done = Devices()->RemoveDevice(m_base); }, [&cam] { return cam.Empty(); }));
     EXPECT_EQ(0, simctl::CallsInProgress("NET_DVR_CaptureJPEGPicture")) << "deleted while the capture ran";
-    removed = true;
-    stepper.join();
     simctl::SetCallLatency("NET_DVR_CaptureJPEGPicture", 0);
     EXPECT_TRUE(done);
     EXPECT_EQ(m_base, Devices()->rowCount());
@@ -393,8 +376,9 @@ TEST_F(ImportDevTreeTest, AGroupContinuedOnPageTwoMapsToItsOwnCameras) {
     Tree().resize(320, 260);
     Tree().show();
     Tree().SetModel(Devices());
-    ASSERT_TRUE(WaitUntil([&] { return Captured({nvr, cam}); }));
-    ASSERT_TRUE(WaitUntil([&] { return Tree().GetLoader()->PendingCount() == 0; }));
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_TRUE(Captured({nvr, cam}));
+    ASSERT_EQ(0, Tree().GetLoader()->PendingCount());
     const unsigned nvrGroup = Group(0);
     const unsigned camGroup = Group(1);
     CPictureGroup* panel = Tree().GetPictureGroup();

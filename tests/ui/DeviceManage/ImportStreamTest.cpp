@@ -18,6 +18,7 @@
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/Dialog/CWarningDlg.h"
+#include "ui/CountedThreadSteps.h"
 #include "ui/GuiCallWhileStepping.h"
 #include "simctl/SimControl.h"
 
@@ -391,7 +392,7 @@ TEST_F(ImportStreamTest, RemoteConfigurationOfADeviceThatCannotLogInSaysSoAndWri
     // with the page's first pictures before a device is logged out here.
     CLoadPicThread* loader = Tree().GetLoader();
     ASSERT_NE(nullptr, loader);
-    ASSERT_TRUE(kelotest::StepUntil([loader] { return loader->wait(0); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*loader, CLoadPicThread::kLingerMs));
     int windows = 0;
     m_other = [&windows](QDialog&) {
         ++windows;

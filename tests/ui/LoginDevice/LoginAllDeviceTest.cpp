@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +16,7 @@
 #include "XRNetSDK.h"
 #include "Zul.h"
 #include "simctl/SimControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace {
 
@@ -27,8 +26,9 @@ using Kelo7310::CNVR;
 
 const char kSdkLoginCall[] = "NET_DVR_Login_V30";
 
-// The controller as the entry holds it, stopped while the clock steps: a
-// stop waits for the logins under way, and those wait on the clock.
+// The controller as the entry holds it, stopped while the clock advances
+// for the logins under way: a stop waits for them, and they wait on the
+// clock.
 class SteppedLogin {
 public:
     SteppedLogin() { m_login.LoginAll(); }
@@ -38,10 +38,7 @@ public:
     void Stop() {
         if (!m_stopped) {
             m_stopped = true;
-            kelotest::WhileStepping([this]() {
-                m_login.StopAll();
-                return true;
-            });
+            EXPECT_TRUE(kelotest::AdvanceClockDuring([this] { m_login.StopAll(); }));
         }
     }
 
@@ -134,14 +131,11 @@ protected:
         return Calls("NET_DVR_GetDVRConfig", "command=" + std::to_string(NET_DVR_GET_IPPARACFG_V40) + " ");
     }
 
-    // The program's threads are not the simulator's: while the clock stands
-    // still the logins they start hold, so waiting for them needs no step.
-    static bool WaitLoginsHeld(int count) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (simctl::CallsInProgress(kSdkLoginCall) != count && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return simctl::CallsInProgress(kSdkLoginCall) == count;
+    // The logins under way once the login threads and their pools rest:
+    // the clock stands, so every login begun waits out its latency.
+    static int LoginsHeld() {
+        EXPECT_TRUE(kelotest::SettleClock());
+        return simctl::CallsInProgress(kSdkLoginCall);
     }
 };
 
@@ -166,9 +160,9 @@ TEST_F(LoginAllDeviceTest, LoginAllReturnsWhileLoginsAreHeldAndEachKindKeepsItsC
         simctl::ClearCallLog();
         {
             SteppedLogin login;
-            ASSERT_TRUE(WaitLoginsHeld(c.atOnce)) << simctl::CallsInProgress(kSdkLoginCall);
+            ASSERT_EQ(c.atOnce, LoginsHeld());
             EXPECT_TRUE(NoneLoggedIn(cameras) && NoneLoggedIn(servers));
-            ASSERT_TRUE(kelotest::StepUntil([&]() { return AllLoggedIn(cameras) && AllLoggedIn(servers); }));
+            ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return AllLoggedIn(cameras) && AllLoggedIn(servers); }));
         }
         EXPECT_EQ(c.atOnce, simctl::PeakCallsInProgress(kSdkLoginCall));
         EXPECT_EQ(static_cast<size_t>(c.cameras + c.servers), simctl::CountCalls(kSdkLoginCall)) << "each device once";
@@ -179,10 +173,11 @@ TEST_F(LoginAllDeviceTest, ADeviceDownAtStartIsInAfterTheFirstCycleBegunOnceItIs
     const std::vector<CHandle<CDevice>> cameras = AddCameras(2);
     ASSERT_TRUE(simctl::DropConnection("cam1"));
     SteppedLogin login;
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return cameras[1]->IsLogin() && LoginsOf("192.0.2.21").size() == 1; }));
+    ASSERT_TRUE(
+        kelotest::AdvanceClockUntil([&]() { return cameras[1]->IsLogin() && LoginsOf("192.0.2.21").size() == 1; }));
     EXPECT_FALSE(LoginsOf("192.0.2.21")[0].ok);
     ASSERT_TRUE(simctl::RestoreConnection("cam1"));
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return cameras[0]->IsLogin(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return cameras[0]->IsLogin(); }));
     const std::vector<simctl::CallRecord> tries = LoginsOf("192.0.2.21");
     // A try of a later cycle than the first after the device came up would
     // make three.
@@ -209,7 +204,7 @@ TEST_F(LoginAllDeviceTest, LoggedInDevicesAreRefreshedOnceACycleAndArmedUntilThe
     simctl::ClearCallLog();
 
     SteppedLogin login;
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return Refreshes().size() >= 6; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Refreshes().size() >= 6; }));
     login.Stop();
 
     // Three cycles a minute apart, each refreshing each device once.
@@ -246,21 +241,21 @@ TEST_F(LoginAllDeviceTest, ADeviceRemovedMidCycleIsSkippedAndTheCycleEnds) {
     const std::vector<CHandle<CDevice>> cameras = AddCameras(5);
     simctl::SetCallLatency(kSdkLoginCall, 1000);
     SteppedLogin login;
-    ASSERT_TRUE(WaitLoginsHeld(3));
+    ASSERT_EQ(3, LoginsHeld());
     // Its task waits at position 3, which now holds the fifth camera; the
     // task of position 4 finds nothing.
     CHandle<CDevice> removed = cameras[3];
     Mgr()->Delete(removed);
     ASSERT_TRUE(removed.Empty());
     const std::vector<CHandle<CDevice>> kept = {cameras[0], cameras[1], cameras[2], cameras[4]};
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return AllLoggedIn(kept); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return AllLoggedIn(kept); }));
     EXPECT_TRUE(LoginsOf("192.0.2.23").empty());
     EXPECT_EQ(1u, LoginsOf("192.0.2.24").size());
     EXPECT_EQ(4u, simctl::CountCalls(kSdkLoginCall));
     // The next cycle comes and refreshes the four: the one with the gap has
     // ended. (A login reads the channels too, hence the fresh log.)
     simctl::ClearCallLog();
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return Refreshes().size() >= kept.size(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Refreshes().size() >= kept.size(); }));
     EXPECT_EQ(0u, simctl::CountCalls(kSdkLoginCall));
 }
 
@@ -269,7 +264,7 @@ TEST_F(LoginAllDeviceTest, StopAllDuringHeldLoginsReturnsAfterThemAndDropsTheRes
     simctl::SetCallLatency(kSdkLoginCall, 1000);
     kelotest::LogCapture log;
     SteppedLogin login;
-    ASSERT_TRUE(WaitLoginsHeld(3));
+    ASSERT_EQ(3, LoginsHeld());
     login.Stop();
     EXPECT_EQ(0, simctl::CallsInProgress(kSdkLoginCall)) << "the held logins returned before the stop did";
     EXPECT_EQ(3u, simctl::CountCalls(kSdkLoginCall)) << "the three tasks not started never run";
@@ -341,7 +336,7 @@ TEST_F(LoginAllDeviceTest, ACreationFailureStopsOnlyItsKindAndStopsCleanly) {
         {
             SteppedLogin login;
             if (c.pools == 0) {
-                ASSERT_TRUE(kelotest::StepUntil([&]() { return servers[0]->IsLogin(); }));
+                ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return servers[0]->IsLogin(); }));
             }
         }
         EXPECT_FALSE(cameras[0]->IsLogin());

@@ -5,19 +5,24 @@
 #include "LocalTimeFields.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
+#include "ZulWorkers.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
 #include "simctl/SimSearchControl.h"
+#include "sim/AdvanceClock.h"
+#include "ui/CountedThreadSteps.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTranslator>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,42 +39,6 @@ const char kStorageServer[] = R"({"devices": [
     {"id": "store", "address": "192.0.2.50", "password": "Store123", "deviceType": 202, "analogChannels": 2}]})";
 
 NET_DVR_TIME SdkTime(time_t value) { return kelotest::ToLocalFields<NET_DVR_TIME>(value); }
-
-// Processes the GUI thread's events until `reached` holds; false when it
-// never does.
-bool WaitFor(const std::function<bool()>& reached, int limitMs = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!reached()) {
-        if (timer.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Steps the manual clock on a thread of its own while the test waits for
-// something that needs the clock to move (a worker pausing between two
-// "still searching" answers).
-class ClockPump {
-public:
-    ClockPump()
-        : m_thread([this] {
-              while (!m_done) {
-                  ZUL_Clock_Advance(5);
-                  std::this_thread::yield();
-              }
-          }) {}
-    ~ClockPump() {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
 
 size_t CallsOn(const std::string& function, int handle) {
     size_t count = 0;
@@ -130,7 +99,7 @@ private:
 class CSearchDriver {
 public:
     virtual ~CSearchDriver() = default;
-    virtual QThread& Thread() = 0;
+    virtual CCountedThread& Thread() = 0;
     // The server holds `count` records; the search is opened and handed over.
     virtual void Prepare(LONG login, int count) = 0;
     virtual void Start() = 0;
@@ -148,7 +117,7 @@ public:
 
 class CFileDriver : public CSearchDriver {
 public:
-    QThread& Thread() override { return *m_thread; }
+    CCountedThread& Thread() override { return *m_thread; }
     void Prepare(LONG login, int count) override {
         std::vector<simctl::SearchRecord> records;
         for (int i = 0; i < count; ++i) {
@@ -197,7 +166,7 @@ public:
 
 class CLogDriver : public CSearchDriver {
 public:
-    QThread& Thread() override { return *m_thread; }
+    CCountedThread& Thread() override { return *m_thread; }
     void Prepare(LONG login, int count) override {
         std::vector<simctl::DeviceLogEntry> entries;
         for (int i = 0; i < count; ++i) {
@@ -246,12 +215,17 @@ protected:
         simctl::Reset();
         std::string error;
         ASSERT_TRUE(simctl::LoadScenarioText(kStorageServer, &error)) << error;
+        // Held, so that a search's pauses pass only as the test moves it.
+        simctl::SetTime(kFirst * 1000);
         ASSERT_TRUE(ROV_OVO_Dazo());
         NET_DVR_DEVICEINFO_V30 info{};
         m_login = NET_DVR_Login_V30("192.0.2.50", 8000, "admin", "Store123", &info);
         ASSERT_GE(m_login, 0);
     }
-    void TearDown() override { simctl::Reset(); }
+    void TearDown() override {
+        simctl::Reset();
+        ZUL_Clock_UseReal();
+    }
 
     LONG m_login = -1;
 };
@@ -269,7 +243,7 @@ protected:
         m_driver.reset();
         SimulatedStorageServer::TearDown();
     }
-    bool Finished() { return WaitFor([this] { return m_driver->Thread().isFinished(); }); }
+    bool Finished() { return kelotest::AdvanceClockUntilEnded(m_driver->Thread()); }
 
     std::unique_ptr<CSearchDriver> m_driver;
     CPageReceiver m_receiver;
@@ -318,9 +292,9 @@ TEST_P(RemoteSearchThreads, StopWhileWaitingForAnAnswerEndsWithoutAnotherSignal)
     m_receiver.answer = false;
     m_driver->Prepare(m_login, 120);
     m_driver->Start();
-    ASSERT_TRUE(WaitFor([this] { return m_receiver.pages.size() == 1; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([this] { return m_receiver.pages.size() == 1; }));
     m_driver->Stop();
-    m_driver->Thread().wait();
+    ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(m_driver->Thread()));
     QCoreApplication::processEvents();
     EXPECT_EQ(m_receiver.pages.size(), 1u);
     EXPECT_EQ(m_receiver.nulls, 0);
@@ -366,12 +340,9 @@ TEST_P(RemoteSearchThreads, StopWhileCollectingStillClosesTheSearchOnceAndEmitsN
     // The worker pauses on the manual clock after the first answer.
     const std::string next = m_driver->CloseFunction() == "NET_DVR_FindClose_V30" ? "NET_DVR_FindNextFile_V30"
                                                                                    : "NET_DVR_FindNextLog_V30";
-    ASSERT_TRUE(WaitFor([&] { return CallsOn(next, m_driver->Handle()) >= 1; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return CallsOn(next, m_driver->Handle()) >= 1; }));
     m_driver->Stop();
-    {
-        ClockPump pump;
-        m_driver->Thread().wait();
-    }
+    ASSERT_TRUE(kelotest::AdvanceClockDuring([this] { m_driver->Thread().wait(); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_receiver.pages.empty());
     EXPECT_EQ(m_receiver.nulls, 0);
@@ -387,17 +358,14 @@ TEST_P(RemoteSearchThreads, DestructionEndsTheThreadInEveryState) {
     m_driver->Prepare(m_login, 10);
     m_driver->SlowDown(m_login, 1000);
     m_driver->Start();
-    {
-        ClockPump pump;
-        m_driver->Destroy();
-    }
+    ASSERT_TRUE(kelotest::AdvanceClockDuring([this] { m_driver->Destroy(); }));
     simctl::Reset();
     SetUp();
     // Waiting after a page nobody answered.
     m_receiver.answer = false;
     m_driver->Prepare(m_login, 60);
     m_driver->Start();
-    ASSERT_TRUE(WaitFor([this] { return m_receiver.pages.size() == 1; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([this] { return m_receiver.pages.size() == 1; }));
     m_driver->Destroy();
     // Finished.
     m_driver = GetParam()();
@@ -416,9 +384,15 @@ TEST_P(RemoteSearchThreads, APageStillQueuedWhenTheReceiverGoesIsFreed) {
     m_driver = GetParam()();  // without the fixture's receiver
     auto receiver = std::make_unique<CPageReceiver>();
     m_driver->Connect(*receiver);
-    std::atomic<int> emitted{0};
+    std::mutex emittedMutex;
+    std::condition_variable emittedCond;
+    int emitted = 0;
     QThread* thread = &m_driver->Thread();
-    const auto count = [&emitted] { ++emitted; };
+    const auto count = [&] {
+        std::lock_guard<std::mutex> lock(emittedMutex);
+        ++emitted;
+        emittedCond.notify_all();
+    };
     if (auto* file = dynamic_cast<RemoteFileSearchThread*>(thread)) {
         QObject::connect(file, &RemoteFileSearchThread::SetFileInfoToView, file, count, Qt::DirectConnection);
     } else if (auto* log = dynamic_cast<RemoteLogSearchThread*>(thread)) {
@@ -426,10 +400,16 @@ TEST_P(RemoteSearchThreads, APageStillQueuedWhenTheReceiverGoesIsFreed) {
     }
     m_driver->Prepare(m_login, 60);
     m_driver->Start();
-    // No events are processed meanwhile: the page stays queued.
-    while (emitted.load() == 0) {
-        std::this_thread::yield();
-    }
+    // No events are processed meanwhile, so the page stays queued; the
+    // clock moves for the search's pauses alone. Real time bounds only a
+    // search that never emits.
+    bool emittedOne = false;
+    ASSERT_TRUE(kelotest::AdvanceClockDuring([&] {
+        std::unique_lock<std::mutex> lock(emittedMutex);
+        emittedOne = emittedCond.wait_for(lock, std::chrono::milliseconds(kelotest::kWorkerHangGuardMs),
+                                          [&emitted] { return emitted > 0; });
+    }));
+    ASSERT_TRUE(emittedOne);
     receiver.reset();
     m_driver->Destroy();
     QCoreApplication::processEvents();
@@ -506,11 +486,11 @@ TEST_F(FileSearchThread, ShowsTheServersLockAndIgnoresAStartWhileRunning) {
     driver.Connect(receiver);
     driver.Open(m_login);
     driver.Start();
-    ASSERT_TRUE(WaitFor([&] { return receiver.pages.size() == 1; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return receiver.pages.size() == 1; }));
     driver.Start();  // ignored: the search runs
     receiver.answer = true;
     driver.StartNow();
-    ASSERT_TRUE(WaitFor([&] { return driver.m_thread->isFinished(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*driver.m_thread));
     QCoreApplication::processEvents();
     EXPECT_EQ(receiver.Sizes(), (std::vector<int>{50, 10}));
     EXPECT_EQ(receiver.pages[0].rows[0].value(RemoteFileSearchThread::ColumnStatus), "Locked");
@@ -539,8 +519,13 @@ TEST_F(FileSearchThread, TheServerAnswersAsTheTestSays) {
     // A held search answers only once it is released.
     ASSERT_TRUE(simctl::HoldRecordSearch("store", kChannel, true));
     std::atomic<LONG> held{0};
-    std::thread caller([&] { held = NET_DVR_FindNextFile_V30(handle, &found); });
-    ASSERT_TRUE(WaitFor([] { return simctl::RecordSearchCallsHeld("store", kChannel) == 1; }));
+    // A counted caller, as the search threads are: held, it rests.
+    std::unique_ptr<ZUL_Worker> counted = ZUL_Worker_Create("held caller", ZUL_WORKER_PROGRAM, true);
+    std::thread caller([&, counted = std::move(counted)] {
+        counted->Enter();
+        held = NET_DVR_FindNextFile_V30(handle, &found);
+    });
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([] { return simctl::RecordSearchCallsHeld("store", kChannel) == 1; }));
     EXPECT_EQ(held.load(), 0);
     ASSERT_TRUE(simctl::HoldRecordSearch("store", kChannel, false));
     caller.join();
@@ -556,10 +541,10 @@ TEST_F(FileSearchThread, AHeldSearchIsClosedOnceAndEmitsNothing) {
     driver.Prepare(m_login, 5);
     ASSERT_TRUE(simctl::HoldRecordSearch("store", kChannel, true));
     driver.Start();
-    ASSERT_TRUE(WaitFor([] { return simctl::RecordSearchCallsHeld("store", kChannel) == 1; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([] { return simctl::RecordSearchCallsHeld("store", kChannel) == 1; }));
     driver.Stop();
     ASSERT_TRUE(simctl::HoldRecordSearch("store", kChannel, false));
-    driver.m_thread->wait();
+    ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*driver.m_thread));
     QCoreApplication::processEvents();
     EXPECT_TRUE(receiver.pages.empty());
     EXPECT_EQ(receiver.nulls, 0);
@@ -587,7 +572,7 @@ std::vector<QStringList> RunLogQuery(CLogDriver& driver, LONG login, int mode, i
     driver.Connect(receiver);
     driver.Open(login, mode, major, minor);
     driver.Start();
-    EXPECT_TRUE(WaitFor([&] { return driver.m_thread->isFinished(); }));
+    EXPECT_TRUE(kelotest::AdvanceClockUntilEnded(*driver.m_thread));
     QCoreApplication::processEvents();
     std::vector<QStringList> rows;
     for (const SPage& page : receiver.pages) {
@@ -642,7 +627,7 @@ TEST_F(LogSearchThread, AFailedSearchIsNeitherReadNorClosed) {
     simctl::ClearCallLog();
     driver.m_thread->SetQueryInfo(m_login, -1, driver.m_smartHandle, 0, 0, 0, nullptr, nullptr);
     driver.Start();
-    ASSERT_TRUE(WaitFor([&] { return driver.m_thread->isFinished(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*driver.m_thread));
     QCoreApplication::processEvents();
     EXPECT_EQ(receiver.Sizes(), std::vector<int>{1});
     EXPECT_EQ(CallsOn("NET_DVR_FindNextLog_V30", -1), 0u);

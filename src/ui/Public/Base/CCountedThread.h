@@ -38,7 +38,27 @@ public:
         QThread::start(priority);
     }
 
+    // From start() until run() is through its CountedRun, while the
+    // accounting counts the worker. What is left of the thread after it
+    // needs no clock, so a test that holds the clock advances it until this
+    // clears and then waits for the thread.
+    bool IsCounted() const {
+        std::lock_guard<std::mutex> lock(m_countedMutex);
+        return m_counted != nullptr;
+    }
+
 protected:
+    // For whoever hands the worker work while it may be parked (a wait on
+    // the clock that the hand-over ends early): called under the lock the
+    // worker waits with, before the wake, so that no test sees the worker
+    // resting with work already in hand.
+    void MarkCountedBusy() {
+        std::lock_guard<std::mutex> lock(m_countedMutex);
+        if (m_counted) {
+            m_counted->Busy();
+        }
+    }
+
     class CountedRun {
     public:
         explicit CountedRun(CCountedThread& thread) : m_thread(thread) {
@@ -66,7 +86,7 @@ private:
         return status == 0 && readable ? readable.get() : typeid(*this).name();
     }
 
-    std::mutex m_countedMutex;
+    mutable std::mutex m_countedMutex;
     std::unique_ptr<ZUL_Worker> m_counted;
 };
 
