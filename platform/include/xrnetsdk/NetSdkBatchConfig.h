@@ -122,9 +122,28 @@ typedef struct tagNET_DVR_JPEG_CAPTURE_CFG_V40 {
     BYTE byRes[100144];
 } NET_DVR_JPEG_CAPTURE_CFG_V40, *LPNET_DVR_JPEG_CAPTURE_CFG_V40;
 
+#define NET_DVR_VCA_DETION_CHANNELS 64
+
 typedef struct _NET_DVR_VCA_DETION_CFG {
     DWORD dwSize;
-    BYTE byRes[1464];
+    BYTE byEnable;
+    BYTE byRes1[3];
+    BYTE struAlarmTime[7 * 8 * 4]; /* the arm week, 8 segments a day */
+    DWORD dwHandleType;            /* the linkage action set */
+    BYTE byRes2[4];
+    DWORD dwRelAlarmOutNum;
+    DWORD dwRelAlarmOut[NET_DVR_VCA_DETION_CHANNELS]; /* output indexes, -1 ends */
+    BYTE byRes3[68];
+    DWORD dwRelRecordChanNum;
+    DWORD dwRelRecordChan[NET_DVR_VCA_DETION_CHANNELS]; /* channel index + 1, -1 ends */
+    /* PTZ linkage by channel index */
+    BYTE byEnablePreset[NET_DVR_VCA_DETION_CHANNELS];
+    BYTE byPresetNo[NET_DVR_VCA_DETION_CHANNELS];
+    BYTE byEnableCruise[NET_DVR_VCA_DETION_CHANNELS];
+    BYTE byCruiseNo[NET_DVR_VCA_DETION_CHANNELS];
+    BYTE byEnablePtzTrack[NET_DVR_VCA_DETION_CHANNELS];
+    BYTE byPtzTrack[NET_DVR_VCA_DETION_CHANNELS];
+    BYTE byRes[256];
 } NET_DVR_VCA_DETION_CFG, *LPNET_DVR_VCA_DETION_CFG;
 
 typedef struct tagNET_DVR_ALARM_POINT_CFG {
@@ -251,6 +270,16 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ROI_DETECT_COND, byTrackMode) == 85, "region con
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40) == 100148, "JPEG capture V40 is 100148 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VCA_DETION_CFG) == 1468, "smart detection is 1468 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byEnable) == 4, "smart detection: enable at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, struAlarmTime) == 8, "smart detection: week at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, dwHandleType) == 232, "smart detection: handling word at 232");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, dwRelAlarmOutNum) == 240, "smart detection: output count at 240");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, dwRelAlarmOut) == 244, "smart detection: outputs at 244");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, dwRelRecordChanNum) == 568, "smart detection: record count at 568");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, dwRelRecordChan) == 572, "smart detection: records at 572");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byEnablePreset) == 828, "smart detection: PTZ arrays at 828");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byPtzTrack) == 1148, "smart detection: pattern numbers at 1148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byRes) == 1212, "smart detection: tail at 1212");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_POINT_CFG) == 136, "alarm point is 136 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40) == 828, "report centre is 828 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_ALARMINCFG) == 324, "GB/T 28181 alarm input is 324 bytes");

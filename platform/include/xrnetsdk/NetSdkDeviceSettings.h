@@ -875,10 +875,16 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ZONEANDDST, struEndPoint) == 48, "DST stop at 48
 
 /* One alarm output (1026/1027). */
 typedef struct tagNET_DVR_ALARMOUTCFG_V30 {
-    DWORD dwSize;
-    BYTE byRes[276];
+    DWORD dwSize; /* non-zero: the device has this output */
+    BYTE sAlarmOutName[32];
+    DWORD dwAlarmOutDelay;
+    BYTE struAlarmOutTime[7 * 8 * 4]; /* the output's week, 8 segments a day */
+    BYTE byRes[16];
 } NET_DVR_ALARMOUTCFG_V30, *LPNET_DVR_ALARMOUTCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMOUTCFG_V30) == 280, "NET_DVR_ALARMOUTCFG_V30 is 280 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUTCFG_V30, sAlarmOutName) == 4, "alarm output: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUTCFG_V30, dwAlarmOutDelay) == 36, "alarm output: delay at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUTCFG_V30, struAlarmOutTime) == 40, "alarm output: week at 40");
 
 /* One custom IP camera protocol (6116/6117, channels 1-16). */
 typedef struct tagNET_DVR_CUSTOM_PROTOCAL {

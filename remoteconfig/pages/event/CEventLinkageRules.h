@@ -200,6 +200,46 @@ public:
     // (first analog channel + k, first digital channel + j).
     static std::vector<SRow> RecordRowsOfDevice(const NET_DVR_DEVICECFG_V40& device,
                                                 const NET_DVR_IPPARACFG_V40& ipParams);
+
+    // ---- the alarm dialogs (alarm input, auxiliary alarm, smart detection) ----
+
+    // Bits 0-5 and the FTP upload, bit 9; a hidden box still carries its bit.
+    static const BitTable& AlarmBits();
+    // The alarm input dialog: three boxes a row from row 0 in the order
+    // audio, e-mail, centre, monitor, FTP, wireless light; without a list
+    // the fixed places with the wireless light hidden.
+    static SLayout AlarmInputLayout();
+    // The auxiliary alarm's PIR kind: three a row from row 0 in the order
+    // monitor, audio, centre, e-mail, FTP, wireless light; without a list
+    // every box stays in the form's place.
+    static SLayout AuxPirLayout();
+    // The alarm input record's lists, read up to the end mark whatever the
+    // count says: 4,128 outputs as indexes, 512 channels as index + 1.
+    static const SListForm kAlarmInputOutputs;
+    static const SListForm kAlarmInputRecords;
+    // The exception page's grid: two boxes a row.
+    static constexpr int kExceptionColumns = 2;
+
+    // Whether IP slot m of group 0 is a camera in use. The alarm input
+    // dialog also counts the high byte of the device number (other source
+    // layouts); the smart-detection dialog takes direct sources only.
+    static bool AlarmInputIpCameraInUse(const NET_DVR_STREAM_MODE& entry);
+    static bool VcaIpCameraInUse(const NET_DVR_STREAM_MODE& entry);
+
+    // Camera rows of the alarm input dialog: analog k as k, IP slot m in
+    // use as first digital channel + m - 1.
+    static std::vector<SRow> AlarmInputCameraRows(const NET_DVR_DEVICECFG_V40& device,
+                                                  const NET_DVR_IPPARACFG_V40& group0);
+    // Camera rows of the smart-detection PTZ dialog: IP slots only when the
+    // first digital channel is above 0, and only those whose index the
+    // record's 64 PTZ places can hold.
+    static std::vector<SRow> VcaCameraRows(const NET_DVR_DEVICECFG_V40& device, const NET_DVR_IPPARACFG_V40& ipParams);
+    // Output rows of the alarm dialogs: the local outputs, then, unless
+    // `withIpRows` is false (the exception page without group 0), the IP
+    // outputs named by the first group that names them.
+    static std::vector<SRow> AlarmOutputRows(const NET_DVR_ALARMOUTCFG_V30* locals, size_t localCount,
+                                             const NET_DVR_IPALARMOUTCFG_V40& ipOutputs,
+                                             const std::vector<const NET_DVR_IPPARACFG_V40*>& groups, bool withIpRows);
 };
 
 }  // namespace YKConfig

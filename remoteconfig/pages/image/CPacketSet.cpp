@@ -1,15 +1,22 @@
 #include "image/CPacketSet.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
 
 #include "CLabelLeft.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -19,7 +26,9 @@
 #include "image/AtmFrameRules.h"
 
 // The form's widgets are the library's classes: its header is read inside
-// the library's namespace, after what it includes.
+// the library's namespace, after what it includes. Everything the form
+// header includes comes first, so that no Qt header is first read inside
+// the namespace when a unity file puts this source before another.
 namespace YKConfig {
 #include "ui_CPacketSet.h"
 }  // namespace YKConfig
