@@ -831,6 +831,11 @@ int CStreamConfig::SetCameraEffect(int, int) {
     }
     m_pDevConfigUnify->SetConfig(kStreamPictureColorId, m_iCurrentChannelNo, &m_struPictureColor);
     if (m_pDevConfigUnify->UpdateToDevice(kStreamPictureColorId, m_iCurrentChannelNo) != 0) {
+        // What the device holds now: a later refusal goes back to it, not
+        // to the values first read.
+        for (int type = 0; type < 4; ++type) {
+            m_iEffectValue[type] = CStreamEffectRules::Position(m_struPictureColor, type);
+        }
         return 1;
     }
     for (int type = 0; type < 4; ++type) {
