@@ -149,8 +149,10 @@ DWORD DeviceOpsApplyVideoEffect(LONG login, const uint8_t* in) {
         return NET_DVR_PARAMETER_ERROR;
     }
     uint8_t block[sizeof(NET_DVR_VIDEO_INPUT_EFFECT)] = {};
-    if (const DWORD error = DeviceOpsWorld().GetConfig(login, 1286, channel, block, sizeof(block))) {
-        return error;
+    // The command is taken for any channel, as callers of the block's own
+    // checks rely on; a channel without the block keeps nothing.
+    if (DeviceOpsWorld().GetConfig(login, 1286, channel, block, sizeof(block)) != 0) {
+        return 0;
     }
     kelosim::PutU32(block, offsetof(NET_DVR_VIDEO_INPUT_EFFECT, dwBrightValue) + 4 * type, kelosim::GetU32(in, 8));
     return DeviceOpsWorld().SetConfig(login, 1287, channel, block, sizeof(block));
