@@ -579,6 +579,58 @@ void CStreamConfig::SaveCompression() {
     }
 }
 
+// ---- operations no control calls ----
+
+void CStreamConfig::ShowStreamInfo() {
+    InitialMembers();
+    GetFirstStreamConfig();
+}
+
+void CStreamConfig::HideControlWithoutUsed() {
+    ui->btnConnection->hide();
+    ui->m_pBtnCCDParam->hide();
+    ui->m_pbtnPTZTest->hide();
+}
+
+void CStreamConfig::ControlDisplay() { ui->m_pSpinBoxPage->hide(); }
+
+void CStreamConfig::SetStreamConfigEnable(int enable) {
+    ui->m_pConfigTypeFrm->setEnabled(enable != 0);
+    ui->stackedWidget->setEnabled(enable != 0);
+    if (enable == 0) {
+        SetCurrentPage(kPicturePage);
+    }
+}
+
+void CStreamConfig::SetDrawFunction(int) {
+    StreamPreviews().InitDrawFunctionAndControl(HubHandle(), false, CStreamPreviewWnd::DRAW_MODE_NONE);
+}
+
+bool CStreamConfig::SaveRecordParam(NET_DVR_RECORD_V30& record) {
+    const int recordId = 8199;
+    return m_pDevConfigUnify != nullptr &&
+           m_pDevConfigUnify->SetConfig(recordId, m_iCurrentChannelNo, &record) != 0 &&
+           m_pDevConfigUnify->UpdateToDevice(recordId, m_iCurrentChannelNo) != 0;
+}
+
+int CStreamConfig::GetSDKQualityValueFromUiRank(int rank) {
+    switch (rank) {
+        case 1:
+            return 5;
+        case 2:
+            return 3;
+        case 3:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+float CStreamConfig::GetRecordSizePerDay(int kbps) {
+    const float size = static_cast<float>(static_cast<double>(kbps) * 3600 * 24 / 8192 / 1024);
+    return kbps > 0 && size < 0.1F ? 0.1F : size;
+}
+
 // ---- the PTZ sub-page, filled by its own work ----
 
 void CStreamConfig::ShowStreamInfo_Ptz() {}

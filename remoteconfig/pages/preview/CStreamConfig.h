@@ -12,6 +12,7 @@
 #include "VideoPicAbility.h"
 #include "Zul.h"
 #include "event/ChannelListRules.h"
+#include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 class QToolButton;
@@ -63,6 +64,25 @@ public:
     void ShowVideoEffect();
     int SetCameraEffect(int unused1 = 0, int unused2 = 0);
     int SetSingleCameraEffect(int unused, int channel, int type);
+
+    // Operations of the page that no control calls.
+    void ShowStreamInfo();
+    void HideControlWithoutUsed();
+    void ControlDisplay();
+    void SetStreamConfigEnable(int enable);
+    void GetStreamConfig_Picture() { ShowStreamInfo_Picture(); }
+    void GetStreamConfig_Ptz() { ShowStreamInfo_Ptz(); }
+    void SetDrawFunction(int unused);
+    bool SaveRecordParam(NET_DVR_RECORD_V30& record);
+    bool SaveCabacPara(NET_DVR_STREAM_CABAC&) { return true; }
+    void SetFailedStreamInfo(QString&) {}
+    void ShowNullStreamInfo() {}
+    bool CheckIsShowStringInfoChange() { return false; }
+    static bool IsPalForamt(int format) { return format == 0; }
+    static int GetQualityParam(int a, int b) { return a - b >= -1 && a - b <= 1 ? a : b; }
+    static int GetSDKQualityValueFromUiRank(int rank);
+    // Gibibytes a day at `kbps`; at least 0.1 for any positive rate.
+    static float GetRecordSizePerDay(int kbps);
 
 signals:
     void SetAccessCameraInfo(long status);

@@ -440,6 +440,27 @@ TEST_F(StreamPicturePageTest, AccessCameraStatusesShowTheirTextsAndSuccessReread
     }
 }
 
+// ---- the page's conversions that no control calls ----
+
+TEST(StreamPictureConversionsTest, QualityRanksAndRecordSizes) {
+    const struct {
+        int rank;
+        int sdk;
+    } ranks[] = {{1, 5}, {2, 3}, {3, 1}, {0, 2}, {4, 2}};
+    for (const auto& c : ranks) {
+        EXPECT_EQ(c.sdk, CStreamConfig::GetSDKQualityValueFromUiRank(c.rank)) << c.rank;
+    }
+    EXPECT_EQ(5, CStreamConfig::GetQualityParam(5, 4));
+    EXPECT_EQ(5, CStreamConfig::GetQualityParam(5, 6));
+    EXPECT_EQ(8, CStreamConfig::GetQualityParam(5, 8));
+    EXPECT_TRUE(CStreamConfig::IsPalForamt(0));
+    EXPECT_FALSE(CStreamConfig::IsPalForamt(1));
+    // 1024 kbit/s a day is 10.546875 GiB; a trickle is shown as 0.1.
+    EXPECT_FLOAT_EQ(10.546875F, CStreamConfig::GetRecordSizePerDay(1024));
+    EXPECT_FLOAT_EQ(0.1F, CStreamConfig::GetRecordSizePerDay(1));
+    EXPECT_FLOAT_EQ(0.0F, CStreamConfig::GetRecordSizePerDay(0));
+}
+
 // ---- CVR devices ----
 
 TEST_F(StreamPicturePageTest, ACvrDeviceListsItsChannelsInPagesOf64) {
