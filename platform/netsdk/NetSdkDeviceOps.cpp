@@ -140,6 +140,24 @@ DWORD DeviceOpsRenewWpsPin(LONG login) {
     return DeviceOpsWorld().SetConfig(login, NET_DVR_UPDATE_PIN, -1, &pin, sizeof(pin));
 }
 
+// One value of a channel's video input effect, applied to the channel's
+// 1286/1287 block so that the next read shows it.
+DWORD DeviceOpsApplyVideoEffect(LONG login, const uint8_t* in) {
+    const auto channel = static_cast<int32_t>(kelosim::GetU32(in, 0));
+    const uint32_t type = kelosim::GetU32(in, 4);
+    if (type > 5) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    uint8_t block[sizeof(NET_DVR_VIDEO_INPUT_EFFECT)] = {};
+    // The command is taken for any channel, as callers of the block's own
+    // checks rely on; a channel without the block keeps nothing.
+    if (DeviceOpsWorld().GetConfig(login, 1286, channel, block, sizeof(block)) != 0) {
+        return 0;
+    }
+    kelosim::PutU32(block, offsetof(NET_DVR_VIDEO_INPUT_EFFECT, dwBrightValue) + 4 * type, kelosim::GetU32(in, 8));
+    return DeviceOpsWorld().SetConfig(login, 1287, channel, block, sizeof(block));
+}
+
 DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD size) {
     kelosim::SDeviceDesc desc;
     if (const DWORD error = DeviceOpsCheckLogin(login, &desc)) {
@@ -176,6 +194,9 @@ DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD si
         // Byte 8 asks for every invalid disk at once.
         if (command == NET_DVR_DEL_INVALID_DISK && static_cast<const uint8_t*>(in)[8] == 1) {
             return DeviceOpsWorld().DropMissingDisks(login);
+        }
+        if (command == NET_DVR_SET_SINGLE_VIDEO_EFFECT) {
+            return DeviceOpsApplyVideoEffect(login, static_cast<const uint8_t*>(in));
         }
         // Kept apart from the call log, which must not hold the PIN.
         if (command == NET_DVR_WPS_CONNECT) {
@@ -273,6 +294,9 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
         if (kelosim::GetU32(cond, 0) == condSize) {
             const auto channel = static_cast<int32_t>(kelosim::GetU32(cond, 4));
             status = DeviceOpsWorld().GetConfig(lUserID, kelosim::kSimDefaultEffectBlock, channel, value, valueSize);
+            if (status == 0) {
+                kelosim::SimShiftDefaultEffect(kelosim::GetU32(cond, 8), value);
+            }
         }
         std::memcpy(static_cast<uint8_t*>(lpStatusList) + 4 * i, &status, 4);
     }

@@ -632,7 +632,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1030, 1031, 420, RegistryScope::Channel, true, 0, RegistryFillShowString, nullptr, nullptr, nullptr},
     {3234, 3235, 36, RegistryScope::Channel, true, 0, RegistryFillLogoOverlay, nullptr, nullptr, nullptr},
     {1042, 1043, 784, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1286, 1287, 248, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1286, 1287, 248, RegistryScope::Channel, true, 0, SimFillVideoInputEffect, nullptr, nullptr, nullptr},
     // A fisheye camera's virtual PTZ point, kept with its presets.
     {3245, 3246, 8, RegistryScope::Channel, false, 0, nullptr, CSimFishEye::ReadPointRow, nullptr,
      CSimFishEye::WritePointRow},
@@ -688,7 +688,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimPanelUserBlock, kSimPanelUserBlock, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr,
      nullptr},
     {kSimOperatorBlock, kSimOperatorBlock, 116, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, SimFillDefaultEffect, nullptr, nullptr, nullptr},
     // FTP servers by index (device-config calls 6162/6163, server 0 and 1)
     {6162, 6163, 588, RegistryScope::PanelItem, true, 0, SimFillFtp, nullptr, nullptr, nullptr},
     {kSimWpsConnectBlock, kSimWpsConnectBlock, 80, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},

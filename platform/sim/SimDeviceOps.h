@@ -34,6 +34,15 @@ enum ESimFixedBlock : uint32_t {
 
 // A channel's picture values before anything was written: mid-scale.
 void SimFillVideoEffect(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A channel's video input effect (1286): standard mode, the colours at 128,
+// sharpness and noise reduction mid-range.
+void SimFillVideoInputEffect(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// The defaults of the standard mode (6105): the colours at 128, sharpness
+// and noise reduction at 50.
+void SimFillDefaultEffect(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// Each preset mode has its own defaults: the standard ones moved by 16 per
+// mode number on the colours, so that a test tells them apart.
+void SimShiftDefaultEffect(uint32_t mode, uint8_t* answer);
 
 }  // namespace kelosim
 

@@ -9,3 +9,5 @@ TEST(YKConfigStreamCfgConvertTest, ConversionsAsTheLibraryBuildsThem) {
 TEST(YKConfigStreamCfgConvertTest, EncodingPageTablesAsTheLibraryBuildsThem) {
     kelotest::ExpectStreamEncodeTextOfThisBuild();
 }
+
+TEST(YKConfigStreamCfgConvertTest, PictureLevelsAsTheLibraryBuildsThem) { kelotest::ExpectPictureLevelsOfThisBuild(); }

@@ -15,6 +15,44 @@
 
 namespace kelotest {
 
+// The ten picture levels and their device values, both ways.
+inline void ExpectPictureLevelsOfThisBuild() {
+    const struct {
+        int value;
+        int level;
+    } toLevel[] = {{0, 1},   {24, 1},  {25, 2},  {49, 2},  {127, 5},  {128, 6},
+                   {159, 6}, {160, 7}, {254, 9}, {255, 10}, {300, 10}, {0x7FFFFFFF, 10}};
+    for (const auto& c : toLevel) {
+        int out = -7;
+        KELO_CORE_NS::ExchangeValue(0, c.value, out);
+        EXPECT_EQ(out, c.level) << "value " << c.value;
+    }
+    const struct {
+        int level;
+        int value;
+    } toValue[] = {{1, 0}, {2, 25}, {5, 100}, {6, 128}, {7, 160}, {9, 224}, {10, 255}};
+    for (const auto& c : toValue) {
+        int out = -7;
+        KELO_CORE_NS::ExchangeValue(1, c.level, out);
+        EXPECT_EQ(out, c.value) << "level " << c.level;
+        int back = -7;
+        KELO_CORE_NS::ExchangeValue(0, out, back);
+        EXPECT_EQ(back, c.level) << "a level's value is that level again";
+    }
+    EXPECT_EQ(KELO_CORE_NS::PictureLevelToValue(0), 0);
+    EXPECT_EQ(KELO_CORE_NS::PictureLevelToValue(11), 0);
+    // Inputs outside the range, and other directions, leave the output alone.
+    const struct {
+        int direction;
+        int in;
+    } untouched[] = {{1, 0}, {1, 11}, {1, -1}, {0, -1}, {2, 128}, {-1, 5}};
+    for (const auto& c : untouched) {
+        int out = -7;
+        KELO_CORE_NS::ExchangeValue(c.direction, c.in, out);
+        EXPECT_EQ(out, -7) << "direction " << c.direction << " in " << c.in;
+    }
+}
+
 inline void ExpectStreamCfgConversionsOfThisBuild() {
     const struct {
         const char* text;

@@ -1316,9 +1316,20 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_DECODERCFG_V30) == 784, "NET_DVR_DECODERCFG_V30 is
 /* Video input effect of a channel (1286/1287). */
 typedef struct tagNET_DVR_VIDEO_INPUT_EFFECT {
     DWORD dwSize;
-    BYTE byRes[244];
+    WORD wEffectMode; /* 0 standard, 1-3 indoor / dim / outdoor, 255 custom */
+    BYTE byRes1[146];
+    DWORD dwBrightValue; /* the four colours 0-255 */
+    DWORD dwContrastValue;
+    DWORD dwSaturationValue;
+    DWORD dwHueValue;
+    DWORD dwSharpness; /* the device's own range */
+    DWORD dwDenoising;
+    BYTE byRes[72];
 } NET_DVR_VIDEO_INPUT_EFFECT, *LPNET_DVR_VIDEO_INPUT_EFFECT;
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEO_INPUT_EFFECT) == 248, "NET_DVR_VIDEO_INPUT_EFFECT is 248 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEO_INPUT_EFFECT, wEffectMode) == 4, "the effect mode is at byte 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEO_INPUT_EFFECT, dwBrightValue) == 152, "the six values start at byte 152");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEO_INPUT_EFFECT, dwDenoising) == 172, "noise reduction is the sixth value");
 
 /* The camera behind an IP channel (6201). */
 typedef struct tagNET_DVR_ACCESS_CAMERA_INFO {
@@ -1446,21 +1457,32 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_HIDEALARM_V30) == 336, "NET_DVR_HIDEALARM_V30 is 3
 /* Default video effect of a channel (6105). */
 typedef struct tagNET_DVR_VIDEO_EFFECT {
     DWORD dwSize;
-    BYTE byRes[32];
+    DWORD dwBrightValue; /* the four colours 0-255 */
+    DWORD dwContrastValue;
+    DWORD dwSaturationValue;
+    DWORD dwHueValue;
+    DWORD dwSharpness;
+    DWORD dwDenoising;
+    BYTE byRes[8];
 } NET_DVR_VIDEO_EFFECT, *LPNET_DVR_VIDEO_EFFECT;
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEO_EFFECT) == 36, "NET_DVR_VIDEO_EFFECT is 36 bytes");
 
 /* Condition of a default video effect read (6105). */
 typedef struct tagNET_DVR_DEFAULT_VIDEO_COND {
     DWORD dwSize;
-    BYTE byRes[40];
+    DWORD dwChannel;
+    DWORD dwVideoMode; /* the effect mode whose defaults are asked */
+    BYTE byRes[32];
 } NET_DVR_DEFAULT_VIDEO_COND, *LPNET_DVR_DEFAULT_VIDEO_COND;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DEFAULT_VIDEO_COND) == 44, "NET_DVR_DEFAULT_VIDEO_COND is 44 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEFAULT_VIDEO_COND, dwVideoMode) == 8, "the mode follows the channel");
 
 /* One video effect value of a channel (remote control 6106). */
 typedef struct tagNET_DVR_VIDEOPARA_V40 {
-    DWORD dwSize;
-    BYTE byRes[20];
+    DWORD dwChannel;
+    DWORD dwVideoParamType; /* 0-3 the colours, 4 sharpness, 5 noise reduction */
+    DWORD dwVideoParamValue;
+    BYTE byRes[12];
 } NET_DVR_VIDEOPARA_V40, *LPNET_DVR_VIDEOPARA_V40;
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPARA_V40) == 24, "NET_DVR_VIDEOPARA_V40 is 24 bytes");
 

@@ -1,41 +1,175 @@
 #ifndef YK_CONFIG_PAGES_PREVIEW_CSTREAMCONFIG_H
 #define YK_CONFIG_PAGES_PREVIEW_CSTREAMCONFIG_H
 
+#include <QMap>
+
+#include <memory>
+#include <vector>
+
 #include "CBaseDlgWithBusiness.h"
+#include "CameraPara.h"
+#include "PictureColorConfig.h"
+#include "VideoPicAbility.h"
 #include "Zul.h"
+#include "event/ChannelListRules.h"
+#include "xrnetsdk/NetSdkChannelSettings.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
+
+class QToolButton;
 
 namespace YKConfig {
 
 class CDevConfigUnify;
+class ConfigWithDevThread;
+class Ui_CStreamConfigClass;
 
-// The stream page: picture and RS-485/PTZ sub-pages per channel. The
-// window's ability display makes it with the hub.
+// The picture page of a configuration window: one video channel at a time,
+// its live preview beside the video effect controls, which write every
+// change at once, and the RS-485 sub-page of the channel's PTZ decoder.
 class CStreamConfig : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
-    CStreamConfig(CDevConfigUnify* hub, QWidget* parent);
+    static constexpr int kPicturePage = 2;
+    static constexpr int kPTZPage = 8;
 
-    // Reloads the page for the current device.
+    CStreamConfig(CDevConfigUnify* hub, QWidget* parent);
+    ~CStreamConfig() override;
+
+    // Reloads the page for the window's device: channel 1 again, the lists
+    // refilled, the shown sub-page refilled when the page is visible.
     void ReInit();
     // Refills the channel selector and opens the PTZ/RS-485 sub-page for 8,
     // the picture sub-page for any other value.
     void ClickBtn(int page);
-    // The sub-page ClickBtn opened last, -1 before.
-    int CurrentSubPage() const { return m_iSubPage; }
-    ZUL_INT32 CurrentChannel() const { return m_iCurrentChannel; }
+    // The decoder window's page: no selector, no copy.
+    void SetDecoderDevice();
+    int GetCurrentChannelNO() const { return m_iCurrentChannelNo; }
+    // The sub-page shown, -1 before the first ClickBtn.
+    int CurrentSubPage() const { return m_iCurrentPage; }
+    // ReInit calls from the window, the constructor's own not counted.
     int ReInitCount() const { return m_iReInits; }
 
+    void ShowStreamPage(int page);
+    void SetCurrentPage(int page);
+    void GetStreamShowPageConfig(int page);
+    void PlayStop();
+
+    // The video effect controls of the picture sub-page.
+    void InitVideoEffectModeCmb();
+    void SetVideoEffectControlVisiable(int mode);
+    void SetVideoEffectModeVisiable(int show);
+    void SetEffectChangeConnect(int on);
+    void ShowStreamInfo_Picture();
+    void ShowVideoEffect();
+    int SetCameraEffect(int unused1 = 0, int unused2 = 0);
+    int SetSingleCameraEffect(int unused, int channel, int type);
+
+    // Operations of the page that no control calls.
+    void ShowStreamInfo();
+    void HideControlWithoutUsed();
+    void ControlDisplay();
+    void SetStreamConfigEnable(int enable);
+    void GetStreamConfig_Picture() { ShowStreamInfo_Picture(); }
+    void GetStreamConfig_Ptz() { ShowStreamInfo_Ptz(); }
+    void SetDrawFunction(int unused);
+    bool SaveRecordParam(NET_DVR_RECORD_V30& record);
+    bool SaveCabacPara(NET_DVR_STREAM_CABAC&) { return true; }
+    void SetFailedStreamInfo(QString&) {}
+    void ShowNullStreamInfo() {}
+    bool CheckIsShowStringInfoChange() { return false; }
+    static bool IsPalForamt(int format) { return format == 0; }
+    static int GetQualityParam(int a, int b) { return a - b >= -1 && a - b <= 1 ? a : b; }
+    static int GetSDKQualityValueFromUiRank(int rank);
+    // Gibibytes a day at `kbps`; at least 0.1 for any positive rate.
+    static float GetRecordSizePerDay(int kbps);
+
 signals:
+    void SetAccessCameraInfo(long status);
     void CurrentChanNoChangeSig(ZUL_INT32 channel);
 
 public slots:
+    void PlayStart(int unused = 0);
+    void ClickedLeftBtn();
+    void OnBtnPictureDefault();
+    void ClickedCopytoBtn();
+    void OnSliderBrightnessValueChanged(int value);
+    void OnSliderContrastValueChanged(int value);
+    void OnSliderSaturationValueChanged(int value);
+    void OnSliderHueValueChanged(int value);
+    void OnSliderSharonessValueChanged(int value);
+    void OnSliderNoiseValueChanged(int value);
+    void OnVideoEffectModeChange(int index);
+    void OnSliderSensitivityValueChanged(int value);
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
+    void OnSetAccessCameraInfo(long status);
+    void OnChangeChannel(int index);
+    void PTZControlChanged(const QString& protocol);
+    void OnBtnSavePTZ();
+    void OnBtnScheduleTask();
     void OnSetCurrentChannelNO(ZUL_INT32 channel);
+    void OnFillCVRChannel();
+    void OnGetIPParaChannel(int failed, int group);
+    void OnCVRPageChanged(int page);
+    void OnBtnLeftAdjust();
+    void OnBtnRightAdjust();
+    void OnBtnUpAdjust();
+    void OnBtnDownAdjust();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    int m_iSubPage = -1;
+    void InitialControls();
+    void InitialMembers();
+    void GetFirstStreamConfig();
+    void FillUpChanComboBox();
+    void OnFillUpChannelComBox();
+    void FillChannelItems(const std::vector<ChannelListRules::Item>& items);
+    void SelectCurrentChannel();
+    void ConnectChannelCombo();
+    void EnableChannelControls();
+    void ShowStreamInfo_Ptz();
+    void SaveCompression();
+    int HubHandle() const;
+    bool PageShown() const;
+    void SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly);
+    void RefreshEffectLabel(int type);
+    void EffectSliderMoved(int type, int value);
+    bool ReadModeDefaults(int mode);
+    void ApplyVisibility(int type, int show);
+    void AdjustPicture(int direction, int step);
+    // Reads the channel's video input effect (cached), reporting a failure once.
+    bool ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record);
+
+    CameraPara m_struCameraPara;
+    VideoPicAbility m_struVideoPicAbility;
+    int m_iCurrentPage = -1;
+    std::vector<int> m_vecCopyToChannels;
+    bool m_bPTZCopyPending = false;
+    long m_lAccessCameraHandle = -1;
+    QMap<int, _tagPictureColor> m_mapPictureColor;
+    int m_iVideoEffectMode = 0;
+    QToolButton* m_pSelectedPageBtn = nullptr;
+    int m_iEffectValue[6] = {6, 6, 6, 6, 6, 6};
+    std::unique_ptr<Ui_CStreamConfigClass> ui;
+    int m_iCurrentChannelNo = -1;
+    _tagPictureColor m_struPictureColor{};
+    std::vector<int> m_vecAnalogChannels;
+    std::vector<int> m_vecIPChannels;
+    int m_iStartIPChannel = 0;
+    std::unique_ptr<ConfigWithDevThread> m_pCVRThread;
+    bool m_bDecoderDevice = false;
+    bool m_bEffectChanged = false;
+
+    ChannelListRules::CvrFill m_cvrFill;
+    bool m_bConstructed = false;
+    bool m_bVideoInputFailureShown = false;
     int m_iReInits = 0;
-    ZUL_INT32 m_iCurrentChannel = 0;
 };
 
 }  // namespace YKConfig

@@ -91,4 +91,38 @@ std::string TransResolutionByValue(int value) {
     return std::string();
 }
 
+namespace {
+constexpr int kPictureLevelValues[kPictureLevelCount] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
+}  // namespace
+
+int PictureLevelToValue(int level) {
+    if (level < 1 || level > kPictureLevelCount) {
+        return 0;
+    }
+    return kPictureLevelValues[level - 1];
+}
+
+int PictureValueToLevel(int value) {
+    if (value < 0) {
+        return -1;
+    }
+    int level = 1;
+    while (level < kPictureLevelCount && kPictureLevelValues[level] <= value) {
+        ++level;
+    }
+    return level;
+}
+
+void ExchangeValue(int direction, int in, int& out) {
+    if (direction == 1) {
+        if (in >= 1 && in <= kPictureLevelCount) {
+            out = PictureLevelToValue(in);
+        }
+    } else if (direction == 0) {
+        if (in >= 0) {
+            out = PictureValueToLevel(in);
+        }
+    }
+}
+
 }  // namespace KELO_CORE_NS

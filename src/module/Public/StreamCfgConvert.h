@@ -28,6 +28,18 @@ std::string TransResolution(const std::string& name, bool pal);
 // The display text of an SDK resolution code; empty for an unknown code.
 std::string TransResolutionByValue(int value);
 
+// The picture colours move on ten levels, each standing for one device
+// value 0-255 (level 1 = 0 ... level 6 = 128 ... level 10 = 255).
+inline constexpr int kPictureLevelCount = 10;
+// The device value of a level; 0 for a level outside 1-10.
+int PictureLevelToValue(int level);
+// The largest level whose value is at most `value`; -1 for a negative value.
+// A value above 255 has no level of its own: it is shown at the top level.
+int PictureValueToLevel(int value);
+// direction 1 turns a level into its value, 0 a value into its level; an
+// input outside the range, or another direction, leaves `out` unchanged.
+void ExchangeValue(int direction, int in, int& out);
+
 }  // namespace KELO_CORE_NS
 
 #endif

@@ -127,6 +127,25 @@ QPixmap PictureRemoteConfig(CScreenSite& site) { return PictureDeviceConfigPage(
 // The demo recorder's time page, serial port page and a demo camera's service
 // switches, each on its item of the system group.
 QPixmap PictureRemoteConfigTime(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 2, 0); }
+// The demo recorder's picture page: the first IP channel live beside its
+// colour levels, which the recorder keeps at levels of its own meanwhile.
+QPixmap PictureRemoteConfigPicture(CScreenSite& site) {
+    const uint32_t levelsBlock = 0x7F00000B;
+    std::vector<uint8_t> before;
+    simctl::ReadDeviceConfig("recorder", levelsBlock, 33, &before);
+    std::vector<uint8_t> shown(16, 0);
+    const uint8_t levels[4] = {6, 5, 7, 6};
+    for (int i = 0; i < 4; ++i) {
+        shown[static_cast<size_t>(4 * i)] = levels[i];
+    }
+    simctl::WriteDeviceConfig("recorder", levelsBlock, 33, shown);
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.10", 2, 16, 1500);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("recorder", levelsBlock, 33, before);
+    }
+    return picture;
+}
+
 QPixmap PictureRemoteConfigRs232(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 4, 0); }
 QPixmap PictureRemoteConfigService(CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 10, 0); }
 

@@ -98,6 +98,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-config-atm",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.18", -1, 14); }},
         {"remoteconfig-time", &PictureRemoteConfigTime},
+        {"remoteconfig-picture", &PictureRemoteConfigPicture},
         {"remoteconfig-rs232", &PictureRemoteConfigRs232},
         {"remoteconfig-service", &PictureRemoteConfigService},
         {"remoteconfig-channels", &PictureRemoteConfigChannels},

@@ -107,6 +107,7 @@ QPixmap PictureWifiSelect(CScreenSite& site);
 QPixmap PictureHttps(CScreenSite& site);
 QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
+QPixmap PictureRemoteConfigPicture(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
 QPixmap PictureRemoteConfigChannels(CScreenSite& site);

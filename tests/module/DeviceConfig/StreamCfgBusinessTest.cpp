@@ -210,7 +210,7 @@ TEST_F(StreamCfgBusinessTest, DefaultVideoEffectIsReadForTheCondition) {
     NET_DVR_DEFAULT_VIDEO_COND cond{};
     cond.dwSize = sizeof(cond);
     const uint32_t channel = 2;
-    std::memcpy(cond.byRes, &channel, 4);
+    cond.dwChannel = channel;
     NET_DVR_VIDEO_EFFECT effect{};
     DWORD status = 99;
     ASSERT_EQ(CStreamCfgBusiness().GetDefaultVideoEffect(m_login, 1, &cond, &effect, &status), 0);

@@ -5,3 +5,5 @@ TEST(StreamCfgConvertTest, ConversionsAsTheProgramBuildsThem) { kelotest::Expect
 #include "StreamEncodeTextCases.h"
 
 TEST(StreamCfgConvertTest, EncodingPageTablesAsTheProgramBuildsThem) { kelotest::ExpectStreamEncodeTextOfThisBuild(); }
+
+TEST(StreamCfgConvertTest, PictureLevelsAsTheProgramBuildsThem) { kelotest::ExpectPictureLevelsOfThisBuild(); }

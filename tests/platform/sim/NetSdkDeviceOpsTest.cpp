@@ -141,9 +141,9 @@ TEST_F(NetSdkDeviceOpsTest, RemoteControlChecksEachCommandsBlock) {
 TEST_F(NetSdkDeviceOpsTest, DefaultVideoEffectIsReadPerCondition) {
     NET_DVR_DEFAULT_VIDEO_COND cond[2] = {};
     cond[0].dwSize = sizeof(NET_DVR_DEFAULT_VIDEO_COND);
-    std::memcpy(cond[0].byRes, "\x01\x00\x00\x00", 4);  // channel 1
+    cond[0].dwChannel = 1;
     cond[1].dwSize = sizeof(NET_DVR_DEFAULT_VIDEO_COND);
-    std::memcpy(cond[1].byRes, "\x09\x00\x00\x00", 4);  // a channel the recorder lacks
+    cond[1].dwChannel = 9;  // a channel the recorder lacks
     NET_DVR_VIDEO_EFFECT effects[2] = {};
     DWORD status[2] = {99, 99};
     ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, 6105, 2, cond, sizeof(cond), status, effects, sizeof(effects)));

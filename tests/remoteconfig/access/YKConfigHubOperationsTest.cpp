@@ -93,10 +93,10 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
     std::memcpy(certInfo.struCertName.byCommonName, "nvr.example.net", 15);
     NET_DVR_DEFAULT_VIDEO_COND videoCondition{};
     videoCondition.dwSize = sizeof(videoCondition);
-    videoCondition.byRes[0] = 1;  // channel 1
+    videoCondition.dwChannel = 1;
     NET_DVR_VIDEO_EFFECT effect{};
     NET_DVR_VIDEOPARA_V40 videoPara{};
-    videoPara.dwSize = sizeof(videoPara);
+    videoPara.dwChannel = 1;
     unsigned int status = 0;
     const int login = m_login;
     const std::string file = m_file;

@@ -400,8 +400,10 @@ TEST_F(AbilityDisplayTest, ALaterDisplayStartsTheExistingPagesAgain) {
     EXPECT_EQ(pages + 1, PageCount()) << "only the host was added; nothing made twice";
 
     // The two follow each other's camera.
-    stream->OnSetCurrentChannelNO(35);
+    emit stream->CurrentChanNoChangeSig(35);
     EXPECT_EQ(35, host->CurrentChannel());
+    emit host->CurrentChanNoChangeSig(2);
+    EXPECT_EQ(2, stream->GetCurrentChannelNO());
 }
 
 }  // namespace

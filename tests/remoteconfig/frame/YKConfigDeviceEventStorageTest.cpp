@@ -173,8 +173,8 @@ TEST_F(EventStorageTest, HostAndStreamPageFollowEachOthersCameraOnlyWhenBothExis
     auto* combo = host->findChild<QComboBox*>(QStringLiteral("m_pGroupStreamCmb"));
     ASSERT_NE(nullptr, combo);
     combo->setCurrentIndex(2);
-    EXPECT_EQ(35, stream->CurrentChannel());
-    stream->OnSetCurrentChannelNO(34);
+    EXPECT_EQ(35, stream->GetCurrentChannelNO());
+    emit stream->CurrentChanNoChangeSig(34);
     EXPECT_EQ(34, host->CurrentChannel());
 
     // A stream page made after the host: the two stay apart.
@@ -190,8 +190,8 @@ TEST_F(EventStorageTest, HostAndStreamPageFollowEachOthersCameraOnlyWhenBothExis
     ASSERT_NE(nullptr, lateCombo);
     lateCombo->setCurrentIndex(2);
     ASSERT_EQ(3, lateHost->CurrentChannel());
-    EXPECT_EQ(0, lateStream->CurrentChannel());
-    lateStream->OnSetCurrentChannelNO(4);
+    EXPECT_EQ(1, lateStream->GetCurrentChannelNO()) << "still its own first channel";
+    emit lateStream->CurrentChanNoChangeSig(4);
     EXPECT_EQ(3, lateHost->CurrentChannel());
 }
 

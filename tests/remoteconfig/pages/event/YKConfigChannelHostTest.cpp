@@ -408,7 +408,7 @@ TEST_F(ChannelHostTest, ChoosingACameraDropsUnsentEditsAndMovesPagePreviewAndPic
     EXPECT_EQ(34, host->GetCurrentChannelNO());
     EXPECT_EQ(34, motion->GetChannelNo());
     EXPECT_EQ(34, Previews().GetChannelNo(m_handle));
-    EXPECT_EQ(34, stream->CurrentChannel());
+    EXPECT_EQ(34, stream->GetCurrentChannelNO());
 
     // A channel chosen elsewhere: the combo follows, nothing reloads and
     // nothing goes back; the next showing brings the page to it.
@@ -416,7 +416,7 @@ TEST_F(ChannelHostTest, ChoosingACameraDropsUnsentEditsAndMovesPagePreviewAndPic
     EXPECT_EQ(36, Combo()->currentData().toInt());
     EXPECT_EQ(34, motion->GetChannelNo());
     EXPECT_EQ(std::vector<int>{34}, chosen);
-    EXPECT_EQ(34, stream->CurrentChannel());
+    EXPECT_EQ(34, stream->GetCurrentChannelNO());
     ASSERT_TRUE(host->ChangeToPage(CChannelConfig::MOTION_PAGE));
     EXPECT_EQ(36, motion->GetChannelNo());
     EXPECT_EQ(36, Previews().GetChannelNo(m_handle));

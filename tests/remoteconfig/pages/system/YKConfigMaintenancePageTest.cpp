@@ -584,15 +584,16 @@ TEST_F(MaintenancePageTest, AnEmptyUpgradePathIsRefusedAtItsField) {
 // ---- the IP camera upgrade ----
 
 TEST_F(MaintenancePageTest, TheIpCameraUpgradeGetsTheGroupsWithinItsBound) {
-    ASSERT_NE(nullptr, Open());
-    CSystemMaintenance* page = Page();
-    ASSERT_NE(nullptr, page);
-    // The device claims far more groups than any recorder has.
+    // The device claims far more groups than any recorder has, from the
+    // start: the window's pages read its IP parameters as it opens.
     std::vector<uint8_t> group0;
     ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, 1062, 0, &group0));
     const int32_t claimed = 1000;
     std::memcpy(group0.data() + 4, &claimed, 4);
     ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, 1062, 0, group0));
+    ASSERT_NE(nullptr, Open());
+    CSystemMaintenance* page = Page();
+    ASSERT_NE(nullptr, page);
     size_t groups = 0;
     int user = -2;
     m_dialogAnswer = [&](QDialog& dialog) {
