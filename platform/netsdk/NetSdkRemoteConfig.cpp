@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimAudioLevels.h"
 #include "CSimFaults.h"
 #include "CSimFishEye.h"
 #include "CSimLongSessions.h"
@@ -59,6 +60,9 @@ LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer,
         error = kelosim::CSimStorage::Instance().StartSession(lUserID, dwCommand, lpInBuffer, dwInBufferLen, &handle);
     } else if (error == 0 && kelosim::CSimLongSessions::Takes(dwCommand)) {
         error = kelosim::CSimLongSessions::Instance().Start(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
+    } else if (error == 0 && kelosim::CSimAudioLevels::Takes(dwCommand)) {
+        error = kelosim::CSimAudioLevels::Instance().Start(lUserID, lpInBuffer, dwInBufferLen, cbStateCallback,
+                                                           pUserData, &handle);
     } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StartSession(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
     }
@@ -83,6 +87,8 @@ BOOL NET_DVR_StopRemoteConfig(LONG lHandle) {
         error = kelosim::CSimStorage::Instance().StopSession(lHandle);
     } else if (error == 0 && kelosim::CSimLongSessions::Instance().Owns(lHandle)) {
         error = kelosim::CSimLongSessions::Instance().Stop(lHandle);
+    } else if (error == 0 && kelosim::CSimAudioLevels::Instance().Owns(lHandle)) {
+        error = kelosim::CSimAudioLevels::Instance().Stop(lHandle);
     } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StopSession(lHandle);
     }

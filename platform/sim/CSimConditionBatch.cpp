@@ -78,6 +78,43 @@ void CondBatchFillRegion(const uint8_t* condition, uint8_t* record) {
     std::memcpy(record, &region, sizeof(region));
 }
 
+// Unused entries of the detectors' output and record lists read as the end.
+void CondBatchEndLists(DWORD* list, size_t entries) {
+    for (size_t i = 0; i < entries; ++i) {
+        list[i] = 0xFFFFFFFF;
+    }
+}
+
+// A fresh camera reports a picture out of focus to the centre and refocuses.
+void CondBatchFillDefocus(const uint8_t* /*condition*/, uint8_t* record) {
+    NET_VCA_DEFOCUSPARAM defocus{};
+    std::memcpy(&defocus, record, sizeof(defocus));
+    defocus.byEnable = 1;
+    defocus.dwHandleType = 0x404;
+    defocus.dwMaxRelAlarmOutChanNum = 64;
+    CondBatchEndLists(defocus.dwRelAlarmOut, 64);
+    std::memcpy(record, &defocus, sizeof(defocus));
+}
+
+// A fresh camera watches its audio input all day, both the input exception
+// and abnormal sound, at middling sensitivity and threshold.
+void CondBatchFillAudioException(const uint8_t* /*condition*/, uint8_t* record) {
+    NET_DVR_AUDIO_EXCEPTION audio{};
+    std::memcpy(&audio, record, sizeof(audio));
+    audio.byEnableAudioInException = 1;
+    audio.byEnableAudioAbnormal = 1;
+    audio.byAudioAbnormalSensitivity = 50;
+    audio.byAudioAbnormalThreshold = 60;
+    for (auto& day : audio.struAlarmSched) {
+        day[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
+    }
+    audio.dwHandleType = 0x4;
+    audio.dwMaxRelAlarmOutChanNum = 64;
+    CondBatchEndLists(audio.dwRelAlarmOut, 64);
+    CondBatchEndLists(audio.dwRelRecordChan, 64);
+    std::memcpy(record, &audio, sizeof(audio));
+}
+
 // Channel 1 of a stream information record is the device's first video
 // channel, so a recorder whose IP channels start at 33 answers it.
 bool CondBatchHasStreamChannel(const SDeviceDesc& desc, int32_t channel) {
@@ -107,8 +144,10 @@ const SCondBatchRow kCondBatchRows[] = {
     {3251, 3252, sizeof(NET_DVR_GBT28181_CHANINFO_CFG), sizeof(NET_DVR_STREAM_INFO), ECondTarget::ChannelAt36,
      CondBatchFillChannelId},
     {3356, 3357, sizeof(NET_DVR_SCENECHANGE_DETECTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
-    {3364, 3365, sizeof(NET_VCA_DEFOCUSPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
-    {3366, 3367, sizeof(NET_DVR_AUDIO_EXCEPTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {3364, 3365, sizeof(NET_VCA_DEFOCUSPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
+     CondBatchFillDefocus},
+    {3366, 3367, sizeof(NET_DVR_AUDIO_EXCEPTION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
+     CondBatchFillAudioException},
     {3362, 3363, sizeof(NET_VCA_FIELDDETECION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3360, 3361, sizeof(NET_VCA_TRAVERSE_PLANEPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
@@ -247,6 +286,18 @@ bool CSimConditionBatch::Record(const std::string& device, uint32_t getCommand, 
         return false;
     }
     *record = found->second;
+    return true;
+}
+
+bool CSimConditionBatch::SetRecord(const std::string& device, uint32_t getCommand, const void* condition,
+                                   size_t conditionSize, const std::vector<uint8_t>& record) {
+    const SCondBatchRow* row = Find(getCommand);
+    if (row == nullptr || row->getCommand != getCommand || conditionSize != row->conditionSize ||
+        record.size() != row->recordSize) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_records[Key{device, getCommand, std::string(static_cast<const char*>(condition), conditionSize)}] = record;
     return true;
 }
 

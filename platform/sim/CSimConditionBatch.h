@@ -53,6 +53,10 @@ public:
     void FailItem(uint32_t item, uint32_t status);
     bool Record(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
                 std::vector<uint8_t>* record);
+    // Sets the record a device keeps, as a device changed from elsewhere
+    // would; false for a command of no pair or a record of another size.
+    bool SetRecord(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
+                   const std::vector<uint8_t>& record);
     void Clear();
 
 private:

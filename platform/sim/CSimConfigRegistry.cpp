@@ -20,6 +20,7 @@
 #include "SimAlarmBlocks.h"
 #include "SimCameraImageDefaults.h"
 #include "SimDomeLensDefaults.h"
+#include "SimPtzParkAction.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
 #include "SimFishEyeMount.h"
@@ -659,7 +660,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3309, 3310, 92, RegistryScope::Channel, true, 0, SimFillDomeAeMode, nullptr, nullptr, nullptr},
     {3354, 3355, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3228, 3229, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3314, 3315, 144, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3314, 3315, 144, RegistryScope::Channel, true, 0, SimFillPtzParkAction, nullptr, nullptr, nullptr},
     {3209, 3210, 15332, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // device settings of the program's direct wrappers; custom protocols on channels 1-16
     {6114, 6115, 272, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

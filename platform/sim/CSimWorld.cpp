@@ -23,6 +23,7 @@
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
 #include "CSimFishEye.h"
+#include "CSimAudioLevels.h"
 #include "CSimLongSessions.h"
 #include "CSimRemoteControls.h"
 #include "CSimFlowTests.h"
@@ -327,6 +328,7 @@ void CSimWorld::Reset() {
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
     CSimLongSessions::Instance().Clear();
+    CSimAudioLevels::Instance().Clear();
     CSimRemoteControls::Instance().Clear();
     CSimStorage::Instance().Reset();
     CSimDeviceLog::Instance().Clear();

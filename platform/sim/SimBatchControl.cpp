@@ -11,4 +11,9 @@ bool ReadBatchRecord(const std::string& device, uint32_t getCommand, const void*
     return kelosim::CSimConditionBatch::Instance().Record(device, getCommand, condition, conditionSize, record);
 }
 
+bool WriteBatchRecord(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
+                      const std::vector<uint8_t>& record) {
+    return kelosim::CSimConditionBatch::Instance().SetRecord(device, getCommand, condition, conditionSize, record);
+}
+
 }  // namespace simctl

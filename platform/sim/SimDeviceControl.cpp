@@ -5,6 +5,7 @@
 #include "CSimAbilities.h"
 #include "CSimCommandFaults.h"
 #include "CSimFlowTests.h"
+#include "CSimAudioLevels.h"
 #include "CSimLongSessions.h"
 #include "CSimPictures.h"
 #include "CSimRemoteControls.h"
@@ -39,6 +40,8 @@ void SetLongSessionScript(const std::string& device, uint32_t command, const std
 }
 
 int OpenLongSessions() { return kelosim::CSimLongSessions::Instance().OpenSessions(); }
+
+int OpenAudioLevelSessions() { return kelosim::CSimAudioLevels::Instance().OpenSessions(); }
 
 bool LastRemoteControl(const std::string& device, uint32_t command, std::vector<uint8_t>* block) {
     return kelosim::CSimRemoteControls::Instance().Last(device, command, block);

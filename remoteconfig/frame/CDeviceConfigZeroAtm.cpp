@@ -317,15 +317,15 @@ void CDeviceConfig::OnClickPacketSet() {
     }
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubATMFrame();
     CPacketSet dialog(this);
-    std::memcpy(dialog.m_byPacketIdentify, frame.byPacketIdentify, sizeof(frame.byPacketIdentify));
-    std::memcpy(dialog.m_byPacketFilter, frame.byPacketFilter, sizeof(frame.byPacketFilter));
+    dialog.m_struPacketIdentify = frame.struPacketIdentify;
+    dialog.m_struPacketFilter = frame.struPacketFilter;
     dialog.SetTitle(tr("Packet Analysis"));
     dialog.SetPacketInfo();
     if (CModalSeam::ExecDialog(dialog) != 1) {
         return;
     }
-    std::memcpy(frame.byPacketIdentify, dialog.m_byPacketIdentify, sizeof(frame.byPacketIdentify));
-    std::memcpy(frame.byPacketFilter, dialog.m_byPacketFilter, sizeof(frame.byPacketFilter));
+    frame.struPacketIdentify = dialog.m_struPacketIdentify;
+    frame.struPacketFilter = dialog.m_struPacketFilter;
     hub->SetConfig(kZaATMFrameId, &frame);
 }
 
@@ -337,21 +337,21 @@ void CDeviceConfig::OnClickTransactionSet() {
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubATMFrame();
     CTransactionSet dialog(this);
     dialog.SetDevConfigUnify(hub);
-    std::memcpy(dialog.m_byTransactionInfo1, frame.byTransactionInfo1, sizeof(frame.byTransactionInfo1));
-    std::memcpy(dialog.m_byTransactionInfo2, frame.byTransactionInfo2, sizeof(frame.byTransactionInfo2));
-    std::memcpy(dialog.m_byTransactionInfo3, frame.byTransactionInfo3, sizeof(frame.byTransactionInfo3));
-    std::memcpy(dialog.m_byTransactionInfo4, frame.byTransactionInfo4, sizeof(frame.byTransactionInfo4));
-    std::memcpy(dialog.m_byTriggerChannels, frame.byTriggerChannels, sizeof(frame.byTriggerChannels));
+    dialog.m_struCardNo = frame.struCardNoPara;
+    std::memcpy(dialog.m_struTradeAction, frame.struTradeActionPara, sizeof(frame.struTradeActionPara));
+    dialog.m_struAmount = frame.struAmountPara;
+    dialog.m_struSerialNo = frame.struSerialNoPara;
+    dialog.m_struTriggerChan = frame.struTriggerChan;
     dialog.SetTitle(tr("Trading information Analysis"));
     dialog.SetInitInfo();
     if (CModalSeam::ExecDialog(dialog) != 1) {
         return;
     }
     // The trigger copy is only shown there; the trigger dialog owns it.
-    std::memcpy(frame.byTransactionInfo1, dialog.m_byTransactionInfo1, sizeof(frame.byTransactionInfo1));
-    std::memcpy(frame.byTransactionInfo2, dialog.m_byTransactionInfo2, sizeof(frame.byTransactionInfo2));
-    std::memcpy(frame.byTransactionInfo3, dialog.m_byTransactionInfo3, sizeof(frame.byTransactionInfo3));
-    std::memcpy(frame.byTransactionInfo4, dialog.m_byTransactionInfo4, sizeof(frame.byTransactionInfo4));
+    frame.struCardNoPara = dialog.m_struCardNo;
+    std::memcpy(frame.struTradeActionPara, dialog.m_struTradeAction, sizeof(frame.struTradeActionPara));
+    frame.struAmountPara = dialog.m_struAmount;
+    frame.struSerialNoPara = dialog.m_struSerialNo;
     hub->SetConfig(kZaATMFrameId, &frame);
 }
 
@@ -365,7 +365,7 @@ void CDeviceConfig::OnClickChannelSet() {
     hub->GetConfig(kZaDeviceParametersId, &device, 0);
     CTriggerSet dialog(this);
     hub->GetConfig(kZaIPParaId, &dialog.m_struIPParaCfg, 0);
-    std::memcpy(dialog.m_byTriggerChannels, frame.byTriggerChannels, sizeof(frame.byTriggerChannels));
+    dialog.m_struTriggerChan = frame.struTriggerChan;
     dialog.SetTitle(tr("Trigger Channel"));
     dialog.m_iAnalogChanNum = device.byChanNum;
     dialog.m_iStartChan = device.byStartChan;
@@ -373,7 +373,7 @@ void CDeviceConfig::OnClickChannelSet() {
     if (CModalSeam::ExecDialog(dialog) != 1) {
         return;
     }
-    std::memcpy(frame.byTriggerChannels, dialog.m_byTriggerChannels, sizeof(frame.byTriggerChannels));
+    frame.struTriggerChan = dialog.m_struTriggerChan;
     hub->SetConfig(kZaATMFrameId, &frame);
 }
 

@@ -25,6 +25,10 @@ SIMCTL_API void FailBatchItem(uint32_t item, uint32_t status);
 // false when the device never read or wrote it.
 SIMCTL_API bool ReadBatchRecord(const std::string& device, uint32_t getCommand, const void* condition,
                                 size_t conditionSize, std::vector<uint8_t>* record);
+// Sets that record, as if the device had been changed from elsewhere; false
+// for a command of no pair or a record of another size.
+SIMCTL_API bool WriteBatchRecord(const std::string& device, uint32_t getCommand, const void* condition,
+                                 size_t conditionSize, const std::vector<uint8_t>& record);
 
 }  // namespace simctl
 

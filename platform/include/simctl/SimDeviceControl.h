@@ -76,6 +76,8 @@ SIMCTL_API void SetLongSessionScript(const std::string& device, uint32_t command
                                      const std::vector<LongSessionStep>& steps);
 // Such sessions started and not yet stopped.
 SIMCTL_API int OpenLongSessions();
+// Live audio level sessions whose login is still there.
+SIMCTL_API int OpenAudioLevelSessions();
 
 /* ---- remote controls ---- */
 

@@ -88,17 +88,18 @@ typedef struct tagNET_DVR_CHAN_GROUP_RECORD_STATUS {
     NET_DVR_CHAN_RECORD_STATUS struChanStatus[64];
 } NET_DVR_CHAN_GROUP_RECORD_STATUS, *LPNET_DVR_CHAN_GROUP_RECORD_STATUS;
 
-/* Defocus detection of a channel (3364/3365). */
+/* Defocus detection of a channel (3364/3365). The output list holds output
+   numbers plus 1; unused entries are 0xFFFFFFFF. */
 typedef struct tagNET_VCA_DEFOCUSPARAM {
     DWORD dwSize;
-    BYTE byRes[360];
+    BYTE byEnable;
+    BYTE byRes1[3];
+    DWORD dwHandleType;
+    DWORD dwMaxRelAlarmOutChanNum; /* read only */
+    DWORD dwRelAlarmOutChanNum;
+    DWORD dwRelAlarmOut[64];
+    BYTE byRes[88];
 } NET_VCA_DEFOCUSPARAM, *LPNET_VCA_DEFOCUSPARAM;
-
-/* Audio exception detection of a channel (3366/3367). */
-typedef struct tagNET_DVR_AUDIO_EXCEPTION {
-    DWORD dwSize;
-    BYTE byRes[916];
-} NET_DVR_AUDIO_EXCEPTION, *LPNET_DVR_AUDIO_EXCEPTION;
 
 /* Region entrance detection of a channel (3362/3363). */
 typedef struct tagNET_VCA_FIELDDETECION {
@@ -176,6 +177,28 @@ typedef struct tagNET_DVR_SCHEDTIME {
     BYTE byStopMin;
 } NET_DVR_SCHEDTIME, *LPNET_DVR_SCHEDTIME;
 
+/* Audio exception detection of a channel (3366/3367): the audio input
+   exception and abnormal audio share one arm schedule and one handling. */
+typedef struct tagNET_DVR_AUDIO_EXCEPTION {
+    DWORD dwSize;
+    BYTE byEnableAudioInException;
+    BYTE byRes1[5];
+    BYTE byAudioAbnormalSensitivity;
+    BYTE byRes2;
+    BYTE byEnableAudioAbnormal;
+    BYTE byAudioAbnormalThreshold;
+    BYTE byRes3[54];
+    NET_DVR_SCHEDTIME struAlarmSched[7][8];
+    DWORD dwHandleType;
+    DWORD dwMaxRelAlarmOutChanNum; /* read only */
+    DWORD dwRelAlarmOutChanNum;
+    DWORD dwRelAlarmOut[64]; /* output numbers plus 1; unused 0xFFFFFFFF */
+    BYTE byRes4[68];
+    DWORD dwRelRecordChanNum;
+    DWORD dwRelRecordChan[64]; /* channel numbers; unused 0xFFFFFFFF */
+    BYTE byRes[32];
+} NET_DVR_AUDIO_EXCEPTION, *LPNET_DVR_AUDIO_EXCEPTION;
+
 /* Holiday handling of one alarm kind (1242-1251): the arm schedule of the
  * holiday day, eight segments as a day of the weekly schedule; the rest
  * passes through. */
@@ -242,6 +265,20 @@ static_assert(sizeof(NET_DVR_CHAN_GROUP_RECORD_STATUS) == 1028, "NET_DVR_CHAN_GR
 static_assert(offsetof(NET_DVR_CHAN_GROUP_RECORD_STATUS, struChanStatus) == 4, "group record status: entries at 4");
 static_assert(sizeof(NET_VCA_DEFOCUSPARAM) == 364, "NET_VCA_DEFOCUSPARAM is 364 bytes");
 static_assert(sizeof(NET_DVR_AUDIO_EXCEPTION) == 920, "NET_DVR_AUDIO_EXCEPTION is 920 bytes");
+static_assert(offsetof(NET_VCA_DEFOCUSPARAM, byEnable) == 4, "defocus: enable at 4");
+static_assert(offsetof(NET_VCA_DEFOCUSPARAM, dwHandleType) == 8, "defocus: handling at 8");
+static_assert(offsetof(NET_VCA_DEFOCUSPARAM, dwRelAlarmOutChanNum) == 16, "defocus: output count at 16");
+static_assert(offsetof(NET_VCA_DEFOCUSPARAM, dwRelAlarmOut) == 20, "defocus: outputs at 20");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, byEnableAudioInException) == 4, "audio: input exception at 4");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, byAudioAbnormalSensitivity) == 10, "audio: sensitivity at 10");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, byEnableAudioAbnormal) == 12, "audio: abnormal at 12");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, byAudioAbnormalThreshold) == 13, "audio: threshold at 13");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, struAlarmSched) == 68, "audio: schedule at 68");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, dwHandleType) == 292, "audio: handling at 292");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, dwRelAlarmOutChanNum) == 300, "audio: output count at 300");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, dwRelAlarmOut) == 304, "audio: outputs at 304");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, dwRelRecordChanNum) == 628, "audio: record count at 628");
+static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, dwRelRecordChan) == 632, "audio: records at 632");
 static_assert(sizeof(NET_VCA_FIELDDETECION) == 1696, "NET_VCA_FIELDDETECION is 1696 bytes");
 static_assert(sizeof(NET_VCA_TRAVERSE_PLANEPARAM) == 1440, "NET_VCA_TRAVERSE_PLANEPARAM is 1440 bytes");
 static_assert(sizeof(NET_DVR_WD1_CFG) == 36, "NET_DVR_WD1_CFG is 36 bytes");

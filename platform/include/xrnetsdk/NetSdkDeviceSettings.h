@@ -922,6 +922,142 @@ typedef struct tagNET_DVR_IPC_PROTO_LIST {
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_PROTO_LIST) == 1016, "NET_DVR_IPC_PROTO_LIST is 1016 bytes");
 
 /* ATM frame format. */
+
+/* How a packet of the teller machine starts and ends. A mode byte of 1 means
+   the code is written as hexadecimal digits (the digits themselves, as
+   characters), anything else ASCII. */
+typedef struct tagNET_DVR_ATM_PACKET_IDENTIFY {
+    BYTE byStartMode;
+    BYTE byStopMode;
+    BYTE byRes1[2];
+    BYTE byStartCode[12]; /* NUL-padded; a full code has no terminator */
+    BYTE byStopCode[12];
+    BYTE byRes2[12];
+} NET_DVR_ATM_PACKET_IDENTIFY, *LPNET_DVR_ATM_PACKET_IDENTIFY;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKET_IDENTIFY) == 40, "ATM packet identification is 40 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_IDENTIFY, byStopMode) == 1, "ATM packet: stop mode at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_IDENTIFY, byStartCode) == 4, "ATM packet: start code at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_IDENTIFY, byStopCode) == 16, "ATM packet: stop code at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_IDENTIFY, byRes2) == 28, "ATM packet: reserve at 28");
+
+/* Only packets holding a text at a position are taken in. */
+typedef struct tagNET_DVR_ATM_PACKET_FILTER {
+    BYTE byEnable;
+    BYTE byMode;         /* 1 HEX, otherwise ASCII */
+    BYTE byFilterPos;    /* byte position of the text in the packet */
+    BYTE byRes1;
+    BYTE byFilterText[16];
+    BYTE byRes2[12];
+} NET_DVR_ATM_PACKET_FILTER, *LPNET_DVR_ATM_PACKET_FILTER;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKET_FILTER) == 32, "ATM packet filter is 32 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_FILTER, byMode) == 1, "ATM filter: mode at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_FILTER, byFilterPos) == 2, "ATM filter: position at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_FILTER, byFilterText) == 4, "ATM filter: text at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_FILTER, byRes2) == 20, "ATM filter: reserve at 20");
+
+/* Where a transaction field starts in a packet: at a fixed offset, or after
+   a token (times a multiplier, plus extra characters). */
+typedef struct tagNET_DVR_ATM_PACKAGE_LOCATION {
+    BYTE byLocationMode; /* 1 fixed offset, 0 after the token (nonzero reads as fixed) */
+    BYTE byRes1[3];
+    DWORD dwOffsetPos;
+    BYTE byToken[12];
+    BYTE byMultiplierValue;
+    BYTE byOffsetCode; /* extra character length */
+    BYTE byTokenHex;
+    BYTE byRes2[9];
+} NET_DVR_ATM_PACKAGE_LOCATION, *LPNET_DVR_ATM_PACKAGE_LOCATION;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKAGE_LOCATION) == 32, "ATM field location is 32 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LOCATION, dwOffsetPos) == 4, "ATM location: offset at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LOCATION, byToken) == 8, "ATM location: token at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LOCATION, byMultiplierValue) == 20, "ATM location: multiplier at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LOCATION, byOffsetCode) == 21, "ATM location: extra length at 21");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LOCATION, byTokenHex) == 22, "ATM location: token mode at 22");
+
+/* How long a transaction field is. */
+typedef struct tagNET_DVR_ATM_PACKAGE_LENGTH {
+    BYTE byLengthMode; /* 0 variable, 1 fixed, 2 (and any other) automatic */
+    BYTE byRes1[3];
+    DWORD dwFixLength;
+    DWORD dwMaxLength;
+    DWORD dwMinLength;
+    BYTE byEndHex; /* termination character mode */
+    BYTE byRes2[3];
+    BYTE byEndCode[12];
+    DWORD dwLengthPos;   /* automatic mode: where the length value is */
+    DWORD dwLengthLen;   /* automatic mode: the length value */
+    BYTE byRes3[8];
+} NET_DVR_ATM_PACKAGE_LENGTH, *LPNET_DVR_ATM_PACKAGE_LENGTH;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKAGE_LENGTH) == 48, "ATM field length is 48 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LENGTH, dwFixLength) == 4, "ATM length: fixed at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LENGTH, dwMaxLength) == 8, "ATM length: maximum at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LENGTH, dwMinLength) == 12, "ATM length: minimum at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LENGTH, byEndHex) == 16, "ATM length: termination mode at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LENGTH, byEndCode) == 20, "ATM length: termination at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LENGTH, dwLengthPos) == 32, "ATM length: position at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_LENGTH, dwLengthLen) == 36, "ATM length: length value at 36");
+
+/* Where the field's text goes on the picture, in half preview pixels. */
+typedef struct tagNET_DVR_ATM_OSD_POSITION {
+    BYTE byPositionMode; /* 1 shown */
+    BYTE byRes1[3];
+    DWORD dwPosX;
+    DWORD dwPosY;
+    BYTE byRes2[8];
+} NET_DVR_ATM_OSD_POSITION, *LPNET_DVR_ATM_OSD_POSITION;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_OSD_POSITION) == 20, "ATM picture position is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_OSD_POSITION, dwPosX) == 4, "ATM position: X at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_OSD_POSITION, dwPosY) == 8, "ATM position: Y at 8");
+
+/* The card number, amount and serial number of a transaction. */
+typedef struct tagNET_DVR_ATM_PACKAGE_OTHERS {
+    NET_DVR_ATM_PACKAGE_LOCATION struPackageLocation;
+    NET_DVR_ATM_PACKAGE_LENGTH struPackageLength;
+    NET_DVR_ATM_OSD_POSITION struOsdPosition;
+    BYTE byPrecedeText[12]; /* display prefix */
+    BYTE byRes[8];
+} NET_DVR_ATM_PACKAGE_OTHERS, *LPNET_DVR_ATM_PACKAGE_OTHERS;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKAGE_OTHERS) == 120, "ATM transaction field is 120 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struPackageLength) == 32, "ATM field: length at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struPackageLength.byEndCode) == 52,
+               "ATM field: termination at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struPackageLength.dwLengthPos) == 64,
+               "ATM field: length position at 64");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struOsdPosition) == 80, "ATM field: picture position at 80");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struOsdPosition.dwPosX) == 84, "ATM field: X at 84");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struOsdPosition.dwPosY) == 88, "ATM field: Y at 88");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, byPrecedeText) == 100, "ATM field: prefix at 100");
+
+/* One kind of trade action (card in, query, withdrawal...), told by its code. */
+typedef struct tagNET_DVR_ATM_PACKAGE_ACTION {
+    NET_DVR_ATM_PACKAGE_LOCATION struPackageLocation;
+    NET_DVR_ATM_OSD_POSITION struOsdPosition;
+    BYTE byActionCode[12];
+    BYTE byPrecedeText[12];
+    BYTE byActionCodeHex;
+    BYTE byRes[7];
+} NET_DVR_ATM_PACKAGE_ACTION, *LPNET_DVR_ATM_PACKAGE_ACTION;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKAGE_ACTION) == 84, "ATM trade action is 84 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_ACTION, struOsdPosition) == 32, "ATM action: picture position at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_ACTION, struOsdPosition.dwPosX) == 36, "ATM action: X at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_ACTION, struOsdPosition.dwPosY) == 40, "ATM action: Y at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_ACTION, byActionCode) == 52, "ATM action: code at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_ACTION, byPrecedeText) == 64, "ATM action: prefix at 64");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_ACTION, byActionCodeHex) == 76, "ATM action: code mode at 76");
+
+/* The channels a transaction triggers: flag n - 1 for channel n, 1 to 64. */
+#define NET_DVR_ATM_TRIGGER_CHANNELS 64
+#define NET_DVR_ATM_TRADE_ACTIONS 12
+typedef struct tagNET_DVR_ATM_TRIGGER_CHAN {
+    BYTE byTriggerChan[NET_DVR_ATM_TRIGGER_CHANNELS]; /* 1 triggered */
+    DWORD dwDelayTime;                                /* seconds */
+    BYTE byDelayEnable;
+    BYTE byRes[11];
+} NET_DVR_ATM_TRIGGER_CHAN, *LPNET_DVR_ATM_TRIGGER_CHAN;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_TRIGGER_CHAN) == 80, "ATM trigger channels are 80 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_TRIGGER_CHAN, dwDelayTime) == 64, "ATM trigger: delay at 64");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_TRIGGER_CHAN, byDelayEnable) == 68, "ATM trigger: delay switch at 68");
+
 typedef struct tagNET_DVR_ATM_FRAMEFORMAT_V30 {
     DWORD dwSize;
     BYTE byEnable;    /* 1: the device takes in ATM data */
@@ -931,14 +1067,14 @@ typedef struct tagNET_DVR_ATM_FRAMEFORMAT_V30 {
     BYTE byRes2[128];
     WORD wATMPort;
     BYTE byRes3[2];
-    DWORD dwATMType;                 /* protocol type code */
-    BYTE byPacketIdentify[40];       /* packet start and stop identifiers */
-    BYTE byPacketFilter[32];         /* data packet filter */
-    BYTE byTransactionInfo1[120];    /* transaction information, in four blocks */
-    BYTE byTransactionInfo2[1008];
-    BYTE byTransactionInfo3[120];
-    BYTE byTransactionInfo4[120];
-    BYTE byTriggerChannels[80];      /* channels a transaction triggers */
+    DWORD dwATMType; /* protocol type code */
+    NET_DVR_ATM_PACKET_IDENTIFY struPacketIdentify;
+    NET_DVR_ATM_PACKET_FILTER struPacketFilter;
+    NET_DVR_ATM_PACKAGE_OTHERS struCardNoPara;
+    NET_DVR_ATM_PACKAGE_ACTION struTradeActionPara[NET_DVR_ATM_TRADE_ACTIONS];
+    NET_DVR_ATM_PACKAGE_OTHERS struAmountPara;
+    NET_DVR_ATM_PACKAGE_OTHERS struSerialNoPara;
+    NET_DVR_ATM_TRIGGER_CHAN struTriggerChan;
     BYTE byRes4[372];
 } NET_DVR_ATM_FRAMEFORMAT_V30, *LPNET_DVR_ATM_FRAMEFORMAT_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_FRAMEFORMAT_V30) == 2084, "NET_DVR_ATM_FRAMEFORMAT_V30 is 2084 bytes");
@@ -947,13 +1083,14 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byInputMode) == 5, "ATM fra
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, sATMIP) == 40, "ATM frame: address at 40");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, wATMPort) == 184, "ATM frame: port at 184");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, dwATMType) == 188, "ATM frame: type at 188");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byPacketIdentify) == 192, "ATM frame: packet identifiers at 192");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byPacketFilter) == 232, "ATM frame: packet filter at 232");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo1) == 264, "ATM frame: transaction 1 at 264");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo2) == 384, "ATM frame: transaction 2 at 384");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo3) == 1392, "ATM frame: transaction 3 at 1392");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTransactionInfo4) == 1512, "ATM frame: transaction 4 at 1512");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byTriggerChannels) == 1632, "ATM frame: trigger channels at 1632");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struPacketIdentify) == 192, "ATM frame: packet identifiers at 192");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struPacketFilter) == 232, "ATM frame: packet filter at 232");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struCardNoPara) == 264, "ATM frame: card number at 264");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struTradeActionPara) == 384, "ATM frame: trade actions at 384");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struAmountPara) == 1392, "ATM frame: amount at 1392");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struSerialNoPara) == 1512, "ATM frame: serial number at 1512");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struTriggerChan) == 1632, "ATM frame: trigger channels at 1632");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byRes4) == 1712, "ATM frame: reserve at 1712");
 
 /* ATM protocols the device knows. */
 #define NET_DVR_MAX_ATM_PROTOCOL_NUM 256
@@ -1474,19 +1611,32 @@ typedef struct tagNET_DVR_FUZZY_UPGRADE {
 } NET_DVR_FUZZY_UPGRADE, *LPNET_DVR_FUZZY_UPGRADE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_FUZZY_UPGRADE) == 116, "NET_DVR_FUZZY_UPGRADE is 116 bytes");
 
-/* PTZ park action (3314/3315). */
+/* PTZ park action (3314/3315): after the park time without operation the
+ * dome starts the action; the number names the patrol, pattern or preset
+ * of the actions that take one. */
 typedef struct tagNET_DVR_PTZ_PARKACTION_CFG {
     DWORD dwSize;
-    BYTE byRes[140];
+    BYTE byEnable;      /* 0 off, any other value on */
+    BYTE byRes1[3];
+    LONG iParkTime;     /* seconds */
+    WORD wActionType;   /* 0 auto scan ... 7 vertical scan; 3 patrol, 4 pattern, 5 preset */
+    WORD wID;           /* the patrol, pattern or preset number */
+    BYTE byRes[128];
 } NET_DVR_PTZ_PARKACTION_CFG, *LPNET_DVR_PTZ_PARKACTION_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PTZ_PARKACTION_CFG) == 144, "NET_DVR_PTZ_PARKACTION_CFG is 144 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, byEnable) == 4, "park action switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, iParkTime) == 8, "park time at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, wActionType) == 12, "park action type at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZ_PARKACTION_CFG, wID) == 14, "park action number at 14");
 
 /* PTZ motion tracking (3228/3229). */
 typedef struct tagNET_DVR_MOTION_TRACK_CFG {
     DWORD dwSize;
-    BYTE byRes[64];
+    BYTE byEnableTrack; /* 0 off, 1 on */
+    BYTE byRes[63];
 } NET_DVR_MOTION_TRACK_CFG, *LPNET_DVR_MOTION_TRACK_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_MOTION_TRACK_CFG) == 68, "NET_DVR_MOTION_TRACK_CFG is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_TRACK_CFG, byEnableTrack) == 4, "motion tracking switch at 4");
 
 /* Corridor mode of the picture (3354/3355). */
 typedef struct tagNET_DVR_CORRIDOR_MODE {

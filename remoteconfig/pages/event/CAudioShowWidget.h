@@ -27,6 +27,11 @@ public:
     void InsertVector(float sample);
     void Clear();
 
+    // What the chart holds: the levels as fractions of its height, oldest
+    // first, and its threshold.
+    const std::vector<float>& Samples() const { return m_samples; }
+    float Threshold() const { return m_threshold; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,17 +1,116 @@
 #include "event/CEventAudioConfig.h"
 
+#include <QCheckBox>
+#include <QDebug>
+#include <QHideEvent>
+#include <QSlider>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CModalSeam.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "XRNetSDK.h"
+#include "event/CEventBatchRules.h"
+#include "ui_EventAudioCfg.h"
+
 namespace YKConfig {
 
+namespace {
+
+using AudioLinkage = CEventLinkageRules;
+
+constexpr int kAudioTableRole = 32;
+constexpr int kAudioDeviceId = 8;
+constexpr int kAudioAlarmOutId = 13;
+constexpr int kAudioAlarmOutEntries = 96;
+constexpr int kAudioLocalOutputs = 32;
+constexpr int kAudioIpAlarmOutId = 19;
+constexpr int kAudioIpParamId = 27;
+// The editor that names the all-day week: the alarm kind with its confirm.
+constexpr int kAudioAllDayOptions = 66;
+
+// The pages whose level connections are open, by the number each
+// connection was opened under. The SDK thread hands a level on only while
+// it holds the lock, and a page leaves under it, so a level never reaches a
+// page that is gone, and one of a connection the page has ended is dropped.
+class AudioLevelPages {
+public:
+    static AudioLevelPages& Instance() {
+        static AudioLevelPages* pages = new AudioLevelPages();
+        return *pages;
+    }
+    uintptr_t Add(CEventAudioConfig* page) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const uintptr_t key = m_next++;
+        m_pages[key] = page;
+        return key;
+    }
+    void Remove(uintptr_t key) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pages.erase(key);
+    }
+    void Deliver(uintptr_t key, int level) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_pages.find(key);
+        if (found != m_pages.end()) {
+            found->second->EmitSignal(level);
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<uintptr_t, CEventAudioConfig*> m_pages;
+    uintptr_t m_next = 1;
+};
+
+}  // namespace
+
+void InputVolumeCallback(unsigned int /*type*/, void* buffer, unsigned int length, void* user) {
+    if (user == nullptr) {
+        return;
+    }
+    AudioLevelPages::Instance().Deliver(reinterpret_cast<uintptr_t>(user), CEventBatchRules::LevelOf(buffer, length));
+}
+
 CEventAudioConfig::CEventAudioConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_iChannelNo(channel) {}
+    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventAudioCfg>()), m_iChannelNo(channel) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_pbtnAudioSave, &QPushButton::clicked, this, &CEventAudioConfig::OnBtnSaveAudio);
+    connect(m_ui->m_pcheckBox_AudioInExcption, &QCheckBox::stateChanged, this,
+            &CEventAudioConfig::OnExceptiomCheckStateChanged);
+    connect(m_ui->m_pcheckBox_AudioAbnormal, &QCheckBox::stateChanged, this,
+            &CEventAudioConfig::OnAbnormalCheckStateChanged);
+    connect(m_ui->m_pSlider_Threshold, &QSlider::valueChanged, this, &CEventAudioConfig::OnSliderThresholdValueChanged);
+    connect(m_ui->m_pcomboBox_AudioSchedule, &CScheduleComBoBox::ShowDialog, this, &CEventAudioConfig::OnShowAudioTemp);
+    connect(m_ui->m_pcheckBox_Audio_Alarmout, &QCheckBox::stateChanged, this,
+            &CEventAudioConfig::OnSetAudioAlarmOutState);
+    // Emitted on the SDK's thread: queued to the GUI thread.
+    connect(this, &CEventAudioConfig::SignalRecvAudioVolume, this, &CEventAudioConfig::OnSetChartValue);
+    connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
+            &CEventAudioConfig::OnSliderSensitivityValueChanged);
+    InitUIControl();
+}
 
-void CEventAudioConfig::SetEventAbility(const EventAbility& ability) { m_struEventAbility = ability; }
+CEventAudioConfig::~CEventAudioConfig() { StopLevel(); }
 
-bool CEventAudioConfig::ShowWnd() { return true; }
+void CEventAudioConfig::SetEventAbility(const EventAbility& ability) {
+    m_struEventAbility = ability;
+    m_bAbilitySet = true;
+}
+
+bool CEventAudioConfig::ShowWnd() {
+    SetChannelNo(m_iChannelNo);
+    return true;
+}
 
 void CEventAudioConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventAudioConfig::SetChannelNo(int channel) { m_iChannelNo = channel; }
 
 void CEventAudioConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                            int firstIpChannel) {
@@ -20,6 +119,414 @@ void CEventAudioConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std
     m_iStartIPChannel = firstIpChannel;
 }
 
-void CEventAudioConfig::ReInit() {}
+void CEventAudioConfig::ReInit() {
+    InitUIControl();
+    InitData();
+    BusinessControlDisplay();
+}
+
+bool CEventAudioConfig::Ready() const { return m_pDevConfigUnify != nullptr && m_bAbilitySet; }
+
+bool CEventAudioConfig::VoicePresent() const {
+    return m_struEventAbility.m_bCapable && m_struEventAbility.voiceDetection.m_bCapable;
+}
+
+int CEventAudioConfig::MaxSegments() const {
+    const VoiceDetection& voice = m_struEventAbility.voiceDetection;
+    return AudioLinkage::MaxSegments(voice.m_bCapable, voice.alarmTime);
+}
+
+QCheckBox* CEventAudioConfig::Box(EBox box) const {
+    switch (box) {
+        case EBox::Monitor:
+            return m_ui->m_pcheckBox_Audio_Monitor;
+        case EBox::Audio:
+            return m_ui->m_pcheckBox_Audio_Audio;
+        case EBox::Center:
+            return m_ui->m_pcheckBox_Audio_Upcenter;
+        case EBox::AlarmOut:
+            return m_ui->m_pcheckBox_Audio_Alarmout;
+        case EBox::Email:
+            return m_ui->m_pcheckBox_Audio_Email;
+        case EBox::Ftp:
+            return m_ui->m_pPicToFtpAudioCheck;
+        default:
+            return nullptr;
+    }
+}
+
+void CEventAudioConfig::SetScheduleText(const QString& text) {
+    CScheduleComBoBox* combo = m_ui->m_pcomboBox_AudioSchedule;
+    combo->clear();
+    combo->addItem(text);
+    combo->setToolTip(text);
+}
+
+// The schedule, "Actions", the five linkage boxes and "Trigger Alarm Output".
+void CEventAudioConfig::SetActionsEnabled(bool enabled) {
+    m_ui->m_pLabelArmSchedule->setEnabled(enabled);
+    m_ui->m_pcomboBox_AudioSchedule->setEnabled(enabled);
+    m_ui->m_pLabelAction->setEnabled(enabled);
+    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut}) {
+        Box(box)->setEnabled(enabled);
+    }
+}
+
+void CEventAudioConfig::SetTableEnabled(bool enabled) {
+    CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
+    if (!enabled) {
+        table->setCurrentIndex(QModelIndex());
+    }
+    table->setEnabled(enabled);
+}
+
+void CEventAudioConfig::InitUIControl() {
+    SetActionsEnabled(false);
+    SetTableEnabled(false);
+    m_ui->m_ptableWidget_Audio_Record->setEnabled(false);
+    for (QWidget* slider : std::initializer_list<QWidget*>{m_ui->m_pSlider_Sensitivity, m_ui->m_pSlider_Threshold,
+                                                           m_ui->m_plabel_Sensitivity, m_ui->label}) {
+        slider->setEnabled(false);
+    }
+    SetScheduleText(tr("Custom"));
+    for (CTableView* table : {m_ui->m_ptableWidget_Audio_Alarmout, m_ui->m_ptableWidget_Audio_Record}) {
+        table->SetColumnCount(1);
+        table->SetHeaderLabel(0, tr("All"));
+        table->SetHeaderCheckState(0, false);
+    }
+    m_ui->m_pWidget_AudioShow->SetWidgetSize(m_iChartWidth, m_iChartHeight);
+    m_ui->m_pWidget_AudioShow->SetShowLine(true);
+}
+
+void CEventAudioConfig::InitData() {
+    if (!Ready()) {
+        return;
+    }
+    m_iDeviceType = m_pDevConfigUnify->GetDeviceType();
+    m_iUserID = m_pDevConfigUnify->GetUserID();
+    m_iMatrixUserID = m_pDevConfigUnify->GetMatrixUserID();
+    if (VoicePresent()) {
+        const Abnormal& abnormal = m_struEventAbility.voiceDetection.abnormal;
+        m_ui->m_pSlider_Sensitivity->setRange(static_cast<int>(abnormal.sensitivityLevel.m_nMin),
+                                              static_cast<int>(abnormal.sensitivityLevel.m_nMax));
+        m_ui->m_pSlider_Threshold->setRange(static_cast<int>(abnormal.threshold.m_nMin),
+                                            static_cast<int>(abnormal.threshold.m_nMax));
+    }
+}
+
+void CEventAudioConfig::BusinessControlDisplay() {
+    if (!Ready()) {
+        return;
+    }
+    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
+    m_ui->m_pcheckBox_Audio_Alarmout->setVisible(outputs);
+    m_ui->m_ptableWidget_Audio_Alarmout->setVisible(outputs);
+    // The boxes keep their places in the form; the list only hides some.
+    for (const AudioLinkage::SPlace& place :
+         AudioLinkage::Place(AudioLinkage::AudioLayout(), m_struEventAbility.voiceDetection.alarmHandleType)) {
+        if (place.show == AudioLinkage::EShow::Show) {
+            Box(place.box)->setVisible(true);
+        } else if (place.show == AudioLinkage::EShow::Hide) {
+            Box(place.box)->setVisible(false);
+        }
+    }
+}
+
+void CEventAudioConfig::SetChannelNo(int channel) {
+    m_iChannelNo = channel;
+    InitData();
+    BusinessControlDisplay();
+    if (!m_bAbilitySet) {
+        return;
+    }
+    setEnabled(!(m_struEventAbility.m_bCapable && !m_struEventAbility.voiceDetection.m_bCapable));
+    m_ui->m_pWidget_AudioShow->Clear();
+    ShowStreamInfoAudio(0);
+    // The chart shows the channel on the page: a connection still open for
+    // another channel is ended first.
+    if (m_lInputVolumeHandle != -1 && m_iLevelChannel != m_iChannelNo) {
+        StopLevel();
+    }
+    StartLevel();
+}
+
+bool CEventAudioConfig::ReadItem(NET_DVR_AUDIO_EXCEPTION& item) {
+    item = CEventBatchRules::BlankAudio();
+    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
+    return m_pDevConfigUnify != nullptr &&
+           m_pDevConfigUnify->GetConfig(CEventBatchRules::kAudioId, &item, &condition, 1, 0) != 0;
+}
+
+void CEventAudioConfig::WriteItem(NET_DVR_AUDIO_EXCEPTION& item) {
+    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
+    m_pDevConfigUnify->SetConfig(CEventBatchRules::kAudioId, &item, &condition, 1);
+}
+
+void CEventAudioConfig::ShowLastError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+    }
+}
+
+void CEventAudioConfig::ShowStreamInfoAudio(int) {
+    if (!Ready()) {
+        return;
+    }
+    auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
+    m_bItemRead = ReadItem(*item);
+    if (!m_bItemRead) {
+        ShowLastError();
+        *item = CEventBatchRules::BlankAudio();
+    }
+    m_ui->m_pbtnAudioSave->setEnabled(m_bItemRead);
+
+    const CEventBatchRules::SAudioForm form = CEventBatchRules::AudioFormOf(*item);
+    m_ui->m_pcheckBox_AudioInExcption->setChecked(form.exception);
+    m_ui->m_pcheckBox_AudioAbnormal->setChecked(form.abnormal);
+    m_ui->m_pSlider_Sensitivity->setValue(form.sensitivity);
+    m_ui->m_pSlider_Threshold->setValue(form.threshold);
+    OnExceptiomCheckStateChanged();
+    OnAbnormalCheckStateChanged();
+
+    {
+        // The combo names the week as read, before any all-day arming.
+        ScheduleWidget editor(AudioLinkage::kScheduleOptions, this);
+        editor.SetMaxItemNum(MaxSegments());
+        SetScheduleText(editor.GetTempTextByIndex(
+            AudioLinkage::TemplateSlot(editor.CompareRecordParameters(CEventBatchRules::ShowWeek(*item)))));
+    }
+
+    for (const auto& entry : form.boxes) {
+        Box(entry.first)->setChecked(entry.second);
+    }
+    if (m_iDeviceType == AudioLinkage::kStorageServerType) {
+        m_ui->m_pcheckBox_Audio_Monitor->hide();
+    }
+    SetTableEnabled(m_ui->m_pcheckBox_Audio_Alarmout->isChecked() &&
+                    (m_ui->m_pcheckBox_AudioInExcption->isChecked() || m_ui->m_pcheckBox_AudioAbnormal->isChecked()));
+    FillAlarmOutTable(form.outputs);
+    FillRecordTable(form.records);
+}
+
+void CEventAudioConfig::FillAlarmOutTable(const std::set<int>& marks) {
+    CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
+    table->Clear();
+    std::vector<AudioLinkage::SRow> rows;
+    std::vector<NET_DVR_ALARMOUTCFG_V30> local(kAudioAlarmOutEntries);
+    if (m_pDevConfigUnify->GetConfig(kAudioAlarmOutId, local.data(), 0) != 0) {
+        rows = AudioLinkage::LocalOutputRows(local.data(), kAudioLocalOutputs);
+    }
+    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
+    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
+    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    if (m_pDevConfigUnify->GetConfig(kAudioIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
+        m_pDevConfigUnify->GetConfig(kAudioIpParamId, ipParams.get(), 0) != 0) {
+        const std::vector<AudioLinkage::SRow> ip =
+            AudioLinkage::IpOutputRows(*ipOutputs, *ipParams, m_iDeviceType == AudioLinkage::kStorageServerType);
+        rows.insert(rows.end(), ip.begin(), ip.end());
+    }
+    for (const AudioLinkage::SRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kAudioTableRole);
+        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
+    }
+}
+
+void CEventAudioConfig::FillRecordTable(const std::set<int>& marks) {
+    CTableView* table = m_ui->m_ptableWidget_Audio_Record;
+    table->Clear();
+    NET_DVR_DEVICECFG_V40 device{};
+    m_pDevConfigUnify->GetConfig(kAudioDeviceId, &device, 0);
+    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    m_pDevConfigUnify->GetConfig(kAudioIpParamId, ipParams.get(), 0);
+    for (const AudioLinkage::SRow& entry : AudioLinkage::RecordRowsOfDevice(device, *ipParams)) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kAudioTableRole);
+        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
+    }
+}
+
+std::vector<int> CEventAudioConfig::CheckedNumbers(bool outputs) const {
+    const CTableView* table = outputs ? m_ui->m_ptableWidget_Audio_Alarmout : m_ui->m_ptableWidget_Audio_Record;
+    std::vector<int> numbers;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
+            numbers.push_back(table->GetUserDefineData(row, 0, kAudioTableRole).toInt());
+        }
+    }
+    return numbers;
+}
+
+void CEventAudioConfig::OnExceptiomCheckStateChanged() { EnableHandling(); }
+
+void CEventAudioConfig::OnAbnormalCheckStateChanged() {
+    if (!Ready()) {
+        return;
+    }
+    const bool abnormal = m_ui->m_pcheckBox_AudioAbnormal->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->m_pSlider_Sensitivity, m_ui->m_pSlider_Threshold,
+                                                            m_ui->m_plabel_Sensitivity, m_ui->label}) {
+        control->setEnabled(abnormal);
+    }
+    EnableHandling();
+}
+
+void CEventAudioConfig::EnableHandling() {
+    if (!Ready()) {
+        return;
+    }
+    const bool on = m_ui->m_pcheckBox_AudioInExcption->isChecked() || m_ui->m_pcheckBox_AudioAbnormal->isChecked();
+    if (on) {
+        SetActionsEnabled(true);
+        if (IsMatrixEncDev(m_iDeviceType)) {
+            for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut}) {
+                Box(box)->setEnabled(false);
+            }
+        }
+        m_ui->m_ptableWidget_Audio_Record->setEnabled(true);
+        SetTableEnabled(m_ui->m_pcheckBox_Audio_Alarmout->isChecked());
+        // Switching on a detection the device holds as off arms it all day;
+        // a week that one of the stored detections uses stays, and an item
+        // that was never read is left alone.
+        auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
+        if (m_bItemRead && ReadItem(*item) && CEventBatchRules::ArmsAllDay(*item)) {
+            ScheduleWidget editor(kAudioAllDayOptions, m_pDevConfigUnify->ParaseAllHolidayEnable() != 0, this, false);
+            editor.SetMaxItemNum(MaxSegments());
+            SetScheduleText(editor.GetTempTextByIndex(0));
+            CEventBatchRules::SetAllDay(*item);
+            WriteItem(*item);
+        }
+    } else {
+        SetActionsEnabled(false);
+        SetTableEnabled(false);
+        m_ui->m_ptableWidget_Audio_Record->setEnabled(false);
+    }
+    if (m_iMatrixUserID >= 0) {
+        m_ui->m_pcheckBox_Audio_Audio->hide();
+        m_ui->m_pcheckBox_Audio_Email->hide();
+        m_ui->m_pcheckBox_Audio_Monitor->hide();
+    }
+}
+
+void CEventAudioConfig::OnShowAudioTemp() {
+    if (!Ready() || !m_bItemRead) {
+        return;
+    }
+    ScheduleWidget editor(AudioLinkage::kScheduleOptions, this);
+    editor.SetMaxItemNum(MaxSegments());
+    auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
+    if (!ReadItem(*item)) {
+        ShowLastError();
+        return;
+    }
+    editor.SetRecordParameters(CEventBatchRules::ShowWeek(*item));
+    if (CModalSeam::ExecDialog(editor) != 1) {
+        return;
+    }
+    SetScheduleText(editor.GetTempText());
+    CEventBatchRules::StoreWeek(editor.GetRecordParameters(), *item);
+    WriteItem(*item);
+}
+
+void CEventAudioConfig::OnSetAudioAlarmOutState() { SetTableEnabled(m_ui->m_pcheckBox_Audio_Alarmout->isChecked()); }
+
+void CEventAudioConfig::OnSliderSensitivityValueChanged(int value) {
+    if (value == -1) {
+        return;
+    }
+    m_ui->m_plabel_Sensitivity->setText(tr("Sensitivity") + QString::fromLatin1("(%1)").arg(value));
+}
+
+void CEventAudioConfig::OnSliderThresholdValueChanged(int value) {
+    if (value == -1) {
+        return;
+    }
+    float fraction = 0.0f;
+    if (CEventBatchRules::ThresholdFraction(value, m_struEventAbility.voiceDetection.abnormal.threshold.m_nMax,
+                                            &fraction)) {
+        m_ui->m_pWidget_AudioShow->SetThreshold(fraction);
+    }
+    m_ui->label->setText(tr("Threshold") + QString::fromLatin1("(%1)").arg(value));
+}
+
+bool CEventAudioConfig::SavePageAudio() {
+    if (!Ready() || !m_bItemRead) {
+        return false;
+    }
+    auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
+    if (!ReadItem(*item)) {
+        return false;
+    }
+    CEventBatchRules::SAudioForm form;
+    form.exception = m_ui->m_pcheckBox_AudioInExcption->isChecked();
+    form.abnormal = m_ui->m_pcheckBox_AudioAbnormal->isChecked();
+    form.sensitivity = m_ui->m_pSlider_Sensitivity->value();
+    form.threshold = m_ui->m_pSlider_Threshold->value();
+    // Hidden boxes count with what they were loaded with.
+    for (const AudioLinkage::SBit& bit : AudioLinkage::AudioBits()) {
+        form.boxes[bit.box] = Box(bit.box)->isChecked();
+    }
+    CEventBatchRules::StoreAudio(form, CheckedNumbers(true), CheckedNumbers(false),
+                                 m_iDeviceType == AudioLinkage::kStorageServerType, *item);
+    WriteItem(*item);
+    return true;
+}
+
+void CEventAudioConfig::OnBtnSaveAudio() {
+    if (m_pDevConfigUnify == nullptr || !SavePageAudio()) {
+        return;
+    }
+    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
+    if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kAudioId, &condition, 1) == 0) {
+        ShowLastError();
+    }
+}
+
+void CEventAudioConfig::EmitSignal(int value) { emit SignalRecvAudioVolume(value); }
+
+void CEventAudioConfig::OnSetChartValue(int value) { m_ui->m_pWidget_AudioShow->InsertData(value); }
+
+void CEventAudioConfig::StartLevel() {
+    if (m_lInputVolumeHandle != -1 || m_iUserID < 0) {
+        return;
+    }
+    std::array<uint8_t, CEventBatchRules::kLevelConditionSize> condition = CEventBatchRules::LevelCondition(m_iChannelNo);
+    const uintptr_t key = AudioLevelPages::Instance().Add(this);
+    const LONG handle = NET_DVR_StartRemoteConfig(m_iUserID, CEventBatchRules::kLevelCommand, condition.data(),
+                                                  static_cast<DWORD>(condition.size()), InputVolumeCallback,
+                                                  reinterpret_cast<void*>(key));
+    if (handle == -1) {
+        AudioLevelPages::Instance().Remove(key);
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        return;
+    }
+    m_lInputVolumeHandle = handle;
+    m_iLevelChannel = m_iChannelNo;
+    m_levelKey = key;
+}
+
+void CEventAudioConfig::StopLevel() {
+    if (m_lInputVolumeHandle == -1) {
+        return;
+    }
+    // Forgotten first: whatever the stop says, no level of this connection
+    // reaches the page any more.
+    AudioLevelPages::Instance().Remove(m_levelKey);
+    if (!NET_DVR_StopRemoteConfig(m_lInputVolumeHandle)) {
+        qDebug() << "[tekrav]Stop Input Volume faild, Error iD:" << NET_DVR_GetLastError();
+    }
+    m_lInputVolumeHandle = -1;
+    m_iLevelChannel = -1;
+    m_levelKey = 0;
+}
+
+void CEventAudioConfig::hideEvent(QHideEvent* event) {
+    StopLevel();
+    CBaseDlgWithChannel::hideEvent(event);
+}
 
 }  // namespace YKConfig

@@ -1,17 +1,66 @@
 #include "event/CEventCoverConfig.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QToolButton>
+
+#include <cstring>
+#include <new>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "YKConfigPageHelper.h"
+#include "event/CEventCoverRules.h"
+#include "event/CEventMotionRules.h"
+#include "preview/CPreviewWndMgr.h"
+#include "preview/CStreamPreviewWnd.h"
+#include "ui_EventCoverCfg.h"
+
 namespace YKConfig {
 
+namespace {
+
+using CoverLinkage = CEventLinkageRules;
+using CoverRules = CEventCoverRules;
+
+constexpr int kCoverTableRole = 32;
+constexpr int kCoverAlarmOutId = 13;
+constexpr int kCoverAlarmOutEntries = 96;
+constexpr int kCoverIpAlarmOutId = 21;
+constexpr int kCoverIpGroupId = 8223;
+constexpr int kCoverCellPixels = 16;
+
+}  // namespace
+
 CEventCoverConfig::CEventCoverConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_iChannelNo(channel) {}
+    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventCoverCfg>()), m_iChannelNo(channel) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_pbtnCoverSave, &QPushButton::clicked, this, &CEventCoverConfig::OnBtnSaveCover);
+    connect(m_ui->m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CEventCoverConfig::OnCoverCheckStateChanged);
+    connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
+            &CEventCoverConfig::OnSliderSensitivityValueChanged);
+    connect(m_ui->m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CEventCoverConfig::OnShowCoverTemp);
+    connect(m_ui->m_pcheckBox_Cover_Alarmout, &QCheckBox::stateChanged, this,
+            &CEventCoverConfig::SetTamperingAlarmOutState);
+    InitUIControl();
+}
+
+CEventCoverConfig::~CEventCoverConfig() = default;
 
 void CEventCoverConfig::SetVideoPicAbility(const VideoPicAbility& ability) { m_struVideoPicAbility = ability; }
 
-bool CEventCoverConfig::ShowWnd() { return true; }
+bool CEventCoverConfig::ShowWnd() {
+    SetChannelNo(m_iChannelNo);
+    return true;
+}
 
 void CEventCoverConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventCoverConfig::SetChannelNo(int channel) { m_iChannelNo = channel; }
 
 void CEventCoverConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                            int firstIpChannel) {
@@ -20,6 +69,431 @@ void CEventCoverConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std
     m_iStartIPChannel = firstIpChannel;
 }
 
-void CEventCoverConfig::ReInit() {}
+void CEventCoverConfig::ReInit() { InitUIControl(); }
+
+int CEventCoverConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
+
+CStreamPreviewWnd* CEventCoverConfig::Preview() const {
+    if (m_pPreviewMgr == nullptr || m_pDevConfigUnify == nullptr) {
+        return nullptr;
+    }
+    return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
+}
+
+QCheckBox* CEventCoverConfig::Box(EBox box) const {
+    switch (box) {
+        case EBox::Monitor:
+            return m_ui->m_pcheckBox_Cover_Monitor;
+        case EBox::Audio:
+            return m_ui->m_pcheckBox_Cover_Audio;
+        case EBox::Center:
+            return m_ui->m_pcheckBox_Cover_Upcenter;
+        case EBox::AlarmOut:
+            return m_ui->m_pcheckBox_Cover_Alarmout;
+        case EBox::Email:
+            return m_ui->m_pcheckBox_Cover_Email;
+        case EBox::Wireless:
+            return m_ui->m_pcheckBox_Cover_Wirelesslight;
+        default:
+            return nullptr;
+    }
+}
+
+void CEventCoverConfig::SetScheduleText(const QString& text) {
+    CScheduleComBoBox* combo = m_ui->m_pcomboBox_CoverSchedule;
+    combo->clear();
+    combo->addItem(text);
+    combo->setToolTip(text);
+}
+
+void CEventCoverConfig::InitUIControl() {
+    SetControlsEnabled(false);
+    SetTableEnabled(false);
+    SetScheduleText(tr("Custom"));
+    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
+    table->SetColumnCount(1);
+    table->SetHeaderLabel(0, tr("All"));
+    table->SetHeaderCheckState(0, false);
+}
+
+// Both labels, the schedule, the five linkage boxes and "Trigger Alarm
+// Output"; the table follows its own rule.
+void CEventCoverConfig::SetControlsEnabled(bool enabled) {
+    m_ui->m_pLabelArmSchedule->setEnabled(enabled);
+    m_ui->m_pLabelActions->setEnabled(enabled);
+    m_ui->m_pcomboBox_CoverSchedule->setEnabled(enabled);
+    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut}) {
+        Box(box)->setEnabled(enabled);
+    }
+}
+
+void CEventCoverConfig::SetTableEnabled(bool enabled) {
+    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
+    if (!enabled) {
+        table->setCurrentIndex(QModelIndex());
+    }
+    table->setEnabled(enabled);
+}
+
+bool CEventCoverConfig::HolidayEnabled() {
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
+}
+
+bool CEventCoverConfig::HolidayInUse() { return CoverLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
+
+int CEventCoverConfig::MaxSegments() const {
+    const HideDetection& element = m_struVideoPicAbility.hideDetection;
+    return CoverLinkage::MaxSegments(element.m_bCapable, element.alarmTime);
+}
+
+bool CEventCoverConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
+    std::memset(&picture, 0, sizeof(picture));
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
+}
+
+bool CEventCoverConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
+    std::memset(&holiday, 0, sizeof(holiday));
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
+}
+
+void CEventCoverConfig::ShowLastError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+    }
+}
+
+void CEventCoverConfig::UpdateApplyState() { m_ui->m_pbtnCoverSave->setEnabled(m_bPictureRead || m_bHolidayRead); }
+
+// ---- showing a channel ----
+
+void CEventCoverConfig::SetChannelNo(int channel) {
+    m_iChannelNo = channel;
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    InitData();
+    BusinessControlDisplay();
+    const VideoPicAbility& ability = m_struVideoPicAbility;
+    if (ability.m_bCapable && !ability.hideDetection.m_bCapable) {
+        setEnabled(false);
+        if (m_pPreviewMgr != nullptr) {
+            m_pPreviewMgr->PlayStop(HubHandle());
+        }
+        return;
+    }
+    setEnabled(true);
+
+    // Both records are read once here; a failure is reported once, and
+    // what could not be read is never written back.
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    m_bPictureRead = ReadPicture(*picture);
+    bool reported = false;
+    if (!m_bPictureRead) {
+        ShowLastError();
+        reported = true;
+    }
+    m_bHolidayRead = false;
+    if (HolidayInUse()) {
+        NET_DVR_HOLIDAY_HANDLE holiday{};
+        m_bHolidayRead = ReadHoliday(holiday);
+        if (!m_bHolidayRead && !reported) {
+            ShowLastError();
+        }
+    }
+    UpdateApplyState();
+
+    unsigned format = 0;
+    const bool formatRead = m_bPictureRead && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
+    const int rows = CEventMotionRules::GridRows(formatRead, format, m_iReferenceHeight / kCoverCellPixels);
+    m_iReferenceHeight = rows * kCoverCellPixels;
+    if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
+        preview->SetPreviewSize(rows == CEventMotionRules::kPalRows ? 0 : 1);
+    }
+    ResizePlayWndByVideoFormat(m_pDevConfigUnify, m_iChannelNo, m_ui->m_pFramePlayWnd_Cover);
+
+    ShowStreamInfoCover(0);
+    InitDrawFunctionAndControl();
+    if (m_pPreviewMgr != nullptr) {
+        m_pPreviewMgr->PlayStart(HubHandle(), m_ui->m_pFramePlayWnd_Cover);
+    }
+}
+
+void CEventCoverConfig::InitData() {
+    if (m_pPreviewMgr == nullptr) {
+        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        if (m_pPreviewMgr == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            return;
+        }
+    }
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    CStreamPreviewWnd* preview = Preview();
+    if (preview == nullptr) {
+        return;
+    }
+    if (!m_bPreviewWired) {
+        m_bPreviewWired = true;
+        connect(m_ui->m_pbtnWhole, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnWholeArea);
+        connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
+        connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
+    }
+    NET_DVR_DEVICECFG_V40 device{};
+    m_iDeviceType = m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType
+                                                                            : m_pDevConfigUnify->GetDeviceType();
+}
+
+void CEventCoverConfig::BusinessControlDisplay() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
+    m_ui->m_pcheckBox_Cover_Alarmout->setVisible(outputs);
+    m_ui->m_ptableWidget_Cover_Alarmout->setVisible(outputs);
+
+    QGridLayout* grid = m_ui->gridLayoutActions;
+    const std::vector<CoverLinkage::SPlace> places =
+        CoverLinkage::Place(CoverLinkage::PictureLayout(false), m_struVideoPicAbility.hideDetection.alarmHandleType);
+    for (const CoverLinkage::SPlace& place : places) {
+        if (place.move) {
+            grid->removeWidget(Box(place.box));
+        }
+    }
+    for (const CoverLinkage::SPlace& place : places) {
+        QCheckBox* box = Box(place.box);
+        if (place.move) {
+            grid->addWidget(box, place.cell.row, place.cell.column);
+        }
+        if (place.show == CoverLinkage::EShow::Show) {
+            box->setVisible(true);
+        } else if (place.show == CoverLinkage::EShow::Hide) {
+            box->setVisible(false);
+        }
+    }
+}
+
+void CEventCoverConfig::ShowStreamInfoCover(int) {
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (m_bPictureRead) {
+        ReadPicture(*picture);
+    } else {
+        std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
+    }
+    const NET_DVR_HIDEALARM_V40& tamper = picture->struHideAlarm;
+    // The box stays connected: a change runs the enable handling, and the
+    // load runs it once more for the state it did not change.
+    m_ui->m_pcheckBox_Cover->setChecked(tamper.dwEnableHideAlarm != 0);
+    OnCoverCheckStateChanged();
+
+    NET_DVR_HOLIDAY_HANDLE holiday{};
+    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    {
+        ScheduleWidget editor(CoverLinkage::kScheduleOptions, HolidayEnabled(), this, false);
+        editor.SetMaxItemNum(MaxSegments());
+        const ScheduleWeek week = CoverLinkage::ShowWeek(tamper.struAlarmTime, holidayShown ? &holiday : nullptr);
+        SetScheduleText(editor.GetTempTextByIndex(CoverLinkage::TemplateSlot(editor.CompareRecordParameters(week))));
+    }
+
+    for (const auto& entry : CoverLinkage::BoxesOf(tamper.dwHandleType, CoverLinkage::PictureBits())) {
+        Box(entry.first)->setChecked(entry.second);
+    }
+    if (m_iDeviceType == CoverLinkage::kStorageServerType) {
+        m_ui->m_pcheckBox_Cover_Monitor->hide();
+    }
+    SetTableEnabled(m_ui->m_pcheckBox_Cover_Alarmout->isChecked() && m_ui->m_pcheckBox_Cover->isChecked());
+    FillAlarmOutTable(CoverLinkage::Marks(tamper.dwRelAlarmOut, tamper.dwRelAlarmOutNum, CoverLinkage::kPictureOutputs));
+}
+
+void CEventCoverConfig::InitDrawFunctionAndControl() {
+    const bool checked = m_ui->m_pcheckBox_Cover->isChecked();
+    m_ui->m_pFrameSensitivity_Cover->setEnabled(checked);
+    // The one area is removed with "Delete All" or replaced by "Whole Area".
+    m_ui->m_pbtnDelete->hide();
+    QSlider* slider = m_ui->m_pSlider_Sensitivity;
+    slider->setRange(CoverRules::kMinSensitivity, CoverRules::kMaxSensitivity);
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    const bool read = m_bPictureRead && ReadPicture(*picture);
+    slider->setValue(CoverRules::SliderValue(read ? picture->struHideAlarm.dwEnableHideAlarm : 0));
+    OnSliderSensitivityValueChanged(slider->value());
+    if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
+        m_pPreviewMgr->InitDrawFunctionAndControl(HubHandle(), checked, CStreamPreviewWnd::DRAW_MODE_TAMPER);
+    }
+}
+
+// ---- the tables ----
+
+void CEventCoverConfig::FillAlarmOutTable(const std::set<int>& marks) {
+    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
+    table->Clear();
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    std::vector<CoverLinkage::SRow> rows;
+    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
+        rows = CoverLinkage::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
+    } else {
+        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kCoverAlarmOutEntries);
+        if (m_pDevConfigUnify->GetConfig(kCoverAlarmOutId, local.data(), 0) != 0) {
+            rows = CoverLinkage::LocalOutputRows(local.data(), local.size());
+        }
+        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
+        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
+        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(group0.get(), 0, sizeof(*group0));
+        if (m_pDevConfigUnify->GetConfig(kCoverIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
+            m_pDevConfigUnify->GetConfig(kCoverIpGroupId, 0, group0.get(), 0) != 0) {
+            std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> others;
+            std::vector<const NET_DVR_IPPARACFG_V40*> groups{group0.get()};
+            const int count = CoverLinkage::IpGroupCount(*group0);
+            for (int group = 1; group < count; ++group) {
+                auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+                std::memset(record.get(), 0, sizeof(*record));
+                groups.push_back(m_pDevConfigUnify->GetConfig(kCoverIpGroupId, group, record.get(), 0) != 0
+                                     ? record.get()
+                                     : nullptr);
+                others.push_back(std::move(record));
+            }
+            const std::vector<CoverLinkage::SRow> ip =
+                CoverLinkage::IpOutputRows(*ipOutputs, groups, m_iDeviceType == CoverLinkage::kStorageServerType);
+            rows.insert(rows.end(), ip.begin(), ip.end());
+        }
+    }
+    for (const CoverLinkage::SRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kCoverTableRole);
+        table->SetCheckState(row, 0, false);
+        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
+    }
+}
+
+std::vector<int> CEventCoverConfig::CheckedOutputs() const {
+    std::vector<int> numbers;
+    const CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
+            numbers.push_back(table->GetUserDefineData(row, 0, kCoverTableRole).toInt());
+        }
+    }
+    return numbers;
+}
+
+CEventLinkageRules::BoxStates CEventCoverConfig::BoxStates() const {
+    CoverLinkage::BoxStates boxes;
+    for (const CoverLinkage::SBit& bit : CoverLinkage::PictureBits()) {
+        boxes[bit.box] = Box(bit.box)->isChecked();
+    }
+    return boxes;
+}
+
+// ---- the switches ----
+
+void CEventCoverConfig::OnCoverCheckStateChanged() {
+    const bool checked = m_ui->m_pcheckBox_Cover->isChecked();
+    SetControlsEnabled(checked);
+    if (!checked) {
+        SetTableEnabled(false);
+        InitDrawFunctionAndControl();
+        return;
+    }
+    SetTamperingAlarmOutState();
+    // Switching on a detector the device holds as off arms it all day; a
+    // record that could not be read is left alone.
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (m_bPictureRead && ReadPicture(*picture) && picture->struHideAlarm.dwEnableHideAlarm == 0) {
+        CoverLinkage::SetAllDay(picture->struHideAlarm.struAlarmTime);
+        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+        NET_DVR_HOLIDAY_HANDLE holiday{};
+        if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
+            CoverLinkage::SetAllDay(holiday);
+            m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+        }
+        ScheduleWidget editor(CoverLinkage::kScheduleOptions, HolidayEnabled(), this, false);
+        editor.SetMaxItemNum(MaxSegments());
+        SetScheduleText(editor.GetTempTextByIndex(0));
+    }
+    InitDrawFunctionAndControl();
+}
+
+void CEventCoverConfig::SetTamperingAlarmOutState() {
+    SetTableEnabled(m_ui->m_pcheckBox_Cover_Alarmout->isChecked());
+}
+
+void CEventCoverConfig::OnSliderSensitivityValueChanged(int value) {
+    m_ui->m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
+}
+
+void CEventCoverConfig::OnShowCoverTemp() {
+    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
+        return;
+    }
+    const bool holidayRow = HolidayEnabled();
+    ScheduleWidget editor(CoverLinkage::kScheduleOptions, holidayRow, this, false);
+    editor.SetMaxItemNum(MaxSegments());
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
+    if (m_bPictureRead && !ReadPicture(*picture)) {
+        ShowLastError();
+        return;
+    }
+    NET_DVR_HOLIDAY_HANDLE holiday{};
+    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    editor.SetRecordParameters(CoverLinkage::ShowWeek(picture->struHideAlarm.struAlarmTime, holidayShown ? &holiday : nullptr));
+    if (CModalSeam::ExecDialog(editor) != 1) {
+        return;
+    }
+    const ScheduleWeek week = editor.GetRecordParameters();
+    SetScheduleText(editor.GetTempText());
+    if (m_bPictureRead) {
+        CoverLinkage::StoreWeek(week, picture->struHideAlarm.struAlarmTime);
+        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    }
+    if (holidayShown) {
+        CoverLinkage::StoreHoliday(week, holidayRow, holiday);
+        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+    }
+}
+
+// ---- saving ----
+
+bool CEventCoverConfig::SavePageCover() {
+    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+        return false;
+    }
+    // The working copy keeps what the schedule editor and the enable switch
+    // left there; every byte the page does not own goes back as read.
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (!ReadPicture(*picture)) {
+        return false;
+    }
+    NET_DVR_HIDEALARM_V40& tamper = picture->struHideAlarm;
+    tamper.dwEnableHideAlarm =
+        CoverRules::StoredWord(m_ui->m_pcheckBox_Cover->isChecked(), m_ui->m_pSlider_Sensitivity->value());
+    if (CStreamPreviewWnd* preview = Preview()) {
+        preview->GetHideAlarmArea(*picture);
+        CoverRules::ClampArea(tamper, m_iReferenceHeight);
+    }
+    // Hidden boxes count with what they were loaded with.
+    tamper.dwHandleType = CoverRules::HandleWord(BoxStates(), m_iDeviceType);
+    CoverLinkage::WriteList(CheckedOutputs(), CoverLinkage::kPictureOutputs, tamper.dwRelAlarmOut);
+    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    return true;
+}
+
+void CEventCoverConfig::OnBtnSaveCover() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if (m_bPictureRead) {
+        if (!SavePageCover() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+            ShowLastError();
+            return;
+        }
+    }
+    if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+        ShowLastError();
+    }
+}
 
 }  // namespace YKConfig

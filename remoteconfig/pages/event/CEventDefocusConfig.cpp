@@ -1,17 +1,55 @@
 #include "event/CEventDefocusConfig.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+
+#include <cstring>
+#include <memory>
+
+#include "CDevConfigUnify.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "event/CEventBatchRules.h"
+#include "ui_EventDefocusCfg.h"
+
 namespace YKConfig {
 
+namespace {
+
+using DefocusLinkage = CEventLinkageRules;
+
+constexpr int kDefocusTableRole = 32;
+constexpr int kDefocusAlarmOutId = 13;
+constexpr int kDefocusAlarmOutEntries = 96;
+constexpr int kDefocusLocalOutputs = 32;
+constexpr int kDefocusIpAlarmOutId = 19;
+constexpr int kDefocusIpParamId = 27;
+
+}  // namespace
+
 CEventDefocusConfig::CEventDefocusConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_iChannelNo(channel) {}
+    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventDefocusCfg>()), m_iChannelNo(channel) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_pBtnApplyDefocus, &QPushButton::clicked, this, &CEventDefocusConfig::OnBtnSaveDefocus);
+    connect(m_ui->m_pcheckBox_Defocus, &QCheckBox::stateChanged, this, &CEventDefocusConfig::OnDefocusCheckStateChanged);
+    connect(m_ui->m_pDefocuscheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CEventDefocusConfig::OnSetDefocusAlarmOutState);
+    InitUIControl();
+}
 
-void CEventDefocusConfig::SetEventAbility(const EventAbility& ability) { m_struEventAbility = ability; }
+CEventDefocusConfig::~CEventDefocusConfig() = default;
 
-bool CEventDefocusConfig::ShowWnd() { return true; }
+void CEventDefocusConfig::SetEventAbility(const EventAbility& ability) {
+    m_struEventAbility = ability;
+    m_bAbilitySet = true;
+}
+
+bool CEventDefocusConfig::ShowWnd() {
+    SetChannelNo(m_iChannelNo);
+    return true;
+}
 
 void CEventDefocusConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventDefocusConfig::SetChannelNo(int channel) { m_iChannelNo = channel; }
 
 void CEventDefocusConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                              int firstIpChannel) {
@@ -20,6 +58,243 @@ void CEventDefocusConfig::SetCopytoPamameter(std::vector<int>& analogChannels, s
     m_iStartIPChannel = firstIpChannel;
 }
 
-void CEventDefocusConfig::ReInit() {}
+void CEventDefocusConfig::ReInit() { InitUIControl(); }
+
+QCheckBox* CEventDefocusConfig::Box(EBox box) const {
+    switch (box) {
+        case EBox::Monitor:
+            return m_ui->m_pcheckBox_Defocus_Monitor;
+        case EBox::Audio:
+            return m_ui->m_pDefocuscheckBox_Audio;
+        case EBox::Center:
+            return m_ui->m_pDefocuscheckBox_Upcenter;
+        case EBox::AlarmOut:
+            return m_ui->m_pDefocuscheckBox_Alarmout;
+        case EBox::Email:
+            return m_ui->m_pDefocuscheckBox_Email;
+        case EBox::Wireless:
+            return m_ui->m_pDefocuscheckBo_Wirelesslight;
+        case EBox::Focus:
+            return m_ui->m_pCheck_focus;
+        default:
+            return nullptr;
+    }
+}
+
+void CEventDefocusConfig::ResetTableHeader() {
+    CTableView* table = m_ui->m_pAnalogTreeView;
+    table->SetColumnCount(1);
+    table->SetHeaderLabel(0, tr("All"));
+    table->SetHeaderCheckState(0, false);
+}
+
+// The six linkage boxes, "Trigger Alarm Output", the section labels and
+// lines; the table follows its own rule.
+void CEventDefocusConfig::SetLinkageEnabled(bool enabled) {
+    for (const EBox box :
+         {EBox::Center, EBox::Audio, EBox::Email, EBox::Wireless, EBox::Monitor, EBox::Focus, EBox::AlarmOut}) {
+        Box(box)->setEnabled(enabled);
+    }
+    m_ui->label_138->setEnabled(enabled);
+    m_ui->line_11->setEnabled(enabled);
+    m_ui->m_pLabelAlarmOut->setEnabled(enabled);
+    m_ui->m_pLineAlarmOut->setEnabled(enabled);
+}
+
+void CEventDefocusConfig::SetTableEnabled(bool enabled) {
+    CTableView* table = m_ui->m_pAnalogTreeView;
+    if (!enabled) {
+        table->setCurrentIndex(QModelIndex());
+    }
+    table->setEnabled(enabled);
+}
+
+void CEventDefocusConfig::InitUIControl() {
+    SetLinkageEnabled(false);
+    SetTableEnabled(false);
+    ResetTableHeader();
+}
+
+void CEventDefocusConfig::SetChannelNo(int channel) {
+    m_iChannelNo = channel;
+    InitData();
+    BusinessControlDisplay();
+    if (!m_bAbilitySet) {
+        return;
+    }
+    // Without the detection the page is shown disabled, with what the
+    // device holds all the same.
+    setEnabled(m_struEventAbility.defocusDetection.m_bCapable);
+    ShowStreamInfoDefocus(0);
+}
+
+void CEventDefocusConfig::InitData() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    m_iDeviceType = m_pDevConfigUnify->GetDeviceType();
+    m_iMatrixUserID = m_pDevConfigUnify->GetMatrixUserID();
+}
+
+void CEventDefocusConfig::BusinessControlDisplay() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
+    m_ui->m_pDefocuscheckBox_Alarmout->setVisible(outputs);
+    m_ui->m_pAnalogTreeView->setVisible(outputs);
+
+    QGridLayout* grid = m_ui->gridLayoutLinkage;
+    const std::vector<DefocusLinkage::SPlace> places =
+        DefocusLinkage::Place(DefocusLinkage::DefocusLayout(), m_struEventAbility.defocusDetection.alarmHandleType);
+    for (const DefocusLinkage::SPlace& place : places) {
+        if (place.move) {
+            grid->removeWidget(Box(place.box));
+        }
+    }
+    for (const DefocusLinkage::SPlace& place : places) {
+        QCheckBox* box = Box(place.box);
+        if (place.move) {
+            grid->addWidget(box, place.cell.row, place.cell.column);
+        }
+        if (place.show == DefocusLinkage::EShow::Show) {
+            box->setVisible(true);
+        } else if (place.show == DefocusLinkage::EShow::Hide) {
+            box->setVisible(false);
+        }
+    }
+}
+
+bool CEventDefocusConfig::ReadItem(NET_VCA_DEFOCUSPARAM& item) {
+    item = CEventBatchRules::BlankDefocus();
+    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
+    return m_pDevConfigUnify != nullptr &&
+           m_pDevConfigUnify->GetConfig(CEventBatchRules::kDefocusId, &item, &condition, 1, 0) != 0;
+}
+
+void CEventDefocusConfig::ShowLastError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+    }
+}
+
+void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    NET_VCA_DEFOCUSPARAM item;
+    m_bItemRead = ReadItem(item);
+    if (!m_bItemRead) {
+        ShowLastError();
+        item = CEventBatchRules::BlankDefocus();
+    }
+    m_ui->m_pBtnApplyDefocus->setEnabled(m_bItemRead);
+
+    const CEventBatchRules::SDefocusForm form = CEventBatchRules::DefocusFormOf(item);
+    m_ui->m_pcheckBox_Defocus->setChecked(form.enabled);
+    OnDefocusCheckStateChanged();
+    for (const auto& entry : form.boxes) {
+        Box(entry.first)->setChecked(entry.second);
+    }
+    if (m_iDeviceType == DefocusLinkage::kStorageServerType) {
+        m_ui->m_pcheckBox_Defocus_Monitor->hide();
+    }
+    SetTableEnabled(m_ui->m_pDefocuscheckBox_Alarmout->isChecked() && m_ui->m_pcheckBox_Defocus->isChecked());
+    FillAlarmOutTable(form.outputs);
+}
+
+void CEventDefocusConfig::FillAlarmOutTable(const std::set<int>& marks) {
+    CTableView* table = m_ui->m_pAnalogTreeView;
+    table->Clear();
+    std::vector<DefocusLinkage::SRow> rows;
+    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
+        rows = DefocusLinkage::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
+    } else {
+        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kDefocusAlarmOutEntries);
+        if (m_pDevConfigUnify->GetConfig(kDefocusAlarmOutId, local.data(), 0) != 0) {
+            rows = DefocusLinkage::LocalOutputRows(local.data(), kDefocusLocalOutputs);
+        }
+        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
+        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
+        auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(ipParams.get(), 0, sizeof(*ipParams));
+        if (m_pDevConfigUnify->GetConfig(kDefocusIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
+            m_pDevConfigUnify->GetConfig(kDefocusIpParamId, ipParams.get(), 0) != 0) {
+            const std::vector<DefocusLinkage::SRow> ip = DefocusLinkage::IpOutputRows(
+                *ipOutputs, *ipParams, m_iDeviceType == DefocusLinkage::kStorageServerType);
+            rows.insert(rows.end(), ip.begin(), ip.end());
+        }
+    }
+    for (const DefocusLinkage::SRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kDefocusTableRole);
+        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
+    }
+}
+
+std::vector<int> CEventDefocusConfig::CheckedOutputs() const {
+    std::vector<int> numbers;
+    const CTableView* table = m_ui->m_pAnalogTreeView;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
+            numbers.push_back(table->GetUserDefineData(row, 0, kDefocusTableRole).toInt());
+        }
+    }
+    return numbers;
+}
+
+void CEventDefocusConfig::OnDefocusCheckStateChanged() {
+    if (m_ui->m_pcheckBox_Defocus->isChecked()) {
+        SetLinkageEnabled(true);
+        // A matrix encoder keeps its linkage as it is.
+        if (IsMatrixEncDev(m_iDeviceType)) {
+            for (const EBox box :
+                 {EBox::Center, EBox::Audio, EBox::Email, EBox::Wireless, EBox::Monitor, EBox::Focus, EBox::AlarmOut}) {
+                Box(box)->setEnabled(false);
+            }
+        }
+        SetTableEnabled(m_ui->m_pDefocuscheckBox_Alarmout->isChecked());
+    } else {
+        SetLinkageEnabled(false);
+        SetTableEnabled(false);
+        ResetTableHeader();
+    }
+    if (m_iMatrixUserID >= 0) {
+        m_ui->m_pDefocuscheckBox_Audio->hide();
+        m_ui->m_pDefocuscheckBox_Email->hide();
+    }
+}
+
+void CEventDefocusConfig::OnSetDefocusAlarmOutState() {
+    SetTableEnabled(m_ui->m_pDefocuscheckBox_Alarmout->isChecked());
+}
+
+bool CEventDefocusConfig::SavePageDefocus() {
+    NET_VCA_DEFOCUSPARAM item;
+    if (!m_bItemRead || !ReadItem(item)) {
+        return false;
+    }
+    // Hidden boxes count with what they were loaded with.
+    DefocusLinkage::BoxStates boxes;
+    for (const DefocusLinkage::SBit& bit : DefocusLinkage::DefocusBits()) {
+        boxes[bit.box] = Box(bit.box)->isChecked();
+    }
+    CEventBatchRules::StoreDefocus(m_ui->m_pcheckBox_Defocus->isChecked(), boxes, CheckedOutputs(),
+                                   m_iDeviceType == DefocusLinkage::kStorageServerType, item);
+    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
+    m_pDevConfigUnify->SetConfig(CEventBatchRules::kDefocusId, &item, &condition, 1);
+    return true;
+}
+
+void CEventDefocusConfig::OnBtnSaveDefocus() {
+    if (m_pDevConfigUnify == nullptr || !SavePageDefocus()) {
+        return;
+    }
+    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
+    if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kDefocusId, &condition, 1) == 0) {
+        ShowLastError();
+    }
+}
 
 }  // namespace YKConfig

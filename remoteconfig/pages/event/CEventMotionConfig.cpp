@@ -1,17 +1,85 @@
 #include "event/CEventMotionConfig.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <cstring>
+#include <new>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "YKConfigPageHelper.h"
+#include "preview/CPreviewWndMgr.h"
+#include "preview/CStreamPreviewWnd.h"
+#include "ui_EventMotionCfg.h"
+
 namespace YKConfig {
 
+namespace {
+
+using MotionLinkage = CEventLinkageRules;
+using MotionRules = CEventMotionRules;
+
+constexpr int kMotionTableRole = 32;
+constexpr int kMotionAlarmOutId = 13;
+constexpr int kMotionAlarmOutEntries = 96;
+constexpr int kMotionIpAlarmOutId = 21;
+constexpr int kMotionIpGroupId = 8223;
+constexpr int kMotionPalPreview = 0;
+constexpr int kMotionNtscPreview = 1;
+
+}  // namespace
+
 CEventMotionConfig::CEventMotionConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_iChannelNo(channel) {}
+    : CBaseDlgWithChannel(parent),
+      m_ui(std::make_unique<Ui_EventMotionCfg>()),
+      m_iChannelNo(channel),
+      m_pMemberCopy(std::make_unique<NET_DVR_PICCFG_V40>()) {
+    std::memset(m_pMemberCopy.get(), 0, sizeof(NET_DVR_PICCFG_V40));
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_pbtnMotionSave, &QPushButton::clicked, this, &CEventMotionConfig::OnBtnSaveMotion);
+    connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
+            &CEventMotionConfig::OnSliderSensitivityValueChanged);
+    connect(m_ui->m_pcomboBox_MotionSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CEventMotionConfig::OnShowMotionTemp);
+    connect(m_ui->m_pcheckBox_Motion_Alarmout, &QCheckBox::stateChanged, this,
+            &CEventMotionConfig::SetMotionAlarmOutState);
+    connect(m_ui->m_pcheckBox_Motion, &QCheckBox::stateChanged, this, &CEventMotionConfig::OnMotionCheckStateChanged);
+    connect(m_ui->m_pcomboBox_Configuration, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEventMotionConfig::OnConfiguration);
+    connect(m_ui->m_pcomboBox_SwitchDayNight, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEventMotionConfig::OnSwitchDayNightSet);
+    connect(m_ui->m_pcomboBox_Area, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEventMotionConfig::OnAreaChanged);
+    connect(m_ui->m_pcomboBox_DayNight, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEventMotionConfig::OnDayAndNightChanged);
+    connect(m_ui->m_pSlider_ExpertSensitivity, &CSlider::SignalSliderChangedReleased, this,
+            &CEventMotionConfig::OnSensitivityChanged);
+    connect(m_ui->m_pSlider_Proportion, &CSlider::SignalSliderChangedReleased, this,
+            &CEventMotionConfig::OnProportionChanged);
+    ShowExpertControls(false);
+    InitUIControl();
+}
+
+CEventMotionConfig::~CEventMotionConfig() = default;
 
 void CEventMotionConfig::SetVideoPicAbility(const VideoPicAbility& ability) { m_struVideoPicAbility = ability; }
 
-bool CEventMotionConfig::ShowWnd() { return true; }
+bool CEventMotionConfig::ShowWnd() {
+    SetChannelNo(m_iChannelNo);
+    return true;
+}
 
 void CEventMotionConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventMotionConfig::SetChannelNo(int channel) { m_iChannelNo = channel; }
 
 void CEventMotionConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                             int firstIpChannel) {
@@ -20,6 +88,738 @@ void CEventMotionConfig::SetCopytoPamameter(std::vector<int>& analogChannels, st
     m_iStartIPChannel = firstIpChannel;
 }
 
-void CEventMotionConfig::ReInit() {}
+void CEventMotionConfig::ReInit() { InitUIControl(); }
+
+int CEventMotionConfig::HubHandle() const {
+    return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle();
+}
+
+CStreamPreviewWnd* CEventMotionConfig::Preview() const {
+    if (m_pPreviewMgr == nullptr || m_pDevConfigUnify == nullptr) {
+        return nullptr;
+    }
+    return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
+}
+
+QCheckBox* CEventMotionConfig::Box(EBox box) const {
+    switch (box) {
+        case EBox::Monitor:
+            return m_ui->m_pcheckBox_Motion_Monitor;
+        case EBox::Audio:
+            return m_ui->m_pcheckBox_Motion_Audio;
+        case EBox::Center:
+            return m_ui->m_pcheckBox_Motion_Upcenter;
+        case EBox::AlarmOut:
+            return m_ui->m_pcheckBox_Motion_Alarmout;
+        case EBox::Email:
+            return m_ui->m_pcheckBox_Motion_Email;
+        case EBox::Wireless:
+            return m_ui->m_pcheckBox_Motion_Wirelesslight;
+        case EBox::Ftp:
+            return m_ui->m_pcheckBox_Motion_Ftp;
+        default:
+            return nullptr;
+    }
+}
+
+void CEventMotionConfig::SetScheduleText(const QString& text) {
+    CScheduleComBoBox* combo = m_ui->m_pcomboBox_MotionSchedule;
+    combo->clear();
+    combo->addItem(text);
+    combo->setToolTip(text);
+}
+
+void CEventMotionConfig::InitUIControl() {
+    SetControlsEnabled(false);
+    SetScheduleText(tr("Custom"));
+    for (CTableView* table : {m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Record}) {
+        SetTableEnabled(table, false);
+        table->SetColumnCount(1);
+        table->SetHeaderLabel(0, tr("All"));
+        table->SetHeaderCheckState(0, false);
+    }
+}
+
+// The schedule, the linkage boxes, "Trigger Alarm Output", the recording
+// table and the dynamic analysis; the alarm-output table follows its box.
+void CEventMotionConfig::SetControlsEnabled(bool enabled) {
+    m_ui->m_pLabelArmSchedule->setEnabled(enabled);
+    m_ui->m_pcomboBox_MotionSchedule->setEnabled(enabled);
+    m_ui->m_pLabelActions->setEnabled(enabled);
+    m_ui->m_pLabelTriggerRecord->setEnabled(enabled);
+    m_ui->m_pcheckBox_MotionDisplay->setEnabled(enabled);
+    for (const EBox box :
+         {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::Wireless, EBox::AlarmOut}) {
+        Box(box)->setEnabled(enabled);
+    }
+    SetTableEnabled(m_ui->m_ptableWidget_Motion_Record, enabled);
+    if (!enabled) {
+        SetTableEnabled(m_ui->m_ptableWidget_Motion_Alarmout, false);
+    }
+}
+
+void CEventMotionConfig::SetTableEnabled(CTableView* table, bool enabled) {
+    if (!enabled) {
+        table->setCurrentIndex(QModelIndex());
+    }
+    table->setEnabled(enabled);
+}
+
+void CEventMotionConfig::SetTimesShown(bool shown) {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->m_pLabelStartTime, m_ui->m_ptimeEdit_Start,
+                                                      m_ui->m_pLabelEndTime, m_ui->m_ptimeEdit_End}) {
+        w->setVisible(shown);
+    }
+}
+
+void CEventMotionConfig::SetDayNightShown(bool shown) {
+    m_ui->m_pLabelDayNight->setVisible(shown);
+    m_ui->m_pcomboBox_DayNight->setVisible(shown);
+}
+
+void CEventMotionConfig::ShowExpertControls(bool expert) {
+    m_ui->m_plabel_Sensitivity->setVisible(!expert);
+    m_ui->m_pSlider_Sensitivity->setVisible(!expert);
+    m_ui->m_pbtnWhole->setVisible(!expert);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_ui->m_pLabelSwitchDayNight, m_ui->m_pcomboBox_SwitchDayNight, m_ui->m_pLabelRegionID,
+             m_ui->m_pcomboBox_Area, m_ui->m_pLabelProportion, m_ui->m_pSlider_Proportion,
+             m_ui->m_pLabelExpertSensitivity, m_ui->m_pSlider_ExpertSensitivity}) {
+        w->setVisible(expert);
+    }
+    SetTimesShown(expert);
+    SetDayNightShown(expert);
+}
+
+void CEventMotionConfig::FillCombo(QComboBox* combo, const std::vector<CEventMotionRules::SItem>& items) {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const CEventMotionRules::SItem& item : items) {
+        combo->addItem(item.text, item.data);
+    }
+}
+
+int CEventMotionConfig::ComboData(const QComboBox* combo) const {
+    const QVariant data = combo->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+bool CEventMotionConfig::HolidayEnabled() {
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
+}
+
+bool CEventMotionConfig::HolidayInUse() { return MotionLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
+
+int CEventMotionConfig::MaxSegments() const {
+    const MotionDetection& element = m_struVideoPicAbility.motionDetection;
+    return MotionLinkage::MaxSegments(element.m_bCapable, element.alarmTime);
+}
+
+bool CEventMotionConfig::FtpUpload() const {
+    return IsSupportSnapshotLinkage(m_iDeviceType) ||
+           (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP);
+}
+
+bool CEventMotionConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
+    std::memset(&picture, 0, sizeof(picture));
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
+}
+
+bool CEventMotionConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
+    std::memset(&holiday, 0, sizeof(holiday));
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
+}
+
+void CEventMotionConfig::ShowLastError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+    }
+}
+
+void CEventMotionConfig::UpdateApplyState() { m_ui->m_pbtnMotionSave->setEnabled(m_bPictureRead || m_bHolidayRead); }
+
+// ---- showing a channel ----
+
+void CEventMotionConfig::SetChannelNo(int channel) {
+    m_iChannelNo = channel;
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    m_bShowingChannel = true;
+    InitData();
+    BusinessControlDisplay();
+    const VideoPicAbility& ability = m_struVideoPicAbility;
+    if (ability.m_bCapable && !ability.motionDetection.m_bCapable) {
+        setEnabled(false);
+        if (m_pPreviewMgr != nullptr) {
+            m_pPreviewMgr->PlayStop(HubHandle());
+        }
+        m_bShowingChannel = false;
+        return;
+    }
+    setEnabled(true);
+
+    // Both records are read once here; a failure is reported once, and
+    // what could not be read is never written back.
+    m_bPictureRead = ReadPicture(*m_pMemberCopy);
+    bool reported = false;
+    if (!m_bPictureRead) {
+        ShowLastError();
+        reported = true;
+    }
+    m_bHolidayRead = false;
+    if (HolidayInUse()) {
+        NET_DVR_HOLIDAY_HANDLE holiday{};
+        m_bHolidayRead = ReadHoliday(holiday);
+        if (!m_bHolidayRead && !reported) {
+            ShowLastError();
+        }
+    }
+    UpdateApplyState();
+
+    unsigned format = 0;
+    const bool formatRead = m_bPictureRead && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
+    m_iGridRows = MotionRules::GridRows(formatRead, format, m_iGridRows);
+    if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
+        preview->SetPreviewSize(m_iGridRows == MotionRules::kPalRows ? kMotionPalPreview : kMotionNtscPreview);
+    }
+    ResizePlayWndByVideoFormat(m_pDevConfigUnify, m_iChannelNo, m_ui->m_pFramePlayWnd_Motion);
+
+    InitUI();
+    if (m_pPreviewMgr != nullptr) {
+        m_pPreviewMgr->PlayStart(HubHandle(), m_ui->m_pFramePlayWnd_Motion);
+    }
+    InitDrawFunctionAndControl();
+    m_bShowingChannel = false;
+}
+
+void CEventMotionConfig::InitData() {
+    if (m_pPreviewMgr == nullptr) {
+        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        if (m_pPreviewMgr == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            return;
+        }
+    }
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    CStreamPreviewWnd* preview = Preview();
+    if (preview == nullptr) {
+        return;
+    }
+    if (!m_bPreviewWired) {
+        m_bPreviewWired = true;
+        connect(m_ui->m_pbtnWhole, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnWholeArea);
+        connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
+        connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
+    }
+    NET_DVR_DEVICECFG_V40 device{};
+    m_iDeviceType = m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType
+                                                                            : m_pDevConfigUnify->GetDeviceType();
+}
+
+void CEventMotionConfig::BusinessControlDisplay() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
+    m_ui->m_pcheckBox_Motion_Alarmout->setVisible(outputs);
+    m_ui->m_ptableWidget_Motion_Alarmout->setVisible(outputs);
+
+    std::set<EBox> alsoShown;
+    if (m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP) {
+        alsoShown.insert(EBox::Ftp);
+    }
+    QGridLayout* grid = m_ui->gridLayoutActions;
+    const std::vector<MotionLinkage::SPlace> places = MotionLinkage::Place(
+        MotionLinkage::PictureLayout(true), m_struVideoPicAbility.motionDetection.alarmHandleType, alsoShown);
+    for (const MotionLinkage::SPlace& place : places) {
+        if (place.move) {
+            grid->removeWidget(Box(place.box));
+        }
+    }
+    for (const MotionLinkage::SPlace& place : places) {
+        QCheckBox* box = Box(place.box);
+        if (place.move) {
+            grid->addWidget(box, place.cell.row, place.cell.column);
+        }
+        if (place.show == MotionLinkage::EShow::Show) {
+            box->setVisible(true);
+        } else if (place.show == MotionLinkage::EShow::Hide) {
+            box->setVisible(false);
+        }
+    }
+}
+
+// The combo ends with "Normal" alone whatever the capability offers, so a
+// channel stored in the expert setting is shown, and saved, in the grid
+// setting. A capability without a setting list still loads the channel
+// that way: a page left unloaded would save its blank controls over it.
+void CEventMotionConfig::InitUI() {
+    FillCombo(m_ui->m_pcomboBox_Configuration, MotionRules::ConfigurationItems());
+    OnConfiguration(m_ui->m_pcomboBox_Configuration->currentIndex());
+}
+
+void CEventMotionConfig::OnConfiguration(int index) {
+    if (index < 0) {
+        return;
+    }
+    const int setting = m_ui->m_pcomboBox_Configuration->itemData(index).toInt();
+    if (setting == MotionRules::kExpert) {
+        if (!m_struVideoPicAbility.motionDetection.area.m_bCapable) {
+            return;
+        }
+        ShowExpertControls(true);
+        ShowStreamInfoMotionExpert(0);
+    } else if (setting == MotionRules::kGrid) {
+        ShowExpertControls(false);
+        ShowStreamInfoMotion(0);
+    }
+    InitDrawFunctionAndControl();
+}
+
+void CEventMotionConfig::ShowStreamInfoMotion(int) {
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (m_bPictureRead) {
+        ReadPicture(*picture);
+    } else {
+        std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
+    }
+    const NET_DVR_MOTION_V40& motion = picture->struMotion;
+    {
+        // Loading is no click: the drawn area is not stored.
+        const bool showing = m_bShowingChannel;
+        m_bShowingChannel = true;
+        m_ui->m_pcheckBox_Motion->setChecked(motion.byEnableHandleMotion != 0);
+        m_bShowingChannel = showing;
+    }
+    OnMotionCheckStateChanged(-1);
+
+    NET_DVR_HOLIDAY_HANDLE holiday{};
+    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    {
+        ScheduleWidget editor(MotionLinkage::kScheduleOptions, HolidayEnabled(), this, false);
+        editor.SetMaxItemNum(MaxSegments());
+        const ScheduleWeek week = MotionLinkage::ShowWeek(motion.struAlarmTime, holidayShown ? &holiday : nullptr);
+        SetScheduleText(editor.GetTempTextByIndex(MotionLinkage::TemplateSlot(editor.CompareRecordParameters(week))));
+    }
+
+    for (const auto& entry : MotionLinkage::BoxesOf(motion.dwHandleType, MotionLinkage::MotionBits())) {
+        Box(entry.first)->setChecked(entry.second);
+    }
+    if (m_iDeviceType == MotionLinkage::kStorageServerType) {
+        m_ui->m_pcheckBox_Motion_Monitor->hide();
+    }
+    const bool dynamicShown = m_struVideoPicAbility.motionDetection.displayMotion.m_bCapable;
+    m_ui->m_pcheckBox_MotionDisplay->setVisible(dynamicShown);
+    if (dynamicShown) {
+        m_ui->m_pcheckBox_MotionDisplay->setChecked(motion.byEnableDisplay != 0);
+    }
+
+    SetTableEnabled(m_ui->m_ptableWidget_Motion_Alarmout,
+                    m_ui->m_pcheckBox_Motion_Alarmout->isChecked() && m_ui->m_pcheckBox_Motion->isChecked());
+    FillAlarmOutTable(MotionLinkage::Marks(motion.dwRelAlarmOut, motion.dwRelAlarmOutNum, MotionLinkage::kPictureOutputs));
+    FillRecordTable(
+        MotionLinkage::Marks(motion.dwRelRecordChan, motion.dwRelRecordChanNum, MotionLinkage::kMotionRecords));
+}
+
+void CEventMotionConfig::ShowStreamInfoMotionExpert(int) {
+    const Area& area = m_struVideoPicAbility.motionDetection.area;
+    if (area.areaNo.m_bCapable) {
+        FillCombo(m_ui->m_pcomboBox_Area, MotionRules::AreaItems(area));
+    }
+    if (!MotionLinkage::HasTokens(area.switchDayNightSet)) {
+        SelectArea(0);
+    } else {
+        QComboBox* combo = m_ui->m_pcomboBox_SwitchDayNight;
+        FillCombo(combo, MotionRules::SwitchModeItems(area.switchDayNightSet));
+        {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(combo->findData(static_cast<int>(m_pMemberCopy->struMotion.byDayNightCtrl)));
+        }
+        OnSwitchDayNightSet(combo->currentIndex());
+    }
+    if (CStreamPreviewWnd* preview = Preview()) {
+        preview->SetMotionExRect(*m_pMemberCopy, MotionRules::AreaCount(area));
+    }
+}
+
+void CEventMotionConfig::InitDrawFunctionAndControl() {
+    m_ui->m_pbtnDeleteAll->show();
+    const MotionRules::SScale scale = MotionRules::ScaleOf(m_struVideoPicAbility.motionDetection);
+    QSlider* slider = m_ui->m_pSlider_Sensitivity;
+    slider->setRange(scale.minimum, scale.maximum);
+    slider->setValue(MotionRules::SliderValue(scale, m_pMemberCopy->struMotion.byMotionSensitive));
+    OnSliderSensitivityValueChanged(slider->value());
+    if (m_pPreviewMgr == nullptr || m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const bool enabled = m_ui->m_pcheckBox_Motion->isChecked();
+    switch (ComboData(m_ui->m_pcomboBox_Configuration)) {
+        case MotionRules::kExpert:
+            m_pPreviewMgr->InitDrawFunctionAndControl(HubHandle(), enabled, CStreamPreviewWnd::DRAW_MODE_MOTION_EXPERT);
+            break;
+        case MotionRules::kGrid:
+            m_pPreviewMgr->InitDrawFunctionAndControl(HubHandle(), enabled, CStreamPreviewWnd::DRAW_MODE_MOTION);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- the tables ----
+
+void CEventMotionConfig::FillAlarmOutTable(const std::set<int>& marks) {
+    CTableView* table = m_ui->m_ptableWidget_Motion_Alarmout;
+    table->Clear();
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    std::vector<MotionLinkage::SRow> rows;
+    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
+        rows = MotionLinkage::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
+    } else {
+        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kMotionAlarmOutEntries);
+        if (m_pDevConfigUnify->GetConfig(kMotionAlarmOutId, local.data(), 0) != 0) {
+            rows = MotionLinkage::LocalOutputRows(local.data(), local.size());
+        }
+        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
+        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
+        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(group0.get(), 0, sizeof(*group0));
+        if (m_pDevConfigUnify->GetConfig(kMotionIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
+            m_pDevConfigUnify->GetConfig(kMotionIpGroupId, 0, group0.get(), 0) != 0) {
+            std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> others;
+            std::vector<const NET_DVR_IPPARACFG_V40*> groups{group0.get()};
+            const int count = MotionLinkage::IpGroupCount(*group0);
+            for (int group = 1; group < count; ++group) {
+                auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+                std::memset(record.get(), 0, sizeof(*record));
+                groups.push_back(m_pDevConfigUnify->GetConfig(kMotionIpGroupId, group, record.get(), 0) != 0
+                                     ? record.get()
+                                     : nullptr);
+                others.push_back(std::move(record));
+            }
+            const std::vector<MotionLinkage::SRow> ip =
+                MotionLinkage::IpOutputRows(*ipOutputs, groups, m_iDeviceType == MotionLinkage::kStorageServerType);
+            rows.insert(rows.end(), ip.begin(), ip.end());
+        }
+    }
+    for (const MotionLinkage::SRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kMotionTableRole);
+        table->SetCheckState(row, 0, false);
+        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
+    }
+}
+
+void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
+    CTableView* table = m_ui->m_ptableWidget_Motion_Record;
+    table->Clear();
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device{};
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(group0.get(), 0, sizeof(*group0));
+    if (m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) == 0) {
+        std::memset(&device, 0, sizeof(device));
+    }
+    if (m_pDevConfigUnify->GetConfig(kMotionIpGroupId, 0, group0.get(), 0) == 0) {
+        std::memset(group0.get(), 0, sizeof(*group0));
+    }
+    for (const MotionLinkage::SRow& entry : MotionLinkage::RecordRowsOfGroup(device, *group0)) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kMotionTableRole);
+        table->SetCheckState(row, 0, false);
+        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
+    }
+}
+
+std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const {
+    std::vector<int> numbers;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
+            numbers.push_back(table->GetUserDefineData(row, 0, kMotionTableRole).toInt());
+        }
+    }
+    return numbers;
+}
+
+CEventLinkageRules::BoxStates CEventMotionConfig::BoxStates() const {
+    MotionLinkage::BoxStates boxes;
+    for (const MotionLinkage::SBit& bit : MotionLinkage::MotionBits()) {
+        boxes[bit.box] = Box(bit.box)->isChecked();
+    }
+    return boxes;
+}
+
+// ---- the switches ----
+
+void CEventMotionConfig::OnMotionCheckStateChanged(int state) {
+    if (m_bShowingChannel && state != -1) {
+        return;
+    }
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (state != -1 && m_bPictureRead && ReadPicture(*picture)) {
+        StoreDrawnGrid(*picture);
+        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    }
+    const bool checked = m_ui->m_pcheckBox_Motion->isChecked();
+    SetControlsEnabled(checked);
+    if (checked) {
+        SetMotionAlarmOutState();
+        // Switching on a detector the device holds as off arms it all day;
+        // a record that could not be read is left alone.
+        if (m_bPictureRead && ReadPicture(*picture) && picture->struMotion.byEnableHandleMotion == 0) {
+            ScheduleWidget editor(MotionLinkage::kScheduleOptions, HolidayEnabled(), this, false);
+            editor.SetMaxItemNum(MaxSegments());
+            SetScheduleText(editor.GetTempTextByIndex(0));
+            MotionLinkage::SetAllDay(picture->struMotion.struAlarmTime);
+            m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+            NET_DVR_HOLIDAY_HANDLE holiday{};
+            if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
+                MotionLinkage::SetAllDay(holiday);
+                m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+            }
+        }
+    }
+    InitDrawFunctionAndControl();
+}
+
+void CEventMotionConfig::SetMotionAlarmOutState() {
+    SetTableEnabled(m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_pcheckBox_Motion_Alarmout->isChecked());
+}
+
+void CEventMotionConfig::OnSliderSensitivityValueChanged(int value) {
+    m_ui->m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
+}
+
+void CEventMotionConfig::OnShowMotionTemp() {
+    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
+        return;
+    }
+    const bool holidayRow = HolidayEnabled();
+    ScheduleWidget editor(MotionLinkage::kScheduleOptions, holidayRow, this, false);
+    editor.SetMaxItemNum(MaxSegments());
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
+    if (m_bPictureRead && !ReadPicture(*picture)) {
+        ShowLastError();
+        return;
+    }
+    NET_DVR_HOLIDAY_HANDLE holiday{};
+    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    editor.SetRecordParameters(MotionLinkage::ShowWeek(picture->struMotion.struAlarmTime, holidayShown ? &holiday : nullptr));
+    if (CModalSeam::ExecDialog(editor) != 1) {
+        return;
+    }
+    const ScheduleWeek week = editor.GetRecordParameters();
+    SetScheduleText(editor.GetTempText());
+    if (m_bPictureRead) {
+        MotionLinkage::StoreWeek(week, picture->struMotion.struAlarmTime);
+        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    }
+    if (holidayShown) {
+        MotionLinkage::StoreHoliday(week, holidayRow, holiday);
+        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+    }
+}
+
+// ---- the expert setting ----
+
+void CEventMotionConfig::OnSwitchDayNightSet(int index) {
+    if (index < 0) {
+        return;
+    }
+    const int mode = m_ui->m_pcomboBox_SwitchDayNight->itemData(index).toInt();
+    const Area& area = m_struVideoPicAbility.motionDetection.area;
+    MotionRules::SRanges ranges;
+    if (!MotionRules::RangesOf(area, mode, ranges)) {
+        return;
+    }
+    SetTimesShown(mode == MotionRules::kSwitchScheduled);
+    SetDayNightShown(mode != MotionRules::kSwitchOff);
+    m_ui->m_pSlider_ExpertSensitivity->setRange(ranges.sensitivity.minimum, ranges.sensitivity.maximum);
+    m_ui->m_pSlider_Proportion->setRange(ranges.proportion.minimum, ranges.proportion.maximum);
+    const NET_DVR_MOTION_V40& member = m_pMemberCopy->struMotion;
+    if (mode == MotionRules::kSwitchScheduled) {
+        m_ui->m_ptimeEdit_Start->setDisplayFormat(QStringLiteral("hh:mm"));
+        m_ui->m_ptimeEdit_End->setDisplayFormat(QStringLiteral("hh:mm"));
+        m_ui->m_ptimeEdit_Start->setTime(QTime(member.byBeginHour, member.byBeginMin));
+        m_ui->m_ptimeEdit_End->setTime(QTime(member.byEndHour, member.byEndMin));
+    }
+    if (mode != MotionRules::kSwitchOff) {
+        const OptElement& supportType =
+            mode == MotionRules::kSwitchAuto ? area.autoSwitch.supportType : area.scheduleSwitch.supportType;
+        if (MotionLinkage::HasTokens(supportType)) {
+            FillCombo(m_ui->m_pcomboBox_DayNight, MotionRules::DayNightItems(supportType));
+            const QSignalBlocker blocker(m_ui->m_pcomboBox_DayNight);
+            m_ui->m_pcomboBox_DayNight->setCurrentIndex(0);
+        }
+    }
+    SelectArea(0);
+}
+
+void CEventMotionConfig::SelectArea(int index) {
+    {
+        const QSignalBlocker blocker(m_ui->m_pcomboBox_Area);
+        m_ui->m_pcomboBox_Area->setCurrentIndex(index);
+    }
+    OnAreaChanged(m_ui->m_pcomboBox_Area->currentIndex() < 0 ? index : m_ui->m_pcomboBox_Area->currentIndex());
+}
+
+NET_DVR_MOTION_AREA_V40* CEventMotionConfig::SelectedAreaRecord() {
+    if (m_iSelectedArea < 0 || m_iSelectedArea >= MotionRules::kMaxAreas) {
+        return nullptr;
+    }
+    return &m_pMemberCopy->struMotion.struMotionArea[m_iSelectedArea];
+}
+
+void CEventMotionConfig::ShowAreaPair(int dayNight) {
+    const NET_DVR_MOTION_AREA_V40* area = SelectedAreaRecord();
+    MotionRules::SPair pair;
+    if (area == nullptr ||
+        !MotionRules::PairOf(*area, ComboData(m_ui->m_pcomboBox_SwitchDayNight), dayNight, pair)) {
+        return;
+    }
+    m_ui->m_pSlider_ExpertSensitivity->setValue(pair.sensitivity);
+    m_ui->m_pSlider_Proportion->setValue(pair.proportion);
+}
+
+void CEventMotionConfig::OnAreaChanged(int index) {
+    if (index < 0) {
+        return;
+    }
+    m_iSelectedArea = index;
+    if (CStreamPreviewWnd* preview = Preview()) {
+        preview->m_iCurAreaIndex = index;
+    }
+    const int mode = ComboData(m_ui->m_pcomboBox_SwitchDayNight);
+    if (mode == MotionRules::kSwitchOff) {
+        ShowAreaPair(MotionRules::kDay);
+    } else if (mode == MotionRules::kSwitchAuto || mode == MotionRules::kSwitchScheduled) {
+        {
+            const QSignalBlocker blocker(m_ui->m_pcomboBox_DayNight);
+            m_ui->m_pcomboBox_DayNight->setCurrentIndex(0);
+        }
+        ShowAreaPair(MotionRules::kDay);
+    }
+}
+
+void CEventMotionConfig::OnDayAndNightChanged(int index) {
+    if (index < 0) {
+        return;
+    }
+    const int dayNight = m_ui->m_pcomboBox_DayNight->itemData(index).toInt();
+    if (dayNight == MotionRules::kDay || dayNight == MotionRules::kNight) {
+        ShowAreaPair(dayNight);
+    }
+}
+
+void CEventMotionConfig::OnSensitivityChanged(int value) {
+    if (NET_DVR_MOTION_AREA_V40* area = SelectedAreaRecord()) {
+        MotionRules::WriteValue(*area, ComboData(m_ui->m_pcomboBox_SwitchDayNight),
+                                ComboData(m_ui->m_pcomboBox_DayNight), true, value);
+    }
+}
+
+void CEventMotionConfig::OnProportionChanged(int value) {
+    if (NET_DVR_MOTION_AREA_V40* area = SelectedAreaRecord()) {
+        MotionRules::WriteValue(*area, ComboData(m_ui->m_pcomboBox_SwitchDayNight),
+                                ComboData(m_ui->m_pcomboBox_DayNight), false, value);
+    }
+}
+
+// ---- saving ----
+
+CEventMotionRules::SForm CEventMotionConfig::CurrentForm() const {
+    MotionRules::SForm form;
+    form.configuration = std::max(0, ComboData(m_ui->m_pcomboBox_Configuration));
+    form.enabled = m_ui->m_pcheckBox_Motion->isChecked();
+    form.dynamicShown = !m_ui->m_pcheckBox_MotionDisplay->isHidden();
+    form.dynamic = m_ui->m_pcheckBox_MotionDisplay->isChecked();
+    form.gridSensitivityShown = !m_ui->m_pSlider_Sensitivity->isHidden();
+    form.scale = MotionRules::ScaleOf(m_struVideoPicAbility.motionDetection);
+    form.gridSensitivity = m_ui->m_pSlider_Sensitivity->value();
+    form.expertShown = !m_ui->m_pSlider_ExpertSensitivity->isHidden();
+    form.switchMode = ComboData(m_ui->m_pcomboBox_SwitchDayNight);
+    form.timesShown = !m_ui->m_ptimeEdit_Start->isHidden() && !m_ui->m_ptimeEdit_End->isHidden();
+    form.start = m_ui->m_ptimeEdit_Start->time();
+    form.end = m_ui->m_ptimeEdit_End->time();
+    return form;
+}
+
+void CEventMotionConfig::StoreDrawnGrid(NET_DVR_PICCFG_V40& picture) {
+    if (CStreamPreviewWnd* preview = Preview()) {
+        preview->TransRectAreaToMotionScope();
+        preview->GetMotionPlace(picture, m_iGridRows);
+    }
+}
+
+CEventMotionConfig::ESave CEventMotionConfig::SaveForm() {
+    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+        return ESave::Failed;
+    }
+    // The working copy keeps what the schedule editor and the enable switch
+    // left there; every byte the page does not own goes back as read.
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    if (!ReadPicture(*picture)) {
+        return ESave::Failed;
+    }
+    const MotionRules::SForm form = CurrentForm();
+    if (MotionRules::TimesRefused(form)) {
+        RefuseField(this, m_ui->m_ptimeEdit_Start, tr("The start time should be earlier than end time."));
+        return ESave::Refused;
+    }
+    NET_DVR_MOTION_V40& motion = picture->struMotion;
+    MotionRules::StoreForm(form, m_pMemberCopy->struMotion, motion);
+    if (motion.byConfigurationMode == MotionRules::kExpert) {
+        if (CStreamPreviewWnd* preview = Preview()) {
+            preview->GetMotionExPlace(*picture, MotionRules::AreaCount(m_struVideoPicAbility.motionDetection.area));
+        }
+    } else if (motion.byConfigurationMode == MotionRules::kGrid) {
+        StoreDrawnGrid(*picture);
+    }
+    // Hidden boxes count with what they were loaded with.
+    motion.dwHandleType = MotionRules::HandleWord(BoxStates(), m_iDeviceType, FtpUpload());
+    MotionLinkage::WriteList(CheckedNumbers(m_ui->m_ptableWidget_Motion_Alarmout), MotionLinkage::kPictureOutputs,
+                             motion.dwRelAlarmOut);
+    MotionLinkage::WriteList(CheckedNumbers(m_ui->m_ptableWidget_Motion_Record), MotionLinkage::kMotionRecords,
+                             motion.dwRelRecordChan);
+    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    return ESave::Saved;
+}
+
+bool CEventMotionConfig::SavePageMotion() { return SaveForm() == ESave::Saved; }
+
+void CEventMotionConfig::OnBtnSaveMotion() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    bool sent = true;
+    if (m_bPictureRead) {
+        const ESave saved = SaveForm();
+        if (saved == ESave::Refused) {
+            return;
+        }
+        if (saved != ESave::Saved || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+            ShowLastError();
+            sent = false;
+        }
+    }
+    if (sent && m_bHolidayRead && HolidayInUse() &&
+        m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+        ShowLastError();
+    }
+    // The page's copy follows what was written, or kept for the next try.
+    if (m_bPictureRead) {
+        ReadPicture(*m_pMemberCopy);
+    }
+    InitDrawFunctionAndControl();
+}
 
 }  // namespace YKConfig

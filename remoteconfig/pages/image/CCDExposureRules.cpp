@@ -10,12 +10,12 @@ namespace {
 
 const char kCcdExposureTableContext[] = "CameraImage";
 
-QString CcdTableText(const char* text, bool word) {
+QString CcdExpTableText(const char* text, bool word) {
     return word ? QCoreApplication::translate(kCcdExposureTableContext, text) : QString::fromLatin1(text);
 }
 
 // A number typed into a field: 0 when it does not read as a decimal one.
-long long CcdTypedNumber(const QString& typed) {
+long long CcdExpTypedNumber(const QString& typed) {
     bool ok = false;
     const long long number = typed.toLongLong(&ok, 10);
     return ok ? number : 0;
@@ -39,7 +39,7 @@ CCDExposureRules::SExposureTimeForm CCDExposureRules::ExposureTimeForm(const std
         if (matching < 0 && time.microseconds == stored) {
             matching = static_cast<int>(form.rows.size());
         }
-        form.rows.push_back({CcdTableText(time.text, time.word), static_cast<int>(time.microseconds)});
+        form.rows.push_back({CcdExpTableText(time.text, time.word), static_cast<int>(time.microseconds)});
     }
     if (userSet.m_bCapable) {
         form.customize = true;
@@ -60,11 +60,11 @@ DWORD CCDExposureRules::ExposureTimeToStore(int rowValue, const QString& typed) 
     if (rowValue != kCustomizeValue) {
         return static_cast<DWORD>(rowValue);
     }
-    return static_cast<DWORD>(CcdTypedNumber(typed));
+    return static_cast<DWORD>(CcdExpTypedNumber(typed));
 }
 
 bool CCDExposureRules::CustomTimeInBounds(const QString& typed, const MinMaxElement& userSet) {
-    const long long value = CcdTypedNumber(typed);
+    const long long value = CcdExpTypedNumber(typed);
     return value >= static_cast<int>(userSet.m_nMin) && value <= static_cast<int>(userSet.m_nMax);
 }
 
@@ -129,7 +129,7 @@ bool CCDExposureRules::DomeShutterRow(int code, SRow* row) {
         return false;
     }
     if (row != nullptr) {
-        row->text = CcdTableText(text, word);
+        row->text = CcdExpTableText(text, word);
         row->value = code;
     }
     return true;

@@ -1138,34 +1138,34 @@ void CCDParam::SetIrisModeLinktoExposure(int row) {
 
 namespace {
 
-// Combo rows as the capability gives them; CComboBox rows also carry their
-// text as a tooltip.
-void CcdExposureRows(QComboBox* combo, const CCDExposureRules::Rows& rows) {
+// Plain combo rows as the capability gives them.
+void CcdExpRows(QComboBox* combo, const CCDExposureRules::Rows& rows) {
     for (const CCDExposureRules::SRow& row : rows) {
         combo->addItem(row.text, row.value);
     }
 }
 
-void CcdShow(std::initializer_list<QWidget*> widgets, bool shown) {
+void CcdExpShow(std::initializer_list<QWidget*> widgets, bool shown) {
     for (QWidget* widget : widgets) {
         widget->setVisible(shown);
     }
 }
 
-void CcdSliderFrom(QSlider* slider, const MinMaxElement& range, int value) {
+void CcdExpSliderFrom(QSlider* slider, const MinMaxElement& range, int value) {
     slider->setRange(static_cast<int>(range.m_nMin), static_cast<int>(range.m_nMax));
     slider->setValue(value);
 }
 
-int CcdCurrentValue(const QComboBox* combo) {
+int CcdExpCurrentValue(const QComboBox* combo) {
     const QVariant data = combo->currentData();
     return data.isValid() ? data.toInt() : -1;
 }
 
 }  // namespace
 
-void CCDParam::FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows, bool tips) {
-    auto* rich = tips ? qobject_cast<CComboBox*>(combo) : nullptr;
+void CCDParam::FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows) {
+    // The library's combo shows each row's text as its tooltip too.
+    auto* rich = qobject_cast<CComboBox*>(combo);
     for (const CCDExposureRules::SRow& row : rows) {
         if (rich != nullptr) {
             rich->addItem(row.text, row.value);
@@ -1194,14 +1194,14 @@ bool CCDParam::BuildExposureTimeRows(const std::vector<int>& codes) {
     const MinMaxElement& userSet = m_channelAbility.Exposure.exposureUSERSET;
     const CCDExposureRules::SExposureTimeForm form = CCDExposureRules::ExposureTimeForm(codes, ntsc, userSet, stored);
     ui.m_pComboBoxExposureTime->clear();
-    FillExposureCombo(ui.m_pComboBoxExposureTime, form.rows, true);
+    FillExposureCombo(ui.m_pComboBoxExposureTime, form.rows);
     if (form.customize) {
         ui.m_pLineEditExposureTime->setValidator(
             new CIntValidator(static_cast<int>(userSet.m_nMin), static_cast<int>(userSet.m_nMax), this));
         ui.m_pLineEditExposureTime->setToolTip(form.rangeTip);
     }
     if (!form.shown) {
-        CcdShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
+        CcdExpShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
                  ui.m_pLabelExposureTimeUs},
                 false);
         return false;
@@ -1211,27 +1211,27 @@ bool CCDParam::BuildExposureTimeRows(const std::vector<int>& codes) {
     // The field follows the selected row even when selecting it changed
     // nothing: a field left open beside a fixed time would hold its Apply.
     OnExposureTimeChanged(form.current);
-    CcdShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime}, true);
+    CcdExpShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime}, true);
     return true;
 }
 
 bool CCDParam::InitExposure() {
     Ui_CCDParamClass& ui = *m_ui;
-    CcdShow({ui.m_pLabelExposureMode, ui.m_pComboBoxExposureMode}, false);
+    CcdExpShow({ui.m_pLabelExposureMode, ui.m_pComboBoxExposureMode}, false);
     bool result = BuildExposureTimeRows(m_channelAbility.Exposure.ExposureSet.Range.m_values);
     const NET_DVR_CAMERAPARAMCFG& common = m_struIspParam.struCommonParam.struBase;
 
     const IrisMode& iris = m_channelAbility.IrisMode;
     if (iris.Range.m_values.empty()) {
-        CcdShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
+        CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
     } else {
         ui.m_pComboBoxIrisMode->clear();
         const CCDExposureRules::Rows rows = CCDExposureRules::IrisModeRows(iris.Range.m_values);
-        FillExposureCombo(ui.m_pComboBoxIrisMode, rows, true);
+        FillExposureCombo(ui.m_pComboBoxIrisMode, rows);
         if (rows.empty()) {
-            CcdShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
+            CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
         } else {
-            CcdShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, true);
+            CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, true);
             ui.m_pComboBoxIrisMode->setCurrentIndex(ui.m_pComboBoxIrisMode->findData(static_cast<int>(common.byIrisMode)));
             result = true;
         }
@@ -1243,27 +1243,27 @@ bool CCDParam::InitExposure() {
     if (piris.m_bCapable) {
         ui.m_pComboBoxPIrisMode->clear();
         const CCDExposureRules::Rows rows = CCDExposureRules::PIrisModeRows(piris.modeType.m_options);
-        FillExposureCombo(ui.m_pComboBoxPIrisMode, rows, false);
+        CcdExpRows(ui.m_pComboBoxPIrisMode, rows);
         pirisRows = !rows.empty();
         if (pirisRows) {
             ui.m_pComboBoxPIrisMode->setCurrentIndex(
                 ui.m_pComboBoxPIrisMode->findData(static_cast<int>(commonSet.byPIrisMode)));
         }
-        CcdSliderFrom(ui.m_pSliderPIrisAperture, piris.PIrisAperture, commonSet.byPIrisAperture);
+        CcdExpSliderFrom(ui.m_pSliderPIrisAperture, piris.PIrisAperture, commonSet.byPIrisAperture);
     }
     if (!pirisRows) {
-        CcdShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+        CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
                 false);
     }
 
     const MinMaxElement& aperture = m_channelAbility.AutoApertureLevel;
     if (common.byIrisMode == 0 && aperture.m_bCapable) {
-        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
-        CcdSliderFrom(ui.m_pSliderAutoApertureLevel, aperture, common.byAutoApertureLevel);
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
+        CcdExpSliderFrom(ui.m_pSliderAutoApertureLevel, aperture, common.byAutoApertureLevel);
         return true;
     }
     ui.m_pSliderAutoApertureLevel->setValue(common.byAutoApertureLevel);
-    CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
+    CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
     return result;
 }
 
@@ -1280,18 +1280,18 @@ bool CCDParam::TransExposure() {
         }
     }
     if (!ui.m_pComboBoxIrisMode->isHidden()) {
-        const int mode = CcdCurrentValue(ui.m_pComboBoxIrisMode);
+        const int mode = CcdExpCurrentValue(ui.m_pComboBoxIrisMode);
         if (mode >= 0) {
             common.struBase.byIrisMode = static_cast<BYTE>(mode);
         }
-        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
                 mode == 0 && m_channelAbilityCopy.AutoApertureLevel.m_bCapable);
     }
     if (!ui.m_pSliderAutoApertureLevel->isHidden()) {
         common.struBase.byAutoApertureLevel = static_cast<BYTE>(ui.m_pSliderAutoApertureLevel->value());
     }
     if (!ui.m_pComboBoxPIrisMode->isHidden()) {
-        const int mode = CcdCurrentValue(ui.m_pComboBoxPIrisMode);
+        const int mode = CcdExpCurrentValue(ui.m_pComboBoxPIrisMode);
         if (mode >= 0) {
             common.byPIrisMode = static_cast<BYTE>(mode);
         }
@@ -1313,7 +1313,7 @@ bool CCDParam::CheckCustomExposureTime() {
 void CCDParam::OnExposureTimeChanged(int index) {
     const QVariant data = m_ui->m_pComboBoxExposureTime->itemData(index);
     const bool typed = (data.isValid() ? data.toInt() : 0) == CCDExposureRules::kCustomizeValue;
-    CcdShow({m_ui->m_pLabelExposureTimeUs, m_ui->m_pLineEditExposureTime}, typed);
+    CcdExpShow({m_ui->m_pLabelExposureTimeUs, m_ui->m_pLineEditExposureTime}, typed);
 }
 
 void CCDParam::OnIrisModeChanged(int index) {
@@ -1321,18 +1321,18 @@ void CCDParam::OnIrisModeChanged(int index) {
     const QVariant data = ui.m_pComboBoxIrisMode->itemData(index);
     const int mode = data.isValid() ? data.toInt() : 0;
     if (mode == 2) {
-        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
-        CcdShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode}, true);
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
+        CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode}, true);
         OnPIrisModeChanged(ui.m_pComboBoxPIrisMode->currentIndex());
     } else if (mode == 1) {
-        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel, ui.m_pLabelPIrisMode,
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel, ui.m_pLabelPIrisMode,
                  ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
                 false);
     } else if (mode == 0 && m_channelAbility.AutoApertureLevel.m_bCapable) {
-        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
-        CcdSliderFrom(ui.m_pSliderAutoApertureLevel, m_channelAbility.AutoApertureLevel,
+        CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
+        CcdExpSliderFrom(ui.m_pSliderAutoApertureLevel, m_channelAbility.AutoApertureLevel,
                       m_struIspParam.struCommonParam.struBase.byAutoApertureLevel);
-        CcdShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+        CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
                 false);
     }
 }
@@ -1347,9 +1347,9 @@ void CCDParam::OnPIrisModeChanged(int index) {
         return;
     }
     if (data.toInt() == 1) {
-        CcdShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, true);
+        CcdExpShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, true);
     } else if (data.toInt() == 0) {
-        CcdShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, false);
+        CcdExpShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, false);
     }
 }
 
@@ -1357,12 +1357,12 @@ void CCDParam::DisplayIris(bool hide) {
     Ui_CCDParamClass& ui = *m_ui;
     const IrisSet& iris = m_channelAbility.AutoExposureMode.IrisSet;
     if (hide || !iris.m_bCapable) {
-        CcdShow({ui.labelIrisSet, ui.combIrisSet}, false);
+        CcdExpShow({ui.labelIrisSet, ui.combIrisSet}, false);
         return;
     }
-    CcdShow({ui.labelIrisSet, ui.combIrisSet}, true);
+    CcdExpShow({ui.labelIrisSet, ui.combIrisSet}, true);
     ui.combIrisSet->clear();
-    CcdExposureRows(ui.combIrisSet, CCDExposureRules::DomeIrisRows(iris.IrisValueSet.m_values, iris.Multiple));
+    CcdExpRows(ui.combIrisSet, CCDExposureRules::DomeIrisRows(iris.IrisValueSet.m_values, iris.Multiple));
     ui.combIrisSet->setCurrentIndex(ui.combIrisSet->findData(m_struAeMode.iIrisSet));
 }
 
@@ -1370,10 +1370,10 @@ void CCDParam::DisplayShutter(bool hide) {
     Ui_CCDParamClass& ui = *m_ui;
     const ShutterSet& shutters = m_channelAbility.AutoExposureMode.ShutterSet;
     if (hide || !shutters.m_bCapable) {
-        CcdShow({ui.labelShutter, ui.combShutter}, false);
+        CcdExpShow({ui.labelShutter, ui.combShutter}, false);
         return;
     }
-    CcdShow({ui.labelShutter, ui.combShutter}, true);
+    CcdExpShow({ui.labelShutter, ui.combShutter}, true);
     ui.combShutter->clear();
     for (int code : CCDExposureRules::DomeShutterCodes(shutters, ExposureNtsc())) {
         AddShutterSet(code);
@@ -1392,13 +1392,13 @@ void CCDParam::DisplayGain(bool hide) {
     Ui_CCDParamClass& ui = *m_ui;
     const GainSet& gain = m_channelAbility.AutoExposureMode.GainSet;
     if (hide || !gain.m_bCapable) {
-        CcdShow({ui.labelGainSet, ui.lineEditGainSet, ui.labelGainSet_2, ui.combGainSet}, false);
+        CcdExpShow({ui.labelGainSet, ui.lineEditGainSet, ui.labelGainSet_2, ui.combGainSet}, false);
         return;
     }
     const MinMaxElement& range = gain.GainValueSet.m_minMax;
     if (range.m_bCapable) {
-        CcdShow({ui.labelGainSet, ui.lineEditGainSet}, true);
-        CcdShow({ui.labelGainSet_2, ui.combGainSet}, false);
+        CcdExpShow({ui.labelGainSet, ui.lineEditGainSet}, true);
+        CcdExpShow({ui.labelGainSet_2, ui.combGainSet}, false);
         ui.combGainSet->clear();
         const int minimum = static_cast<int>(range.m_nMin);
         const int maximum = static_cast<int>(range.m_nMax);
@@ -1406,10 +1406,10 @@ void CCDParam::DisplayGain(bool hide) {
         ui.lineEditGainSet->setValidator(new CIntValidator(minimum, maximum, this));
         ui.lineEditGainSet->setText(QString::number(m_struAeMode.iGainSet));
     } else if (gain.GainValueSet.m_range.m_bCapable) {
-        CcdShow({ui.labelGainSet, ui.lineEditGainSet}, false);
-        CcdShow({ui.labelGainSet_2, ui.combGainSet}, true);
+        CcdExpShow({ui.labelGainSet, ui.lineEditGainSet}, false);
+        CcdExpShow({ui.labelGainSet_2, ui.combGainSet}, true);
         ui.combGainSet->clear();
-        CcdExposureRows(ui.combGainSet,
+        CcdExpRows(ui.combGainSet,
                         CCDExposureRules::DomeGainRows(gain.GainValueSet.m_range.m_values, gain.Multiple));
         ui.combGainSet->setCurrentIndex(ui.combGainSet->findData(m_struAeMode.iGainSet));
     }
@@ -1427,7 +1427,7 @@ void CCDParam::OnPowerLineFrequencyChanged(int index) {
     }
     QComboBox* modes = ui.m_pcomboBox_CaptureMode;
     modes->clear();
-    CcdExposureRows(modes, CCDExposureRules::CaptureModeRows(m_channelAbility.CaptureMode, frequency));
+    CcdExpRows(modes, CCDExposureRules::CaptureModeRows(m_channelAbility.CaptureMode, frequency));
     const NET_DVR_ISP_PARAMSET& common = m_struIspParam.struCommonParam;
     const int stored = frequency == CCDExposureRules::kFrequency60Hz ? common.byCaptureModeN : common.byCaptureModeP;
     modes->setCurrentIndex(modes->findData(stored));
@@ -1436,10 +1436,10 @@ void CCDParam::OnPowerLineFrequencyChanged(int index) {
 namespace {
 
 // A slider and its label from a min-max element and the set's byte.
-void CcdLevelRow(QLabel* label, QSlider* slider, const MinMaxElement& range, const NET_DVR_ISP_PARAMSET* set,
+void CcdExpLevelRow(QLabel* label, QSlider* slider, const MinMaxElement& range, const NET_DVR_ISP_PARAMSET* set,
                  BYTE NET_DVR_CAMERAPARAMCFG::*field) {
     const bool declared = range.m_bCapable;
-    CcdShow({label, slider}, declared);
+    CcdExpShow({label, slider}, declared);
     if (declared) {
         slider->setRange(static_cast<int>(range.m_nMin), static_cast<int>(range.m_nMax));
         if (set != nullptr) {
@@ -1448,13 +1448,13 @@ void CcdLevelRow(QLabel* label, QSlider* slider, const MinMaxElement& range, con
     }
 }
 
-CCDVideoRules::SControl CcdSliderControl(const QSlider* slider) {
+CCDVideoRules::SControl CcdExpSliderControl(const QSlider* slider) {
     return {!slider->isHidden(), slider->value()};
 }
 
-CCDVideoRules::SControl CcdComboControl(const QComboBox* combo) { return {!combo->isHidden(), CcdCurrentValue(combo)}; }
+CCDVideoRules::SControl CcdExpComboControl(const QComboBox* combo) { return {!combo->isHidden(), CcdExpCurrentValue(combo)}; }
 
-CCDVideoRules::SControl CcdCheckControl(const QCheckBox* check) {
+CCDVideoRules::SControl CcdExpCheckControl(const QCheckBox* check) {
     return {!check->isHidden(), check->isChecked() ? 1 : 0};
 }
 
@@ -1470,37 +1470,37 @@ bool CCDParam::InitVideoParameters() {
     const NET_DVR_ISP_PARAMSET* common = &m_struIspParam.struCommonParam;
     using Base = NET_DVR_CAMERAPARAMCFG;
 
-    CcdLevelRow(ui.m_pLabelBrightness, ui.m_pSliderBrightness, entry.BrightnessLevel,
+    CcdExpLevelRow(ui.m_pLabelBrightness, ui.m_pSliderBrightness, entry.BrightnessLevel,
                 setOf(CCDSetRule::ISP_BRIGHTNESS_LEVEL), &Base::byBrightness);
-    CcdLevelRow(ui.m_pLabelContrast, ui.m_pSliderContrast, entry.ContrastLevel, setOf(CCDSetRule::ISP_CONTRAST_LEVEL),
+    CcdExpLevelRow(ui.m_pLabelContrast, ui.m_pSliderContrast, entry.ContrastLevel, setOf(CCDSetRule::ISP_CONTRAST_LEVEL),
                 &Base::byContrast);
-    CcdLevelRow(ui.m_pLabelSaturation, ui.m_pSliderSaturation, entry.SaturationLevel, common, &Base::bySaturation);
-    CcdLevelRow(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, common, &Base::byHue);
+    CcdExpLevelRow(ui.m_pLabelSaturation, ui.m_pSliderSaturation, entry.SaturationLevel, common, &Base::bySaturation);
+    CcdExpLevelRow(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, common, &Base::byHue);
 
     const MinMaxElement& sharpness = entry.SharpnessLevel.m_minMax;
     m_bSharpnessLoaded = false;
     if (sharpness.m_bCapable) {
-        CcdShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, true);
-        CcdShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
+        CcdExpShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, true);
+        CcdExpShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
         ui.m_pSliderSharpness->setRange(static_cast<int>(sharpness.m_nMin), static_cast<int>(sharpness.m_nMax));
         if (const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_SHARPNESS_LEVEL)) {
             ui.m_pSliderSharpness->setValue(set->struBase.bySharpness);
             m_bSharpnessLoaded = true;
         }
     } else {
-        CcdShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, false);
+        CcdExpShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, false);
     }
     if (entry.SharpnessType.m_bCapable) {
-        CcdShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, true);
+        CcdExpShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, true);
         ui.m_pcomboBoxSharpness->clear();
-        CcdExposureRows(ui.m_pcomboBoxSharpness, CCDVideoRules::SharpnessTypeRows(entry.SharpnessType.m_values));
+        CcdExpRows(ui.m_pcomboBoxSharpness, CCDVideoRules::SharpnessTypeRows(entry.SharpnessType.m_values));
         ui.m_pcomboBoxSharpness->setCurrentIndex(
             CameraFunctionBit(common->struBase.byFunctionBits, kCameraSharpnessTypeBit) ? 1 : 0);
     } else {
-        CcdShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
+        CcdExpShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
     }
 
-    CcdLevelRow(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, setOf(CCDSetRule::ISP_GAIN_LEVEL), &Base::byGain);
+    CcdExpLevelRow(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, setOf(CCDSetRule::ISP_GAIN_LEVEL), &Base::byGain);
     if (entry.GainLevel.m_bCapable) {
         // The night row of a scheduled switch keeps a gain the camera does
         // not hold apart locked, as the switch left it.
@@ -1512,14 +1512,14 @@ bool CCDParam::InitVideoParameters() {
     }
 
     if (entry.GrayLevel.m_bCapable) {
-        CcdShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, true);
+        CcdExpShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, true);
         ui.m_pcomboBoxGray->clear();
-        CcdExposureRows(ui.m_pcomboBoxGray, CCDVideoRules::GrayLevelRows(entry.GrayLevel.m_values));
+        CcdExpRows(ui.m_pcomboBoxGray, CCDVideoRules::GrayLevelRows(entry.GrayLevel.m_values));
         const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_GRAY_LEVEL);
         ui.m_pcomboBoxGray->setCurrentIndex(
             set != nullptr ? ui.m_pcomboBoxGray->findData(static_cast<int>(set->struBase.byGrayLevel)) : -1);
     } else {
-        CcdShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, false);
+        CcdExpShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, false);
     }
 
     const SmartIR& smartIr = entry.SmartIR;
@@ -1535,18 +1535,18 @@ bool CCDParam::InitVideoParameters() {
         ui.m_pCheckBoxSmartIR->hide();
     }
     if (smartIr.modeType.m_bCapable) {
-        CcdShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, true);
+        CcdExpShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, true);
         ui.m_pcomboBoxSmartIR->clear();
-        CcdExposureRows(ui.m_pcomboBoxSmartIR, CCDVideoRules::SmartIrModeRows(smartIr.modeType.m_options));
+        CcdExpRows(ui.m_pcomboBoxSmartIR, CCDVideoRules::SmartIrModeRows(smartIr.modeType.m_options));
         ui.m_pcomboBoxSmartIR->setCurrentIndex(ui.m_pcomboBoxSmartIR->findData(static_cast<int>(common->bySmartIRMode)));
     } else {
-        CcdShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, false);
+        CcdExpShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, false);
     }
     if (smartIr.IRDistance.m_bCapable) {
-        CcdShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, common->bySmartIRMode != 0);
-        CcdSliderFrom(ui.m_pSliderSmartIR, smartIr.IRDistance, common->bySmartIRLevel);
+        CcdExpShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, common->bySmartIRMode != 0);
+        CcdExpSliderFrom(ui.m_pSliderSmartIR, smartIr.IRDistance, common->bySmartIRLevel);
     } else {
-        CcdShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, false);
+        CcdExpShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, false);
     }
 
     if (entry.Illumination.m_bCapable) {
@@ -1564,10 +1564,10 @@ bool CCDParam::InitVideoParameters() {
             ui.m_pCheckBoxLightInhibit->setChecked(
                 CameraFunctionBit(set->struBase.byFunctionBits, kCameraLightInhibitBit));
         }
-        CcdLevelRow(ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit, inhibit.level,
+        CcdExpLevelRow(ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit, inhibit.level,
                     setOf(CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL), &Base::byLightInhibitLevel);
     } else {
-        CcdShow({ui.m_pCheckBoxLightInhibit, ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit}, false);
+        CcdExpShow({ui.m_pCheckBoxLightInhibit, ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit}, false);
     }
     return CCDVideoRules::VideoPresent(entry);
 }
@@ -1575,21 +1575,21 @@ bool CCDParam::InitVideoParameters() {
 bool CCDParam::TransVideoParameters() {
     const Ui_CCDParamClass& ui = *m_ui;
     CCDVideoRules::SVideoForm form;
-    form.brightness = CcdSliderControl(ui.m_pSliderBrightness);
-    form.contrast = CcdSliderControl(ui.m_pSliderContrast);
-    form.saturation = CcdSliderControl(ui.m_pSliderSaturation);
-    form.hue = CcdSliderControl(ui.m_pSliderHue);
-    form.sharpness = CcdSliderControl(ui.m_pSliderSharpness);
+    form.brightness = CcdExpSliderControl(ui.m_pSliderBrightness);
+    form.contrast = CcdExpSliderControl(ui.m_pSliderContrast);
+    form.saturation = CcdExpSliderControl(ui.m_pSliderSaturation);
+    form.hue = CcdExpSliderControl(ui.m_pSliderHue);
+    form.sharpness = CcdExpSliderControl(ui.m_pSliderSharpness);
     form.sharpnessLoaded = m_bSharpnessLoaded;
     form.sharpnessType = {!ui.m_pcomboBoxSharpness->isHidden(), ui.m_pcomboBoxSharpness->currentIndex()};
-    form.gain = CcdSliderControl(ui.m_pSliderGain);
-    form.grey = CcdComboControl(ui.m_pcomboBoxGray);
-    form.smartIr = CcdCheckControl(ui.m_pCheckBoxSmartIR);
-    form.smartIrMode = CcdComboControl(ui.m_pcomboBoxSmartIR);
-    form.smartIrLevel = CcdSliderControl(ui.m_pSliderSmartIR);
-    form.illumination = CcdCheckControl(ui.m_pCheckBoxIllumination);
-    form.lightInhibit = CcdCheckControl(ui.m_pCheckBoxLightInhibit);
-    form.lightInhibitLevel = CcdSliderControl(ui.m_pSliderLightInhibit);
+    form.gain = CcdExpSliderControl(ui.m_pSliderGain);
+    form.grey = CcdExpComboControl(ui.m_pcomboBoxGray);
+    form.smartIr = CcdExpCheckControl(ui.m_pCheckBoxSmartIR);
+    form.smartIrMode = CcdExpComboControl(ui.m_pcomboBoxSmartIR);
+    form.smartIrLevel = CcdExpSliderControl(ui.m_pSliderSmartIR);
+    form.illumination = CcdExpCheckControl(ui.m_pCheckBoxIllumination);
+    form.lightInhibit = CcdExpCheckControl(ui.m_pCheckBoxLightInhibit);
+    form.lightInhibitLevel = CcdExpSliderControl(ui.m_pSliderLightInhibit);
     // A filter-type list without a row leaves the stored type in force.
     const QVariant filter = ui.m_pComboBoxDayNightFilterMode->currentData();
     form.filterType =
@@ -1600,11 +1600,11 @@ bool CCDParam::TransVideoParameters() {
 
 void CCDParam::OnSharpnessType(int index) {
     if (index == 1) {
-        CcdShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, false);
+        CcdExpShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, false);
     } else if (index == 0 && m_bSharpnessLoaded) {
         // A camera that lists the type without a level has no slider to give
         // back.
-        CcdShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, true);
+        CcdExpShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, true);
     }
 }
 
@@ -1620,14 +1620,14 @@ bool CCDParam::InitWhiteBalance() {
     ui.m_pComboBoxWhiteBalanceMode_B->clear();
     int selected = -1;
     if (balance.WhiteBalanceMode.m_values.empty()) {
-        CcdShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
+        CcdExpShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
                  ui.m_pComboBoxWhiteBalanceMode_B},
                 false);
     } else {
         FillExposureCombo(ui.m_pComboBoxWhiteBalanceMode,
-                          CCDVideoRules::WhiteBalanceModeRows(balance.WhiteBalanceMode.m_values), true);
-        CcdShow({ui.m_pLabelWhiteBalanceMode_B, ui.m_pComboBoxWhiteBalanceMode_B}, false);
-        CcdShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode}, true);
+                          CCDVideoRules::WhiteBalanceModeRows(balance.WhiteBalanceMode.m_values));
+        CcdExpShow({ui.m_pLabelWhiteBalanceMode_B, ui.m_pComboBoxWhiteBalanceMode_B}, false);
+        CcdExpShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode}, true);
         const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_WHITE_BALANCE_MODE);
         selected = set != nullptr
                        ? ui.m_pComboBoxWhiteBalanceMode->findData(static_cast<int>(set->struBase.byWhiteBalanceMode))
@@ -1638,13 +1638,13 @@ bool CCDParam::InitWhiteBalance() {
                         ui.m_pComboBoxWhiteBalanceMode->itemData(selected).toInt() == kCameraManualWhiteBalance;
     using Base = NET_DVR_CAMERAPARAMCFG;
     m_bRGainSupported = balance.WhiteBalanceModeRGain.m_bCapable;
-    CcdLevelRow(ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain, balance.WhiteBalanceModeRGain,
+    CcdExpLevelRow(ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain, balance.WhiteBalanceModeRGain,
                 setOf(CCDSetRule::ISP_WHITE_BALANCE_RGAIN), &Base::byWhiteBalanceRGain);
-    CcdShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, m_bRGainSupported && manual);
+    CcdExpShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, m_bRGainSupported && manual);
     m_bBGainSupported = balance.WhiteBalanceModeBGain.m_bCapable;
-    CcdLevelRow(ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain, balance.WhiteBalanceModeBGain,
+    CcdExpLevelRow(ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain, balance.WhiteBalanceModeBGain,
                 setOf(CCDSetRule::ISP_WHITE_BALANCE_BGAIN), &Base::byWhiteBalanceBGain);
-    CcdShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, m_bBGainSupported && manual);
+    CcdExpShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, m_bBGainSupported && manual);
     if (selected >= 0) {
         ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
         OnWhiteModeChanged(selected);
@@ -1655,10 +1655,10 @@ bool CCDParam::InitWhiteBalance() {
 bool CCDParam::TransWhiteBalance() {
     const Ui_CCDParamClass& ui = *m_ui;
     CCDVideoRules::SWhiteBalanceForm form;
-    form.mode = CcdComboControl(ui.m_pComboBoxWhiteBalanceMode);
-    form.modeB = CcdComboControl(ui.m_pComboBoxWhiteBalanceMode_B);
-    form.redGain = CcdSliderControl(ui.m_pSliderWhiteBalanceRGain);
-    form.blueGain = CcdSliderControl(ui.m_pSliderWhiteBalanceBGain);
+    form.mode = CcdExpComboControl(ui.m_pComboBoxWhiteBalanceMode);
+    form.modeB = CcdExpComboControl(ui.m_pComboBoxWhiteBalanceMode_B);
+    form.redGain = CcdExpSliderControl(ui.m_pSliderWhiteBalanceRGain);
+    form.blueGain = CcdExpSliderControl(ui.m_pSliderWhiteBalanceBGain);
     CCDVideoRules::StoreWhiteBalance(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance),
                                      form);
     return true;
@@ -1670,8 +1670,8 @@ void CCDParam::OnWhiteModeChanged(int index) {
     Ui_CCDParamClass& ui = *m_ui;
     const QVariant data = ui.m_pComboBoxWhiteBalanceMode->itemData(index);
     const bool manual = data.isValid() && data.toInt() == kCameraManualWhiteBalance;
-    CcdShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, manual && m_bRGainSupported);
-    CcdShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, manual && m_bBGainSupported);
+    CcdExpShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, manual && m_bRGainSupported);
+    CcdExpShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, manual && m_bBGainSupported);
 }
 
 // ---- end of exposure ----
@@ -2273,19 +2273,436 @@ void CCDParam::OnCheckLightInhibit() {
 
 // ---- dehaze, park action, stabilisation and the other settings ----
 
-bool CCDParam::InitDehaze() { return false; }
-bool CCDParam::InitParkAction() { return false; }
-bool CCDParam::InitElecStabilization() { return false; }
-bool CCDParam::InitOther() { return false; }
-bool CCDParam::TransDehaze() { return false; }
-bool CCDParam::TransParkAction() { return false; }
-bool CCDParam::TransElecStab() { return false; }
-bool CCDParam::TransOther() { return false; }
-bool CCDParam::CheckParkAction() { return true; }
-void CCDParam::OnParkActionTypeChanged(int) {}
-void CCDParam::OnParkActionEnabled() {}
-void CCDParam::DehazeModeChanged(int) {}
-void CCDParam::OnElecStabModeChanged(int) {}
+void CCDParam::FillOtherCombo(QComboBox* combo, const CCDOtherRules::SOptions& rows, std::optional<int> stored) {
+    combo->clear();
+    auto* library = qobject_cast<CComboBox*>(combo);
+    for (const CCDOtherRules::SOption& row : rows) {
+        if (library != nullptr) {
+            library->addItem(row.text, row.value);
+        } else {
+            combo->addItem(row.text, row.value);
+        }
+    }
+    combo->setCurrentIndex(stored ? combo->findData(*stored) : -1);
+}
+
+bool CCDParam::ShowOtherRow(QWidget* label, QComboBox* combo, const CCDOtherRules::SOptions& rows, int stored) {
+    FillOtherCombo(combo, rows, stored);
+    const bool shown = !rows.empty();
+    label->setVisible(shown);
+    combo->setVisible(shown);
+    return shown;
+}
+
+std::optional<int> CCDParam::OtherComboValue(const QComboBox* combo) {
+    const QVariant data = combo->currentIndex() < 0 ? QVariant() : combo->currentData();
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    return data.toInt();
+}
+
+bool CCDParam::OnDisplayedSubPage(const QWidget* widget) const { return widget->isVisibleTo(this); }
+
+void CCDParam::SetOtherValidator(QLineEdit* field, int bottom, int top) {
+    const QValidator* last = field->validator();
+    field->setValidator(new CIntValidator(bottom, top, field));
+    if (last != nullptr && last->parent() == field) {
+        delete last;
+    }
+}
+
+bool CCDParam::InitDehaze() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_Dehaze);
+    bool shown = false;
+    if (CCDOtherRules::DehazeLevelOffered(m_channelAbility)) {
+        const MinMaxElement& level = m_channelAbility.Dehaze.DehazeLevel;
+        ui.labelDehazeLevel->show();
+        ui.sliderDehazeLevel->show();
+        ui.sliderDehazeLevel->setRange(static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax));
+        const std::optional<int> stored = CCDOtherRules::SwitchedValue(
+            m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_DEHAZE_LEVEL, &NET_DVR_ISP_PARAMSET::byDehazeLevel);
+        if (stored) {
+            ui.sliderDehazeLevel->setValue(*stored);
+        }
+        // The caption carries the value even when the slider did not move.
+        OnSliderDehazeLevelValueChanged(ui.sliderDehazeLevel->value());
+        shown = true;
+    } else {
+        ui.labelDehazeLevel->hide();
+        ui.sliderDehazeLevel->hide();
+    }
+    if (!CCDOtherRules::DehazeModeOffered(m_channelAbility)) {
+        ui.labelDehazeMode->hide();
+        ui.combDehazeMode->hide();
+        return shown;
+    }
+    ui.labelDehazeMode->show();
+    ui.combDehazeMode->show();
+    FillOtherCombo(ui.combDehazeMode, CCDOtherRules::DehazeModes(m_channelAbility.Dehaze.DehazeEnable),
+                   CCDOtherRules::SwitchedValue(m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_DEHAZE_ENABLE,
+                                                &NET_DVR_ISP_PARAMSET::byDehazeMode));
+    return true;
+}
+
+void CCDParam::DehazeModeChanged(int index) {
+    if (index < 0) {
+        return;
+    }
+    const bool on = m_ui->combDehazeMode->itemData(index).toInt() == 2;
+    m_ui->labelDehazeLevel->setEnabled(on);
+    m_ui->sliderDehazeLevel->setEnabled(on);
+}
+
+bool CCDParam::TransDehaze() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_Dehaze);
+    if (OnDisplayedSubPage(ui.combDehazeMode)) {
+        const std::optional<int> mode = OtherComboValue(ui.combDehazeMode);
+        BYTE* byte = CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_DEHAZE_ENABLE,
+                                                 &NET_DVR_ISP_PARAMSET::byDehazeMode);
+        if (mode && byte != nullptr) {
+            *byte = static_cast<BYTE>(*mode);
+        }
+    }
+    // The level goes back also while the mode leaves it disabled.
+    if (OnDisplayedSubPage(ui.sliderDehazeLevel)) {
+        BYTE* byte = CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_DEHAZE_LEVEL,
+                                                 &NET_DVR_ISP_PARAMSET::byDehazeLevel);
+        if (byte != nullptr) {
+            *byte = static_cast<BYTE>(ui.sliderDehazeLevel->value());
+        }
+    }
+    return true;
+}
+
+void CCDParam::HideParkNumber() {
+    m_ui->m_pLabelID->hide();
+    m_ui->m_pLineEditID->hide();
+}
+
+bool CCDParam::InitParkAction() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const bool offered = CCDOtherRules::ParkActionOffered(m_ptzAbility);
+    m_parkTimeRange = CCDOtherRules::ParkTimeRange(m_ptzAbility);
+    m_parkNumberRange.reset();
+    if (m_parkTimeRange) {
+        SetOtherValidator(ui.m_pLineEditParkTime, m_parkTimeRange->min, m_parkTimeRange->max);
+        ui.m_pLabelParkTime->show();
+        ui.m_pLineEditParkTime->show();
+        ui.label_2->show();
+        ui.m_pLineEditParkTime->setText(QString::number(m_struParkAction.iParkTime));
+        ui.m_pLineEditParkTime->setToolTip(CCDOtherRules::ParkTimeTip(*m_parkTimeRange));
+    } else {
+        ui.m_pLabelParkTime->hide();
+        ui.m_pLineEditParkTime->hide();
+        ui.label_2->hide();
+    }
+
+    using Combo = void (QComboBox::*)(int);
+    const Combo changed = &QComboBox::currentIndexChanged;
+    QComboBox* type = ui.m_pComboBoxActionType;
+    if (m_parkTimeRange) {
+        // Filling the list must not put each new row's range minimum over
+        // the stored number; the one call after the fill sets the range.
+        disconnect(type, changed, this, &CCDParam::OnParkActionTypeChanged);
+        FillOtherCombo(type, CCDOtherRules::ParkActionTypes(m_ptzAbility.parkAction.actionType.m_options),
+                       m_struParkAction.wActionType);
+        if (type->count() > 0) {
+            ui.m_pLabelActionType->show();
+            type->show();
+            OnParkActionTypeChanged(type->currentIndex());
+        } else {
+            ui.m_pLabelActionType->hide();
+            type->hide();
+            HideParkNumber();
+        }
+        connect(type, changed, this, &CCDParam::OnParkActionTypeChanged);
+    } else {
+        ui.m_pLabelActionType->hide();
+        type->hide();
+        HideParkNumber();
+    }
+
+    if (offered && CCDOtherRules::ParkNumberOffered(m_ptzAbility)) {
+        ui.m_pLineEditID->setText(CCDOtherRules::ParkNumberText(m_struParkAction));
+    } else {
+        HideParkNumber();
+    }
+
+    if (!offered) {
+        ui.m_pCheckBoxEnable->hide();
+        return false;
+    }
+    ui.m_pCheckBoxEnable->show();
+    ui.m_pCheckBoxEnable->setChecked(m_struParkAction.byEnable != 0);
+    OnParkActionEnabled();
+    return true;
+}
+
+void CCDParam::OnParkActionTypeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = index < 0 ? QVariant() : ui.m_pComboBoxActionType->itemData(index);
+    const int type = data.isValid() ? data.toInt() : 0;
+    m_parkNumberRange.reset();
+    if (!CCDOtherRules::ParkTakesNumber(type)) {
+        ui.m_pLineEditID->setToolTip(QString());
+        HideParkNumber();
+        return;
+    }
+    m_parkNumberRange = CCDOtherRules::ParkNumberRange(m_ptzAbility, type);
+    ui.m_pLabelID->show();
+    ui.m_pLineEditID->show();
+    if (!m_parkNumberRange) {
+        // A camera that names the action but not its range: the field keeps
+        // to what the record's number holds and is not checked.
+        SetOtherValidator(ui.m_pLineEditID, 0, 0xFFFF);
+        ui.m_pLineEditID->setToolTip(QString());
+        return;
+    }
+    SetOtherValidator(ui.m_pLineEditID, m_parkNumberRange->min, m_parkNumberRange->max);
+    ui.m_pLineEditID->setToolTip(CCDOtherRules::ParkNumberTip(*m_parkNumberRange));
+    ui.m_pLineEditID->setText(QString::number(m_parkNumberRange->min));
+}
+
+void CCDParam::OnParkActionEnabled() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const bool on = ui.m_pCheckBoxEnable->isChecked();
+    ui.m_pLineEditParkTime->setEnabled(on);
+    ui.m_pComboBoxActionType->setEnabled(on);
+    ui.m_pLineEditID->setEnabled(on);
+}
+
+bool CCDParam::CheckParkAction() {
+    // Without its record (unread, or a camera without park action) nothing
+    // of the sub-page is sent, so nothing of it may stop the others' save.
+    if (ListRowHidden(kCcdParkActionRow)) {
+        return true;
+    }
+    Ui_CCDParamClass& ui = *m_ui;
+    const struct {
+        QLineEdit* field;
+        const std::optional<CCDOtherRules::SRange>& range;
+        QString (*tip)(const CCDOtherRules::SRange&);
+    } checks[] = {
+        {ui.m_pLineEditParkTime, m_parkTimeRange, &CCDOtherRules::ParkTimeTip},
+        {ui.m_pLineEditID, m_parkNumberRange, &CCDOtherRules::ParkNumberTip},
+    };
+    for (const auto& check : checks) {
+        if (check.field->isHidden() || !check.field->isEnabled() || !check.range) {
+            continue;
+        }
+        if (!CCDOtherRules::InRange(check.field->text(), *check.range)) {
+            check.field->setFocus();
+            CToolTip::showText(check.field->mapToGlobal(QPoint(0, 0)), check.tip(*check.range), check.field);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCDParam::TransParkAction() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDOtherRules::SParkForm form;
+    if (!ui.m_pCheckBoxEnable->isHidden()) {
+        form.enabled = ui.m_pCheckBoxEnable->isChecked();
+    }
+    // With park action off the time and number are disabled and keep what
+    // the camera holds.
+    if (!ui.m_pLineEditParkTime->isHidden() && ui.m_pLineEditParkTime->isEnabled()) {
+        form.parkTime = ui.m_pLineEditParkTime->text();
+    }
+    if (!ui.m_pComboBoxActionType->isHidden()) {
+        form.type = OtherComboValue(ui.m_pComboBoxActionType);
+    }
+    if (!ui.m_pLineEditID->isHidden() && ui.m_pLineEditID->isEnabled()) {
+        form.number = ui.m_pLineEditID->text();
+    }
+    CCDOtherRules::StoreParkAction(m_struParkAction, form);
+    return true;
+}
+
+bool CCDParam::InitElecStabilization() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_Stabilization);
+    if (!CCDOtherRules::StabilisationOffered(m_channelAbility)) {
+        for (QWidget* widget : {static_cast<QWidget*>(ui.m_plabelElecStabMode), static_cast<QWidget*>(ui.m_pCBoxElecStabMode),
+                                static_cast<QWidget*>(ui.m_plabelElecStabLevel),
+                                static_cast<QWidget*>(ui.m_psliderElecStabLevel)}) {
+            widget->hide();
+        }
+        return false;
+    }
+    ui.m_plabelElecStabMode->show();
+    ui.m_pCBoxElecStabMode->show();
+    FillOtherCombo(ui.m_pCBoxElecStabMode, CCDOtherRules::StabilisationModes(),
+                   CCDOtherRules::SwitchedValue(m_struIspParam, m_channelAbility, w,
+                                                CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
+                                                &NET_DVR_ISP_PARAMSET::byElecStabEnable));
+    if (CCDOtherRules::StabilisationLevelOffered(m_channelAbility)) {
+        const MinMaxElement& level = m_channelAbility.ImageStabilize.ImageStabilizeLevel;
+        ui.m_plabelElecStabLevel->show();
+        ui.m_psliderElecStabLevel->show();
+        ui.m_psliderElecStabLevel->setRange(static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax));
+        const std::optional<int> stored = CCDOtherRules::SwitchedValue(
+            m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
+            &NET_DVR_ISP_PARAMSET::byElecStabLevel);
+        if (stored) {
+            ui.m_psliderElecStabLevel->setValue(*stored);
+        }
+        OnSliderElecStabLevelValueChanged(ui.m_psliderElecStabLevel->value());
+    } else {
+        ui.m_plabelElecStabLevel->hide();
+        ui.m_psliderElecStabLevel->hide();
+    }
+    return true;
+}
+
+void CCDParam::OnElecStabModeChanged(int index) {
+    if (index < 0) {
+        return;
+    }
+    const bool on = m_ui->m_pCBoxElecStabMode->itemData(index).toInt() == 1;
+    m_ui->m_plabelElecStabLevel->setEnabled(on);
+    m_ui->m_psliderElecStabLevel->setEnabled(on);
+}
+
+bool CCDParam::TransElecStab() {
+    if (!CCDOtherRules::StabilisationOffered(m_channelAbility)) {
+        return false;
+    }
+    const Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_Stabilization);
+    const std::optional<int> mode = OtherComboValue(ui.m_pCBoxElecStabMode);
+    BYTE* enable = CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w,
+                                               CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
+                                               &NET_DVR_ISP_PARAMSET::byElecStabEnable);
+    if (mode && enable != nullptr) {
+        *enable = static_cast<BYTE>(*mode);
+    }
+    if (CCDOtherRules::StabilisationLevelOffered(m_channelAbility)) {
+        BYTE* level = CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w,
+                                                  CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
+                                                  &NET_DVR_ISP_PARAMSET::byElecStabLevel);
+        if (level != nullptr) {
+            *level = static_cast<BYTE>(ui.m_psliderElecStabLevel->value());
+        }
+    }
+    return true;
+}
+
+bool CCDParam::InitOther() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const NET_DVR_ISP_PARAMSET& common = m_struIspParam.struCommonParam;
+    const NET_DVR_CAMERAPARAMCFG& base = common.struBase;
+    const CameraParaChannelEntry& ability = m_channelAbility;
+    bool shown = ShowOtherRow(ui.m_pLabelPowerLineFrequency, ui.m_pComboBoxPowerLineFrequency,
+                              CCDOtherRules::PowerLineFrequencies(ability.PowerLineFrequencyMode.m_values),
+                              base.byPowerLineFrequencyMode);
+
+    if (ability.CaptureMode.m_bCapable) {
+        ui.m_plabel_CaptureMode->show();
+        ui.m_pcomboBox_CaptureMode->show();
+        const int frequency = CCDOtherRules::CaptureFrequency(
+            common, !ability.PowerLineFrequencyMode.m_values.empty(),
+            OtherComboValue(ui.m_pComboBoxPowerLineFrequency).value_or(-1));
+        const int offset = CameraCaptureModeOffset(frequency);
+        // A stored frequency of neither 50 nor 60 Hz has no capture modes:
+        // an empty list rather than the rows of another frequency.
+        CCDOtherRules::SOptions modes;
+        for (const CCDExposureRules::SRow& row : CCDExposureRules::CaptureModeRows(ability.CaptureMode, frequency)) {
+            modes.push_back({row.value, row.text});
+        }
+        FillOtherCombo(ui.m_pcomboBox_CaptureMode, modes,
+                       offset < 0 ? std::nullopt
+                                  : std::optional<int>(reinterpret_cast<const BYTE*>(&common)[offset]));
+    } else {
+        ui.m_plabel_CaptureMode->hide();
+        ui.m_pcomboBox_CaptureMode->hide();
+    }
+
+    const struct {
+        QWidget* label;
+        QComboBox* combo;
+        CCDOtherRules::SOptions rows;
+        int stored;
+    } rows[] = {
+        {ui.m_pLabelMirror, ui.m_pComboBoxMirror, CCDOtherRules::Mirrors(ability.Mirror.m_values), base.byMirror},
+        {ui.m_pLabelDigitalZoom, ui.m_pComboBoxDigitalZoom, CCDOtherRules::DigitalZooms(ability.DigitalZoom.m_values),
+         base.byDigitalZoom},
+        {ui.m_pLabelDeadPixelDetect, ui.m_pComboBoxDeadPixelDetect,
+         CCDOtherRules::Switches(ability.DeadPixelDetect.m_values), base.byDeadPixelDetect},
+        {ui.m_pLabelEPTZ, ui.m_pComboBoxEPTZ, CCDOtherRules::Switches(ability.EPTZ.m_values), base.byEPTZ},
+        {ui.m_pLabelLocalOutput, ui.m_pComboBoxLocalOutput,
+         CCDOtherRules::LocalOutputs(ability.LOCALOUTPUT.m_values), base.byLocalOutPutMode},
+        {ui.m_pLabelLineEncode, ui.m_pComboBoxModeLineEncode, CCDOtherRules::Switches(ability.LINEENCODE.m_values),
+         base.byLineCoding},
+        {ui.m_pLabelSceneMode, ui.m_pComboBoxSceneMode, CCDOtherRules::SceneModes(ability.SceneMode.m_values),
+         base.bySceneMode},
+    };
+    for (const auto& row : rows) {
+        shown = ShowOtherRow(row.label, row.combo, row.rows, row.stored) || shown;
+    }
+    ui.m_pLabelModeTrans->hide();
+    ui.m_pComboBoxModeTrans->hide();
+
+    if (ability.CorridorMode.corridorModeFunEnable.m_bCapable) {
+        shown = ShowOtherRow(ui.labelCorrdorMode, ui.combCorridorMode, CCDOtherRules::EnableDisable(),
+                             common.byCorridorMode) ||
+                shown;
+    } else {
+        ui.labelCorrdorMode->hide();
+        ui.combCorridorMode->hide();
+    }
+
+    EventAbility events;
+    unsigned int error = 0;
+    CCapabilityApp::GetEventAbility(events, error, m_lUserID, kCcdChannel);
+    // A tracking switch whose record could not be read would show a value
+    // the camera never sent and save nothing.
+    const SOptionalRecord* track = OptionalRecord(kCcdMotionTrackId);
+    if (events.track.m_bCapable && events.track.trackEnable.m_bCapable && track != nullptr && track->read) {
+        shown = ShowOtherRow(ui.m_pLabelMotionTrack, ui.m_pComboBoxMotionTrack, CCDOtherRules::EnableDisable(),
+                             m_struMotionTrack.byEnableTrack) ||
+                shown;
+    } else {
+        ui.m_pLabelMotionTrack->hide();
+        ui.m_pComboBoxMotionTrack->hide();
+    }
+    return shown;
+}
+
+bool CCDParam::TransOther() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    NET_DVR_ISP_PARAMSET& common = m_struIspParam.struCommonParam;
+    const auto shownValue = [](const QComboBox* combo) {
+        return combo->isHidden() ? std::nullopt : OtherComboValue(combo);
+    };
+    CCDOtherRules::SOtherForm form;
+    form.powerLine = shownValue(ui.m_pComboBoxPowerLineFrequency);
+    if (!ui.m_pcomboBox_CaptureMode->isHidden()) {
+        form.captureMode = OtherComboValue(ui.m_pcomboBox_CaptureMode);
+        form.frequency =
+            CCDOtherRules::CaptureFrequency(common, !ui.m_pComboBoxPowerLineFrequency->isHidden(),
+                                            OtherComboValue(ui.m_pComboBoxPowerLineFrequency).value_or(-1));
+    }
+    form.mirror = shownValue(ui.m_pComboBoxMirror);
+    form.digitalZoom = shownValue(ui.m_pComboBoxDigitalZoom);
+    form.deadPixel = shownValue(ui.m_pComboBoxDeadPixelDetect);
+    form.eptz = shownValue(ui.m_pComboBoxEPTZ);
+    form.localOutput = shownValue(ui.m_pComboBoxLocalOutput);
+    form.lineEncode = shownValue(ui.m_pComboBoxModeLineEncode);
+    form.modeTrans = shownValue(ui.m_pComboBoxModeTrans);
+    form.sceneMode = shownValue(ui.m_pComboBoxSceneMode);
+    // The corridor switch goes back only from its own sub-page, as shown.
+    if (OnDisplayedSubPage(ui.combCorridorMode)) {
+        form.corridor = OtherComboValue(ui.combCorridorMode);
+    }
+    CCDOtherRules::StoreOther(common, form);
+    CCDOtherRules::StoreMotionTrack(m_struMotionTrack, shownValue(ui.m_pComboBoxMotionTrack));
+    return true;
+}
 
 // ---- end of dehaze ----
 

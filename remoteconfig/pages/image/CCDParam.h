@@ -2,6 +2,7 @@
 #define YK_CONFIG_PAGES_IMAGE_CCDPARAM_H
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QList>
@@ -14,6 +15,7 @@
 #include "image/CCDDomeRules.h"
 #include "image/CCDExposureRules.h"
 #include "image/CCDSetRule.h"
+#include "image/CCDOtherRules.h"
 
 class QComboBox;
 class QHideEvent;
@@ -269,7 +271,7 @@ private:
     bool BuildExposureTimeRows(const std::vector<int>& codes);
     // The switch value of the exposure time's set.
     int ExposureSwitchValue() const;
-    void FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows, bool tips);
+    void FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows);
     // Whether the sharpness slider was filled from the record.
     bool m_bSharpnessLoaded = false;
     bool m_bRGainSupported = false;
@@ -311,6 +313,27 @@ private:
     // ---- end of the dome's lens functions ----
 
     // ---- dehaze, park action, stabilisation and the other settings ----
+
+    // Refills a combo with option rows; the library's combo gives each row
+    // its text as tip. Selects the row of `stored`, none when it has none.
+    void FillOtherCombo(QComboBox* combo, const CCDOtherRules::SOptions& rows, std::optional<int> stored);
+    // An option row of the other settings: shown with its label when the
+    // camera offers any of its values, hidden otherwise.
+    bool ShowOtherRow(QWidget* label, QComboBox* combo, const CCDOtherRules::SOptions& rows, int stored);
+    // The value of the combo's selected row, none without one.
+    static std::optional<int> OtherComboValue(const QComboBox* combo);
+    // Whether a control is on its sub-page as displayed: it and every parent
+    // up to the page are shown.
+    bool OnDisplayedSubPage(const QWidget* widget) const;
+    // Gives a field a fresh validator over the range, dropping the last one
+    // the page gave it.
+    void SetOtherValidator(QLineEdit* field, int bottom, int top);
+    void HideParkNumber();
+    // The ranges Apply checks the park time and the number against; none
+    // while the camera gives none for the field (the number's follows the
+    // selected action type).
+    std::optional<CCDOtherRules::SRange> m_parkTimeRange;
+    std::optional<CCDOtherRules::SRange> m_parkNumberRange;
 
     // ---- end of dehaze ----
 

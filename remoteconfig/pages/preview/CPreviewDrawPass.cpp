@@ -101,6 +101,16 @@ void PassRoiArea(const CPreviewShapeModel& shapes, OverlayPrimitives& out) {
     PassAdd(out, SOverlayPrimitive::Outline, n.topLeft(), n.bottomRight(), kPassRed, 2);
 }
 
+// The ATM text rectangle: the operator drags it, so it must be seen. The
+// null rectangle (none placed, or deleted) draws nothing.
+void PassAtmRect(const CPreviewShapeModel& shapes, OverlayPrimitives& out) {
+    const QRect& r = shapes.Rect(0);
+    if (r.isEmpty()) {
+        return;
+    }
+    PassAdd(out, SOverlayPrimitive::Outline, r.topLeft(), r.bottomRight(), kPassRed, 2);
+}
+
 }  // namespace
 
 void CPreviewDrawPass::Build(const CPreviewShapeModel& shapes, int mode, OverlayPrimitives& out) {
@@ -115,6 +125,9 @@ void CPreviewDrawPass::Build(const CPreviewShapeModel& shapes, int mode, Overlay
             break;
         case CPreviewShapeModel::kRoi:
             PassRoiArea(shapes, out);
+            break;
+        case CPreviewShapeModel::kAtm:
+            PassAtmRect(shapes, out);
             break;
         default:
             break;

@@ -25,6 +25,15 @@ void PreviewMgrRefresh(CStreamPreviewWnd* preview, CDevConfigUnify* hub) {
     preview->SetDeviceType(hub->GetDeviceType());
 }
 
+// The preview keeps its logo frame hidden until it is told to show it: the
+// frame loads with the channel's other frames, but only the manager knows
+// whether the channel has a logo at all. A logo that is off, or never read,
+// leaves the frame hidden, like a name or date that is not shown.
+void PreviewMgrShowLogo(CStreamPreviewWnd* preview, const NET_DVR_LOGO_OVERLAYCFG& logo) {
+    constexpr int kLogoSlot = CPreviewShapeModel::kOsdSlots - 1;
+    preview->SetRectDisplay(kLogoSlot, logo.byEnable == 1);
+}
+
 }  // namespace
 
 CPreviewWndMgr::CPreviewWndMgr() = default;
@@ -119,6 +128,7 @@ int CPreviewWndMgr::InitDrawFunctionAndControl(int handle, bool enable, CStreamP
             NET_DVR_LOGO_OVERLAYCFG logo{};
             ReadOsdSettings(hub, preview->GetChannelNo(), strings, logo);
             preview->SetDrawPrivaceAreaAndOSDParam(enable, *picture, strings, logo);
+            PreviewMgrShowLogo(preview, logo);
             break;
         }
         default:
@@ -149,6 +159,7 @@ void CPreviewWndMgr::DrawAreaOSD(int handle) {
     NET_DVR_LOGO_OVERLAYCFG logo{};
     ReadOsdSettings(hub, preview->GetChannelNo(), strings, logo);
     preview->DrawAreaOSD(*picture, strings, logo);
+    PreviewMgrShowLogo(preview, logo);
 }
 
 void CPreviewWndMgr::DrawATMRect(int handle, QRect rect) {

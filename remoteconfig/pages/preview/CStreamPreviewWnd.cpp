@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHideEvent>
 #include <QMouseEvent>
@@ -101,6 +102,10 @@ public:
 void CStreamPreviewWnd::MakeContainer() {
     m_pContainer = new (std::nothrow) CContainer(this);
     if (m_pContainer != nullptr) {
+        // The container moves between pages, each of which owns a style of
+        // its own that goes with it: with the application's style the
+        // preview never keeps one of a page that is gone.
+        m_pContainer->setStyle(QApplication::style());
         setParent(m_pContainer);
         move(0, 0);
     } else {

@@ -152,5 +152,100 @@ unsigned char CameraWithFunctionBit(unsigned char bits, ECameraFunctionBit bit, 
 }
 
 // ---- end of exposure ----
+// ---- the other settings: power-line frequency, mirror, local output,
+// scene mode and the capture modes by frequency ----
+
+const std::vector<CameraOption>& CameraPowerLineOptions() {
+    // 60 Hz first: the devices list it so, and the row order follows.
+    static const std::vector<CameraOption> table = {
+        {kCameraPowerLineNtsc, "NTSC(60HZ)", false},
+        {kCameraPowerLinePal, "PAL(50HZ)", false},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraMirrorOptions() {
+    static const std::vector<CameraOption> table = {
+        {0, "OFF", true},
+        {1, "Left-Right", true},
+        {2, "Up-Down", true},
+        {3, "Center", true},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraLocalOutputOptions() {
+    static const std::vector<CameraOption> table = {
+        {0, "OFF", true},
+        {1, "ON", true},
+        {2, "HDMI Disable", false},
+        {11, "Scale", true},
+        {12, "Crop", true},
+        {20, "HDMI 720P50", false},
+        {21, "HDMI 720P60", false},
+        {22, "HDMI 1080I60", false},
+        {23, "HDMI 1080I50", false},
+        {24, "HDMI 1080P24", false},
+        {25, "HDMI 1080P25", false},
+        {26, "HDMI 1080P30", false},
+        {27, "HDMI 1080P50", false},
+        {28, "HDMI 1080P60", false},
+        {40, "SDI_720P50", false},
+        {41, "SDI_720P60", false},
+        {42, "SDI_1080I60", false},
+        {43, "SDI_1080I50", false},
+        {44, "SDI_1080P24", false},
+        {45, "SDI_1080P25", false},
+        {46, "SDI_1080P30", false},
+        {47, "SDI_1080P50", false},
+        {48, "SDI_1080P60", false},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraSceneModeOptions() {
+    static const std::vector<CameraOption> table = {
+        {0, "Outdoor", true},
+        {1, "Indoor", true},
+        {2, "Default", true},
+        {3, "Dim Light", true},
+    };
+    return table;
+}
+
+const CameraOption* CameraFindOption(const std::vector<CameraOption>& table, int value) {
+    for (const CameraOption& option : table) {
+        if (option.value == value) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<CameraOption> CameraOptionRows(const std::vector<CameraOption>& table, const std::vector<int>& values) {
+    std::vector<CameraOption> rows;
+    for (int value : values) {
+        if (const CameraOption* option = CameraFindOption(table, value)) {
+            rows.push_back(*option);
+        }
+    }
+    return rows;
+}
+
+int CameraCaptureModeOffset(int powerLine) {
+    // The set's bytes 182 (60 Hz) and 183 (50 Hz).
+    constexpr int kCameraCaptureModeNtscOffset = 182;
+    constexpr int kCameraCaptureModePalOffset = 183;
+    switch (powerLine) {
+        case kCameraPowerLineNtsc:
+            return kCameraCaptureModeNtscOffset;
+        case kCameraPowerLinePal:
+            return kCameraCaptureModePalOffset;
+        default:
+            return -1;
+    }
+}
+
+// ---- end of the other settings ----
 
 }  // namespace KELO_CORE_NS

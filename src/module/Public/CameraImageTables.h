@@ -7,6 +7,7 @@
 // in its own namespace.
 
 #include <string>
+#include <vector>
 
 #include "Public/GuiVariant.h"
 
@@ -63,6 +64,42 @@ bool CameraFunctionBit(unsigned char bits, ECameraFunctionBit bit);
 unsigned char CameraWithFunctionBit(unsigned char bits, ECameraFunctionBit bit, bool on);
 
 // ---- end of exposure ----
+// ---- the other settings: power-line frequency, mirror, local output,
+// scene mode and the capture modes by frequency ----
+
+// One option of a capability's value list: the record value and the text of
+// its row. A word comes in its source form for the caller to translate; a
+// technical name such as "NTSC(60HZ)" or "HDMI 720P50" stands as written.
+struct CameraOption {
+    int value;
+    const char* text;
+    bool translated;
+};
+
+// The mains frequency values of the record's power-line byte, which also
+// pick the capture-mode byte that applies.
+constexpr int kCameraPowerLinePal = 0;   // 50 Hz
+constexpr int kCameraPowerLineNtsc = 1;  // 60 Hz
+
+// The tables, each in the order the devices' documents are read against:
+// power-line frequency, mirror, local video output (HDMI 20-28, SDI 40-48)
+// and scene mode. A value a table has not names no row.
+const std::vector<CameraOption>& CameraPowerLineOptions();
+const std::vector<CameraOption>& CameraMirrorOptions();
+const std::vector<CameraOption>& CameraLocalOutputOptions();
+const std::vector<CameraOption>& CameraSceneModeOptions();
+// The option of a value, null when the table has not got it.
+const CameraOption* CameraFindOption(const std::vector<CameraOption>& table, int value);
+// The rows of a capability's list, in the list's order; a value the table
+// has not got adds no row, a repeated value repeats its row.
+std::vector<CameraOption> CameraOptionRows(const std::vector<CameraOption>& table, const std::vector<int>& values);
+
+// The byte offset within a parameter set of the capture mode that applies at
+// a mains frequency (182 at 60 Hz, 183 at 50 Hz); -1 for any other value,
+// which has no capture mode.
+int CameraCaptureModeOffset(int powerLine);
+
+// ---- end of the other settings ----
 
 }  // namespace KELO_CORE_NS
 

@@ -31,5 +31,12 @@ QPixmap PictureRoiPage();
 QPixmap PictureLogoUpload();
 QPixmap PictureOsdPage();
 QPixmap PictureOsdPrivacy();
+QPixmap PictureDefocusPage();
+QPixmap PictureAudioPage();
+QPixmap PictureMotionPage();
+QPixmap PictureTamperPage();
+QPixmap PictureAtmPacket();
+QPixmap PictureAtmTrigger();
+QPixmap PictureAtmTransaction();
 
 #endif

@@ -32,6 +32,13 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-logo-upload", &PictureLogoUpload},
     {"remoteconfig-osd", &PictureOsdPage},
     {"remoteconfig-privacy", &PictureOsdPrivacy},
+    {"remoteconfig-defocus", &PictureDefocusPage},
+    {"remoteconfig-audio", &PictureAudioPage},
+    {"remoteconfig-motion", &PictureMotionPage},
+    {"remoteconfig-tamper", &PictureTamperPage},
+    {"remoteconfig-atm-packet", &PictureAtmPacket},
+    {"remoteconfig-atm-trigger", &PictureAtmTrigger},
+    {"remoteconfig-atm-transaction", &PictureAtmTransaction},
 };
 
 }  // namespace

@@ -440,6 +440,34 @@ QPixmap PictureCcdWhiteBalance(CScreenSite&) {
     });
 }
 
+// The PTZ gate camera's park action: on, back to preset 3 after a minute.
+QPixmap PictureCcdParkAction(CScreenSite&) {
+    const uint32_t parkGet = 3314;
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_PTZ_PARKACTION_CFG>(
+        "cam-ptz-gate", parkGet, 1, [](NET_DVR_PTZ_PARKACTION_CFG& park) {
+            park.byEnable = 1;
+            park.iParkTime = 60;
+            park.wActionType = 5;
+            park.wID = 3;
+        });
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.22", 13, 15, nullptr);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-ptz-gate", parkGet, 1, before);
+    }
+    return picture;
+}
+
+// The lobby camera's other settings: 50 Hz mains with 1080p capture, the
+// picture mirrored left to right, HDMI output and corridor mode.
+QPixmap PictureCcdOther(CScreenSite&) {
+    return CcdSubPageShot(15, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+        image.struCommonParam.byCaptureModeP = 17;
+        image.struCommonParam.struBase.byMirror = 1;
+        image.struCommonParam.struBase.byLocalOutPutMode = 22;
+        image.struCommonParam.byCorridorMode = 1;
+    });
+}
+
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
 }

@@ -78,6 +78,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-ccd-video", &PictureCcdVideo},
         {"remoteconfig-ccd-exposure", &PictureCcdExposure},
         {"remoteconfig-ccd-white-balance", &PictureCcdWhiteBalance},
+        {"remoteconfig-ccd-park-action", &PictureCcdParkAction},
+        {"remoteconfig-ccd-other", &PictureCcdOther},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"device-config-hdd", &PictureDeviceConfigHdd},
         {"device-config-hdd-formatting", &PictureDeviceConfigHddFormatting},

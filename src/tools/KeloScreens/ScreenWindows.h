@@ -93,6 +93,8 @@ QPixmap PictureCcdDomeExposure(CScreenSite& site);
 QPixmap PictureCcdVideo(CScreenSite& site);
 QPixmap PictureCcdExposure(CScreenSite& site);
 QPixmap PictureCcdWhiteBalance(CScreenSite& site);
+QPixmap PictureCcdParkAction(CScreenSite& site);
+QPixmap PictureCcdOther(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureDeviceConfigHdd(CScreenSite& site);
 QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);

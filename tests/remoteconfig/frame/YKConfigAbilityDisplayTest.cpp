@@ -357,6 +357,8 @@ TEST_F(AbilityDisplayTest, AOneEntryHostSeesTheCameraImagePageAtOnce) {
 
     settings->SetConfigItem({{3, 15}, {0, 0}}, 1);
     simctl::SetAbilityAnswer("cam-lobby", 9, withoutIsp);
+    // Nor motion tracking, which would give the camera its "Other" sub-page.
+    simctl::SetAbilityAnswer("cam-lobby", 17, "<EventAbility version=\"2.0\"/>", "EventAbility");
     Open(kLobbyCamera);
     EXPECT_EQ(3, m_window->HostedPage<YKConfig::CCDParam>(EHostedPage::CCDParam)->CurrentRow())
         << "a list of two shows its first entry as clicked, and nothing is brought forward";

@@ -45,6 +45,12 @@ std::vector<uint8_t> Block(const char* device, uint32_t command, int32_t channel
     return block;
 }
 
+// A dialog's part as the bytes the page copies in and out.
+template <class Part>
+uint8_t* Bytes(Part& part) {
+    return reinterpret_cast<uint8_t*>(&part);
+}
+
 void Choose(QComboBox* box, int code) {
     box->setCurrentIndex(box->findData(code));
     ASSERT_GE(box->currentIndex(), 0) << code;
@@ -286,30 +292,30 @@ TEST_F(ZeroAtmPagesTest, AtmDialogsReturnTheirBlocksOnlyOnConfirmAndOffWritesThe
     std::vector<uint8_t> triggerShown;
     m_dialogAnswer = [&](QDialog& dialog) {
         if (auto* packet = dynamic_cast<YKConfig::CPacketSet*>(&dialog)) {
-            packet->m_byPacketIdentify[0] = 0x55;
-            packet->m_byPacketIdentify[39] = 0x56;
-            packet->m_byPacketFilter[0] = 0x65;
-            packet->m_byPacketFilter[31] = 0x66;
+            Bytes(packet->m_struPacketIdentify)[0] = 0x55;
+            Bytes(packet->m_struPacketIdentify)[39] = 0x56;
+            Bytes(packet->m_struPacketFilter)[0] = 0x65;
+            Bytes(packet->m_struPacketFilter)[31] = 0x66;
             return answer;
         }
         if (auto* trigger = dynamic_cast<YKConfig::CTriggerSet*>(&dialog)) {
             analogChannels = trigger->m_iAnalogChanNum;
             startChannel = trigger->m_iStartChan;
-            trigger->m_byTriggerChannels[0] = 0x44;
-            trigger->m_byTriggerChannels[79] = 0x45;
+            Bytes(trigger->m_struTriggerChan)[0] = 0x44;
+            Bytes(trigger->m_struTriggerChan)[79] = 0x45;
             return answer;
         }
         if (auto* transaction = dynamic_cast<YKConfig::CTransactionSet*>(&dialog)) {
-            triggerShown.assign(transaction->m_byTriggerChannels, transaction->m_byTriggerChannels + 80);
-            transaction->m_byTransactionInfo1[0] = 0x71;
-            transaction->m_byTransactionInfo1[119] = 0x72;
-            transaction->m_byTransactionInfo2[0] = 0x77;
-            transaction->m_byTransactionInfo2[1007] = 0x78;
-            transaction->m_byTransactionInfo3[0] = 0x79;
-            transaction->m_byTransactionInfo3[119] = 0x7A;
-            transaction->m_byTransactionInfo4[0] = 0x7B;
-            transaction->m_byTransactionInfo4[119] = 0x7C;
-            transaction->m_byTriggerChannels[0] = 0x88;
+            triggerShown.assign(Bytes(transaction->m_struTriggerChan), Bytes(transaction->m_struTriggerChan) + 80);
+            Bytes(transaction->m_struCardNo)[0] = 0x71;
+            Bytes(transaction->m_struCardNo)[119] = 0x72;
+            Bytes(transaction->m_struTradeAction)[0] = 0x77;
+            Bytes(transaction->m_struTradeAction)[1007] = 0x78;
+            Bytes(transaction->m_struAmount)[0] = 0x79;
+            Bytes(transaction->m_struAmount)[119] = 0x7A;
+            Bytes(transaction->m_struSerialNo)[0] = 0x7B;
+            Bytes(transaction->m_struSerialNo)[119] = 0x7C;
+            Bytes(transaction->m_struTriggerChan)[0] = 0x88;
             return answer;
         }
         return 0;
@@ -369,7 +375,7 @@ TEST_F(ZeroAtmPagesTest, AtmDialogsReturnTheirBlocksOnlyOnConfirmAndOffWritesThe
     W<QCheckBox>("m_pcheckBox_EnableATM")->click();
     m_dialogAnswer = [](QDialog& dialog) {
         if (auto* packet = dynamic_cast<YKConfig::CPacketSet*>(&dialog)) {
-            packet->m_byPacketIdentify[0] = 0x99;
+            Bytes(packet->m_struPacketIdentify)[0] = 0x99;
             return 1;
         }
         return 0;

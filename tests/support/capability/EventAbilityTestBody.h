@@ -163,7 +163,7 @@ TEST(EventAbilityDocument, ReadsTheRowsOfItsTables) {
          "faceDetection{detectFaceEnable=1 detectFaceSensitive(1..5) alarmHandleType[center,uploadftp,alarmout] alarmTime=4 "
          "triggerRecord=1} voiceDetection{enable[true,false] abnormal{sensitivityLevel(1..100) "
          "audioMode[audioInputException,audioSteepRise,audioSteepDrop] enable[true,false] threshold(0..100)} alarmTime=4 "
-         "alarmHandleType[center,audio,uploadftp,alarmout]} defocusDetection{enable[true,false] alarmHandleType[center,audio,alarmout]} "
+         "alarmHandleType[center,audio,uploadftp,alarmout]} defocusDetection{enable[true,false] alarmHandleType[monitor,center,audio,alarmout,focus]} "
          "sceneChangeDetection{enable[true,false] sensitiveLevel(1..100) alarmTime=4 alarmHandleType[center,audio,uploadftp,alarmout] "
          "sceneChangeDetectionRecord=1} track{trackEnable[true,false] manualTrace=1}"},
     };

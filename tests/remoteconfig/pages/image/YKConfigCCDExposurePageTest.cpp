@@ -325,7 +325,13 @@ TEST_F(CcdExposurePageTest, TheIrisModeLeadsThePIrisAndApertureControls) {
     EXPECT_FALSE(form.m_pSliderAutoApertureLevel->isHidden());
     EXPECT_TRUE(form.m_pComboBoxPIrisMode->isHidden());
 
+    simctl::ClearCallLog();
     iris->setCurrentIndex(2);
+    bool asked = false;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        asked = asked || call.detail.find("<IrisMode><IrisType>2</IrisType></IrisMode>") != std::string::npos;
+    }
+    EXPECT_TRUE(asked) << "the exposure times are asked for the new iris type";
     EXPECT_TRUE(form.m_pSliderAutoApertureLevel->isHidden());
     EXPECT_FALSE(form.m_pComboBoxPIrisMode->isHidden());
     EXPECT_FALSE(form.m_pLabelPIrisMode->isHidden());

@@ -151,7 +151,8 @@ TEST_F(CcdPageTest, AnAnnouncedRecordThatCannotBeReadIsToldOnceAndNeverSent) {
     EXPECT_FALSE(TreeIndex(9, kCameraGroup).isValid());
 
     // An edit elsewhere is still saved; the unread record goes nowhere.
-    page->IspParam().struCommonParam.struBase.byPowerLineFrequencyMode = 1;
+    QComboBox* powerLine = page->Form()->m_pComboBoxPowerLineFrequency;
+    powerLine->setCurrentIndex(powerLine->findData(1));
     std::memset(&page->FocusMode(), simctl::kFailedReadMarker, sizeof(page->FocusMode()));
     simctl::ClearCallLog();
     page->OnApply();
@@ -173,7 +174,8 @@ TEST_F(CcdPageTest, ApplySendsTheImageRecordOnlyWhenItChanged) {
     EXPECT_EQ(0u, SetCalls(kImageSet));
     EXPECT_TRUE(TakeEvents().empty()) << "nothing to say";
 
-    page->IspParam().struCommonParam.struBase.byPowerLineFrequencyMode = 1;
+    QComboBox* powerLine = page->Form()->m_pComboBoxPowerLineFrequency;
+    powerLine->setCurrentIndex(powerLine->findData(1));
     simctl::ClearCallLog();
     page->OnApply();
     const int sent = CallIndex("NET_DVR_SetDVRConfig", kImageSet);
@@ -207,7 +209,8 @@ TEST_F(CcdPageTest, ClosingWithChangesAsksOnce) {
     CCDParam* page = OpenPage(kBoxCamera);
     ASSERT_NE(nullptr, page);
     TakeEvents();
-    page->IspParam().struCommonParam.struBase.byMirror = 2;
+    QComboBox* mirror = page->Form()->m_pComboBoxMirror;
+    mirror->setCurrentIndex(mirror->findData(2));
     simctl::ClearCallLog();
     page->DialogCloseSlot();  // answered No
     EXPECT_EQ(std::vector<std::string>{"? Settings modified, do you want to save?"}, TakeEvents());
@@ -218,7 +221,7 @@ TEST_F(CcdPageTest, ClosingWithChangesAsksOnce) {
 
     // A refill opens the page again; Yes saves.
     ASSERT_EQ(1, page->InitCCD(m_login));
-    page->IspParam().struCommonParam.struBase.byMirror = 2;
+    mirror->setCurrentIndex(mirror->findData(2));
     m_answers.push_back(1);
     page->DialogCloseSlot();
     EXPECT_EQ(std::vector<std::string>{"? Settings modified, do you want to save?"}, TakeEvents());
@@ -294,7 +297,7 @@ TEST_F(CcdPageTest, TheScheduledSwitchStoresItsModeAndDayWindow) {
     // the save goes on and the stored window stays.
     form.m_ptimeEdit_Start->setTime(QTime(8, 0));
     form.m_ptimeEdit_End->setTime(QTime(8, 0));
-    page->IspParam().struCommonParam.struBase.byMirror = 1;
+    form.m_pComboBoxMirror->setCurrentIndex(form.m_pComboBoxMirror->findData(1));
     form.m_pBtnSwitchDayAndNight_Apply->click();
     const NET_DVR_ISP_CAMERAPARAMCFG after = DeviceImage(kBoxCameraId);
     EXPECT_EQ(7, after.struDayStartTime.byHour);

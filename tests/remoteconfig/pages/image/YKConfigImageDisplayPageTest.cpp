@@ -21,10 +21,12 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "Public/Overlay/CTextFrame.h"
 #include "event/CChannelConfig.h"
 #include "image/CImageDisplayConfig.h"
 #include "image/ImageDisplayRules.h"
 #include "preview/CPreviewWndMgr.h"
+#include "preview/CStreamPreviewWnd.h"
 #include "preview/StreamCfgCopy.h"
 #include "simctl/SimDeviceControl.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
@@ -206,6 +208,7 @@ TEST_F(ImageDisplayPageTest, TheDevicesFramesShowOnThePreviewAndApplyWritesTheEd
     Preview()->OnOSDMouseRelease(8, Preview()->mapToGlobal(QPoint(100, 60)));
     ClickBox("m_pCBDisplayLogo");
     EXPECT_EQ(QPoint(280, 16), Preview()->Shapes().OsdSlot(10).rcPos.topLeft()) << "the logo's frame appears";
+    EXPECT_TRUE(Preview()->Shapes().OsdSlot(10).visible);
     simctl::ClearCallLog();
     Apply();
 
@@ -223,6 +226,50 @@ TEST_F(ImageDisplayPageTest, TheDevicesFramesShowOnThePreviewAndApplyWritesTheEd
     Apply();
     EXPECT_TRUE(Commands("NET_DVR_SetDVRConfig").empty()) << "nothing changed and no selection";
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(ImageDisplayPageTest, ALogoThatIsOnShowsItsFrameWhichIsDraggedIntoPlace) {
+    std::vector<uint8_t> block = DeviceBlock(kOsdLobbyId, 3234, 1);
+    ASSERT_EQ(sizeof(NET_DVR_LOGO_OVERLAYCFG), block.size());
+    NET_DVR_LOGO_OVERLAYCFG logo{};
+    std::memcpy(&logo, block.data(), sizeof(logo));
+    logo.byEnable = 1;
+    logo.dwCoordinateX = 401;  // odd: halved on the preview, rounded down
+    logo.dwCoordinateY = 100;
+    std::memcpy(block.data(), &logo, sizeof(logo));
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kOsdLobbyId, 3234, 1, block));
+
+    ASSERT_NE(nullptr, OpenOsd(kOsdLobby));
+    EXPECT_TRUE(Child<QCheckBox>("m_pCBDisplayLogo")->isChecked());
+    ASSERT_NE(nullptr, Preview());
+    const YKConfig::CPreviewShapeModel::SOsdSlot slot = Preview()->Shapes().OsdSlot(10);
+    EXPECT_TRUE(slot.visible);
+    EXPECT_FALSE(slot.text.isEmpty());
+    EXPECT_EQ(QPoint(200, 50), slot.rcPos.topLeft());
+    YKConfig::CTextFrame* frame = Preview()->OsdFrame(10);
+    ASSERT_NE(nullptr, frame);
+    EXPECT_FALSE(frame->isHidden()) << "the logo's frame is on the preview with the name's";
+    EXPECT_FALSE(Preview()->OsdFrame(8)->isHidden());
+
+    Preview()->OnOSDMouseRelease(10, Preview()->mapToGlobal(QPoint(300, 20)));
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ((std::vector<std::string>{"3235@1"}), Writes()) << "only the logo moved";
+    std::memcpy(&logo, DeviceBlock(kOsdLobbyId, 3234, 1).data(), sizeof(logo));
+    EXPECT_EQ(1, logo.byEnable);
+    EXPECT_EQ(600u, logo.dwCoordinateX) << "twice the preview's";
+    EXPECT_EQ(40u, logo.dwCoordinateY);
+
+    // Switched off, the logo keeps its place on the device and leaves the
+    // preview.
+    ClickBox("m_pCBDisplayLogo");
+    EXPECT_TRUE(Preview()->Shapes().OsdSlot(10).text.isEmpty());
+    simctl::ClearCallLog();
+    Apply();
+    std::memcpy(&logo, DeviceBlock(kOsdLobbyId, 3234, 1).data(), sizeof(logo));
+    EXPECT_EQ(0, logo.byEnable);
+    EXPECT_EQ(600u, logo.dwCoordinateX);
 }
 
 TEST_F(ImageDisplayPageTest, DrawnZonesReachTheDeviceAndSurvivePrivacyBeingSwitchedOff) {

@@ -170,12 +170,22 @@ TEST(PreviewDrawPass, TheRegionOfInterestIsOutlinedWithHandlesWhileSelected) {
     EXPECT_TRUE(Drawn(shapes, CPreviewShapeModel::kRoi).empty());
 }
 
+TEST(PreviewDrawPass, TheAtmTextRectangleIsOutlinedUntilDeleted) {
+    CPreviewShapeModel shapes;
+    shapes.SetRect(0, QRect(10, 20, 200, 96));
+    shapes.SetRect(1, Coords(300, 10, 340, 40));  // only rectangle 0 is the text's
+    EXPECT_EQ((OverlayPrimitives{Prim(SOverlayPrimitive::Outline, {10, 20}, {209, 115}, 255, 0, 0, 2)}),
+              Drawn(shapes, CPreviewShapeModel::kAtm));
+    shapes.SetRect(0, QRect(QPoint(0, 0), QPoint(-1, -1)));
+    EXPECT_TRUE(Drawn(shapes, CPreviewShapeModel::kAtm).empty()) << "the null rectangle: none placed";
+}
+
 TEST(PreviewDrawPass, ModesWithoutAnOverlayDrawNothing) {
     CPreviewShapeModel shapes;
     for (int i = 0; i < 8; ++i) {
         shapes.SetRect(i, Coords(16 * i, 16, 16 * i + 32, 64));
     }
-    for (int mode : {0, 4, 5, 6, 7, 9, 10}) {
+    for (int mode : {0, 4, 5, 6, 7, 9}) {
         SCOPED_TRACE(mode);
         OverlayPrimitives out = {Prim(SOverlayPrimitive::Line, {1, 1}, {2, 2}, 1, 1, 1)};
         CPreviewDrawPass::Build(shapes, mode, out);

@@ -181,7 +181,8 @@ TEST(PreviewShapeConvert, OsdSlotsFollowTheirShowWords) {
     EXPECT_EQ(m.OsdSlot(9).rcPos.topLeft(), QPoint(250, 15));
     EXPECT_EQ(m.OsdSlot(10).text, QByteArray(1, '\x01'));
     EXPECT_EQ(m.OsdSlot(10).rcPos.topLeft(), QPoint(100, 50));
-    EXPECT_FALSE(m.OsdSlot(10).visible);
+    EXPECT_FALSE(m.OsdSlot(10).visible) << "the logo frame shows only when the preview is told to";
+    m.SetRectDisplay(10, true);
 
     // A channel name of all 32 bytes stays within them.
     std::memset(pic.raw() + 4, 'N', 32);
@@ -196,6 +197,9 @@ TEST(PreviewShapeConvert, OsdSlotsFollowTheirShowWords) {
     EXPECT_FALSE(m.OsdSlot(8).visible);
     EXPECT_TRUE(m.OsdSlot(8).text.isEmpty());
     EXPECT_FALSE(m.OsdSlot(9).visible);
+    // Loading keeps the logo's flag as it was told; with the logo off its
+    // text is empty, and a frame without text is never shown.
+    EXPECT_TRUE(m.OsdSlot(10).visible);
     EXPECT_TRUE(m.OsdSlot(10).text.isEmpty());
     EXPECT_EQ(m.OsdSlot(10).rcPos.topLeft(), QPoint(0, 0));
 }

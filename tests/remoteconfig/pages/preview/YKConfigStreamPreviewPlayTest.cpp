@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -546,6 +548,38 @@ TEST_F(StreamPreviewPlayTest, LogoIsReadOnlyWhenTheDeviceHasOne) {
         }
         EXPECT_EQ(row.second, logoReads);
     }
+}
+
+// Pages own their styles, as the library's dialogs do: a preview moved from
+// one page to another keeps none of the first page's once it is gone, so
+// the second page can still be deleted with the video inside.
+TEST_F(StreamPreviewPlayTest, APreviewMovedBetweenPagesOutlivesTheStyleOfThePageItLeft) {
+    CStreamPreviewWnd& preview = Preview(m_login);
+    auto page = [](const char* sheet) {
+        auto* widget = new QWidget;
+        auto* style = new QProxyStyle;
+        style->setParent(widget);
+        widget->setStyle(style);
+        widget->setStyleSheet(QString::fromLatin1(sheet));
+        auto* frame = new QFrame(widget);
+        frame->setObjectName(QStringLiteral("frame"));
+        frame->resize(352, 288);
+        widget->show();
+        return widget;
+    };
+    QPointer<QWidget> first = page("QFrame { background: #202020; }");
+    QPointer<QWidget> second = page("QFrame { background: #303030; }");
+    preview.SetPlayWinPos(first->findChild<QFrame*>(QStringLiteral("frame")));
+    QCoreApplication::processEvents();
+    preview.SetPlayWinPos(second->findChild<QFrame*>(QStringLiteral("frame")));
+    QCoreApplication::processEvents();
+    delete first.data();
+    delete second.data();
+    ASSERT_NE(nullptr, preview.Container());
+    EXPECT_EQ(nullptr, preview.Container()->parentWidget()) << "back in a container of its own";
+    EXPECT_NE(nullptr, preview.style());
+    preview.SetPlayWinPos(&m_host);
+    EXPECT_EQ(&m_host, preview.Container()->parentWidget());
 }
 
 }  // namespace
