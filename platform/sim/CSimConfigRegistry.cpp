@@ -28,6 +28,7 @@
 #include "SimMatrixBlocks.h"
 #include "SimNetServiceDefaults.h"
 #include "SimRaidModel.h"
+#include "SimStorageModeDefaults.h"
 #include "SimStorageServer.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkCompression.h"
@@ -579,7 +580,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1038, 1039, 5508, RegistryScope::Device, true, 0, SimFillNetDisks, nullptr, nullptr, nullptr},
     {1134, 1135, 48, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6001, 6002, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6109, 6110, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6109, 6110, 68, RegistryScope::Device, true, 0, SimFillDrawFrameQuota, nullptr, nullptr, nullptr},
     {6120, 6121, 148, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6168, 6169, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6170, 6171, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -626,7 +627,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {2070, 2071, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {10003, 10004, 1000, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1278, 1279, 160, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1278, 1279, 160, RegistryScope::Channel, true, 0, SimFillDiskQuota, nullptr, nullptr, nullptr},
     {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1282, 1283, 596, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1030, 1031, 420, RegistryScope::Channel, true, 0, RegistryFillShowString, nullptr, nullptr, nullptr},

@@ -119,10 +119,22 @@ typedef struct tagNET_DVR_WD1_CFG {
     BYTE byRes[32];
 } NET_DVR_WD1_CFG, *LPNET_DVR_WD1_CFG;
 
-/* Disk quota of a channel (1278/1279). */
+/* Disk quota of a channel (1278/1279). Sizes in MB are 64-bit values kept
+ * as a high word followed by a low word; the ratios are percentages, used
+ * by devices that give quotas as shares of the disks. */
 typedef struct tagNET_DVR_DISK_QUOTA_CFG {
     DWORD dwSize;
-    BYTE byRes[156];
+    BYTE byRes1[8];
+    DWORD dwHighPictureQuota;
+    DWORD dwLowPictureQuota;
+    BYTE byRes2[8];
+    BYTE byPicQuotaRatio;
+    BYTE byRes3[31];
+    DWORD dwHighRecordQuota;
+    DWORD dwLowRecordQuota;
+    BYTE byRes4[8];
+    BYTE byRecordQuotaRatio;
+    BYTE byRes[83];
 } NET_DVR_DISK_QUOTA_CFG, *LPNET_DVR_DISK_QUOTA_CFG;
 
 /* Snapshot parameters of a channel (1280/1281): continuous capture at a
@@ -271,6 +283,12 @@ static_assert(sizeof(NET_VCA_FIELDDETECION) == 1696, "NET_VCA_FIELDDETECION is 1
 static_assert(sizeof(NET_VCA_TRAVERSE_PLANEPARAM) == 1440, "NET_VCA_TRAVERSE_PLANEPARAM is 1440 bytes");
 static_assert(sizeof(NET_DVR_WD1_CFG) == 36, "NET_DVR_WD1_CFG is 36 bytes");
 static_assert(sizeof(NET_DVR_DISK_QUOTA_CFG) == 160, "NET_DVR_DISK_QUOTA_CFG is 160 bytes");
+static_assert(offsetof(NET_DVR_DISK_QUOTA_CFG, dwHighPictureQuota) == 12, "quota: picture MB high word at 12");
+static_assert(offsetof(NET_DVR_DISK_QUOTA_CFG, dwLowPictureQuota) == 16, "quota: picture MB low word at 16");
+static_assert(offsetof(NET_DVR_DISK_QUOTA_CFG, byPicQuotaRatio) == 28, "quota: picture ratio at 28");
+static_assert(offsetof(NET_DVR_DISK_QUOTA_CFG, dwHighRecordQuota) == 60, "quota: record MB high word at 60");
+static_assert(offsetof(NET_DVR_DISK_QUOTA_CFG, dwLowRecordQuota) == 64, "quota: record MB low word at 64");
+static_assert(offsetof(NET_DVR_DISK_QUOTA_CFG, byRecordQuotaRatio) == 76, "quota: record ratio at 76");
 static_assert(sizeof(NET_DVR_HOLIDAY_HANDLE) == 276, "NET_DVR_HOLIDAY_HANDLE is 276 bytes");
 static_assert(offsetof(NET_DVR_HOLIDAY_HANDLE, struAlarmTime) == 4, "holiday handling: segments at 4");
 static_assert(offsetof(NET_DVR_HOLIDAY_HANDLE, byRes) == 36, "holiday handling: rest at 36");

@@ -501,12 +501,18 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_HDGROUP_CFG) == 1224, "NET_DVR_HDGROUP_CFG is 1224
 NET_DVR_LAYOUT(offsetof(NET_DVR_HDGROUP_CFG, dwHDGroupCount) == 4, "disk groups in use at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_HDGROUP_CFG, struHDGroupAttr) == 8, "disk group entries at 8");
 
-/* Disk quota of drawn frames (6109/6110). */
+/* Disk shares of a draw-frame recorder (6109/6110), in percent. */
 typedef struct tagNET_DVR_DRAWFRAME_DISK_QUOTA_CFG {
     DWORD dwSize;
-    BYTE byRes[64];
+    BYTE byPicQuota;
+    BYTE byOrdinaryRecordQuota;
+    BYTE byDrawFrameRecordQuota;
+    BYTE byRes[61];
 } NET_DVR_DRAWFRAME_DISK_QUOTA_CFG, *LPNET_DVR_DRAWFRAME_DISK_QUOTA_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DRAWFRAME_DISK_QUOTA_CFG) == 68, "NET_DVR_DRAWFRAME_DISK_QUOTA_CFG is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DRAWFRAME_DISK_QUOTA_CFG, byPicQuota) == 4, "draw frame: picture share at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DRAWFRAME_DISK_QUOTA_CFG, byOrdinaryRecordQuota) == 5, "draw frame: ordinary at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DRAWFRAME_DISK_QUOTA_CFG, byDrawFrameRecordQuota) == 6, "draw frame: drawn at 6");
 
 #define NET_DVR_MAX_EXCEPTIONNUM_V30 32
 

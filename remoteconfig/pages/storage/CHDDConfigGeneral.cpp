@@ -26,7 +26,9 @@
 #include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
 #include "Zul.h"
+#include "storage/CDiskQuotaCfg.h"
 #include "storage/CHDDAttribute.h"
+#include "storage/CHDDDrawFrame.h"
 #include "storage/CHDDGroupAttribute.h"
 #include "storage/CHardDiskBaseInfo.h"
 #include "ui_HDDConfigGeneral.h"
@@ -297,9 +299,17 @@ void CHDDConfigGeneral::OnShowStorageMode(int iMode) {
         break;
     case 1:
         ChangePagetoHDD_Quotas();
+        if (m_pDiskQuotaCfg != nullptr) {
+            m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pDiskQuotaCfg);
+            m_pDiskQuotaCfg->show();
+        }
         break;
     case 2:
         ChangePageToDrawFrame();
+        if (m_pHDDDrawFrame != nullptr) {
+            m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pHDDDrawFrame);
+            m_pHDDDrawFrame->show();
+        }
         break;
     default:
         break;
@@ -339,18 +349,56 @@ void CHDDConfigGeneral::ShowHDDGroupDlg() {
     m_pHDDGroupAttribute->ShowHDDGroupInfo();
 }
 
-// The quota and draw-frame sub-pages come with their own pages; until then
-// their choice shows an empty area.
-void CHDDConfigGeneral::ChangePagetoHDD_Quotas() {
-    if (m_pHDDGroupAttribute != nullptr) {
-        m_pHDDGroupAttribute->hide();
+bool CHDDConfigGeneral::ChangePagetoHDD_Quotas() {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
     }
+    if (m_pDiskQuotaCfg == nullptr) {
+        m_pDiskQuotaCfg = new (std::nothrow) CDiskQuotaCfg(nullptr);
+        if (m_pDiskQuotaCfg == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            DiskPageInform(tr("Memory is not enough."), this);
+            return false;
+        }
+        m_pDiskQuotaCfg->SetDevConfigUnify(m_pDevConfigUnify);
+        m_pDiskQuotaCfg->SetHardDiskInfo(m_pDiskInfo.get());
+        m_ui->m_pHDDModeStackedWidget->insertWidget(0, m_pDiskQuotaCfg);
+    }
+    if (Capabilities().notSupportDiskQuota == 1) {
+        m_pDiskQuotaCfg->setEnabled(false);
+        return false;
+    }
+    m_pDiskQuotaCfg->setEnabled(!m_table.rows.empty());
+    if (m_pDiskQuotaCfg->ShowWnd(m_iRefresh) == 0) {
+        m_pDiskQuotaCfg->setEnabled(false);
+        return false;
+    }
+    return true;
 }
 
-void CHDDConfigGeneral::ChangePageToDrawFrame() {
-    if (m_pHDDGroupAttribute != nullptr) {
-        m_pHDDGroupAttribute->hide();
+bool CHDDConfigGeneral::ChangePageToDrawFrame() {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
     }
+    if (m_pHDDDrawFrame == nullptr) {
+        m_pHDDDrawFrame = new (std::nothrow) CHDDDrawFrame(nullptr);
+        if (m_pHDDDrawFrame == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            DiskPageInform(tr("Memory is not enough."), this);
+            return false;
+        }
+        m_pHDDDrawFrame->SetDevConfigUnify(m_pDevConfigUnify);
+        m_ui->m_pHDDModeStackedWidget->insertWidget(0, m_pHDDDrawFrame);
+    }
+    m_pHDDDrawFrame->setEnabled(!m_table.rows.empty());
+    if (!m_pHDDDrawFrame->isEnabled()) {
+        return false;
+    }
+    if (m_pHDDDrawFrame->ShowWnd(m_iRefresh) == 0) {
+        m_pHDDDrawFrame->setEnabled(false);
+        return false;
+    }
+    return true;
 }
 
 void CHDDConfigGeneral::OnEnableHDDButton() {

@@ -46,8 +46,10 @@ public:
     void DisconnectAllWidget();
     void ConnectAllWidget();
     void ShowHDDGroupDlg();
-    void ChangePagetoHDD_Quotas();
-    void ChangePageToDrawFrame();
+    // False when the sub-page is left disabled: quotas not supported, or its
+    // read failed.
+    bool ChangePagetoHDD_Quotas();
+    bool ChangePageToDrawFrame();
     void FormatHDD();
     void UpdateHDDInfoAfterFormat(std::vector<int>& diskNumbers);
     void ResetHDGroupInfo(NET_DVR_HDCFG& disks, NET_DVR_HDGROUP_CFG_V40& groups);

@@ -875,6 +875,28 @@ QPixmap PictureDeviceConfigHddFormatting(CScreenSite&) {
     });
 }
 
+// The disk page with the sub-page of another storage mode chosen below its
+// table; choosing writes nothing to the recorder.
+namespace {
+QPixmap HddStorageModeShot(int mode) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 6, [mode](QWidget* window) {
+        auto* modes = window->findChild<QComboBox*>(QStringLiteral("m_pHDDModeComboBox"));
+        if (modes == nullptr || modes->findData(mode) < 0) {
+            return QPixmap();
+        }
+        modes->setCurrentIndex(modes->findData(mode));
+        SettleScreen(200);
+        return window->grab();
+    });
+}
+}  // namespace
+
+// The per-camera quotas of the demo recorder's IP cameras.
+QPixmap PictureDeviceConfigHddQuota(CScreenSite&) { return HddStorageModeShot(1); }
+
+// The demo recorder's draw-frame shares, summing to 100.
+QPixmap PictureDeviceConfigHddDrawFrame(CScreenSite&) { return HddStorageModeShot(2); }
+
 // The attribute dialog of the first disk over the disk page, opened with
 // Modify; pictured from the event loop it runs, then cancelled.
 QPixmap PictureHddAttribute(CScreenSite&) {

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@
 #include "remoteconfig/HDGroupRecordBytes.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimTransferControl.h"
+#include "storage/CDiskQuotaCfg.h"
 #include "storage/CHDDAttribute.h"
+#include "storage/CHDDDrawFrame.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "storage/CHDDGroupAttribute.h"
 #include "YKConfigPageHelper.h"
@@ -847,6 +850,417 @@ TEST_F(HDDGroupModeSwitchTest, ARefusedGroupWriteStillAsksForTheReboot) {
 
 TEST_F(HDDGroupModeSwitchTest, UnreadableDeviceParametersWriteNothing) {
     SwitchAndApply({false, true, {"Error: Get device parameters failed."}, 1, 0});
+}
+
+// The quota and draw-frame sub-pages under the demo recorder's disk table.
+const uint32_t kQuotaGet = 1278;
+const uint32_t kQuotaSet = 1279;
+const uint32_t kSharesGet = 6109;
+const uint32_t kSharesSet = 6110;
+const uint32_t kDeviceSet = 1101;
+
+class HDDStorageModeTest : public HDDGroupSubPageTest {
+protected:
+    static std::vector<uint8_t> QuotaBlock(int32_t channel) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kQuotaGet, channel, &block));
+        return block;
+    }
+    static uint64_t RecordMB(int32_t channel) {
+        const std::vector<uint8_t> block = QuotaBlock(channel);
+        uint32_t high = 0;
+        uint32_t low = 0;
+        std::memcpy(&high, &block[60], 4);
+        std::memcpy(&low, &block[64], 4);
+        return (static_cast<uint64_t>(high) << 32) | low;
+    }
+    static void LayQuota(int32_t channel, uint32_t recordMB, uint32_t pictureMB, uint8_t recordRatio = 0,
+                         uint8_t pictureRatio = 0) {
+        std::vector<uint8_t> block = QuotaBlock(channel);
+        std::memcpy(&block[16], &pictureMB, 4);
+        std::memcpy(&block[64], &recordMB, 4);
+        block[28] = pictureRatio;
+        block[76] = recordRatio;
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kQuotaGet, channel, block));
+    }
+    static void LayShares(uint8_t ordinary, uint8_t drawFrame, uint8_t picture) {
+        std::vector<uint8_t> block = DeviceBlock(kSharesGet);
+        block[4] = picture;
+        block[5] = ordinary;
+        block[6] = drawFrame;
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kSharesGet, -1, block));
+    }
+    static void LaySoftware(const char* software) {
+        simctl::SetAbilityAnswer(kDemoRecorderId, 1,
+                                 std::string("<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8"
+                                             "</IPChannelNum></HardwareCapability><SoftwareCapability>"
+                                             "<HDgroupConfig>true</HDgroupConfig><DrawFrameRecord>true"
+                                             "</DrawFrameRecord>") +
+                                     software + "</SoftwareCapability></BasicCapability>");
+    }
+    QComboBox* Modes() const { return Field<QComboBox>(m_page, "m_pHDDModeComboBox"); }
+    QStackedWidget* Stack() const { return Field<QStackedWidget>(m_page, "m_pHDDModeStackedWidget"); }
+    YKConfig::CDiskQuotaCfg* QuotaPage() const { return m_page->findChild<YKConfig::CDiskQuotaCfg*>(); }
+    YKConfig::CHDDDrawFrame* FramePage() const { return m_page->findChild<YKConfig::CHDDDrawFrame*>(); }
+    QComboBox* QuotaCameras() const { return Field<QComboBox>(QuotaPage(), "m_pChannelCmb"); }
+    QLineEdit* RecordEdit() const { return Field<QLineEdit>(QuotaPage(), "m_pRecordQuotaEdit"); }
+    QLineEdit* PictureEdit() const { return Field<QLineEdit>(QuotaPage(), "m_pSnapshotQuotaEdit"); }
+    QSpinBox* Box(const char* name) const { return Field<QSpinBox>(FramePage(), name); }
+    std::vector<int> Shares() const {
+        return {Box("m_pOrdinaryspinBox")->value(), Box("m_pDrawFramespinBox")->value(),
+                Box("m_pPicturespinBox")->value()};
+    }
+    size_t GetCalls(uint32_t command) const {
+        size_t count = 0;
+        const std::string wanted = "command=" + std::to_string(command) + " ";
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            count += call.function == "NET_DVR_GetDVRConfig" && call.detail.find(wanted) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+    static bool Has(const std::vector<std::string>& events, const char* text) {
+        for (const std::string& event : events) {
+            if (event.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+const char* const kCapacityText = "Max record & image capacity of all channels exceeds the total HDD capacity.";
+
+TEST_F(HDDStorageModeTest, QuotasShownPerCameraAndOnlyTheChangedOnesSent) {
+    LayMode(1);
+    LayQuota(34, 20 * 1024, 3 * 1024);
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_NE(nullptr, QuotaPage());
+    EXPECT_EQ(QuotaPage(), Stack()->currentWidget());
+    EXPECT_TRUE(QuotaPage()->isEnabled());
+    ASSERT_EQ(4, QuotaCameras()->count());
+    EXPECT_EQ(QStringLiteral("IP Camera 01"), QuotaCameras()->itemText(0));
+    EXPECT_EQ(32, QuotaCameras()->itemData(0).toInt());
+    EXPECT_EQ(QStringLiteral("100"), RecordEdit()->text());
+    EXPECT_EQ(QStringLiteral("10"), PictureEdit()->text());
+    EXPECT_FALSE(PictureEdit()->isHidden());
+    EXPECT_TRUE(Field<QSpinBox>(QuotaPage(), "editPercentRecord")->isHidden());
+    QuotaCameras()->setCurrentIndex(1);
+    EXPECT_EQ(QStringLiteral("20"), RecordEdit()->text());
+    EXPECT_EQ(QStringLiteral("3"), PictureEdit()->text());
+
+    // No change: nothing sent, and in its own mode nothing asked.
+    simctl::ClearCallLog();
+    YKConfig::ConfirmButtonOf(QuotaPage())->click();
+    EXPECT_EQ(0u, SetCalls(kQuotaSet));
+    EXPECT_EQ(0u, SetCalls(kDeviceSet));
+    EXPECT_TRUE(TakeEvents().empty());
+
+    RecordEdit()->setText(QStringLiteral("30"));
+    QuotaCameras()->setCurrentIndex(2);
+    RecordEdit()->setText(QStringLiteral("40"));
+    simctl::ClearCallLog();
+    Press(QuotaPage(), Qt::Key_Return);
+    EXPECT_EQ(2u, SetCalls(kQuotaSet));
+    EXPECT_EQ(30u * 1024u, RecordMB(34));
+    EXPECT_EQ(40u * 1024u, RecordMB(35));
+    EXPECT_EQ(100u * 1024u, RecordMB(33));
+    EXPECT_TRUE(TakeEvents().empty());
+    simctl::ClearCallLog();
+    YKConfig::ConfirmButtonOf(QuotaPage())->click();
+    EXPECT_EQ(0u, SetCalls(kQuotaSet)) << "what was sent is what the device holds";
+}
+
+TEST_F(HDDStorageModeTest, QuotasBeyondTheDisksAreRefusedAndAFailedSendIsSentAgain) {
+    LayMode(0);
+    ASSERT_NE(nullptr, OpenPage());
+    Modes()->setCurrentIndex(Modes()->findData(1));
+    ASSERT_NE(nullptr, QuotaPage());
+    TakeEvents();
+    RecordEdit()->setText(QStringLiteral("65535"));
+    QuotaCameras()->setCurrentIndex(1);
+    RecordEdit()->setText(QStringLiteral("65535"));
+    simctl::ClearCallLog();
+    YKConfig::ConfirmButtonOf(QuotaPage())->click();
+    EXPECT_TRUE(Has(TakeEvents(), kCapacityText));
+    EXPECT_EQ(0u, SetCalls(kQuotaSet));
+
+    RecordEdit()->setText(QStringLiteral("50"));
+    QuotaCameras()->setCurrentIndex(0);
+    RecordEdit()->setText(QStringLiteral("60"));
+    QuotaCameras()->setCurrentIndex(2);
+    RecordEdit()->setText(QStringLiteral("70"));
+    // The second send (channel 34) fails; the others still go.
+    simctl::FailNthCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 2, kQuotaSet);
+    simctl::ClearCallLog();
+    m_answers = {0};
+    YKConfig::ConfirmButtonOf(QuotaPage())->click();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: "));
+    EXPECT_EQ(3u, SetCalls(kQuotaSet));
+    EXPECT_EQ(0u, SetCalls(kDeviceSet)) << "the mode is switched only when every quota went";
+    EXPECT_EQ(60u * 1024u, RecordMB(33));
+    EXPECT_EQ(100u * 1024u, RecordMB(34));
+    EXPECT_EQ(70u * 1024u, RecordMB(35));
+    simctl::ClearFaults();
+
+    simctl::ClearCallLog();
+    m_answers = {0};
+    YKConfig::ConfirmButtonOf(QuotaPage())->click();
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find(kRebootQuestion));
+    EXPECT_EQ(1u, SetCalls(kQuotaSet)) << "channel 34 only";
+    EXPECT_EQ(50u * 1024u, RecordMB(34));
+    EXPECT_EQ(1, DeviceBlock(kDeviceGet)[136]);
+    EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR"));
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+// The way an operator goes: a recorder storing by disk groups switched to
+// quotas from the disk page.
+TEST_F(HDDStorageModeTest, TheLibraryRoadThroughQuotas) {
+    LayMode(0);
+    LayQuota(33, 20 * 1024, 1024);
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    simctl::ClearCallLog();
+    Modes()->setCurrentIndex(Modes()->findData(1));
+    EXPECT_EQ(0u, SetCalls(kDeviceSet)) << "choosing a mode writes nothing";
+    ASSERT_NE(nullptr, QuotaPage());
+    ASSERT_EQ(QStringLiteral("IP Camera 01"), QuotaCameras()->currentText());
+    RecordEdit()->setText(QStringLiteral("100"));
+    m_answers = {0};
+    YKConfig::ConfirmButtonOf(QuotaPage())->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find(kRebootQuestion));
+    EXPECT_EQ(102400u, RecordMB(33));
+    EXPECT_EQ(1, DeviceBlock(kDeviceGet)[136]);
+    EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR")) << "declined";
+    EXPECT_TRUE(m_window->isVisible()) << "a declined reboot keeps the window";
+}
+
+TEST_F(HDDStorageModeTest, RatioModeShowsEachCamerasOwnRatios) {
+    LaySoftware("<QuotaRatio>true</QuotaRatio>");
+    LayMode(1);
+    LayQuota(33, 0, 0, 40, 5);
+    LayQuota(34, 0, 0, 25, 15);
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_NE(nullptr, QuotaPage());
+    auto* record = Field<QSpinBox>(QuotaPage(), "editPercentRecord");
+    auto* picture = Field<QSpinBox>(QuotaPage(), "editPercentPicture");
+    EXPECT_FALSE(record->isHidden());
+    EXPECT_TRUE(RecordEdit()->isHidden());
+    EXPECT_TRUE(PictureEdit()->isHidden());
+    // Channel index 0 is not a camera of this recorder: its entry is zero.
+    EXPECT_EQ(0, record->value()) << "channel index 0's entry after loading";
+    EXPECT_EQ(0, picture->value());
+    record->setValue(30);
+    picture->setValue(5);
+    QuotaCameras()->setCurrentIndex(1);
+    EXPECT_EQ(25, record->value()) << "a change shows the camera's own ratios";
+    EXPECT_EQ(15, picture->value());
+    QuotaCameras()->setCurrentIndex(0);
+    EXPECT_EQ(30, record->value()) << "the edit kept for the camera left";
+    EXPECT_EQ(5, picture->value());
+    simctl::ClearCallLog();
+    YKConfig::ConfirmButtonOf(QuotaPage())->click();
+    EXPECT_EQ(1u, SetCalls(kQuotaSet)) << "only channel 33 changed";
+    EXPECT_EQ(30, QuotaBlock(33)[76]);
+    EXPECT_EQ(5, QuotaBlock(33)[28]);
+    EXPECT_EQ(25, QuotaBlock(34)[76]);
+}
+
+TEST_F(HDDStorageModeTest, TheQuotaCapabilitiesAsATable) {
+    const struct {
+        const char* software;
+        bool offered;
+        bool enabled;
+        bool pictureShown;
+        bool ratioShown;
+    } cases[] = {
+        {"<NotSupportDiskQuota>0</NotSupportDiskQuota>", true, true, true, false},
+        {"<NotSupportDiskQuota>0</NotSupportDiskQuota><QuotaRatio>true</QuotaRatio>", true, true, false, true},
+        {"<NotSupportDiskQuota>2</NotSupportDiskQuota>", true, true, false, false},
+        {"<NotSupportDiskQuota>2</NotSupportDiskQuota><QuotaRatio>true</QuotaRatio>", true, true, false, true},
+        {"<NotSupportDiskQuota>3</NotSupportDiskQuota>", true, false, true, false},
+        {"<NotSupportDiskQuota>1</NotSupportDiskQuota>", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.software);
+        LaySoftware(c.software);
+        LayMode(1);
+        ASSERT_NE(nullptr, OpenPage());
+        TakeEvents();
+        EXPECT_EQ(c.offered, Modes()->findData(1) >= 0);
+        if (c.offered) {
+            ASSERT_NE(nullptr, QuotaPage());
+            EXPECT_EQ(c.enabled, QuotaPage()->isEnabled());
+            EXPECT_EQ(c.pictureShown, !PictureEdit()->isHidden());
+            EXPECT_EQ(c.ratioShown, !Field<QSpinBox>(QuotaPage(), "editPercentPicture")->isHidden());
+        }
+        m_window->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(HDDStorageModeTest, WithoutDiskInformationEveryQuotaIsRefused) {
+    ASSERT_NE(nullptr, Open());
+    YKConfig::CDiskQuotaCfg page(nullptr);
+    page.SetDevConfigUnify(m_window->GetDevConfigUnify());
+    YKConfig::CDiskQuotaCfg::SQuotaTable quotas;
+    std::memset(quotas.data(), 0, sizeof(quotas));
+    page.SetQuotaInfo(quotas, nullptr, 2);
+    EXPECT_EQ(QStringLiteral("-1.00"), Field<QLabel>(&page, "m_pTotalLabel")->text());
+    EXPECT_EQ(2, Field<QComboBox>(&page, "m_pChannelCmb")->count());
+    Field<QLineEdit>(&page, "m_pRecordQuotaEdit")->setText(QStringLiteral("0"));
+    simctl::ClearCallLog();
+    page.OnSaveQuotaCfg();
+    EXPECT_TRUE(Has(TakeEvents(), kCapacityText));
+    EXPECT_EQ(0u, SetCalls(kQuotaSet));
+    EXPECT_EQ(0u, SetCalls(kDeviceSet));
+}
+
+// The four-camera ATM recorder's analog cameras, with and without its IP
+// channel parameters.
+TEST_F(HDDStorageModeTest, AnalogCamerasListedByTheirEnableBytesOrAllWithoutIpParameters) {
+    const char* const atm = "atm";
+    ASSERT_NE(nullptr, Open("192.0.2.18"));
+    std::vector<uint8_t> ip;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(atm, 1062, 0, &ip));
+    for (int channel = 0; channel < 4; ++channel) {
+        ip[20 + channel] = channel == 1 ? 0 : 1;
+    }
+    ASSERT_TRUE(simctl::WriteDeviceConfig(atm, 1062, 0, ip));
+    const struct {
+        const char* what;
+        bool ipRefused;
+        std::vector<std::string> cameras;
+    } cases[] = {
+        {"a disabled camera neither listed nor read", false, {"Camera 01", "Camera 03", "Camera 04"}},
+        {"not supported: every analog camera", true, {"Camera 01", "Camera 02", "Camera 03", "Camera 04"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        YKConfig::CDiskQuotaCfg page(nullptr);
+        page.SetDevConfigUnify(m_window->GetDevConfigUnify());
+        if (c.ipRefused) {
+            simctl::FailCommand(atm, 1062, simctl::kAnyChannel, NET_DVR_NOSUPPORT);
+        }
+        simctl::ClearCallLog();
+        ASSERT_EQ(1, page.ShowWnd(1));
+        simctl::ClearFaults();
+        EXPECT_TRUE(TakeEvents().empty());
+        auto* cameras = Field<QComboBox>(&page, "m_pChannelCmb");
+        std::vector<std::string> listed;
+        for (int row = 0; row < cameras->count(); ++row) {
+            listed.push_back(cameras->itemText(row).toStdString());
+        }
+        EXPECT_EQ(c.cameras, listed);
+        EXPECT_EQ(c.cameras.size(), GetCalls(kQuotaGet));
+    }
+}
+
+TEST_F(HDDStorageModeTest, DrawFrameSharesChainAndSave) {
+    LayMode(2);
+    LayShares(40, 50, 10);
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_NE(nullptr, FramePage());
+    EXPECT_EQ(FramePage(), Stack()->currentWidget());
+    EXPECT_TRUE(FramePage()->isEnabled());
+    EXPECT_EQ((std::vector<int>{40, 50, 10}), Shares());
+    Box("m_pDrawFramespinBox")->setValue(80);
+    EXPECT_EQ((std::vector<int>{20, 80, 0}), Shares()) << "the three boxes' slots in turn";
+    simctl::ClearCallLog();
+    Press(FramePage(), Qt::Key_Enter);
+    EXPECT_TRUE(TakeEvents().empty()) << "its own mode: nothing asked";
+    EXPECT_EQ(1u, SetCalls(kSharesSet));
+    EXPECT_EQ(0u, SetCalls(kDeviceSet));
+    const std::vector<uint8_t> block = DeviceBlock(kSharesGet);
+    EXPECT_EQ(0, block[4]);
+    EXPECT_EQ(20, block[5]);
+    EXPECT_EQ(80, block[6]);
+
+    // A refused write keeps the operator's values.
+    Box("m_pOrdinaryspinBox")->setValue(30);
+    EXPECT_EQ((std::vector<int>{30, 70, 0}), Shares());
+    simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kSharesSet);
+    YKConfig::ConfirmButtonOf(FramePage())->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Save draw frame disk quota failed.")) << events[0];
+    EXPECT_EQ((std::vector<int>{30, 70, 0}), Shares());
+}
+
+TEST_F(HDDStorageModeTest, DrawFrameSwitchesTheModeAndReportsAFailedSwitch) {
+    for (const bool switchFails : {false, true}) {
+        SCOPED_TRACE(switchFails ? "the mode write fails" : "the mode written");
+        LayMode(0);
+        LayShares(35, 40, 30);
+        ASSERT_NE(nullptr, OpenPage());
+        Modes()->setCurrentIndex(Modes()->findData(2));
+        ASSERT_NE(nullptr, FramePage());
+        EXPECT_EQ((std::vector<int>{35, 40, 30}), Shares()) << "shown as read until a change";
+        TakeEvents();
+        if (switchFails) {
+            simctl::FailNextCall("NET_DVR_SetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kDeviceSet);
+        }
+        m_answers = {0};
+        simctl::ClearCallLog();
+        YKConfig::ConfirmButtonOf(FramePage())->click();
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        EXPECT_EQ(0u, events[0].find(switchFails ? "Error: " : kRebootQuestion)) << events[0];
+        EXPECT_EQ(switchFails ? 0 : 2, DeviceBlock(kDeviceGet)[136]);
+        EXPECT_EQ(1u, SetCalls(kSharesSet));
+        simctl::ClearFaults();
+        m_window->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(HDDStorageModeTest, AFailedReadDisablesTheSubPageUntilALaterLoadSucceeds) {
+    LayMode(2);
+    simctl::FailCommand(kDemoRecorderId, kSharesGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 2);
+    ASSERT_NE(nullptr, OpenPage());
+    const std::vector<std::string> events = TakeEvents();
+    EXPECT_TRUE(Has(events, "Get draw frame disk quota failed.")) << (events.empty() ? "" : events[0]);
+    ASSERT_NE(nullptr, FramePage());
+    EXPECT_FALSE(FramePage()->isEnabled());
+    simctl::ClearCallLog();
+    FramePage()->OnSlotSettings();
+    EXPECT_EQ(0u, SetCalls(kSharesSet)) << "a record that was not read is not written";
+
+    // Another item shows its page and writes nothing; back again, the read
+    // still fails; once it answers the page comes back.
+    Modes()->setCurrentIndex(Modes()->findData(1));
+    EXPECT_EQ(QuotaPage(), Stack()->currentWidget());
+    EXPECT_EQ(0u, SetCalls(kDeviceSet));
+    Modes()->setCurrentIndex(Modes()->findData(2));
+    EXPECT_FALSE(FramePage()->isEnabled());
+    TakeEvents();
+    simctl::ClearFaults();
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_TRUE(FramePage()->isEnabled());
+    EXPECT_EQ((std::vector<int>{30, 60, 10}), Shares()) << "the recorder's own shares";
+}
+
+TEST_F(HDDStorageModeTest, UpdateAllReloadsTheShownSubPageAndTheSameItemReloadsNothing) {
+    LayMode(1);
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_NE(nullptr, QuotaPage());
+    simctl::ClearCallLog();
+    Modes()->setCurrentIndex(Modes()->currentIndex());
+    EXPECT_EQ(0u, GetCalls(kQuotaGet)) << "the shown item chosen again";
+    LayQuota(33, 7 * 1024, 0);
+    Button("m_pBtnUpateAll")->click();
+    EXPECT_EQ(4u, GetCalls(kQuotaGet)) << "every listed camera read from the device again";
+    EXPECT_EQ(QStringLiteral("7"), RecordEdit()->text());
 }
 
 // The attribute dialog on its own, as the page fills it.

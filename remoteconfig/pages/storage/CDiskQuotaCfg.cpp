@@ -1,0 +1,307 @@
+#include "storage/CDiskQuotaCfg.h"
+
+#include <cstring>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Validator/CIntSpinBox.h"
+#include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
+#include "FishEyeAbility.h"
+#include "request/CCapabilityApp.h"
+#include "storage/CHardDiskBaseInfo.h"
+#include "ui_DiskQuotaCfg.h"
+
+namespace YKConfig {
+
+namespace {
+
+using QuotaRules = CDiskQuotaCfgRules;
+
+constexpr int kQuotaPageQuotaId = 8212;
+constexpr int kQuotaPageDeviceId = 8;
+constexpr int kQuotaPageIpId = 27;
+constexpr uint8_t kQuotaPageMode = 1;
+// The network SDK's "not supported": a device without IP channels.
+constexpr int kQuotaPageSdkKind = 1;
+constexpr int kQuotaPageNotSupported = 23;
+
+void QuotaPageConfigError(QWidget* page, const QString& name, bool get) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfoInConfig(page, name, get, true);
+    }
+}
+
+void QuotaPageLastError(QWidget* page) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(page, QString(), true);
+    }
+}
+
+}  // namespace
+
+CDiskQuotaCfg::CDiskQuotaCfg(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CDiskQuotaCfgClass>()) {
+    std::memset(&m_struIPParaCfgV40, 0, sizeof(m_struIPParaCfgV40));
+    std::memset(m_working.data(), 0, sizeof(m_working));
+    std::memset(m_device.data(), 0, sizeof(m_device));
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetShowCloseBtn(true);
+    SetConfirmBtnText(tr("Apply"));
+    RemoveMargin();
+    for (CIntSpinBox* box : {m_ui->editPercentRecord, m_ui->editPercentPicture}) {
+        box->setLocale(QLocale::system());
+        box->setRange(0, 100);
+        box->setToolTip(tr("Range: %1 - %2").arg(0).arg(100));
+    }
+    m_ui->m_pRecordQuotaEdit->setValidator(new CIntValidator(0, QuotaRules::kMaxGB, m_ui->m_pRecordQuotaEdit));
+    m_ui->m_pSnapshotQuotaEdit->setValidator(new CIntValidator(0, QuotaRules::kMaxGB, m_ui->m_pSnapshotQuotaEdit));
+    RouteConfirmToSave(this, &CDiskQuotaCfg::OnSaveQuotaCfg);
+}
+
+CDiskQuotaCfg::~CDiskQuotaCfg() = default;
+
+bool CDiskQuotaCfg::QuotaRatio() const {
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetBasicAbility().m_software.QuotaRatio;
+}
+
+int CDiskQuotaCfg::NotSupportDiskQuota() const {
+    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetBasicAbility().m_software.NotSupportDiskQuota : 0;
+}
+
+int CDiskQuotaCfg::ShowWnd(int refresh) {
+    if (m_pDevConfigUnify == nullptr) {
+        return 0;
+    }
+    SQuotaTable quotas;
+    std::memset(quotas.data(), 0, sizeof(quotas));
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    m_pDevConfigUnify->GetConfig(kQuotaPageDeviceId, &device, 0);
+    const uint8_t analogCount = device.byChanNum;
+
+    auto ip = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(ip.get(), 0, sizeof(*ip));
+    bool hasIp = true;
+    if (m_pDevConfigUnify->GetConfig(kQuotaPageIpId, ip.get(), refresh) == 0) {
+        const uint64_t error = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+        if (CYKRemErrorCode::KindOf(error) != kQuotaPageSdkKind ||
+            CYKRemErrorCode::CodeOf(error) != kQuotaPageNotSupported) {
+            QuotaPageConfigError(this, tr("channel information"), true);
+            return 0;
+        }
+        hasIp = false;
+    }
+    for (int channel : QuotaRules::QuotaChannels(analogCount, hasIp ? ip.get() : nullptr)) {
+        if (m_pDevConfigUnify->GetConfig(kQuotaPageQuotaId, channel, &quotas[channel - 1], refresh) == 0) {
+            QuotaPageConfigError(this, tr("quota"), true);
+            return 0;
+        }
+    }
+    SetQuotaInfo(quotas, hasIp ? ip.get() : nullptr, analogCount);
+    ApplyCapabilities();
+    return 1;
+}
+
+void CDiskQuotaCfg::SetQuotaInfo(const SQuotaTable& quotas, const NET_DVR_IPPARACFG_V40* ip, uint8_t analogCount) {
+    m_working = quotas;
+    m_device = quotas;
+    m_bHasIpParameters = ip != nullptr;
+    if (ip != nullptr) {
+        m_struIPParaCfgV40 = *ip;
+    } else {
+        std::memset(&m_struIPParaCfgV40, 0, sizeof(m_struIPParaCfgV40));
+    }
+    m_byAnalogChanNum = analogCount;
+    disconnect(m_ui->m_pChannelCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CDiskQuotaCfg::OnChannelCmbChanged);
+    InitControl();
+    connect(m_ui->m_pChannelCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CDiskQuotaCfg::OnChannelCmbChanged);
+}
+
+void CDiskQuotaCfg::ApplyCapabilities() {
+    const QuotaRules::EView view = QuotaRules::View(NotSupportDiskQuota(), QuotaRatio());
+    // Enabling stays with the disk page, which knows whether disks exist.
+    if (view == QuotaRules::EView::Disabled) {
+        setEnabled(false);
+        return;
+    }
+    // In ratio mode the GB rows stay hidden whatever the picture rule says.
+    const bool picture = view == QuotaRules::EView::WithPicture && !QuotaRatio();
+    m_ui->m_pLabelPicture->setVisible(picture);
+    m_ui->m_pSnapshotQuotaEdit->setVisible(picture);
+    m_ui->m_pLabelPictureUnit->setVisible(picture);
+}
+
+void CDiskQuotaCfg::InitControl() {
+    m_ui->m_pChannelCmb->clear();
+    for (const QuotaRules::SChannelItem& item : QuotaRules::ChannelItems(m_byAnalogChanNum, IpParameters())) {
+        m_ui->m_pChannelCmb->addItem(item.text, item.index);
+    }
+    const float total = GetTotalSpace();
+    m_ui->m_pTotalLabel->setText(QuotaRules::TotalText(total));
+    m_iTotalSpace = QuotaRules::TotalLimit(total);
+    m_iCurrentChannel = m_ui->m_pChannelCmb->count() > 0 ? m_ui->m_pChannelCmb->currentData().toInt() : -1;
+    const bool ratio = QuotaRatio();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->labelQuatoRatioForRecord, m_ui->editPercentRecord,
+                                                      m_ui->labelPercentRecord, m_ui->labelQuotaRatioForPicture,
+                                                      m_ui->editPercentPicture, m_ui->labelPercentPicture}) {
+        w->setVisible(ratio);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->m_pLabelRecord, m_ui->m_pRecordQuotaEdit,
+                                                      m_ui->m_pLabelRecordUnit, m_ui->m_pLabelPicture,
+                                                      m_ui->m_pSnapshotQuotaEdit, m_ui->m_pLabelPictureUnit}) {
+        w->setVisible(!ratio);
+    }
+    if (ratio) {
+        m_ui->editPercentPicture->setValue(m_working[0].byPicQuotaRatio);
+        m_ui->editPercentRecord->setValue(m_working[0].byRecordQuotaRatio);
+    } else if (QuotaRules::HasEntry(m_iCurrentChannel)) {
+        ShowQuotaInfo(m_working[m_iCurrentChannel]);
+    }
+}
+
+float CDiskQuotaCfg::GetTotalSpace() const { return m_pDiskInfo != nullptr ? m_pDiskInfo->GetSpace() : -1.0f; }
+
+void CDiskQuotaCfg::ShowQuotaInfo(const NET_DVR_DISK_QUOTA_CFG& quota) {
+    int64_t record = 0;
+    int64_t picture = 0;
+    GetOneChannelQuotaSize(quota, record, picture);
+    m_ui->m_pSnapshotQuotaEdit->setText(QString::number(picture));
+    m_ui->m_pRecordQuotaEdit->setText(QString::number(record));
+}
+
+void CDiskQuotaCfg::GetOneChannelQuotaSize(const NET_DVR_DISK_QUOTA_CFG& quota, int64_t& recordGB,
+                                           int64_t& pictureGB) {
+    recordGB = QuotaRules::WholeGB(QuotaRules::RecordMB(quota));
+    pictureGB = QuotaRules::WholeGB(QuotaRules::PictureMB(quota));
+}
+
+void CDiskQuotaCfg::ShowChannelQuotaInfo(int index) {
+    if (!QuotaRules::HasEntry(index)) {
+        return;
+    }
+    if (QuotaRatio()) {
+        m_ui->editPercentPicture->setValue(m_working[index].byPicQuotaRatio);
+        m_ui->editPercentRecord->setValue(m_working[index].byRecordQuotaRatio);
+    } else {
+        ShowQuotaInfo(m_working[index]);
+    }
+}
+
+int CDiskQuotaCfg::GetChannelIndex(int row) const { return m_ui->m_pChannelCmb->itemData(row).toInt(); }
+
+int CDiskQuotaCfg::GetComboIndex(int index) const {
+    const int row = m_ui->m_pChannelCmb->findData(index);
+    return row < 0 ? 0 : row;
+}
+
+void CDiskQuotaCfg::SavePreChannelQuotaInfo() {
+    if (!QuotaRules::HasEntry(m_iCurrentChannel)) {
+        return;
+    }
+    NET_DVR_DISK_QUOTA_CFG& entry = m_working[m_iCurrentChannel];
+    if (QuotaRatio()) {
+        QuotaRules::StoreRatio(entry, m_ui->editPercentRecord->value(), m_ui->editPercentPicture->value());
+    } else {
+        QuotaRules::StoreGB(entry, m_ui->m_pRecordQuotaEdit->text(), m_ui->m_pSnapshotQuotaEdit->text());
+    }
+}
+
+// Each camera shows its own ratios too: the boxes would otherwise carry
+// one camera's percentages into every camera the operator passes.
+void CDiskQuotaCfg::OnChannelCmbChanged(int iIndex) {
+    if (iIndex < 0) {
+        return;
+    }
+    const int index = GetChannelIndex(iIndex);
+    if (index == m_iCurrentChannel) {
+        return;
+    }
+    SavePreChannelQuotaInfo();
+    ShowChannelQuotaInfo(index);
+    m_iCurrentChannel = index;
+}
+
+bool CDiskQuotaCfg::CheckParam() const {
+    std::vector<int> listed;
+    for (int row = 0; row < m_ui->m_pChannelCmb->count(); ++row) {
+        listed.push_back(GetChannelIndex(row));
+    }
+    bool fisheye = false;
+    if (m_pDevConfigUnify != nullptr) {
+        FishEyeAbility ability;
+        unsigned int error = 0;
+        fisheye = CCapabilityApp::GetFishEyeAbility(ability, error, m_pDevConfigUnify->GetUserID(), 1, "") &&
+                  ability.m_bCapable;
+    }
+    return QuotaRules::Fits(listed, fisheye, m_working, m_iTotalSpace);
+}
+
+void CDiskQuotaCfg::OnSaveQuotaCfg() {
+    if (m_pDevConfigUnify == nullptr || !isEnabled()) {
+        return;
+    }
+    SavePreChannelQuotaInfo();
+    if (!CheckParam()) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowInformation(tr("Max record & image capacity of all channels exceeds the total HDD capacity."),
+                                     this);
+        }
+        return;
+    }
+    // A device record that could not be read is not written back: its zeroes
+    // would wipe the device's name, serial and counts.
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (m_pDevConfigUnify->GetConfig(kQuotaPageDeviceId, &device, 0) == 0) {
+        QuotaPageConfigError(this, tr("device parameters"), true);
+        return;
+    }
+    bool failed = false;
+    for (int channel : QuotaRules::QuotaChannels(device.byChanNum, IpParameters())) {
+        const int index = channel - 1;
+        if (!QuotaRules::Differs(m_working[index], m_device[index])) {
+            continue;
+        }
+        m_pDevConfigUnify->SetConfig(kQuotaPageQuotaId, channel, &m_working[index]);
+        if (m_pDevConfigUnify->UpdateToDevice(kQuotaPageQuotaId, channel) != 0) {
+            m_device[index] = m_working[index];
+        } else {
+            failed = true;
+        }
+    }
+    if (failed) {
+        QuotaPageLastError(this);
+        return;
+    }
+    if (device.byStorageMode == kQuotaPageMode) {
+        return;
+    }
+    device.byStorageMode = kQuotaPageMode;
+    m_pDevConfigUnify->SetConfig(kQuotaPageDeviceId, &device);
+    if (m_pDevConfigUnify->UpdateToDevice(kQuotaPageDeviceId) == 0) {
+        QuotaPageLastError(this);
+        return;
+    }
+    RebootDeviceInConfig(this, m_pDevConfigUnify, QString());
+}
+
+void CDiskQuotaCfg::keyPressEvent(QKeyEvent* event) {
+    if (IsSaveKey(event)) {
+        OnSaveQuotaCfg();
+        event->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(event);
+}
+
+}  // namespace YKConfig
