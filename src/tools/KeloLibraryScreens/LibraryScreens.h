@@ -31,5 +31,8 @@ QPixmap PictureRoiPage();
 QPixmap PictureLogoUpload();
 QPixmap PictureOsdPage();
 QPixmap PictureOsdPrivacy();
+QPixmap PictureCcdBacklight();
+QPixmap PictureCcdDayNight();
+QPixmap PictureCcdNoiseReduction();
 
 #endif

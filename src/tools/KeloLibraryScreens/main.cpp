@@ -32,6 +32,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-logo-upload", &PictureLogoUpload},
     {"remoteconfig-osd", &PictureOsdPage},
     {"remoteconfig-privacy", &PictureOsdPrivacy},
+    {"remoteconfig-ccd-backlight", &PictureCcdBacklight},
+    {"remoteconfig-ccd-day-night", &PictureCcdDayNight},
+    {"remoteconfig-ccd-dnr", &PictureCcdNoiseReduction},
 };
 
 }  // namespace
