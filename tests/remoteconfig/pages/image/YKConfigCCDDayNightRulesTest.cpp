@@ -234,7 +234,7 @@ TEST(CcdDayNightRules, EachNoiseLevelIsWrittenInTheModeThatUsesIt) {
         {0, {108}},
         {1, {108, 109}},
         {2, {108, 110, 111}},
-        {3, {108, 110, 111}},
+        {3, {108, 109, 110, 111}},  // neither off nor the expert mode 2, and 2 or more
     };
     for (const auto& c : cases) {
         auto before = std::make_unique<NET_DVR_ISP_CAMERAPARAMCFG>();

@@ -170,7 +170,7 @@ TEST_F(CcdLightPageTest, TheCustomAreaIsDrawnOnTheLivePreviewAndStoredDoubled) {
 
     // The operator deletes the area and drags a new one.
     QTest::mouseClick(Form().btnDelete, Qt::LeftButton);
-    EXPECT_FALSE(Preview()->Shapes().Rect(0).isValid());
+    EXPECT_FALSE(Preview()->Shapes().RectValid(0)) << "no area left";
     Drag(Preview(), QPoint(10, 20), QPoint(100, 120));
     EXPECT_EQ(QRect(QPoint(10, 20), QPoint(100, 120)), Preview()->Shapes().Rect(0));
     simctl::ClearCallLog();
@@ -212,6 +212,38 @@ TEST_F(CcdLightPageTest, AnApplyElsewhereKeepsTheStoredAreaTheBacklightSubPageNe
     EXPECT_EQ(1, after.struCommonParam.struBase.byMirror);
     EXPECT_EQ(0, std::memcmp(&before, &after.struCommonParam.struBase.struBackLight, sizeof(before)))
         << "neither zeros of an untouched preview nor the halved-and-doubled area";
+}
+
+TEST_F(CcdLightPageTest, ARefillForTheOtherSetKeepsThatSetsArea) {
+    EditDeviceImage([](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+        const DWORD day[] = {40, 40, 200, 200};
+        const DWORD night[] = {301, 101, 601, 401};
+        for (auto [set, area] : {std::make_pair(&image.struDayParam, day), std::make_pair(&image.struNightParam, night)}) {
+            NET_DVR_BACKLIGHT& backlight = set->struBase.struBackLight;
+            backlight.byBacklightMode = 6;
+            backlight.dwPositionX1 = area[0];
+            backlight.dwPositionY1 = area[1];
+            backlight.dwPositionX2 = area[2];
+            backlight.dwPositionY2 = area[3];
+        }
+    });
+    const NET_DVR_BACKLIGHT night = DeviceImage().struNightParam.struBase.struBackLight;
+    ASSERT_NE(nullptr, OpenPage());
+    Choose(Form().m_pcomboBox_SwitchDayAndNight, 1);
+    Visit(kLightBackLightRow, kLightGroup);
+    ASSERT_TRUE(Preview()->IsPlaying());
+    EXPECT_EQ(QRect(QPoint(20, 20), QPoint(100, 100)), Preview()->Shapes().Rect(0)) << "the day set's area";
+
+    // Away from the sub-page the switch shows the night set; the preview
+    // still holds the day set's rectangle, which is not the night set's area.
+    Visit(kLightWdrRow, kLightGroup);
+    Form().m_pcomboBox_Switch_BackLight->setCurrentIndex(1);
+    m_page->IspParam().struCommonParam.struBase.byMirror = 2;
+    simctl::ClearCallLog();
+    EXPECT_FALSE(Form().m_pBtnApplyWDR->isEnabled()) << "backlight on: WDR is not offered";
+    Form().m_pBtnApplyVideo->click();
+    ASSERT_EQ(1u, SetCalls(kLightImageSet));
+    EXPECT_EQ(Area(night), Area(DeviceImage().struNightParam.struBase.struBackLight));
 }
 
 TEST_F(CcdLightPageTest, RefillsBySwitchChangesRunTheModeChangeOncePerChange) {

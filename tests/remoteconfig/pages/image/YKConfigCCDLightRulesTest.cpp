@@ -178,7 +178,7 @@ TEST(CcdLightRules, BacklightModeAndLevelGoToTheirSets) {
     form.levelShown = true;
     form.level = 40;
     CCDExposureLightRules::StoreBacklight(*record.rec, entry, 0, form);
-    EXPECT_EQ((std::vector<size_t>{516 + 84, 24 + 85}), record.ChangedFrom(before))
+    EXPECT_EQ((std::vector<size_t>{24 + 85, 516 + 84}), record.ChangedFrom(before))
         << "the mode in the day set, the level (not kept apart) in the common set";
     EXPECT_EQ(&record.rec->struDayParam.struBase.struBackLight,
               CCDExposureLightRules::BacklightArea(*record.rec, entry, 0))
