@@ -1489,12 +1489,35 @@ typedef struct tagNET_DVR_CORRIDOR_MODE {
 } NET_DVR_CORRIDOR_MODE, *LPNET_DVR_CORRIDOR_MODE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CORRIDOR_MODE) == 132, "NET_DVR_CORRIDOR_MODE is 132 bytes");
 
-/* Automatic exposure mode (3309/3310). */
+/* Automatic exposure mode of a dome (3309/3310). The iris and gain values
+ * are in units of the capability's Multiple. */
 typedef struct tagNET_DVR_AEMODECFG {
     DWORD dwSize;
-    BYTE byRes[88];
+    int iIrisSet;              /* one of the capability's iris values */
+    int iGainSet;
+    int iGainLimit;
+    int iExposureCompensate;
+    BYTE byExposureModeSet;
+    BYTE byShutterSet;         /* dome shutter code, 0 to 49 */
+    BYTE byImageStabilizeLevel;
+    BYTE byCameraIrCorrect;    /* 0 off, 1 on, 2 automatic */
+    BYTE byHighSensitivity;    /* 0 off, 1 on */
+    BYTE byInitializeLens;     /* 0 off, 1 on */
+    BYTE byChromaSuppress;
+    BYTE byRes[65];
 } NET_DVR_AEMODECFG, *LPNET_DVR_AEMODECFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_AEMODECFG) == 92, "NET_DVR_AEMODECFG is 92 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iIrisSet) == 4, "iris at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iGainSet) == 8, "gain at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iGainLimit) == 12, "gain limit at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iExposureCompensate) == 16, "exposure compensation at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byExposureModeSet) == 20, "exposure mode at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byShutterSet) == 21, "shutter at 21");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byImageStabilizeLevel) == 22, "stabilisation level at 22");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byCameraIrCorrect) == 23, "infrared correction at 23");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byHighSensitivity) == 24, "high sensitivity at 24");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byInitializeLens) == 25, "lens initialisation at 25");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byChromaSuppress) == 26, "chroma suppression at 26");
 
 /* Infrared illumination (3307/3308). */
 typedef struct tagNET_DVR_INFRARE_CFG {

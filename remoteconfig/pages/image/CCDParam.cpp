@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QHideEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -24,6 +25,9 @@
 #include "DeviceConfigInterface.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/CameraImageTables.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Validator/CIntValidator.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Singleton.h"
 #include "YKRemOutputDebug.h"
@@ -32,6 +36,7 @@
 #include "image/CCDDayNightRules.h"
 #include "image/CCDExposureLightRules.h"
 #include "request/CCapabilityApp.h"
+#include "image/CCDVideoRules.h"
 #include "ui_CCDParam.h"
 
 namespace YKConfig {
@@ -1098,7 +1103,9 @@ void CCDParam::RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const
     if (!CCapabilityApp::GetDynamicAbility(m_exposureAbility, CCDSetRule::DynamicAbilityXml(kind, value), error,
                                            m_lUserID, m_iPreviewChannel)) {
         qDebug().noquote() << QStringLiteral("[tekrav] %1:Get Dynamic ability failed!").arg(QLatin1String(caller));
+        return;
     }
+    BuildExposureTimeRows(m_exposureAbility.ExposureSet.Range.m_values);
 }
 
 void CCDParam::SetWDREnableLinktoExposure(int row) {
@@ -1125,20 +1132,543 @@ void CCDParam::SetIrisModeLinktoExposure(int row) {
 
 // ---- exposure, iris, video parameters and white balance ----
 
-bool CCDParam::InitVideoParameters() { return false; }
-bool CCDParam::InitWhiteBalance() { return false; }
-bool CCDParam::InitExposure() { return false; }
-bool CCDParam::TransVideoParameters() { return false; }
-bool CCDParam::TransWhiteBalance() { return false; }
-bool CCDParam::TransExposure() { return false; }
-bool CCDParam::CheckCustomExposureTime() { return true; }
-void CCDParam::OnExposureTimeChanged(int) {}
-void CCDParam::OnIrisModeChanged(int) {}
-void CCDParam::OnPIrisModeChanged(int) {}
-void CCDParam::OnWhiteBalanceChanged(int) {}
-void CCDParam::OnWhiteModeChanged(int) {}
-void CCDParam::OnSharpnessType(int) {}
-void CCDParam::OnPowerLineFrequencyChanged(int) {}
+namespace {
+
+// Combo rows as the capability gives them; CComboBox rows also carry their
+// text as a tooltip.
+void CcdExposureRows(QComboBox* combo, const CCDExposureRules::Rows& rows) {
+    for (const CCDExposureRules::SRow& row : rows) {
+        combo->addItem(row.text, row.value);
+    }
+}
+
+void CcdShow(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* widget : widgets) {
+        widget->setVisible(shown);
+    }
+}
+
+void CcdSliderFrom(QSlider* slider, const MinMaxElement& range, int value) {
+    slider->setRange(static_cast<int>(range.m_nMin), static_cast<int>(range.m_nMax));
+    slider->setValue(value);
+}
+
+int CcdCurrentValue(const QComboBox* combo) {
+    const QVariant data = combo->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+}  // namespace
+
+void CCDParam::FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows, bool tips) {
+    auto* rich = tips ? qobject_cast<CComboBox*>(combo) : nullptr;
+    for (const CCDExposureRules::SRow& row : rows) {
+        if (rich != nullptr) {
+            rich->addItem(row.text, row.value);
+        } else {
+            combo->addItem(row.text, row.value);
+        }
+    }
+}
+
+bool CCDParam::ExposureNtsc() {
+    NET_DVR_VIDEOOUT_V30 videoOut;
+    std::memset(&videoOut, 0, sizeof(videoOut));
+    const bool read =
+        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kCcdVideoOutId, kCcdChannel, &videoOut, 0) != 0;
+    return CCDExposureRules::IsNtsc(read, videoOut);
+}
+
+int CCDParam::ExposureSwitchValue() const { return SwitchValue(m_ui->m_pcomboBox_Switch_Exposure); }
+
+bool CCDParam::BuildExposureTimeRows(const std::vector<int>& codes) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const bool ntsc = ExposureNtsc();
+    const NET_DVR_ISP_PARAMSET* set =
+        CCDSetRule::SelectSet(m_struIspParam, m_channelAbility, ExposureSwitchValue(), CCDSetRule::ISP_EXPOSURE_SET);
+    const DWORD stored = set != nullptr ? set->struBase.dwExposureUserSet : 0;
+    const MinMaxElement& userSet = m_channelAbility.Exposure.exposureUSERSET;
+    const CCDExposureRules::SExposureTimeForm form = CCDExposureRules::ExposureTimeForm(codes, ntsc, userSet, stored);
+    ui.m_pComboBoxExposureTime->clear();
+    FillExposureCombo(ui.m_pComboBoxExposureTime, form.rows, true);
+    if (form.customize) {
+        ui.m_pLineEditExposureTime->setValidator(
+            new CIntValidator(static_cast<int>(userSet.m_nMin), static_cast<int>(userSet.m_nMax), this));
+        ui.m_pLineEditExposureTime->setToolTip(form.rangeTip);
+    }
+    if (!form.shown) {
+        CcdShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
+                 ui.m_pLabelExposureTimeUs},
+                false);
+        return false;
+    }
+    ui.m_pLineEditExposureTime->setText(form.fieldText);
+    ui.m_pComboBoxExposureTime->setCurrentIndex(form.current);
+    // The field follows the selected row even when selecting it changed
+    // nothing: a field left open beside a fixed time would hold its Apply.
+    OnExposureTimeChanged(form.current);
+    CcdShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime}, true);
+    return true;
+}
+
+bool CCDParam::InitExposure() {
+    Ui_CCDParamClass& ui = *m_ui;
+    CcdShow({ui.m_pLabelExposureMode, ui.m_pComboBoxExposureMode}, false);
+    bool result = BuildExposureTimeRows(m_channelAbility.Exposure.ExposureSet.Range.m_values);
+    const NET_DVR_CAMERAPARAMCFG& common = m_struIspParam.struCommonParam.struBase;
+
+    const IrisMode& iris = m_channelAbility.IrisMode;
+    if (iris.Range.m_values.empty()) {
+        CcdShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
+    } else {
+        ui.m_pComboBoxIrisMode->clear();
+        const CCDExposureRules::Rows rows = CCDExposureRules::IrisModeRows(iris.Range.m_values);
+        FillExposureCombo(ui.m_pComboBoxIrisMode, rows, true);
+        if (rows.empty()) {
+            CcdShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
+        } else {
+            CcdShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, true);
+            ui.m_pComboBoxIrisMode->setCurrentIndex(ui.m_pComboBoxIrisMode->findData(static_cast<int>(common.byIrisMode)));
+            result = true;
+        }
+    }
+
+    const PIris1& piris = iris.Piris.Piris1;
+    const NET_DVR_ISP_PARAMSET& commonSet = m_struIspParam.struCommonParam;
+    bool pirisRows = false;
+    if (piris.m_bCapable) {
+        ui.m_pComboBoxPIrisMode->clear();
+        const CCDExposureRules::Rows rows = CCDExposureRules::PIrisModeRows(piris.modeType.m_options);
+        FillExposureCombo(ui.m_pComboBoxPIrisMode, rows, false);
+        pirisRows = !rows.empty();
+        if (pirisRows) {
+            ui.m_pComboBoxPIrisMode->setCurrentIndex(
+                ui.m_pComboBoxPIrisMode->findData(static_cast<int>(commonSet.byPIrisMode)));
+        }
+        CcdSliderFrom(ui.m_pSliderPIrisAperture, piris.PIrisAperture, commonSet.byPIrisAperture);
+    }
+    if (!pirisRows) {
+        CcdShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                false);
+    }
+
+    const MinMaxElement& aperture = m_channelAbility.AutoApertureLevel;
+    if (common.byIrisMode == 0 && aperture.m_bCapable) {
+        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
+        CcdSliderFrom(ui.m_pSliderAutoApertureLevel, aperture, common.byAutoApertureLevel);
+        return true;
+    }
+    ui.m_pSliderAutoApertureLevel->setValue(common.byAutoApertureLevel);
+    CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
+    return result;
+}
+
+bool CCDParam::TransExposure() {
+    Ui_CCDParamClass& ui = *m_ui;
+    NET_DVR_ISP_PARAMSET& common = m_struIspParam.struCommonParam;
+    if (!ui.m_pComboBoxExposureTime->isHidden()) {
+        const QVariant row = ui.m_pComboBoxExposureTime->currentData();
+        NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(m_struIspParam, m_channelAbility, ExposureSwitchValue(),
+                                                          CCDSetRule::ISP_EXPOSURE_SET);
+        if (row.isValid() && set != nullptr) {
+            set->struBase.dwExposureUserSet =
+                CCDExposureRules::ExposureTimeToStore(row.toInt(), ui.m_pLineEditExposureTime->text());
+        }
+    }
+    if (!ui.m_pComboBoxIrisMode->isHidden()) {
+        const int mode = CcdCurrentValue(ui.m_pComboBoxIrisMode);
+        if (mode >= 0) {
+            common.struBase.byIrisMode = static_cast<BYTE>(mode);
+        }
+        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
+                mode == 0 && m_channelAbilityCopy.AutoApertureLevel.m_bCapable);
+    }
+    if (!ui.m_pSliderAutoApertureLevel->isHidden()) {
+        common.struBase.byAutoApertureLevel = static_cast<BYTE>(ui.m_pSliderAutoApertureLevel->value());
+    }
+    if (!ui.m_pComboBoxPIrisMode->isHidden()) {
+        const int mode = CcdCurrentValue(ui.m_pComboBoxPIrisMode);
+        if (mode >= 0) {
+            common.byPIrisMode = static_cast<BYTE>(mode);
+        }
+    }
+    if (!ui.m_pSliderPIrisAperture->isHidden()) {
+        common.byPIrisAperture = static_cast<BYTE>(ui.m_pSliderPIrisAperture->value());
+    }
+    return true;
+}
+
+bool CCDParam::CheckCustomExposureTime() {
+    if (m_ui->m_pLineEditExposureTime->isHidden()) {
+        return true;
+    }
+    return CCDExposureRules::CustomTimeInBounds(m_ui->m_pLineEditExposureTime->text(),
+                                                m_channelAbility.Exposure.exposureUSERSET);
+}
+
+void CCDParam::OnExposureTimeChanged(int index) {
+    const QVariant data = m_ui->m_pComboBoxExposureTime->itemData(index);
+    const bool typed = (data.isValid() ? data.toInt() : 0) == CCDExposureRules::kCustomizeValue;
+    CcdShow({m_ui->m_pLabelExposureTimeUs, m_ui->m_pLineEditExposureTime}, typed);
+}
+
+void CCDParam::OnIrisModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = ui.m_pComboBoxIrisMode->itemData(index);
+    const int mode = data.isValid() ? data.toInt() : 0;
+    if (mode == 2) {
+        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, false);
+        CcdShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode}, true);
+        OnPIrisModeChanged(ui.m_pComboBoxPIrisMode->currentIndex());
+    } else if (mode == 1) {
+        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel, ui.m_pLabelPIrisMode,
+                 ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                false);
+    } else if (mode == 0 && m_channelAbility.AutoApertureLevel.m_bCapable) {
+        CcdShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
+        CcdSliderFrom(ui.m_pSliderAutoApertureLevel, m_channelAbility.AutoApertureLevel,
+                      m_struIspParam.struCommonParam.struBase.byAutoApertureLevel);
+        CcdShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                false);
+    }
+}
+
+void CCDParam::OnPIrisModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    if (index == -1 || ui.m_pComboBoxPIrisMode->isHidden()) {
+        return;
+    }
+    const QVariant data = ui.m_pComboBoxPIrisMode->itemData(index);
+    if (!data.isValid()) {
+        return;
+    }
+    if (data.toInt() == 1) {
+        CcdShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, true);
+    } else if (data.toInt() == 0) {
+        CcdShow({ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture}, false);
+    }
+}
+
+void CCDParam::DisplayIris(bool hide) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const IrisSet& iris = m_channelAbility.AutoExposureMode.IrisSet;
+    if (hide || !iris.m_bCapable) {
+        CcdShow({ui.labelIrisSet, ui.combIrisSet}, false);
+        return;
+    }
+    CcdShow({ui.labelIrisSet, ui.combIrisSet}, true);
+    ui.combIrisSet->clear();
+    CcdExposureRows(ui.combIrisSet, CCDExposureRules::DomeIrisRows(iris.IrisValueSet.m_values, iris.Multiple));
+    ui.combIrisSet->setCurrentIndex(ui.combIrisSet->findData(m_struAeMode.iIrisSet));
+}
+
+void CCDParam::DisplayShutter(bool hide) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const ShutterSet& shutters = m_channelAbility.AutoExposureMode.ShutterSet;
+    if (hide || !shutters.m_bCapable) {
+        CcdShow({ui.labelShutter, ui.combShutter}, false);
+        return;
+    }
+    CcdShow({ui.labelShutter, ui.combShutter}, true);
+    ui.combShutter->clear();
+    for (int code : CCDExposureRules::DomeShutterCodes(shutters, ExposureNtsc())) {
+        AddShutterSet(code);
+    }
+    ui.combShutter->setCurrentIndex(ui.combShutter->findData(static_cast<int>(m_struAeMode.byShutterSet)));
+}
+
+void CCDParam::AddShutterSet(int code) {
+    CCDExposureRules::SRow row;
+    if (CCDExposureRules::DomeShutterRow(code, &row)) {
+        m_ui->combShutter->addItem(row.text, row.value);
+    }
+}
+
+void CCDParam::DisplayGain(bool hide) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const GainSet& gain = m_channelAbility.AutoExposureMode.GainSet;
+    if (hide || !gain.m_bCapable) {
+        CcdShow({ui.labelGainSet, ui.lineEditGainSet, ui.labelGainSet_2, ui.combGainSet}, false);
+        return;
+    }
+    const MinMaxElement& range = gain.GainValueSet.m_minMax;
+    if (range.m_bCapable) {
+        CcdShow({ui.labelGainSet, ui.lineEditGainSet}, true);
+        CcdShow({ui.labelGainSet_2, ui.combGainSet}, false);
+        ui.combGainSet->clear();
+        const int minimum = static_cast<int>(range.m_nMin);
+        const int maximum = static_cast<int>(range.m_nMax);
+        ui.lineEditGainSet->setToolTip(CCDExposureRules::DomeGainTip(minimum, maximum));
+        ui.lineEditGainSet->setValidator(new CIntValidator(minimum, maximum, this));
+        ui.lineEditGainSet->setText(QString::number(m_struAeMode.iGainSet));
+    } else if (gain.GainValueSet.m_range.m_bCapable) {
+        CcdShow({ui.labelGainSet, ui.lineEditGainSet}, false);
+        CcdShow({ui.labelGainSet_2, ui.combGainSet}, true);
+        ui.combGainSet->clear();
+        CcdExposureRows(ui.combGainSet,
+                        CCDExposureRules::DomeGainRows(gain.GainValueSet.m_range.m_values, gain.Multiple));
+        ui.combGainSet->setCurrentIndex(ui.combGainSet->findData(m_struAeMode.iGainSet));
+    }
+}
+
+void CCDParam::OnPowerLineFrequencyChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    if (index == -1 || !m_channelAbility.CaptureMode.m_bCapable) {
+        return;
+    }
+    const QVariant data = ui.m_pComboBoxPowerLineFrequency->itemData(index);
+    const int frequency = data.isValid() ? data.toInt() : -1;
+    if (frequency != CCDExposureRules::kFrequency50Hz && frequency != CCDExposureRules::kFrequency60Hz) {
+        return;
+    }
+    QComboBox* modes = ui.m_pcomboBox_CaptureMode;
+    modes->clear();
+    CcdExposureRows(modes, CCDExposureRules::CaptureModeRows(m_channelAbility.CaptureMode, frequency));
+    const NET_DVR_ISP_PARAMSET& common = m_struIspParam.struCommonParam;
+    const int stored = frequency == CCDExposureRules::kFrequency60Hz ? common.byCaptureModeN : common.byCaptureModeP;
+    modes->setCurrentIndex(modes->findData(stored));
+}
+
+namespace {
+
+// A slider and its label from a min-max element and the set's byte.
+void CcdLevelRow(QLabel* label, QSlider* slider, const MinMaxElement& range, const NET_DVR_ISP_PARAMSET* set,
+                 BYTE NET_DVR_CAMERAPARAMCFG::*field) {
+    const bool declared = range.m_bCapable;
+    CcdShow({label, slider}, declared);
+    if (declared) {
+        slider->setRange(static_cast<int>(range.m_nMin), static_cast<int>(range.m_nMax));
+        if (set != nullptr) {
+            slider->setValue(set->struBase.*field);
+        }
+    }
+}
+
+CCDVideoRules::SControl CcdSliderControl(const QSlider* slider) {
+    return {!slider->isHidden(), slider->value()};
+}
+
+CCDVideoRules::SControl CcdComboControl(const QComboBox* combo) { return {!combo->isHidden(), CcdCurrentValue(combo)}; }
+
+CCDVideoRules::SControl CcdCheckControl(const QCheckBox* check) {
+    return {!check->isHidden(), check->isChecked() ? 1 : 0};
+}
+
+}  // namespace
+
+bool CCDParam::InitVideoParameters() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const CameraParaChannelEntry& entry = m_channelAbility;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_Video);
+    const auto setOf = [&](CCD_ISP_Support kind) {
+        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_struIspParam), entry, w, kind);
+    };
+    const NET_DVR_ISP_PARAMSET* common = &m_struIspParam.struCommonParam;
+    using Base = NET_DVR_CAMERAPARAMCFG;
+
+    CcdLevelRow(ui.m_pLabelBrightness, ui.m_pSliderBrightness, entry.BrightnessLevel,
+                setOf(CCDSetRule::ISP_BRIGHTNESS_LEVEL), &Base::byBrightness);
+    CcdLevelRow(ui.m_pLabelContrast, ui.m_pSliderContrast, entry.ContrastLevel, setOf(CCDSetRule::ISP_CONTRAST_LEVEL),
+                &Base::byContrast);
+    CcdLevelRow(ui.m_pLabelSaturation, ui.m_pSliderSaturation, entry.SaturationLevel, common, &Base::bySaturation);
+    CcdLevelRow(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, common, &Base::byHue);
+
+    const MinMaxElement& sharpness = entry.SharpnessLevel.m_minMax;
+    m_bSharpnessLoaded = false;
+    if (sharpness.m_bCapable) {
+        CcdShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, true);
+        CcdShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
+        ui.m_pSliderSharpness->setRange(static_cast<int>(sharpness.m_nMin), static_cast<int>(sharpness.m_nMax));
+        if (const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_SHARPNESS_LEVEL)) {
+            ui.m_pSliderSharpness->setValue(set->struBase.bySharpness);
+            m_bSharpnessLoaded = true;
+        }
+    } else {
+        CcdShow({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, false);
+    }
+    if (entry.SharpnessType.m_bCapable) {
+        CcdShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, true);
+        ui.m_pcomboBoxSharpness->clear();
+        CcdExposureRows(ui.m_pcomboBoxSharpness, CCDVideoRules::SharpnessTypeRows(entry.SharpnessType.m_values));
+        ui.m_pcomboBoxSharpness->setCurrentIndex(
+            CameraFunctionBit(common->struBase.byFunctionBits, kCameraSharpnessTypeBit) ? 1 : 0);
+    } else {
+        CcdShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
+    }
+
+    CcdLevelRow(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, setOf(CCDSetRule::ISP_GAIN_LEVEL), &Base::byGain);
+    if (entry.GainLevel.m_bCapable) {
+        // The night row of a scheduled switch keeps a gain the camera does
+        // not hold apart locked, as the switch left it.
+        const bool switchAllows = w != 1 || AnalyzeISP(CCDSetRule::ISP_GAIN_LEVEL);
+        const bool adjustable =
+            switchAllows && CCDVideoRules::GainAdjustable(entry, common->struBase.byDayNightFilterType);
+        ui.m_pLabelGain->setEnabled(adjustable);
+        ui.m_pSliderGain->setEnabled(adjustable);
+    }
+
+    if (entry.GrayLevel.m_bCapable) {
+        CcdShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, true);
+        ui.m_pcomboBoxGray->clear();
+        CcdExposureRows(ui.m_pcomboBoxGray, CCDVideoRules::GrayLevelRows(entry.GrayLevel.m_values));
+        const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_GRAY_LEVEL);
+        ui.m_pcomboBoxGray->setCurrentIndex(
+            set != nullptr ? ui.m_pcomboBoxGray->findData(static_cast<int>(set->struBase.byGrayLevel)) : -1);
+    } else {
+        CcdShow({ui.m_pLabelGray, ui.m_pcomboBoxGray}, false);
+    }
+
+    const SmartIR& smartIr = entry.SmartIR;
+    const bool smartIrOn = CameraFunctionBit(common->struBase.byFunctionBits, kCameraSmartIrBit);
+    if (smartIr.Range.m_bCapable) {
+        ui.m_pCheckBoxSmartIR->show();
+        ui.m_pCheckBoxSmartIR->setChecked(smartIrOn);
+        for (QWidget* widget : std::initializer_list<QWidget*>{ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR,
+                                                               ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}) {
+            widget->setEnabled(smartIrOn);
+        }
+    } else {
+        ui.m_pCheckBoxSmartIR->hide();
+    }
+    if (smartIr.modeType.m_bCapable) {
+        CcdShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, true);
+        ui.m_pcomboBoxSmartIR->clear();
+        CcdExposureRows(ui.m_pcomboBoxSmartIR, CCDVideoRules::SmartIrModeRows(smartIr.modeType.m_options));
+        ui.m_pcomboBoxSmartIR->setCurrentIndex(ui.m_pcomboBoxSmartIR->findData(static_cast<int>(common->bySmartIRMode)));
+    } else {
+        CcdShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, false);
+    }
+    if (smartIr.IRDistance.m_bCapable) {
+        CcdShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, common->bySmartIRMode != 0);
+        CcdSliderFrom(ui.m_pSliderSmartIR, smartIr.IRDistance, common->bySmartIRLevel);
+    } else {
+        CcdShow({ui.m_pLabelSmartLevel, ui.m_pSliderSmartIR}, false);
+    }
+
+    if (entry.Illumination.m_bCapable) {
+        ui.m_pCheckBoxIllumination->show();
+        ui.m_pCheckBoxIllumination->setChecked(
+            CameraFunctionBit(common->struBase.byFunctionBits, kCameraIlluminationBit));
+    } else {
+        ui.m_pCheckBoxIllumination->hide();
+    }
+
+    const LightInhibit& inhibit = entry.LightInhibit;
+    if (inhibit.m_bCapable) {
+        ui.m_pCheckBoxLightInhibit->show();
+        if (const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_LIGHT_INHIBIT_ENABLE)) {
+            ui.m_pCheckBoxLightInhibit->setChecked(
+                CameraFunctionBit(set->struBase.byFunctionBits, kCameraLightInhibitBit));
+        }
+        CcdLevelRow(ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit, inhibit.level,
+                    setOf(CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL), &Base::byLightInhibitLevel);
+    } else {
+        CcdShow({ui.m_pCheckBoxLightInhibit, ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit}, false);
+    }
+    return CCDVideoRules::VideoPresent(entry);
+}
+
+bool CCDParam::TransVideoParameters() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDVideoRules::SVideoForm form;
+    form.brightness = CcdSliderControl(ui.m_pSliderBrightness);
+    form.contrast = CcdSliderControl(ui.m_pSliderContrast);
+    form.saturation = CcdSliderControl(ui.m_pSliderSaturation);
+    form.hue = CcdSliderControl(ui.m_pSliderHue);
+    form.sharpness = CcdSliderControl(ui.m_pSliderSharpness);
+    form.sharpnessLoaded = m_bSharpnessLoaded;
+    form.sharpnessType = {!ui.m_pcomboBoxSharpness->isHidden(), ui.m_pcomboBoxSharpness->currentIndex()};
+    form.gain = CcdSliderControl(ui.m_pSliderGain);
+    form.grey = CcdComboControl(ui.m_pcomboBoxGray);
+    form.smartIr = CcdCheckControl(ui.m_pCheckBoxSmartIR);
+    form.smartIrMode = CcdComboControl(ui.m_pcomboBoxSmartIR);
+    form.smartIrLevel = CcdSliderControl(ui.m_pSliderSmartIR);
+    form.illumination = CcdCheckControl(ui.m_pCheckBoxIllumination);
+    form.lightInhibit = CcdCheckControl(ui.m_pCheckBoxLightInhibit);
+    form.lightInhibitLevel = CcdSliderControl(ui.m_pSliderLightInhibit);
+    // A filter-type list without a row leaves the stored type in force.
+    const QVariant filter = ui.m_pComboBoxDayNightFilterMode->currentData();
+    form.filterType =
+        filter.isValid() ? filter.toInt() : m_struIspParam.struCommonParam.struBase.byDayNightFilterType;
+    CCDVideoRules::StoreVideo(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_Video), form);
+    return true;
+}
+
+void CCDParam::OnSharpnessType(int index) {
+    if (index == 1) {
+        CcdShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, false);
+    } else if (index == 0 && m_bSharpnessLoaded) {
+        // A camera that lists the type without a level has no slider to give
+        // back.
+        CcdShow({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, true);
+    }
+}
+
+bool CCDParam::InitWhiteBalance() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const WhiteBalance& balance = m_channelAbility.WhiteBalance;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance);
+    const auto setOf = [&](CCD_ISP_Support kind) {
+        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_struIspParam), m_channelAbility,
+                                     w, kind);
+    };
+    ui.m_pComboBoxWhiteBalanceMode->clear();
+    ui.m_pComboBoxWhiteBalanceMode_B->clear();
+    int selected = -1;
+    if (balance.WhiteBalanceMode.m_values.empty()) {
+        CcdShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
+                 ui.m_pComboBoxWhiteBalanceMode_B},
+                false);
+    } else {
+        FillExposureCombo(ui.m_pComboBoxWhiteBalanceMode,
+                          CCDVideoRules::WhiteBalanceModeRows(balance.WhiteBalanceMode.m_values), true);
+        CcdShow({ui.m_pLabelWhiteBalanceMode_B, ui.m_pComboBoxWhiteBalanceMode_B}, false);
+        CcdShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode}, true);
+        const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_WHITE_BALANCE_MODE);
+        selected = set != nullptr
+                       ? ui.m_pComboBoxWhiteBalanceMode->findData(static_cast<int>(set->struBase.byWhiteBalanceMode))
+                       : -1;
+        ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
+    }
+    const bool manual = selected >= 0 &&
+                        ui.m_pComboBoxWhiteBalanceMode->itemData(selected).toInt() == kCameraManualWhiteBalance;
+    using Base = NET_DVR_CAMERAPARAMCFG;
+    m_bRGainSupported = balance.WhiteBalanceModeRGain.m_bCapable;
+    CcdLevelRow(ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain, balance.WhiteBalanceModeRGain,
+                setOf(CCDSetRule::ISP_WHITE_BALANCE_RGAIN), &Base::byWhiteBalanceRGain);
+    CcdShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, m_bRGainSupported && manual);
+    m_bBGainSupported = balance.WhiteBalanceModeBGain.m_bCapable;
+    CcdLevelRow(ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain, balance.WhiteBalanceModeBGain,
+                setOf(CCDSetRule::ISP_WHITE_BALANCE_BGAIN), &Base::byWhiteBalanceBGain);
+    CcdShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, m_bBGainSupported && manual);
+    if (selected >= 0) {
+        ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
+        OnWhiteModeChanged(selected);
+    }
+    return CCDVideoRules::WhiteBalancePresent(m_channelAbility);
+}
+
+bool CCDParam::TransWhiteBalance() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDVideoRules::SWhiteBalanceForm form;
+    form.mode = CcdComboControl(ui.m_pComboBoxWhiteBalanceMode);
+    form.modeB = CcdComboControl(ui.m_pComboBoxWhiteBalanceMode_B);
+    form.redGain = CcdSliderControl(ui.m_pSliderWhiteBalanceRGain);
+    form.blueGain = CcdSliderControl(ui.m_pSliderWhiteBalanceBGain);
+    CCDVideoRules::StoreWhiteBalance(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance),
+                                     form);
+    return true;
+}
+
+void CCDParam::OnWhiteBalanceChanged(int index) { OnWhiteModeChanged(index); }
+
+void CCDParam::OnWhiteModeChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    const QVariant data = ui.m_pComboBoxWhiteBalanceMode->itemData(index);
+    const bool manual = data.isValid() && data.toInt() == kCameraManualWhiteBalance;
+    CcdShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, manual && m_bRGainSupported);
+    CcdShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, manual && m_bBGainSupported);
+}
 
 // ---- end of exposure ----
 
@@ -1461,7 +1991,11 @@ void CCDParam::OnDayNightFilterChanged(int index) {
     CcdLightShow({ui.m_pLabelBeginTime, ui.m_pEditBeginTime, ui.m_pLabelEndTime, ui.m_pEditEndTime}, view.schedule);
     CcdLightShow({ui.m_pLabelAlarmTrigger, ui.m_pComBoxAlarmTrigger}, view.alarmTrigger);
     // The video sub-page's gain: the camera drives it in the automatic type.
-    CcdLightEnable({ui.m_pLabelGain, ui.m_pSliderGain}, view.gain);
+    // The night row of that sub-page's switch keeps a gain the camera does
+    // not hold apart locked whatever the type.
+    const bool switchAllows =
+        SwitchValue(ui.m_pcomboBox_Switch_Video) != 1 || AnalyzeISP(CCDSetRule::ISP_GAIN_LEVEL);
+    CcdLightEnable({ui.m_pLabelGain, ui.m_pSliderGain}, view.gain && switchAllows);
 }
 
 bool CCDParam::TransDayNightFilter() {

@@ -11,6 +11,7 @@
 #include "Exposure.h"
 #include "PTZAbility.h"
 #include "XRNetSDK.h"
+#include "image/CCDExposureRules.h"
 #include "image/CCDSetRule.h"
 
 class QComboBox;
@@ -246,6 +247,32 @@ private:
     int PreviewHandle() const;
 
     // ---- exposure, iris, video parameters and white balance ----
+
+public:
+    // The dome's iris, shutter and gain of the automatic exposure: true
+    // hides the control; false shows it when the camera declares it, filled
+    // from the dome's exposure record.
+    void DisplayIris(bool hide);
+    void DisplayShutter(bool hide);
+    void DisplayGain(bool hide);
+    // Appends the dome shutter row of a code (0-49) to the shutter list.
+    void AddShutterSet(int code);
+    tagNET_DVR_AEMODECFG& AeMode() { return m_struAeMode; }
+
+private:
+    // The video standard of the channel: NTSC when the video output record
+    // says so, PAL otherwise and when it cannot be read.
+    bool ExposureNtsc();
+    // Rebuilds the exposure time list from a list of time codes; true when
+    // the exposure time is shown.
+    bool BuildExposureTimeRows(const std::vector<int>& codes);
+    // The switch value of the exposure time's set.
+    int ExposureSwitchValue() const;
+    void FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows, bool tips);
+    // Whether the sharpness slider was filled from the record.
+    bool m_bSharpnessLoaded = false;
+    bool m_bRGainSupported = false;
+    bool m_bBGainSupported = false;
 
     // ---- end of exposure ----
 

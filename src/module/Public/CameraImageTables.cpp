@@ -1,5 +1,7 @@
 #include "Public/CameraImageTables.h"
 
+#include <QtGlobal>
+
 namespace KELO_CORE_NS {
 
 namespace {
@@ -37,6 +39,119 @@ int CameraDefaultLevel(bool hasDefault, int capabilityDefault) {
     return hasDefault ? capabilityDefault : kCameraMiddleLevel;
 }
 
+
+// ---- exposure, iris, video parameters and white balance ----
+
+namespace {
+
+struct SCameraExposureRow {
+    int code;
+    const char* text;
+    const char* ntscText;
+    unsigned int microseconds;
+};
+
+const SCameraExposureRow kCameraExposureRows[] = {
+    {0, QT_TRANSLATE_NOOP("CameraImage", "Auto * 8(320000us)"), nullptr, 320000},
+    {1, QT_TRANSLATE_NOOP("CameraImage", "Auto * 5(200000us)"), nullptr, 200000},
+    {2, QT_TRANSLATE_NOOP("CameraImage", "Auto * 4(160000us)"), nullptr, 160000},
+    {3, QT_TRANSLATE_NOOP("CameraImage", "Auto * 2(80000us)"), nullptr, 80000},
+    {4, "1/25(40000us)", "1/30(40000us)", 40000},
+    {5, "1/50(20000us)", "1/60(20000us)", 20000},
+    {6, "1/100(10000us)", "1/120(10000us)", 10000},
+    {7, "1/250(4000us)", nullptr, 4000},
+    {8, "1/500(2000us)", nullptr, 2000},
+    {9, "1/750(1333us)", nullptr, 1333},
+    {10, "1/1000(1000us)", nullptr, 1000},
+    {11, "1/2000(500us)", nullptr, 500},
+    {12, "1/4000(250us)", nullptr, 250},
+    {13, "1/10000(100us)", nullptr, 100},
+    {14, "1/100000(10us)", nullptr, 10},
+    {17, "1/150(6667us)", nullptr, 6667},
+    {18, "1/200(5000us)", nullptr, 5000},
+    {20, "1(1000000us)", nullptr, 1000000},
+};
+// The codes whose texts are words rather than times.
+constexpr int kCameraLastWordExposure = 3;
+
+const char* const kCameraWhiteBalanceModes[] = {
+    QT_TRANSLATE_NOOP("CameraImage", "MWB"),
+    QT_TRANSLATE_NOOP("CameraImage", "AWB 1"),
+    QT_TRANSLATE_NOOP("CameraImage", "AWB 2"),
+    QT_TRANSLATE_NOOP("CameraImage", "Locked WB"),
+    QT_TRANSLATE_NOOP("CameraImage", "Outdoor"),
+    QT_TRANSLATE_NOOP("CameraImage", "Indoor"),
+    QT_TRANSLATE_NOOP("CameraImage", "Fluorescent Lamp"),
+    QT_TRANSLATE_NOOP("CameraImage", "Sodium Lamp"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto-Track"),
+    QT_TRANSLATE_NOOP("CameraImage", "One Push"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto-Outdoor"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto-Sodiumlight"),
+    QT_TRANSLATE_NOOP("CameraImage", "Mercury Lamp"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto White Balance"),
+    QT_TRANSLATE_NOOP("CameraImage", "Incandescent Lamp"),
+    QT_TRANSLATE_NOOP("CameraImage", "Warm Light Lamp"),
+    QT_TRANSLATE_NOOP("CameraImage", "Natural Light"),
+};
+
+// The dome's automatic shutters run 1, 2, 3, 4 and then 16: there is no 8.
+const char* const kCameraDomeShutters[] = {
+    QT_TRANSLATE_NOOP("CameraImage", "Off"),      QT_TRANSLATE_NOOP("CameraImage", "Auto *1"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto *2"),  QT_TRANSLATE_NOOP("CameraImage", "Auto *3"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto *4"),  QT_TRANSLATE_NOOP("CameraImage", "Auto *16"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto *32"), QT_TRANSLATE_NOOP("CameraImage", "Auto *64"),
+    QT_TRANSLATE_NOOP("CameraImage", "Auto *128"),
+    "1/1",     "1/2",     "1/3",     "1/4",      "1/6",      "1/8",     "1/12",    "1/15",
+    "1/25",    "1/30",    "1/50",    "1/60",     "1/75",     "1/90",    "1/100",   "1/120",
+    "1/125",   "1/150",   "1/180",   "1/200",    "1/215",    "1/250",   "1/300",   "1/350",
+    "1/425",   "1/500",   "1/600",   "1/725",    "1/1000",   "1/1250",  "1/1500",  "1/1750",
+    "1/2000",  "1/2500",  "1/3000",  "1/3500",   "1/4000",   "1/6000",  "1/10000", "1/30000",
+    "1/100000",
+};
+constexpr int kCameraDomeShutterCount = static_cast<int>(sizeof(kCameraDomeShutters) / sizeof(kCameraDomeShutters[0]));
+static_assert(kCameraDomeShutterCount == 50, "dome shutter codes 0 to 49");
+constexpr int kCameraLastWordShutter = 8;
+
+}  // namespace
+
+bool CameraExposureTime(int code, bool ntsc, SCameraExposureTime* time) {
+    for (const SCameraExposureRow& row : kCameraExposureRows) {
+        if (row.code != code) {
+            continue;
+        }
+        if (time != nullptr) {
+            time->text = ntsc && row.ntscText != nullptr ? row.ntscText : row.text;
+            time->microseconds = row.microseconds;
+            time->word = code <= kCameraLastWordExposure;
+        }
+        return true;
+    }
+    return false;
+}
+
+const char* CameraWhiteBalanceModeText(int mode) {
+    const int count = static_cast<int>(sizeof(kCameraWhiteBalanceModes) / sizeof(kCameraWhiteBalanceModes[0]));
+    return mode >= 0 && mode < count ? kCameraWhiteBalanceModes[mode] : nullptr;
+}
+
+const char* CameraDomeShutterText(int code, bool* word) {
+    if (code < 0 || code >= kCameraDomeShutterCount) {
+        return nullptr;
+    }
+    if (word != nullptr) {
+        *word = code <= kCameraLastWordShutter;
+    }
+    return kCameraDomeShutters[code];
+}
+
+bool CameraFunctionBit(unsigned char bits, ECameraFunctionBit bit) { return (bits >> bit) & 1U; }
+
+unsigned char CameraWithFunctionBit(unsigned char bits, ECameraFunctionBit bit, bool on) {
+    const unsigned char mask = static_cast<unsigned char>(1U << bit);
+    return static_cast<unsigned char>(on ? (bits | mask) : (bits & ~mask));
+}
+
+// ---- end of exposure ----
 
 // ---- WDR, backlight, day/night filter, gamma and noise reduction ----
 

@@ -33,6 +33,43 @@ std::string CameraCaptureModeName(int number);
 int CameraDefaultLevel(bool hasDefault, int capabilityDefault);
 
 
+// ---- exposure, iris, video parameters and white balance ----
+
+// One fixed exposure time of the camera: its text (a word to translate in
+// context "CameraImage" when `word` is set) and its time in microseconds.
+struct SCameraExposureTime {
+    const char* text = nullptr;
+    unsigned int microseconds = 0;
+    bool word = false;
+};
+// The exposure time of a capability time code; false for a code the devices
+// do not use (15, 16, 19, negatives and codes above 20). Codes 4 to 6 read
+// as NTSC frame times when `ntsc` is set; their time stays the same.
+bool CameraExposureTime(int code, bool ntsc, SCameraExposureTime* time);
+
+// The white-balance mode's text of the camera record's byte 20, for
+// translation in context "CameraImage"; null for a mode above 16.
+const char* CameraWhiteBalanceModeText(int mode);
+// The white-balance mode in which the red and blue gains are set by hand.
+constexpr int kCameraManualWhiteBalance = 0;
+
+// The dome shutter's text of a shutter code (0-49), null outside; codes 0 to
+// 8 are words (`*word` set) to translate in context "CameraImage".
+const char* CameraDomeShutterText(int code, bool* word);
+
+// Bits of the camera record's function byte (byte 9).
+enum ECameraFunctionBit {
+    kCameraSmartIrBit = 0,
+    kCameraIlluminationBit = 1,
+    kCameraLightInhibitBit = 2,
+    kCameraSharpnessTypeBit = 3,
+};
+bool CameraFunctionBit(unsigned char bits, ECameraFunctionBit bit);
+// The byte with one bit set or cleared; the other bits keep their values.
+unsigned char CameraWithFunctionBit(unsigned char bits, ECameraFunctionBit bit, bool on);
+
+// ---- end of exposure ----
+
 // ---- WDR, backlight, day/night filter, gamma and noise reduction ----
 
 // An option row: the device's value and the row's text as written here,

@@ -321,6 +321,52 @@ QPixmap PictureCcdIsp(CScreenSite&) {
     return picture;
 }
 
+// A sub-page of the lobby camera's camera image page, its image record
+// changed for the picture and given back afterwards.
+template <typename Change>
+QPixmap CcdSubPageShot(int sub, Change change) {
+    const uint32_t imageGet = 3255;
+    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_ISP_CAMERAPARAMCFG>("cam-lobby", imageGet, 1, change);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.21", sub, 15, nullptr);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-lobby", imageGet, 1, before);
+    }
+    return picture;
+}
+
+// The video parameters with the camera's own values beside each slider.
+QPixmap PictureCcdVideo(CScreenSite&) {
+    return CcdSubPageShot(0, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+        NET_DVR_CAMERAPARAMCFG& common = image.struCommonParam.struBase;
+        common.byBrightness = 64;
+        common.byContrast = 48;
+        common.bySaturation = 57;
+        common.byHue = 50;
+        common.bySharpness = 70;
+        common.byGain = 35;
+        common.byLightInhibitLevel = 20;
+        common.byFunctionBits = 0x04;
+    });
+}
+
+// The exposure sub-page with a time of the camera's own: "Customize" with
+// the typed time in microseconds.
+QPixmap PictureCcdExposure(CScreenSite&) {
+    return CcdSubPageShot(2, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+        image.struCommonParam.struBase.dwExposureUserSet = 3000;
+    });
+}
+
+// The white balance set by hand: both gains.
+QPixmap PictureCcdWhiteBalance(CScreenSite&) {
+    return CcdSubPageShot(1, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+        NET_DVR_CAMERAPARAMCFG& common = image.struCommonParam.struBase;
+        common.byWhiteBalanceMode = 0;
+        common.byWhiteBalanceRGain = 40;
+        common.byWhiteBalanceBGain = 65;
+    });
+}
+
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
 }

@@ -610,7 +610,7 @@ TEST_F(CapabilityRequestTest, DemoCameraAnswersTheDynamicExposure) {
         }
     };
     const capbuild::RangeElement& exposureTimes = times(exposure.ExposureSet);
-    EXPECT_EQ(exposureTimes.m_values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(exposureTimes.m_values, (std::vector<int>{4, 5, 6, 7, 10, 12}));
     EXPECT_TRUE(exposureTimes.m_default.m_bCapable);
     EXPECT_EQ(exposureTimes.m_default.m_nValue, 3u);
     const std::vector<std::string> requests = Requests();

@@ -58,6 +58,12 @@ protected:
         return Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
     }
     KeloUiForMac::Ui_CBasePlayWndClass& Form() { return *m_dialog->Form(); }
+    // The clock moves only while the snapshot waits for its frame: the
+    // clip must not run out under a loaded machine before the next one.
+    void ClickSnapshot() {
+        kelotest::GuiCallSteppingWhile([&]() { return m_dialog->GetPlayer().IsSnapshotPending(); },
+                                       [&]() { Form().m_pBtnSnapshot->click(); });
+    }
     void Play(const std::string& name) {
         m_dialog->SetPlayFileName(m_dir.File(name));
         ASSERT_EQ(0, m_dialog->OnStartPlay());
@@ -201,7 +207,7 @@ TEST_F(BasePlayWndTest, ASnapshotIsAnnouncedAndRecordedOnlyInTheMainWindowsProgr
     Play("gate.mp4");
     ASSERT_TRUE(kelotest::StepUntil([&]() { return m_dialog->GetPlayer().GetPlayedTime() > 0; }));
     QSignalSpy announced(m_service, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
-    kelotest::GuiCallWhileStepping([&]() { Form().m_pBtnSnapshot->click(); });
+    ClickSnapshot();
     const std::string path = m_dialog->GetPlayer().GetSnapshotPath();
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << "taken: " << path;
     EXPECT_EQ(0, announced.count()) << "no main window: no toast";
@@ -232,7 +238,7 @@ TEST_F(BasePlayWndTest, WithTheMainWindowASnapshotOfAKnownCameraIsAnnouncedAndRe
         SCOPED_TRACE(c.what);
         m_dialog->m_uStreamLSH = c.stream;
         const int before = announced.count();
-        kelotest::GuiCallWhileStepping([&]() { Form().m_pBtnSnapshot->click(); });
+        ClickSnapshot();
         const std::string path = m_dialog->GetPlayer().GetSnapshotPath();
         ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << "taken: " << path;
         ASSERT_EQ(before + 1, announced.count());

@@ -64,8 +64,9 @@ protected:
     }
     void TearDown() override {
         // The stops reach the windows before the page goes, so that every
-        // camera marked in use is unmarked.
-        m_page->OnStopAllPlayback();
+        // camera marked in use is unmarked; a download ending by itself may
+        // still be taking its file's picture on the held clock.
+        GuiCallWhileStepping([this]() { m_page->OnStopAllPlayback(); });
         QCoreApplication::processEvents();
         m_page = nullptr;
         // A selected camera's recorded-day search may still be polling the
@@ -89,8 +90,13 @@ protected:
     // camera, the group of windows 0 to 3, and the camera's records found.
     Kelo7310::CPlaybackRemote* Install(int id, const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
         auto* remote = new Kelo7310::CPlaybackRemote();
-        Data()->SetPlaybackRemote(id, remote);
-        Window(id)->SetStream(camera);
+        // The window's earlier playback ends with the replacement: a download
+        // that has just ended by itself is still taking its file's picture,
+        // which waits for a frame on the held clock.
+        GuiCallWhileStepping([&]() {
+            Data()->SetPlaybackRemote(id, remote);
+            Window(id)->SetStream(camera);
+        });
         if (id <= 3) {
             Data()->m_pSynPlayback->AddPlaybackRemote(remote, reinterpret_cast<void*>(Window(id)->GetPlayWndId()));
         }
