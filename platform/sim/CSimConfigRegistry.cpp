@@ -19,6 +19,7 @@
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
 #include "SimCameraImageDefaults.h"
+#include "SimDomeLensDefaults.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
 #include "SimFishEyeMount.h"
@@ -651,10 +652,10 @@ const std::vector<SConfigRow> kRegistryRows = {
     // camera image (the channel of an IP camera)
     {3255, 3256, 2012, RegistryScope::Channel, true, 0, SimFillCameraImage, nullptr, nullptr, nullptr},
     {3203, 3204, 12, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3303, 3304, 72, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3305, 3306, 76, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3307, 3308, 72, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3309, 3310, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3303, 3304, 72, RegistryScope::Channel, true, 0, SimFillDomeLowLight, nullptr, nullptr, nullptr},
+    {3305, 3306, 76, RegistryScope::Channel, true, 0, SimFillDomeFocus, nullptr, nullptr, nullptr},
+    {3307, 3308, 72, RegistryScope::Channel, true, 0, SimFillDomeInfrared, nullptr, nullptr, nullptr},
+    {3309, 3310, 92, RegistryScope::Channel, true, 0, SimFillDomeAeMode, nullptr, nullptr, nullptr},
     {3354, 3355, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3228, 3229, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3314, 3315, 144, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -1489,16 +1489,16 @@ typedef struct tagNET_DVR_CORRIDOR_MODE {
 } NET_DVR_CORRIDOR_MODE, *LPNET_DVR_CORRIDOR_MODE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CORRIDOR_MODE) == 132, "NET_DVR_CORRIDOR_MODE is 132 bytes");
 
-/* Automatic exposure mode of a dome (3309/3310). The iris and gain values
- * are in units of the capability's Multiple. */
+/* Automatic exposure mode of a dome (3309/3310). The iris, gain, gain
+ * limit and compensation are in units of the capability's Multiple. */
 typedef struct tagNET_DVR_AEMODECFG {
     DWORD dwSize;
-    int iIrisSet;              /* one of the capability's iris values */
-    int iGainSet;
-    int iGainLimit;
-    int iExposureCompensate;
-    BYTE byExposureModeSet;
-    BYTE byShutterSet;         /* dome shutter code, 0 to 49 */
+    int iIrisSet;              /* iris value */
+    int iGainSet;              /* gain value */
+    int iGainLimit;            /* highest gain of the automatic exposure */
+    int iExposureCompensate;   /* exposure compensation */
+    BYTE byExposureModeSet;    /* 0 manual, 1 automatic, 2 aperture, 3 shutter, 4 gain priority */
+    BYTE byShutterSet;         /* shutter code 0-49 */
     BYTE byImageStabilizeLevel;
     BYTE byCameraIrCorrect;    /* 0 off, 1 on, 2 automatic */
     BYTE byHighSensitivity;    /* 0 off, 1 on */
@@ -1507,38 +1507,70 @@ typedef struct tagNET_DVR_AEMODECFG {
     BYTE byRes[65];
 } NET_DVR_AEMODECFG, *LPNET_DVR_AEMODECFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_AEMODECFG) == 92, "NET_DVR_AEMODECFG is 92 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iIrisSet) == 4, "iris at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iGainSet) == 8, "gain at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iIrisSet) == 4, "dome iris at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iGainSet) == 8, "dome gain at 8");
 NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iGainLimit) == 12, "gain limit at 12");
 NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, iExposureCompensate) == 16, "exposure compensation at 16");
-NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byExposureModeSet) == 20, "exposure mode at 20");
-NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byShutterSet) == 21, "shutter at 21");
-NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byImageStabilizeLevel) == 22, "stabilisation level at 22");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byExposureModeSet) == 20, "dome exposure mode at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byShutterSet) == 21, "dome shutter at 21");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byImageStabilizeLevel) == 22, "image stabilisation level at 22");
 NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byCameraIrCorrect) == 23, "infrared correction at 23");
 NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byHighSensitivity) == 24, "high sensitivity at 24");
 NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byInitializeLens) == 25, "lens initialisation at 25");
 NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byChromaSuppress) == 26, "chroma suppression at 26");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byRes) == 27, "automatic exposure tail at 27");
 
-/* Infrared illumination (3307/3308). */
+/* Infrared illumination of a dome (3307/3308). */
 typedef struct tagNET_DVR_INFRARE_CFG {
     DWORD dwSize;
-    BYTE byRes[68];
+    BYTE byIrControlMode;      /* 0 automatic, other values manual */
+    BYTE byIrBrightness;
+    BYTE byIrSensitivity;
+    BYTE byIrTrigMode;         /* 0 camera, 1 photosensitive sensor */
+    BYTE byIrBrightnessLimit;
+    BYTE byRes[63];
 } NET_DVR_INFRARE_CFG, *LPNET_DVR_INFRARE_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_INFRARE_CFG) == 72, "NET_DVR_INFRARE_CFG is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INFRARE_CFG, byIrControlMode) == 4, "infrared mode at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INFRARE_CFG, byIrBrightness) == 5, "infrared brightness at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INFRARE_CFG, byIrSensitivity) == 6, "infrared sensitivity at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INFRARE_CFG, byIrTrigMode) == 7, "infrared trigger at 7");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INFRARE_CFG, byIrBrightnessLimit) == 8, "infrared brightness limit at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INFRARE_CFG, byRes) == 9, "infrared tail at 9");
 
-/* Focus mode (3305/3306). */
+/* Focus and zoom of a dome lens (3305/3306). */
 typedef struct tagNET_DVR_FOCUSMODE_CFG {
     DWORD dwSize;
-    BYTE byRes[72];
+    BYTE byFocusMode;          /* 0 automatic, 1 manual, 2 semi-automatic */
+    BYTE byAutoFocusMode;      /* 0 off, 1 A, 2 B, 3 AB, 4 C */
+    WORD wMinFocusDistance;    /* cm; 0 automatic, 65535 infinity */
+    BYTE byZoomSpeedLevel;
+    BYTE byFocusSpeedLevel;
+    BYTE byOpticalZoom;        /* optical zoom limit */
+    BYTE byDigitalZoom;        /* digital zoom limit */
+    BYTE byRes[64];
 } NET_DVR_FOCUSMODE_CFG, *LPNET_DVR_FOCUSMODE_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_FOCUSMODE_CFG) == 76, "NET_DVR_FOCUSMODE_CFG is 76 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, byFocusMode) == 4, "focus mode at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, byAutoFocusMode) == 5, "auto-focus mode at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, wMinFocusDistance) == 6, "minimum focus distance at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, byZoomSpeedLevel) == 8, "zoom speed at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, byFocusSpeedLevel) == 9, "focus speed at 9");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, byOpticalZoom) == 10, "optical zoom limit at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, byDigitalZoom) == 11, "digital zoom limit at 11");
+NET_DVR_LAYOUT(offsetof(NET_DVR_FOCUSMODE_CFG, byRes) == 12, "focus tail at 12");
 
-/* Low-light settings (3303/3304). */
+/* Slow shutter of a dome in low light (3303/3304). */
 typedef struct tagNET_DVR_LOW_LIGHT_CFG {
     DWORD dwSize;
-    BYTE byRes[68];
+    BYTE byLowLightLimit;      /* slow shutter: 0 off, 1 on */
+    BYTE byLowLightLimitLevel; /* 0-15, the slow shutter's multiplier step */
+    BYTE byRes[66];
 } NET_DVR_LOW_LIGHT_CFG, *LPNET_DVR_LOW_LIGHT_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_LOW_LIGHT_CFG) == 72, "NET_DVR_LOW_LIGHT_CFG is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LOW_LIGHT_CFG, byLowLightLimit) == 4, "slow shutter at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LOW_LIGHT_CFG, byLowLightLimitLevel) == 5, "slow-shutter level at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LOW_LIGHT_CFG, byRes) == 6, "low-light tail at 6");
 
 /* HTTPS service (6134/6135). The port and the switch follow the size word
  * directly, in that order; this header fixes their places. */

@@ -11,12 +11,14 @@
 #include "Exposure.h"
 #include "PTZAbility.h"
 #include "XRNetSDK.h"
+#include "image/CCDDomeRules.h"
 #include "image/CCDExposureRules.h"
 #include "image/CCDSetRule.h"
 
 class QComboBox;
 class QHideEvent;
 class QLabel;
+class QLineEdit;
 class Ui_CCDParamClass;
 
 namespace YKConfig {
@@ -293,6 +295,31 @@ private:
     // ---- end of WDR ----
 
     // ---- the dome's lens functions, Smart IR and highlight compensation ----
+
+    // Append the row of one value to their list; a value without a row adds
+    // nothing.
+    void AddLowLightMode(int value);
+    void AddLowLightLevel(int level);
+    void AddFocusMode(int value);
+    void AddAutoFocusMode(int value);
+    void AddMinFocusDistance(int centimetres);
+    void AddInfraredCorrect(int value);
+    void AddExposureMode(int value);
+    // A control counts as on screen while it and every parent are shown, so
+    // only the displayed sub-page writes; not hidden whatever is displayed.
+    static bool DomeOnScreen(const QWidget* widget);
+    static bool DomeNotHidden(const QWidget* widget);
+    // Shows a label and its list, refills the list with the rows and
+    // selects the stored value (no row when none holds it).
+    void DomeFillCombo(QWidget* label, QComboBox* combo, const CCDDomeRules::Rows& rows, int stored);
+    // Shows a label and its number field with its range as tooltip and
+    // validator, and the stored value as text.
+    void DomeFillField(QWidget* label, QLineEdit* field, const QString& tip, int bottom, int top, int stored);
+    // Every number field of the dome sub-pages that Apply would send holds
+    // a number in its range; the first that does not is refused at the
+    // field, and nothing is saved.
+    bool CheckDomeFields();
+    bool m_bLowLightConnected = false;
 
     // ---- end of the dome's lens functions ----
 

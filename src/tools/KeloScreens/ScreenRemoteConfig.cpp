@@ -321,6 +321,79 @@ QPixmap PictureCcdIsp(CScreenSite&) {
     return picture;
 }
 
+namespace {
+
+// A list of the camera image page found inside the window by name.
+QComboBox* CcdDomeCombo(QWidget* window, const char* name) {
+    for (auto* combo : window->findChildren<QComboBox*>(QString::fromLatin1(name))) {
+        for (QWidget* up = combo->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (up->inherits("YKConfig::CCDParam")) {
+                return combo;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The demo PTZ camera's focus sub-page; beside the window, the rows of its
+// closest focus distances and of the zoom limits its one optical zoom gives.
+QPixmap PictureCcdFocus(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.22", 9, 15, [](QWidget* window) {
+        QComboBox* distance = CcdDomeCombo(window, "combMinFocusDistance");
+        QComboBox* zoom = CcdDomeCombo(window, "combDigitalZoom");
+        if (distance == nullptr || zoom == nullptr || !distance->isVisible()) {
+            return QPixmap();
+        }
+        const QPixmap shown = GrabScreen(window);
+        QListWidget rows;
+        for (QComboBox* combo : {distance, zoom}) {
+            rows.addItem(combo == distance ? QStringLiteral("Min Focus Distance:") : QStringLiteral("Zoom Limit:"));
+            for (int row = 0; row < combo->count(); ++row) {
+                auto* item = new QListWidgetItem(QStringLiteral("    ") + combo->itemText(row));
+                if (row == combo->currentIndex()) {
+                    item->setText(item->text() + QStringLiteral("   (set)"));
+                }
+                rows.addItem(item);
+            }
+        }
+        rows.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rows.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        int height = 2 * rows.frameWidth() + 4;
+        for (int row = 0; row < rows.count(); ++row) {
+            height += rows.sizeHintForRow(row);
+        }
+        rows.resize(200, height);
+        const QPixmap lists = rows.grab();
+        QPixmap both(shown.width() + lists.width() + 12, std::max(shown.height(), lists.height()));
+        both.fill(QColor(236, 236, 236));
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, shown);
+        painter.drawPixmap(shown.width() + 12, 0, lists);
+        painter.end();
+        return both;
+    });
+}
+
+// The demo PTZ camera's own exposure sub-page in its manual mode, with the
+// iris, the gain in dB and the shutter the operator sets then.
+QPixmap PictureCcdDomeExposure(CScreenSite& site) {
+    const uint32_t aeModeGet = 3309;
+    const std::vector<uint8_t> before =
+        EditDemoRecord<NET_DVR_AEMODECFG>("cam-ptz-gate", aeModeGet, 1, [](NET_DVR_AEMODECFG& exposure) {
+            exposure.byExposureModeSet = 0;
+            exposure.iIrisSet = 20;
+            exposure.iGainSet = 60;
+            exposure.byShutterSet = 23;
+        });
+    const QPixmap picture = PictureDeviceConfigPage(site, "192.0.2.22", 11, 15);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("cam-ptz-gate", aeModeGet, 1, before);
+    }
+    return picture;
+}
+
 // A sub-page of the lobby camera's camera image page, its image record
 // changed for the picture and given back afterwards.
 template <typename Change>

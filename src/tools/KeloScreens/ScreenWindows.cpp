@@ -73,6 +73,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-user", &PictureRemoteUser},
         {"remoteconfig-email", &PictureEmail},
         {"remoteconfig-ccd-isp", &PictureCcdIsp},
+        {"remoteconfig-ccd-focus", &PictureCcdFocus},
+        {"remoteconfig-ccd-dome-exposure", &PictureCcdDomeExposure},
         {"remoteconfig-ccd-video", &PictureCcdVideo},
         {"remoteconfig-ccd-exposure", &PictureCcdExposure},
         {"remoteconfig-ccd-white-balance", &PictureCcdWhiteBalance},

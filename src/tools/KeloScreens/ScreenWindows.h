@@ -86,6 +86,10 @@ QPixmap PictureVideoLoss(CScreenSite& site);
 QPixmap PictureRemoteUser(CScreenSite& site);
 QPixmap PictureEmail(CScreenSite& site);
 QPixmap PictureCcdIsp(CScreenSite& site);
+// The demo PTZ camera's focus sub-page: distances and zoom limits.
+QPixmap PictureCcdFocus(CScreenSite& site);
+// The demo PTZ camera's own exposure in its manual mode.
+QPixmap PictureCcdDomeExposure(CScreenSite& site);
 QPixmap PictureCcdVideo(CScreenSite& site);
 QPixmap PictureCcdExposure(CScreenSite& site);
 QPixmap PictureCcdWhiteBalance(CScreenSite& site);

@@ -240,10 +240,10 @@ TEST_F(HubAbilityTest, CameraParametersOfTheDemoCamerasFollowTheirKind) {
     EXPECT_EQ(lens.ChannelNumber, 1u);
     EXPECT_EQ(lens.IrisMode.Range.m_values, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(lens.IrisMode.Piris.Piris1.PIrisAperture.m_nMax, 160u);
-    EXPECT_EQ(lens.AutoExposureMode.IrisSet.Multiple, 100);
+    EXPECT_EQ(lens.AutoExposureMode.IrisSet.Multiple, 10);
     EXPECT_TRUE(lens.FocusMode.m_bCapable);
     EXPECT_EQ(lens.FocusMode.MinFocusDistance.m_default.m_nValue, 100u);
-    EXPECT_EQ(lens.ZoomPara.OpticalZoom.m_values, (std::vector<int>{1, 4, 8, 16, 23}));
+    EXPECT_EQ(lens.ZoomPara.OpticalZoom.m_values, (std::vector<int>{20}));
     EXPECT_TRUE(lens.IrDomeCfg.m_bCapable);
     EXPECT_TRUE(lens.OnepushFocus);
     EXPECT_EQ(lens.Exposure.ExposureSet.DynamicAbility.dynamicAbilityLinkTo.m_options,
