@@ -29,6 +29,20 @@ void SimFillImageSet(NET_DVR_ISP_PARAMSET& set) {
     base.byIrisMode = 0;
     base.byWDREnabled = 0;
     base.byDayNightFilterType = kSimDayNightAutomatic;
+    // The automatic switch's middle sensitivities and a 15 s filter time;
+    // the schedule's day from 06:00 to 18:00.
+    base.byDayToNightFilterLevel = 4;
+    base.byNightToDayFilterLevel = 4;
+    base.byDayNightFilterTime = 15;
+    base.byBeginHour = 6;
+    base.byEndHour = 18;
+    base.byWDRLevel1 = kSimImageMiddle;
+    base.byWDRLevel2 = kSimImageMiddle;
+    base.byWDRContrastLevel = kSimImageMiddle;
+    base.byGammaCorrectionLevel = kSimImageMiddle;
+    base.struBackLight.byBacklightLevel = kSimImageMiddle;
+    base.bySpectralLevel = kSimImageMiddle;
+    base.byTemporalLevel = kSimImageMiddle;
     base.struBackLight.byBacklightMode = 0;
     base.byDigitalNoiseReductionEnable = kSimNoiseReductionNormal;
     base.byDigitalNoiseReductionLevel = kSimImageMiddle;

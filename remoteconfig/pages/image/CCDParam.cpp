@@ -1,5 +1,6 @@
 #include "image/CCDParam.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -36,6 +37,8 @@
 #include "YKRemOutputDebug.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
+#include "image/CCDDayNightRules.h"
+#include "image/CCDExposureLightRules.h"
 #include "request/CCapabilityApp.h"
 #include "image/CCDVideoRules.h"
 #include "ui_CCDParam.h"
@@ -412,7 +415,7 @@ void CCDParam::OnListItemChanged(int row) {
         }
         const NET_DVR_ISP_PARAMSET& set =
             m_ui->m_pcomboBox_Switch_BackLight->isHidden() ? m_struIspParam.struCommonParam : m_struIspParam.struDayParam;
-        OnBackLightChanged(set.struBase.struBackLight.byBacklightMode);
+        OnBackLightChanged(m_ui->m_pComboBoxBackLightMode->findData(int(set.struBase.struBackLight.byBacklightMode)));
     }
 }
 
@@ -1678,24 +1681,505 @@ void CCDParam::OnWhiteModeChanged(int index) {
 
 // ---- WDR, backlight, day/night filter, gamma and noise reduction ----
 
-bool CCDParam::InitWDR() { return false; }
-bool CCDParam::InitDayNightFilter() { return false; }
-bool CCDParam::InitGammaCorrection() { return false; }
-bool CCDParam::InitDigitalNoiseReduction() { return false; }
-bool CCDParam::InitBackLight() { return false; }
-bool CCDParam::TransWDR() { return false; }
-bool CCDParam::TransDayNightFilter() { return false; }
-bool CCDParam::TransGammaCorrection() { return false; }
-bool CCDParam::TransDigitalNoiseReduction() { return false; }
-bool CCDParam::TransBackLight() { return false; }
-void CCDParam::SetBackLightRect() {}
-void CCDParam::BackLightWholeArea() {}
-void CCDParam::BackLightDeleteArea() {}
-void CCDParam::OnWDRModeChanged(int) {}
-void CCDParam::OnDayNightFilterChanged(int) {}
-void CCDParam::OnGammaCorrectionChanged(int) {}
-void CCDParam::OnBackLightChanged(int) {}
-void CCDParam::OnDNRChanged(int) {}
+namespace {
+
+const int kCcdBacklightCustom = 6;
+
+void CcdLightShow(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* widget : widgets) {
+        widget->setVisible(shown);
+    }
+}
+
+void CcdLightEnable(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(enabled);
+    }
+}
+
+// The item data of a row as a device value; -1 for no row.
+int CcdLightRowValue(const QComboBox* combo, int row) {
+    const QVariant data = combo->itemData(row);
+    return data.isValid() ? data.toInt() : -1;
+}
+
+int CcdLightCurrentValue(const QComboBox* combo) { return CcdLightRowValue(combo, combo->currentIndex()); }
+
+void CcdLightSetRange(QSlider* slider, int minimum, int maximum, int value) {
+    slider->setRange(minimum, maximum);
+    slider->setValue(value);
+}
+
+}  // namespace
+
+CStreamPreviewWnd* CCDParam::BacklightPreview() const {
+    return m_pPreviewWndMgr != nullptr ? m_pPreviewWndMgr->GetPreWndByHandle(PreviewHandle()) : nullptr;
+}
+
+bool CCDParam::InitWDR() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_WDR);
+    bool shown = false;
+    {
+        // The mode's own slots (the exclusion and the dynamic exposure
+        // request) run once below, not once per row the refill adds.
+        const QSignalBlocker quiet(ui.m_pComboBoxWDRMode);
+        ui.m_pComboBoxWDRMode->clear();
+        for (const auto& row : CCDExposureLightRules::WdrModeRows(m_channelAbility)) {
+            ui.m_pComboBoxWDRMode->addItem(tr(row.second), row.first);
+        }
+        shown = ui.m_pComboBoxWDRMode->count() > 0;
+        CcdLightShow({ui.m_pLabelWDR, ui.m_pComboBoxWDRMode}, shown);
+        if (shown) {
+            ui.m_pComboBoxWDRMode->setCurrentIndex(ui.m_pComboBoxWDRMode->findData(
+                CCDExposureLightRules::StoredWdrMode(m_struIspParam, m_channelAbility, w)));
+        }
+    }
+    if (shown && ui.m_pComboBoxWDRMode->currentIndex() >= 0) {
+        OnWDRModeChanged(ui.m_pComboBoxWDRMode->currentIndex());
+    }
+    const WDR& wdr = m_channelAbility.WDR;
+    const struct {
+        const MinMaxElement& element;
+        QLabel* label;
+        QSlider* slider;
+    } levels[CCDExposureLightRules::kWdrLevelCount] = {
+        {wdr.WDRLevel1, ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1},
+        {wdr.WDRLevel2, ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2},
+        {wdr.WDRContrastLevel, ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast},
+    };
+    for (int level = 0; level < CCDExposureLightRules::kWdrLevelCount; ++level) {
+        const auto& each = levels[level];
+        const bool declared = each.element.m_bCapable;
+        CcdLightShow({each.label, each.slider}, declared);
+        if (!declared) {
+            continue;
+        }
+        CcdLightSetRange(each.slider, static_cast<int>(each.element.m_nMin), static_cast<int>(each.element.m_nMax),
+                         CCDExposureLightRules::StoredWdrLevel(m_struIspParam, m_channelAbility, w, level));
+        // A level counts where it is stored: in its own set, while that set's
+        // WDR is on.
+        CcdLightEnable({each.label, each.slider},
+                       CCDExposureLightRules::WdrLevelActive(m_struIspParam, m_channelAbility, w, level));
+        shown = true;
+    }
+    return shown;
+}
+
+bool CCDParam::TransWDR() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDExposureLightRules::SWdrForm form;
+    form.modeShown = !ui.m_pComboBoxWDRMode->isHidden();
+    form.mode = CcdLightCurrentValue(ui.m_pComboBoxWDRMode);
+    const QSlider* sliders[] = {ui.m_pSliderWDRLevel1, ui.m_pSliderWDRLevel2, ui.m_pSliderWDRContrast};
+    for (int level = 0; level < CCDExposureLightRules::kWdrLevelCount; ++level) {
+        form.levelShown[level] = !sliders[level]->isHidden();
+        form.level[level] = sliders[level]->value();
+    }
+    CCDExposureLightRules::StoreWdr(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_WDR), form);
+    return true;
+}
+
+void CCDParam::OnWDRModeChanged(int index) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    const bool on = CcdLightRowValue(ui.m_pComboBoxWDRMode, index) > 0;
+    CcdLightEnable({ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2,
+                    ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast},
+                   on);
+    if (on) {
+        CcdLightEnable({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode, ui.m_pBtnApplyBackLight},
+                       CCDExposureLightRules::WdrBesideBacklight(m_channelAbility));
+    } else {
+        CcdLightEnable({ui.m_plabel_Switch_BackLight, ui.m_pcomboBox_Switch_BackLight, ui.m_pLabelBackLightMode,
+                        ui.m_pComboBoxBackLightMode, ui.m_pBtnApplyBackLight},
+                       true);
+    }
+}
+
+bool CCDParam::InitBackLight() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_BackLight);
+    const int stored = CCDExposureLightRules::StoredBacklightMode(m_struIspParam, m_channelAbility, w);
+    // A new fill: the preview holds this fill's area only once it is handed
+    // to it again.
+    m_bBackLightAreaHanded = false;
+    CcdLightShow({ui.frameVideo, ui.btnDelete, ui.btnWhole}, false);
+    bool shown = false;
+    {
+        const QSignalBlocker quiet(ui.m_pComboBoxBackLightMode);
+        ui.m_pComboBoxBackLightMode->clear();
+        for (const auto& row : CCDExposureLightRules::BacklightModeRows(m_channelAbility)) {
+            if (row.first == kCcdBacklightCustom && stored == kCcdBacklightCustom) {
+                CcdLightShow({ui.frameVideo, ui.btnDelete}, true);
+                ui.btnWhole->hide();
+            }
+            ui.m_pComboBoxBackLightMode->addItem(tr(row.second), row.first);
+        }
+        // A camera may list only modes without a text: the combo stays, empty.
+        shown = !m_channelAbility.Backlight.BacklightMode.m_values.empty();
+        CcdLightShow({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode}, shown);
+        if (shown) {
+            ui.m_pComboBoxBackLightMode->setCurrentIndex(ui.m_pComboBoxBackLightMode->findData(stored));
+        }
+    }
+    if (!m_bBackLightConnected) {
+        using Combo = void (QComboBox::*)(int);
+        connect(ui.m_pComboBoxBackLightMode, static_cast<Combo>(&QComboBox::currentIndexChanged), this,
+                &CCDParam::OnBackLightChanged);
+        // The live view belongs to the backlight sub-page alone: any other
+        // sub-page (or the loading picture) ends it.
+        connect(ui.m_pStackedWidget, &QStackedWidget::currentChanged, this, [this](int page) {
+            if (page != kCcdBackLightRow) {
+                StopPreview();
+            }
+        });
+        m_bBackLightConnected = true;
+    }
+    if (shown) {
+        OnBackLightChanged(ui.m_pComboBoxBackLightMode->currentIndex());
+    }
+    const MinMaxElement& level = m_channelAbility.Backlight.BacklightLevel;
+    CcdLightShow({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, level.m_bCapable);
+    if (level.m_bCapable) {
+        CcdLightSetRange(ui.m_pSliderBackLightLevel, static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax),
+                         CCDExposureLightRules::StoredBacklightLevel(m_struIspParam, m_channelAbility, w));
+        shown = true;
+    }
+    return shown;
+}
+
+bool CCDParam::TransBackLight() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_BackLight);
+    CCDExposureLightRules::SBacklightForm form;
+    form.modeShown = !ui.m_pComboBoxBackLightMode->isHidden();
+    form.mode = CcdLightCurrentValue(ui.m_pComboBoxBackLightMode);
+    form.levelShown = !ui.m_pSliderBackLightLevel->isHidden();
+    form.level = ui.m_pSliderBackLightLevel->value();
+    CCDExposureLightRules::StoreBacklight(m_struIspParam, m_channelAbility, w, form);
+    // The preview holds the camera's area only after this fill handed it
+    // over; before that it holds nothing (or another fill's set), and taking
+    // it would write zeros over the camera's area.
+    if (form.mode != kCcdBacklightCustom || !m_bBackLightAreaHanded) {
+        return true;
+    }
+    NET_DVR_BACKLIGHT* area = CCDExposureLightRules::BacklightArea(m_struIspParam, m_channelAbility, w);
+    CStreamPreviewWnd* preview = BacklightPreview();
+    // The window's other pages share the preview: once one of them has
+    // drawn its own shapes on it, rectangle 0 is not the backlight area.
+    if (area != nullptr && preview != nullptr && preview->DrawMode() == CStreamPreviewWnd::DRAW_MODE_BACKLIGHT) {
+        preview->GetBackLightPlace(*area);
+    }
+    return true;
+}
+
+void CCDParam::OnBackLightChanged(int mode) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    const int value = std::max(0, CcdLightRowValue(ui.m_pComboBoxBackLightMode, mode));
+    if (value != 0) {
+        CcdLightEnable({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, true);
+        CcdLightEnable({ui.m_pLabelWDR, ui.m_pComboBoxWDRMode, ui.m_pBtnApplyWDR},
+                       CCDExposureLightRules::WdrBesideBacklight(m_channelAbility));
+        if (value == kCcdBacklightCustom && ui.m_pStackedWidget->currentIndex() == kCcdBackLightRow) {
+            StartPreview();
+            return;
+        }
+    } else {
+        CcdLightEnable({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, false);
+        CcdLightEnable({ui.m_plabel_Switch_WDR, ui.m_pcomboBox_Switch_WDR, ui.m_pLabelWDR, ui.m_pComboBoxWDRMode,
+                        ui.m_pBtnApplyWDR},
+                       true);
+    }
+    StopPreview();
+}
+
+void CCDParam::SetBackLightRect() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    if (CcdLightCurrentValue(ui.m_pComboBoxBackLightMode) != kCcdBacklightCustom) {
+        return;
+    }
+    CStreamPreviewWnd* preview = BacklightPreview();
+    if (preview == nullptr) {
+        return;
+    }
+    preview->InitBackLightArea(CCDExposureLightRules::BacklightPreviewArea(
+        m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_BackLight)));
+    m_bBackLightAreaHanded = true;
+}
+
+void CCDParam::BackLightWholeArea() {
+    if (CStreamPreviewWnd* preview = BacklightPreview()) {
+        preview->ClearRect();
+        preview->SetBackLightWholeArea();
+    }
+}
+
+void CCDParam::BackLightDeleteArea() {
+    if (CStreamPreviewWnd* preview = BacklightPreview()) {
+        preview->ClearRect();
+    }
+}
+
+bool CCDParam::InitDayNightFilter() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const NET_DVR_CAMERAPARAMCFG& common = m_struIspParam.struCommonParam.struBase;
+    ui.m_pComBoxAlarmTrigger->setCurrentIndex(ui.m_pComBoxAlarmTrigger->findData(int(common.byAlarmTrigState)));
+    ui.m_pEditBeginTime->setTime(KELO_CORE_NS::CameraFilterScheduleBegin(common));
+    ui.m_pEditEndTime->setTime(KELO_CORE_NS::CameraFilterScheduleEnd(common));
+
+    const CCDDayNightRules::SFilterOffer offer = CCDDayNightRules::FilterOffer(m_channelAbility);
+    QComboBox* type = ui.m_pComboBoxDayNightFilterMode;
+    const QSignalBlocker quietType(type);
+    type->clear();
+    for (const auto& row : CCDDayNightRules::FilterTypeRows(m_channelAbility)) {
+        ui.m_pComboBoxDayNightFilterMode->addItem(tr(row.second), row.first);
+    }
+
+    m_bDayToNightLevel = offer.dayToNight;
+    CcdLightShow({ui.m_pLabelDayToNight, ui.m_pSliderDayToNight}, offer.dayToNight);
+    if (offer.dayToNight) {
+        CcdLightSetRange(ui.m_pSliderDayToNight, offer.dayToNightMin, offer.dayToNightMax,
+                         common.byDayToNightFilterLevel);
+    }
+    m_bNightToDayLevel = offer.nightToDay;
+    CcdLightShow({ui.m_pLabelNightToDay, ui.m_pSliderNightToDay}, offer.nightToDay);
+    if (offer.nightToDay) {
+        CcdLightSetRange(ui.m_pSliderNightToDay, offer.nightToDayMin, offer.nightToDayMax,
+                         common.byNightToDayFilterLevel);
+    }
+
+    const MinMaxOrRangeElement& time = m_channelAbility.DayNightFilter.SwitchSchedule.DayNightFilterTime;
+    m_bFilterTimeSlider = offer.timeSlider;
+    CcdLightShow({ui.m_pLabelDayNightFilterTime, ui.m_pSliderDayNightFilterTime, ui.label_3}, offer.timeSlider);
+    if (offer.timeSlider) {
+        CcdLightSetRange(ui.m_pSliderDayNightFilterTime, static_cast<int>(time.m_minMax.m_nMin),
+                         static_cast<int>(time.m_minMax.m_nMax), common.byDayNightFilterTime);
+    }
+    {
+        const QSignalBlocker quietTime(ui.m_pComboBoxDayNightFilterTime);
+        ui.m_pComboBoxDayNightFilterTime->clear();
+        for (const auto& row : CCDDayNightRules::FilterTimeRows(m_channelAbility)) {
+            ui.m_pComboBoxDayNightFilterTime->addItem(row.second, row.first);
+        }
+        m_bFilterTimeList = !offer.timeSlider && ui.m_pComboBoxDayNightFilterTime->count() > 0;
+        // A stored time the camera does not list selects no row and stays.
+        ui.m_pComboBoxDayNightFilterTime->setCurrentIndex(
+            ui.m_pComboBoxDayNightFilterTime->findData(int(common.byDayNightFilterTime)));
+    }
+    CcdLightShow({ui.m_pLabelDayNightFilterTime_1, ui.m_pComboBoxDayNightFilterTime}, m_bFilterTimeList);
+
+    const bool sensitivityOrTime = offer.dayToNight || offer.nightToDay || offer.timeSlider || m_bFilterTimeList;
+    if (type->count() == 0) {
+        CcdLightShow({ui.m_pLabelDayNightFilterMode, type}, false);
+        return sensitivityOrTime;
+    }
+    CcdLightShow({ui.m_pLabelDayNightFilterMode, type}, true);
+    type->setCurrentIndex(type->findData(int(common.byDayNightFilterType)));
+    OnDayNightFilterChanged(type->currentIndex());
+    return true;
+}
+
+void CCDParam::OnDayNightFilterChanged(int index) {
+    Ui_CCDParamClass& ui = *m_ui;
+    CCDDayNightRules::SFilterOffer offer;
+    offer.dayToNight = m_bDayToNightLevel;
+    offer.nightToDay = m_bNightToDayLevel;
+    offer.timeSlider = m_bFilterTimeSlider;
+    offer.timeList = m_bFilterTimeList;
+    const int type = std::max(0, CcdLightRowValue(ui.m_pComboBoxDayNightFilterMode, index));
+    const CCDDayNightRules::SFilterView view = CCDDayNightRules::FilterView(type, offer, m_channelAbility);
+    if (!view.changes) {
+        return;
+    }
+    CcdLightShow({ui.m_pLabelDayToNight, ui.m_pSliderDayToNight}, view.dayToNight);
+    CcdLightShow({ui.m_pLabelNightToDay, ui.m_pSliderNightToDay}, view.nightToDay);
+    CcdLightShow({ui.m_pLabelDayNightFilterTime, ui.m_pSliderDayNightFilterTime, ui.label_3}, view.timeSlider);
+    CcdLightShow({ui.m_pLabelDayNightFilterTime_1, ui.m_pComboBoxDayNightFilterTime}, view.timeList);
+    CcdLightShow({ui.m_pLabelBeginTime, ui.m_pEditBeginTime, ui.m_pLabelEndTime, ui.m_pEditEndTime}, view.schedule);
+    CcdLightShow({ui.m_pLabelAlarmTrigger, ui.m_pComBoxAlarmTrigger}, view.alarmTrigger);
+    // The video sub-page's gain: the camera drives it in the automatic type.
+    // The night row of that sub-page's switch keeps a gain the camera does
+    // not hold apart locked whatever the type.
+    const bool switchAllows =
+        SwitchValue(ui.m_pcomboBox_Switch_Video) != 1 || AnalyzeISP(CCDSetRule::ISP_GAIN_LEVEL);
+    CcdLightEnable({ui.m_pLabelGain, ui.m_pSliderGain}, view.gain && switchAllows);
+}
+
+bool CCDParam::TransDayNightFilter() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDDayNightRules::SFilterForm form;
+    form.typeShown = !ui.m_pComboBoxDayNightFilterMode->isHidden();
+    form.type = CcdLightCurrentValue(ui.m_pComboBoxDayNightFilterMode);
+    form.dayToNightShown = !ui.m_pSliderDayToNight->isHidden();
+    form.dayToNight = ui.m_pSliderDayToNight->value();
+    form.nightToDayShown = !ui.m_pSliderNightToDay->isHidden();
+    form.nightToDay = ui.m_pSliderNightToDay->value();
+    form.timeSliderShown = !ui.m_pSliderDayNightFilterTime->isHidden();
+    form.timeSlider = ui.m_pSliderDayNightFilterTime->value();
+    form.timeListShown = !ui.m_pComboBoxDayNightFilterTime->isHidden();
+    form.timeList = CcdLightCurrentValue(ui.m_pComboBoxDayNightFilterTime);
+    form.scheduleShown = !ui.m_pEditBeginTime->isHidden();
+    form.begin = ui.m_pEditBeginTime->time();
+    form.end = ui.m_pEditEndTime->time();
+    form.alarmTriggerShown = !ui.m_pComBoxAlarmTrigger->isHidden();
+    form.alarmTrigger = CcdLightCurrentValue(ui.m_pComBoxAlarmTrigger);
+    if (!CCDDayNightRules::StoreFilter(m_struIspParam.struCommonParam.struBase, form)) {
+        CToolTip::showText(ui.m_pEditBeginTime->mapToGlobal(QPoint(0, 0)),
+                           tr("The day start time should be earlier than end time."));
+        return false;
+    }
+    return true;
+}
+
+bool CCDParam::InitGammaCorrection() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const NET_DVR_CAMERAPARAMCFG& common = m_struIspParam.struCommonParam.struBase;
+    bool shown = false;
+    {
+        const QSignalBlocker quiet(ui.m_pComboBoxGammaCorrection);
+        ui.m_pComboBoxGammaCorrection->clear();
+        for (const auto& row : CCDDayNightRules::GammaRows(m_channelAbility)) {
+            ui.m_pComboBoxGammaCorrection->addItem(tr(row.second), row.first);
+        }
+        shown = ui.m_pComboBoxGammaCorrection->count() > 0;
+        CcdLightShow({ui.m_pLabelGammaCorrection, ui.m_pComboBoxGammaCorrection}, shown);
+        if (shown) {
+            ui.m_pComboBoxGammaCorrection->setCurrentIndex(
+                ui.m_pComboBoxGammaCorrection->findData(int(common.byGammaCorrectionEnabled)));
+        }
+    }
+    const MinMaxElement& level = m_channelAbility.GammaCorrection.GammaCorrectionLevel;
+    CcdLightShow({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel}, level.m_bCapable);
+    if (level.m_bCapable) {
+        CcdLightSetRange(ui.m_pSliderGammaCorrectionLevel, static_cast<int>(level.m_nMin),
+                         static_cast<int>(level.m_nMax), common.byGammaCorrectionLevel);
+        CcdLightEnable({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel},
+                       KELO_CORE_NS::CameraGammaLevelWritable(common));
+        shown = true;
+    }
+    return shown;
+}
+
+bool CCDParam::TransGammaCorrection() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDDayNightRules::StoreGamma(m_struIspParam.struCommonParam.struBase, !ui.m_pComboBoxGammaCorrection->isHidden(),
+                                 CcdLightCurrentValue(ui.m_pComboBoxGammaCorrection),
+                                 !ui.m_pSliderGammaCorrectionLevel->isHidden(),
+                                 ui.m_pSliderGammaCorrectionLevel->value());
+    return true;
+}
+
+void CCDParam::OnGammaCorrectionChanged(int index) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CcdLightEnable({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel},
+                   CcdLightRowValue(ui.m_pComboBoxGammaCorrection, index) > 0);
+}
+
+bool CCDParam::InitDigitalNoiseReduction() {
+    Ui_CCDParamClass& ui = *m_ui;
+    const int w = SwitchValue(ui.m_pcomboBox_Switch_DNR);
+    const int mode = CCDDayNightRules::StoredNoise(m_struIspParam, m_channelAbility, w, CCDDayNightRules::kNoiseMode);
+    bool shown = false;
+    {
+        const QSignalBlocker quiet(ui.m_pComboBoxDNRMode);
+        ui.m_pComboBoxDNRMode->clear();
+        for (const auto& row : CCDDayNightRules::NoiseModeRows(m_channelAbility)) {
+            ui.m_pComboBoxDNRMode->addItem(tr(row.second), row.first);
+        }
+        shown = ui.m_pComboBoxDNRMode->count() > 0;
+        CcdLightShow({ui.m_pLabelDNRMode, ui.m_pComboBoxDNRMode}, shown);
+        if (shown) {
+            ui.m_pComboBoxDNRMode->setCurrentIndex(ui.m_pComboBoxDNRMode->findData(mode));
+        }
+    }
+    const DigitalNoiseReduction& noise = m_channelAbility.DigitalNoiseReduction;
+    const MinMaxOrRangeElement& level = noise.DigitalNoiseReductionLevel;
+    const int storedLevel =
+        CCDDayNightRules::StoredNoise(m_struIspParam, m_channelAbility, w, CCDDayNightRules::kNoiseLevel);
+    const bool levelOn = mode != 0 && mode != 2;
+    const std::initializer_list<QWidget*> levelWidgets = {ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel,
+                                                          ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel};
+    if (level.m_minMax.m_bCapable) {
+        CcdLightShow({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel}, true);
+        CcdLightShow({ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel}, false);
+        CcdLightSetRange(ui.m_pSliderDNRLevel, static_cast<int>(level.m_minMax.m_nMin),
+                         static_cast<int>(level.m_minMax.m_nMax), storedLevel);
+        CcdLightEnable(levelWidgets, levelOn);
+        shown = true;
+    } else if (level.m_range.m_bCapable) {
+        const QSignalBlocker quiet(ui.m_pComboBoxDNRLevel);
+        ui.m_pComboBoxDNRLevel->clear();
+        for (const auto& row : CCDDayNightRules::NoiseLevelRows(m_channelAbility)) {
+            ui.m_pComboBoxDNRLevel->addItem(tr(row.second), row.first);
+        }
+        const bool rows = ui.m_pComboBoxDNRLevel->count() > 0;
+        CcdLightShow({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel}, false);
+        CcdLightShow({ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel}, rows);
+        if (rows) {
+            ui.m_pComboBoxDNRLevel->setCurrentIndex(ui.m_pComboBoxDNRLevel->findData(storedLevel));
+            CcdLightEnable(levelWidgets, levelOn);
+            shown = true;
+        }
+    } else {
+        CcdLightShow(levelWidgets, false);
+    }
+    const struct {
+        const MinMaxElement& element;
+        int control;
+        QLabel* label;
+        QSlider* slider;
+    } expert[] = {
+        {noise.DigitalNoiseSpectralLevel, CCDDayNightRules::kNoiseSpectral, ui.m_pLabelDNRSpeciralLevel,
+         ui.m_pSliderDNRSpeciralLevel},
+        {noise.DigitalNoiseTemporalLevel, CCDDayNightRules::kNoiseTemporal, ui.m_pLabelDNRTemporalLevel,
+         ui.m_pSliderDNRTemporalLevel},
+    };
+    for (const auto& each : expert) {
+        CcdLightShow({each.label, each.slider}, each.element.m_bCapable);
+        if (!each.element.m_bCapable) {
+            continue;
+        }
+        CcdLightSetRange(each.slider, static_cast<int>(each.element.m_nMin), static_cast<int>(each.element.m_nMax),
+                         CCDDayNightRules::StoredNoise(m_struIspParam, m_channelAbility, w, each.control));
+        CcdLightEnable({each.label, each.slider}, mode >= 2);
+        shown = true;
+    }
+    return shown;
+}
+
+bool CCDParam::TransDigitalNoiseReduction() {
+    const Ui_CCDParamClass& ui = *m_ui;
+    CCDDayNightRules::SNoiseForm form;
+    form.shown[CCDDayNightRules::kNoiseMode] = !ui.m_pComboBoxDNRMode->isHidden();
+    form.value[CCDDayNightRules::kNoiseMode] = CcdLightCurrentValue(ui.m_pComboBoxDNRMode);
+    if (!ui.m_pSliderDNRLevel->isHidden()) {
+        form.shown[CCDDayNightRules::kNoiseLevel] = true;
+        form.value[CCDDayNightRules::kNoiseLevel] = ui.m_pSliderDNRLevel->value();
+    } else if (!ui.m_pComboBoxDNRLevel->isHidden()) {
+        form.shown[CCDDayNightRules::kNoiseLevel] = true;
+        form.value[CCDDayNightRules::kNoiseLevel] = CcdLightCurrentValue(ui.m_pComboBoxDNRLevel);
+    }
+    form.shown[CCDDayNightRules::kNoiseSpectral] = !ui.m_pSliderDNRSpeciralLevel->isHidden();
+    form.value[CCDDayNightRules::kNoiseSpectral] = ui.m_pSliderDNRSpeciralLevel->value();
+    form.shown[CCDDayNightRules::kNoiseTemporal] = !ui.m_pSliderDNRTemporalLevel->isHidden();
+    form.value[CCDDayNightRules::kNoiseTemporal] = ui.m_pSliderDNRTemporalLevel->value();
+    CCDDayNightRules::StoreNoise(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_DNR), form);
+    return true;
+}
+
+void CCDParam::OnDNRChanged(int index) {
+    const Ui_CCDParamClass& ui = *m_ui;
+    const CCDDayNightRules::SNoiseEnable enable =
+        CCDDayNightRules::NoiseEnable(CcdLightRowValue(ui.m_pComboBoxDNRMode, index));
+    if (!enable.changes) {
+        return;
+    }
+    CcdLightEnable({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel},
+                   enable.level);
+    CcdLightEnable({ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel, ui.m_pLabelDNRTemporalLevel,
+                    ui.m_pSliderDNRTemporalLevel},
+                   enable.expert);
+}
 
 // ---- end of WDR ----
 

@@ -26,6 +26,7 @@ class Ui_CCDParamClass;
 namespace YKConfig {
 
 class CPreviewWndMgr;
+class CStreamPreviewWnd;
 class DeviceConfigInterface;
 
 // The image (ISP) parameters of a camera channel: seventeen sub-pages over
@@ -280,6 +281,18 @@ private:
     // ---- end of exposure ----
 
     // ---- WDR, backlight, day/night filter, gamma and noise reduction ----
+
+    // The window's preview, null without a preview manager.
+    CStreamPreviewWnd* BacklightPreview() const;
+    // What the automatic day/night type offers, kept for its slot.
+    bool m_bDayToNightLevel = false;
+    bool m_bNightToDayLevel = false;
+    bool m_bFilterTimeSlider = false;
+    bool m_bFilterTimeList = false;
+    bool m_bBackLightConnected = false;
+    // Set once this fill handed the stored custom area to the preview; only
+    // then is the preview's rectangle the area Apply may store.
+    bool m_bBackLightAreaHanded = false;
 
     // ---- end of WDR ----
 

@@ -87,8 +87,8 @@ void PassPrivacyMasks(const CPreviewShapeModel& shapes, OverlayPrimitives& out) 
     }
 }
 
-// The one area of the region-of-interest mode: what the page saves is what
-// the operator sees here.
+// The one area of the region-of-interest and backlight modes: what the page
+// saves is what the operator sees here.
 void PassRoiArea(const CPreviewShapeModel& shapes, OverlayPrimitives& out) {
     const QRect& r = shapes.Rect(0);
     if (std::abs(r.right() + 1 - r.left()) < 2 || std::abs(r.bottom() + 1 - r.top()) < 2) {
@@ -124,6 +124,7 @@ void CPreviewDrawPass::Build(const CPreviewShapeModel& shapes, int mode, Overlay
             PassPrivacyMasks(shapes, out);
             break;
         case CPreviewShapeModel::kRoi:
+        case CPreviewShapeModel::kBacklight:
             PassRoiArea(shapes, out);
             break;
         case CPreviewShapeModel::kAtm:

@@ -7,9 +7,14 @@
 // in its own namespace.
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QRect>
+#include <QTime>
+
 #include "Public/GuiVariant.h"
+#include "XRNetSDK.h"
 
 namespace KELO_CORE_NS {
 
@@ -100,6 +105,50 @@ std::vector<CameraOption> CameraOptionRows(const std::vector<CameraOption>& tabl
 int CameraCaptureModeOffset(int powerLine);
 
 // ---- end of the other settings ----
+
+// ---- WDR, backlight, day/night filter, gamma and noise reduction ----
+
+// An option row: the device's value and the row's text as written here,
+// which each caller translates in its own context.
+using CameraOptionRow = std::pair<int, const char*>;
+
+// The texts of the modes a device may list; null for a value that has no
+// row (the devices' other values mean nothing to an operator).
+const char* CameraWdrModeText(int value);
+const char* CameraBacklightModeText(int value);
+const char* CameraDayNightFilterTypeText(int value);
+const char* CameraGammaCorrectionText(int value);
+const char* CameraNoiseReductionLevelText(int value);
+// The rows of a listed set of values, in the device's order, each value
+// with a text; values without one are left out.
+std::vector<CameraOptionRow> CameraOptionRows(const std::vector<int>& listed, const char* (*text)(int));
+// The noise-reduction mode rows: a device that lists exactly two values
+// means off and on, whatever the two numbers are ("OFF" 0, "ON" 1); any
+// other list names the modes 0 off, 1 normal and 2 expert.
+std::vector<CameraOptionRow> CameraNoiseReductionModeRows(const std::vector<int>& listed);
+
+// The byte rules of one camera parameter block: a level means something to
+// the camera only while its mode is on, so a level is written back only
+// then, and the stored one stays otherwise.
+bool CameraWdrLevelsWritable(const NET_DVR_CAMERAPARAMCFG& block);
+bool CameraGammaLevelWritable(const NET_DVR_CAMERAPARAMCFG& block);
+// The general level belongs to the normal mode, the spectral and temporal
+// levels to the expert mode (2 and above).
+bool CameraNoiseLevelWritable(const NET_DVR_CAMERAPARAMCFG& block);
+bool CameraNoiseExpertLevelsWritable(const NET_DVR_CAMERAPARAMCFG& block);
+
+// The custom backlight area (device coordinates, twice the preview's
+// pixels) as preview pixels: every corner halved, rounding down.
+QRect CameraBacklightPreviewArea(const NET_DVR_BACKLIGHT& backlight);
+
+// The day/night filter's daily schedule: the day begins at the begin time
+// and ends at the end time. A schedule that ends before it begins is
+// refused and the stored one stays; equal times are a schedule.
+QTime CameraFilterScheduleBegin(const NET_DVR_CAMERAPARAMCFG& block);
+QTime CameraFilterScheduleEnd(const NET_DVR_CAMERAPARAMCFG& block);
+bool CameraStoreFilterSchedule(NET_DVR_CAMERAPARAMCFG& block, const QTime& begin, const QTime& end);
+
+// ---- end of WDR ----
 
 }  // namespace KELO_CORE_NS
 

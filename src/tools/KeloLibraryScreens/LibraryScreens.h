@@ -38,5 +38,8 @@ QPixmap PictureTamperPage();
 QPixmap PictureAtmPacket();
 QPixmap PictureAtmTrigger();
 QPixmap PictureAtmTransaction();
+QPixmap PictureCcdBacklight();
+QPixmap PictureCcdDayNight();
+QPixmap PictureCcdNoiseReduction();
 
 #endif

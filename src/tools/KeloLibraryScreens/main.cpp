@@ -39,6 +39,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-atm-packet", &PictureAtmPacket},
     {"remoteconfig-atm-trigger", &PictureAtmTrigger},
     {"remoteconfig-atm-transaction", &PictureAtmTransaction},
+    {"remoteconfig-ccd-backlight", &PictureCcdBacklight},
+    {"remoteconfig-ccd-day-night", &PictureCcdDayNight},
+    {"remoteconfig-ccd-dnr", &PictureCcdNoiseReduction},
 };
 
 }  // namespace

@@ -221,7 +221,8 @@ TEST_F(CcdExposurePageTest, TheExposureTimeFollowsTheDynamicAnswerAndCustomizeTh
     // The WDR mode changes: the camera is asked with it, and its answer
     // gives the times.
     simctl::ClearCallLog();
-    form.m_pComboBoxWDRMode->addItem(QStringLiteral("On"), 1);
+    ASSERT_EQ(0, form.m_pComboBoxWDRMode->currentData().toInt()) << "the camera's WDR is off";
+    form.m_pComboBoxWDRMode->setCurrentIndex(form.m_pComboBoxWDRMode->findData(1));
     bool asked = false;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
         asked = asked || call.detail.find("<ExposureSetDynamicLinkTo><WDR><WDREnable>1</WDREnable></WDR>"
@@ -239,8 +240,7 @@ TEST_F(CcdExposurePageTest, TheExposureTimeFollowsTheDynamicAnswerAndCustomizeTh
     simctl::SetAbilityError(kBoxCameraId, 17, 23);
     const std::vector<int> before = Values(times);
     CcdDebugLines debug;
-    form.m_pComboBoxWDRMode->addItem(QStringLiteral("Off"), 0);
-    form.m_pComboBoxWDRMode->setCurrentIndex(1);
+    form.m_pComboBoxWDRMode->setCurrentIndex(form.m_pComboBoxWDRMode->findData(0));
     EXPECT_EQ(before, Values(times));
     EXPECT_NE(CcdDebugLines::Lines().end(),
               std::find(CcdDebugLines::Lines().begin(), CcdDebugLines::Lines().end(),

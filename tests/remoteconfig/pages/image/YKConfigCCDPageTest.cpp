@@ -357,8 +357,8 @@ TEST_F(CcdPageTest, TheDayAndNightSwitchesOfferTheCamerasSets) {
     EXPECT_TRUE(form.m_ptimeEdit_End->isHidden());
 
     // WDR data 2 on the mode list: the dynamic request carries it.
-    form.m_pComboBoxWDRMode->addItem(QStringLiteral("Auto"), 2);
-    form.m_pComboBoxWDRMode->setCurrentIndex(0);
+    ASSERT_GE(form.m_pComboBoxWDRMode->findData(2), 0) << "the camera's automatic WDR";
+    form.m_pComboBoxWDRMode->setCurrentIndex(form.m_pComboBoxWDRMode->findData(2));
     EXPECT_EQ("<ExposureSetDynamicLinkTo><WDR><WDREnable>2</WDREnable></WDR></ExposureSetDynamicLinkTo>",
               page->DynamicAbilityXml(YKConfig::CCDSetRule::DYNAMIC_WDR_ENABLE, -1));
 }

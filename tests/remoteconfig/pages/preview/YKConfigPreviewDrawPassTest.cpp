@@ -180,12 +180,28 @@ TEST(PreviewDrawPass, TheAtmTextRectangleIsOutlinedUntilDeleted) {
     EXPECT_TRUE(Drawn(shapes, CPreviewShapeModel::kAtm).empty()) << "the null rectangle: none placed";
 }
 
+TEST(PreviewDrawPass, TheBacklightAreaIsOutlinedSoTheOperatorSeesWhatIsStored) {
+    CPreviewShapeModel shapes;
+    shapes.InitBackLightArea(QRect(QPoint(50, 30), QPoint(150, 100)));
+    OverlayPrimitives drawn = Drawn(shapes, CPreviewShapeModel::kBacklight);
+    ASSERT_EQ(1u, drawn.size()) << "handed from the record: not selected";
+    EXPECT_EQ(Prim(SOverlayPrimitive::Outline, {50, 30}, {150, 100}, 255, 0, 0, 2), drawn[0]);
+
+    shapes.SetBackLightWholeArea(288);
+    drawn = Drawn(shapes, CPreviewShapeModel::kBacklight);
+    ASSERT_EQ(9u, drawn.size()) << "the whole picture, selected";
+    EXPECT_EQ(Prim(SOverlayPrimitive::Outline, {0, 0}, {352, 288}, 255, 0, 0, 2), drawn[8]);
+
+    shapes.ClearRect();
+    EXPECT_TRUE(Drawn(shapes, CPreviewShapeModel::kBacklight).empty()) << "deleted";
+}
+
 TEST(PreviewDrawPass, ModesWithoutAnOverlayDrawNothing) {
     CPreviewShapeModel shapes;
     for (int i = 0; i < 8; ++i) {
         shapes.SetRect(i, Coords(16 * i, 16, 16 * i + 32, 64));
     }
-    for (int mode : {0, 4, 5, 6, 7, 9}) {
+    for (int mode : {0, 4, 6, 7, 9}) {
         SCOPED_TRACE(mode);
         OverlayPrimitives out = {Prim(SOverlayPrimitive::Line, {1, 1}, {2, 2}, 1, 1, 1)};
         CPreviewDrawPass::Build(shapes, mode, out);
