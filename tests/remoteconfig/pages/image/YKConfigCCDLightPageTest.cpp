@@ -204,7 +204,9 @@ TEST_F(CcdLightPageTest, AnApplyElsewhereKeepsTheStoredAreaTheBacklightSubPageNe
     ASSERT_NE(nullptr, OpenPage());
     Visit(kLightWdrRow, kLightGroup);
     EXPECT_FALSE(Preview()->IsPlaying());
-    m_page->IspParam().struCommonParam.struBase.byMirror = 1;
+    // A change elsewhere, made where the operator makes it: the read-back
+    // writes the mirror byte from its combo.
+    Form().m_pComboBoxMirror->setCurrentIndex(Form().m_pComboBoxMirror->findData(1));
     simctl::ClearCallLog();
     Form().m_pBtnApplyVideo->click();
     ASSERT_EQ(1u, SetCalls(kLightImageSet));
