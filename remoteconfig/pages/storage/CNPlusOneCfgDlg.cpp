@@ -1,5 +1,6 @@
 #include "storage/CNPlusOneCfgDlg.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QCheckBox>
@@ -130,8 +131,17 @@ void CNPlusOneCfgDlg::RefreshInfo() {
     m_ui->m_pLabelPortInfo->setVisible(standby);
     m_ui->m_pLabelWorkStatus->setVisible(true);
     m_ui->m_pLabelWorkInfo->setVisible(true);
-    m_ui->m_pLabelWorkStatus->setFixedWidth(standby ? 80 : 100);
+    // A caption keeps its width unless its text needs more: a cut caption
+    // leaves the operator guessing which state the value is.
+    const auto caption = [](QLabel* label, int width) {
+        label->setFixedWidth(std::max(width, label->sizeHint().width()));
+    };
+    caption(m_ui->m_pLabelWorkStatus, standby ? 80 : 100);
     m_ui->m_pLabelWorkInfo->setFixedWidth(standby ? 80 : 150);
+    caption(m_ui->m_pLabelBackupStatus, 80);
+    m_ui->m_pLabelBackupInfo->setFixedWidth(80);
+    caption(m_ui->m_pLabelPort, 50);
+    m_ui->m_pLabelPortInfo->setFixedWidth(50);
     m_ui->m_pTreeView->setVisible(standby);
 
     m_partners = m_pListing->Run(this);
@@ -147,6 +157,9 @@ void CNPlusOneCfgDlg::RefreshInfo() {
         for (int column = 0; column < texts.size(); ++column) {
             table->SetText(row, column, texts[column]);
         }
+    }
+    for (int column = 0; column < NPlusOne::kColumns; ++column) {
+        table->resizeColumnToContents(column);
     }
     m_ui->m_pLabelWorkInfo->setText(listing.labels.work);
     if (standby) {

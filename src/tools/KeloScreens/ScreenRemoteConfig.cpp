@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -1105,6 +1106,10 @@ QPixmap NPlusOneDialogShot(const char* address, const char* dialogClass) {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog != nullptr && dialog->inherits(dialogClass)) {
                 poll->stop();
+                // The partners' synchronisation lies right of the table's view.
+                if (auto* table = dialog->findChild<QTreeView*>(QStringLiteral("m_pTreeView"))) {
+                    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+                }
                 shot = ModalOverWindow(window, dialog);
             } else if (++tries > 200) {
                 poll->stop();

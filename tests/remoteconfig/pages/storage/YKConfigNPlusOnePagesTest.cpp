@@ -34,6 +34,7 @@
 #include "storage/CBackupConfigDlg.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "storage/CNPlusOneCfgDlg.h"
+#include "storage/CNPlusOneRules.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkStorage.h"
 
@@ -416,7 +417,13 @@ TEST_F(NPlusOnePageTest, TheListingWaitsOnTheClockAndCancelKeepsWhatArrived) {
     EXPECT_EQ(6, m_ticks) << "three answers of nothing yet, two records and the end";
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_StopRemoteConfig"));
 
-    // A device that never lists: Cancel ends the wait with what came.
+    // Cancel after the first record: the table holds what came.
+    simctl::SetStorageSessionAnswer(kStandbyId, kListing, 0);
+    m_cancelAfterTicks = 1;
+    PressNPlusOne();
+    EXPECT_EQ((std::vector<std::string>{"192.0.2.21"}), rows);
+
+    // A device that never lists: Cancel ends the wait with nothing.
     simctl::SetStorageSessionAnswer(kStandbyId, kListing, -1);
     m_cancelAfterTicks = 20;
     simctl::ClearCallLog();
@@ -433,6 +440,42 @@ TEST_F(NPlusOnePageTest, TheListingWaitsOnTheClockAndCancelKeepsWhatArrived) {
     PressNPlusOne();
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(1, m_ticks);
+}
+
+// The demo recorder itself laid in standby mode with two working partners,
+// as the device would have them: the operator's road through the window.
+TEST_F(NPlusOnePageTest, TheDemoRecorderLaidInStandbyMode) {
+    std::vector<uint8_t> mode = DeviceBlock(kModeGet, kDemoRecorderId);
+    mode[4] = 1;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kModeGet, -1, mode));
+    const int login = LoginTo(kDemoRecorder);
+    ASSERT_GE(login, 0);
+    for (const char* address : {"192.0.2.21", "192.0.2.22"}) {
+        NET_DVR_N_PLUS_ONE_DEVICE_PARAM block =
+            YKConfig::CNPlusOneRules::AddBlock(QLatin1String(address), true, QString(), false, false);
+        ASSERT_TRUE(NET_DVR_RemoteControl(login, kAdd, &block, sizeof(block)));
+    }
+    NET_DVR_Logout_V30(login);
+    ASSERT_NE(nullptr, OpenPage(kDemoRecorder));
+    std::vector<std::vector<std::string>> lists;
+    m_onNPlusOne = [&](CNPlusOneCfgDlg& dialog) {
+        CTableView* table = Field<CTableView>(&dialog, "m_pTreeView");
+        lists.push_back(Column(table, 1));
+        auto* address = Field<QLineEdit>(&dialog, "m_pLineEditIP");
+        Choose(&dialog, 0);
+        address->setText(QStringLiteral("192.0.2.60"));
+        Confirm(&dialog);
+        lists.push_back(Column(table, 1));
+        Choose(&dialog, 2);
+        Confirm(&dialog);
+        lists.push_back(Column(table, 1));
+        return 0;
+    };
+    PressNPlusOne();
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"192.0.2.21", "192.0.2.22"},
+                                                     {"192.0.2.21", "192.0.2.22", "192.0.2.60"},
+                                                     {"192.0.2.21", "192.0.2.22"}}),
+              lists);
 }
 
 // A mode change on the working recorder: what is asked, sent, shown and
