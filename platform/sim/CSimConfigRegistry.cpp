@@ -18,6 +18,7 @@
 #include "SimAccounts.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
+#include "SimAuxAlarmDefaults.h"
 #include "SimCameraImageDefaults.h"
 #include "SimDomeLensDefaults.h"
 #include "SimPtzParkAction.h"
@@ -662,7 +663,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3354, 3355, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3228, 3229, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3314, 3315, 144, RegistryScope::Channel, true, 0, SimFillPtzParkAction, nullptr, nullptr, nullptr},
-    {3209, 3210, 15332, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3209, 3210, 15332, RegistryScope::Channel, true, 0, SimFillAuxAlarms, nullptr, nullptr, nullptr},
     // device settings of the program's direct wrappers; custom protocols on channels 1-16
     {6114, 6115, 272, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6009, 0, 52, RegistryScope::Device, true, 0, nullptr, nullptr, RegistryOverlayNetUsing, nullptr, true},

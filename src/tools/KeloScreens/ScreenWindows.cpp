@@ -72,6 +72,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 16, 2); }},
         {"remoteconfig-face",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 10, 2); }},
+        {"remoteconfig-auxalarm",
+         +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.21", 8, 2); }},
         {"device-config-users",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 7, 0); }},
         {"remoteconfig-user", &PictureRemoteUser},
