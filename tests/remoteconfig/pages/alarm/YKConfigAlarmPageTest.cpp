@@ -233,14 +233,12 @@ TEST_F(AlarmPageTest, TheDemoRecorderListsItsInputsAndOutputsAndShowsTheFirstOfE
     EXPECT_EQ("Alarm Output 1", OutName()->text().toStdString());
     EXPECT_EQ("30s", Delay()->currentText().toStdString());
     EXPECT_EQ("Local", W<QLineEdit>("m_plineEdit_AlarmOutIP")->text().toStdString());
-    // The all-day week against the stored templates of the alarm kind.
-    ScheduleWidget names(YKConfig::CAlarmRules::kScheduleOptions, true, nullptr, false);
-    const auto holiday = AlarmPageBlock<NET_DVR_HOLIDAY_HANDLE>(kDemoRecorderId, kHolidayInGet, 0);
-    const ScheduleWeek allDay =
-        YKConfig::CAlarmRules::ShowWeek(AlarmPageInput(kDemoRecorderId, 0).struAlarmTime, &holiday);
-    const QString label = names.GetTempTextByIndex(names.CompareRecordParameters(allDay) % 11);
+    // The all-day week with its all-day holiday is the alarm kind's first
+    // template.
+    const QString label = QString::fromStdString(ScheduleName(0));
     EXPECT_EQ(label, W<QComboBox>("m_pComboboxAlarmInSchedule")->currentText());
     EXPECT_EQ(label, W<QComboBox>("m_pComboboxAlarmInSchedule")->toolTip());
+    EXPECT_EQ(label, W<QComboBox>("m_pComboboxAlarmOutSchedule")->currentText());
 
     // The IP input lives at its camera's address.
     Inputs()->setCurrentIndex(4);
