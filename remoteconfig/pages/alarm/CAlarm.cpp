@@ -1,6 +1,7 @@
 #include "alarm/CAlarm.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -121,6 +122,15 @@ CAlarm::CAlarm(QWidget* parent)
 }
 
 CAlarm::~CAlarm() = default;
+
+void CAlarm::keyPressEvent(QKeyEvent* event) {
+    if (IsSaveKey(event)) {
+        OnClickApplyAlarm();
+        event->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(event);
+}
 
 bool CAlarm::ShowWnd() {
     m_bLastReloaded = m_bReload;

@@ -47,6 +47,10 @@ public slots:
     void OnShowAlarmOutSchedule();
     void OnClickApplyAlarm();
 
+protected:
+    // Return, Enter and Select apply, as the Apply button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct SInputTable;
     bool FetchInputs(SInputTable& table);

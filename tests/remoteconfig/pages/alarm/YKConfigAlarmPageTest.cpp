@@ -585,7 +585,7 @@ TEST_F(AlarmPageTest, TwoTypeChangesAskOnceAndANameOnlyApplyAsksNothing) {
     Apply();
     EXPECT_EQ(std::vector<std::string>{kAlarmPageQuestion}, TakeEvents());
     InName()->setText(QStringLiteral("Stairs"));
-    Apply();
+    Press(m_page, Qt::Key_Return);  // as the Apply button
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_EQ("Stairs", AlarmPageName(AlarmPageInput(kDemoRecorderId, 2).sAlarmInName));
 }
