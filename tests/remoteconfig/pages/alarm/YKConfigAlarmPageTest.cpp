@@ -648,10 +648,14 @@ TEST_F(AlarmPageTest, AReShowWithoutTheReloadFlagShowsTheEditsAndConnectsOnce) {
 
 // ---- counts past the tables ----
 
-TEST_F(AlarmPageTest, AnIpBlockClaimingMoreInputsThanItHoldsIsListedAndAppliedInsideTheTable) {
+TEST_F(AlarmPageTest, AnIpBlockClaimingMoreInputsThanTheHubsTableHoldsIsListedAndAppliedInsideIt) {
+    // The hub read 4 local and 60 IP inputs; then the device claims 5,000,
+    // every entry of its block in use. (That 4,096 of them are listed when
+    // the table holds them is the rules' case; a table that large is too
+    // much memory for a page test run many times at once.)
     QJsonArray inputs;
-    for (int index = 0; index < 4096; ++index) {
-        inputs.append(QJsonObject{{"index", index}, {"ipDevice", 1}, {"input", 1 + index % 200}});
+    for (int index = 0; index < 60; ++index) {
+        inputs.append(QJsonObject{{"index", index}, {"ipDevice", 1}, {"input", 1 + index}});
     }
     const char* const id = "many-inputs";
     AddDemoRecorderCopy(QJsonObject{{"id", id},
@@ -660,21 +664,24 @@ TEST_F(AlarmPageTest, AnIpBlockClaimingMoreInputsThanItHoldsIsListedAndAppliedIn
                                     {"ipAlarmInputs", inputs}});
     ASSERT_NE(nullptr, OpenPage("192.0.2.171"));
     TakeEvents();
-    ASSERT_EQ(4 + 4096, Inputs()->count());
+    ASSERT_EQ(4 + 60, Inputs()->count());
 
-    // The device now claims 5,000: the block's 4,096 entries are listed,
-    // every index inside the hub's table.
     std::vector<uint8_t> block;
     ASSERT_TRUE(simctl::ReadDeviceConfig(id, kIpInList, 0, &block));
     auto* list = reinterpret_cast<NET_DVR_IPALARMINCFG_V40*>(block.data());
     list->dwCurIPAlarmInNum = 5000;
+    for (auto& entry : list->struIPAlarmInInfo) {
+        entry.dwIPID = 1;
+        entry.dwAlarmIn = 1;
+    }
     ASSERT_TRUE(simctl::WriteDeviceConfig(id, kIpInList, 0, block));
     auto fresh = std::make_unique<NET_DVR_IPALARMINCFG_V40>();
     ASSERT_NE(0, Hub()->GetConfig(YKConfig::CAlarmRules::kIPAlarmInId, fresh.get(), 1));
+    ASSERT_EQ(5000u, fresh->dwCurIPAlarmInNum);
     m_page->m_bReload = true;
     ASSERT_TRUE(m_page->ShowWnd());
-    ASSERT_EQ(4 + 4096, Inputs()->count());
-    EXPECT_EQ(4099, Inputs()->itemData(Inputs()->count() - 1).toInt());
+    ASSERT_EQ(4 + 60, Inputs()->count()) << "no row past the table";
+    EXPECT_EQ(63, Inputs()->itemData(Inputs()->count() - 1).toInt());
 
     Inputs()->setCurrentIndex(Inputs()->count() - 1);
     Status()->setCurrentIndex(1);
@@ -682,7 +689,7 @@ TEST_F(AlarmPageTest, AnIpBlockClaimingMoreInputsThanItHoldsIsListedAndAppliedIn
     Apply();
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_EQ(1u, SetCalls(kInSet));
-    EXPECT_EQ(1, AlarmPageInput(id, 32 + 4095).byAlarmInStatus);
+    EXPECT_EQ(1, AlarmPageInput(id, 32 + 59).byAlarmInStatus);
 }
 
 }  // namespace
