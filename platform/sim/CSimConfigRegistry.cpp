@@ -611,10 +611,10 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1107, 1106, 76, RegistryScope::ZeroChannel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // alarm inputs and outputs
     {1024, 1025, 1020, RegistryScope::AlarmIn, true, 0, RegistryFillAlarmIn, nullptr, nullptr, nullptr},
-    {1248, 1249, 276, RegistryScope::AlarmIn, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6181, 6182, 31920, RegistryScope::AlarmIn, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1026, 1027, 280, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1248, 1249, 276, RegistryScope::AlarmIn, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {6181, 6182, 31920, RegistryScope::AlarmIn, true, 0, SimFillAlarmInV40, nullptr, nullptr, nullptr},
+    {1026, 1027, 280, RegistryScope::AlarmOut, true, 0, SimFillAlarmOut, nullptr, nullptr, nullptr},
+    {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
     {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, SimWritePictureV40},

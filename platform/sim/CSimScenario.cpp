@@ -1063,7 +1063,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
 
     return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
            ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error) &&
-           ScenarioParseIpAlarms(fields, "ipAlarmInputs", 127, &s.ipAlarmInputs, error) &&
+           ScenarioParseIpAlarms(fields, "ipAlarmInputs", 4095, &s.ipAlarmInputs, error) &&
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
            ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseNPlusOne(fields, &s, error) &&

@@ -711,6 +711,23 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
 // runs, then cancelled.
 // The demo recorder's video loss page. The channel plays in a window of the
 // player's own, which only the screen shows.
+// The demo recorder's alarm input schedule editor over its alarm page, with
+// the holiday row its enabled holiday gives; the box asks for the editor
+// instead of opening its list.
+QPixmap PictureAlarmInSchedule(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 3, 2, [](QWidget* window) {
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("m_pComboboxAlarmInSchedule"));
+        if (box == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        ShootNextModal(window, shot);
+        box->showPopup();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
 QPixmap PictureVideoLoss(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 2, 2, [](QWidget* window) {
         SettleScreen(1500);
