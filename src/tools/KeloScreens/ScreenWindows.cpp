@@ -86,6 +86,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-ccd-other", &PictureCcdOther},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"device-config-hdd", &PictureDeviceConfigHdd},
+        {"device-config-network-disks", &PictureDeviceConfigNetworkDisks},
         {"device-config-hdd-formatting", &PictureDeviceConfigHddFormatting},
         {"hdd-attribute", &PictureHddAttribute},
         {"device-config-hdd-quota", &PictureDeviceConfigHddQuota},
