@@ -334,9 +334,10 @@ TEST_F(NFSPageTest, ASaveSendsOnlyAChangeRetriesAfterAFailureAndAsksForTheReboot
     EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
     EXPECT_EQ("", DiskText(Saved(), 1, 148, 128));
 
-    // The next Apply sends again; the device asks for a reboot, declined.
+    // The next Apply (here the Enter key) sends again; the device asks for
+    // a reboot, declined.
     m_answers = {0};
-    Apply();
+    Press(m_page, Qt::Key_Enter);
     EXPECT_EQ("/storage/archive", DiskText(Saved(), 1, 148, 128));
     EXPECT_EQ((std::vector<std::string>{
                   "? NAS setting succeed. This will take effect after rebooting device, reboot now?"}),
