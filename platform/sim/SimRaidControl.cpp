@@ -29,4 +29,8 @@ void SetDirectorySearchScript(const std::string& id, bool ipSan, const std::vect
     kelosim::CSimStorage::Instance().SetDirectorySearchScript(id, ipSan, answers);
 }
 
+void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notReady, bool fail) {
+    kelosim::CSimStorage::Instance().SetSessionAnswer(id, command, notReady, fail);
+}
+
 }  // namespace simctl
