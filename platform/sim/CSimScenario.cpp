@@ -773,9 +773,11 @@ bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string*
         }
         CScenarioFields entry(object, path, error);
         SNetDiskDesc disk;
-        if (!entry.OnlyKnown({"index", "address", "directory", "port"}) ||
+        if (!entry.OnlyKnown({"index", "address", "directory", "port", "type", "mountType", "userName", "password"}) ||
             !entry.Number("index", &disk.index, 0, 15, true) || !entry.String("address", &disk.address, 15, true) ||
-            !entry.String("directory", &disk.directory, 128, true) || !entry.Number("port", &disk.port, 1, 65535)) {
+            !entry.String("directory", &disk.directory, 128, true) || !entry.Number("port", &disk.port, 1, 65535) ||
+            !entry.Number("type", &disk.diskType, 0, 1) || !entry.Number("mountType", &disk.mountType, 0, 2) ||
+            !entry.String("userName", &disk.userName, 32, false) || !entry.String("password", &disk.password, 16, false)) {
             return false;
         }
         if (disk.directory.empty()) {

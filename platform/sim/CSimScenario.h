@@ -115,7 +115,11 @@ struct SNetDiskDesc {
     int index = 0;  // 0-15
     std::string address;
     std::string directory;  // not empty: what marks the entry as in use
-    uint16_t port = 2049;
+    uint16_t port = 2049;   // accepted for older scenarios; the record has no port
+    int diskType = 0;       // 0 NAS, 1 IP SAN
+    int mountType = 0;      // 1 NFS, 2 CIFS, 0 not chosen
+    std::string userName;   // CIFS
+    std::string password;
 };
 
 // A tag the device keeps on a channel's recordings of every recorded day,

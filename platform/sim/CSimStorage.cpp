@@ -430,20 +430,74 @@ bool CSimStorage::OwnsSession(int32_t handle) {
     return found != m_sessions.end() && found->second.command != 0;
 }
 
-std::vector<std::vector<uint8_t>> CSimStorage::StorageServers(bool ipSan) {
+// Only the storage servers at the requested address answer: a search of
+// any other address finds nothing.
+std::vector<std::vector<uint8_t>> CSimStorage::StorageServers(bool ipSan, const std::string& address) {
     std::vector<std::vector<uint8_t>> records;
     for (const std::string& id : StorageWorld().DeviceIds()) {
         SDeviceDesc desc;
         bool online = false;
         int64_t clock = 0;
-        if (!StorageWorld().DescribeDevice(id, &desc, &online, &clock) || desc.deviceType != kStorageServerType) {
+        if (!StorageWorld().DescribeDevice(id, &desc, &online, &clock) || desc.deviceType != kStorageServerType ||
+            desc.address != address) {
             continue;
         }
-        std::vector<uint8_t> record(sizeof(NET_DVR_NET_DISK_SERACH_RET), 0);
-        PutText(record.data(), 0, 128, ipSan ? "iqn.2026-12.sim:" + id : "/" + id + "/record");
-        records.push_back(record);
+        // A server exports a recording and an archive share over NAS, and
+        // one target over IP SAN.
+        const std::vector<std::string> names =
+            ipSan ? std::vector<std::string>{"iqn.2026-12.sim:" + id}
+                  : std::vector<std::string>{"/" + id + "/record", "/" + id + "/archive"};
+        for (const std::string& name : names) {
+            std::vector<uint8_t> record(sizeof(NET_DVR_NET_DISK_SERACH_RET), 0);
+            PutText(record.data(), 0, 128, name);
+            records.push_back(record);
+        }
     }
     return records;
+}
+
+void CSimStorage::PrepareDirectorySearch(SSession& session, bool ipSan, const std::string& address) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto script = m_searchScripts.find({session.device, ipSan});
+        if (script == m_searchScripts.end()) {
+            script = m_searchScripts.find({std::string(), ipSan});
+        }
+        if (script != m_searchScripts.end()) {
+            session.script = script->second;
+            session.scripted = true;
+            session.waited = true;
+            return;
+        }
+    }
+    session.records = StorageServers(ipSan, address);
+}
+
+bool CSimStorage::NextScripted(SSession& session, void* out, size_t size, int32_t* status) {
+    if (session.next < session.script.size()) {
+        const std::pair<int32_t, std::string>& step = session.script[session.next++];
+        *status = step.first;
+        if (step.first == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
+            std::memset(out, 0, size);
+            PutText(static_cast<uint8_t*>(out), 0, 128, step.second);
+        }
+        return true;
+    }
+    if (session.script.empty() || session.script.back().first == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
+        return false;
+    }
+    *status = session.script.back().first;
+    return true;
+}
+
+void CSimStorage::SetDirectorySearchScript(const std::string& device, bool ipSan,
+                                           const std::vector<std::pair<int32_t, std::string>>& steps) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (steps.empty()) {
+        m_searchScripts.erase({device, ipSan});
+    } else {
+        m_searchScripts[{device, ipSan}] = steps;
+    }
 }
 
 uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* in, uint32_t size,
@@ -460,11 +514,13 @@ uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* 
     session.device = desc.id;
     session.command = command;
     if (command == NET_DVR_NET_DISK_SEARCH) {
-        if (size != sizeof(NET_DVR_NET_DISK_SERACH_PARAM) || !StorageSizeWord(in, size)) {
+        // The request carries no size word: its 156 bytes are the address.
+        if (in == nullptr || size != sizeof(NET_DVR_NET_DISK_SERACH_PARAM)) {
             return NET_DVR_PARAMETER_ERROR;
         }
         session.recordSize = sizeof(NET_DVR_NET_DISK_SERACH_RET);
-        session.records = StorageServers(false);
+        const auto* param = static_cast<const NET_DVR_NET_DISK_SERACH_PARAM*>(in);
+        PrepareDirectorySearch(session, false, StorageText(param->sIpV4, sizeof(param->sIpV4)));
     } else if (command == NET_DVR_MANUAL_VQD) {
         if (in == nullptr || size == 0 || size % 4 != 0) {
             return NET_DVR_PARAMETER_ERROR;
@@ -548,6 +604,13 @@ int32_t CSimStorage::NextRecord(int32_t handle, void* out, uint32_t size) {
         session.notReady -= session.notReady > 0 ? 1 : 0;
         return NET_SDK_GET_NEXT_STATUS_NEED_WAIT;
     }
+    int32_t scripted = 0;
+    if (session.scripted && NextScripted(session, out, size, &scripted)) {
+        return scripted;
+    }
+    if (session.scripted) {
+        return NET_SDK_GET_NEXT_STATUS_FINISH;
+    }
     if (session.next < session.records.size()) {
         std::memcpy(out, session.records[session.next++].data(), session.recordSize);
         return NET_SDK_GET_NEXT_STATUS_SUCCESS;
@@ -571,13 +634,13 @@ uint32_t CSimStorage::StartDirectorySearch(int32_t login, const NET_DVR_IPSAN_SE
     if (const uint32_t error = StorageWorld().DescribeLogin(login, &desc, &clock)) {
         return error;
     }
-    if (!StorageSizeWord(param, sizeof(NET_DVR_IPSAN_SERACH_PARAM))) {
+    if (param == nullptr) {
         return NET_DVR_PARAMETER_ERROR;
     }
     SSession session;
     session.device = desc.id;
     session.recordSize = sizeof(NET_DVR_IPSAN_SERACH_RET);
-    session.records = StorageServers(true);
+    PrepareDirectorySearch(session, true, StorageText(param->sIpV4, sizeof(param->sIpV4)));
     std::lock_guard<std::mutex> lock(m_mutex);
     *handle = m_nextSession++;
     m_sessions[*handle] = std::move(session);
@@ -597,6 +660,13 @@ int32_t CSimStorage::NextDirectory(int32_t handle, NET_DVR_IPSAN_SERACH_RET* out
     if (!session.waited) {
         session.waited = true;
         return NET_DVR_DIRECTORY_SEARCHING;
+    }
+    int32_t scripted = 0;
+    if (session.scripted && NextScripted(session, out, sizeof(*out), &scripted)) {
+        return scripted;
+    }
+    if (session.scripted) {
+        return NET_DVR_DIRECTORY_NOMORE;
     }
     if (session.records.empty()) {
         return NET_DVR_DIRECTORY_NOFIND;
@@ -655,6 +725,7 @@ void CSimStorage::Reset() {
     m_partners.clear();
     m_sessionAnswers.clear();
     m_ipv6Answers.clear();
+    m_searchScripts.clear();
 }
 
 void CSimStorage::SetSessionAnswer(const std::string& device, uint32_t command, int notReady, bool fail) {

@@ -76,6 +76,10 @@ public:
     // times before its first record (-1: for ever) and, with `fail`, ends
     // broken off instead of finished.
     void SetIpv6ListAnswer(const std::string& device, int notReady, bool fail);
+    // Scripted answers (status, directory) of the device's network disk or
+    // IP SAN searches; see simctl::SetDirectorySearchScript.
+    void SetDirectorySearchScript(const std::string& device, bool ipSan,
+                                  const std::vector<std::pair<int32_t, std::string>>& steps);
     // The device's sessions of `command` started from now on answer "not
     // ready" this many times before their first record (-1: for ever) and,
     // with `fail`, end broken off instead of finished.
@@ -96,6 +100,9 @@ private:
         bool broken = false;
         int notReady = 0;         // more "not ready" answers; -1 for ever
         bool failAtEnd = false;  // the last answer breaks the session off
+        // Scripted answers of a directory search, in place of the records.
+        std::vector<std::pair<int32_t, std::string>> script;
+        bool scripted = false;
     };
     struct SIpv6ListAnswer {
         int notReady = 0;
@@ -115,7 +122,12 @@ private:
     CSimStorage() = default;
     void Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle, std::vector<uint32_t> statuses);
     void JoinReporters();
-    std::vector<std::vector<uint8_t>> StorageServers(bool ipSan);
+    std::vector<std::vector<uint8_t>> StorageServers(bool ipSan, const std::string& address);
+    // A directory search's start: the scripted answers of the device (or of
+    // every device), else the storage servers at the address.
+    void PrepareDirectorySearch(SSession& session, bool ipSan, const std::string& address);
+    // The next scripted answer; false once the script ran out on a result.
+    bool NextScripted(SSession& session, void* out, size_t size, int32_t* status);
     std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>& Partners(const SDeviceDesc& desc);
     uint32_t PartnerControl(const SDeviceDesc& desc, uint32_t command, const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& block,
                             const SNPlusOnePartnerDesc& added);
@@ -128,6 +140,7 @@ private:
     std::map<int32_t, SSession> m_sessions;
     std::map<std::string, SOutcome> m_outcomes;
     std::map<std::string, SIpv6ListAnswer> m_ipv6Answers;
+    std::map<std::pair<std::string, bool>, std::vector<std::pair<int32_t, std::string>>> m_searchScripts;
     // The partners of each device's N+1 group as it lists them, made from
     // its scenario on first use and changed by adds and deletes.
     std::map<std::string, std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>> m_partners;

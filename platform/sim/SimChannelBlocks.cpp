@@ -101,7 +101,10 @@ void SimFillNetDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         NET_DVR_SINGLE_NET_DISK_INFO& entry = cfg->struNetDiskParam[disk.index];
         PutText(entry.sIpV4, 0, sizeof(entry.sIpV4), disk.address);
         PutText(entry.sDirectory, 0, sizeof(entry.sDirectory), disk.directory);
-        entry.wNetDiskPort = disk.port;
+        entry.byNetDiskType = static_cast<BYTE>(disk.diskType);
+        entry.byMountType = static_cast<BYTE>(disk.mountType);
+        PutText(entry.sUserName, 0, sizeof(entry.sUserName), disk.userName);
+        PutText(entry.sPassword, 0, sizeof(entry.sPassword), disk.password);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
@@ -865,6 +866,31 @@ QPixmap PictureEmailAccount(CScreenSite&) {
     });
     PutEmailBack(before);
     return picture;
+}
+
+// The demo recorder's network disk page: its own disk on the demo storage
+// server, a second row typed in from the NAS search of that server, whose
+// two directories the NAS tab lists.
+QPixmap PictureDeviceConfigNetworkDisks(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 1, 6, [](QWidget* window) {
+        auto* address = window->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_IPNASSearch"));
+        auto* search = window->findChild<QPushButton*>(QStringLiteral("m_pNASSearchBtn"));
+        auto* disks = window->findChild<QAbstractItemView*>(QStringLiteral("m_pTreeView"));
+        auto* found = window->findChild<QAbstractItemView*>(QStringLiteral("m_pNASTreeView"));
+        if (address == nullptr || search == nullptr || disks == nullptr || found == nullptr) {
+            return QPixmap();
+        }
+        address->setText(QStringLiteral("192.0.2.50"));
+        search->click();
+        SettleScreen(300);
+        if (found->model()->rowCount() > 1 && disks->model()->rowCount() > 1) {
+            found->setCurrentIndex(found->model()->index(1, 1));
+            disks->model()->setData(disks->model()->index(1, 1), QStringLiteral("192.0.2.50"));
+            disks->model()->setData(disks->model()->index(1, 2), found->model()->index(1, 1).data());
+        }
+        SettleScreen(200);
+        return QPixmap();
+    });
 }
 
 // The demo recorder's disk page with its three disks.

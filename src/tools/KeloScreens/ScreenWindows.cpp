@@ -91,6 +91,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-ccd-other", &PictureCcdOther},
         {"remoteconfig-email-account", &PictureEmailAccount},
         {"device-config-hdd", &PictureDeviceConfigHdd},
+        {"device-config-network-disks", &PictureDeviceConfigNetworkDisks},
         {"device-config-hdd-formatting", &PictureDeviceConfigHddFormatting},
         {"hdd-attribute", &PictureHddAttribute},
         {"hdd-nplusone-standby", &PictureNPlusOneStandby},

@@ -98,6 +98,7 @@ QPixmap PictureCcdWhiteBalance(CScreenSite& site);
 QPixmap PictureCcdParkAction(CScreenSite& site);
 QPixmap PictureCcdOther(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
+QPixmap PictureDeviceConfigNetworkDisks(CScreenSite& site);
 QPixmap PictureDeviceConfigHdd(CScreenSite& site);
 QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);
 QPixmap PictureHddAttribute(CScreenSite& site);
