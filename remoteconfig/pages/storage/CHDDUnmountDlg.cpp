@@ -10,12 +10,13 @@ CHDDUnmountDlg::CHDDUnmountDlg(QWidget* parent, const QString& animation, const 
     : ChaseDialog(parent, animation, text, cancel) {
     SetShowCloseBtn(true);
     // The line names a disk and two counts: the busy dialog's narrow label
-    // would wrap it into a column.
+    // would wrap it into a column, a label wider than the dialog would cut
+    // it off. It takes the dialog's width and wraps within it.
+    setFixedWidth(300);
     if (auto* info = findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))) {
         info->setMaximumWidth(QWIDGETSIZE_MAX);
-        info->setMinimumWidth(300);
+        info->setMinimumWidth(0);
     }
-    setFixedWidth(300);
 }
 
 void CHDDUnmountDlg::SetDiskNum(int count) { m_iDiskNum = count; }

@@ -1031,7 +1031,7 @@ QPixmap PictureHddLogBackup(CScreenSite&) {
 // The busy dialog of the storage server's one-key configuration, on the
 // step of checking its disks; the run is cancelled afterwards.
 QPixmap PictureHddQuickConfig(CScreenSite&) {
-    simctl::SetQuickConfigScript("storage", {{0, 1003}, {200, 1004}});
+    simctl::SetQuickConfigScript("storage", {{0, 1004}});
     const QPixmap picture = DeviceConfigPageShot("192.0.2.50", 0, 6, [](QWidget* window) {
         auto* open = window->findChild<QPushButton*>(QStringLiteral("m_pQuickConfigBtn"));
         if (open == nullptr) {
