@@ -92,6 +92,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"hdd-port-use", &PictureHddPortUse},
         {"hdd-log-backup", &PictureHddLogBackup},
         {"hdd-quick-config", &PictureHddQuickConfig},
+        {"hdd-nplusone-standby", &PictureNPlusOneStandby},
+        {"hdd-backup-machine-standby", &PictureBackupMachineStandby},
         {"device-config-hdd-quota", &PictureDeviceConfigHddQuota},
         {"device-config-hdd-drawframe", &PictureDeviceConfigHddDrawFrame},
         {"remoteconfig-wifi", &PictureWifi},

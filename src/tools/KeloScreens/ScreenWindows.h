@@ -103,6 +103,8 @@ QPixmap PictureHddUnmount(CScreenSite& site);
 QPixmap PictureHddPortUse(CScreenSite& site);
 QPixmap PictureHddLogBackup(CScreenSite& site);
 QPixmap PictureHddQuickConfig(CScreenSite& site);
+QPixmap PictureNPlusOneStandby(CScreenSite& site);
+QPixmap PictureBackupMachineStandby(CScreenSite& site);
 QPixmap PictureDeviceConfigHddQuota(CScreenSite& site);
 QPixmap PictureDeviceConfigHddDrawFrame(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);
