@@ -23,7 +23,7 @@ namespace YKConfig {
 
 namespace {
 
-using BackupRules = CDeviceLogBackupRules;
+using LogBackupRules = CDeviceLogBackupRules;
 
 // The combo box keeps each item's entry of the list under the user role.
 constexpr int kBackupEntryRole = Qt::UserRole;
@@ -119,7 +119,7 @@ bool CDeviceLogBackup::GetDiskInfo() {
         }
         return false;
     }
-    const int listed = BackupRules::Listed(*m_pDiskList);
+    const int listed = LogBackupRules::Listed(*m_pDiskList);
     if (listed == 0) {
         if (service != nullptr) {
             service->ShowInformation(tr("Failed to get available backup disk information!"), tr("Error"), this);
@@ -129,7 +129,7 @@ bool CDeviceLogBackup::GetDiskInfo() {
     {
         const QSignalBlocker quiet(m_ui->m_pcomboBoxDisk);
         for (int i = 0; i < listed; ++i) {
-            const QByteArray description = BackupRules::Description(m_pDiskList->struDescNode[i]);
+            const QByteArray description = LogBackupRules::Description(m_pDiskList->struDescNode[i]);
             m_ui->m_pcomboBoxDisk->addItem(ConvertToUnicode(description.constData(), true), i);
         }
     }
@@ -139,7 +139,7 @@ bool CDeviceLogBackup::GetDiskInfo() {
 }
 
 void CDeviceLogBackup::ShowFreeSpace(const NET_DVR_DESC_NODE& node) {
-    m_ui->m_plabelFreeSpace->setText(BackupRules::FreeSpaceText(node));
+    m_ui->m_plabelFreeSpace->setText(LogBackupRules::FreeSpaceText(node));
     m_ui->m_plabelFreeSpace->setVisible(true);
     m_iFreeSpace = static_cast<int>(node.dwFreeSpace);
 }
@@ -147,7 +147,7 @@ void CDeviceLogBackup::ShowFreeSpace(const NET_DVR_DESC_NODE& node) {
 void CDeviceLogBackup::OnDiskChange() {
     const int row = m_ui->m_pcomboBoxDisk->currentIndex();
     const int entry = row >= 0 ? m_ui->m_pcomboBoxDisk->itemData(row, kBackupEntryRole).toInt() : -1;
-    if (entry < 0 || !m_pDiskList || entry >= BackupRules::Listed(*m_pDiskList)) {
+    if (entry < 0 || !m_pDiskList || entry >= LogBackupRules::Listed(*m_pDiskList)) {
         m_ui->m_plabelFreeSpace->setVisible(false);
         return;
     }
@@ -165,7 +165,7 @@ bool CDeviceLogBackup::GetDisSpace() {
     if (fresh) {
         std::memset(fresh.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
         if (NET_DVR_GetDiskList(m_lUserID, fresh.get())) {
-            const int listed = BackupRules::Listed(*fresh);
+            const int listed = LogBackupRules::Listed(*fresh);
             if (entry >= 0 && entry < listed) {
                 ShowFreeSpace(fresh->struDescNode[entry]);
                 return true;
@@ -194,11 +194,11 @@ void CDeviceLogBackup::OnStartBackup() {
         return;
     }
     const int entry = m_ui->m_pcomboBoxDisk->itemData(m_ui->m_pcomboBoxDisk->currentIndex(), kBackupEntryRole).toInt();
-    if (!m_pDiskList || entry < 0 || entry >= BackupRules::Listed(*m_pDiskList)) {
+    if (!m_pDiskList || entry < 0 || entry >= LogBackupRules::Listed(*m_pDiskList)) {
         return;
     }
-    BackupRules::SetTarget(m_struParam, m_pDiskList->struDescNode[entry]);
-    const LONG handle = NET_DVR_Backup(m_lUserID, BackupRules::kBackupType, &m_struParam, sizeof(m_struParam));
+    LogBackupRules::SetTarget(m_struParam, m_pDiskList->struDescNode[entry]);
+    const LONG handle = NET_DVR_Backup(m_lUserID, LogBackupRules::kBackupType, &m_struParam, sizeof(m_struParam));
     if (handle < 0) {
         LogBackupRecordSdkError();
         if (service != nullptr) {
@@ -213,7 +213,7 @@ void CDeviceLogBackup::OnStartBackup() {
     delete m_pTimer;
     m_pTimer = CTimerFactory::Create(this);
     connect(m_pTimer, &CWidgetTimer::SignalTimeout, this, &CDeviceLogBackup::OnBackupOnTimer);
-    m_pTimer->Start(BackupRules::kPollMs);
+    m_pTimer->Start(LogBackupRules::kPollMs);
     EnableUiOps(true);
 }
 
@@ -227,14 +227,14 @@ void CDeviceLogBackup::OnBackupOnTimer() {
     if (!answered) {
         LogBackupRecordSdkError();
     }
-    const BackupRules::SPoll poll =
-        BackupRules::Poll(answered, state, static_cast<int64_t>(ZUL_GetTimeTick64()), m_iLastAnswer);
+    const LogBackupRules::SPoll poll =
+        LogBackupRules::Poll(answered, state, static_cast<int64_t>(ZUL_GetTimeTick64()), m_iLastAnswer);
     CBusinessInterfaceMgr* service = LogBackupService();
     switch (poll.step) {
-    case BackupRules::EPoll::Progress:
+    case LogBackupRules::EPoll::Progress:
         m_ui->m_pprogressBarBackup->setValue(poll.percent);
         break;
-    case BackupRules::EPoll::Complete:
+    case LogBackupRules::EPoll::Complete:
         GetDisSpace();
         m_bBackuping = false;
         m_ui->m_pprogressBarBackup->setValue(100);
@@ -242,14 +242,14 @@ void CDeviceLogBackup::OnBackupOnTimer() {
             service->ShowInformation(tr("Backup is complete."), tr("Information"), this);
         }
         break;
-    case BackupRules::EPoll::Abnormal:
+    case LogBackupRules::EPoll::Abnormal:
         GetDisSpace();
         m_bBackuping = false;
         if (service != nullptr) {
             service->ShowInformation(tr("File backup abnormal!"), tr("Error"), this);
         }
         break;
-    case BackupRules::EPoll::GoesOn:
+    case LogBackupRules::EPoll::GoesOn:
         break;
     }
     if (!m_bBackuping) {
