@@ -1,5 +1,6 @@
 #include "xrnetsdk/NetSdkBackup.h"
 
+#include <cstring>
 #include <string>
 
 #include "CNetSdkCall.h"
@@ -51,6 +52,32 @@ LONG NET_DVR_BackupPicture(LONG lUserID, LPNET_DVR_BACKUP_PICTURE_PARAM lpBackup
     const bool sized = lpBackupPicture != nullptr && lpBackupPicture->dwSize == sizeof(*lpBackupPicture);
     return BackupStart("NET_DVR_BackupPicture", lUserID, lpBackupPicture,
                        sized ? BackupCount(lpBackupPicture->dwPicNum, NET_DVR_BACKUP_MAX_PICTURES) : 0);
+}
+
+LONG NET_DVR_Backup(LONG lUserID, DWORD dwBackupType, void* lpParam, DWORD dwSize) {
+    const bool log = dwBackupType == NET_DVR_BACKUP_LOG && lpParam != nullptr &&
+                     dwSize == sizeof(NET_DVR_BACKUP_LOG_PARAM);
+    const auto* param = log ? static_cast<const NET_DVR_BACKUP_LOG_PARAM*>(lpParam) : nullptr;
+    // The description is the disk list's field, which need not end in a zero.
+    std::string disk;
+    if (param != nullptr) {
+        const auto* text = reinterpret_cast<const char*>(param->byDiskDes);
+        disk.assign(text, strnlen(text, sizeof(param->byDiskDes)));
+    }
+    std::string detail = "type=" + std::to_string(dwBackupType) + " size=" + std::to_string(dwSize);
+    if (param != nullptr) {
+        detail += " disk=" + disk + " disks=" + std::to_string(param->byHardDiskNum);
+    }
+    CNetSdkCall call("NET_DVR_Backup", lUserID, detail);
+    DWORD error = call.Begin();
+    if (error == 0 && param == nullptr) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    int32_t handle = -1;
+    if (error == 0) {
+        error = Backups().StartLog(lUserID, *param, &handle);
+    }
+    return call.Finish(error) ? handle : -1;
 }
 
 BOOL NET_DVR_GetBackupProgress(LONG lHandle, DWORD* pState) {

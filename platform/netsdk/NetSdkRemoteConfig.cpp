@@ -8,6 +8,7 @@
 #include "CSimFaults.h"
 #include "CSimFishEye.h"
 #include "CSimLongSessions.h"
+#include "CSimQuickConfig.h"
 #include "CSimStorage.h"
 #include "NetSdkFishEyeCalls.h"
 
@@ -56,7 +57,9 @@ LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer,
                      "command=" + std::to_string(dwCommand) + " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferLen));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
     int32_t handle = -1;
-    if (error == 0 && kelosim::CSimStorage::TakesSession(dwCommand)) {
+    if (error == 0 && kelosim::CSimQuickConfig::Takes(dwCommand)) {
+        error = kelosim::CSimQuickConfig::Instance().Start(lUserID, &handle);
+    } else if (error == 0 && kelosim::CSimStorage::TakesSession(dwCommand)) {
         error = kelosim::CSimStorage::Instance().StartSession(lUserID, dwCommand, lpInBuffer, dwInBufferLen, &handle);
     } else if (error == 0 && kelosim::CSimLongSessions::Takes(dwCommand)) {
         error = kelosim::CSimLongSessions::Instance().Start(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
@@ -80,10 +83,21 @@ BOOL NET_DVR_SendRemoteConfig(LONG lHandle, DWORD dwDataType, char* pSendBuf, DW
     return call.Finish(error);
 }
 
+BOOL NET_DVR_GetRemoteConfigState(LONG lHandle, DWORD* pState) {
+    CNetSdkCall call("NET_DVR_GetRemoteConfigState", -1, "handle=" + std::to_string(lHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = kelosim::CSimQuickConfig::Instance().State(lHandle, pState);
+    }
+    return call.Finish(error);
+}
+
 BOOL NET_DVR_StopRemoteConfig(LONG lHandle) {
     CNetSdkCall call("NET_DVR_StopRemoteConfig", -1, "handle=" + std::to_string(lHandle));
     DWORD error = call.Begin();
-    if (error == 0 && kelosim::CSimStorage::Instance().OwnsSession(lHandle)) {
+    if (error == 0 && kelosim::CSimQuickConfig::Instance().Owns(lHandle)) {
+        error = kelosim::CSimQuickConfig::Instance().Stop(lHandle);
+    } else if (error == 0 && kelosim::CSimStorage::Instance().OwnsSession(lHandle)) {
         error = kelosim::CSimStorage::Instance().StopSession(lHandle);
     } else if (error == 0 && kelosim::CSimLongSessions::Instance().Owns(lHandle)) {
         error = kelosim::CSimLongSessions::Instance().Stop(lHandle);

@@ -37,6 +37,71 @@ uint32_t CSimBackup::Start(int32_t login, uint32_t items, int32_t* handle) {
     return 0;
 }
 
+uint32_t CSimBackup::StartLog(int32_t login, const NET_DVR_BACKUP_LOG_PARAM& param, int32_t* handle) {
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    if (const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &desc, &clock)) {
+        return error;
+    }
+    const auto* text = reinterpret_cast<const char*>(param.byDiskDes);
+    const std::string target(text, strnlen(text, sizeof(param.byDiskDes)));
+    bool listed = false;
+    for (const simctl::BackupDisk& disk : ListedDisks(desc)) {
+        listed = listed || disk.description.substr(0, sizeof(param.byDiskDes)) == target;
+    }
+    const uint32_t count = param.byHardDiskNum;
+    bool sourcesKnown = count != 0 && count <= sizeof(param.byHardDisk);
+    for (uint32_t i = 0; sourcesKnown && i < count; ++i) {
+        sourcesKnown = param.byHardDisk[i] < desc.disks.size();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&param);
+        m_lastLogs[desc.id].assign(bytes, bytes + sizeof(param));
+    }
+    if (!listed || !sourcesKnown) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    return Start(login, count, handle);
+}
+
+std::vector<simctl::BackupDisk> CSimBackup::ListedDisks(const SDeviceDesc& desc) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto set = m_disks.find(desc.id);
+    if (set != m_disks.end()) {
+        return set->second;
+    }
+    std::vector<simctl::BackupDisk> disks;
+    for (size_t i = 0; i < desc.disks.size(); ++i) {
+        disks.push_back(simctl::BackupDisk{"HDD " + std::to_string(i + 1), desc.disks[i].freeMB});
+    }
+    return disks;
+}
+
+bool CSimBackup::SetDisks(const std::string& device, const std::vector<simctl::BackupDisk>& disks, bool set) {
+    SDeviceDesc desc;
+    if (!SimDescribeDevice(device, &desc)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (set) {
+        m_disks[device] = disks;
+    } else {
+        m_disks.erase(device);
+    }
+    return true;
+}
+
+bool CSimBackup::LastLog(const std::string& device, std::vector<uint8_t>* block) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_lastLogs.find(device);
+    if (found == m_lastLogs.end()) {
+        return false;
+    }
+    *block = found->second;
+    return true;
+}
+
 uint32_t CSimBackup::Progress(int32_t handle, DWORD* progress) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_backups.find(handle);
@@ -66,15 +131,16 @@ uint32_t CSimBackup::DiskList(int32_t login, NET_DVR_DISKABILITY_LIST* list) {
     if (const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &desc, &clock)) {
         return error;
     }
+    const std::vector<simctl::BackupDisk> disks = ListedDisks(desc);
     std::memset(list, 0, sizeof(*list));
     list->dwSize = sizeof(*list);
-    const size_t count = std::min<size_t>(desc.disks.size(), NET_DVR_MAX_DISK_NODES);
+    const size_t count = std::min<size_t>(disks.size(), NET_DVR_MAX_DISK_NODES);
     list->dwNodeNum = static_cast<DWORD>(count);
     for (size_t i = 0; i < count; ++i) {
         NET_DVR_DESC_NODE& node = list->struDescNode[i];
         node.iValue = static_cast<LONG>(i + 1);
-        PutText(node.byDescribe, 0, sizeof(node.byDescribe), "HDD " + std::to_string(i + 1));
-        node.dwFreeSpace = desc.disks[i].freeMB;
+        PutText(node.byDescribe, 0, sizeof(node.byDescribe), disks[i].description);
+        node.dwFreeSpace = disks[i].freeMB;
     }
     return 0;
 }
@@ -119,6 +185,8 @@ void CSimBackup::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_backups.clear();
     m_overrides.clear();
+    m_disks.clear();
+    m_lastLogs.clear();
     m_nextHandle = 0;
     m_pictureBreak = 0;
     m_pictureBreakAfter = 0;

@@ -21,6 +21,7 @@
 #include "SimAuxAlarmDefaults.h"
 #include "SimCameraImageDefaults.h"
 #include "SimDomeLensDefaults.h"
+#include "SimEsataUsageDefaults.h"
 #include "SimPtzParkAction.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
@@ -583,7 +584,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1134, 1135, 48, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6001, 6002, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6109, 6110, 68, RegistryScope::Device, true, 0, SimFillDrawFrameQuota, nullptr, nullptr, nullptr},
-    {6120, 6121, 148, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6120, 6121, 148, RegistryScope::Device, true, 0, SimFillEsataUsage, nullptr, nullptr, nullptr},
     {6168, 6169, 132, RegistryScope::Device, true, 0, SimFillNPlusOneMode, nullptr, nullptr, nullptr},
     {6170, 6171, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6175, 6176, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

@@ -358,7 +358,7 @@ uint32_t CSimStorage::RemoteControl(int32_t login, uint32_t command, const void*
     }
     if (disk) {
         const uint32_t number = static_cast<const NET_DVR_INVALID_MOUNT_DISK_PARAM*>(in)->dwDiskNo;
-        return number >= 1 && number <= desc.disks.size() ? 0 : NET_DVR_PARAMETER_ERROR;
+        return StorageWorld().SetDiskMounted(login, number, command == NET_DVR_MOUNT_DISK);
     }
     const auto& block = *static_cast<const NET_DVR_N_PLUS_ONE_DEVICE_PARAM*>(in);
     // What a new partner reports comes from the device of the world at

@@ -16,6 +16,7 @@
 #include "CSimActivity.h"
 #include "CSimAlarms.h"
 #include "CSimBackup.h"
+#include "CSimQuickConfig.h"
 #include "CSimCertificates.h"
 #include "CSimCommandFaults.h"
 #include "CSimDeviceLog.h"
@@ -335,6 +336,7 @@ void CSimWorld::Reset() {
     CSimCertificates::Instance().Clear();
     CSimRecordSearchPace::Instance().Clear();
     CSimBackup::Instance().Clear();
+    CSimQuickConfig::Instance().Clear();
     CSimChannelState::Instance().Clear();
     CSimSdkLocalConfig::Instance().Clear();
     CSimTransfers::Instance().Clear();
@@ -828,6 +830,40 @@ uint32_t CSimWorld::DropMissingDisks(int32_t login) {
         std::memset(&record->struHDInfo[i], 0, sizeof(record->struHDInfo[i]));
     }
     record->dwHDCount = kept;
+    return 0;
+}
+
+uint32_t CSimWorld::SetDiskMounted(int32_t login, uint32_t disk, bool mount) {
+    constexpr uint32_t kUnloaded = 13;
+    constexpr BYTE kEsata = 1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    uint32_t error = 0;
+    std::shared_ptr<CSimDevice> device = DeviceOfLoginLocked(login, &error);
+    if (!device) {
+        return error;
+    }
+    SConfigContext ctx = ContextLocked(*device);
+    std::vector<uint8_t>& table = device->Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_HDCFG), -1, ctx);
+    auto* record = reinterpret_cast<NET_DVR_HDCFG*>(table.data());
+    const uint32_t count = std::min<uint32_t>(record->dwHDCount, NET_DVR_MAX_DISKNUM_V30);
+    NET_DVR_SINGLE_HD* entry = nullptr;
+    for (uint32_t i = 0; i < count && entry == nullptr; ++i) {
+        if (record->struHDInfo[i].dwHDNo == disk) {
+            entry = &record->struHDInfo[i];
+        }
+    }
+    if (entry == nullptr || entry->byHDType != kEsata) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const uint32_t from = mount ? kUnloaded : 0;
+    const uint32_t to = mount ? 0 : kUnloaded;
+    if (entry->dwHdStatus == from) {
+        entry->dwHdStatus = to;
+    }
+    std::vector<SDiskDesc>& disks = device->MutableDesc().disks;
+    if (disk < disks.size() && disks[disk].state == from) {
+        disks[disk].state = to;
+    }
     return 0;
 }
 

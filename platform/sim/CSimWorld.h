@@ -105,6 +105,10 @@ public:
     // The device forgets the disks it no longer finds (status 14): they
     // leave its disks, its work state and a disk table it kept.
     uint32_t DropMissingDisks(int32_t login);
+    // Mounts (status 13 becomes 0) or unmounts (0 becomes 13) the eSATA
+    // disk of that number in the kept disk list and the work state; 17 for
+    // a number the list does not hold or a disk of another type.
+    uint32_t SetDiskMounted(int32_t login, uint32_t disk, bool mount);
     // Activates the inactive camera that feeds an IP channel of the login's
     // device with the given administrator password, or with the
     // recorder's own administrator password when `recorderPassword` is set;

@@ -9,12 +9,18 @@
  * device runs one backup at a time: a second start fails with 24 until the
  * first is stopped. NET_DVR_GetDiskList lists the scenario's disks.
  * simctl::FailNextCall("NET_DVR_StopBackup", error) makes a stop fail.
+ *
+ * NET_DVR_Backup type 5 backs the device log up from the source disks of
+ * its 196-byte parameter onto the listed disk its description names
+ * (kBackupItemMs per source disk); a description the list does not hold or
+ * a source disk the device lacks fails with 17.
  */
 #ifndef SIMCTL_SIMBACKUPCONTROL_H
 #define SIMCTL_SIMBACKUPCONTROL_H
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "simctl/SimControl.h"
 
@@ -26,6 +32,20 @@ constexpr int64_t kBackupItemMs = 2000;
 // own (101 broken off, 400 disk full, 500 and above a device fault); 0
 // gives them their own back. False for an unknown device.
 SIMCTL_API bool SetBackupProgress(const std::string& id, uint32_t progress);
+
+// The disks NET_DVR_GetDiskList lists for the device from now on, each a
+// description (up to its 32 bytes, a text of 32 has no terminator) and its
+// free space in MB; an empty list lists none. ClearBackupDisks gives back
+// the device's own disks. False for an unknown device.
+struct BackupDisk {
+    std::string description;
+    uint32_t freeMB = 0;
+};
+SIMCTL_API bool SetBackupDisks(const std::string& id, const std::vector<BackupDisk>& disks);
+SIMCTL_API bool ClearBackupDisks(const std::string& id);
+// The parameter block of the device's last log backup start (196 bytes);
+// false when it started none.
+SIMCTL_API bool LastLogBackup(const std::string& id, std::vector<uint8_t>* block);
 
 // After `after` more fetches, the next picture search fetch answers 1004,
 // as when a device gives the search up, or, with `refuse`, fails with -1;

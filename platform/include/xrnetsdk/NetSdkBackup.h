@@ -86,6 +86,18 @@ typedef struct tagNET_DVR_BACKUP_PICTURE_PARAM {
     BYTE byRes[34];
 } NET_DVR_BACKUP_PICTURE_PARAM, *LPNET_DVR_BACKUP_PICTURE_PARAM;
 
+/* The device log backed up from the listed source disks onto a backup
+ * disk, 196 bytes (NET_DVR_Backup type NET_DVR_BACKUP_LOG). */
+#define NET_DVR_BACKUP_LOG 5
+#define NET_DVR_BACKUP_LOG_DISKS 128
+typedef struct tagNET_DVR_BACKUP_LOG_PARAM {
+    DWORD dwSize;
+    BYTE byDiskDes[32]; /* the backup disk, as its list describes it; need not end in a zero */
+    BYTE byHardDisk[NET_DVR_BACKUP_LOG_DISKS]; /* source disk numbers, from 0 */
+    BYTE byHardDiskNum; /* how many of byHardDisk are used */
+    BYTE byRes[31];
+} NET_DVR_BACKUP_LOG_PARAM, *LPNET_DVR_BACKUP_LOG_PARAM;
+
 /* The disks a backup can go to, 13320 bytes; a node's place in the list
  * is its disk index. */
 typedef struct tagNET_DVR_DISKABILITY_LIST {
@@ -113,11 +125,18 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_BACKUP_PICTURE_PARAM) == 8276, "NET_DVR_BACKUP_PIC
 NET_DVR_LAYOUT(offsetof(NET_DVR_BACKUP_PICTURE_PARAM, byDiskDes) == 8208, "picture backup disk at 8208");
 NET_DVR_LAYOUT(offsetof(NET_DVR_BACKUP_PICTURE_PARAM, byWithPlayer) == 8240, "picture backup flag at 8240");
 NET_DVR_LAYOUT(sizeof(NET_DVR_DISKABILITY_LIST) == 13320, "NET_DVR_DISKABILITY_LIST is 13320 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_BACKUP_LOG_PARAM) == 196, "NET_DVR_BACKUP_LOG_PARAM is 196 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKUP_LOG_PARAM, byDiskDes) == 4, "log backup disk at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKUP_LOG_PARAM, byHardDisk) == 36, "log backup sources at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BACKUP_LOG_PARAM, byHardDiskNum) == 164, "log backup source count at 164");
 
 /* A backup gives a handle, -1 on failure; one runs per device at a time. */
 NET_DVR_API LONG NET_DVR_BackupByName(LONG lUserID, LPNET_DVR_BACKUP_NAME_PARAM lpBackupByName);
 NET_DVR_API LONG NET_DVR_BackupByTime(LONG lUserID, LPNET_DVR_BACKUP_TIME_PARAM lpBackupByTime);
 NET_DVR_API LONG NET_DVR_BackupPicture(LONG lUserID, LPNET_DVR_BACKUP_PICTURE_PARAM lpBackupPicture);
+/* A backup of the given type with its parameter block of dwSize bytes
+ * (NET_DVR_BACKUP_LOG: NET_DVR_BACKUP_LOG_PARAM). */
+NET_DVR_API LONG NET_DVR_Backup(LONG lUserID, DWORD dwBackupType, void* lpParam, DWORD dwSize);
 NET_DVR_API BOOL NET_DVR_GetBackupProgress(LONG lHandle, DWORD* pState);
 NET_DVR_API BOOL NET_DVR_StopBackup(LONG lHandle);
 NET_DVR_API BOOL NET_DVR_GetDiskList(LONG lUserID, LPNET_DVR_DISKABILITY_LIST lpDiskList);

@@ -935,12 +935,21 @@ typedef struct tagNET_DVR_DISK_RAID_INFO {
 } NET_DVR_DISK_RAID_INFO, *LPNET_DVR_DISK_RAID_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DISK_RAID_INFO) == 40, "NET_DVR_DISK_RAID_INFO is 40 bytes");
 
-/* eSATA and miniSAS usage (6120/6121). */
+/* eSATA and miniSAS usage (6120/6121): one byte per port, 255 the port is
+ * absent, 0 backup, any other value recording and snapshots. */
+#define NET_DVR_MAX_ESATA_PORTS 16
+#define NET_DVR_MAX_MINISAS_PORTS 96
+#define NET_DVR_PORT_ABSENT 255
 typedef struct tagNET_DVR_ESATA_MINISAS_USAGE {
     DWORD dwSize;
-    BYTE byRes[144];
+    BYTE byESATAUsage[NET_DVR_MAX_ESATA_PORTS];
+    BYTE byMiniSASUsage[NET_DVR_MAX_MINISAS_PORTS];
+    BYTE byRes[32];
 } NET_DVR_ESATA_MINISAS_USAGE, *LPNET_DVR_ESATA_MINISAS_USAGE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ESATA_MINISAS_USAGE) == 148, "NET_DVR_ESATA_MINISAS_USAGE is 148 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ESATA_MINISAS_USAGE, byESATAUsage) == 4, "eSATA usage at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ESATA_MINISAS_USAGE, byMiniSASUsage) == 20, "miniSAS usage at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ESATA_MINISAS_USAGE, byRes) == 116, "usage reserve at 116");
 
 /* Device PIN (3221; remote control 3223 makes a new one). */
 typedef struct tagNET_DVR_PIN_PARAM {

@@ -57,6 +57,9 @@ NET_DVR_API BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dw
 NET_DVR_API LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferLen,
                                            NET_DVR_REMOTE_CONFIG_CALLBACK cbStateCallback, LPVOID pUserData);
 NET_DVR_API BOOL NET_DVR_SendRemoteConfig(LONG lHandle, DWORD dwDataType, char* pSendBuf, DWORD dwBufSize);
+/* The state of a session that reports a state rather than records (the
+ * one-key storage configuration, NET_DVR_ONE_KEY_CONFIG). */
+NET_DVR_API BOOL NET_DVR_GetRemoteConfigState(LONG lHandle, DWORD* pState);
 /* Ends the session; a status callback in flight has returned when it returns. */
 NET_DVR_API BOOL NET_DVR_StopRemoteConfig(LONG lHandle);
 

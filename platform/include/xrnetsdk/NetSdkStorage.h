@@ -45,6 +45,7 @@ extern "C" {
 #define NET_DVR_NET_DISK_SEARCH 6161    /* NET_DVR_NET_DISK_SERACH_PARAM in; NET_DVR_NET_DISK_SERACH_RET out */
 #define NET_DVR_GET_N_PLUS_ONE_DEVICE 6222 /* nothing in; NET_DVR_N_PLUS_ONE_DEVICE_INFO out */
 #define NET_DVR_MANUAL_VQD 6408            /* 4-byte channel numbers in; NET_DVR_VQD_DIAGNOSE_INFO out */
+#define NET_DVR_ONE_KEY_CONFIG 6212        /* nothing in; its progress through NET_DVR_GetRemoteConfigState */
 
 /* Status of NET_DVR_GetNextRemoteConfig. */
 #define NET_SDK_GET_NEXT_STATUS_SUCCESS 1000   /* a record was filled */

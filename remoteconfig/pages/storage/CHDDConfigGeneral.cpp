@@ -26,6 +26,9 @@
 #include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
 #include "Zul.h"
+#include "CWarnDlg.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "storage/CDeviceLogBackup.h"
 #include "storage/CDiskQuotaCfg.h"
 #include "storage/CHDDAttribute.h"
 #include "storage/CHDDDrawFrame.h"
@@ -34,6 +37,10 @@
 #include "storage/CNPlusOneCfgDlg.h"
 #include "YKRemShowConfig.h"
 #include "storage/CHardDiskBaseInfo.h"
+#include "storage/CHDDUnmountDlg.h"
+#include "storage/CHDDUnmountThread.h"
+#include "storage/CQuickConfigThread.h"
+#include "storage/ESATASASUsage.h"
 #include "ui_HDDConfigGeneral.h"
 
 namespace YKConfig {
@@ -778,13 +785,140 @@ void CHDDConfigGeneral::OnDeleteHDD() {
     DiskPageLastError(this, tr("Delete invalid disks failed."));
 }
 
-// The companion operations come with their own dialogs.
-void CHDDConfigGeneral::OnClickMountBtn() {}
-void CHDDConfigGeneral::OnClickUnmountBtn() {}
-void CHDDConfigGeneral::OnBackupLog() {}
-void CHDDConfigGeneral::OnESATAminiSASConfig() {}
-void CHDDConfigGeneral::OnClickQuickConfigBtn() {}
-void CHDDConfigGeneral::OnQuickConfigResult(QString) {}
+// ---- mount, unmount and the companion dialogs ----
+
+std::vector<CHDDMountRules::SRow> CHDDConfigGeneral::OperationRows() const {
+    const CTableView* table = m_ui->m_pHDDTreeView;
+    std::vector<CHDDMountRules::SRow> rows;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        CHDDMountRules::SRow read;
+        read.ticked = table->GetCheckState(row, 0) == Qt::Checked;
+        read.eSata = table->GetText(row, 5) == DiskRules::TypeText(DiskRules::kEsataType);
+        const QVariant status = table->GetUserDefineData(row, 4, kDiskStatusRole);
+        read.status = status.isValid() ? status.toInt() : -1;
+        read.shown = table->GetText(row, 0).toInt();
+        rows.push_back(read);
+    }
+    return rows;
+}
+
+void CHDDConfigGeneral::ReportDiskOperation(const std::vector<CHDDMountRules::SDisk>& disks,
+                                            CHDDMountRules::EOperation operation) {
+    const QString report = CHDDMountRules::Report(disks, operation);
+    if (report.isEmpty()) {
+        return;
+    }
+    DiskPageInform(report, this);
+    ShowFreshDisks(1, 1);
+}
+
+void CHDDConfigGeneral::OnClickMountBtn() {
+    CHDDMountRules::SCollected collected = CHDDMountRules::Collect(OperationRows(), CHDDMountRules::EOperation::Mount);
+    if (!collected.refusal.isEmpty()) {
+        DiskPageInform(collected.refusal, this);
+        return;
+    }
+    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
+    for (CHDDMountRules::SDisk& disk : collected.disks) {
+        NET_DVR_INVALID_MOUNT_DISK_PARAM request = CHDDMountRules::Request(disk.number);
+        disk.succeeded = raid != nullptr && raid->MountDisk(&request) != 0;
+    }
+    ReportDiskOperation(collected.disks, CHDDMountRules::EOperation::Mount);
+}
+
+void CHDDConfigGeneral::OnClickUnmountBtn() {
+    CHDDMountRules::SCollected collected =
+        CHDDMountRules::Collect(OperationRows(), CHDDMountRules::EOperation::Unmount);
+    if (!collected.refusal.isEmpty()) {
+        DiskPageInform(collected.refusal, this);
+        return;
+    }
+    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
+    CHDDUnmountThread worker(this);
+    worker.SetParams(raid, &collected.disks);
+    {
+        // Gone before the report: a report box's event loop must not hand
+        // the worker's late signals to a finished dialog.
+        CHDDUnmountDlg busy(this, QStringLiteral(":/images/Loading.gif"), tr("Umounting"), true);
+        busy.SetTitle(tr("HDD Umounting"));
+        busy.SetDiskNum(static_cast<int>(collected.disks.size()));
+        busy.ShowLableInfo(true);
+        connect(&worker, &CHDDUnmountThread::SignalStop, &busy, &ChaseDialog::OnImmediatelyStopChase,
+                Qt::QueuedConnection);
+        connect(&busy, &ChaseDialog::SignalCancel, &worker, &CHDDUnmountThread::OnStopUnmount, Qt::DirectConnection);
+        connect(&worker, &CHDDUnmountThread::SignalInfo, &busy, &CHDDUnmountDlg::OnRecvInfo, Qt::QueuedConnection);
+        worker.start();
+        CModalSeam::ExecDialog(busy);
+        // The results are the worker's until it has ended.
+        worker.wait();
+    }
+    ReportDiskOperation(collected.disks, CHDDMountRules::EOperation::Unmount);
+}
+
+void CHDDConfigGeneral::OnBackupLog() {
+    NET_DVR_BACKUP_LOG_PARAM param = CHDDMountRules::LogBackupParam(OperationRows());
+    if (param.byHardDiskNum == 0) {
+        DiskPageInform(tr("Please select one disk at least."), this);
+        return;
+    }
+    std::unique_ptr<CDeviceLogBackup> dialog(new (std::nothrow) CDeviceLogBackup(this));
+    if (!dialog) {
+        return;
+    }
+    dialog->SetTitle(tr("Backup Log"));
+    dialog->SetBackupLogInfo(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1, param);
+    if (dialog->ShowBackup()) {
+        CModalSeam::ExecDialog(*dialog);
+    }
+}
+
+void CHDDConfigGeneral::OnESATAminiSASConfig() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    ESATASASUsage dialog(this);
+    dialog.SetDevConfigUnify(m_pDevConfigUnify);
+    dialog.SetTitle(tr("eSATA And miniSAS Usage"));
+    const BasicCapability& basic = m_pDevConfigUnify->GetBasicAbility();
+    if (dialog.ShowESATAminiSASInfo(basic.m_hardware.eSATANum != 0, basic.m_hardware.miniSASNum != 0)) {
+        CModalSeam::ExecDialog(dialog);
+    }
+}
+
+void CHDDConfigGeneral::OnClickQuickConfigBtn() {
+    // The device sets its storage up anew: what its disks hold is lost.
+    CWarnDlg question(this);
+    if (auto* confirm = question.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))) {
+        confirm->setAutoDefault(false);
+        confirm->setDefault(false);
+    }
+    if (auto* decline = question.findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))) {
+        decline->setDefault(true);
+    }
+    if (question.CheckMessageInfo(tr("Quick Configuration"),
+                                  tr("The device will initialise its disks and set up its storage again; "
+                                     "recordings on them are lost. Continue?")) != 1) {
+        return;
+    }
+    CQuickConfigThread worker(this);
+    worker.SetParams(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1);
+    connect(&worker, &CQuickConfigThread::SignalResult, this, &CHDDConfigGeneral::OnQuickConfigResult,
+            Qt::QueuedConnection);
+    {
+        ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Processing..."), true);
+        busy.ShowLableInfo(true);
+        connect(&worker, &CQuickConfigThread::SignalStop, &busy, &ChaseDialog::OnImmediatelyStopChase,
+                Qt::QueuedConnection);
+        connect(&worker, &CQuickConfigThread::SignalProcess, &busy, &ChaseDialog::OnSetLableInfo,
+                Qt::QueuedConnection);
+        connect(&busy, &ChaseDialog::SignalCancel, &worker, &CQuickConfigThread::OnStopConfig, Qt::DirectConnection);
+        worker.start();
+        CModalSeam::ExecDialog(busy);
+        worker.wait();
+    }
+}
+
+void CHDDConfigGeneral::OnQuickConfigResult(QString strRet) { DiskPageInform(strRet, this); }
 
 // ---- N+1 ----
 

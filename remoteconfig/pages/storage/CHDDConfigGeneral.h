@@ -11,6 +11,7 @@
 #include "XRNetSDK.h"
 #include "storage/CHDDConfigRules.h"
 #include "storage/CHDDFormatRun.h"
+#include "storage/CHDDMountRules.h"
 
 namespace YKConfig {
 
@@ -90,6 +91,10 @@ private:
     void CloseFormatHandle();
     void NextFormatDisk();
     void ShowFreshDisks(int refreshDisks, int refreshState);
+    // The table's rows as the direct disk operations read them.
+    std::vector<CHDDMountRules::SRow> OperationRows() const;
+    // Shows the operation's report and reads the table again.
+    void ReportDiskOperation(const std::vector<CHDDMountRules::SDisk>& disks, CHDDMountRules::EOperation operation);
 
     std::unique_ptr<Ui_HDDConfigGeneral> m_ui;
     int m_lFormatHandle = -1;

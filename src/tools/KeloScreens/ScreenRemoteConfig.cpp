@@ -36,6 +36,8 @@
 #include "YKRemConfigApi.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "simctl/SimBackupControl.h"
+#include "simctl/SimQuickConfigControl.h"
 #include "simctl/SimRaidControl.h"
 
 namespace {
@@ -947,6 +949,151 @@ QPixmap PictureHddAttribute(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
         return ModalOfTableRow(window, "m_pHDDTreeView", 0, 2, "m_pHDDModBtn");
     });
+}
+
+namespace {
+
+// Presses the button while each modal dialog it leads to is handed, in the
+// order they open, to `handle` (with its place in that order); one still
+// open afterwards is declined, so that nothing waits for a person. The
+// picture is the last one `handle` made.
+QPixmap HddModalSequence(QWidget* window, QPushButton* press,
+                         const std::function<QPixmap(QWidget* dialog, int place)>& handle) {
+    QPixmap shot;
+    QWidget* last = nullptr;
+    int place = 0;
+    bool handling = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, window, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (handling || dialog == nullptr || dialog == window || dialog == last) {
+            return;
+        }
+        handling = true;
+        last = dialog;
+        const QPixmap made = handle(dialog, place++);
+        if (!made.isNull()) {
+            shot = made;
+        }
+        if (auto* open = qobject_cast<QDialog*>(dialog); open != nullptr && open->isVisible()) {
+            open->reject();
+        }
+        handling = false;
+    });
+    closer.start(50);
+    press->click();
+    SettleScreen(200);
+    closer.stop();
+    return shot;
+}
+
+// Ticks the disk table's row as the operator's click on its box does.
+void HddTickRow(QWidget* window, int row) {
+    auto* view = window->findChild<QTreeView*>(QStringLiteral("m_pHDDTreeView"));
+    if (view == nullptr || view->model() == nullptr) {
+        return;
+    }
+    const QModelIndex index = view->model()->index(row, 0);
+    view->model()->setData(index, Qt::Checked, Qt::CheckStateRole);
+    QMetaObject::invokeMethod(view, "clicked", Q_ARG(QModelIndex, index));
+}
+
+// The demo recorder's disk list with its eSATA disk (the third) in use.
+std::vector<uint8_t> HddEsataInUse() {
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", 6122, -1, &before) || before.size() < 8 + 144 * 3) {
+        return std::vector<uint8_t>();
+    }
+    std::vector<uint8_t> block = before;
+    std::memset(&block[8 + 144 * 2 + 12], 0, 4);
+    simctl::WriteDeviceConfig("recorder", 6122, -1, block);
+    return before;
+}
+
+}  // namespace
+
+// The busy dialog of an unmount over the disk page, its line naming the
+// disk being unmounted; each unmount is slowed down so that it stays.
+QPixmap PictureHddUnmount(CScreenSite&) {
+    const std::vector<uint8_t> before = HddEsataInUse();
+    simctl::SetCallLatency("NET_DVR_RemoteControl", 1500);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
+        auto* unmount = window->findChild<QPushButton*>(QStringLiteral("m_pUnmountBtn"));
+        if (unmount == nullptr) {
+            return QPixmap();
+        }
+        HddTickRow(window, 2);
+        return HddModalSequence(window, unmount, [window](QWidget* dialog, int place) {
+            return place == 0 ? ModalOverWindow(window, dialog) : QPixmap();
+        });
+    });
+    simctl::SetCallLatency("NET_DVR_RemoteControl", 0);
+    if (!before.empty()) {
+        simctl::WriteDeviceConfig("recorder", 6122, -1, before);
+    }
+    return picture;
+}
+
+// The port use dialog of the demo recorder's one eSATA port.
+QPixmap PictureHddPortUse(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
+        auto* open = window->findChild<QPushButton*>(QStringLiteral("m_pSATASASConfigBtn"));
+        if (open == nullptr) {
+            return QPixmap();
+        }
+        return HddModalSequence(window, open, [window](QWidget* dialog, int place) {
+            return place == 0 ? ModalOverWindow(window, dialog) : QPixmap();
+        });
+    });
+}
+
+// The log backup dialog for the first and third disks, its backup at 55 %.
+QPixmap PictureHddLogBackup(CScreenSite&) {
+    simctl::SetBackupProgress("recorder", 55);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 0, 6, [](QWidget* window) {
+        auto* open = window->findChild<QPushButton*>(QStringLiteral("m_pLogBackupBtn"));
+        if (open == nullptr) {
+            return QPixmap();
+        }
+        HddTickRow(window, 0);
+        HddTickRow(window, 2);
+        return HddModalSequence(window, open, [window](QWidget* dialog, int place) {
+            auto* start = dialog->findChild<QPushButton*>(QStringLiteral("m_ppushButtonStart"));
+            if (place != 0 || start == nullptr) {
+                return QPixmap();
+            }
+            start->click();
+            SettleScreen(1500);
+            const QPixmap shot = ModalOverWindow(window, dialog);
+            return shot;
+        });
+    });
+    simctl::SetBackupProgress("recorder", 0);
+    return picture;
+}
+
+// The busy dialog of the storage server's one-key configuration, on the
+// step of checking its disks; the run is cancelled afterwards.
+QPixmap PictureHddQuickConfig(CScreenSite&) {
+    simctl::SetQuickConfigScript("storage", {{0, 1004}});
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.50", 0, 6, [](QWidget* window) {
+        auto* open = window->findChild<QPushButton*>(QStringLiteral("m_pQuickConfigBtn"));
+        if (open == nullptr) {
+            return QPixmap();
+        }
+        return HddModalSequence(window, open, [window](QWidget* dialog, int place) {
+            if (place == 0) {
+                // The question: the operator goes on.
+                if (auto* question = qobject_cast<QDialog*>(dialog)) {
+                    question->accept();
+                }
+                return QPixmap();
+            }
+            return place == 1 ? ModalOverWindow(window, dialog) : QPixmap();
+        });
+    });
+    simctl::SetQuickConfigScript("storage", {});
+    return picture;
 }
 
 // The demo recorder's HTTPS page: HTTPS off on port 443 and the self-signed

@@ -19,10 +19,10 @@
 namespace raidoperator {
 namespace {
 
-// A recorder with four disks, one RAID 5 array of three (id 1) with one
+// A recorder with an eSATA disk and four RAID disks, one RAID 5 array of three (id 1) with one
 // virtual disk (id 1), and two storage servers a search finds.
 constexpr const char* kRaidRecorder = R"({"id": "raid", "address": "192.0.2.95", "password": "Pass1234",
-    "deviceType": 2201, "analogChannels": 2, "disks": [{"capacityMB": 1000, "freeMB": 500}],
+    "deviceType": 2201, "analogChannels": 2, "disks": [{"capacityMB": 1000, "freeMB": 500, "type": 1}],
     "raid": {"physicalDisks": 4, "diskCapacityMB": 1000,
              "arrays": [{"name": "Main", "level": 5, "disks": [0, 1, 2]}],
              "virtualDisks": [{"name": "Data", "array": 0, "capacityMB": 500}]}})";
@@ -173,7 +173,7 @@ std::vector<SOperationRow> OperationRows() {
     invalid.dwSize = sizeof(invalid);
     mount = NET_DVR_INVALID_MOUNT_DISK_PARAM{};
     mount.dwSize = sizeof(mount);
-    mount.dwDiskNo = 1;
+    mount.dwDiskNo = 0;
     machine = SpareMachine();
     nas = NET_DVR_NET_DISK_SERACH_PARAM{};
     std::strcpy(reinterpret_cast<char*>(nas.sIpV4), "192.0.2.96");
