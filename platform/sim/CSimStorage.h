@@ -2,6 +2,7 @@
 #define KELOSIM_CSIMSTORAGE_H
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -72,6 +73,18 @@ public:
     // times before its first record (-1: for ever) and, with `fail`, ends
     // broken off instead of finished.
     void SetIpv6ListAnswer(const std::string& device, int notReady, bool fail);
+    // Sessions of `command` (0: directory searches) that the device starts
+    // from now on answer their fetches from `answers` first: 1000 hands out
+    // the next record (the end status once none is left), -1 fails the
+    // fetch with a network error, any other value is the status as it
+    // stands. With `holdLast` the last answer repeats for ever; otherwise
+    // the session goes on as unscripted once they are used up. An empty
+    // list takes the script away.
+    void SetSessionAnswers(const std::string& device, uint32_t command, const std::vector<int32_t>& answers,
+                           bool holdLast);
+    // The exception type the device's diagnosis finds on the channel (0
+    // normal until set).
+    void SetDiagnosisResult(const std::string& device, int channel, uint32_t type);
     void Reset();
 
     static constexpr int64_t kFastConfigMs = 10000;
@@ -88,6 +101,12 @@ private:
         bool broken = false;
         int notReady = 0;         // more "not ready" answers; -1 for ever
         bool failAtEnd = false;  // the last answer breaks the session off
+        std::deque<int32_t> script;  // answers before everything above
+        bool holdLast = false;
+    };
+    struct SSessionScript {
+        std::vector<int32_t> answers;
+        bool holdLast = false;
     };
     struct SIpv6ListAnswer {
         int notReady = 0;
@@ -108,6 +127,11 @@ private:
     void Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle, std::vector<uint32_t> statuses);
     void JoinReporters();
     std::vector<std::vector<uint8_t>> StorageServers(bool ipSan);
+    // Under the lock: the session takes the device's script of its command.
+    void TakeScriptLocked(SSession& session);
+    // The next scripted answer of a session that has one; `endStatus` is
+    // what a record answer gives once the records ran out.
+    static int32_t ScriptedAnswer(SSession& session, int32_t endStatus, void* out, size_t size);
 
     std::mutex m_mutex;
     int32_t m_nextHandle = 1;
@@ -117,6 +141,8 @@ private:
     std::map<int32_t, SSession> m_sessions;
     std::map<std::string, SOutcome> m_outcomes;
     std::map<std::string, SIpv6ListAnswer> m_ipv6Answers;
+    std::map<std::pair<std::string, uint32_t>, SSessionScript> m_sessionScripts;
+    std::map<std::string, std::map<int, uint32_t>> m_diagnosisResults;
     std::map<std::string, std::vector<NET_DVR_N_PLUS_ONE_DEVICE_PARAM>> m_spareMachines;
     std::vector<std::thread> m_reporters;
 };

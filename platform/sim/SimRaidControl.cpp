@@ -21,4 +21,12 @@ void BreakStorageSessions(const std::string& id, uint32_t command) {
     kelosim::CSimStorage::Instance().BreakSessions(id, command);
 }
 
+void SetSessionAnswers(const std::string& id, uint32_t command, const std::vector<int32_t>& answers, bool holdLast) {
+    kelosim::CSimStorage::Instance().SetSessionAnswers(id, command, answers, holdLast);
+}
+
+void SetDiagnosisResult(const std::string& id, int channel, uint32_t type) {
+    kelosim::CSimStorage::Instance().SetDiagnosisResult(id, channel, type);
+}
+
 }  // namespace simctl

@@ -891,6 +891,52 @@ QPixmap HddStorageModeShot(int mode) {
 }
 }  // namespace
 
+// The 16-channel demo recorder's manual diagnosis page after a run over
+// its cameras that found one fault (a frozen picture on camera 3), the
+// closing box over the window. The recorder gets the diagnosis document
+// for the picture, so the tree offers the page.
+QPixmap PictureDeviceConfigVqd(CScreenSite&) {
+    QFile document(QStringLiteral(":/kelosim/abilities/vqd.xml"));
+    if (!document.open(QIODevice::ReadOnly)) {
+        return QPixmap();
+    }
+    const QString text = QString::fromUtf8(document.readAll());
+    simctl::SetAbilityAnswer("recorder16", 17, text.toStdString(), "VQDAbility");
+    simctl::SetDiagnosisResult("recorder16", 3, 32);
+    return DeviceConfigPageShot("192.0.2.16", 9, 2, [](QWidget* window) {
+        QPushButton* diagnose = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == QObject::tr("Diagnosis")) {
+                diagnose = button;
+            }
+        }
+        if (diagnose == nullptr) {
+            return QPixmap();
+        }
+        // The busy dialog closes itself; the closing box that follows is
+        // pictured from its own event loop.
+        QPixmap shot;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, window, [&shot, &poll, window] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == window || modal->inherits("YKConfig::ChaseDialog")) {
+                return;
+            }
+            poll.stop();
+            shot = ModalOverWindow(window, modal);
+        });
+        poll.start();
+        diagnose->click();
+        for (int waited = 0; shot.isNull() && waited < 5000; waited += 100) {
+            SettleScreen(100);
+        }
+        poll.stop();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
 // The per-camera quotas of the demo recorder's IP cameras.
 QPixmap PictureDeviceConfigHddQuota(CScreenSite&) { return HddStorageModeShot(1); }
 

@@ -101,6 +101,8 @@ QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);
 QPixmap PictureHddAttribute(CScreenSite& site);
 QPixmap PictureDeviceConfigHddQuota(CScreenSite& site);
 QPixmap PictureDeviceConfigHddDrawFrame(CScreenSite& site);
+// The 16-channel recorder's manual diagnosis page after a run with one fault.
+QPixmap PictureDeviceConfigVqd(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);
 QPixmap PictureWifiEnterprise(CScreenSite& site);
 QPixmap PictureWifiSelect(CScreenSite& site);
