@@ -892,8 +892,8 @@ QPixmap HddStorageModeShot(int mode) {
 }  // namespace
 
 // The 16-channel demo recorder's manual diagnosis page after a run over
-// its cameras that found one fault (a frozen picture on camera 3), the
-// closing box over the window. The recorder gets the diagnosis document
+// its cameras that found one fault (a frozen picture on camera 3), its
+// closing box answered. The recorder gets the diagnosis document
 // for the picture, so the tree offers the page.
 QPixmap PictureDeviceConfigVqd(CScreenSite&) {
     QFile document(QStringLiteral(":/kelosim/abilities/vqd.xml"));
@@ -914,26 +914,27 @@ QPixmap PictureDeviceConfigVqd(CScreenSite&) {
             return QPixmap();
         }
         // The busy dialog closes itself; the closing box that follows is
-        // pictured from its own event loop.
-        QPixmap shot;
+        // answered from its own event loop, and the rows come after it.
+        bool answered = false;
         QTimer poll;
         poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, window, [&shot, &poll, window] {
-            QWidget* modal = QApplication::activeModalWidget();
+        QObject::connect(&poll, &QTimer::timeout, window, [&answered, &poll, window] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (modal == nullptr || modal == window || modal->inherits("YKConfig::ChaseDialog")) {
                 return;
             }
             poll.stop();
-            shot = ModalOverWindow(window, modal);
+            answered = true;
+            modal->accept();
         });
         poll.start();
         diagnose->click();
-        for (int waited = 0; shot.isNull() && waited < 5000; waited += 100) {
+        for (int waited = 0; !answered && waited < 5000; waited += 100) {
             SettleScreen(100);
         }
         poll.stop();
-        SettleScreen(200);
-        return shot;
+        SettleScreen(300);
+        return answered ? GrabScreen(window) : QPixmap();
     });
 }
 
