@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+#include <QKeyEvent>
+
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "Message/CBusinessInterfaceMgr.h"
@@ -145,5 +147,14 @@ QString CVQDManual::GetVQDExceptionChannel(int channel) {
 }
 
 QString CVQDManual::GetVQDExceptionType(int code) { return VqdRules::ExceptionTypeText(code); }
+
+void CVQDManual::keyPressEvent(QKeyEvent* event) {
+    if (IsSaveKey(event)) {
+        OnDiagnoseClicked();
+        event->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(event);
+}
 
 }  // namespace YKConfig

@@ -8,6 +8,8 @@
 
 #include "CBaseDlgWithBusiness.h"
 
+class QKeyEvent;
+
 namespace YKConfig {
 
 class Ui_CVQDManual;
@@ -35,6 +37,10 @@ public:
 public slots:
     void OnDiagnoseClicked();
     void OnVQDResultShow(QString message, QStringList channels, QStringList types, QStringList times);
+
+protected:
+    // Return, Enter and Select diagnose, as the button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui_CVQDManual> m_ui;

@@ -194,6 +194,13 @@ TEST_F(VQDManualPageTest, NoTickedCameraAsksForOneAndSendsNothing) {
         TakeEvents();
         Diagnose();
         EXPECT_EQ(std::vector<std::string>{"? Please select one channel at least."}, TakeEvents());
+        // Return is the button's; Escape leaves the page as it is.
+        Press(m_page, Qt::Key_Return);
+        EXPECT_EQ(std::vector<std::string>{"? Please select one channel at least."}, TakeEvents());
+        Press(m_page, Qt::Key_Escape);
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_EQ(m_page, CurrentPage());
+        EXPECT_TRUE(m_page->isVisibleTo(m_window));
         EXPECT_EQ(0u, CallsOf("NET_DVR_StartRemoteConfig"));
         ZUL_Clock_UseReal();
     }
