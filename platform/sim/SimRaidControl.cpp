@@ -21,6 +21,10 @@ void BreakStorageSessions(const std::string& id, uint32_t command) {
     kelosim::CSimStorage::Instance().BreakSessions(id, command);
 }
 
+void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notReady, bool fail) {
+    kelosim::CSimStorage::Instance().SetSessionAnswer(id, command, notReady, fail);
+}
+
 void SetSessionAnswers(const std::string& id, uint32_t command, const std::vector<int32_t>& answers, bool holdLast) {
     kelosim::CSimStorage::Instance().SetSessionAnswers(id, command, answers, holdLast);
 }

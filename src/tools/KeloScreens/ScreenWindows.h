@@ -99,6 +99,8 @@ QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureDeviceConfigHdd(CScreenSite& site);
 QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);
 QPixmap PictureHddAttribute(CScreenSite& site);
+QPixmap PictureNPlusOneStandby(CScreenSite& site);
+QPixmap PictureBackupMachineStandby(CScreenSite& site);
 QPixmap PictureDeviceConfigHddQuota(CScreenSite& site);
 QPixmap PictureDeviceConfigHddDrawFrame(CScreenSite& site);
 // The 16-channel recorder's manual diagnosis page after a run with one fault.
