@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 
 #include "CSimActivity.h"
@@ -464,7 +465,7 @@ void CSimStorage::PrepareDirectorySearch(SSession& session, bool ipSan, const st
             script = m_searchScripts.find({std::string(), ipSan});
         }
         if (script != m_searchScripts.end()) {
-            session.script = script->second;
+            session.directoryScript = script->second;
             session.scripted = true;
             session.waited = true;
             return;
@@ -474,8 +475,8 @@ void CSimStorage::PrepareDirectorySearch(SSession& session, bool ipSan, const st
 }
 
 bool CSimStorage::NextScripted(SSession& session, void* out, size_t size, int32_t* status) {
-    if (session.next < session.script.size()) {
-        const std::pair<int32_t, std::string>& step = session.script[session.next++];
+    if (session.next < session.directoryScript.size()) {
+        const std::pair<int32_t, std::string>& step = session.directoryScript[session.next++];
         *status = step.first;
         if (step.first == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
             std::memset(out, 0, size);
@@ -483,10 +484,10 @@ bool CSimStorage::NextScripted(SSession& session, void* out, size_t size, int32_
         }
         return true;
     }
-    if (session.script.empty() || session.script.back().first == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
+    if (session.directoryScript.empty() || session.directoryScript.back().first == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
         return false;
     }
-    *status = session.script.back().first;
+    *status = session.directoryScript.back().first;
     return true;
 }
 
@@ -526,6 +527,18 @@ uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* 
             return NET_DVR_PARAMETER_ERROR;
         }
         session.recordSize = sizeof(NET_DVR_VQD_DIAGNOSE_INFO);
+        // Every channel is checked at once, on the device's own clock.
+        const std::time_t seconds = static_cast<std::time_t>(clock / 1000);
+        std::tm checked{};
+        localtime_r(&seconds, &checked);
+        std::map<int, uint32_t> results;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto found = m_diagnosisResults.find(desc.id);
+            if (found != m_diagnosisResults.end()) {
+                results = found->second;
+            }
+        }
         for (uint32_t i = 0; i < size / 4; ++i) {
             const uint32_t channel = GetU32(static_cast<const uint8_t*>(in), 4 * i);
             if (desc.FindChannel(static_cast<int>(channel)) == nullptr) {
@@ -534,6 +547,14 @@ uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* 
             NET_DVR_VQD_DIAGNOSE_INFO info{};
             info.dwSize = sizeof(info);
             info.dwChannel = channel;
+            const auto type = results.find(static_cast<int>(channel));
+            info.dwResult = type != results.end() ? type->second : 0;
+            info.dwYear = static_cast<DWORD>(checked.tm_year + 1900);
+            info.dwMonth = static_cast<DWORD>(checked.tm_mon + 1);
+            info.dwDay = static_cast<DWORD>(checked.tm_mday);
+            info.dwHour = static_cast<DWORD>(checked.tm_hour);
+            info.dwMinute = static_cast<DWORD>(checked.tm_min);
+            info.dwSecond = static_cast<DWORD>(checked.tm_sec);
             const auto* bytes = reinterpret_cast<const uint8_t*>(&info);
             session.records.emplace_back(bytes, bytes + sizeof(info));
         }
@@ -578,9 +599,39 @@ uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* 
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    TakeScriptLocked(session);
     *handle = m_nextSession++;
     m_sessions[*handle] = std::move(session);
     return 0;
+}
+
+void CSimStorage::TakeScriptLocked(SSession& session) {
+    const auto script = m_sessionScripts.find({session.device, session.command});
+    if (script == m_sessionScripts.end()) {
+        return;
+    }
+    session.script.assign(script->second.answers.begin(), script->second.answers.end());
+    session.holdLast = script->second.holdLast;
+    // The script says when the first record is ready.
+    session.waited = true;
+}
+
+int32_t CSimStorage::ScriptedAnswer(SSession& session, int32_t endStatus, void* out, size_t size) {
+    const int32_t answer = session.script.front();
+    if (session.script.size() > 1 || !session.holdLast) {
+        session.script.pop_front();
+    }
+    if (answer == -1) {
+        return -static_cast<int32_t>(NET_DVR_NETWORK_ERRORDATA);
+    }
+    if (answer != NET_SDK_GET_NEXT_STATUS_SUCCESS) {
+        return answer;
+    }
+    if (session.next >= session.records.size()) {
+        return endStatus;
+    }
+    std::memcpy(out, session.records[session.next++].data(), size);
+    return answer;
 }
 
 int32_t CSimStorage::NextRecord(int32_t handle, void* out, uint32_t size) {
@@ -595,6 +646,9 @@ int32_t CSimStorage::NextRecord(int32_t handle, void* out, uint32_t size) {
     }
     if (session.broken) {
         return NET_SDK_GET_NEXT_STATUS_FAILED;
+    }
+    if (!session.script.empty()) {
+        return ScriptedAnswer(session, NET_SDK_GET_NEXT_STATUS_FINISH, out, session.recordSize);
     }
     if (!session.waited) {
         session.waited = true;
@@ -642,6 +696,7 @@ uint32_t CSimStorage::StartDirectorySearch(int32_t login, const NET_DVR_IPSAN_SE
     session.recordSize = sizeof(NET_DVR_IPSAN_SERACH_RET);
     PrepareDirectorySearch(session, true, StorageText(param->sIpV4, sizeof(param->sIpV4)));
     std::lock_guard<std::mutex> lock(m_mutex);
+    TakeScriptLocked(session);
     *handle = m_nextSession++;
     m_sessions[*handle] = std::move(session);
     return 0;
@@ -656,6 +711,9 @@ int32_t CSimStorage::NextDirectory(int32_t handle, NET_DVR_IPSAN_SERACH_RET* out
     SSession& session = found->second;
     if (session.broken) {
         return NET_DVR_DIRECTORY_EXCEPTION;
+    }
+    if (!session.script.empty()) {
+        return ScriptedAnswer(session, NET_DVR_DIRECTORY_NOMORE, out, sizeof(*out));
     }
     if (!session.waited) {
         session.waited = true;
@@ -726,6 +784,23 @@ void CSimStorage::Reset() {
     m_sessionAnswers.clear();
     m_ipv6Answers.clear();
     m_searchScripts.clear();
+    m_sessionScripts.clear();
+    m_diagnosisResults.clear();
+}
+
+void CSimStorage::SetSessionAnswers(const std::string& device, uint32_t command, const std::vector<int32_t>& answers,
+                                    bool holdLast) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (answers.empty()) {
+        m_sessionScripts.erase({device, command});
+        return;
+    }
+    m_sessionScripts[{device, command}] = SSessionScript{answers, holdLast};
+}
+
+void CSimStorage::SetDiagnosisResult(const std::string& device, int channel, uint32_t type) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_diagnosisResults[device][channel] = type;
 }
 
 void CSimStorage::SetSessionAnswer(const std::string& device, uint32_t command, int notReady, bool fail) {

@@ -2,6 +2,7 @@
 #define KELOSIM_CSIMSTORAGE_H
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -84,6 +85,18 @@ public:
     // ready" this many times before their first record (-1: for ever) and,
     // with `fail`, end broken off instead of finished.
     void SetSessionAnswer(const std::string& device, uint32_t command, int notReady, bool fail);
+    // Sessions of `command` (0: directory searches) that the device starts
+    // from now on answer their fetches from `answers` first: 1000 hands out
+    // the next record (the end status once none is left), -1 fails the
+    // fetch with a network error, any other value is the status as it
+    // stands. With `holdLast` the last answer repeats for ever; otherwise
+    // the session goes on as unscripted once they are used up. An empty
+    // list takes the script away.
+    void SetSessionAnswers(const std::string& device, uint32_t command, const std::vector<int32_t>& answers,
+                           bool holdLast);
+    // The exception type the device's diagnosis finds on the channel (0
+    // normal until set).
+    void SetDiagnosisResult(const std::string& device, int channel, uint32_t type);
     void Reset();
 
     static constexpr int64_t kFastConfigMs = 10000;
@@ -101,8 +114,14 @@ private:
         int notReady = 0;         // more "not ready" answers; -1 for ever
         bool failAtEnd = false;  // the last answer breaks the session off
         // Scripted answers of a directory search, in place of the records.
-        std::vector<std::pair<int32_t, std::string>> script;
+        std::vector<std::pair<int32_t, std::string>> directoryScript;
         bool scripted = false;
+        std::deque<int32_t> script;  // answers before everything above
+        bool holdLast = false;
+    };
+    struct SSessionScript {
+        std::vector<int32_t> answers;
+        bool holdLast = false;
     };
     struct SIpv6ListAnswer {
         int notReady = 0;
@@ -131,6 +150,11 @@ private:
     std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>& Partners(const SDeviceDesc& desc);
     uint32_t PartnerControl(const SDeviceDesc& desc, uint32_t command, const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& block,
                             const SNPlusOnePartnerDesc& added);
+    // Under the lock: the session takes the device's script of its command.
+    void TakeScriptLocked(SSession& session);
+    // The next scripted answer of a session that has one; `endStatus` is
+    // what a record answer gives once the records ran out.
+    static int32_t ScriptedAnswer(SSession& session, int32_t endStatus, void* out, size_t size);
 
     std::mutex m_mutex;
     int32_t m_nextHandle = 1;
@@ -145,6 +169,8 @@ private:
     // its scenario on first use and changed by adds and deletes.
     std::map<std::string, std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>> m_partners;
     std::map<std::pair<std::string, uint32_t>, SIpv6ListAnswer> m_sessionAnswers;
+    std::map<std::pair<std::string, uint32_t>, SSessionScript> m_sessionScripts;
+    std::map<std::string, std::map<int, uint32_t>> m_diagnosisResults;
     std::vector<std::thread> m_reporters;
 };
 

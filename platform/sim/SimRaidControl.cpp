@@ -33,4 +33,12 @@ void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notRea
     kelosim::CSimStorage::Instance().SetSessionAnswer(id, command, notReady, fail);
 }
 
+void SetSessionAnswers(const std::string& id, uint32_t command, const std::vector<int32_t>& answers, bool holdLast) {
+    kelosim::CSimStorage::Instance().SetSessionAnswers(id, command, answers, holdLast);
+}
+
+void SetDiagnosisResult(const std::string& id, int channel, uint32_t type) {
+    kelosim::CSimStorage::Instance().SetDiagnosisResult(id, channel, type);
+}
+
 }  // namespace simctl

@@ -36,6 +36,19 @@ SIMCTL_API void BreakStorageSessions(const std::string& id, uint32_t command);
 // on answer "not ready" (1001) `notReady` times before their first record
 // (-1: for ever) and, with `fail`, end with 1003 instead of 1002.
 SIMCTL_API void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notReady, bool fail = false);
+// The fetches of the device's sessions of `command` (6161, 6222, 6408; 0
+// for the IP SAN directory searches) started from now on follow `answers`
+// first, one per fetch: 1000 hands out the next record (once none is left,
+// the session's end: 1002, or 1001 for a directory search), -1 fails the
+// fetch with NET_DVR_NETWORK_ERRORDATA, any other value (1001, 1002, 1003,
+// 7...) is answered as it stands. With `holdLast` the last answer repeats
+// for ever; otherwise the session goes on unscripted (its records, then its
+// end) once the answers are used up. An empty list takes the script away.
+SIMCTL_API void SetSessionAnswers(const std::string& id, uint32_t command, const std::vector<int32_t>& answers,
+                                  bool holdLast = false);
+// The exception type the device's manual video quality diagnosis (6408)
+// reports for the channel from now on; 0 (normal) until set.
+SIMCTL_API void SetDiagnosisResult(const std::string& id, int channel, uint32_t type);
 
 // One answer of a scripted directory search: the fetch's status and, for a
 // result (1000), the directory it delivers.

@@ -275,8 +275,15 @@ typedef struct tagNET_DVR_N_PLUS_ONE_DEVICE_INFO {
 typedef struct tagNET_DVR_VQD_DIAGNOSE_INFO {
     DWORD dwSize;
     DWORD dwChannel;
-    DWORD dwResult; /* 0 normal, else a bit per fault found */
-    BYTE byRes[52];
+    DWORD dwResult; /* exception type: 0 normal, else the one fault code found */
+    /* The device's clock when it checked the channel. */
+    DWORD dwYear;
+    DWORD dwMonth;
+    DWORD dwDay;
+    DWORD dwHour;
+    DWORD dwMinute;
+    DWORD dwSecond;
+    BYTE byRes[28];
 } NET_DVR_VQD_DIAGNOSE_INFO, *LPNET_DVR_VQD_DIAGNOSE_INFO;
 
 #pragma pack(pop)
@@ -330,6 +337,11 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, byGUID) == 220, "N+1 par
 NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, sDevTypeName) == 236, "N+1 partner: type text at 236");
 NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, byDeviceKind) == 516, "N+1 partner: kind at 516");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VQD_DIAGNOSE_INFO) == 64, "NET_DVR_VQD_DIAGNOSE_INFO is 64 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VQD_DIAGNOSE_INFO, dwChannel) == 4, "diagnosis: channel at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VQD_DIAGNOSE_INFO, dwResult) == 8, "diagnosis: exception type at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VQD_DIAGNOSE_INFO, dwYear) == 12, "diagnosis: year at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VQD_DIAGNOSE_INFO, dwSecond) == 32, "diagnosis: second at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VQD_DIAGNOSE_INFO, byRes) == 36, "diagnosis: reserved from 36");
 
 /* Progress of a RAID scan or pull-out, on a thread of the SDK. */
 typedef void (*NET_DVR_RAID_PROGRESS_CALLBACK)(LONG lHandle, DWORD dwStatus, void* pUserData);

@@ -1,16 +1,49 @@
 #ifndef YK_CONFIG_PAGES_ALARM_CVQDMANUAL_H
 #define YK_CONFIG_PAGES_ALARM_CVQDMANUAL_H
 
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
 #include "CBaseDlgWithBusiness.h"
+
+class QKeyEvent;
 
 namespace YKConfig {
 
-// The manual video quality diagnosis page.
+class Ui_CVQDManual;
+
+// The manual video quality diagnosis page of a recorder: the analog cameras
+// with check boxes, and the faults one diagnosis found. "Diagnosis" runs the
+// diagnosis on a worker under a busy dialog that the operator may cancel;
+// the page waits for the worker before the click's slot returns, and the
+// results arrive queued afterwards.
 class CVQDManual : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
     explicit CVQDManual(QWidget* parent);
+    ~CVQDManual() override;
+
+    // Lists the cameras, all ticked, and empties the result table; false
+    // without a hub.
+    bool ShowWnd() override;
+
+    // The result table's name of a channel number.
+    QString GetVQDExceptionChannel(int channel);
+    static QString GetVQDExceptionType(int code);
+
+public slots:
+    void OnDiagnoseClicked();
+    void OnVQDResultShow(QString message, QStringList channels, QStringList types, QStringList times);
+
+protected:
+    // Return, Enter and Select diagnose, as the button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Ui_CVQDManual> m_ui;
 };
 
 }  // namespace YKConfig

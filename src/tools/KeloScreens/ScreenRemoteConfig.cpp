@@ -937,6 +937,53 @@ QPixmap HddStorageModeShot(int mode) {
 }
 }  // namespace
 
+// The 16-channel demo recorder's manual diagnosis page after a run over
+// its cameras that found one fault (a frozen picture on camera 3), its
+// closing box answered. The recorder gets the diagnosis document
+// for the picture, so the tree offers the page.
+QPixmap PictureDeviceConfigVqd(CScreenSite&) {
+    QFile document(QStringLiteral(":/kelosim/abilities/vqd.xml"));
+    if (!document.open(QIODevice::ReadOnly)) {
+        return QPixmap();
+    }
+    const QString text = QString::fromUtf8(document.readAll());
+    simctl::SetAbilityAnswer("recorder16", 17, text.toStdString(), "VQDAbility");
+    simctl::SetDiagnosisResult("recorder16", 3, 32);
+    return DeviceConfigPageShot("192.0.2.16", 9, 2, [](QWidget* window) {
+        QPushButton* diagnose = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == QObject::tr("Diagnosis")) {
+                diagnose = button;
+            }
+        }
+        if (diagnose == nullptr) {
+            return QPixmap();
+        }
+        // The busy dialog closes itself; the closing box that follows is
+        // answered from its own event loop, and the rows come after it.
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, window, [&answered, &poll, window] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal == nullptr || modal == window || modal->inherits("YKConfig::ChaseDialog")) {
+                return;
+            }
+            poll.stop();
+            answered = true;
+            modal->accept();
+        });
+        poll.start();
+        diagnose->click();
+        for (int waited = 0; !answered && waited < 5000; waited += 100) {
+            SettleScreen(100);
+        }
+        poll.stop();
+        SettleScreen(300);
+        return answered ? GrabScreen(window) : QPixmap();
+    });
+}
+
 // The per-camera quotas of the demo recorder's IP cameras.
 QPixmap PictureDeviceConfigHddQuota(CScreenSite&) { return HddStorageModeShot(1); }
 

@@ -102,6 +102,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"hdd-backup-machine-standby", &PictureBackupMachineStandby},
         {"device-config-hdd-quota", &PictureDeviceConfigHddQuota},
         {"device-config-hdd-drawframe", &PictureDeviceConfigHddDrawFrame},
+        {"device-config-vqd", &PictureDeviceConfigVqd},
         {"remoteconfig-wifi", &PictureWifi},
         {"remoteconfig-wifi-enterprise", &PictureWifiEnterprise},
         {"remoteconfig-wifi-select", &PictureWifiSelect},

@@ -110,6 +110,8 @@ QPixmap PictureNPlusOneStandby(CScreenSite& site);
 QPixmap PictureBackupMachineStandby(CScreenSite& site);
 QPixmap PictureDeviceConfigHddQuota(CScreenSite& site);
 QPixmap PictureDeviceConfigHddDrawFrame(CScreenSite& site);
+// The 16-channel recorder's manual diagnosis page after a run with one fault.
+QPixmap PictureDeviceConfigVqd(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);
 QPixmap PictureWifiEnterprise(CScreenSite& site);
 QPixmap PictureWifiSelect(CScreenSite& site);
