@@ -1,10 +1,6 @@
 #include "storage/CNASSearchThread.h"
 
-#include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "RaidOperator.h"
-#include "Zul.h"
-#include "storage/CNFSSettingsRules.h"
 
 namespace YKConfig {
 
@@ -14,37 +10,21 @@ void CNASSearchThread::SetParams(CDevConfigUnify* hub, tagNET_DVR_NET_DISK_SERAC
 }
 
 void CNASSearchThread::run() {
-    const CountedRun counted(*this);
-    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
-    const LONG handle = raid != nullptr ? raid->StartNasSearch(m_pParam) : -1;
-    if (handle == -1) {
-        CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-        const QString error = service != nullptr ? service->ShowLastErrorInfo(nullptr, QString(), false) : QString();
-        emit SignalSearchResult(error, QStringList(), QStringList());
-        emit SignalStop();
-        return;
-    }
-    CNFSSettingsRules::SSearchRun search;
-    search.fetch = [raid, handle](QString* directory) {
+    SSearchCalls calls;
+    calls.start = [this](RaidOperator& raid) { return raid.StartNasSearch(m_pParam); };
+    calls.next = [](RaidOperator& raid, LONG handle, QString* directory) {
         tagNET_DVR_NET_DISK_SERACH_RET result{};
-        const long status = raid->NasGetNext(handle, &result);
+        const long status = raid.NasGetNext(handle, &result);
         *directory = QString::fromLatin1(
             reinterpret_cast<const char*>(result.byDirectory),
             static_cast<int>(qstrnlen(reinterpret_cast<const char*>(result.byDirectory), sizeof(result.byDirectory))));
         return status;
     };
-    search.step = &CNFSSettingsRules::NasStep;
-    search.pause = [] { ZUL_Sleep(CNFSSettingsRules::kNotYetPauseMs); };
-    search.exceptionText = CNFSSettingsRules::NasExceptionText();
-    search.failedText = CNFSSettingsRules::NasFailedText();
-    CNFSSettingsRules::SSearchResult found = CNFSSettingsRules::RunSearch(search, m_bStop);
-    raid->StopRemoteConfig(handle);
-    if (m_bStop) {
-        found.error.clear();
-    } else {
-        emit SignalStop();
-    }
-    emit SignalSearchResult(found.error, found.directories, found.numbers);
+    calls.stop = [](RaidOperator& raid, LONG handle) { raid.StopRemoteConfig(handle); };
+    calls.step = &CNFSSettingsRules::NasStep;
+    calls.exceptionText = CNFSSettingsRules::NasExceptionText();
+    calls.failedText = CNFSSettingsRules::NasFailedText();
+    RunDirectorySearch(calls);
 }
 
 }  // namespace YKConfig

@@ -87,7 +87,6 @@ TEST_F(SimStorageSessionTest, AScriptKeepsToItsDeviceAndCommandAndLeavesRunningS
     EXPECT_EQ((std::vector<long>{1001, 1000, 1002}), Fetch(before, 3));
 
     NET_DVR_NET_DISK_SERACH_PARAM nas{};
-    nas.dwSize = sizeof(nas);
     const LONG search = NET_DVR_StartRemoteConfig(m_login, kNasSearch, &nas, sizeof(nas), nullptr, nullptr);
     ASSERT_GE(search, 0);
     std::vector<long> statuses;

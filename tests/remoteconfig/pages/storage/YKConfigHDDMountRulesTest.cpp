@@ -13,7 +13,7 @@ namespace {
 
 using YKConfig::CHDDMountRules;
 using Operation = CHDDMountRules::EOperation;
-using Row = CHDDMountRules::SRow;
+using MountRow = CHDDMountRules::SRow;
 using Disk = CHDDMountRules::SDisk;
 
 std::vector<int> Numbers(const std::vector<Disk>& disks) {
@@ -27,17 +27,17 @@ std::vector<int> Numbers(const std::vector<Disk>& disks) {
 TEST(HDDMountRulesTest, CollectingTakesTheTickedESataDisksOfTheOperationsStatus) {
     struct SCase {
         const char* name;
-        std::vector<Row> rows;
+        std::vector<MountRow> rows;
         Operation operation;
         std::vector<int> disks;
         const char* refusal;
     };
-    const Row unloaded1{true, true, 13, 1};
-    const Row unloaded2{true, true, 13, 2};
-    const Row normal3{true, true, 0, 3};
-    const Row untickedLocal{false, false, 0, 4};
-    const Row tickedLocal{true, false, 0, 5};
-    const Row sleeping6{true, true, 2, 6};
+    const MountRow unloaded1{true, true, 13, 1};
+    const MountRow unloaded2{true, true, 13, 2};
+    const MountRow normal3{true, true, 0, 3};
+    const MountRow untickedLocal{false, false, 0, 4};
+    const MountRow tickedLocal{true, false, 0, 5};
+    const MountRow sleeping6{true, true, 2, 6};
     const std::vector<SCase> cases = {
         {"mount takes status 13 in table order", {unloaded2, normal3, unloaded1}, Operation::Mount, {1, 0}, ""},
         {"unmount takes every other status", {unloaded1, normal3, sleeping6}, Operation::Unmount, {2, 5}, ""},
@@ -90,7 +90,7 @@ TEST(HDDMountRulesTest, TheProgressLineAndTheRequestCarryTheDisk) {
 }
 
 TEST(HDDMountRulesTest, TheLogBackupParameterHoldsTheTickedDisksFromByte36AndTheirCountAt164) {
-    const std::vector<Row> rows = {{true, false, 0, 1}, {false, false, 0, 2}, {true, true, 13, 3}};
+    const std::vector<MountRow> rows = {{true, false, 0, 1}, {false, false, 0, 2}, {true, true, 13, 3}};
     const NET_DVR_BACKUP_LOG_PARAM param = CHDDMountRules::LogBackupParam(rows);
     std::vector<uint8_t> bytes(sizeof(param));
     std::memcpy(bytes.data(), &param, sizeof(param));
@@ -102,9 +102,9 @@ TEST(HDDMountRulesTest, TheLogBackupParameterHoldsTheTickedDisksFromByte36AndThe
     EXPECT_EQ(expected, bytes);
 
     // Thirty-three ticked rows, the most a table holds, fit the record.
-    std::vector<Row> full;
+    std::vector<MountRow> full;
     for (int shown = 1; shown <= 33; ++shown) {
-        full.push_back(Row{true, false, 0, shown});
+        full.push_back(MountRow{true, false, 0, shown});
     }
     const NET_DVR_BACKUP_LOG_PARAM all = CHDDMountRules::LogBackupParam(full);
     EXPECT_EQ(33, all.byHardDiskNum);
