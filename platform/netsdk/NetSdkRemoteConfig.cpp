@@ -106,8 +106,8 @@ LONG NET_DVR_SetAccessCameraInfo(LONG lUserID, LONG lChannel, LPNET_DVR_ACCESS_C
     }
     int32_t handle = -1;
     if (error == 0) {
-        error = kelosim::CSimLongSessions::Instance().StartAccessCamera(lUserID, lChannel, cbStatus, pUserData,
-                                                                        &handle);
+        error =
+            kelosim::CSimLongSessions::Instance().StartAccessCamera(lUserID, lChannel, cbStatus, pUserData, &handle);
     }
     return call.Finish(error) ? handle : -1;
 }
@@ -116,8 +116,9 @@ BOOL NET_DVR_CloseLongCfgHandle(LONG lHandle) {
     CNetSdkCall call("NET_DVR_CloseLongCfgHandle", -1, "handle=" + std::to_string(lHandle));
     DWORD error = call.Begin();
     if (error == 0) {
-        error = kelosim::CSimLongSessions::Instance().Owns(lHandle) ? kelosim::CSimLongSessions::Instance().Stop(lHandle)
-                                                                   : NET_DVR_PARAMETER_ERROR;
+        error = kelosim::CSimLongSessions::Instance().Owns(lHandle)
+                    ? kelosim::CSimLongSessions::Instance().Stop(lHandle)
+                    : NET_DVR_PARAMETER_ERROR;
     }
     return call.Finish(error);
 }

@@ -96,8 +96,8 @@ std::vector<simctl::LongSessionStep> CSimLongSessions::AccessCameraScript(bool r
     return {running, end};
 }
 
-uint32_t CSimLongSessions::StartAccessCamera(int32_t login, int32_t channel, AccessCameraCallback callback,
-                                             void* user, int32_t* handle) {
+uint32_t CSimLongSessions::StartAccessCamera(int32_t login, int32_t channel, AccessCameraCallback callback, void* user,
+                                             int32_t* handle) {
     SDeviceDesc device;
     int64_t clock = 0;
     if (const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &device, &clock)) {

@@ -18,7 +18,9 @@ const SSimPtzProtocol kSimDeviceProtocols[] = {
     {0, "PELCO-P"}, {1, "PELCO-D"}, {2, "PELCO-C"}, {3, "TAVRIN-C"}, {4, "TAVRIN-D"}, {5, "KELO-485"}, {6, "ORBIS-PT"},
 };
 const SSimPtzProtocol kSimChannelProtocols[] = {
-    {1, "PELCO-D"}, {3, "TAVRIN-C"}, {7, "DOME-485"},
+    {1, "PELCO-D"},
+    {3, "TAVRIN-C"},
+    {7, "DOME-485"},
 };
 
 template <size_t N>

@@ -63,7 +63,7 @@ inline void ExpectPtzDecoderRulesOfThisBuild() {
     const struct {
         const char* text;
         unsigned int address;
-    } addresses[] = {{" 12 ", 12}, {"", 0}, {"   ", 0}, {"0", 0}, {"255", 255}, {"65535", 65535},
+    } addresses[] = {{" 12 ", 12}, {"", 0},   {"   ", 0}, {"0", 0},  {"255", 255},  {"65535", 65535},
                      {"65536", 0}, {"-3", 0}, {"1 2", 0}, {"x7", 0}, {"\t40\n", 40}};
     for (const auto& c : addresses) {
         EXPECT_EQ(c.address, KELO_CORE_NS::PtzAddressFromText(c.text)) << "'" << c.text << "'";

@@ -203,7 +203,7 @@ void CPTZTimeTask::OnShowCurrentDay(int day) {
     }
     SaveScheduleTask(m_iCurDay);
 
-    const NET_DVR_TIME_TASK_UNIT (&units)[CPTZTimeTaskRules::kUnitsPerDay] = m_struTimeTask.struTask[day];
+    const NET_DVR_TIME_TASK_UNIT(&units)[CPTZTimeTaskRules::kUnitsPerDay] = m_struTimeTask.struTask[day];
     const bool allDay = CPTZTimeTaskRules::IsAllDay(units[0]);
     ui->m_pradioBtnAllday->setChecked(allDay);
     ui->m_pradioBtnSeg->setChecked(!allDay);
@@ -215,8 +215,7 @@ void CPTZTimeTask::OnShowCurrentDay(int day) {
         AddActionNum(ui->m_pcomboBoxAlldayAction, ui->m_pcomboBoxADActionNum);
         SelectByData(ui->m_pcomboBoxADActionNum, units[0].wActionNum);
     } else {
-        for (int r = 0; r < ui->m_ptreeViewSchedTask->TopLevelItemCount() && r < CPTZTimeTaskRules::kUnitsPerDay;
-             ++r) {
+        for (int r = 0; r < ui->m_ptreeViewSchedTask->TopLevelItemCount() && r < CPTZTimeTaskRules::kUnitsPerDay; ++r) {
             const NET_DVR_TIME_TASK_UNIT& unit = units[r];
             if (QTimeEdit* start = RowTime(r, kColStart)) {
                 start->setTime(QTime(unit.byStartHour, unit.byStartMin));
@@ -240,7 +239,7 @@ bool CPTZTimeTask::SaveScheduleTask(int day) {
     if (day < 0 || day >= CPTZTimeTaskRules::kDays) {
         return true;
     }
-    NET_DVR_TIME_TASK_UNIT (&units)[CPTZTimeTaskRules::kUnitsPerDay] = m_struTimeTask.struTask[day];
+    NET_DVR_TIME_TASK_UNIT(&units)[CPTZTimeTaskRules::kUnitsPerDay] = m_struTimeTask.struTask[day];
     if (ui->m_pradioBtnAllday->isChecked()) {
         CPTZTimeTaskRules::StoreAllDay(units, CurrentValue(ui->m_pcomboBoxAlldayAction),
                                        CurrentValue(ui->m_pcomboBoxADActionNum));
@@ -258,8 +257,8 @@ bool CPTZTimeTask::SaveScheduleTask(int day) {
     m_vecScheduleTime.clear();
     const CPTZTimeTaskRules::DayResult result = CPTZTimeTaskRules::StoreRows(units, rows);
     for (int r = 0; r < static_cast<int>(rows.size()) && (result.row < 0 || r <= result.row); ++r) {
-        m_vecScheduleTime.push_back(ScheduleTime{rows[static_cast<size_t>(r)].start,
-                                                 rows[static_cast<size_t>(r)].end, r});
+        m_vecScheduleTime.push_back(
+            ScheduleTime{rows[static_cast<size_t>(r)].start, rows[static_cast<size_t>(r)].end, r});
     }
     if (result.error == CPTZTimeTaskRules::EDayError::None) {
         return true;

@@ -57,9 +57,9 @@ bool CPTZTimeTaskRules::TakesNumber(int type) {
 }
 
 std::vector<unsigned int> CPTZTimeTaskRules::Numbers(const KELO_CORE_NS::SchduleTask& task, int type) {
-    const KELO_CORE_NS::MinMaxElement* range = type == kTypePreset    ? &task.presetID
-                                               : type == kTypePattern ? &task.patternID
-                                               : type == kTypePatrol  ? &task.patrolID
+    const KELO_CORE_NS::MinMaxElement* range = type == kTypePreset      ? &task.presetID
+                                               : type == kTypePattern   ? &task.patternID
+                                               : type == kTypePatrol    ? &task.patrolID
                                                : type == kTypeAuxOutput ? &task.auxoutput
                                                                         : nullptr;
     std::vector<unsigned int> numbers;

@@ -47,8 +47,8 @@ const char kStreamSelectedButton[] =
 
 CComboBox* StreamPtzCombo(const Ui_CStreamConfigClass& form, int combo) {
     CComboBox* const combos[CStreamPtzRules::kComboCount] = {form.m_pcomboBox_PTZ_bps, form.m_pcomboBox_PTZ_Databits,
-                                                            form.m_pcomboBox_PTZ_Stopbits, form.m_pcomboBox_PTZ_Parity,
-                                                            form.m_pcomboBox_PTZ_Flowcontrol};
+                                                             form.m_pcomboBox_PTZ_Stopbits, form.m_pcomboBox_PTZ_Parity,
+                                                             form.m_pcomboBox_PTZ_Flowcontrol};
     return combos[combo];
 }
 
@@ -59,9 +59,7 @@ void StreamPtzFill(CComboBox* combo, const CStreamPtzRules::Items& items) {
     }
 }
 
-int StreamPtzValue(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
-}
+int StreamPtzValue(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
 
 CPreviewWndMgr& StreamPreviews() { return *Singleton<CPreviewWndMgr>::instance(); }
 
@@ -749,8 +747,8 @@ void CStreamConfig::Fill485ControlWithAbilitySet() {
     }
     if (line.addressRange) {
         QLineEdit* address = ui->m_plineEdit_PTZ_Address;
-        address->setValidator(new CIntValidator(static_cast<int>(line.addressMin), static_cast<int>(line.addressMax),
-                                                address));
+        address->setValidator(
+            new CIntValidator(static_cast<int>(line.addressMin), static_cast<int>(line.addressMax), address));
         address->setToolTip(CStreamPtzRules::AddressToolTip(line.addressMin, line.addressMax));
     }
 }
@@ -788,8 +786,8 @@ void CStreamConfig::OnBtnSavePTZ() {
     bool copied = true;
     if (m_bPTZCopyPending) {
         if (written) {
-            copied = m_pDevConfigUnify->CopyTo(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo,
-                                               m_vecCopyToChannels) != 0;
+            copied =
+                m_pDevConfigUnify->CopyTo(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, m_vecCopyToChannels) != 0;
         }
         // A choice serves one Apply.
         m_bPTZCopyPending = false;

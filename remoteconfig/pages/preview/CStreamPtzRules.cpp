@@ -21,9 +21,9 @@ struct SPtzOption {
 // option differ only for 115.2k.
 const std::vector<SPtzOption>& PtzOptions(CStreamPtzRules::ECombo combo) {
     static const std::vector<SPtzOption> baud = {
-        {"50", "50", false},       {"75", "75", false},       {"110", "110", false},     {"150", "150", false},
-        {"300", "300", false},     {"600", "600", false},     {"1200", "1200", false},   {"2400", "2400", false},
-        {"4800", "4800", false},   {"9600", "9600", false},   {"19200", "19200", false}, {"38400", "38400", false},
+        {"50", "50", false},       {"75", "75", false},       {"110", "110", false},      {"150", "150", false},
+        {"300", "300", false},     {"600", "600", false},     {"1200", "1200", false},    {"2400", "2400", false},
+        {"4800", "4800", false},   {"9600", "9600", false},   {"19200", "19200", false},  {"38400", "38400", false},
         {"57600", "57600", false}, {"76800", "76800", false}, {"115.2k", "115.2K", false}};
     static const std::vector<SPtzOption> data = {
         {"5", "5", false}, {"6", "6", false}, {"7", "7", false}, {"8", "8", false}};
@@ -93,8 +93,8 @@ CStreamPtzRules::Line CStreamPtzRules::FromCapability(const KELO_CORE_NS::Serial
             for (size_t value = 0; value < options.size(); ++value) {
                 if (offered == options[value].option) {
                     // Baud rates, data and stop bits show the device's own word.
-                    const QString text = options[value].translated ? PtzOptionText(options[value])
-                                                                   : QString::fromStdString(offered);
+                    const QString text =
+                        options[value].translated ? PtzOptionText(options[value]) : QString::fromStdString(offered);
                     line.items[combo].push_back(Item{text, static_cast<int>(value)});
                     break;
                 }

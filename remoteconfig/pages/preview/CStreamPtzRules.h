@@ -57,8 +57,7 @@ public:
     static bool HasScheduleTask(const KELO_CORE_NS::PTZAbility& ability);
 
     // The record Apply writes: the form's values over the record as read.
-    static NET_DVR_DECODERCFG_V30 Saved(const NET_DVR_DECODERCFG_V30& read,
-                                        const KELO_CORE_NS::PtzDecoderForm& form);
+    static NET_DVR_DECODERCFG_V30 Saved(const NET_DVR_DECODERCFG_V30& read, const KELO_CORE_NS::PtzDecoderForm& form);
 };
 
 }  // namespace YKConfig

@@ -68,7 +68,8 @@ std::vector<PtzProtocolEntry> PtzProtocolList(const NET_DVR_PTZCFG& record) {
         const NET_DVR_PTZ_PROTOCOL& entry = record.struPtz[i];
         const auto* bytes = reinterpret_cast<const char*>(entry.byDescribe);
         const void* nul = std::memchr(bytes, '\0', kPtzNameBytes);
-        const size_t length = nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - bytes) : kPtzNameBytes;
+        const size_t length =
+            nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - bytes) : kPtzNameBytes;
         PtzProtocolEntry out;
         out.number = entry.dwType;
         out.name.assign(bytes, length);

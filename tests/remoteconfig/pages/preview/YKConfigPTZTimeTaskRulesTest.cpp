@@ -100,8 +100,10 @@ TEST(PTZTimeTaskRulesTest, PeriodsAreCheckedInTableOrderAndStoredUpToTheFirstTha
         {"touching periods", {RowAt(8, 0, 12, 0), RowAt(12, 0, 18, 0)}, EDayError::None, -1},
         {"an overlap", {RowAt(8, 0, 12, 0), RowAt(11, 59, 18, 0)}, EDayError::Duplicated, 1},
         {"equal starts", {RowAt(8, 0, 12, 0), RowAt(8, 0, 9, 0)}, EDayError::Duplicated, 1},
-        {"a later row inside an earlier one", {RowAt(8, 0, 18, 0), RowAt(20, 0, 21, 0), RowAt(9, 0, 10, 0)},
-         EDayError::Duplicated, 2},
+        {"a later row inside an earlier one",
+         {RowAt(8, 0, 18, 0), RowAt(20, 0, 21, 0), RowAt(9, 0, 10, 0)},
+         EDayError::Duplicated,
+         2},
         {"start after end", {RowAt(18, 0, 8, 0)}, EDayError::StartNotBeforeEnd, 0},
         {"start equal to end", {RowAt(7, 0, 9, 0), RowAt(10, 0, 10, 0)}, EDayError::StartNotBeforeEnd, 1},
         {"an end of 00:00 is stored unchecked", {RowAt(18, 0, 0, 0), RowAt(19, 0, 20, 0)}, EDayError::None, -1},
@@ -189,8 +191,8 @@ TEST(PTZTimeTaskRulesTest, TheParkTimeMustLieInTheCapabilitysRange) {
         const char* text;
         bool ok;
         unsigned int seconds;
-    } cases[] = {{"5", true, 5}, {" 720 ", true, 720}, {"4", false, 0}, {"721", false, 0},
-                 {"", false, 0},  {"abc", false, 0},   {"-5", false, 0}, {"30", true, 30}};
+    } cases[] = {{"5", true, 5}, {" 720 ", true, 720}, {"4", false, 0},  {"721", false, 0},
+                 {"", false, 0}, {"abc", false, 0},    {"-5", false, 0}, {"30", true, 30}};
     for (const auto& c : cases) {
         unsigned int seconds = 999;
         EXPECT_EQ(c.ok, CPTZTimeTaskRules::ParkTime(QString::fromLatin1(c.text), task, &seconds)) << c.text;

@@ -106,8 +106,8 @@ protected:
         return texts;
     }
     std::vector<QWidget*> LineControls() const {
-        return {W<QWidget>("m_pcomboBox_PTZ_bps"), W<QWidget>("m_pcomboBox_PTZ_Databits"),
-                W<QWidget>("m_pcomboBox_PTZ_Stopbits"), W<QWidget>("m_pcomboBox_PTZ_Parity"),
+        return {W<QWidget>("m_pcomboBox_PTZ_bps"),         W<QWidget>("m_pcomboBox_PTZ_Databits"),
+                W<QWidget>("m_pcomboBox_PTZ_Stopbits"),    W<QWidget>("m_pcomboBox_PTZ_Parity"),
                 W<QWidget>("m_pcomboBox_PTZ_Flowcontrol"), W<QWidget>("m_plineEdit_PTZ_Address")};
     }
     void ExpectUnreadDecoderNeverWritten(uint32_t error, bool stackEnabled);
@@ -126,9 +126,9 @@ TEST_F(StreamPtzPageTest, TheSubPageShowsTheChannelsDecoderWithTheDevicesLineOpt
     EXPECT_EQ("1", Combo("m_pcomboBox_PTZ_Stopbits")->currentText().toStdString());
     EXPECT_EQ("None", Combo("m_pcomboBox_PTZ_Parity")->currentText().toStdString());
     EXPECT_EQ((std::vector<std::string>{"None", "Software", "Hardware"}), Texts(Combo("m_pcomboBox_PTZ_Flowcontrol")));
-    EXPECT_EQ((std::vector<std::string>{"PELCO-P", "PELCO-D", "PELCO-C", "TAVRIN-C", "TAVRIN-D", "KELO-485",
-                                        "ORBIS-PT"}),
-              Texts(Combo("m_pcomboBox_PTZ_Protocol")));
+    EXPECT_EQ(
+        (std::vector<std::string>{"PELCO-P", "PELCO-D", "PELCO-C", "TAVRIN-C", "TAVRIN-D", "KELO-485", "ORBIS-PT"}),
+        Texts(Combo("m_pcomboBox_PTZ_Protocol")));
     EXPECT_EQ("PELCO-D", Combo("m_pcomboBox_PTZ_Protocol")->currentText().toStdString());
     EXPECT_EQ("1", W<QLineEdit>("m_plineEdit_PTZ_Address")->text().toStdString());
     EXPECT_EQ("PTZ address ranges from 0 to 255", W<QLineEdit>("m_plineEdit_PTZ_Address")->toolTip().toStdString());
@@ -181,8 +181,8 @@ TEST_F(StreamPtzPageTest, ApplyWritesTheFormOverTheRecordAsReadAndTheCProtocolsF
 
 TEST_F(StreamPtzPageTest, AStoredValueNoItemOffersLeavesNoCurrentItemAndApplyWritesZero) {
     NET_DVR_DECODERCFG_V30 stored = DeviceRecord<NET_DVR_DECODERCFG_V30>(kDemoRecorderId, kDecoderGet, 33);
-    stored.dwBaudRate = 2;      // 110: the device's line does not offer it
-    stored.wDecoderType = 40;   // no protocol of the list
+    stored.dwBaudRate = 2;     // 110: the device's line does not offer it
+    stored.wDecoderType = 40;  // no protocol of the list
     SetDeviceRecord(kDemoRecorderId, kDecoderGet, 33, stored);
     CStreamConfig* page = OpenPtz();
     ASSERT_NE(nullptr, page);
@@ -252,8 +252,8 @@ void StreamPtzPageTest::ExpectUnreadDecoderNeverWritten(uint32_t error, bool sta
     CStreamConfig* page = OpenPtz();
     ASSERT_NE(nullptr, page);
     std::vector<std::string> events = TakeEvents();
-    ASSERT_EQ(1u, std::count_if(events.begin(), events.end(),
-                                [](const std::string& e) { return e.find("Error: ") == 0; }));
+    ASSERT_EQ(1u,
+              std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.find("Error: ") == 0; }));
     EXPECT_EQ(stackEnabled, W<QStackedWidget>("stackedWidget")->isEnabled());
     EXPECT_FALSE(W<QPushButton>("m_pbtnPTZSave")->isEnabled());
     simctl::ClearCallLog();
@@ -294,9 +294,9 @@ TEST_F(StreamPtzPageTest, AStorageServerReadsItsProtocolsPerChannel) {
 }
 
 TEST_F(StreamPtzPageTest, WithoutTimedTasksTheButtonIsHidden) {
-    simctl::SetAbilityAnswer(kDemoRecorderId, kFunctionAbility,
-                             "<PTZAbility version=\"2.0\"><Preset><presetNum min=\"1\" max=\"8\"/></Preset></PTZAbility>",
-                             "PTZAbility");
+    simctl::SetAbilityAnswer(
+        kDemoRecorderId, kFunctionAbility,
+        "<PTZAbility version=\"2.0\"><Preset><presetNum min=\"1\" max=\"8\"/></Preset></PTZAbility>", "PTZAbility");
     CStreamConfig* page = OpenPtz();
     ASSERT_NE(nullptr, page);
     EXPECT_FALSE(W<QPushButton>("m_pBtnPTZTimeTask")->isVisibleTo(page));

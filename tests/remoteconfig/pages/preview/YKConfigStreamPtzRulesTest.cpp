@@ -37,8 +37,8 @@ std::string SerialWith(const std::string& entry) {
 }
 
 TEST(StreamPtzRulesTest, WithoutAnRs485EntryTheDefaultItemsAndAddressLimitsStay) {
-    EXPECT_EQ((std::vector<std::string>{"50", "75", "110", "150", "300", "600", "1200", "2400", "4800", "9600",
-                                        "19200", "38400", "57600", "76800", "115.2K"}),
+    EXPECT_EQ((std::vector<std::string>{"50", "75", "110", "150", "300", "600", "1200", "2400", "4800", "9600", "19200",
+                                        "38400", "57600", "76800", "115.2K"}),
               Texts(CStreamPtzRules::DefaultItems(CStreamPtzRules::kBaudRate)));
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), Values(CStreamPtzRules::DefaultItems(CStreamPtzRules::kDataBit)));
     EXPECT_EQ((std::vector<std::string>{"1", "2"}), Texts(CStreamPtzRules::DefaultItems(CStreamPtzRules::kStopBit)));
@@ -57,11 +57,11 @@ TEST(StreamPtzRulesTest, WithoutAnRs485EntryTheDefaultItemsAndAddressLimitsStay)
 }
 
 TEST(StreamPtzRulesTest, TheFirstEntryGivesOnlyTheOptionsItKnowsInItsOrder) {
-    const KELO_CORE_NS::SerialAbility serial(SerialWith(
-        "<RS485Entry><baudRate opt=\"9600,230400,115.2k\"/><dataBit opt=\"8,9\"/><stopBit opt=\"2,1\"/>"
-        "<parity opt=\"even,mark,none\"/><flowcontrol opt=\"hard,none\"/>"
-        "<decoderAddress min=\"1\" max=\"64\"/></RS485Entry>"
-        "<RS485Entry><baudRate opt=\"50\"/></RS485Entry>"));
+    const KELO_CORE_NS::SerialAbility serial(
+        SerialWith("<RS485Entry><baudRate opt=\"9600,230400,115.2k\"/><dataBit opt=\"8,9\"/><stopBit opt=\"2,1\"/>"
+                   "<parity opt=\"even,mark,none\"/><flowcontrol opt=\"hard,none\"/>"
+                   "<decoderAddress min=\"1\" max=\"64\"/></RS485Entry>"
+                   "<RS485Entry><baudRate opt=\"50\"/></RS485Entry>"));
     const CStreamPtzRules::Line line = CStreamPtzRules::FromCapability(serial);
     ASSERT_TRUE(line.fromCapability);
     const struct {
@@ -97,7 +97,7 @@ TEST(StreamPtzRulesTest, OnlyTheTwoCProtocolsFixTheLineAndTheStorageServerReadsP
     const struct {
         const char* protocol;
         bool locks;
-    } protocols[] = {{"PELCO-C", true}, {"TAVRIN-C", true}, {"pelco-c", false}, {"PELCO-D", false},
+    } protocols[] = {{"PELCO-C", true}, {"TAVRIN-C", true},  {"pelco-c", false}, {"PELCO-D", false},
                      {"", false},       {"PELCO-C ", false}, {"TAVRIN-D", false}};
     for (const auto& c : protocols) {
         EXPECT_EQ(c.locks, CStreamPtzRules::LocksLine(QString::fromLatin1(c.protocol))) << "'" << c.protocol << "'";
@@ -110,8 +110,8 @@ TEST(StreamPtzRulesTest, OnlyTheTwoCProtocolsFixTheLineAndTheStorageServerReadsP
     EXPECT_FALSE(CStreamPtzRules::HasScheduleTask(KELO_CORE_NS::PTZAbility()));
     EXPECT_FALSE(CStreamPtzRules::HasScheduleTask(
         KELO_CORE_NS::PTZAbility("<PTZAbility><Preset><presetNum min=\"1\" max=\"8\"/></Preset></PTZAbility>")));
-    EXPECT_TRUE(CStreamPtzRules::HasScheduleTask(KELO_CORE_NS::PTZAbility(
-        "<PTZAbility><SchduleTask><actionType opt=\"close\"/></SchduleTask></PTZAbility>")));
+    EXPECT_TRUE(CStreamPtzRules::HasScheduleTask(
+        KELO_CORE_NS::PTZAbility("<PTZAbility><SchduleTask><actionType opt=\"close\"/></SchduleTask></PTZAbility>")));
 }
 
 // What Apply writes: the form's values, everything else of the record as

@@ -74,7 +74,9 @@ TEST(VoiceTalkBindRulesTest, TheStoredRecordIsBuiltFromZero) {
 
 class VoiceTalkBindPageTest : public DeviceConfigWindowFixture {
 protected:
-    CVoiceTalkBindWidget* Page() const { return m_window->HostedPage<CVoiceTalkBindWidget>(EHostedPage::VoiceTalkBind); }
+    CVoiceTalkBindWidget* Page() const {
+        return m_window->HostedPage<CVoiceTalkBindWidget>(EHostedPage::VoiceTalkBind);
+    }
     template <typename T>
     T* W(const char* name) const {
         return Page()->findChild<T*>(QString::fromLatin1(name));
@@ -159,6 +161,23 @@ TEST_F(VoiceTalkBindPageTest, ARefusedSendIsSentAgainByTheNextApply) {
     simctl::ClearCallLog();
     Apply();
     EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", kBindSet).empty()) << "now the device holds it";
+}
+
+// A binding that could not be read is reported, on the load and on Apply,
+// and nothing is stored over it.
+TEST_F(VoiceTalkBindPageTest, AnUnreadBindingIsReportedAndNeverWritten) {
+    simctl::FailCommand(kRecorder16, kBindGet, 1, 10, 1000);
+    ASSERT_NE(nullptr, OpenVoiceTalk());
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: "));
+    simctl::ClearCallLog();
+    Enable()->setChecked(true);
+    Apply();
+    EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", kBindSet).empty());
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: "));
 }
 
 TEST_F(VoiceTalkBindPageTest, ACameraThatIsNotListedShowsNoneAndApplyWritesCameraZero) {
