@@ -28,6 +28,7 @@
 #include "SimIpChannelStates.h"
 #include "SimMatrixBlocks.h"
 #include "SimNetServiceDefaults.h"
+#include "SimNPlusOneDefaults.h"
 #include "SimRaidModel.h"
 #include "SimStorageModeDefaults.h"
 #include "SimStorageServer.h"
@@ -583,11 +584,11 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6001, 6002, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6109, 6110, 68, RegistryScope::Device, true, 0, SimFillDrawFrameQuota, nullptr, nullptr, nullptr},
     {6120, 6121, 148, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6168, 6169, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6168, 6169, 132, RegistryScope::Device, true, 0, SimFillNPlusOneMode, nullptr, nullptr, nullptr},
     {6170, 6171, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6175, 6176, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6214, 6215, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6218, 6219, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6214, 6215, 40, RegistryScope::Device, true, 0, SimFillMachineMaxNum, nullptr, nullptr, nullptr},
+    {6218, 6219, 36, RegistryScope::Device, true, 0, SimFillDataCallback, nullptr, nullptr, nullptr},
     {6301, 6302, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     // IP channels and their alarms
     {1062, 1063, 50792, RegistryScope::IpGroup, true, 0, RegistryFillIpV40, nullptr, RegistryOverlayIpV40,

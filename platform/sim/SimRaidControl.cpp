@@ -21,4 +21,8 @@ void BreakStorageSessions(const std::string& id, uint32_t command) {
     kelosim::CSimStorage::Instance().BreakSessions(id, command);
 }
 
+void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notReady, bool fail) {
+    kelosim::CSimStorage::Instance().SetSessionAnswer(id, command, notReady, fail);
+}
+
 }  // namespace simctl

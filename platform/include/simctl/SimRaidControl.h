@@ -31,6 +31,10 @@ SIMCTL_API bool SetUpgradeOutcome(const std::string& id, int state, int64_t dura
 // diagnosis) answer their next fetch with 1003; command 0 breaks its IP SAN
 // directory searches, whose next fetch answers 1004.
 SIMCTL_API void BreakStorageSessions(const std::string& id, uint32_t command);
+// The device's sessions of a remote configuration command started from now
+// on answer "not ready" (1001) `notReady` times before their first record
+// (-1: for ever) and, with `fail`, end with 1003 instead of 1002.
+SIMCTL_API void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notReady, bool fail = false);
 
 }  // namespace simctl
 

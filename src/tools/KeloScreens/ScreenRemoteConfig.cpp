@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -1081,4 +1082,104 @@ QPixmap PictureRemoteControl(CScreenSite&) {
         SettleScreen(200);
         return shot;
     });
+}
+
+namespace {
+
+// A copy of the demo recorder in the world, with `changes` laid over it.
+void AddNPlusOneShotRecorder(const QJsonObject& changes) {
+    const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
+    for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
+        QJsonObject copy = device.toObject();
+        if (copy.value(QStringLiteral("id")).toString() != QLatin1String("recorder")) {
+            continue;
+        }
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            copy[it.key()] = it.value();
+        }
+        simctl::AddDevice(QJsonDocument(copy).toJson().toStdString());
+    }
+}
+
+QJsonObject NPlusOneShotPartner(const char* address, int kind, int work, int backup, int progress, const char* begin,
+                                const char* end) {
+    return QJsonObject{{QStringLiteral("address"), QLatin1String(address)},
+                       {QStringLiteral("kind"), kind},
+                       {QStringLiteral("link"), 1},
+                       {QStringLiteral("work"), work},
+                       {QStringLiteral("backup"), backup},
+                       {QStringLiteral("progress"), progress},
+                       {QStringLiteral("begin"), QLatin1String(begin)},
+                       {QStringLiteral("end"), QLatin1String(end)},
+                       {QStringLiteral("serial"), QStringLiteral("KS-NR16-2024%1").arg(progress, 4, 10, QLatin1Char('0'))},
+                       {QStringLiteral("version"), 0x04010003},
+                       {QStringLiteral("typeText"), QStringLiteral("NR-16IP")},
+                       {QStringLiteral("port"), 8000}};
+}
+
+// The disk page's "N+1 Config" dialog over the window, pictured once its
+// partner listing has ended and the dialog runs its own loop.
+QPixmap NPlusOneDialogShot(const char* address, const char* dialogClass) {
+    return DeviceConfigPageShot(address, 0, 6, [dialogClass](QWidget* window) {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("m_pNPlusOneBtn"));
+        if (button == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        auto* poll = new QTimer(window);
+        int tries = 0;
+        QObject::connect(poll, &QTimer::timeout, window, [&shot, &tries, poll, window, dialogClass] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog != nullptr && dialog->inherits(dialogClass)) {
+                poll->stop();
+                // The partners' synchronisation lies right of the table's view.
+                if (auto* table = dialog->findChild<QTreeView*>(QStringLiteral("m_pTreeView"))) {
+                    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+                }
+                shot = ModalOverWindow(window, dialog);
+            } else if (++tries > 200) {
+                poll->stop();
+            }
+        });
+        poll->start(50);
+        button->click();
+        poll->stop();
+        poll->deleteLater();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
+}  // namespace
+
+// A recorder in standby mode serving two working recorders, one of them
+// backing up: the N+1 dialog with its partners' sync columns.
+QPixmap PictureNPlusOneStandby(CScreenSite&) {
+    AddNPlusOneShotRecorder(
+        {{QStringLiteral("id"), QStringLiteral("recorder-standby")},
+         {QStringLiteral("address"), QStringLiteral("192.0.2.95")},
+         {QStringLiteral("serial"), QStringLiteral("SN-recorder-standby")},
+         {QStringLiteral("nPlusOne"),
+          QJsonObject{{QStringLiteral("mode"), 1},
+                      {QStringLiteral("partners"),
+                       QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "2026-12-28 22:00:00",
+                                                      "2026-12-28 23:12:40"),
+                                  NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "2026-12-29 07:45:10",
+                                                      "")}}}}});
+    return NPlusOneDialogShot("192.0.2.95", "YKConfig::CNPlusOneCfgDlg");
+}
+
+// A backup-machine storage server that serves two working machines: the
+// backup-machine dialog as a standby device, with its machine number.
+QPixmap PictureBackupMachineStandby(CScreenSite&) {
+    AddNPlusOneShotRecorder(
+        {{QStringLiteral("id"), QStringLiteral("backup-machine")},
+         {QStringLiteral("address"), QStringLiteral("192.0.2.96")},
+         {QStringLiteral("serial"), QStringLiteral("SN-backup-machine")},
+         {QStringLiteral("deviceType"), 203},
+         {QStringLiteral("nPlusOne"),
+          QJsonObject{{QStringLiteral("partners"),
+                       QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "", ""),
+                                  NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "", "")}}}}});
+    return NPlusOneDialogShot("192.0.2.96", "YKConfig::CBackupConfigDlg");
 }

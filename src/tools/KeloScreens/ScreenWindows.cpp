@@ -88,6 +88,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-config-hdd", &PictureDeviceConfigHdd},
         {"device-config-hdd-formatting", &PictureDeviceConfigHddFormatting},
         {"hdd-attribute", &PictureHddAttribute},
+        {"hdd-nplusone-standby", &PictureNPlusOneStandby},
+        {"hdd-backup-machine-standby", &PictureBackupMachineStandby},
         {"device-config-hdd-quota", &PictureDeviceConfigHddQuota},
         {"device-config-hdd-drawframe", &PictureDeviceConfigHddDrawFrame},
         {"remoteconfig-wifi", &PictureWifi},

@@ -99,6 +99,8 @@ QPixmap PictureEmailAccount(CScreenSite& site);
 QPixmap PictureDeviceConfigHdd(CScreenSite& site);
 QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);
 QPixmap PictureHddAttribute(CScreenSite& site);
+QPixmap PictureNPlusOneStandby(CScreenSite& site);
+QPixmap PictureBackupMachineStandby(CScreenSite& site);
 QPixmap PictureDeviceConfigHddQuota(CScreenSite& site);
 QPixmap PictureDeviceConfigHddDrawFrame(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);

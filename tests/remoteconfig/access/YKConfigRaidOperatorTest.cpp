@@ -35,7 +35,6 @@ NET_DVR_N_PLUS_ONE_DEVICE_PARAM SpareMachine() {
     NET_DVR_N_PLUS_ONE_DEVICE_PARAM machine{};
     machine.dwSize = sizeof(machine);
     std::strcpy(reinterpret_cast<char*>(machine.sAddress), "192.0.2.99");
-    machine.wPort = 8000;
     return machine;
 }
 
