@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "CNetSdkCall.h"
@@ -287,11 +288,16 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
                        !lpInBuffer || !lpStatusList || !lpOutBuffer)) {
         error = NET_DVR_PARAMETER_ERROR;
     }
+    const std::map<uint32_t, uint32_t> refusedItems =
+        error == 0 ? kelosim::CSimConditionBatch::Instance().TakeItemFailures() : std::map<uint32_t, uint32_t>();
     for (DWORD i = 0; error == 0 && i < dwCount; ++i) {
         const auto* cond = static_cast<const uint8_t*>(lpInBuffer) + condSize * i;
         auto* value = static_cast<uint8_t*>(lpOutBuffer) + valueSize * i;
         DWORD status = NET_DVR_PARAMETER_ERROR;
-        if (kelosim::GetU32(cond, 0) == condSize) {
+        const auto refused = refusedItems.find(i);
+        if (refused != refusedItems.end()) {
+            status = refused->second;
+        } else if (kelosim::GetU32(cond, 0) == condSize) {
             const auto channel = static_cast<int32_t>(kelosim::GetU32(cond, 4));
             status = DeviceOpsWorld().GetConfig(lUserID, kelosim::kSimDefaultEffectBlock, channel, value, valueSize);
             if (status == 0) {

@@ -1,4 +1,5 @@
 #include "xrnetsdk/NetSdkRemoteConfig.h"
+#include "xrnetsdk/NetSdkCore.h"
 
 #include <cstdio>
 #include <string>
@@ -10,6 +11,7 @@
 #include "CSimLongSessions.h"
 #include "CSimQuickConfig.h"
 #include "CSimStorage.h"
+#include "simctl/SimDeviceControl.h"
 #include "NetSdkFishEyeCalls.h"
 
 std::string NetSdkFishEyeHex(const void* data, DWORD size) {
@@ -105,6 +107,32 @@ BOOL NET_DVR_StopRemoteConfig(LONG lHandle) {
         error = kelosim::CSimAudioLevels::Instance().Stop(lHandle);
     } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().StopSession(lHandle);
+    }
+    return call.Finish(error);
+}
+
+LONG NET_DVR_SetAccessCameraInfo(LONG lUserID, LONG lChannel, LPNET_DVR_ACCESS_CAMERA_INFO lpInfo,
+                                 NET_DVR_ACCESS_CAMERA_CALLBACK cbStatus, void* pUserData) {
+    CNetSdkCall call("NET_DVR_SetAccessCameraInfo", lUserID, "channel=" + std::to_string(lChannel));
+    DWORD error = call.Begin(simctl::kAccessCameraSession, lChannel);
+    if (error == 0 && (lpInfo == nullptr || cbStatus == nullptr)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    int32_t handle = -1;
+    if (error == 0) {
+        error =
+            kelosim::CSimLongSessions::Instance().StartAccessCamera(lUserID, lChannel, cbStatus, pUserData, &handle);
+    }
+    return call.Finish(error) ? handle : -1;
+}
+
+BOOL NET_DVR_CloseLongCfgHandle(LONG lHandle) {
+    CNetSdkCall call("NET_DVR_CloseLongCfgHandle", -1, "handle=" + std::to_string(lHandle));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = kelosim::CSimLongSessions::Instance().Owns(lHandle)
+                    ? kelosim::CSimLongSessions::Instance().Stop(lHandle)
+                    : NET_DVR_PARAMETER_ERROR;
     }
     return call.Finish(error);
 }

@@ -305,6 +305,13 @@ void CSimConditionBatch::FailItem(uint32_t item, uint32_t status) {
     m_itemFailures[item] = status;
 }
 
+std::map<uint32_t, uint32_t> CSimConditionBatch::TakeItemFailures() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::map<uint32_t, uint32_t> failures;
+    failures.swap(m_itemFailures);
+    return failures;
+}
+
 bool CSimConditionBatch::Record(const std::string& device, uint32_t getCommand, const void* condition,
                                 size_t conditionSize, std::vector<uint8_t>* record) {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -51,6 +51,9 @@ public:
 
     // Item `item` (from 0) of the next batch fails with `status`.
     void FailItem(uint32_t item, uint32_t status);
+    // The failures named for the next batch, handed to a batch answered
+    // elsewhere (the default video effects); they are gone from here.
+    std::map<uint32_t, uint32_t> TakeItemFailures();
     bool Record(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
                 std::vector<uint8_t>* record);
     // Sets the record a device keeps, as a device changed from elsewhere

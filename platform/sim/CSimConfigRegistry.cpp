@@ -22,6 +22,7 @@
 #include "SimCameraImageDefaults.h"
 #include "SimDomeLensDefaults.h"
 #include "SimEsataUsageDefaults.h"
+#include "SimPtzDefaults.h"
 #include "SimPtzParkAction.h"
 #include "SimChannelBlocks.h"
 #include "SimDeviceOps.h"
@@ -635,7 +636,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1282, 1283, 596, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1030, 1031, 420, RegistryScope::Channel, true, 0, RegistryFillShowString, nullptr, nullptr, nullptr},
     {3234, 3235, 36, RegistryScope::Channel, true, 0, RegistryFillLogoOverlay, nullptr, nullptr, nullptr},
-    {1042, 1043, 784, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1042, 1043, 784, RegistryScope::Channel, true, 0, SimFillPtzDecoder, nullptr, nullptr, nullptr},
     {1286, 1287, 248, RegistryScope::Channel, true, 0, SimFillVideoInputEffect, nullptr, nullptr, nullptr},
     // A fisheye camera's virtual PTZ point, kept with its presets.
     {3245, 3246, 8, RegistryScope::Channel, false, 0, nullptr, CSimFishEye::ReadPointRow, nullptr,
@@ -648,12 +649,13 @@ const std::vector<SConfigRow> kRegistryRows = {
     {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcPassword},
     {0, 6012, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3211, 3212, 68, RegistryScope::Channel, true, 0, SimFillFishEyeMount, nullptr, nullptr, nullptr},
-    {9118, 9119, 40, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // keyed by the voice-talk channel (0, 1, 2), not a video channel
+    {9118, 9119, 40, RegistryScope::PanelItem, true, 0, SimFillVoiceTalkBind, nullptr, nullptr, nullptr},
     {3360, 3361, 1440, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3362, 3363, 1696, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3364, 3365, 364, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3366, 3367, 920, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3381, 3380, 1476, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3381, 3380, 1476, RegistryScope::Channel, true, 0, SimFillPtzTimeTask, nullptr, nullptr, nullptr},
     // camera image (the channel of an IP camera)
     {3255, 3256, 2012, RegistryScope::Channel, true, 0, SimFillCameraImage, nullptr, nullptr, nullptr},
     {3203, 3204, 12, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -687,8 +689,9 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimArraySpaceBlock, 0, 2052, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimVideoEffectBlock, kSimVideoEffectBlock, 16, RegistryScope::Channel, false, 0, SimFillVideoEffect, nullptr,
      nullptr, nullptr},
-    {kSimPtzProtocolBlock, 0, 4016, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {kSimPtzProtocolExBlock, 0, 4016, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimPtzProtocolBlock, 0, 4016, RegistryScope::Device, true, 0, SimFillPtzProtocols, nullptr, nullptr, nullptr},
+    {kSimPtzProtocolExBlock, 0, 4016, RegistryScope::Channel, true, 0, SimFillPtzChannelProtocols, nullptr, nullptr,
+     nullptr},
     {kSimPanelUserBlock, kSimPanelUserBlock, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr,
      nullptr},
     {kSimOperatorBlock, kSimOperatorBlock, 116, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},

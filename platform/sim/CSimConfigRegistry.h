@@ -17,7 +17,7 @@ enum class EConfigScope {
     AlarmIn,      // an alarm input number, counted from 0
     AlarmOut,     // an alarm output number, counted from 0
     ZeroChannel,  // a zero-channel number, counted from 1
-    PanelItem,    // an alarm panel's item (centre, port...), counted from 0
+    PanelItem,    // an alarm panel's item (centre, port...) or a voice-talk channel, from 0
 };
 
 struct SConfigContext {

@@ -24,6 +24,8 @@ std::string LongSessionsKey(const std::string& device, uint32_t command) {
 
 struct CSimLongSessions::SSession {
     NET_DVR_REMOTE_CONFIG_CALLBACK callback = nullptr;
+    AccessCameraCallback accessCallback = nullptr;
+    int32_t handle = -1;
     void* user = nullptr;
     std::vector<simctl::LongSessionStep> steps;
     uint64_t start = 0;  // the tick the session started at
@@ -84,6 +86,49 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, NET_DVR_REMOTE
     return 0;
 }
 
+std::vector<simctl::LongSessionStep> CSimLongSessions::AccessCameraScript(bool refused) {
+    simctl::LongSessionStep running;
+    running.afterMs = 500;
+    running.type = 3;
+    simctl::LongSessionStep end;
+    end.afterMs = 500;
+    end.type = refused ? 2 : 1;
+    return {running, end};
+}
+
+uint32_t CSimLongSessions::StartAccessCamera(int32_t login, int32_t channel, AccessCameraCallback callback, void* user,
+                                             int32_t* handle) {
+    SDeviceDesc device;
+    int64_t clock = 0;
+    if (const uint32_t error = CSimWorld::Instance().DescribeLogin(login, &device, &clock)) {
+        return error;
+    }
+    if (device.unsupportedCommands.count(simctl::kAccessCameraSession) != 0) {
+        return NET_DVR_NOSUPPORT;
+    }
+    auto session = std::make_unique<SSession>();
+    session->accessCallback = callback;
+    session->user = user;
+    session->start = ZUL_GetTimeTick64();
+    SSession* running = session.get();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto script = m_scripts.find(LongSessionsKey(device.id, simctl::kAccessCameraSession));
+    if (script == m_scripts.end()) {
+        script = m_scripts.find(LongSessionsKey(std::string(), simctl::kAccessCameraSession));
+    }
+    // No camera sits behind a channel the device does not have.
+    session->steps = script != m_scripts.end() ? script->second : AccessCameraScript(channel < 1);
+    session->handle = m_nextHandle;
+    std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
+    session->thread = std::thread([running, worker] {
+        worker->Enter();
+        Run(running);
+    });
+    *handle = m_nextHandle++;
+    m_sessions[*handle] = std::move(session);
+    return 0;
+}
+
 void CSimLongSessions::Run(SSession* session) {
     // Each step is due at its own time from the start, as a device would
     // send it, however far one step of the clock moves.
@@ -94,7 +139,9 @@ void CSimLongSessions::Run(SSession* session) {
         if (session->stop.load()) {
             return;
         }
-        if (session->callback != nullptr) {
+        if (session->accessCallback != nullptr) {
+            session->accessCallback(session->handle, step.type, session->user);
+        } else if (session->callback != nullptr) {
             // A copy, so that the device's bytes are what the callback may read.
             std::vector<uint8_t> data = step.data;
             session->callback(step.type, data.empty() ? nullptr : data.data(), static_cast<uint32_t>(data.size()),

@@ -34,6 +34,13 @@ public:
     uint32_t Start(int32_t login, uint32_t command, NET_DVR_REMOTE_CONFIG_CALLBACK callback, void* user,
                    int32_t* handle);
     uint32_t Stop(int32_t handle);
+    // The write of the camera behind a channel: its statuses (3 running,
+    // then 1 done or 2 refused) reach the callback on the session's thread
+    // as the clock steps; the script of simctl::kAccessCameraSession, when
+    // a test set one, gives the statuses as its steps' types.
+    using AccessCameraCallback = void (*)(LONG handle, DWORD status, void* user);
+    uint32_t StartAccessCamera(int32_t login, int32_t channel, AccessCameraCallback callback, void* user,
+                               int32_t* handle);
 
     // The script of every session of the command the device starts from now
     // on; an empty device id sets the default of every device.
@@ -46,6 +53,7 @@ public:
     // What a session answers without a script: a quarter more every second,
     // then success.
     static std::vector<simctl::LongSessionStep> DefaultScript();
+    static std::vector<simctl::LongSessionStep> AccessCameraScript(bool refused);
 
 private:
     struct SSession;

@@ -11,3 +11,9 @@ TEST(YKConfigStreamCfgConvertTest, EncodingPageTablesAsTheLibraryBuildsThem) {
 }
 
 TEST(YKConfigStreamCfgConvertTest, PictureLevelsAsTheLibraryBuildsThem) { kelotest::ExpectPictureLevelsOfThisBuild(); }
+
+#include "PtzDecoderConvertCases.h"
+
+TEST(YKConfigStreamCfgConvertTest, PtzDecoderRecordAsTheLibraryBuildsIt) { kelotest::ExpectPtzDecoderRulesOfThisBuild(); }
+
+TEST(YKConfigStreamCfgConvertTest, PtzProtocolListAsTheLibraryBuildsIt) { kelotest::ExpectPtzProtocolListOfThisBuild(); }

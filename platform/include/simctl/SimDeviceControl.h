@@ -67,6 +67,11 @@ inline LongSessionStep LongSessionProgress(int64_t afterMs, uint32_t percent) {
 inline LongSessionStep LongSessionStatus(int64_t afterMs, uint32_t status) {
     return LongSessionWord(afterMs, 0, status);
 }
+// The write of the camera behind a channel (NET_DVR_SetAccessCameraInfo)
+// is scripted under this command: each step's type is the status its
+// callback gets. Until set: 3 after half a second, then 1 (2 for a channel
+// below 1) half a second later. NET_DVR_CloseLongCfgHandle ends it.
+inline constexpr uint32_t kAccessCameraSession = 6201;
 // The messages of every session of the command the device (an empty id:
 // every device without a script of its own) starts from now on; a script
 // without a status leaves its sessions quiet after the last step. Until

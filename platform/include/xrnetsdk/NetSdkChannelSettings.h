@@ -19,10 +19,27 @@ typedef struct tagNET_DVR_CODER_SERVER_OUTPUT_CFG {
     BYTE byRes[76];
 } NET_DVR_CODER_SERVER_OUTPUT_CFG, *LPNET_DVR_CODER_SERVER_OUTPUT_CFG;
 
-/* PTZ timed tasks of a channel (3381/3380). */
+/* One period of a PTZ timed task: 00:00-00:00 is no period; an end hour of
+ * 24 is the end of the day. */
+typedef struct tagNET_DVR_TIME_TASK_UNIT {
+    BYTE byStartHour;
+    BYTE byStartMin;
+    BYTE byStopHour;
+    BYTE byStopMin;
+    WORD wActionType; /* 0 close ... 11 aux output */
+    WORD wActionNum;  /* the preset, patrol, pattern or output */
+    BYTE byRes[12];
+} NET_DVR_TIME_TASK_UNIT, *LPNET_DVR_TIME_TASK_UNIT;
+
+/* PTZ timed tasks of a channel (3381/3380): Monday to Sunday, ten periods
+ * a day; a day whose first period runs 00:00-24:00 is one all-day task. */
 typedef struct tagNET_DVR_TIME_TASK {
     DWORD dwSize;
-    BYTE byRes[1472];
+    BYTE byTaskEnable;
+    BYTE byRes1[3];
+    NET_DVR_TIME_TASK_UNIT struTask[7][10];
+    DWORD dwParkTime; /* seconds */
+    BYTE byRes[64];
 } NET_DVR_TIME_TASK, *LPNET_DVR_TIME_TASK;
 
 /* An alarm panel's CMS centre (2070/2071). */
@@ -54,10 +71,13 @@ typedef struct tagNET_DVR_EXCEPTION_V40 {
     BYTE byRes[530820];
 } NET_DVR_EXCEPTION_V40, *LPNET_DVR_EXCEPTION_V40;
 
-/* Voice-talk binding of a channel (9118/9119). */
+/* Voice-talk binding of a voice-talk channel (9118/9119): whether the
+ * two-way audio is recorded with a camera, and the analog camera's channel. */
 typedef struct tagNET_DVR_VIDEO_AUDIOIN_CFG {
     DWORD dwSize;
-    BYTE byRes[36];
+    DWORD dwChanNo;
+    BYTE bEnable;
+    BYTE byRes[31];
 } NET_DVR_VIDEO_AUDIOIN_CFG, *LPNET_DVR_VIDEO_AUDIOIN_CFG;
 
 /* An alarm panel's transparent channel (10003/10004). */
@@ -245,7 +265,13 @@ typedef struct tagNET_DVR_RECORD_V30 {
 
 #ifdef __cplusplus
 static_assert(sizeof(NET_DVR_CODER_SERVER_OUTPUT_CFG) == 80, "NET_DVR_CODER_SERVER_OUTPUT_CFG is 80 bytes");
+static_assert(sizeof(NET_DVR_TIME_TASK_UNIT) == 20, "a timed task unit is 20 bytes");
+static_assert(offsetof(NET_DVR_TIME_TASK_UNIT, wActionType) == 4, "the action after the four time bytes");
 static_assert(sizeof(NET_DVR_TIME_TASK) == 1476, "NET_DVR_TIME_TASK is 1476 bytes");
+static_assert(offsetof(NET_DVR_TIME_TASK, byTaskEnable) == 4, "the task enable at 4");
+static_assert(offsetof(NET_DVR_TIME_TASK, struTask) == 8, "the week from 8, 200 bytes a day");
+static_assert(offsetof(NET_DVR_TIME_TASK, dwParkTime) == 1408, "the park time after the week");
+static_assert(offsetof(NET_DVR_TIME_TASK, byRes) == 1412, "64 bytes last");
 static_assert(sizeof(NET_DVR_CMS_PARAM) == 440, "NET_DVR_CMS_PARAM is 440 bytes");
 static_assert(sizeof(NET_DVR_HDGROUP_CFG_V40) == 33996, "NET_DVR_HDGROUP_CFG_V40 is 33996 bytes");
 static_assert(sizeof(NET_DVR_SINGLE_HDGROUP_V40) == 2116, "NET_DVR_SINGLE_HDGROUP_V40 is 2116 bytes");
@@ -254,6 +280,8 @@ static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, dwHDGroupCount) == 8, "disk grou
 static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, struHDGroupAttr) == 12, "disk group entries at 12");
 static_assert(sizeof(NET_DVR_EXCEPTION_V40) == 530824, "NET_DVR_EXCEPTION_V40 is 530824 bytes");
 static_assert(sizeof(NET_DVR_VIDEO_AUDIOIN_CFG) == 40, "NET_DVR_VIDEO_AUDIOIN_CFG is 40 bytes");
+static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, dwChanNo) == 4, "the bound camera at 4");
+static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, bEnable) == 8, "the enable byte at 8");
 static_assert(sizeof(NET_DVR_TRANSPARENT_CHAN_CFG) == 1000, "NET_DVR_TRANSPARENT_CHAN_CFG is 1000 bytes");
 static_assert(sizeof(NET_DVR_ALARMHOST_ALARM_MODE_CFG) == 36, "NET_DVR_ALARMHOST_ALARM_MODE_CFG is 36 bytes");
 static_assert(sizeof(NET_DVR_CHAN_RECORD_STATUS) == 16, "NET_DVR_CHAN_RECORD_STATUS is 16 bytes");

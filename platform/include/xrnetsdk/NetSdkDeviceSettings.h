@@ -1302,12 +1302,25 @@ typedef struct tagNET_DVR_ARRAY_SPACE_ALLOC_INFO {
 } NET_DVR_ARRAY_SPACE_ALLOC_INFO, *LPNET_DVR_ARRAY_SPACE_ALLOC_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_SPACE_ALLOC_INFO) == 2052, "NET_DVR_ARRAY_SPACE_ALLOC_INFO is 2052 bytes");
 
-/* PTZ protocols. */
+/* One PTZ protocol: its number and its name, ending at the first NUL or
+ * after the 16th byte. */
+typedef struct tagNET_DVR_PTZ_PROTOCOL {
+    DWORD dwType;
+    BYTE byDescribe[16];
+} NET_DVR_PTZ_PROTOCOL, *LPNET_DVR_PTZ_PROTOCOL;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PTZ_PROTOCOL) == 20, "NET_DVR_PTZ_PROTOCOL is 20 bytes");
+
+/* PTZ protocols: the first dwPtzNum of the 200 entries are valid. */
 typedef struct tagNET_DVR_PTZCFG {
     DWORD dwSize;
-    BYTE byRes[4012];
+    NET_DVR_PTZ_PROTOCOL struPtz[200];
+    DWORD dwPtzNum;
+    BYTE byRes[8];
 } NET_DVR_PTZCFG, *LPNET_DVR_PTZCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PTZCFG) == 4016, "NET_DVR_PTZCFG is 4016 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZCFG, struPtz) == 4, "the protocols from 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZCFG, dwPtzNum) == 4004, "the count after the 200 entries");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PTZCFG, byRes) == 4008, "8 reserved bytes last");
 
 /* Backlight compensation of the camera image: the mode and level, then the
  * area's two corners in device coordinates (twice the preview pixels). */
@@ -1435,12 +1448,32 @@ typedef struct tagNET_DVR_SHOWSTRING_V30 {
 NET_DVR_LAYOUT(sizeof(NET_DVR_SHOWSTRING_V30) == 420, "NET_DVR_SHOWSTRING_V30 is 420 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SHOWSTRING_V30, struStringInfo) == 4, "lines from 4");
 
-/* PTZ decoder of a channel (1042/1043). */
+/* PTZ decoder of a channel (1042/1043): the RS-485 line as indices of
+ * the line tables (baud rate 0-14: 50 ... 115.2k; data bits 0-3: 5-8; stop
+ * bits 0-1: 1-2; parity 0 none, 1 odd, 2 even; flow control 0 none, 1
+ * software, 2 hardware), the protocol number and the decoder's bus address,
+ * then the preset, patrol and pattern tables of the camera. */
 typedef struct tagNET_DVR_DECODERCFG_V30 {
     DWORD dwSize;
-    BYTE byRes[780];
+    DWORD dwBaudRate;
+    BYTE byDataBit;
+    BYTE byStopBit;
+    BYTE byParity;
+    BYTE byFlowcontrol;
+    WORD wDecoderType;
+    WORD wDecoderAddress;
+    BYTE bySetPreset[256];
+    BYTE bySetCruise[256];
+    BYTE bySetTrack[256];
 } NET_DVR_DECODERCFG_V30, *LPNET_DVR_DECODERCFG_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DECODERCFG_V30) == 784, "NET_DVR_DECODERCFG_V30 is 784 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DECODERCFG_V30, dwBaudRate) == 4, "the baud rate at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DECODERCFG_V30, byDataBit) == 8, "the four line bytes at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DECODERCFG_V30, byFlowcontrol) == 11, "flow control at 11");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DECODERCFG_V30, wDecoderType) == 12, "the protocol at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DECODERCFG_V30, wDecoderAddress) == 14, "the address at 14");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DECODERCFG_V30, bySetPreset) == 16, "the three tables from 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DECODERCFG_V30, bySetTrack) == 528, "the pattern table last");
 
 /* Video input effect of a channel (1286/1287). */
 typedef struct tagNET_DVR_VIDEO_INPUT_EFFECT {

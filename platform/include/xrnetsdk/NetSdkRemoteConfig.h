@@ -10,6 +10,7 @@
 
 #include <stddef.h>
 
+#include "NetSdkDeviceSettings.h"
 #include "NetSdkTypes.h"
 
 #ifdef __cplusplus
@@ -62,6 +63,16 @@ NET_DVR_API BOOL NET_DVR_SendRemoteConfig(LONG lHandle, DWORD dwDataType, char* 
 NET_DVR_API BOOL NET_DVR_GetRemoteConfigState(LONG lHandle, DWORD* pState);
 /* Ends the session; a status callback in flight has returned when it returns. */
 NET_DVR_API BOOL NET_DVR_StopRemoteConfig(LONG lHandle);
+
+/* The write of the camera behind a channel: the statuses (3 running, 1 done,
+ * 2 refused) come on the SDK's thread with the handle the call returned. */
+typedef void (*NET_DVR_ACCESS_CAMERA_CALLBACK)(LONG lHandle, DWORD dwStatus, void* pUserData);
+/* The handle of the running write, or -1. */
+NET_DVR_API LONG NET_DVR_SetAccessCameraInfo(LONG lUserID, LONG lChannel, LPNET_DVR_ACCESS_CAMERA_INFO lpInfo,
+                                             NET_DVR_ACCESS_CAMERA_CALLBACK cbStatus, void* pUserData);
+/* Ends a long configuration such as that write; no status comes after it
+ * returned. */
+NET_DVR_API BOOL NET_DVR_CloseLongCfgHandle(LONG lHandle);
 
 #ifdef __cplusplus
 }

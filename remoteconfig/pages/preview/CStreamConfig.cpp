@@ -17,12 +17,18 @@
 #include "Public/CModalSeam.h"
 #include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/PtzDecoderConvert.h"
+#include "preview/CPTZTimeTask.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamEffectRules.h"
 #include "preview/CStreamPreviewWnd.h"
+#include "preview/CStreamPtzRules.h"
 #include "preview/StreamCfgCopy.h"
 #include "request/CCapabilityApp.h"
 #include "ui_StreamConfig.h"
+#include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkRemoteConfig.h"
 
 namespace YKConfig {
 
@@ -38,6 +44,22 @@ constexpr int kStreamAccessCameraId = 8213;
 const char kStreamPlainButton[] = "QToolButton{border: transparent;}";
 const char kStreamSelectedButton[] =
     "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
+
+CComboBox* StreamPtzCombo(const Ui_CStreamConfigClass& form, int combo) {
+    CComboBox* const combos[CStreamPtzRules::kComboCount] = {form.m_pcomboBox_PTZ_bps, form.m_pcomboBox_PTZ_Databits,
+                                                             form.m_pcomboBox_PTZ_Stopbits, form.m_pcomboBox_PTZ_Parity,
+                                                             form.m_pcomboBox_PTZ_Flowcontrol};
+    return combos[combo];
+}
+
+void StreamPtzFill(CComboBox* combo, const CStreamPtzRules::Items& items) {
+    combo->clear();
+    for (const CStreamPtzRules::Item& item : items) {
+        combo->addItem(item.text, QVariant(item.value));
+    }
+}
+
+int StreamPtzValue(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
 
 CPreviewWndMgr& StreamPreviews() { return *Singleton<CPreviewWndMgr>::instance(); }
 
@@ -98,7 +120,11 @@ CStreamConfig::CStreamConfig(CDevConfigUnify* hub, QWidget* parent)
     m_bConstructed = true;
 }
 
+void DrawFun(int port, void* dc, unsigned int user) { DrawFunPreview(port, dc, user); }
+
 CStreamConfig::~CStreamConfig() {
+    // Closing waits for a status in flight: none reaches a page that is gone.
+    CloseAccessCameraHandle();
     if (m_pCVRThread != nullptr) {
         disconnect(m_pCVRThread.get(), nullptr, this, nullptr);
         m_pCVRThread.reset();
@@ -138,26 +164,12 @@ void CStreamConfig::InitialControls() {
     }
     SetEffectChangeConnect(1);
 
-    const struct {
-        CComboBox* combo;
-        QStringList texts;
-    } lists[] = {
-        {ui->m_pcomboBox_PTZ_bps,
-         {"50", "75", "110", "150", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "76800",
-          "115.2K"}},
-        {ui->m_pcomboBox_PTZ_Databits, {"5", "6", "7", "8"}},
-        {ui->m_pcomboBox_PTZ_Stopbits, {"1", "2"}},
-        {ui->m_pcomboBox_PTZ_Parity, {tr("None"), tr("Odd"), tr("Even")}},
-        {ui->m_pcomboBox_PTZ_Flowcontrol, {tr("None"), tr("Software"), tr("Hardware")}},
-    };
-    for (const auto& list : lists) {
-        list.combo->clear();
-        for (int i = 0; i < list.texts.size(); ++i) {
-            list.combo->addItem(list.texts[i], QVariant(i));
-        }
+    for (int combo = 0; combo < CStreamPtzRules::kComboCount; ++combo) {
+        StreamPtzFill(StreamPtzCombo(*ui, combo),
+                      CStreamPtzRules::DefaultItems(static_cast<CStreamPtzRules::ECombo>(combo)));
     }
     ui->m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, ui->m_plineEdit_PTZ_Address));
-    ui->m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
+    ui->m_plineEdit_PTZ_Address->setToolTip(CStreamPtzRules::DefaultAddressToolTip());
 }
 
 void CStreamConfig::InitialMembers() {
@@ -165,7 +177,9 @@ void CStreamConfig::InitialMembers() {
     m_iVideoEffectMode = 0;
     m_vecCopyToChannels.clear();
     m_bPTZCopyPending = false;
-    m_lAccessCameraHandle = -1;
+    // A write still running for the channel left ends here: its handle would
+    // be lost, and its statuses reach this page after it is gone.
+    CloseAccessCameraHandle();
     m_bVideoInputFailureShown = false;
     for (int& value : m_iEffectValue) {
         value = CStreamEffectRules::kDefaultLevel;
@@ -554,7 +568,7 @@ void CStreamConfig::OnSetAccessCameraInfo(long status) {
         case 1:
             StreamInformation(this, status == 2 ? tr("Set access camera info failed.")
                                                 : tr("Set access camera info succeed."));
-            m_lAccessCameraHandle = -1;
+            CloseAccessCameraHandle();
             if (status == 1 && m_pDevConfigUnify != nullptr) {
                 m_pDevConfigUnify->GetConfig(kStreamAccessCameraId, m_iCurrentChannelNo, nullptr, 1);
                 SaveCompression();
@@ -563,6 +577,39 @@ void CStreamConfig::OnSetAccessCameraInfo(long status) {
         default:
             return;
     }
+}
+
+bool CStreamConfig::SaveAccessCameraInfo() {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
+    }
+    NET_DVR_ACCESS_CAMERA_INFO info{};
+    if (m_pDevConfigUnify->GetConfig(kStreamAccessCameraId, m_iCurrentChannelNo, &info, 0) == 0) {
+        // A camera never read is not written back as zeros.
+        return false;
+    }
+    // One write at a time: a new one replaces one still running.
+    CloseAccessCameraHandle();
+    m_lAccessCameraHandle = NET_DVR_SetAccessCameraInfo(m_pDevConfigUnify->GetUserID(), m_iCurrentChannelNo, &info,
+                                                        &CStreamConfig::SetAccessCameraInfoCallback, this);
+    if (m_lAccessCameraHandle < 0) {
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        return false;
+    }
+    return true;
+}
+
+void CStreamConfig::SetAccessCameraInfoCallback(LONG, DWORD status, void* user) {
+    if (auto* page = static_cast<CStreamConfig*>(user)) {
+        emit page->SetAccessCameraInfo(static_cast<long>(status));
+    }
+}
+
+void CStreamConfig::CloseAccessCameraHandle() {
+    if (m_lAccessCameraHandle >= 0) {
+        NET_DVR_CloseLongCfgHandle(m_lAccessCameraHandle);
+    }
+    m_lAccessCameraHandle = -1;
 }
 
 void CStreamConfig::SaveCompression() {
@@ -631,12 +678,141 @@ float CStreamConfig::GetRecordSizePerDay(int kbps) {
     return kbps > 0 && size < 0.1F ? 0.1F : size;
 }
 
-// ---- the PTZ sub-page, filled by its own work ----
+// ---- the PTZ sub-page ----
 
-void CStreamConfig::ShowStreamInfo_Ptz() {}
-void CStreamConfig::PTZControlChanged(const QString&) {}
-void CStreamConfig::OnBtnSavePTZ() {}
-void CStreamConfig::OnBtnScheduleTask() {}
+void CStreamConfig::ShowStreamInfo_Ptz() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    Fill485ControlWithAbilitySet();
+
+    auto protocols = std::make_unique<NET_DVR_PTZCFG>();
+    m_pDevConfigUnify->GetConfig(CStreamPtzRules::ProtocolConfigId(m_pDevConfigUnify->GetDeviceType()),
+                                 m_iCurrentChannelNo, protocols.get(), 0);
+    CComboBox* protocol = ui->m_pcomboBox_PTZ_Protocol;
+    disconnect(protocol, &QComboBox::currentTextChanged, this, &CStreamConfig::PTZControlChanged);
+    protocol->clear();
+    for (const PtzProtocolEntry& entry : PtzProtocolList(*protocols)) {
+        protocol->addItem(ConvertToUnicode(entry.name.c_str(), true), QVariant(entry.number));
+    }
+    connect(protocol, &QComboBox::currentTextChanged, this, &CStreamConfig::PTZControlChanged);
+
+    NET_DVR_DECODERCFG_V30 decoder{};
+    m_bPTZRead = m_pDevConfigUnify->GetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &decoder, 0) != 0;
+    // Nothing to write back while the record is unknown: the camera's
+    // preset, patrol and pattern tables ride in it.
+    ui->m_pbtnPTZSave->setEnabled(m_bPTZRead);
+    if (!m_bPTZRead) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            if (service->IsNotSupportForXRNetSDK()) {
+                ui->stackedWidget->setEnabled(false);
+            }
+        }
+        StreamShowLastError(this, QString());
+        return;
+    }
+    ui->stackedWidget->setEnabled(true);
+    const PtzDecoderForm form = PtzDecoderToForm(decoder);
+    const int values[CStreamPtzRules::kComboCount] = {static_cast<int>(form.baudRate), form.dataBit, form.stopBit,
+                                                      form.parity, form.flowControl};
+    for (int combo = 0; combo < CStreamPtzRules::kComboCount; ++combo) {
+        CComboBox* box = StreamPtzCombo(*ui, combo);
+        box->setCurrentIndex(box->findData(QVariant(values[combo]), Qt::UserRole, Qt::MatchExactly));
+    }
+    protocol->setCurrentIndex(
+        protocol->findData(QVariant(static_cast<int>(form.decoderType)), Qt::UserRole, Qt::MatchExactly));
+    PTZControlChanged(protocol->currentText());
+    ui->m_plineEdit_PTZ_Address->setText(QString::number(form.address));
+
+    m_struPTZAbility = PTZAbility();
+    unsigned int error = 0;
+    CCapabilityApp::GetPTZAbility(m_struPTZAbility, error, m_pDevConfigUnify->GetUserID(), m_iCurrentChannelNo);
+    if (!CStreamPtzRules::HasScheduleTask(m_struPTZAbility)) {
+        ui->m_pBtnPTZTimeTask->hide();
+        return;
+    }
+    ui->m_pBtnPTZTimeTask->show();
+    if (m_pDevConfigUnify->GetConfig(CStreamPtzRules::kTimeTaskId, m_iCurrentChannelNo, &m_struTimeTask, 0) == 0) {
+        StreamShowLastError(this, QString());
+    }
+}
+
+void CStreamConfig::Fill485ControlWithAbilitySet() {
+    const CStreamPtzRules::Line line = CStreamPtzRules::FromCapability(m_pDevConfigUnify->GetSerialAbility());
+    if (!line.fromCapability) {
+        return;
+    }
+    for (int combo = 0; combo < CStreamPtzRules::kComboCount; ++combo) {
+        StreamPtzFill(StreamPtzCombo(*ui, combo), line.items[combo]);
+    }
+    if (line.addressRange) {
+        QLineEdit* address = ui->m_plineEdit_PTZ_Address;
+        address->setValidator(
+            new CIntValidator(static_cast<int>(line.addressMin), static_cast<int>(line.addressMax), address));
+        address->setToolTip(CStreamPtzRules::AddressToolTip(line.addressMin, line.addressMax));
+    }
+}
+
+void CStreamConfig::PTZControlChanged(const QString& protocol) {
+    const bool line = !CStreamPtzRules::LocksLine(protocol);
+    for (int combo = 0; combo < CStreamPtzRules::kComboCount; ++combo) {
+        StreamPtzCombo(*ui, combo)->setEnabled(line);
+    }
+    ui->m_plineEdit_PTZ_Address->setEnabled(line);
+}
+
+bool CStreamConfig::SavePagePTZ() {
+    NET_DVR_DECODERCFG_V30 read{};
+    m_pDevConfigUnify->GetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &read, 0);
+    PtzDecoderForm form;
+    form.baudRate = static_cast<unsigned int>(StreamPtzValue(ui->m_pcomboBox_PTZ_bps));
+    form.dataBit = StreamPtzValue(ui->m_pcomboBox_PTZ_Databits);
+    form.stopBit = StreamPtzValue(ui->m_pcomboBox_PTZ_Stopbits);
+    form.parity = StreamPtzValue(ui->m_pcomboBox_PTZ_Parity);
+    form.flowControl = StreamPtzValue(ui->m_pcomboBox_PTZ_Flowcontrol);
+    form.decoderType = static_cast<unsigned int>(StreamPtzValue(ui->m_pcomboBox_PTZ_Protocol));
+    form.address = PtzAddressFromText(ui->m_plineEdit_PTZ_Address->text().toStdString());
+    const NET_DVR_DECODERCFG_V30 saved = CStreamPtzRules::Saved(read, form);
+    m_pDevConfigUnify->SetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &saved);
+    return true;
+}
+
+void CStreamConfig::OnBtnSavePTZ() {
+    if (m_pDevConfigUnify == nullptr || !m_bPTZRead) {
+        return;
+    }
+    SavePagePTZ();
+    const bool written = m_pDevConfigUnify->UpdateToDevice(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo) != 0;
+    bool copied = true;
+    if (m_bPTZCopyPending) {
+        if (written) {
+            copied =
+                m_pDevConfigUnify->CopyTo(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, m_vecCopyToChannels) != 0;
+        }
+        // A choice serves one Apply.
+        m_bPTZCopyPending = false;
+        m_vecCopyToChannels.clear();
+    }
+    if (written && copied) {
+        return;
+    }
+    StreamShowLastError(parentWidget(), QString());
+}
+
+void CStreamConfig::OnBtnScheduleTask() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if (m_pDevConfigUnify->GetConfig(CStreamPtzRules::kTimeTaskId, m_iCurrentChannelNo, &m_struTimeTask, 0) == 0) {
+        StreamShowLastError(this, QString());
+        return;
+    }
+    CPTZTimeTask dialog(m_pDevConfigUnify, this);
+    dialog.SetTitle(tr("Scheduled Tasks"));
+    dialog.SetPTZTimeTask(m_struTimeTask);
+    dialog.ShowPTZTimeTask(m_iCurrentChannelNo);
+    CModalSeam::ExecDialog(dialog);
+}
 
 // ---- video effect controls ----
 

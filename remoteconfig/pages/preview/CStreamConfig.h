@@ -8,6 +8,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "CameraPara.h"
+#include "PTZAbility.h"
 #include "PictureColorConfig.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
@@ -18,6 +19,12 @@
 class QToolButton;
 
 namespace YKConfig {
+
+// A draw callback of the SDK's form for the page's preview: `user` is the
+// number the preview's draw function knows it by (its DrawUser()), never a
+// pointer, which 32 bits could not carry. The preview registers its own
+// callback, so nothing registers this one.
+void DrawFun(int port, void* dc, unsigned int user);
 
 class CDevConfigUnify;
 class ConfigWithDevThread;
@@ -45,6 +52,8 @@ public:
     // The decoder window's page: no selector, no copy.
     void SetDecoderDevice();
     int GetCurrentChannelNO() const { return m_iCurrentChannelNo; }
+    // The PTZ sub-page's timed tasks as last read.
+    const NET_DVR_TIME_TASK& TimeTask() const { return m_struTimeTask; }
     // The sub-page shown, -1 before the first ClickBtn.
     int CurrentSubPage() const { return m_iCurrentPage; }
     // ReInit calls from the window, the constructor's own not counted.
@@ -54,6 +63,11 @@ public:
     void SetCurrentPage(int page);
     void GetStreamShowPageConfig(int page);
     void PlayStop();
+    // Writes the camera behind the current channel as the device last
+    // reported it (8213); the statuses come back through
+    // SetAccessCameraInfo. No control starts it.
+    bool SaveAccessCameraInfo();
+    long AccessCameraHandle() const { return m_lAccessCameraHandle; }
 
     // The video effect controls of the picture sub-page.
     void InitVideoEffectModeCmb();
@@ -134,7 +148,11 @@ private:
     void ConnectChannelCombo();
     void EnableChannelControls();
     void ShowStreamInfo_Ptz();
+    void Fill485ControlWithAbilitySet();
+    bool SavePagePTZ();
     void SaveCompression();
+    void CloseAccessCameraHandle();
+    static void SetAccessCameraInfoCallback(LONG handle, DWORD status, void* user);
     int HubHandle() const;
     bool PageShown() const;
     void SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly);
@@ -147,6 +165,8 @@ private:
     bool ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record);
 
     CameraPara m_struCameraPara;
+    PTZAbility m_struPTZAbility;
+    NET_DVR_TIME_TASK m_struTimeTask{};
     VideoPicAbility m_struVideoPicAbility;
     int m_iCurrentPage = -1;
     std::vector<int> m_vecCopyToChannels;
@@ -169,6 +189,9 @@ private:
     ChannelListRules::CvrFill m_cvrFill;
     bool m_bConstructed = false;
     bool m_bVideoInputFailureShown = false;
+    // The channel's decoder record was read in the last fill: an unread
+    // record is never written over the camera's preset tables.
+    bool m_bPTZRead = false;
     int m_iReInits = 0;
 };
 

@@ -1,9 +1,116 @@
 #include "preview/CVoiceTalkBindWidget.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVariant>
+
+#include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Overlay/CLabel.h"
+#include "YKConfigPageHelper.h"
+#include "event/ChannelListRules.h"
+#include "preview/CVoiceTalkBindRules.h"
+
+// The form's widgets are the library's classes: its header is read inside
+// the library's namespace, after what it includes.
+namespace YKConfig {
+#include "ui_VoiceTalkBindConfig.h"
+}  // namespace YKConfig
+
 namespace YKConfig {
 
-CVoiceTalkBindWidget::CVoiceTalkBindWidget(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-void CVoiceTalkBindWidget::ShowVoiceTalkBindInfo() {}
+void VoiceTalkShowLastError(QWidget* parent) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parent, QString(), true);
+    }
+}
+
+}  // namespace
+
+CVoiceTalkBindWidget::CVoiceTalkBindWidget(QWidget*)
+    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true),
+      ui(std::make_unique<Ui_CVoiceTalkBindConfigUI>()) {
+    ui->setupUi(GetSetUpUiWidget());
+    SetShowCloseBtn(true);
+    SetShowCancelBtn(false);
+    SetConfirmBtnText(tr("Apply"));
+    RemoveMargin();
+    SetBottomFixLocation(false);
+    RouteConfirmToSave(this, &CVoiceTalkBindWidget::SlotSettings);
+    connect(ui->m_pBtnApply, &QPushButton::clicked, this, &CVoiceTalkBindWidget::SlotSettings);
+}
+
+CVoiceTalkBindWidget::~CVoiceTalkBindWidget() = default;
+
+bool CVoiceTalkBindWidget::ShowWnd() {
+    GetVoiceTalkBind();
+    return true;
+}
+
+void CVoiceTalkBindWidget::ShowVoiceTalkBindInfo() { GetVoiceTalkBind(); }
+
+void CVoiceTalkBindWidget::GetVoiceTalkBind() {
+    CComboBox* combo = ui->m_pcomboBox_BindChannel;
+    combo->clear();
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const ChannelListRules::List cameras = ChannelListRules::ReadForVoiceTalk(*m_pDevConfigUnify);
+    for (int channel : cameras.analog) {
+        combo->addItem(tr("Analog Channel") + QString::number(channel), QVariant(channel));
+    }
+    if (combo->count() == 0) {
+        return;
+    }
+    const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
+    NET_DVR_VIDEO_AUDIOIN_CFG record{};
+    if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &record, 0) == 0) {
+        VoiceTalkShowLastError(this);
+        return;
+    }
+    const CVoiceTalkBindRules::Shown shown = CVoiceTalkBindRules::FromRecord(record);
+    ui->m_pcheckBoxEnable->setChecked(shown.enable);
+    combo->setCurrentIndex(shown.enable ? combo->findData(QVariant(shown.camera), Qt::UserRole, Qt::MatchExactly) : 0);
+}
+
+void CVoiceTalkBindWidget::SlotSettings() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
+    CComboBox* combo = ui->m_pcomboBox_BindChannel;
+    const int camera = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+    NET_DVR_VIDEO_AUDIOIN_CFG working{};
+    if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &working, 0) == 0) {
+        // Nothing is stored over a binding never read.
+        VoiceTalkShowLastError(this);
+        return;
+    }
+    const NET_DVR_VIDEO_AUDIOIN_CFG built = CVoiceTalkBindRules::Built(camera, ui->m_pcheckBoxEnable->isChecked());
+    m_pDevConfigUnify->SetConfig(CVoiceTalkBindRules::kBindId, voice, &built);
+    // Against what the device holds, not the working copy: after a refused
+    // send the two differ, and Apply sends again.
+    if (!m_pDevConfigUnify->Changed(CVoiceTalkBindRules::kBindId, voice)) {
+        return;
+    }
+    if (m_pDevConfigUnify->UpdateToDevice(CVoiceTalkBindRules::kBindId, voice) == 0) {
+        VoiceTalkShowLastError(this);
+    }
+}
+
+void CVoiceTalkBindWidget::keyPressEvent(QKeyEvent* event) {
+    if (IsSaveKey(event)) {
+        SlotSettings();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(event);
+}
 
 }  // namespace YKConfig

@@ -286,6 +286,32 @@ QPixmap PictureRemoteConfigChannels(CScreenSite&) {
     return picture;
 }
 
+// The demo recorder's RS-485 item: the first camera's decoder line and
+// protocol from the device's list.
+QPixmap PictureRemoteConfigPtz(CScreenSite&) { return DeviceConfigPageShot("192.0.2.10", 5, 0, nullptr, 800); }
+
+// The timed task dialog of the demo recorder's first camera over its RS-485
+// item, on Monday's periods.
+QPixmap PictureRemoteConfigPtzTasks(CScreenSite&) {
+    return DeviceConfigPageShot(
+        "192.0.2.10", 5, 0,
+        [](QWidget* window) {
+            auto* tasks = window->findChild<QPushButton*>(QStringLiteral("m_pBtnPTZTimeTask"));
+            if (tasks == nullptr || !tasks->isVisible()) {
+                return QPixmap();
+            }
+            QPixmap shot;
+            ShootNextModal(window, shot);
+            tasks->click();
+            SettleScreen(200);
+            return shot;
+        },
+        800);
+}
+
+// The demo 16-channel recorder's two-way audio item with its camera bound.
+QPixmap PictureRemoteConfigVoiceTalk(CScreenSite&) { return DeviceConfigPageShot("192.0.2.16", 11, 0, nullptr); }
+
 // The lobby camera's camera image page on its ISP sub-page in scheduled
 // mode (day 07:00 to 19:00), its tree group opened and trimmed to the
 // sub-pages the camera has; beside the window, the page's own list of

@@ -124,6 +124,9 @@ QPixmap PictureRemoteConfigPicture(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
 QPixmap PictureRemoteConfigChannels(CScreenSite& site);
+QPixmap PictureRemoteConfigPtz(CScreenSite& site);
+QPixmap PictureRemoteConfigPtzTasks(CScreenSite& site);
+QPixmap PictureRemoteConfigVoiceTalk(CScreenSite& site);
 // The demo recorder's maintenance page with every row; the same page mid-way
 // through a firmware upgrade, its window locked; and its wireless remote
 // control dialog with a typed arm delay and a door detector's study.

@@ -7,3 +7,9 @@ TEST(StreamCfgConvertTest, ConversionsAsTheProgramBuildsThem) { kelotest::Expect
 TEST(StreamCfgConvertTest, EncodingPageTablesAsTheProgramBuildsThem) { kelotest::ExpectStreamEncodeTextOfThisBuild(); }
 
 TEST(StreamCfgConvertTest, PictureLevelsAsTheProgramBuildsThem) { kelotest::ExpectPictureLevelsOfThisBuild(); }
+
+#include "PtzDecoderConvertCases.h"
+
+TEST(StreamCfgConvertTest, PtzDecoderRecordAsTheProgramBuildsIt) { kelotest::ExpectPtzDecoderRulesOfThisBuild(); }
+
+TEST(StreamCfgConvertTest, PtzProtocolListAsTheProgramBuildsIt) { kelotest::ExpectPtzProtocolListOfThisBuild(); }

@@ -1,4 +1,5 @@
 #include "sim/SimTestFixture.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimDeviceControl.h"
 
 #include <cstring>
@@ -150,6 +151,19 @@ TEST_F(NetSdkDeviceOpsTest, DefaultVideoEffectIsReadPerCondition) {
     EXPECT_EQ(status[0], 0u);
     EXPECT_EQ(effects[0].dwSize, sizeof(NET_DVR_VIDEO_EFFECT));
     EXPECT_EQ(status[1], static_cast<DWORD>(NET_DVR_CHANNEL_ERROR));
+
+    // An item refused by the device carries its status; the others answer.
+    cond[1].dwChannel = 1;
+    cond[1].dwVideoMode = 1;
+    simctl::FailBatchItem(0, NET_DVR_NOSUPPORT);
+    std::memset(effects, 0, sizeof(effects));
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, 6105, 2, cond, sizeof(cond), status, effects, sizeof(effects)));
+    EXPECT_EQ(status[0], static_cast<DWORD>(NET_DVR_NOSUPPORT));
+    EXPECT_EQ(effects[0].dwSize, 0u) << "a refused item is not filled";
+    EXPECT_EQ(status[1], 0u);
+    EXPECT_EQ(effects[1].dwSize, sizeof(NET_DVR_VIDEO_EFFECT));
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, 6105, 2, cond, sizeof(cond), status, effects, sizeof(effects)));
+    EXPECT_EQ(status[0], 0u) << "the refusal served one batch";
 
     EXPECT_FALSE(NET_DVR_GetDeviceConfig(m_login, 6105, 2, cond, sizeof(cond[0]), status, effects, sizeof(effects)));
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));

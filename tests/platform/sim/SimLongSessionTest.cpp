@@ -173,6 +173,83 @@ TEST_F(SimLongSessionTest, AStopReturnsOnlyAfterTheCallbackInFlight) {
     EXPECT_EQ(1, blocking.calls.load()) << "the step after the stop never ran";
 }
 
+// The write of the camera behind a channel: its statuses come on the
+// session's thread as the clock steps, each with the call's handle; closing
+// the handle ends it with no status after.
+struct AccessStatuses {
+    std::mutex mutex;
+    std::vector<std::pair<LONG, DWORD>> statuses;
+    static void Callback(LONG handle, DWORD status, void* user) {
+        auto* self = static_cast<AccessStatuses*>(user);
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->statuses.emplace_back(handle, status);
+    }
+    std::vector<DWORD> Seen() {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<DWORD> out;
+        for (const auto& entry : statuses) {
+            out.push_back(entry.second);
+        }
+        return out;
+    }
+};
+
+TEST_F(SimLongSessionTest, AnAccessCameraWriteReportsRunningThenItsEnd) {
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG recorder = NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Pass1234", &info);
+    ASSERT_GE(recorder, 0);
+    NET_DVR_ACCESS_CAMERA_INFO camera{};
+    camera.dwSize = sizeof(camera);
+
+    const struct {
+        const char* what;
+        LONG channel;
+        bool refusedByScript;
+        std::vector<DWORD> statuses;
+    } cases[] = {
+        {"a camera's channel", 33, false, {3, 1}},
+        {"no channel", 0, false, {3, 2}},
+        {"a refusal the device was told", 33, true, {3, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusedByScript) {
+            simctl::LongSessionStep running;
+            running.afterMs = 200;
+            running.type = 3;
+            simctl::LongSessionStep refused;
+            refused.afterMs = 200;
+            refused.type = 2;
+            simctl::SetLongSessionScript("nvr", simctl::kAccessCameraSession, {running, refused});
+        }
+        AccessStatuses received;
+        const LONG handle =
+            NET_DVR_SetAccessCameraInfo(recorder, c.channel, &camera, &AccessStatuses::Callback, &received);
+        ASSERT_GE(handle, 0);
+        simctl::WaitIdle();
+        EXPECT_TRUE(received.Seen().empty()) << "nothing before the clock moves";
+        kelotest::StepClock(1000);
+        EXPECT_EQ(c.statuses, received.Seen());
+        for (const auto& entry : received.statuses) {
+            EXPECT_EQ(handle, entry.first);
+        }
+        EXPECT_TRUE(NET_DVR_CloseLongCfgHandle(handle));
+        EXPECT_FALSE(NET_DVR_CloseLongCfgHandle(handle)) << "closed once";
+    }
+
+    // Closed while running: the end never comes.
+    simctl::SetLongSessionScript("nvr", simctl::kAccessCameraSession,
+                                 {simctl::LongSessionStep{1000, 3, {}}, simctl::LongSessionStep{1000, 1, {}}});
+    AccessStatuses early;
+    const LONG running = NET_DVR_SetAccessCameraInfo(recorder, 34, &camera, &AccessStatuses::Callback, &early);
+    ASSERT_GE(running, 0);
+    EXPECT_EQ(1, simctl::OpenLongSessions());
+    EXPECT_TRUE(NET_DVR_CloseLongCfgHandle(running));
+    kelotest::StepClock(2000);
+    EXPECT_TRUE(early.Seen().empty());
+    EXPECT_EQ(-1, NET_DVR_SetAccessCameraInfo(recorder, 33, nullptr, &AccessStatuses::Callback, &early));
+}
+
 TEST_F(SimLongSessionTest, RemoteControlsKeepTheirLastBlockPerCommand) {
     NET_DVR_REMOTECONTROL_ALARM_PARAM arm{};
     arm.dwSize = sizeof(arm);

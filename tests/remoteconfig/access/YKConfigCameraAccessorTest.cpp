@@ -383,7 +383,7 @@ TEST_F(CameraAccessorTest, PtzProtocolListsAndDecoderCopies) {
     auto decoder = Make(8217);
     NET_DVR_DECODERCFG_V30 settings{};
     ASSERT_EQ(decoder->GetConfig(&settings, 1, 0), 1);
-    settings.byRes[100] = 0x3C;
+    settings.bySetPreset[88] = 0x3C;  // byte 104
     ASSERT_EQ(decoder->SetConfig(&settings, 1), 1);
     simctl::ClearCallLog();
     EXPECT_EQ(decoder->CopyTo(1, {2, 33}), 1);

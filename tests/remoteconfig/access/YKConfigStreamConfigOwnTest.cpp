@@ -21,15 +21,15 @@ TEST_F(StreamConfigOwnTest, PtzProtocolKeysKeepSeparateCopies) {
     ASSERT_EQ(accessor.GetConfig(&two, 2, 0), 1);
     EXPECT_EQ(simctl::CountCalls("NET_DVR_GetPTZProtocol"), 2u);
 
-    one.byRes[10] = 0x11;
+    one.byRes[2] = 0x11;
     ASSERT_EQ(accessor.SetConfig(&one, 1), 1);
     NET_DVR_PTZCFG seen{};
     ASSERT_EQ(accessor.GetConfig(&seen, 2, 0), 1);
-    EXPECT_EQ(seen.byRes[10], 0);
+    EXPECT_EQ(seen.byRes[2], 0);
     EXPECT_EQ(accessor.Changed(2), 0);
 
     ASSERT_EQ(accessor.GetConfig(&seen, 1, 1), 1);
-    EXPECT_EQ(seen.byRes[10], 0) << "the refresh drops the edit";
+    EXPECT_EQ(seen.byRes[2], 0) << "the refresh drops the edit";
     EXPECT_EQ(simctl::CountCalls("NET_DVR_GetPTZProtocol"), 3u);
     EXPECT_EQ(accessor.UpdateToDevice(1), 0);
     EXPECT_EQ(Error(), Pair(0, 77));

@@ -174,7 +174,9 @@ TEST_F(AbilityDisplayTest, CoaxialPTZRenamesTheRS485Item) {
 }
 
 TEST_F(AbilityDisplayTest, ADeviceWithoutDocumentsKeepsOnlyWhatTypeAndFlagsDecide) {
-    // The second recorder answers no capability request but the code card.
+    // The second recorder answers no capability request but the code card,
+    // once its basic capability is refused too.
+    simctl::SetAbilityError("recorder16", 1, 23);
     simctl::FailCommand("recorder16", kTimeZoneRead, simctl::kAnyChannel, 23, 10);
     CDeviceConfig* window = Open(kSecondRecorder);
     ASSERT_NE(nullptr, window);

@@ -30,6 +30,8 @@
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
+#include "module/PlayerTestHelpers.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
@@ -438,6 +440,105 @@ TEST_F(StreamPicturePageTest, AccessCameraStatusesShowTheirTextsAndSuccessReread
         EXPECT_EQ(c.cameraReads, ReadsOf("6201"));
         EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig").size()) << "unchanged compression stays unsent";
     }
+}
+
+// The write itself: its statuses come on an SDK thread as the clock steps
+// and reach the page queued; the end closes the handle.
+TEST_F(StreamPicturePageTest, TheAccessCameraWriteReportsRunningThenItsEndAndClosesItsHandle) {
+    CStreamConfig* page = OpenPicture();
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    const struct {
+        const char* what;
+        uint32_t end;
+        const char* endText;
+        size_t rereads;
+    } cases[] = {
+        {"accepted", 1, "Information: Set access camera info succeed.", 1},
+        {"refused", 2, "Information: Set access camera info failed.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        simctl::LongSessionStep running;
+        running.afterMs = 500;
+        running.type = 3;
+        simctl::LongSessionStep end;
+        end.afterMs = 500;
+        end.type = c.end;
+        simctl::SetLongSessionScript(kDemoRecorderId, simctl::kAccessCameraSession, {running, end});
+        ASSERT_TRUE(page->SaveAccessCameraInfo());
+        EXPECT_GE(page->AccessCameraHandle(), 0);
+        EXPECT_EQ((std::vector<std::string>{"channel=33"}), Calls("NET_DVR_SetAccessCameraInfo"));
+        simctl::ClearCallLog();
+        std::vector<std::string> events;
+        EXPECT_TRUE(kelotest::StepUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                for (const std::string& event : TakeEvents()) {
+                    events.push_back(event);
+                }
+                return events.size() >= 2;
+            },
+            60));
+        EXPECT_EQ((std::vector<std::string>{"Information: Setting access camera info...", c.endText}), events);
+        EXPECT_EQ(-1, page->AccessCameraHandle());
+        EXPECT_EQ(1u, Calls("NET_DVR_CloseLongCfgHandle").size());
+        EXPECT_EQ(0, simctl::OpenLongSessions());
+        EXPECT_EQ(c.rereads, ReadsOf("6201"));
+        simctl::ClearCallLog();
+    }
+}
+
+// A write still running when its channel is left, or its page goes, ends
+// there: no status reaches a page that moved on or is gone.
+TEST_F(StreamPicturePageTest, ALeftOrClosedPageEndsItsRunningAccessCameraWrite) {
+    CStreamConfig* page = OpenPicture();
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    ASSERT_TRUE(page->SaveAccessCameraInfo());
+    EXPECT_EQ(1, simctl::OpenLongSessions());
+    m_window->ChangePageToImage(2);
+    EXPECT_EQ(0, simctl::OpenLongSessions());
+    EXPECT_EQ(-1, page->AccessCameraHandle());
+    kelotest::StepClock(2000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TakeEvents().empty());
+
+    ASSERT_TRUE(page->SaveAccessCameraInfo());
+    EXPECT_EQ(1, YK_REM_CloseWin(m_handle));
+    EXPECT_EQ(1, YK_REM_DelWin(m_handle));
+    m_window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(0, simctl::OpenLongSessions());
+    kelotest::StepClock(2000);
+    QCoreApplication::processEvents();
+    TakeEvents();
+}
+
+TEST_F(StreamPicturePageTest, AnUnreadAccessCameraIsNeverWritten) {
+    simctl::FailCommand(kDemoRecorderId, 6201, 33, 10, 1000);
+    CStreamConfig* page = OpenPicture();
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    simctl::ClearCallLog();
+    EXPECT_FALSE(page->SaveAccessCameraInfo());
+    EXPECT_TRUE(Calls("NET_DVR_SetAccessCameraInfo").empty());
+    EXPECT_EQ(-1, page->AccessCameraHandle());
+}
+
+// The draw callback of the SDK's form reaches the preview by the number its
+// draw function knows it by; any other value draws nothing.
+TEST_F(StreamPicturePageTest, TheSdkFormDrawCallbackReachesThePreviewByItsDrawNumber) {
+    ASSERT_NE(nullptr, OpenPicture());
+    YKConfig::CStreamPreviewWnd* preview = Previews().GetPreWndByHandle(m_handle);
+    ASSERT_NE(nullptr, preview);
+    const uint64_t before = preview->DrawPasses();
+    YKConfig::DrawFun(0, nullptr, preview->DrawUser());
+    EXPECT_EQ(before + 1, preview->DrawPasses());
+    YKConfig::DrawFun(0, nullptr, preview->DrawUser() + 1000);
+    YKConfig::DrawFun(0, nullptr, 0);
+    EXPECT_EQ(before + 1, preview->DrawPasses());
+    TakeEvents();
 }
 
 // ---- the page's conversions that no control calls ----
