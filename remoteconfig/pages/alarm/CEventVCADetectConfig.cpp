@@ -358,15 +358,12 @@ void CEventVCADetectConfig::ShowPTZActionDlg() {
     StoreRecord(record);
 }
 
-void CEventVCADetectConfig::OnBtnSaveVCADetect() {
-    if (m_pDevConfigUnify == nullptr || !m_bRecordRead) {
-        return;
-    }
+bool CEventVCADetectConfig::SavePageVCADetect() {
     alignas(8) NET_DVR_VCA_DETION_CFG record;
     std::memset(&record, 0, sizeof(record));
     if (!ReadRecord(record)) {
         ShowLastError();
-        return;
+        return false;
     }
     CEventVCADetectRules::BoxStates boxes;
     for (const CEventLinkageRules::SBit& bit : CEventVCADetectRules::Bits()) {
@@ -383,11 +380,21 @@ void CEventVCADetectConfig::OnBtnSaveVCADetect() {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
             service->ShowInformation(text.arg(CEventVCADetectRules::kListEntries), this);
         }
+        return false;
+    }
+    if (!StoreRecord(record)) {
+        ShowLastError();
+        return false;
+    }
+    return true;
+}
+
+void CEventVCADetectConfig::OnBtnSaveVCADetect() {
+    if (m_pDevConfigUnify == nullptr || !m_bRecordRead || !SavePageVCADetect()) {
         return;
     }
     NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
-    if (m_pDevConfigUnify->SetConfig(kConfigId, &record, &condition, 1) == 0 ||
-        m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
+    if (m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
         ShowLastError();
     }
 }

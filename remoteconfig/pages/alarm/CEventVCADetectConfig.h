@@ -55,6 +55,9 @@ private:
     void ClearForm();
     bool ReadRecord(NET_DVR_VCA_DETION_CFG& record);
     bool StoreRecord(NET_DVR_VCA_DETION_CFG& record);
+    // The widgets into the channel's working copy; false (with the reason
+    // shown) when nothing was stored.
+    bool SavePageVCADetect();
     void SetScheduleText(const QString& text);
     void ShowLastError();
     QCheckBox* Box(EBox box) const;

@@ -216,4 +216,46 @@ TEST(VCADetectRulesTest, BoxesFollowTheChannelsTokens) {
     EXPECT_FALSE(CEventVCADetectRules::Unsupported(ability));
 }
 
+TEST(VCADetectRulesTest, OutputAndRecordingRowsCarryTheirIndexes) {
+    std::vector<NET_DVR_ALARMOUTCFG_V30> locals(96);
+    std::memset(locals.data(), 0, locals.size() * sizeof(locals[0]));
+    locals[1].dwSize = sizeof(locals[1]);
+    NET_DVR_IPALARMOUTCFG ipOutputs;
+    std::memset(&ipOutputs, 0, sizeof(ipOutputs));
+    ipOutputs.struIPAlarmOutInfo[4].byIPID = 3;
+    ipOutputs.struIPAlarmOutInfo[4].byAlarmOut = 2;
+    auto params = VcaIpParams(8, 33);
+    // IP camera slot 1 is bound to IP device 3.
+    VcaEntryBytes(*params, 1)[5] = 3;
+
+    struct Case {
+        const char* name;
+        int deviceType;
+        std::string ipName;
+    };
+    const std::vector<Case> cases{
+        {"a recorder names the output through its channel", 2201, "D2->2"},
+        {"a storage server names it by its device number", 2301, "D3->2"},
+    };
+    for (const Case& c : cases) {
+        const auto rows = CEventVCADetectRules::OutputRows(locals.data(), locals.size(), ipOutputs, *params,
+                                                           c.deviceType);
+        ASSERT_EQ(2u, rows.size()) << c.name;
+        EXPECT_EQ("A->2", rows[0].text.toStdString()) << c.name;
+        EXPECT_EQ(1, rows[0].number) << c.name;
+        EXPECT_EQ(c.ipName, rows[1].text.toStdString()) << c.name;
+        EXPECT_EQ(32 + 4, rows[1].number) << c.name;
+    }
+
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    device.byChanNum = 2;
+    const auto records = CEventVCADetectRules::RecordRows(device, *params);
+    ASSERT_EQ(3u, records.size());
+    EXPECT_EQ("Camera01", records[0].text.toStdString());
+    EXPECT_EQ(0, records[0].number);
+    EXPECT_EQ("IP Camera02", records[2].text.toStdString());
+    EXPECT_EQ(33, records[2].number) << "channel 34, slot 1 from 33, by its index";
+}
+
 }  // namespace
