@@ -5,6 +5,7 @@
 #include "CNetSdkCall.h"
 #include "CSimFaults.h"
 #include "CSimStorage.h"
+#include "NetSdkFishEyeCalls.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace {
@@ -168,7 +169,9 @@ LONG NET_DVR_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffS
 }
 
 LONG NET_DVR_FindIpSanDirectory(LONG lUserID, LPNET_DVR_IPSAN_SERACH_PARAM lpParam) {
-    return StorageHandleCall("NET_DVR_FindIpSanDirectory", lUserID, std::string(), [&](int32_t* handle) {
+    const std::string request =
+        lpParam != nullptr ? "in=" + NetSdkFishEyeHex(lpParam, sizeof(NET_DVR_IPSAN_SERACH_PARAM)) : std::string();
+    return StorageHandleCall("NET_DVR_FindIpSanDirectory", lUserID, request, [&](int32_t* handle) {
         return Storage().StartDirectorySearch(lUserID, lpParam, handle);
     });
 }

@@ -18,6 +18,7 @@
 #include "SimAccounts.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
+#include "SimAuxAlarmDefaults.h"
 #include "SimCameraImageDefaults.h"
 #include "SimDomeLensDefaults.h"
 #include "SimPtzParkAction.h"
@@ -28,6 +29,7 @@
 #include "SimMatrixBlocks.h"
 #include "SimExceptionDefaults.h"
 #include "SimNetServiceDefaults.h"
+#include "SimNPlusOneDefaults.h"
 #include "SimRaidModel.h"
 #include "SimStorageModeDefaults.h"
 #include "SimStorageServer.h"
@@ -583,11 +585,11 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6001, 6002, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6109, 6110, 68, RegistryScope::Device, true, 0, SimFillDrawFrameQuota, nullptr, nullptr, nullptr},
     {6120, 6121, 148, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6168, 6169, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6168, 6169, 132, RegistryScope::Device, true, 0, SimFillNPlusOneMode, nullptr, nullptr, nullptr},
     {6170, 6171, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6175, 6176, 132, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6214, 6215, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6218, 6219, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6214, 6215, 40, RegistryScope::Device, true, 0, SimFillMachineMaxNum, nullptr, nullptr, nullptr},
+    {6218, 6219, 36, RegistryScope::Device, true, 0, SimFillDataCallback, nullptr, nullptr, nullptr},
     {6301, 6302, 40, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     // IP channels and their alarms
     {1062, 1063, 50792, RegistryScope::IpGroup, true, 0, RegistryFillIpV40, nullptr, RegistryOverlayIpV40,
@@ -610,10 +612,10 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1107, 1106, 76, RegistryScope::ZeroChannel, true, 0, nullptr, nullptr, nullptr, nullptr},
     // alarm inputs and outputs
     {1024, 1025, 1020, RegistryScope::AlarmIn, true, 0, RegistryFillAlarmIn, nullptr, nullptr, nullptr},
-    {1248, 1249, 276, RegistryScope::AlarmIn, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6181, 6182, 31920, RegistryScope::AlarmIn, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1026, 1027, 280, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1248, 1249, 276, RegistryScope::AlarmIn, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
+    {6181, 6182, 31920, RegistryScope::AlarmIn, true, 0, SimFillAlarmInV40, nullptr, nullptr, nullptr},
+    {1026, 1027, 280, RegistryScope::AlarmOut, true, 0, SimFillAlarmOut, nullptr, nullptr, nullptr},
+    {1250, 1251, 276, RegistryScope::AlarmOut, true, 0, SimFillHolidayHandle, nullptr, nullptr, nullptr},
     // per channel: picture, encoding, recording, PTZ, events
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
     {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, SimWritePictureV40},
@@ -662,7 +664,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3354, 3355, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3228, 3229, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3314, 3315, 144, RegistryScope::Channel, true, 0, SimFillPtzParkAction, nullptr, nullptr, nullptr},
-    {3209, 3210, 15332, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3209, 3210, 15332, RegistryScope::Channel, true, 0, SimFillAuxAlarms, nullptr, nullptr, nullptr},
     // device settings of the program's direct wrappers; custom protocols on channels 1-16
     {6114, 6115, 272, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6009, 0, 52, RegistryScope::Device, true, 0, nullptr, nullptr, RegistryOverlayNetUsing, nullptr, true},

@@ -722,6 +722,43 @@ bool ScenarioParseIpv6Addresses(CScenarioFields& fields, SDeviceDesc* s, std::st
     return true;
 }
 
+bool ScenarioParseNPlusOne(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    if (!fields.Has("nPlusOne")) {
+        return true;
+    }
+    QJsonObject object;
+    if (!ScenarioObjectAt(QJsonArray{fields.Value("nPlusOne")}, 0, fields.Field("nPlusOne"), &object, error)) {
+        return false;
+    }
+    CScenarioFields group(object, fields.Field("nPlusOne"), error);
+    QJsonArray partners;
+    if (!group.OnlyKnown({"mode", "partners"}) || !group.Number("mode", &s->nPlusOne.mode, 0, 1) ||
+        !group.Array("partners", &partners, false)) {
+        return false;
+    }
+    for (int k = 0; k < partners.size(); ++k) {
+        const std::string path = ScenarioItemPath(group.Field("partners"), k);
+        if (!ScenarioObjectAt(partners, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SNPlusOnePartnerDesc partner;
+        if (!entry.OnlyKnown({"address", "kind", "link", "work", "backup", "progress", "begin", "end", "serial",
+                              "version", "typeText", "port"}) ||
+            !entry.String("address", &partner.address, 15, true) || !entry.Number("kind", &partner.kind, 0, 255) ||
+            !entry.Number("link", &partner.link, 0, 255) || !entry.Number("work", &partner.work, 0, 255) ||
+            !entry.Number("backup", &partner.backup, 0, 255) || !entry.Number("progress", &partner.progress, 0, 255) ||
+            !entry.String("begin", &partner.begin, 19, false) || !entry.String("end", &partner.end, 19, false) ||
+            !entry.String("serial", &partner.serial, 48, false) ||
+            !entry.Number("version", &partner.version, 0, 0xFFFFFFFFll) ||
+            !entry.String("typeText", &partner.typeText, 279, false) || !entry.Number("port", &partner.port, 1, 65535)) {
+            return false;
+        }
+        s->nPlusOne.partners.push_back(partner);
+    }
+    return true;
+}
+
 bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray entries;
     if (!fields.Array("netDisks", &entries, false)) {
@@ -736,9 +773,11 @@ bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string*
         }
         CScenarioFields entry(object, path, error);
         SNetDiskDesc disk;
-        if (!entry.OnlyKnown({"index", "address", "directory", "port"}) ||
+        if (!entry.OnlyKnown({"index", "address", "directory", "port", "type", "mountType", "userName", "password"}) ||
             !entry.Number("index", &disk.index, 0, 15, true) || !entry.String("address", &disk.address, 15, true) ||
-            !entry.String("directory", &disk.directory, 128, true) || !entry.Number("port", &disk.port, 1, 65535)) {
+            !entry.String("directory", &disk.directory, 128, true) || !entry.Number("port", &disk.port, 1, 65535) ||
+            !entry.Number("type", &disk.diskType, 0, 1) || !entry.Number("mountType", &disk.mountType, 0, 2) ||
+            !entry.String("userName", &disk.userName, 32, false) || !entry.String("password", &disk.password, 16, false)) {
             return false;
         }
         if (disk.directory.empty()) {
@@ -907,6 +946,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "bonding",
                            "workMode",
                            "ipv6Addresses",
+                           "nPlusOne",
                            "rebootMs",
                            "clockOffsetSec",
                            "unsupportedCommands",
@@ -1025,10 +1065,11 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
 
     return ScenarioParseUsers(fields, &s, error) && ScenarioParseDisks(fields, &s, error) &&
            ScenarioParseChannels(fields, draft, error) && ScenarioParsePatches(fields, &s, error) &&
-           ScenarioParseIpAlarms(fields, "ipAlarmInputs", 127, &s.ipAlarmInputs, error) &&
+           ScenarioParseIpAlarms(fields, "ipAlarmInputs", 4095, &s.ipAlarmInputs, error) &&
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
-           ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
+           ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseNPlusOne(fields, &s, error) &&
+           ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
            ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error);
 }
 

@@ -85,11 +85,41 @@ struct SIpv6AddressDesc {
     int source = 0;
 };
 
+// A partner of the device in its N+1 hot-standby group, as the device
+// lists it (remote configuration 6222): a working machine ("kind" 0) with
+// its link, work and backup states and its synchronisation, or the
+// standby machine (any other kind) with its work and backup states and
+// port. Times are "YYYY-MM-DD hh:mm:ss", empty for none.
+struct SNPlusOnePartnerDesc {
+    std::string address;
+    int kind = 0;
+    int link = 1;
+    int work = 0;
+    int backup = 0;
+    int progress = 0;
+    std::string begin;
+    std::string end;
+    std::string serial;
+    uint32_t version = 0;
+    std::string typeText;
+    uint16_t port = 8000;
+};
+
+// The device's N+1 role (0 working, 1 standby) and its partners.
+struct SNPlusOneDesc {
+    int mode = 0;
+    std::vector<SNPlusOnePartnerDesc> partners;
+};
+
 struct SNetDiskDesc {
     int index = 0;  // 0-15
     std::string address;
     std::string directory;  // not empty: what marks the entry as in use
-    uint16_t port = 2049;
+    uint16_t port = 2049;   // accepted for older scenarios; the record has no port
+    int diskType = 0;       // 0 NAS, 1 IP SAN
+    int mountType = 0;      // 1 NFS, 2 CIFS, 0 not chosen
+    std::string userName;   // CIFS
+    std::string password;
 };
 
 // A tag the device keeps on a channel's recordings of every recorded day,
@@ -189,6 +219,7 @@ struct SDeviceDesc {
     // external network (1161 byte 6); -1 or 2 leave both as they are.
     int workMode = -1;
     std::vector<SIpv6AddressDesc> ipv6Addresses;
+    SNPlusOneDesc nPlusOne;
     // How long a restarted device takes no logins (simulated time).
     int rebootMs = 60000;
     int64_t clockOffsetMs = 0;

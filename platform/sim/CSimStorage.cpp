@@ -1,6 +1,7 @@
 #include "CSimStorage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -94,6 +95,53 @@ bool StorageSizeWord(const void* record, uint32_t size) {
 std::string StorageText(const BYTE* text, size_t width) {
     const auto* end = static_cast<const BYTE*>(std::memchr(text, 0, width));
     return std::string(reinterpret_cast<const char*>(text), end ? static_cast<size_t>(end - text) : width);
+}
+
+// "YYYY-MM-DD hh:mm:ss" into the record's time; an empty or unreadable
+// text leaves it zero.
+void StorageSyncTime(const std::string& text, NET_DVR_N_PLUS_ONE_TIME* time) {
+    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%u-%u-%u %u:%u:%u", &year, &month, &day, &hour, &minute, &second) != 6) {
+        return;
+    }
+    time->wYear = static_cast<WORD>(year);
+    time->byMonth = static_cast<BYTE>(month);
+    time->byDay = static_cast<BYTE>(day);
+    time->byHour = static_cast<BYTE>(hour);
+    time->byMinute = static_cast<BYTE>(minute);
+    time->bySecond = static_cast<BYTE>(second);
+}
+
+NET_DVR_N_PLUS_ONE_DEVICE_INFO StoragePartnerRecord(const SNPlusOnePartnerDesc& partner) {
+    NET_DVR_N_PLUS_ONE_DEVICE_INFO info{};
+    info.dwSize = sizeof(info);
+    PutText(info.sAddress, 0, sizeof(info.sAddress), partner.address);
+    info.byDeviceKind = static_cast<BYTE>(partner.kind);
+    if (partner.kind == 0) {
+        info.uStatus.struWorking.byLinkStatus = static_cast<BYTE>(partner.link);
+        info.uStatus.struWorking.byWorkStatus = static_cast<BYTE>(partner.work);
+        info.uStatus.struWorking.byBackupStatus = static_cast<BYTE>(partner.backup);
+        info.uStatus.struWorking.bySyncProgress = static_cast<BYTE>(partner.progress);
+    } else {
+        info.uStatus.struRedundant.byWorkStatus = static_cast<BYTE>(partner.work);
+        info.uStatus.struRedundant.byBackupStatus = static_cast<BYTE>(partner.backup);
+        info.uStatus.struRedundant.wPort = partner.port;
+    }
+    StorageSyncTime(partner.begin, &info.struSyncBeginTime);
+    StorageSyncTime(partner.end, &info.struSyncEndTime);
+    PutText(info.sSerialNumber, 0, sizeof(info.sSerialNumber), partner.serial);
+    info.dwSoftwareVersion = partner.version;
+    // A GUID of the partner's own, the same for every listing.
+    uint32_t hash = 2166136261u;
+    for (const char c : partner.address) {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    }
+    for (size_t i = 0; i < sizeof(info.byGUID); ++i) {
+        hash = hash * 1103515245u + 12345u;
+        info.byGUID[i] = static_cast<BYTE>(hash >> 16);
+    }
+    PutText(info.sDevTypeName, 0, sizeof(info.sDevTypeName), partner.typeText);
+    return info;
 }
 
 }  // namespace
@@ -312,24 +360,62 @@ uint32_t CSimStorage::RemoteControl(int32_t login, uint32_t command, const void*
         const uint32_t number = static_cast<const NET_DVR_INVALID_MOUNT_DISK_PARAM*>(in)->dwDiskNo;
         return number >= 1 && number <= desc.disks.size() ? 0 : NET_DVR_PARAMETER_ERROR;
     }
-    const auto& machine = *static_cast<const NET_DVR_N_PLUS_ONE_DEVICE_PARAM*>(in);
-    const std::string address = StorageText(machine.sAddress, sizeof(machine.sAddress));
+    const auto& block = *static_cast<const NET_DVR_N_PLUS_ONE_DEVICE_PARAM*>(in);
+    // What a new partner reports comes from the device of the world at
+    // that address, when there is one; asked before the lock, as the world
+    // keeps a lock of its own.
+    SNPlusOnePartnerDesc added;
+    added.address = StorageText(block.sAddress, sizeof(block.sAddress));
+    added.kind = block.byAddType == 1 ? 0 : 1;
+    for (const std::string& id : StorageWorld().DeviceIds()) {
+        SDeviceDesc other;
+        bool online = false;
+        int64_t otherClock = 0;
+        if (StorageWorld().DescribeDevice(id, &other, &online, &otherClock) && other.address == added.address) {
+            added.serial = other.serial;
+            added.version = other.softwareVersion;
+            added.typeText = other.deviceTypeName;
+            added.port = other.port;
+            added.link = online ? 1 : 0;
+        }
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_PARAM>& machines = m_spareMachines[desc.id];
-    auto same = std::find_if(machines.begin(), machines.end(), [&](const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& known) {
-        return StorageText(known.sAddress, sizeof(known.sAddress)) == address && known.wPort == machine.wPort;
+    return PartnerControl(desc, command, block, added);
+}
+
+std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>& CSimStorage::Partners(const SDeviceDesc& desc) {
+    auto found = m_partners.find(desc.id);
+    if (found != m_partners.end()) {
+        return found->second;
+    }
+    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>& partners = m_partners[desc.id];
+    for (const SNPlusOnePartnerDesc& partner : desc.nPlusOne.partners) {
+        partners.push_back(StoragePartnerRecord(partner));
+    }
+    return partners;
+}
+
+uint32_t CSimStorage::PartnerControl(const SDeviceDesc& desc, uint32_t command,
+                                     const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& block, const SNPlusOnePartnerDesc& added) {
+    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>& partners = Partners(desc);
+    auto same = std::find_if(partners.begin(), partners.end(), [&](const NET_DVR_N_PLUS_ONE_DEVICE_INFO& known) {
+        return StorageText(known.sAddress, sizeof(known.sAddress)) == added.address;
     });
-    if (command == NET_DVR_ADD_N_PLUS_ONE_DEVICE) {
-        if (address.empty() || same != machines.end()) {
+    if (command == NET_DVR_DELETE_N_PLUS_ONE_DEVICE) {
+        if (block.uAuth.byDelAll == 1) {
+            partners.clear();
+            return 0;
+        }
+        if (same == partners.end()) {
             return NET_DVR_PARAMETER_ERROR;
         }
-        machines.push_back(machine);
+        partners.erase(same);
         return 0;
     }
-    if (same == machines.end()) {
+    if (added.address.empty() || same != partners.end()) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    machines.erase(same);
+    partners.push_back(StoragePartnerRecord(added));
     return 0;
 }
 
@@ -344,20 +430,74 @@ bool CSimStorage::OwnsSession(int32_t handle) {
     return found != m_sessions.end() && found->second.command != 0;
 }
 
-std::vector<std::vector<uint8_t>> CSimStorage::StorageServers(bool ipSan) {
+// Only the storage servers at the requested address answer: a search of
+// any other address finds nothing.
+std::vector<std::vector<uint8_t>> CSimStorage::StorageServers(bool ipSan, const std::string& address) {
     std::vector<std::vector<uint8_t>> records;
     for (const std::string& id : StorageWorld().DeviceIds()) {
         SDeviceDesc desc;
         bool online = false;
         int64_t clock = 0;
-        if (!StorageWorld().DescribeDevice(id, &desc, &online, &clock) || desc.deviceType != kStorageServerType) {
+        if (!StorageWorld().DescribeDevice(id, &desc, &online, &clock) || desc.deviceType != kStorageServerType ||
+            desc.address != address) {
             continue;
         }
-        std::vector<uint8_t> record(sizeof(NET_DVR_NET_DISK_SERACH_RET), 0);
-        PutText(record.data(), 0, 128, ipSan ? "iqn.2026-12.sim:" + id : "/" + id + "/record");
-        records.push_back(record);
+        // A server exports a recording and an archive share over NAS, and
+        // one target over IP SAN.
+        const std::vector<std::string> names =
+            ipSan ? std::vector<std::string>{"iqn.2026-12.sim:" + id}
+                  : std::vector<std::string>{"/" + id + "/record", "/" + id + "/archive"};
+        for (const std::string& name : names) {
+            std::vector<uint8_t> record(sizeof(NET_DVR_NET_DISK_SERACH_RET), 0);
+            PutText(record.data(), 0, 128, name);
+            records.push_back(record);
+        }
     }
     return records;
+}
+
+void CSimStorage::PrepareDirectorySearch(SSession& session, bool ipSan, const std::string& address) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto script = m_searchScripts.find({session.device, ipSan});
+        if (script == m_searchScripts.end()) {
+            script = m_searchScripts.find({std::string(), ipSan});
+        }
+        if (script != m_searchScripts.end()) {
+            session.script = script->second;
+            session.scripted = true;
+            session.waited = true;
+            return;
+        }
+    }
+    session.records = StorageServers(ipSan, address);
+}
+
+bool CSimStorage::NextScripted(SSession& session, void* out, size_t size, int32_t* status) {
+    if (session.next < session.script.size()) {
+        const std::pair<int32_t, std::string>& step = session.script[session.next++];
+        *status = step.first;
+        if (step.first == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
+            std::memset(out, 0, size);
+            PutText(static_cast<uint8_t*>(out), 0, 128, step.second);
+        }
+        return true;
+    }
+    if (session.script.empty() || session.script.back().first == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
+        return false;
+    }
+    *status = session.script.back().first;
+    return true;
+}
+
+void CSimStorage::SetDirectorySearchScript(const std::string& device, bool ipSan,
+                                           const std::vector<std::pair<int32_t, std::string>>& steps) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (steps.empty()) {
+        m_searchScripts.erase({device, ipSan});
+    } else {
+        m_searchScripts[{device, ipSan}] = steps;
+    }
 }
 
 uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* in, uint32_t size,
@@ -374,11 +514,13 @@ uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* 
     session.device = desc.id;
     session.command = command;
     if (command == NET_DVR_NET_DISK_SEARCH) {
-        if (size != sizeof(NET_DVR_NET_DISK_SERACH_PARAM) || !StorageSizeWord(in, size)) {
+        // The request carries no size word: its 156 bytes are the address.
+        if (in == nullptr || size != sizeof(NET_DVR_NET_DISK_SERACH_PARAM)) {
             return NET_DVR_PARAMETER_ERROR;
         }
         session.recordSize = sizeof(NET_DVR_NET_DISK_SERACH_RET);
-        session.records = StorageServers(false);
+        const auto* param = static_cast<const NET_DVR_NET_DISK_SERACH_PARAM*>(in);
+        PrepareDirectorySearch(session, false, StorageText(param->sIpV4, sizeof(param->sIpV4)));
     } else if (command == NET_DVR_MANUAL_VQD) {
         if (in == nullptr || size == 0 || size % 4 != 0) {
             return NET_DVR_PARAMETER_ERROR;
@@ -422,13 +564,17 @@ uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* 
         session.recordSize = sizeof(NET_DVR_N_PLUS_ONE_DEVICE_INFO);
         session.waited = true;
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& machine : m_spareMachines[desc.id]) {
-            NET_DVR_N_PLUS_ONE_DEVICE_INFO info{};
-            info.dwSize = sizeof(info);
-            std::memcpy(info.sAddress, machine.sAddress, sizeof(info.sAddress));
-            info.wPort = machine.wPort;
+        for (const NET_DVR_N_PLUS_ONE_DEVICE_INFO& info : Partners(desc)) {
             const auto* bytes = reinterpret_cast<const uint8_t*>(&info);
             session.records.emplace_back(bytes, bytes + sizeof(info));
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto answer = m_sessionAnswers.find(std::make_pair(desc.id, command));
+        if (answer != m_sessionAnswers.end()) {
+            session.notReady = answer->second.notReady;
+            session.failAtEnd = answer->second.fail;
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -458,6 +604,13 @@ int32_t CSimStorage::NextRecord(int32_t handle, void* out, uint32_t size) {
         session.notReady -= session.notReady > 0 ? 1 : 0;
         return NET_SDK_GET_NEXT_STATUS_NEED_WAIT;
     }
+    int32_t scripted = 0;
+    if (session.scripted && NextScripted(session, out, size, &scripted)) {
+        return scripted;
+    }
+    if (session.scripted) {
+        return NET_SDK_GET_NEXT_STATUS_FINISH;
+    }
     if (session.next < session.records.size()) {
         std::memcpy(out, session.records[session.next++].data(), session.recordSize);
         return NET_SDK_GET_NEXT_STATUS_SUCCESS;
@@ -481,13 +634,13 @@ uint32_t CSimStorage::StartDirectorySearch(int32_t login, const NET_DVR_IPSAN_SE
     if (const uint32_t error = StorageWorld().DescribeLogin(login, &desc, &clock)) {
         return error;
     }
-    if (!StorageSizeWord(param, sizeof(NET_DVR_IPSAN_SERACH_PARAM))) {
+    if (param == nullptr) {
         return NET_DVR_PARAMETER_ERROR;
     }
     SSession session;
     session.device = desc.id;
     session.recordSize = sizeof(NET_DVR_IPSAN_SERACH_RET);
-    session.records = StorageServers(true);
+    PrepareDirectorySearch(session, true, StorageText(param->sIpV4, sizeof(param->sIpV4)));
     std::lock_guard<std::mutex> lock(m_mutex);
     *handle = m_nextSession++;
     m_sessions[*handle] = std::move(session);
@@ -507,6 +660,13 @@ int32_t CSimStorage::NextDirectory(int32_t handle, NET_DVR_IPSAN_SERACH_RET* out
     if (!session.waited) {
         session.waited = true;
         return NET_DVR_DIRECTORY_SEARCHING;
+    }
+    int32_t scripted = 0;
+    if (session.scripted && NextScripted(session, out, sizeof(*out), &scripted)) {
+        return scripted;
+    }
+    if (session.scripted) {
+        return NET_DVR_DIRECTORY_NOMORE;
     }
     if (session.records.empty()) {
         return NET_DVR_DIRECTORY_NOFIND;
@@ -562,8 +722,15 @@ void CSimStorage::Reset() {
     m_upgrades.clear();
     m_sessions.clear();
     m_outcomes.clear();
-    m_spareMachines.clear();
+    m_partners.clear();
+    m_sessionAnswers.clear();
     m_ipv6Answers.clear();
+    m_searchScripts.clear();
+}
+
+void CSimStorage::SetSessionAnswer(const std::string& device, uint32_t command, int notReady, bool fail) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessionAnswers[std::make_pair(device, command)] = SIpv6ListAnswer{notReady, fail};
 }
 
 void CSimStorage::SetIpv6ListAnswer(const std::string& device, int notReady, bool fail) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "xrnetsdk/NetSdkStorage.h"
@@ -20,6 +21,9 @@ namespace kelosim {
 // N+1 group, and the searches a client fetches record by record (network
 // disks, added spare machines, video quality diagnosis, IP SAN
 // directories). Operations return 0 or the SDK error.
+struct SDeviceDesc;
+struct SNPlusOnePartnerDesc;
+
 class CSimStorage {
 public:
     static CSimStorage& Instance();
@@ -72,6 +76,14 @@ public:
     // times before its first record (-1: for ever) and, with `fail`, ends
     // broken off instead of finished.
     void SetIpv6ListAnswer(const std::string& device, int notReady, bool fail);
+    // Scripted answers (status, directory) of the device's network disk or
+    // IP SAN searches; see simctl::SetDirectorySearchScript.
+    void SetDirectorySearchScript(const std::string& device, bool ipSan,
+                                  const std::vector<std::pair<int32_t, std::string>>& steps);
+    // The device's sessions of `command` started from now on answer "not
+    // ready" this many times before their first record (-1: for ever) and,
+    // with `fail`, end broken off instead of finished.
+    void SetSessionAnswer(const std::string& device, uint32_t command, int notReady, bool fail);
     void Reset();
 
     static constexpr int64_t kFastConfigMs = 10000;
@@ -88,6 +100,9 @@ private:
         bool broken = false;
         int notReady = 0;         // more "not ready" answers; -1 for ever
         bool failAtEnd = false;  // the last answer breaks the session off
+        // Scripted answers of a directory search, in place of the records.
+        std::vector<std::pair<int32_t, std::string>> script;
+        bool scripted = false;
     };
     struct SIpv6ListAnswer {
         int notReady = 0;
@@ -107,7 +122,15 @@ private:
     CSimStorage() = default;
     void Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle, std::vector<uint32_t> statuses);
     void JoinReporters();
-    std::vector<std::vector<uint8_t>> StorageServers(bool ipSan);
+    std::vector<std::vector<uint8_t>> StorageServers(bool ipSan, const std::string& address);
+    // A directory search's start: the scripted answers of the device (or of
+    // every device), else the storage servers at the address.
+    void PrepareDirectorySearch(SSession& session, bool ipSan, const std::string& address);
+    // The next scripted answer; false once the script ran out on a result.
+    bool NextScripted(SSession& session, void* out, size_t size, int32_t* status);
+    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>& Partners(const SDeviceDesc& desc);
+    uint32_t PartnerControl(const SDeviceDesc& desc, uint32_t command, const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& block,
+                            const SNPlusOnePartnerDesc& added);
 
     std::mutex m_mutex;
     int32_t m_nextHandle = 1;
@@ -117,7 +140,11 @@ private:
     std::map<int32_t, SSession> m_sessions;
     std::map<std::string, SOutcome> m_outcomes;
     std::map<std::string, SIpv6ListAnswer> m_ipv6Answers;
-    std::map<std::string, std::vector<NET_DVR_N_PLUS_ONE_DEVICE_PARAM>> m_spareMachines;
+    std::map<std::pair<std::string, bool>, std::vector<std::pair<int32_t, std::string>>> m_searchScripts;
+    // The partners of each device's N+1 group as it lists them, made from
+    // its scenario on first use and changed by adds and deletes.
+    std::map<std::string, std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO>> m_partners;
+    std::map<std::pair<std::string, uint32_t>, SIpv6ListAnswer> m_sessionAnswers;
     std::vector<std::thread> m_reporters;
 };
 

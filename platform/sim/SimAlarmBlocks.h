@@ -17,6 +17,13 @@ namespace kelosim {
 bool SimHasAlarmInput(const SDeviceDesc& desc, int32_t alarmIn);
 // The same for alarm outputs: analog from 0, IP ones as 32 + index.
 bool SimHasAlarmOutput(const SDeviceDesc& desc, int32_t alarmOut);
+// A fresh alarm input of the large list (command 6181): an analog one is
+// "Alarm Input n", normally open, its actions on (the monitor warning) and
+// armed all day; an IP one carries its scenario name. Nothing is linked.
+void SimFillAlarmInV40(const SConfigContext& ctx, int32_t alarmIn, uint8_t* block);
+// A fresh alarm output (command 1026): "Alarm Output n" (an IP one its
+// scenario name), held 30 s, armed all day.
+void SimFillAlarmOut(const SConfigContext& ctx, int32_t alarmOut, uint8_t* block);
 // The IP alarm output table (command 1052): the listed entries, gaps zero.
 void SimFillIpAlarmOutTable(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 // The large IP alarm input list (command 6183): its count is the number of

@@ -78,6 +78,10 @@ bool SimHasIpAlarmInput(const SDeviceDesc& desc, int32_t alarmIn) {
 void SimFillIpAlarmInTable(const SConfigContext& ctx, int32_t, uint8_t* block) {
     auto* table = reinterpret_cast<NET_DVR_IPALARMINCFG*>(block);
     for (const SIpAlarmInDesc& input : ctx.device->Desc().ipAlarmInputs) {
+        // The older table keeps the first inputs only; the large list has all.
+        if (input.index >= NET_DVR_MAX_IP_ALARMIN) {
+            break;
+        }
         NET_DVR_IPALARMININFO& entry = table->struIPAlarmInInfo[input.index];
         entry.byIPID = static_cast<BYTE>(input.ipDevice);
         entry.byAlarmIn = static_cast<BYTE>(input.input);
@@ -97,7 +101,10 @@ void SimFillNetDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
         NET_DVR_SINGLE_NET_DISK_INFO& entry = cfg->struNetDiskParam[disk.index];
         PutText(entry.sIpV4, 0, sizeof(entry.sIpV4), disk.address);
         PutText(entry.sDirectory, 0, sizeof(entry.sDirectory), disk.directory);
-        entry.wNetDiskPort = disk.port;
+        entry.byNetDiskType = static_cast<BYTE>(disk.diskType);
+        entry.byMountType = static_cast<BYTE>(disk.mountType);
+        PutText(entry.sUserName, 0, sizeof(entry.sUserName), disk.userName);
+        PutText(entry.sPassword, 0, sizeof(entry.sPassword), disk.password);
     }
 }
 

@@ -1324,12 +1324,14 @@ ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() {
     return TRUE;
 }
 
-// As with e-mail, a record that could not be read never reaches the page.
+// As with e-mail, a record that could not be read never reaches the page,
+// and the page never writes one back.
 void CDeviceConfig::NFSConfig() {
     SHostedSwitch how;
     how.show = [this](CBaseDlgWithBusiness& base) {
         auto& page = static_cast<CNFSSettings&>(base);
         const EHostedRead read = ReadHostedRecord(kNetDiskId, &page.m_struNetDiskCfg, sizeof(page.m_struNetDiskCfg));
+        page.SetRecordRead(read == EHostedRead::Read);
         if (read == EHostedRead::NotSupported) {
             Inform(QObject::tr("Device not support NFS config."));
             return FALSE;
@@ -1338,10 +1340,11 @@ void CDeviceConfig::NFSConfig() {
         page.SetParams(software.MaxNetworkHDNum, software.NasNumber, software.iSCSINum);
         if (read == EHostedRead::Failed) {
             ShowReadError();
-            return FALSE;
         }
+        // The table shows what the page held before; Apply stays off until
+        // the record is read.
         page.ShowNFSInfo(software.iSCSINum != 0 ? 1 : 0);
-        return TRUE;
+        return read == EHostedRead::Read ? TRUE : FALSE;
     };
     SwitchHostedPage(EHostedPage::NFS, how);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SimControl.h"
 
@@ -31,6 +32,24 @@ SIMCTL_API bool SetUpgradeOutcome(const std::string& id, int state, int64_t dura
 // diagnosis) answer their next fetch with 1003; command 0 breaks its IP SAN
 // directory searches, whose next fetch answers 1004.
 SIMCTL_API void BreakStorageSessions(const std::string& id, uint32_t command);
+// The device's sessions of a remote configuration command started from now
+// on answer "not ready" (1001) `notReady` times before their first record
+// (-1: for ever) and, with `fail`, end with 1003 instead of 1002.
+SIMCTL_API void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notReady, bool fail = false);
+
+// One answer of a scripted directory search: the fetch's status and, for a
+// result (1000), the directory it delivers.
+struct DirectorySearchStep {
+    int32_t status = 1000;
+    std::string directory;
+};
+// The answers, one per fetch, of every network disk search (6161, with
+// `ipSan` false) or IP SAN directory search of the device started from now
+// on, in place of the storage servers at the requested address. Past the
+// last step its status repeats, unless it was a result: then the search
+// ends as an unscripted one does. An empty script puts the servers back.
+SIMCTL_API void SetDirectorySearchScript(const std::string& id, bool ipSan,
+                                         const std::vector<DirectorySearchStep>& steps);
 
 }  // namespace simctl
 

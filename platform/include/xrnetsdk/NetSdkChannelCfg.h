@@ -52,15 +52,19 @@ typedef struct tagNET_DVR_ZERO_ZOOMCFG {
 } NET_DVR_ZERO_ZOOMCFG, *LPNET_DVR_ZERO_ZOOMCFG;
 
 /* One network disk of a device. An entry is in use when its directory is
- * not empty. */
+ * not empty; an address of "0.0.0.0" names no server. */
 typedef struct tagNET_DVR_SINGLE_NET_DISK_INFO {
-    BYTE byNetDiskType; /* 0 NFS, 1 iSCSI */
+    BYTE byNetDiskType; /* 0 NAS, 1 IP SAN */
     BYTE byRes1[3];
-    BYTE sIpV4[16]; /* the disk's address */
+    BYTE sIpV4[16]; /* the server's address as text */
     BYTE byIPv6[128];
-    BYTE sDirectory[128];
-    WORD wNetDiskPort;
-    BYTE byRes2[66];
+    BYTE sDirectory[128]; /* device code page */
+    BYTE byRes2[4];
+    BYTE byMountType; /* 1 NFS, 2 CIFS, 0 not chosen */
+    BYTE byRes3[3];
+    BYTE sUserName[32]; /* CIFS only; locale code page */
+    BYTE sPassword[16];
+    BYTE byRes4[12];
 } NET_DVR_SINGLE_NET_DISK_INFO, *LPNET_DVR_SINGLE_NET_DISK_INFO;
 
 typedef struct tagNET_DVR_NET_DISKCFG {
@@ -83,7 +87,13 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ZERO_ZOOMCFG, fY) == 8, "zero zoom: y at 8");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ZERO_ZOOMCFG, byState) == 12, "zero zoom: state at 12");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ZERO_ZOOMCFG, byPreviewNumber) == 13, "zero zoom: picture count at 13");
 NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLE_NET_DISK_INFO) == 344, "network disk entry is 344 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_NET_DISK_INFO, sIpV4) == 4, "network disk: address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_NET_DISK_INFO, byIPv6) == 20, "network disk: IPv6 part at 20");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_NET_DISK_INFO, sDirectory) == 148, "network disk: directory at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_NET_DISK_INFO, byMountType) == 280, "network disk: mount type at 280");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_NET_DISK_INFO, sUserName) == 284, "network disk: user name at 284");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_NET_DISK_INFO, sPassword) == 316, "network disk: password at 316");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SINGLE_NET_DISK_INFO, byRes4) == 332, "network disk: reserved tail at 332");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISKCFG) == 5508, "network disk block is 5508 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NET_DISKCFG, struNetDiskParam) == 4, "network disks at 4");
 

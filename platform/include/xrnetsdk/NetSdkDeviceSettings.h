@@ -10,6 +10,7 @@
 
 #include <stddef.h>
 
+#include "NetSdkChannelSettings.h"
 #include "NetSdkIpParam.h"
 #include "NetSdkTypes.h"
 
@@ -807,12 +808,125 @@ typedef struct tagNET_DVR_VIDEOOUT_V30 {
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOOUT_V30) == 1372, "NET_DVR_VIDEOOUT_V30 is 1372 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOOUT_V30, byVideoFormat) == 14, "video standard at 14");
 
-/* Auxiliary alarms of an IP camera (3209/3210). */
+/* Auxiliary alarms of an IP camera (3209/3210): eight alarm entries, each
+ * a kind byte and the kind's section from byte 4. Names are in the device
+ * code page, zero-padded, without a terminator when they fill the field.
+ * Output flags: one byte per output index; recording flags: one byte per
+ * channel index; 1 = linked. */
+#define NET_IPC_AUX_ALARM_ENTRIES 8
+#define NET_IPC_AUX_WIRELESS_ALARMS 8
+#define NET_IPC_AUX_ALARM_OUTPUTS 96
+#define NET_IPC_AUX_ALARM_RECORDS 64
+#define NET_IPC_AUX_ALARM_NAME_LEN 32
+#define NET_IPC_AUX_ALARM_PIR 1
+#define NET_IPC_AUX_ALARM_WIRELESS 2
+#define NET_IPC_AUX_ALARM_CALLHELP 3
+
+/* The PIR alarm's name through its recording flags. */
+typedef struct tagNET_IPC_PIR_ALARMCFG {
+    BYTE byAlarmName[NET_IPC_AUX_ALARM_NAME_LEN];
+    BYTE byAlarmHandle; /* 1: the alarm sets off its actions */
+    BYTE byRes1[3];
+    DWORD dwHandleType; /* linkage bits */
+    BYTE byRelAlarmOut[NET_IPC_AUX_ALARM_OUTPUTS];
+    BYTE byRelRecordChan[NET_IPC_AUX_ALARM_RECORDS];
+} NET_IPC_PIR_ALARMCFG, *LPNET_IPC_PIR_ALARMCFG;
+NET_DVR_LAYOUT(sizeof(NET_IPC_PIR_ALARMCFG) == 200, "NET_IPC_PIR_ALARMCFG is 200 bytes");
+NET_DVR_LAYOUT(offsetof(NET_IPC_PIR_ALARMCFG, byAlarmHandle) == 32, "PIR enable at 32 of the record");
+NET_DVR_LAYOUT(offsetof(NET_IPC_PIR_ALARMCFG, dwHandleType) == 36, "PIR handling word at 36 of the record");
+NET_DVR_LAYOUT(offsetof(NET_IPC_PIR_ALARMCFG, byRelAlarmOut) == 40, "PIR outputs at 40 of the record");
+NET_DVR_LAYOUT(offsetof(NET_IPC_PIR_ALARMCFG, byRelRecordChan) == 136, "PIR recordings at 136 of the record");
+
+/* One wireless alarm input. */
+typedef struct tagNET_IPC_SINGLE_WIRELESS_ALARMCFG {
+    BYTE byAlarmName[NET_IPC_AUX_ALARM_NAME_LEN];
+    BYTE byAlarmHandle;
+    BYTE byRes1[3];
+    DWORD dwHandleType;
+    BYTE byRelAlarmOut[NET_IPC_AUX_ALARM_OUTPUTS];
+    BYTE byRelRecordChan[NET_IPC_AUX_ALARM_RECORDS];
+    BYTE byRes2[32];
+} NET_IPC_SINGLE_WIRELESS_ALARMCFG, *LPNET_IPC_SINGLE_WIRELESS_ALARMCFG;
+NET_DVR_LAYOUT(sizeof(NET_IPC_SINGLE_WIRELESS_ALARMCFG) == 232, "a wireless alarm record is 232 bytes");
+NET_DVR_LAYOUT(offsetof(NET_IPC_SINGLE_WIRELESS_ALARMCFG, byAlarmHandle) == 32, "wireless enable at 32");
+NET_DVR_LAYOUT(offsetof(NET_IPC_SINGLE_WIRELESS_ALARMCFG, dwHandleType) == 36, "wireless handling word at 36");
+NET_DVR_LAYOUT(offsetof(NET_IPC_SINGLE_WIRELESS_ALARMCFG, byRelAlarmOut) == 40, "wireless outputs at 40");
+NET_DVR_LAYOUT(offsetof(NET_IPC_SINGLE_WIRELESS_ALARMCFG, byRelRecordChan) == 136, "wireless recordings at 136");
+
+/* The emergency (call-for-help) alarm's enable through its recording flags. */
+typedef struct tagNET_IPC_CALLHELP_ALARMCFG {
+    BYTE byAlarmHandle;
+    BYTE byRes1[3];
+    DWORD dwHandleType;
+    BYTE byRelAlarmOut[NET_IPC_AUX_ALARM_OUTPUTS];
+    BYTE byRelRecordChan[NET_IPC_AUX_ALARM_RECORDS];
+} NET_IPC_CALLHELP_ALARMCFG, *LPNET_IPC_CALLHELP_ALARMCFG;
+NET_DVR_LAYOUT(sizeof(NET_IPC_CALLHELP_ALARMCFG) == 168, "NET_IPC_CALLHELP_ALARMCFG is 168 bytes");
+NET_DVR_LAYOUT(offsetof(NET_IPC_CALLHELP_ALARMCFG, dwHandleType) == 4, "emergency handling word at 4 of the record");
+NET_DVR_LAYOUT(offsetof(NET_IPC_CALLHELP_ALARMCFG, byRelAlarmOut) == 8, "emergency outputs at 8 of the record");
+NET_DVR_LAYOUT(offsetof(NET_IPC_CALLHELP_ALARMCFG, byRelRecordChan) == 104, "emergency recordings at 104 of the record");
+
+typedef struct tagNET_IPC_PIR_ALARM_SECTION {
+    NET_IPC_PIR_ALARMCFG struPIRAlarm;
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes[1480];
+} NET_IPC_PIR_ALARM_SECTION;
+typedef struct tagNET_IPC_WIRELESS_ALARM_SECTION {
+    NET_IPC_SINGLE_WIRELESS_ALARMCFG struWirelessAlarm[NET_IPC_AUX_WIRELESS_ALARMS];
+    BYTE byRes[48];
+} NET_IPC_WIRELESS_ALARM_SECTION;
+typedef struct tagNET_IPC_CALLHELP_ALARM_SECTION {
+    NET_IPC_CALLHELP_ALARMCFG struCallHelp;
+    BYTE byRes[1736];
+} NET_IPC_CALLHELP_ALARM_SECTION;
+
+typedef union tagNET_IPC_AUX_ALARM_UNION {
+    NET_IPC_PIR_ALARM_SECTION struPIRAlarm;
+    NET_IPC_WIRELESS_ALARM_SECTION struWirelessAlarm;
+    NET_IPC_CALLHELP_ALARM_SECTION struCallHelpAlarm;
+    BYTE byRes[1904];
+} NET_IPC_AUX_ALARM_UNION;
+NET_DVR_LAYOUT(sizeof(NET_IPC_AUX_ALARM_UNION) == 1904, "an auxiliary alarm section is 1904 bytes");
+
+typedef struct tagNET_IPC_AUX_ALARM_ENTRY {
+    BYTE byAlarmType; /* 1 PIR, 2 wireless, 3 emergency */
+    BYTE byRes1[3];
+    NET_IPC_AUX_ALARM_UNION uAlarm;
+} NET_IPC_AUX_ALARM_ENTRY;
+NET_DVR_LAYOUT(sizeof(NET_IPC_AUX_ALARM_ENTRY) == 1908, "an auxiliary alarm entry is 1908 bytes");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm) == 4, "the section at 4 of the entry");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struPIRAlarm.struPIRAlarm.byAlarmName) == 4, "PIR name at 4");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struPIRAlarm.struPIRAlarm.byAlarmHandle) == 36,
+               "PIR enable at 36");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struPIRAlarm.struPIRAlarm.dwHandleType) == 40,
+               "PIR handling word at 40");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struPIRAlarm.struPIRAlarm.byRelAlarmOut) == 44,
+               "PIR outputs at 44");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struPIRAlarm.struPIRAlarm.byRelRecordChan) == 140,
+               "PIR recordings at 140");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struPIRAlarm.struAlarmTime) == 204, "PIR schedule at 204");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struPIRAlarm.byRes) == 428, "PIR tail at 428");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struWirelessAlarm.struWirelessAlarm) == 4,
+               "wireless records from 4");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struWirelessAlarm.byRes) == 4 + 8 * 232,
+               "wireless tail after eight records");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struCallHelpAlarm.struCallHelp.byAlarmHandle) == 4,
+               "emergency enable at 4");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struCallHelpAlarm.struCallHelp.dwHandleType) == 8,
+               "emergency handling word at 8");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struCallHelpAlarm.struCallHelp.byRelAlarmOut) == 12,
+               "emergency outputs at 12");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARM_ENTRY, uAlarm.struCallHelpAlarm.struCallHelp.byRelRecordChan) == 108,
+               "emergency recordings at 108");
+
 typedef struct tagNET_IPC_AUX_ALARMCFG {
     DWORD dwSize;
-    BYTE byRes[15328];
+    NET_IPC_AUX_ALARM_ENTRY struAlarm[NET_IPC_AUX_ALARM_ENTRIES];
+    BYTE byRes[64];
 } NET_IPC_AUX_ALARMCFG, *LPNET_IPC_AUX_ALARMCFG;
 NET_DVR_LAYOUT(sizeof(NET_IPC_AUX_ALARMCFG) == 15332, "NET_IPC_AUX_ALARMCFG is 15332 bytes");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARMCFG, struAlarm) == 4, "alarm entries from 4");
+NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARMCFG, byRes) == 15268, "reserved tail at 15268");
 
 /* Disk RAID switch (6001/6002). */
 typedef struct tagNET_DVR_DISK_RAID_INFO {

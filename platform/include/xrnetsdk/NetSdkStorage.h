@@ -118,8 +118,9 @@ typedef struct tagNET_DVR_MACHINE_MAX_NUM_CFG {
 
 typedef struct tagNET_DVR_DATA_CALLBACK_CFG {
     DWORD dwSize;
-    BYTE byEnable;
-    BYTE byRes[31];
+    BYTE byEnable;       /* data call-back on */
+    BYTE byDelDataEnable; /* the device may delete the called-back records */
+    BYTE byRes[30];
 } NET_DVR_DATA_CALLBACK_CFG, *LPNET_DVR_DATA_CALLBACK_CFG;
 
 /* Entries of the RAID lists. */
@@ -191,13 +192,11 @@ typedef struct tagNET_DVR_INVALID_MOUNT_DISK_PARAM {
     BYTE byRes[32];
 } NET_DVR_INVALID_MOUNT_DISK_PARAM, *LPNET_DVR_INVALID_MOUNT_DISK_PARAM;
 
-/* Network storage searches. */
+/* Network storage searches: the storage server's IPv4 address as text,
+ * NUL-padded; no size word. */
 typedef struct tagNET_DVR_NET_DISK_SERACH_PARAM {
-    DWORD dwSize;
-    BYTE sAddress[64];
-    WORD wPort;
-    BYTE byProtocol; /* 0 NFS, 1 SMB/CIFS */
-    BYTE byRes[85];
+    BYTE sIpV4[16];
+    BYTE byRes[140];
 } NET_DVR_NET_DISK_SERACH_PARAM, *LPNET_DVR_NET_DISK_SERACH_PARAM;
 
 typedef struct tagNET_DVR_NET_DISK_SERACH_RET {
@@ -206,10 +205,8 @@ typedef struct tagNET_DVR_NET_DISK_SERACH_RET {
 } NET_DVR_NET_DISK_SERACH_RET, *LPNET_DVR_NET_DISK_SERACH_RET;
 
 typedef struct tagNET_DVR_IPSAN_SERACH_PARAM {
-    DWORD dwSize;
-    BYTE sAddress[64];
-    WORD wPort;
-    BYTE byRes[26];
+    BYTE sIpV4[16];
+    BYTE byRes[140];
 } NET_DVR_IPSAN_SERACH_PARAM, *LPNET_DVR_IPSAN_SERACH_PARAM;
 
 typedef struct tagNET_DVR_IPSAN_SERACH_RET {
@@ -217,25 +214,60 @@ typedef struct tagNET_DVR_IPSAN_SERACH_RET {
     BYTE byRes[20];
 } NET_DVR_IPSAN_SERACH_RET, *LPNET_DVR_IPSAN_SERACH_RET;
 
-/* A machine of an N+1 hot-standby group. */
+/* A machine of an N+1 hot-standby group, as added or deleted (remote
+ * control 6216, 6217). */
 typedef struct tagNET_DVR_N_PLUS_ONE_DEVICE_PARAM {
     DWORD dwSize;
-    BYTE sAddress[64];
-    WORD wPort;
-    BYTE byRes1[2];
-    BYTE sUserName[32];
-    BYTE sPassword[16];
-    BYTE byRes[304];
+    BYTE sAddress[16]; /* dotted IPv4 text, NUL-padded */
+    BYTE byRes1[128];
+    union {
+        BYTE sPassword[16]; /* add: the standby machine's password, no terminator at 16 */
+        BYTE byDelAll;      /* delete: 1 every partner, 0 the one at sAddress */
+    } uAuth;
+    BYTE byAddType;       /* add: 1 a working machine, 0 a standby machine */
+    BYTE byBackupEnable;  /* add: 0 the standby machine does not back this one up */
+    BYTE byDelete;        /* 1 for a delete */
+    BYTE byRes[257];
 } NET_DVR_N_PLUS_ONE_DEVICE_PARAM, *LPNET_DVR_N_PLUS_ONE_DEVICE_PARAM;
 
+/* A time of the N+1 synchronisation: local time of the device. */
+typedef struct tagNET_DVR_N_PLUS_ONE_TIME {
+    WORD wYear;
+    BYTE byMonth;
+    BYTE byDay;
+    BYTE byHour;
+    BYTE byMinute;
+    BYTE bySecond;
+    BYTE byRes;
+} NET_DVR_N_PLUS_ONE_TIME, *LPNET_DVR_N_PLUS_ONE_TIME;
+
+/* A partner of the device in its N+1 group (listing 6222). Bytes 148 to
+ * 151 read by the partner's kind at 516. */
 typedef struct tagNET_DVR_N_PLUS_ONE_DEVICE_INFO {
     DWORD dwSize;
-    BYTE sAddress[64];
-    WORD wPort;
-    BYTE byStatus; /* 0 offline, 1 online */
-    BYTE byRes1;
+    BYTE sAddress[16];
+    BYTE byRes1[128];
+    union {
+        struct {                  /* byDeviceKind 0: a working machine */
+            BYTE byLinkStatus;    /* 0 failed, else linked */
+            BYTE byWorkStatus;    /* 0 normal, 1 exception */
+            BYTE byBackupStatus;  /* 1 backing up */
+            BYTE bySyncProgress;
+        } struWorking;
+        struct {                  /* byDeviceKind not 0: the standby machine */
+            BYTE byWorkStatus;    /* 0 normal, 1 exception */
+            BYTE byBackupStatus;  /* 0 not monitoring, 1 monitoring, 2 backing up, 3 synchronizing */
+            WORD wPort;
+        } struRedundant;
+    } uStatus;
+    NET_DVR_N_PLUS_ONE_TIME struSyncBeginTime;
+    NET_DVR_N_PLUS_ONE_TIME struSyncEndTime;
     BYTE sSerialNumber[48];
-    BYTE byRes[524];
+    DWORD dwSoftwareVersion;
+    BYTE byGUID[16];
+    BYTE sDevTypeName[280];
+    BYTE byDeviceKind;
+    BYTE byRes[127];
 } NET_DVR_N_PLUS_ONE_DEVICE_INFO, *LPNET_DVR_N_PLUS_ONE_DEVICE_INFO;
 
 /* One channel's result of a manual video quality diagnosis. */
@@ -254,6 +286,9 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_HD_STATUS) == 132, "NET_DVR_HD_STATUS is 132 bytes
 NET_DVR_LAYOUT(offsetof(NET_DVR_HD_STATUS, bySleep) == 4, "disk sleep switch at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MACHINE_MAX_NUM_CFG) == 40, "NET_DVR_MACHINE_MAX_NUM_CFG is 40 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_DATA_CALLBACK_CFG) == 36, "NET_DVR_DATA_CALLBACK_CFG is 36 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DATA_CALLBACK_CFG, byDelDataEnable) == 5, "data call-back: delete records at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MACHINE_MAX_NUM_CFG, dwMaxNum) == 4, "machine number at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_WORK_MODE_CFG, byWorkMode) == 4, "N+1 work mode at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_PHY_DISK_INFO) == 86, "NET_DVR_PHY_DISK_INFO is 86 bytes");
 NET_DVR_LAYOUT(8 + NET_DVR_MAX_PHY_DISKS * sizeof(NET_DVR_PHY_DISK_INFO) == 2760, "32 disks fill the 2760-byte list");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_INFO) == 96, "NET_DVR_ARRAY_INFO is 96 bytes");
@@ -270,11 +305,29 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_VD_PARAM) == 64, "NET_DVR_OPERATE_VD_PARAM
 NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_MOUNT_DISK_PARAM) == 40, "NET_DVR_INVALID_MOUNT_DISK_PARAM is 40 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISK_SERACH_PARAM) == 156, "NET_DVR_NET_DISK_SERACH_PARAM is 156 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISK_SERACH_RET) == 148, "NET_DVR_NET_DISK_SERACH_RET is 148 bytes");
-NET_DVR_LAYOUT(sizeof(NET_DVR_IPSAN_SERACH_PARAM) == 96, "NET_DVR_IPSAN_SERACH_PARAM is 96 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NET_DISK_SERACH_PARAM, sIpV4) == 0, "NAS search: address at 0");
+NET_DVR_LAYOUT(sizeof(NET_DVR_IPSAN_SERACH_PARAM) == 156, "NET_DVR_IPSAN_SERACH_PARAM is 156 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPSAN_SERACH_PARAM, sIpV4) == 0, "IP SAN search: address at 0");
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPSAN_SERACH_RET) == 148, "NET_DVR_IPSAN_SERACH_RET is 148 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM) == 424, "NET_DVR_N_PLUS_ONE_DEVICE_PARAM is 424 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM, sUserName) == 72, "spare machine: user at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM, sAddress) == 4, "N+1 block: address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM, uAuth) == 148, "N+1 block: password or delete-all at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM, byAddType) == 164, "N+1 block: kind at 164");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM, byBackupEnable) == 165, "N+1 block: backup flag at 165");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_PARAM, byDelete) == 166, "N+1 block: delete flag at 166");
+NET_DVR_LAYOUT(sizeof(NET_DVR_N_PLUS_ONE_TIME) == 8, "NET_DVR_N_PLUS_ONE_TIME is 8 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_N_PLUS_ONE_DEVICE_INFO) == 644, "NET_DVR_N_PLUS_ONE_DEVICE_INFO is 644 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, sAddress) == 4, "N+1 partner: address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, uStatus) == 148, "N+1 partner: statuses at 148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, uStatus.struRedundant.wPort) == 150,
+               "N+1 partner: the standby machine's port at 150");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, struSyncBeginTime) == 152, "N+1 partner: begin time at 152");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, struSyncEndTime) == 160, "N+1 partner: end time at 160");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, sSerialNumber) == 168, "N+1 partner: serial at 168");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, dwSoftwareVersion) == 216, "N+1 partner: version at 216");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, byGUID) == 220, "N+1 partner: GUID at 220");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, sDevTypeName) == 236, "N+1 partner: type text at 236");
+NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, byDeviceKind) == 516, "N+1 partner: kind at 516");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VQD_DIAGNOSE_INFO) == 64, "NET_DVR_VQD_DIAGNOSE_INFO is 64 bytes");
 
 /* Progress of a RAID scan or pull-out, on a thread of the SDK. */

@@ -50,12 +50,13 @@ bool CEventLinkageRules::HolidayInUse(bool holidayEnabled, int deviceType) {
 }
 
 ScheduleWeek CEventLinkageRules::ShowWeek(const NET_DVR_SCHEDTIME (&days)[kDays][kSegments],
-                                          const NET_DVR_HOLIDAY_HANDLE* holiday) {
+                                          const NET_DVR_HOLIDAY_HANDLE* holiday, int segmentType) {
+    // Arm schedules carry no type byte: the one row names the editor's kind.
+    const LinkageWeekConvert::TypeTable types{{0, segmentType}};
     ScheduleWeek week;
-    LinkageWeekConvert::ShowWeek(days, LinkageWeekConvert::ArmScheduleTypes(), week);
+    LinkageWeekConvert::ShowWeek(days, types, week);
     if (holiday != nullptr) {
-        week.insert(kHolidayDay, LinkageWeekConvert::ShowDay<ScheduleData>(holiday->struAlarmTime,
-                                                                    LinkageWeekConvert::ArmScheduleTypes()));
+        week.insert(kHolidayDay, LinkageWeekConvert::ShowDay<ScheduleData>(holiday->struAlarmTime, types));
     }
     return week;
 }

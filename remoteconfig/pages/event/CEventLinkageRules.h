@@ -48,10 +48,13 @@ public:
     // is enabled and the device type keeps holiday schedules.
     static bool HolidayInUse(bool holidayEnabled, int deviceType);
 
+    // The editor's segment type of the detectors' arm schedules.
+    static constexpr int kArmSegmentType = 4;
     // A detector's week as the editor takes it, with the holiday day when a
-    // holiday record is given.
+    // holiday record is given; every segment of the editor's kind
+    // `segmentType` (the alarm pages draw theirs as another kind).
     static ScheduleWeek ShowWeek(const NET_DVR_SCHEDTIME (&days)[kDays][kSegments],
-                                 const NET_DVR_HOLIDAY_HANDLE* holiday);
+                                 const NET_DVR_HOLIDAY_HANDLE* holiday, int segmentType = kArmSegmentType);
     // An accepted week into the detector's days 0-6.
     static void StoreWeek(const ScheduleWeek& week, NET_DVR_SCHEDTIME (&days)[kDays][kSegments]);
     // The editor's day 7 into the holiday record, only when the editor

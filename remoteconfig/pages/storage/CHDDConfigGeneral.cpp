@@ -30,6 +30,9 @@
 #include "storage/CHDDAttribute.h"
 #include "storage/CHDDDrawFrame.h"
 #include "storage/CHDDGroupAttribute.h"
+#include "storage/CBackupConfigDlg.h"
+#include "storage/CNPlusOneCfgDlg.h"
+#include "YKRemShowConfig.h"
 #include "storage/CHardDiskBaseInfo.h"
 #include "ui_HDDConfigGeneral.h"
 
@@ -779,9 +782,43 @@ void CHDDConfigGeneral::OnDeleteHDD() {
 void CHDDConfigGeneral::OnClickMountBtn() {}
 void CHDDConfigGeneral::OnClickUnmountBtn() {}
 void CHDDConfigGeneral::OnBackupLog() {}
-void CHDDConfigGeneral::OnClickNPlusOneBtn() {}
 void CHDDConfigGeneral::OnESATAminiSASConfig() {}
 void CHDDConfigGeneral::OnClickQuickConfigBtn() {}
 void CHDDConfigGeneral::OnQuickConfigResult(QString) {}
+
+// ---- N+1 ----
+
+void CHDDConfigGeneral::OnClickNPlusOneBtn() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if (DeviceType() == CNPlusOneRules::kBackupMachineType) {
+        std::unique_ptr<CBackupConfigDlg> backup(new (std::nothrow) CBackupConfigDlg(this));
+        if (!backup) {
+            return;
+        }
+        backup->SetDevConfigUnify(m_pDevConfigUnify);
+        backup->ShowBackupInfo();
+        CModalSeam::ExecDialog(*backup);
+        return;
+    }
+    std::unique_ptr<CNPlusOneCfgDlg> dialog(new (std::nothrow) CNPlusOneCfgDlg(this));
+    if (!dialog) {
+        return;
+    }
+    dialog->SetDevConfigUnify(m_pDevConfigUnify);
+    dialog->ShowInfo();
+    if (CModalSeam::ExecDialog(*dialog) == QDialog::Accepted && dialog->RebootNeeded()) {
+        // A reboot the device refused leaves it in the old mode: the window
+        // stays, and says so, instead of closing on a reboot that never came.
+        if (m_pDevConfigUnify->RebootDevice() == 0) {
+            DiskPageInform(tr("Reboot failed!"), this);
+        } else {
+            DiskPageInform(tr("Save settings successful. Device is rebooting now..."), this);
+            CloseAfterConfig(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+        }
+    }
+    emit SignalNPORefresh();
+}
 
 }  // namespace YKConfig

@@ -41,5 +41,8 @@ QPixmap PictureAtmTransaction();
 QPixmap PictureCcdBacklight();
 QPixmap PictureCcdDayNight();
 QPixmap PictureCcdNoiseReduction();
+QPixmap PictureAlarmInAction();
+QPixmap PictureVcaPtzAction();
+QPixmap PictureAuxAlarmAction();
 
 #endif

@@ -42,6 +42,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-ccd-backlight", &PictureCcdBacklight},
     {"remoteconfig-ccd-day-night", &PictureCcdDayNight},
     {"remoteconfig-ccd-dnr", &PictureCcdNoiseReduction},
+    {"remoteconfig-alarmin-action", &PictureAlarmInAction},
+    {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
+    {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -710,6 +712,23 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site) {
 // runs, then cancelled.
 // The demo recorder's video loss page. The channel plays in a window of the
 // player's own, which only the screen shows.
+// The demo recorder's alarm input schedule editor over its alarm page, with
+// the holiday row its enabled holiday gives; the box asks for the editor
+// instead of opening its list.
+QPixmap PictureAlarmInSchedule(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 3, 2, [](QWidget* window) {
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("m_pComboboxAlarmInSchedule"));
+        if (box == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        ShootNextModal(window, shot);
+        box->showPopup();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
 QPixmap PictureVideoLoss(CScreenSite&) {
     return DeviceConfigPageShot("192.0.2.10", 2, 2, [](QWidget* window) {
         SettleScreen(1500);
@@ -847,6 +866,31 @@ QPixmap PictureEmailAccount(CScreenSite&) {
     });
     PutEmailBack(before);
     return picture;
+}
+
+// The demo recorder's network disk page: its own disk on the demo storage
+// server, a second row typed in from the NAS search of that server, whose
+// two directories the NAS tab lists.
+QPixmap PictureDeviceConfigNetworkDisks(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 1, 6, [](QWidget* window) {
+        auto* address = window->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_IPNASSearch"));
+        auto* search = window->findChild<QPushButton*>(QStringLiteral("m_pNASSearchBtn"));
+        auto* disks = window->findChild<QAbstractItemView*>(QStringLiteral("m_pTreeView"));
+        auto* found = window->findChild<QAbstractItemView*>(QStringLiteral("m_pNASTreeView"));
+        if (address == nullptr || search == nullptr || disks == nullptr || found == nullptr) {
+            return QPixmap();
+        }
+        address->setText(QStringLiteral("192.0.2.50"));
+        search->click();
+        SettleScreen(300);
+        if (found->model()->rowCount() > 1 && disks->model()->rowCount() > 1) {
+            found->setCurrentIndex(found->model()->index(1, 1));
+            disks->model()->setData(disks->model()->index(1, 1), QStringLiteral("192.0.2.50"));
+            disks->model()->setData(disks->model()->index(1, 2), found->model()->index(1, 1).data());
+        }
+        SettleScreen(200);
+        return QPixmap();
+    });
 }
 
 // The demo recorder's disk page with its three disks.
@@ -1055,4 +1099,104 @@ QPixmap PictureRemoteControl(CScreenSite&) {
         SettleScreen(200);
         return shot;
     });
+}
+
+namespace {
+
+// A copy of the demo recorder in the world, with `changes` laid over it.
+void AddNPlusOneShotRecorder(const QJsonObject& changes) {
+    const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
+    for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
+        QJsonObject copy = device.toObject();
+        if (copy.value(QStringLiteral("id")).toString() != QLatin1String("recorder")) {
+            continue;
+        }
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            copy[it.key()] = it.value();
+        }
+        simctl::AddDevice(QJsonDocument(copy).toJson().toStdString());
+    }
+}
+
+QJsonObject NPlusOneShotPartner(const char* address, int kind, int work, int backup, int progress, const char* begin,
+                                const char* end) {
+    return QJsonObject{{QStringLiteral("address"), QLatin1String(address)},
+                       {QStringLiteral("kind"), kind},
+                       {QStringLiteral("link"), 1},
+                       {QStringLiteral("work"), work},
+                       {QStringLiteral("backup"), backup},
+                       {QStringLiteral("progress"), progress},
+                       {QStringLiteral("begin"), QLatin1String(begin)},
+                       {QStringLiteral("end"), QLatin1String(end)},
+                       {QStringLiteral("serial"), QStringLiteral("KS-NR16-2024%1").arg(progress, 4, 10, QLatin1Char('0'))},
+                       {QStringLiteral("version"), 0x04010003},
+                       {QStringLiteral("typeText"), QStringLiteral("NR-16IP")},
+                       {QStringLiteral("port"), 8000}};
+}
+
+// The disk page's "N+1 Config" dialog over the window, pictured once its
+// partner listing has ended and the dialog runs its own loop.
+QPixmap NPlusOneDialogShot(const char* address, const char* dialogClass) {
+    return DeviceConfigPageShot(address, 0, 6, [dialogClass](QWidget* window) {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("m_pNPlusOneBtn"));
+        if (button == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        auto* poll = new QTimer(window);
+        int tries = 0;
+        QObject::connect(poll, &QTimer::timeout, window, [&shot, &tries, poll, window, dialogClass] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog != nullptr && dialog->inherits(dialogClass)) {
+                poll->stop();
+                // The partners' synchronisation lies right of the table's view.
+                if (auto* table = dialog->findChild<QTreeView*>(QStringLiteral("m_pTreeView"))) {
+                    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+                }
+                shot = ModalOverWindow(window, dialog);
+            } else if (++tries > 200) {
+                poll->stop();
+            }
+        });
+        poll->start(50);
+        button->click();
+        poll->stop();
+        poll->deleteLater();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
+}  // namespace
+
+// A recorder in standby mode serving two working recorders, one of them
+// backing up: the N+1 dialog with its partners' sync columns.
+QPixmap PictureNPlusOneStandby(CScreenSite&) {
+    AddNPlusOneShotRecorder(
+        {{QStringLiteral("id"), QStringLiteral("recorder-standby")},
+         {QStringLiteral("address"), QStringLiteral("192.0.2.95")},
+         {QStringLiteral("serial"), QStringLiteral("SN-recorder-standby")},
+         {QStringLiteral("nPlusOne"),
+          QJsonObject{{QStringLiteral("mode"), 1},
+                      {QStringLiteral("partners"),
+                       QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "2026-12-28 22:00:00",
+                                                      "2026-12-28 23:12:40"),
+                                  NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "2026-12-29 07:45:10",
+                                                      "")}}}}});
+    return NPlusOneDialogShot("192.0.2.95", "YKConfig::CNPlusOneCfgDlg");
+}
+
+// A backup-machine storage server that serves two working machines: the
+// backup-machine dialog as a standby device, with its machine number.
+QPixmap PictureBackupMachineStandby(CScreenSite&) {
+    AddNPlusOneShotRecorder(
+        {{QStringLiteral("id"), QStringLiteral("backup-machine")},
+         {QStringLiteral("address"), QStringLiteral("192.0.2.96")},
+         {QStringLiteral("serial"), QStringLiteral("SN-backup-machine")},
+         {QStringLiteral("deviceType"), 203},
+         {QStringLiteral("nPlusOne"),
+          QJsonObject{{QStringLiteral("partners"),
+                       QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "", ""),
+                                  NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "", "")}}}}});
+    return NPlusOneDialogShot("192.0.2.96", "YKConfig::CBackupConfigDlg");
 }

@@ -81,6 +81,8 @@ QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
 QPixmap PictureHolidayEdit(CScreenSite& site);
+// The demo recorder's alarm input schedule editor with its holiday row.
+QPixmap PictureAlarmInSchedule(CScreenSite& site);
 // The demo recorder's video loss page, its channel playing.
 QPixmap PictureVideoLoss(CScreenSite& site);
 QPixmap PictureRemoteUser(CScreenSite& site);
@@ -96,9 +98,12 @@ QPixmap PictureCcdWhiteBalance(CScreenSite& site);
 QPixmap PictureCcdParkAction(CScreenSite& site);
 QPixmap PictureCcdOther(CScreenSite& site);
 QPixmap PictureEmailAccount(CScreenSite& site);
+QPixmap PictureDeviceConfigNetworkDisks(CScreenSite& site);
 QPixmap PictureDeviceConfigHdd(CScreenSite& site);
 QPixmap PictureDeviceConfigHddFormatting(CScreenSite& site);
 QPixmap PictureHddAttribute(CScreenSite& site);
+QPixmap PictureNPlusOneStandby(CScreenSite& site);
+QPixmap PictureBackupMachineStandby(CScreenSite& site);
 QPixmap PictureDeviceConfigHddQuota(CScreenSite& site);
 QPixmap PictureDeviceConfigHddDrawFrame(CScreenSite& site);
 QPixmap PictureWifi(CScreenSite& site);

@@ -19,7 +19,9 @@ const char kChannelScenario[] = R"({
       "zeroChannels": 2, "alarmInputs": 1,
       "ipAlarmInputs": [ { "index": 4, "ipDevice": 2, "input": 3, "name": "Back door" },
                          { "index": 1, "ipDevice": 1, "input": 1 } ],
-      "netDisks": [ { "index": 5, "address": "192.0.2.90", "directory": "/nas", "port": 2049 } ],
+      "netDisks": [ { "index": 5, "address": "192.0.2.90", "directory": "/nas", "port": 2049 },
+                    { "index": 6, "address": "192.0.2.91", "directory": "/cifs", "type": 0, "mountType": 2,
+                      "userName": "archiver", "password": "Share123" } ],
       "mac": "02:4b:53:00:00:31",
       "ipv6Addresses": [ { "address": "2001:db8::31", "source": 0 }, { "address": "2001:db8::32", "source": 2 } ] },
     { "id": "mute", "address": "192.0.2.11", "password": "Pass1234", "deviceType": 31, "analogChannels": 1,
@@ -75,6 +77,14 @@ TEST_F(SimDeviceControlTest, IPAlarmInputsNetworkDisksAndZeroZoom) {
     ASSERT_TRUE(NET_DVR_GetDVRConfig(m_login, NET_DVR_GET_NET_DISKCFG, 0, &disks, sizeof(disks), &returned));
     EXPECT_STREQ(reinterpret_cast<const char*>(disks.struNetDiskParam[5].sDirectory), "/nas");
     EXPECT_EQ(disks.struNetDiskParam[4].sDirectory[0], 0);
+    // A CIFS disk keeps its mount type and credentials at 280, 284 and 316;
+    // the port has no place in the record.
+    const auto* cifs = reinterpret_cast<const uint8_t*>(&disks.struNetDiskParam[6]);
+    EXPECT_EQ(cifs[280], 2);
+    EXPECT_STREQ(reinterpret_cast<const char*>(cifs + 284), "archiver");
+    EXPECT_STREQ(reinterpret_cast<const char*>(cifs + 316), "Share123");
+    const auto* nfs = reinterpret_cast<const uint8_t*>(&disks.struNetDiskParam[5]);
+    EXPECT_EQ(0, nfs[276] | nfs[277] | nfs[278] | nfs[279] | nfs[280]);
 
     NET_DVR_ZERO_ZOOMCFG zoom{};
     ASSERT_TRUE(NET_DVR_GetDVRConfig(m_login, NET_DVR_GET_ZERO_ZOOM, 2, &zoom, sizeof(zoom), &returned));

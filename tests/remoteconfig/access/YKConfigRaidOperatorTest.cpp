@@ -35,7 +35,6 @@ NET_DVR_N_PLUS_ONE_DEVICE_PARAM SpareMachine() {
     NET_DVR_N_PLUS_ONE_DEVICE_PARAM machine{};
     machine.dwSize = sizeof(machine);
     std::strcpy(reinterpret_cast<char*>(machine.sAddress), "192.0.2.99");
-    machine.wPort = 8000;
     return machine;
 }
 
@@ -177,9 +176,9 @@ std::vector<SOperationRow> OperationRows() {
     mount.dwDiskNo = 1;
     machine = SpareMachine();
     nas = NET_DVR_NET_DISK_SERACH_PARAM{};
-    nas.dwSize = sizeof(nas);
+    std::strcpy(reinterpret_cast<char*>(nas.sIpV4), "192.0.2.96");
     ipsan = NET_DVR_IPSAN_SERACH_PARAM{};
-    ipsan.dwSize = sizeof(ipsan);
+    std::strcpy(reinterpret_cast<char*>(ipsan.sIpV4), "192.0.2.96");
     auto nasHandle = [](Op& op) { return op.StartNasSearch(&nas); };
     auto vqdHandle = [](Op& op) {
         unsigned channels[] = {1, 2};
@@ -406,9 +405,10 @@ TEST_F(RaidOperatorTest, DiagnosisSendsFourBytesPerChannelAndFetchesZeroTheRecor
     EXPECT_EQ(statuses, (std::vector<long>{1001, 1000, 1000, 1000, 1002}));
     EXPECT_EQ(m_operator.StopManualVQD(vqd), 1);
 
-    // A fetch zeroes the 148-byte record even when no result comes.
+    // A fetch zeroes the 148-byte record even when no result comes; only
+    // the storage server at the requested address answers.
     NET_DVR_NET_DISK_SERACH_PARAM nas{};
-    nas.dwSize = sizeof(nas);
+    std::strcpy(reinterpret_cast<char*>(nas.sIpV4), "192.0.2.97");
     const LONG search = m_operator.StartNasSearch(&nas);
     NET_DVR_NET_DISK_SERACH_RET result;
     std::memset(&result, 0xEE, sizeof(result));
@@ -419,11 +419,11 @@ TEST_F(RaidOperatorTest, DiagnosisSendsFourBytesPerChannelAndFetchesZeroTheRecor
     while (m_operator.NasGetNext(search, &result) == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
         found.push_back(reinterpret_cast<const char*>(result.byDirectory));
     }
-    EXPECT_EQ(found, (std::vector<std::string>{"/store-a/record", "/store-b/record"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"/store-b/record", "/store-b/archive"}));
     EXPECT_EQ(m_operator.StopRemoteConfig(search), 1);
 
     NET_DVR_IPSAN_SERACH_PARAM ipsan{};
-    ipsan.dwSize = sizeof(ipsan);
+    std::strcpy(reinterpret_cast<char*>(ipsan.sIpV4), "192.0.2.96");
     const LONG directories = m_operator.StartIPSANSearch(&ipsan);
     NET_DVR_IPSAN_SERACH_RET directory;
     std::memset(&directory, 0xEE, sizeof(directory));
@@ -432,7 +432,7 @@ TEST_F(RaidOperatorTest, DiagnosisSendsFourBytesPerChannelAndFetchesZeroTheRecor
         status = m_operator.IPSANGetNext(directories, &directory);
         steps.push_back(status);
     }
-    EXPECT_EQ(steps, (std::vector<long>{1002, 1000, 1000, 1001}));
+    EXPECT_EQ(steps, (std::vector<long>{1002, 1000, 1001}));
     EXPECT_TRUE(std::all_of(reinterpret_cast<uint8_t*>(&directory), reinterpret_cast<uint8_t*>(&directory + 1),
                             [](uint8_t b) { return b == 0; }))
         << "the end of the search leaves the record zeroed";
@@ -441,14 +441,14 @@ TEST_F(RaidOperatorTest, DiagnosisSendsFourBytesPerChannelAndFetchesZeroTheRecor
 
 TEST_F(RaidOperatorTest, BrokenSearchesAndRefusedSpareMachinesReportAsTheyShould) {
     NET_DVR_NET_DISK_SERACH_PARAM nas{};
-    nas.dwSize = sizeof(nas);
+    std::strcpy(reinterpret_cast<char*>(nas.sIpV4), "192.0.2.96");
     const LONG search = m_operator.StartNasSearch(&nas);
     simctl::BreakStorageSessions("raid", NET_DVR_NET_DISK_SEARCH);
     NET_DVR_NET_DISK_SERACH_RET result{};
     EXPECT_EQ(m_operator.NasGetNext(search, &result), NET_SDK_GET_NEXT_STATUS_FAILED);
 
     NET_DVR_IPSAN_SERACH_PARAM ipsan{};
-    ipsan.dwSize = sizeof(ipsan);
+    std::strcpy(reinterpret_cast<char*>(ipsan.sIpV4), "192.0.2.96");
     const LONG directories = m_operator.StartIPSANSearch(&ipsan);
     simctl::BreakStorageSessions("raid", 0);
     NET_DVR_IPSAN_SERACH_RET directory{};

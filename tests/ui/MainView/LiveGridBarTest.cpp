@@ -27,6 +27,11 @@ class LiveGridBarTest : public LiveGridFixture {
 protected:
     void SetUp() override {
         LiveGridFixture::SetUp();
+        // Sixteen streams play at once while a cycle's dwell is stepped
+        // through: five pictures a second keep each step's decoding small
+        // enough for a busy machine, and a window shows its camera from its
+        // first picture all the same.
+        ASSERT_TRUE(simctl::SetVideoFormat(0, 160, 96, 5));
         m_page = Container()->OpenMainView(2);
         m_page->resize(1024, 700);
         m_windows = m_page->GetAllPlayWnd();

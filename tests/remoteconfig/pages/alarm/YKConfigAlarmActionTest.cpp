@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QPushButton>
@@ -258,6 +259,60 @@ TEST_F(AlarmActionTest, WithoutCamerasThePtzWidgetsEditIndexZero) {
     ASSERT_EQ(1u, m_dialog->m_struAlarmInCfg.dwPresetNum);
     EXPECT_EQ(0, m_dialog->m_struAlarmInCfg.struPreset[0].lChannel);
     EXPECT_EQ(9, m_dialog->m_struAlarmInCfg.struPreset[0].lNumber);
+}
+
+TEST_F(AlarmActionTest, TheDecoderFormHidesThePtzAndRecordingPartsAndKeepsTheirBits) {
+    NET_DVR_ALARMINCFG_V40& record = m_dialog->m_struAlarmInCfg;
+    record.dwHandleType = 0x200 | 0x10 | 0x8 | 0x2 | 0x1;
+    record.dwPresetNum = 1;
+    record.struPreset[0] = {0, 7};
+    record.dwRelRecordChanNum = 1;
+    record.dwRelRecordChan[0] = 2;  // Camera 02
+    const QSize full = m_dialog->size();
+    m_dialog->SetIsDecoderType(true);
+    Show({}, false);
+
+    for (const char* hidden :
+         {"label_74", "line", "label_76", "m_pcomboBox_Channel", "m_pcheckBox_Preset", "m_pspinBox_Preset",
+          "m_pcheckBox_Patrol", "m_pspinBox_Patrol", "m_pcheckBox_Pattern", "m_pspinBox_Pattern", "m_pcheckBox_Email",
+          "m_pcheckBox_Monitor", "m_pPicToFtpAlarmCheck", "label_75", "m_ptableWidget_Record"}) {
+        EXPECT_TRUE(Widget<QWidget>(hidden)->isHidden()) << hidden;
+    }
+    for (const char* shown : {"m_pcheckBox_Audio", "m_pcheckBox_Upcenter", "m_pcheckBox_Alarmout",
+                              "m_ptableWidget_Alarmout"}) {
+        EXPECT_FALSE(Widget<QWidget>(shown)->isHidden()) << shown;
+    }
+    EXPECT_EQ(m_dialog->minimumSize(), m_dialog->maximumSize()) << "a fixed size";
+    EXPECT_LT(m_dialog->maximumSize().width(), full.width());
+    EXPECT_LT(m_dialog->maximumSize().height(), full.height());
+
+    Widget<QCheckBox>("m_pcheckBox_Audio")->setChecked(false);
+    Save();
+    EXPECT_EQ(0x219u, record.dwHandleType) << "hidden boxes keep their bits";
+    ASSERT_EQ(1u, record.dwPresetNum) << "the hidden PTZ part saves what it showed";
+    EXPECT_EQ(7, record.struPreset[0].lNumber);
+    ASSERT_EQ(1u, record.dwRelRecordChanNum);
+    EXPECT_EQ(2u, record.dwRelRecordChan[0]);
+}
+
+TEST_F(AlarmActionTest, CancelAndTheCloseButtonLeaveTheRecordAsItCame) {
+    for (const char* button : {"m_pCancelBtn", "m_pCloseBtn"}) {
+        SetUp();
+        m_dialog->m_struAlarmInCfg.dwHandleType = 0x2;
+        Show({}, false);
+        m_dialog->show();
+        NET_DVR_ALARMINCFG_V40 before;
+        std::memcpy(&before, &m_dialog->m_struAlarmInCfg, sizeof(before));
+        Widget<QCheckBox>("m_pcheckBox_Monitor")->setChecked(true);
+        Widget<QCheckBox>("m_pcheckBox_Preset")->setChecked(true);
+        Widget<CTableView>("m_ptableWidget_Record")->SetCheckState(0, 0, true);
+        Widget<QComboBox>("m_pcomboBox_Channel")->setCurrentIndex(1);
+        Widget<QPushButton>(button)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QDialog::Rejected, m_dialog->result()) << button;
+        EXPECT_EQ(0, std::memcmp(&before, &m_dialog->m_struAlarmInCfg, sizeof(before))) << button;
+        m_dialog->hide();
+    }
 }
 
 }  // namespace

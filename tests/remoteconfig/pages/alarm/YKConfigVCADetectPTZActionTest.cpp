@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -118,6 +119,25 @@ TEST_F(VCADetectPTZActionTest, WithoutChannelsTheWidgetsEditIndexZero) {
     Save();
     EXPECT_EQ(1, m_dialog->m_struVcaDetion.byEnableCruise[0]);
     EXPECT_EQ(4, m_dialog->m_struVcaDetion.byCruiseNo[0]);
+}
+
+TEST_F(VCADetectPTZActionTest, CancelAndTheCloseButtonLeaveTheRecordAsItCame) {
+    for (const char* button : {"m_pCancelBtn", "m_pCloseBtn"}) {
+        SetUp();
+        m_dialog->ShowAlarmActionInfo();
+        m_dialog->show();
+        NET_DVR_VCA_DETION_CFG before;
+        std::memcpy(&before, &m_dialog->m_struVcaDetion, sizeof(before));
+        Widget<QCheckBox>("m_pcheckBox_Patrol")->setChecked(true);
+        Widget<QSpinBox>("m_pspinBox_Patrol")->setValue(6);
+        // The shown channel's edits reach the record only through Save (a
+        // channel switch writes the copy, which the page then discards).
+        Widget<QPushButton>(button)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QDialog::Rejected, m_dialog->result()) << button;
+        EXPECT_EQ(0, std::memcmp(&before, &m_dialog->m_struVcaDetion, sizeof(before))) << button;
+        m_dialog->hide();
+    }
 }
 
 }  // namespace

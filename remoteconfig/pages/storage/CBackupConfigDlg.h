@@ -1,0 +1,64 @@
+#ifndef YK_CONFIG_PAGES_STORAGE_CBACKUPCONFIGDLG_H
+#define YK_CONFIG_PAGES_STORAGE_CBACKUPCONFIGDLG_H
+
+#include <memory>
+
+#include <QModelIndex>
+
+#include "CBaseDlgWithBusiness.h"
+#include "XRNetSDK.h"
+#include "storage/CNPlusOneRules.h"
+
+namespace YKConfig {
+
+class Ui_CBackupConfigDlg;
+class CNPlusOneListing;
+
+// The N+1 dialog of a backup-machine storage server: the role comes from
+// the partners the device lists, which are added and deleted at once; a
+// standby machine edits how many machines it serves, a working machine its
+// data call-back. Made for one press of the disk page's button.
+class CBackupConfigDlg : public CBaseDlgWithBusiness {
+    Q_OBJECT
+
+public:
+    explicit CBackupConfigDlg(QWidget* parent);
+    ~CBackupConfigDlg() override;
+
+    void ShowBackupInfo();
+    // Lists the partners, derives the role and shows what the role edits.
+    void RefreshInfo();
+    int Role() const { return m_iRole; }
+
+    int AddMachine(int addWorking);
+    int DeleteMachine(int all);
+    QString GetErrInfo(int code) const { return CNPlusOneRules::ResultText(code, true); }
+
+public slots:
+    void SlotSettings();
+    void OnDataCallbackCheck(int state);
+    void OnCurrenItemChanged(const QModelIndex& current, const QModelIndex& previous);
+    void OnAddDeleteBtnClicked();
+
+private:
+    void ShowRoleSettings();
+
+    std::unique_ptr<Ui_CBackupConfigDlg> m_ui;
+    CNPlusOneListing* m_pListing = nullptr;
+    CNPlusOneRules::SPartners m_partners;
+    int m_iRole = CNPlusOneRules::kNoPartner;
+    int m_iResult = 0;
+    bool m_bListed = false;
+    NET_DVR_MACHINE_MAX_NUM_CFG m_struMaxNum;
+    NET_DVR_DATA_CALLBACK_CFG m_struDataCallback;
+    // A setting that could not be read is shown zeroed and never written;
+    // its failure is told once for the dialog.
+    bool m_bMaxNumRead = false;
+    bool m_bDataCallbackRead = false;
+    bool m_bMaxNumFailureShown = false;
+    bool m_bDataCallbackFailureShown = false;
+};
+
+}  // namespace YKConfig
+
+#endif

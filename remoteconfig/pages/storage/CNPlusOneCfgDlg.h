@@ -1,0 +1,62 @@
+#ifndef YK_CONFIG_PAGES_STORAGE_CNPLUSONECFGDLG_H
+#define YK_CONFIG_PAGES_STORAGE_CNPLUSONECFGDLG_H
+
+#include <memory>
+
+#include "CBaseDlgWithBusiness.h"
+#include "NPlusOneAbility.h"
+#include "XRNetSDK.h"
+#include "storage/CNPlusOneRules.h"
+
+namespace YKConfig {
+
+class Ui_CNPlusOneCfgDlg;
+class CNPlusOneListing;
+
+// The N+1 hot-standby dialog of the disk page: the role of the device
+// (working or standby machine) and its partners, listed with their state,
+// added and deleted at once on the device. Made for one press of the
+// page's button; the page reads the reboot flag after it closed.
+class CNPlusOneCfgDlg : public CBaseDlgWithBusiness {
+    Q_OBJECT
+
+public:
+    explicit CNPlusOneCfgDlg(QWidget* parent);
+    ~CNPlusOneCfgDlg() override;
+
+    // Reads the capability and the work mode once and lists the partners.
+    void ShowInfo();
+    // Lays the dialog out for its mode and lists the partners again.
+    void RefreshInfo();
+    // The device took a mode change that takes effect after a reboot.
+    bool RebootNeeded() const { return m_bReboot; }
+
+    int AddMachine(int addWorking);
+    int DeleteMachine(int all);
+    QString GetErrInfo(int code) const { return CNPlusOneRules::ResultText(code, false); }
+
+public slots:
+    void OnModeRadioChanged(bool checked);
+    void OnAddDeleteBtnClicked();
+
+private:
+    bool StandbyMode() const { return m_struModeCfg.byWorkMode == 1; }
+    void PutModeButtonsBack(bool workTicked);
+    void ShowResult(int result);
+
+    std::unique_ptr<Ui_CNPlusOneCfgDlg> m_ui;
+    NPlusOneAbility m_ability;
+    NET_DVR_N_PLUS_ONE_WORK_MODE_CFG m_struModeCfg;
+    // A mode that could not be read is shown as work mode but never
+    // written: the operator's change would rest on a guess.
+    bool m_bModeRead = false;
+    CNPlusOneListing* m_pListing = nullptr;
+    CNPlusOneRules::SPartners m_partners;
+    int m_iResult = 0;
+    bool m_bListed = false;
+    bool m_bReboot = false;
+};
+
+}  // namespace YKConfig
+
+#endif
