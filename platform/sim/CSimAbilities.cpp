@@ -1,6 +1,7 @@
 #include "CSimAbilities.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "CSimBinaryAbilities.h"
@@ -168,6 +169,16 @@ void CSimAbilities::SetAnswer(const std::string& device, uint32_t type, const st
     m_answers[std::make_tuple(device, type, request)] = answer;
 }
 
+void CSimAbilities::SetChannelAnswer(const std::string& device, uint32_t type, const std::string& request,
+                                     int32_t channel, const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SAbilityDesc answer;
+    answer.type = type;
+    answer.request = request;
+    answer.text = text;
+    m_channelAnswers[std::make_tuple(device, type, request, channel)] = answer;
+}
+
 void CSimAbilities::Fail(const std::string& device, uint32_t type, uint32_t error, int times, uint32_t belowBytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     SScript script;
@@ -181,6 +192,7 @@ void CSimAbilities::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scripts.clear();
     m_answers.clear();
+    m_channelAnswers.clear();
     CSimBinaryAbilities::Instance().Clear();
 }
 
@@ -218,9 +230,23 @@ uint32_t CSimAbilities::ScriptedError(const std::string& device, uint32_t type, 
     return 0;
 }
 
-bool CSimAbilities::Find(const SDeviceDesc& device, uint32_t type, const std::string& root, SAbilityDesc* found) {
+bool CSimAbilities::Find(const SDeviceDesc& device, uint32_t type, const std::string& request, SAbilityDesc* found) {
+    const std::string root = RequestRoot(request);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        std::string number;
+        if (!m_channelAnswers.empty() && RequestElement(request, "channelNO", &number)) {
+            char* end = nullptr;
+            const long channel = std::strtol(number.c_str(), &end, 0);
+            for (const std::string& key : {root, std::string()}) {
+                const auto answer =
+                    m_channelAnswers.find(std::make_tuple(device.id, type, key, static_cast<int32_t>(channel)));
+                if (end != number.c_str() && answer != m_channelAnswers.end()) {
+                    *found = answer->second;
+                    return true;
+                }
+            }
+        }
         for (const std::string& key : {root, std::string()}) {
             const auto answer = m_answers.find(std::make_tuple(device.id, type, key));
             if (answer != m_answers.end()) {
@@ -250,7 +276,7 @@ bool CSimAbilities::HasEntry(const SDeviceDesc& device, uint32_t type, const std
         }
     }
     SAbilityDesc ignored;
-    return Find(device, type, RequestRoot(request), &ignored);
+    return Find(device, type, request, &ignored);
 }
 
 uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const std::string& request, char* out,
@@ -262,7 +288,7 @@ uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const s
         return error;
     }
     SAbilityDesc ability;
-    if (Find(device, type, RequestRoot(request), &ability)) {
+    if (Find(device, type, request, &ability)) {
         if (ability.error != 0) {
             return ability.error;
         }

@@ -26,6 +26,10 @@ public:
     // `error` is not 0.
     void SetAnswer(const std::string& device, uint32_t type, const std::string& request, const std::string& text,
                    uint32_t error = 0);
+    // An answer only to requests for that channel (their channelNO); it
+    // outranks the answers for every channel.
+    void SetChannelAnswer(const std::string& device, uint32_t type, const std::string& request, int32_t channel,
+                          const std::string& text);
     // The next `times` requests (kForever: every one) of that type whose
     // answer buffer is smaller than `belowBytes` (0: any) fail with `error`.
     void Fail(const std::string& device, uint32_t type, uint32_t error, int times, uint32_t belowBytes);
@@ -52,11 +56,12 @@ private:
     };
 
     uint32_t ScriptedError(const std::string& device, uint32_t type, uint32_t size);
-    bool Find(const SDeviceDesc& device, uint32_t type, const std::string& root, SAbilityDesc* found);
+    bool Find(const SDeviceDesc& device, uint32_t type, const std::string& request, SAbilityDesc* found);
 
     std::mutex m_mutex;
     std::map<std::pair<std::string, uint32_t>, std::vector<SScript>> m_scripts;
     std::map<std::tuple<std::string, uint32_t, std::string>, SAbilityDesc> m_answers;
+    std::map<std::tuple<std::string, uint32_t, std::string, int32_t>, SAbilityDesc> m_channelAnswers;
 };
 
 }  // namespace kelosim

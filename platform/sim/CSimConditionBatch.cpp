@@ -132,6 +132,16 @@ void CondBatchFillScene(const uint8_t*, uint8_t* record) {
     std::memcpy(record, &scene, sizeof(scene));
 }
 
+// Smart-detection exceptions are not handled on a fresh device: the
+// reaction is off, unscheduled, and links nothing.
+void CondBatchFillVcaDetection(const uint8_t*, uint8_t* record) {
+    NET_DVR_VCA_DETION_CFG vca{};
+    std::memcpy(&vca, record, sizeof(vca));
+    CondBatchEndLists(vca.dwRelAlarmOut, 64);
+    CondBatchEndLists(vca.dwRelRecordChan, 64);
+    std::memcpy(record, &vca, sizeof(vca));
+}
+
 // Face detection is off on a fresh device, nothing linked.
 void CondBatchFillFace(const uint8_t*, uint8_t* record) {
     NET_DVR_DETECT_FACE face{};
@@ -162,7 +172,8 @@ bool CondBatchHasAlarmInput(const SDeviceDesc& desc, uint32_t number) {
 
 const SCondBatchRow kCondBatchRows[] = {
     {6190, 6191, sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
-    {5041, 5040, sizeof(NET_DVR_VCA_DETION_CFG), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
+    {5041, 5040, sizeof(NET_DVR_VCA_DETION_CFG), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
+     CondBatchFillVcaDetection},
     {2058, 2059, sizeof(NET_DVR_ALARM_POINT_CFG), sizeof(NET_DVR_INPUT_INFO), ECondTarget::AlarmInAt4, nullptr},
     {2064, 2065, sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40), 4, ECondTarget::CentreGroup, nullptr},
     {3253, 3254, sizeof(NET_DVR_GBT28181_ALARMINCFG), sizeof(NET_DVR_ALARMIN_INFO), ECondTarget::AlarmInAt72,

@@ -29,6 +29,7 @@
 #include "SimFishEyeMount.h"
 #include "SimIpChannelStates.h"
 #include "SimMatrixBlocks.h"
+#include "SimExceptionDefaults.h"
 #include "SimNetServiceDefaults.h"
 #include "SimNPlusOneDefaults.h"
 #include "SimRaidModel.h"
@@ -564,7 +565,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {simctl::kMatrixAbility, 0, 25624, RegistryScope::Device, true, 0, SimFillMatrixAbility, nullptr, nullptr, nullptr},
     // system, users in the larger layout, exceptions, serial ports
     {1034, 1035, 3204, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6177, 6178, 530824, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6177, 6178, 530824, RegistryScope::Device, true, 0, SimFillExceptionHandling, nullptr, nullptr, nullptr},
     {6187, 6188, 536584, RegistryScope::Device, true, 0, SimFillUsersV40, nullptr, SimOverlayUsersV40,
      SimWriteUsersV40},
     {1036, 1037, 492, RegistryScope::Device, true, 0, SimFillRs232, nullptr, nullptr, nullptr},

@@ -48,7 +48,11 @@ bool LastRemoteControl(const std::string& device, uint32_t command, std::vector<
 }
 
 void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text,
-                      const std::string& requestRoot) {
+                      const std::string& requestRoot, int32_t channel) {
+    if (channel != kAnyChannel) {
+        kelosim::CSimAbilities::Instance().SetChannelAnswer(device, type, requestRoot, channel, text);
+        return;
+    }
     kelosim::CSimAbilities::Instance().SetAnswer(device, type, requestRoot, text);
 }
 

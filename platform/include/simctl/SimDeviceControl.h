@@ -98,9 +98,11 @@ constexpr int kEveryTime = -1;
 
 // The device answers NET_DVR_GetDeviceAbility (and NET_DVR_GetSTDAbility)
 // of this type with `text`; with `requestRoot`, only requests whose root
-// element has that name. Outranks the scenario's "abilities".
+// element has that name; with a `channel`, only requests whose channelNO
+// names it (such an answer outranks one for every channel). Outranks the
+// scenario's "abilities".
 SIMCTL_API void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text,
-                                 const std::string& requestRoot = std::string());
+                                 const std::string& requestRoot = std::string(), int32_t channel = kAnyChannel);
 // The same requests fail with `error` every time.
 SIMCTL_API void SetAbilityError(const std::string& device, uint32_t type, uint32_t error,
                                 const std::string& requestRoot = std::string());

@@ -128,7 +128,7 @@ typedef struct _NET_DVR_VCA_DETION_CFG {
     DWORD dwSize;
     BYTE byEnable;
     BYTE byRes1[3];
-    BYTE struAlarmTime[7 * 8 * 4]; /* the arm week, 8 segments a day */
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30]; /* the arm week */
     DWORD dwHandleType;            /* the linkage action set */
     BYTE byRes2[4];
     DWORD dwRelAlarmOutNum;

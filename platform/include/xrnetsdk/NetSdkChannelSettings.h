@@ -65,10 +65,25 @@ typedef struct tagNET_DVR_HDGROUP_CFG_V40 {
     BYTE byRes[128];
 } NET_DVR_HDGROUP_CFG_V40, *LPNET_DVR_HDGROUP_CFG_V40;
 
-/* Exception handling (6177/6178). */
+#define NET_DVR_MAX_EXCEPTIONNUM_V40 32
+#define NET_DVR_MAX_EXCEPTION_ALARMOUT 4128
+
+/* What the device does on one kind of exception: the linkage word and the
+ * alarm outputs it triggers (output indexes, unused slots -1). The device
+ * says how many of the slots it reads; the client never writes that. */
+typedef struct tagNET_DVR_HANDLEEXCEPTION_V41 {
+    DWORD dwHandleType;
+    DWORD dwMaxRelAlarmOutChanNum;
+    DWORD dwRelAlarmOut[NET_DVR_MAX_EXCEPTION_ALARMOUT];
+    BYTE byRes[64];
+} NET_DVR_HANDLEEXCEPTION_V41, *LPNET_DVR_HANDLEEXCEPTION_V41;
+
+/* Exception handling (6177/6178), one entry per exception kind. */
 typedef struct tagNET_DVR_EXCEPTION_V40 {
     DWORD dwSize;
-    BYTE byRes[530820];
+    DWORD dwMaxGroupNum;
+    NET_DVR_HANDLEEXCEPTION_V41 struExceptionHandle[NET_DVR_MAX_EXCEPTIONNUM_V40];
+    BYTE byRes[128];
 } NET_DVR_EXCEPTION_V40, *LPNET_DVR_EXCEPTION_V40;
 
 /* Voice-talk binding of a voice-talk channel (9118/9119): whether the
@@ -279,6 +294,12 @@ static_assert(offsetof(NET_DVR_SINGLE_HDGROUP_V40, byHDGroupChans) == 4, "disk g
 static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, dwHDGroupCount) == 8, "disk groups in use at 8");
 static_assert(offsetof(NET_DVR_HDGROUP_CFG_V40, struHDGroupAttr) == 12, "disk group entries at 12");
 static_assert(sizeof(NET_DVR_EXCEPTION_V40) == 530824, "NET_DVR_EXCEPTION_V40 is 530824 bytes");
+static_assert(sizeof(NET_DVR_HANDLEEXCEPTION_V41) == 16584, "NET_DVR_HANDLEEXCEPTION_V41 is 16584 bytes");
+static_assert(offsetof(NET_DVR_HANDLEEXCEPTION_V41, dwMaxRelAlarmOutChanNum) == 4, "exception entry: list bound at 4");
+static_assert(offsetof(NET_DVR_HANDLEEXCEPTION_V41, dwRelAlarmOut) == 8, "exception entry: outputs at 8");
+static_assert(offsetof(NET_DVR_HANDLEEXCEPTION_V41, byRes) == 16520, "exception entry: reserved at 16520");
+static_assert(offsetof(NET_DVR_EXCEPTION_V40, struExceptionHandle) == 8, "exception handling: entries at 8");
+static_assert(offsetof(NET_DVR_EXCEPTION_V40, byRes) == 530696, "exception handling: reserved at 530696");
 static_assert(sizeof(NET_DVR_VIDEO_AUDIOIN_CFG) == 40, "NET_DVR_VIDEO_AUDIOIN_CFG is 40 bytes");
 static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, dwChanNo) == 4, "the bound camera at 4");
 static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, bEnable) == 8, "the enable byte at 8");

@@ -1,8 +1,248 @@
 #include "alarm/CEventException.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+
+#include <cstring>
+
+#include "CDevConfigUnify.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Table/CTableView.h"
+#include "ui_DlgException.h"
+
 namespace YKConfig {
 
+namespace {
+
+constexpr int kExceptionRowRole = 32;
+constexpr int kExceptionLocalOutputsId = 13;
+constexpr int kExceptionLocalOutputRecords = 96;
+constexpr int kExceptionIpOutputsId = 21;
+constexpr int kExceptionIpGroupsId = 8223;
+
+}  // namespace
+
 CEventException::CEventException(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_Exception>()) {
+    std::memset(&m_struException, 0, sizeof(m_struException));
+    m_ui->setupUi(GetSetUpUiWidget());
+    m_ui->m_pAnalogTreeView->SetColumnCount(1);
+    m_ui->m_pAnalogTreeView->SetHeaderLabel(0, tr("All"));
+    m_ui->m_pAnalogTreeView->SetHeaderCheckState(0, false);
+    connect(m_ui->m_pBtnApplyException, &QPushButton::clicked, this, &CEventException::OnSlotApply);
+    connect(m_ui->m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CEventException::SetExceptionAlarmOutState);
+}
+
+CEventException::~CEventException() = default;
+
+QCheckBox* CEventException::Box(EBox box) const {
+    switch (box) {
+        case EBox::Audio:
+            return m_ui->m_pExceptioncheckBox_Audio;
+        case EBox::Center:
+            return m_ui->m_pExceptioncheckBox_Upcenter;
+        case EBox::AlarmOut:
+            return m_ui->m_pExceptioncheckBox_Alarmout;
+        case EBox::Email:
+            return m_ui->m_pExceptioncheckBox_Email;
+        case EBox::Wireless:
+            return m_ui->m_pExceptioncheckBox_Wirelesslight;
+        default:
+            return nullptr;
+    }
+}
+
+bool CEventException::ShowWnd() {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
+    }
+    BuildTypeList();
+    BuildBoxesAndTable();
+    return true;
+}
+
+void CEventException::BuildTypeList() {
+    CComboBox* combo = m_ui->m_pcomboBox_ExceptionType;
+    // Rebuilding the list must store nothing into the entry shown before.
+    disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEventException::GetExceptionType);
+    combo->clear();
+    const std::vector<CEventExceptionRules::SKind> kinds =
+        CEventExceptionRules::Offered(m_pDevConfigUnify->GetDeviceType(),
+                                      m_pDevConfigUnify->GetEventAbility().exceptionAlarm);
+    for (const CEventExceptionRules::SKind& kind : kinds) {
+        const QString label = CEventExceptionRules::Label(kind);
+        // Only the long resolution label needs a tooltip; the others are
+        // read whole in the box.
+        combo->QComboBox::addItem(label, static_cast<unsigned int>(kind.value));
+        if (kind.value == CEventExceptionRules::kResolutionMismatch) {
+            combo->setItemData(combo->count() - 1, label, Qt::ToolTipRole);
+        }
+    }
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEventException::GetExceptionType);
+}
+
+void CEventException::BuildBoxesAndTable() {
+    m_iLocalRowCount = 0;
+    m_iIpRowCount = 0;
+    m_bRecordRead = m_pDevConfigUnify->GetConfig(kConfigId, 0, &m_struException, 0) != 0;
+    if (!m_bRecordRead) {
+        // Nothing of an unread record is shown or stored: Apply would send
+        // zeros (or an earlier visit's values) over the device's handling.
+        std::memset(&m_struException, 0, sizeof(m_struException));
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfoInConfig(this, tr("Exception"), true, true);
+        }
+    }
+
+    std::vector<NET_DVR_ALARMOUTCFG_V30> locals(kExceptionLocalOutputRecords);
+    std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
+    if (m_pDevConfigUnify->GetConfig(kExceptionLocalOutputsId, locals.data(), 0) == 0) {
+        std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
+    }
+    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
+    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
+    if (m_pDevConfigUnify->GetConfig(kExceptionIpOutputsId, ipOutputs.get(), 0) == 0) {
+        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
+    }
+
+    const EventAbility& ability = m_pDevConfigUnify->GetEventAbility();
+    QGridLayout* grid = m_ui->m_pLayoutActions;
+    for (const CEventLinkageRules::SPlace& place : CEventExceptionRules::PlaceBoxes(ability)) {
+        QCheckBox* box = Box(place.box);
+        if (box == nullptr) {
+            continue;
+        }
+        if (place.move) {
+            grid->removeWidget(box);
+            grid->addWidget(box, place.cell.row, place.cell.column);
+        }
+        if (place.show != CEventLinkageRules::EShow::Keep) {
+            box->setVisible(place.show == CEventLinkageRules::EShow::Show);
+        }
+    }
+    const bool alarmOut = CEventExceptionRules::AlarmOutShown(ability);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->m_pExceptioncheckBox_Alarmout, m_ui->m_pLabelAlarmOut,
+                                                           m_ui->m_pLineAlarmOut, m_ui->m_pAnalogTreeView}) {
+        widget->setVisible(alarmOut);
+    }
+
+    CTableView* table = m_ui->m_pAnalogTreeView;
+    table->Clear();
+    table->SetColumnCount(1);
+    table->SetHeaderLabel(0, tr("All"));
+    table->SetHeaderCheckState(0, false);
+
+    std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> owned;
+    std::vector<const NET_DVR_IPPARACFG_V40*> groups;
+    const int deviceType = m_pDevConfigUnify->GetDeviceType();
+    if (!IsAlarmIOGroupDevice(deviceType)) {
+        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(group0.get(), 0, sizeof(*group0));
+        if (m_pDevConfigUnify->GetConfig(kExceptionIpGroupsId, 0, group0.get(), 0) != 0) {
+            const int count = CEventLinkageRules::IpGroupCount(*group0);
+            groups.push_back(group0.get());
+            owned.push_back(std::move(group0));
+            for (int group = 1; group < count; ++group) {
+                auto block = std::make_unique<NET_DVR_IPPARACFG_V40>();
+                std::memset(block.get(), 0, sizeof(*block));
+                // An unread group only leaves its names out.
+                if (m_pDevConfigUnify->GetConfig(kExceptionIpGroupsId, group, block.get(), 0) != 0) {
+                    groups.push_back(block.get());
+                    owned.push_back(std::move(block));
+                } else {
+                    groups.push_back(nullptr);
+                }
+            }
+        }
+    }
+    const std::vector<CEventExceptionRules::SRow> rows = CEventExceptionRules::OutputRows(
+        deviceType, m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount(), locals.data(), locals.size(), *ipOutputs, groups,
+        &m_iLocalRowCount);
+    for (const CEventExceptionRules::SRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kExceptionRowRole);
+        table->SetCheckState(row, 0, false);
+    }
+    m_iIpRowCount = static_cast<int>(rows.size()) - m_iLocalRowCount;
+
+    CComboBox* combo = m_ui->m_pcomboBox_ExceptionType;
+    m_dwCurrentType = combo->count() > 0 ? combo->currentData().toUInt() : 0;
+    ShowType(m_dwCurrentType);
+    m_ui->m_pBtnApplyException->setEnabled(m_bRecordRead && combo->count() > 0);
+}
+
+void CEventException::ShowType(DWORD type) {
+    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(CEventExceptionRules::CenterEnabled(type));
+    const CEventExceptionRules::SShown shown = CEventExceptionRules::Show(m_struException, type);
+    for (const auto& entry : shown.boxes) {
+        if (QCheckBox* box = Box(entry.first)) {
+            box->setChecked(entry.second);
+        }
+    }
+    CTableView* table = m_ui->m_pAnalogTreeView;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        const int index = table->GetUserDefineData(row, 0, kExceptionRowRole).toInt();
+        table->SetCheckState(row, 0, shown.outputs.count(index) != 0);
+    }
+    SetExceptionAlarmOutState();
+}
+
+void CEventException::StoreType() {
+    if (!m_bRecordRead || m_ui->m_pcomboBox_ExceptionType->count() == 0) {
+        return;
+    }
+    CEventExceptionRules::BoxStates boxes;
+    for (const CEventLinkageRules::SBit& bit : CEventExceptionRules::Bits()) {
+        boxes[bit.box] = Box(bit.box)->isChecked();
+    }
+    // Rows count whether the table is shown or greyed.
+    std::vector<int> outputs;
+    const CTableView* table = m_ui->m_pAnalogTreeView;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
+            outputs.push_back(table->GetUserDefineData(row, 0, kExceptionRowRole).toInt());
+        }
+    }
+    CEventExceptionRules::Store(m_struException, m_dwCurrentType, boxes, outputs);
+    m_pDevConfigUnify->SetConfig(kConfigId, 0, &m_struException);
+}
+
+void CEventException::GetExceptionType(int index) {
+    if (m_pDevConfigUnify == nullptr || index < 0) {
+        return;
+    }
+    StoreType();
+    m_dwCurrentType = m_ui->m_pcomboBox_ExceptionType->itemData(index).toUInt();
+    ShowType(m_dwCurrentType);
+}
+
+void CEventException::OnSlotApply() {
+    if (m_pDevConfigUnify == nullptr || !m_bRecordRead) {
+        return;
+    }
+    StoreType();
+    if (m_pDevConfigUnify->Changed(kConfigId, 0) == 0) {
+        return;
+    }
+    if (m_pDevConfigUnify->UpdateToDevice(kConfigId, 0) == 0) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfo(this, QString(), true);
+        }
+    }
+}
+
+void CEventException::SetExceptionAlarmOutState() {
+    CTableView* table = m_ui->m_pAnalogTreeView;
+    if (m_ui->m_pExceptioncheckBox_Alarmout->isChecked()) {
+        table->setEnabled(true);
+        return;
+    }
+    table->setCurrentIndex(QModelIndex());
+    table->setEnabled(false);
+}
 
 }  // namespace YKConfig

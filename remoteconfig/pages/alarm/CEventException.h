@@ -1,16 +1,65 @@
 #ifndef YK_CONFIG_PAGES_ALARM_CEVENTEXCEPTION_H
 #define YK_CONFIG_PAGES_ALARM_CEVENTEXCEPTION_H
 
+#include <memory>
+#include <vector>
+
 #include "CBaseDlgWithBusiness.h"
+#include "XRNetSDK.h"
+#include "alarm/CEventExceptionRules.h"
+
+class QCheckBox;
 
 namespace YKConfig {
 
-// The exception actions page (config id 88).
+class Ui_Exception;
+
+// What the device does on each of its exceptions (a full or failed disk, a
+// broken network, a lost video signal...): the linkage actions and the
+// alarm outputs of every kind. One kind is shown at a time; the edits of
+// every kind go to the hub's working copy as the operator moves between
+// them, and "Apply" sends them all in one write. A handling record that
+// could not be read is reported once and never written.
 class CEventException : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
+    static constexpr int kConfigId = 88;
+
     explicit CEventException(QWidget* parent);
+    ~CEventException() override;
+
+    bool ShowWnd() override;
+
+    DWORD CurrentType() const { return m_dwCurrentType; }
+    int LocalRowCount() const { return m_iLocalRowCount; }
+    int IpRowCount() const { return m_iIpRowCount; }
+    bool RecordRead() const { return m_bRecordRead; }
+    const NET_DVR_EXCEPTION_V40& Record() const { return m_struException; }
+
+public slots:
+    void OnSlotApply();
+    void GetExceptionType(int index);
+    void SetExceptionAlarmOutState();
+
+private:
+    typedef CEventExceptionRules::EBox EBox;
+
+    void BuildTypeList();
+    void BuildBoxesAndTable();
+    void ShowType(DWORD type);
+    void StoreType();
+    QCheckBox* Box(EBox box) const;
+
+    std::unique_ptr<Ui_Exception> m_ui;
+    DWORD m_dwCurrentType = 0;
+    int m_iLocalRowCount = 0;
+    int m_iIpRowCount = 0;
+    bool m_bRecordRead = false;
+    // The whole copy (over half a megabyte) lives in the page, which the
+    // window allocates; it is never copied onto the stack. The record is
+    // packed: aligned here, its lists can be walked as words.
+    alignas(8) NET_DVR_EXCEPTION_V40 m_struException;
 };
 
 }  // namespace YKConfig

@@ -1,8 +1,415 @@
 #include "alarm/CEventVCADetectConfig.h"
 
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+#include <cstring>
+
+#include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CModalSeam.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "Public/Table/CTableView.h"
+#include "alarm/CVCADetectPTZAction.h"
+#include "request/CCapabilityApp.h"
+#include "ui_EventVCADetectCfg.h"
+
 namespace YKConfig {
 
+namespace {
+
+constexpr int kVcaRowRole = 32;
+constexpr int kVcaDeviceId = 8;
+constexpr int kVcaLocalOutputsId = 13;
+constexpr int kVcaLocalOutputRecords = 96;
+constexpr int kVcaIpOutputsId = 19;
+constexpr int kVcaIpParamsId = 27;
+
+void VcaResetTable(CTableView* table, const QString& header) {
+    table->Clear();
+    table->SetColumnCount(1);
+    table->SetHeaderLabel(0, header);
+    table->SetHeaderCheckState(0, false);
+}
+
+void VcaFillTable(CTableView* table, const std::vector<CEventLinkageRules::SRow>& rows, const std::set<int>& marked) {
+    table->Clear();
+    for (const CEventLinkageRules::SRow& entry : rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.text);
+        table->SetUserDefineData(row, 0, QVariant(entry.number), kVcaRowRole);
+        table->SetCheckState(row, 0, marked.count(entry.number) != 0);
+    }
+}
+
+std::vector<int> VcaCheckedRows(const CTableView* table) {
+    std::vector<int> checked;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
+            checked.push_back(table->GetUserDefineData(row, 0, kVcaRowRole).toInt());
+        }
+    }
+    return checked;
+}
+
+void VcaDisableTable(CTableView* table) {
+    table->setCurrentIndex(QModelIndex());
+    table->setEnabled(false);
+}
+
+}  // namespace
+
 CEventVCADetectConfig::CEventVCADetectConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_EventVCADetectCfg>()),
+      m_struEventAbility(std::string()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_pcheckBox_VCADetect, &QCheckBox::stateChanged, this,
+            &CEventVCADetectConfig::OnVCADetectCheckStateChanged);
+    connect(m_ui->m_pcomboBox_VCADetectSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CEventVCADetectConfig::OnShowVCADetectTemp);
+    connect(m_ui->m_pcheckBox_VCADetect_Alarmout, &QCheckBox::stateChanged, this,
+            &CEventVCADetectConfig::SetVCADetectAlarmOutState);
+    connect(m_ui->m_pBtnPZT, &QPushButton::clicked, this, &CEventVCADetectConfig::ShowPTZActionDlg);
+    connect(m_ui->m_pbtnVCADetectSave, &QPushButton::clicked, this, &CEventVCADetectConfig::OnBtnSaveVCADetect);
+
+    m_ui->m_pcheckBox_VCADetect->setEnabled(false);
+    SetLinkageEnabled(false);
+    m_ui->m_pbtnVCADetectSave->setEnabled(false);
+    SetScheduleText(tr("Custom"));
+    VcaResetTable(m_ui->m_ptableWidget_VCADetect_Alarmout, tr("All"));
+    VcaResetTable(m_ui->m_ptableWidget_VCADetect_Record, tr("All"));
+}
+
+CEventVCADetectConfig::~CEventVCADetectConfig() = default;
+
+QCheckBox* CEventVCADetectConfig::Box(EBox box) const {
+    switch (box) {
+        case EBox::Monitor:
+            return m_ui->m_pcheckBox_VCADetect_Monitor;
+        case EBox::Audio:
+            return m_ui->m_pcheckBox_VCADetect_Audio;
+        case EBox::Center:
+            return m_ui->m_pcheckBox_VCADetect_Upcenter;
+        case EBox::AlarmOut:
+            return m_ui->m_pcheckBox_VCADetect_Alarmout;
+        case EBox::Email:
+            return m_ui->m_pcheckBox_VCADetect_Email;
+        case EBox::Wireless:
+            return m_ui->m_pcheckBox_VCADetect_Wirelesslight;
+        default:
+            return nullptr;
+    }
+}
+
+bool CEventVCADetectConfig::ShowWnd() {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
+    }
+    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    const bool read = m_pDevConfigUnify->GetConfig(kVcaIpParamsId, ipParams.get(), 0) != 0;
+    CComboBox* combo = m_ui->m_pcomboBox_Channel;
+    disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CEventVCADetectConfig::OnChangeChannel);
+    combo->clear();
+    if (!read) {
+        return false;
+    }
+    for (const CEventLinkageRules::SRow& row : CEventVCADetectRules::ChannelRows(*ipParams)) {
+        combo->addItem(row.text);
+        combo->setItemData(combo->count() - 1, row.number, kVcaRowRole);
+    }
+    const int found = combo->findData(m_iCurrentChannel, kVcaRowRole);
+    if (found >= 0) {
+        combo->setCurrentIndex(found);
+    } else {
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        m_iCurrentChannel = combo->count() > 0 ? combo->itemData(0, kVcaRowRole).toInt() : 0;
+    }
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEventVCADetectConfig::OnChangeChannel);
+    SetChannelNo(m_iCurrentChannel);
+    return true;
+}
+
+void CEventVCADetectConfig::OnChangeChannel(int row) {
+    if (row < 0) {
+        return;
+    }
+    const int channel = m_ui->m_pcomboBox_Channel->itemData(row, kVcaRowRole).toInt();
+    if (channel == m_iCurrentChannel) {
+        return;
+    }
+    m_iCurrentChannel = channel;
+    SetChannelNo(channel);
+}
+
+void CEventVCADetectConfig::SetChannelNo(int channel) {
+    m_bRecordRead = false;
+    m_struEventAbility = EventAbility(std::string());
+    unsigned int error = 0;
+    CCapabilityApp::GetEventAbility(m_struEventAbility, error, m_pDevConfigUnify->GetUserID(), channel);
+    if (CEventVCADetectRules::Unsupported(m_struEventAbility)) {
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (m_pDevConfigUnify->GetConfig(kVcaDeviceId, &device, 0) != 0) {
+        m_iDeviceType = device.wDevType;
+    }
+    BusinessControlDisplay();
+    ShowStreamInfoVCADetect();
+}
+
+void CEventVCADetectConfig::BusinessControlDisplay() {
+    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
+    m_ui->m_pcheckBox_VCADetect_Alarmout->setVisible(outputs);
+    m_ui->m_ptableWidget_VCADetect_Alarmout->setVisible(outputs);
+    const bool ptz = CEventVCADetectRules::PtzShown(m_struEventAbility.vcaDetection);
+    m_ui->m_plabelPZT->setVisible(ptz);
+    m_ui->m_pBtnPZT->setVisible(ptz);
+    for (const auto& entry : CEventVCADetectRules::VisibleBoxes(m_struEventAbility.vcaDetection, m_iDeviceType)) {
+        Box(entry.first)->setVisible(entry.second);
+    }
+}
+
+void CEventVCADetectConfig::SetLinkageEnabled(bool enabled) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_ui->m_pLabelArmSchedule, m_ui->m_pcomboBox_VCADetectSchedule, m_ui->m_plabelPZT, m_ui->m_pBtnPZT,
+             m_ui->m_pLabelActions, m_ui->m_pcheckBox_VCADetect_Audio, m_ui->m_pcheckBox_VCADetect_Email,
+             m_ui->m_pcheckBox_VCADetect_Monitor, m_ui->m_pcheckBox_VCADetect_Upcenter,
+             m_ui->m_pcheckBox_VCADetect_Wirelesslight, m_ui->m_pcheckBox_VCADetect_Alarmout}) {
+        widget->setEnabled(enabled);
+    }
+    if (enabled) {
+        m_ui->m_ptableWidget_VCADetect_Record->setEnabled(true);
+        SetVCADetectAlarmOutState();
+    } else {
+        VcaDisableTable(m_ui->m_ptableWidget_VCADetect_Alarmout);
+        VcaDisableTable(m_ui->m_ptableWidget_VCADetect_Record);
+    }
+}
+
+void CEventVCADetectConfig::ClearForm() {
+    {
+        const QSignalBlocker quiet(m_ui->m_pcheckBox_VCADetect);
+        m_ui->m_pcheckBox_VCADetect->setChecked(false);
+    }
+    m_ui->m_pcheckBox_VCADetect->setEnabled(false);
+    for (const CEventLinkageRules::SBit& bit : CEventVCADetectRules::Bits()) {
+        const QSignalBlocker quiet(Box(bit.box));
+        Box(bit.box)->setChecked(false);
+    }
+    SetScheduleText(tr("Custom"));
+    VcaResetTable(m_ui->m_ptableWidget_VCADetect_Alarmout, tr("All"));
+    VcaResetTable(m_ui->m_ptableWidget_VCADetect_Record, tr("All"));
+    SetLinkageEnabled(false);
+    m_ui->m_pbtnVCADetectSave->setEnabled(false);
+}
+
+bool CEventVCADetectConfig::ReadRecord(NET_DVR_VCA_DETION_CFG& record) {
+    NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
+    return m_pDevConfigUnify->GetConfig(kConfigId, &record, &condition, 1, 0) != 0;
+}
+
+bool CEventVCADetectConfig::StoreRecord(NET_DVR_VCA_DETION_CFG& record) {
+    NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
+    return m_pDevConfigUnify->SetConfig(kConfigId, &record, &condition, 1) != 0;
+}
+
+void CEventVCADetectConfig::ShowStreamInfoVCADetect() {
+    alignas(8) NET_DVR_VCA_DETION_CFG record;
+    std::memset(&record, 0, sizeof(record));
+    if (!ReadRecord(record)) {
+        // The previous channel's values must not stand under this one's
+        // name, nor go to the device as this channel's.
+        ClearForm();
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfoInConfig(this, tr("VCA Exception"), true, true);
+        }
+        return;
+    }
+    m_bRecordRead = true;
+    m_ui->m_pbtnVCADetectSave->setEnabled(true);
+    const CEventVCADetectRules::SForm form = CEventVCADetectRules::Read(record);
+
+    m_ui->m_pcheckBox_VCADetect->setEnabled(true);
+    {
+        const QSignalBlocker quiet(m_ui->m_pcheckBox_VCADetect);
+        m_ui->m_pcheckBox_VCADetect->setChecked(form.enabled);
+    }
+
+    ScheduleWidget editor(CEventVCADetectRules::kScheduleOptions, this);
+    editor.SetMaxItemNum(CEventVCADetectRules::MaxSegments(m_struEventAbility.vcaDetection));
+    const int match = editor.CompareRecordParameters(CEventVCADetectRules::ShowWeek(record));
+    SetScheduleText(editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(match)));
+
+    for (const auto& entry : form.boxes) {
+        const QSignalBlocker quiet(Box(entry.first));
+        Box(entry.first)->setChecked(entry.second);
+    }
+    if (m_iDeviceType == CEventVCADetectRules::kStorageServerType) {
+        m_ui->m_pcheckBox_VCADetect_Monitor->hide();
+    }
+
+    std::vector<NET_DVR_ALARMOUTCFG_V30> locals(kVcaLocalOutputRecords);
+    std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
+    if (m_pDevConfigUnify->GetConfig(kVcaLocalOutputsId, locals.data(), 0) == 0) {
+        std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
+    }
+    NET_DVR_IPALARMOUTCFG ipOutputs;
+    std::memset(&ipOutputs, 0, sizeof(ipOutputs));
+    if (m_pDevConfigUnify->GetConfig(kVcaIpOutputsId, &ipOutputs, 0) == 0) {
+        std::memset(&ipOutputs, 0, sizeof(ipOutputs));
+    }
+    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    if (m_pDevConfigUnify->GetConfig(kVcaIpParamsId, ipParams.get(), 0) == 0) {
+        std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    }
+    VcaFillTable(m_ui->m_ptableWidget_VCADetect_Alarmout,
+                 CEventVCADetectRules::OutputRows(locals.data(), locals.size(), ipOutputs, *ipParams, m_iDeviceType),
+                 form.outputs);
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    m_pDevConfigUnify->GetConfig(kVcaDeviceId, &device, 0);
+    VcaFillTable(m_ui->m_ptableWidget_VCADetect_Record, CEventVCADetectRules::RecordRows(device, *ipParams),
+                 form.records);
+
+    OnVCADetectCheckStateChanged();
+}
+
+void CEventVCADetectConfig::OnVCADetectCheckStateChanged() {
+    if (!m_ui->m_pcheckBox_VCADetect->isChecked()) {
+        SetLinkageEnabled(false);
+        return;
+    }
+    SetLinkageEnabled(true);
+    if (!m_bRecordRead) {
+        return;
+    }
+    alignas(8) NET_DVR_VCA_DETION_CFG record;
+    std::memset(&record, 0, sizeof(record));
+    if (!ReadRecord(record) || record.byEnable != 0) {
+        return;
+    }
+    // A reaction being switched on starts armed all day; the enable byte
+    // itself waits for "Apply".
+    ScheduleWidget editor(CEventVCADetectRules::kScheduleOptions, this);
+    SetScheduleText(editor.GetTempTextByIndex(0));
+    CEventVCADetectRules::SetDefaultSchedule(record);
+    StoreRecord(record);
+}
+
+void CEventVCADetectConfig::SetVCADetectAlarmOutState() {
+    CTableView* table = m_ui->m_ptableWidget_VCADetect_Alarmout;
+    if (m_ui->m_pcheckBox_VCADetect_Alarmout->isChecked() && m_ui->m_pcheckBox_VCADetect->isChecked()) {
+        table->setEnabled(true);
+        return;
+    }
+    VcaDisableTable(table);
+}
+
+void CEventVCADetectConfig::OnShowVCADetectTemp() {
+    if (m_pDevConfigUnify == nullptr || !m_bRecordRead) {
+        return;
+    }
+    const int segments = CEventVCADetectRules::MaxSegments(m_struEventAbility.vcaDetection);
+    ScheduleWidget editor(CEventVCADetectRules::kScheduleOptions, this);
+    editor.SetMaxItemNum(segments);
+    alignas(8) NET_DVR_VCA_DETION_CFG record;
+    std::memset(&record, 0, sizeof(record));
+    if (!ReadRecord(record)) {
+        ShowLastError();
+        return;
+    }
+    editor.SetRecordParameters(CEventVCADetectRules::ShowWeek(record));
+    if (CModalSeam::ExecDialog(editor) != 1) {
+        return;
+    }
+    SetScheduleText(editor.GetTempText());
+    CEventVCADetectRules::StoreWeek(editor.GetRecordParameters(), record);
+    StoreRecord(record);
+}
+
+void CEventVCADetectConfig::ShowPTZActionDlg() {
+    if (m_pDevConfigUnify == nullptr || !m_bRecordRead) {
+        return;
+    }
+    alignas(8) NET_DVR_VCA_DETION_CFG record;
+    std::memset(&record, 0, sizeof(record));
+    if (!ReadRecord(record)) {
+        ShowLastError();
+        return;
+    }
+    auto dialog = std::make_unique<CVCADetectPTZAction>(this);
+    dialog->SetTitle(tr("PTZ Action Settings"));
+    dialog->m_struVcaDetion = record;
+    m_pDevConfigUnify->GetConfig(kVcaDeviceId, &dialog->m_struDeviceCfg, 0);
+    m_pDevConfigUnify->GetConfig(kVcaIpParamsId, &dialog->m_struIPParaCfg, 0);
+    dialog->ShowAlarmActionInfo();
+    if (CModalSeam::ExecDialog(*dialog) != 1) {
+        return;
+    }
+    record = dialog->m_struVcaDetion;
+    StoreRecord(record);
+}
+
+bool CEventVCADetectConfig::SavePageVCADetect() {
+    alignas(8) NET_DVR_VCA_DETION_CFG record;
+    std::memset(&record, 0, sizeof(record));
+    if (!ReadRecord(record)) {
+        ShowLastError();
+        return false;
+    }
+    CEventVCADetectRules::BoxStates boxes;
+    for (const CEventLinkageRules::SBit& bit : CEventVCADetectRules::Bits()) {
+        boxes[bit.box] = Box(bit.box)->isChecked();
+    }
+    // The recording list keeps channel index + 1; the rules add the one.
+    const CEventVCADetectRules::EWrite written = CEventVCADetectRules::Write(
+        m_ui->m_pcheckBox_VCADetect->isChecked(), boxes, VcaCheckedRows(m_ui->m_ptableWidget_VCADetect_Alarmout),
+        VcaCheckedRows(m_ui->m_ptableWidget_VCADetect_Record), record);
+    if (written != CEventVCADetectRules::EWrite::Written) {
+        const QString text = written == CEventVCADetectRules::EWrite::TooManyOutputs
+                                 ? tr("At most %1 alarm outputs can be linked.")
+                                 : tr("At most %1 recording channels can be linked.");
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowInformation(text.arg(CEventVCADetectRules::kListEntries), this);
+        }
+        return false;
+    }
+    if (!StoreRecord(record)) {
+        ShowLastError();
+        return false;
+    }
+    return true;
+}
+
+void CEventVCADetectConfig::OnBtnSaveVCADetect() {
+    if (m_pDevConfigUnify == nullptr || !m_bRecordRead || !SavePageVCADetect()) {
+        return;
+    }
+    NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
+    if (m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
+        ShowLastError();
+    }
+}
+
+void CEventVCADetectConfig::SetScheduleText(const QString& text) {
+    CScheduleComBoBox* combo = m_ui->m_pcomboBox_VCADetectSchedule;
+    combo->clear();
+    combo->addItem(text);
+    combo->setToolTip(text);
+}
+
+void CEventVCADetectConfig::ShowLastError() {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(parentWidget() != nullptr ? parentWidget() : this, QString(), true);
+    }
+}
 
 }  // namespace YKConfig
