@@ -25,4 +25,17 @@ void SetStorageSessionAnswer(const std::string& id, uint32_t command, int notRea
     kelosim::CSimStorage::Instance().SetSessionAnswer(id, command, notReady, fail);
 }
 
+static_assert(kRaidTaskMs == kelosim::CSimStorage::kRaidTaskMs && kFastConfigMs == kelosim::CSimStorage::kFastConfigMs,
+              "one length of each task");
+
+void SetFastConfigOutcome(const std::string& id, uint32_t endState, bool failQuery) {
+    kelosim::CSimStorage::Instance().SetFastConfigOutcome(id, endState, failQuery);
+}
+
+int OpenFastConfigs() { return kelosim::CSimStorage::Instance().OpenFastConfigs(); }
+
+bool FailRaidDisk(const std::string& id, int slot) {
+    return slot >= 0 && kelosim::CSimStorage::Instance().FailRaidDisk(id, static_cast<uint32_t>(slot)) == 0;
+}
+
 }  // namespace simctl
