@@ -47,18 +47,24 @@ TEST_F(ZulWorkers, AWaitForOneKindIgnoresTheOtherAndTheReportNamesTheBusyWorker)
 }
 
 TEST_F(ZulWorkers, AParkedWorkerCountsBusyOnceTheClockReachesItsDeadline) {
+    // Workers of a simulated world made by earlier tests of this process may
+    // rest with deadlines of their own, far ahead: the checks are against
+    // what stood before this test's worker.
+    const uint64_t before = ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL);
+    const uint64_t simulatedBefore = ZUL_Workers_NextDeadline(ZUL_WORKER_SIMULATED);
     const std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("periodic worker", ZUL_WORKER_PROGRAM, true);
     const uint64_t due = ZUL_GetTimeTick64() + 100;
+    ASSERT_GT(before, due) << "another worker's deadline falls inside the test";
     worker->Park(due);
     std::string report;
     EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
     EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), due);
-    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKER_SIMULATED), ZUL_NO_DEADLINE);
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKER_SIMULATED), simulatedBefore) << "a program worker is no world's";
 
     ZUL_Clock_Advance(100);
     EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
     EXPECT_NE(report.find("periodic worker"), std::string::npos) << report;
-    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), ZUL_NO_DEADLINE) << "a deadline passed is no stop ahead";
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), before) << "a deadline passed is no stop ahead";
 }
 
 TEST_F(ZulWorkers, AClockWaitOnAnEnteredThreadParksItsWorkerUntilTheDeadline) {

@@ -18,6 +18,7 @@
 #include "Public/Schedule/ScheduleWidget.h"
 #include "XRNetSDK.h"
 #include "event/CEventBatchRules.h"
+#include "event/CEventLinkageTables.h"
 #include "ui_EventAudioCfg.h"
 
 namespace YKConfig {
@@ -26,12 +27,7 @@ namespace {
 
 using AudioLinkage = CEventLinkageRules;
 
-constexpr int kAudioTableRole = 32;
 constexpr int kAudioDeviceId = 8;
-constexpr int kAudioAlarmOutId = 13;
-constexpr int kAudioAlarmOutEntries = 96;
-constexpr int kAudioLocalOutputs = 32;
-constexpr int kAudioIpAlarmOutId = 19;
 constexpr int kAudioIpParamId = 27;
 // The editor that names the all-day week: the alarm kind with its confirm.
 constexpr int kAudioAllDayOptions = 66;
@@ -310,28 +306,7 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
 
 void CEventAudioConfig::FillAlarmOutTable(const std::set<int>& marks) {
     CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
-    table->Clear();
-    std::vector<AudioLinkage::SRow> rows;
-    std::vector<NET_DVR_ALARMOUTCFG_V30> local(kAudioAlarmOutEntries);
-    if (m_pDevConfigUnify->GetConfig(kAudioAlarmOutId, local.data(), 0) != 0) {
-        rows = AudioLinkage::LocalOutputRows(local.data(), kAudioLocalOutputs);
-    }
-    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
-    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (m_pDevConfigUnify->GetConfig(kAudioIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-        m_pDevConfigUnify->GetConfig(kAudioIpParamId, ipParams.get(), 0) != 0) {
-        const std::vector<AudioLinkage::SRow> ip =
-            AudioLinkage::IpOutputRows(*ipOutputs, *ipParams, m_iDeviceType == AudioLinkage::kStorageServerType);
-        rows.insert(rows.end(), ip.begin(), ip.end());
-    }
-    for (const AudioLinkage::SRow& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(entry.number), kAudioTableRole);
-        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
-    }
+    CEventLinkageTables::Fill(table, CEventLinkageTables::LocalAndIpOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
 void CEventAudioConfig::FillRecordTable(const std::set<int>& marks) {
@@ -342,23 +317,12 @@ void CEventAudioConfig::FillRecordTable(const std::set<int>& marks) {
     auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
     std::memset(ipParams.get(), 0, sizeof(*ipParams));
     m_pDevConfigUnify->GetConfig(kAudioIpParamId, ipParams.get(), 0);
-    for (const AudioLinkage::SRow& entry : AudioLinkage::RecordRowsOfDevice(device, *ipParams)) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(entry.number), kAudioTableRole);
-        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
-    }
+    CEventLinkageTables::Fill(table, AudioLinkage::RecordRowsOfDevice(device, *ipParams), marks);
 }
 
 std::vector<int> CEventAudioConfig::CheckedNumbers(bool outputs) const {
     const CTableView* table = outputs ? m_ui->m_ptableWidget_Audio_Alarmout : m_ui->m_ptableWidget_Audio_Record;
-    std::vector<int> numbers;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
-            numbers.push_back(table->GetUserDefineData(row, 0, kAudioTableRole).toInt());
-        }
-    }
-    return numbers;
+    return CEventLinkageTables::Checked(table);
 }
 
 void CEventAudioConfig::OnExceptiomCheckStateChanged() { EnableHandling(); }

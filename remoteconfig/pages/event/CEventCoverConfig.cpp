@@ -19,6 +19,7 @@
 #include "event/CEventMotionRules.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
+#include "event/CEventLinkageTables.h"
 #include "ui_EventCoverCfg.h"
 
 namespace YKConfig {
@@ -28,11 +29,6 @@ namespace {
 using CoverLinkage = CEventLinkageRules;
 using CoverRules = CEventCoverRules;
 
-constexpr int kCoverTableRole = 32;
-constexpr int kCoverAlarmOutId = 13;
-constexpr int kCoverAlarmOutEntries = 96;
-constexpr int kCoverIpAlarmOutId = 21;
-constexpr int kCoverIpGroupId = 8223;
 constexpr int kCoverCellPixels = 16;
 
 }  // namespace
@@ -329,55 +325,10 @@ void CEventCoverConfig::FillAlarmOutTable(const std::set<int>& marks) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    std::vector<CoverLinkage::SRow> rows;
-    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
-        rows = CoverLinkage::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
-    } else {
-        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kCoverAlarmOutEntries);
-        if (m_pDevConfigUnify->GetConfig(kCoverAlarmOutId, local.data(), 0) != 0) {
-            rows = CoverLinkage::LocalOutputRows(local.data(), local.size());
-        }
-        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
-        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(group0.get(), 0, sizeof(*group0));
-        if (m_pDevConfigUnify->GetConfig(kCoverIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-            m_pDevConfigUnify->GetConfig(kCoverIpGroupId, 0, group0.get(), 0) != 0) {
-            std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> others;
-            std::vector<const NET_DVR_IPPARACFG_V40*> groups{group0.get()};
-            const int count = CoverLinkage::IpGroupCount(*group0);
-            for (int group = 1; group < count; ++group) {
-                auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-                std::memset(record.get(), 0, sizeof(*record));
-                groups.push_back(m_pDevConfigUnify->GetConfig(kCoverIpGroupId, group, record.get(), 0) != 0
-                                     ? record.get()
-                                     : nullptr);
-                others.push_back(std::move(record));
-            }
-            const std::vector<CoverLinkage::SRow> ip =
-                CoverLinkage::IpOutputRows(*ipOutputs, groups, m_iDeviceType == CoverLinkage::kStorageServerType);
-            rows.insert(rows.end(), ip.begin(), ip.end());
-        }
-    }
-    for (const CoverLinkage::SRow& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(entry.number), kCoverTableRole);
-        table->SetCheckState(row, 0, false);
-        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
-    }
+    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
-std::vector<int> CEventCoverConfig::CheckedOutputs() const {
-    std::vector<int> numbers;
-    const CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
-            numbers.push_back(table->GetUserDefineData(row, 0, kCoverTableRole).toInt());
-        }
-    }
-    return numbers;
-}
+std::vector<int> CEventCoverConfig::CheckedOutputs() const { return CEventLinkageTables::Checked(m_ui->m_ptableWidget_Cover_Alarmout); }
 
 CEventLinkageRules::BoxStates CEventCoverConfig::BoxStates() const {
     CoverLinkage::BoxStates boxes;

@@ -10,6 +10,7 @@
 #include "DeviceTypePredicates.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "event/CEventBatchRules.h"
+#include "event/CEventLinkageTables.h"
 #include "ui_EventDefocusCfg.h"
 
 namespace YKConfig {
@@ -18,12 +19,6 @@ namespace {
 
 using DefocusLinkage = CEventLinkageRules;
 
-constexpr int kDefocusTableRole = 32;
-constexpr int kDefocusAlarmOutId = 13;
-constexpr int kDefocusAlarmOutEntries = 96;
-constexpr int kDefocusLocalOutputs = 32;
-constexpr int kDefocusIpAlarmOutId = 19;
-constexpr int kDefocusIpParamId = 27;
 
 }  // namespace
 
@@ -205,44 +200,10 @@ void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
 
 void CEventDefocusConfig::FillAlarmOutTable(const std::set<int>& marks) {
     CTableView* table = m_ui->m_pAnalogTreeView;
-    table->Clear();
-    std::vector<DefocusLinkage::SRow> rows;
-    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
-        rows = DefocusLinkage::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
-    } else {
-        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kDefocusAlarmOutEntries);
-        if (m_pDevConfigUnify->GetConfig(kDefocusAlarmOutId, local.data(), 0) != 0) {
-            rows = DefocusLinkage::LocalOutputRows(local.data(), kDefocusLocalOutputs);
-        }
-        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
-        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-        auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(ipParams.get(), 0, sizeof(*ipParams));
-        if (m_pDevConfigUnify->GetConfig(kDefocusIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-            m_pDevConfigUnify->GetConfig(kDefocusIpParamId, ipParams.get(), 0) != 0) {
-            const std::vector<DefocusLinkage::SRow> ip = DefocusLinkage::IpOutputRows(
-                *ipOutputs, *ipParams, m_iDeviceType == DefocusLinkage::kStorageServerType);
-            rows.insert(rows.end(), ip.begin(), ip.end());
-        }
-    }
-    for (const DefocusLinkage::SRow& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(entry.number), kDefocusTableRole);
-        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
-    }
+    CEventLinkageTables::Fill(table, CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
-std::vector<int> CEventDefocusConfig::CheckedOutputs() const {
-    std::vector<int> numbers;
-    const CTableView* table = m_ui->m_pAnalogTreeView;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
-            numbers.push_back(table->GetUserDefineData(row, 0, kDefocusTableRole).toInt());
-        }
-    }
-    return numbers;
-}
+std::vector<int> CEventDefocusConfig::CheckedOutputs() const { return CEventLinkageTables::Checked(m_ui->m_pAnalogTreeView); }
 
 void CEventDefocusConfig::OnDefocusCheckStateChanged() {
     if (m_ui->m_pcheckBox_Defocus->isChecked()) {

@@ -20,6 +20,7 @@
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
+#include "event/CEventLinkageTables.h"
 #include "ui_EventMotionCfg.h"
 
 namespace YKConfig {
@@ -29,10 +30,6 @@ namespace {
 using MotionLinkage = CEventLinkageRules;
 using MotionRules = CEventMotionRules;
 
-constexpr int kMotionTableRole = 32;
-constexpr int kMotionAlarmOutId = 13;
-constexpr int kMotionAlarmOutEntries = 96;
-constexpr int kMotionIpAlarmOutId = 21;
 constexpr int kMotionIpGroupId = 8223;
 constexpr int kMotionPalPreview = 0;
 constexpr int kMotionNtscPreview = 1;
@@ -476,43 +473,7 @@ void CEventMotionConfig::FillAlarmOutTable(const std::set<int>& marks) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    std::vector<MotionLinkage::SRow> rows;
-    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
-        rows = MotionLinkage::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
-    } else {
-        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kMotionAlarmOutEntries);
-        if (m_pDevConfigUnify->GetConfig(kMotionAlarmOutId, local.data(), 0) != 0) {
-            rows = MotionLinkage::LocalOutputRows(local.data(), local.size());
-        }
-        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
-        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(group0.get(), 0, sizeof(*group0));
-        if (m_pDevConfigUnify->GetConfig(kMotionIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-            m_pDevConfigUnify->GetConfig(kMotionIpGroupId, 0, group0.get(), 0) != 0) {
-            std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> others;
-            std::vector<const NET_DVR_IPPARACFG_V40*> groups{group0.get()};
-            const int count = MotionLinkage::IpGroupCount(*group0);
-            for (int group = 1; group < count; ++group) {
-                auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-                std::memset(record.get(), 0, sizeof(*record));
-                groups.push_back(m_pDevConfigUnify->GetConfig(kMotionIpGroupId, group, record.get(), 0) != 0
-                                     ? record.get()
-                                     : nullptr);
-                others.push_back(std::move(record));
-            }
-            const std::vector<MotionLinkage::SRow> ip =
-                MotionLinkage::IpOutputRows(*ipOutputs, groups, m_iDeviceType == MotionLinkage::kStorageServerType);
-            rows.insert(rows.end(), ip.begin(), ip.end());
-        }
-    }
-    for (const MotionLinkage::SRow& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(entry.number), kMotionTableRole);
-        table->SetCheckState(row, 0, false);
-        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
-    }
+    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
 void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
@@ -530,24 +491,10 @@ void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
     if (m_pDevConfigUnify->GetConfig(kMotionIpGroupId, 0, group0.get(), 0) == 0) {
         std::memset(group0.get(), 0, sizeof(*group0));
     }
-    for (const MotionLinkage::SRow& entry : MotionLinkage::RecordRowsOfGroup(device, *group0)) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(entry.number), kMotionTableRole);
-        table->SetCheckState(row, 0, false);
-        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
-    }
+    CEventLinkageTables::Fill(table, MotionLinkage::RecordRowsOfGroup(device, *group0), marks);
 }
 
-std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const {
-    std::vector<int> numbers;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
-            numbers.push_back(table->GetUserDefineData(row, 0, kMotionTableRole).toInt());
-        }
-    }
-    return numbers;
-}
+std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const { return CEventLinkageTables::Checked(table); }
 
 CEventLinkageRules::BoxStates CEventMotionConfig::BoxStates() const {
     MotionLinkage::BoxStates boxes;

@@ -10,6 +10,7 @@
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/Schedule/ScheduleWidget.h"
+#include "event/CEventLinkageTables.h"
 #include "ui_EventSceneCfg.h"
 
 namespace YKConfig {
@@ -18,13 +19,6 @@ namespace {
 
 using SceneRules = CEventGroupLinkageRules;
 
-constexpr int kSceneTableRole = 32;
-constexpr int kSceneDeviceId = 8;
-constexpr int kSceneAlarmOutId = 13;
-constexpr int kSceneAlarmOutEntries = 96;
-constexpr int kSceneIpAlarmOutId = 19;
-constexpr int kSceneIpParamsId = 27;
-constexpr int kSceneStorageServer = 2301;
 
 BYTE* SceneBytes(NET_DVR_SCENECHANGE_DETECTION& record) { return reinterpret_cast<BYTE*>(&record); }
 
@@ -33,40 +27,6 @@ NET_DVR_SCENECHANGE_DETECTION SceneEmptyRecord() {
     std::memset(&record, 0, sizeof(record));
     record.dwSize = sizeof(record);
     return record;
-}
-
-std::vector<SceneRules::SRow> SceneTableRows(const CTableView* table) {
-    std::vector<SceneRules::SRow> rows;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        rows.push_back({table->GetUserDefineData(row, 0, kSceneTableRole).toUInt(),
-                        table->GetCheckState(row, 0) != Qt::Unchecked});
-    }
-    return rows;
-}
-
-void SceneFillTable(CTableView* table, const std::vector<CEventLinkageRules::SRow>& rows) {
-    table->Clear();
-    for (const CEventLinkageRules::SRow& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(static_cast<unsigned int>(entry.number)), kSceneTableRole);
-        table->SetCheckState(row, 0, false);
-    }
-}
-
-void SceneMarkTable(CTableView* table, const std::set<DWORD>& ids) {
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        if (ids.count(table->GetUserDefineData(row, 0, kSceneTableRole).toUInt()) != 0) {
-            table->SetCheckState(row, 0, true);
-        }
-    }
-}
-
-void SceneResetTable(CTableView* table, const QString& header) {
-    table->Clear();
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, header);
-    table->SetHeaderCheckState(0, false);
 }
 
 }  // namespace
@@ -148,8 +108,8 @@ void CEventSceneCfg::SetChannelNo(int channel) {
 }
 
 void CEventSceneCfg::InitCtrlState() {
-    SceneResetTable(m_ui->m_pTableAlarmOut, tr("All"));
-    SceneResetTable(m_ui->m_pTableRecordChans, tr("All"));
+    CEventLinkageTables::Reset(m_ui->m_pTableAlarmOut, tr("All"));
+    CEventLinkageTables::Reset(m_ui->m_pTableRecordChans, tr("All"));
     UpdateUIByAbility();
 }
 
@@ -210,25 +170,7 @@ void CEventSceneCfg::InitAlarmOutChans() {
     if (!m_bAlarmOutOffered) {
         return;
     }
-    const int deviceType = m_pDevConfigUnify->GetDeviceType();
-    if (IsAlarmIOGroupDevice(deviceType)) {
-        m_vecOutputRows = CEventLinkageRules::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
-        return;
-    }
-    std::vector<NET_DVR_ALARMOUTCFG_V30> local(kSceneAlarmOutEntries);
-    if (m_pDevConfigUnify->GetConfig(kSceneAlarmOutId, local.data(), 0) != 0) {
-        m_vecOutputRows = CEventLinkageRules::LocalOutputRows(local.data(), local.size());
-    }
-    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
-    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (m_pDevConfigUnify->GetConfig(kSceneIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-        m_pDevConfigUnify->GetConfig(kSceneIpParamsId, ipParams.get(), 0) != 0) {
-        const std::vector<CEventLinkageRules::SRow> ip =
-            CEventLinkageRules::IpOutputRows(*ipOutputs, *ipParams, deviceType == kSceneStorageServer);
-        m_vecOutputRows.insert(m_vecOutputRows.end(), ip.begin(), ip.end());
-    }
+    m_vecOutputRows = CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_pDevConfigUnify->GetDeviceType());
 }
 
 void CEventSceneCfg::InitRecordChans() {
@@ -236,19 +178,7 @@ void CEventSceneCfg::InitRecordChans() {
     if (!m_struEventAbility.sceneChangeDetection.sceneChangeDetectionRecord) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (m_pDevConfigUnify->GetConfig(kSceneDeviceId, &device, 0) == 0) {
-        return;
-    }
-    // A device without IP channels refuses their parameters: its analog
-    // channels still make the rows.
-    if (m_pDevConfigUnify->GetConfig(kSceneIpParamsId, ipParams.get(), 0) == 0) {
-        std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    }
-    m_vecRecordRows = CEventLinkageRules::RecordRowsOfDevice(device, *ipParams);
+    m_vecRecordRows = CEventLinkageTables::DeviceRecordRows(*m_pDevConfigUnify);
 }
 
 void CEventSceneCfg::GetSceneDetectCfg(bool report) {
@@ -280,10 +210,10 @@ void CEventSceneCfg::GetSceneDetectCfg(bool report) {
     }
     m_struRecord = m_vecGroups[last];
     if (m_bAlarmOutOffered) {
-        SceneFillTable(m_ui->m_pTableAlarmOut, m_vecOutputRows);
+        CEventLinkageTables::Fill(m_ui->m_pTableAlarmOut, m_vecOutputRows, {});
     }
     if (m_struEventAbility.sceneChangeDetection.sceneChangeDetectionRecord) {
-        SceneFillTable(m_ui->m_pTableRecordChans, m_vecRecordRows);
+        CEventLinkageTables::Fill(m_ui->m_pTableRecordChans, m_vecRecordRows, {});
     }
     SetGroupChansToWnd();
     SetSceneDetectCfgToWnd();
@@ -297,12 +227,12 @@ void CEventSceneCfg::SetGroupChansToWnd() {
             SceneRules::MarkGroup(SceneBytes(m_vecGroups[group]), SceneRules::SceneForm(), outputs, records);
         }
     }
-    SceneMarkTable(m_ui->m_pTableAlarmOut, outputs);
-    SceneMarkTable(m_ui->m_pTableRecordChans, records);
+    CEventLinkageTables::Mark(m_ui->m_pTableAlarmOut, outputs);
+    CEventLinkageTables::Mark(m_ui->m_pTableRecordChans, records);
 }
 
 void CEventSceneCfg::GetGroupChansFromWnd(int group, NET_DVR_SCENECHANGE_DETECTION& record) const {
-    SceneRules::WriteGroup(SceneTableRows(m_ui->m_pTableAlarmOut), SceneTableRows(m_ui->m_pTableRecordChans), group,
+    SceneRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut), CEventLinkageTables::States(m_ui->m_pTableRecordChans), group,
                            SceneRules::SceneForm(), SceneBytes(record));
 }
 

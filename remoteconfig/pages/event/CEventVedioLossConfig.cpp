@@ -16,6 +16,7 @@
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
+#include "event/CEventLinkageTables.h"
 #include "ui_EventVedioLossCfg.h"
 
 namespace YKConfig {
@@ -24,11 +25,6 @@ namespace {
 
 using VideoLossRules = CEventLinkageRules;
 
-constexpr int kVideoLossTableRole = 32;
-constexpr int kVideoLossAlarmOutId = 13;
-constexpr int kVideoLossAlarmOutEntries = 96;
-constexpr int kVideoLossIpAlarmOutId = 21;
-constexpr int kVideoLossIpGroupId = 8223;
 
 }  // namespace
 
@@ -263,55 +259,10 @@ void CEventVedioLossConfig::FillAlarmOutTable(const std::set<int>& marks) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    std::vector<VideoLossRules::SRow> rows;
-    if (IsAlarmIOGroupDevice(m_iDeviceType)) {
-        rows = VideoLossRules::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
-    } else {
-        std::vector<NET_DVR_ALARMOUTCFG_V30> local(kVideoLossAlarmOutEntries);
-        if (m_pDevConfigUnify->GetConfig(kVideoLossAlarmOutId, local.data(), 0) != 0) {
-            rows = VideoLossRules::LocalOutputRows(local.data(), local.size());
-        }
-        auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
-        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(group0.get(), 0, sizeof(*group0));
-        if (m_pDevConfigUnify->GetConfig(kVideoLossIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-            m_pDevConfigUnify->GetConfig(kVideoLossIpGroupId, 0, group0.get(), 0) != 0) {
-            std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> others;
-            std::vector<const NET_DVR_IPPARACFG_V40*> groups{group0.get()};
-            const int count = VideoLossRules::IpGroupCount(*group0);
-            for (int group = 1; group < count; ++group) {
-                auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-                std::memset(record.get(), 0, sizeof(*record));
-                groups.push_back(m_pDevConfigUnify->GetConfig(kVideoLossIpGroupId, group, record.get(), 0) != 0
-                                     ? record.get()
-                                     : nullptr);
-                others.push_back(std::move(record));
-            }
-            const std::vector<VideoLossRules::SRow> ip =
-                VideoLossRules::IpOutputRows(*ipOutputs, groups, m_iDeviceType == VideoLossRules::kStorageServerType);
-            rows.insert(rows.end(), ip.begin(), ip.end());
-        }
-    }
-    for (const VideoLossRules::SRow& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(entry.number), kVideoLossTableRole);
-        table->SetCheckState(row, 0, false);
-        table->SetCheckState(row, 0, marks.count(entry.number) != 0);
-    }
+    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
-std::vector<int> CEventVedioLossConfig::CheckedOutputs() const {
-    std::vector<int> numbers;
-    const CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
-            numbers.push_back(table->GetUserDefineData(row, 0, kVideoLossTableRole).toInt());
-        }
-    }
-    return numbers;
-}
+std::vector<int> CEventVedioLossConfig::CheckedOutputs() const { return CEventLinkageTables::Checked(m_ui->m_ptableWidget_VideoLoss_Alarmout); }
 
 CEventLinkageRules::BoxStates CEventVedioLossConfig::BoxStates() const {
     VideoLossRules::BoxStates boxes;

@@ -10,6 +10,7 @@
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/Schedule/ScheduleWidget.h"
+#include "event/CEventLinkageTables.h"
 #include "ui_FaceDetectCfg.h"
 
 namespace YKConfig {
@@ -18,13 +19,6 @@ namespace {
 
 using FaceRules = CEventGroupLinkageRules;
 
-constexpr int kFaceTableRole = 32;
-constexpr int kFaceDeviceId = 8;
-constexpr int kFaceAlarmOutId = 13;
-constexpr int kFaceAlarmOutEntries = 96;
-constexpr int kFaceIpAlarmOutId = 19;
-constexpr int kFaceIpParamsId = 27;
-constexpr int kFaceStorageServer = 2301;
 
 BYTE* FaceBytes(NET_DVR_DETECT_FACE& record) { return reinterpret_cast<BYTE*>(&record); }
 
@@ -33,40 +27,6 @@ NET_DVR_DETECT_FACE FaceEmptyRecord() {
     std::memset(&record, 0, sizeof(record));
     record.dwSize = sizeof(record);
     return record;
-}
-
-std::vector<FaceRules::SRow> FaceTableRows(const CTableView* table) {
-    std::vector<FaceRules::SRow> rows;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        rows.push_back({table->GetUserDefineData(row, 0, kFaceTableRole).toUInt(),
-                        table->GetCheckState(row, 0) != Qt::Unchecked});
-    }
-    return rows;
-}
-
-void FaceFillTable(CTableView* table, const std::vector<CEventLinkageRules::SRow>& rows) {
-    table->Clear();
-    for (const CEventLinkageRules::SRow& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetUserDefineData(row, 0, QVariant(static_cast<unsigned int>(entry.number)), kFaceTableRole);
-        table->SetCheckState(row, 0, false);
-    }
-}
-
-void FaceMarkTable(CTableView* table, const std::set<DWORD>& ids) {
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        if (ids.count(table->GetUserDefineData(row, 0, kFaceTableRole).toUInt()) != 0) {
-            table->SetCheckState(row, 0, true);
-        }
-    }
-}
-
-void FaceResetTable(CTableView* table, const QString& header) {
-    table->Clear();
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, header);
-    table->SetHeaderCheckState(0, false);
 }
 
 }  // namespace
@@ -148,8 +108,8 @@ void CFaceDetectCfg::SetChannelNo(int channel) {
 }
 
 void CFaceDetectCfg::InitCtrlState() {
-    FaceResetTable(m_ui->m_pTableAlarmOut, tr("All"));
-    FaceResetTable(m_ui->m_pTableRecordChans, tr("All"));
+    CEventLinkageTables::Reset(m_ui->m_pTableAlarmOut, tr("All"));
+    CEventLinkageTables::Reset(m_ui->m_pTableRecordChans, tr("All"));
     UpdateUIByAbility();
 }
 
@@ -211,25 +171,7 @@ void CFaceDetectCfg::InitAlarmOutChans() {
     if (!m_bAlarmOutOffered) {
         return;
     }
-    const int deviceType = m_pDevConfigUnify->GetDeviceType();
-    if (IsAlarmIOGroupDevice(deviceType)) {
-        m_vecOutputRows = CEventLinkageRules::IoGroupRows(m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount());
-        return;
-    }
-    std::vector<NET_DVR_ALARMOUTCFG_V30> local(kFaceAlarmOutEntries);
-    if (m_pDevConfigUnify->GetConfig(kFaceAlarmOutId, local.data(), 0) != 0) {
-        m_vecOutputRows = CEventLinkageRules::LocalOutputRows(local.data(), local.size());
-    }
-    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
-    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (m_pDevConfigUnify->GetConfig(kFaceIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-        m_pDevConfigUnify->GetConfig(kFaceIpParamsId, ipParams.get(), 0) != 0) {
-        const std::vector<CEventLinkageRules::SRow> ip =
-            CEventLinkageRules::IpOutputRows(*ipOutputs, *ipParams, deviceType == kFaceStorageServer);
-        m_vecOutputRows.insert(m_vecOutputRows.end(), ip.begin(), ip.end());
-    }
+    m_vecOutputRows = CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_pDevConfigUnify->GetDeviceType());
 }
 
 void CFaceDetectCfg::InitRecordChans() {
@@ -237,19 +179,7 @@ void CFaceDetectCfg::InitRecordChans() {
     if (!m_struEventAbility.faceDetection.triggerRecord) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (m_pDevConfigUnify->GetConfig(kFaceDeviceId, &device, 0) == 0) {
-        return;
-    }
-    // A device without IP channels refuses their parameters: its analog
-    // channels still make the rows.
-    if (m_pDevConfigUnify->GetConfig(kFaceIpParamsId, ipParams.get(), 0) == 0) {
-        std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    }
-    m_vecRecordRows = CEventLinkageRules::RecordRowsOfDevice(device, *ipParams);
+    m_vecRecordRows = CEventLinkageTables::DeviceRecordRows(*m_pDevConfigUnify);
 }
 
 void CFaceDetectCfg::GetFaceDetectCfg(bool report) {
@@ -281,10 +211,10 @@ void CFaceDetectCfg::GetFaceDetectCfg(bool report) {
     }
     m_struRecord = m_vecGroups[last];
     if (m_bAlarmOutOffered) {
-        FaceFillTable(m_ui->m_pTableAlarmOut, m_vecOutputRows);
+        CEventLinkageTables::Fill(m_ui->m_pTableAlarmOut, m_vecOutputRows, {});
     }
     if (m_struEventAbility.faceDetection.triggerRecord) {
-        FaceFillTable(m_ui->m_pTableRecordChans, m_vecRecordRows);
+        CEventLinkageTables::Fill(m_ui->m_pTableRecordChans, m_vecRecordRows, {});
     }
     SetGroupChansToWnd();
     SetFaceDetectCfgToWnd();
@@ -298,12 +228,12 @@ void CFaceDetectCfg::SetGroupChansToWnd() {
             FaceRules::MarkGroup(FaceBytes(m_vecGroups[group]), FaceRules::FaceForm(), outputs, records);
         }
     }
-    FaceMarkTable(m_ui->m_pTableAlarmOut, outputs);
-    FaceMarkTable(m_ui->m_pTableRecordChans, records);
+    CEventLinkageTables::Mark(m_ui->m_pTableAlarmOut, outputs);
+    CEventLinkageTables::Mark(m_ui->m_pTableRecordChans, records);
 }
 
 void CFaceDetectCfg::GetGroupChansFromWnd(int group, NET_DVR_DETECT_FACE& record) const {
-    FaceRules::WriteGroup(FaceTableRows(m_ui->m_pTableAlarmOut), FaceTableRows(m_ui->m_pTableRecordChans), group,
+    FaceRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut), CEventLinkageTables::States(m_ui->m_pTableRecordChans), group,
                            FaceRules::FaceForm(), FaceBytes(record));
 }
 

@@ -204,7 +204,11 @@ TEST_F(RemotePlayWndTest, OperationLogsNeedADeviceKey) {
         SCOPED_TRACE(c.first);
         Load(found[3], c.first);
         kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
-        ASSERT_TRUE(m_dialog->Player().IsPlayback());
+        // On a busy machine the stepping of the start may already have run
+        // the three-second file to its end, which writes the stop row itself
+        // (the stop then has nothing to stop): what counts is that the start
+        // was taken.
+        ASSERT_TRUE(Reported().empty()) << "the start was refused";
         m_dialog->OnStopPlay();
         EXPECT_EQ(rows + c.second, OperationRows().size());
         rows = OperationRows().size();

@@ -33,6 +33,7 @@
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/EventPageFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "widgets/ScheduleTemplates.h"
@@ -155,48 +156,19 @@ ScheduleData MotionSegment(QTime start, QTime stop) {
     return segment;
 }
 
-class MotionPageTest : public DeviceConfigWindowFixture {
+class MotionPageTest : public EventPageFixture<CEventMotionConfig> {
 protected:
-    void SetUp() override {
-        DeviceConfigWindowFixture::SetUp();
-        m_templates = std::make_unique<kelotest::ScheduleTemplates>();
-    }
-    void TearDown() override {
-        simctl::ClearFaults();
-        DeviceConfigWindowFixture::TearDown();
-        m_templates.reset();
-    }
-
     CEventMotionConfig* OpenPage(const char* address = kDemoRecorder) {
-        if (Open(address) == nullptr) {
-            return nullptr;
-        }
-        Visit(kMotionItem, kMotionEventGroup);
-        m_page = m_window->findChild<CEventMotionConfig*>();
-        EXPECT_NE(nullptr, m_page);
-        return m_page;
+        return OpenEventPage(address, kMotionItem, kMotionEventGroup);
     }
 
-    template <class W>
-    W* Get(const char* name) const {
-        W* widget = m_page->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(nullptr, widget) << name;
-        return widget;
-    }
     QCheckBox* Enable() const { return Get<QCheckBox>("m_pcheckBox_Motion"); }
     QComboBox* Configuration() const { return Get<QComboBox>("m_pcomboBox_Configuration"); }
     void Apply() const { QTest::mouseClick(Get<QPushButton>("m_pbtnMotionSave"), Qt::LeftButton); }
-    YKConfig::CDevConfigUnify* Hub() const { return m_window->GetDevConfigUnify(); }
     YKConfig::CStreamPreviewWnd* Preview() const {
         return YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(m_handle);
     }
 
-    std::unique_ptr<NET_DVR_PICCFG_V40> WorkingPicture() const {
-        auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-        std::memset(picture.get(), 0, sizeof(*picture));
-        EXPECT_NE(0, Hub()->GetConfig(CEventMotionConfig::kPictureId, m_page->GetChannelNo(), picture.get(), 0));
-        return picture;
-    }
 
     static void SetHolidays(const char* id, bool one) {
         std::vector<uint8_t> table(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
@@ -206,15 +178,6 @@ protected:
         ASSERT_TRUE(simctl::WriteDeviceConfig(id, kMotionHolidayTable, -1, table));
     }
 
-    std::vector<std::string> Errors() {
-        std::vector<std::string> errors;
-        for (const std::string& event : TakeEvents()) {
-            if (event.rfind("Error: ", 0) == 0) {
-                errors.push_back(event);
-            }
-        }
-        return errors;
-    }
 
     // The expert setting, which the combo never offers after a load; a
     // host that put it back would reach these controls.
@@ -224,8 +187,6 @@ protected:
         combo->setCurrentIndex(combo->count() - 1);
     }
 
-    std::unique_ptr<kelotest::ScheduleTemplates> m_templates;
-    CEventMotionConfig* m_page = nullptr;
 };
 
 // ---- the grid on the preview ----

@@ -31,6 +31,7 @@
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/EventPageFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "widgets/ScheduleTemplates.h"
@@ -103,34 +104,12 @@ bool TamperAllDayWeek(const NET_DVR_SCHEDTIME (&days)[7][8]) {
     return true;
 }
 
-class TamperPageTest : public DeviceConfigWindowFixture {
+class TamperPageTest : public EventPageFixture<CEventCoverConfig> {
 protected:
-    void SetUp() override {
-        DeviceConfigWindowFixture::SetUp();
-        m_templates = std::make_unique<kelotest::ScheduleTemplates>();
-    }
-    void TearDown() override {
-        simctl::ClearFaults();
-        DeviceConfigWindowFixture::TearDown();
-        m_templates.reset();
-    }
-
     CEventCoverConfig* OpenPage() {
-        if (Open(kDemoRecorder) == nullptr) {
-            return nullptr;
-        }
-        Visit(kTamperItem, kTamperEventGroup);
-        m_page = m_window->findChild<CEventCoverConfig*>();
-        EXPECT_NE(nullptr, m_page);
-        return m_page;
+        return OpenEventPage(kDemoRecorder, kTamperItem, kTamperEventGroup);
     }
 
-    template <class W>
-    W* Get(const char* name) const {
-        W* widget = m_page->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(nullptr, widget) << name;
-        return widget;
-    }
     QCheckBox* Enable() const { return Get<QCheckBox>("m_pcheckBox_Cover"); }
     QSlider* Slider() const { return Get<QSlider>("m_pSlider_Sensitivity"); }
     std::string Label() const { return Get<QLabel>("m_plabel_Sensitivity")->text().toStdString(); }
@@ -138,15 +117,8 @@ protected:
         return Get<QComboBox>("m_pcomboBox_CoverSchedule")->itemText(0).toStdString();
     }
     void Apply() const { QTest::mouseClick(Get<QPushButton>("m_pbtnCoverSave"), Qt::LeftButton); }
-    YKConfig::CDevConfigUnify* Hub() const { return m_window->GetDevConfigUnify(); }
     YKConfig::CStreamPreviewWnd* Preview() const {
         return YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(m_handle);
-    }
-    std::unique_ptr<NET_DVR_PICCFG_V40> WorkingPicture() const {
-        auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-        std::memset(picture.get(), 0, sizeof(*picture));
-        EXPECT_NE(0, Hub()->GetConfig(CEventCoverConfig::kPictureId, m_page->GetChannelNo(), picture.get(), 0));
-        return picture;
     }
     std::pair<int, int> Cell(QWidget* box) const {
         auto* grid = m_page->findChild<QGridLayout*>(QStringLiteral("gridLayoutActions"));
@@ -155,18 +127,7 @@ protected:
         return {row, column};
     }
 
-    std::vector<std::string> Errors() {
-        std::vector<std::string> errors;
-        for (const std::string& event : TakeEvents()) {
-            if (event.rfind("Error: ", 0) == 0) {
-                errors.push_back(event);
-            }
-        }
-        return errors;
-    }
 
-    std::unique_ptr<kelotest::ScheduleTemplates> m_templates;
-    CEventCoverConfig* m_page = nullptr;
 };
 
 // ---- sensitivity and the enable switch ----

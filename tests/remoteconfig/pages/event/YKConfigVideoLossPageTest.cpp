@@ -27,6 +27,7 @@
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/EventPageFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "widgets/ScheduleTemplates.h"
@@ -107,47 +108,19 @@ ScheduleData LossSegment(QTime start, QTime stop) {
     return segment;
 }
 
-class VideoLossPageTest : public DeviceConfigWindowFixture {
+class VideoLossPageTest : public EventPageFixture<CEventVedioLossConfig> {
 protected:
-    void SetUp() override {
-        DeviceConfigWindowFixture::SetUp();
-        m_templates = std::make_unique<kelotest::ScheduleTemplates>();
-    }
-    void TearDown() override {
-        DeviceConfigWindowFixture::TearDown();
-        m_templates.reset();
-    }
-
     // The device's window on its video loss page.
     CEventVedioLossConfig* OpenPage(const char* address = kDemoRecorder) {
-        if (Open(address) == nullptr) {
-            return nullptr;
-        }
-        Visit(kLossItem, kLossEventGroup);
-        m_page = m_window->findChild<CEventVedioLossConfig*>();
-        EXPECT_NE(nullptr, m_page);
-        return m_page;
+        return OpenEventPage(address, kLossItem, kLossEventGroup);
     }
 
-    template <class W>
-    W* Get(const char* name) const {
-        W* widget = m_page->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(nullptr, widget) << name;
-        return widget;
-    }
     QCheckBox* Enable() const { return Get<QCheckBox>("m_pcheckBox_VideoLoss"); }
     QComboBox* Schedule() const { return Get<QComboBox>("m_pcomboBox_VideoLossSchedule"); }
     QPushButton* Apply() const { return Get<QPushButton>("m_pbtnVideoLossSave"); }
     YKConfig::CTableView* Outputs() const { return Get<YKConfig::CTableView>("m_ptableWidget_VideoLoss_Alarmout"); }
     std::string ScheduleText() const { return Schedule()->itemText(0).toStdString(); }
-    YKConfig::CDevConfigUnify* Hub() const { return m_window->GetDevConfigUnify(); }
 
-    std::unique_ptr<NET_DVR_PICCFG_V40> WorkingPicture() const {
-        auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-        std::memset(picture.get(), 0, sizeof(*picture));
-        EXPECT_NE(0, Hub()->GetConfig(CEventVedioLossConfig::kPictureId, m_page->GetChannelNo(), picture.get(), 0));
-        return picture;
-    }
     NET_DVR_HOLIDAY_HANDLE WorkingHoliday() const {
         NET_DVR_HOLIDAY_HANDLE holiday{};
         EXPECT_NE(0, Hub()->GetConfig(CEventVedioLossConfig::kHolidayId, m_page->GetChannelNo(), &holiday, 0));
@@ -180,20 +153,9 @@ protected:
         ASSERT_TRUE(simctl::WriteDeviceConfig(id, kLossHolidayTable, -1, table));
     }
 
-    std::vector<std::string> Errors() {
-        std::vector<std::string> errors;
-        for (const std::string& event : TakeEvents()) {
-            if (event.rfind("Error: ", 0) == 0) {
-                errors.push_back(event);
-            }
-        }
-        return errors;
-    }
 
     void CheckUnreadPicture(bool holidays);
 
-    std::unique_ptr<kelotest::ScheduleTemplates> m_templates;
-    CEventVedioLossConfig* m_page = nullptr;
     bool m_editorHolidayRow = false;
 };
 
