@@ -390,11 +390,13 @@ BOOL NET_DVR_GetUpnpNatState(LONG lUserID, LPNET_DVR_UPNP_NAT_STATE lpState) {
 }
 
 BOOL NET_DVR_GetPDList(LONG lUserID, LPNET_DVR_PHY_DISK_LIST lpPhyDiskList) {
+    kelosim::CSimStorage::Instance().AdvanceRaidTasks(lUserID);
     return DeviceOpsRead("NET_DVR_GetPDList", lUserID, kelosim::kSimPhyDiskBlock, 0, lpPhyDiskList,
                          sizeof(NET_DVR_PHY_DISK_LIST));
 }
 
 BOOL NET_DVR_GetArrayList(LONG lUserID, LPNET_DVR_ARRAY_LIST lpArrayList) {
+    kelosim::CSimStorage::Instance().AdvanceRaidTasks(lUserID);
     return DeviceOpsRead("NET_DVR_GetArrayList", lUserID, kelosim::kSimArrayListBlock, 0, lpArrayList,
                          sizeof(NET_DVR_ARRAY_LIST));
 }

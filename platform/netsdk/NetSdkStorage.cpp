@@ -70,10 +70,18 @@ LONG NET_DVR_RaidFastConfig(LONG lUserID, char* pName) {
                              [&](int32_t* handle) { return Storage().FastConfig(lUserID, pName, handle); });
 }
 
-LONG NET_DVR_FastConfigProcess(LONG lHandle) {
-    const int32_t progress = Storage().FastConfigProgress(lHandle);
-    return StorageFetchCall("NET_DVR_FastConfigProcess", lHandle,
-                            progress < 0 ? -static_cast<int32_t>(NET_DVR_PARAMETER_ERROR) : progress);
+BOOL NET_DVR_FastConfigProcess(LONG lHandle, DWORD* lpState) {
+    CNetSdkCall call("NET_DVR_FastConfigProcess", -1, "handle=" + std::to_string(lHandle));
+    DWORD error = call.Begin();
+    uint32_t state = 0;
+    if (error == 0) {
+        error = lpState == nullptr ? static_cast<DWORD>(NET_DVR_PARAMETER_ERROR)
+                                   : Storage().FastConfigProcess(lHandle, &state);
+    }
+    if (error == 0) {
+        *lpState = state;
+    }
+    return call.Finish(error);
 }
 
 BOOL NET_DVR_CloseFastConfig(LONG lHandle) {

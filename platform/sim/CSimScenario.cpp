@@ -634,14 +634,14 @@ bool ScenarioParseRaid(CScenarioFields& fields, SDeviceDesc* s, std::string* err
     QJsonArray arrays;
     QJsonArray virtualDisks;
     if (!raid.OnlyKnown({"supported", "physicalDisks", "diskCapacityMB", "arrays", "virtualDisks", "spareDisks"}) ||
-        !raid.Boolean("supported", &r.supported) || !raid.Number("physicalDisks", &r.physicalDisks, 0, 32) ||
+        !raid.Boolean("supported", &r.supported) || !raid.Number("physicalDisks", &r.physicalDisks, 0, 16) ||
         !raid.Number("diskCapacityMB", &r.diskCapacityMB, 1, 0xFFFFFFFFll) || !raid.Array("arrays", &arrays, false) ||
         !raid.Array("virtualDisks", &virtualDisks, false) ||
         !ScenarioParseSlots(raid, "spareDisks", r.physicalDisks, &r.spareDisks, error)) {
         return false;
     }
-    if (arrays.size() > 16) {
-        return raid.Fail(raid.Field("arrays"), "a device has at most 16 arrays");
+    if (arrays.size() > 8) {
+        return raid.Fail(raid.Field("arrays"), "a device has at most 8 arrays");
     }
     for (int k = 0; k < arrays.size(); ++k) {
         const std::string path = ScenarioItemPath(raid.Field("arrays"), k);
@@ -651,7 +651,7 @@ bool ScenarioParseRaid(CScenarioFields& fields, SDeviceDesc* s, std::string* err
         CScenarioFields entry(object, path, error);
         SRaidArrayDesc array;
         if (!entry.OnlyKnown({"name", "level", "disks"}) || !entry.String("name", &array.name, 32, true) ||
-            !entry.Number("level", &array.level, 0, 10) ||
+            !entry.Number("level", &array.level, 1, 9) ||
             !ScenarioParseSlots(entry, "disks", r.physicalDisks, &array.disks, error)) {
             return false;
         }

@@ -27,41 +27,42 @@ constexpr uint16_t kStorageServerType = 202;
 struct SArrayOperationRow {
     const char* function;
     uint32_t paramSize;
+    bool sizeWord;  // the request begins with its own size
     uint32_t (*apply)(SRaidBlocks& raid, const void* param, uint32_t id, uint64_t* size);
 };
 
 const SArrayOperationRow kArrayOperations[] = {
-    {"NET_DVR_CreateArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+    {"NET_DVR_CreateArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
          return SimRaidCreateArray(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param));
      }},
-    {"NET_DVR_CalcArraySize", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+    {"NET_DVR_CalcArraySize", sizeof(NET_DVR_OPERATE_ARRAY_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t* size) {
          return size == nullptr ? static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR)
                                 : SimRaidCalcArraySize(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param),
                                                        size);
      }},
-    {"NET_DVR_SetSpareDisk", sizeof(NET_DVR_SPARE_DISK_PARAM),
+    {"NET_DVR_SetSpareDisk", sizeof(NET_DVR_SPARE_DISK_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
          return SimRaidSetSpareDisk(raid, *static_cast<const NET_DVR_SPARE_DISK_PARAM*>(param));
      }},
-    {"NET_DVR_DelArray", 0,
+    {"NET_DVR_DelArray", 0, false,
      [](SRaidBlocks& raid, const void*, uint32_t id, uint64_t*) { return SimRaidDeleteArray(raid, id); }},
-    {"NET_DVR_RebuildArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+    {"NET_DVR_RebuildArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
          return SimRaidRebuildArray(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param));
      }},
-    {"NET_DVR_MigrateArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM),
+    {"NET_DVR_MigrateArray", sizeof(NET_DVR_OPERATE_ARRAY_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
          return SimRaidMigrateArray(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param));
      }},
-    {"NET_DVR_CreateVD", sizeof(NET_DVR_OPERATE_VD_PARAM),
+    {"NET_DVR_CreateVD", sizeof(NET_DVR_OPERATE_VD_PARAM), true,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
          return SimRaidCreateVirtualDisk(raid, *static_cast<const NET_DVR_OPERATE_VD_PARAM*>(param));
      }},
-    {"NET_DVR_DelVD", 0,
+    {"NET_DVR_DelVD", 0, false,
      [](SRaidBlocks& raid, const void*, uint32_t id, uint64_t*) { return SimRaidDeleteVirtualDisk(raid, id); }},
-    {"NET_DVR_RepairVD", 0,
+    {"NET_DVR_RepairVD", 0, false,
      [](SRaidBlocks& raid, const void*, uint32_t id, uint64_t*) { return SimRaidRepairVirtualDisk(raid, id); }},
 };
 
@@ -167,7 +168,8 @@ uint32_t CSimStorage::ArrayOperation(int32_t login, const char* function, const 
     if (const uint32_t error = StorageRaidDevice(login, &device, &desc)) {
         return error;
     }
-    if (row == nullptr || (row->paramSize != 0 && !StorageSizeWord(param, row->paramSize))) {
+    if (row == nullptr || (row->paramSize != 0 && param == nullptr) ||
+        (row->sizeWord && !StorageSizeWord(param, row->paramSize))) {
         return NET_DVR_PARAMETER_ERROR;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -178,8 +180,64 @@ uint32_t CSimStorage::ArrayOperation(int32_t login, const char* function, const 
     const uint32_t error = row->apply(raid, param, id, size);
     if (error == 0) {
         StorageSave(device, raid);
+        const bool task = std::strcmp(function, "NET_DVR_RebuildArray") == 0 ||
+                          std::strcmp(function, "NET_DVR_MigrateArray") == 0;
+        if (task) {
+            m_raidTasks.push_back(SRaidTask{device, static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param)->wArrayID,
+                                            StorageWorld().Clock().Now()});
+        }
     }
     return error;
+}
+
+void CSimStorage::AdvanceRaidTasks(int32_t login) {
+    std::string device;
+    SDeviceDesc desc;
+    if (StorageRaidDevice(login, &device, &desc) != 0) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRaidBlocks raid;
+    const bool any = std::any_of(m_raidTasks.begin(), m_raidTasks.end(),
+                                 [&device](const SRaidTask& task) { return task.device == device; });
+    if (!any || !StorageLoad(device, &raid)) {
+        return;
+    }
+    const int64_t now = StorageWorld().Clock().Now();
+    for (auto task = m_raidTasks.begin(); task != m_raidTasks.end();) {
+        if (task->device != device) {
+            ++task;
+            continue;
+        }
+        const int64_t percent = std::max<int64_t>(0, now - task->start) * 100 / kRaidTaskMs;
+        // A task whose array went (deleted, lists rewritten) ends with it.
+        const bool running = SimRaidTaskProgress(raid, task->arrayId, static_cast<int>(std::min<int64_t>(percent, 100)));
+        task = !running || percent >= 100 ? m_raidTasks.erase(task) : task + 1;
+    }
+    StorageSave(device, raid);
+}
+
+uint32_t CSimStorage::FailRaidDisk(const std::string& device, uint32_t slot) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRaidBlocks raid;
+    if (!StorageLoad(device, &raid)) {
+        return NET_DVR_NOSUPPORT;
+    }
+    const uint32_t error = SimRaidFailDisk(raid, slot);
+    if (error == 0) {
+        StorageSave(device, raid);
+    }
+    return error;
+}
+
+void CSimStorage::SetFastConfigOutcome(const std::string& device, uint32_t endState, bool failQuery) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fastConfigOutcomes[device] = SFastConfigOutcome{endState, failQuery};
+}
+
+int CSimStorage::OpenFastConfigs() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_fastConfigs.size());
 }
 
 uint32_t CSimStorage::FastConfig(int32_t login, const char* name, int32_t* handle) {
@@ -193,23 +251,32 @@ uint32_t CSimStorage::FastConfig(int32_t login, const char* name, int32_t* handl
     if (!StorageLoad(device, &raid)) {
         return NET_DVR_NOSUPPORT;
     }
+    const SFastConfigOutcome outcome = m_fastConfigOutcomes[device];
     if (const uint32_t error = SimRaidFastConfig(raid, name)) {
         return error;
     }
-    StorageSave(device, raid);
+    if (outcome.endState == 100) {
+        StorageSave(device, raid);
+    }
     *handle = m_nextHandle++;
-    m_fastConfigs[*handle] = STimed{device, StorageWorld().Clock().Now(), kFastConfigMs, NET_DVR_UPGRADE_SUCCESS};
+    m_fastConfigs[*handle] = STimed{device, StorageWorld().Clock().Now(), kFastConfigMs,
+                                    static_cast<int>(outcome.endState)};
     return 0;
 }
 
-int32_t CSimStorage::FastConfigProgress(int32_t handle) {
+uint32_t CSimStorage::FastConfigProcess(int32_t handle, uint32_t* state) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_fastConfigs.find(handle);
-    if (found == m_fastConfigs.end()) {
-        return -1;
+    if (found == m_fastConfigs.end() || state == nullptr) {
+        return NET_DVR_PARAMETER_ERROR;
     }
-    const int64_t elapsed = StorageWorld().Clock().Now() - found->second.start;
-    return static_cast<int32_t>(std::min<int64_t>(100, std::max<int64_t>(0, elapsed) * 100 / kFastConfigMs));
+    if (m_fastConfigOutcomes[found->second.device].failQuery) {
+        return NET_DVR_NETWORK_FAIL_CONNECT;
+    }
+    const int64_t elapsed = std::max<int64_t>(0, StorageWorld().Clock().Now() - found->second.start);
+    *state = elapsed >= found->second.durationMs ? static_cast<uint32_t>(found->second.outcome)
+                                                 : static_cast<uint32_t>(elapsed * 100 / found->second.durationMs);
+    return 0;
 }
 
 uint32_t CSimStorage::CloseFastConfig(int32_t handle) {
@@ -777,6 +844,8 @@ void CSimStorage::Reset() {
     m_nextHandle = 1;
     m_nextSession = 200000;
     m_fastConfigs.clear();
+    m_fastConfigOutcomes.clear();
+    m_raidTasks.clear();
     m_upgrades.clear();
     m_sessions.clear();
     m_outcomes.clear();

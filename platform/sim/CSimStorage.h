@@ -33,9 +33,13 @@ public:
     // ---- RAID ----
     uint32_t ArrayOperation(int32_t login, const char* function, const void* param, uint32_t id, uint64_t* size);
     uint32_t FastConfig(int32_t login, const char* name, int32_t* handle);
-    // Percent done, -1 for an unknown handle.
-    int32_t FastConfigProgress(int32_t handle);
+    // The run's state: 0 to 99 over its run, then the device's end state
+    // (100 until set). 0 or the SDK error.
+    uint32_t FastConfigProcess(int32_t handle, uint32_t* state);
     uint32_t CloseFastConfig(int32_t handle);
+    // Moves the device's rebuild and migration tasks on to the clock's
+    // time; called before the RAID lists are read.
+    void AdvanceRaidTasks(int32_t login);
     // Progress through `callback` on a thread of its own: 3, then 1; 4 for
     // a device without RAID. A pull-out from a missing array ends with 4,
     // on a device without RAID with 5.
@@ -97,9 +101,17 @@ public:
     // The exception type the device's diagnosis finds on the channel (0
     // normal until set).
     void SetDiagnosisResult(const std::string& device, int channel, uint32_t type);
+    // How the device's quick configurations started from now on end
+    // (100 success, 400 abnormal end, 500 failed, ...) and whether their
+    // progress queries fail. A run that does not end in 100 builds nothing.
+    void SetFastConfigOutcome(const std::string& device, uint32_t endState, bool failQuery);
+    int OpenFastConfigs();
+    // A member disk of one of the device's arrays fails.
+    uint32_t FailRaidDisk(const std::string& device, uint32_t slot);
     void Reset();
 
     static constexpr int64_t kFastConfigMs = 10000;
+    static constexpr int64_t kRaidTaskMs = 20000;
     static constexpr int64_t kDefaultUpgradeMs = 10000;
 
 private:
@@ -159,7 +171,18 @@ private:
     std::mutex m_mutex;
     int32_t m_nextHandle = 1;
     int32_t m_nextSession = 200000;
+    struct SFastConfigOutcome {
+        uint32_t endState = 100;
+        bool failQuery = false;
+    };
+    struct SRaidTask {
+        std::string device;
+        uint32_t arrayId = 0;
+        int64_t start = 0;
+    };
     std::map<int32_t, STimed> m_fastConfigs;
+    std::map<std::string, SFastConfigOutcome> m_fastConfigOutcomes;
+    std::vector<SRaidTask> m_raidTasks;
     std::map<int32_t, STimed> m_upgrades;
     std::map<int32_t, SSession> m_sessions;
     std::map<std::string, SOutcome> m_outcomes;

@@ -41,4 +41,17 @@ void SetDiagnosisResult(const std::string& id, int channel, uint32_t type) {
     kelosim::CSimStorage::Instance().SetDiagnosisResult(id, channel, type);
 }
 
+static_assert(kRaidTaskMs == kelosim::CSimStorage::kRaidTaskMs && kFastConfigMs == kelosim::CSimStorage::kFastConfigMs,
+              "one length of each task");
+
+void SetFastConfigOutcome(const std::string& id, uint32_t endState, bool failQuery) {
+    kelosim::CSimStorage::Instance().SetFastConfigOutcome(id, endState, failQuery);
+}
+
+int OpenFastConfigs() { return kelosim::CSimStorage::Instance().OpenFastConfigs(); }
+
+bool FailRaidDisk(const std::string& id, int slot) {
+    return slot >= 0 && kelosim::CSimStorage::Instance().FailRaidDisk(id, static_cast<uint32_t>(slot)) == 0;
+}
+
 }  // namespace simctl

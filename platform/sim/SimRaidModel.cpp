@@ -13,48 +13,62 @@ namespace kelosim {
 
 namespace {
 
-constexpr uint16_t kRaidNoArray = 0xFFFF;
-constexpr uint8_t kRaidNoSpare = 0xFF;
-constexpr uint8_t kRaidDiskFree = 0;
-constexpr uint8_t kRaidDiskInArray = 1;
-constexpr uint8_t kRaidDiskSpare = 2;
+constexpr uint8_t kRaidDiskNormal = 0;
+constexpr uint8_t kRaidDiskLost = 3;
+constexpr uint8_t kRaidArrayOnline = 0;
+constexpr uint8_t kRaidArrayDemotion = 3;
+constexpr uint16_t kRaidNoProgress = 0xFFFF;
 
-template <class Entry>
-Entry* RaidEntries(std::vector<uint8_t>& block) {
-    return reinterpret_cast<Entry*>(block.data() + NET_DVR_RAID_LIST_ENTRIES_OFFSET);
+NET_DVR_PHY_DISK_LIST& RaidDiskList(std::vector<uint8_t>& block) {
+    return *reinterpret_cast<NET_DVR_PHY_DISK_LIST*>(block.data());
 }
-template <class Entry>
-const Entry* RaidEntries(const std::vector<uint8_t>& block) {
-    return reinterpret_cast<const Entry*>(block.data() + NET_DVR_RAID_LIST_ENTRIES_OFFSET);
+const NET_DVR_PHY_DISK_LIST& RaidDiskList(const std::vector<uint8_t>& block) {
+    return *reinterpret_cast<const NET_DVR_PHY_DISK_LIST*>(block.data());
 }
-uint32_t RaidCount(const std::vector<uint8_t>& block) { return GetU32(block.data(), NET_DVR_RAID_LIST_COUNT_OFFSET); }
-void RaidSetCount(std::vector<uint8_t>& block, uint32_t count) {
-    PutU32(block.data(), NET_DVR_RAID_LIST_COUNT_OFFSET, count);
+NET_DVR_ARRAY_LIST& RaidArrayList(std::vector<uint8_t>& block) {
+    return *reinterpret_cast<NET_DVR_ARRAY_LIST*>(block.data());
 }
-
-// Removes entry `index` of a list, closing the gap.
-template <class Entry>
-void RaidErase(std::vector<uint8_t>& block, uint32_t index) {
-    Entry* entries = RaidEntries<Entry>(block);
-    const uint32_t count = RaidCount(block);
-    std::memmove(&entries[index], &entries[index + 1], sizeof(Entry) * (count - index - 1));
-    std::memset(&entries[count - 1], 0, sizeof(Entry));
-    RaidSetCount(block, count - 1);
+const NET_DVR_ARRAY_LIST& RaidArrayList(const std::vector<uint8_t>& block) {
+    return *reinterpret_cast<const NET_DVR_ARRAY_LIST*>(block.data());
 }
 
-int RaidFindArray(const SRaidBlocks& raid, uint32_t arrayId) {
-    const auto* arrays = RaidEntries<NET_DVR_ARRAY_INFO>(raid.arrays);
-    for (uint32_t i = 0; i < RaidCount(raid.arrays); ++i) {
-        if (arrays[i].wArrayID == arrayId) {
-            return static_cast<int>(i);
+// Counts as written may be anything a test wrote; never past the entries.
+uint32_t RaidDiskCount(const SRaidBlocks& raid) {
+    return std::min<uint32_t>(RaidDiskList(raid.disks).dwCount, NET_DVR_MAX_PHY_DISKS);
+}
+uint32_t RaidArrayCount(const SRaidBlocks& raid) {
+    return std::min<uint32_t>(RaidArrayList(raid.arrays).dwCount, NET_DVR_MAX_ARRAYS);
+}
+
+uint32_t RaidVirtualCount(const std::vector<uint8_t>& block) {
+    return std::min<uint32_t>(GetU32(block.data(), NET_DVR_RAID_LIST_COUNT_OFFSET), NET_DVR_MAX_VIRTUAL_DISKS);
+}
+NET_DVR_VD_INFO* RaidVirtuals(std::vector<uint8_t>& block) {
+    return reinterpret_cast<NET_DVR_VD_INFO*>(block.data() + NET_DVR_RAID_LIST_ENTRIES_OFFSET);
+}
+const NET_DVR_VD_INFO* RaidVirtuals(const std::vector<uint8_t>& block) {
+    return reinterpret_cast<const NET_DVR_VD_INFO*>(block.data() + NET_DVR_RAID_LIST_ENTRIES_OFFSET);
+}
+
+uint64_t RaidGet64(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
+void RaidPut64(DWORD* high, DWORD* low, uint64_t value) {
+    *high = static_cast<DWORD>(value >> 32);
+    *low = static_cast<DWORD>(value & 0xFFFFFFFFu);
+}
+
+NET_DVR_ARRAY_INFO* RaidFindArray(SRaidBlocks& raid, uint32_t arrayId) {
+    NET_DVR_ARRAY_LIST& list = RaidArrayList(raid.arrays);
+    for (uint32_t i = 0; i < RaidArrayCount(raid); ++i) {
+        if (list.struArrayInfo[i].wArrayID == arrayId) {
+            return &list.struArrayInfo[i];
         }
     }
-    return -1;
+    return nullptr;
 }
 
 int RaidFindVirtualDisk(const SRaidBlocks& raid, uint32_t vdId) {
-    const auto* disks = RaidEntries<NET_DVR_VD_INFO>(raid.virtuals);
-    for (uint32_t i = 0; i < RaidCount(raid.virtuals); ++i) {
+    const NET_DVR_VD_INFO* disks = RaidVirtuals(raid.virtuals);
+    for (uint32_t i = 0; i < RaidVirtualCount(raid.virtuals); ++i) {
         if (disks[i].wVDID == vdId) {
             return static_cast<int>(i);
         }
@@ -62,29 +76,35 @@ int RaidFindVirtualDisk(const SRaidBlocks& raid, uint32_t vdId) {
     return -1;
 }
 
-// The lowest id from 1 that `taken` does not hold.
-template <class Taken>
-uint16_t RaidFreeId(Taken taken) {
-    uint16_t id = 1;
-    while (taken(id)) {
-        ++id;
-    }
-    return id;
-}
-
 NET_DVR_PHY_DISK_INFO* RaidDisk(SRaidBlocks& raid, uint32_t slot) {
-    return slot < RaidCount(raid.disks) ? &RaidEntries<NET_DVR_PHY_DISK_INFO>(raid.disks)[slot] : nullptr;
+    NET_DVR_PHY_DISK_LIST& list = RaidDiskList(raid.disks);
+    for (uint32_t i = 0; i < RaidDiskCount(raid); ++i) {
+        if (list.struPhyDiskInfo[i].wPhySlot == slot) {
+            return &list.struPhyDiskInfo[i];
+        }
+    }
+    return nullptr;
 }
 
-// The slots a request names; empty when one is not a free disk.
-std::vector<uint32_t> RaidFreeSlots(SRaidBlocks& raid, const uint8_t* picked) {
+bool RaidIsFree(const NET_DVR_PHY_DISK_INFO* disk) {
+    return disk != nullptr && disk->byType == NET_DVR_DISK_GENERAL && disk->wArrayID == NET_DVR_RAID_NO_ARRAY &&
+           disk->byStatus == kRaidDiskNormal;
+}
+
+uint64_t RaidDiskCapacity(const NET_DVR_PHY_DISK_INFO& disk) {
+    return RaidGet64(disk.dwCapacityHigh, disk.dwCapacityLow);
+}
+
+// The slots a request names, in its order; empty when the count is out of
+// range, a slot is named twice or is not a free disk.
+std::vector<uint32_t> RaidRequestedFree(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param) {
     std::vector<uint32_t> chosen;
-    for (uint32_t slot = 0; slot < NET_DVR_MAX_PHY_DISKS; ++slot) {
-        if (picked[slot] == 0) {
-            continue;
-        }
-        const NET_DVR_PHY_DISK_INFO* disk = RaidDisk(raid, slot);
-        if (disk == nullptr || disk->byStatus != kRaidDiskFree) {
+    if (param.byPDCount == 0 || param.byPDCount > NET_DVR_MAX_ARRAY_SLOTS) {
+        return chosen;
+    }
+    for (uint32_t i = 0; i < param.byPDCount; ++i) {
+        const uint32_t slot = param.wPDSlots[i];
+        if (!RaidIsFree(RaidDisk(raid, slot)) || std::find(chosen.begin(), chosen.end(), slot) != chosen.end()) {
             return {};
         }
         chosen.push_back(slot);
@@ -92,69 +112,85 @@ std::vector<uint32_t> RaidFreeSlots(SRaidBlocks& raid, const uint8_t* picked) {
     return chosen;
 }
 
-uint64_t RaidUsedMB(const SRaidBlocks& raid, uint32_t arrayId) {
+// The smallest member decides, as on a real array.
+uint64_t RaidSmallest(SRaidBlocks& raid, const std::vector<uint32_t>& slots) {
+    uint64_t smallest = UINT64_MAX;
+    for (const uint32_t slot : slots) {
+        const NET_DVR_PHY_DISK_INFO* disk = RaidDisk(raid, slot);
+        smallest = std::min(smallest, disk != nullptr ? RaidDiskCapacity(*disk) : 0);
+    }
+    return slots.empty() ? 0 : smallest;
+}
+
+uint64_t RaidUsed(const SRaidBlocks& raid, uint32_t arrayId) {
     uint64_t used = 0;
-    const auto* disks = RaidEntries<NET_DVR_VD_INFO>(raid.virtuals);
-    for (uint32_t i = 0; i < RaidCount(raid.virtuals); ++i) {
+    const NET_DVR_VD_INFO* disks = RaidVirtuals(raid.virtuals);
+    for (uint32_t i = 0; i < RaidVirtualCount(raid.virtuals); ++i) {
         if (disks[i].wArrayID == arrayId) {
-            used += disks[i].dwCapacityMB;
+            used += static_cast<uint64_t>(disks[i].dwCapacityMB) * 1024;
         }
     }
     return used;
 }
 
-uint32_t RaidMakeArray(SRaidBlocks& raid, int level, const std::string& name, const std::vector<uint32_t>& picked) {
-    const uint32_t count = RaidCount(raid.arrays);
+void RaidSetCapacity(SRaidBlocks& raid, NET_DVR_ARRAY_INFO& array, uint64_t capacity) {
+    RaidPut64(&array.dwCapacityHigh, &array.dwCapacityLow, capacity);
+    const uint64_t used = RaidUsed(raid, array.wArrayID);
+    RaidPut64(&array.dwFreeSpaceHigh, &array.dwFreeSpaceLow, capacity > used ? capacity - used : 0);
+}
+
+void RaidRefreshFree(SRaidBlocks& raid, uint32_t arrayId) {
+    if (NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, arrayId)) {
+        RaidSetCapacity(raid, *array, RaidGet64(array->dwCapacityHigh, array->dwCapacityLow));
+    }
+}
+
+void RaidJoin(NET_DVR_PHY_DISK_INFO& disk, const NET_DVR_ARRAY_INFO& array, uint8_t type) {
+    disk.byType = type;
+    disk.wArrayID = array.wArrayID;
+    std::memcpy(disk.byArrayName, array.byArrayName, sizeof(disk.byArrayName));
+}
+
+void RaidLeave(NET_DVR_PHY_DISK_INFO& disk) {
+    disk.byType = NET_DVR_DISK_GENERAL;
+    disk.wArrayID = NET_DVR_RAID_NO_ARRAY;
+    std::memset(disk.byArrayName, 0, sizeof(disk.byArrayName));
+}
+
+void RaidStartTask(NET_DVR_ARRAY_INFO& array, uint8_t kind) {
+    array.struBgaInfo.byBga = kind;
+    array.struBgaInfo.byBgaState = NET_DVR_BGA_STATE_RUNNING;
+    array.struBgaInfo.wBgaProgress = 0;
+}
+
+uint32_t RaidMakeArray(SRaidBlocks& raid, int level, const BYTE* name, const std::vector<uint32_t>& picked) {
+    NET_DVR_ARRAY_LIST& list = RaidArrayList(raid.arrays);
+    const uint32_t count = RaidArrayCount(raid);
     if (picked.empty() || count >= NET_DVR_MAX_ARRAYS) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    const uint64_t capacity =
-        SimRaidArrayCapacityMB(level, static_cast<int>(picked.size()), RaidDisk(raid, picked[0])->dwCapacityMB);
-    if (capacity == 0 || capacity > UINT32_MAX) {
+    const uint64_t capacity = SimRaidArrayCapacity(level, static_cast<int>(picked.size()), RaidSmallest(raid, picked));
+    if (capacity == 0) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    NET_DVR_ARRAY_INFO& array = RaidEntries<NET_DVR_ARRAY_INFO>(raid.arrays)[count];
+    NET_DVR_ARRAY_INFO& array = list.struArrayInfo[count];
     std::memset(&array, 0, sizeof(array));
-    array.wArrayID = RaidFreeId([&raid](uint16_t id) { return RaidFindArray(raid, id) >= 0; });
-    array.byRaidType = static_cast<BYTE>(level);
-    PutText(array.byArrayName, 0, sizeof(array.byArrayName), name);
-    array.dwCapacityMB = static_cast<DWORD>(capacity);
-    array.bySpareSlot = kRaidNoSpare;
-    for (const uint32_t slot : picked) {
-        array.byPhySlots[slot] = 1;
-        NET_DVR_PHY_DISK_INFO* disk = RaidDisk(raid, slot);
-        disk->byStatus = kRaidDiskInArray;
-        disk->wArrayID = array.wArrayID;
+    uint16_t id = 1;
+    while (RaidFindArray(raid, id) != nullptr) {
+        ++id;
     }
-    RaidSetCount(raid.arrays, count + 1);
+    array.wArrayID = id;
+    array.byRaidType = static_cast<BYTE>(level);
+    std::memcpy(array.byArrayName, name, sizeof(array.byArrayName));
+    array.struBgaInfo.wBgaProgress = kRaidNoProgress;
+    list.dwCount = count + 1;
+    RaidSetCapacity(raid, array, capacity);
+    for (const uint32_t slot : picked) {
+        array.wPDSlots[array.byPDCount++] = static_cast<WORD>(slot);
+        RaidJoin(*RaidDisk(raid, slot), array, NET_DVR_DISK_RAID);
+    }
     return 0;
 }
-
-std::string RaidName(const BYTE* text, size_t width) {
-    const auto* end = static_cast<const BYTE*>(std::memchr(text, 0, width));
-    return std::string(reinterpret_cast<const char*>(text), end ? static_cast<size_t>(end - text) : width);
-}
-
-}  // namespace
-
-uint64_t SimRaidArrayCapacityMB(int level, int disks, uint64_t diskMB) {
-    switch (level) {
-        case NET_DVR_RAID0:
-            return disks >= 1 ? disks * diskMB : 0;
-        case NET_DVR_RAID1:
-            return disks == 2 ? diskMB : 0;
-        case NET_DVR_RAID5:
-            return disks >= 3 ? (disks - 1) * diskMB : 0;
-        case NET_DVR_RAID6:
-            return disks >= 4 ? (disks - 2) * diskMB : 0;
-        case NET_DVR_RAID10:
-            return disks >= 4 && disks % 2 == 0 ? disks / 2 * diskMB : 0;
-        default:
-            return 0;
-    }
-}
-
-namespace {
 
 // The whole RAID as the scenario describes it: arrays numbered from 1 in
 // scenario order take their disks, then the spares and virtual disks.
@@ -162,31 +198,36 @@ SRaidBlocks RaidFromScenario(const SRaidDesc& desc) {
     SRaidBlocks raid{std::vector<uint8_t>(sizeof(NET_DVR_PHY_DISK_LIST), 0),
                      std::vector<uint8_t>(sizeof(NET_DVR_ARRAY_LIST), 0),
                      std::vector<uint8_t>(sizeof(NET_DVR_VD_LIST), 0)};
-    for (int slot = 0; slot < desc.physicalDisks; ++slot) {
-        NET_DVR_PHY_DISK_INFO& disk = RaidEntries<NET_DVR_PHY_DISK_INFO>(raid.disks)[slot];
+    NET_DVR_PHY_DISK_LIST& disks = RaidDiskList(raid.disks);
+    const int diskCount = std::min(desc.physicalDisks, NET_DVR_MAX_PHY_DISKS);
+    for (int slot = 0; slot < diskCount; ++slot) {
+        NET_DVR_PHY_DISK_INFO& disk = disks.struPhyDiskInfo[slot];
         disk.wPhySlot = static_cast<WORD>(slot);
-        disk.dwCapacityMB = desc.diskCapacityMB;
-        disk.wArrayID = kRaidNoArray;
-        PutText(disk.byModel, 0, sizeof(disk.byModel), "SIM-HDD-" + std::to_string(slot + 1));
+        RaidPut64(&disk.dwCapacityHigh, &disk.dwCapacityLow, static_cast<uint64_t>(desc.diskCapacityMB) * 1024);
+        RaidLeave(disk);
+        PutText(disk.sSerialNo, 0, sizeof(disk.sSerialNo), "SIM-HDD-" + std::to_string(slot + 1));
     }
-    RaidSetCount(raid.disks, static_cast<uint32_t>(desc.physicalDisks));
+    disks.dwCount = static_cast<DWORD>(diskCount);
     std::vector<uint16_t> arrayIds;
     for (const SRaidArrayDesc& array : desc.arrays) {
-        uint8_t picked[NET_DVR_MAX_PHY_DISKS] = {};
+        std::vector<uint32_t> picked;
         for (const int slot : array.disks) {
-            picked[slot] = 1;
+            if (RaidIsFree(RaidDisk(raid, static_cast<uint32_t>(slot)))) {
+                picked.push_back(static_cast<uint32_t>(slot));
+            }
         }
-        const uint32_t before = RaidCount(raid.arrays);
-        RaidMakeArray(raid, array.level, array.name, RaidFreeSlots(raid, picked));
-        // An array the scenario gave no usable disks has no id.
-        arrayIds.push_back(RaidCount(raid.arrays) > before
-                               ? RaidEntries<NET_DVR_ARRAY_INFO>(raid.arrays)[before].wArrayID
-                               : kRaidNoArray);
+        BYTE name[16] = {};
+        std::memcpy(name, array.name.data(), std::min(array.name.size(), sizeof(name)));
+        const uint32_t before = RaidArrayCount(raid);
+        RaidMakeArray(raid, array.level, name, picked);
+        // An array the scenario gave no usable disks has no number.
+        arrayIds.push_back(RaidArrayCount(raid) > before ? RaidArrayList(raid.arrays).struArrayInfo[before].wArrayID
+                                                         : NET_DVR_RAID_NO_ARRAY);
     }
     for (const int slot : desc.spareDisks) {
         NET_DVR_PHY_DISK_INFO* disk = RaidDisk(raid, static_cast<uint32_t>(slot));
-        if (disk != nullptr && disk->byStatus == kRaidDiskFree) {
-            disk->byStatus = kRaidDiskSpare;
+        if (RaidIsFree(disk)) {
+            disk->byType = NET_DVR_DISK_GLOBAL_SPARE;
         }
     }
     for (const SRaidVirtualDiskDesc& disk : desc.virtualDisks) {
@@ -200,42 +241,71 @@ SRaidBlocks RaidFromScenario(const SRaidDesc& desc) {
     return raid;
 }
 
-void RaidCopyOut(const std::vector<uint8_t>& from, uint8_t* block) {
-    // The size word the registry set stays.
-    std::memcpy(block + 4, from.data() + 4, from.size() - 4);
-}
-
 }  // namespace
 
+uint64_t SimRaidArrayCapacity(int level, int disks, uint64_t diskKiB) {
+    const uint64_t n = static_cast<uint64_t>(disks);
+    switch (level) {
+        case NET_DVR_RAID0:
+        case NET_DVR_JBOD:
+            return disks >= 1 ? n * diskKiB : 0;
+        case NET_DVR_RAID1:
+            return disks >= 2 ? diskKiB : 0;
+        case NET_DVR_RAID10:
+            return disks >= 4 && disks % 2 == 0 ? n / 2 * diskKiB : 0;
+        case NET_DVR_RAID1E:
+            return disks >= 3 ? n * diskKiB / 2 : 0;
+        case NET_DVR_RAID5:
+            return disks >= 3 ? (n - 1) * diskKiB : 0;
+        case NET_DVR_RAID6:
+            return disks >= 4 ? (n - 2) * diskKiB : 0;
+        case NET_DVR_RAID50:
+            return disks >= 6 && disks % 2 == 0 ? (n - 2) * diskKiB : 0;
+        case NET_DVR_RAID60:
+            return disks >= 8 && disks % 2 == 0 ? (n - 4) * diskKiB : 0;
+        default:
+            return 0;
+    }
+}
+
 void SimFillRaidDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
-    RaidCopyOut(RaidFromScenario(ctx.device->Desc().raid).disks, block);
+    const SRaidBlocks raid = RaidFromScenario(ctx.device->Desc().raid);
+    std::memcpy(block, raid.disks.data(), raid.disks.size());
 }
 
 void SimFillRaidArrays(const SConfigContext& ctx, int32_t, uint8_t* block) {
-    RaidCopyOut(RaidFromScenario(ctx.device->Desc().raid).arrays, block);
+    const SRaidBlocks raid = RaidFromScenario(ctx.device->Desc().raid);
+    std::memcpy(block, raid.arrays.data(), raid.arrays.size());
 }
 
 void SimFillRaidVirtualDisks(const SConfigContext& ctx, int32_t, uint8_t* block) {
-    RaidCopyOut(RaidFromScenario(ctx.device->Desc().raid).virtuals, block);
+    // The virtual disk list keeps the size word the registry set.
+    const SRaidBlocks raid = RaidFromScenario(ctx.device->Desc().raid);
+    std::memcpy(block + 4, raid.virtuals.data() + 4, raid.virtuals.size() - 4);
+}
+
+void SimFillRaidAdapter(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    if (!ctx.device->Desc().raid.supported) {
+        return;
+    }
+    // Bit order of the adapter's mask: RAID0, RAID1, RAID10, RAID1E, RAID5,
+    // RAID6, RAID50, JBOD, RAID60 (bit 0 to 8).
+    PutU16(block, offsetof(NET_DVR_RAID_ADAPTER_INFO, wSupportRaidType), 0x1FF);
 }
 
 uint32_t SimRaidCreateArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param) {
-    return RaidMakeArray(raid, param.byRaidType, RaidName(param.byArrayName, sizeof(param.byArrayName)),
-                         RaidFreeSlots(raid, param.byPhySlots));
+    return RaidMakeArray(raid, param.byRaidType, param.byArrayName, RaidRequestedFree(raid, param));
 }
 
-uint32_t SimRaidCalcArraySize(const SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param, uint64_t* bytes) {
+uint32_t SimRaidCalcArraySize(const SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param, uint64_t* kib) {
     SRaidBlocks copy = raid;
-    const std::vector<uint32_t> picked = RaidFreeSlots(copy, param.byPhySlots);
-    if (picked.empty()) {
-        return NET_DVR_PARAMETER_ERROR;
-    }
-    const uint64_t capacity = SimRaidArrayCapacityMB(param.byRaidType, static_cast<int>(picked.size()),
-                                                     RaidDisk(copy, picked[0])->dwCapacityMB);
+    const std::vector<uint32_t> picked = RaidRequestedFree(copy, param);
+    const uint64_t capacity =
+        SimRaidArrayCapacity(param.byRaidType, static_cast<int>(picked.size()), RaidSmallest(copy, picked));
     if (capacity == 0) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    *bytes = capacity * 1024 * 1024;
+    *kib = capacity;
     return 0;
 }
 
@@ -244,113 +314,171 @@ uint32_t SimRaidSetSpareDisk(SRaidBlocks& raid, const NET_DVR_SPARE_DISK_PARAM& 
     if (disk == nullptr || param.bySpareType > 2) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    if (param.bySpareType == 2) {
-        if (disk->byStatus != kRaidDiskSpare) {
+    if (param.bySpareType == 0) {
+        if (disk->byType != NET_DVR_DISK_GLOBAL_SPARE && disk->byType != NET_DVR_DISK_ARRAY_SPARE) {
             return NET_DVR_PARAMETER_ERROR;
         }
-        disk->byStatus = kRaidDiskFree;
-        disk->wArrayID = kRaidNoArray;
+        if (NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, disk->wArrayID)) {
+            WORD* end = array->wSpareSlots + std::min<int>(array->bySpareCount, NET_DVR_MAX_ARRAY_SLOTS);
+            WORD* kept = std::remove(array->wSpareSlots, end, disk->wPhySlot);
+            std::fill(kept, end, 0);
+            array->bySpareCount = static_cast<BYTE>(kept - array->wSpareSlots);
+        }
+        RaidLeave(*disk);
         return 0;
     }
-    const int array = param.bySpareType == 1 ? RaidFindArray(raid, param.wArrayID) : -1;
-    if (disk->byStatus != kRaidDiskFree || (param.bySpareType == 1 && array < 0)) {
+    if (!RaidIsFree(disk)) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    disk->byStatus = kRaidDiskSpare;
-    disk->wArrayID = array >= 0 ? param.wArrayID : kRaidNoArray;
-    if (array >= 0) {
-        RaidEntries<NET_DVR_ARRAY_INFO>(raid.arrays)[array].bySpareSlot = static_cast<BYTE>(param.wPhySlot);
+    if (param.bySpareType == 1) {
+        disk->byType = NET_DVR_DISK_GLOBAL_SPARE;
+        return 0;
     }
+    NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, param.wArrayID);
+    if (array == nullptr || array->bySpareCount >= NET_DVR_MAX_ARRAY_SLOTS) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    array->wSpareSlots[array->bySpareCount++] = disk->wPhySlot;
+    RaidJoin(*disk, *array, NET_DVR_DISK_ARRAY_SPARE);
     return 0;
 }
 
 uint32_t SimRaidDeleteArray(SRaidBlocks& raid, uint32_t arrayId) {
-    const int array = RaidFindArray(raid, arrayId);
-    if (array < 0) {
+    NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, arrayId);
+    if (array == nullptr) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    auto* disks = RaidEntries<NET_DVR_PHY_DISK_INFO>(raid.disks);
-    for (uint32_t i = 0; i < RaidCount(raid.disks); ++i) {
-        if (disks[i].wArrayID == arrayId) {
-            disks[i].byStatus = kRaidDiskFree;
-            disks[i].wArrayID = kRaidNoArray;
+    NET_DVR_PHY_DISK_LIST& disks = RaidDiskList(raid.disks);
+    for (uint32_t i = 0; i < RaidDiskCount(raid); ++i) {
+        if (disks.struPhyDiskInfo[i].wArrayID == arrayId) {
+            RaidLeave(disks.struPhyDiskInfo[i]);
         }
     }
-    for (int vd = static_cast<int>(RaidCount(raid.virtuals)) - 1; vd >= 0; --vd) {
-        if (RaidEntries<NET_DVR_VD_INFO>(raid.virtuals)[vd].wArrayID == arrayId) {
-            RaidErase<NET_DVR_VD_INFO>(raid.virtuals, static_cast<uint32_t>(vd));
+    NET_DVR_VD_INFO* virtuals = RaidVirtuals(raid.virtuals);
+    uint32_t kept = 0;
+    const uint32_t count = RaidVirtualCount(raid.virtuals);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (virtuals[i].wArrayID != arrayId) {
+            virtuals[kept++] = virtuals[i];
         }
     }
-    RaidErase<NET_DVR_ARRAY_INFO>(raid.arrays, static_cast<uint32_t>(array));
+    std::memset(virtuals + kept, 0, sizeof(NET_DVR_VD_INFO) * (count - kept));
+    PutU32(raid.virtuals.data(), NET_DVR_RAID_LIST_COUNT_OFFSET, kept);
+    NET_DVR_ARRAY_LIST& list = RaidArrayList(raid.arrays);
+    const uint32_t arrays = RaidArrayCount(raid);
+    const auto index = static_cast<uint32_t>(array - list.struArrayInfo);
+    std::memmove(&list.struArrayInfo[index], &list.struArrayInfo[index + 1],
+                 sizeof(NET_DVR_ARRAY_INFO) * (arrays - index - 1));
+    std::memset(&list.struArrayInfo[arrays - 1], 0, sizeof(NET_DVR_ARRAY_INFO));
+    list.dwCount = arrays - 1;
     return 0;
 }
 
 uint32_t SimRaidRebuildArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param) {
-    const int array = RaidFindArray(raid, param.wArrayID);
-    if (array < 0) {
+    NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, param.wArrayID);
+    const std::vector<uint32_t> picked = RaidRequestedFree(raid, param);
+    if (array == nullptr || picked.size() != 1 || array->byStatus != kRaidArrayDemotion ||
+        array->struBgaInfo.byBgaState == NET_DVR_BGA_STATE_RUNNING) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    RaidEntries<NET_DVR_ARRAY_INFO>(raid.arrays)[array].byStatus = 0;
-    return 0;
+    // The failed member gives its place to the new disk and stays listed,
+    // lost, in no array.
+    const int members = std::min<int>(array->byPDCount, NET_DVR_MAX_ARRAY_SLOTS);
+    for (int i = 0; i < members; ++i) {
+        NET_DVR_PHY_DISK_INFO* member = RaidDisk(raid, array->wPDSlots[i]);
+        if (member == nullptr || member->byStatus == kRaidDiskLost) {
+            if (member != nullptr) {
+                RaidLeave(*member);
+            }
+            array->wPDSlots[i] = static_cast<WORD>(picked[0]);
+            RaidJoin(*RaidDisk(raid, picked[0]), *array, NET_DVR_DISK_RAID);
+            RaidStartTask(*array, NET_DVR_BGA_REBUILD);
+            return 0;
+        }
+    }
+    return NET_DVR_PARAMETER_ERROR;
 }
 
 uint32_t SimRaidMigrateArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param) {
-    const int index = RaidFindArray(raid, param.wArrayID);
-    if (index < 0) {
+    NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, param.wArrayID);
+    const std::vector<uint32_t> added = RaidRequestedFree(raid, param);
+    if (array == nullptr || added.empty() || array->byStatus != kRaidArrayOnline ||
+        array->struBgaInfo.byBgaState == NET_DVR_BGA_STATE_RUNNING) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    NET_DVR_ARRAY_INFO& array = RaidEntries<NET_DVR_ARRAY_INFO>(raid.arrays)[index];
-    // The array keeps its disks and takes the free ones the request adds.
-    std::vector<uint32_t> added;
-    int disks = 0;
-    for (uint32_t slot = 0; slot < NET_DVR_MAX_PHY_DISKS; ++slot) {
-        if (array.byPhySlots[slot] != 0) {
-            ++disks;
-        } else if (param.byPhySlots[slot] != 0) {
-            const NET_DVR_PHY_DISK_INFO* disk = RaidDisk(raid, slot);
-            if (disk == nullptr || disk->byStatus != kRaidDiskFree) {
-                return NET_DVR_PARAMETER_ERROR;
-            }
-            added.push_back(slot);
-        }
+    const int members = std::min<int>(array->byPDCount, NET_DVR_MAX_ARRAY_SLOTS);
+    if (members + added.size() > NET_DVR_MAX_ARRAY_SLOTS) {
+        return NET_DVR_PARAMETER_ERROR;
     }
-    const NET_DVR_PHY_DISK_INFO* first = RaidEntries<NET_DVR_PHY_DISK_INFO>(raid.disks);
+    std::vector<uint32_t> all(array->wPDSlots, array->wPDSlots + members);
+    all.insert(all.end(), added.begin(), added.end());
     const uint64_t capacity =
-        SimRaidArrayCapacityMB(param.byRaidType, disks + static_cast<int>(added.size()), first->dwCapacityMB);
-    if (capacity == 0 || capacity < RaidUsedMB(raid, array.wArrayID) || capacity > UINT32_MAX) {
+        SimRaidArrayCapacity(param.byRaidType, static_cast<int>(all.size()), RaidSmallest(raid, all));
+    if (capacity == 0 || capacity < RaidUsed(raid, array->wArrayID)) {
         return NET_DVR_PARAMETER_ERROR;
     }
     for (const uint32_t slot : added) {
-        array.byPhySlots[slot] = 1;
-        NET_DVR_PHY_DISK_INFO* disk = RaidDisk(raid, slot);
-        disk->byStatus = kRaidDiskInArray;
-        disk->wArrayID = array.wArrayID;
+        array->wPDSlots[array->byPDCount++] = static_cast<WORD>(slot);
+        RaidJoin(*RaidDisk(raid, slot), *array, NET_DVR_DISK_RAID);
     }
-    array.byRaidType = param.byRaidType;
-    array.dwCapacityMB = static_cast<DWORD>(capacity);
+    array->byRaidType = param.byRaidType;
+    RaidSetCapacity(raid, *array, capacity);
+    RaidStartTask(*array, NET_DVR_BGA_MIGRATE);
+    return 0;
+}
+
+bool SimRaidTaskProgress(SRaidBlocks& raid, uint32_t arrayId, int percent) {
+    NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, arrayId);
+    if (array == nullptr || array->struBgaInfo.byBgaState != NET_DVR_BGA_STATE_RUNNING) {
+        return false;
+    }
+    if (percent < 100) {
+        array->struBgaInfo.wBgaProgress = static_cast<WORD>(std::max(0, percent));
+        return true;
+    }
+    array->struBgaInfo.byBga = 0;
+    array->struBgaInfo.byBgaState = NET_DVR_BGA_STATE_NONE;
+    array->struBgaInfo.wBgaProgress = kRaidNoProgress;
+    array->byStatus = kRaidArrayOnline;
+    return true;
+}
+
+uint32_t SimRaidFailDisk(SRaidBlocks& raid, uint32_t slot) {
+    NET_DVR_PHY_DISK_INFO* disk = RaidDisk(raid, slot);
+    if (disk == nullptr || disk->byType != NET_DVR_DISK_RAID) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    disk->byStatus = kRaidDiskLost;
+    if (NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, disk->wArrayID)) {
+        array->byStatus = kRaidArrayDemotion;
+    }
     return 0;
 }
 
 uint32_t SimRaidCreateVirtualDisk(SRaidBlocks& raid, const NET_DVR_OPERATE_VD_PARAM& param) {
-    const int array = RaidFindArray(raid, param.wArrayID);
-    const uint32_t count = RaidCount(raid.virtuals);
-    if (array < 0 || count >= NET_DVR_MAX_VIRTUAL_DISKS) {
+    NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, param.wArrayID);
+    const uint32_t count = RaidVirtualCount(raid.virtuals);
+    if (array == nullptr || count >= NET_DVR_MAX_VIRTUAL_DISKS) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    const uint64_t free =
-        RaidEntries<NET_DVR_ARRAY_INFO>(raid.arrays)[array].dwCapacityMB - RaidUsedMB(raid, param.wArrayID);
+    const uint64_t freeMB = RaidGet64(array->dwFreeSpaceHigh, array->dwFreeSpaceLow) / 1024;
     // A capacity of 0 takes what is left.
-    const uint64_t capacity = param.dwCapacityMB == 0 ? free : param.dwCapacityMB;
-    if (capacity == 0 || capacity > free) {
+    const uint64_t capacity = param.dwCapacityMB == 0 ? std::min<uint64_t>(freeMB, UINT32_MAX) : param.dwCapacityMB;
+    if (capacity == 0 || capacity > freeMB) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    NET_DVR_VD_INFO& disk = RaidEntries<NET_DVR_VD_INFO>(raid.virtuals)[count];
+    NET_DVR_VD_INFO& disk = RaidVirtuals(raid.virtuals)[count];
     std::memset(&disk, 0, sizeof(disk));
-    disk.wVDID = RaidFreeId([&raid](uint16_t id) { return RaidFindVirtualDisk(raid, id) >= 0; });
+    uint16_t id = 1;
+    while (RaidFindVirtualDisk(raid, id) >= 0) {
+        ++id;
+    }
+    disk.wVDID = id;
     disk.wArrayID = param.wArrayID;
     std::memcpy(disk.byName, param.byName, sizeof(disk.byName));
     disk.dwCapacityMB = static_cast<DWORD>(capacity);
-    RaidSetCount(raid.virtuals, count + 1);
+    PutU32(raid.virtuals.data(), NET_DVR_RAID_LIST_COUNT_OFFSET, count + 1);
+    RaidRefreshFree(raid, param.wArrayID);
     return 0;
 }
 
@@ -359,7 +487,13 @@ uint32_t SimRaidDeleteVirtualDisk(SRaidBlocks& raid, uint32_t vdId) {
     if (disk < 0) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    RaidErase<NET_DVR_VD_INFO>(raid.virtuals, static_cast<uint32_t>(disk));
+    NET_DVR_VD_INFO* disks = RaidVirtuals(raid.virtuals);
+    const uint32_t arrayId = disks[disk].wArrayID;
+    const uint32_t count = RaidVirtualCount(raid.virtuals);
+    std::memmove(&disks[disk], &disks[disk + 1], sizeof(NET_DVR_VD_INFO) * (count - disk - 1));
+    std::memset(&disks[count - 1], 0, sizeof(NET_DVR_VD_INFO));
+    PutU32(raid.virtuals.data(), NET_DVR_RAID_LIST_COUNT_OFFSET, count - 1);
+    RaidRefreshFree(raid, arrayId);
     return 0;
 }
 
@@ -368,7 +502,7 @@ uint32_t SimRaidRepairVirtualDisk(SRaidBlocks& raid, uint32_t vdId) {
     if (disk < 0) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    RaidEntries<NET_DVR_VD_INFO>(raid.virtuals)[disk].byStatus = 0;
+    RaidVirtuals(raid.virtuals)[disk].byStatus = 0;
     return 0;
 }
 
@@ -377,15 +511,22 @@ uint32_t SimRaidFastConfig(SRaidBlocks& raid, const char* name) {
         return NET_DVR_PARAMETER_ERROR;
     }
     std::vector<uint32_t> picked;
-    for (uint32_t slot = 0; slot < RaidCount(raid.disks); ++slot) {
-        if (RaidDisk(raid, slot)->byStatus == kRaidDiskFree) {
-            picked.push_back(slot);
+    const NET_DVR_PHY_DISK_LIST& disks = RaidDiskList(raid.disks);
+    for (uint32_t i = 0; i < RaidDiskCount(raid); ++i) {
+        if (RaidIsFree(&disks.struPhyDiskInfo[i])) {
+            picked.push_back(disks.struPhyDiskInfo[i].wPhySlot);
         }
     }
     const int level = picked.size() >= 3 ? NET_DVR_RAID5 : picked.size() == 2 ? NET_DVR_RAID1 : NET_DVR_RAID0;
-    return RaidMakeArray(raid, level, RaidName(reinterpret_cast<const BYTE*>(name), std::strlen(name)), picked);
+    BYTE field[16] = {};
+    std::memcpy(field, name, std::min(std::strlen(name), sizeof(field)));
+    return RaidMakeArray(raid, level, field, picked);
 }
 
-bool SimRaidHasArray(const SRaidBlocks& raid, uint32_t arrayId) { return RaidFindArray(raid, arrayId) >= 0; }
+bool SimRaidHasArray(const SRaidBlocks& raid, uint32_t arrayId) {
+    const NET_DVR_ARRAY_LIST& list = RaidArrayList(raid.arrays);
+    return std::any_of(list.struArrayInfo, list.struArrayInfo + RaidArrayCount(raid),
+                       [arrayId](const NET_DVR_ARRAY_INFO& array) { return array.wArrayID == arrayId; });
+}
 
 }  // namespace kelosim

@@ -64,6 +64,21 @@ struct DirectorySearchStep {
 SIMCTL_API void SetDirectorySearchScript(const std::string& id, bool ipSan,
                                          const std::vector<DirectorySearchStep>& steps);
 
+// The device's quick configurations started from now on end in
+// `endState` (100 success, 400 abnormal end, 500 failed, or any other) and,
+// with `failQuery`, their progress queries fail. Until set: 100. A run that
+// does not end in 100 builds no array.
+SIMCTL_API void SetFastConfigOutcome(const std::string& id, uint32_t endState, bool failQuery = false);
+// A quick configuration runs this long on the simulated clock.
+constexpr int64_t kFastConfigMs = 10000;
+// Quick-configuration handles not closed yet, of every device.
+SIMCTL_API int OpenFastConfigs();
+// The member disk in `slot` fails: it reads "Disk Lost" (state 3) and its
+// array "Demotion" (state 3). False when the slot holds no member disk.
+SIMCTL_API bool FailRaidDisk(const std::string& id, int slot);
+// Rebuild and migration tasks run this long on the simulated clock.
+constexpr int64_t kRaidTaskMs = 20000;
+
 }  // namespace simctl
 
 #endif

@@ -13,6 +13,7 @@
 #include "NetSdkChannelSettings.h"
 #include "NetSdkIpParam.h"
 #include "NetSdkTypes.h"
+#include "NetSdkStorage.h"
 
 #pragma pack(push, 1)
 
@@ -1274,19 +1275,26 @@ typedef struct tagNET_DVR_UPNP_NAT_STATE {
 NET_DVR_LAYOUT(sizeof(NET_DVR_UPNP_NAT_STATE) == 3992, "NET_DVR_UPNP_NAT_STATE is 3992 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_NAT_STATE, byRes) == 3792, "tail at 3792");
 
-/* Physical disks of the arrays. */
+/* Physical disks of the arrays; the first word is the device's own, not a
+ * size. */
 typedef struct tagNET_DVR_PHY_DISK_LIST {
-    DWORD dwSize;
-    BYTE byRes[2756];
+    DWORD dwRes;
+    DWORD dwCount;
+    NET_DVR_PHY_DISK_INFO struPhyDiskInfo[NET_DVR_MAX_PHY_DISKS];
 } NET_DVR_PHY_DISK_LIST, *LPNET_DVR_PHY_DISK_LIST;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PHY_DISK_LIST) == 2760, "NET_DVR_PHY_DISK_LIST is 2760 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_LIST, dwCount) == 4, "disk list: count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_LIST, struPhyDiskInfo) == 8, "disk list: entries from 8");
 
-/* Disk arrays. */
+/* Disk arrays; the first word is the device's own, not a size. */
 typedef struct tagNET_DVR_ARRAY_LIST {
-    DWORD dwSize;
-    BYTE byRes[1540];
+    DWORD dwRes;
+    DWORD dwCount;
+    NET_DVR_ARRAY_INFO struArrayInfo[NET_DVR_MAX_ARRAYS];
 } NET_DVR_ARRAY_LIST, *LPNET_DVR_ARRAY_LIST;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_LIST) == 1544, "NET_DVR_ARRAY_LIST is 1544 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_LIST, dwCount) == 4, "array list: count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_LIST, struArrayInfo) == 8, "array list: entries from 8");
 
 /* Virtual disks. */
 typedef struct tagNET_DVR_VD_LIST {

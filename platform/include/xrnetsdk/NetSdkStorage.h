@@ -75,18 +75,37 @@ extern "C" {
 #define NET_DVR_UPGRADE_NETWORK_BROKEN 4
 #define NET_DVR_UPGRADE_LANGUAGE_MISMATCH 5
 
-/* RAID levels of an array. */
-#define NET_DVR_RAID0 0
-#define NET_DVR_RAID1 1
+/* RAID level codes of an array, a virtual disk and the capability
+ * document's level list. */
+#define NET_DVR_RAID0 1
+#define NET_DVR_RAID1 2
+#define NET_DVR_RAID10 3
+#define NET_DVR_RAID1E 4
 #define NET_DVR_RAID5 5
 #define NET_DVR_RAID6 6
-#define NET_DVR_RAID10 10
+#define NET_DVR_RAID50 7
+#define NET_DVR_JBOD 8
+#define NET_DVR_RAID60 9
 
-#define NET_DVR_MAX_ARRAYS 16
+#define NET_DVR_MAX_ARRAYS 8
 #define NET_DVR_MAX_VIRTUAL_DISKS 128
-#define NET_DVR_MAX_PHY_DISKS 32
-/* The three RAID lists: a size word, the number of entries at 4, the
- * entries from 8 (NET_DVR_PHY_DISK_INFO, NET_DVR_ARRAY_INFO, NET_DVR_VD_INFO). */
+#define NET_DVR_MAX_PHY_DISKS 16
+/* Slots of an array's members or spares, and of an array request. */
+#define NET_DVR_MAX_ARRAY_SLOTS 16
+#define NET_DVR_RAID_NO_ARRAY 0xFFFF
+/* Physical disk types. */
+#define NET_DVR_DISK_GENERAL 0
+#define NET_DVR_DISK_GLOBAL_SPARE 1
+#define NET_DVR_DISK_ARRAY_SPARE 2
+#define NET_DVR_DISK_RAID 3
+/* Background task kinds of an array (one bit each) and its task states. */
+#define NET_DVR_BGA_REBUILD 0x01
+#define NET_DVR_BGA_MIGRATE 0x20
+#define NET_DVR_BGA_STATE_NONE 0
+#define NET_DVR_BGA_STATE_RUNNING 1
+/* The three RAID lists: a word of the device's own, the number of entries
+ * at 4, the entries from 8 (NET_DVR_PHY_DISK_INFO, NET_DVR_ARRAY_INFO,
+ * NET_DVR_VD_INFO). */
 #define NET_DVR_RAID_LIST_COUNT_OFFSET 4
 #define NET_DVR_RAID_LIST_ENTRIES_OFFSET 8
 
@@ -124,26 +143,42 @@ typedef struct tagNET_DVR_DATA_CALLBACK_CFG {
     BYTE byRes[30];
 } NET_DVR_DATA_CALLBACK_CFG, *LPNET_DVR_DATA_CALLBACK_CFG;
 
-/* Entries of the RAID lists. */
+/* Entries of the RAID lists. Capacities are counts of KiB in a high and a
+ * low word. */
 typedef struct tagNET_DVR_PHY_DISK_INFO {
     WORD wPhySlot;
-    BYTE byStatus; /* 0 free, 1 in an array, 2 spare */
-    BYTE byType;
-    DWORD dwCapacityMB;
-    WORD wArrayID; /* 0xFFFF: none */
-    BYTE byModel[40];
-    BYTE byRes[36];
+    BYTE byType;   /* NET_DVR_DISK_* */
+    BYTE byStatus; /* 0 normal, 1 demotion, 3 disk lost, ... */
+    BYTE sSerialNo[40];
+    DWORD dwCapacityHigh;
+    DWORD dwCapacityLow;
+    BYTE byArrayName[16]; /* no terminator at 16 */
+    WORD wArrayID;        /* NET_DVR_RAID_NO_ARRAY: none */
+    BYTE byRes[102];
 } NET_DVR_PHY_DISK_INFO, *LPNET_DVR_PHY_DISK_INFO;
+
+typedef struct tagNET_DVR_BGA_INFO {
+    BYTE byBga;      /* NET_DVR_BGA_*, one bit per kind */
+    BYTE byBgaState; /* NET_DVR_BGA_STATE_* */
+    WORD wBgaProgress; /* percent; 0xFFFF unknown */
+} NET_DVR_BGA_INFO, *LPNET_DVR_BGA_INFO;
 
 typedef struct tagNET_DVR_ARRAY_INFO {
     WORD wArrayID;
     BYTE byRaidType;
-    BYTE byStatus; /* 0 normal, 1 degraded, 2 rebuilding, 3 migrating */
-    BYTE byArrayName[32];
-    BYTE byPhySlots[32]; /* 1 where the slot's disk belongs to the array */
-    DWORD dwCapacityMB;
-    BYTE bySpareSlot; /* 0xFF: no dedicated spare */
-    BYTE byRes[23];
+    BYTE byStatus; /* 0 online, 1 disk lost, 2 out of line, 3 demotion, ... */
+    DWORD dwCapacityHigh;
+    DWORD dwCapacityLow;
+    DWORD dwFreeSpaceHigh;
+    DWORD dwFreeSpaceLow;
+    BYTE byArrayName[16];
+    BYTE byPDCount;
+    BYTE bySpareCount;
+    BYTE byRes1[2];
+    WORD wPDSlots[NET_DVR_MAX_ARRAY_SLOTS];
+    WORD wSpareSlots[NET_DVR_MAX_ARRAY_SLOTS];
+    NET_DVR_BGA_INFO struBgaInfo;
+    BYTE byRes[84];
 } NET_DVR_ARRAY_INFO, *LPNET_DVR_ARRAY_INFO;
 
 typedef struct tagNET_DVR_VD_INFO {
@@ -156,25 +191,22 @@ typedef struct tagNET_DVR_VD_INFO {
     BYTE byRes[220];
 } NET_DVR_VD_INFO, *LPNET_DVR_VD_INFO;
 
-/* Requests of the RAID calls. */
+/* Request of array creation, capacity calculation, rebuild and migration. */
 typedef struct tagNET_DVR_OPERATE_ARRAY_PARAM {
-    DWORD dwSize;
     BYTE byRaidType;
-    BYTE byInitMode;
+    BYTE byPDCount;
     WORD wArrayID;
-    BYTE byArrayName[32];
-    DWORD dwPhyDiskCount;
-    BYTE byPhySlots[32]; /* 1 for each slot whose disk is to join */
-    BYTE byRes[52];
+    WORD wPDSlots[NET_DVR_MAX_ARRAY_SLOTS];
+    BYTE byArrayName[16]; /* no terminator at 16 */
+    BYTE byInitMode;
+    BYTE byRes[19];
 } NET_DVR_OPERATE_ARRAY_PARAM, *LPNET_DVR_OPERATE_ARRAY_PARAM;
 
 typedef struct tagNET_DVR_SPARE_DISK_PARAM {
-    DWORD dwSize;
     WORD wPhySlot;
-    BYTE bySpareType; /* 0 global, 1 dedicated to wArrayID, 2 no spare any more */
-    BYTE byRes1;
     WORD wArrayID;
-    BYTE byRes[22];
+    BYTE bySpareType; /* 0 no spare any more, 1 global, 2 of the array wArrayID */
+    BYTE byRes[7];
 } NET_DVR_SPARE_DISK_PARAM, *LPNET_DVR_SPARE_DISK_PARAM;
 
 typedef struct tagNET_DVR_OPERATE_VD_PARAM {
@@ -297,18 +329,44 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_DATA_CALLBACK_CFG) == 36, "NET_DVR_DATA_CALLBACK_C
 NET_DVR_LAYOUT(offsetof(NET_DVR_DATA_CALLBACK_CFG, byDelDataEnable) == 5, "data call-back: delete records at 5");
 NET_DVR_LAYOUT(offsetof(NET_DVR_MACHINE_MAX_NUM_CFG, dwMaxNum) == 4, "machine number at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_N_PLUS_ONE_WORK_MODE_CFG, byWorkMode) == 4, "N+1 work mode at 4");
-NET_DVR_LAYOUT(sizeof(NET_DVR_PHY_DISK_INFO) == 86, "NET_DVR_PHY_DISK_INFO is 86 bytes");
-NET_DVR_LAYOUT(8 + NET_DVR_MAX_PHY_DISKS * sizeof(NET_DVR_PHY_DISK_INFO) == 2760, "32 disks fill the 2760-byte list");
-NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_INFO) == 96, "NET_DVR_ARRAY_INFO is 96 bytes");
-NET_DVR_LAYOUT(8 + NET_DVR_MAX_ARRAYS * sizeof(NET_DVR_ARRAY_INFO) == 1544, "16 arrays fill the 1544-byte list");
+NET_DVR_LAYOUT(sizeof(NET_DVR_PHY_DISK_INFO) == 172, "NET_DVR_PHY_DISK_INFO is 172 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_INFO, byType) == 2, "disk: type at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_INFO, byStatus) == 3, "disk: state at 3");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_INFO, sSerialNo) == 4, "disk: serial text at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_INFO, dwCapacityHigh) == 44, "disk: capacity high at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_INFO, dwCapacityLow) == 48, "disk: capacity low at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_INFO, byArrayName) == 52, "disk: array name at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PHY_DISK_INFO, wArrayID) == 68, "disk: array number at 68");
+NET_DVR_LAYOUT(8 + NET_DVR_MAX_PHY_DISKS * sizeof(NET_DVR_PHY_DISK_INFO) == 2760, "16 disks fill the 2760-byte list");
+NET_DVR_LAYOUT(sizeof(NET_DVR_BGA_INFO) == 4, "NET_DVR_BGA_INFO is 4 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BGA_INFO, byBgaState) == 1, "task: state at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BGA_INFO, wBgaProgress) == 2, "task: progress at 2");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_INFO) == 192, "NET_DVR_ARRAY_INFO is 192 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byRaidType) == 2, "array: level at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byStatus) == 3, "array: state at 3");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, dwCapacityHigh) == 4, "array: capacity high at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, dwCapacityLow) == 8, "array: capacity low at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, dwFreeSpaceHigh) == 12, "array: free space high at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, dwFreeSpaceLow) == 16, "array: free space low at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byArrayName) == 20, "array: name at 20");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byPDCount) == 36, "array: member count at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, bySpareCount) == 37, "array: spare count at 37");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, wPDSlots) == 40, "array: members at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, wSpareSlots) == 72, "array: spares at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, struBgaInfo) == 104, "array: task at 104");
+NET_DVR_LAYOUT(8 + NET_DVR_MAX_ARRAYS * sizeof(NET_DVR_ARRAY_INFO) == 1544, "8 arrays fill the 1544-byte list");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VD_INFO) == 264, "NET_DVR_VD_INFO is 264 bytes");
 NET_DVR_LAYOUT(8 + NET_DVR_MAX_VIRTUAL_DISKS * sizeof(NET_DVR_VD_INFO) == 33800,
                "128 virtual disks fill the 33800-byte list");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byArrayName) == 4, "array: name at 4");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_INFO, byPhySlots) == 36, "array: slots at 36");
-NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_ARRAY_PARAM) == 128, "NET_DVR_OPERATE_ARRAY_PARAM is 128 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, byPhySlots) == 44, "array request: slots at 44");
-NET_DVR_LAYOUT(sizeof(NET_DVR_SPARE_DISK_PARAM) == 32, "NET_DVR_SPARE_DISK_PARAM is 32 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_ARRAY_PARAM) == 72, "NET_DVR_OPERATE_ARRAY_PARAM is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, byPDCount) == 1, "array request: count at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, wArrayID) == 2, "array request: array number at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, wPDSlots) == 4, "array request: slots at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, byArrayName) == 36, "array request: name at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, byInitMode) == 52, "array request: initialisation at 52");
+NET_DVR_LAYOUT(sizeof(NET_DVR_SPARE_DISK_PARAM) == 12, "NET_DVR_SPARE_DISK_PARAM is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SPARE_DISK_PARAM, wArrayID) == 2, "spare request: array at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SPARE_DISK_PARAM, bySpareType) == 4, "spare request: kind at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_VD_PARAM) == 64, "NET_DVR_OPERATE_VD_PARAM is 64 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_MOUNT_DISK_PARAM) == 40, "NET_DVR_INVALID_MOUNT_DISK_PARAM is 40 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISK_SERACH_PARAM) == 156, "NET_DVR_NET_DISK_SERACH_PARAM is 156 bytes");
@@ -351,7 +409,9 @@ typedef void (*NET_DVR_RAID_PROGRESS_CALLBACK)(LONG lHandle, DWORD dwStatus, voi
  * a handle to poll, or -1. */
 NET_DVR_API LONG NET_DVR_RaidFastConfig(LONG lUserID, char* pName);
 /* Percent done (100 when finished), or -1 for an unknown handle. */
-NET_DVR_API LONG NET_DVR_FastConfigProcess(LONG lHandle);
+/* The quick configuration's state: 0 to 100 its progress, 100 done; the
+ * device's own end states above (400 abnormal end, 500 failed). */
+NET_DVR_API BOOL NET_DVR_FastConfigProcess(LONG lHandle, DWORD* lpState);
 NET_DVR_API BOOL NET_DVR_CloseFastConfig(LONG lHandle);
 NET_DVR_API BOOL NET_DVR_CreateArray(LONG lUserID, LPNET_DVR_OPERATE_ARRAY_PARAM lpParam);
 NET_DVR_API BOOL NET_DVR_CalcArraySize(LONG lUserID, LPNET_DVR_OPERATE_ARRAY_PARAM lpParam, unsigned long long* lpSize);

@@ -110,12 +110,11 @@ struct SOperationRow {
 
 NET_DVR_OPERATE_ARRAY_PARAM ArrayParam(std::initializer_list<int> disks, int level, int arrayId = 0) {
     NET_DVR_OPERATE_ARRAY_PARAM param{};
-    param.dwSize = sizeof(param);
     param.byRaidType = static_cast<BYTE>(level);
     param.wArrayID = static_cast<WORD>(arrayId);
     std::strcpy(reinterpret_cast<char*>(param.byArrayName), "Extra");
     for (const int slot : disks) {
-        param.byPhySlots[slot] = 1;
+        param.wPDSlots[param.byPDCount++] = static_cast<WORD>(slot);
     }
     return param;
 }
@@ -160,11 +159,12 @@ std::vector<SOperationRow> OperationRows() {
     static unsigned long long size;
     static char name[] = "Quick";
     static char path[] = "/tmp/adapter.bin";
-    newArray = ArrayParam({3}, 0);
-    array1 = ArrayParam({3}, 5, 1);
+    newArray = ArrayParam({3}, NET_DVR_RAID0);
+    array1 = ArrayParam({3}, NET_DVR_RAID5, 1);
     spare = NET_DVR_SPARE_DISK_PARAM{};
-    spare.dwSize = sizeof(spare);
     spare.wPhySlot = 3;
+    spare.wArrayID = NET_DVR_RAID_NO_ARRAY;
+    spare.bySpareType = 1;
     newDisk = NET_DVR_OPERATE_VD_PARAM{};
     newDisk.dwSize = sizeof(newDisk);
     newDisk.wArrayID = 1;
@@ -209,7 +209,9 @@ std::vector<SOperationRow> OperationRows() {
          [](Op& op, EVariant v, LONG) { return op.DelArray(v == kNullRecord ? 9 : 1); }, nullptr,
          {raidBool[0], raidBool[1], raidBool[2], raidBool[3]}},
         {"RebuildArray", "NET_DVR_RebuildArray",
-         [](Op& op, EVariant v, LONG) { return op.RebuildArray(Maybe(array1, v)); }, nullptr,
+         [](Op& op, EVariant v, LONG) { return op.RebuildArray(Maybe(array1, v)); },
+         // Only an array that lost a member is rebuilt.
+         [](Op&) { return simctl::FailRaidDisk("raid", 0) ? 0 : -1; },
          {raidBool[0], raidBool[1], raidBool[2], raidBool[3]}},
         {"MigrateArray", "NET_DVR_MigrateArray",
          [](Op& op, EVariant v, LONG) { return op.MigrateArray(Maybe(array1, v)); }, nullptr,
@@ -507,10 +509,10 @@ TEST_F(RaidOperatorTest, ArraysAndVirtualDisksAppearAndGo) {
     EXPECT_EQ(arrayIds(), std::vector<int>{1});
     EXPECT_EQ(diskNames(), std::vector<std::string>{"Data"});
 
-    NET_DVR_OPERATE_ARRAY_PARAM single = ArrayParam({3}, 0);
-    unsigned long long bytes = 0;
-    ASSERT_TRUE(m_operator.CalcArraySize(&single, &bytes));
-    EXPECT_EQ(bytes, 1000ull * 1024 * 1024);
+    NET_DVR_OPERATE_ARRAY_PARAM single = ArrayParam({3}, NET_DVR_RAID0);
+    unsigned long long kib = 0;
+    ASSERT_TRUE(m_operator.CalcArraySize(&single, &kib));
+    EXPECT_EQ(kib, 1000ull * 1024);
     ASSERT_TRUE(m_operator.CreateArray(&single));
     EXPECT_EQ(arrayIds(), (std::vector<int>{1, 2}));
     EXPECT_FALSE(m_operator.CreateArray(&single)) << "its disk is taken now";
@@ -527,6 +529,190 @@ TEST_F(RaidOperatorTest, ArraysAndVirtualDisksAppearAndGo) {
     EXPECT_EQ(diskNames(), std::vector<std::string>{"Spare room"}) << "an array's virtual disks go with it";
     ASSERT_TRUE(m_operator.DelVD(2));
     EXPECT_TRUE(diskNames().empty());
+}
+
+NET_DVR_PHY_DISK_LIST ReadDisks(LONG login) {
+    NET_DVR_PHY_DISK_LIST list{};
+    EXPECT_TRUE(NET_DVR_GetPDList(login, &list));
+    return list;
+}
+
+NET_DVR_ARRAY_LIST ReadArrays(LONG login) {
+    NET_DVR_ARRAY_LIST list{};
+    EXPECT_TRUE(NET_DVR_GetArrayList(login, &list));
+    return list;
+}
+
+uint64_t Kib(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
+
+// The lists as the device sends them: members with their array's number and
+// name, free disks in none, capacities and free space in KiB.
+TEST_F(RaidOperatorTest, ListsCarryMembersFreeDisksAndCapacitiesInKib) {
+    const NET_DVR_PHY_DISK_LIST disks = ReadDisks(m_raid);
+    ASSERT_EQ(disks.dwCount, 4u);
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const NET_DVR_PHY_DISK_INFO& disk = disks.struPhyDiskInfo[slot];
+        EXPECT_EQ(disk.wPhySlot, slot);
+        EXPECT_EQ(Kib(disk.dwCapacityHigh, disk.dwCapacityLow), 1000u * 1024);
+        const bool member = slot < 3;
+        EXPECT_EQ(disk.byType, member ? NET_DVR_DISK_RAID : NET_DVR_DISK_GENERAL);
+        EXPECT_EQ(disk.wArrayID, member ? 1 : NET_DVR_RAID_NO_ARRAY);
+        EXPECT_STREQ(reinterpret_cast<const char*>(disk.byArrayName), member ? "Main" : "");
+    }
+    const NET_DVR_ARRAY_LIST arrays = ReadArrays(m_raid);
+    ASSERT_EQ(arrays.dwCount, 1u);
+    const NET_DVR_ARRAY_INFO& array = arrays.struArrayInfo[0];
+    EXPECT_EQ(array.wArrayID, 1);
+    EXPECT_EQ(array.byRaidType, NET_DVR_RAID5);
+    EXPECT_EQ(array.byStatus, 0);
+    EXPECT_EQ(Kib(array.dwCapacityHigh, array.dwCapacityLow), 2000u * 1024);
+    EXPECT_EQ(Kib(array.dwFreeSpaceHigh, array.dwFreeSpaceLow), 1500u * 1024) << "the virtual disk takes 500 MB";
+    ASSERT_EQ(array.byPDCount, 3);
+    EXPECT_EQ(std::vector<int>(array.wPDSlots, array.wPDSlots + 3), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(array.struBgaInfo.byBgaState, NET_DVR_BGA_STATE_NONE);
+}
+
+// A capacity beyond 32 bits of KiB uses the high word.
+TEST_F(RaidOperatorTest, LargeDisksFillTheHighWord) {
+    std::string error;
+    ASSERT_TRUE(simctl::AddDevice(R"({"id": "big", "address": "192.0.2.98", "password": "Pass1234",
+        "deviceType": 202, "raid": {"supported": true, "physicalDisks": 3, "diskCapacityMB": 4194304,
+        "arrays": [{"name": "Big", "level": 5, "disks": [0, 1, 2]}]}})",
+                                  &error))
+        << error;
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG big = NET_DVR_Login_V30("192.0.2.98", 8000, "admin", "Pass1234", &info);
+    ASSERT_GE(big, 0);
+    const NET_DVR_ARRAY_LIST arrays = ReadArrays(big);
+    EXPECT_EQ(arrays.struArrayInfo[0].dwCapacityHigh, 2u);
+    EXPECT_EQ(arrays.struArrayInfo[0].dwCapacityLow, 0u);
+    EXPECT_EQ(ReadDisks(big).struPhyDiskInfo[0].dwCapacityHigh, 1u);
+}
+
+// A member fails; the rebuild takes a free disk in its place and runs on
+// the clock until the array is online again.
+TEST_F(RaidOperatorTest, RebuildTakesAFreeDiskAndProgressesWithTheClock) {
+    simctl::SetTime(1700000000000);
+    NET_DVR_OPERATE_ARRAY_PARAM rebuild = ArrayParam({3}, NET_DVR_RAID5, 1);
+    EXPECT_FALSE(m_operator.RebuildArray(&rebuild)) << "nothing to rebuild while every member is there";
+
+    ASSERT_TRUE(simctl::FailRaidDisk("raid", 1));
+    EXPECT_FALSE(simctl::FailRaidDisk("raid", 3)) << "a free disk is no member";
+    EXPECT_EQ(ReadDisks(m_raid).struPhyDiskInfo[1].byStatus, 3) << "Disk Lost";
+    EXPECT_EQ(ReadArrays(m_raid).struArrayInfo[0].byStatus, 3) << "Demotion";
+
+    NET_DVR_OPERATE_ARRAY_PARAM member = ArrayParam({2}, NET_DVR_RAID5, 1);
+    EXPECT_FALSE(m_operator.RebuildArray(&member)) << "a member is not free";
+    ASSERT_TRUE(m_operator.RebuildArray(&rebuild));
+    NET_DVR_ARRAY_INFO array = ReadArrays(m_raid).struArrayInfo[0];
+    EXPECT_EQ(array.struBgaInfo.byBga, NET_DVR_BGA_REBUILD);
+    EXPECT_EQ(array.struBgaInfo.byBgaState, NET_DVR_BGA_STATE_RUNNING);
+    EXPECT_EQ(array.struBgaInfo.wBgaProgress, 0);
+    EXPECT_EQ(std::vector<int>(array.wPDSlots, array.wPDSlots + array.byPDCount), (std::vector<int>{0, 3, 2}));
+    const NET_DVR_PHY_DISK_LIST disks = ReadDisks(m_raid);
+    EXPECT_EQ(disks.struPhyDiskInfo[3].byType, NET_DVR_DISK_RAID);
+    EXPECT_EQ(disks.struPhyDiskInfo[3].wArrayID, 1);
+    EXPECT_EQ(disks.struPhyDiskInfo[1].wArrayID, NET_DVR_RAID_NO_ARRAY) << "the lost disk left the array";
+
+    simctl::AdvanceTime(simctl::kRaidTaskMs / 2);
+    EXPECT_EQ(ReadArrays(m_raid).struArrayInfo[0].struBgaInfo.wBgaProgress, 50);
+    simctl::AdvanceTime(simctl::kRaidTaskMs / 2);
+    array = ReadArrays(m_raid).struArrayInfo[0];
+    EXPECT_EQ(array.byStatus, 0) << "online";
+    EXPECT_EQ(array.struBgaInfo.byBgaState, NET_DVR_BGA_STATE_NONE);
+}
+
+TEST_F(RaidOperatorTest, MigrationAddsTheNamedFreeDisksAndTakesTheLevel) {
+    simctl::SetTime(1700000000000);
+    struct SCase {
+        const char* what;
+        NET_DVR_OPERATE_ARRAY_PARAM param;
+    };
+    NET_DVR_OPERATE_ARRAY_PARAM tooMany = ArrayParam({3}, NET_DVR_RAID6, 1);
+    tooMany.byPDCount = 17;
+    const SCase refused[] = {
+        {"a member named again", ArrayParam({2}, NET_DVR_RAID6, 1)},
+        {"no disk", ArrayParam({}, NET_DVR_RAID6, 1)},
+        {"a count past the slots", tooMany},
+        {"an array not listed", ArrayParam({3}, NET_DVR_RAID6, 4)},
+        {"a level four disks cannot take", ArrayParam({3}, NET_DVR_RAID60, 1)},
+    };
+    for (const SCase& c : refused) {
+        SCOPED_TRACE(c.what);
+        NET_DVR_OPERATE_ARRAY_PARAM param = c.param;
+        EXPECT_FALSE(m_operator.MigrateArray(&param));
+    }
+    NET_DVR_OPERATE_ARRAY_PARAM migrate = ArrayParam({3}, NET_DVR_RAID6, 1);
+    ASSERT_TRUE(m_operator.MigrateArray(&migrate));
+    const NET_DVR_ARRAY_INFO array = ReadArrays(m_raid).struArrayInfo[0];
+    EXPECT_EQ(array.byRaidType, NET_DVR_RAID6);
+    EXPECT_EQ(array.byPDCount, 4);
+    EXPECT_EQ(Kib(array.dwCapacityHigh, array.dwCapacityLow), 2000u * 1024);
+    EXPECT_EQ(array.struBgaInfo.byBga, NET_DVR_BGA_MIGRATE);
+    EXPECT_EQ(ReadDisks(m_raid).struPhyDiskInfo[3].byType, NET_DVR_DISK_RAID);
+    simctl::AdvanceTime(simctl::kRaidTaskMs);
+    EXPECT_EQ(ReadArrays(m_raid).struArrayInfo[0].struBgaInfo.byBgaState, NET_DVR_BGA_STATE_NONE);
+}
+
+TEST_F(RaidOperatorTest, SparesByKind) {
+    auto spare = [&](int slot, int kind, int arrayId) {
+        NET_DVR_SPARE_DISK_PARAM param{};
+        param.wPhySlot = static_cast<WORD>(slot);
+        param.wArrayID = static_cast<WORD>(arrayId);
+        param.bySpareType = static_cast<BYTE>(kind);
+        return m_operator.SetSpareDisk(&param) != FALSE;
+    };
+    EXPECT_FALSE(spare(0, 1, NET_DVR_RAID_NO_ARRAY)) << "a member is no spare";
+    EXPECT_FALSE(spare(3, 2, 7)) << "no array 7";
+    EXPECT_FALSE(spare(3, 0, NET_DVR_RAID_NO_ARRAY)) << "not a spare yet";
+    ASSERT_TRUE(spare(3, 2, 1));
+    NET_DVR_PHY_DISK_INFO disk = ReadDisks(m_raid).struPhyDiskInfo[3];
+    EXPECT_EQ(disk.byType, NET_DVR_DISK_ARRAY_SPARE);
+    EXPECT_EQ(disk.wArrayID, 1);
+    NET_DVR_ARRAY_INFO array = ReadArrays(m_raid).struArrayInfo[0];
+    ASSERT_EQ(array.bySpareCount, 1);
+    EXPECT_EQ(array.wSpareSlots[0], 3);
+
+    ASSERT_TRUE(spare(3, 0, NET_DVR_RAID_NO_ARRAY));
+    EXPECT_EQ(ReadArrays(m_raid).struArrayInfo[0].bySpareCount, 0);
+    ASSERT_TRUE(spare(3, 1, NET_DVR_RAID_NO_ARRAY));
+    disk = ReadDisks(m_raid).struPhyDiskInfo[3];
+    EXPECT_EQ(disk.byType, NET_DVR_DISK_GLOBAL_SPARE);
+    EXPECT_EQ(disk.wArrayID, NET_DVR_RAID_NO_ARRAY);
+}
+
+// How a quick configuration ends is the device's: a run that does not end
+// in 100 builds nothing; a failing query fails; closing counts.
+TEST_F(RaidOperatorTest, QuickConfigurationEndsAsTheDeviceSays) {
+    simctl::SetTime(1700000000000);
+    char name[] = "Quick";
+    for (const DWORD end : {400u, 500u, 100u}) {
+        SCOPED_TRACE(end);
+        Restore();
+        simctl::SetFastConfigOutcome("raid", end);
+        const LONG quick = m_operator.RaidFastConfig(name);
+        ASSERT_GE(quick, 0);
+        EXPECT_EQ(simctl::OpenFastConfigs(), 1);
+        DWORD state = 0;
+        simctl::AdvanceTime(simctl::kFastConfigMs - 1);
+        ASSERT_TRUE(NET_DVR_FastConfigProcess(quick, &state));
+        EXPECT_EQ(state, 99u);
+        simctl::AdvanceTime(1);
+        ASSERT_TRUE(NET_DVR_FastConfigProcess(quick, &state));
+        EXPECT_EQ(state, end);
+        EXPECT_EQ(ReadArrays(m_raid).dwCount, end == 100 ? 2u : 1u);
+        EXPECT_TRUE(NET_DVR_CloseFastConfig(quick));
+        EXPECT_EQ(simctl::OpenFastConfigs(), 0);
+    }
+    Restore();
+    simctl::SetFastConfigOutcome("raid", 100, true);
+    const LONG quick = m_operator.RaidFastConfig(name);
+    DWORD state = 77;
+    EXPECT_FALSE(NET_DVR_FastConfigProcess(quick, &state));
+    EXPECT_EQ(state, 77u);
+    EXPECT_FALSE(NET_DVR_FastConfigProcess(quick, nullptr));
+    EXPECT_TRUE(NET_DVR_CloseFastConfig(quick));
 }
 
 struct SReports {
@@ -607,9 +793,12 @@ TEST_F(RaidOperatorTest, UpgradesProgressOnTheClockAndEndAsScripted) {
     fresh.m_lUserID = m_raid;
     const LONG quick = fresh.RaidFastConfig(name);
     ASSERT_GE(quick, 0);
-    EXPECT_EQ(NET_DVR_FastConfigProcess(quick), 0);
+    DWORD state = 77;
+    ASSERT_TRUE(NET_DVR_FastConfigProcess(quick, &state));
+    EXPECT_EQ(state, 0u);
     simctl::AdvanceTime(10000);
-    EXPECT_EQ(NET_DVR_FastConfigProcess(quick), 100);
+    ASSERT_TRUE(NET_DVR_FastConfigProcess(quick, &state));
+    EXPECT_EQ(state, 100u);
     EXPECT_TRUE(NET_DVR_CloseFastConfig(quick));
 }
 
