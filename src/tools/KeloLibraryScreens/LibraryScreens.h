@@ -44,5 +44,8 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureRaidRebuild();
+QPixmap PictureRaidMigrate();
+QPixmap PictureRaidSpare();
 
 #endif

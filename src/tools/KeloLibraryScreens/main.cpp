@@ -45,6 +45,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-alarmin-action", &PictureAlarmInAction},
     {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
+    {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
+    {"remoteconfig-raid-migrate", &PictureRaidMigrate},
+    {"remoteconfig-raid-spare", &PictureRaidSpare},
 };
 
 }  // namespace
