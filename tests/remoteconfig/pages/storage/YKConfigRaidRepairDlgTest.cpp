@@ -437,7 +437,8 @@ TEST_F(RaidRepairDlgTest, SpareChoicesFollowTheDocumentAndTheArrayList) {
         {"no document", nullptr, &two, true, false, {"A", "B"}, 107},
         {"nine arrays", &both, &nine, true, true, std::vector<std::string>(8, "N"), 257},
     };
-    int referenceHeight = -1;
+    // Without its records the dialog keeps the form's design size, 377 x 257.
+    const CSetSpareDlg design(nullptr, 5, nullptr, nullptr, m_page);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CSetSpareDlg dialog(Operator(), 5, c.arrays, c.ability, m_page);
@@ -453,11 +454,9 @@ TEST_F(RaidRepairDlgTest, SpareChoicesFollowTheDocumentAndTheArrayList) {
             }
         }
         EXPECT_EQ(c.arrayButtons, shown);
-        // The frame around the content is the same in every case.
-        if (referenceHeight < 0) {
-            referenceHeight = dialog.height() - c.contentHeight;
-        }
-        EXPECT_EQ(referenceHeight, dialog.height() - c.contentHeight);
+        // The content is 320 wide and as high as the buttons shown need.
+        EXPECT_EQ(377 - 320, design.width() - dialog.width());
+        EXPECT_EQ(257 - c.contentHeight, design.height() - dialog.height());
         EXPECT_EQ("Save", YKConfig::ConfirmButtonOf(&dialog)->text().toStdString());
     }
     // Nothing offered, or nothing chosen: Save does nothing.
