@@ -22,6 +22,7 @@
 #include "RAID.h"
 #include "Zul.h"
 #include "request/CCapabilityApp.h"
+#include "simctl/SimRaidControl.h"
 #include "storage/CArrayQuickConfigDlg.h"
 #include "storage/CCreateArrayDlg.h"
 
@@ -95,6 +96,9 @@ QPixmap RaidArrayDialogShot(
 // The quick configuration of the demo storage server's free disks, 40 %
 // through the device's run on the held clock.
 QPixmap PictureRaidQuickConfig() {
+    // A run ending in failure builds nothing, so the free disks stay free
+    // for the pictures after this one.
+    simctl::SetFastConfigOutcome("storage", 500);
     ZUL_Clock_SetManual(ZUL_GetWallTime());
     const QPixmap picture = RaidArrayDialogShot(
         [](YKConfig::CDevConfigUnify* hub, YKConfig::RAID& raid, tagNET_DVR_PHY_DISK_LIST&, QWidget* window) {
@@ -113,6 +117,7 @@ QPixmap PictureRaidQuickConfig() {
             YKConfig::CTimerFactory::AdvanceClock(4000);
         });
     ZUL_Clock_UseReal();
+    simctl::SetFastConfigOutcome("storage", 100);
     return picture;
 }
 
