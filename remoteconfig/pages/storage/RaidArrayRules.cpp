@@ -177,6 +177,16 @@ RaidArrayRules::SSpareChoices RaidArrayRules::SpareChoices(const KELO_CORE_NS::R
     return choices;
 }
 
+std::vector<int> RaidArrayRules::EntrySlots(const tagNET_DVR_PHY_DISK_LIST& disks, const std::vector<int>& entries) {
+    std::vector<int> taken;
+    for (const int entry : entries) {
+        if (entry >= 0 && entry < kDiskEntries) {
+            taken.push_back(disks.struPhyDiskInfo[entry].wPhySlot);
+        }
+    }
+    return taken;
+}
+
 // ---- rebuild and migrate ----
 
 std::vector<int> RaidArrayRules::MigrateTargets(const KELO_CORE_NS::RAID* ability, int level) {
@@ -209,16 +219,6 @@ std::vector<RaidArrayRules::SChoice> RaidArrayRules::MigrateLevels(const std::ve
         levels.push_back(SChoice{texts.GetArrayTypeStr(currentLevel), currentLevel});
     }
     return levels;
-}
-
-std::vector<int> RaidArrayRules::EntrySlots(const tagNET_DVR_PHY_DISK_LIST& disks, const std::vector<int>& entries) {
-    std::vector<int> chosenSlots;
-    for (const int entry : entries) {
-        if (entry >= 0 && entry < kDiskEntries) {
-            chosenSlots.push_back(disks.struPhyDiskInfo[entry].wPhySlot);
-        }
-    }
-    return chosenSlots;
 }
 
 tagNET_DVR_OPERATE_ARRAY_PARAM RaidArrayRules::ArrayRepairRequest(const tagNET_DVR_ARRAY_INFO& array, int level,

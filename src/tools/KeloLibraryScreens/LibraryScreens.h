@@ -44,6 +44,8 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureRaidQuickConfig();
+QPixmap PictureRaidCreate();
 QPixmap PictureRaidRebuild();
 QPixmap PictureRaidMigrate();
 QPixmap PictureRaidSpare();
