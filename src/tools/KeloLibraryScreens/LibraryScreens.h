@@ -46,5 +46,8 @@ QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
+QPixmap PictureRaidRebuild();
+QPixmap PictureRaidMigrate();
+QPixmap PictureRaidSpare();
 
 #endif

@@ -47,6 +47,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
     {"remoteconfig-raid-create", &PictureRaidCreate},
+    {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
+    {"remoteconfig-raid-migrate", &PictureRaidMigrate},
+    {"remoteconfig-raid-spare", &PictureRaidSpare},
 };
 
 }  // namespace
