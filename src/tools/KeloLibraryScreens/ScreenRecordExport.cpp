@@ -37,13 +37,13 @@ NET_DVR_TIME ExportScreenTime(time_t value) {
     return time;
 }
 
-// The first pictures of the recorder's first channel from the last two
-// days, as the files page lists them.
-std::vector<YKConfig::CPictureFile> ExportScreenPictures(LONG login, size_t wanted) {
+// The first pictures of a channel of the recorder from the last two days,
+// as the files page lists them.
+std::vector<YKConfig::CPictureFile> ExportScreenChannelPictures(LONG login, int channel, size_t wanted) {
     std::vector<YKConfig::CPictureFile> pictures;
     NET_DVR_FIND_PICTURE_PARAM condition{};
     condition.dwSize = sizeof(condition);
-    condition.lChannel = 1;
+    condition.lChannel = channel;
     condition.byFileType = 0xFF;
     const time_t now = std::time(nullptr);
     condition.struStartTime = ExportScreenTime(now - 2 * 86400);
@@ -77,6 +77,16 @@ std::vector<YKConfig::CPictureFile> ExportScreenPictures(LONG login, size_t want
     return pictures;
 }
 
+// The demo recorder's cameras sit on its IP channels: the first channel
+// that keeps pictures.
+std::vector<YKConfig::CPictureFile> ExportScreenPictures(LONG login, size_t wanted) {
+    std::vector<YKConfig::CPictureFile> pictures;
+    for (int channel = 1; channel <= 96 && pictures.empty(); ++channel) {
+        pictures = ExportScreenChannelPictures(login, channel, wanted);
+    }
+    return pictures;
+}
+
 }  // namespace
 
 // The export of twelve of the demo recorder's pictures halfway: the folder
@@ -104,7 +114,7 @@ QPixmap PictureExportPictures() {
         }
     }
     // Halfway through the selection, as the worker reports it.
-    dialog.OnExportProcess(total / 2, current);
+    dialog.OnExportProcess((total + 1) / 2, current);
     const QPixmap picture = WithCaption(GrabShown(&dialog), dialog.GetTitle());
     NET_DVR_Logout_V30(login);
     return picture;
@@ -116,7 +126,11 @@ QPixmap PictureFileDownload() {
     const LONG login = ExportScreenLogin();
     const time_t now = std::time(nullptr);
     std::vector<YKConfig::FileItem> files;
-    for (const simctl::RecordSegment& s : simctl::Recordings("recorder", 1, now - 2 * 86400, now - 3600)) {
+    std::vector<simctl::RecordSegment> recorded;
+    for (int channel = 1; channel <= 96 && recorded.empty(); ++channel) {
+        recorded = simctl::Recordings("recorder", channel, now - 2 * 86400, now - 3600);
+    }
+    for (const simctl::RecordSegment& s : recorded) {
         YKConfig::FileItem item;
         item.strFileName = QString::fromStdString(s.fileName);
         item.strSize = QStringLiteral("%1KB").arg(s.size / 1024);
