@@ -19,18 +19,24 @@ using YKConfig::CPictureFile;
 using YKConfig::CRecordLocalFile;
 using YKConfig::FileDownloadRules;
 
-constexpr uint64_t kGiB = 1024ull * 1024ull * 1024ull;
+constexpr uint64_t kExportRulesGiB = 1024ull * 1024ull * 1024ull;
 // 2023-11-14 00:00:00 UTC.
-constexpr time_t kDayStart = 1699920000;
+constexpr time_t kExportRulesDayStart = 1699920000;
 
 TEST(RecordExportRulesTest, SizeTextScalesAtEachUnit) {
     const struct {
         uint64_t bytes;
         const char* text;
     } cases[] = {
-        {0, "0 B"},           {1023, "1023 B"},      {1024, "1 KB"},
-        {1048575, "1024 KB"}, {1048576, "1.00 MB"},  {1073741823, "1024.00 MB"},
-        {kGiB, "1.00 GB"},    {3 * kGiB, "3.00 GB"}, {5 * kGiB + kGiB / 2, "5.50 GB"},
+        {0, "0 B"},
+        {1023, "1023 B"},
+        {1024, "1 KB"},
+        {1048575, "1024 KB"},
+        {1048576, "1.00 MB"},
+        {1073741823, "1024.00 MB"},
+        {kExportRulesGiB, "1.00 GB"},
+        {3 * kExportRulesGiB, "3.00 GB"},
+        {5 * kExportRulesGiB + kExportRulesGiB / 2, "5.50 GB"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QString::fromLatin1(c.text), CExportPictureRules::SizeText(c.bytes)) << c.bytes;
@@ -39,13 +45,13 @@ TEST(RecordExportRulesTest, SizeTextScalesAtEachUnit) {
 
 TEST(RecordExportRulesTest, PicturesGoToTheFolderOfTheirLocalDay) {
     const kelotest::FixedTimeZone utc("UTC0");
-    EXPECT_EQ("20231114", CExportPictureRules::DayFolder(kDayStart + 86399));
-    EXPECT_EQ("20231115", CExportPictureRules::DayFolder(kDayStart + 86400));
+    EXPECT_EQ("20231114", CExportPictureRules::DayFolder(kExportRulesDayStart + 86399));
+    EXPECT_EQ("20231115", CExportPictureRules::DayFolder(kExportRulesDayStart + 86400));
     EXPECT_EQ("00000000", CExportPictureRules::DayFolder(-5));
     {
         // The local date decides, not the UTC one.
         const kelotest::FixedTimeZone east("CET-1");
-        EXPECT_EQ("20231115", CExportPictureRules::DayFolder(kDayStart + 86399));
+        EXPECT_EQ("20231115", CExportPictureRules::DayFolder(kExportRulesDayStart + 86399));
     }
 }
 
@@ -57,12 +63,12 @@ TEST(RecordExportRulesTest, DeviceNamesBecomeOneFileInsideTheDayFolder) {
         const char* file;
         const char* display;
     } cases[] = {
-        {"ch01_pic", kDayStart, "/out/20231114/ch01_pic.jpg", ".../20231114/ch01_pic.jpg"},
-        {"../x", kDayStart, "/out/20231114/.._x.jpg", ".../20231114/.._x.jpg"},
-        {"a/b", kDayStart + 86400, "/out/20231115/a_b.jpg", ".../20231115/a_b.jpg"},
+        {"ch01_pic", kExportRulesDayStart, "/out/20231114/ch01_pic.jpg", ".../20231114/ch01_pic.jpg"},
+        {"../x", kExportRulesDayStart, "/out/20231114/.._x.jpg", ".../20231114/.._x.jpg"},
+        {"a/b", kExportRulesDayStart + 86400, "/out/20231115/a_b.jpg", ".../20231115/a_b.jpg"},
         {"a\\b", -1, "/out/00000000/a_b.jpg", ".../00000000/a_b.jpg"},
-        {"..", kDayStart, "/out/20231114/__.jpg", ".../20231114/__.jpg"},
-        {"/etc/passwd", kDayStart, "/out/20231114/_etc_passwd.jpg", ".../20231114/_etc_passwd.jpg"},
+        {"..", kExportRulesDayStart, "/out/20231114/__.jpg", ".../20231114/__.jpg"},
+        {"/etc/passwd", kExportRulesDayStart, "/out/20231114/_etc_passwd.jpg", ".../20231114/_etc_passwd.jpg"},
     };
     for (const auto& c : cases) {
         const CExportPictureRules::SPaths paths =
@@ -94,8 +100,8 @@ TEST(RecordExportRulesTest, ProgressAndSpaceCheckHoldAboveFourGigabytes) {
     EXPECT_EQ(0, CExportPictureRules::Percent(0, 0));
     EXPECT_EQ(0, CExportPictureRules::Percent(500, 0)) << "a total of 0 keeps the bar at 0";
     EXPECT_EQ(33, CExportPictureRules::Percent(1, 3));
-    EXPECT_EQ(50, CExportPictureRules::Percent(3 * kGiB / 2, 3 * kGiB));
-    EXPECT_EQ(100, CExportPictureRules::Percent(5 * kGiB, 5 * kGiB));
+    EXPECT_EQ(50, CExportPictureRules::Percent(3 * kExportRulesGiB / 2, 3 * kExportRulesGiB));
+    EXPECT_EQ(100, CExportPictureRules::Percent(5 * kExportRulesGiB, 5 * kExportRulesGiB));
 
     using EStart = CExportPictureRules::EStart;
     const struct {
@@ -109,8 +115,8 @@ TEST(RecordExportRulesTest, ProgressAndSpaceCheckHoldAboveFourGigabytes) {
         {true, 0, 0, EStart::Start},
         // As signed 32-bit numbers 3 GiB reads negative and any free space
         // would pass.
-        {true, 2 * kGiB, 3 * kGiB, EStart::NotEnough},
-        {true, 5 * kGiB, 5 * kGiB, EStart::Start},
+        {true, 2 * kExportRulesGiB, 3 * kExportRulesGiB, EStart::NotEnough},
+        {true, 5 * kExportRulesGiB, 5 * kExportRulesGiB, EStart::Start},
         {false, 0, 1000, EStart::Ask},
         {false, 5000, 1000, EStart::Ask},
     };
