@@ -46,5 +46,7 @@ QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
 QPixmap PictureExportPictures();
 QPixmap PictureFileDownload();
+QPixmap PictureRaidQuickConfig();
+QPixmap PictureRaidCreate();
 
 #endif

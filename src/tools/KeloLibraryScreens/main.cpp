@@ -47,6 +47,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
     {"remoteconfig-export-pictures", &PictureExportPictures},
     {"remoteconfig-download", &PictureFileDownload},
+    {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
+    {"remoteconfig-raid-create", &PictureRaidCreate},
 };
 
 }  // namespace
