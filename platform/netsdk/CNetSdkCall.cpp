@@ -13,6 +13,9 @@
 
 namespace {
 thread_local DWORD g_netSdkLastError = NET_DVR_NOERROR;
+// Why the last failure happened, in words, when the call that failed knew
+// more than its number says; empty otherwise.
+thread_local std::string g_netSdkLastErrorText;
 }  // namespace
 
 // A call counts as under way for its whole life, so that a test sees the
@@ -51,6 +54,7 @@ BOOL CNetSdkCall::Finish(DWORD error) {
     if (error != NET_DVR_NOERROR) {
         // Success leaves the number alone: callers read it only after a failure.
         g_netSdkLastError = error;
+        g_netSdkLastErrorText.clear();
     }
     kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
     simctl::CallRecord record;
@@ -78,4 +82,19 @@ BOOL CNetSdkCall::Finish(DWORD error) {
 
 DWORD CNetSdkCall::LastError() { return g_netSdkLastError; }
 
-void CNetSdkCall::SetReason(DWORD reason) { g_netSdkLastError = reason; }
+void CNetSdkCall::SetReason(DWORD reason) {
+    g_netSdkLastError = reason;
+    g_netSdkLastErrorText.clear();
+}
+
+BOOL CNetSdkCall::Finish(DWORD error, const std::string& why) {
+    const BOOL ok = Finish(error);
+    if (!ok) {
+        g_netSdkLastErrorText = why;
+    }
+    return ok;
+}
+
+const char* CNetSdkCall::LastErrorText() {
+    return g_netSdkLastErrorText.empty() ? nullptr : g_netSdkLastErrorText.c_str();
+}

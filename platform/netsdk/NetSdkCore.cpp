@@ -16,10 +16,11 @@ extern "C" {
 BOOL ROV_OVO_Dazo(void) {
     CNetSdkCall call("ROV_OVO_Dazo", -1);
     DWORD error = NetSdkWorld().Faults().TakeFailure("ROV_OVO_Dazo");
+    std::string why;
     if (error == 0) {
-        error = NetSdkWorld().InitSdk();
+        error = NetSdkWorld().InitSdk(&why);
     }
-    return call.Finish(error);
+    return call.Finish(error, why);
 }
 
 BOOL NET_DVR_Cleanup(void) {
@@ -62,6 +63,11 @@ BOOL NET_DVR_SetConnectTime(DWORD dwWaitTime, DWORD dwTryTimes) {
 DWORD NET_DVR_GetLastError(void) { return CNetSdkCall::LastError(); }
 
 const char* NET_DVR_GetErrorMsg(LONG* pErrorNo) {
+    if (pErrorNo == nullptr) {
+        if (const char* why = CNetSdkCall::LastErrorText()) {
+            return why;
+        }
+    }
     const DWORD number = pErrorNo != nullptr ? static_cast<DWORD>(*pErrorNo) : CNetSdkCall::LastError();
     return NetSdkErrorText(number);
 }
