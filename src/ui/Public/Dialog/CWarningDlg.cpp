@@ -30,9 +30,6 @@ constexpr int kWarnBoxMinWidth = 302;
 constexpr int kWarnBoxMinHeight = 227;
 // Space kept between the box and the screen's edges.
 constexpr int kWarnScreenMargin = 16;
-// Long messages read best in lines of about this width; a wider screen
-// does not make them longer.
-constexpr int kWarnPreferredTextWidth = 480;
 constexpr QChar kWarnBreak(0x200B);
 
 bool IsWarnSeparator(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); }
@@ -147,15 +144,10 @@ CWarningDlg::SMessageFit CWarningDlg::FitMessage(const QFontMetrics& metrics, co
     const int maxTextWidth = std::max(maxBoxWidth - chrome.width(), 1);
     SMessageFit fit;
     fit.shown = BreakableText(metrics, text, maxTextWidth);
-    const int oneLine = WarnWidest(metrics, fit.shown, false);
-    const int widestRun = WarnWidest(metrics, fit.shown, true);
-    int width = std::min({oneLine, std::max(kWarnPreferredTextWidth, widestRun), maxTextWidth});
-    width = std::max(width, 1);
+    // The box grows with its longest line; only a line the screen cannot
+    // hold wraps.
+    int width = std::max(std::min(WarnWidest(metrics, fit.shown, false), maxTextWidth), 1);
     QSize laid = WrappedSize(metrics, fit.shown, width);
-    if (chrome.height() + laid.height() > maxBoxHeight && width < maxTextWidth) {
-        width = maxTextWidth;
-        laid = WrappedSize(metrics, fit.shown, width);
-    }
     fit.scrolls = chrome.height() + laid.height() > maxBoxHeight;
     if (fit.scrolls) {
         // The scroll bar takes its width from the text.

@@ -38,9 +38,10 @@ public:
 
     // Where a message goes on a screen whose available area is `available`,
     // with `chrome` the box's fixed parts around the text (frame, title,
-    // icon, buttons). Short texts stay on one line; longer ones wrap at word
-    // boundaries and path separators; a text taller than the screen allows
-    // scrolls inside the box, which never leaves the screen.
+    // icon, buttons). The box widens with the text's longest line; a line
+    // wider than the screen allows wraps at word boundaries and path
+    // separators; a text taller than the screen allows scrolls inside the
+    // box, which never leaves the screen.
     struct SMessageFit {
         QString shown;    // the text with break opportunities where a run is too wide
         QSize text;       // the text's laid-out size
