@@ -185,10 +185,14 @@ void CWarningDlg::showEvent(QShowEvent* event) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QWidget* textArea = m_scroll != nullptr ? static_cast<QWidget*>(m_scroll) : label;
-    // The box's fixed parts: everything but a text area of no size.
+    // The box's fixed parts: the frame around a form whose text area has no
+    // size. The text shares its row with the icon, so the icon's height is
+    // the text's to fill.
     textArea->setFixedSize(0, 0);
-    layout()->activate();
-    const QSize chrome = layout()->totalMinimumSize();
+    m_ui->gridLayout->activate();
+    const QSize form = m_ui->gridLayout->totalMinimumSize();
+    SetFixedSizeWithMargin(form.width(), form.height());
+    const QSize chrome(width(), height() - m_ui->m_pIconLabel->sizeHint().height());
     const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QSize available = shownOn != nullptr ? shownOn->availableGeometry().size() : QSize(800, 600);
     const SMessageFit fit = FitMessage(label->fontMetrics(), m_text.isNull() ? label->text() : m_text, available,
