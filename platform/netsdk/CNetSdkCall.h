@@ -35,7 +35,7 @@ public:
 
     static DWORD LastError();
     // The words of the thread's last failure, or null when the failing call
-    // had none beyond its number. Valid until the thread's next failure.
+    // had none beyond its number; kept, like the numbers' texts, for good.
     static const char* LastErrorText();
     // What a call that succeeded reports as the device's reason for a
     // failure it answered with (a failed state rather than a failed call).

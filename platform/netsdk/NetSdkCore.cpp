@@ -62,6 +62,9 @@ BOOL NET_DVR_SetConnectTime(DWORD dwWaitTime, DWORD dwTryTimes) {
 
 DWORD NET_DVR_GetLastError(void) { return CNetSdkCall::LastError(); }
 
+// For the thread's last error, a call that knew why it failed beyond its
+// number (a refused ROV_OVO_Dazo names the scenario file and field it could
+// not load) gives those words instead of the number's text.
 const char* NET_DVR_GetErrorMsg(LONG* pErrorNo) {
     if (pErrorNo == nullptr) {
         if (const char* why = CNetSdkCall::LastErrorText()) {

@@ -122,10 +122,7 @@ NET_DVR_API BOOL NET_DVR_SetConnectTime(DWORD dwWaitTime, DWORD dwTryTimes);
 /* ---- errors ---- */
 NET_DVR_API DWORD NET_DVR_GetLastError(void);
 /* The text of *pErrorNo, or of the calling thread's last error when pErrorNo
- * is null. The text of a number is static and never freed. For the last
- * error, a call that knew why it failed beyond its number (a refused
- * ROV_OVO_Dazo names the scenario file and field it could not load) gives
- * those words instead; they stay valid until the thread's next failure. */
+ * is null. The text is static and never freed. */
 NET_DVR_API const char* NET_DVR_GetErrorMsg(LONG* pErrorNo);
 
 /* ---- login and logout ---- */
