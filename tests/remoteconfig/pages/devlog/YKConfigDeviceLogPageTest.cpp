@@ -20,7 +20,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/DeviceLog/CRemoteLogTrans.h"
 #include "Public/Dialog/CLogBackup.h"
-#include "Public/Dialog/CPathComboBox.h"
+#include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
@@ -48,6 +48,7 @@ using YKConfig::ProgressInfo;
 constexpr int kLogItem = 6;
 constexpr int kOtherSystemItem = 1;
 const char kDevLogMatrix[] = R"({"id": "devlog-matrix", "address": "192.0.2.121", "password": "Demo12345", "deviceType": 100})";
+const char kDevLogCvr[] = R"({"id": "devlog-cvr", "address": "192.0.2.123", "password": "Demo12345", "deviceType": 203})";
 const char kDevLogDecoder[] = R"({"id": "devlog-decoder", "address": "192.0.2.122", "password": "Demo12345", "deviceType": 4})";
 
 // The day the held clock shows: the page's default range.
@@ -264,8 +265,9 @@ TEST_F(DeviceLogPageTest, AnEmptyRangeOrARefusedSearchLeavesTheTableEmptyAndSays
         uint32_t error;
         const char* text;
     } refusals[] = {
-        {13, "Error: No permission."},
-        {23, "Error: Not supported."},
+        {13, "Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has no permission to "
+             "perform the current operation of the device.)"},
+        {23, "Error: Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.error);
@@ -282,26 +284,37 @@ TEST_F(DeviceLogPageTest, AnEmptyRangeOrARefusedSearchLeavesTheTableEmptyAndSays
     }
 }
 
+// Runs `act` once, when the first page is in the table and the thread has
+// been told to build the next one.
+void DevLogAtFirstPage(CRemoteLog* page, const std::function<void()>& act) {
+    auto* once = new QObject(page);
+    QObject::connect(page, &CRemoteLog::SetProgressChanged, once, [once, act](ProgressInfo) {
+        once->deleteLater();
+        QObject::disconnect(once, nullptr, nullptr, nullptr);
+        act();
+    });
+}
+
 TEST_F(DeviceLogPageTest, CancelKeepsTheRowsShownAndEndsTheThread) {
     ASSERT_TRUE(simctl::SetDeviceLog(kDemoRecorderId, DevLogEntries(120)));
     ASSERT_NE(nullptr, OpenLog());
-    const SDevLogRun run = Search([this](CProgress& progress) {
-        ASSERT_TRUE(kelotest::AdvanceClockUntil(
-            [this] {
-                QCoreApplication::processEvents();
-                return Table().GetRowCount() >= 50;
-            },
-            5));
-        progress.reject();
+    int rowsAtCancel = -1;
+    const SDevLogRun run = Search([this, &rowsAtCancel](CProgress& progress) {
+        DevLogAtFirstPage(m_page, [this, &progress, &rowsAtCancel] {
+            rowsAtCancel = Table().GetRowCount();
+            progress.reject();
+            EXPECT_FALSE(m_page->SearchThread().isRunning()) << "the cancel waits for the thread";
+        });
     });
+    EXPECT_EQ(50, rowsAtCancel);
     EXPECT_EQ(int(QDialog::Rejected), run.result);
     EXPECT_FALSE(m_page->SearchThread().isRunning());
     // A page already on its way may still come in.
     QCoreApplication::processEvents();
-    EXPECT_GE(Table().GetRowCount(), 50);
-    EXPECT_LE(Table().GetRowCount(), 100);
+    EXPECT_TRUE(Table().GetRowCount() == 50 || Table().GetRowCount() == 100) << Table().GetRowCount();
     EXPECT_EQ(QString("1"), Table().GetText(0, 0));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_FindDVRLog_V30"), simctl::CountCalls("NET_DVR_FindLogClose_V30"));
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(DeviceLogPageTest, SearchWhileTheThreadRunsClearsTheTableAndStartsNothing) {
@@ -310,18 +323,16 @@ TEST_F(DeviceLogPageTest, SearchWhileTheThreadRunsClearsTheTableAndStartsNothing
     simctl::ClearCallLog();
     size_t searchesBefore = 0;
     const SDevLogRun run = Search([&](CProgress&) {
-        ASSERT_TRUE(kelotest::AdvanceClockUntil(
-            [this] {
-                QCoreApplication::processEvents();
-                return Table().GetRowCount() >= 50;
-            },
-            5));
-        ASSERT_TRUE(m_page->SearchThread().isRunning());
-        searchesBefore = simctl::CountCalls("NET_DVR_FindDVRLog_V30");
-        Ui().m_pLogSearchBtn->click();
-        EXPECT_EQ(0, Table().GetRowCount());
+        DevLogAtFirstPage(m_page, [&] {
+            ASSERT_TRUE(m_page->SearchThread().isRunning());
+            ASSERT_EQ(50, Table().GetRowCount());
+            searchesBefore = simctl::CountCalls("NET_DVR_FindDVRLog_V30");
+            Ui().m_pLogSearchBtn->click();
+            EXPECT_EQ(0, Table().GetRowCount());
+        });
     });
     EXPECT_EQ(1, run.shown) << "no second progress dialog";
+    EXPECT_GT(searchesBefore, 0u);
     EXPECT_EQ(searchesBefore, simctl::CountCalls("NET_DVR_FindDVRLog_V30"));
     EXPECT_EQ(70, Table().GetRowCount()) << "the pages after the press";
     EXPECT_FALSE(m_page->SearchThread().isRunning());
@@ -453,7 +464,7 @@ TEST_F(DeviceLogPageTest, BackupWritesTheTableOrSaysWhyNot) {
     kelotest::TestDir dir;
     m_dialogs.m_backupPath = QString::fromStdString(dir.File("today"));
     Ui().m_pBtnBackupRemoteLog->click();
-    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy ", "Information: Backup successful."}), TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy Writing...", "Information: Backup successful."}), TakeEvents());
     QFile file(QString::fromStdString(dir.File("today.xml")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QDomDocument document;
@@ -463,7 +474,7 @@ TEST_F(DeviceLogPageTest, BackupWritesTheTableOrSaysWhyNot) {
 
     m_dialogs.m_backupPath = QString::fromStdString(dir.File("missing/folder/log.xml"));
     Ui().m_pBtnBackupRemoteLog->click();
-    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy ", "Information: Open file failed!"}), TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy Writing...", "Information: Open file failed!"}), TakeEvents());
     EXPECT_EQ(120, Table().GetRowCount());
 }
 
@@ -513,6 +524,7 @@ protected:
         std::string error;
         ASSERT_TRUE(simctl::AddDevice(kDevLogMatrix, &error)) << error;
         ASSERT_TRUE(simctl::AddDevice(kDevLogDecoder, &error)) << error;
+        ASSERT_TRUE(simctl::AddDevice(kDevLogCvr, &error)) << error;
     }
     void TearDown() override {
         TearDownPage();
@@ -579,17 +591,19 @@ TEST_F(DeviceLogKindsTest, AMatrixSearchReadsTheBoardOfItsKind) {
         const char* address;
         const char* matrix;
         int kind, slot;
+        std::vector<int> mainTypes;  // of the hub's device
         QStringList rows;
     } cases[] = {
-        {"main panel", "192.0.2.121", nullptr, 3, -1, {"entry 1", "entry 2", "entry 3", "entry 4"}},
-        {"encoder on slot 3", kDemoRecorder, "192.0.2.121", 1, 3, {"board 3 entry 1", "board 3 entry 2",
-                                                                    "board 3 entry 3"}},
-        {"encoder on slot 0x103", kDemoRecorder, "192.0.2.121", 1, 0x103, {"board 3 entry 1", "board 3 entry 2",
-                                                                           "board 3 entry 3"}},
+        {"main panel", "192.0.2.121", nullptr, 3, -1, {0, 2, 3}, {"entry 1", "entry 2", "entry 3", "entry 4"}},
+        {"encoder on slot 3", kDemoRecorder, "192.0.2.121", 1, 3, {0, 1, 2, 3, 4},
+         {"board 3 entry 1", "board 3 entry 2", "board 3 entry 3"}},
+        {"encoder on slot 0x103", kDemoRecorder, "192.0.2.121", 1, 0x103, {0, 1, 2, 3, 4},
+         {"board 3 entry 1", "board 3 entry 2", "board 3 entry 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Bind(c.address, c.kind, c.slot, c.matrix);
+        EXPECT_EQ(c.mainTypes, DevLogItemCodes(*Ui().m_pMainTypecomboBox));
         EXPECT_EQ(1, Search().shown);
         EXPECT_EQ(c.rows, DevLogColumn(Table(), 8));
         EXPECT_FALSE(Ui().m_pBtnBackupRemoteLog->isHidden());
@@ -603,6 +617,38 @@ TEST_F(DeviceLogKindsTest, ADecoderOffersExceptionsOperationsAndInformation) {
     DevLogChoose(Ui().m_pQueryModecomboBox, 1);
     DevLogChoose(Ui().m_pMainTypecomboBox, 2);
     EXPECT_EQ((std::vector<int>{0, 0x22, 0x26, 0x27, 0x30}), DevLogItemCodes(*Ui().m_pMinorTypecomboBox));
+}
+
+TEST_F(DeviceLogKindsTest, ACvrHidesWhatItDoesNotKeepYetExportsEveryColumn) {
+    ASSERT_TRUE(simctl::SetDeviceLog("devlog-cvr", DevLogEntries(2)));
+    Bind("192.0.2.123", 0);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), DevLogItemCodes(*Ui().m_pMainTypecomboBox));
+    EXPECT_TRUE(Ui().m_pMinorTypecomboBox->isHidden());
+    EXPECT_TRUE(Ui().label_210->isHidden());
+    for (int column = 0; column < 9; ++column) {
+        EXPECT_EQ(column >= 3 && column <= 7, Table().isColumnHidden(column)) << column;
+    }
+    EXPECT_EQ(1, Search().shown);
+    ASSERT_EQ(2, Table().GetRowCount());
+    kelotest::TestDir dir;
+    m_dialogs.m_backupPath = QString::fromStdString(dir.File("cvr.xml"));
+    Ui().m_pBtnBackupRemoteLog->click();
+    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy Writing...", "Information: Backup successful."}),
+              TakeEvents());
+    QFile file(QString::fromStdString(dir.File("cvr.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(&file));
+    const QDomElement log = document.elementsByTagName(QStringLiteral("Log")).at(0).toElement();
+    EXPECT_EQ(9, log.childNodes().count());
+    EXPECT_EQ(QString("Remote Login"), log.firstChildElement(QStringLiteral("MinorType")).text());
+    EXPECT_EQ(QString("192.0.2.77"), log.firstChildElement(QStringLiteral("RemoteHostAddress")).text());
+
+    // Shown again, a CVR's page hides the same.
+    m_page->ShowWnd();
+    EXPECT_TRUE(Table().isColumnHidden(5));
+    EXPECT_FALSE(Table().isColumnHidden(8));
+    EXPECT_EQ(4, Ui().m_pMainTypecomboBox->count());
 }
 
 }  // namespace devlogpage
