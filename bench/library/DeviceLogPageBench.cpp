@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPushButton>
 
 #include <string>
 #include <vector>
@@ -20,7 +21,6 @@
 #include "devlog/RemoteLogSearchThread.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
-#include "ui_DlgRemoteLog.h"
 
 namespace {
 
@@ -82,9 +82,10 @@ void BM_DeviceLogPageSearchUntilTheProgressCloses(benchmark::State& state) {
         page.SetDevConfigUnify(&hub);
         page.ShowWnd();
         // The progress dialog runs modally and closes itself at the last row.
-        page.Form()->m_pLogSearchBtn->click();
+        page.findChild<QPushButton*>(QStringLiteral("m_pLogSearchBtn"))->click();
         QCoreApplication::processEvents();
-        if (page.Form()->m_pLogTreeView->GetRowCount() != kDevLogPageEntries) {
+        if (page.findChild<YKConfig::CTableView*>(QStringLiteral("m_pLogTreeView"))->GetRowCount() !=
+            kDevLogPageEntries) {
             state.SkipWithError("the table lacks rows");
             break;
         }

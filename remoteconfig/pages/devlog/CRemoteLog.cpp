@@ -37,6 +37,9 @@ CRemoteLog::CRemoteLog(QWidget* parent)
         edit->setLocale(QLocale::system());
         edit->setDisplayFormat(QLatin1String(kDevLogTimeFormat));
     }
+    // Every row is one line of text: with uniform heights, keeping the last
+    // row in view after each page costs the same at row 20,000 as at row 50.
+    m_ui->m_pLogTreeView->setUniformRowHeights(true);
     SetBottomFixLocation(true);
 }
 
