@@ -44,5 +44,6 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureRemoteBackup();
 
 #endif
