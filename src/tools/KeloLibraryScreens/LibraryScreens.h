@@ -45,5 +45,7 @@ QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
 QPixmap PictureRemoteBackup();
+QPixmap PictureRaidQuickConfig();
+QPixmap PictureRaidCreate();
 
 #endif

@@ -46,6 +46,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
     {"remoteconfig-backup", &PictureRemoteBackup},
+    {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
+    {"remoteconfig-raid-create", &PictureRaidCreate},
 };
 
 }  // namespace
