@@ -47,5 +47,8 @@ QPixmap PictureAuxAlarmAction();
 QPixmap PictureRemoteBackup();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
+QPixmap PictureRaidRebuild();
+QPixmap PictureRaidMigrate();
+QPixmap PictureRaidSpare();
 
 #endif

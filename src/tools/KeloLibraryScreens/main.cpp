@@ -48,6 +48,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-backup", &PictureRemoteBackup},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
     {"remoteconfig-raid-create", &PictureRaidCreate},
+    {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
+    {"remoteconfig-raid-migrate", &PictureRaidMigrate},
+    {"remoteconfig-raid-spare", &PictureRaidSpare},
 };
 
 }  // namespace
