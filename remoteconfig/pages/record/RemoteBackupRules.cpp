@@ -11,7 +11,7 @@ namespace {
 
 QString RemoteBackupText(const char* text) { return QCoreApplication::translate("YKConfig::CRemoteBackup", text); }
 
-constexpr uint64_t kBytesPerMB = 1048576;
+constexpr uint64_t kRemoteBackupBytesPerMB = 1048576;
 
 template <class Block>
 void PutBackupTarget(Block& block, const NET_DVR_DESC_NODE& disk, bool withPlayer) {
@@ -42,7 +42,7 @@ uint64_t RemoteBackupRules::RequiredBytes(uint64_t total, bool recordMode) {
 }
 
 uint64_t RemoteBackupRules::FreeBytes(const NET_DVR_DESC_NODE& node) {
-    return static_cast<uint64_t>(node.dwFreeSpace) * kBytesPerMB;
+    return static_cast<uint64_t>(node.dwFreeSpace) * kRemoteBackupBytesPerMB;
 }
 
 QString RemoteBackupRules::FreeSpaceText(const NET_DVR_DESC_NODE& node) {

@@ -45,6 +45,8 @@ QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
 QPixmap PictureRemoteBackup();
+QPixmap PictureExportPictures();
+QPixmap PictureFileDownload();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
 QPixmap PictureRaidRebuild();

@@ -46,6 +46,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
     {"remoteconfig-backup", &PictureRemoteBackup},
+    {"remoteconfig-export-pictures", &PictureExportPictures},
+    {"remoteconfig-download", &PictureFileDownload},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
     {"remoteconfig-raid-create", &PictureRaidCreate},
     {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
