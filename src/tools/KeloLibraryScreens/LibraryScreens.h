@@ -44,6 +44,7 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureRemoteBackup();
 QPixmap PictureExportPictures();
 QPixmap PictureFileDownload();
 QPixmap PictureRaidQuickConfig();

@@ -45,6 +45,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-alarmin-action", &PictureAlarmInAction},
     {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
+    {"remoteconfig-backup", &PictureRemoteBackup},
     {"remoteconfig-export-pictures", &PictureExportPictures},
     {"remoteconfig-download", &PictureFileDownload},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
