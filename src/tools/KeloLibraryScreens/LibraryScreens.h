@@ -46,5 +46,12 @@ QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
+QPixmap PictureRaidDisks();
+QPixmap PictureRaidArrays();
+QPixmap PictureRaidVirtualDisks();
+QPixmap PictureRaidAdapter();
+QPixmap PictureRaidRescan();
+QPixmap PictureRaidUpgrade();
+QPixmap PictureRaidCreateVirtualDisk();
 
 #endif

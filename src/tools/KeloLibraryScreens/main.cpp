@@ -47,6 +47,13 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
     {"remoteconfig-raid-create", &PictureRaidCreate},
+    {"remoteconfig-raid-disks", &PictureRaidDisks},
+    {"remoteconfig-raid-arrays", &PictureRaidArrays},
+    {"remoteconfig-raid-virtual-disks", &PictureRaidVirtualDisks},
+    {"remoteconfig-raid-adapter", &PictureRaidAdapter},
+    {"remoteconfig-raid-create-vd", &PictureRaidCreateVirtualDisk},
+    {"remoteconfig-raid-rescan", &PictureRaidRescan},
+    {"remoteconfig-raid-upgrade", &PictureRaidUpgrade},
 };
 
 }  // namespace
