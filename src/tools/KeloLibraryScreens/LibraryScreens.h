@@ -53,5 +53,8 @@ QPixmap PictureRaidAdapter();
 QPixmap PictureRaidRescan();
 QPixmap PictureRaidUpgrade();
 QPixmap PictureRaidCreateVirtualDisk();
+QPixmap PictureRaidRebuild();
+QPixmap PictureRaidMigrate();
+QPixmap PictureRaidSpare();
 
 #endif

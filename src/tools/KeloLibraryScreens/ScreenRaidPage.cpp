@@ -30,8 +30,10 @@ constexpr const char* kRaidPageShotStorage = "192.0.2.50";
 constexpr const char* kRaidPageShotStorageId = "storage";
 
 // The demo storage server's window on its RAID item with `tab` current,
-// after `ready` acted on the page; boxes are closed.
-QPixmap RaidPageShot(int tab, const std::function<void(YKConfig::CRaidConfigDlg&)>& ready) {
+// after `ready` acted on the page; boxes are closed. `after` runs once the
+// picture is taken, while the window still stands.
+QPixmap RaidPageShot(int tab, const std::function<void(YKConfig::CRaidConfigDlg&)>& ready,
+                     const std::function<void()>& after = nullptr) {
     DeviceWindowShot shot(kRaidPageShotStorage);
     YKConfig::CDeviceConfig* window = shot.Window();
     if (window == nullptr) {
@@ -57,7 +59,12 @@ QPixmap RaidPageShot(int tab, const std::function<void(YKConfig::CRaidConfigDlg&
         ready(*page);
     }
     DeviceWindowShot::Settle();
-    return WithCaption(GrabShown(window), window->windowTitle());
+    const QPixmap picture = WithCaption(GrabShown(window), window->windowTitle());
+    if (after) {
+        after();
+        DeviceWindowShot::Settle();
+    }
+    return picture;
 }
 
 }  // namespace
@@ -77,14 +84,18 @@ QPixmap PictureRaidAdapter() { return RaidPageShot(3, nullptr); }
 QPixmap PictureRaidRescan() {
     ZUL_Clock_SetManual(ZUL_GetWallTime());
     simctl::SetRaidProgressSpan(kRaidPageShotStorageId, 60000);
-    const QPixmap picture = RaidPageShot(0, [](YKConfig::CRaidConfigDlg& page) {
-        if (auto* rescan = page.findChild<QPushButton*>(QStringLiteral("m_pBtnRescan"))) {
-            rescan->click();
-        }
-        simctl::WaitIdle();
-    });
-    ZUL_Clock_Advance(60000);
-    simctl::WaitIdle();
+    const QPixmap picture = RaidPageShot(
+        0,
+        [](YKConfig::CRaidConfigDlg& page) {
+            if (auto* rescan = page.findChild<QPushButton*>(QStringLiteral("m_pBtnRescan"))) {
+                rescan->click();
+            }
+            simctl::WaitIdle();
+        },
+        [] {
+            ZUL_Clock_Advance(60000);
+            simctl::WaitIdle();
+        });
     simctl::SetRaidProgressSpan(kRaidPageShotStorageId, 0);
     ZUL_Clock_UseReal();
     return picture;

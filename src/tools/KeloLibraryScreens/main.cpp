@@ -54,6 +54,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-raid-create-vd", &PictureRaidCreateVirtualDisk},
     {"remoteconfig-raid-rescan", &PictureRaidRescan},
     {"remoteconfig-raid-upgrade", &PictureRaidUpgrade},
+    {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
+    {"remoteconfig-raid-migrate", &PictureRaidMigrate},
+    {"remoteconfig-raid-spare", &PictureRaidSpare},
 };
 
 }  // namespace
