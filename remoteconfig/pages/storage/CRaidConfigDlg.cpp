@@ -28,6 +28,9 @@
 #include "storage/CArrayQuickConfigDlg.h"
 #include "storage/CCreateArrayDlg.h"
 #include "storage/CCreateVirtualDiskDlg.h"
+#include "storage/CMigrateArrayDlg.h"
+#include "storage/CRebuildArrayDlg.h"
+#include "storage/CSetSpareDlg.h"
 #include "storage/RaidPageRules.h"
 #include "ui_RaidConfigDlg.h"
 
@@ -620,7 +623,11 @@ void CRaidConfigDlg::OnSetSpareClick() {
         InformWithSdkError(tr("Failed to get the information of array!"));
         return;
     }
-    // The hot-spare dialog is opened here once it is part of the library.
+    CSetSpareDlg dialog(RaidPageOperator(m_pDevConfigUnify), slot, &m_struArrayList, &m_raidAbility, this);
+    dialog.SetTitle(tr("Set Spare"));
+    if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
+        ShowPhysicalDiskTab();
+    }
 }
 
 void CRaidConfigDlg::OnRescan() {
@@ -701,7 +708,12 @@ void CRaidConfigDlg::OnRebuildArray() {
     if (row < 0 || !GetPhysicalDiskInfo(m_struPhyDiskList)) {
         return;
     }
-    // The rebuild dialog is opened here once it is part of the library.
+    CRebuildArrayDlg dialog(RaidPageOperator(m_pDevConfigUnify), &m_struArrayList.struArrayInfo[row],
+                            &m_struPhyDiskList, this);
+    dialog.SetTitle(tr("Rebuild Array"));
+    if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
+        ShowArrayTab();
+    }
 }
 
 void CRaidConfigDlg::OnMigrateArray() {
@@ -711,8 +723,12 @@ void CRaidConfigDlg::OnMigrateArray() {
     }
     std::vector<int> targets;
     GetMigrateType(m_struArrayList.struArrayInfo[row].byRaidType, targets);
-    // The migrate dialog is opened here with `targets` once it is part of
-    // the library.
+    CMigrateArrayDlg dialog(RaidPageOperator(m_pDevConfigUnify), &m_struArrayList.struArrayInfo[row],
+                            &m_struPhyDiskList, targets, &m_raidAbility, this);
+    dialog.SetTitle(tr("Migrate Array"));
+    if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
+        ShowArrayTab();
+    }
 }
 
 void CRaidConfigDlg::OnCreateVirtualDisk() {

@@ -339,6 +339,50 @@ TEST_F(RaidPageTest, DeletingAnArrayAsksAndReportsInThePagesWords) {
     EXPECT_EQ(0u, CallsOf("NET_DVR_DelArray"));
 }
 
+// The spare, rebuild and migrate dialogs open on the page's records and
+// change nothing when cancelled; the page reloads only after an Accepted.
+TEST_F(RaidPageTest, SpareRebuildAndMigrateOpenTheirDialogsOnTheCurrentRow) {
+    CRaidConfigDlg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    CTableView* disks = Table(page, "m_pPhysicalDiskList");
+    Select(disks, 5);
+    TakeEvents();
+    simctl::ClearCallLog();
+    Button(page, "m_pSetSpareBtn")->click();
+    EXPECT_EQ(Events{"dialog YKConfig::CSetSpareDlg"}, TakeEvents());
+    EXPECT_EQ(1u, CallsOf("NET_DVR_GetArrayList")) << "the arrays read for the dialog";
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetSpareDisk"));
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetPDList")) << "cancelled: no reload";
+    EXPECT_EQ("General", disks->GetText(5, 3).toStdString());
+
+    Tabs(page)->setCurrentIndex(1);
+    TakeEvents();
+    std::vector<std::string> offered;
+    m_inDialog = [&offered](QDialog& dialog) {
+        auto* levels = Field<QComboBox>(&dialog, "m_pTypeCombox");
+        for (int i = 0; i < levels->count(); ++i) {
+            offered.push_back(levels->itemText(i).toStdString());
+        }
+        dialog.reject();
+    };
+    simctl::ClearCallLog();
+    Button(page, "m_pMigrateArrayBtn")->click();
+    EXPECT_EQ(Events{"dialog YKConfig::CMigrateArrayDlg"}, TakeEvents());
+    EXPECT_EQ(std::vector<std::string>{"RAID6"}, offered) << "a RAID5 array whose document lists 6";
+    EXPECT_EQ(1u, CallsOf("NET_DVR_GetPDList"));
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetArrayList")) << "cancelled: no reload";
+
+    Button(page, "m_pRebuildArrayBtn")->click();
+    EXPECT_EQ(Events{"dialog YKConfig::CRebuildArrayDlg"}, TakeEvents());
+    // A disk list that cannot be read opens no dialog.
+    simctl::FailNextCall("NET_DVR_GetPDList", kRpRefused);
+    Button(page, "m_pRebuildArrayBtn")->click();
+    EXPECT_EQ(Events{"Information: Failed to get the information of physical disk!"}, TakeEvents());
+    simctl::FailNextCall("NET_DVR_GetPDList", kRpRefused);
+    Button(page, "m_pMigrateArrayBtn")->click();
+    EXPECT_EQ(Events{"Information: Failed to get the information of physical disk!"}, TakeEvents());
+}
+
 TEST_F(RaidPageTest, MigrationTargetsComeFromTheDocumentByTheArraysLevel) {
     CRaidConfigDlg* page = OpenPage();
     ASSERT_NE(nullptr, page);
