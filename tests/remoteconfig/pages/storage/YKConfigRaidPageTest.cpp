@@ -468,6 +468,42 @@ TEST_F(RaidPageTest, RepairAndDeleteAVirtualDisk) {
     EXPECT_GE(CallsOf("NET_DVR_GetDVRConfig"), 1u) << "the window's disk information read again";
 }
 
+// An operator's road over the page: a virtual disk, then its array
+// deleted, then the freed disks quick-configured into one new array.
+TEST_F(RaidPageTest, DeletedVirtualDiskAndArrayGoAndQuickConfigBuildsOneArray) {
+    CRaidConfigDlg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    Tabs(page)->setCurrentIndex(2);
+    TakeEvents();
+    m_answers = {1};
+    Button(page, "m_pDeleteVDBtn")->click();
+    EXPECT_EQ(std::vector<std::string>{"Record2"}, RpDeviceVirtualDisks());
+    Tabs(page)->setCurrentIndex(1);
+    m_answers = {1};
+    Button(page, "m_pDeleteArrayBtn")->click();
+    EXPECT_TRUE(RpDeviceArrays().empty());
+    EXPECT_TRUE(RpDeviceVirtualDisks().empty()) << "the array's virtual disks went with it";
+    Tabs(page)->setCurrentIndex(0);
+    TakeEvents();
+
+    m_inDialog = [this](QDialog& dialog) {
+        Field<QLineEdit>(&dialog, "m_pNameEdit")->setText(QStringLiteral("Quick1"));
+        m_answers = {1};
+        Button(&dialog, "m_pConfirmBtn")->click();
+        for (int poll = 0; poll < 200 && dialog.isVisible(); ++poll) {
+            CTimerFactory::AdvanceClock(100);
+        }
+    };
+    simctl::ClearCallLog();
+    Button(page, "m_pQuickCfgBtn")->click();
+    const Events events = TakeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ("dialog YKConfig::CArrayQuickConfigDlg", events[0]);
+    EXPECT_EQ(std::vector<std::string>{"Quick1"}, RpDeviceArrays());
+    EXPECT_EQ(1u, CallsOf("NET_DVR_GetPDList")) << "the disk tab reloaded after the dialog";
+    EXPECT_EQ("Quick1", Table(page, "m_pPhysicalDiskList")->GetText(0, 2).toStdString());
+}
+
 // ---- scan and unplug ----
 
 TEST_F(RaidPageTest, ARescanRunsOnTheClockAndHoldsTheCloseButtonMeanwhile) {
