@@ -336,15 +336,17 @@ uint32_t CSimStorage::MarkVirtualDisk(const std::string& device, uint32_t slot, 
 uint32_t CSimStorage::ArraySpace(int32_t login, uint32_t arrayId, NET_DVR_ARRAY_SPACE_ALLOC_INFO* space) {
     std::string device;
     SDeviceDesc desc;
-    if (const uint32_t error = StorageRaidDevice(login, &device, &desc)) {
-        return error;
+    // A device without RAID, or an array it does not list, answers the
+    // block as it holds it: no slots.
+    if (StorageRaidDevice(login, &device, &desc) != 0) {
+        return 0;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     SRaidBlocks raid;
-    if (!StorageLoad(device, &raid)) {
-        return NET_DVR_NOSUPPORT;
+    if (StorageLoad(device, &raid)) {
+        SimRaidArraySpace(raid, arrayId, space);
     }
-    return SimRaidArraySpace(raid, arrayId, space);
+    return 0;
 }
 
 uint32_t CSimStorage::StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user,

@@ -53,7 +53,8 @@ public:
     void SetRaidProgressSpan(const std::string& device, int64_t spanMs);
     // A virtual disk's state and repairable mark.
     uint32_t MarkVirtualDisk(const std::string& device, uint32_t slot, int state, bool repairable);
-    // An array's space in slots (SimRaidArraySpace).
+    // An array's space in slots (SimRaidArraySpace); the block untouched
+    // for an array the device does not list.
     uint32_t ArraySpace(int32_t login, uint32_t arrayId, NET_DVR_ARRAY_SPACE_ALLOC_INFO* space);
 
     // ---- firmware upgrades (the device's and the RAID adapter's) ----
