@@ -63,7 +63,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"device-config-tree", &PictureDeviceConfigTree},
         {"decoder-config",
          +[](CScreenSite& site) {
-             return PictureDeviceConfigPage(site, "192.0.2.70", 0, 0, 600, EConfigWindowFamily::Decoder);
+             return PictureDeviceConfigPage(site, "192.0.2.66", 0, 0, 600, EConfigWindowFamily::Decoder);
          }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},

@@ -65,7 +65,7 @@ TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
         {"192.0.2.40", 0, 143},
         {"192.0.2.50", 0, 202},
         {"192.0.2.16", 0, 2201},
-        {"192.0.2.70", 0, 706},
+        {"192.0.2.66", 0, 706},
         {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
     };
     for (const auto& d : devices) {

@@ -37,7 +37,7 @@ namespace {
 using YKConfig::CDecoderConfig;
 using YKConfig::EHostedPage;
 
-constexpr const char* kDemoDecoder = "192.0.2.70";
+constexpr const char* kDemoDecoder = "192.0.2.66";
 constexpr const char* kDemoDecoderId = "decoder";
 
 class DecoderWindowTest : public ykremwindow::DeviceConfigWindowFixture {
@@ -146,7 +146,7 @@ TEST_F(DecoderWindowTest, TheDemoDecoderShowsItsInformationAndEveryPage) {
     EXPECT_EQ(Text("m_plineEdit_ChannelNumber"), "8");
     EXPECT_EQ(Text("m_plineEdit_AlarmInNumber"), "4");
     EXPECT_EQ(Text("m_plineEdit_AlarmOutNumber"), "2");
-    EXPECT_EQ(Text("m_plineEdit_SerialNumber"), "KS-DC8-20240070");
+    EXPECT_EQ(Text("m_plineEdit_SerialNumber"), "KS-DC8-20240066");
     EXPECT_EQ(Text("m_plabel_Version"), "V1.2.3 build 240416");
     EXPECT_EQ(Text("m_plabel_EncodeVersion"), "V2.1 build 240312");
     EXPECT_EQ(Text("m_plabel_PanelVersion"), "V3");

@@ -127,13 +127,13 @@ protected:
     // Shows the window and waits for the handling of its parsed abilities.
     template <class Window = YKConfig::CDeviceConfig>
     Window* Show() {
-        if (m_main == nullptr) {
+        if (Main() == nullptr) {
             return nullptr;
         }
         const int runs = DisplayRuns();
         EXPECT_EQ(1, YK_REM_ShowWin(m_handle));
         WaitDisplayed(runs);
-        return dynamic_cast<Window*>(m_main);
+        return dynamic_cast<Window*>(Main());
     }
 
     template <class Window = YKConfig::CDeviceConfig>
@@ -148,6 +148,8 @@ protected:
         m_main = window;
         m_window = dynamic_cast<YKConfig::CDeviceConfig*>(window);
     }
+    // The window worked on: a subclass may set m_window itself.
+    YKConfig::CMainWindow* Main() const { return m_window != nullptr ? m_window : m_main; }
 
     // How often the window has handled the end of ability parsing; windows
     // without such a count wait for the parse alone.
@@ -155,26 +157,26 @@ protected:
         if (m_window != nullptr) {
             return m_window->ControlDisplayRuns();
         }
-        if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(m_main)) {
+        if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
             return decoder->ParseEndRuns();
         }
         return 0;
     }
     bool CountsDisplayRuns() const {
-        return m_window != nullptr || dynamic_cast<YKConfig::CDecoderConfig*>(m_main) != nullptr;
+        return m_window != nullptr || dynamic_cast<YKConfig::CDecoderConfig*>(Main()) != nullptr;
     }
 
     YKConfig::CConfigTreeView* Tree() const {
-        return m_main->findChild<YKConfig::CConfigTreeView*>(QStringLiteral("m_pMainTreeView"));
+        return Main()->findChild<YKConfig::CConfigTreeView*>(QStringLiteral("m_pMainTreeView"));
     }
-    QStackedWidget* Pages() const { return m_main->findChild<QStackedWidget*>(QStringLiteral("m_pStackedWidget")); }
-    QLabel* HeaderLabel() const { return m_main->findChild<QLabel*>(QStringLiteral("m_pLabelHeaderInfo")); }
+    QStackedWidget* Pages() const { return Main()->findChild<QStackedWidget*>(QStringLiteral("m_pStackedWidget")); }
+    QLabel* HeaderLabel() const { return Main()->findChild<QLabel*>(QStringLiteral("m_pLabelHeaderInfo")); }
 
     // Until the hub's capability fetch has ended and the ability display it
     // queued has run more than `runsBefore` times. Never sleeps; the bound
     // only keeps a hang from stalling the suite.
     void WaitDisplayed(int runsBefore) {
-        YKConfig::CDevConfigUnify* hub = m_main->GetDevConfigUnify();
+        YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         const bool counted = CountsDisplayRuns();
         while (hub != nullptr && (hub->InitAbilityIsEnd() == 0 || (counted && DisplayRuns() <= runsBefore))) {
