@@ -525,7 +525,15 @@ void CDecoderConfig::ShowSaveInformation(int iState, bool bNeedReLogin) {
     }
 }
 
-void CDecoderConfig::OnClose() { accept(); }
+// The title bar's button ends the modal run; like a close, it waits until
+// the hub's ability thread, whose last call carries this window, is done.
+void CDecoderConfig::OnClose() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub != nullptr && hub->InitAbilityIsEnd() == 0) {
+        return;
+    }
+    accept();
+}
 
 // The pages' own saves come with their rules; until then Apply sends nothing.
 void CDecoderConfig::on_m_pPushButtonApplyGeneral_clicked() {}

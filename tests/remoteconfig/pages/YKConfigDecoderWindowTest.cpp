@@ -436,6 +436,8 @@ TEST_F(DecoderWindowTest, AClosingDuringTheParseIsRefusedAndAfterItTheWindowClos
     ASSERT_EQ(0, window->GetDevConfigUnify()->InitAbilityIsEnd());
     EXPECT_FALSE(window->close());
     EXPECT_FALSE(window->isHidden());
+    emit window->ClickedCloseBtnSig();
+    EXPECT_FALSE(window->isHidden()) << "the title bar's button waits for the parse too";
 
     while (window->GetDevConfigUnify()->InitAbilityIsEnd() == 0) {
         simctl::AdvanceTime(1000);
@@ -443,6 +445,10 @@ TEST_F(DecoderWindowTest, AClosingDuringTheParseIsRefusedAndAfterItTheWindowClos
     }
     simctl::SetCallLatency("NET_DVR_GetDeviceAbility", 0);
     WaitDisplayed(0);
+    emit window->ClickedCloseBtnSig();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(QDialog::Accepted, window->result());
+    Show<CDecoderConfig>();
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(window->isHidden());
     EXPECT_TRUE(messages.empty()) << "the window reports only a reboot";
