@@ -292,6 +292,18 @@ uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const s
         if (ability.error != 0) {
             return ability.error;
         }
+        if (!ability.record.empty()) {
+            // What a test sets outranks the scenario's record.
+            uint32_t setError = 0;
+            if (CSimBinaryAbilities::Instance().Answer(device.id, type, out, size, &setError)) {
+                return setError;
+            }
+            if (ability.record.size() > size) {
+                return NET_DVR_NOENOUGH_BUF;
+            }
+            std::memcpy(out, ability.record.data(), ability.record.size());
+            return 0;
+        }
         if (ability.fixture) {
             ability.text = ExpandChannelTemplate(device, type, request, ability.text);
         }

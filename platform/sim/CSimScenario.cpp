@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -490,6 +491,51 @@ bool ScenarioParseDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* er
     return true;
 }
 
+// The value of a patch entry, in one of its forms (u8, u16, u32, little
+// endian; text, zero-padded to an optional width; hex), as bytes.
+bool ScenarioPatchValue(CScenarioFields& entry, const std::string& path, std::vector<uint8_t>* bytes) {
+    int64_t number = 0;
+    std::string text;
+    int64_t width = 0;
+    const char* kinds[] = {"u8", "u16", "u32", "text", "hex"};
+    int given = 0;
+    for (const char* kind : kinds) {
+        given += entry.Has(kind) ? 1 : 0;
+    }
+    if (given != 1) {
+        return entry.Fail(path, "give exactly one of u8, u16, u32, text or hex");
+    }
+    if (entry.Has("u8") || entry.Has("u16") || entry.Has("u32")) {
+        const char* kind = entry.Has("u8") ? "u8" : entry.Has("u16") ? "u16" : "u32";
+        const size_t count = entry.Has("u8") ? 1 : entry.Has("u16") ? 2 : 4;
+        if (!entry.Integer(kind, &number, 0, (int64_t{1} << (8 * count)) - 1, true)) {
+            return false;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            bytes->push_back(static_cast<uint8_t>(static_cast<uint64_t>(number) >> (8 * i)));
+        }
+    } else if (entry.Has("text")) {
+        if (!entry.String("text", &text, 4096, true) || !entry.Integer("width", &width, 1, 4096, false)) {
+            return false;
+        }
+        if (width != 0 && static_cast<size_t>(width) < text.size()) {
+            return entry.Fail(entry.Field("text"), "longer than its width");
+        }
+        // Without a width the text ends with a zero byte; a width pads it
+        // with zeros and allows a field that the text fills completely.
+        bytes->assign(text.begin(), text.end());
+        bytes->resize(width != 0 ? static_cast<size_t>(width) : text.size() + 1, 0);
+    } else {
+        if (!entry.String("hex", &text, 8192, true)) {
+            return false;
+        }
+        if (!ScenarioParseHex(text, bytes)) {
+            return entry.Fail(entry.Field("hex"), "expected pairs of hexadecimal digits");
+        }
+    }
+    return true;
+}
+
 bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray entries;
     if (!fields.Array("config", &entries, false)) {
@@ -525,44 +571,8 @@ bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* 
         patch.channel = static_cast<int32_t>(channel);
         patch.offset = static_cast<uint32_t>(offset);
 
-        int64_t number = 0;
-        std::string text;
-        int64_t width = 0;
-        const char* kinds[] = {"u8", "u16", "u32", "text", "hex"};
-        int given = 0;
-        for (const char* kind : kinds) {
-            given += entry.Has(kind) ? 1 : 0;
-        }
-        if (given != 1) {
-            return entry.Fail(path, "give exactly one of u8, u16, u32, text or hex");
-        }
-        if (entry.Has("u8") || entry.Has("u16") || entry.Has("u32")) {
-            const char* kind = entry.Has("u8") ? "u8" : entry.Has("u16") ? "u16" : "u32";
-            const size_t bytes = entry.Has("u8") ? 1 : entry.Has("u16") ? 2 : 4;
-            if (!entry.Integer(kind, &number, 0, (int64_t{1} << (8 * bytes)) - 1, true)) {
-                return false;
-            }
-            for (size_t i = 0; i < bytes; ++i) {
-                patch.bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(number) >> (8 * i)));
-            }
-        } else if (entry.Has("text")) {
-            if (!entry.String("text", &text, 4096, true) || !entry.Integer("width", &width, 1, 4096, false)) {
-                return false;
-            }
-            if (width != 0 && static_cast<size_t>(width) < text.size()) {
-                return entry.Fail(entry.Field("text"), "longer than its width");
-            }
-            // Without a width the text ends with a zero byte; a width pads it
-            // with zeros and allows a field that the text fills completely.
-            patch.bytes.assign(text.begin(), text.end());
-            patch.bytes.resize(width != 0 ? static_cast<size_t>(width) : text.size() + 1, 0);
-        } else {
-            if (!entry.String("hex", &text, 8192, true)) {
-                return false;
-            }
-            if (!ScenarioParseHex(text, &patch.bytes)) {
-                return entry.Fail(entry.Field("hex"), "expected pairs of hexadecimal digits");
-            }
+        if (!ScenarioPatchValue(entry, path, &patch.bytes)) {
+            return false;
         }
         if (patch.offset + patch.bytes.size() > row->size) {
             return entry.Fail(entry.Field("offset"), "reaches beyond the " + std::to_string(row->size) + "-byte block");
@@ -818,6 +828,41 @@ bool ScenarioReadAbilityFixture(const std::string& name, std::string* text) {
     return true;
 }
 
+// A binary capability record: `size` zero bytes, its size in the first
+// word, with the patches laid over it in order.
+bool ScenarioParseAbilityRecord(CScenarioFields& entry, SAbilityDesc* ability, std::string* error) {
+    int64_t size = 0;
+    if (!entry.Integer("size", &size, 4, 1 << 20, true)) {
+        return false;
+    }
+    ability->record.assign(static_cast<size_t>(size), 0);
+    const uint32_t word = static_cast<uint32_t>(size);
+    std::memcpy(ability->record.data(), &word, sizeof(word));
+    QJsonArray patches;
+    if (!entry.Array("patches", &patches, false)) {
+        return false;
+    }
+    for (int k = 0; k < patches.size(); ++k) {
+        const std::string path = ScenarioItemPath(entry.Field("patches"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(patches, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields patch(object, path, error);
+        int64_t offset = 0;
+        std::vector<uint8_t> bytes;
+        if (!patch.OnlyKnown({"offset", "u8", "u16", "u32", "text", "width", "hex"}) ||
+            !patch.Integer("offset", &offset, 0, size, true) || !ScenarioPatchValue(patch, path, &bytes)) {
+            return false;
+        }
+        if (static_cast<size_t>(offset) + bytes.size() > ability->record.size()) {
+            return patch.Fail(patch.Field("offset"), "reaches beyond the " + std::to_string(size) + "-byte record");
+        }
+        std::copy(bytes.begin(), bytes.end(), ability->record.begin() + offset);
+    }
+    return true;
+}
+
 bool ScenarioParseAbilities(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray entries;
     if (!fields.Array("abilities", &entries, false)) {
@@ -832,16 +877,23 @@ bool ScenarioParseAbilities(CScenarioFields& fields, SDeviceDesc* s, std::string
         CScenarioFields entry(object, path, error);
         SAbilityDesc ability;
         std::string fixture;
-        if (!entry.OnlyKnown({"type", "request", "text", "fixture", "error"}) ||
+        if (!entry.OnlyKnown({"type", "request", "text", "fixture", "error", "size", "patches"}) ||
             !entry.Number("type", &ability.type, 0, 0xFFFFFFFFll, true) ||
             !entry.String("request", &ability.request, 64, false) ||
             !entry.String("text", &ability.text, 16u << 20, false) || !entry.String("fixture", &fixture, 64, false) ||
             !entry.Number("error", &ability.error, 1, 0xFFFFFFFFll)) {
             return false;
         }
-        const int given = (entry.Has("text") ? 1 : 0) + (entry.Has("fixture") ? 1 : 0) + (entry.Has("error") ? 1 : 0);
+        const int given = (entry.Has("text") ? 1 : 0) + (entry.Has("fixture") ? 1 : 0) + (entry.Has("error") ? 1 : 0) +
+                          (entry.Has("size") ? 1 : 0);
         if (given != 1) {
-            return entry.Fail(path, "give exactly one of text, fixture and error");
+            return entry.Fail(path, "give exactly one of text, fixture, error and size");
+        }
+        if (entry.Has("patches") && !entry.Has("size")) {
+            return entry.Fail(entry.Field("patches"), "only a binary record (size) takes patches");
+        }
+        if (entry.Has("size") && !ScenarioParseAbilityRecord(entry, &ability, error)) {
+            return false;
         }
         if (entry.Has("fixture") && !ScenarioReadAbilityFixture(fixture, &ability.text)) {
             return entry.Fail(entry.Field("fixture"), "no built-in fixture '" + fixture + "'");

@@ -169,6 +169,9 @@ struct SAbilityDesc {
     // parameters) holds one template entry per channel list, which the
     // answer repeats for each channel the request asks for.
     bool fixture = false;
+    // A binary record answered instead of a text (size word first); empty
+    // for a text answer.
+    std::vector<uint8_t> record;
 };
 
 struct SDeviceDesc {

@@ -1,45 +1,168 @@
 #ifndef YK_CONFIG_PAGES_CDECODERCONFIG_H
 #define YK_CONFIG_PAGES_CDECODERCONFIG_H
 
+#include <array>
+#include <map>
+#include <memory>
+
+#include "BasicCapability.h"
+#include "DecoderAbility.h"
+#include "DeviceConfig/DeviceHostedPages.h"
+#include "UserAbility.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
+#include "decoder/DecoderConfigRules.h"
+#include "xrnetsdk/NetSdkDecoderSettings.h"
 
+class QCloseEvent;
+class QLabel;
+class QShowEvent;
 class QStackedWidget;
 
 namespace YKConfig {
 
+class CBaseDlgWithBusiness;
 class CConfigTreeView;
+class Ui_DecodeWndConfig;
 
 // The configuration window of decoders (window kind 5), also of a decoder
-// in a matrix slot.
+// board in a matrix slot: the device's information, general, serial, user
+// and auto-reboot pages built into its form, and the time, maintenance,
+// log, network, DDNS, RS-485, exception and alarm pages it shares with the
+// other windows, made on their first visit. The tree offers only what the
+// device and its capabilities support.
 class CDecoderConfig : public CMainWindow {
     Q_OBJECT
 
 public:
+    // Outcomes of the last writes, 0 for success.
+    enum ESaveResult { kSaveDevice, kSaveWorkMode, kSaveRS232, kSaveUser, kSaveAutoReboot, kSaveResultCount };
+
     explicit CDecoderConfig(QWidget* parent);
+    ~CDecoderConfig() override;
 
     void SetUserID(int loginId);
     void SetUserName(const char* userName);
     void SetMatrixInfo(int matrixLoginId, int slot);
     // Back to the state of a new window before it is prepared for another
-    // device.
+    // device: every tree item back, the shared pages of the last device gone.
     void ReInit();
-    // False when the device parameters of the login cannot be read.
+    // Reads the device, fills the information page and trims the tree;
+    // false when the device parameters cannot be read.
     bool ShowDeviceInfo();
+    // The reads of ShowDeviceInfo alone, without display or tree changes.
+    bool GetFirstDeviceConfig();
+    void ShowDeviceInfo_Status();
+    // The hub's end-of-parsing callback, on the hub's thread.
+    static void AfterParseAbility(void* window);
 
     int GetUserID() const { return m_lUserID; }
     int GetMatrixUserID() const { return m_lMatrixUserID; }
     int GetSlotNum() const { return m_iSlotNum; }
+    // The type the window works with (a guessed 701 for some unset devices).
     int GetDeviceType() const { return m_iDeviceType; }
+    const NET_DVR_DEVICECFG_V40& DeviceParameters() const { return m_struDeviceCfg; }
+    const NET_DVR_DEVICECFG_V40& DeviceParametersOnDevice() const { return m_struDeviceCfgDevice; }
+    bool AutoRebootSupported() const { return m_bAutoRebootSupported; }
+    const BasicCapability& BasicAbility() const { return m_basicCapability; }
+    const DecoderAbility& DecoderAbilityCopy() const { return m_decoderAbility; }
+
+    CConfigTreeView* GetTreeView() const;
+    QStackedWidget* GetPageArea() const;
+    QLabel* GetHeader() const;
+    Ui_DecodeWndConfig* Form() const { return m_ui.get(); }
+    // How often the end of ability parsing has been handled.
+    int ParseEndRuns() const { return m_iParseEndRuns; }
+
+signals:
+    void ParseAbilityEnd();
+
+public slots:
+    void InitSerialControls();
+    void ClickDeviceConfigSlot(int iID, int iParentID);
+    bool ChangePageToSystem(int iIndex);
+    bool ChangePageToNetwork(int iIndex);
+    bool ChangePageToEvent(int iIndex);
+
+    bool ChangePageToSystem_Status();
+    bool ChangePageToSystem_General();
+    bool ChangePageToSystem_Time();
+    bool ChangePageToSystem_Maintenance();
+    bool ChangePageToSystem_RS232();
+    bool ChangePageToSystem_RS485();
+    bool ChangePageToSystem_Log();
+    bool ChangePageToSystem_AutoReboot();
+    bool ChangePageToSystem_User();
+    bool ChangePageToNetwork_General();
+    bool ChangePageToNetwork_DDNS();
+    bool ChangePageToNetwork_Advance();
+    bool ChangePageToEvent_Exception();
+    bool ChangePageToEvent_Alarm();
+
+    // The message after a save of a built-in page: the error on failure,
+    // then, when the device reboots, the window closes as rebooted.
+    void ShowSaveInformation(int iState, bool bNeedReLogin);
+    void OnClose();
+
+    void on_m_pPushButtonApplyGeneral_clicked();
+    void on_m_pPushButtonApplyRS232_clicked();
+    void on_m_pPushButtonApplyAutoReboot_clicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Refused while the hub parses the capabilities: its thread ends with a
+    // call that carries this window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    CConfigTreeView* m_pTreeView = nullptr;
-    QStackedWidget* m_pPageArea = nullptr;
+    void InitialControls();
+    void InitialMembers();
+    void SetHeader(const char* title);
+    bool ShowBuiltInPage(DecoderConfigRules::EDecoderPage page, QWidget* widget);
+    // The shared page of the id, made through the hosted-page table on the
+    // first visit and appended to the stack; null when it cannot be made
+    // (reported).
+    CBaseDlgWithBusiness* SharedPage(EHostedPage id, bool windowParent);
+    template <class Page>
+    Page* SwitchSharedPage(DecoderConfigRules::EDecoderPage page, EHostedPage id, bool windowParent = false);
+    void HideItems(const std::vector<DecoderConfigRules::STreeItem>& items);
+    void RemoveSharedPages();
+    DecoderConfigRules::SLoadedDevice LoadedDevice();
+
+    std::unique_ptr<Ui_DecodeWndConfig> m_ui;
+
+    NET_DVR_DEVICECFG_V40 m_struDeviceCfg{};
+    NET_DVR_DEVICECFG_V40 m_struDeviceCfgDevice{};
+    NET_DVR_USER_V30 m_struUserCfg{};
+    NET_DVR_USER_V30 m_struUserCfgDevice{};
+    NET_DVR_RS232CFG_V30 m_struRS232Cfg{};
+    NET_DVR_RS232CFG_V30 m_struRS232CfgDevice{};
+    NET_DVR_AUTO_REBOOT_CFG m_struAutoReboot{};
+    NET_DVR_AUTO_REBOOT_CFG m_struAutoRebootDevice{};
+    NET_DVR_DEV_WORK_MODE m_struWorkMode{};
+    NET_DVR_DEV_WORK_MODE m_struWorkModeDevice{};
+    std::array<int, kSaveResultCount> m_saveResults{};
+
+    bool m_bReReadGeneral = true;
+    bool m_bReReadUser = true;
+    bool m_bReReadRS232 = true;
+    bool m_bReReadAutoReboot = true;
+    bool m_bAutoRebootSupported = true;
+    bool m_bAllUsersView = false;
+    int m_iOwnUserIndex = -1;
+
     int m_lUserID = -1;
     int m_lMatrixUserID = -1;
     int m_iSlotNum = -1;
     int m_iDeviceType = -1;
-    NET_DVR_DEVICECFG_V40 m_struDeviceCfg{};
+
+    // The nine shared pages, owned by the stack once made.
+    std::map<EHostedPage, CBaseDlgWithBusiness*> m_sharedPages;
+
+    BasicCapability m_basicCapability;
+    UserAbility m_userAbility;
+    DecoderAbility m_decoderAbility;
+    int m_iParseEndRuns = 0;
 };
 
 }  // namespace YKConfig

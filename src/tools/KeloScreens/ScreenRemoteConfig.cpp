@@ -165,8 +165,29 @@ namespace {
 // when given, makes the picture of the window on its page instead of a
 // plain grab (a null picture: the plain grab all the same); `settleMs` is
 // how long the page is left to show what its device answered first.
+// The class and title of each family's window.
+struct SConfigWindowFamilyLook {
+    const char* className;
+    const char* title;
+};
+SConfigWindowFamilyLook LookOfFamily(EConfigWindowFamily family) {
+    switch (family) {
+    case EConfigWindowFamily::Decoder:
+        return {"YKConfig::CDecoderConfig", "Remote Config"};
+    case EConfigWindowFamily::ZHVServer:
+        return {"YKConfig::CZHVServerConfig", "Remote Config"};
+    case EConfigWindowFamily::Matrix:
+        return {"YKConfig::CMatrixConfig", "Matrix Parameters"};
+    case EConfigWindowFamily::Device:
+        break;
+    }
+    return {"YKConfig::CDeviceConfig", "Remote Config"};
+}
+
 QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
-                             const std::function<QPixmap(QWidget* window)>& shoot, int settleMs = 600) {
+                             const std::function<QPixmap(QWidget* window)>& shoot, int settleMs = 600,
+                             EConfigWindowFamily family = EConfigWindowFamily::Device) {
+    const SConfigWindowFamilyLook look = LookOfFamily(family);
     NET_DVR_DEVICEINFO_V30 info{};
     const LONG login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
     tagYKRemDeviceCongfigIn request{};
@@ -180,7 +201,8 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
     }
     QWidget* window = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == QObject::tr("Remote Config")) {
+        if (widget->isVisible() && widget->windowTitle() == QObject::tr(look.title) &&
+            widget->inherits(look.className)) {
             window = widget;
         }
     }
@@ -563,8 +585,9 @@ QPixmap PictureCcdOther(CScreenSite&) {
     });
 }
 
-QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs) {
-    return DeviceConfigPageShot(address, sub, group, nullptr, settleMs);
+QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs,
+                                EConfigWindowFamily family) {
+    return DeviceConfigPageShot(address, sub, group, nullptr, settleMs, family);
 }
 
 // The resource usage page, on a copy of the demo recorder of a type that

@@ -63,6 +63,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-qos",
          +[](CScreenSite& site) { return PictureDeviceConfigPage(site, "192.0.2.10", 9, 1); }},
         {"device-config-tree", &PictureDeviceConfigTree},
+        {"decoder-config",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.66", 0, 0, 600, EConfigWindowFamily::Decoder);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

@@ -68,9 +68,13 @@ QPixmap PictureAlarmPanel(CScreenSite& site);
 QPixmap PictureAlarmPreview(CScreenSite& site);
 QPixmap PictureAlarmEvents(CScreenSite& site);
 QPixmap PictureRemoteConfig(CScreenSite& site);
-// A demo device's configuration window (encoders and recorders) on the tree
-// item (sub, group); sub -1 for a group without items.
-QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group, int settleMs = 600);
+// The families of configuration windows the library opens for a device.
+enum class EConfigWindowFamily { Device, Decoder, ZHVServer, Matrix };
+// A demo device's configuration window of that family (the encoder and
+// recorder window by default) on the tree item (sub, group); sub -1 for a
+// group without items.
+QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group, int settleMs = 600,
+                                EConfigWindowFamily family = EConfigWindowFamily::Device);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);

@@ -113,3 +113,63 @@ TEST(NetSdkAbilityDemo, TheAlarmPanelsFixturesCarryItsModuleElement) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scenario's binary capability record: zero bytes but its size word and
+// the patches, in the forms of a configuration patch; what a test sets
+// outranks it, and a record that does not fit is refused when loaded.
+TEST_F(NetSdkAbilityTest, ScenarioBinaryRecordsCarryTheirPatches) {
+    std::string error;
+    ASSERT_TRUE(simctl::AddDevice(R"({"id":"dec","address":"192.0.2.30","password":"Pass1234","deviceType":706,
+        "abilities":[{"type":608,"size":1184,"patches":[{"offset":1064,"u8":1},{"offset":8,"u16":513},
+                     {"offset":12,"u32":16909060},{"offset":20,"text":"DC","width":4},{"offset":30,"hex":"a0b1"}]}]})",
+                                  &error))
+        << error;
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG login = NET_DVR_Login_V30("192.0.2.30", 8000, "admin", "Pass1234", &info);
+    ASSERT_GE(login, 0);
+    std::vector<unsigned char> record(1184, 0xEE);
+    ASSERT_TRUE(NET_DVR_GetDeviceAbility(login, 608, nullptr, 0, reinterpret_cast<char*>(record.data()), 1184));
+    std::vector<unsigned char> expected(1184, 0);
+    const uint32_t size = 1184;
+    std::memcpy(expected.data(), &size, 4);
+    expected[1064] = 1;
+    expected[8] = 0x01;
+    expected[9] = 0x02;
+    const unsigned char word[] = {0x04, 0x03, 0x02, 0x01};
+    std::memcpy(&expected[12], word, 4);
+    expected[20] = 'D';
+    expected[21] = 'C';
+    expected[30] = 0xA0;
+    expected[31] = 0xB1;
+    EXPECT_EQ(record, expected);
+    EXPECT_FALSE(NET_DVR_GetDeviceAbility(login, 608, nullptr, 0, reinterpret_cast<char*>(record.data()), 1183));
+    EXPECT_EQ(NET_DVR_GetLastError(), 43u);
+
+    simctl::SetAbilityBytes("dec", 608, 1184, 1064, {0});
+    ASSERT_TRUE(NET_DVR_GetDeviceAbility(login, 608, nullptr, 0, reinterpret_cast<char*>(record.data()), 1184));
+    EXPECT_EQ(record[1064], 0);
+
+    const struct {
+        const char* what;
+        const char* entry;
+        const char* says;
+    } refused[] = {
+        {"patch past the record", R"({"type":608,"size":8,"patches":[{"offset":6,"u32":1}]})", "8-byte record"},
+        {"patches of a text answer", R"({"type":608,"text":"<a/>","patches":[]})", "only a binary record"},
+        {"size beside a text", R"({"type":608,"size":8,"text":"<a/>"})", "exactly one"},
+        {"a size too small for its word", R"({"type":608,"size":2})", "size"},
+        {"a patch of two forms", R"({"type":608,"size":8,"patches":[{"offset":0,"u8":1,"hex":"00"}]})",
+         "exactly one of u8"},
+    };
+    for (const auto& row : refused) {
+        std::string why;
+        const std::string device =
+            std::string(R"({"id":"bad","address":"192.0.2.31","password":"Pass1234","deviceType":706,"abilities":[)") + row.entry + "]}";
+        EXPECT_FALSE(simctl::AddDevice(device, &why)) << row.what;
+        EXPECT_NE(why.find(row.says), std::string::npos) << row.what << ": " << why;
+    }
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ LONG ScenarioLogin(const char* address, const char* user, const char* password, 
 TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
     EXPECT_THAT(simctl::DeviceIds(), ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard",
                                                               "cam-fisheye", "cam-new", "alarm-panel", "storage",
-                                                              "recorder16"}));
+                                                              "recorder16", "decoder"}));
     EXPECT_THAT(simctl::MediaServerIds(), ::testing::ElementsAre("media"));
     ASSERT_TRUE(ROV_OVO_Dazo());
     ASSERT_TRUE(NET_DVR_SetConnectTime(50, 0));
@@ -65,6 +65,7 @@ TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
         {"192.0.2.40", 0, 143},
         {"192.0.2.50", 0, 202},
         {"192.0.2.16", 0, 2201},
+        {"192.0.2.66", 0, 706},
         {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
     };
     for (const auto& d : devices) {
@@ -124,7 +125,7 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
         {"ability with text and error",
          ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
                       R"("abilities":[{"type":1,"text":"<a/>","error":23}]})"),
-         "devices[0].abilities[0]: give exactly one of text, fixture and error"},
+         "devices[0].abilities[0]: give exactly one of text, fixture, error and size"},
         {"ability fixture outside the fixtures",
          ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":1,)"
                       R"("abilities":[{"type":1,"fixture":"../DemoScenario.json"}]})"),

@@ -301,7 +301,8 @@ TEST_F(PageTreeTest, WithoutAFileBesideTheApplicationTheWorkingDirectorysServes)
 
 // The lists the library ships: every window kind's, with the ids its window
 // switches pages by and names the page-name table knows, or, for the pages
-// of the device window that the table has no name for, shown as written.
+// of the device and decoder windows that the table has no name for, shown as
+// written.
 TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
     QFile file(QStringLiteral(KELO_SHIPPED_PAGE_LISTS));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -326,7 +327,7 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
         {1, {{0, 0}, {0, 1}, {0, 3}, {0, 6}}},
         {2, {{0, 0}, {6, 0}}},
         {3, {{0, 0}, {4, 0}}},
-        {5, {{0, 0}, {8, 0}, {2, 1}, {1, 2}}},
+        {5, {{0, 0}, {4, 0}, {5, 0}, {8, 0}, {1, 1}, {2, 1}, {1, 2}}},
         {6, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
         {7, {{0, 0}, {5, 0}, {0, 1}, {2, 1}, {0, 2}}},
         {8, {{0, 0}, {1, 0}, {0, 1}, {0, 2}}},
@@ -353,7 +354,7 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
                 pages.insert(pageId);
                 present.insert({pageId, groupId});
                 const QString name = page.firstChildElement(QStringLiteral("DisplayName")).text();
-                EXPECT_TRUE(keys.contains(name) || (kind.kind == 0 && asWritten.contains(name))) << name.toStdString();
+                EXPECT_TRUE(keys.contains(name) || ((kind.kind == 0 || kind.kind == 5) && asWritten.contains(name))) << name.toStdString();
                 EXPECT_EQ(page.firstChildElement(QStringLiteral("Visible")).text(), QStringLiteral("1"));
             }
         }

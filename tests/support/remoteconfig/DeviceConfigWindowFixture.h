@@ -23,6 +23,7 @@
 #include <QTreeView>
 
 #include "CConfigTreeView.h"
+#include "CDecoderConfig.h"
 #include "CDeviceConfig.h"
 #include "CWarnDlg.h"
 #include "ConfigFileManager.h"
@@ -35,10 +36,14 @@
 
 namespace ykremwindow {
 
-// The encoder and recorder configuration window on the demo installation
-// of simulated devices, opened as a host opens it (login, YK_REM_GetNewWin,
-// YK_REM_ShowWin) and used as an operator does: tree items are clicked with
-// the mouse. Every box the window shows is answered through CModalSeam and
+// A configuration window on the demo installation of simulated devices,
+// opened as a host opens it (login, YK_REM_GetNewWin, YK_REM_ShowWin) and
+// used as an operator does: tree items are clicked with the mouse. The
+// family is the window class a test asks for (the encoder and recorder
+// window by default; the decoder, ZHV server and matrix windows alike): the
+// dispatcher picks it by the device's type, and the tree, header and page
+// stack are the form's own. A window a family opens inside (a matrix
+// board's, a modal one) is taken over with Adopt, from the dialog hook. Every box the window shows is answered through CModalSeam and
 // noted in Events(), in order: "Information: text" (title, then the text)
 // for a box, "? text" for a confirmation, answered from m_answers (then
 // No); any other dialog goes to m_dialogAnswer (by default noted as
@@ -74,6 +79,7 @@ protected:
         }
         m_swapped.clear();
         m_window = nullptr;
+        m_main = nullptr;
         WindowTest::TearDown();
         // The host's page lists outlive the library's clean-up.
         YKConfig::CSingleton<YKConfig::ConfigFileManager>::Instance()->ClearConfigItem();
@@ -104,41 +110,76 @@ protected:
         return NET_DVR_Login_V30(address, 8000, "admin", password, &info);
     }
 
-    // The device's window, prepared but not shown yet.
-    YKConfig::CDeviceConfig* Make(const char* address = kDemoRecorder) {
+    // The device's window of that family, prepared but not shown yet.
+    template <class Window = YKConfig::CDeviceConfig>
+    Window* Make(const char* address = kDemoRecorder) {
         YKConfig::XmlFileManager::instance()->ClearAttri();
         m_login = LoginTo(address);
         EXPECT_GE(m_login, 0) << address;
         tagYKRemDeviceCongfigIn input = Input(-1, -1);
         m_handle = YK_REM_GetNewWin(m_login, &input);
-        m_window = dynamic_cast<YKConfig::CDeviceConfig*>(Factory().GetMainWinByHandle(m_handle));
-        EXPECT_NE(nullptr, m_window) << address;
-        return m_window;
+        Adopt(Factory().GetMainWinByHandle(m_handle));
+        auto* window = dynamic_cast<Window*>(m_main);
+        EXPECT_NE(nullptr, window) << address;
+        return window;
     }
 
-    // Shows the window and waits for its ability display.
-    YKConfig::CDeviceConfig* Show() {
-        if (m_window == nullptr) {
+    // Shows the window and waits for the handling of its parsed abilities.
+    template <class Window = YKConfig::CDeviceConfig>
+    Window* Show() {
+        if (Main() == nullptr) {
             return nullptr;
         }
-        const int runs = m_window->ControlDisplayRuns();
+        const int runs = DisplayRuns();
         EXPECT_EQ(1, YK_REM_ShowWin(m_handle));
         WaitDisplayed(runs);
-        return m_window;
+        return dynamic_cast<Window*>(Main());
     }
 
-    YKConfig::CDeviceConfig* Open(const char* address = kDemoRecorder) {
-        Make(address);
-        return Show();
+    template <class Window = YKConfig::CDeviceConfig>
+    Window* Open(const char* address = kDemoRecorder) {
+        Make<Window>(address);
+        return Show<Window>();
     }
+
+    // The window the fixture works on from now on: one the dispatcher
+    // opened, or one a window opened inside itself.
+    void Adopt(YKConfig::CMainWindow* window) {
+        m_main = window;
+        m_window = dynamic_cast<YKConfig::CDeviceConfig*>(window);
+    }
+    // The window worked on: a subclass may set m_window itself.
+    YKConfig::CMainWindow* Main() const { return m_window != nullptr ? m_window : m_main; }
+
+    // How often the window has handled the end of ability parsing; windows
+    // without such a count wait for the parse alone.
+    int DisplayRuns() const {
+        if (m_window != nullptr) {
+            return m_window->ControlDisplayRuns();
+        }
+        if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
+            return decoder->ParseEndRuns();
+        }
+        return 0;
+    }
+    bool CountsDisplayRuns() const {
+        return m_window != nullptr || dynamic_cast<YKConfig::CDecoderConfig*>(Main()) != nullptr;
+    }
+
+    YKConfig::CConfigTreeView* Tree() const {
+        return Main()->findChild<YKConfig::CConfigTreeView*>(QStringLiteral("m_pMainTreeView"));
+    }
+    QStackedWidget* Pages() const { return Main()->findChild<QStackedWidget*>(QStringLiteral("m_pStackedWidget")); }
+    QLabel* HeaderLabel() const { return Main()->findChild<QLabel*>(QStringLiteral("m_pLabelHeaderInfo")); }
 
     // Until the hub's capability fetch has ended and the ability display it
     // queued has run more than `runsBefore` times. Never sleeps; the bound
     // only keeps a hang from stalling the suite.
     void WaitDisplayed(int runsBefore) {
-        YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+        YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (hub != nullptr && (hub->InitAbilityIsEnd() == 0 || m_window->ControlDisplayRuns() <= runsBefore)) {
+        const bool counted = CountsDisplayRuns();
+        while (hub != nullptr && (hub->InitAbilityIsEnd() == 0 || (counted && DisplayRuns() <= runsBefore))) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "the ability display never ran";
                 return;
@@ -152,7 +193,7 @@ protected:
     // The tree row of the item (sub, group), or of the group when `sub` is
     // -1; invalid when the tree lacks it.
     QModelIndex TreeIndex(int sub, int group) const {
-        const QAbstractItemModel* model = m_window->GetTreeView()->model();
+        const QAbstractItemModel* model = Tree()->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex groupIndex = model->index(row, 0);
             if (model->data(groupIndex, Qt::UserRole).toInt() != group) {
@@ -179,7 +220,7 @@ protected:
         if (!index.isValid()) {
             return false;
         }
-        QTreeView* tree = m_window->GetTreeView();
+        QTreeView* tree = Tree();
         if (index.parent().isValid()) {
             tree->expand(index.parent());
         }
@@ -202,12 +243,15 @@ protected:
         if (!Click(sub, group)) {
             // The tree holds no current item then, so a later click on any
             // item moves to it again.
-            m_window->GetTreeView()->setCurrentIndex(QModelIndex());
+            Tree()->setCurrentIndex(QModelIndex());
             // A group without items reaches the window as (group, -1).
-            if (sub < 0) {
-                m_window->ClickDeviceConfigSlot(group, -1);
+            const int id = sub < 0 ? group : sub;
+            const int parent = sub < 0 ? -1 : group;
+            if (m_window != nullptr) {
+                m_window->ClickDeviceConfigSlot(id, parent);
             } else {
-                m_window->ClickDeviceConfigSlot(sub, group);
+                EXPECT_TRUE(QMetaObject::invokeMethod(m_main, "ClickDeviceConfigSlot", Qt::DirectConnection,
+                                                      Q_ARG(int, id), Q_ARG(int, parent)));
             }
             QCoreApplication::processEvents();
         }
@@ -216,11 +260,11 @@ protected:
     // The header's text as read: the title, and the note on its own line.
     std::string Header() const {
         QTextDocument document;
-        document.setHtml(m_window->GetHeader()->text());
+        document.setHtml(HeaderLabel()->text());
         return document.toPlainText().trimmed().toStdString();
     }
-    QWidget* CurrentPage() const { return m_window->GetPageArea()->currentWidget(); }
-    int PageCount() const { return m_window->GetPageArea()->count(); }
+    QWidget* CurrentPage() const { return Pages()->currentWidget(); }
+    int PageCount() const { return Pages()->count(); }
 
     std::vector<std::string> TakeEvents() {
         QCoreApplication::processEvents();
@@ -259,6 +303,9 @@ protected:
 
     int m_login = -1;
     int m_handle = -1;
+    // The window worked on, of any family; m_window is it when it is the
+    // encoder and recorder window.
+    YKConfig::CMainWindow* m_main = nullptr;
     YKConfig::CDeviceConfig* m_window = nullptr;
     std::vector<std::string> m_events;
     std::deque<int> m_answers;
