@@ -121,6 +121,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-rs232", &PictureRemoteConfigRs232},
         {"remoteconfig-service", &PictureRemoteConfigService},
         {"remoteconfig-channels", &PictureRemoteConfigChannels},
+        {"remoteconfig-ipc-modify", &PictureRemoteConfigIpcModify},
         {"remoteconfig-ptz", &PictureRemoteConfigPtz},
         {"remoteconfig-ptztasks", &PictureRemoteConfigPtzTasks},
         {"remoteconfig-voicetalk", &PictureRemoteConfigVoiceTalk},

@@ -124,6 +124,7 @@ QPixmap PictureRemoteConfigPicture(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
 QPixmap PictureRemoteConfigChannels(CScreenSite& site);
+QPixmap PictureRemoteConfigIpcModify(CScreenSite& site);
 QPixmap PictureRemoteConfigPtz(CScreenSite& site);
 QPixmap PictureRemoteConfigPtzTasks(CScreenSite& site);
 QPixmap PictureRemoteConfigVoiceTalk(CScreenSite& site);
