@@ -176,4 +176,14 @@ RaidArrayRules::SSpareChoices RaidArrayRules::SpareChoices(const KELO_CORE_NS::R
     return choices;
 }
 
+std::vector<int> RaidArrayRules::EntrySlots(const tagNET_DVR_PHY_DISK_LIST& disks, const std::vector<int>& entries) {
+    std::vector<int> taken;
+    for (const int entry : entries) {
+        if (entry >= 0 && entry < kDiskEntries) {
+            taken.push_back(disks.struPhyDiskInfo[entry].wPhySlot);
+        }
+    }
+    return taken;
+}
+
 }  // namespace YKConfig

@@ -82,6 +82,10 @@ public:
     // the count), the global choice by the document's SpareType, and the
     // content height 257 - 25 for each hidden array button.
     static SSpareChoices SpareChoices(const KELO_CORE_NS::RAID* ability, const tagNET_DVR_ARRAY_LIST& arrays);
+
+    // The create dialog: the slot numbers of the listed entries, in the
+    // order given; an index outside the list's 16 entries is skipped.
+    static std::vector<int> EntrySlots(const tagNET_DVR_PHY_DISK_LIST& disks, const std::vector<int>& entries);
 };
 
 }  // namespace YKConfig

@@ -44,5 +44,7 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureRaidQuickConfig();
+QPixmap PictureRaidCreate();
 
 #endif

@@ -45,6 +45,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-alarmin-action", &PictureAlarmInAction},
     {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
+    {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
+    {"remoteconfig-raid-create", &PictureRaidCreate},
 };
 
 }  // namespace
