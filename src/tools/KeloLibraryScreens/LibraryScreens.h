@@ -44,7 +44,12 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureExportPictures();
+QPixmap PictureFileDownload();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
+QPixmap PictureRaidRebuild();
+QPixmap PictureRaidMigrate();
+QPixmap PictureRaidSpare();
 
 #endif
