@@ -680,7 +680,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimScaleBlock, kSimScaleBlock, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimAtmFrameBlock, kSimAtmFrameBlock, 2084, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {kSimAtmProtocolBlock, 0, 36920, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {kSimIpcProtoBlock, 0, 1016, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimIpcProtoBlock, 0, 1016, RegistryScope::Device, true, 0, SimFillIpcProtoList, nullptr, nullptr, nullptr},
     {kSimUpnpStateBlock, 0, 3992, RegistryScope::Device, false, 0, nullptr, nullptr, SimOverlayUpnpState, nullptr,
      true},
     {kSimPhyDiskBlock, 0, 2760, RegistryScope::Device, false, 0, SimFillRaidDisks, nullptr, nullptr, nullptr},

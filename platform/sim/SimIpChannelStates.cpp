@@ -161,4 +161,19 @@ void SimOverlayGroupRecordStatus(const SConfigContext& ctx, int32_t group, uint8
     }
 }
 
+void SimFillIpcProtoList(const SConfigContext&, int32_t, uint8_t* block) {
+    struct SProto {
+        DWORD type;
+        const char* name;
+    };
+    static const SProto kProtos[] = {{0, "Kelo"}, {1, "ONVIF"}, {2, "RTSP"}};
+    auto* list = reinterpret_cast<NET_DVR_IPC_PROTO_LIST*>(block);
+    list->dwProtoNum = sizeof(kProtos) / sizeof(kProtos[0]);
+    for (DWORD i = 0; i < list->dwProtoNum; ++i) {
+        list->struProto[i].dwType = kProtos[i].type;
+        std::strncpy(reinterpret_cast<char*>(list->struProto[i].byDescribe), kProtos[i].name,
+                     sizeof(list->struProto[i].byDescribe));
+    }
+}
+
 }  // namespace kelosim

@@ -25,6 +25,10 @@ void SimOverlayIpChannelSecurity(const SConfigContext& ctx, int32_t channel, uin
 // answer, and does not record (0) otherwise.
 void SimOverlayGroupRecordStatus(const SConfigContext& ctx, int32_t group, uint8_t* out);
 
+// The protocols a recorder offers for its IP cameras (config 33): its own
+// (type 0) first, then the open ones.
+void SimFillIpcProtoList(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
 // 2 risky (shorter than 8 or of one kind of character, or the user name),
 // 3 weak, 4 medium, 5 strong: two, three or four kinds of digits, lower
 // and upper case letters and other characters.

@@ -1059,11 +1059,29 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_SCALECFG, dwMajorScale) == 4, "main scale at 4")
 NET_DVR_LAYOUT(offsetof(NET_DVR_SCALECFG, dwMinorScale) == 8, "spot scale at 8");
 
 /* IP camera protocols the device knows. */
+#define NET_DVR_MAX_PROTO_NUM 50
+#define NET_DVR_DESC_LEN 16
+
+/* One protocol a recorder can log in to IP cameras with. */
+typedef struct tagNET_DVR_PROTO_TYPE {
+    DWORD dwType;               /* the protocol's type id */
+    BYTE byDescribe[NET_DVR_DESC_LEN]; /* its name; no terminator when it fills the field */
+} NET_DVR_PROTO_TYPE, *LPNET_DVR_PROTO_TYPE;
+NET_DVR_LAYOUT(sizeof(NET_DVR_PROTO_TYPE) == 20, "NET_DVR_PROTO_TYPE is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_PROTO_TYPE, byDescribe) == 4, "protocol name at 4");
+
+/* The protocols a recorder offers for its IP cameras; dwProtoNum of the 50
+   entries are meaningful, whatever the device says. */
 typedef struct tagNET_DVR_IPC_PROTO_LIST {
     DWORD dwSize;
-    BYTE byRes[1012];
+    DWORD dwProtoNum;
+    NET_DVR_PROTO_TYPE struProto[NET_DVR_MAX_PROTO_NUM];
+    BYTE byRes[8];
 } NET_DVR_IPC_PROTO_LIST, *LPNET_DVR_IPC_PROTO_LIST;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_PROTO_LIST) == 1016, "NET_DVR_IPC_PROTO_LIST is 1016 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_PROTO_LIST, dwProtoNum) == 4, "protocol count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_PROTO_LIST, struProto) == 8, "protocol entries at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_PROTO_LIST, byRes) == 1008, "protocol list reserve at 1008");
 
 /* ATM frame format. */
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "Public/IpChannelRecordRules.h"
 #include "ipc/CIPCState.h"
 
 namespace YKConfig {
@@ -14,9 +15,13 @@ namespace {
 
 QString ChannelsText(const char* text) { return QCoreApplication::translate("YKConfig::CDeviceConfig", text); }
 
-int ChannelsStreamDevice(const NET_DVR_STREAM_MODE& mode) {
-    const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
-    return chan.byIPIDHigh * 256 + chan.byIPID;
+int ChannelsStreamDevice(const NET_DVR_STREAM_MODE& mode) { return IpChannelRecordRules::DeviceId(mode); }
+
+// Every operation of the page finds a channel's camera in the channel's own
+// group (the one read for it), at the slot its device id names.
+int ChannelsCameraSlot(int device) {
+    IpChannelRecordRules::SDeviceSlot where;
+    return IpChannelRecordRules::DeviceSlot(device, where) ? where.slot : -1;
 }
 
 }  // namespace
@@ -48,14 +53,14 @@ std::vector<IPChannelPageRules::SIPRow> IPChannelPageRules::GroupRows(const NET_
     for (int entry = 0; entry < last; ++entry) {
         const NET_DVR_STREAM_MODE& mode = group.struStreamMode[entry];
         const int device = ChannelsStreamDevice(mode);
-        if (mode.byGetStreamType != 0 || device == 0) {
+        if (!IpChannelRecordRules::IsBoundToDevice(mode)) {
             continue;
         }
         SIPRow row;
         row.index = groupNumber * kGroupChannels + entry;
         row.online = mode.uGetStream.struChanInfo.byEnable != 0;
         row.name = CameraName(row.index);
-        row.protocol = group.struIPDevInfo[(device - 1) % kGroupChannels].byProtocolType;
+        row.protocol = group.struIPDevInfo[ChannelsCameraSlot(device)].byProtocolType;
         rows.push_back(row);
     }
     return rows;
@@ -208,11 +213,8 @@ int IPChannelPageRules::DeviceNumber(const NET_DVR_IPPARACFG_V40& group, int ind
 }
 
 const NET_DVR_IPDEVINFO* IPChannelPageRules::Camera(const NET_DVR_IPPARACFG_V40& group, int index) {
-    const int device = DeviceNumber(group, index);
-    if (device == 0) {
-        return nullptr;
-    }
-    return &group.struIPDevInfo[(device - 1) % kGroupChannels];
+    const int slot = ChannelsCameraSlot(DeviceNumber(group, index));
+    return slot < 0 ? nullptr : &group.struIPDevInfo[slot];
 }
 
 bool IPChannelPageRules::CameraReachable(const NET_DVR_IPPARACFG_V40& group, int index) {
@@ -220,7 +222,7 @@ bool IPChannelPageRules::CameraReachable(const NET_DVR_IPPARACFG_V40& group, int
 }
 
 QString IPChannelPageRules::CameraAddress(const NET_DVR_IPDEVINFO& camera) {
-    return QString::fromLatin1(camera.struIP.sIpV4, static_cast<int>(qstrnlen(camera.struIP.sIpV4, sizeof(camera.struIP.sIpV4))));
+    return QString::fromStdString(IpChannelRecordRules::FieldText(camera.struIP.sIpV4));
 }
 
 QString IPChannelPageRules::CameraPort(const NET_DVR_IPDEVINFO& camera) { return QString::number(camera.wPort); }
@@ -229,16 +231,15 @@ void IPChannelPageRules::RemoveChannel(NET_DVR_IPPARACFG_V40& group, int index) 
     const int entry = IpOpsEntry(index);
     const NET_DVR_STREAM_MODE& mode = group.struStreamMode[entry];
     const int device = ChannelsStreamDevice(mode);
-    const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
     bool shared = false;
     for (int other = 0; other < kGroupChannels && !shared; ++other) {
         const NET_DVR_STREAM_MODE& candidate = group.struStreamMode[other];
-        const NET_DVR_IPCHANINFO& info = candidate.uGetStream.struChanInfo;
-        shared = other != entry && candidate.byGetStreamType == 0 && info.byIPID == chan.byIPID &&
-                 info.byIPIDHigh == chan.byIPIDHigh;
+        shared = other != entry && candidate.byGetStreamType == IpChannelRecordRules::kKindDevice &&
+                 ChannelsStreamDevice(candidate) == device;
     }
-    if (!shared && device != 0) {
-        std::memset(&group.struIPDevInfo[(device - 1) % kGroupChannels], 0, sizeof(NET_DVR_IPDEVINFO));
+    const int slot = ChannelsCameraSlot(device);
+    if (!shared && slot >= 0) {
+        std::memset(&group.struIPDevInfo[slot], 0, sizeof(NET_DVR_IPDEVINFO));
     }
     std::memset(&group.struStreamMode[entry], 0, sizeof(NET_DVR_STREAM_MODE));
 }

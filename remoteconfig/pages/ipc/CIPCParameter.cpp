@@ -1,9 +1,428 @@
 #include "ipc/CIPCParameter.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cstring>
+#include <initializer_list>
+
+#include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/IpChannelRecordRules.h"
+#include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/CRegExpValidator.h"
+#include "YKConfigPageHelper.h"
+#include "ui_IPCParameter.h"
+
 namespace YKConfig {
 
-CIPCParameter::CIPCParameter(QWidget* parent) : CBaseDlgWithBusiness(parent, true, true, true, false, false) {}
+namespace {
 
-void CIPCParameter::ShowIPCParameterInfo() {}
+using IpcDialogRules = IpcParameterRules;
+
+QString IpcDialogQObjectText(const char* text) { return QCoreApplication::translate("QObject", text); }
+
+void IpcDialogFill(CComboBox* box, const std::vector<IpcDialogRules::SItem>& items) {
+    box->clear();
+    for (const IpcDialogRules::SItem& item : items) {
+        box->addItem(item.text, item.data);
+    }
+}
+
+int IpcDialogData(const CComboBox* box, int none = 0) {
+    const QVariant data = box->currentData();
+    return data.isValid() ? data.toInt() : none;
+}
+
+}  // namespace
+
+CIPCParameter::CIPCParameter(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_IPCParameter>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetShowCloseBtn(true);
+    if (QWidget* bottom = findChild<QWidget*>(QStringLiteral("m_pBottomFrame"))) {
+        if (bottom->layout() != nullptr) {
+            bottom->layout()->setContentsMargins(4, 6, 0, 0);
+        }
+    }
+    SetFixedSizeWithMargin(300, 275);
+    SetConfirmBtnText(IpcDialogQObjectText("Save"));
+    SetBottomFixLocation(true);
+    if (auto* left = findChild<QPushButton*>(QStringLiteral("m_pLeftBtn"))) {
+        left->setFixedSize(80, 23);
+    }
+    RouteConfirmToSave(this, &CIPCParameter::OnNextGuide);
+    connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CIPCParameter::OnPreGuide);
+
+    m_ui->m_plineEditAddr->setValidator(new CRegExpValidator(64, this));
+    m_ui->m_plineEditName->setValidator(new CRegExpValidator(32, this));
+    m_ui->m_plineEditPass->setMaxLength(IpcDialogRules::kPasswordBytes);
+    m_ui->m_plineEditPort->setValidator(new CIntValidator(1, 65535, this));
+    m_ui->m_plineEditPort->setToolTip(tr("Port number range from 1 to 65535."));
+    m_ui->m_plineEditChannelNO->setValidator(new CIntValidator(1, IpcDialogRules::kMaxDeviceChannel, this));
+    m_ui->m_plineEditChannelNO->setToolTip(tr("Channel No. ranges from 1 to 64."));
+
+    CTableView* table = m_ui->m_pChannelTView;
+    table->SetHeaderLabels({tr("IPC"), tr("IPChannel No.")});
+    table->SetHeaderCheckState(0, true);
+    table->setColumnWidth(0, 95);
+    table->setColumnWidth(1, 120);
+
+    m_ui->stackedWidget->setCurrentIndex(0);
+    m_ui->m_pcomboBoxNICType->setVisible(false);
+    m_ui->m_plabelNICType->setVisible(false);
+
+    connect(m_ui->m_pcomboBoxMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CIPCParameter::ModeChange);
+    connect(m_ui->m_pcomboBoxChannel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CIPCParameter::OnChannelChanged);
+    connect(m_ui->m_pcomboBoxNICType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CIPCParameter::OnNICTypeChanged);
+}
+
+CIPCParameter::~CIPCParameter() = default;
+
+bool CIPCParameter::Paged() const {
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetDeviceType() == IpcDialogRules::kPagedDeviceType;
+}
+
+int CIPCParameter::CurrentFullIndex() const {
+    const QVariant data = m_ui->m_pcomboBoxChannel->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+void CIPCParameter::ShowIPCParameterInfo() {
+    IpcDialogFill(m_ui->m_pcomboBoxMode, IpcDialogRules::LoginModes());
+
+    CComboBox* transports = m_ui->m_pcomboBoxStreamType;
+    IpcDialogFill(transports, IpcDialogRules::DefaultTransports());
+    const std::vector<int> offered = m_pDevConfigUnify != nullptr
+                                         ? m_pDevConfigUnify->GetBasicAbility().m_software.StreamFromIPDevTransPro
+                                         : std::vector<int>();
+    const bool transportShown = !offered.empty();
+    transports->setVisible(transportShown);
+    m_ui->m_plabelStreamType->setVisible(transportShown);
+    if (transportShown) {
+        IpcDialogFill(transports, IpcDialogRules::OfferedTransports(offered));
+    }
+
+    IpcDialogFill(m_ui->m_pcomboBoxManufacturer, IpcDialogRules::Protocols(m_struProtoList));
+
+    const bool paged = Paged();
+    if (paged && !m_bModify) {
+        SetConfirmBtnText(IpcDialogQObjectText("Save"));
+        disconnect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CIPCParameter::OnPreGuide);
+        RouteConfirmToSave(this, &CIPCParameter::SlotSettings);
+        m_confirm = &CIPCParameter::SlotSettings;
+        FillPagedChannels();
+        m_ui->m_pcomboBoxChannel->setEnabled(true);
+        m_ui->m_pcomboBoxManufacturer->setCurrentIndex(0);
+        return;
+    }
+    if (!paged) {
+        GetDeviceInfo();
+    }
+    if (m_bModify) {
+        const int full = IpChannelRecordRules::FullIndex(m_iGroupNo, m_iChannelIndex);
+        const IpcDialogRules::SForm form =
+            paged ? IpcDialogRules::PagedForm(m_struIPParaCfgV40, m_iGroupNo, m_iChannelIndex)
+                  : IpcDialogRules::GroupForm(m_mapIPParaCfgV40, m_iGroupNo, m_iChannelIndex);
+        m_iDeviceGroupNo = form.deviceGroup;
+        m_iDeviceIndex = form.deviceSlot;
+        m_ui->m_pcomboBoxChannel->setEnabled(false);
+        m_ui->m_pcomboBoxChannel->addItem(IpcDialogRules::ChannelName(full), full);
+        ShowForm(form);
+        return;
+    }
+    SetConfirmBtnText(tr("Next"));
+    m_ui->label->setVisible(false);
+    m_ui->m_pcomboBoxChannel->setVisible(false);
+    m_ui->label_6->setVisible(false);
+    m_ui->m_plineEditChannelNO->setVisible(false);
+    m_ui->m_pcomboBoxManufacturer->setCurrentIndex(0);
+    const int autoItem = transports->findData(IpcDialogRules::kTransportAuto);
+    if (autoItem >= 0) {
+        transports->setCurrentIndex(autoItem);
+    }
+}
+
+void CIPCParameter::ShowForm(const IpcDialogRules::SForm& form) {
+    const int mode = m_ui->m_pcomboBoxMode->findData(form.loginMode);
+    m_ui->m_pcomboBoxMode->setCurrentIndex(mode < 0 ? 0 : mode);
+    QLineEdit* address = m_ui->m_plineEditAddr;
+    if (form.address.size() > address->maxLength()) {
+        address->setMaxLength(form.address.size());
+    }
+    ShowDeviceText(address, form.address);
+    ShowDeviceText(m_ui->m_plineEditPort, form.port);
+    ShowDeviceText(m_ui->m_plineEditName, form.userName);
+    ShowDeviceText(m_ui->m_plineEditPass, form.password);
+    ShowDeviceText(m_ui->m_plineEditChannelNO, form.channelNo);
+    m_ui->m_pcomboBoxManufacturer->setCurrentIndex(m_ui->m_pcomboBoxManufacturer->findData(form.protocol));
+    if (form.transport >= 0 || !form.hasDevice) {
+        m_ui->m_pcomboBoxStreamType->setCurrentIndex(m_ui->m_pcomboBoxStreamType->findData(form.transport));
+    }
+}
+
+void CIPCParameter::FillPagedChannels() {
+    CComboBox* channels = m_ui->m_pcomboBoxChannel;
+    const int groups = IpChannelRecordRules::GroupCount(m_struIPParaCfgV40);
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    for (int group = 0; group < groups && m_pDevConfigUnify != nullptr; ++group) {
+        std::memset(record.get(), 0, sizeof(*record));
+        // A group that cannot be read offers nothing: its bytes would be
+        // the previous group's under another number.
+        if (m_pDevConfigUnify->GetConfig(IpcDialogRules::kGroupId, group, record.get(), 0) == 0) {
+            continue;
+        }
+        for (const int position : IpcDialogRules::PagedFreePositions(*record)) {
+            const int full = IpChannelRecordRules::FullIndex(group, position);
+            channels->addItem(IpcDialogRules::ChannelName(full), full);
+        }
+    }
+}
+
+const NET_DVR_IPDEVINFO* CIPCParameter::EditedEntry() const {
+    if (m_iDeviceIndex < 0) {
+        return nullptr;
+    }
+    if (Paged()) {
+        return &m_struIPParaCfgV40.struIPDevInfo[m_iDeviceIndex];
+    }
+    const auto group = m_mapIPParaCfgV40.find(m_iDeviceGroupNo);
+    return group == m_mapIPParaCfgV40.end() ? nullptr : &group->second.struIPDevInfo[m_iDeviceIndex];
+}
+
+void CIPCParameter::ModeChange() {
+    const int mode = IpcDialogData(m_ui->m_pcomboBoxMode);
+    QLineEdit* address = m_ui->m_plineEditAddr;
+    address->setMaxLength(mode == IpcDialogRules::kLoginAddress ? IpcDialogRules::kAddressChars
+                                                                : IpcDialogRules::kDomainChars);
+    if (!m_bModify) {
+        address->clear();
+        return;
+    }
+    const NET_DVR_IPDEVINFO* entry = EditedEntry();
+    const QString stored = entry != nullptr ? IpcDialogRules::StoredAddress(*entry, mode) : QString();
+    if (stored.size() > address->maxLength()) {
+        address->setMaxLength(stored.size());
+    }
+    ShowDeviceText(address, stored);
+}
+
+void CIPCParameter::OnChannelChanged(int) {
+    CComboBox* nic = m_ui->m_pcomboBoxNICType;
+    auto hideNic = [this, nic]() {
+        nic->setVisible(false);
+        m_ui->m_plabelNICType->setVisible(false);
+    };
+    if (!m_bNICSelect || m_pIPChanAbility == nullptr) {
+        hideNic();
+        return;
+    }
+    const int channel = m_iStartDigitalChan + CurrentFullIndex();
+    const auto ability = m_pIPChanAbility->find(channel);
+    if (CurrentFullIndex() < 0 || ability == m_pIPChanAbility->end() || !ability->second.chanNICConfig.NICSelect) {
+        hideNic();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(nic);
+        IpcDialogFill(nic, IpcDialogRules::NicTypes(ability->second.chanNICConfig.NICType.m_options));
+        nic->setCurrentIndex(-1);
+    }
+    nic->setVisible(true);
+    m_ui->m_plabelNICType->setVisible(true);
+    auto known = m_mapPoeAddMode.find(channel);
+    if (known == m_mapPoeAddMode.end()) {
+        NET_DVR_POE_CHANNEL_ADD_MODE mode;
+        std::memset(&mode, 0, sizeof(mode));
+        if (m_pDevConfigUnify != nullptr &&
+            m_pDevConfigUnify->GetConfig(IpcDialogRules::kPoeAddModeId, channel, &mode, 0) == 0) {
+            std::memset(&mode, 0, sizeof(mode));
+        }
+        known = m_mapPoeAddMode.emplace(channel, mode).first;
+    }
+    m_struPoeAddMode = known->second;
+    nic->setCurrentIndex(nic->findData(m_struPoeAddMode.byAddMode));
+    OnNICTypeChanged(nic->currentIndex());
+}
+
+void CIPCParameter::OnNICTypeChanged(int) {
+    if (!m_bNICSelect) {
+        return;
+    }
+    const QVariant data = m_ui->m_pcomboBoxNICType->currentData();
+    const bool enabled = !data.isValid() || IpcDialogRules::LoginFieldsEnabled(data.toInt());
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             m_ui->m_pcomboBoxMode, m_ui->m_plineEditAddr, m_ui->m_plineEditPort, m_ui->m_plineEditName,
+             m_ui->m_plineEditPass, m_ui->m_plineEditChannelNO, m_ui->m_pcomboBoxManufacturer,
+             m_ui->m_pcomboBoxStreamType}) {
+        field->setEnabled(enabled);
+    }
+}
+
+bool CIPCParameter::CheckIsValue() {
+    if (m_bNICSelect && m_pIPChanAbility != nullptr && CurrentFullIndex() >= 0) {
+        const auto ability = m_pIPChanAbility->find(m_iStartDigitalChan + CurrentFullIndex());
+        const QVariant chosen = m_ui->m_pcomboBoxNICType->currentData();
+        if (ability != m_pIPChanAbility->end() && ability->second.chanNICConfig.NICSelect && chosen.isValid() &&
+            IpcDialogRules::StorePoeMode(chosen.toInt(), m_struPoeAddMode)) {
+            m_bPoeModeChanged = true;
+        }
+    }
+    IpcDialogRules::SCheckInput input;
+    input.addressShown = !m_ui->m_plineEditAddr->isHidden();
+    input.loginMode = IpcDialogData(m_ui->m_pcomboBoxMode);
+    input.address = m_ui->m_plineEditAddr->text().trimmed();
+    input.port = m_ui->m_plineEditPort->text().trimmed();
+    input.userName = m_ui->m_plineEditName->text().trimmed();
+    input.password = m_ui->m_plineEditPass->text().trimmed();
+    input.channelShown = !m_ui->m_plineEditChannelNO->isHidden();
+    input.channelNo = m_ui->m_plineEditChannelNO->text().trimmed();
+    const IpcDialogRules::SCheck check = IpcDialogRules::Check(input);
+    QWidget* field = nullptr;
+    switch (check.field) {
+        case IpcDialogRules::EField::None:
+            return true;
+        case IpcDialogRules::EField::Address:
+            field = m_ui->m_plineEditAddr;
+            break;
+        case IpcDialogRules::EField::Port:
+            field = m_ui->m_plineEditPort;
+            break;
+        case IpcDialogRules::EField::UserName:
+            field = m_ui->m_plineEditName;
+            break;
+        case IpcDialogRules::EField::Password:
+            field = m_ui->m_plineEditPass;
+            break;
+        case IpcDialogRules::EField::ChannelNo:
+            field = m_ui->m_plineEditChannelNO;
+            break;
+    }
+    RefuseField(this, field, check.message);
+    return false;
+}
+
+int CIPCParameter::GetDeviceInfo() {
+    m_deviceMaps = IpcDialogRules::DeviceMaps(m_mapIPParaCfgV40);
+    m_bDeviceMapsBuilt = true;
+    return IpChannelRecordRules::kDeviceSlots * IpcDialogRules::GroupCountOf(m_mapIPParaCfgV40);
+}
+
+bool CIPCParameter::ChannelExist(int iDevice, int iChannelNo) {
+    if (!m_bDeviceMapsBuilt) {
+        GetDeviceInfo();
+    }
+    return IpcDialogRules::ChannelExist(m_deviceMaps, iDevice, iChannelNo);
+}
+
+IpcDialogRules::SSave CIPCParameter::SaveValues() const {
+    IpcDialogRules::SSave values;
+    values.loginMode = IpcDialogData(m_ui->m_pcomboBoxMode);
+    values.address = m_ui->m_plineEditAddr->text().trimmed();
+    values.port = IpcDialogRules::NumberValue(m_ui->m_plineEditPort->text().trimmed());
+    values.userName = m_ui->m_plineEditName->text().trimmed();
+    values.password = m_ui->m_plineEditPass->text().trimmed();
+    values.channelNo = IpcDialogRules::NumberValue(m_ui->m_plineEditChannelNO->text().trimmed());
+    values.protocol = IpcDialogData(m_ui->m_pcomboBoxManufacturer);
+    values.transport = IpcDialogData(m_ui->m_pcomboBoxStreamType);
+    return values;
+}
+
+void CIPCParameter::SlotSettings() {
+    if (Paged()) {
+        SavePaged();
+    } else if (m_bModify) {
+        SaveModify();
+    }
+}
+
+void CIPCParameter::SavePaged() {
+    if (!CheckIsValue()) {
+        return;
+    }
+    const int full = CurrentFullIndex();
+    if (full < 0) {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            IpcDialogRules::SaveResultText(IpcDialogRules::ESaveResult::NoFreeEntry), this);
+        return;
+    }
+    const int group = IpChannelRecordRules::GroupOf(full);
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(record.get(), 0, sizeof(*record));
+    // The group as the recorder holds it now; a failed read saves nothing.
+    if (m_pDevConfigUnify == nullptr ||
+        m_pDevConfigUnify->GetConfig(IpcDialogRules::kGroupId, group, record.get(), 0) == 0) {
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(this, QString(), true);
+        return;
+    }
+    const IpcDialogRules::ESaveResult result = IpcDialogRules::SavePaged(
+        *record, group, IpChannelRecordRules::PositionOf(full), !m_bModify, SaveValues());
+    if (result != IpcDialogRules::ESaveResult::Saved) {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(IpcDialogRules::SaveResultText(result), this);
+        return;
+    }
+    m_struIPParaCfgV40 = *record;
+    m_iChannelIndex = full;
+    m_vecAddedChannels.push_back(full);
+    accept();
+}
+
+void CIPCParameter::SaveModify() {
+    IpcDialogRules::Groups groups = m_mapIPParaCfgV40;
+    const IpcDialogRules::ESaveResult result = IpcDialogRules::SaveModify(
+        groups, m_iGroupNo, m_iChannelIndex, m_iDeviceGroupNo, m_iDeviceIndex, SaveValues());
+    if (result != IpcDialogRules::ESaveResult::Saved) {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(IpcDialogRules::SaveResultText(result), this);
+        return;
+    }
+    m_mapIPParaCfgV40 = std::move(groups);
+    accept();
+}
+
+void CIPCParameter::OnNextGuide() {
+    if (m_ui->stackedWidget->currentIndex() != 0) {
+        SlotSettings();
+        return;
+    }
+    if (!CheckIsValue()) {
+        return;
+    }
+    if (m_bModify) {
+        SlotSettings();
+    }
+}
+
+void CIPCParameter::OnPreGuide() {
+    const int page = m_ui->stackedWidget->currentIndex();
+    if (page > 0) {
+        m_ui->stackedWidget->setCurrentIndex(page - 1);
+    }
+    OnUpdateSate();
+}
+
+void CIPCParameter::OnUpdateSate() {
+    if (m_ui->stackedWidget->currentIndex() != 0) {
+        SetShowLeftBtn(true);
+        SetLeftBtnText(tr("Previous"));
+        SetConfirmBtnText(IpcDialogQObjectText("Save"));
+    } else {
+        SetShowLeftBtn(false);
+        SetConfirmBtnText(tr("Next"));
+    }
+}
+
+void CIPCParameter::keyPressEvent(QKeyEvent* event) {
+    // The keys confirm as the button does, checks included.
+    if (IsSaveKey(event)) {
+        (this->*m_confirm)();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(event);
+}
 
 }  // namespace YKConfig

@@ -2,27 +2,46 @@
 #define YK_CONFIG_PAGES_IPC_CIPCPARAMETER_H
 
 #include <map>
+#include <memory>
 #include <vector>
+
+#include <QModelIndex>
 
 #include "CBaseDlgWithBusiness.h"
 #include "DynChannelAbility.h"
 #include "XRNetSDK.h"
+#include "ipc/IpcParameterRules.h"
+
+class QKeyEvent;
+class QWidget;
 
 namespace YKConfig {
+
+class Ui_IPCParameter;
 
 // Adds IP channels to a recorder or changes one. The window stores what the
 // dialog needs in its members before ShowIPCParameterInfo(), runs it through
 // CModalSeam::ExecDialog and, on 1, takes the edited records back from the
 // same members. Nothing reaches the device from here: the window's Apply
-// sends the groups.
+// sends the groups. The dialog only reads group records (type 203) and PoE
+// add modes through the hub.
 class CIPCParameter : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
     explicit CIPCParameter(QWidget* parent);
+    ~CIPCParameter() override;
 
     // Shows the handed-over channel (or an empty one to add).
     void ShowIPCParameterInfo();
+
+    // The form page's checks; the first failure is shown at its field.
+    bool CheckIsValue();
+    // Builds the device maps from the group table; 64 x its group count.
+    int GetDeviceInfo();
+    bool ChannelExist(int iDevice, int iChannelNo);
+
+    Ui_IPCParameter* Form() const { return m_ui.get(); }
 
     // Handed over: the current group, every group the window could read by
     // group number (a group the table lacks is one the window keeps as it
@@ -47,6 +66,41 @@ public:
     bool m_bPoeModeChanged = false;
     NET_DVR_POE_CHANNEL_ADD_MODE m_struPoeAddMode{};
     std::vector<int> m_vecAddedChannels;
+
+    // Where the edited channel's device entry is (a modify), -1 none.
+    int m_iDeviceGroupNo = -1;
+    int m_iDeviceIndex = -1;
+
+public slots:
+    void ModeChange();
+    void SlotSettings();
+    void OnNextGuide();
+    void OnPreGuide();
+    void OnUpdateSate();
+    void OnChannelChanged(int iIndex);
+    void OnNICTypeChanged(int iIndex);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool Paged() const;
+    // The channel list's full index, -1 none.
+    int CurrentFullIndex() const;
+    IpcParameterRules::SSave SaveValues() const;
+    void ShowForm(const IpcParameterRules::SForm& form);
+    void FillPagedChannels();
+    void SavePaged();
+    void SaveModify();
+    // The stored entry the edited channel names, looked up anew; null none.
+    const NET_DVR_IPDEVINFO* EditedEntry() const;
+
+    std::unique_ptr<Ui_IPCParameter> m_ui;
+    std::map<int, NET_DVR_POE_CHANNEL_ADD_MODE> m_mapPoeAddMode;
+    IpcParameterRules::SDeviceMaps m_deviceMaps;
+    bool m_bDeviceMapsBuilt = false;
+    // What Confirm runs now; Return, Enter and Select run the same.
+    void (CIPCParameter::*m_confirm)() = &CIPCParameter::OnNextGuide;
 };
 
 }  // namespace YKConfig

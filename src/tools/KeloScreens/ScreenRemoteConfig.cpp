@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -280,6 +281,28 @@ QPixmap ModalOfTableRow(QWidget* window, const char* table, int row, int column,
 }
 
 }  // namespace
+
+// The channels page's Modify of the demo recorder's first IP camera: the
+// dialog with the Lobby camera's login and the recorder's protocols. The
+// camera is added by hand for the picture (its PoE add mode manual), so its
+// fields are open, and is put back.
+QPixmap PictureRemoteConfigIpcModify(CScreenSite&) {
+    const uint32_t poeGet = 6124;
+    const int lobbyChannel = 33;
+    std::vector<uint8_t> before;
+    if (!simctl::ReadDeviceConfig("recorder", poeGet, lobbyChannel, &before) ||
+        before.size() != sizeof(NET_DVR_POE_CHANNEL_ADD_MODE)) {
+        return QPixmap();
+    }
+    std::vector<uint8_t> manual = before;
+    manual[offsetof(NET_DVR_POE_CHANNEL_ADD_MODE, byAddMode)] = 1;
+    simctl::WriteDeviceConfig("recorder", poeGet, lobbyChannel, manual);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 9, 0, [](QWidget* window) {
+        return ModalOfTableRow(window, "m_pIPChannelView", 0, 1, "m_pDigitalModifyBtn");
+    });
+    simctl::WriteDeviceConfig("recorder", poeGet, lobbyChannel, before);
+    return picture;
+}
 
 // The demo recorder's OSD display item with the channel page host's camera
 // list open; the recorder's second four channels take the same cameras'

@@ -128,6 +128,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-device-log", &PictureRemoteConfigDeviceLog},
         {"remoteconfig-service", &PictureRemoteConfigService},
         {"remoteconfig-channels", &PictureRemoteConfigChannels},
+        {"remoteconfig-ipc-modify", &PictureRemoteConfigIpcModify},
         {"remoteconfig-ptz", &PictureRemoteConfigPtz},
         {"remoteconfig-ptztasks", &PictureRemoteConfigPtzTasks},
         {"remoteconfig-voicetalk", &PictureRemoteConfigVoiceTalk},

@@ -132,6 +132,7 @@ QPixmap PictureRemoteConfigRs232(CScreenSite& site);
 QPixmap PictureRemoteConfigDeviceLog(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
 QPixmap PictureRemoteConfigChannels(CScreenSite& site);
+QPixmap PictureRemoteConfigIpcModify(CScreenSite& site);
 QPixmap PictureRemoteConfigPtz(CScreenSite& site);
 QPixmap PictureRemoteConfigPtzTasks(CScreenSite& site);
 QPixmap PictureRemoteConfigVoiceTalk(CScreenSite& site);

@@ -8,6 +8,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/IpChannelRecordRules.h"
 
 namespace {
 
@@ -20,12 +21,14 @@ constexpr int kIpcDdns = NET_DVR_STREAM_FROM_DDNS;
 constexpr WORD kIpcIpServerPort = 7071;
 constexpr WORD kIpcDdnsPort = 80;
 
+using IpcRecord = Kelo7310::IpChannelRecordRules;
+
 bool IpcValidSlot(int slot) { return slot >= 0 && slot < CNVRIpChannels::kSlots; }
 
 // A fixed text field of the record, which need not be terminated.
 template <size_t N>
 std::string IpcFieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
+    return IpcRecord::FieldText(field);
 }
 
 // The leading text of `source` (at most its own size) into a fixed field,
@@ -33,18 +36,16 @@ std::string IpcFieldText(const char (&field)[N]) {
 // a long text is cut, never read past its own record.
 template <size_t N, size_t M>
 size_t IpcPutField(char (&field)[N], const char (&source)[M]) {
-    const size_t length = strnlen(source, std::min(N, M));
-    std::memcpy(field, source, length);
-    std::memset(field + length, 0, N - length);
-    return length;
+    const std::string text = IpcRecord::FieldText(source, std::min(N, M));
+    IpcRecord::StoreField(field, text);
+    return text.size();
 }
 
 template <size_t N>
 size_t IpcPutField(char (&field)[N], const QByteArray& source) {
-    const size_t length = strnlen(source.constData(), std::min(N, static_cast<size_t>(source.size())));
-    std::memcpy(field, source.constData(), length);
-    std::memset(field + length, 0, N - length);
-    return length;
+    const std::string text = IpcRecord::FieldText(source.constData(), std::min(N, static_cast<size_t>(source.size())));
+    IpcRecord::StoreField(field, text);
+    return text.size();
 }
 
 template <size_t N>
@@ -62,10 +63,11 @@ void IpcClearSourceBytes(NET_DVR_STREAM_MODE& mode, size_t bytes) {
     std::memset(&mode.uGetStream, 0, std::min(bytes, sizeof(mode.uGetStream)));
 }
 
-void IpcSetDeviceNumber(NET_DVR_IPCHANINFO& chan, int number, int channelNo) {
-    chan.byIPID = static_cast<BYTE>(number);
-    chan.byIPIDHigh = 0;
-    chan.byChannel = static_cast<BYTE>(channelNo);
+// The device numbers written here name entries of the slot's own table (1
+// to 64).
+void IpcSetDeviceNumber(NET_DVR_STREAM_MODE& mode, int number, int channelNo) {
+    IpcRecord::Bind(mode, number);
+    mode.uGetStream.struChanInfo.byChannel = static_cast<BYTE>(channelNo);
 }
 
 bool IpcMatchesDirect(const NET_DVR_IPPARACFG_V40& record, int slot, const CNVRIpChannels::SCameraSource& camera,
@@ -141,9 +143,7 @@ CNVRIpChannels::PlaceResult IpcPlaceDirect(NET_DVR_IPPARACFG_V40& record, int sl
                 return CNVRIpChannels::AlreadyPresent;
             }
         }
-        NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
-        mode.byGetStreamType = kIpcDirect;
-        IpcSetDeviceNumber(mode.uGetStream.struChanInfo, found, camera.channelNo);
+        IpcSetDeviceNumber(record.struStreamMode[slot], found, camera.channelNo);
         return CNVRIpChannels::Placed;
     }
     if (firstUnused == 0) {
@@ -167,9 +167,7 @@ CNVRIpChannels::PlaceResult IpcPlaceDirect(NET_DVR_IPPARACFG_V40& record, int sl
         }
     }
     entry.wPort = device.Port;
-    NET_DVR_STREAM_MODE& mode = record.struStreamMode[slot];
-    mode.byGetStreamType = kIpcDirect;
-    IpcSetDeviceNumber(mode.uGetStream.struChanInfo, firstUnused, camera.channelNo);
+    IpcSetDeviceNumber(record.struStreamMode[slot], firstUnused, camera.channelNo);
     return CNVRIpChannels::Placed;
 }
 
@@ -258,8 +256,7 @@ int CNVRIpChannels::DeviceNumber(const NET_DVR_IPPARACFG_V40& record, int slot) 
     if (StreamType(record, slot) != kIpcDirect) {
         return 0;
     }
-    const NET_DVR_IPCHANINFO& chan = record.struStreamMode[slot].uGetStream.struChanInfo;
-    const int number = chan.byIPID | (chan.byIPIDHigh << 8);
+    const int number = IpcRecord::DeviceId(record.struStreamMode[slot]);
     return number >= 1 && number <= kDevices ? number : 0;
 }
 

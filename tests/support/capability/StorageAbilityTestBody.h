@@ -367,7 +367,7 @@ TEST(DynChannelAbilityDocument, ReadsTheRowsOfItsTables) {
         {"offline recording", Dyn("<ChannelRecordStatus><recordStatus opt=\"\"/><supportOffLineRecord>true</supportOffLineRecord></ChannelRecordStatus>"),
          "C channelRecordStatus{supportOffLineRecord=1}"},
         {"the demo recorder's IP channel", SimFixture("dynchan.xml"),
-         "C channelNO=33 chanNICConfig{NICSelect=1 NICType[LAN1,LAN2]} ipcUpgradeAbility{supportChannelMode=1 "
+         "C channelNO=33 chanNICConfig{NICSelect=1 NICType[poe0,eth0]} ipcUpgradeAbility{supportChannelMode=1 "
          "supportStreamIDMode=1} channelRecordStatus{recordStatus[recording,notRecording,offline] supportValid=1 "
          "supportChannel=1 supportRelatedHD=1 supportOffLineRecord=1}"},
     });
