@@ -165,7 +165,6 @@ void BM_RecordFileThreadToLastPage(benchmark::State& state) {
         thread.StartThread();
         size_t held = 0;
         const size_t rows = TakeEveryPage(thread, &RemoteFileSearchThread::SetFileInfoToView, &held);
-        QObject::disconnect(&thread, &RemoteFileSearchThread::SetFileInfoToView, nullptr, nullptr);
         if (rows != static_cast<size_t>(kBenchRecordFiles)) {
             state.SkipWithError("the thread lost rows");
             break;
@@ -226,7 +225,6 @@ void BM_PictureThreadToLastPage(benchmark::State& state) {
         thread.start();
         size_t held = 0;
         const size_t rows = TakeEveryPage(thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, &held);
-        QObject::disconnect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, nullptr, nullptr);
         if (rows != static_cast<size_t>(kBenchPictures)) {
             state.SkipWithError("the thread lost rows");
             break;

@@ -5,6 +5,7 @@
 #include "ChildTestRun.h"
 #include "Public/DeviceLog/DeviceTimeText.h"
 #include "RemoteBackUpOperator.h"
+#include "sim/AdvanceClock.h"
 #include "sim/MediaTestStreams.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimBackupControl.h"
@@ -164,6 +165,26 @@ std::vector<simctl::DevicePicture> StoredPictures(int count) {
     return pictures;
 }
 
+// Declared after a test's threads, so that it goes first: a test that ended
+// early on a failed assertion may leave a worker waiting on the held clock
+// or on the device, and its thread's destructor would wait for it for ever.
+// After such a failure it lets every such wait end, so the failure is
+// reported instead of a hang.
+class CFreeRecordSearchWaits {
+public:
+    CFreeRecordSearchWaits() = default;
+    CFreeRecordSearchWaits(const CFreeRecordSearchWaits&) = delete;
+    CFreeRecordSearchWaits& operator=(const CFreeRecordSearchWaits&) = delete;
+    ~CFreeRecordSearchWaits() {
+        if (!::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        simctl::ClearFaults();
+        simctl::HoldRecordSearch("nvr", 1, false);
+        simctl::UseRealTime();
+    }
+};
+
 // The recorder of the simulated world and its window's remote-backup
 // operation, on the manual clock: a worker's pause between two "still
 // searching" answers ends only when the test moves the clock.
@@ -229,6 +250,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, FilesComeFiftyAPageEachAfterTheLastWasSh
         ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(c.files)));
         simctl::ClearCallLog();
         RemoteFileSearchThread thread;
+        const CFreeRecordSearchWaits freeWaits;
         CRecordSearchReceiver receiver(thread, false);
         StartFiles(thread);
         for (size_t page = 1; page <= c.pages.size(); ++page) {
@@ -254,6 +276,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, FilesComeFiftyAPageEachAfterTheLastWasSh
 TEST_F(YKConfigRecordSearchThreadsTest, NoFilesGiveTheNullSignalOnceAndNoPage) {
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(1)));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     NET_DVR_FILECOND_V40 condition = FileCondition();
     // A span before the only recording.
@@ -281,6 +304,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, PicturesCome500APageOrAsTheMissingListEx
         SCOPED_TRACE(c.pictures);
         ASSERT_TRUE(simctl::SetChannelPictures("nvr", 1, StoredPictures(c.pictures)));
         RemoteSnapshotSearchThread thread;
+        const CFreeRecordSearchWaits freeWaits;
         CRecordSearchReceiver receiver(thread, false);
         StartPictures(thread);
         for (size_t page = 1; page <= c.pages.size(); ++page) {
@@ -402,6 +426,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, RowsCarryTheDevicesRecordsAsTheyCame) {
     records[1].size = 0;
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, records));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     StartFiles(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return thread.isFinished(); }));
@@ -432,6 +457,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, TheLockFilterReachesTheDevice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locked);
         RemoteFileSearchThread thread;
+        const CFreeRecordSearchWaits freeWaits;
         CRecordSearchReceiver receiver(thread, true);
         StartFiles(thread, c.locked);
         ASSERT_TRUE(DriveRecordSearch([&] { return thread.isFinished(); }));
@@ -446,6 +472,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, TheLockFilterReachesTheDevice) {
 TEST_F(YKConfigRecordSearchThreadsTest, OpeningWhileASearchRunsChangesNothing) {
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(60)));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, false);
     StartFiles(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return receiver.pages.size() == 1; }));
@@ -475,6 +502,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, SearchesTheAccountMayNotRunAreRefusedAtT
     ASSERT_GE(m_operation.m_lUserID, 0);
 
     RemoteFileSearchThread files;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(files, true);
     NET_DVR_FILECOND_V40 condition = FileCondition();
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
@@ -504,6 +532,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, SearchesTheAccountMayNotRunAreRefusedAtT
     // The picture search is refused the same way: the device search failed.
     m_operation.m_lUserID = NET_DVR_Login_V30("192.0.2.121", 8000, "guest", "Guest123", &info);
     RemoteSnapshotSearchThread pictures;
+    const CFreeRecordSearchWaits freePictureWaits;
     CRecordSearchReceiver seen(pictures, true);
     StartPictures(pictures);
     ASSERT_TRUE(DriveRecordSearch([&] { return pictures.isFinished(); }));
@@ -514,6 +543,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, SearchesTheAccountMayNotRunAreRefusedAtT
 TEST_F(YKConfigRecordSearchThreadsTest, AFinishedSearchIsNeverReadOrClosedAgain) {
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(3)));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     StartFiles(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return thread.isFinished(); }));
@@ -535,6 +565,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, AStopWhileTheDeviceSearchesClosesTheSear
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(10)));
     ASSERT_TRUE(simctl::HoldRecordSearch("nvr", 1, true));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     StartFiles(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return simctl::RecordSearchCallsHeld("nvr", 1) == 1; }));
@@ -549,16 +580,17 @@ TEST_F(YKConfigRecordSearchThreadsTest, AStopWhileTheDeviceSearchesClosesTheSear
 TEST_F(YKConfigRecordSearchThreadsTest, AStopWhileRecordsArriveEndsBeforeTheNextRead) {
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(10)));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     // Every read waits out its latency on the clock.
-    simctl::SetCallLatency("NET_DVR_FindNextFile_V40", 100);
+    simctl::SetCallLatency("NET_DVR_FindNextFile_V40", 20);
     StartFiles(thread);
     // Past the "still searching" answer, two records in hand, the next read
-    // under way.
-    ASSERT_TRUE(DriveRecordSearch([&] {
-        return simctl::CountCalls("NET_DVR_FindNextFile_V40") >= 3 &&
-               simctl::CallsInProgress("NET_DVR_FindNextFile_V40") == 1;
-    }));
+    // waiting out its latency.
+    ASSERT_TRUE(DriveRecordSearch([&] { return simctl::CountCalls("NET_DVR_FindNextFile_V40") >= 3; }));
+    // Every worker at rest: the reader is parked inside the next read.
+    ASSERT_TRUE(kelotest::SettleClock());
+    ASSERT_EQ(simctl::CallsInProgress("NET_DVR_FindNextFile_V40"), 1);
     const size_t reads = simctl::CountCalls("NET_DVR_FindNextFile_V40");
     thread.stop();
     ASSERT_TRUE(DriveRecordSearch([&] { return thread.isFinished(); }));
@@ -573,6 +605,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, AStopBetweenPagesEndsWithoutAnotherPage)
     ASSERT_TRUE(simctl::SetChannelPictures("nvr", 1, StoredPictures(1200)));
     RemoteFileSearchThread files;
     RemoteSnapshotSearchThread pictures;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver filesSeen(files, false);
     CRecordSearchReceiver picturesSeen(pictures, false);
     StartFiles(files);
@@ -606,6 +639,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, AStopBetweenPagesEndsWithoutAnotherPage)
 TEST_F(YKConfigRecordSearchThreadsTest, AViewThatNeverAnswersKeepsTheThreadWaitingUntilStopped) {
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(5)));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, false);
     StartFiles(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return receiver.pages.size() == 1; }));
@@ -627,6 +661,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, AStopInsideThePictureSearchIsAFailedSear
     // The device keeps searching: the worker sleeps inside the search.
     ASSERT_TRUE(simctl::SetPictureSearchFinding("nvr", 1, 1000000));
     RemoteSnapshotSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     StartPictures(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return simctl::CountCalls("NET_DVR_FindNextPicture") >= 3; }));
@@ -641,8 +676,9 @@ TEST_F(YKConfigRecordSearchThreadsTest, AStopAsThePictureSearchEndsNormallyEndsW
     ASSERT_TRUE(simctl::SetChannelPictures("nvr", 1, StoredPictures(3)));
     ASSERT_TRUE(simctl::SetPictureSearchFinding("nvr", 1, 0));
     // Every picture is in: the device search waits only for its close.
-    simctl::SetCallLatency("NET_DVR_CloseFindPicture", 100);
+    simctl::SetCallLatency("NET_DVR_CloseFindPicture", 20);
     RemoteSnapshotSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     StartPictures(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return simctl::CallsInProgress("NET_DVR_CloseFindPicture") == 1; }));
@@ -658,6 +694,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, ABrokenOrBackwardsPictureSearchIsAFailed
     ASSERT_TRUE(simctl::SetChannelPictures("nvr", 1, StoredPictures(5)));
     simctl::BreakPictureSearch(NET_DVR_NETWORK_RECV_ERROR, 2);
     RemoteSnapshotSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver receiver(thread, true);
     StartPictures(thread);
     ASSERT_TRUE(DriveRecordSearch([&] { return thread.isFinished(); }));
@@ -689,6 +726,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, ThePictureTypeOfTheConditionFiltersThePi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         RemoteSnapshotSearchThread thread;
+        const CFreeRecordSearchWaits freeWaits;
         CRecordSearchReceiver receiver(thread, true);
         StartPictures(thread, c.type);
         ASSERT_TRUE(DriveRecordSearch([&] { return thread.isFinished(); }));
@@ -705,6 +743,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, ThePictureTypeOfTheConditionFiltersThePi
 TEST_F(YKConfigRecordSearchThreadsTest, APageStillQueuedForAGoneViewIsFreed) {
     ASSERT_TRUE(simctl::SetRecordings("nvr", 1, RecordFiles(120)));
     RemoteFileSearchThread thread;
+    const CFreeRecordSearchWaits freeWaits;
     std::atomic<int> emitted{0};
     QObject counter;
     QObject::connect(
@@ -736,6 +775,7 @@ TEST_F(YKConfigRecordSearchThreadsTest, DestroyingARunningThreadStopsAndJoinsIt)
     ASSERT_TRUE(simctl::SetChannelPictures("nvr", 1, StoredPictures(1200)));
     auto files = std::make_unique<RemoteFileSearchThread>();
     auto pictures = std::make_unique<RemoteSnapshotSearchThread>();
+    const CFreeRecordSearchWaits freeWaits;
     CRecordSearchReceiver filesSeen(*files, false);
     CRecordSearchReceiver picturesSeen(*pictures, false);
     StartFiles(*files);
