@@ -633,12 +633,23 @@ bool ScenarioParseRaid(CScenarioFields& fields, SDeviceDesc* s, std::string* err
     r.supported = true;
     QJsonArray arrays;
     QJsonArray virtualDisks;
-    if (!raid.OnlyKnown({"supported", "physicalDisks", "diskCapacityMB", "arrays", "virtualDisks", "spareDisks"}) ||
+    QJsonArray levels;
+    if (!raid.OnlyKnown(
+            {"supported", "physicalDisks", "diskCapacityMB", "arrays", "virtualDisks", "spareDisks", "levels"}) ||
         !raid.Boolean("supported", &r.supported) || !raid.Number("physicalDisks", &r.physicalDisks, 0, 16) ||
         !raid.Number("diskCapacityMB", &r.diskCapacityMB, 1, 0xFFFFFFFFll) || !raid.Array("arrays", &arrays, false) ||
         !raid.Array("virtualDisks", &virtualDisks, false) ||
-        !ScenarioParseSlots(raid, "spareDisks", r.physicalDisks, &r.spareDisks, error)) {
+        !ScenarioParseSlots(raid, "spareDisks", r.physicalDisks, &r.spareDisks, error) ||
+        !raid.Array("levels", &levels, false)) {
         return false;
+    }
+    for (int n = 0; n < levels.size(); ++n) {
+        const int level = levels[n].toInt(-1);
+        if (!levels[n].isDouble() || level < 1 || level > 9 || levels[n].toDouble() != level) {
+            *error = ScenarioItemPath(raid.Field("levels"), n) + ": expected a level code from 1 to 9";
+            return false;
+        }
+        r.levels.push_back(level);
     }
     if (arrays.size() > 8) {
         return raid.Fail(raid.Field("arrays"), "a device has at most 8 arrays");

@@ -75,6 +75,9 @@ struct SRaidDesc {
     std::vector<SRaidArrayDesc> arrays;
     std::vector<SRaidVirtualDiskDesc> virtualDisks;
     std::vector<int> spareDisks;
+    // The level codes (1 RAID0 to 9 RAID60) the adapter reports it builds;
+    // none listed: all nine.
+    std::vector<int> levels;
 };
 
 // A network disk of the device (an entry of its network disk block).

@@ -289,8 +289,13 @@ void SimFillRaidAdapter(const SConfigContext& ctx, int32_t, uint8_t* block) {
         return;
     }
     // Bit order of the adapter's mask: RAID0, RAID1, RAID10, RAID1E, RAID5,
-    // RAID6, RAID50, JBOD, RAID60 (bit 0 to 8).
-    PutU16(block, offsetof(NET_DVR_RAID_ADAPTER_INFO, wSupportRaidType), 0x1FF);
+    // RAID6, RAID50, JBOD, RAID60 (bit 0 to 8), the order of the level codes.
+    const std::vector<int>& levels = ctx.device->Desc().raid.levels;
+    uint16_t mask = levels.empty() ? 0x1FF : 0;
+    for (const int level : levels) {
+        mask = static_cast<uint16_t>(mask | (1u << (level - 1)));
+    }
+    PutU16(block, offsetof(NET_DVR_RAID_ADAPTER_INFO, wSupportRaidType), mask);
 }
 
 uint32_t SimRaidCreateArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "RAID.h"
+#include "storage/CRaidConfig.h"
 
 namespace YKConfig {
 
@@ -174,6 +175,56 @@ RaidArrayRules::SSpareChoices RaidArrayRules::SpareChoices(const KELO_CORE_NS::R
     const int hidden = kArrayEntries - static_cast<int>(choices.arrays.size());
     choices.contentHeight = 257 - 25 * hidden;
     return choices;
+}
+
+std::vector<int> RaidArrayRules::EntrySlots(const tagNET_DVR_PHY_DISK_LIST& disks, const std::vector<int>& entries) {
+    std::vector<int> taken;
+    for (const int entry : entries) {
+        if (entry >= 0 && entry < kDiskEntries) {
+            taken.push_back(disks.struPhyDiskInfo[entry].wPhySlot);
+        }
+    }
+    return taken;
+}
+
+// ---- rebuild and migrate ----
+
+std::vector<int> RaidArrayRules::MigrateTargets(const KELO_CORE_NS::RAID* ability, int level) {
+    if (ability == nullptr || !ability->migrateArrayType.m_bCapable) {
+        return {};
+    }
+    const KELO_CORE_NS::MigrateArrayType& types = ability->migrateArrayType;
+    // By level code 1 to 9.
+    const KELO_CORE_NS::RangeElement* const sources[] = {&types.raid0,  &types.raid1,  &types.raid10,
+                                                         &types.raid1E, &types.raid5,  &types.raid6,
+                                                         &types.raid50, &types.jbod,   &types.raid60};
+    if (level < 1 || level > 9) {
+        return {};
+    }
+    return sources[level - 1]->m_values;
+}
+
+std::vector<RaidArrayRules::SChoice> RaidArrayRules::MigrateLevels(const std::vector<int>& targets,
+                                                                   int currentLevel) {
+    const CRaidConfig texts;
+    std::vector<SChoice> levels;
+    std::vector<int> taken;
+    for (const int code : targets) {
+        if (code >= 1 && code <= 9 && !ArrayListHas(taken, code)) {
+            taken.push_back(code);
+            levels.push_back(SChoice{texts.GetArrayTypeStr(code), code});
+        }
+    }
+    if (levels.empty()) {
+        levels.push_back(SChoice{texts.GetArrayTypeStr(currentLevel), currentLevel});
+    }
+    return levels;
+}
+
+tagNET_DVR_OPERATE_ARRAY_PARAM RaidArrayRules::ArrayRepairRequest(const tagNET_DVR_ARRAY_INFO& array, int level,
+                                                                  const std::vector<int>& diskSlots) {
+    const QByteArray name(reinterpret_cast<const char*>(array.byArrayName), sizeof(array.byArrayName));
+    return ArrayRequest(level, diskSlots, name, array.wArrayID);
 }
 
 }  // namespace YKConfig

@@ -82,6 +82,25 @@ public:
     // the count), the global choice by the document's SpareType, and the
     // content height 257 - 25 for each hidden array button.
     static SSpareChoices SpareChoices(const KELO_CORE_NS::RAID* ability, const tagNET_DVR_ARRAY_LIST& arrays);
+
+    // The create, migrate and rebuild dialogs: the slot numbers of the
+    // listed entries, in the order given; an index outside the list's 16
+    // entries is skipped.
+    static std::vector<int> EntrySlots(const tagNET_DVR_PHY_DISK_LIST& disks, const std::vector<int>& entries);
+
+    // ---- rebuild and migrate ----
+    // The levels an array of `level` may be migrated to: the list of that
+    // source level in the document's MigrateArrayType; empty when the
+    // element is not capable or the level is not one of 1 to 9.
+    static std::vector<int> MigrateTargets(const KELO_CORE_NS::RAID* ability, int level);
+    // The migrate dialog's level box: the targets given (codes 1 to 9, each
+    // once, in their order), or the array's current level alone when none
+    // is, so that the box names what the request carries.
+    static std::vector<SChoice> MigrateLevels(const std::vector<int>& targets, int currentLevel);
+    // A rebuild or migration of `array`: its number and its 16 name bytes as
+    // the device sent them, `level`, the slots; every other byte zero.
+    static tagNET_DVR_OPERATE_ARRAY_PARAM ArrayRepairRequest(const tagNET_DVR_ARRAY_INFO& array, int level,
+                                                             const std::vector<int>& diskSlots);
 };
 
 }  // namespace YKConfig

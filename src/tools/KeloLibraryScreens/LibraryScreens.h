@@ -44,5 +44,10 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureRaidQuickConfig();
+QPixmap PictureRaidCreate();
+QPixmap PictureRaidRebuild();
+QPixmap PictureRaidMigrate();
+QPixmap PictureRaidSpare();
 
 #endif

@@ -45,6 +45,11 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-alarmin-action", &PictureAlarmInAction},
     {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
+    {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
+    {"remoteconfig-raid-create", &PictureRaidCreate},
+    {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
+    {"remoteconfig-raid-migrate", &PictureRaidMigrate},
+    {"remoteconfig-raid-spare", &PictureRaidSpare},
 };
 
 }  // namespace

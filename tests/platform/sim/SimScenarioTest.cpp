@@ -236,6 +236,10 @@ TEST_F(SimScenarioTest, BrokenScenarioIsRefusedNamingTheLineOrField) {
         {"misspelt RAID field",
          ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,"raid":{"disks":2}})"),
          "devices[0].raid.disks: unknown field"},
+        {"RAID level past the codes",
+         ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,)"
+                      R"("raid":{"physicalDisks":2,"levels":[5,10]}})"),
+         "devices[0].raid.levels[1]: expected a level code from 1 to 9"},
         {"IP alarm output past the table",
          ScenarioWith(R"({"id":"a","address":"x","password":"p","deviceType":2201,)"
                       R"("ipAlarmOutputs":[{"index":64}]})"),

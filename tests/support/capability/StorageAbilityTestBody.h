@@ -338,7 +338,7 @@ TEST(RAIDDocument, ReadsTheRowsOfItsTables) {
          "C scanArray[1]"},
         {"the demo storage server", SimFixture("raid.xml"),
          "C raidType[1,2,3,5,6,8 d5] raidAutoRebuild[0,1 d1] adapterUpgrade[0,1] maxPdCount=16 maxArrayCount=4 maxVdCount=16 "
-         "maxCreateVdCount=16 spareType[1,2] raidMode[0,1] rebuildArray[1] migrateArray[1] "
+         "maxCreateVdCount=16 spareType[1,2] raidMode[1,2,3,5,6,8] rebuildArray[1] migrateArray[1] "
          "migrateArrayType{raid0[5,6] raid1[5,6] raid10[6] raid5[6]} scanArray[1] stopArray[1] arrayInitType[0,1,2 d1] "
          "vdInitType[0,1,2 d1] minVdSize=1024 arrayTaskSpeed[0,1,2 d1] raidInfo{enable=1}"},
     });
