@@ -11,13 +11,14 @@
 
 #include <malloc.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "BenchApplication.h"
 #include "RemoteBackUpOperator.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
@@ -37,19 +38,6 @@ using YKConfig::RemoteSnapshotSearchThread;
 constexpr int kBenchRecordFiles = 20000;
 constexpr int kBenchPictures = 4000;
 constexpr time_t kBenchFirstFile = 1700000000;
-
-void StartRecordBenchApplication() {
-    static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char program[] = "ostrelle_bench";
-        static char* argv[] = {program, nullptr};
-        return QCoreApplication::instance() != nullptr ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)application;
-}
 
 // The simulated recorder with its files and pictures, logged in once.
 LONG RecordBenchLogin() {
@@ -150,7 +138,7 @@ size_t TakeEveryPage(Thread& thread, Signal signal, size_t* heldAtFirstPage) {
 }
 
 void BM_RecordFileThreadToLastPage(benchmark::State& state) {
-    StartRecordBenchApplication();
+    StartBenchApplication();
     RemoteBackUpOperator operation;
     operation.m_lUserID = RecordBenchLogin();
     RemoteFileSearchThread thread;
@@ -178,7 +166,7 @@ BENCHMARK(BM_RecordFileThreadToLastPage)->Unit(benchmark::kMillisecond)->UseReal
 
 // The same search drained and its rows built without paging or handing over.
 void BM_RecordFileDrainAndRowsInOneLoop(benchmark::State& state) {
-    StartRecordBenchApplication();
+    StartBenchApplication();
     RemoteBackUpOperator operation;
     operation.m_lUserID = RecordBenchLogin();
     for (auto _ : state) {
@@ -213,7 +201,7 @@ void BM_RecordFileDrainAndRowsInOneLoop(benchmark::State& state) {
 BENCHMARK(BM_RecordFileDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PictureThreadToLastPage(benchmark::State& state) {
-    StartRecordBenchApplication();
+    StartBenchApplication();
     RemoteBackUpOperator operation;
     operation.m_lUserID = RecordBenchLogin();
     RemoteSnapshotSearchThread thread;
@@ -237,7 +225,7 @@ void BM_PictureThreadToLastPage(benchmark::State& state) {
 BENCHMARK(BM_PictureThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PictureSearchAndRowsInOneLoop(benchmark::State& state) {
-    StartRecordBenchApplication();
+    StartBenchApplication();
     RemoteBackUpOperator operation;
     operation.m_lUserID = RecordBenchLogin();
     for (auto _ : state) {
