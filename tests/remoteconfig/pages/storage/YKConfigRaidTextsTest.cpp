@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+
 #include "sim/SimTestFixture.h"
 #include "simctl/SimControl.h"
 #include "storage/CRaidConfig.h"
