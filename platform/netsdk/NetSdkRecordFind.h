@@ -5,12 +5,14 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <type_traits>
 
 #include "CNetSdkCall.h"
 #include "CSimMedia.h"
 #include "NetSdkTime.h"
 #include "SimBytes.h"
 #include "simctl/SimMediaControl.h"
+#include "xrnetsdk/NetSdkBackup.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkStream.h"
 
@@ -50,8 +52,13 @@ LONG NetSdkFindRecords(const char* function, LONG login, const Condition* condit
         const std::string card = condition->dwUseCardNo != 0
                                      ? std::string(number, strnlen(number, sizeof(condition->sCardNumber)))
                                      : std::string();
-        error = kelosim::CSimMedia::Instance().FindFile(login, condition->lChannel, condition->dwFileType, from, to,
-                                                         card, &handle);
+        // The larger search reads its lock filter and lists the whole span;
+        // the older one ignores the filter and ends a pass at the limit.
+        constexpr bool larger = std::is_same<Condition, NET_DVR_FILECOND_V40>::value;
+        error = kelosim::CSimMedia::Instance().FindFile(
+            login, condition->lChannel, condition->dwFileType, from, to, card, &handle,
+            larger ? condition->dwIsLocked : NET_DVR_RECORD_ALL,
+            larger ? static_cast<size_t>(-1) : static_cast<size_t>(NET_DVR_FIND_PASS_LIMIT));
     }
     return call.Finish(error) ? handle : -1;
 }

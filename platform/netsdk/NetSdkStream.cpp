@@ -303,7 +303,8 @@ LONG NET_DVR_FindPicture(LONG lUserID, LPNET_DVR_FIND_PICTURE_PARAM pFindParam) 
             pFindParam->byNeedCard
                 ? std::string(pFindParam->sCardNum, strnlen(pFindParam->sCardNum, sizeof(pFindParam->sCardNum)))
                 : std::string();
-        handle = kelosim::CSimPictures::Instance().Open(device, pFindParam->lChannel, from, to, card);
+        handle = kelosim::CSimPictures::Instance().Open(device, pFindParam->lChannel, from, to, card,
+                                                        pFindParam->byFileType);
     }
     return call.Finish(error) ? handle : -1;
 }
@@ -316,6 +317,12 @@ LONG NET_DVR_FindNextPicture(LONG lFindHandle, LPNET_DVR_FIND_PICTURE lpFindData
     }
     simctl::DevicePicture picture;
     int status = -1;
+    if (error == 0 && kelosim::CSimPictures::Instance().Finding(lFindHandle)) {
+        // The device takes a moment before its first answer; a broken search
+        // counts only the answers that follow.
+        call.Finish(0);
+        return NET_DVR_ISFINDING;
+    }
     if (error == 0) {
         bool refuse = false;
         if (const uint32_t broken = kelosim::CSimBackup::Instance().TakePictureBreak(&refuse)) {

@@ -216,8 +216,8 @@ uint32_t CSimMedia::VideoEffect(int32_t handle, uint32_t values[4], bool set) {
 // ---- record search ----
 
 uint32_t CSimMedia::FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
-                             const std::string& card, int32_t* handle) {
-    return m_search.Open(login, channel, recordType, from, to, Format(0), card, handle);
+                             const std::string& card, int32_t* handle, uint32_t locked, size_t passLimit) {
+    return m_search.Open(login, channel, recordType, from, to, Format(0), card, handle, locked, passLimit);
 }
 
 int CSimMedia::FindNext(int32_t handle, simctl::RecordSegment* segment, uint32_t* error) {

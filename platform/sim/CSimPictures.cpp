@@ -19,11 +19,22 @@ void CSimPictures::Set(const std::string& device, int32_t channel, const std::ve
     m_pictures[{device, channel}] = pictures;
 }
 
+void CSimPictures::SetFinding(const std::string& device, int32_t channel, int answers) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_finding[{device, channel}] = answers;
+}
+
 int32_t CSimPictures::Open(const std::string& device, int32_t channel, time_t from, time_t to,
-                           const std::string& cardNo) {
+                           const std::string& cardNo, uint8_t type) {
     auto search = std::make_shared<SSearch>();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto finding = m_finding.find({device, channel});
+        search->finding = finding != m_finding.end() ? finding->second : 1;
+    }
     auto keep = [&](const simctl::DevicePicture& picture) {
-        if (picture.time >= from && picture.time <= to && (cardNo.empty() || picture.cardNo == cardNo)) {
+        if (picture.time >= from && picture.time <= to && (cardNo.empty() || picture.cardNo == cardNo) &&
+            (type == 255 || picture.type == type)) {
             search->results.push_back(picture);
         }
         return search->results.size() < NET_DVR_FIND_PASS_LIMIT;
@@ -51,10 +62,12 @@ int32_t CSimPictures::Open(const std::string& device, int32_t channel, time_t fr
             search->device = desc;
             search->channel = channel;
             search->now = static_cast<time_t>(clock / 1000);
-            // A card filter leaves fewer: list the whole span, then filter.
+            // A card or type filter leaves fewer: list the whole span, then
+            // filter.
+            const bool filtered = !cardNo.empty() || type != 255;
             for (const simctl::DevicePicture& picture :
                  SimSeededPictures(*desc, channel, from, to, search->now,
-                                   cardNo.empty() ? NET_DVR_FIND_PASS_LIMIT : static_cast<size_t>(-1))) {
+                                   filtered ? static_cast<size_t>(-1) : NET_DVR_FIND_PASS_LIMIT)) {
                 if (!keep(picture)) {
                     break;
                 }
@@ -65,6 +78,16 @@ int32_t CSimPictures::Open(const std::string& device, int32_t channel, time_t fr
     const int32_t handle = m_nextHandle++;
     m_searches[handle] = search;
     return handle;
+}
+
+bool CSimPictures::Finding(int32_t handle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_searches.find(handle);
+    if (it == m_searches.end() || it->second->finding <= 0) {
+        return false;
+    }
+    --it->second->finding;
+    return true;
 }
 
 int CSimPictures::Next(int32_t handle, simctl::DevicePicture* picture) {
@@ -136,6 +159,7 @@ void CSimPictures::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pictures.clear();
     m_searches.clear();
+    m_finding.clear();
 }
 
 }  // namespace kelosim

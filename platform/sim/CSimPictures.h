@@ -25,8 +25,13 @@ public:
     static CSimPictures& Instance();
 
     void Set(const std::string& device, int32_t channel, const std::vector<simctl::DevicePicture>& pictures);
-    // The search handle (0 or more).
-    int32_t Open(const std::string& device, int32_t channel, time_t from, time_t to, const std::string& cardNo);
+    void SetFinding(const std::string& device, int32_t channel, int answers);
+    // The search handle (0 or more); `type` 255 finds every type.
+    int32_t Open(const std::string& device, int32_t channel, time_t from, time_t to, const std::string& cardNo,
+                 uint8_t type = 255);
+    // True while the search still answers "still searching", counting the
+    // answer down; false for an unknown handle.
+    bool Finding(int32_t handle);
     // 1000 with the picture, 1003 no more, -1 for an unknown handle.
     int Next(int32_t handle, simctl::DevicePicture* picture);
     bool Close(int32_t handle);
@@ -43,11 +48,13 @@ private:
         std::shared_ptr<SDeviceDesc> device;
         int32_t channel = 0;
         time_t now = 0;
+        int finding = 0;  // "still searching" answers left
     };
 
     std::mutex m_mutex;
     std::map<std::pair<std::string, int32_t>, std::vector<simctl::DevicePicture>> m_pictures;
     std::map<int32_t, std::shared_ptr<SSearch>> m_searches;
+    std::map<std::pair<std::string, int32_t>, int> m_finding;
     int32_t m_nextHandle = 0;
 };
 

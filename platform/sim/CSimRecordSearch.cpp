@@ -27,7 +27,9 @@ std::string SeededCard(const SDeviceDesc& device, const simctl::RecordSegment& s
 }  // namespace
 
 uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
-                                const SSimVideoFormat& format, const std::string& card, int32_t* handle) {
+                                const SSimVideoFormat& format, const std::string& card, int32_t* handle,
+                                uint32_t locked, size_t passLimit) {
+    auto lockWanted = [locked](bool isLocked) { return locked > 1 || (locked == 1) == isLocked; };
     SDeviceDesc device;
     int64_t clock = 0;
     const uint32_t error = SimDescribeSpan(login, channel, from, to, &device, &clock);
@@ -44,10 +46,10 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
         for (const auto& r : exact) {
             if (r.end > from && r.begin < to &&
                 (recordType == NET_DVR_RECORD_ALL || r.type == static_cast<int>(recordType)) &&
-                (card.empty() || r.cardNumber == card)) {
+                (card.empty() || r.cardNumber == card) && lockWanted(r.locked)) {
                 search->results.push_back(
                     simctl::RecordSegment{r.begin, r.end, r.type, r.fileName, r.size, r.locked, r.cardNumber});
-                if (search->results.size() >= NET_DVR_FIND_PASS_LIMIT) {
+                if (search->results.size() >= passLimit) {
                     break;
                 }
             }
@@ -58,9 +60,9 @@ uint32_t CSimRecordSearch::Open(int32_t login, int channel, uint32_t recordType,
             simctl::RecordSegment segment = SimSegment(s);
             segment.cardNumber = SeededCard(device, segment);
             if ((recordType == NET_DVR_RECORD_ALL || s.type == recordType) &&
-                (card.empty() || segment.cardNumber == card)) {
+                (card.empty() || segment.cardNumber == card) && lockWanted(segment.locked)) {
                 search->results.push_back(segment);
-                if (search->results.size() >= NET_DVR_FIND_PASS_LIMIT) {
+                if (search->results.size() >= passLimit) {
                     break;  // the device ends a pass here; the caller asks again from there
                 }
             }

@@ -23,9 +23,12 @@ class CSimRecordSearch {
 public:
     explicit CSimRecordSearch(CSimMediaSessions& handles) : m_handles(handles) {}
 
-    // A card number (empty: any) finds only the recordings of that card.
+    // A card number (empty: any) finds only the recordings of that card;
+    // `locked` 0 only unlocked recordings, 1 only locked ones, else both.
+    // One search gives at most `passLimit` records.
     uint32_t Open(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
-                  const SSimVideoFormat& format, const std::string& card, int32_t* handle);
+                  const SSimVideoFormat& format, const std::string& card, int32_t* handle, uint32_t locked,
+                  size_t passLimit);
     // Statuses 1000 found, 1001 none, 1002 still searching, 1003 no more;
     // -1 with *error for a call that fails.
     int Next(int32_t handle, simctl::RecordSegment* segment, uint32_t* error);

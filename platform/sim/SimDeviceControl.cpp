@@ -73,6 +73,15 @@ bool SetChannelPictures(const std::string& device, int32_t channel, const std::v
     return true;
 }
 
+bool SetPictureSearchFinding(const std::string& device, int32_t channel, int answers) {
+    const std::vector<std::string> ids = DeviceIds();
+    if (std::find(ids.begin(), ids.end(), device) == ids.end() || answers < 0) {
+        return false;
+    }
+    kelosim::CSimPictures::Instance().SetFinding(device, channel, answers);
+    return true;
+}
+
 bool SetDeviceSupport(const std::string& device, uint8_t support) {
     return kelosim::CSimWorld::Instance().ChangeDevice(device, 1, [support](kelosim::CSimDevice& target) -> uint32_t {
                target.MutableDesc().support = support;

@@ -24,6 +24,18 @@ simctl::DevicePicture SeededListing(const SDeviceDesc& device, const kelomedia::
     simctl::DevicePicture picture;
     picture.name = s.fileName + kSeededPictureSuffix;
     picture.time = static_cast<int64_t>(s.begin);
+    // The picture's type follows the recording it opens.
+    switch (s.type) {
+        case kelomedia::RecordMotion:
+            picture.type = 1;
+            break;
+        case kelomedia::RecordAlarm:
+            picture.type = 2;
+            break;
+        default:
+            picture.type = 6;
+            break;
+    }
     if (s.type == kelomedia::RecordAlarm) {
         char card[16];
         std::snprintf(card, sizeof(card), "%08u", SimMediaHash(device.serial + picture.name) % 100000000u);

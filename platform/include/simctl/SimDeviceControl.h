@@ -127,11 +127,19 @@ struct DevicePicture {
     int64_t time = 0;    // seconds since 1970
     std::string cardNo;  // empty: none
     std::vector<uint8_t> data;
+    // What took it: a search for one type finds only pictures of that type
+    // (255 any). Seeded pictures are continuous 6, motion 1 or alarm 2,
+    // after the recording they open.
+    uint8_t type = 0;
 };
 // The pictures a channel of the device keeps, in the order a search lists
 // them; replaces what it had. False for an unknown device.
 SIMCTL_API bool SetChannelPictures(const std::string& device, int32_t channel,
                                    const std::vector<DevicePicture>& pictures);
+// Picture searches of the channel opened from now on answer "still
+// searching" this many times (0 none; 1, the default) before their first
+// answer.
+SIMCTL_API bool SetPictureSearchFinding(const std::string& device, int32_t channel, int answers);
 
 // The capability byte the device reports at its next login (bit 0: smart
 // search in a drawn area); false for an unknown device.

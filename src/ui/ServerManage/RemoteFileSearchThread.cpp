@@ -5,17 +5,11 @@
 
 #include <vector>
 
+#include "Public/DeviceLog/DeviceTimeText.h"
 #include "Public/Table/TableItemRoles.h"
 #include "Zul.h"
 
 namespace {
-
-QString RecordTime(const NET_DVR_TIME& time) {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", static_cast<int>(time.dwYear),
-                             static_cast<int>(time.dwMonth), static_cast<int>(time.dwDay),
-                             static_cast<int>(time.dwHour), static_cast<int>(time.dwMinute),
-                             static_cast<int>(time.dwSecond));
-}
 
 // Whole mebibytes, truncated; a file under one counts as one.
 QString RecordSize(DWORD bytes) {
@@ -67,8 +61,8 @@ QList<CTreeViewItem*> RemoteFileSearchThread::BuildRows(const std::vector<NET_DV
                      QString::fromUtf8(record.sFileName, static_cast<int>(qstrnlen(record.sFileName,
                                                                                     sizeof(record.sFileName)))));
         row->SetData(ColumnSize, Qt::DisplayRole, RecordSize(record.dwFileSize));
-        row->SetData(ColumnStart, Qt::DisplayRole, RecordTime(record.struStartTime));
-        row->SetData(ColumnStop, Qt::DisplayRole, RecordTime(record.struStopTime));
+        row->SetData(ColumnStart, Qt::DisplayRole, qKelo7310::DeviceTimeText(record.struStartTime));
+        row->SetData(ColumnStop, Qt::DisplayRole, qKelo7310::DeviceTimeText(record.struStopTime));
         row->SetData(ColumnStatus, Qt::DisplayRole,
                      QCoreApplication::translate("QObject", record.byLocked != 0 ? "Locked" : "Unlocked"));
         row->SetData(ColumnView, Qt::DecorationRole, viewIcon);

@@ -40,6 +40,10 @@ protected:
         NET_DVR_DEVICEINFO_V30 info{};
         m_login = NET_DVR_Login_V30("192.0.2.41", 8000, "admin", "Cam12345", &info);
         ASSERT_GE(m_login, 0) << NET_DVR_GetLastError();
+        // A "still searching" answer would pause the search on the held
+        // clock of a test that calls it on its own thread.
+        ASSERT_TRUE(simctl::SetPictureSearchFinding("cam", 1, 0));
+        ASSERT_TRUE(simctl::SetPictureSearchFinding("cam", 2, 0));
         Kelo7310::SetCurExeDir(m_dir.Path());
         m_base = static_cast<long>(kelotest::ClockSeconds()) - 86400;
     }

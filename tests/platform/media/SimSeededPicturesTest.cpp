@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,12 @@ protected:
         }
     };
 
-    static std::vector<SFound> Find(LONG login, LONG channel, time_t from, time_t to, const std::string& card = "") {
+    static std::vector<SFound> Find(LONG login, LONG channel, time_t from, time_t to, const std::string& card = "",
+                                    BYTE type = 0xFF, int* stillSearching = nullptr) {
         NET_DVR_FIND_PICTURE_PARAM param{};
         param.dwSize = sizeof(param);
         param.lChannel = channel;
+        param.byFileType = type;
         param.byNeedCard = card.empty() ? 0 : 1;
         std::strncpy(param.sCardNum, card.c_str(), sizeof(param.sCardNum));
         param.struStartTime = kelotest::ToLocalFields<NET_DVR_TIME>(from);
@@ -50,7 +53,18 @@ protected:
         const LONG handle = NET_DVR_FindPicture(login, &param);
         EXPECT_GE(handle, 0) << NET_DVR_GetLastError();
         NET_DVR_FIND_PICTURE picture{};
-        while (NET_DVR_FindNextPicture(handle, &picture) == NET_DVR_FILE_SUCCESS) {
+        for (;;) {
+            const LONG status = NET_DVR_FindNextPicture(handle, &picture);
+            if (status == NET_DVR_ISFINDING) {
+                EXPECT_TRUE(found.empty()) << "only before the first answer";
+                if (stillSearching != nullptr) {
+                    ++*stillSearching;
+                }
+                continue;
+            }
+            if (status != NET_DVR_FILE_SUCCESS) {
+                break;
+            }
             found.push_back(SFound{std::string(picture.sFileName, strnlen(picture.sFileName, 64)),
                                    kelotest::FromLocalFields(picture.struTime), picture.dwFileSize,
                                    std::string(picture.sCardNum, strnlen(picture.sCardNum, 40))});
@@ -133,6 +147,57 @@ TEST_F(SimSeededPicturesTest, ARecorderChannelShowsItsCameraAndAnExactListReplac
     EXPECT_EQ(CameraOfPicture(nvr, found.back().name, &size), 0u);
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_NO_SUCH_FILE));
     EXPECT_FALSE(Find(nvr, 1, from, to).empty()) << "the other channels keep theirs";
+}
+
+TEST_F(SimSeededPicturesTest, PicturesCarryTheTypeOfTheirRecordingAndASearchForATypeFindsOnlyThose) {
+    const time_t from = m_dayStart, to = m_dayStart + 24 * 3600 - 1;
+    const std::vector<SFound> all = Find(m_cam, 1, from, to);
+    std::map<time_t, int> recordingType;
+    for (const auto& s : simctl::Recordings("cam", 1, from, to + 1)) {
+        recordingType[s.begin] = s.type;
+    }
+    // Continuous recordings open with picture type 6, motion 1, alarm 2.
+    const std::map<int, BYTE> pictureType = {{0, 6}, {1, 1}, {2, 2}};
+    size_t typed = 0;
+    for (const auto& type : pictureType) {
+        std::vector<SFound> expected;
+        for (const SFound& f : all) {
+            if (recordingType.at(f.time) == type.first) {
+                expected.push_back(f);
+            }
+        }
+        EXPECT_EQ(Find(m_cam, 1, from, to, "", type.second), expected) << "type " << int(type.second);
+        typed += expected.size();
+    }
+    EXPECT_EQ(typed, all.size());
+    EXPECT_TRUE(Find(m_cam, 1, from, to, "", 0).empty());
+
+    // An exact list keeps the types it was given.
+    std::vector<simctl::DevicePicture> listed(3);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        listed[i].name = "p" + std::to_string(i);
+        listed[i].time = from + static_cast<time_t>(i);
+        listed[i].type = static_cast<uint8_t>(i == 1 ? 2 : 6);
+    }
+    ASSERT_TRUE(simctl::SetChannelPictures("cam", 1, listed));
+    const std::vector<SFound> alarms = Find(m_cam, 1, from, to, "", 2);
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].name, "p1");
+}
+
+TEST_F(SimSeededPicturesTest, ASearchSaysStillSearchingAsOftenAsToldBeforeItsFirstAnswer) {
+    const time_t from = m_dayStart, to = m_dayStart + 12 * 3600;
+    for (const int answers : {-1, 0, 3}) {
+        SCOPED_TRACE(answers);
+        if (answers >= 0) {
+            ASSERT_TRUE(simctl::SetPictureSearchFinding("cam", 1, answers));
+        }
+        int seen = 0;
+        EXPECT_FALSE(Find(m_cam, 1, from, to, "", 0xFF, &seen).empty());
+        EXPECT_EQ(seen, answers < 0 ? 1 : answers) << "one by default";
+    }
+    EXPECT_FALSE(simctl::SetPictureSearchFinding("nobody", 1, 1));
+    EXPECT_FALSE(simctl::SetPictureSearchFinding("cam", 1, -1));
 }
 
 }  // namespace kelo_sim_seeded_pictures_test

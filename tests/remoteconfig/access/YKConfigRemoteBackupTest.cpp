@@ -206,6 +206,8 @@ TEST_F(RemoteBackupTest, BrokenSearchesKeepWhatTheyFoundAndSaySo) {
 
 TEST_F(RemoteBackupTest, StopFromAnotherThreadEndsTheSearch) {
     simctl::SetTime(1700000000000);
+    // The first fetch finds a picture at once, without a pause on the held clock.
+    ASSERT_TRUE(simctl::SetPictureSearchFinding("nvr", 1, 0));
     simctl::SetCallLatency("NET_DVR_FindNextPicture", 100);
     std::vector<NET_DVR_FIND_PICTURE> found;
     bool complete = true;

@@ -1,5 +1,7 @@
 #include "Public/DeviceLog/CRemoteLogTrans.h"
 
+#include "Public/DeviceLog/DeviceTimeText.h"
+
 #include <QCoreApplication>
 
 #include <unordered_map>
@@ -560,12 +562,7 @@ QString MinorText(int major, int minor) { return FamilyMinorText(kDeviceFamily, 
 
 }  // namespace
 
-QString CRemoteLogTrans::GetLogTime(NET_DVR_TIME time) const {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", static_cast<int>(time.dwYear),
-                             static_cast<int>(time.dwMonth), static_cast<int>(time.dwDay),
-                             static_cast<int>(time.dwHour), static_cast<int>(time.dwMinute),
-                             static_cast<int>(time.dwSecond));
-}
+QString CRemoteLogTrans::GetLogTime(NET_DVR_TIME time) const { return KELO_GUI_NS::DeviceTimeText(time); }
 
 QString CRemoteLogTrans::GetLogMajorType(int major) const {
     if (major < kAlarm || major > kInformation) {

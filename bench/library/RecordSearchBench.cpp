@@ -1,0 +1,259 @@
+// A recorder's 20,000 record files of one channel read through the window's
+// remote-backup operation and the record file search thread to its last
+// page (reading the whole search, building and handing over 400 pages of 50
+// rows through the queued handshake, each answered with StartNow) against
+// draining the same search with the operation and building the same rows in
+// one plain loop; the same for 4,000 pictures in pages of 500. The threads
+// should stay within 1.5 times the plain loops. The memory a thread holds
+// per record once it has read them all is reported as bytes_per_record.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BenchApplication.h"
+#include "RemoteBackUpOperator.h"
+#include "XRNetSDK.h"
+#include "Zul.h"
+#include "record/RemoteFileSearchThread.h"
+#include "record/RemoteSnapshotSearchThread.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
+#include "simctl/SimSearchControl.h"
+
+namespace {
+
+using YKConfig::CTreeViewItem;
+using YKConfig::RemoteBackUpOperator;
+using YKConfig::RemoteFileSearchThread;
+using YKConfig::RemoteSnapshotSearchThread;
+
+constexpr int kBenchRecordFiles = 20000;
+constexpr int kBenchPictures = 4000;
+constexpr time_t kBenchFirstFile = 1700000000;
+
+// The simulated recorder with its files and pictures, logged in once.
+LONG RecordBenchLogin() {
+    static const LONG login = [] {
+        simctl::Reset();
+        std::string error;
+        simctl::LoadScenarioText(R"({"devices": [{"id": "nvr", "address": "192.0.2.10", "password": "Pass1234",
+            "deviceType": 2201, "analogChannels": 4}]})",
+                                 &error);
+        ROV_OVO_Dazo();
+        std::vector<simctl::SearchRecord> files;
+        files.reserve(kBenchRecordFiles);
+        for (int i = 0; i < kBenchRecordFiles; ++i) {
+            simctl::SearchRecord file;
+            file.begin = kBenchFirstFile + i * 60;
+            file.end = file.begin + 59;
+            file.fileName = "ch01_" + std::to_string(100000000 + i);
+            file.size = static_cast<uint32_t>(16u * 1024 * 1024 + i);
+            file.locked = i % 7 == 0;
+            files.push_back(file);
+        }
+        simctl::SetRecordings("nvr", 1, files);
+        std::vector<simctl::DevicePicture> pictures;
+        pictures.reserve(kBenchPictures);
+        for (int i = 0; i < kBenchPictures; ++i) {
+            simctl::DevicePicture picture;
+            picture.name = "ch01_pic_" + std::to_string(100000000 + i) + ".jpg";
+            picture.time = kBenchFirstFile + i * 60;
+            picture.data.assign(2048, 0x5A);
+            picture.type = 6;
+            pictures.push_back(picture);
+        }
+        simctl::SetChannelPictures("nvr", 1, pictures);
+        NET_DVR_DEVICEINFO_V30 info{};
+        return NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Pass1234", &info);
+    }();
+    return login;
+}
+
+NET_DVR_TIME RecordBenchTime(time_t value) {
+    struct tm local {};
+    localtime_r(&value, &local);
+    NET_DVR_TIME t{};
+    t.dwYear = static_cast<DWORD>(local.tm_year + 1900);
+    t.dwMonth = static_cast<DWORD>(local.tm_mon + 1);
+    t.dwDay = static_cast<DWORD>(local.tm_mday);
+    t.dwHour = static_cast<DWORD>(local.tm_hour);
+    t.dwMinute = static_cast<DWORD>(local.tm_min);
+    t.dwSecond = static_cast<DWORD>(local.tm_sec);
+    return t;
+}
+
+// Every file and picture of the channel.
+NET_DVR_FILECOND_V40 BenchFileCondition() {
+    NET_DVR_FILECOND_V40 condition;
+    std::memset(&condition, 0, sizeof(condition));
+    condition.lChannel = 1;
+    condition.dwFileType = NET_DVR_RECORD_ALL;
+    condition.dwIsLocked = NET_DVR_RECORD_ALL;
+    condition.struStartTime = RecordBenchTime(kBenchFirstFile - 3600);
+    condition.struStopTime = RecordBenchTime(kBenchFirstFile + 60LL * kBenchRecordFiles + 3600);
+    return condition;
+}
+
+NET_DVR_FIND_PICTURE_PARAM BenchPictureCondition() {
+    NET_DVR_FIND_PICTURE_PARAM condition;
+    std::memset(&condition, 0, sizeof(condition));
+    condition.dwSize = sizeof(condition);
+    condition.lChannel = 1;
+    condition.byFileType = 0xFF;
+    condition.struStartTime = RecordBenchTime(kBenchFirstFile - 3600);
+    condition.struStopTime = RecordBenchTime(kBenchFirstFile + 60LL * kBenchPictures + 3600);
+    return condition;
+}
+
+size_t RecordBenchHeapInUse() { return mallinfo2().uordblks; }
+
+// Takes every page as a view does, until the thread has ended; the rows
+// taken, and the heap held by the time the first page came.
+template <class Thread, class Signal>
+size_t TakeEveryPage(Thread& thread, Signal signal, size_t* heldAtFirstPage) {
+    QObject receiver;
+    size_t rows = 0;
+    QObject::connect(&thread, signal, &receiver, [&](const QList<CTreeViewItem*>& page, int, int) {
+        if (*heldAtFirstPage == 0) {
+            *heldAtFirstPage = RecordBenchHeapInUse();
+        }
+        rows += static_cast<size_t>(page.size());
+        qDeleteAll(page);
+        thread.StartNow();
+    });
+    // The view's event loop: it sleeps until a page or the end arrives.
+    QEventLoop loop;
+    QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    loop.exec();
+    QCoreApplication::processEvents();
+    return rows;
+}
+
+void BM_RecordFileThreadToLastPage(benchmark::State& state) {
+    StartBenchApplication();
+    RemoteBackUpOperator operation;
+    operation.m_lUserID = RecordBenchLogin();
+    RemoteFileSearchThread thread;
+    double bytesPerRecord = 0;
+    for (auto _ : state) {
+        NET_DVR_FILECOND_V40 condition = BenchFileCondition();
+        const size_t before = RecordBenchHeapInUse();
+        if (thread.SetFileInfo(&operation, condition) != 1) {
+            state.SkipWithError("the search did not open");
+            break;
+        }
+        thread.StartThread();
+        size_t held = 0;
+        const size_t rows = TakeEveryPage(thread, &RemoteFileSearchThread::SetFileInfoToView, &held);
+        if (rows != static_cast<size_t>(kBenchRecordFiles)) {
+            state.SkipWithError("the thread lost rows");
+            break;
+        }
+        bytesPerRecord = held > before ? static_cast<double>(held - before) / kBenchRecordFiles : 0;
+    }
+    state.counters["bytes_per_record"] = bytesPerRecord;
+    state.counters["sizeof_record"] = sizeof(NET_DVR_FINDDATA_V40);
+}
+BENCHMARK(BM_RecordFileThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same search drained and its rows built without paging or handing over.
+void BM_RecordFileDrainAndRowsInOneLoop(benchmark::State& state) {
+    StartBenchApplication();
+    RemoteBackUpOperator operation;
+    operation.m_lUserID = RecordBenchLogin();
+    for (auto _ : state) {
+        NET_DVR_FILECOND_V40 condition = BenchFileCondition();
+        const LONG handle = operation.FindRemoteFile(condition);
+        std::vector<NET_DVR_FINDDATA_V40> records;
+        NET_DVR_FINDDATA_V40 record;
+        for (;;) {
+            std::memset(&record, 0, sizeof(record));
+            const int answer = operation.FindNextRemoteFile(handle, record);
+            if (answer == NET_DVR_FILE_SUCCESS) {
+                records.push_back(record);
+            } else if (answer == NET_DVR_ISFINDING) {
+                ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
+            } else {
+                break;
+            }
+        }
+        operation.FindRemoteFileClose(handle);
+        QList<CTreeViewItem*> rows;
+        rows.reserve(static_cast<int>(records.size()));
+        for (size_t i = 0; i < records.size(); ++i) {
+            rows.append(RemoteFileSearchThread::BuildRow(records[i], static_cast<int>(i) + 1, true));
+        }
+        if (rows.size() != kBenchRecordFiles) {
+            state.SkipWithError("the search lost records");
+        }
+        benchmark::DoNotOptimize(rows.size());
+        qDeleteAll(rows);
+    }
+}
+BENCHMARK(BM_RecordFileDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PictureThreadToLastPage(benchmark::State& state) {
+    StartBenchApplication();
+    RemoteBackUpOperator operation;
+    operation.m_lUserID = RecordBenchLogin();
+    RemoteSnapshotSearchThread thread;
+    double bytesPerRecord = 0;
+    for (auto _ : state) {
+        NET_DVR_FIND_PICTURE_PARAM condition = BenchPictureCondition();
+        const size_t before = RecordBenchHeapInUse();
+        thread.SetSearchInfo(&operation, condition);
+        thread.start();
+        size_t held = 0;
+        const size_t rows = TakeEveryPage(thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, &held);
+        if (rows != static_cast<size_t>(kBenchPictures)) {
+            state.SkipWithError("the thread lost rows");
+            break;
+        }
+        bytesPerRecord = held > before ? static_cast<double>(held - before) / kBenchPictures : 0;
+    }
+    state.counters["bytes_per_record"] = bytesPerRecord;
+    state.counters["sizeof_record"] = sizeof(NET_DVR_FIND_PICTURE);
+}
+BENCHMARK(BM_PictureThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PictureSearchAndRowsInOneLoop(benchmark::State& state) {
+    StartBenchApplication();
+    RemoteBackUpOperator operation;
+    operation.m_lUserID = RecordBenchLogin();
+    for (auto _ : state) {
+        NET_DVR_FIND_PICTURE_PARAM condition = BenchPictureCondition();
+        std::vector<NET_DVR_FIND_PICTURE> pictures;
+        struct tm from {};
+        from.tm_year = static_cast<int>(condition.struStartTime.dwYear) - 1900;
+        from.tm_mon = static_cast<int>(condition.struStartTime.dwMonth) - 1;
+        from.tm_mday = static_cast<int>(condition.struStartTime.dwDay);
+        from.tm_hour = static_cast<int>(condition.struStartTime.dwHour);
+        from.tm_min = static_cast<int>(condition.struStartTime.dwMinute);
+        from.tm_sec = static_cast<int>(condition.struStartTime.dwSecond);
+        from.tm_isdst = -1;
+        const long start = static_cast<long>(mktime(&from));
+        const long stop = start + 60L * kBenchPictures + 7200;
+        operation.FindPics(pictures, 1, start, stop, 0xFF, std::string());
+        QList<CTreeViewItem*> rows;
+        rows.reserve(static_cast<int>(pictures.size()));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            rows.append(RemoteSnapshotSearchThread::BuildRow(pictures[i], static_cast<int>(i) + 1));
+        }
+        if (rows.size() != kBenchPictures) {
+            state.SkipWithError("the search lost pictures");
+        }
+        benchmark::DoNotOptimize(rows.size());
+        qDeleteAll(rows);
+    }
+}
+BENCHMARK(BM_PictureSearchAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
