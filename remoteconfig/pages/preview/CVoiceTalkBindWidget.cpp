@@ -1,12 +1,15 @@
 #include "preview/CVoiceTalkBindWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVariant>
+#include <QWidget>
 
 #include "CDevConfigUnify.h"
 #include "Message/CBusinessInterfaceMgr.h"
