@@ -426,6 +426,9 @@ uint32_t CSimMedia::StartDownload(int32_t login, const std::string& fileName, co
         holder->file = nullptr;
         return NET_DVR_MAX_NUM;
     }
+    if (const uint32_t kbit = m_downloadKbit.load()) {
+        session->pump->SetByteRateLimit(kbit > 0xFFFFFFFFu / 125u ? 0xFFFFFFFFu : kbit * 125u);
+    }
     return 0;
 }
 
@@ -519,7 +522,10 @@ void CSimMedia::Reset() {
     m_formats[0] = SimDefaultFormat(0);
     m_formats[1] = SimDefaultFormat(1);
     m_replayFrames = 0;
+    m_downloadKbit = 0;
 }
+
+void CSimMedia::SetDownloadRate(uint32_t kbitPerSecond) { m_downloadKbit = kbitPerSecond; }
 
 bool CSimMedia::SetVideoFormat(int streamType, int width, int height, int fps) {
     if (streamType < 0 || streamType > 1 || width < 64 || height < 64 || width > 4096 || height > 4096 || fps < 1 ||

@@ -1,6 +1,7 @@
 #ifndef KELOSIM_CSIMMEDIA_H
 #define KELOSIM_CSIMMEDIA_H
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -108,6 +109,9 @@ public:
     // Live streams started from now on replay this many pictures per
     // camera (0: every picture painted anew).
     void SetLiveReplay(int frames);
+    // Downloads started from now on send at most this many kbit/s, paced on
+    // the clock (0: as fast as they are taken).
+    void SetDownloadRate(uint32_t kbitPerSecond);
     uint32_t PictureIdentity(const std::string& deviceId, int channel);
     bool Stall(const std::string& deviceId, int channel, bool stalled);
     bool SetPtz(const std::string& deviceId, int channel, float pan, float tilt, float zoom);
@@ -143,6 +147,7 @@ private:
     std::mutex m_formatMutex;
     SFormat m_formats[2];
     int m_replayFrames = 0;
+    std::atomic<uint32_t> m_downloadKbit{0};
     CSimMediaSessions m_sessions;
     CSimRecordSearch m_search;
     CSimShares m_shares;

@@ -43,6 +43,8 @@ int LiveStreamCount() { return ControlMedia().LiveCount(); }
 
 int PlaybackCount() { return ControlMedia().PlaybackCount(); }
 
+void SetDownloadRate(uint32_t kbitPerSecond) { ControlMedia().SetDownloadRate(kbitPerSecond); }
+
 std::vector<RecordSegment> Recordings(const std::string& deviceId, int channel, time_t from, time_t to) {
     return ControlMedia().Recordings(deviceId, channel, from, to);
 }

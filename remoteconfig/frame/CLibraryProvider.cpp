@@ -8,6 +8,7 @@
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
 #include "YKConfigUtility.h"
+#include "YKRemOutputDebug.h"
 
 namespace YKConfig {
 
@@ -24,6 +25,10 @@ QTextCodec* CLibraryProvider::GetDeviceCodec() const { return Settings().GetDevi
 QString CLibraryProvider::GetTargetFolder() const { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
 std::optional<QByteArray> CLibraryProvider::GetCustomText(CustomText) const { return std::nullopt; }
+
+void CLibraryProvider::WriteErrorLog(const std::string& text) const {
+    YK_REM_OutputDebug(YK_REM_LOG_ERROR, "%s", text.c_str());
+}
 
 std::optional<QSize> CLibraryProvider::GetWindowSize() const {
     return QSize(Settings().GetWndWidth(), Settings().GetWndHeight());

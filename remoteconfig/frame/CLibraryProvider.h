@@ -18,6 +18,7 @@ public:
     QTextCodec* GetDeviceCodec() const override;
     QString GetTargetFolder() const override;
     std::optional<QByteArray> GetCustomText(CustomText which) const override;
+    void WriteErrorLog(const std::string& text) const override;
 
     std::optional<QSize> GetWindowSize() const override;
     QIcon GetWindowIcon() const override;

@@ -4,11 +4,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <sys/vfs.h>
-
 #include <cstring>
 #include <string>
 
+#include "CommonUtil.h"
 #include "GetCurExeDir.h"
 #include "Public/GuiTextCodec.h"
 
@@ -100,13 +99,15 @@ int GetLocalDriveSpace(const char* path, U_LARGE_PART* total, U_LARGE_PART* free
     if (path == nullptr || total == nullptr || free == nullptr) {
         return -1;
     }
-    struct statfs info;
-    std::memset(&info, 0, sizeof(info));
-    if (statfs(path, &info) < 0) {
+    // The utility library knows the volume; the outputs stay untouched when
+    // it cannot tell.
+    unsigned long long totalBytes = 0;
+    unsigned long long freeBytes = 0;
+    if (::GetLocalDriveSpace(path, &totalBytes, &freeBytes) != 0) {
         return -1;
     }
-    total->QuadPart = static_cast<uint64_t>(info.f_bsize) * static_cast<uint64_t>(info.f_blocks);
-    free->QuadPart = static_cast<uint64_t>(info.f_bsize) * static_cast<uint64_t>(info.f_bavail);
+    total->QuadPart = totalBytes;
+    free->QuadPart = freeBytes;
     return 0;
 }
 

@@ -62,6 +62,10 @@ SIMCTL_API bool PtzPosition(const std::string& deviceId, int channel, float* pan
 // Streams running now: live sessions, playbacks and downloads.
 SIMCTL_API int LiveStreamCount();
 SIMCTL_API int PlaybackCount();
+// Record file downloads (NET_DVR_GetFileByName) started from now on send at
+// most this many kbit/s, paced on the simulated clock, so that a test can
+// catch one running; 0, the default, sends as fast as the file is taken.
+SIMCTL_API void SetDownloadRate(uint32_t kbitPerSecond);
 
 /* ---- recordings ---- */
 

@@ -4,7 +4,9 @@
 #include <ctime>
 #include <string>
 
-namespace Kelo7310 {
+#include "Public/GuiVariant.h"
+
+namespace KELO_CORE_NS {
 
 // One picture a device stored for a channel, as a picture search found it.
 class CPictureFile {
@@ -19,6 +21,6 @@ public:
     std::string m_strCardNo;
 };
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

@@ -1,6 +1,6 @@
 #include "Public/CBaseErrorCode.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 CBaseErrorCode::CBaseErrorCode(const CBaseErrorCode& other) : m_ullLastErrorCode(other.GetLastErrorCode()) {}
 
@@ -13,4 +13,4 @@ void CBaseErrorCode::SetLastErrorCode(ErrorMgrMainModule mainModule, ErrorMgrSub
     SetLastErrorCode(CErrorMgr::CreateErrorCode(mainModule, subModule, code));
 }
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS

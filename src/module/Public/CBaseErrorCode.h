@@ -6,7 +6,7 @@
 
 #include "Public/CErrorMgr.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 // The last error of an object that calls a closed library: one 64-bit code in
 // the layout of CErrorMgr::CreateErrorCode, 0 while no error happened. The
@@ -30,6 +30,6 @@ private:
     std::atomic<uint64_t> m_ullLastErrorCode{0};
 };
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

@@ -1,6 +1,6 @@
 #include "Public/CErrorMgr.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 uint32_t CErrorMgr::CreateModuleCode(ErrorMgrMainModule mainModule, ErrorMgrSubModule subModule) {
     return (static_cast<uint32_t>(mainModule) << 16) + static_cast<uint32_t>(subModule);
@@ -10,4 +10,4 @@ uint64_t CErrorMgr::CreateErrorCode(ErrorMgrMainModule mainModule, ErrorMgrSubMo
     return (static_cast<uint64_t>(CreateModuleCode(mainModule, subModule)) << 32) | static_cast<uint64_t>(code);
 }
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS

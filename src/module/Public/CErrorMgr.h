@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-namespace Kelo7310 {
+#include "Public/GuiVariant.h"
+
+namespace KELO_CORE_NS {
 
 // Builds the last-error codes that objects keep (CBaseErrorCode) and that the
 // user interface turns into a text: the high 32 bits hold the module code
@@ -46,6 +48,6 @@ public:
 typedef CErrorMgr::ErrorMgrMainModule ErrorMgrMainModule;
 typedef CErrorMgr::ErrorMgrSubModule ErrorMgrSubModule;
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

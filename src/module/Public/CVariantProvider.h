@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QTextCodec;
 
@@ -38,6 +39,9 @@ public:
     // A text that the product's customisation replaces, as 8-bit text in the
     // locale code page; nothing when it is not customised.
     virtual std::optional<QByteArray> GetCustomText(CustomText which) const = 0;
+    // A line for the binary's error log (its own log service); the bare
+    // provider has none and drops it.
+    virtual void WriteErrorLog(const std::string& text) const { (void)text; }
 
     // Makes `provider` (not owned; it must outlive every use) the one Get()
     // returns. Null goes back to the bare provider.

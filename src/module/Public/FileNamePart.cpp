@@ -1,6 +1,6 @@
 #include "Public/FileNamePart.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 std::string FileNamePart(const std::string& name) {
     if (name == "." || name == "..") {
@@ -26,4 +26,4 @@ std::string LocalTimeText(std::time_t value, const char* format, const char* zer
     return text;
 }
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS

@@ -4,7 +4,9 @@
 #include <ctime>
 #include <string>
 
-namespace Kelo7310 {
+#include "Public/GuiVariant.h"
+
+namespace KELO_CORE_NS {
 
 // A name that came from outside (a camera, group or device-given name) made
 // fit to be one component of a local file name: "/" and "\" become "_", and
@@ -16,6 +18,6 @@ std::string FileNamePart(const std::string& name);
 // negative time.
 std::string LocalTimeText(std::time_t value, const char* format, const char* zeros);
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

@@ -44,6 +44,8 @@ QPixmap PictureCcdNoiseReduction();
 QPixmap PictureAlarmInAction();
 QPixmap PictureVcaPtzAction();
 QPixmap PictureAuxAlarmAction();
+QPixmap PictureExportPictures();
+QPixmap PictureFileDownload();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
 QPixmap PictureRaidRebuild();

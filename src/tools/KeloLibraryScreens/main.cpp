@@ -45,6 +45,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-alarmin-action", &PictureAlarmInAction},
     {"remoteconfig-vca-ptz-action", &PictureVcaPtzAction},
     {"remoteconfig-auxalarm-action", &PictureAuxAlarmAction},
+    {"remoteconfig-export-pictures", &PictureExportPictures},
+    {"remoteconfig-download", &PictureFileDownload},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
     {"remoteconfig-raid-create", &PictureRaidCreate},
     {"remoteconfig-raid-rebuild", &PictureRaidRebuild},

@@ -23,6 +23,8 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"mainwindow", &PictureMainWindow},
         {"titlebar", &PictureWindowTitle},
         {"about", &PictureAbout},
+        {"startup-database-replaced", &PictureStartupDatabaseReplaced},
+        {"startup-sdk-refused", &PictureStartupSdkRefused},
         {"login-register", &PictureLoginRegister},
         {"login", &PictureLogin},
         {"streamstate", &PictureStreamState},

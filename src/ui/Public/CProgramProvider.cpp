@@ -8,6 +8,7 @@
 #include "Public/ClientLanguageProperty.h"
 #include "Public/ClientPropertyMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "Log/logmodule.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CSingleton.h"
@@ -46,6 +47,8 @@ std::optional<QByteArray> CProgramProvider::GetCustomText(CustomText which) cons
     }
     return value.toByteArray();
 }
+
+void CProgramProvider::WriteErrorLog(const std::string& text) const { KELO_LOG(ERR, "%s", text.c_str()); }
 
 std::optional<QLocale> CProgramProvider::GetLanguageLocale() const {
     if (const ClientLanguageProperty* language =

@@ -15,6 +15,7 @@ public:
     std::optional<QByteArray> GetCustomText(CustomText which) const override;
     std::optional<QLocale> GetLanguageLocale() const override;
     void WriteSnapshotLog(const QString& text) const override;
+    void WriteErrorLog(const std::string& text) const override;
     std::optional<unsigned short> GetSoundVolume() const override;
     bool IsDeviceTypeQR4712(int deviceType) const override;
 

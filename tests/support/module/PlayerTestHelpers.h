@@ -54,12 +54,12 @@ inline void LogInCameraAndStorageServer(LONG& cam, LONG& store) {
 
 // Last errors of the playback module: the player's own, or the library's.
 inline uint64_t PlaybackClientError(unsigned code) {
-    return Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_CLIENT,
-                                                code);
+    return KELO_CORE_NS::CErrorMgr::CreateErrorCode(KELO_CORE_NS::CErrorMgr::EMM_PLAYBACK,
+                                                    KELO_CORE_NS::CErrorMgr::EMS_CLIENT, code);
 }
 inline uint64_t PlaybackPlayerError(unsigned code) {
-    return Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_PLAYER,
-                                                code);
+    return KELO_CORE_NS::CErrorMgr::CreateErrorCode(KELO_CORE_NS::CErrorMgr::EMM_PLAYBACK,
+                                                    KELO_CORE_NS::CErrorMgr::EMS_PLAYER, code);
 }
 
 // The camera identity in the strip of a JPEG file's picture; 0 when the

@@ -1,7 +1,7 @@
 #include "Playback/Private/StorageStream/CStorageException.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 const char* CStorageException::what() const noexcept { return "Write file exception."; }
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS

@@ -3,7 +3,9 @@
 
 #include <exception>
 
-namespace Kelo7310 {
+#include "Public/GuiVariant.h"
+
+namespace KELO_CORE_NS {
 
 // A stream file that could not be written or put under its final name; the
 // clip writer also throws it to abandon a clip.
@@ -12,6 +14,6 @@ public:
     const char* what() const noexcept override;
 };
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif

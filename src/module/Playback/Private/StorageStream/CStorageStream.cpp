@@ -2,12 +2,22 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
-#include "Log/logmodule.h"
 #include "Playback/Private/StorageStream/CStorageException.h"
+#include "Public/CVariantProvider.h"
 #include "Zul.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
+
+namespace {
+
+// Each binary logs through its own log service.
+void StorageStreamLog(const std::string& text) { CVariantProvider::Get().WriteErrorLog(text); }
+
+std::string StorageStreamErrno() { return ", errno: " + std::to_string(errno); }
+
+}  // namespace
 
 CStorageStream::~CStorageStream() {
     try {
@@ -18,7 +28,8 @@ CStorageStream::~CStorageStream() {
 }
 
 bool CStorageStream::FailOpen(const char* what, const std::string& path) {
-    KELO_LOG(ERR, "[tq][CStorageStream::StartStorage]%s '%s', errno: %d", what, path.c_str(), errno);
+    StorageStreamLog(std::string("[tq][CStorageStream::StartStorage]") + what + " '" + path + "'" +
+                     StorageStreamErrno());
     SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorOpenFile);
     return false;
 }
@@ -39,7 +50,7 @@ bool CStorageStream::StartStorage(const std::string& path) {
 void CStorageStream::WriteAll(const unsigned char* data, unsigned length) {
     unsigned done = 0;
     if (length != 0 && (ZUL_WriteFile(m_iFile, data, length, &done) != 0 || done != length)) {
-        KELO_LOG(ERR, "[tq][CStorageStream::InputData]failed to write '%s', errno: %d", m_strPath.c_str(), errno);
+        StorageStreamLog("[tq][CStorageStream::InputData]failed to write '" + m_strPath + "'" + StorageStreamErrno());
         throw CStorageException();
     }
     m_dwWritten += length;
@@ -63,14 +74,14 @@ void CStorageStream::StopStorage(const std::string& target) {
         return;
     }
     if (ZUL_AccessFile(target.c_str(), ZUL_ACCESS_EXIST) == 0 && ZUL_DeleteFile(target.c_str()) != 0) {
-        KELO_LOG(ERR, "[tq][CStorageStream::StopStorage]failed to delete '%s', errno: %d", target.c_str(), errno);
+        StorageStreamLog("[tq][CStorageStream::StopStorage]failed to delete '" + target + "'" + StorageStreamErrno());
     }
     if (std::rename(m_strPath.c_str(), target.c_str()) != 0) {
-        KELO_LOG(ERR, "[tq][CStorageStream::StopStorage]failed to rename '%s' to '%s', errno: %d", m_strPath.c_str(),
-                 target.c_str(), errno);
+        StorageStreamLog("[tq][CStorageStream::StopStorage]failed to rename '" + m_strPath + "' to '" + target + "'" +
+                         StorageStreamErrno());
         throw CStorageException();
     }
     m_strPath = target;
 }
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS

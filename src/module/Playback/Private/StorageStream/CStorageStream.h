@@ -5,7 +5,7 @@
 
 #include "Public/CBaseErrorCode.h"
 
-namespace Kelo7310 {
+namespace KELO_CORE_NS {
 
 // Writes stream data into a local file: clips and downloaded pictures. The
 // owner serialises the calls.
@@ -42,6 +42,6 @@ protected:
     unsigned m_dwWritten = 0;
 };
 
-}  // namespace Kelo7310
+}  // namespace KELO_CORE_NS
 
 #endif
