@@ -124,6 +124,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"remoteconfig-time", &PictureRemoteConfigTime},
         {"remoteconfig-picture", &PictureRemoteConfigPicture},
         {"remoteconfig-rs232", &PictureRemoteConfigRs232},
+        {"remoteconfig-device-log", &PictureRemoteConfigDeviceLog},
         {"remoteconfig-service", &PictureRemoteConfigService},
         {"remoteconfig-channels", &PictureRemoteConfigChannels},
         {"remoteconfig-ptz", &PictureRemoteConfigPtz},

@@ -125,6 +125,8 @@ QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigPicture(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
+// The demo recorder's log item after a search for operations.
+QPixmap PictureRemoteConfigDeviceLog(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
 QPixmap PictureRemoteConfigChannels(CScreenSite& site);
 QPixmap PictureRemoteConfigPtz(CScreenSite& site);
