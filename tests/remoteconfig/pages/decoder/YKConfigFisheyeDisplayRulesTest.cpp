@@ -13,16 +13,16 @@
 
 namespace {
 
-namespace Rules = YKConfig::FisheyeDisplayRules;
+namespace FeRules = YKConfig::FisheyeDisplayRules;
 using YKConfig::FishEyeAbility;
 
 FishEyeAbility FeDocument(const std::string& elements) {
     return FishEyeAbility("<FishEyeAbility version=\"2.0\">" + elements + "</FishEyeAbility>");
 }
 
-std::vector<std::string> FeTexts(const std::vector<Rules::SChoice>& choices) {
+std::vector<std::string> FeTexts(const std::vector<FeRules::SChoice>& choices) {
     std::vector<std::string> texts;
-    for (const Rules::SChoice& choice : choices) {
+    for (const FeRules::SChoice& choice : choices) {
         texts.push_back(choice.text.toStdString() + "=" + std::to_string(choice.value));
     }
     return texts;
@@ -78,14 +78,14 @@ TEST(FisheyeDisplayRulesTest, RowsOfferWhatTheCapabilityListsInTheirOwnOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elements);
         const FishEyeAbility ability = FeDocument(c.elements);
-        EXPECT_EQ(c.mounts, FeTexts(Rules::MountChoices(ability)));
-        EXPECT_EQ(c.modes, FeTexts(Rules::StreamModeChoices(ability)));
-        EXPECT_EQ(c.realTime, FeTexts(Rules::RealTimeChoices(ability)));
+        EXPECT_EQ(c.mounts, FeTexts(FeRules::MountChoices(ability)));
+        EXPECT_EQ(c.modes, FeTexts(FeRules::StreamModeChoices(ability)));
+        EXPECT_EQ(c.realTime, FeTexts(FeRules::RealTimeChoices(ability)));
     }
     const FishEyeAbility empty{std::string()};
     EXPECT_FALSE(empty.m_bCapable);
-    EXPECT_TRUE(Rules::MountChoices(empty).empty());
-    EXPECT_TRUE(Rules::StreamModeChoices(empty).empty());
+    EXPECT_TRUE(FeRules::MountChoices(empty).empty());
+    EXPECT_TRUE(FeRules::StreamModeChoices(empty).empty());
 }
 
 TEST(FisheyeDisplayRulesTest, ApplyWritesBytesFiveAndSixFromTheRowsThatHoldThem) {
@@ -95,11 +95,11 @@ TEST(FisheyeDisplayRulesTest, ApplyWritesBytesFiveAndSixFromTheRowsThatHoldThem)
     const FishEyeAbility realTimeOnly = FeDocument("<mountType opt=\"ceiling,wall\"/><realTimeOutput opt=\"false,true\"/>");
     const FishEyeAbility previewOnly = FeDocument("<previewMode opt=\"mode1,mode2,mode3\"/>");
     const FishEyeAbility notCapable{std::string()};
-    using Last = Rules::ELastChanged;
+    using Last = FeRules::ELastChanged;
     struct Case {
         const char* name;
         const FishEyeAbility* ability;
-        Rules::SForm form;
+        FeRules::SForm form;
         uint8_t mount;  // expected bytes 5 and 6 from a record holding 1, 0
         uint8_t display;
     };
@@ -120,7 +120,7 @@ TEST(FisheyeDisplayRulesTest, ApplyWritesBytesFiveAndSixFromTheRowsThatHoldThem)
         SCOPED_TRACE(c.name);
         const NET_DVR_PREVIEW_DISPLAYCFG before = FeMarked(1, 0);
         NET_DVR_PREVIEW_DISPLAYCFG after = before;
-        Rules::Apply(*c.ability, c.form, after);
+        FeRules::Apply(*c.ability, c.form, after);
         EXPECT_EQ(c.mount, after.byMountType);
         EXPECT_EQ(c.display, after.byDisplayMode);
         for (const size_t offset : FeChanged(before, after)) {

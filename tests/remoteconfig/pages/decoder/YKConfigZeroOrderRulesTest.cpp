@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace Order = YKConfig::ZeroOrderRules;
+namespace ZoRules = YKConfig::ZeroOrderRules;
 
 // A record with every byte marked by its position, so a write to the wrong
 // place shows.
@@ -42,17 +42,17 @@ struct ZoIPPara {
     }
 };
 
-std::vector<int> ZoValues(const std::vector<Order::SCamera>& cameras) {
+std::vector<int> ZoValues(const std::vector<ZoRules::SCamera>& cameras) {
     std::vector<int> values;
-    for (const Order::SCamera& camera : cameras) {
+    for (const ZoRules::SCamera& camera : cameras) {
         values.push_back(camera.value);
     }
     return values;
 }
 
-std::vector<std::string> ZoTexts(const std::vector<Order::SCamera>& cameras) {
+std::vector<std::string> ZoTexts(const std::vector<ZoRules::SCamera>& cameras) {
     std::vector<std::string> texts;
-    for (const Order::SCamera& camera : cameras) {
+    for (const ZoRules::SCamera& camera : cameras) {
         texts.push_back(camera.text.toStdString());
     }
     return texts;
@@ -64,34 +64,34 @@ TEST(ZeroOrderRulesTest, OfferedCamerasFollowTheEnablesTheStreamSourcesAndTheAna
         fourAnalog.Analog(n, true);
     }
     EXPECT_EQ((std::vector<std::string>{"X", "Camera 01", "Camera 02", "Camera 03", "Camera 04"}),
-              ZoTexts(Order::OfferedCameras(fourAnalog.record, true, 4)));
+              ZoTexts(ZoRules::OfferedCameras(fourAnalog.record, true, 4)));
 
     ZoIPPara disabled = fourAnalog;
     disabled.Analog(2, false);
-    EXPECT_EQ((std::vector<int>{0, 1, 3, 4}), ZoValues(Order::OfferedCameras(disabled.record, true, 4)));
+    EXPECT_EQ((std::vector<int>{0, 1, 3, 4}), ZoValues(ZoRules::OfferedCameras(disabled.record, true, 4)));
 
     // IP entries: only a direct stream (source 0) from a device counts.
     ZoIPPara ip;
     ip.Entry(1, 0, 7).Entry(2, 1, 7).Entry(3, 0, 9).Entry(4, 0, 0).Entry(64, 0, 1);
-    const std::vector<Order::SCamera> withIP = Order::OfferedCameras(ip.record, true, 0);
+    const std::vector<ZoRules::SCamera> withIP = ZoRules::OfferedCameras(ip.record, true, 0);
     EXPECT_EQ((std::vector<int>{0, 33, 35, 96}), ZoValues(withIP));
     EXPECT_EQ("IP Camera 03", withIP[2].text.toStdString());
 
     // Without a good read: every analog camera, no IP camera, even with
     // the block's bytes left in place.
     ZoIPPara unread = ip;
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), ZoValues(Order::OfferedCameras(unread.record, false, 3)));
-    EXPECT_EQ((std::vector<int>{0}), ZoValues(Order::OfferedCameras(unread.record, false, 0)));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), ZoValues(ZoRules::OfferedCameras(unread.record, false, 3)));
+    EXPECT_EQ((std::vector<int>{0}), ZoValues(ZoRules::OfferedCameras(unread.record, false, 0)));
 
     // Values from 33 on are IP cameras: 40 analog cameras offer 32.
     ZoIPPara many;
     for (int n = 1; n <= 64; ++n) {
         many.Analog(n, true);
     }
-    const std::vector<Order::SCamera> forty = Order::OfferedCameras(many.record, true, 40);
+    const std::vector<ZoRules::SCamera> forty = ZoRules::OfferedCameras(many.record, true, 40);
     ASSERT_EQ(33u, forty.size());
     EXPECT_EQ(32, forty.back().value);
-    EXPECT_EQ(33u, Order::OfferedCameras(many.record, false, 255).size());
+    EXPECT_EQ(33u, ZoRules::OfferedCameras(many.record, false, 255).size());
 }
 
 TEST(ZeroOrderRulesTest, PagingFollowsTheWindowCountTable) {
@@ -110,35 +110,35 @@ TEST(ZeroOrderRulesTest, PagingFollowsTheWindowCountTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        const auto layout = Order::Layout(c.index);
+        const auto layout = ZoRules::Layout(c.index);
         ASSERT_TRUE(layout.has_value());
         EXPECT_EQ(c.perPage, layout->perPage);
         EXPECT_EQ(c.columns, layout->columns);
-        EXPECT_EQ(c.lastPage, Order::LastPage(c.index));
+        EXPECT_EQ(c.lastPage, ZoRules::LastPage(c.index));
         std::vector<int> last;
-        for (const int position : Order::PagePositions(c.index, c.lastPage)) {
+        for (const int position : ZoRules::PagePositions(c.index, c.lastPage)) {
             last.push_back(position + 1);
         }
         EXPECT_EQ(c.lastPositions, last);
-        EXPECT_TRUE(Order::PagePositions(c.index, c.lastPage + 1).empty());
+        EXPECT_TRUE(ZoRules::PagePositions(c.index, c.lastPage + 1).empty());
         // Every position on exactly one page.
-        std::vector<int> seen(Order::kPositions, 0);
+        std::vector<int> seen(ZoRules::kPositions, 0);
         for (int page = 0; page <= c.lastPage; ++page) {
-            for (const int position : Order::PagePositions(c.index, page)) {
+            for (const int position : ZoRules::PagePositions(c.index, page)) {
                 ++seen[position];
             }
         }
-        EXPECT_EQ(std::vector<int>(Order::kPositions, 1), seen);
+        EXPECT_EQ(std::vector<int>(ZoRules::kPositions, 1), seen);
     }
     // 3x3's last page: two rows of three columns, five combos.
-    EXPECT_EQ(0, Order::Cell(2, 2).row);
-    EXPECT_EQ(2, Order::Cell(2, 2).column);
-    EXPECT_EQ(1, Order::Cell(2, 4).row);
-    EXPECT_EQ(1, Order::Cell(2, 4).column);
+    EXPECT_EQ(0, ZoRules::Cell(2, 2).row);
+    EXPECT_EQ(2, ZoRules::Cell(2, 2).column);
+    EXPECT_EQ(1, ZoRules::Cell(2, 4).row);
+    EXPECT_EQ(1, ZoRules::Cell(2, 4).column);
     for (const int index : {-1, 4, 7}) {
-        EXPECT_FALSE(Order::Layout(index).has_value()) << index;
-        EXPECT_EQ(-1, Order::LastPage(index));
-        EXPECT_TRUE(Order::PagePositions(index, 0).empty());
+        EXPECT_FALSE(ZoRules::Layout(index).has_value()) << index;
+        EXPECT_EQ(-1, ZoRules::LastPage(index));
+        EXPECT_TRUE(ZoRules::PagePositions(index, 0).empty());
     }
 }
 
@@ -149,7 +149,7 @@ TEST(ZeroOrderRulesTest, StoredOrderShowsEachCameraOnceAndSaveWritesTheThirtyTwo
     }
     ip.Analog(6, false);
     ip.Entry(3, 0, 4);
-    const std::vector<Order::SCamera> offered = Order::OfferedCameras(ip.record, true, 8);
+    const std::vector<ZoRules::SCamera> offered = ZoRules::OfferedCameras(ip.record, true, 8);
 
     auto preview = ZoMarked<NET_DVR_PREVIEWCFG_V30>();
     auto* bytes = reinterpret_cast<uint8_t*>(&preview);
@@ -160,7 +160,7 @@ TEST(ZeroOrderRulesTest, StoredOrderShowsEachCameraOnceAndSaveWritesTheThirtyTwo
     bytes[11] = 34;  // IP channel without a device
     bytes[12] = 200;
     bytes[13] = 35;
-    Order::Order shown = Order::ShownOrder(preview, offered);
+    ZoRules::Order shown = ZoRules::ShownOrder(preview, offered);
     EXPECT_EQ(0, shown[0]) << "a camera stored twice stays at the later position";
     EXPECT_EQ("Camera 05", offered[shown[1]].text.toStdString());
     EXPECT_EQ(0, shown[2]);
@@ -170,15 +170,15 @@ TEST(ZeroOrderRulesTest, StoredOrderShowsEachCameraOnceAndSaveWritesTheThirtyTwo
 
     // IP Camera 03 chosen at position 7 while shown at 6: 6 becomes empty.
     const int ip3 = shown[5];
-    Order::Choose(shown, 6, ip3);
+    ZoRules::Choose(shown, 6, ip3);
     EXPECT_EQ(0, shown[5]);
     EXPECT_EQ(ip3, shown[6]);
     // Choosing the empty item clears nothing else.
-    Order::Choose(shown, 0, 0);
+    ZoRules::Choose(shown, 0, 0);
     EXPECT_EQ(ip3, shown[6]);
 
     const auto before = preview;
-    Order::SaveOrder(preview, shown, offered);
+    ZoRules::SaveOrder(preview, shown, offered);
     for (size_t i = 0; i < sizeof(preview); ++i) {
         const uint8_t was = reinterpret_cast<const uint8_t*>(&before)[i];
         const uint8_t now = bytes[i];
@@ -197,13 +197,13 @@ TEST(ZeroOrderRulesTest, DefaultPutsTheOfferedCamerasInListOrder) {
     for (int n = 1; n <= 4; ++n) {
         ip.Analog(n, true);
     }
-    const std::vector<Order::SCamera> four = Order::OfferedCameras(ip.record, true, 4);
-    Order::Order current{};
+    const std::vector<ZoRules::SCamera> four = ZoRules::OfferedCameras(ip.record, true, 4);
+    ZoRules::Order current{};
     current[9] = 2;  // camera 02 at position 10
     current[31] = 4;
-    const Order::Order def = Order::DefaultOrder(current, four);
+    const ZoRules::Order def = ZoRules::DefaultOrder(current, four);
     auto preview = ZoMarked<NET_DVR_PREVIEWCFG_V30>();
-    Order::SaveOrder(preview, def, four);
+    ZoRules::SaveOrder(preview, def, four);
     std::vector<uint8_t> expected(32, 0xFF);
     expected[0] = 1;
     expected[1] = 2;
@@ -220,9 +220,9 @@ TEST(ZeroOrderRulesTest, DefaultPutsTheOfferedCamerasInListOrder) {
     for (int k = 1; k <= 20; ++k) {
         many.Entry(k, 0, static_cast<uint8_t>(k));
     }
-    const std::vector<Order::SCamera> forty = Order::OfferedCameras(many.record, true, 20);
-    const Order::Order full = Order::DefaultOrder(Order::Order{}, forty);
-    for (int i = 0; i < Order::kPositions; ++i) {
+    const std::vector<ZoRules::SCamera> forty = ZoRules::OfferedCameras(many.record, true, 20);
+    const ZoRules::Order full = ZoRules::DefaultOrder(ZoRules::Order{}, forty);
+    for (int i = 0; i < ZoRules::kPositions; ++i) {
         EXPECT_EQ(i + 1, full[i]);
     }
     EXPECT_EQ(44, forty[full[31]].value);
