@@ -152,7 +152,7 @@ void CDeviceConfig::ZeroChannelSet() {
     }
     CZeroOrder dialog(this);
     dialog.SetTitle(tr("Channel sequence Settings"));
-    dialog.m_bIPParaRead = hub->GetConfig(kZaIPParaId, &dialog.m_struIPParaCfg, 0) == 1;
+    dialog.m_bIPParaCfgValid = hub->GetConfig(kZaIPParaId, &dialog.m_struIPParaCfg, 0) == 1;
     hub->GetConfig(kZaZeroPreviewId, &dialog.m_struPreviewCfg, 0);
     NET_DVR_DEVICECFG_V40 device = ZaZeroed<NET_DVR_DEVICECFG_V40>();
     hub->GetConfig(kZaDeviceParametersId, &device, 0);

@@ -876,6 +876,31 @@ QPixmap PictureHolidayEdit(CScreenSite&) {
     });
 }
 
+// The camera order dialog of the demo recorder's zero channel in its 2*2
+// window count: the first page, the four cameras Default puts there.
+QPixmap PictureZeroChannelOrder(CScreenSite&) {
+    return DeviceConfigPageShot("192.0.2.10", 5, 16, [](QWidget* window) {
+        auto* push = window->findChild<QPushButton*>(QStringLiteral("m_ppushButton_zero_settings"));
+        if (push == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        QTimer::singleShot(0, window, [&shot, window] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == window) {
+                return;
+            }
+            if (auto* fill = dialog->findChild<QPushButton*>(QStringLiteral("m_pDefaultBtn"))) {
+                fill->click();
+            }
+            shot = ModalOverWindow(window, dialog);
+        });
+        push->click();
+        SettleScreen(200);
+        return shot;
+    });
+}
+
 namespace {
 
 // The demo recorder with a camera on each of its eight IP channels, written

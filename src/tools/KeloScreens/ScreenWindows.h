@@ -87,6 +87,7 @@ QPixmap PictureDeviceConfigInformation(CScreenSite& site);
 QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
 QPixmap PictureHolidayEdit(CScreenSite& site);
+QPixmap PictureZeroChannelOrder(CScreenSite& site);
 // The demo recorder's alarm input schedule editor with its holiday row.
 QPixmap PictureAlarmInSchedule(CScreenSite& site);
 // The demo recorder's video loss page, its channel playing.
