@@ -33,6 +33,7 @@
 #include "ipc/CIPCParameter.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {
 namespace ipcparameterdialog {
