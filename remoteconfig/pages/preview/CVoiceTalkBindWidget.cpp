@@ -1,11 +1,13 @@
 #include "preview/CVoiceTalkBindWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVariant>
 
 #include "CDevConfigUnify.h"

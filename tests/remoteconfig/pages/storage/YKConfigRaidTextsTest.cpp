@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <QObject>
+
 #include <gtest/gtest.h>
 
 #include "sim/SimTestFixture.h"
