@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QComboBox>
 
@@ -23,30 +21,13 @@
 #include "alarm/CAlarm.h"
 #include "alarm/CAlarmRules.h"
 #include "simctl/SimControl.h"
+#include "BenchApplication.h"
+#include "BenchMemory.h"
 
 namespace {
 
 constexpr int kAlarmBenchIpInputs = 1024;
 constexpr int kAlarmBenchRounds = 100;
-
-void StartAlarmBenchApplication() {
-    static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char program[] = "ostrelle_bench";
-        static char* argv[] = {program, nullptr};
-        return QCoreApplication::instance() != nullptr ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)application;
-}
-
-double AlarmBenchPeakMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The recorder, its hub and the page, loaded once for both benchmarks.
 struct SAlarmBenchSite {
@@ -92,7 +73,7 @@ SAlarmBenchSite& AlarmBenchSite() {
 }
 
 void BM_AlarmPageSelectionChanges(benchmark::State& state) {
-    StartAlarmBenchApplication();
+    StartBenchApplication();
     SAlarmBenchSite& site = AlarmBenchSite();
     if (site.inputs == nullptr || site.inputs->count() != 4 + kAlarmBenchIpInputs) {
         state.SkipWithError("the page did not list every input");
@@ -105,13 +86,13 @@ void BM_AlarmPageSelectionChanges(benchmark::State& state) {
             site.inputs->setCurrentIndex(row);
         }
     }
-    state.counters["peak_rss_mb"] = AlarmBenchPeakMb();
+    state.counters["peak_rss_mb"] = BenchPeakRssMb();
     state.counters["table_mb"] = static_cast<double>(site.records) * sizeof(NET_DVR_ALARMINCFG_V40) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_AlarmPageSelectionChanges)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AlarmTableCopiedOutAndBack(benchmark::State& state) {
-    StartAlarmBenchApplication();
+    StartBenchApplication();
     SAlarmBenchSite& site = AlarmBenchSite();
     if (site.records != 4 + kAlarmBenchIpInputs) {
         state.SkipWithError("the hub did not read every input");
@@ -129,7 +110,7 @@ void BM_AlarmTableCopiedOutAndBack(benchmark::State& state) {
             std::free(table);
         }
     }
-    state.counters["peak_rss_mb"] = AlarmBenchPeakMb();
+    state.counters["peak_rss_mb"] = BenchPeakRssMb();
 }
 BENCHMARK(BM_AlarmTableCopiedOutAndBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 

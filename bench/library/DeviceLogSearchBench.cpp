@@ -24,6 +24,7 @@
 #include "Zul.h"
 #include "devlog/RemoteLogSearchThread.h"
 #include "simctl/SimControl.h"
+#include "BenchApplication.h"
 #include "simctl/SimLogControl.h"
 
 namespace {
@@ -33,19 +34,6 @@ using YKConfig::RemoteLogSearchThread;
 
 constexpr int kDeviceLogEntries = 100000;
 constexpr time_t kFirstDeviceLogEntry = 1700000000;
-
-void StartLibraryBenchApplication() {
-    static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char program[] = "ostrelle_bench";
-        static char* argv[] = {program, nullptr};
-        return QCoreApplication::instance() != nullptr ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)application;
-}
 
 // The simulated recorder with its long log, logged in once.
 LONG LogRecorderLogin() {
@@ -85,7 +73,7 @@ LONG LogRecorderLogin() {
 size_t LibraryHeapInUse() { return mallinfo2().uordblks; }
 
 void BM_DeviceLogThreadToLastPage(benchmark::State& state) {
-    StartLibraryBenchApplication();
+    StartBenchApplication();
     const LONG login = LogRecorderLogin();
     double bytesPerEntry = 0;
     for (auto _ : state) {
@@ -126,7 +114,7 @@ BENCHMARK(BM_DeviceLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealT
 
 // The same drain and rows without paging or handing over.
 void BM_DeviceLogDrainAndRowsInOneLoop(benchmark::State& state) {
-    StartLibraryBenchApplication();
+    StartBenchApplication();
     const LONG login = LogRecorderLogin();
     RemoteLogSearchThread builder;
     for (auto _ : state) {

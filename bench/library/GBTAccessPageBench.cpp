@@ -20,23 +20,11 @@
 #include "network/CGBTAccessSettings.h"
 #include "network/CGBTAccessSettingsRules.h"
 #include "simctl/SimControl.h"
+#include "BenchApplication.h"
 
 namespace {
 
 using YKConfig::CGBTAccessSettingsRules;
-
-void StartGbtBenchApplication() {
-    static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char program[] = "ostrelle_bench";
-        static char* argv[] = {program, nullptr};
-        return QCoreApplication::instance() != nullptr ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)application;
-}
 
 // A recorder whose 32 analog inputs and 128 IP inputs (all of its camera)
 // each have an id, logged in once.
@@ -65,7 +53,7 @@ LONG GbtRecorderLogin() {
 }
 
 void BM_GbtPageFirstShow(benchmark::State& state) {
-    StartGbtBenchApplication();
+    StartBenchApplication();
     const LONG login = GbtRecorderLogin();
     for (auto _ : state) {
         YKConfig::CDevConfigUnify hub(1);
@@ -89,7 +77,7 @@ void BM_GbtPageFirstShow(benchmark::State& state) {
 BENCHMARK(BM_GbtPageFirstShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GbtSameReadsThroughTheHub(benchmark::State& state) {
-    StartGbtBenchApplication();
+    StartBenchApplication();
     const LONG login = GbtRecorderLogin();
     for (auto _ : state) {
         YKConfig::CDevConfigUnify hub(1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "CNetSdkLog.h"
@@ -13,6 +15,18 @@
 
 namespace {
 thread_local DWORD g_netSdkLastError = NET_DVR_NOERROR;
+// Why the last failure happened, in words, when the call that failed knew
+// more than its number says; null otherwise. The words are kept for the
+// process's life, as the texts of the numbers are: a caller may hold the
+// pointer as long as it likes.
+thread_local const char* g_netSdkLastErrorText = nullptr;
+
+const char* KeptErrorText(const std::string& why) {
+    static std::mutex mutex;
+    static std::set<std::string> kept;
+    std::lock_guard<std::mutex> lock(mutex);
+    return kept.insert(why).first->c_str();
+}
 }  // namespace
 
 // A call counts as under way for its whole life, so that a test sees the
@@ -51,6 +65,7 @@ BOOL CNetSdkCall::Finish(DWORD error) {
     if (error != NET_DVR_NOERROR) {
         // Success leaves the number alone: callers read it only after a failure.
         g_netSdkLastError = error;
+        g_netSdkLastErrorText = nullptr;
     }
     kelosim::CSimWorld& world = kelosim::CSimWorld::Instance();
     simctl::CallRecord record;
@@ -78,4 +93,17 @@ BOOL CNetSdkCall::Finish(DWORD error) {
 
 DWORD CNetSdkCall::LastError() { return g_netSdkLastError; }
 
-void CNetSdkCall::SetReason(DWORD reason) { g_netSdkLastError = reason; }
+void CNetSdkCall::SetReason(DWORD reason) {
+    g_netSdkLastError = reason;
+    g_netSdkLastErrorText = nullptr;
+}
+
+BOOL CNetSdkCall::Finish(DWORD error, const std::string& why) {
+    const BOOL ok = Finish(error);
+    if (!ok && !why.empty()) {
+        g_netSdkLastErrorText = KeptErrorText(why);
+    }
+    return ok;
+}
+
+const char* CNetSdkCall::LastErrorText() { return g_netSdkLastErrorText; }

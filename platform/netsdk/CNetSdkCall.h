@@ -28,9 +28,15 @@ public:
     bool BeginNext(const void* record, LONG* status);
     // Records the outcome; TRUE when error is 0.
     BOOL Finish(DWORD error);
+    // The same, with the reason in words that the thread's last error text
+    // gives until its next failure.
+    BOOL Finish(DWORD error, const std::string& why);
     void SetLogin(LONG login) { m_login = login; }
 
     static DWORD LastError();
+    // The words of the thread's last failure, or null when the failing call
+    // had none beyond its number; kept, like the numbers' texts, for good.
+    static const char* LastErrorText();
     // What a call that succeeded reports as the device's reason for a
     // failure it answered with (a failed state rather than a failed call).
     static void SetReason(DWORD reason);

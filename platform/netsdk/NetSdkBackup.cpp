@@ -14,9 +14,11 @@ namespace {
 kelosim::CSimBackup& Backups() { return kelosim::CSimBackup::Instance(); }
 
 // A backup start: the handle, or -1 with the error kept. `items` is 0 for
-// a request the device cannot take.
-LONG BackupStart(const char* function, LONG login, const void* request, uint32_t items) {
-    CNetSdkCall call(function, login, "items=" + std::to_string(items));
+// a request the device cannot take; `target` what the log adds about where
+// it goes.
+LONG BackupStart(const char* function, LONG login, const void* request, uint32_t items,
+                 const std::string& target = std::string()) {
+    CNetSdkCall call(function, login, "items=" + std::to_string(items) + target);
     DWORD error = call.Begin();
     if (error == 0 && (request == nullptr || items == 0)) {
         error = NET_DVR_PARAMETER_ERROR;
@@ -30,6 +32,18 @@ LONG BackupStart(const char* function, LONG login, const void* request, uint32_t
 
 uint32_t BackupCount(uint32_t count, uint32_t limit) { return count <= limit ? count : 0; }
 
+// The backup disk and the with-player byte of a block, for the call log;
+// the description need not end in a zero.
+template <class Param>
+std::string BackupTarget(const Param* param) {
+    if (param == nullptr) {
+        return std::string();
+    }
+    const auto* text = reinterpret_cast<const char*>(param->byDiskDes);
+    return " disk=" + std::string(text, strnlen(text, sizeof(param->byDiskDes))) +
+           " player=" + std::to_string(param->byWithPlayer);
+}
+
 }  // namespace
 
 extern "C" {
@@ -37,7 +51,8 @@ extern "C" {
 LONG NET_DVR_BackupByName(LONG lUserID, LPNET_DVR_BACKUP_NAME_PARAM lpBackupByName) {
     return BackupStart("NET_DVR_BackupByName", lUserID, lpBackupByName,
                        lpBackupByName != nullptr ? BackupCount(lpBackupByName->dwFileNum, NET_DVR_BACKUP_MAX_FILES)
-                                                 : 0);
+                                                 : 0,
+                       BackupTarget(lpBackupByName));
 }
 
 LONG NET_DVR_BackupByTime(LONG lUserID, LPNET_DVR_BACKUP_TIME_PARAM lpBackupByTime) {
@@ -51,7 +66,8 @@ LONG NET_DVR_BackupByTime(LONG lUserID, LPNET_DVR_BACKUP_TIME_PARAM lpBackupByTi
 LONG NET_DVR_BackupPicture(LONG lUserID, LPNET_DVR_BACKUP_PICTURE_PARAM lpBackupPicture) {
     const bool sized = lpBackupPicture != nullptr && lpBackupPicture->dwSize == sizeof(*lpBackupPicture);
     return BackupStart("NET_DVR_BackupPicture", lUserID, lpBackupPicture,
-                       sized ? BackupCount(lpBackupPicture->dwPicNum, NET_DVR_BACKUP_MAX_PICTURES) : 0);
+                       sized ? BackupCount(lpBackupPicture->dwPicNum, NET_DVR_BACKUP_MAX_PICTURES) : 0,
+                       BackupTarget(lpBackupPicture));
 }
 
 LONG NET_DVR_Backup(LONG lUserID, DWORD dwBackupType, void* lpParam, DWORD dwSize) {

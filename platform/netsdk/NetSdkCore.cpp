@@ -16,10 +16,11 @@ extern "C" {
 BOOL ROV_OVO_Dazo(void) {
     CNetSdkCall call("ROV_OVO_Dazo", -1);
     DWORD error = NetSdkWorld().Faults().TakeFailure("ROV_OVO_Dazo");
+    std::string why;
     if (error == 0) {
-        error = NetSdkWorld().InitSdk();
+        error = NetSdkWorld().InitSdk(&why);
     }
-    return call.Finish(error);
+    return call.Finish(error, why);
 }
 
 BOOL NET_DVR_Cleanup(void) {
@@ -61,7 +62,15 @@ BOOL NET_DVR_SetConnectTime(DWORD dwWaitTime, DWORD dwTryTimes) {
 
 DWORD NET_DVR_GetLastError(void) { return CNetSdkCall::LastError(); }
 
+// For the thread's last error, a call that knew why it failed beyond its
+// number (a refused ROV_OVO_Dazo names the scenario file and field it could
+// not load) gives those words instead of the number's text.
 const char* NET_DVR_GetErrorMsg(LONG* pErrorNo) {
+    if (pErrorNo == nullptr) {
+        if (const char* why = CNetSdkCall::LastErrorText()) {
+            return why;
+        }
+    }
     const DWORD number = pErrorNo != nullptr ? static_cast<DWORD>(*pErrorNo) : CNetSdkCall::LastError();
     return NetSdkErrorText(number);
 }

@@ -410,9 +410,20 @@ BOOL NET_DVR_GetVDList(LONG lUserID, LPNET_DVR_VD_LIST lpVDList) {
                          sizeof(NET_DVR_VD_LIST));
 }
 
+// The block's checks as any read; its slots from the array as it stands.
 BOOL NET_DVR_GetArraySpaceAlloc(LONG lUserID, DWORD dwSlot, LPNET_DVR_ARRAY_SPACE_ALLOC_INFO lpSpaceAllocInfo) {
-    return DeviceOpsRead("NET_DVR_GetArraySpaceAlloc", lUserID, kelosim::kSimArraySpaceBlock, static_cast<LONG>(dwSlot),
-                         lpSpaceAllocInfo, sizeof(NET_DVR_ARRAY_SPACE_ALLOC_INFO));
+    const LONG channel = static_cast<LONG>(dwSlot);
+    CNetSdkCall call("NET_DVR_GetArraySpaceAlloc", lUserID,
+                     "channel=" + std::to_string(channel) + " size=" + std::to_string(sizeof(*lpSpaceAllocInfo)));
+    DWORD error = call.Begin(kelosim::CSimFaults::kNone, channel);
+    if (error == 0) {
+        error = DeviceOpsWorld().GetConfig(lUserID, kelosim::kSimArraySpaceBlock, channel, lpSpaceAllocInfo,
+                                           sizeof(NET_DVR_ARRAY_SPACE_ALLOC_INFO));
+    }
+    if (error == 0) {
+        error = kelosim::CSimStorage::Instance().ArraySpace(lUserID, dwSlot, lpSpaceAllocInfo);
+    }
+    return call.Finish(error);
 }
 
 BOOL NET_DVR_GetVideoEffect(LONG lUserID, LONG lChannel, DWORD* pBrightValue, DWORD* pContrastValue,

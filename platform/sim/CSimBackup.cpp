@@ -32,8 +32,18 @@ uint32_t CSimBackup::Start(int32_t login, uint32_t items, int32_t* handle) {
             return NET_DVR_BUSY;
         }
     }
+    uint32_t outcome = 0;
+    auto script = m_outcomes.find(desc.id);
+    if (script != m_outcomes.end()) {
+        outcome = script->second.front();
+        script->second.pop_front();
+        if (script->second.empty()) {
+            m_outcomes.erase(script);
+        }
+    }
     *handle = m_nextHandle++;
-    m_backups[*handle] = SBackup{desc.id, world.Clock().Now(), static_cast<int64_t>(items) * simctl::kBackupItemMs};
+    m_backups[*handle] =
+        SBackup{desc.id, world.Clock().Now(), static_cast<int64_t>(items) * simctl::kBackupItemMs, outcome};
     return 0;
 }
 
@@ -117,6 +127,9 @@ uint32_t CSimBackup::Progress(int32_t handle, DWORD* progress) {
     const int64_t elapsed = std::max<int64_t>(0, CSimWorld::Instance().Clock().Now() - backup.start);
     *progress = backup.durationMs <= 0 ? NET_DVR_BACKUP_DONE
                                       : static_cast<DWORD>(std::min<int64_t>(100, elapsed * 100 / backup.durationMs));
+    if (*progress == NET_DVR_BACKUP_DONE && backup.outcome != 0) {
+        *progress = backup.outcome;
+    }
     return 0;
 }
 
@@ -159,6 +172,20 @@ bool CSimBackup::SetProgressOverride(const std::string& device, uint32_t progres
     return true;
 }
 
+bool CSimBackup::SetOutcomes(const std::string& device, const std::vector<uint32_t>& outcomes) {
+    SDeviceDesc desc;
+    if (!SimDescribeDevice(device, &desc)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (outcomes.empty()) {
+        m_outcomes.erase(device);
+    } else {
+        m_outcomes[device].assign(outcomes.begin(), outcomes.end());
+    }
+    return true;
+}
+
 void CSimBackup::BreakPictureSearch(uint32_t error, int after, bool refuse) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pictureBreak = error != 0 ? error : NET_DVR_NETWORK_RECV_ERROR;
@@ -185,6 +212,7 @@ void CSimBackup::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_backups.clear();
     m_overrides.clear();
+    m_outcomes.clear();
     m_disks.clear();
     m_lastLogs.clear();
     m_nextHandle = 0;

@@ -2,6 +2,7 @@
 #define KELOSIM_CSIMBACKUP_H
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -36,6 +37,7 @@ public:
     uint32_t DiskList(int32_t login, NET_DVR_DISKABILITY_LIST* list);
 
     bool SetProgressOverride(const std::string& device, uint32_t progress);
+    bool SetOutcomes(const std::string& device, const std::vector<uint32_t>& outcomes);
     // With `set` false the device lists its own disks again.
     bool SetDisks(const std::string& device, const std::vector<simctl::BackupDisk>& disks, bool set);
     bool LastLog(const std::string& device, std::vector<uint8_t>* block);
@@ -52,11 +54,13 @@ private:
         std::string device;
         int64_t start = 0;
         int64_t durationMs = 0;
+        uint32_t outcome = 0;  // reported once done; 0: NET_DVR_BACKUP_DONE
     };
 
     std::mutex m_mutex;
     std::map<int32_t, SBackup> m_backups;
     std::map<std::string, uint32_t> m_overrides;
+    std::map<std::string, std::deque<uint32_t>> m_outcomes;
     std::map<std::string, std::vector<simctl::BackupDisk>> m_disks;
     std::map<std::string, std::vector<uint8_t>> m_lastLogs;
     int32_t m_nextHandle = 0;

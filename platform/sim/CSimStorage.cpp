@@ -56,7 +56,7 @@ const SArrayOperationRow kArrayOperations[] = {
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
          return SimRaidMigrateArray(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param));
      }},
-    {"NET_DVR_CreateVD", sizeof(NET_DVR_OPERATE_VD_PARAM), true,
+    {"NET_DVR_CreateVD", sizeof(NET_DVR_OPERATE_VD_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
          return SimRaidCreateVirtualDisk(raid, *static_cast<const NET_DVR_OPERATE_VD_PARAM*>(param));
      }},
@@ -285,19 +285,68 @@ uint32_t CSimStorage::CloseFastConfig(int32_t handle) {
 }
 
 void CSimStorage::Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle,
-                         std::vector<uint32_t> statuses) {
+                         std::vector<uint32_t> statuses, int64_t spanMs) {
     if (callback == nullptr) {
         return;
     }
     // Busy from here, so that an idle wait right after the start waits for it.
     std::shared_ptr<kelomedia::IWorkerActivity> worker =
         CSimActivity::Instance().NewWorker(true, "simulated storage job");
-    m_reporters.emplace_back([worker, callback, user, handle, statuses]() {
+    m_reporters.emplace_back([this, worker, callback, user, handle, statuses, spanMs]() {
         worker->Enter();
-        for (const uint32_t status : statuses) {
-            callback(handle, status, user);
+        for (size_t i = 0; i < statuses.size(); ++i) {
+            callback(handle, statuses[i], user);
+            const bool more = i + 1 < statuses.size();
+            if (more && statuses[i] == NET_DVR_RAID_OPERATION_RUNNING && spanMs > 0) {
+                // The end comes on the clock; a reset drops it instead of
+                // waiting for a clock nobody steps any more.
+                std::unique_lock<std::mutex> lock(m_reportMutex);
+                const uint64_t deadline = ZUL_GetTimeTick64() + static_cast<uint64_t>(spanMs);
+                if (kelomedia::ParkedWaitUntil(worker.get(), m_reportCond, lock, deadline, [this] { return m_reportStop; })) {
+                    return;
+                }
+            }
         }
     });
+}
+
+void CSimStorage::SetRaidProgressSpan(const std::string& device, int64_t spanMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_progressSpans[device] = spanMs;
+}
+
+int64_t CSimStorage::ProgressSpanLocked(const std::string& device) const {
+    auto found = m_progressSpans.find(device);
+    return found != m_progressSpans.end() ? found->second : 0;
+}
+
+uint32_t CSimStorage::MarkVirtualDisk(const std::string& device, uint32_t slot, int state, bool repairable) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRaidBlocks raid;
+    if (!StorageLoad(device, &raid)) {
+        return NET_DVR_NOSUPPORT;
+    }
+    const uint32_t error = SimRaidMarkVirtualDisk(raid, slot, state, repairable);
+    if (error == 0) {
+        StorageSave(device, raid);
+    }
+    return error;
+}
+
+uint32_t CSimStorage::ArraySpace(int32_t login, uint32_t arrayId, NET_DVR_ARRAY_SPACE_ALLOC_INFO* space) {
+    std::string device;
+    SDeviceDesc desc;
+    // A device without RAID, or an array it does not list, answers the
+    // block as it holds it: no slots.
+    if (StorageRaidDevice(login, &device, &desc) != 0) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRaidBlocks raid;
+    if (StorageLoad(device, &raid)) {
+        SimRaidArraySpace(raid, arrayId, space);
+    }
+    return 0;
 }
 
 uint32_t CSimStorage::StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user,
@@ -312,7 +361,8 @@ uint32_t CSimStorage::StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK ca
     *handle = m_nextHandle++;
     Report(callback, user, *handle,
            error == 0 ? std::vector<uint32_t>{NET_DVR_RAID_OPERATION_RUNNING, NET_DVR_RAID_OPERATION_SUCCESS}
-                      : std::vector<uint32_t>{NET_DVR_RAID_SCAN_UNSUPPORTED});
+                      : std::vector<uint32_t>{NET_DVR_RAID_SCAN_UNSUPPORTED},
+           ProgressSpanLocked(device));
     return 0;
 }
 
@@ -333,7 +383,7 @@ uint32_t CSimStorage::StartPullDisk(int32_t login, int32_t arrayId, NET_DVR_RAID
                        : std::vector<uint32_t>{NET_DVR_RAID_PULL_NO_ARRAY};
     }
     *handle = m_nextHandle++;
-    Report(callback, user, *handle, statuses);
+    Report(callback, user, *handle, statuses, ProgressSpanLocked(device));
     return 0;
 }
 
@@ -346,12 +396,12 @@ uint32_t CSimStorage::StartUpgrade(int32_t login, const char* path, bool adapter
     if (adapter && !desc.raid.supported) {
         return NET_DVR_NOSUPPORT;
     }
-    if (path == nullptr || path[0] == '\0') {
+    if (path == nullptr || (!adapter && path[0] == '\0')) {
         return NET_DVR_PARAMETER_ERROR;
     }
     // The SDK sends the firmware file from the client's disk.
     struct stat file {};
-    if (!adapter && (::stat(path, &file) != 0 || !S_ISREG(file.st_mode))) {
+    if (::stat(path, &file) != 0 || !S_ISREG(file.st_mode)) {
         return NET_DVR_FILEOPENFAIL;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -833,9 +883,16 @@ void CSimStorage::JoinReporters() {
         std::lock_guard<std::mutex> lock(m_mutex);
         reporters.swap(m_reporters);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_reportMutex);
+        m_reportStop = true;
+    }
+    m_reportCond.notify_all();
     for (std::thread& reporter : reporters) {
         reporter.join();
     }
+    std::lock_guard<std::mutex> lock(m_reportMutex);
+    m_reportStop = false;
 }
 
 void CSimStorage::Reset() {
@@ -855,6 +912,7 @@ void CSimStorage::Reset() {
     m_searchScripts.clear();
     m_sessionScripts.clear();
     m_diagnosisResults.clear();
+    m_progressSpans.clear();
 }
 
 void CSimStorage::SetSessionAnswers(const std::string& device, uint32_t command, const std::vector<int32_t>& answers,

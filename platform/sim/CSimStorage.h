@@ -2,6 +2,7 @@
 #define KELOSIM_CSIMSTORAGE_H
 
 #include <cstdint>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkStorage.h"
 
 namespace kelosim {
@@ -46,6 +48,14 @@ public:
     uint32_t StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t* handle);
     uint32_t StartPullDisk(int32_t login, int32_t arrayId, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user,
                            int32_t* handle);
+    // How long of the clock a scan or pull-out of the device reports 3
+    // before its end (0, the default: at once).
+    void SetRaidProgressSpan(const std::string& device, int64_t spanMs);
+    // A virtual disk's state and repairable mark.
+    uint32_t MarkVirtualDisk(const std::string& device, uint32_t slot, int state, bool repairable);
+    // An array's space in slots (SimRaidArraySpace); the block untouched
+    // for an array the device does not list.
+    uint32_t ArraySpace(int32_t login, uint32_t arrayId, NET_DVR_ARRAY_SPACE_ALLOC_INFO* space);
 
     // ---- firmware upgrades (the device's and the RAID adapter's) ----
     uint32_t StartUpgrade(int32_t login, const char* path, bool adapter, int32_t* handle);
@@ -151,7 +161,10 @@ private:
     };
 
     CSimStorage() = default;
-    void Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle, std::vector<uint32_t> statuses);
+    // The states one after the other; `spanMs` of the clock after a 3.
+    void Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t handle, std::vector<uint32_t> statuses,
+                int64_t spanMs);
+    int64_t ProgressSpanLocked(const std::string& device) const;
     void JoinReporters();
     std::vector<std::vector<uint8_t>> StorageServers(bool ipSan, const std::string& address);
     // A directory search's start: the scripted answers of the device (or of
@@ -195,6 +208,10 @@ private:
     std::map<std::pair<std::string, uint32_t>, SSessionScript> m_sessionScripts;
     std::map<std::string, std::map<int, uint32_t>> m_diagnosisResults;
     std::vector<std::thread> m_reporters;
+    std::map<std::string, int64_t> m_progressSpans;
+    std::mutex m_reportMutex;
+    std::condition_variable m_reportCond;
+    bool m_reportStop = false;
 };
 
 }  // namespace kelosim

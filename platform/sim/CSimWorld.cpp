@@ -356,7 +356,7 @@ void CSimWorld::Reset() {
 
 // ---- network device SDK ----
 
-uint32_t CSimWorld::InitSdk() {
+uint32_t CSimWorld::InitSdk(std::string* why) {
     bool scenarioMissing;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -370,6 +370,9 @@ uint32_t CSimWorld::InitSdk() {
         std::string error;
         if (!LoadDefaultScenario(&error)) {
             std::fprintf(stderr, "XRNetSDK: the simulated devices were not loaded: %s\n", error.c_str());
+            if (why != nullptr) {
+                *why = "The simulated devices were not loaded: " + error;
+            }
             return NET_DVR_PROGRAM_EXCEPTION;
         }
     }

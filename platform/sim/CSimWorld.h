@@ -58,7 +58,8 @@ public:
     void Reset();
 
     // ---- network device SDK ----
-    uint32_t InitSdk();
+    // *why, when given, gets the reason of a refusal in words.
+    uint32_t InitSdk(std::string* why = nullptr);
     uint32_t CleanupSdk();
     bool SdkInitialised();
     void SetConnectTime(uint32_t milliseconds);

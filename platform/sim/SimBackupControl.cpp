@@ -8,6 +8,10 @@ bool SetBackupProgress(const std::string& id, uint32_t progress) {
     return kelosim::CSimBackup::Instance().SetProgressOverride(id, progress);
 }
 
+bool SetBackupOutcomes(const std::string& id, const std::vector<uint32_t>& outcomes) {
+    return kelosim::CSimBackup::Instance().SetOutcomes(id, outcomes);
+}
+
 bool SetBackupDisks(const std::string& id, const std::vector<BackupDisk>& disks) {
     return kelosim::CSimBackup::Instance().SetDisks(id, disks, true);
 }

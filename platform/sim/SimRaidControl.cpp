@@ -54,4 +54,13 @@ bool FailRaidDisk(const std::string& id, int slot) {
     return slot >= 0 && kelosim::CSimStorage::Instance().FailRaidDisk(id, static_cast<uint32_t>(slot)) == 0;
 }
 
+void SetRaidProgressSpan(const std::string& id, int64_t spanMs) {
+    kelosim::CSimStorage::Instance().SetRaidProgressSpan(id, spanMs);
+}
+
+bool MarkVirtualDisk(const std::string& id, int slot, int state, bool repairable) {
+    return slot >= 0 &&
+           kelosim::CSimStorage::Instance().MarkVirtualDisk(id, static_cast<uint32_t>(slot), state, repairable) == 0;
+}
+
 }  // namespace simctl

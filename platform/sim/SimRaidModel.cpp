@@ -69,11 +69,21 @@ NET_DVR_ARRAY_INFO* RaidFindArray(SRaidBlocks& raid, uint32_t arrayId) {
 int RaidFindVirtualDisk(const SRaidBlocks& raid, uint32_t vdId) {
     const NET_DVR_VD_INFO* disks = RaidVirtuals(raid.virtuals);
     for (uint32_t i = 0; i < RaidVirtualCount(raid.virtuals); ++i) {
-        if (disks[i].wVDID == vdId) {
+        if (disks[i].wSlot == vdId) {
             return static_cast<int>(i);
         }
     }
     return -1;
+}
+
+// Slot numbers are shared by all arrays; the free space of an array is
+// listed under the lowest number no virtual disk holds, from 1.
+uint32_t RaidFreeSlotNumber(const SRaidBlocks& raid) {
+    uint32_t slot = 1;
+    while (RaidFindVirtualDisk(raid, slot) >= 0) {
+        ++slot;
+    }
+    return slot;
 }
 
 NET_DVR_PHY_DISK_INFO* RaidDisk(SRaidBlocks& raid, uint32_t slot) {
@@ -127,7 +137,7 @@ uint64_t RaidUsed(const SRaidBlocks& raid, uint32_t arrayId) {
     const NET_DVR_VD_INFO* disks = RaidVirtuals(raid.virtuals);
     for (uint32_t i = 0; i < RaidVirtualCount(raid.virtuals); ++i) {
         if (disks[i].wArrayID == arrayId) {
-            used += static_cast<uint64_t>(disks[i].dwCapacityMB) * 1024;
+            used += RaidGet64(disks[i].dwCapacityHigh, disks[i].dwCapacityLow);
         }
     }
     return used;
@@ -231,11 +241,14 @@ SRaidBlocks RaidFromScenario(const SRaidDesc& desc) {
         }
     }
     for (const SRaidVirtualDiskDesc& disk : desc.virtualDisks) {
+        if (disk.array < 0 || static_cast<size_t>(disk.array) >= arrayIds.size()) {
+            continue;
+        }
         NET_DVR_OPERATE_VD_PARAM param{};
-        param.dwSize = sizeof(param);
         param.wArrayID = arrayIds[static_cast<size_t>(disk.array)];
+        param.bySlot = static_cast<BYTE>(RaidFreeSlotNumber(raid));
         PutText(param.byName, 0, sizeof(param.byName), disk.name);
-        param.dwCapacityMB = disk.capacityMB;
+        RaidPut64(&param.dwCapacityHigh, &param.dwCapacityLow, static_cast<uint64_t>(disk.capacityMB) * 1024);
         SimRaidCreateVirtualDisk(raid, param);
     }
     return raid;
@@ -288,6 +301,17 @@ void SimFillRaidAdapter(const SConfigContext& ctx, int32_t, uint8_t* block) {
     if (!ctx.device->Desc().raid.supported) {
         return;
     }
+    // Firmware 2.1.0.45 with eight SATA and SAS interfaces, migration,
+    // expansion and automatic rebuild on.
+    const uint16_t version[4] = {2, 1, 0, 45};
+    for (int part = 0; part < 4; ++part) {
+        PutU16(block, offsetof(NET_DVR_RAID_ADAPTER_INFO, wVersion) + 2 * part, version[part]);
+    }
+    block[offsetof(NET_DVR_RAID_ADAPTER_INFO, byPortCount)] = 8;
+    block[offsetof(NET_DVR_RAID_ADAPTER_INFO, bySupportMigrate)] = 1;
+    block[offsetof(NET_DVR_RAID_ADAPTER_INFO, bySupportExpand)] = 1;
+    PutU16(block, offsetof(NET_DVR_RAID_ADAPTER_INFO, wPortType), 0x0005);
+    block[offsetof(NET_DVR_RAID_ADAPTER_INFO, byAutoRebuild)] = 1;
     // Bit order of the adapter's mask: RAID0, RAID1, RAID10, RAID1E, RAID5,
     // RAID6, RAID50, JBOD, RAID60 (bit 0 to 8), the order of the level codes.
     const std::vector<int>& levels = ctx.device->Desc().raid.levels;
@@ -296,6 +320,18 @@ void SimFillRaidAdapter(const SConfigContext& ctx, int32_t, uint8_t* block) {
         mask = static_cast<uint16_t>(mask | (1u << (level - 1)));
     }
     PutU16(block, offsetof(NET_DVR_RAID_ADAPTER_INFO, wSupportRaidType), mask);
+}
+
+void SimFillSoftRaid(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    if (ctx.device->Desc().raid.supported) {
+        block[offsetof(NET_DVR_DISK_RAID_INFO, byEnable)] = 1;
+    }
+}
+
+void SimFillRaidTaskSpeed(const SConfigContext& ctx, int32_t, uint8_t* block) {
+    if (ctx.device->Desc().raid.supported) {
+        block[offsetof(NET_DVR_RAID_BTS_CFG, bySpeed)] = 1;
+    }
 }
 
 uint32_t SimRaidCreateArray(SRaidBlocks& raid, const NET_DVR_OPERATE_ARRAY_PARAM& param) {
@@ -463,25 +499,25 @@ uint32_t SimRaidFailDisk(SRaidBlocks& raid, uint32_t slot) {
 uint32_t SimRaidCreateVirtualDisk(SRaidBlocks& raid, const NET_DVR_OPERATE_VD_PARAM& param) {
     NET_DVR_ARRAY_INFO* array = RaidFindArray(raid, param.wArrayID);
     const uint32_t count = RaidVirtualCount(raid.virtuals);
-    if (array == nullptr || count >= NET_DVR_MAX_VIRTUAL_DISKS) {
+    if (array == nullptr || count >= NET_DVR_MAX_VIRTUAL_DISKS || RaidFindVirtualDisk(raid, param.bySlot) >= 0 ||
+        param.byInitType > 2) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    const uint64_t freeMB = RaidGet64(array->dwFreeSpaceHigh, array->dwFreeSpaceLow) / 1024;
+    const uint64_t free = RaidGet64(array->dwFreeSpaceHigh, array->dwFreeSpaceLow);
     // A capacity of 0 takes what is left.
-    const uint64_t capacity = param.dwCapacityMB == 0 ? std::min<uint64_t>(freeMB, UINT32_MAX) : param.dwCapacityMB;
-    if (capacity == 0 || capacity > freeMB) {
+    const uint64_t asked = RaidGet64(param.dwCapacityHigh, param.dwCapacityLow);
+    const uint64_t capacity = asked == 0 ? free : asked;
+    if (capacity == 0 || capacity > free) {
         return NET_DVR_PARAMETER_ERROR;
     }
     NET_DVR_VD_INFO& disk = RaidVirtuals(raid.virtuals)[count];
     std::memset(&disk, 0, sizeof(disk));
-    uint16_t id = 1;
-    while (RaidFindVirtualDisk(raid, id) >= 0) {
-        ++id;
-    }
-    disk.wVDID = id;
+    disk.wSlot = param.bySlot;
     disk.wArrayID = param.wArrayID;
+    disk.byRaidType = array->byRaidType;
     std::memcpy(disk.byName, param.byName, sizeof(disk.byName));
-    disk.dwCapacityMB = static_cast<DWORD>(capacity);
+    RaidPut64(&disk.dwCapacityHigh, &disk.dwCapacityLow, capacity);
+    disk.struBgaInfo.wBgaProgress = kRaidNoProgress;
     PutU32(raid.virtuals.data(), NET_DVR_RAID_LIST_COUNT_OFFSET, count + 1);
     RaidRefreshFree(raid, param.wArrayID);
     return 0;
@@ -507,7 +543,56 @@ uint32_t SimRaidRepairVirtualDisk(SRaidBlocks& raid, uint32_t vdId) {
     if (disk < 0) {
         return NET_DVR_PARAMETER_ERROR;
     }
-    RaidVirtuals(raid.virtuals)[disk].byStatus = 0;
+    NET_DVR_VD_INFO& entry = RaidVirtuals(raid.virtuals)[disk];
+    entry.byStatus = 0;
+    entry.byRepair = 0;
+    return 0;
+}
+
+uint32_t SimRaidMarkVirtualDisk(SRaidBlocks& raid, uint32_t slot, int state, bool repairable) {
+    const int disk = RaidFindVirtualDisk(raid, slot);
+    if (disk < 0) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    NET_DVR_VD_INFO& entry = RaidVirtuals(raid.virtuals)[disk];
+    entry.byStatus = static_cast<BYTE>(state);
+    entry.byRepair = repairable ? 1 : 0;
+    return 0;
+}
+
+uint32_t SimRaidArraySpace(const SRaidBlocks& raid, uint32_t arrayId, NET_DVR_ARRAY_SPACE_ALLOC_INFO* space) {
+    const NET_DVR_ARRAY_LIST& list = RaidArrayList(raid.arrays);
+    const NET_DVR_ARRAY_INFO* array = nullptr;
+    for (uint32_t i = 0; i < RaidArrayCount(raid); ++i) {
+        if (list.struArrayInfo[i].wArrayID == arrayId) {
+            array = &list.struArrayInfo[i];
+        }
+    }
+    if (array == nullptr) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    const DWORD size = space->dwSize;
+    std::memset(space, 0, sizeof(*space));
+    space->dwSize = size;
+    uint32_t slots = 0;
+    const NET_DVR_VD_INFO* disks = RaidVirtuals(raid.virtuals);
+    for (uint32_t i = 0; i < RaidVirtualCount(raid.virtuals) && slots < NET_DVR_MAX_SPACE_SLOTS; ++i) {
+        if (disks[i].wArrayID != arrayId) {
+            continue;
+        }
+        NET_DVR_ARRAY_SPACE_SLOT& slot = space->struSlots[slots++];
+        slot.wSlot = disks[i].wSlot;
+        slot.byAlloc = 1;
+        slot.dwCapacityHigh = disks[i].dwCapacityHigh;
+        slot.dwCapacityLow = disks[i].dwCapacityLow;
+    }
+    const uint64_t free = RaidGet64(array->dwFreeSpaceHigh, array->dwFreeSpaceLow);
+    if (free > 0 && slots < NET_DVR_MAX_SPACE_SLOTS) {
+        NET_DVR_ARRAY_SPACE_SLOT& slot = space->struSlots[slots++];
+        slot.wSlot = static_cast<WORD>(RaidFreeSlotNumber(raid));
+        RaidPut64(&slot.dwCapacityHigh, &slot.dwCapacityLow, free);
+    }
+    space->bySlotCount = static_cast<BYTE>(slots);
     return 0;
 }
 

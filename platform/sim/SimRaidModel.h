@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CSimConfigRegistry.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkStorage.h"
 
 namespace kelosim {
@@ -28,6 +29,11 @@ void SimFillRaidVirtualDisks(const SConfigContext& ctx, int32_t channel, uint8_t
 // The RAID adapter's information: the mask of the levels the model builds.
 void SimFillRaidAdapter(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
+// A RAID device has software RAID on and runs background tasks at medium
+// speed.
+void SimFillSoftRaid(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillRaidTaskSpeed(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+
 // Capacity of an array of `disks` disks of `diskKiB` at `level` (a level
 // code); 0 when the level does not take that many disks.
 uint64_t SimRaidArrayCapacity(int level, int disks, uint64_t diskKiB);
@@ -49,7 +55,12 @@ bool SimRaidTaskProgress(SRaidBlocks& raid, uint32_t arrayId, int percent);
 uint32_t SimRaidFailDisk(SRaidBlocks& raid, uint32_t slot);
 uint32_t SimRaidCreateVirtualDisk(SRaidBlocks& raid, const NET_DVR_OPERATE_VD_PARAM& param);
 uint32_t SimRaidDeleteVirtualDisk(SRaidBlocks& raid, uint32_t vdId);
+// A repaired virtual disk is normal again.
 uint32_t SimRaidRepairVirtualDisk(SRaidBlocks& raid, uint32_t vdId);
+uint32_t SimRaidMarkVirtualDisk(SRaidBlocks& raid, uint32_t slot, int state, bool repairable);
+// The array's space as slots: each of its virtual disks', allocated, then
+// what is free as one slot under the lowest unused slot number.
+uint32_t SimRaidArraySpace(const SRaidBlocks& raid, uint32_t arrayId, NET_DVR_ARRAY_SPACE_ALLOC_INFO* space);
 // Every free disk into one array named `name`.
 uint32_t SimRaidFastConfig(SRaidBlocks& raid, const char* name);
 bool SimRaidHasArray(const SRaidBlocks& raid, uint32_t arrayId);

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -120,6 +121,20 @@ void ApplyConnectTime() {
     }
 }
 
+// The refusal's own words go under the message when the SDK has more to say
+// than its error number's text: which file or setting to mend.
+std::string NetSdkInitFailure() {
+    std::string text = "Inital netsdk failed!";
+    LONG number = static_cast<LONG>(NET_DVR_GetLastError());
+    const char* general = NET_DVR_GetErrorMsg(&number);
+    const char* last = NET_DVR_GetErrorMsg(nullptr);
+    if (last != nullptr && last[0] != '\0' && (general == nullptr || std::strcmp(general, last) != 0)) {
+        text += "\n";
+        text += last;
+    }
+    return text;
+}
+
 }  // namespace
 
 void SetClientLanguageType(int languageType) { g_clientLanguageType.store(languageType); }
@@ -134,7 +149,7 @@ void InitModule(int sdkLogLevel) {
     CSingleton<CPasswordStorageMgr>::Instance();
 
     if (!ROV_OVO_Dazo()) {
-        throw std::logic_error("Inital netsdk failed!");
+        throw std::logic_error(NetSdkInitFailure());
     }
     if (InitStreamClientLib() == -1) {
         NET_DVR_Cleanup();

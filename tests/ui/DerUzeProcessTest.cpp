@@ -235,6 +235,8 @@ TEST_F(DerUzeProcessTest, StartupDecisionTable) {
     const char* const replaced =
         "The database could not be read and has been replaced. The unreadable file is kept as: ";
     const char* const repaired = "The database was damaged and has been repaired. The damaged file is kept as: ";
+    const char* const setAsideNoBenchmark =
+        "The database could not be read and has been set aside. The unreadable file is kept as: ";
     const struct {
         const char* name;
         F live, staged, benchmark;
@@ -277,8 +279,10 @@ TEST_F(DerUzeProcessTest, StartupDecisionTable) {
          true, 1, replaced},
         {"garbage live, staged garbage: benchmark", F::Garbage, F::Garbage, F::Current, true, R::StartupReplaced, 3,
          false, true, 1, replaced},
+        // Both facts: where the unreadable file went, and that there was no
+        // benchmark to start from, and where it was looked for.
         {"garbage live, no benchmark", F::Garbage, F::None, F::None, true, R::StartupFailed, -1, false, false, 1,
-         noBenchmark},
+         setAsideNoBenchmark},
         // Another writer holds the live file: waited for, then left to it.
         {"live locked exclusively by another writer", F::LockedExclusive, F::Current, F::Current, true,
          R::StartupFailed, 1, true, true, 0, inUse},
@@ -349,7 +353,13 @@ TEST_F(DerUzeProcessTest, StartupDecisionTable) {
         ASSERT_EQ(row.setAside, aside.size());
         if (!aside.empty()) {
             EXPECT_EQ(0600, ModeOf(aside[0]));  // as private as the live database
-            if (row.error != nullptr && row.error != noBenchmark) {
+            if (row.error == setAsideNoBenchmark) {
+                const QStringList lines = error.split(QLatin1Char('\n'));
+                ASSERT_EQ(3, lines.size()) << error.toStdString();
+                EXPECT_TRUE(lines[0].endsWith(AppText(aside[0]))) << error.toStdString();
+                EXPECT_EQ(QString::fromUtf8(noBenchmark), lines[1]);
+                EXPECT_TRUE(lines[2].endsWith(AppText(kDerUzeTestBenchmark))) << error.toStdString();
+            } else if (row.error != nullptr && row.error != noBenchmark) {
                 EXPECT_TRUE(error.endsWith(AppText(aside[0]))) << error.toStdString();  // names the kept file
             }
         }

@@ -319,6 +319,77 @@ struct OlderDatabaseIsUpgraded : ::testing::Test {
     }
 };
 
+// The start-up's boxes when something went wrong: each says the whole of it.
+std::string KeptUnreadableFile() {
+    for (const auto& entry : std::filesystem::directory_iterator(Home())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("DerUze.db.unreadable-", 0) == 0) {
+            return entry.path().string();
+        }
+    }
+    return std::string();
+}
+
+// The boxes of a start, without the question about the test screen's size.
+std::vector<QString> StartMessages(const EntryWitness& witness) {
+    std::vector<QString> messages;
+    for (const QString& text : witness.texts) {
+        if (!text.startsWith(QStringLiteral("Display resolution less than"))) {
+            messages.push_back(text);
+        }
+    }
+    return messages;
+}
+
+struct UnreadableDatabaseReplaced : ::testing::Test {
+    void TestBody() override {
+        EntryWitness witness;
+        witness.loginAnswer = QDialog::Rejected;
+        RunEntry(witness);
+        const std::string kept = KeptUnreadableFile();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_TRUE(Contains(witness.texts, QStringLiteral("The database could not be read and has been replaced. "
+                                                           "The unreadable file is kept as: ") +
+                                                QString::fromStdString(kept)));
+    }
+};
+
+struct UnreadableDatabaseWithoutBenchmark : ::testing::Test {
+    void TestBody() override {
+        EntryWitness witness;
+        EXPECT_EQ(-1, RunEntry(witness));
+        const std::string kept = KeptUnreadableFile();
+        ASSERT_FALSE(kept.empty());
+        const std::vector<QString> messages = StartMessages(witness);
+        ASSERT_EQ(1u, messages.size());
+        const QStringList lines = messages[0].split(QLatin1Char('\n'));
+        ASSERT_EQ(3, lines.size()) << messages[0].toStdString();
+        EXPECT_TRUE(lines[0].endsWith(QStringLiteral("The unreadable file is kept as: ") + QString::fromStdString(kept)))
+            << lines[0].toStdString();
+        EXPECT_EQ(QStringLiteral("Failed to copy benchmark database, benchmark database is not existed."), lines[1]);
+        EXPECT_EQ(QStringLiteral("No benchmark database was found at: ") +
+                      QString::fromStdString(Home() + "maintain/DerUze.db.benchmark"),
+                  lines[2]);
+        EXPECT_FALSE(witness.splashShown);
+    }
+};
+
+struct ScenarioWithABadField : ::testing::Test {
+    void TestBody() override {
+        EntryWitness witness;
+        EXPECT_EQ(-1, RunEntry(witness));
+        const std::vector<QString> messages = StartMessages(witness);
+        ASSERT_EQ(1u, messages.size());
+        const QStringList lines = messages[0].split(QLatin1Char('\n'));
+        ASSERT_EQ(2, lines.size()) << messages[0].toStdString();
+        EXPECT_EQ(QStringLiteral("Inital netsdk failed!"), lines[0]);
+        EXPECT_TRUE(lines[1].contains(QString::fromStdString(Home() + "Scenario.json"))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(QStringLiteral("devices[0].deviceType: expected an integer from 0 to 65535")))
+            << lines[1].toStdString();
+        EXPECT_FALSE(witness.splashShown);
+    }
+};
+
 // Two worker threads report at once: one message, one close.
 struct TwoWorkerErrors : ::testing::Test {
     void TestBody() override {
@@ -373,6 +444,9 @@ const bool kEntryChildrenRegistered = [] {
         RegisterChild<AutomaticLoginOnTheDemo>("AutomaticLoginOnTheDemo");
         RegisterChild<TwoWorkerErrors>("TwoWorkerErrors");
         RegisterChild<OlderDatabaseIsUpgraded>("OlderDatabaseIsUpgraded");
+        RegisterChild<UnreadableDatabaseReplaced>("UnreadableDatabaseReplaced");
+        RegisterChild<UnreadableDatabaseWithoutBenchmark>("UnreadableDatabaseWithoutBenchmark");
+        RegisterChild<ScenarioWithABadField>("ScenarioWithABadField");
     }
     return true;
 }();
@@ -459,6 +533,28 @@ TEST_F(KeloEntryTest, AnOlderDatabaseIsUpgradedBehindTheBusyDialog) {
     ASSERT_TRUE(kelotest::WriteFileBytes(tool, std::string("#!/bin/sh\nexec '") + KELO_DERUZEAPP_PATH + "' \"$@\"\n"));
     ASSERT_EQ(0, ::chmod(tool.c_str(), 0755));
     EXPECT_EQ(0, RunChild("OlderDatabaseIsUpgraded"));
+}
+
+// Random bytes where the database should be: set aside, replaced, and the box
+// names the kept file in full.
+TEST_F(KeloEntryTest, AnUnreadableDatabaseIsReplacedAndTheBoxNamesTheWholeKeptPath) {
+    ASSERT_TRUE(kelotest::WriteFileBytes(m_home.File("DerUze.db"), std::string(40000, '\x5a') + "not a database"));
+    EXPECT_EQ(0, RunChild("UnreadableDatabaseReplaced"));
+}
+
+// An installation without its maintenance folder: the box says both that the
+// database was set aside (and where) and that there was no benchmark (and
+// where it was looked for).
+TEST_F(KeloEntryTest, AnUnreadableDatabaseWithoutABenchmarkSaysBoth) {
+    std::filesystem::remove_all(m_home.Path() + "maintain");
+    ASSERT_TRUE(kelotest::WriteFileBytes(m_home.File("DerUze.db"), std::string(40000, '\x5a') + "not a database"));
+    EXPECT_EQ(0, RunChild("UnreadableDatabaseWithoutBenchmark"));
+}
+
+TEST_F(KeloEntryTest, AScenarioWithABadFieldNamesTheFieldInTheStartBox) {
+    ASSERT_TRUE(kelotest::WriteFileBytes(m_home.File("Scenario.json"),
+                                         R"({ "devices": [ { "id": "nvr", "address": "192.0.2.10", "deviceType": -2201 } ] })"));
+    EXPECT_EQ(0, RunChild("ScenarioWithABadField"));
 }
 
 TEST_F(KeloEntryTest, TwoWorkerErrorsShowOneMessageAndCloseOnce) { EXPECT_EQ(0, RunChild("TwoWorkerErrors")); }

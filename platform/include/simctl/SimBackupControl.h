@@ -7,7 +7,9 @@
  * kBackupItemMs of the program's clock per file or picture (a backup by
  * time one item); NET_DVR_GetBackupProgress counts to 100 meanwhile. A
  * device runs one backup at a time: a second start fails with 24 until the
- * first is stopped. NET_DVR_GetDiskList lists the scenario's disks.
+ * first is stopped. NET_DVR_GetDiskList lists the scenario's disks. The
+ * call log's detail of a backup by name or of pictures reads "items=<n>
+ * disk=<the block's disk description> player=<its with-player byte>".
  * simctl::FailNextCall("NET_DVR_StopBackup", error) makes a stop fail.
  *
  * NET_DVR_Backup type 5 backs the device log up from the source disks of
@@ -29,9 +31,16 @@ namespace simctl {
 constexpr int64_t kBackupItemMs = 2000;
 
 // The device's backups report this progress from now on instead of their
-// own (101 broken off, 400 disk full, 500 and above a device fault); 0
+// own (101 no space left, 400 an exception, 500 and above a failure); 0
 // gives them their own back. False for an unknown device.
 SIMCTL_API bool SetBackupProgress(const std::string& id, uint32_t progress);
+
+// How the device's next backups end: the n-th backup started from now on
+// counts up as usual and, once its items are done, reports the n-th state
+// instead of 100 (0 in the script: 100 as usual). Past the script's end, or
+// with an empty script, backups end with 100 again. A progress set above
+// still wins. False for an unknown device.
+SIMCTL_API bool SetBackupOutcomes(const std::string& id, const std::vector<uint32_t>& outcomes);
 
 // The disks NET_DVR_GetDiskList lists for the device from now on, each a
 // description (up to its 32 bytes, a text of 32 has no terminator) and its

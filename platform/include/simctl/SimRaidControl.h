@@ -76,6 +76,14 @@ SIMCTL_API int OpenFastConfigs();
 // The member disk in `slot` fails: it reads "Disk Lost" (state 3) and its
 // array "Demotion" (state 3). False when the slot holds no member disk.
 SIMCTL_API bool FailRaidDisk(const std::string& id, int slot);
+// Scans and pull-outs of the device started from now on report 3 and then,
+// `spanMs` of the simulated clock later, their end (0: at once, as until
+// set).
+SIMCTL_API void SetRaidProgressSpan(const std::string& id, int64_t spanMs);
+// The virtual disk in `slot` reads `state` (1 damaged, ...) and, with
+// `repairable`, can be repaired (which makes it normal again). False when
+// no virtual disk holds the slot.
+SIMCTL_API bool MarkVirtualDisk(const std::string& id, int slot, int state, bool repairable);
 // Rebuild and migration tasks run this long on the simulated clock.
 constexpr int64_t kRaidTaskMs = 20000;
 

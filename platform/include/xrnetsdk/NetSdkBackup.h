@@ -24,9 +24,9 @@ extern "C" {
 /* Progress of NET_DVR_GetBackupProgress: below 100 the percentage of the
  * item being copied, 100 the item is done; the rest are exceptions. */
 #define NET_DVR_BACKUP_DONE 100
-#define NET_DVR_BACKUP_EXCEPTION 101   /* the copy broke off */
-#define NET_DVR_BACKUP_DISK_FULL 400   /* no space left on the backup disk */
-#define NET_DVR_BACKUP_DEVICE_FAULT 500 /* and above: a fault of the device */
+#define NET_DVR_BACKUP_NO_SPACE 101  /* no space left on the backup disk */
+#define NET_DVR_BACKUP_EXCEPTION 400 /* the copy broke off */
+#define NET_DVR_BACKUP_FAILED 500    /* and above: the backup failed */
 
 #pragma pack(push, 1)
 

@@ -750,12 +750,24 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDAY_PARAM_CFG, byRes) == 2180, "holiday rese
 /* RAID adapter (1134/1135). */
 typedef struct tagNET_DVR_RAID_ADAPTER_INFO {
     DWORD dwSize;
-    BYTE byRes1[14];
+    WORD wVersion[4];      /* the firmware's four version parts */
+    BYTE byPortCount;      /* disk interfaces */
+    BYTE bySupportMigrate; /* 1: arrays can be migrated */
+    BYTE bySupportExpand;  /* 1: arrays can be expanded */
+    BYTE byRes1;
+    WORD wPortType;        /* mask of the interface types */
     WORD wSupportRaidType; /* mask of the RAID levels the adapter builds */
-    BYTE byRes2[28];
+    BYTE byAutoRebuild;    /* 1: rebuild onto a spare by itself */
+    BYTE byRes2[27];
 } NET_DVR_RAID_ADAPTER_INFO, *LPNET_DVR_RAID_ADAPTER_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_RAID_ADAPTER_INFO) == 48, "NET_DVR_RAID_ADAPTER_INFO is 48 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, wVersion) == 4, "adapter: version at 4, 6, 8, 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, byPortCount) == 12, "adapter: interfaces at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, bySupportMigrate) == 13, "adapter: migration at 13");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, bySupportExpand) == 14, "adapter: expansion at 14");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, wPortType) == 16, "adapter: interface mask at 16");
 NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, wSupportRaidType) == 18, "RAID level mask at 18");
+NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, byAutoRebuild) == 20, "adapter: auto rebuild at 20");
 
 /* Network resource usage (6009): bandwidth in kbps. */
 typedef struct tagNET_DEVICE_NET_USING_INFO {
@@ -932,9 +944,11 @@ NET_DVR_LAYOUT(offsetof(NET_IPC_AUX_ALARMCFG, byRes) == 15268, "reserved tail at
 /* Disk RAID switch (6001/6002). */
 typedef struct tagNET_DVR_DISK_RAID_INFO {
     DWORD dwSize;
-    BYTE byRes[36];
+    BYTE byEnable; /* software RAID: 1 on */
+    BYTE byRes[35];
 } NET_DVR_DISK_RAID_INFO, *LPNET_DVR_DISK_RAID_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_DISK_RAID_INFO) == 40, "NET_DVR_DISK_RAID_INFO is 40 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DISK_RAID_INFO, byEnable) == 4, "software RAID enable at 4");
 
 /* eSATA and miniSAS usage (6120/6121): one byte per port, 255 the port is
  * absent, 0 backup, any other value recording and snapshots. */
@@ -1299,16 +1313,24 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_LIST, struArrayInfo) == 8, "array list: en
 /* Virtual disks. */
 typedef struct tagNET_DVR_VD_LIST {
     DWORD dwSize;
-    BYTE byRes[33796];
+    DWORD dwCount;
+    NET_DVR_VD_INFO struVDInfo[NET_DVR_MAX_VIRTUAL_DISKS];
 } NET_DVR_VD_LIST, *LPNET_DVR_VD_LIST;
 NET_DVR_LAYOUT(sizeof(NET_DVR_VD_LIST) == 33800, "NET_DVR_VD_LIST is 33800 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_LIST, dwCount) == 4, "virtual disk list: count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_LIST, struVDInfo) == 8, "virtual disk list: entries from 8");
 
 /* Space allocation of one disk array. */
 typedef struct tagNET_DVR_ARRAY_SPACE_ALLOC_INFO {
     DWORD dwSize;
-    BYTE byRes[2048];
+    BYTE bySlotCount; /* may claim more than the 128 slots */
+    BYTE byRes1[3];
+    NET_DVR_ARRAY_SPACE_SLOT struSlots[NET_DVR_MAX_SPACE_SLOTS];
+    BYTE byRes[508];
 } NET_DVR_ARRAY_SPACE_ALLOC_INFO, *LPNET_DVR_ARRAY_SPACE_ALLOC_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_SPACE_ALLOC_INFO) == 2052, "NET_DVR_ARRAY_SPACE_ALLOC_INFO is 2052 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_SPACE_ALLOC_INFO, bySlotCount) == 4, "space: slot count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_SPACE_ALLOC_INFO, struSlots) == 8, "space: slots from 8");
 
 /* One PTZ protocol: its number and its name, ending at the first NUL or
  * after the 16th byte. */

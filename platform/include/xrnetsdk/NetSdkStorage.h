@@ -182,13 +182,18 @@ typedef struct tagNET_DVR_ARRAY_INFO {
 } NET_DVR_ARRAY_INFO, *LPNET_DVR_ARRAY_INFO;
 
 typedef struct tagNET_DVR_VD_INFO {
-    WORD wVDID;
+    WORD wSlot;      /* the virtual disk's slot in its array's space */
+    BYTE byStatus;   /* 0 normal, 1 damaged, 2 repairing, ... */
+    BYTE byRaidType; /* the level code of its array */
     WORD wArrayID;
-    BYTE byStatus; /* 0 normal, 1 damaged, 2 repairing */
-    BYTE byRes1[3];
-    BYTE byName[32];
-    DWORD dwCapacityMB;
-    BYTE byRes[220];
+    BYTE byRepair;   /* not 0: the virtual disk can be repaired */
+    BYTE byRes1[17];
+    BYTE byName[16]; /* no terminator at 16 */
+    DWORD dwCapacityHigh;
+    DWORD dwCapacityLow;
+    BYTE byRes2[8];
+    NET_DVR_BGA_INFO struBgaInfo;
+    BYTE byRes[204];
 } NET_DVR_VD_INFO, *LPNET_DVR_VD_INFO;
 
 /* Request of array creation, capacity calculation, rebuild and migration. */
@@ -210,13 +215,24 @@ typedef struct tagNET_DVR_SPARE_DISK_PARAM {
 } NET_DVR_SPARE_DISK_PARAM, *LPNET_DVR_SPARE_DISK_PARAM;
 
 typedef struct tagNET_DVR_OPERATE_VD_PARAM {
-    DWORD dwSize;
-    WORD wVDID;
     WORD wArrayID;
-    BYTE byName[32];
-    DWORD dwCapacityMB;
-    BYTE byRes[20];
+    BYTE bySlot;     /* a free slot of the array's space */
+    BYTE byInitType; /* 0 quick, 1 foreground, 2 background */
+    DWORD dwCapacityHigh;
+    DWORD dwCapacityLow;
+    BYTE byName[16]; /* no terminator at 16 */
+    BYTE byRes[16];
 } NET_DVR_OPERATE_VD_PARAM, *LPNET_DVR_OPERATE_VD_PARAM;
+
+/* One slot of an array's space: a virtual disk's, or free. */
+#define NET_DVR_MAX_SPACE_SLOTS 128
+typedef struct tagNET_DVR_ARRAY_SPACE_SLOT {
+    WORD wSlot;
+    BYTE byAlloc; /* 1 allocated to a virtual disk, anything else free */
+    BYTE byRes;
+    DWORD dwCapacityHigh;
+    DWORD dwCapacityLow;
+} NET_DVR_ARRAY_SPACE_SLOT, *LPNET_DVR_ARRAY_SPACE_SLOT;
 
 /* Mounting or unmounting a disk (remote control 6015, 6016). */
 typedef struct tagNET_DVR_INVALID_MOUNT_DISK_PARAM {
@@ -367,7 +383,24 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_ARRAY_PARAM, byInitMode) == 52, "array r
 NET_DVR_LAYOUT(sizeof(NET_DVR_SPARE_DISK_PARAM) == 12, "NET_DVR_SPARE_DISK_PARAM is 12 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SPARE_DISK_PARAM, wArrayID) == 2, "spare request: array at 2");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SPARE_DISK_PARAM, bySpareType) == 4, "spare request: kind at 4");
-NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_VD_PARAM) == 64, "NET_DVR_OPERATE_VD_PARAM is 64 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, byStatus) == 2, "virtual disk: state at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, byRaidType) == 3, "virtual disk: level at 3");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, wArrayID) == 4, "virtual disk: array at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, byRepair) == 6, "virtual disk: repairable at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, byName) == 24, "virtual disk: name at 24");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, dwCapacityHigh) == 40, "virtual disk: capacity high at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, dwCapacityLow) == 44, "virtual disk: capacity low at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VD_INFO, struBgaInfo) == 56, "virtual disk: task at 56");
+NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_VD_PARAM) == 44, "NET_DVR_OPERATE_VD_PARAM is 44 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_VD_PARAM, bySlot) == 2, "virtual disk request: slot at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_VD_PARAM, byInitType) == 3, "virtual disk request: initialisation at 3");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_VD_PARAM, dwCapacityHigh) == 4, "virtual disk request: capacity high at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_VD_PARAM, dwCapacityLow) == 8, "virtual disk request: capacity low at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_VD_PARAM, byName) == 12, "virtual disk request: name at 12");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ARRAY_SPACE_SLOT) == 12, "NET_DVR_ARRAY_SPACE_SLOT is 12 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_SPACE_SLOT, byAlloc) == 2, "space slot: allocated flag at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_SPACE_SLOT, dwCapacityHigh) == 4, "space slot: capacity high at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ARRAY_SPACE_SLOT, dwCapacityLow) == 8, "space slot: capacity low at 8");
 NET_DVR_LAYOUT(sizeof(NET_DVR_INVALID_MOUNT_DISK_PARAM) == 40, "NET_DVR_INVALID_MOUNT_DISK_PARAM is 40 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISK_SERACH_PARAM) == 156, "NET_DVR_NET_DISK_SERACH_PARAM is 156 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NET_DISK_SERACH_RET) == 148, "NET_DVR_NET_DISK_SERACH_RET is 148 bytes");

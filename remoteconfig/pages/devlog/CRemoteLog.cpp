@@ -1,7 +1,307 @@
 #include "devlog/CRemoteLog.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QMetaType>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "LogSearchConfig.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CModalSeam.h"
+#include "Public/Dialog/CLogBackup.h"
+#include "Public/Dialog/CProgress.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/Table/RemoteLogEvent.h"
+#include "QDateTimeToSDKTime.h"
+#include "Zul.h"
+#include "devlog/CRemoteLogWriteThread.h"
+#include "ui_DlgRemoteLog.h"
+
 namespace YKConfig {
 
-CRemoteLog::CRemoteLog(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
+
+const char kDevLogTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+
+// Today by the settable clock, in local time.
+QDate DevLogToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(); }
+
+}  // namespace
+
+CRemoteLog::CRemoteLog(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgRemoteLog>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    for (QDateTimeEdit* edit : {m_ui->m_pLogStartDateTimeEdit, m_ui->m_pLogStopDateTimeEdit}) {
+        edit->setLocale(QLocale::system());
+        edit->setDisplayFormat(QLatin1String(kDevLogTimeFormat));
+    }
+    // Every row is one line of text: with uniform heights, keeping the last
+    // row in view after each page costs the same at row 20,000 as at row 50.
+    m_ui->m_pLogTreeView->setUniformRowHeights(true);
+    SetBottomFixLocation(true);
+}
+
+CRemoteLog::~CRemoteLog() = default;
+
+bool CRemoteLog::ShowWnd() {
+    InitUIControl();
+    InitUIData();
+    show();
+    return true;
+}
+
+int CRemoteLog::HubDeviceType() const {
+    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0;
+}
+
+void CRemoteLog::ShowPageMessage(const QString& text) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, this);
+    }
+}
+
+void CRemoteLog::InitUIControl() {
+    Ui_DlgRemoteLog& ui = *m_ui;
+    // Every showing connects again in InitUIData: take the old connections
+    // off first, so that each slot runs once per signal, and refill the
+    // filters without their slots running.
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    disconnect(ui.m_pQueryModecomboBox, indexChanged, this, &CRemoteLog::QueryModeChange);
+    disconnect(ui.m_pMainTypecomboBox, indexChanged, this, &CRemoteLog::MainTypeChange);
+    disconnect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CRemoteLog::OnSlotApply);
+    disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
+               &CRemoteLog::OnSetLogInfoNullToView);
+    disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CRemoteLog::OnSetLogInfoToView);
+    disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoErrorToView, this,
+               &CRemoteLog::OnErrorSearchToView);
+    disconnect(ui.m_pBtnBackupRemoteLog, &QPushButton::clicked, this, &CRemoteLog::OnClickRemoteLogBackup);
+
+    ui.m_pQueryModecomboBox->clear();
+    ui.m_pQueryModecomboBox->addItem(tr("All"), 0);
+    ui.m_pQueryModecomboBox->addItem(tr("By Type"), 1);
+    ui.m_pQueryModecomboBox->addItem(tr("By Time"), 2);
+    ui.m_pQueryModecomboBox->addItem(tr("By Type and Time"), 3);
+    ui.m_pQueryModecomboBox->setCurrentIndex(0);
+
+    InitMainLogType();
+
+    ui.m_pMinorTypecomboBox->clear();
+    ui.m_pMinorTypecomboBox->addItem(tr("All"), 0);
+    ui.m_pMinorTypecomboBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    ui.m_pMinorTypecomboBox->setCurrentIndex(0);
+    ui.m_pMinorTypecomboBox->setEnabled(false);
+    ui.label_210->setVisible(true);
+    ui.m_pMinorTypecomboBox->setVisible(true);
+
+    ui.m_pLogStartDateTimeEdit->setEnabled(false);
+    ui.m_pLogStopDateTimeEdit->setEnabled(false);
+
+    CTableView* table = ui.m_pLogTreeView;
+    table->Clear();
+    const QStringList labels = DeviceLogPageRules::HeaderLabels(m_iDeviceKind);
+    table->model()->removeColumns(0, labels.size());
+    table->SetHeaderLabels(labels);
+    const auto widths = DeviceLogPageRules::ColumnWidths();
+    for (int column = 0; column < DeviceLogPageRules::kColumnCount; ++column) {
+        table->setColumnWidth(column, widths[static_cast<size_t>(column)]);
+        table->setColumnHidden(column, false);
+    }
+    table->SetOpenMouseState(true);
+
+    ui.m_pBtnBackupRemoteLog->setVisible(DeviceLogPageRules::ShowsBackup(m_iDeviceKind));
+
+    if (DeviceLogPageRules::IsCvr(HubDeviceType())) {
+        InitForCVR();
+    }
+}
+
+void CRemoteLog::InitMainLogType() {
+    CComboBox* box = m_ui->m_pMainTypecomboBox;
+    box->clear();
+    box->addItem(tr("All"), 0);
+    for (const DeviceLogPageRules::SLogItem& item : DeviceLogPageRules::MainTypes(HubDeviceType())) {
+        box->addItem(item.text, item.code);
+    }
+    box->setCurrentIndex(0);
+    box->setEnabled(false);
+}
+
+void CRemoteLog::InitForCVR() {
+    // The main types already stop at operations for a CVR.
+    InitMainLogType();
+    m_ui->label_210->setVisible(false);
+    m_ui->m_pMinorTypecomboBox->setVisible(false);
+    for (const int column : DeviceLogPageRules::HiddenColumns(HubDeviceType())) {
+        m_ui->m_pLogTreeView->setColumnHidden(column, true);
+    }
+}
+
+void CRemoteLog::InitUIData() {
+    Ui_DlgRemoteLog& ui = *m_ui;
+    const QDate today = DevLogToday();
+    ui.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    ui.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui.m_pQueryModecomboBox, indexChanged, this, &CRemoteLog::QueryModeChange);
+    connect(ui.m_pMainTypecomboBox, indexChanged, this, &CRemoteLog::MainTypeChange);
+    connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CRemoteLog::OnSlotApply);
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
+            &CRemoteLog::OnSetLogInfoNullToView);
+    connect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CRemoteLog::OnSetLogInfoToView);
+    connect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoErrorToView, this, &CRemoteLog::OnErrorSearchToView);
+    connect(ui.m_pBtnBackupRemoteLog, &QPushButton::clicked, this, &CRemoteLog::OnClickRemoteLogBackup);
+}
+
+void CRemoteLog::QueryModeChange(int) {
+    const DeviceLogPageRules::SQueryControls controls =
+        DeviceLogPageRules::QueryControls(m_ui->m_pQueryModecomboBox->currentData().toInt());
+    m_ui->m_pMainTypecomboBox->setEnabled(controls.types);
+    m_ui->m_pMinorTypecomboBox->setEnabled(controls.types);
+    m_ui->m_pLogStartDateTimeEdit->setEnabled(controls.times);
+    m_ui->m_pLogStopDateTimeEdit->setEnabled(controls.times);
+}
+
+void CRemoteLog::MainTypeChange(int) {
+    const int type = m_ui->m_pMainTypecomboBox->currentData().toInt();
+    CComboBox* minor = m_ui->m_pMinorTypecomboBox;
+    if (type != 0) {
+        InitMinorTypecomboBox(type);
+    } else {
+        minor->clear();
+        minor->addItem(tr("All"), 0);
+    }
+    for (int i = 0; i < minor->count(); ++i) {
+        minor->setItemData(i, minor->itemText(i), Qt::ToolTipRole);
+    }
+}
+
+void CRemoteLog::InitMinorTypecomboBox(int type) {
+    CComboBox* minor = m_ui->m_pMinorTypecomboBox;
+    minor->clear();
+    minor->addItem(tr("All"), 0);
+    const bool traversingPlane =
+        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetEventAbility().traversingVirtualPlane.m_bCapable;
+    for (const DeviceLogPageRules::SLogItem& item : m_rules.MinorTypes(m_iDeviceKind, type, traversingPlane)) {
+        minor->addItem(item.text, item.code);
+    }
+}
+
+void CRemoteLog::OnSlotApply() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    m_ui->m_pLogTreeView->Clear();
+    CProgress progress(this);
+    connect(this, &CRemoteLog::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+    connect(&progress, &CProgress::SignalCancel, this, &CRemoteLog::OnCancelFindLog);
+
+    const int mode = m_ui->m_pQueryModecomboBox->currentData().toInt();
+    const int major = m_ui->m_pMainTypecomboBox->currentData().toInt();
+    const int minor = m_ui->m_pMinorTypecomboBox->currentData().toInt();
+    const QDateTime startTime = m_ui->m_pLogStartDateTimeEdit->dateTime();
+    const QDateTime stopTime = m_ui->m_pLogStopDateTimeEdit->dateTime();
+    NET_DVR_TIME start{};
+    NET_DVR_TIME stop{};
+    QDateTimeToSDKTime(startTime, start);
+    QDateTimeToSDKTime(stopTime, stop);
+    if (DeviceLogPageRules::IsSpanRefused(mode, startTime, stopTime)) {
+        ShowPageMessage(DeviceLogPageRules::SpanRefusedText());
+        return;
+    }
+    // One search at a time: handles opened now would have no reader.
+    if (m_searchThread.isRunning()) {
+        return;
+    }
+    tagVEDIOPLATLOG condition = DeviceLogPageRules::Condition(m_iDeviceKind, m_iSlotNum);
+    m_searchThread.SetQueryInfo(mode, major, minor, &condition, &start, &stop,
+                                m_pDevConfigUnify->GetLogSearchConfigPtr(),
+                                static_cast<LogSearchConfig::LogDeviceType>(m_iDeviceKind));
+    m_searchThread.start(QThread::InheritPriority);
+    CModalSeam::ExecDialog(progress);
+}
+
+void CRemoteLog::OnSetLogInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
+    QCoreApplication::postEvent(this, new RemoteLogEvent(listItems, iCurrent, iTotal));
+}
+
+void CRemoteLog::customEvent(QEvent* event) {
+    // The matrix log page's rows come as event 1001 too: only this page's
+    // own event class is taken.
+    auto* rows = event->type() == RemoteLogEvent::kType ? dynamic_cast<RemoteLogEvent*>(event) : nullptr;
+    if (rows == nullptr) {
+        CBaseDlgWithBusiness::customEvent(event);
+        return;
+    }
+    CTableView* table = m_ui->m_pLogTreeView;
+    table->AddTopLevelItems(rows->GetKvp());
+    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
+    m_searchThread.StartNow();
+    if (rows->Delivered() >= rows->Total()) {
+        // The last page: the worker has only to return. Waiting for it here
+        // lets a Search pressed right after the progress closes start,
+        // instead of being taken for a search still running.
+        m_searchThread.wait();
+    }
+    emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
+}
+
+void CRemoteLog::OnSetLogInfoNullToView() {
+    // Told as the worker's last act.
+    m_searchThread.wait();
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    ShowPageMessage(tr("No log found!"));
+}
+
+void CRemoteLog::OnErrorSearchToView(int iError) {
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    if (m_searchThread.isRunning()) {
+        m_searchThread.stop();
+        m_searchThread.wait();
+    }
+    // The error was met on the search thread; the text is read on this one.
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, iError);
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(this, QString(), true);
+    }
+}
+
+void CRemoteLog::OnCancelFindLog() {
+    m_searchThread.stop();
+    m_searchThread.wait();
+}
+
+void CRemoteLog::OnClickRemoteLogBackup() {
+    if (m_ui->m_pLogTreeView->GetRowCount() == 0) {
+        ShowPageMessage(tr("No log files can be backed up."));
+        return;
+    }
+    CLogBackup backup(this);
+    connect(&backup, &CLogBackup::SignalAccepted, this, &CRemoteLog::OnBackUp);
+    CModalSeam::ExecDialog(backup);
+}
+
+void CRemoteLog::OnBackUp(const QString& strXmlName) {
+    if (strXmlName.isEmpty()) {
+        return;
+    }
+    const QString fileName = DeviceLogPageRules::ExportFileName(strXmlName);
+    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), false);
+    connect(this, &CRemoteLog::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
+    CRemoteLogWriteThread writer;
+    writer.m_strFilePath = fileName;
+    writer.m_pModel = m_ui->m_pLogTreeView->model();
+    connect(&writer, &CRemoteLogWriteThread::SendWriteOver, this, &CRemoteLog::OnWriteOver);
+    writer.start(QThread::InheritPriority);
+    CModalSeam::ExecDialog(busy);
+}
+
+void CRemoteLog::OnWriteOver(int result) {
+    emit StopChase();
+    ShowPageMessage(DeviceLogPageRules::ExportResultText(result));
+}
 
 }  // namespace YKConfig

@@ -1,46 +1,140 @@
 #ifndef YK_CONFIG_PAGES_STORAGE_CRAIDCONFIGDLG_H
 #define YK_CONFIG_PAGES_STORAGE_CRAIDCONFIGDLG_H
 
+#include <memory>
+#include <vector>
+
+#include <QItemSelection>
+#include <QtGlobal>
+
 #include "CBaseDlgWithBusiness.h"
 #include "RAID.h"
+#include "XRNetSDK.h"
+#include "storage/CRaidConfig.h"
 
 namespace YKConfig {
 
 class CDevConfigUnify;
+class CWidgetTimer;
+class Ui_CRaidConfigDlgClass;
 
-// The RAID page: physical disks, arrays, virtual disks, the adapter and
-// the software RAID switch.
-class CRaidConfigDlg : public CBaseDlgWithBusiness {
+// The RAID page of a recorder: the software RAID switch above four tabs
+// (physical disks, arrays, virtual disks, the adapter). Every button acts
+// on the device at once and reloads what it changed. The SDK's scan and
+// unplug callbacks run on its threads and reach the page only through a
+// token the page withdraws when it goes, so a late callback finds nothing.
+// GUI thread.
+class CRaidConfigDlg : public CBaseDlgWithBusiness, public CRaidConfig {
     Q_OBJECT
 
 public:
     CRaidConfigDlg(void* hub, QWidget* parent);
+    ~CRaidConfigDlg() override;
 
-    void SetDiskRaidVisiable(bool visible);
-    // Reads the software RAID switch (config id 84); whether it is on.
-    bool ShowSoftRaid();
+    // ---- the window's calling order ----
     void ClearRaidInfo();
-    void SetDeviceX86NVR(bool x86);
-    void SetSupportRaidType(int types);
-    // Reloads the array list and shows the physical disks.
     void ShowRaidInfo();
+    void SetSupportRaidType(int mask);
+    void SetDeviceX86NVR(bool x86);
+    // Whether software RAID is on; an unreadable state shows its failure
+    // and leaves the switch off and disabled.
+    bool ShowSoftRaid();
+    void SetDiskRaidVisiable(bool visible);
+
+    bool GetPhysicalDiskInfo(tagNET_DVR_PHY_DISK_LIST& disks);
+    bool GetArrayInfo(tagNET_DVR_ARRAY_LIST& arrays);
+    bool GetVirtualDiskInfo(tagNET_DVR_VD_LIST& virtuals);
+    bool GetAdapterInfo(tagNET_DVR_RAID_ADAPTER_INFO& adapter);
+    bool GetArrayAllocInfo(int arrayNumber, tagNET_DVR_ARRAY_SPACE_ALLOC_INFO& space);
+    void ShowPhysicalDiskTab();
+    void ShowArrayTab();
+    void ShowVirtualDiskTab();
+    void ShowAdapterTab();
+    void UpdatePhysicalDiskInfo();
+    void UpdateArrayInfo();
+    void UpdateVirtualDiskInfo();
+    void UpdateAdapterInfo();
+    void ClearAdapterInfo();
+    void UpdatePhysicalDiskSelectInfo();
+    void UpdateArraySelectInfo();
+    void UpdateVirtualDiskSelectInfo();
+    int GetPhysicalDiskSelectIndex() const;
+    int GetArraySelectIndex() const;
+    int GetVirtualDiskSelectIndex() const;
+    void SetRaidAbility();
+    // The targets of level code `level`; `targets` untouched without them.
+    void GetMigrateType(int level, std::vector<int>& targets);
+    QString GetUpgradeStatusStr(int state);
+
+    static void RescanCallback(int handle, unsigned int state, void* user);
+    static void UnplugSavelyCallback(int handle, unsigned int state, void* user);
 
     bool DiskRaidVisible() const { return m_bDiskRaidVisible; }
     bool DeviceX86NVR() const { return m_bX86; }
     int SupportRaidType() const { return m_iRaidTypes; }
-    int RaidInfoShows() const { return m_iRaidInfoShows; }
-    int Clears() const { return m_iClears; }
+    bool Busy() const { return m_iUpgradeHandle >= 0 || m_bRescanRunning || m_bUnplugRunning; }
 
-    // The device's RAID capability, asked on every visit.
+    // The device's RAID capability, filled by the window on every visit.
     RAID m_raidAbility;
 
+signals:
+    void RescanInfo(long dwState);
+    void UnplugSavelyInfo(long dwState);
+
+public slots:
+    void OnClose();
+    void OnTabWidgetChanged(int iTabIndex);
+    void OnQuickConfigClick();
+    void OnCreateArrayClick();
+    void OnSetSpareClick();
+    void OnPhysicalDiskSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnRescan();
+    void OnDeleteArray();
+    void OnRebuildArray();
+    void OnMigrateArray();
+    void OnCreateVirtualDisk();
+    void OnArraySelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnUnplugSavely();
+    void OnFixVirtualDisk();
+    void OnDeleteVirtualDisk();
+    void OnVirtualDiskSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnAutoRebuildStateChanged();
+    void OnUpgradeClick();
+    void OnUpgradeTimer();
+    void OnBackgroundTaskChanged(int iIndex);
+    void OnUnplugSavelyInfo(long dwState);
+    void OnRescanInfo(long dwState);
+    void OnRaidEnabled();
+
 private:
-    static constexpr int kSoftRaidId = 84;
-    bool m_bDiskRaidVisible = false;
-    bool m_bX86 = false;
+    void Inform(const QString& text);
+    void InformWithSdkError(const QString& text);
+    void ShowLastError(const QString& prefix);
+    void SetSwitchQuietly(bool ticked);
+    // Quick Config, Create Array and Rescan.
+    void SetBaseButtonsEnabled(bool enabled);
+    // The dialog base's Confirm and Cancel.
+    void SetBaseButtonsEnabledForUpgrade(bool enabled);
+    void SetArrayButtonsEnabled(bool enabled);
+
+    std::unique_ptr<Ui_CRaidConfigDlgClass> m_ui;
     int m_iRaidTypes = 0;
-    int m_iRaidInfoShows = 0;
-    int m_iClears = 0;
+    tagNET_DVR_PHY_DISK_LIST m_struPhyDiskList;
+    tagNET_DVR_ARRAY_LIST m_struArrayList;
+    std::unique_ptr<tagNET_DVR_VD_LIST> m_pVirtualDiskList;
+    bool m_bX86 = false;
+    int m_iUpgradeHandle = -1;
+    CWidgetTimer* m_pUpgradeTimer = nullptr;
+    std::vector<int> m_vecRaidLevels;
+    bool m_bRescanRunning = false;
+    bool m_bUnplugRunning = false;
+    tagNET_DVR_RAID_ADAPTER_INFO m_struAdapterInfo;
+    tagNET_DVR_RAID_BTS_CFG m_struBtsCfg;
+    bool m_bDiskRaidVisible = false;
+    // A setting whose read failed is never written back.
+    bool m_bSpeedRead = false;
+    // What the SDK's callbacks carry instead of the page.
+    quintptr m_callbackToken = 0;
 };
 
 }  // namespace YKConfig

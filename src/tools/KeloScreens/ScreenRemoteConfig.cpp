@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,8 +35,10 @@
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
+#include "Zul.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "simctl/SimLogControl.h"
 #include "simctl/SimBackupControl.h"
 #include "simctl/SimQuickConfigControl.h"
 #include "simctl/SimRaidControl.h"
@@ -283,6 +286,49 @@ QPixmap PictureRemoteConfigChannels(CScreenSite&) {
         return shot;
     });
     simctl::WriteDeviceConfig("recorder", groupGet, 0, before);
+    return picture;
+}
+
+// The demo recorder's log item after a search by type and time for
+// operations: today's remote logins and their operators.
+QPixmap PictureRemoteConfigDeviceLog(CScreenSite&) {
+    const std::vector<simctl::DeviceLogEntry> before = simctl::DeviceLog("recorder");
+    const int64_t now = static_cast<int64_t>(ZUL_GetWallTime() / 1000);
+    const int64_t today = now - now % 86400;
+    const char* const hosts[] = {"192.0.2.77", "192.0.2.81", "198.51.100.23"};
+    const char* const users[] = {"admin", "operator1", "admin"};
+    const uint32_t minors[] = {0x70, 0x70, 0x71, 0x70, 0x72};
+    std::vector<simctl::DeviceLogEntry> entries;
+    for (int i = 0; i < 30; ++i) {
+        simctl::DeviceLogEntry entry;
+        entry.time = today + 8 * 3600 + i * 617;
+        entry.major = 3;
+        entry.minor = minors[i % 5];
+        entry.netUser = users[i % 3];
+        entry.address = hosts[i % 3];
+        entry.channel = entry.minor == 0x72 ? static_cast<uint32_t>(1 + i % 4) : 0;
+        entry.info = entry.minor == 0x72 ? "Live view over TCP" : "Client session " + std::to_string(4100 + i);
+        entries.push_back(entry);
+    }
+    simctl::SetDeviceLog("recorder", entries);
+    const QPixmap picture = DeviceConfigPageShot("192.0.2.10", 6, 0, [](QWidget* window) {
+        auto* modes = window->findChild<QComboBox*>(QStringLiteral("m_pQueryModecomboBox"));
+        auto* majors = window->findChild<QComboBox*>(QStringLiteral("m_pMainTypecomboBox"));
+        auto* search = window->findChild<QPushButton*>(QStringLiteral("m_pLogSearchBtn"));
+        if (modes == nullptr || majors == nullptr || search == nullptr || modes->findData(3) < 0 ||
+            majors->findData(3) < 0) {
+            return QPixmap();
+        }
+        // Wide enough for all nine columns, the description's in part.
+        window->setFixedSize(1260, window->height());
+        modes->setCurrentIndex(modes->findData(3));
+        majors->setCurrentIndex(majors->findData(3));
+        // The progress dialog runs until the last row is in.
+        search->click();
+        SettleScreen(300);
+        return QPixmap();
+    });
+    simctl::SetDeviceLog("recorder", before);
     return picture;
 }
 

@@ -48,6 +48,8 @@ QPixmap PictureLayout7x7_32(CScreenSite& site);
 QPixmap PictureMainWindow(CScreenSite& site);
 QPixmap PictureWindowTitle(CScreenSite& site);
 QPixmap PictureAbout(CScreenSite& site);
+QPixmap PictureStartupDatabaseReplaced(CScreenSite& site);
+QPixmap PictureStartupSdkRefused(CScreenSite& site);
 QPixmap PictureLoginRegister(CScreenSite& site);
 QPixmap PictureLogin(CScreenSite& site);
 QPixmap PictureStreamState(CScreenSite& site);
@@ -127,6 +129,8 @@ QPixmap PictureHttpsCreate(CScreenSite& site);
 QPixmap PictureRemoteConfigTime(CScreenSite& site);
 QPixmap PictureRemoteConfigPicture(CScreenSite& site);
 QPixmap PictureRemoteConfigRs232(CScreenSite& site);
+// The demo recorder's log item after a search for operations.
+QPixmap PictureRemoteConfigDeviceLog(CScreenSite& site);
 QPixmap PictureRemoteConfigService(CScreenSite& site);
 QPixmap PictureRemoteConfigChannels(CScreenSite& site);
 QPixmap PictureRemoteConfigPtz(CScreenSite& site);

@@ -149,6 +149,13 @@ bool CCheckRemoteFileExistThread::ThreadGetFileExistDate(long begin, long end, C
     if (remote == nullptr) {
         return false;
     }
+    // The operator may remove the camera's group while the device is asked:
+    // the stream stays until the search is done, and one already removed is
+    // not searched.
+    const CHandle<CStream>::CPin pinned = stream.Pin();
+    if (!pinned) {
+        return false;
+    }
     ZUL_OutputDebug("==kjd== CheckRemoteFileExistThread::ThreadGetFileExistDate start %ld --- %ld\n", begin, end);
     remote->SetStream(stream);
     std::vector<long> days;

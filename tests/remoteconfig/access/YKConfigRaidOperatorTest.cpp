@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -159,6 +160,8 @@ std::vector<SOperationRow> OperationRows() {
     static unsigned long long size;
     static char name[] = "Quick";
     static char path[] = "/tmp/adapter.bin";
+    // The SDK sends the firmware from the client's disk: the file must be there.
+    std::ofstream(path) << "firmware";
     newArray = ArrayParam({3}, NET_DVR_RAID0);
     array1 = ArrayParam({3}, NET_DVR_RAID5, 1);
     spare = NET_DVR_SPARE_DISK_PARAM{};
@@ -166,9 +169,9 @@ std::vector<SOperationRow> OperationRows() {
     spare.wArrayID = NET_DVR_RAID_NO_ARRAY;
     spare.bySpareType = 1;
     newDisk = NET_DVR_OPERATE_VD_PARAM{};
-    newDisk.dwSize = sizeof(newDisk);
     newDisk.wArrayID = 1;
-    newDisk.dwCapacityMB = 100;
+    newDisk.bySlot = 7;
+    newDisk.dwCapacityLow = 100 * 1024;
     invalid = NET_DVR_INVALID_DISK_PARAM{};
     invalid.dwSize = sizeof(invalid);
     mount = NET_DVR_INVALID_MOUNT_DISK_PARAM{};
@@ -518,8 +521,8 @@ TEST_F(RaidOperatorTest, ArraysAndVirtualDisksAppearAndGo) {
     EXPECT_FALSE(m_operator.CreateArray(&single)) << "its disk is taken now";
 
     NET_DVR_OPERATE_VD_PARAM disk{};
-    disk.dwSize = sizeof(disk);
     disk.wArrayID = 2;
+    disk.bySlot = 2;
     std::strcpy(reinterpret_cast<char*>(disk.byName), "Spare room");
     ASSERT_TRUE(m_operator.CreatVD(&disk));
     EXPECT_EQ(diskNames(), (std::vector<std::string>{"Data", "Spare room"}));
@@ -777,6 +780,7 @@ TEST_F(RaidOperatorTest, UpgradesProgressOnTheClockAndEndAsScripted) {
     simctl::SetTime(1700000000000);
     ASSERT_TRUE(simctl::SetUpgradeOutcome("raid", NET_DVR_UPGRADE_FAILED, 4000));
     char file[] = "/tmp/adapter.bin";
+    std::ofstream(file) << "firmware";
     const LONG upgrade = m_operator.AdapterUpgrade(file);
     ASSERT_GE(upgrade, 0);
     EXPECT_EQ(NET_DVR_GetUpgradeState(upgrade), NET_DVR_UPGRADE_RUNNING);

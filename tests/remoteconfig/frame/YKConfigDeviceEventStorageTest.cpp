@@ -25,6 +25,7 @@
 #include "storage/CHDDConfigGeneral.h"
 #include "storage/CNFSSettings.h"
 #include "storage/CRaidConfigDlg.h"
+#include "remoteconfig/DevicePageSteps.h"
 
 namespace ykremwindow {
 namespace {
@@ -386,12 +387,11 @@ TEST_F(EventStorageTest, TheRaidPagesBranchByTheDevicesSoftwareRaidSwitch) {
         bool visible;
         bool enabled;
         int raidShows;
-        int clears;
     } cases[] = {
-        {"switch off", true, false, true, TRUE, true, true, 0, 0},
-        {"switch on", true, true, true, TRUE, true, true, 1, 0},
-        {"no switch, adapter read", false, false, true, TRUE, false, true, 1, 0},
-        {"no switch, adapter unreadable", false, false, false, FALSE, false, false, 0, 1},
+        {"switch off", true, false, true, TRUE, true, true, 0},
+        {"switch on", true, true, true, TRUE, true, true, 1},
+        {"no switch, adapter read", false, false, true, TRUE, false, true, 1},
+        {"no switch, adapter unreadable", false, false, false, FALSE, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -407,6 +407,7 @@ TEST_F(EventStorageTest, TheRaidPagesBranchByTheDevicesSoftwareRaidSwitch) {
         CDeviceConfig* window = Open();
         ASSERT_NE(nullptr, window);
         TakeEvents();
+        simctl::ClearCallLog();
         EXPECT_EQ(c.result, window->ChangePageToHDD_Raid());
         EXPECT_EQ("Configure raid parameters.", Header());
         auto* raid = window->HostedPage<YKConfig::CRaidConfigDlg>(EHostedPage::Raid);
@@ -414,8 +415,9 @@ TEST_F(EventStorageTest, TheRaidPagesBranchByTheDevicesSoftwareRaidSwitch) {
         EXPECT_EQ(raid, CurrentPage());
         EXPECT_EQ(c.visible, raid->DiskRaidVisible());
         EXPECT_EQ(c.enabled, raid->isEnabled());
-        EXPECT_EQ(c.raidShows, raid->RaidInfoShows());
-        EXPECT_EQ(c.clears, raid->Clears());
+        // The RAID lists are read only when the page goes on to show them.
+        EXPECT_EQ(c.raidShows > 0, CallsOf("NET_DVR_GetPDList") > 0);
+        EXPECT_EQ(c.raidShows, static_cast<int>(CallsOf("NET_DVR_GetArrayList")));
         const std::vector<std::string> events = TakeEvents();
         if (c.adapterReadable) {
             EXPECT_TRUE(events.empty());

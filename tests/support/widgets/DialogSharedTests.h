@@ -24,14 +24,17 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <thread>
+#include <vector>
 
 namespace kelotest {
 
@@ -188,24 +191,31 @@ TEST_P(WidgetTest, QuestionBoxClosedByItsCloseButtonAnswersNo) {
     EXPECT_EQ(CWarningDlg::ShowMessageInfo(QStringLiteral("Note"), QStringLiteral("Done."), nullptr), 0);
 }
 
-TEST_P(WidgetTest, MessageBoxGrowsWithItsLineAndNeverWraps) {
-    QSize shortSize;
-    QSize longSize;
-    bool wrapped = true;
+// The box widens with its line as long as the screen holds it; a longer line
+// wraps at the screen's edge instead of running out of the box.
+TEST_P(WidgetTest, MessageBoxGrowsWithItsLineAndWrapsOnlyAtTheScreensEdge) {
+    std::vector<QSize> sizes;
+    std::vector<int> labelHeights;
     const auto hooks = AnswerDialogs([&](QDialog& dialog) {
         dialog.show();
-        QSize& size = shortSize.isValid() ? longSize : shortSize;
-        size = dialog.size();
-        wrapped = dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->wordWrap();
+        sizes.push_back(dialog.size());
+        labelHeights.push_back(dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->height());
         return 0;
     });
+    const QString sentence = QStringLiteral("The device did not answer. ");
     CWarningDlg::ShowMessageInfo(QStringLiteral("Note"), QStringLiteral("Saved."), nullptr);
-    EXPECT_EQ(shortSize, QSize(302, 227));
-    CWarningDlg::ShowMessageInfo(QStringLiteral("Note"),
-                                 QString(QStringLiteral("The device did not answer. ")).repeated(8), nullptr);
-    EXPECT_GT(longSize.width(), 600);
-    EXPECT_EQ(longSize.height(), 227);
-    EXPECT_FALSE(wrapped);
+    CWarningDlg::ShowMessageInfo(QStringLiteral("Note"), sentence.repeated(2), nullptr);
+    CWarningDlg::ShowMessageInfo(QStringLiteral("Note"), sentence.repeated(12), nullptr);
+    ASSERT_EQ(3u, sizes.size());
+    EXPECT_EQ(sizes[0], QSize(302, 227));
+    // One line, wider than the smallest box.
+    EXPECT_GT(sizes[1].width(), 302);
+    EXPECT_EQ(labelHeights[1], labelHeights[0]);
+    // Wider than the test screen's 800 pixels on one line: wrapped within it.
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_LE(sizes[2].width(), screenWidth);
+    EXPECT_GT(sizes[2].width(), sizes[1].width());
+    EXPECT_GE(labelHeights[2], 3 * labelHeights[0]);
 }
 
 TEST_P(WidgetTest, BusyDialogEndsOnItsStopRequestAtThePeriod) {
