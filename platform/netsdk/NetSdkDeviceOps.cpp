@@ -7,6 +7,7 @@
 
 #include "CNetSdkCall.h"
 #include "CSimCertificates.h"
+#include "CSimCodeCards.h"
 #include "CSimCommandFaults.h"
 #include "CSimConditionBatch.h"
 #include "CSimFishEye.h"
@@ -214,11 +215,14 @@ extern "C" {
 
 BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWORD dwInBufferSize) {
     const bool fishEye = NetSdkIsFishEyeRemoteControl(dwCommand);
+    const bool codeCard = kelosim::CSimCodeCards::Takes(dwCommand);
     CNetSdkCall call("NET_DVR_RemoteControl", lUserID,
                      "command=" + std::to_string(dwCommand) + " size=" + std::to_string(dwInBufferSize) +
-                         (fishEye ? " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) : std::string()));
+                         (fishEye || codeCard ? " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) : std::string()));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0 && fishEye) {
+    if (error == 0 && codeCard) {
+        error = kelosim::CSimCodeCards::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
+    } else if (error == 0 && fishEye) {
         error = kelosim::CSimFishEye::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
     } else if (error == 0) {
         error = DeviceOpsRemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);

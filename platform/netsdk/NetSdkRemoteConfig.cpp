@@ -6,6 +6,7 @@
 
 #include "CNetSdkCall.h"
 #include "CSimAudioLevels.h"
+#include "CSimCodeCards.h"
 #include "CSimFaults.h"
 #include "CSimFishEye.h"
 #include "CSimLongSessions.h"
@@ -46,7 +47,10 @@ BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
                      "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount) + " in=" +
                          NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) + " size=" + std::to_string(dwOutBufferSize));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0) {
+    if (error == 0 && kelosim::CSimCodeCards::Takes(dwCommand)) {
+        error = kelosim::CSimCodeCards::Instance().GetStatus(lUserID, dwCount, lpInBuffer, dwInBufferSize, lpStatusList,
+                                                             lpOutBuffer, dwOutBufferSize);
+    } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().GetStatus(lUserID, dwCommand, dwCount, lpInBuffer, dwInBufferSize,
                                                            lpStatusList, lpOutBuffer, dwOutBufferSize);
     }

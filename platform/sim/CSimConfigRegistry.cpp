@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 
+#include "CSimCodeCards.h"
 #include "CSimDevice.h"
 #include "CSimFishEye.h"
 #include "CSimMedia.h"
@@ -575,7 +576,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3239, 0, 116, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1067, 1068, 152, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1028, 0, 1372, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {6401, 6402, 80, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {6401, 6402, 80, RegistryScope::DisplayChannel, true, 0, CSimCodeCards::FillOutput, nullptr, nullptr, nullptr},
     // storage
     {1054, 1055, 4760, RegistryScope::Device, true, 0, RegistryFillDisks, nullptr, nullptr, nullptr},
     {6122, 6123, 4760, RegistryScope::Device, true, 1054, nullptr, nullptr, nullptr, nullptr},

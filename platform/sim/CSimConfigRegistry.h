@@ -18,6 +18,7 @@ enum class EConfigScope {
     AlarmOut,     // an alarm output number, counted from 0
     ZeroChannel,  // a zero-channel number, counted from 1
     PanelItem,    // an alarm panel's item (centre, port...) or a voice-talk channel, from 0
+    DisplayChannel,  // a display channel number of the device's encoder cards
 };
 
 struct SConfigContext {

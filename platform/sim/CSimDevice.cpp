@@ -1,5 +1,6 @@
 #include "CSimDevice.h"
 
+#include "CSimCodeCards.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
 #include "SimChannelBlocks.h"
@@ -50,6 +51,8 @@ uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
             return channel >= 1 && channel <= m_desc.zeroChannels ? 0 : NET_DVR_CHANNEL_ERROR;
         case EConfigScope::PanelItem:
             return channel >= 0 && channel < kPanelItems ? 0 : NET_DVR_CHANNEL_ERROR;
+        case EConfigScope::DisplayChannel:
+            return CSimCodeCards::FindDisplay(m_desc.id, channel, nullptr) ? 0 : NET_DVR_CHANNEL_ERROR;
     }
     return NET_DVR_CHANNEL_ERROR;
 }

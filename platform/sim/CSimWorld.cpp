@@ -23,6 +23,7 @@
 #include "CSimRecordSearchPace.h"
 #include "CSimConfigRegistry.h"
 #include "CSimLocalDisk.h"
+#include "CSimCodeCards.h"
 #include "CSimFishEye.h"
 #include "CSimAudioLevels.h"
 #include "CSimLongSessions.h"
@@ -328,6 +329,7 @@ void CSimWorld::Reset() {
     CSimLocalDisk::Instance().Clear();
     CSimPtz::Instance().Clear();
     CSimFishEye::Instance().Clear();
+    CSimCodeCards::Instance().Clear();
     CSimLongSessions::Instance().Clear();
     CSimAudioLevels::Instance().Clear();
     CSimRemoteControls::Instance().Clear();

@@ -1,4 +1,5 @@
 #include "CSimBinaryAbilities.h"
+#include "CSimCodeCards.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace simctl {
@@ -6,6 +7,11 @@ namespace simctl {
 void SetAbilityBytes(const std::string& device, uint32_t type, uint32_t size, uint32_t offset,
                      const std::vector<uint8_t>& bytes) {
     kelosim::CSimBinaryAbilities::Instance().Set(device, type, size, offset, bytes);
+}
+
+void SetDisplayWindow(const std::string& device, int32_t display, int32_t window, bool on, uint32_t codeChannel,
+                      bool audio) {
+    kelosim::CSimCodeCards::Instance().SetWindow(device, display, window, on, codeChannel, audio);
 }
 
 }  // namespace simctl

@@ -120,6 +120,11 @@ SIMCTL_API void FailAbility(const std::string& device, uint32_t type, uint32_t e
 SIMCTL_API void SetAbilityBytes(const std::string& device, uint32_t type, uint32_t size, uint32_t offset,
                                 const std::vector<uint8_t>& bytes);
 
+// A window of an encoder card's display channel (type 625's cards): whether
+// it is on, the code channel it shows and its audio, as status 6405 reports.
+SIMCTL_API void SetDisplayWindow(const std::string& device, int32_t display, int32_t window, bool on,
+                                 uint32_t codeChannel, bool audio);
+
 /* ---- pictures stored on a device ---- */
 
 struct DevicePicture {

@@ -13,10 +13,17 @@
 
 #pragma pack(push, 1)
 
-/* Display output of an encoder channel (6401/6402). */
+/* Output of one display channel of an encoder card (6401/6402, the channel
+ * the display channel number). Video format 1 NTSC, 2 PAL, 0 none; the window
+ * mode is the number of windows the output is divided into. */
 typedef struct tagNET_DVR_CODER_SERVER_OUTPUT_CFG {
     DWORD dwSize;
-    BYTE byRes[76];
+    BYTE byRes1;
+    BYTE byVideoFormat;
+    BYTE byRes2[2];
+    DWORD dwResolution;
+    DWORD dwWindowMode;
+    BYTE byRes3[64];
 } NET_DVR_CODER_SERVER_OUTPUT_CFG, *LPNET_DVR_CODER_SERVER_OUTPUT_CFG;
 
 /* One period of a PTZ timed task: 00:00-00:00 is no period; an end hour of
@@ -280,6 +287,9 @@ typedef struct tagNET_DVR_RECORD_V30 {
 
 #ifdef __cplusplus
 static_assert(sizeof(NET_DVR_CODER_SERVER_OUTPUT_CFG) == 80, "NET_DVR_CODER_SERVER_OUTPUT_CFG is 80 bytes");
+static_assert(offsetof(NET_DVR_CODER_SERVER_OUTPUT_CFG, byVideoFormat) == 5, "video format at 5");
+static_assert(offsetof(NET_DVR_CODER_SERVER_OUTPUT_CFG, dwResolution) == 8, "resolution at 8");
+static_assert(offsetof(NET_DVR_CODER_SERVER_OUTPUT_CFG, dwWindowMode) == 12, "window mode at 12");
 static_assert(sizeof(NET_DVR_TIME_TASK_UNIT) == 20, "a timed task unit is 20 bytes");
 static_assert(offsetof(NET_DVR_TIME_TASK_UNIT, wActionType) == 4, "the action after the four time bytes");
 static_assert(sizeof(NET_DVR_TIME_TASK) == 1476, "NET_DVR_TIME_TASK is 1476 bytes");

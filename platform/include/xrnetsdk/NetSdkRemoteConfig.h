@@ -30,6 +30,52 @@ extern "C" {
 #define NET_DVR_GET_FISHEYE_PTZ_POS 3245 /* configuration: 8-byte PTZ point */
 #define NET_DVR_SET_FISHEYE_PTZ_POS 3246
 
+/* ---- windows of an encoder card's display channel ---- */
+#define NET_DVR_START_DISPLAY_WINDOW 6403      /* remote control: 48-byte start record */
+#define NET_DVR_STOP_DISPLAY_WINDOW 6404       /* remote control: 28-byte window condition */
+#define NET_DVR_GET_DISPLAY_WINDOW_STATUS 6405 /* status: 28-byte condition in, 40-byte status out */
+
+#pragma pack(push, 1)
+/* One window of a display channel; windows count from 1. */
+typedef struct tagDisplayWindowCond {
+    DWORD dwSize;
+    DWORD dwDisplayChan;
+    DWORD dwWindowNo;
+    BYTE byRes[16];
+} DisplayWindowCond;
+
+/* Shows a code channel in a window of a display channel; audio 0 off, 1 on. */
+typedef struct tagDisplayWindowStartParam {
+    DWORD dwSize;
+    DWORD dwDisplayChan;
+    DWORD dwCodeChan;
+    DWORD dwWindowNo;
+    BYTE byAudio;
+    BYTE byRes[31];
+} DisplayWindowStartParam;
+
+/* What a window shows; output state and audio 0 off, 1 on. */
+typedef struct tagDisplayWindowStatus {
+    DWORD dwSize;
+    DWORD dwCodeChan;
+    BYTE byOutputState;
+    BYTE byAudio;
+    BYTE byRes[30];
+} DisplayWindowStatus;
+#pragma pack(pop)
+
+NET_DVR_LAYOUT(sizeof(DisplayWindowCond) == 28, "window condition is 28 bytes");
+NET_DVR_LAYOUT(offsetof(DisplayWindowCond, dwDisplayChan) == 4, "display channel at 4");
+NET_DVR_LAYOUT(offsetof(DisplayWindowCond, dwWindowNo) == 8, "window at 8");
+NET_DVR_LAYOUT(sizeof(DisplayWindowStartParam) == 48, "window start record is 48 bytes");
+NET_DVR_LAYOUT(offsetof(DisplayWindowStartParam, dwCodeChan) == 8, "code channel at 8");
+NET_DVR_LAYOUT(offsetof(DisplayWindowStartParam, dwWindowNo) == 12, "window at 12");
+NET_DVR_LAYOUT(offsetof(DisplayWindowStartParam, byAudio) == 16, "audio at 16");
+NET_DVR_LAYOUT(sizeof(DisplayWindowStatus) == 40, "window status is 40 bytes");
+NET_DVR_LAYOUT(offsetof(DisplayWindowStatus, dwCodeChan) == 4, "shown code channel at 4");
+NET_DVR_LAYOUT(offsetof(DisplayWindowStatus, byOutputState) == 8, "output state at 8");
+NET_DVR_LAYOUT(offsetof(DisplayWindowStatus, byAudio) == 9, "audio at 9");
+
 #pragma pack(push, 1)
 /* A point of the picture, each coordinate 0 to 1 of its width or height. */
 typedef struct tagNET_VCA_POINT {

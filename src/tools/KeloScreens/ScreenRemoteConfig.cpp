@@ -1537,3 +1537,58 @@ QPixmap PictureBackupMachineStandby(CScreenSite&) {
                                   NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "", "")}}}}});
     return NPlusOneDialogShot("192.0.2.96", "YKConfig::CBackupConfigDlg");
 }
+
+namespace {
+
+// The 16-channel recorder's encoder cards for the pictures: a 2-BNC card
+// (code channels 1-4, display channels 1-2) and an HDMI card (code channels
+// 5-8, display channel 3) whose first window shows code channel 5.
+void SeedCodeCardPictures() {
+    const char* device = "recorder16";
+    const uint32_t type = 625;
+    const uint32_t size = 5352;
+    const uint32_t hdmi = 8 + 660;
+    simctl::SetAbilityBytes(device, type, size, 4, {2});
+    simctl::SetAbilityBytes(device, type, size, 8, {22, 4, 2, 0, 0});
+    simctl::SetAbilityBytes(device, type, size, hdmi, {42, 4, 1, 4, 2});
+    std::vector<uint8_t> codes;
+    for (uint32_t code : {125967420u, 125967410u, 83978300u}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            codes.push_back(static_cast<uint8_t>(code >> shift));
+        }
+    }
+    simctl::SetAbilityBytes(device, type, size, hdmi + 136, codes);
+    simctl::SetAbilityBytes(device, type, size, hdmi + 528, {1, 4, 9, 16});
+    simctl::SetDisplayWindow(device, 3, 1, true, 5, false);
+}
+
+// The code display page with the HDMI card chosen, and, when `button` is
+// given, the dialog that button opens over it.
+QPixmap CodeDisplayShot(const char* button) {
+    SeedCodeCardPictures();
+    return DeviceConfigPageShot("192.0.2.16", -1, 17, [button](QWidget* window) {
+        auto* cards = window->findChild<QComboBox*>(QStringLiteral("m_comboxCardNum"));
+        if (cards == nullptr || cards->count() < 2) {
+            return QPixmap();
+        }
+        cards->setCurrentIndex(1);
+        SettleScreen(200);
+        if (button == nullptr) {
+            return GrabScreen(window);
+        }
+        auto* push = window->findChild<QPushButton*>(QString::fromLatin1(button));
+        if (push == nullptr) {
+            return QPixmap();
+        }
+        QPixmap shot;
+        ShootNextModal(window, shot);
+        push->click();
+        return shot;
+    });
+}
+
+}  // namespace
+
+QPixmap PictureCodeDisplay(CScreenSite&) { return CodeDisplayShot(nullptr); }
+QPixmap PictureCodeDisplayOutput(CScreenSite&) { return CodeDisplayShot("m_btnDisplayParam"); }
+QPixmap PictureCodeDisplayControl(CScreenSite&) { return CodeDisplayShot("m_btnDisplayStart"); }

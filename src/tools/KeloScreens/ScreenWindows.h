@@ -88,6 +88,11 @@ QPixmap PictureDeviceConfigGeneral(CScreenSite& site);
 // The demo recorder's holiday edit dialog over a by-week holiday.
 QPixmap PictureHolidayEdit(CScreenSite& site);
 QPixmap PictureZeroChannelOrder(CScreenSite& site);
+// The 16-channel recorder's encoder cards: the page with the HDMI card, its
+// output dialog and its window control dialog.
+QPixmap PictureCodeDisplay(CScreenSite& site);
+QPixmap PictureCodeDisplayOutput(CScreenSite& site);
+QPixmap PictureCodeDisplayControl(CScreenSite& site);
 // The demo recorder's alarm input schedule editor with its holiday row.
 QPixmap PictureAlarmInSchedule(CScreenSite& site);
 // The demo recorder's video loss page, its channel playing.

@@ -3,6 +3,7 @@
 #include "CYKRemErrorCode.h"
 
 #include "sim/SimTestFixture.h"
+#include "simctl/SimDeviceControl.h"
 
 #include <cstring>
 #include <memory>
@@ -14,6 +15,11 @@ namespace {
 
 // The channel argument that addresses the first item of a row's kind.
 int FirstChannel(YKConfig::EStreamChannel meaning) { return meaning == YKConfig::EStreamChannel::Channel ? 1 : 0; }
+// The display outputs of encoder cards are addressed by display channel
+// number, from 1.
+int RowChannel(const YKConfig::SStreamConfigRow& row) {
+    return row.configId == 8232 ? 1 : FirstChannel(row.channel);
+}
 
 // Records of the generic calls that do not begin with their own size.
 bool BeginsWithSize(const YKConfig::SStreamConfigRow& row) {
@@ -28,6 +34,9 @@ using StreamConfigRowsTest = simtest::NvrTest;
 // sends nothing, fails the write and copies to no channel, without an error
 // of its own. A write-only row reads nothing until a page has set it.
 TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
+    // One 2-BNC encoder card, display channels 1 and 2.
+    simctl::SetAbilityBytes("nvr", 625, 5352, 4, {1});
+    simctl::SetAbilityBytes("nvr", 625, 5352, 8, {22, 4, 2, 0, 0});
     std::set<int> ids;
     for (const YKConfig::SStreamConfigRow& row : YKConfig::StreamConfigRows()) {
         SCOPED_TRACE(row.className);
@@ -35,7 +44,7 @@ TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
         std::unique_ptr<YKConfig::StreamConfigInterface> accessor(row.create());
         ASSERT_NE(accessor, nullptr);
         accessor->SetUserID(m_login);
-        const int channel = FirstChannel(row.channel);
+        const int channel = RowChannel(row);
         std::vector<uint8_t> block(row.size, 0);
         if (row.readCall == nullptr) {
             CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);

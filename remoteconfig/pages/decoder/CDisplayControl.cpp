@@ -1,0 +1,137 @@
+#include "decoder/CDisplayControl.h"
+
+#include <cstring>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "CYKRemErrorCode.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "decoder/CodeCardRules.h"
+#include "ui_ui_DisplayControl.h"
+
+namespace YKConfig {
+
+CDisplayControl::CDisplayControl(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, true, true, false, false, true),
+      m_ui(std::make_unique<Ui_ui_DisplayControl>()),
+      m_pAbility(std::make_unique<NET_DVR_CODESVR_ABILITY>()) {
+    std::memset(m_pAbility.get(), 0, sizeof(*m_pAbility));
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetFixedSizeWithMargin(340, 280);
+    SetShowCloseBtn(true);
+    SetOKBtnBehavior(false);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDisplayControl::SlotSettings);
+    connect(m_ui->m_comboBox_Region, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CDisplayControl::RegionChange);
+    connect(m_ui->m_pcheckBox_WinStatus, &QCheckBox::stateChanged, this, &CDisplayControl::OnWinStatusChanged);
+}
+
+CDisplayControl::~CDisplayControl() = default;
+
+void CDisplayControl::SetCodeCardAbility(const NET_DVR_CODESVR_ABILITY& ability) { *m_pAbility = ability; }
+
+int CDisplayControl::DisplayChannel() const {
+    return CodeCardRules::DisplayChannelNumber(*m_pAbility, m_iCardIndex, m_iDisplayIndex);
+}
+
+void CDisplayControl::ShowSdkError() {
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, NET_DVR_GetLastError());
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(this, QString(), true);
+    }
+}
+
+void CDisplayControl::ShowDisplayInfo() {
+    m_ui->m_comboBox_Audio->clear();
+    m_ui->m_comboBox_Audio->addItem(tr("Off"), 0);
+    m_ui->m_comboBox_Audio->addItem(tr("On"), 1);
+    m_ui->m_comboBox_Audio->setCurrentIndex(0);
+
+    m_ui->m_comboBox_CodeChan->clear();
+    for (int channel : CodeCardRules::CodeChannels(*m_pAbility, m_iCardIndex)) {
+        m_ui->m_comboBox_CodeChan->addItem(QString::number(channel), channel);
+    }
+
+    {
+        // The state is read once below, after the box was cleared, rather
+        // than once per item as the list fills.
+        QSignalBlocker blocker(m_ui->m_comboBox_Region);
+        m_ui->m_comboBox_Region->clear();
+        for (int window : CodeCardRules::Windows(m_iWindowCount)) {
+            m_ui->m_comboBox_Region->addItem(QString::number(window), window);
+        }
+        m_ui->m_comboBox_Region->setCurrentIndex(m_ui->m_comboBox_Region->count() > 0 ? 0 : -1);
+    }
+
+    m_ui->m_pcheckBox_WinStatus->setChecked(false);
+    m_ui->m_comboBox_CodeChan->setEnabled(false);
+    m_ui->m_comboBox_Audio->setEnabled(false);
+    RegionChange(m_ui->m_comboBox_Region->currentIndex());
+}
+
+void CDisplayControl::RegionChange(int /*index*/) {
+    if (m_ui->m_comboBox_Region->currentIndex() < 0) {
+        return;
+    }
+    const int window = m_ui->m_comboBox_Region->currentData().toInt();
+    DisplayWindowCond cond = CodeCardRules::WindowCond(DisplayChannel(), window);
+    DisplayWindowStatus status;
+    std::memset(&status, 0, sizeof(status));
+    if (!NET_DVR_GetDeviceStatus(m_iUserID, NET_DVR_GET_DISPLAY_WINDOW_STATUS, 1, &cond, sizeof(cond), nullptr,
+                                 &status, sizeof(status))) {
+        ShowSdkError();
+        return;
+    }
+    const int codeIndex = m_ui->m_comboBox_CodeChan->findData(static_cast<int>(status.dwCodeChan));
+    if (codeIndex >= 0) {
+        m_ui->m_comboBox_CodeChan->setCurrentIndex(codeIndex);
+    }
+    if (status.byAudio < m_ui->m_comboBox_Audio->count()) {
+        m_ui->m_comboBox_Audio->setCurrentIndex(status.byAudio);
+    }
+    if (status.byOutputState == 0) {
+        m_ui->m_pcheckBox_WinStatus->setChecked(false);
+    } else if (status.byOutputState == 1) {
+        m_ui->m_pcheckBox_WinStatus->setChecked(true);
+    }
+    // A box already in that state sends no signal; the lists follow it still.
+    OnWinStatusChanged(m_ui->m_pcheckBox_WinStatus->checkState());
+}
+
+void CDisplayControl::SlotSettings() {
+    if (m_iUserID < 0) {
+        return;
+    }
+    const int window = m_ui->m_comboBox_Region->currentData().toInt();
+    const int codeChannel = m_ui->m_comboBox_CodeChan->currentData().toInt();
+    const int audio = m_ui->m_comboBox_Audio->currentIndex();
+    BOOL done = FALSE;
+    if (m_ui->m_pcheckBox_WinStatus->isChecked()) {
+        DisplayWindowStartParam start = CodeCardRules::StartParam(DisplayChannel(), codeChannel, window, audio);
+        done = NET_DVR_RemoteControl(m_iUserID, NET_DVR_START_DISPLAY_WINDOW, &start, sizeof(start));
+    } else {
+        DisplayWindowCond cond = CodeCardRules::WindowCond(DisplayChannel(), window);
+        done = NET_DVR_RemoteControl(m_iUserID, NET_DVR_STOP_DISPLAY_WINDOW, &cond, sizeof(cond));
+    }
+    if (!done) {
+        ShowSdkError();
+        return;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(tr("Save successful."), this);
+    }
+}
+
+void CDisplayControl::OnWinStatusChanged(int state) {
+    if (state == Qt::Unchecked) {
+        m_ui->m_comboBox_CodeChan->setEnabled(false);
+        m_ui->m_comboBox_Audio->setEnabled(false);
+    } else if (state == Qt::Checked) {
+        m_ui->m_comboBox_CodeChan->setEnabled(true);
+        m_ui->m_comboBox_Audio->setEnabled(true);
+    }
+}
+
+}  // namespace YKConfig

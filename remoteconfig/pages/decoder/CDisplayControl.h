@@ -1,0 +1,50 @@
+#ifndef YK_CONFIG_PAGES_DECODER_CDISPLAYCONTROL_H
+#define YK_CONFIG_PAGES_DECODER_CDISPLAYCONTROL_H
+
+#include <memory>
+
+#include "CBaseDlgWithBusiness.h"
+#include "XRNetSDK.h"
+
+namespace YKConfig {
+
+class Ui_ui_DisplayControl;
+
+// Starts and stops single windows of a display channel of an encoder card
+// with a code channel and audio. It talks to the device itself: every
+// Confirm acts at once, and each opening reads the windows again.
+class CDisplayControl : public CBaseDlgWithBusiness {
+    Q_OBJECT
+
+public:
+    explicit CDisplayControl(QWidget* parent);
+    ~CDisplayControl() override;
+
+    void SetCardIndex(int cardIndex) { m_iCardIndex = cardIndex; }
+    void SetDisplayIndex(int displayIndex) { m_iDisplayIndex = displayIndex; }
+    void SetWindowCount(int windows) { m_iWindowCount = windows; }
+    void SetUserID(int userId) { m_iUserID = userId; }
+    void SetCodeCardAbility(const NET_DVR_CODESVR_ABILITY& ability);
+
+    void ShowDisplayInfo();
+
+public slots:
+    void RegionChange(int index);
+    void SlotSettings();
+    void OnWinStatusChanged(int state);
+
+private:
+    int DisplayChannel() const;
+    void ShowSdkError();
+
+    std::unique_ptr<Ui_ui_DisplayControl> m_ui;
+    int m_iCardIndex = -1;
+    int m_iDisplayIndex = 0;
+    int m_iWindowCount = 0;
+    int m_iUserID = -1;
+    std::unique_ptr<NET_DVR_CODESVR_ABILITY> m_pAbility;
+};
+
+}  // namespace YKConfig
+
+#endif

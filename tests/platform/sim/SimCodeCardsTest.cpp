@@ -1,0 +1,125 @@
+// The simulated encoder cards: display channel outputs kept per display
+// channel of the device's code-card record, and the window status, start and
+// stop commands with their refusals.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim/SimTestFixture.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
+
+namespace {
+
+class SimCodeCardsTest : public simtest::SimTest {
+protected:
+    void SetUp() override {
+        simtest::SimTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(simctl::AddDevice(R"({"id":"cards","address":"192.0.2.31","password":"Pass1234","deviceType":2201,
+            "analogChannels":8})",
+                                      &error))
+            << error;
+        ASSERT_TRUE(simctl::AddDevice(R"({"id":"plain","address":"192.0.2.32","password":"Pass1234","deviceType":2201,
+            "analogChannels":8})",
+                                      &error))
+            << error;
+        // A 2-BNC card (code 1-4, display 1-2) and an HDMI card (code 5-8, display 3).
+        simctl::SetAbilityBytes("cards", 625, 5352, 4, {2});
+        simctl::SetAbilityBytes("cards", 625, 5352, 8, {22, 4, 2, 0, 0});
+        simctl::SetAbilityBytes("cards", 625, 5352, 8 + 660, {42, 4, 1, 4, 2});
+        NET_DVR_DEVICEINFO_V30 info{};
+        m_login = NET_DVR_Login_V30("192.0.2.31", 8000, "admin", "Pass1234", &info);
+        m_plain = NET_DVR_Login_V30("192.0.2.32", 8000, "admin", "Pass1234", &info);
+        ASSERT_GE(m_login, 0);
+        ASSERT_GE(m_plain, 0);
+    }
+    static DWORD Status(LONG login, uint32_t display, uint32_t window, DisplayWindowStatus* status,
+                        DWORD inSize = sizeof(DisplayWindowCond)) {
+        DisplayWindowCond cond{};
+        cond.dwSize = sizeof(cond);
+        cond.dwDisplayChan = display;
+        cond.dwWindowNo = window;
+        *status = DisplayWindowStatus{};
+        return NET_DVR_GetDeviceStatus(login, 6405, 1, &cond, inSize, nullptr, status, sizeof(*status))
+                   ? 0
+                   : NET_DVR_GetLastError();
+    }
+    static DWORD Start(LONG login, uint32_t display, uint32_t code, uint32_t window, uint8_t audio,
+                       DWORD size = sizeof(DisplayWindowStartParam)) {
+        DisplayWindowStartParam start{};
+        start.dwSize = sizeof(start);
+        start.dwDisplayChan = display;
+        start.dwCodeChan = code;
+        start.dwWindowNo = window;
+        start.byAudio = audio;
+        return NET_DVR_RemoteControl(login, 6403, &start, size) ? 0 : NET_DVR_GetLastError();
+    }
+    static DWORD Stop(LONG login, uint32_t display, uint32_t window) {
+        DisplayWindowCond cond{};
+        cond.dwSize = sizeof(cond);
+        cond.dwDisplayChan = display;
+        cond.dwWindowNo = window;
+        return NET_DVR_RemoteControl(login, 6404, &cond, sizeof(cond)) ? 0 : NET_DVR_GetLastError();
+    }
+    LONG m_login = -1;
+    LONG m_plain = -1;
+};
+
+TEST_F(SimCodeCardsTest, OutputsArePerDisplayChannelWithBncAndHdmiDefaults) {
+    NET_DVR_CODER_SERVER_OUTPUT_CFG bnc{};
+    DWORD returned = 0;
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(m_login, 6401, 2, &bnc, sizeof(bnc), &returned));
+    EXPECT_EQ(2, bnc.byVideoFormat);
+    EXPECT_EQ(1u, bnc.dwWindowMode);
+    NET_DVR_CODER_SERVER_OUTPUT_CFG hdmi{};
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(m_login, 6401, 3, &hdmi, sizeof(hdmi), &returned));
+    EXPECT_EQ(125967420u, hdmi.dwResolution);
+    EXPECT_EQ(4u, hdmi.dwWindowMode);
+
+    hdmi.dwWindowMode = 9;
+    ASSERT_TRUE(NET_DVR_SetDVRConfig(m_login, 6402, 3, &hdmi, sizeof(hdmi)));
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(m_login, 6401, 2, &bnc, sizeof(bnc), &returned));
+    EXPECT_EQ(1u, bnc.dwWindowMode) << "each display channel keeps its own";
+
+    for (LONG channel : {0, 4, -1}) {
+        EXPECT_FALSE(NET_DVR_GetDVRConfig(m_login, 6401, channel, &bnc, sizeof(bnc), &returned)) << channel;
+        EXPECT_EQ(4u, NET_DVR_GetLastError()) << channel;
+    }
+}
+
+TEST_F(SimCodeCardsTest, WindowsStartStopAndRefuse) {
+    DisplayWindowStatus status{};
+    ASSERT_EQ(0u, Status(m_login, 3, 2, &status));
+    EXPECT_EQ(0, status.byOutputState);
+    ASSERT_EQ(0u, Start(m_login, 3, 6, 2, 1));
+    ASSERT_EQ(0u, Status(m_login, 3, 2, &status));
+    EXPECT_EQ(1, status.byOutputState);
+    EXPECT_EQ(6u, status.dwCodeChan);
+    EXPECT_EQ(1, status.byAudio);
+    ASSERT_EQ(0u, Stop(m_login, 3, 2));
+    ASSERT_EQ(0u, Status(m_login, 3, 2, &status));
+    EXPECT_EQ(0, status.byOutputState);
+
+    const struct {
+        const char* what;
+        DWORD error;
+    } refusals[] = {
+        {"window past the window mode", Start(m_login, 3, 6, 5, 0)},
+        {"window 0", Stop(m_login, 3, 0)},
+        {"unknown display channel", Start(m_login, 4, 6, 1, 0)},
+        {"code channel the device lacks", Start(m_login, 3, 9, 1, 0)},
+        {"wrong start size", Start(m_login, 3, 6, 1, 0, 40)},
+        {"wrong condition size", Status(m_login, 3, 1, &status, 24)},
+        {"status past the window mode", Status(m_login, 1, 2, &status)},
+        {"no code cards: start", Start(m_plain, 1, 1, 1, 0)},
+        {"no code cards: status", Status(m_plain, 1, 1, &status)},
+    };
+    for (const auto& row : refusals) {
+        const DWORD expected = std::strncmp(row.what, "no code cards", 13) == 0 ? 23u : 17u;
+        EXPECT_EQ(expected, row.error) << row.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// The encoder card page of the device configuration window and its two
+// dialogs on the simulated 16-channel recorder with two cards: a BNC card
+// (display channels 1 and 2) and an HDMI card (display channel 3), used as
+// an operator uses them.
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "XRNetSDK.h"
+#include "decoder/CCodeDisplay.h"
+#include "decoder/CDisplayControl.h"
+#include "decoder/CEncVout.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DevicePageSteps.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
+
+namespace ykremwindow {
+namespace {
+
+using YKConfig::CCodeDisplay;
+using YKConfig::CDisplayControl;
+using YKConfig::CEncVout;
+
+const int kCodeDisplayGroup = 17;
+const uint32_t kOutputGet = 6401;
+const uint32_t kOutputSet = 6402;
+const char* const kCardRecorderId = "recorder16";
+const uint32_t kCardType = 625;
+const uint32_t kCardRecordSize = 5352;
+
+std::vector<uint8_t> CardBytesLE(uint32_t value) {
+    return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+            static_cast<uint8_t>(value >> 24)};
+}
+
+// The two cards, as the device's capability record carries them.
+void SeedCards(const char* device) {
+    simctl::SetAbilityBytes(device, kCardType, kCardRecordSize, 4, {2});
+    simctl::SetAbilityBytes(device, kCardType, kCardRecordSize, 8, {22, 4, 2, 0, 0});
+    const uint32_t hdmi = 8 + 660;
+    simctl::SetAbilityBytes(device, kCardType, kCardRecordSize, hdmi, {42, 4, 1, 4, 2});
+    std::vector<uint8_t> resolutions;
+    for (uint32_t code : {125967420u, 125967410u, 83978300u}) {
+        const std::vector<uint8_t> bytes = CardBytesLE(code);
+        resolutions.insert(resolutions.end(), bytes.begin(), bytes.end());
+    }
+    simctl::SetAbilityBytes(device, kCardType, kCardRecordSize, hdmi + 136, resolutions);
+    simctl::SetAbilityBytes(device, kCardType, kCardRecordSize, hdmi + 528, {1, 4, 9, 16});
+    simctl::SetDisplayWindow(device, 3, 1, true, 5, false);
+}
+
+uint32_t U32At(const std::vector<uint8_t>& block, size_t offset) {
+    uint32_t value = 0;
+    std::memcpy(&value, block.data() + offset, sizeof(value));
+    return value;
+}
+
+void Choose(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(box->findText(text));
+    ASSERT_GE(box->currentIndex(), 0) << text.toStdString();
+}
+
+QStringList Items(QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    return items;
+}
+
+class CodeDisplayPagesTest : public DeviceConfigWindowFixture {
+protected:
+    void SetUp() override {
+        DeviceConfigWindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        SeedCards(kCardRecorderId);
+    }
+    CCodeDisplay* OpenPage() {
+        if (Open(kSecondRecorder) == nullptr || !Click(-1, kCodeDisplayGroup)) {
+            return nullptr;
+        }
+        return m_window->findChild<CCodeDisplay*>();
+    }
+    template <class T>
+    T* W(QWidget* in, const char* name) {
+        return Field<T>(in, name);
+    }
+    std::vector<uint8_t> Output(int32_t display) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(kCardRecorderId, kOutputGet, display, &block));
+        return block;
+    }
+    size_t CallsWith(const char* function, const std::string& text) {
+        size_t count = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            count += call.function == function && call.detail.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(CodeDisplayPagesTest, CardsKindsAndDisplayChannelsAsTheDeviceReportsThem) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("Code Display.", Header());
+    EXPECT_EQ(QStringLiteral("2"), W<QLineEdit>(page, "m_lineEdit_CardNums")->text());
+    EXPECT_EQ((QStringList{"1", "2"}), Items(W<QComboBox>(page, "m_comboxCardNum")));
+    QComboBox* type = W<QComboBox>(page, "m_combox_CardType");
+    EXPECT_EQ(5, type->count());
+    EXPECT_EQ(QStringLiteral("2 BNC"), type->currentText());
+    EXPECT_EQ(QStringLiteral("4"), W<QLineEdit>(page, "m_lineEdit_CodeChanNum")->text());
+    EXPECT_EQ((QStringList{"1", "2"}), Items(W<QComboBox>(page, "m_combox_DisIndex")));
+
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    EXPECT_EQ(QStringLiteral("1 HDMI"), type->currentText());
+    EXPECT_EQ((QStringList{"1"}), Items(W<QComboBox>(page, "m_combox_DisIndex")));
+
+    // Shown again: read again, first card current, five card types still.
+    simctl::SetAbilityBytes(kCardRecorderId, kCardType, kCardRecordSize, 8, {24});
+    ASSERT_TRUE(Click(-1, 0));
+    ASSERT_TRUE(Click(-1, kCodeDisplayGroup));
+    EXPECT_EQ(0, W<QComboBox>(page, "m_comboxCardNum")->currentIndex());
+    EXPECT_EQ(5, type->count());
+    EXPECT_EQ(-1, type->currentIndex()) << "raw type 24 is no kind";
+    EXPECT_EQ(0, W<QComboBox>(page, "m_combox_DisIndex")->currentIndex());
+
+    // A failed read keeps what the page showed.
+    simctl::FailAbility(kCardRecorderId, kCardType, 23);
+    ASSERT_TRUE(Click(-1, 0));
+    ASSERT_TRUE(Click(-1, kCodeDisplayGroup));
+    EXPECT_EQ(QStringLiteral("2"), W<QLineEdit>(page, "m_lineEdit_CardNums")->text());
+    EXPECT_EQ(2, W<QComboBox>(page, "m_comboxCardNum")->count());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(CodeDisplayPagesTest, NoCardsLeaveTheListsEmptyAndTheButtonsIdle) {
+    simctl::SetAbilityBytes(kCardRecorderId, kCardType, kCardRecordSize, 4, {0});
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(QStringLiteral("0"), W<QLineEdit>(page, "m_lineEdit_CardNums")->text());
+    EXPECT_EQ(0, W<QComboBox>(page, "m_comboxCardNum")->count());
+    simctl::ClearCallLog();
+    W<QPushButton>(page, "m_btnDisplayParam")->click();
+    W<QPushButton>(page, "m_btnDisplayStart")->click();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetDVRConfig"));
+}
+
+TEST_F(CodeDisplayPagesTest, HdmiOutputSetToNineWindowsIsSavedWithTheOtherBytesAsRead) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    const std::vector<uint8_t> before = Output(3);
+    QStringList resolutions;
+    bool formatShown = true;
+    bool resolutionShown = false;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        auto* vout = dynamic_cast<CEncVout*>(&dialog);
+        if (vout == nullptr) {
+            return 0;
+        }
+        resolutions = Items(Field<QComboBox>(vout, "m_comboBox_Resolution"));
+        formatShown = !Field<QComboBox>(vout, "m_comboBox_VideoFormat")->isHidden();
+        resolutionShown = !Field<QComboBox>(vout, "m_comboBox_Resolution")->isHidden();
+        EXPECT_EQ(QStringLiteral("_1080P_60HZ"), Field<QComboBox>(vout, "m_comboBox_Resolution")->currentText());
+        EXPECT_EQ(QStringLiteral("4"), Field<QComboBox>(vout, "m_comboBox_Windows")->currentText());
+        Choose(Field<QComboBox>(vout, "m_comboBox_Windows"), QStringLiteral("9"));
+        vout->SlotSettings();
+        return vout->result();
+    };
+    simctl::ClearCallLog();
+    W<QPushButton>(page, "m_btnDisplayParam")->click();
+    EXPECT_EQ((QStringList{"_1080P_60HZ", "_1080P_50HZ", "_720P_60HZ"}), resolutions);
+    EXPECT_FALSE(formatShown);
+    EXPECT_TRUE(resolutionShown);
+    EXPECT_EQ(1u, SetCalls(kOutputSet));
+    const std::vector<uint8_t> after = Output(3);
+    EXPECT_EQ(9u, U32At(after, 12));
+    // The hidden format list writes what it shows: NTSC for a record without one.
+    EXPECT_EQ((std::set<size_t>{5, 12}), Differences(before, after));
+    EXPECT_EQ(1, after[5]);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(CodeDisplayPagesTest, OutputDialogUnchangedFailedWriteAndFailedRead) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    int opened = 0;
+    QString format = QStringLiteral("PAL");
+    m_dialogAnswer = [&opened, &format](QDialog& dialog) {
+        auto* vout = dynamic_cast<CEncVout*>(&dialog);
+        if (vout == nullptr) {
+            return 0;
+        }
+        ++opened;
+        EXPECT_EQ(format, Field<QComboBox>(vout, "m_comboBox_VideoFormat")->currentText());
+        EXPECT_EQ((QStringList{"1"}), Items(Field<QComboBox>(vout, "m_comboBox_Windows")));
+        vout->SlotSettings();
+        return vout->result();
+    };
+    simctl::ClearCallLog();
+    W<QPushButton>(page, "m_btnDisplayParam")->click();
+    EXPECT_EQ(1, opened);
+    EXPECT_EQ(0u, SetCalls(kOutputSet)) << "accepted unchanged: nothing sent";
+    EXPECT_TRUE(TakeEvents().empty());
+
+    // A changed record whose write fails shows the error.
+    simctl::WriteDeviceConfig(kCardRecorderId, kOutputGet, 2, [] {
+        std::vector<uint8_t> block(80, 0);
+        block[0] = 80;
+        block[12] = 1;
+        return block;
+    }());
+    W<QComboBox>(page, "m_combox_DisIndex")->setCurrentIndex(1);
+    format = QStringLiteral("NTSC");
+    simctl::FailNextCall("NET_DVR_SetDVRConfig", 17);
+    W<QPushButton>(page, "m_btnDisplayParam")->click();
+    EXPECT_EQ(2, opened);
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0, Output(2)[5]) << "the device keeps what it had";
+
+    // A failed read opens nothing and sends nothing: editing zeros would
+    // overwrite the output's other bytes.
+    simctl::ClearCallLog();
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", 17, 1, kOutputGet);
+    W<QPushButton>(page, "m_btnDisplayParam")->click();
+    EXPECT_EQ(2, opened);
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0u, SetCalls(kOutputSet));
+}
+
+TEST_F(CodeDisplayPagesTest, ControlDialogShowsTheWindowsAndStartsOne) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    QStringList regions;
+    QStringList codes;
+    bool firstOn = false;
+    QString firstCode;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        auto* control = dynamic_cast<CDisplayControl*>(&dialog);
+        if (control == nullptr) {
+            return 0;
+        }
+        auto* region = Field<QComboBox>(control, "m_comboBox_Region");
+        auto* code = Field<QComboBox>(control, "m_comboBox_CodeChan");
+        auto* status = Field<QCheckBox>(control, "m_pcheckBox_WinStatus");
+        regions = Items(region);
+        codes = Items(code);
+        firstOn = status->isChecked();
+        firstCode = code->currentText();
+        EXPECT_TRUE(code->isEnabled());
+        region->setCurrentIndex(1);
+        EXPECT_FALSE(status->isChecked());
+        EXPECT_FALSE(code->isEnabled()) << "an off window: the lists wait for the box";
+        status->setChecked(true);
+        EXPECT_TRUE(code->isEnabled());
+        Choose(code, QStringLiteral("6"));
+        Field<QComboBox>(control, "m_comboBox_Audio")->setCurrentIndex(1);
+        control->SlotSettings();
+        EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+        return 0;
+    };
+    simctl::ClearCallLog();
+    W<QPushButton>(page, "m_btnDisplayStart")->click();
+    EXPECT_EQ((QStringList{"1", "2", "3", "4"}), regions) << "HDMI outputs start with four windows";
+    EXPECT_EQ((QStringList{"5", "6", "7", "8"}), codes) << "HDMI: its own code channels";
+    EXPECT_TRUE(firstOn);
+    EXPECT_EQ(QStringLiteral("5"), firstCode);
+    EXPECT_EQ(1u, CallsWith("NET_DVR_GetDeviceStatus", "command=6405 count=1 in=1c0000000300000002000000" +
+                                                           std::string(32, '0') + " size=40"))
+        << "window 2 of display channel 3 asked";
+    EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6403 size=48 in=3000000003000000060000000200000001"));
+
+    DisplayWindowCond cond{};
+    cond.dwSize = sizeof(cond);
+    cond.dwDisplayChan = 3;
+    cond.dwWindowNo = 2;
+    DisplayWindowStatus status{};
+    ASSERT_TRUE(NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &status, sizeof(status)));
+    EXPECT_EQ(1, status.byOutputState);
+    EXPECT_EQ(6u, status.dwCodeChan);
+    EXPECT_EQ(1, status.byAudio);
+}
+
+TEST_F(CodeDisplayPagesTest, ControlDialogNeedsAWindowModeAndReportsFailures) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    int opened = 0;
+    m_dialogAnswer = [&opened](QDialog& dialog) {
+        auto* control = dynamic_cast<CDisplayControl*>(&dialog);
+        if (control == nullptr) {
+            return 0;
+        }
+        ++opened;
+        EXPECT_EQ((QStringList{"1", "2", "3", "4"}), Items(Field<QComboBox>(control, "m_comboBox_CodeChan")))
+            << "BNC: the code channels of the BNC cards";
+        simctl::FailNextCall("NET_DVR_RemoteControl", 17);
+        control->SlotSettings();
+        return 0;
+    };
+    W<QPushButton>(page, "m_btnDisplayStart")->click();
+    EXPECT_EQ(1, opened) << "window mode 1 opens";
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+
+    // Window modes 0 and 17 refuse the dialog.
+    std::vector<uint8_t> second = Output(2);
+    second[12] = 0;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kCardRecorderId, kOutputGet, 2, second));
+    std::vector<uint8_t> third = Output(3);
+    third[12] = 17;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kCardRecorderId, kOutputGet, 3, third));
+    W<QComboBox>(page, "m_combox_DisIndex")->setCurrentIndex(1);
+    W<QPushButton>(page, "m_btnDisplayStart")->click();
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    W<QPushButton>(page, "m_btnDisplayStart")->click();
+    EXPECT_EQ(std::vector<std::string>(2, "Information: Please set Display window mode first."), TakeEvents());
+    EXPECT_EQ(1, opened);
+}
+
+TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    simctl::SetDisplayWindow(kCardRecorderId, 1, 1, true, 3, true);
+    CDisplayControl control(page);
+    control.SetCardIndex(0);
+    control.SetDisplayIndex(0);
+    control.SetWindowCount(1);
+    control.SetUserID(m_login);
+    control.SetCodeCardAbility(page->CodeCardAbility());
+    control.ShowDisplayInfo();
+    auto* status = Field<QCheckBox>(&control, "m_pcheckBox_WinStatus");
+    auto* code = Field<QComboBox>(&control, "m_comboBox_CodeChan");
+    auto* audio = Field<QComboBox>(&control, "m_comboBox_Audio");
+    EXPECT_TRUE(status->isChecked());
+    EXPECT_EQ(QStringLiteral("3"), code->currentText());
+    EXPECT_EQ(QStringLiteral("On"), audio->currentText());
+    EXPECT_TRUE(code->isEnabled());
+    EXPECT_TRUE(audio->isEnabled());
+
+    // Code channel 7 is the HDMI card's: not offered here, the choice stays.
+    simctl::SetDisplayWindow(kCardRecorderId, 1, 1, false, 7, false);
+    control.RegionChange(0);
+    EXPECT_FALSE(status->isChecked());
+    EXPECT_EQ(QStringLiteral("3"), code->currentText());
+    EXPECT_FALSE(code->isEnabled());
+    EXPECT_FALSE(audio->isEnabled());
+    simctl::ClearCallLog();
+    control.SlotSettings();
+    EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6404 size=28 in=1c0000000100000001000000"))
+        << "a cleared box stops the window";
+    EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+
+    // A failed status read is shown and leaves the controls as they were.
+    simctl::FailNextCall("NET_DVR_GetDeviceStatus", 17);
+    control.RegionChange(0);
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(QStringLiteral("3"), code->currentText());
+
+    // Without a login Confirm does nothing.
+    control.SetUserID(-1);
+    simctl::ClearCallLog();
+    control.SlotSettings();
+    EXPECT_EQ(0u, CallsOf("NET_DVR_RemoteControl"));
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+}  // namespace
+}  // namespace ykremwindow
