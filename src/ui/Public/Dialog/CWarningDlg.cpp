@@ -79,7 +79,7 @@ int WarnWidest(const QFontMetrics& metrics, const QString& text, bool runs) {
 }
 
 // A run too wide for the line: breaks after its separators, then, for a
-// piece still too wide, wherever the width ends.
+// stretch still too wide, wherever the width ends.
 QString WarnBreakRun(const QFontMetrics& metrics, const QString& run, int maxWidth) {
     QString withSeparators;
     for (int i = 0; i < run.size(); ++i) {
@@ -89,12 +89,12 @@ QString WarnBreakRun(const QFontMetrics& metrics, const QString& run, int maxWid
         }
     }
     QString result;
-    for (const QString& piece : withSeparators.split(kWarnBreak)) {
+    for (const QString& stretch : withSeparators.split(kWarnBreak)) {
         if (!result.isEmpty()) {
             result += kWarnBreak;
         }
         QString part;
-        for (const QChar c : piece) {
+        for (const QChar c : stretch) {
             if (!part.isEmpty() && WarnTextWidth(metrics, part + c) > maxWidth) {
                 result += part + kWarnBreak;
                 part.clear();
