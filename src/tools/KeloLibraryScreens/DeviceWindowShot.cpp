@@ -1,12 +1,15 @@
 #include "DeviceWindowShot.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QThread>
 
@@ -117,4 +120,24 @@ QPixmap DeviceWindowShot::ScreenAfterVideo() const {
     const QPixmap screen =
         QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), m_window->width(), m_window->height());
     return WithCaption(screen, m_window->windowTitle());
+}
+
+void DeviceWindowShot::ShowOver(QWidget& window, QDialog& dialog) {
+    const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+    dialog.move(corner + QPoint(std::max(0, window.width() - dialog.width()) / 2 + 60,
+                                std::max(0, window.height() - dialog.height()) / 2));
+    dialog.show();
+    Settle();
+}
+
+QPixmap DeviceWindowShot::GrabOver(QWidget& window, QDialog& dialog, const QString& dialogTitle) {
+    const QRect area = QRect(window.mapToGlobal(QPoint(0, 0)), window.size()).united(dialog.frameGeometry());
+    QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    // The virtual screen draws no window frames: the dialog's edge is drawn,
+    // so that it stands out from the page below.
+    QPainter edge(&screen);
+    edge.setPen(QColor(90, 90, 90));
+    edge.drawRect(dialog.frameGeometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
+    edge.end();
+    return WithCaption(screen, window.windowTitle() + QStringLiteral("  /  ") + dialogTitle);
 }

@@ -2,6 +2,10 @@
 #define KELO_TOOLS_KELOLIBRARYSCREENS_DEVICEWINDOWSHOT_H
 
 #include <QPixmap>
+#include <QString>
+
+class QDialog;
+class QWidget;
 
 namespace YKConfig {
 class CDeviceConfig;
@@ -30,6 +34,12 @@ public:
     // more frames (at most 15 s): the player draws in a window of its own,
     // which a grab of the widgets does not take. Captioned.
     QPixmap ScreenAfterVideo() const;
+
+    // Shows the dialog over the middle of `window`, as it opens there.
+    static void ShowOver(QWidget& window, QDialog& dialog);
+    // The window with the dialog over it as the screen shows them, the
+    // dialog's edge drawn, captioned "<window>  /  <dialogTitle>".
+    static QPixmap GrabOver(QWidget& window, QDialog& dialog, const QString& dialogTitle);
 
 private:
     bool m_initialised = false;

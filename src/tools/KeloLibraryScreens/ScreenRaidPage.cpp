@@ -140,19 +140,8 @@ QPixmap PictureRaidCreateVirtualDisk() {
             if (dynamic_cast<YKConfig::CWarnDlg*>(&dialog) != nullptr || !picture.isNull()) {
                 return int(QDialog::Rejected);
             }
-            const QPoint corner = window->mapToGlobal(QPoint(0, 0));
-            dialog.move(corner + QPoint(std::max(0, window->width() - dialog.width()) / 2 + 60,
-                                        std::max(0, window->height() - dialog.height()) / 2));
-            dialog.show();
-            DeviceWindowShot::Settle();
-            const QRect area = QRect(corner, window->size()).united(dialog.frameGeometry());
-            QPixmap screen =
-                QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-            QPainter edge(&screen);
-            edge.setPen(QColor(90, 90, 90));
-            edge.drawRect(dialog.frameGeometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
-            edge.end();
-            picture = WithCaption(screen, window->windowTitle() + QStringLiteral("  /  ") + dialog.windowTitle());
+            DeviceWindowShot::ShowOver(*window, dialog);
+            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
             dialog.hide();
             return int(QDialog::Rejected);
         });

@@ -88,23 +88,10 @@ QPixmap RaidRepairShot(const std::function<void(YKConfig::CDeviceConfig&, SRaidS
             return QMessageBox::Ok;
         },
         [&](QDialog& dialog) {
-            const QPoint corner = window->mapToGlobal(QPoint(0, 0));
-            dialog.move(corner + QPoint(std::max(0, window->width() - dialog.width()) / 2 + 60,
-                                        std::max(0, window->height() - dialog.height()) / 2));
-            dialog.show();
-            DeviceWindowShot::Settle();
+            DeviceWindowShot::ShowOver(*window, dialog);
             ready(dialog);
             DeviceWindowShot::Settle();
-            const QRect area = QRect(corner, window->size()).united(dialog.frameGeometry());
-            QPixmap screen =
-                QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-            // The virtual screen draws no window frames: the dialog's edge
-            // is drawn, so that it stands out from the page below.
-            QPainter edge(&screen);
-            edge.setPen(QColor(90, 90, 90));
-            edge.drawRect(dialog.frameGeometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
-            edge.end();
-            picture = WithCaption(screen, window->windowTitle() + QStringLiteral("  /  ") + dialog.windowTitle());
+            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
             return int(QDialog::Rejected);
         });
     open(*window, state);

@@ -97,16 +97,7 @@ QPixmap PictureRemoteBackup() {
                 DeviceWindowShot::SettlePaced(5);
             }
             DeviceWindowShot::SettlePaced(10);
-            const QRect area = QRect(corner, window->size()).united(dialog.frameGeometry());
-            QPixmap screen =
-                QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-            // The virtual screen draws no window frames: the dialog's edge
-            // is drawn, so that it stands out from the page below.
-            QPainter edge(&screen);
-            edge.setPen(QColor(90, 90, 90));
-            edge.drawRect(dialog.frameGeometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
-            edge.end();
-            picture = WithCaption(screen, window->windowTitle() + QStringLiteral("  /  ") + dialog.GetTitle());
+            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.GetTitle());
             dialog.close();
         }
     }
