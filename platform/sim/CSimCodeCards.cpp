@@ -28,12 +28,26 @@ const uint32_t kSimWindowStartSize = 48;
 const uint32_t kSimWindowStatusSize = 40;
 const uint32_t kSimGetOutput = 6401;
 
-bool SimCodeCardRecord(const std::string& device, std::vector<uint8_t>* record) {
+// What a test set outranks the scenario's own record; a device with
+// neither has no cards (the marker-pattern answer of type 625 lists none).
+bool SimCodeCardRecord(const SDeviceDesc& device, std::vector<uint8_t>* record) {
     record->assign(kSimCodeCardSize, 0);
     uint32_t error = 0;
-    return CSimBinaryAbilities::Instance().Answer(device, kSimCodeCardType, reinterpret_cast<char*>(record->data()),
-                                                  kSimCodeCardSize, &error) &&
-           error == 0;
+    if (CSimBinaryAbilities::Instance().Answer(device.id, kSimCodeCardType, reinterpret_cast<char*>(record->data()),
+                                               kSimCodeCardSize, &error)) {
+        return error == 0;
+    }
+    for (const SAbilityDesc& ability : device.abilities) {
+        if (ability.type == kSimCodeCardType && ability.request.empty()) {
+            if (ability.record.empty()) {
+                return false;
+            }
+            std::copy_n(ability.record.begin(), std::min<size_t>(ability.record.size(), kSimCodeCardSize),
+                        record->begin());
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -43,12 +57,12 @@ CSimCodeCards& CSimCodeCards::Instance() {
     return *cards;
 }
 
-bool CSimCodeCards::HasCards(const std::string& device) {
+bool CSimCodeCards::HasCards(const SDeviceDesc& device) {
     std::vector<uint8_t> record;
     return SimCodeCardRecord(device, &record);
 }
 
-bool CSimCodeCards::FindDisplay(const std::string& device, int32_t channel, SDisplay* display) {
+bool CSimCodeCards::FindDisplay(const SDeviceDesc& device, int32_t channel, SDisplay* display) {
     std::vector<uint8_t> record;
     if (!SimCodeCardRecord(device, &record)) {
         return false;
@@ -67,7 +81,7 @@ bool CSimCodeCards::FindDisplay(const std::string& device, int32_t channel, SDis
     return false;
 }
 
-bool CSimCodeCards::HasCodeChannel(const std::string& device, uint32_t channel) {
+bool CSimCodeCards::HasCodeChannel(const SDeviceDesc& device, uint32_t channel) {
     std::vector<uint8_t> record;
     if (!SimCodeCardRecord(device, &record)) {
         return false;
@@ -84,7 +98,7 @@ bool CSimCodeCards::HasCodeChannel(const std::string& device, uint32_t channel) 
 
 void CSimCodeCards::FillOutput(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
     SDisplay display;
-    if (ctx.device == nullptr || !FindDisplay(ctx.device->Id(), channel, &display)) {
+    if (ctx.device == nullptr || !FindDisplay(ctx.device->Desc(), channel, &display)) {
         return;
     }
     if (display.hdmi) {
@@ -100,9 +114,9 @@ bool CSimCodeCards::Takes(uint32_t command) {
     return command == kSimStartWindow || command == kSimStopWindow || command == kSimWindowStatus;
 }
 
-uint32_t CSimCodeCards::CheckWindow(int32_t login, uint32_t display, uint32_t window, std::string* device) {
-    *device = CSimWorld::Instance().DeviceIdOfLogin(login);
-    if (device->empty()) {
+uint32_t CSimCodeCards::CheckWindow(int32_t login, uint32_t display, uint32_t window, SDeviceDesc* device) {
+    int64_t clockMs = 0;
+    if (CSimWorld::Instance().DescribeLogin(login, device, &clockMs) != 0) {
         return NET_DVR_USERNOTEXIST;
     }
     if (!HasCards(*device)) {
@@ -112,7 +126,7 @@ uint32_t CSimCodeCards::CheckWindow(int32_t login, uint32_t display, uint32_t wi
         return NET_DVR_PARAMETER_ERROR;
     }
     uint32_t windowMode = 0;
-    CSimWorld::Instance().ChangeDevice(*device, NET_DVR_USERNOTEXIST, [&](CSimDevice& simDevice) {
+    CSimWorld::Instance().ChangeDevice(device->id, NET_DVR_USERNOTEXIST, [&](CSimDevice& simDevice) {
         const SConfigRow* row = CSimConfigRegistry::FindRead(kSimGetOutput);
         SConfigContext ctx;
         ctx.device = &simDevice;
@@ -123,10 +137,28 @@ uint32_t CSimCodeCards::CheckWindow(int32_t login, uint32_t display, uint32_t wi
     return window >= 1 && window <= windowMode ? 0 : NET_DVR_PARAMETER_ERROR;
 }
 
+CSimCodeCards::SWindow& CSimCodeCards::KeptLocked(const SDeviceDesc& device, int32_t display, int32_t window) {
+    const auto key = std::make_tuple(device.id, display, window);
+    auto found = m_windows.find(key);
+    if (found == m_windows.end()) {
+        SWindow state;
+        for (const SDisplayWindowDesc& given : device.displayWindows) {
+            if (given.display == display && given.window == window) {
+                state.on = true;
+                state.codeChannel = given.codeChannel;
+                state.audio = given.audio;
+            }
+        }
+        found = m_windows.emplace(key, state).first;
+    }
+    return found->second;
+}
+
 uint32_t CSimCodeCards::GetStatus(int32_t login, uint32_t count, const void* in, uint32_t inSize, void* statusList,
                                   void* out, uint32_t outSize) {
-    std::string device = CSimWorld::Instance().DeviceIdOfLogin(login);
-    if (!device.empty() && !HasCards(device)) {
+    SDeviceDesc device;
+    int64_t clockMs = 0;
+    if (CSimWorld::Instance().DescribeLogin(login, &device, &clockMs) == 0 && !HasCards(device)) {
         return NET_DVR_NOSUPPORT;
     }
     if (count != 1 || in == nullptr || inSize != kSimWindowCondSize || out == nullptr ||
@@ -141,7 +173,7 @@ uint32_t CSimCodeCards::GetStatus(int32_t login, uint32_t count, const void* in,
         return error;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    const SWindow state = m_windows[std::make_tuple(device, static_cast<int32_t>(display), static_cast<int32_t>(window))];
+    const SWindow state = KeptLocked(device, static_cast<int32_t>(display), static_cast<int32_t>(window));
     auto* status = static_cast<uint8_t*>(out);
     std::memset(status, 0, kSimWindowStatusSize);
     PutU32(status, 0, kSimWindowStatusSize);
@@ -155,8 +187,9 @@ uint32_t CSimCodeCards::GetStatus(int32_t login, uint32_t count, const void* in,
 }
 
 uint32_t CSimCodeCards::RemoteControl(int32_t login, uint32_t command, const void* in, uint32_t size) {
-    std::string device = CSimWorld::Instance().DeviceIdOfLogin(login);
-    if (!device.empty() && !HasCards(device)) {
+    SDeviceDesc device;
+    int64_t clockMs = 0;
+    if (CSimWorld::Instance().DescribeLogin(login, &device, &clockMs) == 0 && !HasCards(device)) {
         return NET_DVR_NOSUPPORT;
     }
     const uint32_t expected = command == kSimStartWindow ? kSimWindowStartSize : kSimWindowCondSize;
@@ -180,7 +213,7 @@ uint32_t CSimCodeCards::RemoteControl(int32_t login, uint32_t command, const voi
         state.audio = bytes[16] != 0;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    SWindow& kept = m_windows[std::make_tuple(device, static_cast<int32_t>(display), static_cast<int32_t>(window))];
+    SWindow& kept = KeptLocked(device, static_cast<int32_t>(display), static_cast<int32_t>(window));
     if (command == kSimStartWindow) {
         kept = state;
     } else {

@@ -11,9 +11,10 @@ namespace kelosim {
 
 class CSimDevice;
 struct SConfigContext;
+struct SDeviceDesc;
 
 // The encoder cards of a device, as its code-card capability record (type
-// 625) describes them, and the windows of their display channels: which
+// 625, set by a test or the scenario's binary record) describes them, and the windows of their display channels: which
 // are on, with which code channel and audio. The outputs themselves (6401)
 // are kept by the configuration registry, one block per display channel.
 class CSimCodeCards {
@@ -24,11 +25,11 @@ public:
     struct SDisplay {
         bool hdmi = false;
     };
-    static bool FindDisplay(const std::string& device, int32_t channel, SDisplay* display);
+    static bool FindDisplay(const SDeviceDesc& device, int32_t channel, SDisplay* display);
     // Whether a code channel is one of the device's cards'.
-    static bool HasCodeChannel(const std::string& device, uint32_t channel);
-    // Whether the device answers type 625 at all.
-    static bool HasCards(const std::string& device);
+    static bool HasCodeChannel(const SDeviceDesc& device, uint32_t channel);
+    // Whether the device has a code-card record at all.
+    static bool HasCards(const SDeviceDesc& device);
 
     // The 6401 block of a display channel: BNC outputs PAL in one window,
     // HDMI outputs 1080P at 60 Hz in four.
@@ -54,7 +55,9 @@ private:
     };
     // 0 with the device of the login and the display channel's window mode,
     // else the error to report.
-    static uint32_t CheckWindow(int32_t login, uint32_t display, uint32_t window, std::string* device);
+    static uint32_t CheckWindow(int32_t login, uint32_t display, uint32_t window, SDeviceDesc* device);
+    // A window's state, first taken from the scenario's display windows.
+    SWindow& KeptLocked(const SDeviceDesc& device, int32_t display, int32_t window);
 
     std::mutex m_mutex;
     std::map<std::tuple<std::string, int32_t, int32_t>, SWindow> m_windows;

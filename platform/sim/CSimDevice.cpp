@@ -52,7 +52,7 @@ uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
         case EConfigScope::PanelItem:
             return channel >= 0 && channel < kPanelItems ? 0 : NET_DVR_CHANNEL_ERROR;
         case EConfigScope::DisplayChannel:
-            return CSimCodeCards::FindDisplay(m_desc.id, channel, nullptr) ? 0 : NET_DVR_CHANNEL_ERROR;
+            return CSimCodeCards::FindDisplay(m_desc, channel, nullptr) ? 0 : NET_DVR_CHANNEL_ERROR;
     }
     return NET_DVR_CHANNEL_ERROR;
 }

@@ -928,6 +928,30 @@ bool ScenarioParseAlarms(CScenarioFields& fields, SDeviceDesc* s, std::string* e
     return true;
 }
 
+bool ScenarioParseDisplayWindows(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray windows;
+    if (!fields.Array("displayWindows", &windows, false)) {
+        return false;
+    }
+    for (int k = 0; k < windows.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("displayWindows"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(windows, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SDisplayWindowDesc window;
+        if (!entry.OnlyKnown({"display", "window", "codeChannel", "audio"}) ||
+            !entry.Number("display", &window.display, 1, 255, true) ||
+            !entry.Number("window", &window.window, 1, 16, true) ||
+            !entry.Number("codeChannel", &window.codeChannel, 1, 255, true) || !entry.Boolean("audio", &window.audio)) {
+            return false;
+        }
+        s->displayWindows.push_back(window);
+    }
+    return true;
+}
+
 bool ScenarioParseRecordingExtras(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray cards;
     QJsonArray tags;
@@ -1028,6 +1052,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "recordingCards",
                            "recordingTags",
                            "abilities",
+                           "displayWindows",
                            "lan",
                            "registered",
                            "search"}) ||
@@ -1132,7 +1157,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
            ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseNPlusOne(fields, &s, error) &&
-           ScenarioParseAbilities(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
+           ScenarioParseAbilities(fields, &s, error) && ScenarioParseDisplayWindows(fields, &s, error) &&
+           ScenarioParseAlarms(fields, &s, error) &&
            ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error);
 }
 

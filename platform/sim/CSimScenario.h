@@ -133,6 +133,15 @@ struct SRecordingTagDesc {
     std::string name;
 };
 
+// A window of an encoder card's display channel that shows a code channel
+// from the start (until a client stops it).
+struct SDisplayWindowDesc {
+    int display = 1;
+    int window = 1;
+    uint32_t codeChannel = 1;
+    bool audio = false;
+};
+
 // An alarm the device raises again and again while a client holds its
 // alarm channel open.
 struct SPeriodicAlarmDesc {
@@ -238,6 +247,7 @@ struct SDeviceDesc {
     std::vector<std::string> recordingCards;
     std::vector<SRecordingTagDesc> recordingTags;
     std::vector<SAbilityDesc> abilities;  // in scenario order; the first match answers
+    std::vector<SDisplayWindowDesc> displayWindows;
     SLanSearchDesc search;                // what the device search library reports
 
     const SChannelDesc* FindChannel(int number) const;

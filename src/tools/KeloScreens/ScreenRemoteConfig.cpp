@@ -1540,32 +1540,11 @@ QPixmap PictureBackupMachineStandby(CScreenSite&) {
 
 namespace {
 
-// The 16-channel recorder's encoder cards for the pictures: a 2-BNC card
-// (code channels 1-4, display channels 1-2) and an HDMI card (code channels
-// 5-8, display channel 3) whose first window shows code channel 5.
-void SeedCodeCardPictures() {
-    const char* device = "recorder16";
-    const uint32_t type = 625;
-    const uint32_t size = 5352;
-    const uint32_t hdmi = 8 + 660;
-    simctl::SetAbilityBytes(device, type, size, 4, {2});
-    simctl::SetAbilityBytes(device, type, size, 8, {22, 4, 2, 0, 0});
-    simctl::SetAbilityBytes(device, type, size, hdmi, {42, 4, 1, 4, 2});
-    std::vector<uint8_t> codes;
-    for (uint32_t code : {125967420u, 125967410u, 83978300u}) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            codes.push_back(static_cast<uint8_t>(code >> shift));
-        }
-    }
-    simctl::SetAbilityBytes(device, type, size, hdmi + 136, codes);
-    simctl::SetAbilityBytes(device, type, size, hdmi + 528, {1, 4, 9, 16});
-    simctl::SetDisplayWindow(device, 3, 1, true, 5, false);
-}
-
 // The code display page with the HDMI card chosen, and, when `button` is
 // given, the dialog that button opens over it.
 QPixmap CodeDisplayShot(const char* button) {
-    SeedCodeCardPictures();
+    // The demo's 16-channel recorder has a 2-BNC card and an HDMI card whose
+    // first window shows code channel 5.
     return DeviceConfigPageShot("192.0.2.16", -1, 17, [button](QWidget* window) {
         auto* cards = window->findChild<QComboBox*>(QStringLiteral("m_comboxCardNum"));
         if (cards == nullptr || cards->count() < 2) {

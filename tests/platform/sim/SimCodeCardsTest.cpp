@@ -122,4 +122,41 @@ TEST_F(SimCodeCardsTest, WindowsStartStopAndRefuse) {
     }
 }
 
+// A scenario's own binary code-card record gives the cards, and its display
+// windows are on from the start; a record a test sets replaces it whole.
+TEST_F(SimCodeCardsTest, AScenarioRecordGivesTheCardsAndItsWindowsStartOn) {
+    std::string error;
+    ASSERT_TRUE(simctl::AddDevice(R"({"id":"given","address":"192.0.2.33","password":"Pass1234","deviceType":2201,
+        "analogChannels":8,
+        "abilities":[{"type":625,"size":5352,"patches":[{"offset":4,"u32":1},{"offset":8,"hex":"2a04010402"}]}],
+        "displayWindows":[{"display":3,"window":2,"codeChannel":6,"audio":true}]})",
+                                  &error))
+        << error;
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG login = NET_DVR_Login_V30("192.0.2.33", 8000, "admin", "Pass1234", &info);
+    ASSERT_GE(login, 0);
+    NET_DVR_CODER_SERVER_OUTPUT_CFG hdmi{};
+    DWORD returned = 0;
+    ASSERT_TRUE(NET_DVR_GetDVRConfig(login, 6401, 3, &hdmi, sizeof(hdmi), &returned));
+    EXPECT_EQ(4u, hdmi.dwWindowMode);
+    DisplayWindowStatus status{};
+    ASSERT_EQ(0u, Status(login, 3, 2, &status));
+    EXPECT_EQ(1, status.byOutputState);
+    EXPECT_EQ(6u, status.dwCodeChan);
+    EXPECT_EQ(1, status.byAudio);
+    ASSERT_EQ(0u, Status(login, 3, 1, &status));
+    EXPECT_EQ(0, status.byOutputState);
+    ASSERT_EQ(0u, Stop(login, 3, 2));
+    ASSERT_EQ(0u, Status(login, 3, 2, &status));
+    EXPECT_EQ(0, status.byOutputState) << "a stopped window stays off";
+    EXPECT_EQ(6u, status.dwCodeChan);
+
+    simctl::SetAbilityBytes("given", 625, 5352, 4, {0});
+    EXPECT_EQ(17u, Status(login, 3, 2, &status)) << "the set record lists no card, so no display channel 3";
+
+    std::string bad;
+    EXPECT_FALSE(simctl::AddDevice(R"({"id":"badwin","address":"192.0.2.34","password":"Pass1234","deviceType":2201,"displayWindows":[{"display":3}]})", &bad));
+    EXPECT_NE(std::string::npos, bad.find("window")) << bad;
+}
+
 }  // namespace

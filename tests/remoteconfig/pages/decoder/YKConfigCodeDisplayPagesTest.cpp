@@ -43,7 +43,8 @@ std::vector<uint8_t> CardBytesLE(uint32_t value) {
             static_cast<uint8_t>(value >> 24)};
 }
 
-// The two cards, as the device's capability record carries them.
+// The demo's two cards set by the test, so that single bytes can be changed
+// over them (what a test sets replaces the scenario's whole record).
 void SeedCards(const char* device) {
     simctl::SetAbilityBytes(device, kCardType, kCardRecordSize, 4, {2});
     simctl::SetAbilityBytes(device, kCardType, kCardRecordSize, 8, {22, 4, 2, 0, 0});
@@ -82,10 +83,6 @@ class CodeDisplayPagesTest : public DeviceConfigWindowFixture {
 protected:
     void SetUp() override {
         DeviceConfigWindowFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        SeedCards(kCardRecorderId);
     }
     CCodeDisplay* OpenPage() {
         if (Open(kSecondRecorder) == nullptr || !Click(-1, kCodeDisplayGroup)) {
@@ -128,6 +125,7 @@ TEST_F(CodeDisplayPagesTest, CardsKindsAndDisplayChannelsAsTheDeviceReportsThem)
     EXPECT_EQ((QStringList{"1"}), Items(W<QComboBox>(page, "m_combox_DisIndex")));
 
     // Shown again: read again, first card current, five card types still.
+    SeedCards(kCardRecorderId);
     simctl::SetAbilityBytes(kCardRecorderId, kCardType, kCardRecordSize, 8, {24});
     ASSERT_TRUE(Click(-1, 0));
     ASSERT_TRUE(Click(-1, kCodeDisplayGroup));
