@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QMetaType>
 
+#include <utility>
+
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "LogSearchConfig.h"
@@ -41,9 +43,15 @@ CRemoteLog::CRemoteLog(QWidget* parent)
     // row in view after each page costs the same at row 20,000 as at row 50.
     m_ui->m_pLogTreeView->setUniformRowHeights(true);
     SetBottomFixLocation(true);
+    // However a search ends, the rows it handed over are shown.
+    connect(&m_searchThread, &QThread::finished, this, &CRemoteLog::ShowHeldRows);
 }
 
-CRemoteLog::~CRemoteLog() = default;
+CRemoteLog::~CRemoteLog() {
+    m_searchThread.stop();
+    m_searchThread.wait();
+    DropHeldRows();
+}
 
 bool CRemoteLog::ShowWnd() {
     InitUIControl();
@@ -100,6 +108,7 @@ void CRemoteLog::InitUIControl() {
 
     CTableView* table = ui.m_pLogTreeView;
     table->Clear();
+    DropHeldRows();
     const QStringList labels = DeviceLogPageRules::HeaderLabels(m_iDeviceKind);
     table->model()->removeColumns(0, labels.size());
     table->SetHeaderLabels(labels);
@@ -195,6 +204,7 @@ void CRemoteLog::OnSlotApply() {
         return;
     }
     m_ui->m_pLogTreeView->Clear();
+    DropHeldRows();
     CProgress progress(this);
     connect(this, &CRemoteLog::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CRemoteLog::OnCancelFindLog);
@@ -236,17 +246,36 @@ void CRemoteLog::customEvent(QEvent* event) {
         CBaseDlgWithBusiness::customEvent(event);
         return;
     }
-    CTableView* table = m_ui->m_pLogTreeView;
-    table->AddTopLevelItems(rows->GetKvp());
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
+    m_heldRows.append(rows->GetKvp());
+    m_heldProgress = ProgressInfo{rows->Delivered(), rows->Total()};
+    // The worker reads the next page while this one is laid out.
     m_searchThread.StartNow();
-    if (rows->Delivered() >= rows->Total()) {
+    const bool lastPage = rows->Delivered() >= rows->Total();
+    if (lastPage) {
         // The last page: the worker has only to return. Waiting for it here
         // lets a Search pressed right after the progress closes start,
         // instead of being taken for a search still running.
         m_searchThread.wait();
     }
-    emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.size(),
+                                          lastPage || !m_searchThread.isRunning())) {
+        ShowHeldRows();
+    }
+}
+
+void CRemoteLog::ShowHeldRows() {
+    if (m_heldRows.isEmpty()) {
+        return;
+    }
+    CTableView* table = m_ui->m_pLogTreeView;
+    table->AddTopLevelItems(std::exchange(m_heldRows, {}));
+    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
+    emit SetProgressChanged(m_heldProgress);
+}
+
+void CRemoteLog::DropHeldRows() {
+    qDeleteAll(m_heldRows);
+    m_heldRows.clear();
 }
 
 void CRemoteLog::OnSetLogInfoNullToView() {
@@ -257,6 +286,7 @@ void CRemoteLog::OnSetLogInfoNullToView() {
 }
 
 void CRemoteLog::OnErrorSearchToView(int iError) {
+    ShowHeldRows();
     emit SetProgressChanged(ProgressInfo{1, 1});
     if (m_searchThread.isRunning()) {
         m_searchThread.stop();
@@ -272,6 +302,7 @@ void CRemoteLog::OnErrorSearchToView(int iError) {
 void CRemoteLog::OnCancelFindLog() {
     m_searchThread.stop();
     m_searchThread.wait();
+    ShowHeldRows();
 }
 
 void CRemoteLog::OnClickRemoteLogBackup() {

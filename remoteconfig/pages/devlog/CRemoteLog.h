@@ -67,12 +67,19 @@ private:
     void InitForCVR();
     void AddMainLogTypeItems(int lastType);
     void InitMinorTypecomboBox(int type);
+    // Puts the held rows into the table, keeps the last in view and moves
+    // the progress to the page they end with.
+    void ShowHeldRows();
+    void DropHeldRows();
     int HubDeviceType() const;
     void ShowPageMessage(const QString& text);
 
     std::unique_ptr<Ui_DlgRemoteLog> m_ui;
     RemoteLogSearchThread m_searchThread;
     DeviceLogPageRules m_rules;
+    // Pages handed over but not yet in the table (DeviceLogPageRules::ShowsHeldRows).
+    QList<CTreeViewItem*> m_heldRows;
+    ProgressInfo m_heldProgress{};
 };
 
 }  // namespace YKConfig

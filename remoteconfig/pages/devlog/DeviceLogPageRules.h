@@ -87,6 +87,18 @@ public:
     // slot's low byte), the main panel's own board, zeros for the rest.
     static tagVEDIOPLATLOG Condition(int kind, int slot);
 
+    // Whether the pages held since the table last grew go in now. The view
+    // lays every row out again whenever rows are added, so while a search
+    // runs the held rows go in once they are an eighth of the rows shown:
+    // the first 400 rows come a page at a time, later ones in growing
+    // blocks, and a search of n rows lays out about 9 n rows in all instead
+    // of n * n / 100. The last page, or one after the search ended, always
+    // goes in.
+    static constexpr int kHeldRowsShare = 8;
+    static bool ShowsHeldRows(int shown, int held, bool searchEnded) {
+        return searchEnded || held * kHeldRowsShare >= shown;
+    }
+
     // The export file: ".xml" appended unless the chosen name holds it
     // anywhere (case matters, as the save dialog matches it).
     static QString ExportFileName(const QString& chosen);

@@ -82,6 +82,15 @@ TEST_P(WidgetTest, TreeModelKeepsStepUnderTheModelTester) {
     EXPECT_EQ(static_cast<int>(model.flags(model.index(0, 2))), 57);
     model.GetItem(model.index(0, 2))->SetEnabled(2, false);
     EXPECT_EQ(static_cast<int>(model.flags(model.index(0, 2))), 25);
+    // The flags role is the same flags, read and written as data; never set
+    // it reads as no value, and clearing it gives the defaults back.
+    EXPECT_EQ(model.index(0, 2).data(TableRole::ItemFlags).toInt(), 25);
+    EXPECT_FALSE(model.index(1, 2).data(TableRole::ItemFlags).isValid());
+    model.setData(model.index(1, 2), 33, TableRole::ItemFlags);
+    EXPECT_EQ(static_cast<int>(model.flags(model.index(1, 2))), 33);
+    EXPECT_EQ(static_cast<int>(model.flags(model.index(1, 1))), 57) << "flags are per column";
+    model.setData(model.index(1, 2), QVariant(), TableRole::ItemFlags);
+    EXPECT_EQ(static_cast<int>(model.flags(model.index(1, 2))), 57);
 
     // Children only under column 0.
     EXPECT_FALSE(model.index(0, 0, model.index(1, 1)).isValid());

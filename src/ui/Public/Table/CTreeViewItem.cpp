@@ -52,6 +52,14 @@ QVariant CTreeViewItem::data(int column, int role) const {
     if (column < 0) {
         return QVariant();
     }
+    if (role == kFlagsRole) {
+        for (const auto& entry : m_flags) {
+            if (entry.first == column) {
+                return entry.second;
+            }
+        }
+        return QVariant();
+    }
     const int stored = ToStoredRole(role);
     for (const CTreeViewItemData& entry : m_cells) {
         if (entry.column == column && entry.role == stored) {
@@ -139,6 +147,20 @@ bool CTreeViewItem::SetData(int column, int role, const QVariant& value) {
     if (column < 0) {
         return false;
     }
+    if (role == kFlagsRole) {
+        const auto kept = std::find_if(m_flags.begin(), m_flags.end(),
+                                       [column](const std::pair<int, int>& entry) { return entry.first == column; });
+        if (!value.isValid()) {
+            if (kept != m_flags.end()) {
+                m_flags.erase(kept);
+            }
+        } else if (kept == m_flags.end()) {
+            m_flags.emplace_back(column, value.toInt());
+        } else {
+            kept->second = value.toInt();
+        }
+        return true;
+    }
     const int stored = ToStoredRole(role);
     const auto found = std::find_if(m_cells.begin(), m_cells.end(), [column, stored](const CTreeViewItemData& entry) {
         return entry.column == column && entry.role == stored;
@@ -155,8 +177,12 @@ bool CTreeViewItem::SetData(int column, int role, const QVariant& value) {
 }
 
 int CTreeViewItem::GetFlags(int column) const {
-    const QVariant flags = data(column, kFlagsRole);
-    return flags.isValid() ? flags.toInt() : kDefaultFlags;
+    for (const auto& entry : m_flags) {
+        if (entry.first == column) {
+            return entry.second;
+        }
+    }
+    return kDefaultFlags;
 }
 
 void CTreeViewItem::SetFlags(int column, int flags) { SetData(column, kFlagsRole, flags); }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QVariant>
 
+#include <utility>
 #include <vector>
 
 KELO_WIDGET_NS_BEGIN
@@ -58,6 +59,10 @@ private:
     // Every cell's values in one list: a table row is built with a dozen
     // values, and a list per cell cost an allocation each.
     std::vector<CTreeViewItemData> m_cells;
+    // The flags role apart from the cells: a view asks every row's flags on
+    // each layout, and a scan of a row's cells for them cost more than the
+    // rest of the layout. Columns whose flags were set, usually none.
+    std::vector<std::pair<int, int>> m_flags;
 };
 
 KELO_WIDGET_NS_END

@@ -260,4 +260,24 @@ TEST(DeviceLogPageRulesTest, ExportNamesGetTheirExtensionAndResultsTheirTexts) {
     }
 }
 
+// Held pages go in at an eighth of the rows shown, so that a long search is
+// laid out about nine times over instead of once per page; its end always
+// shows what is held.
+TEST(DeviceLogPageRulesTest, HeldPagesGoInAtAnEighthOfTheRowsShownOrWhenTheSearchEnds) {
+    const struct {
+        int shown;
+        int held;
+        bool ended;
+        bool shows;
+    } cases[] = {
+        {0, 50, false, true},     {350, 50, false, true},   {400, 50, false, true},  {401, 50, false, false},
+        {450, 50, false, false},  {450, 100, false, true},  {8000, 950, false, false}, {8000, 1000, false, true},
+        {8000, 20, true, true},   {0, 0, false, true},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(row.shows, Rules::ShowsHeldRows(row.shown, row.held, row.ended))
+            << row.shown << " shown, " << row.held << " held, ended " << row.ended;
+    }
+}
+
 }  // namespace

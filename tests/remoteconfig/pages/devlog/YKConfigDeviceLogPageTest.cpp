@@ -317,6 +317,67 @@ TEST_F(DeviceLogPageTest, CancelKeepsTheRowsShownAndEndsTheThread) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// Runs `act` once the page has taken its `page`-th row page in, before the
+// worker's next one arrives (the act is queued ahead of it).
+class DevLogAfterPage : public QObject {
+public:
+    DevLogAfterPage(CRemoteLog* page, int count, std::function<void()> act)
+        : QObject(page), m_count(count), m_act(std::move(act)) {
+        page->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == YKConfig::RemoteLogEvent::kType && ++m_pages == m_count) {
+            QMetaObject::invokeMethod(this, m_act, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    int m_pages = 0;
+    int m_count;
+    std::function<void()> m_act;
+};
+
+// Past 400 rows the pages go in as growing blocks, the progress moving with
+// what the table shows; a cancel while pages are held shows them, in order.
+TEST_F(DeviceLogPageTest, ALongSearchShowsItsPagesInGrowingBlocksAndACancelKeepsTheHeldOnes) {
+    ASSERT_TRUE(simctl::SetDeviceLog(kDemoRecorderId, DevLogEntries(1000)));
+    ASSERT_NE(nullptr, OpenLog());
+    const SDevLogRun run = Search();
+    ASSERT_GE(run.steps.size(), 9u);
+    EXPECT_LT(run.steps.size(), 20u);
+    EXPECT_EQ((std::pair<int, int>{1000, 100}), run.steps.back());
+    for (size_t i = 0; i < run.steps.size(); ++i) {
+        EXPECT_EQ(run.steps[i].first / 10, run.steps[i].second) << "step " << i << ": the percent of the rows shown";
+        if (i < 8) {
+            EXPECT_EQ(50 * static_cast<int>(i + 1), run.steps[i].first) << "step " << i;
+        } else if (i + 1 < run.steps.size()) {
+            EXPECT_GE((run.steps[i].first - run.steps[i - 1].first) * 8, run.steps[i - 1].first) << "step " << i;
+        }
+    }
+    ASSERT_EQ(1000, Table().GetRowCount());
+    EXPECT_EQ(QString("entry 1000"), Table().GetText(999, 8));
+
+    // Page 10 is held (450 shown, 50 held): the cancel puts it in.
+    int rowsAtCancel = -1;
+    const SDevLogRun cancelled = Search([this, &rowsAtCancel](CProgress& progress) {
+        new DevLogAfterPage(m_page, 10, [this, &progress, &rowsAtCancel] {
+            rowsAtCancel = Table().GetRowCount();
+            progress.reject();
+        });
+    });
+    EXPECT_EQ(450, rowsAtCancel);
+    EXPECT_EQ(int(QDialog::Rejected), cancelled.result);
+    QCoreApplication::processEvents();
+    const int rows = Table().GetRowCount();
+    EXPECT_TRUE(rows == 500 || rows == 550) << rows << ": a page already on its way may still come in";
+    for (int row : {0, 449, 499, rows - 1}) {
+        EXPECT_EQ(QStringLiteral("entry %1").arg(row + 1), Table().GetText(row, 8)) << row;
+    }
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_FindDVRLog_V30"), simctl::CountCalls("NET_DVR_FindLogClose_V30"));
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 TEST_F(DeviceLogPageTest, SearchWhileTheThreadRunsClearsTheTableAndStartsNothing) {
     ASSERT_TRUE(simctl::SetDeviceLog(kDemoRecorderId, DevLogEntries(120)));
     ASSERT_NE(nullptr, OpenLog());
