@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QHeaderView>
 
 #include <memory>
@@ -34,6 +35,11 @@ QDate RecordSearchToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qi
 CRecordFileSearch::CRecordFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_RecordFileSearch>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    // Seconds count: a span ends at 23:59:59.
+    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->m_pFileStartDateTimeEdit), static_cast<QDateTimeEdit*>(m_ui->m_pFileStopDateTimeEdit)}) {
+        edit->setLocale(QLocale::system());
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
     CTableView* table = m_ui->m_pFileTableView;
     table->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status")});
     table->SetHeaderCheckState(0, false);

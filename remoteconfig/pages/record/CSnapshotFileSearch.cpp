@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 
 #include <memory>
 
@@ -31,6 +32,11 @@ QDate SnapshotSearchToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<
 CSnapshotFileSearch::CSnapshotFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_SnapshotFileSearch>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    // Seconds count: a span ends at 23:59:59.
+    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStartDateTime), static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStopDateTime)}) {
+        edit->setLocale(QLocale::system());
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
     CTableView* table = m_ui->m_pSnapshotFileList;
     table->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")});
     table->SetHeaderCheckState(0, false);
