@@ -30,13 +30,20 @@ inline std::string NetSdkTimeText(const NET_DVR_TIME* t) {
     return std::string(out);
 }
 
+// The larger search also names the lock filter it asks for.
+inline std::string NetSdkLockText(const NET_DVR_FILECOND*) { return std::string(); }
+inline std::string NetSdkLockText(const NET_DVR_FILECOND_V40* condition) {
+    return " locked=" + std::to_string(condition->dwIsLocked);
+}
+
 template <class Condition>
 LONG NetSdkFindRecords(const char* function, LONG login, const Condition* condition) {
     CNetSdkCall call(function, login,
                      condition != nullptr ? "channel=" + std::to_string(condition->lChannel) +
                                                 " type=" + std::to_string(condition->dwFileType) +
                                                 " from=" + NetSdkTimeText(&condition->struStartTime) +
-                                                " to=" + NetSdkTimeText(&condition->struStopTime)
+                                                " to=" + NetSdkTimeText(&condition->struStopTime) +
+                                                NetSdkLockText(condition)
                                           : "");
     DWORD error = call.Begin();
     time_t from = 0, to = 0;

@@ -5,6 +5,7 @@
 #include "DeviceTypePredicates.h"
 #include "MatrixDeviceType.h"
 #include "ResourceUsage.h"
+#include "record/FilePageRules.h"
 
 namespace YKConfig {
 
@@ -23,7 +24,6 @@ const int kAbilityCodeDisplayGroup = 17;
 // devices (no network storage, fixed device number).
 const int kAbilityPagedRecorder = 203;
 const int kAbilityType200 = 200;
-const int kAbilityNoLockFilterType = 2301;
 // The camera image page's ISP sub-page.
 const int kAbilityIspRow = 16;
 
@@ -318,15 +318,11 @@ SAbilityWidgetFlags AbilityDisplayRules::Widgets(const SAbilityInputs& in) {
     flags.scaleRowsShown = software.VideoOutScaleConfig;
     flags.ipcModuleRowShown = ChannelsItemStays(in);
     flags.snapshotFile = IsSupportSnapshotBackup(in.deviceType) ? 1 : 0;
-    // Without the document the client cannot tell, so it offers them.
-    if (in.basic.m_bCapable && software.m_bCapable) {
-        flags.backupShown = software.BackupSupport;
-        flags.lockFilterShown = software.FileLockSupport;
-        flags.statusColumnShown = software.FileLockSupport;
-    }
-    if (in.deviceType == kAbilityNoLockFilterType) {
-        flags.lockFilterShown = false;
-    }
+    // The files page decides as the search pages do.
+    flags.backupShown = FilePageRules::BackupShown(in.basic, flags.backupShown);
+    const FilePageRules::SLockControls lock = FilePageRules::LockControls(in.basic, in.deviceType);
+    flags.lockFilterShown = lock.attributeShown;
+    flags.statusColumnShown = lock.statusColumnShown;
     flags.pageSpinShown = in.deviceType == kAbilityPagedRecorder;
     return flags;
 }

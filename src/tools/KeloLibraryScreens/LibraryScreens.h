@@ -59,5 +59,8 @@ QPixmap PictureRaidCreateVirtualDisk();
 QPixmap PictureRaidRebuild();
 QPixmap PictureRaidMigrate();
 QPixmap PictureRaidSpare();
+QPixmap PictureRecordSearch();
+QPixmap PictureSnapshotSearch();
+QPixmap PictureFileSearch();
 
 #endif

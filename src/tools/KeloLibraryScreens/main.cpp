@@ -60,6 +60,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
     {"remoteconfig-raid-migrate", &PictureRaidMigrate},
     {"remoteconfig-raid-spare", &PictureRaidSpare},
+    {"remoteconfig-record-search", &PictureRecordSearch},
+    {"remoteconfig-snapshot-search", &PictureSnapshotSearch},
+    {"remoteconfig-file-search", &PictureFileSearch},
 };
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "record/CFileSearch.h"
+
+#include <new>
+
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "record/CRecordFileSearch.h"
+#include "record/CSnapshotFileSearch.h"
+#include "record/FilePageRules.h"
+#include "ui_FileSearch.h"
+
+namespace YKConfig {
+
+CFileSearch::CFileSearch(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_FileSearch>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->m_pFileBackupBtn, &QPushButton::clicked, this, &CFileSearch::BackupFile);
+    connect(m_ui->m_pRecordFileRadio, &QRadioButton::clicked, this, &CFileSearch::OnRecordFileRadioClick);
+    connect(m_ui->m_pSnapshotFileRadio, &QRadioButton::clicked, this, &CFileSearch::OnSnapshotFileRadioClick);
+    m_ui->m_pRecordFileRadio->setChecked(true);
+}
+
+CFileSearch::~CFileSearch() = default;
+
+bool CFileSearch::ShowWnd() {
+    InitData();
+    BusinessControlDisplay();
+    OnRecordFileRadioClick();
+    return true;
+}
+
+void CFileSearch::InitData() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    m_basicAbility = m_pDevConfigUnify->GetBasicAbility();
+    for (auto& entry : m_pages) {
+        m_ui->m_pFileStackWidget->removeWidget(entry.second);
+        delete entry.second;
+    }
+    m_pages.clear();
+}
+
+void CFileSearch::BusinessControlDisplay() {
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device{};
+    if (m_pDevConfigUnify->GetConfig(FilePageRules::kDeviceConfigId, &device, 0) == 0) {
+        return;
+    }
+    const bool pictures = IsSupportSnapshotBackup(FilePageRules::DeviceType(device));
+    m_ui->m_pRecordFileRadio->setVisible(pictures);
+    m_ui->m_pSnapshotFileRadio->setVisible(pictures);
+    m_ui->m_pFileBackupBtn->setVisible(FilePageRules::BackupShown(m_basicAbility, !m_ui->m_pFileBackupBtn->isHidden()));
+}
+
+CRecordFileSearch* CFileSearch::RecordPage() const {
+    const auto found = m_pages.find(PageRecord);
+    return found != m_pages.end() ? static_cast<CRecordFileSearch*>(found->second) : nullptr;
+}
+
+CSnapshotFileSearch* CFileSearch::SnapshotPage() const {
+    const auto found = m_pages.find(PageSnapshot);
+    return found != m_pages.end() ? static_cast<CSnapshotFileSearch*>(found->second) : nullptr;
+}
+
+template <class Page>
+bool CFileSearch::ShowPage(int index, bool recordError) {
+    const auto found = m_pages.find(index);
+    if (found != m_pages.end()) {
+        m_ui->m_pFileStackWidget->setCurrentWidget(found->second);
+        return true;
+    }
+    Page* page = new (std::nothrow) Page(nullptr);
+    if (page == nullptr) {
+        if (recordError) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        }
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowInformation(tr("Memory is not enough."), this);
+        }
+        return false;
+    }
+    m_ui->m_pFileStackWidget->insertWidget(index, page);
+    m_ui->m_pFileStackWidget->setCurrentWidget(page);
+    page->SetDevConfigUnify(m_pDevConfigUnify);
+    page->ShowWnd();
+    m_pages[index] = page;
+    return true;
+}
+
+void CFileSearch::OnRecordFileRadioClick() { ShowPage<CRecordFileSearch>(PageRecord, true); }
+
+void CFileSearch::OnSnapshotFileRadioClick() { ShowPage<CSnapshotFileSearch>(PageSnapshot, false); }
+
+void CFileSearch::BackupFile() {
+    if (m_ui->m_pRecordFileRadio->isChecked()) {
+        if (CRecordFileSearch* page = RecordPage()) {
+            page->BackupRecordFile();
+        }
+    } else if (CSnapshotFileSearch* page = SnapshotPage()) {
+        page->BackupSnapshotFile();
+    }
+}
+
+}  // namespace YKConfig

@@ -1,0 +1,67 @@
+#ifndef YK_CONFIG_PAGES_RECORD_CRECORDFILESEARCH_H
+#define YK_CONFIG_PAGES_RECORD_CRECORDFILESEARCH_H
+
+#include <memory>
+
+#include <QList>
+
+#include "BasicCapability.h"
+#include "CBaseDlgWithBusiness.h"
+#include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "record/RemoteFileSearchThread.h"
+
+class QCloseEvent;
+class QEvent;
+class Ui_RecordFileSearch;
+
+namespace YKConfig {
+
+// The search of a device's record files by channel, lock state and span,
+// with the files found listed page by page under a progress dialog; the
+// ticked ones go to the remote backup dialog when the host's Backup is
+// pressed. Every showing reads the channels and the lock support again and
+// empties the table.
+class CRecordFileSearch : public CBaseDlgWithBusiness {
+    Q_OBJECT
+
+public:
+    explicit CRecordFileSearch(QWidget* parent);
+    ~CRecordFileSearch() override;
+
+    bool ShowWnd() override;
+    void InitUIControl();
+    void InitData();
+    void BusinessControlDisplay();
+
+    Ui_RecordFileSearch* Form() const { return m_ui.get(); }
+    RemoteFileSearchThread& SearchThread() { return m_searchThread; }
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+
+public slots:
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
+    void OnSetFileInfoNullToView();
+    void OnNoRightSearchToView();
+    void OnCancelFindFile();
+    void BackupRecordFile();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Inform(const QString& text);
+    void ShowLastError();
+
+    std::unique_ptr<Ui_RecordFileSearch> m_ui;
+    BasicCapability m_basicAbility;
+    // Last, so that it is stopped and joined before the table goes.
+    RemoteFileSearchThread m_searchThread;
+};
+
+}  // namespace YKConfig
+
+#endif
