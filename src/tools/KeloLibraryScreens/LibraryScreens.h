@@ -59,5 +59,6 @@ QPixmap PictureRaidCreateVirtualDisk();
 QPixmap PictureRaidRebuild();
 QPixmap PictureRaidMigrate();
 QPixmap PictureRaidSpare();
+QPixmap PictureIpcAddGuide();
 
 #endif
