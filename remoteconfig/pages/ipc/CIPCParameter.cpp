@@ -442,8 +442,10 @@ void CIPCParameter::ShowDeviceChannel() {
 
 void CIPCParameter::ShowGuideRows() {
     CTableView* view = m_ui->m_pChannelTView;
+    const bool outer = !m_bShowingGuide;
+    m_bShowingGuide = true;
     for (size_t i = 0; i < m_guideRows.size(); ++i) {
-        const IpcAddGuideRules::SRow& row = m_guideRows[i];
+        const IpcAddGuideRules::SRow row = m_guideRows[i];
         const int at = static_cast<int>(i);
         auto* box = qobject_cast<CComboBox*>(view->GetItemWidget(at, 1));
         if (box == nullptr) {
@@ -467,6 +469,9 @@ void CIPCParameter::ShowGuideRows() {
             view->SetCheckState(at, 0, row.ticked);
         }
     }
+    if (outer) {
+        m_bShowingGuide = false;
+    }
 }
 
 void CIPCParameter::ChannelIndexChange(int miIndex) {
@@ -488,7 +493,7 @@ void CIPCParameter::ChannelIndexChange(int miIndex) {
 }
 
 void CIPCParameter::OnRowHeaderCheckStateChanged(QModelIndex index) {
-    if (!index.isValid() || index.parent().isValid() || index.column() != 0) {
+    if (m_bShowingGuide || !index.isValid() || index.parent().isValid() || index.column() != 0) {
         return;
     }
     const int row = index.row();

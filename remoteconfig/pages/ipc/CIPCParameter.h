@@ -125,6 +125,9 @@ private:
     IpcParameterRules::SDeviceMaps m_deviceMaps;
     bool m_bDeviceMapsBuilt = false;
     std::vector<IpcAddGuideRules::SRow> m_guideRows;
+    // While the rows are shown as the guide has them, their own signals
+    // report nothing new.
+    bool m_bShowingGuide = false;
     // What Confirm runs now; Return, Enter and Select run the same.
     void (CIPCParameter::*m_confirm)() = &CIPCParameter::OnNextGuide;
 };

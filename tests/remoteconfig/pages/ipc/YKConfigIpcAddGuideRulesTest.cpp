@@ -551,6 +551,19 @@ TEST(IpcAddGuideRulesTest, BatchSaveGivesEachChannelAnEntryOfItsOwn) {
     EXPECT_TRUE(none.added.empty());
     EXPECT_EQ(0, std::memcmp(&before.at(0), &groups.at(0), sizeof(NET_DVR_IPPARACFG_V40)));
 
+    // An IPv6 address goes to the IPv6 text whole, not cut into the IPv4
+    // one; a second add of the same channel under it is refused.
+    Groups v6 = GuideRecorder();
+    const Guide::SBatch v6Saved = Guide::SaveBatch(v6, {{0, 2}}, 6, GuideForm(0, "2001:db8::1:32", 8010),
+                                                   Rules::DeviceMaps(v6));
+    ASSERT_EQ(Guide::EBatch::Saved, v6Saved.result);
+    const auto* v6Bytes = reinterpret_cast<const uint8_t*>(&v6.at(0));
+    EXPECT_EQ("2001:db8::1:32", GuideText(v6Bytes + GuideDeviceAt(2, 132), 128));
+    EXPECT_EQ("0.0.0.0", GuideText(v6Bytes + GuideDeviceAt(2, 116), 16));
+    const Guide::SBatch v6Again = Guide::SaveBatch(v6, {{0, 3}}, 6, GuideForm(0, "2001:db8::1:32", 8010),
+                                                   Rules::DeviceMaps(v6));
+    EXPECT_EQ(Guide::EBatch::AlreadyExist, v6Again.result);
+
     // A channel of group 1 binds an entry of group 1: device id 65 and up.
     NET_DVR_IPPARACFG_V40 group0 = GuideGroup(2);
     NET_DVR_IPPARACFG_V40 group1 = GuideGroup(0);

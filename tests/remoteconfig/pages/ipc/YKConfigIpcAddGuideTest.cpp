@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
@@ -326,6 +327,20 @@ TEST_F(IpcAddGuideTest, AChoiceChangesTheRowThatMadeItWhereverTheFocusIs) {
         for (auto it = add->m_mapDeviceChannel.constBegin(); it != add->m_mapDeviceChannel.constEnd(); ++it) {
             keysAfter.push_back(it.key());
             values.push_back(it.value());
+        }
+
+        // The header's box: off frees every row, on gives each its own back.
+        auto* header = qobject_cast<YKConfig::CHeaderView*>(Table(add)->header());
+        EXPECT_NE(nullptr, header);
+        if (header != nullptr) {
+            emit header->SignalHeadClicked(Qt::Unchecked);
+            EXPECT_EQ(add->m_mapDeviceChannel.values(), (QList<int>{-1, -1}));
+            EXPECT_FALSE(RowBox(add, 0)->isEnabled());
+            EXPECT_EQ(Qt::Unchecked, Table(add)->GetCheckState(1, 0));
+            emit header->SignalHeadClicked(Qt::Checked);
+            EXPECT_EQ(add->m_mapDeviceChannel.values(), (QList<int>{4, 6}));
+            EXPECT_TRUE(RowBox(add, 1)->isEnabled());
+            EXPECT_EQ(Qt::Checked, Table(add)->GetCheckState(1, 0));
         }
         return 0;
     };
