@@ -16,9 +16,11 @@
 #include "NetSdkFishEyeCalls.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
+#include "SimDeviceChannelQuery.h"
 #include "SimDeviceOps.h"
 #include "SimNetServiceDefaults.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkDeviceChannels.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
 namespace {
@@ -209,6 +211,40 @@ DWORD DeviceOpsRemoteControl(LONG login, DWORD command, const void* in, DWORD si
     return NET_DVR_NOSUPPORT;
 }
 
+// The channels of the camera device a request names, one page per call.
+// The log shows the page and where the recorder was sent, never the login;
+// the page is the call's channel, so a fault can aim at one page.
+BOOL DeviceOpsChannelQuery(LONG login, DWORD count, const void* in, DWORD inSize, void* status, void* out,
+                           DWORD outSize) {
+    std::string detail = "command=" + std::to_string(NET_DVR_GET_DEVICE_CHANNELS) + " count=" + std::to_string(count);
+    int64_t page = kelosim::CSimFaults::kNone;
+    if (in != nullptr && inSize >= sizeof(NET_DVR_DEVICE_CHANNEL_COND)) {
+        NET_DVR_DEVICE_CHANNEL_COND request;
+        std::memcpy(&request, in, sizeof(request));
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&request);
+        page = request.byPage;
+        const size_t ip = offsetof(NET_DVR_DEVICE_CHANNEL_COND, struIP);
+        detail += " page=" + std::to_string(request.byPage) +
+                  " kind=" + std::to_string(request.byAddressType) + " domain=" +
+                  kelosim::GetText(bytes, offsetof(NET_DVR_DEVICE_CHANNEL_COND, sDomain), NET_DVR_DOMAIN_LEN) +
+                  " ipv4=" + kelosim::GetText(bytes, ip, NET_DVR_IPV4_ADDR_LEN) +
+                  " ipv6=" + kelosim::GetText(bytes, ip + NET_DVR_IPV4_ADDR_LEN, NET_DVR_IPV6_ADDR_LEN) +
+                  " port=" + std::to_string(request.wPort);
+    }
+    CNetSdkCall call("NET_DVR_GetDeviceConfig", login, detail);
+    DWORD error = call.Begin(NET_DVR_GET_DEVICE_CHANNELS, page);
+    if (error == 0) {
+        error = DeviceOpsCheckLogin(login);
+    }
+    if (error == 0 && (count != 0 || status != nullptr)) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        error = kelosim::SimQueryDeviceChannels(DeviceOpsWorld(), in, inSize, out, outSize);
+    }
+    return call.Finish(error);
+}
+
 }  // namespace
 
 extern "C" {
@@ -236,6 +272,9 @@ BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWO
 
 BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOID lpInBuffer, DWORD dwInSize,
                              LPVOID lpStatusList, LPVOID lpOutBuffer, DWORD dwOutSize) {
+    if (dwCommand == NET_DVR_GET_DEVICE_CHANNELS) {
+        return DeviceOpsChannelQuery(lUserID, dwCount, lpInBuffer, dwInSize, lpStatusList, lpOutBuffer, dwOutSize);
+    }
     const bool fishEye = NetSdkIsFishEyeBatch(dwCommand);
     CNetSdkCall call(
         "NET_DVR_GetDeviceConfig", lUserID,

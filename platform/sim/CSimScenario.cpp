@@ -1016,6 +1016,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "deviceType",
                            "deviceTypeName",
                            "analogChannels",
+                           "offeredChannels",
                            "firstChannel",
                            "ipChannels",
                            "firstIpChannel",
@@ -1071,6 +1072,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("deviceType", &s.deviceType, 0, 65535, true) ||
         !fields.String("deviceTypeName", &s.deviceTypeName, 24, false) ||
         !fields.Number("analogChannels", &s.analogChannels, 0, 64) ||
+        !fields.Number("offeredChannels", &s.offeredChannels, 0, 0xFFFFFFFFll) ||
         !fields.Number("firstChannel", &s.firstChannel, 1, 255) ||
         !fields.Number("ipChannels", &s.ipChannels, 0, 256) || !fields.Number("zeroChannels", &s.zeroChannels, 0, 16) ||
         !fields.Number("alarmInputs", &s.alarmInputs, 0, 32) ||

@@ -197,6 +197,10 @@ struct SDeviceDesc {
     uint16_t deviceType = 0;
     std::string deviceTypeName;
     int analogChannels = 0;
+    // The channels a recorder that asks the device for them (6165) finds,
+    // whatever the device's own inputs; -1: its analog channels. An
+    // encoder of many channels, or one that claims any count.
+    int64_t offeredChannels = -1;
     int firstChannel = 1;
     int ipChannels = 0;
     int firstIpChannel = 33;

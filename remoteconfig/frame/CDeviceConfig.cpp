@@ -2116,7 +2116,10 @@ bool CDeviceConfig::IPCStateOffered(int startChannel) const {
 bool CDeviceConfig::ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record) {
     std::memset(&record, 0, sizeof(record));
     CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub != nullptr && hub->GetConfig(IPChannelPageRules::kGroupId, group, &record, 0) != 0) {
+    // After Apply the list shows what the device made of the groups (a
+    // camera just bound is online or not), not the copy that was sent.
+    const int refresh = m_bChannelReloadAfterApply ? 1 : 0;
+    if (hub != nullptr && hub->GetConfig(IPChannelPageRules::kGroupId, group, &record, refresh) != 0) {
         return true;
     }
     if (!m_bChannelReadFailed) {

@@ -11,10 +11,12 @@
 #include "CDevConfigUnify.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/IpChannelRecordRules.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "ui_IPCParameter.h"
+#include "xrnetsdk/NetSdkDeviceChannels.h"
 
 namespace YKConfig {
 
@@ -34,6 +36,17 @@ void IpcDialogFill(CComboBox* box, const std::vector<IpcDialogRules::SItem>& ite
 int IpcDialogData(const CComboBox* box, int none = 0) {
     const QVariant data = box->currentData();
     return data.isValid() ? data.toInt() : none;
+}
+
+// Each row's list knows its row by the key it was built for.
+const char kIpcGuideKey[] = "ipcGuideKey";
+
+QStringList IpcGuideItems(const CComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    return items;
 }
 
 }  // namespace
@@ -80,6 +93,9 @@ CIPCParameter::CIPCParameter(QWidget* parent)
             &CIPCParameter::OnChannelChanged);
     connect(m_ui->m_pcomboBoxNICType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CIPCParameter::OnNICTypeChanged);
+    if (auto* header = qobject_cast<CHeaderView*>(table->header())) {
+        connect(header, &CHeaderView::SignalHeadClicked, this, &CIPCParameter::OnHeaderCheckStateChanged);
+    }
 }
 
 CIPCParameter::~CIPCParameter() = default;
@@ -338,7 +354,155 @@ void CIPCParameter::SlotSettings() {
         SavePaged();
     } else if (m_bModify) {
         SaveModify();
+    } else {
+        SaveGuided();
     }
+}
+
+void CIPCParameter::SaveGuided() {
+    if (!m_bDeviceMapsBuilt) {
+        GetDeviceInfo();
+    }
+    const IpcAddGuideRules::SBatch batch = IpcAddGuideRules::SaveBatch(m_mapIPParaCfgV40, m_mapDeviceChannel,
+                                                                       m_iFreeChannels, SaveValues(), m_deviceMaps);
+    if (batch.result != IpcAddGuideRules::EBatch::Saved) {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(IpcAddGuideRules::BatchText(batch), this);
+        return;
+    }
+    m_vecAddedChannels.insert(m_vecAddedChannels.end(), batch.added.begin(), batch.added.end());
+    accept();
+}
+
+int CIPCParameter::GetDeviceChannel() {
+    IpcAddGuideRules::SQueryForm form;
+    form.protocol = IpcDialogData(m_ui->m_pcomboBoxManufacturer);
+    form.loginMode = IpcDialogData(m_ui->m_pcomboBoxMode);
+    form.address = m_ui->m_plineEditAddr->text().trimmed();
+    form.userName = m_ui->m_plineEditName->text().trimmed();
+    form.password = m_ui->m_plineEditPass->text().trimmed();
+    form.port = IpcDialogRules::NumberValue(m_ui->m_plineEditPort->text().trimmed());
+    if (m_pDevConfigUnify == nullptr) {
+        m_mapDeviceChannel.clear();
+        return NET_DVR_NOINIT;
+    }
+    const LONG user = m_pDevConfigUnify->GetUserID();
+    return static_cast<int>(IpcAddGuideRules::Query(
+        form,
+        [user](NET_DVR_DEVICE_CHANNEL_COND& request, NET_DVR_DEVICE_CHANNEL_LIST& answer) -> uint32_t {
+            if (NET_DVR_GetDeviceConfig(user, NET_DVR_GET_DEVICE_CHANNELS, 0, &request, sizeof(request), nullptr,
+                                        &answer, sizeof(answer))) {
+                return 0;
+            }
+            // A refusal without a number is still a refusal.
+            const DWORD error = NET_DVR_GetLastError();
+            return error != 0 ? error : NET_DVR_PARAMETER_ERROR;
+        },
+        m_mapDeviceChannel));
+}
+
+template <class Operation>
+void CIPCParameter::OnGuide(Operation operation) {
+    IpcAddGuideRules::STable table;
+    table.channels = std::move(m_mapDeviceChannel);
+    table.spare = std::move(m_vecSpareChannels);
+    table.rows = std::move(m_guideRows);
+    operation(table);
+    m_mapDeviceChannel = std::move(table.channels);
+    m_vecSpareChannels = std::move(table.spare);
+    m_guideRows = std::move(table.rows);
+    ShowGuideRows();
+}
+
+void CIPCParameter::ShowDeviceChannel() {
+    CTableView* view = m_ui->m_pChannelTView;
+    view->Clear();
+    IpcAddGuideRules::STable table =
+        IpcAddGuideRules::Build(m_mapDeviceChannel, IpcAddGuideRules::FreeChannels(m_mapIPParaCfgV40, m_byIPChanNum));
+    m_mapDeviceChannel = std::move(table.channels);
+    m_vecSpareChannels = std::move(table.spare);
+    m_guideRows = std::move(table.rows);
+    for (const IpcAddGuideRules::SRow& row : m_guideRows) {
+        const int at = view->AddBottomLevelItem();
+        if (at < 0) {
+            continue;
+        }
+        view->SetText(at, 0, IpcAddGuideRules::RowText(row.key));
+        view->SetUserDefineData(at, 0, row.key, Qt::UserRole);
+        view->SetCheckState(at, 0, row.ticked);
+        auto* box = new CComboBox(view);
+        box->setProperty(kIpcGuideKey, row.key);
+        view->SetItemWidget(at, 1, box);
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &CIPCParameter::ChannelIndexChange);
+    }
+    ShowGuideRows();
+    // Once, however often the table is built: Previous takes it off again.
+    connect(view, &CTableView::SignalRowHeaderCheckStateChanged, this, &CIPCParameter::OnRowHeaderCheckStateChanged,
+            Qt::UniqueConnection);
+}
+
+void CIPCParameter::ShowGuideRows() {
+    CTableView* view = m_ui->m_pChannelTView;
+    const bool outer = !m_bShowingGuide;
+    m_bShowingGuide = true;
+    for (size_t i = 0; i < m_guideRows.size(); ++i) {
+        const IpcAddGuideRules::SRow row = m_guideRows[i];
+        const int at = static_cast<int>(i);
+        auto* box = qobject_cast<CComboBox*>(view->GetItemWidget(at, 1));
+        if (box == nullptr) {
+            continue;
+        }
+        {
+            const QSignalBlocker quiet(box);
+            if (IpcGuideItems(box) != row.items) {
+                box->clear();
+                for (int item = 0; item < row.items.size(); ++item) {
+                    // Only a row's own choice carries data.
+                    box->addItem(row.items[item], item == 0 ? QVariant(0) : QVariant());
+                }
+            }
+            if (box->currentIndex() != row.current) {
+                box->setCurrentIndex(row.current);
+            }
+        }
+        box->setEnabled(row.enabled);
+        if ((view->GetCheckState(at, 0) == Qt::Checked) != row.ticked) {
+            view->SetCheckState(at, 0, row.ticked);
+        }
+    }
+    if (outer) {
+        m_bShowingGuide = false;
+    }
+}
+
+void CIPCParameter::ChannelIndexChange(int miIndex) {
+    auto* box = qobject_cast<CComboBox*>(sender());
+    if (box == nullptr) {
+        return;
+    }
+    bool known = false;
+    const int key = box->property(kIpcGuideKey).toInt(&known);
+    int at = -1;
+    for (size_t i = 0; known && at < 0 && i < m_guideRows.size(); ++i) {
+        at = m_guideRows[i].key == key ? static_cast<int>(i) : -1;
+    }
+    // Only the list the row was built with speaks for it.
+    if (at < 0 || m_ui->m_pChannelTView->GetItemWidget(at, 1) != box) {
+        return;
+    }
+    OnGuide([&](IpcAddGuideRules::STable& table) { IpcAddGuideRules::Choose(table, key, miIndex); });
+}
+
+void CIPCParameter::OnRowHeaderCheckStateChanged(QModelIndex index) {
+    if (m_bShowingGuide || !index.isValid() || index.parent().isValid() || index.column() != 0) {
+        return;
+    }
+    const int row = index.row();
+    const bool ticked = m_ui->m_pChannelTView->GetCheckState(row, 0) == Qt::Checked;
+    OnGuide([&](IpcAddGuideRules::STable& table) { IpcAddGuideRules::Tick(table, row, ticked); });
+}
+
+void CIPCParameter::OnHeaderCheckStateChanged(int iState) {
+    OnGuide([&](IpcAddGuideRules::STable& table) { IpcAddGuideRules::Header(table, iState); });
 }
 
 void CIPCParameter::SavePaged() {
@@ -394,7 +558,16 @@ void CIPCParameter::OnNextGuide() {
     }
     if (m_bModify) {
         SlotSettings();
+        return;
     }
+    m_iQueryError = GetDeviceChannel();
+    if (m_iQueryError != 0) {
+        // The device's first channel can still be added.
+        m_mapDeviceChannel.insert(0, IpcAddGuideRules::kNoChannel);
+    }
+    m_ui->stackedWidget->setCurrentIndex(1);
+    ShowDeviceChannel();
+    OnUpdateSate();
 }
 
 void CIPCParameter::OnPreGuide() {
@@ -402,6 +575,8 @@ void CIPCParameter::OnPreGuide() {
     if (page > 0) {
         m_ui->stackedWidget->setCurrentIndex(page - 1);
     }
+    disconnect(m_ui->m_pChannelTView, &CTableView::SignalRowHeaderCheckStateChanged, this,
+               &CIPCParameter::OnRowHeaderCheckStateChanged);
     OnUpdateSate();
 }
 

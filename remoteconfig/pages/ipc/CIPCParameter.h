@@ -5,11 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include <QMap>
 #include <QModelIndex>
+#include <QVector>
 
 #include "CBaseDlgWithBusiness.h"
 #include "DynChannelAbility.h"
 #include "XRNetSDK.h"
+#include "ipc/IpcAddGuideRules.h"
 #include "ipc/IpcParameterRules.h"
 
 class QKeyEvent;
@@ -71,6 +74,19 @@ public:
     int m_iDeviceGroupNo = -1;
     int m_iDeviceIndex = -1;
 
+    // The add guide: the camera device's listed channels (key: its index on
+    // the device) with the IP channel each takes (-1 none), the IP channels
+    // offered to every row besides its own, and the last query's SDK error
+    // (0 when it was answered).
+    QMap<int, int> m_mapDeviceChannel;
+    QVector<int> m_vecSpareChannels;
+    int m_iQueryError = 0;
+
+    // Asks the recorder for the camera device's channels; 0 or the error.
+    int GetDeviceChannel();
+    // The table and the spare list from the listed channels.
+    void ShowDeviceChannel();
+
 public slots:
     void ModeChange();
     void SlotSettings();
@@ -79,6 +95,9 @@ public slots:
     void OnUpdateSate();
     void OnChannelChanged(int iIndex);
     void OnNICTypeChanged(int iIndex);
+    void ChannelIndexChange(int miIndex);
+    void OnRowHeaderCheckStateChanged(QModelIndex index);
+    void OnHeaderCheckStateChanged(int iState);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,6 +111,12 @@ private:
     void FillPagedChannels();
     void SavePaged();
     void SaveModify();
+    void SaveGuided();
+    // Runs a table operation on the guide's state.
+    template <class Operation>
+    void OnGuide(Operation operation);
+    // Shows each row's tick, list and state as the guide has them.
+    void ShowGuideRows();
     // The stored entry the edited channel names, looked up anew; null none.
     const NET_DVR_IPDEVINFO* EditedEntry() const;
 
@@ -99,6 +124,10 @@ private:
     std::map<int, NET_DVR_POE_CHANNEL_ADD_MODE> m_mapPoeAddMode;
     IpcParameterRules::SDeviceMaps m_deviceMaps;
     bool m_bDeviceMapsBuilt = false;
+    std::vector<IpcAddGuideRules::SRow> m_guideRows;
+    // While the rows are shown as the guide has them, their own signals
+    // report nothing new.
+    bool m_bShowingGuide = false;
     // What Confirm runs now; Return, Enter and Select run the same.
     void (CIPCParameter::*m_confirm)() = &CIPCParameter::OnNextGuide;
 };

@@ -290,6 +290,10 @@ bool IpcParameterRules::ChannelExist(const SDeviceMaps& maps, int device, int ch
            std::find(entry->second.begin(), entry->second.end(), channelNo) != entry->second.end();
 }
 
+void IpcParameterRules::WriteLogin(NET_DVR_IPDEVINFO& entry, const SSave& form, bool deviceCodec) {
+    IpcParamPutLogin(entry, form, deviceCodec);
+}
+
 bool IpcParameterRules::IsIpv6Address(int loginMode, const QString& address) {
     return loginMode == kLoginAddress && !IsAvailableIpv4(address) && ParseIpv6(address);
 }

@@ -146,6 +146,10 @@ public:
                                  const SSave& form);
     // The positions of a type-203 group that its add lists.
     static std::vector<int> PagedFreePositions(const NET_DVR_IPPARACFG_V40& record);
+    // A device entry's login from the form, enabled: one address kind (an
+    // IPv6 address of login mode 0 in the IPv6 field), the port, user name,
+    // password and protocol; texts in the device code page or plain 8-bit.
+    static void WriteLogin(NET_DVR_IPDEVINFO& entry, const SSave& form, bool deviceCodec);
     // An IPv6 address of login mode 0 goes to the IPv6 field.
     static bool IsIpv6Address(int loginMode, const QString& address);
     static QString SaveResultText(ESaveResult result);

@@ -62,5 +62,6 @@ QPixmap PictureRaidSpare();
 QPixmap PictureRecordSearch();
 QPixmap PictureSnapshotSearch();
 QPixmap PictureFileSearch();
+QPixmap PictureIpcAddGuide();
 
 #endif

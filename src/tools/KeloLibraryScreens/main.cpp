@@ -24,6 +24,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
     {"device-config-channels", &PictureDeviceConfigChannels},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
+    {"remoteconfig-ipc-add-guide", &PictureIpcAddGuide},
     {"remoteconfig-advanced-record", &PictureAdvancedRecord},
     {"remoteconfig-advanced-snapshot", &PictureAdvancedSnapshot},
     {"remoteconfig-preview-motion", &PicturePreviewMotion},
