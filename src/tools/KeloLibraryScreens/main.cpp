@@ -24,6 +24,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
     {"device-config-channels", &PictureDeviceConfigChannels},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
+    {"remoteconfig-ipc-password", &PictureIpcPassword},
+    {"remoteconfig-ipc-activation", &PictureIpcActivation},
     {"remoteconfig-advanced-record", &PictureAdvancedRecord},
     {"remoteconfig-advanced-snapshot", &PictureAdvancedSnapshot},
     {"remoteconfig-preview-motion", &PicturePreviewMotion},
