@@ -1,6 +1,9 @@
 #include "ipc/CIPCPawwsord.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
+#include <QSize>
 #include <QLineEdit>
 
 #include "Public/ToolTip/CToolTip.h"
@@ -23,7 +26,10 @@ CIPCPawwsord::CIPCPawwsord(QWidget* parent)
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     RemoveMargin();
-    SetFixedSizeWithMargin(kIpcPasswordWidth, kIpcPasswordHeight);
+    // The designed size, or the room the form's texts take in the font at
+    // hand, so that no field is cut at the dialog's edge.
+    const QSize form = GetSetUpUiWidget()->minimumSizeHint();
+    SetFixedSizeWithMargin(std::max(kIpcPasswordWidth, form.width()), std::max(kIpcPasswordHeight, form.height()));
     SetConfirmBtnText(QObject::tr("Apply"));
     SetBottomFixLocation(true);
     for (QLineEdit* field :

@@ -30,6 +30,8 @@ QPixmap PictureIpcPassword() {
         return QPixmap();
     }
     window->move(20, 20);
+    // No channel a plug-and-play PoE one, whose camera keeps its password.
+    window->SetIPChannelAbilities({}, {});
     shot.Click(9, 0);
     DeviceWindowShot::Settle();
     auto* list = window->findChild<YKConfig::CTableView*>(QStringLiteral("m_pIPChannelView"));

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QColor>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -83,6 +85,15 @@ void IpcDlgType(QLineEdit* field, const QString& text) {
 std::string IpcDlgFocus(QWidget* dialog) {
     QWidget* focus = dialog->focusWidget();
     return focus != nullptr ? focus->objectName().toStdString() : std::string("none");
+}
+
+// A key pressed in `widget`; what it leaves goes on to its parents. Sent
+// as an event, since the test library knows no text of Select.
+void IpcDlgPress(QWidget* widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
 }
 
 std::string IpcDlgTip() { return YKConfig::CToolTip::text().toStdString(); }
@@ -244,11 +255,11 @@ TEST_F(IpcPasswordDialogsTest, PasswordDialogKeysCheckLikeApplyAndEscapeDoesNoth
                             {"m_plineEdit_ConfirmPassword", "LobbyEntrance"}});
         YKConfig::CToolTip::HideTipImmediately();
         // From the field the key reaches the dialog.
-        QTest::keyClick(IpcDlgEdit(dialog.get(), "m_plineEdit_ConfirmPassword"), key);
+        IpcDlgPress(IpcDlgEdit(dialog.get(), "m_plineEdit_ConfirmPassword"), key);
         EXPECT_EQ(kIpcDlgOldMismatch, IpcDlgTip()) << key;
         EXPECT_EQ(0, dialog->result()) << key;
         IpcDlgType(IpcDlgEdit(dialog.get(), "m_plineEdit_OldPassword"), QStringLiteral("Demo12345"));
-        QTest::keyClick(IpcDlgEdit(dialog.get(), "m_plineEdit_OldPassword"), key);
+        IpcDlgPress(IpcDlgEdit(dialog.get(), "m_plineEdit_OldPassword"), key);
         EXPECT_EQ(QDialog::Accepted, dialog->result()) << key;
         EXPECT_EQ("LobbyEntrance", dialog->GetNewPassword().toStdString()) << key;
     }

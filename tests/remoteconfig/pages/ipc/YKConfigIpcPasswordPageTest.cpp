@@ -2,6 +2,7 @@
 // of a simulated recorder's window and answered as an operator answers
 // them: what the cameras then accept, and what the recorder was sent.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DynChannelAbility.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
@@ -67,8 +69,19 @@ protected:
     QPushButton* Button(const char* name) { return m_window->findChild<QPushButton*>(QString::fromLatin1(name)); }
     CTableView* IpList() { return m_window->findChild<CTableView*>(QStringLiteral("m_pIPChannelView")); }
 
+    // The channels page of a recorder whose IP channels start at 33, with
+    // the link and security states of its cameras; no channel offers a NIC
+    // choice, so none is a plug-and-play PoE one, whose camera keeps its
+    // password.
     void OpenChannels(const char* address) {
         ASSERT_NE(nullptr, Open(address));
+        std::map<int, YKConfig::DynChannelAbility> abilities;
+        abilities.emplace(
+            33, YKConfig::DynChannelAbility(
+                    "<DynChannelAbility version=\"2.0\"><channelNO>33</channelNO><chanNICConfig><NICSelect>false"
+                    "</NICSelect></chanNICConfig><IPCUpgradeAbility><supportChannelMode>true</supportChannelMode>"
+                    "</IPCUpgradeAbility></DynChannelAbility>"));
+        m_window->SetIPChannelAbilities(abilities, {});
         ASSERT_TRUE(Click(kIpcPassChannelsItem, kIpcPassSystemGroup));
         TakeEvents();
     }
@@ -163,6 +176,7 @@ TEST_F(IpcPasswordPageTest, TheLobbyTakesTheNewPasswordAndRefusesTheOld) {
 TEST_F(IpcPasswordPageTest, AWrongOldPasswordIsToldAndNothingIsSent) {
     OpenChannels(kDemoRecorder);
     MakeCurrent("IP Camera 01");
+    ASSERT_TRUE(Button("m_pIPCPasswordCfgBtn")->isEnabled());
     std::string tip;
     bool stayedOpen = false;
     m_dialogAnswer = [&](QDialog& dialog) {
