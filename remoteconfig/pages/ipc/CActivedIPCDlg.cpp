@@ -82,7 +82,7 @@ void CActivedIPCDlg::OnApply() {
         return;
     }
     QLineEdit* field = verdict.field == IpcPasswordRules::EField::NewPassword ? m_ui->m_plineEdit_NewPassword
-                                                                               : m_ui->m_plineEdit_ConfirmPassword;
+                                                                              : m_ui->m_plineEdit_ConfirmPassword;
     Refuse(field, tr(IpcPasswordRules::MessageSource(verdict.message)));
 }
 

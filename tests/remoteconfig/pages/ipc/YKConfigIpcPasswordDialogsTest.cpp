@@ -135,8 +135,8 @@ TEST_F(IpcPasswordDialogsTest, TheBarSetsEverySegmentOnEveryLevel) {
     };
     // Each step follows another level, so a segment left alone would show.
     const std::vector<Step> steps = {
-        {3, {"green", "green", "green"}}, {1, {"red", "grey", "grey"}},    {2, {"yellow", "yellow", "grey"}},
-        {0, {"grey", "grey", "grey"}},    {3, {"green", "green", "green"}}, {7, {"grey", "grey", "grey"}},
+        {3, {"green", "green", "green"}},  {1, {"red", "grey", "grey"}},     {2, {"yellow", "yellow", "grey"}},
+        {0, {"grey", "grey", "grey"}},     {3, {"green", "green", "green"}}, {7, {"grey", "grey", "grey"}},
         {2, {"yellow", "yellow", "grey"}}, {-1, {"grey", "grey", "grey"}},
     };
     for (const Step& step : steps) {
@@ -171,14 +171,10 @@ TEST_F(IpcPasswordDialogsTest, PasswordDialogBarFollowsTheTrimmedNewPassword) {
         Segments shown;
     };
     const std::vector<Case> cases = {
-        {"abcD1234", {"green", "green", "green"}},
-        {"abcd1234", {"red", "grey", "grey"}},
-        {"abcdEFGH", {"yellow", "yellow", "grey"}},
-        {"12345678", {"grey", "grey", "grey"}},
-        {"1234!@#$", {"yellow", "yellow", "grey"}},
-        {"camera12", {"grey", "grey", "grey"}},
-        {"21aremac", {"grey", "grey", "grey"}},
-        {"   abcdefg", {"grey", "grey", "grey"}},
+        {"abcD1234", {"green", "green", "green"}},  {"abcd1234", {"red", "grey", "grey"}},
+        {"abcdEFGH", {"yellow", "yellow", "grey"}}, {"12345678", {"grey", "grey", "grey"}},
+        {"1234!@#$", {"yellow", "yellow", "grey"}}, {"camera12", {"grey", "grey", "grey"}},
+        {"21aremac", {"grey", "grey", "grey"}},     {"   abcdefg", {"grey", "grey", "grey"}},
         {"  abcd1234  ", {"red", "grey", "grey"}},
     };
     for (const Case& c : cases) {
@@ -199,8 +195,7 @@ TEST_F(IpcPasswordDialogsTest, PasswordDialogApplyShowsTheFirstFailureAtItsField
     };
     const std::vector<Case> cases = {
         {"all empty", "Demo12345", "", "", "", kIpcDlgOldMismatch, "m_plineEdit_OldPassword"},
-        {"an empty stored password matched by an empty field", "", "", "", "", kIpcDlgRange,
-         "m_plineEdit_NewPassword"},
+        {"an empty stored password matched by an empty field", "", "", "", "", kIpcDlgRange, "m_plineEdit_NewPassword"},
         {"and by an all-blank field", "", "   ", "", "", kIpcDlgRange, "m_plineEdit_NewPassword"},
         {"new filled, confirmation empty", "Demo12345", "Demo12345", "LobbyEntrance", "", kIpcDlgEmpty,
          "m_plineEdit_ConfirmPassword"},
@@ -340,7 +335,8 @@ TEST_F(IpcPasswordDialogsTest, ActivationTestsTheStrengthBeforeAnEmptyConfirmati
         EXPECT_EQ(c.tip, IpcDlgTip()) << c.why;
         EXPECT_EQ(c.focus, IpcDlgFocus(dialog.get())) << c.why;
         EXPECT_EQ(0, dialog->result()) << c.why;
-        EXPECT_EQ(c.confirmText.toStdString(), IpcDlgEdit(dialog.get(), "m_plineEdit_ConfirmPassword")->text().toStdString())
+        EXPECT_EQ(c.confirmText.toStdString(),
+                  IpcDlgEdit(dialog.get(), "m_plineEdit_ConfirmPassword")->text().toStdString())
             << c.why << ": no field cleared";
     }
 }

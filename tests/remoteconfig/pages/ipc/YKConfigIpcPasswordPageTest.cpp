@@ -91,9 +91,8 @@ protected:
         CTableView* list = IpList();
         for (int row = 0; row < list->GetRowCount(); ++row) {
             if (list->GetText(row, 1) == QLatin1String(name)) {
-                list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
-                                                        QItemSelectionModel::ClearAndSelect |
-                                                            QItemSelectionModel::Rows);
+                list->selectionModel()->setCurrentIndex(
+                    list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 QCoreApplication::processEvents();
                 return;
             }

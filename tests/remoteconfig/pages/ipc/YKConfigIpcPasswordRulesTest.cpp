@@ -67,7 +67,7 @@ TEST(IpcPasswordRulesTest, EachLevelHasItsThreeSegmentPictures) {
         std::array<QString, 3> pictures;
     };
     const std::vector<Case> cases = {
-        {0, {grey, grey, grey}},   {1, {red, grey, grey}},    {2, {yellow, yellow, grey}},
+        {0, {grey, grey, grey}},    {1, {red, grey, grey}},  {2, {yellow, yellow, grey}},
         {3, {green, green, green}}, {7, {grey, grey, grey}}, {-1, {grey, grey, grey}},
     };
     for (const Case& c : cases) {
@@ -189,11 +189,7 @@ TEST(IpcPasswordRulesTest, TheActivationKeepsTheTextAsTypedAndTestsTheStrengthFi
          "12345678",
          ""},
         {{"nothing typed", false, Field::NewPassword, Message::Range, ""}, true, false, "", ""},
-        {{"level 1, confirmation empty", false, Field::Confirmation, Message::Empty, ""},
-         true,
-         false,
-         "abcd1234",
-         ""},
+        {{"level 1, confirmation empty", false, Field::Confirmation, Message::Empty, ""}, true, false, "abcd1234", ""},
         {{"a trailing blank belongs to the password", false, Field::Confirmation, Message::Mismatch, ""},
          true,
          false,
