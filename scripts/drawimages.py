@@ -1280,18 +1280,12 @@ def local_log_pictures():
 
 def strength_bar_pictures():
     """The three bars of a password's strength: grey when unlit, then red,
-    yellow and green as the password grows stronger."""
-    for name, colour in (("grey", "#c8ced4"), ("red", "#e0453a"), ("yellow", "#f0b323"), ("green", "#3fae4a")):
+    yellow and green as the password grows stronger. Solid bars; the
+    library's pictures ":/images/MenuBar/<Colour>.png" are these same files
+    under a second name (images.qrc)."""
+    for name, colour in (("grey", "#cccccc"), ("red", "#ff6060"), ("yellow", "#ffc149"), ("green", "#98c76b")):
         draw("public/lineEdit/%s.png" % name, 70, 4,
-             [(lambda x, y: in_round_rect(x, y, 0, 0, 70, 4, 1.5), lambda x, y, c=hex_rgba(colour): c)])
-
-
-def device_user_strength_pictures():
-    """The three steps of a device account's password strength: grey when
-    unlit, then red, yellow and green as the password grows stronger."""
-    for name, colour in (("Grey", "#c8ced4"), ("Red", "#e0453a"), ("Yellow", "#f0b323"), ("Green", "#3fae4a")):
-        draw("MenuBar/%s.png" % name, 49, 10,
-             [(lambda x, y: in_round_rect(x, y, 0, 1, 49, 9, 2), lambda x, y, c=hex_rgba(colour): c)])
+             [(lambda x, y: True, lambda x, y, c=hex_rgba(colour): c)])
 
 
 def event_window_pictures():
@@ -1864,7 +1858,6 @@ def main():
     playback_tag_pictures()
     local_log_pictures()
     strength_bar_pictures()
-    device_user_strength_pictures()
     event_window_pictures()
     emap_popup_pictures()
     emap_page_pictures()

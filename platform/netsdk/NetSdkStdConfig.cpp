@@ -1,5 +1,7 @@
 #include "xrnetsdk/NetSdkStdConfig.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -11,9 +13,17 @@
 namespace {
 
 // The log shows the command and the buffer sizes only: an activation record
-// carries the camera's new password.
-std::string StdConfigDetail(DWORD command, DWORD inSize) {
-    return "command=" + std::to_string(command) + " in=" + std::to_string(inSize);
+// carries the camera's new password. Of an activation it also shows whether
+// the record brings a password of its own ("own=1") or asks for the
+// recorder's admin password ("own=0").
+std::string StdConfigDetail(DWORD command, DWORD inSize, const void* in) {
+    std::string detail = "command=" + std::to_string(command) + " in=" + std::to_string(inSize);
+    if (command == NET_DVR_ACTIVATE_IPC && in != nullptr && inSize == sizeof(NET_DVR_ACTIVATE_IPC_PARAM)) {
+        uint8_t own = 0;
+        std::memcpy(&own, static_cast<const uint8_t*>(in) + offsetof(NET_DVR_ACTIVATE_IPC_PARAM, byOptionFlag), 1);
+        detail += " own=" + std::to_string(own);
+    }
+    return detail;
 }
 
 DWORD StdConfigLogin(LONG login) {
@@ -42,8 +52,9 @@ DWORD StdConfigActivate(LONG login, const NET_DVR_STD_CONFIG& request) {
 // One standard-protocol call: the failures a test asked for, the login,
 // then the command's own work on the record.
 template <class Request, class Work>
-BOOL StdConfigCall(const char* function, LONG login, DWORD command, Request* request, DWORD inSize, Work work) {
-    CNetSdkCall call(function, login, StdConfigDetail(command, request ? inSize : 0));
+BOOL StdConfigCall(const char* function, LONG login, DWORD command, Request* request, DWORD inSize, const void* in,
+                   Work work) {
+    CNetSdkCall call(function, login, StdConfigDetail(command, request ? inSize : 0, request ? in : nullptr));
     DWORD error = call.Begin(command, kelosim::CSimFaults::kNone);
     if (error == 0) {
         error = StdConfigLogin(login);
@@ -60,13 +71,14 @@ extern "C" {
 
 BOOL NET_DVR_GetSTDConfig(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONFIG lpConfigParam) {
     return StdConfigCall("NET_DVR_GetSTDConfig", lUserID, dwCommand, lpConfigParam,
-                         lpConfigParam ? lpConfigParam->dwInSize : 0,
+                         lpConfigParam ? lpConfigParam->dwInSize : 0, nullptr,
                          [](const NET_DVR_STD_CONFIG&) { return DWORD{NET_DVR_NOSUPPORT}; });
 }
 
 BOOL NET_DVR_SetSTDConfig(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONFIG lpConfigParam) {
     return StdConfigCall("NET_DVR_SetSTDConfig", lUserID, dwCommand, lpConfigParam,
-                         lpConfigParam ? lpConfigParam->dwInSize : 0, [&](const NET_DVR_STD_CONFIG& request) {
+                         lpConfigParam ? lpConfigParam->dwInSize : 0,
+                         lpConfigParam ? lpConfigParam->lpInBuffer : nullptr, [&](const NET_DVR_STD_CONFIG& request) {
                              return dwCommand == NET_DVR_ACTIVATE_IPC ? StdConfigActivate(lUserID, request)
                                                                       : DWORD{NET_DVR_NOSUPPORT};
                          });
@@ -74,7 +86,7 @@ BOOL NET_DVR_SetSTDConfig(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONFIG lp
 
 BOOL NET_DVR_STDControl(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONTROL lpControlParam) {
     return StdConfigCall("NET_DVR_STDControl", lUserID, dwCommand, lpControlParam,
-                         lpControlParam ? lpControlParam->dwCondSize : 0,
+                         lpControlParam ? lpControlParam->dwCondSize : 0, nullptr,
                          [](const NET_DVR_STD_CONTROL&) { return DWORD{NET_DVR_NOSUPPORT}; });
 }
 

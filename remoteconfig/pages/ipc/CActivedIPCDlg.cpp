@@ -1,20 +1,92 @@
 #include "ipc/CActivedIPCDlg.h"
 
+#include <algorithm>
 #include <utility>
 
-namespace YKConfig {
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSize>
 
-CActivedIPCDlg::CActivedIPCDlg(QString cameraText, QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, false), m_strCameraText(std::move(cameraText)) {}
+#include "Public/ToolTip/CToolTip.h"
+#include "YKConfigPageHelper.h"
+#include "ipc/IpcPasswordRules.h"
+#include "ipc/IpcStrengthBar.h"
+#include "ui_ActivedIPCDlg.h"
+
+using YKConfig::IpcPasswordRules;
+
+namespace {
+
+const int kActivationWidth = 320;
+const int kActivationHeight = 107;
+
+}  // namespace
+
+CActivedIPCDlg::CActivedIPCDlg(QString userName, QWidget* parent)
+    : YKConfig::CBaseDialog(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_CActivedIPCDlg>()),
+      m_strUserName(std::move(userName)) {
+    SetShowCloseBtn(true);
+    m_ui->setupUi(GetSetUpUiWidget());
+    RemoveMargin();
+    SetConfirmBtnText(QObject::tr("Apply"));
+    SetBottomFixLocation(true);
+    // The designed size, or the room the form's texts take in the font at
+    // hand, so that no field is cut at the dialog's edge.
+    const QSize form = GetSetUpUiWidget()->minimumSizeHint();
+    SetFixedSizeWithMargin(std::max(kActivationWidth, form.width()), std::max(kActivationHeight, form.height()));
+    m_ui->m_plineEdit_NewPassword->setMaxLength(IpcPasswordRules::kFieldChars);
+    m_ui->m_plineEdit_ConfirmPassword->setMaxLength(IpcPasswordRules::kFieldChars);
+    // Apply checks first: the frame's own accept must never run.
+    YKConfig::RouteConfirmToSave(this, &CActivedIPCDlg::OnApply);
+    connect(m_ui->m_plineEdit_NewPassword, &QLineEdit::textChanged, this, &CActivedIPCDlg::OnEditPassword);
+    connect(m_ui->m_pCheckBox_Admin, &QCheckBox::stateChanged, this, &CActivedIPCDlg::OnUserAdminCheckboxChanged);
+    m_ui->m_plineEdit_NewPassword->setToolTip(PasswordRangeHint());
+    OnUserAdminCheckboxChanged();
+    // Any text under eight bytes: the bar starts grey.
+    OnEditPassword(QStringLiteral("1"));
+    m_ui->m_pCheckBox_Admin->setFocus(Qt::OtherFocusReason);
+}
+
+CActivedIPCDlg::~CActivedIPCDlg() = default;
 
 void CActivedIPCDlg::GetPassword(QString& password, bool& useOwn) const {
-    useOwn = !m_bUseAdminPassword;
-    password = useOwn ? m_strPassword : QString();
+    password = m_strNewPassword;
+    useOwn = m_bUseNewPassword;
 }
 
 QString CActivedIPCDlg::PasswordRangeHint() {
-    return tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
-              "character for your password with at least two kinds of them contained.");
+    return tr(IpcPasswordRules::MessageSource(IpcPasswordRules::EMessage::Range));
 }
 
-}  // namespace YKConfig
+void CActivedIPCDlg::OnUserAdminCheckboxChanged() {
+    const bool own = !m_ui->m_pCheckBox_Admin->isChecked();
+    m_ui->m_plineEdit_NewPassword->setEnabled(own);
+    m_ui->m_plineEdit_ConfirmPassword->setEnabled(own);
+}
+
+// The text as typed: it is what the camera is given.
+void CActivedIPCDlg::OnEditPassword(const QString& strPassword) {
+    m_nEncryptLevel = IpcPasswordRules::Rate(m_strUserName, strPassword);
+    YKConfig::IpcStrengthBar::Show(m_nEncryptLevel, m_ui->m_pLabel_1, m_ui->m_pLabel_2, m_ui->m_pLabel_3);
+}
+
+void CActivedIPCDlg::OnApply() {
+    const IpcPasswordRules::SVerdict verdict =
+        IpcPasswordRules::CheckActivation(m_ui->m_pCheckBox_Admin->isChecked(), m_ui->m_plineEdit_NewPassword->text(),
+                                          m_ui->m_plineEdit_ConfirmPassword->text(), m_nEncryptLevel);
+    m_bUseNewPassword = verdict.useOwn;
+    if (verdict.accepted) {
+        m_strNewPassword = verdict.password;
+        accept();
+        return;
+    }
+    QLineEdit* field = verdict.field == IpcPasswordRules::EField::NewPassword ? m_ui->m_plineEdit_NewPassword
+                                                                              : m_ui->m_plineEdit_ConfirmPassword;
+    Refuse(field, tr(IpcPasswordRules::MessageSource(verdict.message)));
+}
+
+void CActivedIPCDlg::Refuse(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    YKConfig::CToolTip::showText(mapToGlobal(field->pos()), text);
+}

@@ -23,6 +23,8 @@ QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
 QPixmap PictureDeviceConfigChannels();
 QPixmap PictureDeviceConfigChannelsPaged();
+QPixmap PictureIpcPassword();
+QPixmap PictureIpcActivation();
 QPixmap PictureAdvancedRecord();
 QPixmap PictureAdvancedSnapshot();
 QPixmap PicturePreviewMotion();

@@ -25,6 +25,8 @@ const LibraryScreen kScreens[] = {
     {"device-config-channels", &PictureDeviceConfigChannels},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
     {"remoteconfig-ipc-add-guide", &PictureIpcAddGuide},
+    {"remoteconfig-ipc-password", &PictureIpcPassword},
+    {"remoteconfig-ipc-activation", &PictureIpcActivation},
     {"remoteconfig-advanced-record", &PictureAdvancedRecord},
     {"remoteconfig-advanced-snapshot", &PictureAdvancedSnapshot},
     {"remoteconfig-preview-motion", &PicturePreviewMotion},

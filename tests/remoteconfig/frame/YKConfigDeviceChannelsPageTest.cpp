@@ -834,12 +834,12 @@ protected:
         MakeCurrent(row);
         EXPECT_TRUE(Button("m_pBtnActived")->isEnabled());
         m_dialogAnswer = [=](QDialog& dialog) {
-            if (auto* activate = dynamic_cast<YKConfig::CActivedIPCDlg*>(&dialog)) {
+            if (auto* activate = dynamic_cast<CActivedIPCDlg*>(&dialog)) {
                 if (cameraText != nullptr) {
-                    *cameraText = activate->CameraText().toStdString();
+                    *cameraText = activate->UserName().toStdString();
                 }
-                activate->m_bUseAdminPassword = !useOwn;
-                activate->m_strPassword = password;
+                activate->m_bUseNewPassword = useOwn;
+                activate->m_strNewPassword = useOwn ? password : QString();
                 return 1;
             }
             return 0;
