@@ -47,6 +47,7 @@ QPixmap PictureAuxAlarmAction();
 QPixmap PictureRemoteBackup();
 QPixmap PictureExportPictures();
 QPixmap PictureFileDownload();
+QPixmap PictureIpcImportExport();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
 QPixmap PictureRaidDisks();
