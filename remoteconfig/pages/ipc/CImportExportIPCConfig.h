@@ -32,7 +32,6 @@ public:
     // Runs the dialog through the library's modal seam; its result.
     int Run();
 
-    Ui_CImportExportIPCConfig* Form() const { return m_ui.get(); }
     int ImportHandle() const;
     int DownloadHandle() const { return m_lDownloadHandle; }
 
