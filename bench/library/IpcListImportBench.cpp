@@ -16,7 +16,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,7 @@
 #include "ipc/CImportExportIPCConfig.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "xrnetsdk/NetSdkIpcList.h"
 
 namespace {
 
@@ -97,17 +102,60 @@ void BM_IpcListImportThroughTheDialog(benchmark::State& state) {
             return dialog.result();
         });
     for (auto _ : state) {
-        YKConfig::CImportExportIPCConfig dialog(nullptr);
-        dialog.SetDevConfigUnify(&hub);
-        dialog.findChild<YKConfig::CPathComboBox*>(QStringLiteral("m_pcomboBox_Import"))->addItem(world.file);
-        dialog.findChild<QPushButton*>(QStringLiteral("m_ppushButton_Import"))->click();
-        if (dialog.findChild<QLabel*>(QStringLiteral("label_ImportState"))->text() != QLatin1String("Import succeed.")) {
+        // Timed from the Import button: the dialog is there before it.
+        state.PauseTiming();
+        auto dialog = std::make_unique<YKConfig::CImportExportIPCConfig>(nullptr);
+        dialog->SetDevConfigUnify(&hub);
+        dialog->findChild<YKConfig::CPathComboBox*>(QStringLiteral("m_pcomboBox_Import"))->addItem(world.file);
+        auto* import = dialog->findChild<QPushButton*>(QStringLiteral("m_ppushButton_Import"));
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("label_ImportState"));
+        state.ResumeTiming();
+        import->click();
+        state.PauseTiming();
+        const bool succeeded = label->text() == QLatin1String("Import succeed.");
+        dialog.reset();
+        state.ResumeTiming();
+        if (!succeeded) {
             state.SkipWithError("the import did not succeed");
             break;
         }
     }
 }
 BENCHMARK(BM_IpcListImportThroughTheDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The device's session alone, for the note on where the dialog's time goes:
+// its request, the file's reading and checking, the four groups written,
+// and its states through a bare callback.
+void BM_IpcListImportSessionAlone(benchmark::State& state) {
+    IpcListBenchWorld& world = IpcListBench();
+    struct Done {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool succeeded = false;
+        static void Callback(DWORD type, void*, DWORD, void* user) {
+            auto* done = static_cast<Done*>(user);
+            if (type == NET_DVR_IPC_CFG_IMPORT_SUCCESS) {
+                std::lock_guard<std::mutex> lock(done->mutex);
+                done->succeeded = true;
+                done->changed.notify_all();
+            }
+        }
+    };
+    std::vector<char> request(292, '\0');
+    const QByteArray path = world.file.toUtf8();
+    std::memcpy(request.data(), path.constData(), std::min<size_t>(255, static_cast<size_t>(path.size())));
+    for (auto _ : state) {
+        Done done;
+        const LONG handle = NET_DVR_StartRemoteConfig(world.login, NET_DVR_IPC_CFG_FILE_IMPORT, request.data(), 292,
+                                                      &Done::Callback, &done);
+        {
+            std::unique_lock<std::mutex> lock(done.mutex);
+            done.changed.wait(lock, [&] { return done.succeeded; });
+        }
+        NET_DVR_StopRemoteConfig(handle);
+    }
+}
+BENCHMARK(BM_IpcListImportSessionAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_IpcListFourGroupWrites(benchmark::State& state) {
     IpcListBenchWorld& world = IpcListBench();
