@@ -68,7 +68,8 @@ LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer,
     } else if (error == 0 && kelosim::CSimStorage::TakesSession(dwCommand)) {
         error = kelosim::CSimStorage::Instance().StartSession(lUserID, dwCommand, lpInBuffer, dwInBufferLen, &handle);
     } else if (error == 0 && kelosim::CSimLongSessions::Takes(dwCommand)) {
-        error = kelosim::CSimLongSessions::Instance().Start(lUserID, dwCommand, cbStateCallback, pUserData, &handle);
+        error = kelosim::CSimLongSessions::Instance().Start(lUserID, dwCommand, lpInBuffer, dwInBufferLen,
+                                                            cbStateCallback, pUserData, &handle);
     } else if (error == 0 && kelosim::CSimAudioLevels::Takes(dwCommand)) {
         error = kelosim::CSimAudioLevels::Instance().Start(lUserID, lpInBuffer, dwInBufferLen, cbStateCallback,
                                                            pUserData, &handle);

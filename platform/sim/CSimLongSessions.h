@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "CSimScenario.h"
 #include "simctl/SimDeviceControl.h"
 #include "xrnetsdk/NetSdkRemoteConfig.h"
 
@@ -31,8 +32,10 @@ public:
     // The commands answered here.
     static bool Takes(uint32_t command);
     bool Owns(int32_t handle);
-    uint32_t Start(int32_t login, uint32_t command, NET_DVR_REMOTE_CONFIG_CALLBACK callback, void* user,
-                   int32_t* handle);
+    // `input` is the session's request: the IP camera list import (6172)
+    // names its file there.
+    uint32_t Start(int32_t login, uint32_t command, const void* input, uint32_t inputSize,
+                   NET_DVR_REMOTE_CONFIG_CALLBACK callback, void* user, int32_t* handle);
     uint32_t Stop(int32_t handle);
     // The write of the camera behind a channel: its statuses (3 running,
     // then 1 done or 2 refused) reach the callback on the session's thread
@@ -45,6 +48,11 @@ public:
     // The script of every session of the command the device starts from now
     // on; an empty device id sets the default of every device.
     void SetScript(const std::string& device, uint32_t command, std::vector<simctl::LongSessionStep> steps);
+    // The period between the states of the device's IP camera list imports
+    // started from now on (an empty id: every device); 0 answers them all at
+    // once. Until set: kImportStepMs.
+    void SetImportStepMs(const std::string& device, int64_t ms);
+    static constexpr int64_t kImportStepMs = 500;
     // Sessions open now.
     int OpenSessions();
     // Stops every session and forgets the scripts.
@@ -60,11 +68,15 @@ private:
 
     CSimLongSessions() = default;
     static void Run(SSession* session);
+    // The states an import of the file's bytes answers, `stepMs` apart, and
+    // the groups it writes before its success.
+    static void ImportScript(const SDeviceDesc& device, const std::string& file, int64_t stepMs, SSession* session);
     static void StopSession(std::unique_ptr<SSession> session);
 
     std::mutex m_mutex;
     std::map<std::string, std::vector<simctl::LongSessionStep>> m_scripts;  // key: device id + "/" + command
     std::map<int32_t, std::unique_ptr<SSession>> m_sessions;
+    std::map<std::string, int64_t> m_importStepMs;  // key: device id
     int32_t m_nextHandle = 300000;
 };
 

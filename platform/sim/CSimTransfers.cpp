@@ -14,10 +14,12 @@
 #include "CSimCertificates.h"
 #include "CSimWorld.h"
 #include "SimDeviceOps.h"
+#include "SimIpcListImport.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
+#include "xrnetsdk/NetSdkIpcList.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
 namespace kelosim {
@@ -121,8 +123,23 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     }
     const uint32_t configType = upload ? NET_DVR_UPLOAD_CONFIG_FILE : NET_DVR_DOWNLOAD_CONFIG_FILE;
     const uint32_t certificateType = upload ? NET_DVR_UPLOAD_SIGNED_CERT : NET_DVR_DOWNLOAD_CERT_REQUEST;
-    if (type != configType && type != certificateType) {
+    const bool ipcList = !upload && type == NET_DVR_DOWNLOAD_IPC_CFG_FILE;
+    if (type != configType && type != certificateType && !ipcList) {
         return NET_DVR_NOSUPPORT;
+    }
+    if (ipcList) {
+        if (!TransferHasPath(path)) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        QByteArray list;
+        if (!SimIpcListExport(desc.id, &list)) {
+            return NET_DVR_NOSUPPORT;
+        }
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(list.constData(), list.size());
+        if (!out.flush()) {
+            return NET_DVR_FILEOPENFAIL;
+        }
     }
     int wifiKind = -1;
     const bool wifiCertificate = upload && type == certificateType && TransferNamesWifiCertificate(data, size, &wifiKind);
@@ -149,7 +166,7 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
         if (const uint32_t error = CSimCertificates::Instance().WriteRequest(desc, clock, path)) {
             return error;
         }
-    } else if (!upload) {
+    } else if (!upload && !ipcList) {
         // The file NET_DVR_GetConfigFile saves, so the plain import takes it.
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << "KELOSIM-CONFIG " << desc.deviceType << "\n" << desc.id << "\n";

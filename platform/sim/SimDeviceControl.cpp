@@ -41,6 +41,10 @@ void SetLongSessionScript(const std::string& device, uint32_t command, const std
 
 int OpenLongSessions() { return kelosim::CSimLongSessions::Instance().OpenSessions(); }
 
+void SetIpcImportStepMs(const std::string& device, int64_t ms) {
+    kelosim::CSimLongSessions::Instance().SetImportStepMs(device, ms);
+}
+
 int OpenAudioLevelSessions() { return kelosim::CSimAudioLevels::Instance().OpenSessions(); }
 
 bool LastRemoteControl(const std::string& device, uint32_t command, std::vector<uint8_t>* block) {

@@ -81,6 +81,15 @@ SIMCTL_API void SetLongSessionScript(const std::string& device, uint32_t command
                                      const std::vector<LongSessionStep>& steps);
 // Such sessions started and not yet stopped.
 SIMCTL_API int OpenLongSessions();
+// The IP camera list import (6172, recorders only) answers from the file its
+// request names: a file the device cannot open fails the start with 35;
+// otherwise 1001, then 1003 for a broken file, 1005 or 1004 for another
+// device type or language, or a 1002 record per 64 rejected rows and, once
+// the accepted rows are bound, 1000. Those states come `ms` apart (0: all at
+// once) for imports the device (an empty id: every device) starts from now
+// on; until set, 500 ms. A script set for 6172 replaces the states (the
+// file is still opened); one without a final state holds the session.
+SIMCTL_API void SetIpcImportStepMs(const std::string& device, int64_t ms);
 // Live audio level sessions whose login is still there.
 SIMCTL_API int OpenAudioLevelSessions();
 

@@ -1,14 +1,229 @@
 #include "ipc/CImportExportIPCConfig.h"
 
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "CDevConfigUnify.h"
+#include "CLabelLeft.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
+#include "Public/ComboBox/CPathComboBox.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/Overlay/CLabel.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "XRNetSDK.h"
+#include "YKConfigPageHelper.h"
+#include "YKRemOutputDebug.h"
+#include "ipc/IpcListTransferRules.h"
+#include "ipc/RemoteConfigSession.h"
+#include "xrnetsdk/NetSdkIpcList.h"
+#include "ui_CImportExportIPCConfig.h"
 
 namespace YKConfig {
 
+namespace {
+
+using Rules = IpcListTransferRules;
+
+constexpr int kExportPollMs = 500;
+constexpr int kErrorCollectionMs = 2000;
+const char* const kBusyAnimation = ":/images/Loading.gif";
+
+static_assert(Rules::kRequestSize == sizeof(NET_DVR_IPC_CFG_FILE_IMPORT_COND), "the request the SDK takes");
+static_assert(Rules::kErrorRecordSize == sizeof(NET_DVR_IPC_CFG_FILE_ERR_INFO), "the record the SDK reports");
+
+void ImportExportShow(const QString& text, QWidget* parent) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, parent);
+    }
+}
+
+// The path box's text, trimmed and encoded, or the tooltip at the box.
+bool ImportExportPath(CPathComboBox* box, bool import, std::string* encoded) {
+    const QString path = box->currentText().trimmed();
+    *encoded = ConvertFromUnicodeQString(path, true);
+    const Rules::Path verdict = Rules::CheckPath(path, *encoded);
+    if (verdict == Rules::Path::Ok) {
+        return true;
+    }
+    box->setFocus();
+    CToolTip::showText(box->mapToGlobal(QPoint(0, 0)), Rules::PathTip(import, verdict), box);
+    return false;
+}
+
+}  // namespace
+
 CImportExportIPCConfig::CImportExportIPCConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, false, false, false, true) {
-    SetShowCloseBtn(true);
+    : CBaseDlgWithBusiness(parent, true, true, false, false, true),
+      m_ui(std::make_unique<Ui_CImportExportIPCConfig>()),
+      m_pImport(new RemoteConfigSession(Rules::kErrorRecordSize, this)),
+      m_pExportTimer(CTimerFactory::Create(this)),
+      m_pErrorTimer(CTimerFactory::Create(this)) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetFixedSizeWithMargin(700, 191);
+    SetShowCloseBtn(false);
+
+    const QString filter = tr("Files") + QStringLiteral("(*.xls)");
+    m_ui->m_pcomboBox_Import->SetFileMode(CPathComboBox::ExistingFile);
+    m_ui->m_pcomboBox_Import->SetPathTitle(tr("Open Import File"));
+    m_ui->m_pcomboBox_Import->SetFilter(filter);
+    m_ui->m_pcomboBox_Export->SetFileMode(CPathComboBox::SaveFile);
+    m_ui->m_pcomboBox_Export->SetPathTitle(tr("Open Export File"));
+    m_ui->m_pcomboBox_Export->SetFilter(filter);
+
+    connect(m_pExportTimer, &CWidgetTimer::SignalTimeout, this, &CImportExportIPCConfig::OnExportTimer);
+    connect(m_pErrorTimer, &CWidgetTimer::SignalTimeout, this, &CImportExportIPCConfig::OnErrorTimer);
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        disconnect(confirm, &QPushButton::clicked, nullptr, nullptr);
+        connect(confirm, &QPushButton::clicked, this, &CImportExportIPCConfig::OnClickClose);
+    }
+    connect(m_ui->m_ppushButton_Import, &QPushButton::clicked, this, &CImportExportIPCConfig::OnImportIPCCfg);
+    connect(m_ui->m_ppushButton_Export, &QPushButton::clicked, this, &CImportExportIPCConfig::OnExportIPCCfg);
+    connect(m_pImport, &RemoteConfigSession::SignalReport, this, &CImportExportIPCConfig::OnShowImportState);
+}
+
+CImportExportIPCConfig::~CImportExportIPCConfig() {
+    m_pExportTimer->Stop();
+    m_pErrorTimer->Stop();
+    // Before any member goes: the session's stop returns only after a
+    // callback in flight.
+    m_pImport->Stop();
+    if (m_lDownloadHandle >= 0) {
+        NET_DVR_StopDownload(m_lDownloadHandle);
+        m_lDownloadHandle = -1;
+    }
 }
 
 int CImportExportIPCConfig::Run() { return CModalSeam::ExecDialog(*this); }
+
+int CImportExportIPCConfig::ImportHandle() const { return m_pImport->Handle(); }
+
+int CImportExportIPCConfig::UserID() const {
+    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1;
+}
+
+void CImportExportIPCConfig::RunBusy(const QString& caption, void (CImportExportIPCConfig::*stop)()) {
+    // Cancellable: a device that never reports an end would otherwise hold
+    // the operator behind the busy dialog for good.
+    ChaseDialog busy(this, QString::fromLatin1(kBusyAnimation), caption, true);
+    connect(this, &CImportExportIPCConfig::SignalStopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
+    connect(&busy, &ChaseDialog::SignalCancel, this, stop);
+    CModalSeam::ExecDialog(busy);
+}
+
+void CImportExportIPCConfig::OnImportIPCCfg() {
+    m_ui->label_ImportState->clear();
+    std::string encoded;
+    if (!ImportExportPath(m_ui->m_pcomboBox_Import, true, &encoded)) {
+        return;
+    }
+    const QByteArray request = Rules::ImportRequest(encoded);
+    // A new import drops what an earlier one still had to report.
+    m_pErrorTimer->Stop();
+    if (!m_pImport->Start(UserID(), NET_DVR_IPC_CFG_FILE_IMPORT, request.constData(),
+                          static_cast<unsigned int>(request.size()))) {
+        ImportExportShow(tr("Import Remote config file failed!"), this);
+        return;
+    }
+    m_strErrorInfo.clear();
+    RunBusy(tr("Importing..."), &CImportExportIPCConfig::OnStopImport);
+}
+
+void CImportExportIPCConfig::OnShowImportState(unsigned int iState, const QByteArray& record) {
+    if (!Rules::IsImportState(iState)) {
+        return;
+    }
+    const Rules::ImportStep step = Rules::ForImportState(iState);
+    if (step.collectErrors) {
+        m_pErrorTimer->Stop();
+        m_pErrorTimer->Start(kErrorCollectionMs);
+        GetImportErrorInfo(record);
+        return;
+    }
+    if (step.ends) {
+        emit SignalStopChase();
+        OnStopImport();
+    }
+    if (step.setLabel) {
+        m_ui->label_ImportState->setText(step.label);
+    }
+}
+
+void CImportExportIPCConfig::GetImportErrorInfo(const QByteArray& record) { m_strErrorInfo += Rules::ErrorLines(record); }
+
+void CImportExportIPCConfig::OnErrorTimer() {
+    emit SignalStopChase();
+    m_pErrorTimer->Stop();
+    if (m_strErrorInfo.isEmpty()) {
+        m_strErrorInfo = Rules::ErrorReason(-1);
+    }
+    ImportExportShow(m_strErrorInfo, nullptr);
+    OnStopImport();
+    m_ui->label_ImportState->setText(tr("Import failed."));
+}
+
+void CImportExportIPCConfig::OnStopImport() {
+    m_pImport->Stop();
+    m_ui->label_ImportState->setText(tr("Manual Stop."));
+}
+
+void CImportExportIPCConfig::OnExportIPCCfg() {
+    m_ui->label_ExportState->clear();
+    std::string encoded;
+    if (!ImportExportPath(m_ui->m_pcomboBox_Export, false, &encoded)) {
+        return;
+    }
+    QByteArray path = Rules::ExportPath(encoded);
+    // One download at a time: a handle still held is given back first.
+    if (m_lDownloadHandle >= 0) {
+        m_pExportTimer->Stop();
+        NET_DVR_StopDownload(m_lDownloadHandle);
+        m_lDownloadHandle = -1;
+    }
+    m_lDownloadHandle = NET_DVR_StartDownload(UserID(), NET_DVR_DOWNLOAD_IPC_CFG_FILE, nullptr, 0, path.data());
+    if (m_lDownloadHandle < 0) {
+        m_lDownloadHandle = -1;
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StartDownload failed, error %u", NET_DVR_GetLastError());
+        ImportExportShow(tr("Export IPC config file failed!"), this);
+        return;
+    }
+    m_ui->label_ExportState->setText(tr("Exporting..."));
+    m_pExportTimer->Start(kExportPollMs);
+    RunBusy(tr("Exporting..."), &CImportExportIPCConfig::OnStopExport);
+}
+
+void CImportExportIPCConfig::OnExportTimer() {
+    if (m_lDownloadHandle < 0) {
+        m_pExportTimer->Stop();
+        return;
+    }
+    DWORD progress = 0;
+    const Rules::ExportStep step = Rules::ForDownloadState(NET_DVR_GetDownloadState(m_lDownloadHandle, &progress));
+    if (step.ends) {
+        emit SignalStopChase();
+        OnStopExport();
+    }
+    if (step.setLabel) {
+        m_ui->label_ExportState->setText(step.label);
+    }
+    if (!step.box.isEmpty()) {
+        ImportExportShow(step.box, this);
+    }
+}
+
+void CImportExportIPCConfig::OnStopExport() {
+    m_pExportTimer->Stop();
+    if (m_lDownloadHandle >= 0) {
+        NET_DVR_StopDownload(m_lDownloadHandle);
+    }
+    m_lDownloadHandle = -1;
+    m_ui->label_ExportState->setText(tr("Manual Stop."));
+}
+
+void CImportExportIPCConfig::OnClickClose() { accept(); }
 
 }  // namespace YKConfig

@@ -49,6 +49,7 @@ QPixmap PictureAuxAlarmAction();
 QPixmap PictureRemoteBackup();
 QPixmap PictureExportPictures();
 QPixmap PictureFileDownload();
+QPixmap PictureIpcImportExport();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
 QPixmap PictureRaidDisks();

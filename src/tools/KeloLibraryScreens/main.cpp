@@ -51,6 +51,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-backup", &PictureRemoteBackup},
     {"remoteconfig-export-pictures", &PictureExportPictures},
     {"remoteconfig-download", &PictureFileDownload},
+    {"remoteconfig-ipc-import-export", &PictureIpcImportExport},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
     {"remoteconfig-raid-create", &PictureRaidCreate},
     {"remoteconfig-raid-disks", &PictureRaidDisks},

@@ -1,0 +1,76 @@
+#include "ipc/RemoteConfigSession.h"
+
+#include <algorithm>
+
+#include "XRNetSDK.h"
+#include "YKRemOutputDebug.h"
+
+namespace YKConfig {
+
+RemoteConfigSession::RemoteConfigSession(int recordSize, QObject* parent)
+    : QObject(parent), m_recordSize(std::max(0, recordSize)) {
+    // Queued even though the signal and the slot share an object: the signal
+    // is emitted on an SDK thread and the slot must run on this one.
+    connect(this, &RemoteConfigSession::SignalArrived, this, &RemoteConfigSession::OnArrived, Qt::QueuedConnection);
+}
+
+RemoteConfigSession::~RemoteConfigSession() { Stop(); }
+
+QByteArray RemoteConfigSession::CopyRecord(const void* data, unsigned int length, int recordSize) {
+    if (data == nullptr || recordSize <= 0) {
+        return QByteArray();
+    }
+    const int size = static_cast<int>(std::min<unsigned int>(length, static_cast<unsigned int>(recordSize)));
+    return QByteArray(static_cast<const char*>(data), size);
+}
+
+bool RemoteConfigSession::Start(int userID, unsigned int command, const void* request, unsigned int requestSize) {
+    Stop();
+    ++m_generation;
+    // The SDK takes a writable buffer but reads it only; a copy keeps the
+    // caller's request const.
+    QByteArray input(static_cast<const char*>(request), request != nullptr ? static_cast<int>(requestSize) : 0);
+    const LONG handle = NET_DVR_StartRemoteConfig(userID, command, request != nullptr ? input.data() : nullptr,
+                                                  static_cast<DWORD>(input.size()), &RemoteConfigSession::Callback,
+                                                  this);
+    if (handle < 0) {
+        ++m_generation;
+        m_lHandle = -1;
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StartRemoteConfig %u failed, error %u", command,
+                           NET_DVR_GetLastError());
+        return false;
+    }
+    m_lHandle = handle;
+    return true;
+}
+
+void RemoteConfigSession::Stop() {
+    if (m_lHandle < 0) {
+        return;
+    }
+    if (!NET_DVR_StopRemoteConfig(m_lHandle)) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StopRemoteConfig failed, error %u", NET_DVR_GetLastError());
+    }
+    // Whatever the SDK answered, the handle is given up: a second stop of it
+    // could only fail again, and its reports are no longer wanted.
+    m_lHandle = -1;
+    ++m_generation;
+}
+
+void RemoteConfigSession::Callback(unsigned int state, void* data, unsigned int length, void* user) {
+    auto* session = static_cast<RemoteConfigSession*>(user);
+    if (session == nullptr) {
+        return;
+    }
+    emit session->SignalArrived(state, CopyRecord(data, length, session->m_recordSize), session->m_generation.load(),
+                                QPrivateSignal());
+}
+
+void RemoteConfigSession::OnArrived(unsigned int state, const QByteArray& data, unsigned int generation) {
+    if (m_lHandle < 0 || generation != m_generation.load()) {
+        return;
+    }
+    emit SignalReport(state, data);
+}
+
+}  // namespace YKConfig
