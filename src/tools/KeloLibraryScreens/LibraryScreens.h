@@ -59,5 +59,8 @@ QPixmap PictureRaidCreateVirtualDisk();
 QPixmap PictureRaidRebuild();
 QPixmap PictureRaidMigrate();
 QPixmap PictureRaidSpare();
+QPixmap PictureIpcNetConfig();
+QPixmap PictureIpcCustomProtocol();
+QPixmap PictureIpcState();
 
 #endif

@@ -60,6 +60,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
     {"remoteconfig-raid-migrate", &PictureRaidMigrate},
     {"remoteconfig-raid-spare", &PictureRaidSpare},
+    {"remoteconfig-ipc-netcfg", &PictureIpcNetConfig},
+    {"remoteconfig-custom-protocol", &PictureIpcCustomProtocol},
+    {"remoteconfig-ipc-state", &PictureIpcState},
 };
 
 }  // namespace

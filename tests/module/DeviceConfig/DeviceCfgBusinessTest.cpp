@@ -326,16 +326,16 @@ TEST_F(DeviceCfgBusinessTest, CustomProtocolsAreReadWholeOrNotAtAll) {
     CDeviceCfgBusiness business;
     std::vector<NET_DVR_CUSTOM_PROTOCAL> mine(16);
     for (NET_DVR_CUSTOM_PROTOCAL& entry : mine) {
-        entry.byRes[0] = 0x77;
+        entry.byRes1[0] = 0x77;
     }
     simctl::FailCommand("nvr", 6116, 9, NET_DVR_NETWORK_RECV_TIMEOUT);
     EXPECT_EQ(business.GetCustomProCfg(m_login, mine.data()), -1);
-    EXPECT_EQ(mine[0].byRes[0], 0x77);
-    EXPECT_EQ(mine[15].byRes[0], 0x77);
+    EXPECT_EQ(mine[0].byRes1[0], 0x77);
+    EXPECT_EQ(mine[15].byRes1[0], 0x77);
 
     ASSERT_EQ(business.GetCustomProCfg(m_login, mine.data()), 0);
     EXPECT_EQ(mine[0].dwSize, sizeof(NET_DVR_CUSTOM_PROTOCAL));
-    mine[3].byRes[0] = 5;
+    mine[3].byRes1[0] = 5;
     simctl::FailCommand("nvr", 6117, 5, NET_DVR_NETWORK_RECV_TIMEOUT);
     simctl::ClearCallLog();
     EXPECT_EQ(business.SetCustomProCfg(m_login, mine.data()), -1);
