@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 #include "CLabelLeft.h"
@@ -37,7 +38,9 @@ CIPCConfig::CIPCConfig(QWidget* parent)
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     RemoveMargin();
-    SetFixedSizeWithMargin(kIpcNetWidth, kIpcNetHeight);
+    // Never narrower than the form: a caption in a wider font must not push
+    // the name field past the dialog's edge.
+    SetFixedSizeWithMargin(std::max(kIpcNetWidth, m_ui->gridLayout->minimumSize().width()), kIpcNetHeight);
     SetConfirmBtnText(QCoreApplication::translate("QObject", "Apply"));
     SetBottomFixLocation(true);
     m_bNetChanged = false;

@@ -294,7 +294,8 @@ TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons
         return 0;
     };
     Button("m_pIPCStateBtn")->click();
-    EXPECT_EQ(listed, (std::vector<std::string>{"IP Camera 02: Username and password error.",
+    EXPECT_EQ(listed, (std::vector<std::string>{"IP Camera 01: The IP camera is connected.",
+                                                "IP Camera 02: Username and password error.",
                                                 "IP Camera 65: Username and password error."}));
 }
 

@@ -314,6 +314,21 @@ TEST_F(IpcSmallDialogsTest, CustomProtocolLeavingAFailingRecordWarnsForItAndShow
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_STREQ("renamed", p.dialog->m_struCustomPro[1].sProtocalName);
     EXPECT_EQ(2, p.dialog->CurrentIndex());
+
+    // A name that fills its 16 bytes and a path of 256 characters show whole.
+    NET_DVR_CUSTOM_PROTOCAL& full = p.dialog->m_struCustomPro[3];
+    std::memcpy(full.sProtocalName, "exactly-16-bytes", 16);
+    std::memset(full.sMainPath, 'm', sizeof(full.sMainPath));
+    full.wMainPort = 554;
+    p.name->setText(QStringLiteral("third"));
+    p.mainPort->setText(QStringLiteral("554"));
+    p.list->setCurrentIndex(3);
+    EXPECT_EQ("exactly-16-bytes", p.name->text().toStdString());
+    EXPECT_EQ(std::string(256, 'm'), p.mainPath->text().toStdString());
+    Key(p.dialog.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QDialog::Accepted, p.dialog->result());
+    EXPECT_EQ(0, std::memcmp(full.sProtocalName, "exactly-16-bytes", 16)) << "stored again whole";
+    EXPECT_EQ(std::string(256, 'm'), std::string(full.sMainPath, 256));
 }
 
 TEST_F(IpcSmallDialogsTest, CustomProtocolChecksTheSubPortBeforeTheNameAndTheNameOnlyWithTheSubStream) {
