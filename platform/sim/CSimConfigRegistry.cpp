@@ -649,7 +649,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6124, 6125, 132, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6201, 0, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {0, 6008, 68, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcPassword},
-    {0, 6012, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {0, 6012, 276, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, SimWriteIpcNetwork},
     {3211, 3212, 68, RegistryScope::Channel, true, 0, SimFillFishEyeMount, nullptr, nullptr, nullptr},
     // keyed by the voice-talk channel (0, 1, 2), not a video channel
     {9118, 9119, 40, RegistryScope::PanelItem, true, 0, SimFillVoiceTalkBind, nullptr, nullptr, nullptr},

@@ -90,7 +90,12 @@ uint32_t SimWriteUsersV40(SConfigContext& ctx, int32_t channel, const uint8_t* i
     return 0;
 }
 
-uint32_t SimWriteIpcPassword(SConfigContext& ctx, int32_t channel, const uint8_t* in) {
+namespace {
+
+// The camera behind an IP channel of the recorder: its entry in the
+// channel's group as the recorder keeps it, and the world's device that
+// answers there; the error for a channel without one.
+uint32_t AccountsIpCamera(SConfigContext& ctx, int32_t channel, NET_DVR_IPDEVINFO** entry, CSimDevice** camera) {
     const SDeviceDesc& desc = ctx.device->Desc();
     const SChannelDesc* bound = desc.FindChannel(channel);
     if (bound == nullptr || bound->kind != EChannelKind::Ip) {
@@ -110,10 +115,24 @@ uint32_t SimWriteIpcPassword(SConfigContext& ctx, int32_t channel, const uint8_t
     if (address.empty() || address == "0.0.0.0") {
         address = GetText(reinterpret_cast<const uint8_t*>(dev.sDomain), 0, sizeof(dev.sDomain));
     }
-    CSimDevice* camera = ctx.world != nullptr ? ctx.world->DeviceAtLocked(address, dev.wPort) : nullptr;
-    if (camera == nullptr || !camera->Online() || !camera->Desc().activated) {
+    CSimDevice* found = ctx.world != nullptr ? ctx.world->DeviceAtLocked(address, dev.wPort) : nullptr;
+    if (found == nullptr || !found->Online() || !found->Desc().activated) {
         return NET_DVR_IPCHAN_NOTALIVE;
     }
+    *entry = &dev;
+    *camera = found;
+    return 0;
+}
+
+}  // namespace
+
+uint32_t SimWriteIpcPassword(SConfigContext& ctx, int32_t channel, const uint8_t* in) {
+    NET_DVR_IPDEVINFO* entry = nullptr;
+    CSimDevice* camera = nullptr;
+    if (const uint32_t error = AccountsIpCamera(ctx, channel, &entry, &camera)) {
+        return error;
+    }
+    NET_DVR_IPDEVINFO& dev = *entry;
     const auto* change = reinterpret_cast<const NET_DVR_IPC_PASSWD*>(in);
     const auto* oldText = reinterpret_cast<const uint8_t*>(change->sOldPasswd);
     const std::string newPassword =
@@ -134,6 +153,32 @@ uint32_t SimWriteIpcPassword(SConfigContext& ctx, int32_t channel, const uint8_t
         }
     }
     PutText(reinterpret_cast<uint8_t*>(dev.sPassword), 0, sizeof(dev.sPassword), newPassword);
+    return 0;
+}
+
+uint32_t SimWriteIpcNetwork(SConfigContext& ctx, int32_t channel, const uint8_t* in) {
+    NET_DVR_IPDEVINFO* entry = nullptr;
+    CSimDevice* camera = nullptr;
+    if (const uint32_t error = AccountsIpCamera(ctx, channel, &entry, &camera)) {
+        return error;
+    }
+    const auto* change = reinterpret_cast<const NET_DVR_IPC_NETCFG*>(in);
+    const std::string address =
+        GetText(reinterpret_cast<const uint8_t*>(change->struIP.sIpV4), 0, sizeof(change->struIP.sIpV4));
+    if (address.empty() || change->wPort == 0) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    CSimDevice* other = ctx.world->DeviceAtLocked(address, change->wPort);
+    if (other != nullptr && other != camera) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    SDeviceDesc& moved = camera->MutableDesc();
+    moved.address = address;
+    moved.port = change->wPort;
+    // The recorder reaches the camera where it went, by its address.
+    PutText(reinterpret_cast<uint8_t*>(entry->struIP.sIpV4), 0, sizeof(entry->struIP.sIpV4), address);
+    std::memset(entry->sDomain, 0, sizeof(entry->sDomain));
+    entry->wPort = change->wPort;
     return 0;
 }
 

@@ -23,6 +23,13 @@ uint32_t SimWriteUsersV40(SConfigContext& ctx, int32_t channel, const uint8_t* i
 // and with 1 for a wrong old password.
 uint32_t SimWriteIpcPassword(SConfigContext& ctx, int32_t channel, const uint8_t* in);
 
+// A network change of the camera behind an IP channel (6012): the camera
+// moves to the record's address and port, and the recorder's entry for it
+// follows. Fails as a password change does for a channel without a
+// camera that answers, and with 17 for an empty address, port 0 or an
+// address and port another device answers at.
+uint32_t SimWriteIpcNetwork(SConfigContext& ctx, int32_t channel, const uint8_t* in);
+
 // The remote right (an index into an account's remote right bytes) that an
 // SDK call needs of the login's account, -1 for a call that needs none. An
 // account without it gets NET_DVR_OPERNOPERMIT.

@@ -18,7 +18,7 @@ namespace kelosim {
 
 namespace {
 
-constexpr uint8_t kLinkReachable = 0;
+constexpr uint8_t kLinkConnected = 1;
 constexpr uint8_t kLinkLoginRefused = 6;
 constexpr uint8_t kLinkUnreachable = 11;
 constexpr uint8_t kSecurityInactive = 1;
@@ -103,8 +103,8 @@ void SimOverlayIpChannelStates(const SConfigContext& ctx, int32_t, uint8_t* out)
         CSimDevice* camera = CameraOf(ctx, channel);
         uint8_t code = kLinkUnreachable;
         if (camera != nullptr && camera->Online()) {
-            code = camera->Desc().activated && camera->AcceptsLogin(channel.user, channel.password) ? kLinkReachable
-                                                                                                   : kLinkLoginRefused;
+            code = camera->Desc().activated && camera->AcceptsLogin(channel.user, channel.password) ? kLinkConnected
+                                                                                                    : kLinkLoginRefused;
         }
         if (channel.index < kGroupSize) {
             state->byDigitalChanState[channel.index] = code;

@@ -12,8 +12,9 @@ namespace kelosim {
 // kept blocks until a test writes one: derived from the IP channel groups
 // (6126, 13001) and from the channels' recordings (6013).
 
-// Link state of each bound IP channel (6126): 0 its camera takes the
-// recorder's login, 6 the camera refuses it, 11 no camera answers.
+// Link state of each bound IP channel (6126): 1 its camera takes the
+// recorder's login, 6 the camera refuses it, 11 no camera answers; 0 (no
+// state) for a channel without a camera.
 void SimOverlayIpChannelStates(const SConfigContext& ctx, int32_t channel, uint8_t* out);
 // Security level of each bound IP channel (13001): 1 while its camera is
 // not activated, otherwise the strength of the password the recorder logs

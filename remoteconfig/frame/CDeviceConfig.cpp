@@ -2520,7 +2520,7 @@ void CDeviceConfig::OnShowIPCConfig() {
     dialog.GetNetAndName(IPChannelPageRules::CameraAddress(camera), IPChannelPageRules::CameraPort(camera),
                          CurrentIPChannelName());
     dialog.ShowIPCInfo();
-    if (CModalSeam::ExecDialog(dialog) != 1 || !dialog.m_bApplied || !IsSupportIPCNetCfg(m_iDeviceType)) {
+    if (CModalSeam::ExecDialog(dialog) != 1 || !dialog.m_bNetChanged || !IsSupportIPCNetCfg(m_iDeviceType)) {
         return;
     }
     const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);

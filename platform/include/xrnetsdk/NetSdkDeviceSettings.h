@@ -794,9 +794,13 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_SYNCHRONOUS_IPC, byEnable) == 4, "synchronous sw
 /* An IP camera's network (6012, per channel). */
 typedef struct tagNET_DVR_IPC_NETCFG {
     DWORD dwSize;
-    BYTE byRes[272];
+    NET_DVR_IPADDR struIP; /* the IPv4 text at 4; the IPv6 part stays zero */
+    WORD wPort;
+    BYTE byRes[126];
 } NET_DVR_IPC_NETCFG, *LPNET_DVR_IPC_NETCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_IPC_NETCFG) == 276, "NET_DVR_IPC_NETCFG is 276 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_NETCFG, struIP) == 4, "camera network: address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_IPC_NETCFG, wPort) == 148, "camera network: port at 148");
 
 /* An IP camera's password change (6008, per channel, write only): the
  * recorder changes the password of the account it reaches the camera with
@@ -1033,9 +1037,32 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUTCFG_V30, struAlarmOutTime) == 40, "alarm
 /* One custom IP camera protocol (6116/6117, channels 1-16). */
 typedef struct tagNET_DVR_CUSTOM_PROTOCAL {
     DWORD dwSize;
-    BYTE byRes[808];
+    BYTE byRes1[4];
+    char sProtocalName[16]; /* device code page, no terminator when full */
+    BYTE byRes2[64];
+    DWORD dwEnableSubStream; /* any non-zero value: on */
+    BYTE byMainProType;      /* 1 RTSP */
+    BYTE byMainTransType;    /* 0 auto, 1 UDP, 2 RTP over RTSP */
+    WORD wMainPort;
+    char sMainPath[256]; /* no terminator when full */
+    BYTE bySubProType;
+    BYTE bySubTransType;
+    WORD wSubPort;
+    char sSubPath[256];
+    BYTE byRes3[200];
 } NET_DVR_CUSTOM_PROTOCAL, *LPNET_DVR_CUSTOM_PROTOCAL;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CUSTOM_PROTOCAL) == 812, "NET_DVR_CUSTOM_PROTOCAL is 812 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, sProtocalName) == 8, "custom protocol: name at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, dwEnableSubStream) == 88, "custom protocol: sub switch at 88");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, byMainProType) == 92, "custom protocol: main type at 92");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, byMainTransType) == 93, "custom protocol: main transport at 93");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, wMainPort) == 94, "custom protocol: main port at 94");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, sMainPath) == 96, "custom protocol: main path at 96");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, bySubProType) == 352, "custom protocol: sub type at 352");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, bySubTransType) == 353, "custom protocol: sub transport at 353");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, wSubPort) == 354, "custom protocol: sub port at 354");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, sSubPath) == 356, "custom protocol: sub path at 356");
+NET_DVR_LAYOUT(offsetof(NET_DVR_CUSTOM_PROTOCAL, byRes3) == 612, "custom protocol: tail at 612");
 
 /* RTSP port. */
 typedef struct tagNET_DVR_RTSPCFG {

@@ -1,43 +1,64 @@
 #include "ipc/CIPCState.h"
 
-#include <QVBoxLayout>
+#include <cstring>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QVariant>
+#include <QWidget>
 
 #include "DeviceConfig/IPChannelPageRules.h"
 #include "Public/Table/CTableView.h"
+
+// The form's table is the library's class: its header is read inside the
+// library's namespace, after everything it includes.
+namespace YKConfig {
+#include "ui_CIPCState.h"
+}  // namespace YKConfig
 
 namespace YKConfig {
 
 namespace {
 
-const int kStateWidth = 500;
-const int kStateHeight = 300;
+constexpr int kStateWidth = 500;
+constexpr int kStateHeight = 300;
+constexpr int kStateNameWidth = 150;
 
 }  // namespace
 
-CIPCState::CIPCState(QWidget* parent) : CBaseDialog(parent, true, true, false, false, true) {
-    SetTitle(tr("IPC State"));
+CIPCState::CIPCState(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CIPCState>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    RemoveMargin();
     setFixedSize(kStateWidth, kStateHeight);
-    auto* layout = new QVBoxLayout(GetSetUpUiWidget());
-    layout->setContentsMargins(10, 10, 10, 10);
-    m_pList = new CTableView(GetSetUpUiWidget());
-    m_pList->setObjectName(QStringLiteral("m_pIPCStateView"));
-    m_pList->SetHeaderLabels({tr("IPChannel No."), tr("Link Status")});
-    m_pList->setColumnWidth(0, 150);
-    layout->addWidget(m_pList);
+    SetShowCloseBtn(false);
+    SetBottomFixLocation(true);
+    std::memset(&m_state, 0, sizeof(m_state));
+    List()->SetHeaderLabels({tr("IPChannel No."), tr("Link Status")});
+    List()->setColumnWidth(0, kStateNameWidth);
 }
 
-void CIPCState::SetIPCErrorInfo(const NET_DVR_DIGITAL_CHANNEL_STATE& state) { m_state = state; }
+CIPCState::~CIPCState() = default;
+
+CTableView* CIPCState::List() const { return m_ui->m_pIPCStateTreeView; }
+
+void CIPCState::SetIPCErrorInfo(const NET_DVR_DIGITAL_CHANNEL_STATE& state) {
+    std::memcpy(&m_state, &state, sizeof(m_state));
+}
 
 void CIPCState::ShowIPCState() {
-    m_pList->Clear();
+    CTableView* list = List();
+    list->Clear();
+    // The channel list reads the same codes through the same function.
     for (int index = 0; index < IPChannelPageRules::kLinkStateIndexes; ++index) {
         const int code = IPChannelPageRules::LinkState(m_state, index);
         if (code == 0) {
             continue;
         }
-        const int row = m_pList->AddBottomLevelItem();
-        m_pList->SetText(row, 0, tr("IP Camera ") + QString::asprintf("%02d", index + 1));
-        m_pList->SetText(row, 1, GetIPCErrorInfo(code));
+        const int row = list->AddBottomLevelItem();
+        list->SetText(row, 0, tr("IP Camera ") + QString::asprintf("%02d", index + 1));
+        list->SetText(row, 1, GetIPCErrorInfo(code));
     }
 }
 

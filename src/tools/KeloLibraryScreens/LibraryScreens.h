@@ -66,5 +66,8 @@ QPixmap PictureRecordSearch();
 QPixmap PictureSnapshotSearch();
 QPixmap PictureFileSearch();
 QPixmap PictureIpcAddGuide();
+QPixmap PictureIpcNetConfig();
+QPixmap PictureIpcCustomProtocol();
+QPixmap PictureIpcState();
 
 #endif

@@ -67,6 +67,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-record-search", &PictureRecordSearch},
     {"remoteconfig-snapshot-search", &PictureSnapshotSearch},
     {"remoteconfig-file-search", &PictureFileSearch},
+    {"remoteconfig-ipc-netcfg", &PictureIpcNetConfig},
+    {"remoteconfig-custom-protocol", &PictureIpcCustomProtocol},
+    {"remoteconfig-ipc-state", &PictureIpcState},
 };
 
 }  // namespace

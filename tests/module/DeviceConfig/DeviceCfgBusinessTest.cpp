@@ -94,6 +94,14 @@ std::vector<SOperation> Operations() {
              return b.SetIPCPassword(l, 33, c);
          }),
          "NET_DVR_SetDVRConfig", 6008, false},
+        {"SetIPCNetParameter", With<NET_DVR_IPC_NETCFG>([](CDeviceCfgBusiness& b, LONG l, NET_DVR_IPC_NETCFG* c) {
+             // The camera takes a place it may move to (its own), likewise only
+             // while it is still bound.
+             std::strcpy(c->struIP.sIpV4, "192.0.2.21");
+             c->wPort = 8000;
+             return b.SetIPCNetParameter(l, 33, c);
+         }),
+         "NET_DVR_SetDVRConfig", 6012, false},
         KELO_GET(GetIPParameters, NET_DVR_IPPARACFG_V31, 1060),
         KELO_SET(SetIPParameters, NET_DVR_IPPARACFG_V31, 1061),
         KELO_GET(GetIPParametersV40, NET_DVR_IPPARACFG_V40, 1062),
@@ -124,10 +132,6 @@ std::vector<SOperation> Operations() {
         KELO_GET(GetResourceUsage, NET_DEVICE_NET_USING_INFO, 6009),
         KELO_GET(GetSynchronous, NET_DVR_SYNCHRONOUS_IPC, 6005),
         KELO_SET(SetSynchronous, NET_DVR_SYNCHRONOUS_IPC, 6006),
-        {"SetIPCNetParameter", With<NET_DVR_IPC_NETCFG>([](CDeviceCfgBusiness& b, LONG l, NET_DVR_IPC_NETCFG* c) {
-             return b.SetIPCNetParameter(l, 33, c);
-         }),
-         "NET_DVR_SetDVRConfig", 6012, false},
         KELO_GET(GetVideoOutInfo, NET_DVR_VIDEOOUT_V30, 1028),
         KELO_GET(GetAuxAlarmInfo, NET_IPC_AUX_ALARMCFG, 3209),
         KELO_SET(SetAuxAlarmInfo, NET_IPC_AUX_ALARMCFG, 3210),
@@ -326,16 +330,16 @@ TEST_F(DeviceCfgBusinessTest, CustomProtocolsAreReadWholeOrNotAtAll) {
     CDeviceCfgBusiness business;
     std::vector<NET_DVR_CUSTOM_PROTOCAL> mine(16);
     for (NET_DVR_CUSTOM_PROTOCAL& entry : mine) {
-        entry.byRes[0] = 0x77;
+        entry.byRes1[0] = 0x77;
     }
     simctl::FailCommand("nvr", 6116, 9, NET_DVR_NETWORK_RECV_TIMEOUT);
     EXPECT_EQ(business.GetCustomProCfg(m_login, mine.data()), -1);
-    EXPECT_EQ(mine[0].byRes[0], 0x77);
-    EXPECT_EQ(mine[15].byRes[0], 0x77);
+    EXPECT_EQ(mine[0].byRes1[0], 0x77);
+    EXPECT_EQ(mine[15].byRes1[0], 0x77);
 
     ASSERT_EQ(business.GetCustomProCfg(m_login, mine.data()), 0);
     EXPECT_EQ(mine[0].dwSize, sizeof(NET_DVR_CUSTOM_PROTOCAL));
-    mine[3].byRes[0] = 5;
+    mine[3].byRes1[0] = 5;
     simctl::FailCommand("nvr", 6117, 5, NET_DVR_NETWORK_RECV_TIMEOUT);
     simctl::ClearCallLog();
     EXPECT_EQ(business.SetCustomProCfg(m_login, mine.data()), -1);

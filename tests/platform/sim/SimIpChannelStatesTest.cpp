@@ -8,6 +8,7 @@
 
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
+#include "xrnetsdk/NetSdkCameraSettings.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
@@ -53,7 +54,7 @@ TEST_F(SimIpChannelStatesTest, EachBoundChannelShowsHowItsCameraTakesTheRecorder
     ASSERT_TRUE(Read(login, kLinkStates, 0, &states));
     EXPECT_EQ(states.dwSize, sizeof(states));
     EXPECT_EQ(std::vector<int>(states.byDigitalChanState, states.byDigitalChanState + 5),
-              (std::vector<int>{0, 11, 6, 6, 6}))
+              (std::vector<int>{1, 11, 6, 6, 6}))
         << "reachable, cut off, not activated, refused twice";
 
     NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ levels{};
@@ -63,10 +64,12 @@ TEST_F(SimIpChannelStatesTest, EachBoundChannelShowsHowItsCameraTakesTheRecorder
         << "three kinds twice, inactive, short, four kinds";
     EXPECT_EQ(levels.byDigitalChanSecurityLevel[5], 0) << "unbound";
 
-    // A camera that comes back is reachable at the next read.
+    EXPECT_EQ(states.byDigitalChanState[5], 0) << "unbound: no state";
+
+    // A camera that comes back is connected at the next read.
     ASSERT_TRUE(simctl::RestoreConnection("cam-off"));
     ASSERT_TRUE(Read(login, kLinkStates, 0, &states));
-    EXPECT_EQ(states.byDigitalChanState[1], 0);
+    EXPECT_EQ(states.byDigitalChanState[1], 1);
 
     // Once a test writes the block, it answers as written.
     std::vector<uint8_t> fixed(sizeof(states), 0);
@@ -77,6 +80,56 @@ TEST_F(SimIpChannelStatesTest, EachBoundChannelShowsHowItsCameraTakesTheRecorder
     ASSERT_TRUE(Read(login, kLinkStates, 0, &states));
     EXPECT_EQ(states.byDigitalChanState[1], 0);
     EXPECT_EQ(states.byDigitalChanStateEx[0], 12);
+}
+
+// A network change through the recorder moves the camera: the world's
+// device answers at the new place and the recorder's entry follows, so the
+// channel stays connected there.
+TEST_F(SimIpChannelStatesTest, ANetworkChangeMovesTheCameraAndTheRecordersEntryFollows) {
+    const LONG login = LoginNvr();
+    ASSERT_GE(login, 0);
+    auto change = [login](const char* address, WORD port, LONG channel) {
+        NET_DVR_IPC_NETCFG record;
+        std::memset(&record, 0, sizeof(record));
+        record.dwSize = sizeof(record);
+        std::strncpy(record.struIP.sIpV4, address, sizeof(record.struIP.sIpV4) - 1);
+        record.wPort = port;
+        return NET_DVR_SetDVRConfig(login, NET_DVR_SET_IPC_NETCFG, channel, &record, sizeof(record))
+                   ? 0u
+                   : static_cast<unsigned>(NET_DVR_GetLastError());
+    };
+    struct SRefused {
+        const char* address;
+        WORD port;
+        LONG channel;
+        unsigned error;
+    };
+    const SRefused refused[] = {
+        {"", 8000, 33, NET_DVR_PARAMETER_ERROR},
+        {"192.0.2.121", 0, 33, NET_DVR_PARAMETER_ERROR},
+        {"192.0.2.10", 8000, 33, NET_DVR_PARAMETER_ERROR},  // the recorder answers there
+        {"192.0.2.121", 8000, 34, NET_DVR_IPCHAN_NOTALIVE},  // its camera is cut off
+        {"192.0.2.121", 8000, 35, NET_DVR_IPCHAN_NOTALIVE},  // no camera
+        {"192.0.2.121", 8000, 1, NET_DVR_CHANNEL_ERROR},
+    };
+    for (const SRefused& r : refused) {
+        EXPECT_EQ(r.error, change(r.address, r.port, r.channel)) << r.address << ":" << r.port << " on " << r.channel;
+    }
+    NET_DVR_IPPARACFG_V40 ip{};
+    ASSERT_TRUE(Read(login, NET_DVR_GET_IPPARACFG_V40, 0, &ip));
+    EXPECT_STREQ("192.0.2.21", ip.struIPDevInfo[0].struIP.sIpV4) << "nothing moved";
+
+    ASSERT_EQ(0u, change("192.0.2.121", 8100, 33));
+    ASSERT_TRUE(Read(login, NET_DVR_GET_IPPARACFG_V40, 0, &ip));
+    EXPECT_STREQ("192.0.2.121", ip.struIPDevInfo[0].struIP.sIpV4);
+    EXPECT_EQ(8100, ip.struIPDevInfo[0].wPort);
+    NET_DVR_DIGITAL_CHANNEL_STATE states{};
+    ASSERT_TRUE(Read(login, kLinkStates, 0, &states));
+    EXPECT_EQ(1, states.byDigitalChanState[0]) << "connected at its new place";
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG camera = NET_DVR_Login_V30("192.0.2.121", 8100, "admin", "Cam12345", &info);
+    EXPECT_GE(camera, 0) << NET_DVR_GetLastError();
+    NET_DVR_Logout_V30(camera);
 }
 
 TEST_F(SimIpChannelStatesTest, RecordStatusIsKeptPerGroupOfSixtyFourChannels) {

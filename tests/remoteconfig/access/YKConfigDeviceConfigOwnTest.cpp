@@ -98,7 +98,7 @@ TEST_F(DeviceConfigOwnTest, CustomProtocolsReadWholeAndSaveOnlyChangedEntries) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 16u);
 
     // A failed entry fails the read and leaves the copies alone.
-    list.entries[2].byRes[0] ^= 1;
+    list.entries[2].byRes1[0] ^= 1;
     accessor.SetConfig(&list);
     simctl::FailCommand("nvr", 6116, 9, NET_DVR_NETWORK_FAIL_CONNECT);
     YKConfig::IPCCustomProtocols out{};
@@ -107,7 +107,7 @@ TEST_F(DeviceConfigOwnTest, CustomProtocolsReadWholeAndSaveOnlyChangedEntries) {
     EXPECT_EQ(accessor.Changed(), 1);
 
     // Entries 3 and 5 changed; 5 fails: 3 was sent, nothing else.
-    list.entries[4].byRes[0] ^= 1;
+    list.entries[4].byRes1[0] ^= 1;
     accessor.SetConfig(&list);
     simctl::ClearCallLog();
     simctl::FailCommand("nvr", 6117, 5, NET_DVR_NETWORK_FAIL_CONNECT);

@@ -35,6 +35,7 @@
 #include "ipc/CIPCParameter.h"
 #include "ipc/CIPCPawwsord.h"
 #include "ipc/CIPCState.h"
+#include "ipc/IpcNetConfigRules.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -205,7 +206,7 @@ TEST_F(DeviceChannelsPageTest, TheDemoRecorderListsItsCamerasWithLinkStateAndSec
     EXPECT_EQ(0, AnalogList()->GetRowCount());
     EXPECT_EQ(Column(IpList(), 1),
               (std::vector<std::string>{"IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04"}));
-    EXPECT_EQ(Column(IpList(), 0), std::vector<std::string>(4, "Online"));
+    EXPECT_EQ(Column(IpList(), 0), std::vector<std::string>(4, "The IP camera is connected"));
     EXPECT_EQ(Column(IpList(), 2), std::vector<std::string>(4, "Medium")) << "Demo12345: three kinds";
     EXPECT_FALSE(IpList()->isColumnHidden(2));
     EXPECT_TRUE(Button("m_pBtnActived")->isVisibleTo(m_window));
@@ -243,7 +244,7 @@ TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons
     OpenChannels("192.0.2.70", 33);
     EXPECT_EQ(Column(AnalogList(), 1), (std::vector<std::string>{"Camera 01", "Camera 02", "Camera 03", "Camera 04"}));
     EXPECT_EQ(Column(IpList(), 1), (std::vector<std::string>{"IP Camera 01", "IP Camera 02", "IP Camera 65"}));
-    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"Online", "Username and password error",
+    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"The IP camera is connected", "Username and password error",
                                                              "Username and password error"}));
     EXPECT_EQ(Column(IpList(), 2), (std::vector<std::string>{"Medium", "Inactive", "Inactive"}));
 
@@ -293,7 +294,8 @@ TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons
         return 0;
     };
     Button("m_pIPCStateBtn")->click();
-    EXPECT_EQ(listed, (std::vector<std::string>{"IP Camera 02: Username and password error.",
+    EXPECT_EQ(listed, (std::vector<std::string>{"IP Camera 01: The IP camera is connected.",
+                                                "IP Camera 02: Username and password error.",
                                                 "IP Camera 65: Username and password error."}));
 }
 
@@ -598,7 +600,7 @@ TEST_F(DeviceChannelsPageTest, AddStopsAtTheLimitAndAnAcceptedAddShowsItsRows) {
     Button("m_pDigitalAddBtn")->click();
     EXPECT_EQ(given, (std::vector<int>{0, 1}));
     EXPECT_EQ(68, free);
-    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"Online", "Online", "Wait Apply", "Wait Apply"}));
+    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"The IP camera is connected", "The IP camera is connected", "Wait Apply", "Wait Apply"}));
     EXPECT_EQ(Column(IpList(), 1),
               (std::vector<std::string>{"IP Camera 01", "IP Camera 65", "IP Camera 02", "IP Camera 03"}));
     EXPECT_EQ(2, IpList()->GetUserDefineData(3, 0, Qt::UserRole).toInt());
@@ -761,7 +763,9 @@ TEST_F(DeviceChannelsPageTest, NetworkAndPasswordFindTheCameraOfTheChannelsOwnGr
             address = net->Address().toStdString();
             port = net->Port().toStdString();
             name = net->Name().toStdString();
-            net->m_bApplied = true;
+            // The camera stays where it is: the record of an applied change.
+            net->m_struIPCNetCfg = YKConfig::IpcNetConfigRules::Record(net->Address(), 8000);
+            net->m_bNetChanged = true;
             return 1;
         }
         return 0;
@@ -817,7 +821,8 @@ TEST_F(DeviceChannelsPageTest, NetworkAndPasswordFindTheCameraOfTheChannelsOwnGr
     NET_DVR_DEVICEINFO_V30 info{};
     EXPECT_GE(NET_DVR_Login_V30("192.0.2.23", 8000, "admin", "Yard54321x", &info), 0) << NET_DVR_GetLastError();
     EXPECT_LT(NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Yard54321x", &info), 0) << "the lobby camera";
-    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"Online", "Username and password error", "Online"}))
+    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"The IP camera is connected", "Username and password error",
+                                                             "The IP camera is connected"}))
         << "reloaded: the recorder logs in with the new password";
 }
 
