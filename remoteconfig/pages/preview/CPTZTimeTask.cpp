@@ -1,5 +1,6 @@
 #include "preview/CPTZTimeTask.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,9 +11,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QVariant>
+#include <QWidget>
 
 #include <cstring>
 
