@@ -656,8 +656,7 @@ void CDecoderConfig::GetDeviceConfig_General() {
 }
 
 void CDecoderConfig::ShowDeviceInfo_General() {
-    ShowDeviceText(m_ui->m_plineEdit_DeviceName,
-                   ConvertToUnicode(DecoderConfigRules::DeviceNameBytes(m_struDeviceCfg).constData(), false));
+    ShowDeviceText(m_ui->m_plineEdit_DeviceName, DecoderConfigRules::DeviceNameText(m_struDeviceCfg));
     m_ui->m_plineEdit_DeviceNumber->setText(QString::number(m_struDeviceCfg.dwDVRID));
     const DecoderConfigRules::SLoadedDevice loaded = LoadedDevice();
     m_ui->m_plineEdit_DeviceName->setReadOnly(loaded.matrixBoard);
@@ -698,8 +697,7 @@ void CDecoderConfig::SetDeviceInfo_General() {
     if (m_bWorkModeRead && !m_ui->m_pComboBoxDisplayMode->isHidden()) {
         form.displayMode = CurrentValue(m_ui->m_pComboBoxDisplayMode);
     }
-    DecoderConfigRules::TakeGeneral(form, ConvertFromUnicodeQString(form.name, false), m_struDeviceCfg,
-                                    m_struWorkMode);
+    DecoderConfigRules::TakeGeneral(form, m_struDeviceCfg, m_struWorkMode);
 }
 
 bool CDecoderConfig::SaveDeviceInfo_General() {
@@ -950,7 +948,7 @@ QByteArray CDecoderConfig::LoginNameBytes() {
 
 void CDecoderConfig::SetUserRow(int row, const NET_DVR_USER_INFO_V30& user, int slot, bool afterEdit, bool justAdded) {
     CTableView* list = m_ui->m_pUserTreeView;
-    list->SetText(row, 0, ConvertToUnicode(DecoderConfigRules::UserNameBytes(user).constData(), true));
+    list->SetText(row, 0, DecoderConfigRules::UserNameText(user));
     list->SetText(row, 1, DecoderConfigRules::LevelText(user.byPriority, slot, justAdded));
     list->SetText(row, 2, DecoderConfigRules::AddressText(user, afterEdit));
     list->SetText(row, 3, DecoderConfigRules::MacText(user));
@@ -1089,8 +1087,7 @@ void CDecoderConfig::ModifyRemoteUser() {
     int slot = m_iOwnUserIndex;
     int mode = CRemoteUser::kModifyOwnAccount;
     if (m_bAllUsersView) {
-        const std::string name = ConvertFromUnicodeQString(m_ui->m_pUserTreeView->GetText(row, 0), true);
-        slot = DecoderConfigRules::SlotOfName(*table, QByteArray::fromStdString(name).left(kDecoderNameBytes));
+        slot = DecoderConfigRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
         if (slot < 0) {
             return;
         }
@@ -1138,8 +1135,7 @@ void CDecoderConfig::DeleteRemoteUser() {
     if (table == nullptr) {
         return;
     }
-    const std::string name = ConvertFromUnicodeQString(m_ui->m_pUserTreeView->GetText(row, 0), true);
-    const int slot = DecoderConfigRules::SlotOfName(*table, QByteArray::fromStdString(name).left(kDecoderNameBytes));
+    const int slot = DecoderConfigRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
     if (slot < 0) {
         return;
     }

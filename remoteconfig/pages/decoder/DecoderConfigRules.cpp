@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "Public/AddressValidate.h"
+#include "Public/DeviceFieldText.h"
 #include "system/RemoteUserRules.h"
 
 namespace YKConfig {
@@ -177,14 +178,7 @@ std::vector<SComboEntry> DecoderNamedEntries(const SDecoderNamedValue (&names)[N
 
 }  // namespace
 
-QByteArray DeviceNameBytes(const NET_DVR_DEVICECFG_V40& device) {
-    return DecoderFieldBytes(device.sDVRName, sizeof(device.sDVRName));
-}
-
-void SetDeviceNameBytes(NET_DVR_DEVICECFG_V40& device, const std::string& bytes) {
-    std::memset(device.sDVRName, 0, sizeof(device.sDVRName));
-    std::memcpy(device.sDVRName, bytes.data(), std::min(bytes.size(), sizeof(device.sDVRName)));
-}
+QString DeviceNameText(const NET_DVR_DEVICECFG_V40& device) { return DeviceFieldText(device.sDVRName, false); }
 
 std::optional<uint32_t> DeviceNumber(const QString& text) {
     bool ok = false;
@@ -205,13 +199,12 @@ std::vector<SComboEntry> DisplayModeEntries(const std::vector<int>& listed) {
     return DecoderNamedEntries(kDecoderDisplayModes, listed);
 }
 
-bool TakeGeneral(const SGeneralForm& form, const std::string& nameBytes, NET_DVR_DEVICECFG_V40& device,
-                 NET_DVR_DEV_WORK_MODE& mode) {
+bool TakeGeneral(const SGeneralForm& form, NET_DVR_DEVICECFG_V40& device, NET_DVR_DEV_WORK_MODE& mode) {
     const std::optional<uint32_t> number = DeviceNumber(form.number);
     if (!number) {
         return false;
     }
-    SetDeviceNameBytes(device, nameBytes);
+    StoreDeviceField(device.sDVRName, form.name.trimmed(), false);
     device.dwDVRID = *number;
     if (form.workMode) {
         mode.byWorkMode = static_cast<BYTE>(*form.workMode);
@@ -429,9 +422,7 @@ void TakeReboot(const SRebootForm& form, NET_DVR_AUTO_REBOOT_CFG& reboot) {
 
 // ---- users page ----
 
-QByteArray UserNameBytes(const NET_DVR_USER_INFO_V30& user) {
-    return DecoderFieldBytes(user.sUserName, sizeof(user.sUserName));
-}
+QString UserNameText(const NET_DVR_USER_INFO_V30& user) { return DeviceFieldText(user.sUserName, true); }
 
 bool SlotUsed(const NET_DVR_USER_INFO_V30& user) { return user.sUserName[0] != 0; }
 
@@ -447,6 +438,12 @@ int SlotOfName(const NET_DVR_USER_V30& table, const QByteArray& name) {
         }
     }
     return -1;
+}
+
+int SlotOfRowName(const NET_DVR_USER_V30& table, const QString& name) {
+    BYTE field[kUserNameBytes] = {};
+    StoreDeviceField(field, name, true);
+    return SlotOfName(table, DecoderFieldBytes(field, sizeof(field)));
 }
 
 SUserView UserView(const NET_DVR_USER_V30& table, const QByteArray& loginName) {

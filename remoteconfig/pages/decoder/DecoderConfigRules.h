@@ -138,11 +138,9 @@ struct SComboEntry {
 // ---- general page ----
 
 constexpr int kDeviceNameBytes = 32;
-// The device name as the record holds it: up to its first zero byte, all 32
-// bytes when it has none.
-QByteArray DeviceNameBytes(const NET_DVR_DEVICECFG_V40& device);
-// Zero-fills the field and copies at most its 32 bytes.
-void SetDeviceNameBytes(NET_DVR_DEVICECFG_V40& device, const std::string& bytes);
+// The device name in the locale code page, as far as the 32-byte field
+// holds it (a full field has no terminator).
+QString DeviceNameText(const NET_DVR_DEVICECFG_V40& device);
 // The trimmed text as a device number from 1 to 255; none otherwise.
 std::optional<uint32_t> DeviceNumber(const QString& text);
 // The refusal at the number field.
@@ -162,10 +160,10 @@ struct SGeneralForm {
     std::optional<int> workMode;
     std::optional<int> displayMode;
 };
-// The form taken into the working copies; false, nothing changed, for a
-// number out of range. `nameBytes` is the name in the locale codec.
-bool TakeGeneral(const SGeneralForm& form, const std::string& nameBytes, NET_DVR_DEVICECFG_V40& device,
-                 NET_DVR_DEV_WORK_MODE& mode);
+// The form taken into the working copies: the trimmed name in the locale
+// code page, as many whole characters as the field holds, zero-filled.
+// False, nothing changed, for a number out of range.
+bool TakeGeneral(const SGeneralForm& form, NET_DVR_DEVICECFG_V40& device, NET_DVR_DEV_WORK_MODE& mode);
 // Whether a successful write of the work mode makes the device reboot: its
 // work mode byte changed and the capability says such a change reboots.
 bool WorkModeWriteReboots(const NET_DVR_DEV_WORK_MODE& written, const NET_DVR_DEV_WORK_MODE& before,
@@ -246,7 +244,11 @@ SUserView UserView(const NET_DVR_USER_V30& table, const QByteArray& loginName);
 // The first slot whose 32 name bytes equal the name's (zero-padded), -1
 // for none or an empty name.
 int SlotOfName(const NET_DVR_USER_V30& table, const QByteArray& name);
-QByteArray UserNameBytes(const NET_DVR_USER_INFO_V30& user);
+// The slot of a row's name: the text in the device code page, as the
+// record would hold it.
+int SlotOfRowName(const NET_DVR_USER_V30& table, const QString& name);
+// An account's name as the list shows it, in the device code page.
+QString UserNameText(const NET_DVR_USER_INFO_V30& user);
 bool SlotUsed(const NET_DVR_USER_INFO_V30& user);
 int UsedSlots(const NET_DVR_USER_V30& table);
 // A level-less device reads "Administrator" in slot 0, "Guest" elsewhere; a

@@ -135,7 +135,7 @@ TEST(DecoderPageRulesTest, TheGeneralFormWritesNameNumberAndTheModesItShowsAndNo
         form.number = QString::fromLatin1(row.number);
         form.workMode = row.work;
         form.displayMode = row.display;
-        EXPECT_EQ(row.taken, TakeGeneral(form, row.name, deviceRecord, modeRecord)) << row.what;
+        EXPECT_EQ(row.taken, TakeGeneral(form, deviceRecord, modeRecord)) << row.what;
         const DeviceBytes after = DeviceBytes::From(deviceRecord);
         std::vector<std::size_t> changed = device.Differences(after);
         // Bytes that happen to equal the pattern do not show as changed.
@@ -148,7 +148,7 @@ TEST(DecoderPageRulesTest, TheGeneralFormWritesNameNumberAndTheModesItShowsAndNo
         const std::string stored(reinterpret_cast<const char*>(&after.bytes[4]), 32);
         EXPECT_EQ(stored, (row.name + std::string(32, '\0')).substr(0, 32)) << row.what;
         EXPECT_EQ(DeviceNumber(QString::fromLatin1(row.number)).value(), after.ReadU32(36)) << row.what;
-        EXPECT_EQ(QByteArray::fromStdString(row.name.substr(0, 32)), DeviceNameBytes(deviceRecord)) << row.what;
+        EXPECT_EQ(row.name.substr(0, 32), DeviceNameText(deviceRecord).toStdString()) << row.what;
         if (row.work) {
             EXPECT_EQ(*row.work, modeRecord.byWorkMode) << row.what;
         }
@@ -467,6 +467,9 @@ TEST(DecoderPageRulesTest, LookupModesRemovalAndDeletion) {
     const std::unique_ptr<NET_DVR_USER_V30> table =
         DecoderUserTable().User(0, "admin", 255).User(1, "admin2", 2).User(2, "operator", 1).Record();
     EXPECT_EQ(1, SlotOfName(*table, "admin2"));
+    EXPECT_EQ(1, SlotOfRowName(*table, QStringLiteral("admin2")));
+    EXPECT_EQ(-1, SlotOfRowName(*table, QStringLiteral("admin2x")));
+    EXPECT_EQ("operator", UserNameText(table->struUser[2]).toStdString());
     EXPECT_EQ(-1, SlotOfName(*table, "admin22"));
     EXPECT_EQ(-1, SlotOfName(*table, QByteArray()));
     EXPECT_TRUE(LevelsOffered(*DecoderUserTable().User(0, "admin", 2).Record()));
