@@ -663,7 +663,8 @@ void CDecoderConfig::ShowDeviceInfo_General() {
     m_ui->m_plineEdit_DeviceNumber->setReadOnly(!DecoderConfigRules::DeviceNumberEditable(loaded));
     m_ui->m_pBtnApplyGeneral->setVisible(!loaded.matrixBoard);
 
-    FillCombo(m_ui->m_pComboBoxWorkMode, DecoderConfigRules::WorkModeEntries(m_basicCapability.m_software.DeviceWorkMode));
+    FillCombo(m_ui->m_pComboBoxWorkMode,
+              DecoderConfigRules::WorkModeEntries(m_basicCapability.m_software.DeviceWorkMode));
     FillCombo(m_ui->m_pComboBoxDisplayMode, DecoderConfigRules::DisplayModeEntries(m_decoderAbility.deviceDisplayMode));
     const bool workModes = m_ui->m_pComboBoxWorkMode->count() > 0;
     const bool displayModes = m_ui->m_pComboBoxDisplayMode->count() > 0;
@@ -766,10 +767,11 @@ void CDecoderConfig::GetDeviceConfig_RS232() {
 }
 
 void CDecoderConfig::ShowSerialControls(bool enabled) {
-    for (QWidget* widget : {static_cast<QWidget*>(m_ui->m_pcomboBox_bps), static_cast<QWidget*>(m_ui->m_pcomboBox_Databits),
-                            static_cast<QWidget*>(m_ui->m_pcomboBox_Stopbits), static_cast<QWidget*>(m_ui->m_pcomboBox_Parity),
-                            static_cast<QWidget*>(m_ui->m_pcomboBox_FlowControl), static_cast<QWidget*>(m_ui->m_pcomboBox_Model),
-                            static_cast<QWidget*>(m_ui->m_pBtnApplyRS232)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->m_pcomboBox_bps), static_cast<QWidget*>(m_ui->m_pcomboBox_Databits),
+          static_cast<QWidget*>(m_ui->m_pcomboBox_Stopbits), static_cast<QWidget*>(m_ui->m_pcomboBox_Parity),
+          static_cast<QWidget*>(m_ui->m_pcomboBox_FlowControl), static_cast<QWidget*>(m_ui->m_pcomboBox_Model),
+          static_cast<QWidget*>(m_ui->m_pBtnApplyRS232)}) {
         widget->setEnabled(enabled);
     }
 }
@@ -789,8 +791,10 @@ void CDecoderConfig::ShowDeviceInfo_RS232() {
 
 void CDecoderConfig::SetDeviceInfo_RS232() {
     DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::BaudRate, CurrentValue(m_ui->m_pcomboBox_bps));
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::DataBits, CurrentValue(m_ui->m_pcomboBox_Databits));
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::StopBits, CurrentValue(m_ui->m_pcomboBox_Stopbits));
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::DataBits,
+                                       CurrentValue(m_ui->m_pcomboBox_Databits));
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::StopBits,
+                                       CurrentValue(m_ui->m_pcomboBox_Stopbits));
     DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::Parity, CurrentValue(m_ui->m_pcomboBox_Parity));
     DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::FlowControl,
                                        CurrentValue(m_ui->m_pcomboBox_FlowControl));
@@ -818,8 +822,8 @@ bool CDecoderConfig::SaveDeviceInfo_RS232() {
         return false;
     }
     if (CWarnInfoDlg::CheckMessageInfo(
-            tr("Information"), tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
-            this) != 1) {
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
         return false;
     }
     if (business.RebootDevice(m_lUserID) <= 0) {

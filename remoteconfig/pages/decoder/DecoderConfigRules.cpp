@@ -189,7 +189,9 @@ std::optional<uint32_t> DeviceNumber(const QString& text) {
     return static_cast<uint32_t>(number);
 }
 
-QString DeviceNumberRefusal() { return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Device No. ranges is 1-255.")); }
+QString DeviceNumberRefusal() {
+    return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Device No. ranges is 1-255."));
+}
 
 std::vector<SComboEntry> WorkModeEntries(const std::vector<int>& listed) {
     return DecoderNamedEntries(kDecoderWorkModes, listed);
@@ -372,9 +374,12 @@ std::vector<SComboEntry> RebootDayEntries(bool monthly) {
         return entries;
     }
     static const char* const kDays[] = {
-        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Monday"),  QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Tuesday"),
-        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Wensday"), QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Thrisday"),
-        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Friday"),  QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Satuday"),
+        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Monday"),
+        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Tuesday"),
+        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Wensday"),
+        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Thrisday"),
+        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Friday"),
+        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Satuday"),
         QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Sunday"),
     };
     int day = 1;
@@ -485,13 +490,13 @@ QString MacText(const NET_DVR_USER_INFO_V30& user) {
 }
 
 QString AddressText(const NET_DVR_USER_INFO_V30& user, bool afterEdit) {
-    const QString ipv4 = QString::fromLatin1(
-        DecoderFieldBytes(reinterpret_cast<const unsigned char*>(user.struUserIP.sIpV4), sizeof(user.struUserIP.sIpV4)));
+    const QString ipv4 = QString::fromLatin1(DecoderFieldBytes(
+        reinterpret_cast<const unsigned char*>(user.struUserIP.sIpV4), sizeof(user.struUserIP.sIpV4)));
     if (!afterEdit || ipv4 != QLatin1String("0.0.0.0")) {
         return ipv4;
     }
-    const QString ipv6 = QString::fromLatin1(
-        DecoderFieldBytes(reinterpret_cast<const unsigned char*>(user.struUserIP.sIpV6), sizeof(user.struUserIP.sIpV6)));
+    const QString ipv6 = QString::fromLatin1(DecoderFieldBytes(
+        reinterpret_cast<const unsigned char*>(user.struUserIP.sIpV6), sizeof(user.struUserIP.sIpV6)));
     if (ipv6 != QLatin1String("::") && ParseIpv6(ipv6)) {
         return ipv6;
     }

@@ -140,7 +140,8 @@ TEST_F(DecoderPagesTest, TheGeneralPageWritesNameAndNumberAloneAndRefusesANumber
     EXPECT_EQ("Decoder 8H", Text("m_plineEdit_DeviceName"));
     EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"Channel", 1}, {"StreamID", 2}, {"GB28281", 3}}),
               Items("m_pComboBoxWorkMode"));
-    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"Normal", 0}, {"Smooth", 1}}), Items("m_pComboBoxDisplayMode"));
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"Normal", 0}, {"Smooth", 1}}),
+              Items("m_pComboBoxDisplayMode"));
     EXPECT_EQ("Channel", Current("m_pComboBoxWorkMode"));
     EXPECT_EQ("Smooth", Current("m_pComboBoxDisplayMode"));
     EXPECT_FALSE(Button("m_pBtnApplyGeneral")->isHidden());
@@ -376,13 +377,20 @@ TEST_F(DecoderPagesTest, AChangedSerialWorkModeAsksToRebootAndARebootClosesTheWi
         std::vector<std::string> events;
         bool closes;
     } rows[] = {
-        {"declined", {0}, false, {"? Save successful. The parameters will take effect after rebooting device, reboot now?"},
+        {"declined",
+         {0},
+         false,
+         {"? Save successful. The parameters will take effect after rebooting device, reboot now?"},
          false},
-        {"rebooted", {1}, false,
+        {"rebooted",
+         {1},
+         false,
          {"? Save successful. The parameters will take effect after rebooting device, reboot now?",
           "Information: Reboot successful."},
          true},
-        {"reboot refused", {1}, true,
+        {"reboot refused",
+         {1},
+         true,
          {"? Save successful. The parameters will take effect after rebooting device, reboot now?",
           "Information: Reboot failed!"},
          false},
@@ -755,7 +763,8 @@ TEST_F(DecoderUsersTest, AnAddedAccountTakesTheFirstFreeSlotAndStaysInTheList) {
         << "the new row shows its IPv6 binding";
 
     const std::vector<uint8_t> after = DeviceBlock(kDecoderUsersGet, "adds");
-    EXPECT_TRUE(DecoderWithin(Differences(before, after), DecoderSpan(4 + 2 * kDecoderUserRecord, 4 + 3 * kDecoderUserRecord)))
+    EXPECT_TRUE(
+        DecoderWithin(Differences(before, after), DecoderSpan(4 + 2 * kDecoderUserRecord, 4 + 3 * kDecoderUserRecord)))
         << "only the first free slot, 2, changes";
     const std::vector<uint8_t> slot = Record("adds", 2);
     EXPECT_EQ("viewer", std::string(reinterpret_cast<const char*>(slot.data())));

@@ -176,8 +176,10 @@ TEST(DecoderPageRulesTest, OnlyAChangedWorkModeByteRebootsAndOnlyWhenTheDeviceSa
         {1, 1, 0, 1, 1, false}, {3, 3, 0, 0, 1, false},
     };
     for (const auto& row : rows) {
-        const NET_DVR_DEV_WORK_MODE before = WorkModeBytes().U8(4, row.before).U8(5, row.displayBefore).As<NET_DVR_DEV_WORK_MODE>();
-        const NET_DVR_DEV_WORK_MODE after = WorkModeBytes().U8(4, row.after).U8(5, row.displayAfter).As<NET_DVR_DEV_WORK_MODE>();
+        const NET_DVR_DEV_WORK_MODE before =
+            WorkModeBytes().U8(4, row.before).U8(5, row.displayBefore).As<NET_DVR_DEV_WORK_MODE>();
+        const NET_DVR_DEV_WORK_MODE after =
+            WorkModeBytes().U8(4, row.after).U8(5, row.displayAfter).As<NET_DVR_DEV_WORK_MODE>();
         EXPECT_EQ(row.reboots, WorkModeWriteReboots(after, before, row.capability))
             << row.before << "->" << row.after << " with " << row.capability;
     }
@@ -224,7 +226,8 @@ TEST(DecoderPageRulesTest, SerialListsComeFromAFirstPortThatIsThereAndAnEmptyFlo
     } rows[] = {
         {"a first port", document("<RS232Num>1</RS232Num>", "<flowcontrol opt=\"none,hard\"/>", true), true, true},
         {"no flow control options", document("<RS232Num>1</RS232Num>", "", true), true, false},
-        {"an empty flow control list", document("<RS232Num>1</RS232Num>", "<flowcontrol opt=\"\"/>", true), true, false},
+        {"an empty flow control list", document("<RS232Num>1</RS232Num>", "<flowcontrol opt=\"\"/>", true), true,
+         false},
         {"no port count", document("", "<flowcontrol opt=\"none\"/>", true), false, false},
         {"a count without a port", document("<RS232Num>2</RS232Num>", "", false), false, false},
         {"a count of 0", document("<RS232Num>0</RS232Num>", "<flowcontrol opt=\"none\"/>", true), false, false},
@@ -387,7 +390,8 @@ TEST(DecoderPageRulesTest, TheLoggedInAccountsLevelDecidesTheViewAndAStrangerGet
         {"level-less at slot 3", DecoderUserTable().User(0, "admin", 255).User(3, "night", 255), "night", false, 3},
         {"a login name in no slot", DecoderUserTable().User(0, "admin", 2), "visitor", false, -1},
         {"a prefix of a name is not the name", DecoderUserTable().User(0, "admin", 2), "adm", false, -1},
-        {"a level the device does not define", DecoderUserTable().User(0, "admin", 2).User(5, "odd", 7), "odd", false, 5},
+        {"a level the device does not define", DecoderUserTable().User(0, "admin", 2).User(5, "odd", 7), "odd", false,
+         5},
         {"a full 32-byte name", DecoderUserTable().User(6, full32, 2), full32.c_str(), true, 6},
         {"no login name", DecoderUserTable().User(0, "admin", 2), "", false, -1},
     };
@@ -410,7 +414,8 @@ TEST(DecoderPageRulesTest, RowCellsShowLevelAddressAndMac) {
         {7, 3, false, ""},
     };
     for (const auto& row : levels) {
-        EXPECT_EQ(row.text, LevelText(row.level, row.slot, row.justAdded).toStdString()) << row.level << "@" << row.slot;
+        EXPECT_EQ(row.text, LevelText(row.level, row.slot, row.justAdded).toStdString())
+            << row.level << "@" << row.slot;
     }
 
     const std::unique_ptr<NET_DVR_USER_V30> table = DecoderUserTable()
@@ -425,7 +430,10 @@ TEST(DecoderPageRulesTest, RowCellsShowLevelAddressAndMac) {
         const char* listed;
         const char* afterEdit;
     } addresses[] = {
-        {0, "0.0.0.0", "2001:db8::7"}, {1, "0.0.0.0", "0.0.0.0"}, {2, "0.0.0.0", "0.0.0.0"}, {3, "10.1.2.3", "10.1.2.3"},
+        {0, "0.0.0.0", "2001:db8::7"},
+        {1, "0.0.0.0", "0.0.0.0"},
+        {2, "0.0.0.0", "0.0.0.0"},
+        {3, "10.1.2.3", "10.1.2.3"},
     };
     for (const auto& row : addresses) {
         EXPECT_EQ(row.listed, AddressText(table->struUser[row.slot], false).toStdString()) << row.slot;
