@@ -676,6 +676,13 @@ TEST_F(DecoderUsersTest, TheLoggedInAccountDecidesWhatTheListShowsAndWhatMayBeDo
             MakeCurrent(0);
             EXPECT_TRUE(Enabled("m_pUserModifyBtn")) << row.what;
             EXPECT_EQ(row.allUsers && row.names[0] != "admin", Enabled("m_pUserRemoveBtn")) << row.what;
+            m_modes.clear();
+            AnswerDialog([](YKConfig::CRemoteUser&) { return false; });
+            Button("m_pUserModifyBtn")->click();
+            if (!row.allUsers) {
+                EXPECT_EQ(std::vector<int>{YKConfig::CRemoteUser::kModifyOwnAccount}, m_modes) << row.what;
+            }
+            m_dialogAnswer = nullptr;
         }
         // What the buttons would not offer the operations refuse too.
         simctl::ClearCallLog();
