@@ -5,6 +5,8 @@
 #include <type_traits>
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -12,9 +14,17 @@
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
 #include "CDeviceCfgBusiness.h"
+#include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "Public/CModalSeam.h"
+#include "Public/ComboBox/CComboBox.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Table/CTableView.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/CRegExpValidator.h"
+#include "YKRemOutputDebug.h"
 #include "YKConfigPageHelper.h"
 #include "YKConfigUtility.h"
 #include "YKRemShowConfig.h"
@@ -25,8 +35,10 @@
 #include "network/CNetAdvanceSettings.h"
 #include "network/CNetWorkGeneral.h"
 #include "preview/CStreamConfig.h"
+#include "system/CRemoteUser.h"
 #include "system/CSystemMaintenance.h"
 #include "system/CSystemTime.h"
+#include "system/RemoteUserRules.h"
 #include "ui_DecodeWndConfig.h"
 
 namespace YKConfig {
@@ -43,6 +55,7 @@ const int kMatrixDecoderLogKind = 5;
 // The PTZ (RS-485) sub-page of the picture page.
 const int kDecoderRS485SubPage = 8;
 const int kDecoderRebooted = 1;
+const int kDecoderNameBytes = 32;
 
 }  // namespace
 
@@ -60,6 +73,13 @@ CDecoderConfig::CDecoderConfig(QWidget* parent) : CMainWindow(parent), m_ui(std:
     connect(m_ui->m_pBtnApplyAutoReboot, &QPushButton::clicked, this,
             &CDecoderConfig::on_m_pPushButtonApplyAutoReboot_clicked);
     connect(m_ui->m_pMainTreeView, &CConfigTreeView::TreeItemClicked, this, &CDecoderConfig::ClickDeviceConfigSlot);
+    CTableView* users = m_ui->m_pUserTreeView;
+    connect(m_ui->m_pUserAddBtn, &QPushButton::clicked, this, &CDecoderConfig::AddRemoteUser);
+    connect(m_ui->m_pUserModifyBtn, &QPushButton::clicked, this, &CDecoderConfig::ModifyRemoteUser);
+    connect(m_ui->m_pUserRemoveBtn, &QPushButton::clicked, this, &CDecoderConfig::DeleteRemoteUser);
+    connect(users, &QAbstractItemView::doubleClicked, this, &CDecoderConfig::OnDoubleClicked);
+    connect(users->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDecoderConfig::OnSelectionChanged);
     // Emitted on the hub's ability thread; the handling runs queued on the
     // GUI thread, which owns the widgets it changes.
     connect(this, &CDecoderConfig::ParseAbilityEnd, this, &CDecoderConfig::InitSerialControls);
@@ -89,6 +109,15 @@ void CDecoderConfig::InitialControls() {
     }
     m_ui->m_pUserTreeView->SetHeaderLabels({tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     m_ui->m_pUserTreeView->setColumnWidth(0, 100);
+    m_ui->m_plineEdit_DeviceName->setValidator(new CRegExpValidator(kDecoderNameBytes, this));
+    m_ui->m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
+    m_ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    m_ui->m_plineEditResultHour->setValidator(new CIntValidator(0, 23, this));
+    m_ui->m_plineEditResultHour->setMaxLength(2);
+    m_ui->m_plineEditResultHour->setToolTip(tr("Hour ranges from 0 to 23."));
+    m_ui->m_plineEditResultMinite->setValidator(new CIntValidator(0, 59, this));
+    m_ui->m_plineEditResultMinite->setMaxLength(2);
+    m_ui->m_plineEditResultMinite->setToolTip(tr("Minute ranges from 0 to 59."));
 }
 
 void CDecoderConfig::InitialMembers() {
@@ -106,10 +135,13 @@ void CDecoderConfig::InitialMembers() {
     m_bReReadGeneral = true;
     m_bReReadUser = true;
     m_bReReadRS232 = true;
-    m_bReReadAutoReboot = true;
+    // The settings are read with the device; the first visit shows them.
+    m_bReReadAutoReboot = false;
     m_bAutoRebootSupported = true;
     m_bAllUsersView = false;
     m_iOwnUserIndex = -1;
+    m_bWorkModeRead = false;
+    m_bRS232Read = false;
     m_lUserID = -1;
     m_lMatrixUserID = -1;
     m_iSlotNum = -1;
@@ -251,6 +283,18 @@ void CDecoderConfig::InitSerialControls() {
     parsed.autoRebootSupported = m_bAutoRebootSupported;
     parsed.rs485Count = m_basicCapability.m_hardware.RS485Num;
     HideItems(DecoderConfigRules::HiddenAfterParse(parsed));
+
+    const DecoderConfigRules::SSerialLists lists = DecoderConfigRules::SerialLists(hub->GetSerialAbility());
+    FillCombo(m_ui->m_pcomboBox_bps, lists.baudRate);
+    FillCombo(m_ui->m_pcomboBox_Databits, lists.dataBits);
+    FillCombo(m_ui->m_pcomboBox_Stopbits, lists.stopBits);
+    FillCombo(m_ui->m_pcomboBox_Parity, lists.parity);
+    FillCombo(m_ui->m_pcomboBox_Model, lists.workMode);
+    if (lists.flowControl) {
+        FillCombo(m_ui->m_pcomboBox_FlowControl, *lists.flowControl);
+    }
+    // The page may be showing already: its entries follow the new lists.
+    ShowDeviceInfo_RS232();
 }
 
 void CDecoderConfig::SetHeader(const char* title) {
@@ -352,16 +396,34 @@ bool CDecoderConfig::ChangePageToSystem_Status() {
 }
 
 bool CDecoderConfig::ChangePageToSystem_General() {
-    return ShowBuiltInPage(EDecoderPage::General, m_ui->m_pPageGeneral);
+    ShowBuiltInPage(EDecoderPage::General, m_ui->m_pPageGeneral);
+    GetDeviceConfig_General();
+    ShowDeviceInfo_General();
+    return true;
 }
 
-bool CDecoderConfig::ChangePageToSystem_RS232() { return ShowBuiltInPage(EDecoderPage::RS232, m_ui->m_pPageRS232); }
+bool CDecoderConfig::ChangePageToSystem_RS232() {
+    ShowBuiltInPage(EDecoderPage::RS232, m_ui->m_pPageRS232);
+    GetDeviceConfig_RS232();
+    ShowSerialControls(m_bRS232Read);
+    ShowDeviceInfo_RS232();
+    return true;
+}
 
 bool CDecoderConfig::ChangePageToSystem_AutoReboot() {
-    return ShowBuiltInPage(EDecoderPage::AutoReboot, m_ui->m_pPageAutoReboot);
+    ShowBuiltInPage(EDecoderPage::AutoReboot, m_ui->m_pPageAutoReboot);
+    GetDeviceConfig_AutoReboot();
+    ShowDeviceInfo_AutoReboot();
+    return true;
 }
 
-bool CDecoderConfig::ChangePageToSystem_User() { return ShowBuiltInPage(EDecoderPage::User, m_ui->m_pPageUser); }
+bool CDecoderConfig::ChangePageToSystem_User() {
+    ShowBuiltInPage(EDecoderPage::User, m_ui->m_pPageUser);
+    GetDeviceConfig_User();
+    m_struUserCfg = m_struUserCfgDevice;
+    ShowDeviceInfo_User();
+    return true;
+}
 
 CBaseDlgWithBusiness* CDecoderConfig::SharedPage(EHostedPage id, bool windowParent) {
     const auto held = m_sharedPages.find(id);
@@ -535,12 +597,595 @@ void CDecoderConfig::OnClose() {
     accept();
 }
 
-// The pages' own saves come with their rules; until then Apply sends nothing.
-void CDecoderConfig::on_m_pPushButtonApplyGeneral_clicked() {}
+// ---- shared by the built-in pages ----
 
-void CDecoderConfig::on_m_pPushButtonApplyRS232_clicked() {}
+void CDecoderConfig::Inform(const QString& text) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, this);
+    }
+}
 
-void CDecoderConfig::on_m_pPushButtonApplyAutoReboot_clicked() {}
+void CDecoderConfig::ShowReadFailure(const QString& record) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfoInConfig(this, record, true, true);
+    }
+}
+
+void CDecoderConfig::Refuse(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+}
+
+void CDecoderConfig::FillCombo(CComboBox* combo, const std::vector<DecoderConfigRules::SComboEntry>& entries) {
+    combo->clear();
+    for (const DecoderConfigRules::SComboEntry& entry : entries) {
+        combo->addItem(entry.text, entry.value);
+    }
+}
+
+void CDecoderConfig::SelectValue(CComboBox* combo, int value) { combo->setCurrentIndex(combo->findData(value)); }
+
+std::optional<int> CDecoderConfig::CurrentValue(const CComboBox* combo) {
+    if (combo->currentIndex() < 0) {
+        return std::nullopt;
+    }
+    return combo->currentData().toInt();
+}
+
+// ---- general page ----
+
+void CDecoderConfig::GetDeviceConfig_General() {
+    if (!m_bReReadGeneral) {
+        return;
+    }
+    CDeviceCfgBusiness business;
+    NET_DVR_DEV_WORK_MODE mode;
+    std::memset(&mode, 0, sizeof(mode));
+    if (business.GetWorkMode(m_lUserID, &mode) != 0) {
+        // The device operation keeps no error of its own; the failure is
+        // told with the SDK's.
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        m_bWorkModeRead = false;
+        ShowReadFailure(tr("work mode"));
+        return;
+    }
+    m_struWorkMode = mode;
+    m_struWorkModeDevice = mode;
+    m_bWorkModeRead = true;
+    m_bReReadGeneral = false;
+}
+
+void CDecoderConfig::ShowDeviceInfo_General() {
+    ShowDeviceText(m_ui->m_plineEdit_DeviceName, DecoderConfigRules::DeviceNameText(m_struDeviceCfg));
+    m_ui->m_plineEdit_DeviceNumber->setText(QString::number(m_struDeviceCfg.dwDVRID));
+    const DecoderConfigRules::SLoadedDevice loaded = LoadedDevice();
+    m_ui->m_plineEdit_DeviceName->setReadOnly(loaded.matrixBoard);
+    m_ui->m_plineEdit_DeviceNumber->setReadOnly(!DecoderConfigRules::DeviceNumberEditable(loaded));
+    m_ui->m_pBtnApplyGeneral->setVisible(!loaded.matrixBoard);
+
+    FillCombo(m_ui->m_pComboBoxWorkMode,
+              DecoderConfigRules::WorkModeEntries(m_basicCapability.m_software.DeviceWorkMode));
+    FillCombo(m_ui->m_pComboBoxDisplayMode, DecoderConfigRules::DisplayModeEntries(m_decoderAbility.deviceDisplayMode));
+    const bool workModes = m_ui->m_pComboBoxWorkMode->count() > 0;
+    const bool displayModes = m_ui->m_pComboBoxDisplayMode->count() > 0;
+    m_ui->m_plabel_WorkMode->setVisible(workModes);
+    m_ui->m_pComboBoxWorkMode->setVisible(workModes);
+    m_ui->m_plabel_DisplayMode->setVisible(displayModes);
+    m_ui->m_pComboBoxDisplayMode->setVisible(displayModes);
+    m_ui->m_plabel_ModeSwitchCaption->setVisible(workModes || displayModes);
+    // A work mode the device did not give is neither shown nor written.
+    m_ui->m_pComboBoxWorkMode->setEnabled(m_bWorkModeRead);
+    m_ui->m_pComboBoxDisplayMode->setEnabled(m_bWorkModeRead);
+    SelectValue(m_ui->m_pComboBoxWorkMode, m_bWorkModeRead ? m_struWorkMode.byWorkMode : -1);
+    SelectValue(m_ui->m_pComboBoxDisplayMode, m_bWorkModeRead ? m_struWorkMode.byDisplayMode : -1);
+}
+
+bool CDecoderConfig::CheckGeneralValid() {
+    if (!DecoderConfigRules::DeviceNumber(m_ui->m_plineEdit_DeviceNumber->text())) {
+        Refuse(m_ui->m_plineEdit_DeviceNumber, DecoderConfigRules::DeviceNumberRefusal());
+        return false;
+    }
+    return true;
+}
+
+void CDecoderConfig::SetDeviceInfo_General() {
+    DecoderConfigRules::SGeneralForm form;
+    form.name = m_ui->m_plineEdit_DeviceName->text().trimmed();
+    form.number = m_ui->m_plineEdit_DeviceNumber->text();
+    if (m_bWorkModeRead && !m_ui->m_pComboBoxWorkMode->isHidden()) {
+        form.workMode = CurrentValue(m_ui->m_pComboBoxWorkMode);
+    }
+    if (m_bWorkModeRead && !m_ui->m_pComboBoxDisplayMode->isHidden()) {
+        form.displayMode = CurrentValue(m_ui->m_pComboBoxDisplayMode);
+    }
+    DecoderConfigRules::TakeGeneral(form, m_struDeviceCfg, m_struWorkMode);
+}
+
+bool CDecoderConfig::SaveDeviceInfo_General() {
+    CDeviceCfgBusiness business;
+    if (std::memcmp(&m_struDeviceCfg, &m_struDeviceCfgDevice, sizeof(m_struDeviceCfg)) != 0) {
+        const int result = business.SetDeviceV40Parameters(m_lUserID, &m_struDeviceCfg);
+        m_saveResults[kSaveDevice] = result != 0 ? 1 : 0;
+        if (result != 0) {
+            m_bReReadGeneral = true;
+        } else {
+            m_struDeviceCfgDevice = m_struDeviceCfg;
+        }
+    }
+    if (!m_bWorkModeRead || std::memcmp(&m_struWorkMode, &m_struWorkModeDevice, sizeof(m_struWorkMode)) == 0) {
+        return false;
+    }
+    if (business.SetWorkMode(m_lUserID, &m_struWorkMode) != 0) {
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        m_saveResults[kSaveWorkMode] = 1;
+        return false;
+    }
+    m_saveResults[kSaveWorkMode] = 0;
+    const bool reboots = DecoderConfigRules::WorkModeWriteReboots(
+        m_struWorkMode, m_struWorkModeDevice, m_basicCapability.m_software.NeedReboot.DevWorkModeChange);
+    m_struWorkModeDevice = m_struWorkMode;
+    if (reboots) {
+        Inform(tr("Save settings successful. Device is rebooting now..."));
+    }
+    return reboots;
+}
+
+void CDecoderConfig::on_m_pPushButtonApplyGeneral_clicked() {
+    if (!CheckGeneralValid()) {
+        return;
+    }
+    SetDeviceInfo_General();
+    const bool mustClose = SaveDeviceInfo_General();
+    const int state = m_saveResults[kSaveDevice] != 0 || m_saveResults[kSaveWorkMode] != 0 ? 1 : 0;
+    ShowSaveInformation(state, mustClose);
+}
+
+// ---- RS-232 page ----
+
+namespace {
+
+using DecoderConfigRules::ESerialField;
+
+}  // namespace
+
+void CDecoderConfig::GetDeviceConfig_RS232() {
+    if (!m_bReReadRS232) {
+        return;
+    }
+    CDeviceCfgBusiness business;
+    NET_DVR_RS232CFG_V30 serial;
+    std::memset(&serial, 0, sizeof(serial));
+    if (business.GetRS232Parameters(m_lUserID, &serial) != 0) {
+        m_bRS232Read = false;
+        ShowReadFailure(tr("RS232 parameters"));
+        return;
+    }
+    m_struRS232Cfg = serial;
+    m_struRS232CfgDevice = serial;
+    m_bRS232Read = true;
+    m_bReReadRS232 = false;
+}
+
+void CDecoderConfig::ShowSerialControls(bool enabled) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->m_pcomboBox_bps), static_cast<QWidget*>(m_ui->m_pcomboBox_Databits),
+          static_cast<QWidget*>(m_ui->m_pcomboBox_Stopbits), static_cast<QWidget*>(m_ui->m_pcomboBox_Parity),
+          static_cast<QWidget*>(m_ui->m_pcomboBox_FlowControl), static_cast<QWidget*>(m_ui->m_pcomboBox_Model),
+          static_cast<QWidget*>(m_ui->m_pBtnApplyRS232)}) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void CDecoderConfig::ShowDeviceInfo_RS232() {
+    const int none = -1;
+    const auto value = [this, none](ESerialField field) {
+        return m_bRS232Read ? DecoderConfigRules::SerialValue(m_struRS232Cfg, field) : none;
+    };
+    SelectValue(m_ui->m_pcomboBox_bps, value(ESerialField::BaudRate));
+    SelectValue(m_ui->m_pcomboBox_Databits, value(ESerialField::DataBits));
+    SelectValue(m_ui->m_pcomboBox_Stopbits, value(ESerialField::StopBits));
+    SelectValue(m_ui->m_pcomboBox_Parity, value(ESerialField::Parity));
+    SelectValue(m_ui->m_pcomboBox_FlowControl, value(ESerialField::FlowControl));
+    SelectValue(m_ui->m_pcomboBox_Model, value(ESerialField::WorkMode));
+}
+
+void CDecoderConfig::SetDeviceInfo_RS232() {
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::BaudRate, CurrentValue(m_ui->m_pcomboBox_bps));
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::DataBits,
+                                       CurrentValue(m_ui->m_pcomboBox_Databits));
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::StopBits,
+                                       CurrentValue(m_ui->m_pcomboBox_Stopbits));
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::Parity, CurrentValue(m_ui->m_pcomboBox_Parity));
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::FlowControl,
+                                       CurrentValue(m_ui->m_pcomboBox_FlowControl));
+    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::WorkMode, CurrentValue(m_ui->m_pcomboBox_Model));
+}
+
+bool CDecoderConfig::SaveDeviceInfo_RS232() {
+    if (!m_bRS232Read || std::memcmp(&m_struRS232Cfg, &m_struRS232CfgDevice, sizeof(m_struRS232Cfg)) == 0) {
+        return false;
+    }
+    CDeviceCfgBusiness business;
+    const bool workModeChanged = DecoderConfigRules::SerialWorkModeChanged(m_struRS232Cfg, m_struRS232CfgDevice);
+    const int result = business.SetRS232Parameters(m_lUserID, &m_struRS232Cfg);
+    m_saveResults[kSaveRS232] = result != 0 ? 1 : 0;
+    // Either way the edit is taken as sent: after a failure the next visit
+    // reads what the device holds.
+    m_struRS232CfgDevice = m_struRS232Cfg;
+    if (result != 0) {
+        m_bReReadRS232 = true;
+        return false;
+    }
+    // The hub's own answer would come from copies of the settings this
+    // window never fills; the capability alone says whether to ask.
+    if (!workModeChanged || !m_basicCapability.m_software.NeedReboot.RS232workModeChange) {
+        return false;
+    }
+    if (CWarnInfoDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
+        return false;
+    }
+    if (business.RebootDevice(m_lUserID) <= 0) {
+        Inform(tr("Reboot failed!"));
+        return false;
+    }
+    Inform(tr("Reboot successful."));
+    return true;
+}
+
+void CDecoderConfig::on_m_pPushButtonApplyRS232_clicked() {
+    if (!m_bRS232Read) {
+        return;
+    }
+    SetDeviceInfo_RS232();
+    const bool mustClose = SaveDeviceInfo_RS232();
+    ShowSaveInformation(m_saveResults[kSaveRS232], mustClose);
+}
+
+// ---- automatic reboot page ----
+
+void CDecoderConfig::GetDeviceConfig_AutoReboot() {
+    if (!m_bReReadAutoReboot) {
+        return;
+    }
+    CDeviceCfgBusiness business;
+    NET_DVR_AUTO_REBOOT_CFG reboot;
+    std::memset(&reboot, 0, sizeof(reboot));
+    if (business.GetDecodeRebootTime(m_lUserID, &reboot) < 0) {
+        m_bAutoRebootSupported = false;
+    } else {
+        m_struAutoReboot = reboot;
+        m_struAutoRebootDevice = reboot;
+    }
+    m_bReReadAutoReboot = false;
+}
+
+void CDecoderConfig::ShowDeviceInfo_AutoReboot() {
+    const bool supported = m_bAutoRebootSupported;
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->m_pComboBoxRestartDay), static_cast<QWidget*>(m_ui->m_plineEditResultHour),
+          static_cast<QWidget*>(m_ui->m_plineEditResultMinite), static_cast<QWidget*>(m_ui->m_plabel_RestartCaption),
+          static_cast<QWidget*>(m_ui->m_plabel_RestartDay), static_cast<QWidget*>(m_ui->m_plabel_RestartHour),
+          static_cast<QWidget*>(m_ui->m_plabel_RestartMinite)}) {
+        widget->setVisible(supported);
+    }
+    if (!supported) {
+        return;
+    }
+    const bool monthly = DecoderConfigRules::MonthlyReboot(m_struAutoReboot);
+    FillCombo(m_ui->m_pComboBoxRestartDay, DecoderConfigRules::RebootDayEntries(monthly));
+    m_ui->m_plabel_RestartDay->setText(DecoderConfigRules::RebootDayLabel(monthly));
+    SelectValue(m_ui->m_pComboBoxRestartDay, m_struAutoReboot.byDate);
+    m_ui->m_plineEditResultHour->setText(QString::number(m_struAutoReboot.byHour));
+    m_ui->m_plineEditResultMinite->setText(QString::number(m_struAutoReboot.byMinute));
+}
+
+void CDecoderConfig::SetDeviceInfo_AutoReboot() {
+    DecoderConfigRules::SRebootForm form;
+    form.dayIndex = m_ui->m_pComboBoxRestartDay->currentIndex();
+    form.hour = m_ui->m_plineEditResultHour->text();
+    form.minute = m_ui->m_plineEditResultMinite->text();
+    DecoderConfigRules::TakeReboot(form, m_struAutoReboot);
+}
+
+int CDecoderConfig::SaveDeviceInfo_AutoReboot() {
+    if (!m_bAutoRebootSupported) {
+        return m_saveResults[kSaveAutoReboot];
+    }
+    if (std::memcmp(&m_struAutoReboot, &m_struAutoRebootDevice, sizeof(m_struAutoReboot)) == 0) {
+        m_bReReadAutoReboot = true;
+        return m_saveResults[kSaveAutoReboot];
+    }
+    CDeviceCfgBusiness business;
+    const int result = business.SetDecodeRebootTime(m_lUserID, &m_struAutoReboot);
+    m_saveResults[kSaveAutoReboot] = result != 0 ? 1 : 0;
+    if (result == 0) {
+        m_struAutoRebootDevice = m_struAutoReboot;
+    }
+    return m_saveResults[kSaveAutoReboot];
+}
+
+void CDecoderConfig::on_m_pPushButtonApplyAutoReboot_clicked() {
+    if (m_bAutoRebootSupported) {
+        const DecoderConfigRules::ERebootRefusal refusal = DecoderConfigRules::CheckReboot(
+            m_ui->m_plineEditResultHour->text(), m_ui->m_plineEditResultMinite->text());
+        if (refusal == DecoderConfigRules::ERebootRefusal::Hour) {
+            Refuse(m_ui->m_plineEditResultHour, m_ui->m_plineEditResultHour->toolTip());
+            return;
+        }
+        if (refusal == DecoderConfigRules::ERebootRefusal::Minute) {
+            Refuse(m_ui->m_plineEditResultMinite, m_ui->m_plineEditResultMinite->toolTip());
+            return;
+        }
+        SetDeviceInfo_AutoReboot();
+    }
+    ShowSaveInformation(SaveDeviceInfo_AutoReboot(), false);
+}
+
+// ---- users page ----
+
+void CDecoderConfig::GetDeviceConfig_User() {
+    if (!m_bReReadUser) {
+        return;
+    }
+    CDeviceCfgBusiness business;
+    std::unique_ptr<NET_DVR_USER_V30> table(new (std::nothrow) NET_DVR_USER_V30());
+    if (table == nullptr || business.GetUserParameters(m_lUserID, table.get()) != 0) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfo(this, QString(), true);
+        }
+        // Read again on the next visit; meanwhile an empty list, which
+        // leaves the logged-in account no operation.
+        std::memset(&m_struUserCfgDevice, 0, sizeof(m_struUserCfgDevice));
+        return;
+    }
+    m_struUserCfgDevice = *table;
+    m_bReReadUser = false;
+}
+
+QByteArray CDecoderConfig::LoginNameBytes() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const char* name = hub != nullptr ? hub->GetUserName() : nullptr;
+    return QByteArray(name != nullptr ? name : "").left(DecoderConfigRules::kUserNameBytes);
+}
+
+void CDecoderConfig::SetUserRow(int row, const NET_DVR_USER_INFO_V30& user, int slot, bool afterEdit, bool justAdded) {
+    CTableView* list = m_ui->m_pUserTreeView;
+    list->SetText(row, 0, DecoderConfigRules::UserNameText(user));
+    list->SetText(row, 1, DecoderConfigRules::LevelText(user.byPriority, slot, justAdded));
+    list->SetText(row, 2, DecoderConfigRules::AddressText(user, afterEdit));
+    list->SetText(row, 3, DecoderConfigRules::MacText(user));
+}
+
+void CDecoderConfig::ShowDeviceInfo_User() {
+    CTableView* list = m_ui->m_pUserTreeView;
+    list->clearSelection();
+    list->Clear();
+    const DecoderConfigRules::SUserView view = DecoderConfigRules::UserView(m_struUserCfg, LoginNameBytes());
+    m_bAllUsersView = view.allUsers;
+    m_iOwnUserIndex = view.ownSlot;
+    m_ui->m_pUserAddBtn->setEnabled(view.allUsers);
+    m_ui->m_pUserModifyBtn->setEnabled(false);
+    m_ui->m_pUserRemoveBtn->setEnabled(false);
+    if (!view.allUsers) {
+        if (view.ownSlot >= 0) {
+            SetUserRow(list->AddBottomLevelItem(), m_struUserCfg.struUser[view.ownSlot], view.ownSlot, false, false);
+        }
+        return;
+    }
+    for (int slot = 0; slot < DecoderConfigRules::kUserSlots; ++slot) {
+        if (DecoderConfigRules::SlotUsed(m_struUserCfg.struUser[slot])) {
+            SetUserRow(list->AddBottomLevelItem(), m_struUserCfg.struUser[slot], slot, false, false);
+        }
+    }
+}
+
+int CDecoderConfig::CurrentUserRow() const {
+    const QModelIndex current = m_ui->m_pUserTreeView->currentIndex();
+    if (!current.isValid() || current.row() >= m_ui->m_pUserTreeView->GetRowCount()) {
+        return -1;
+    }
+    return current.row();
+}
+
+void CDecoderConfig::OnSelectionChanged(QItemSelection, QItemSelection) {
+    const int row = CurrentUserRow();
+    if (row < 0) {
+        m_ui->m_pUserModifyBtn->setEnabled(false);
+        m_ui->m_pUserRemoveBtn->setEnabled(false);
+        return;
+    }
+    m_ui->m_pUserModifyBtn->setEnabled(true);
+    m_ui->m_pUserRemoveBtn->setEnabled(
+        DecoderConfigRules::RemoveOffered(m_bAllUsersView, m_ui->m_pUserTreeView->GetText(row, 0)));
+}
+
+void CDecoderConfig::OnDoubleClicked(QModelIndex) { ModifyRemoteUser(); }
+
+std::unique_ptr<NET_DVR_USER_V30> CDecoderConfig::ReadHubUsers() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    std::unique_ptr<NET_DVR_USER_V30> table(new (std::nothrow) NET_DVR_USER_V30());
+    if (hub == nullptr || table == nullptr || hub->GetConfig(DecoderConfigRules::kUserTableId, table.get(), 0) == 0) {
+        return nullptr;
+    }
+    return table;
+}
+
+bool CDecoderConfig::RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V30& table,
+                                   const NET_DVR_DEVICECFG_V40& device) {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    dialog.SetTitle(tr("User Privilege"));
+    RemoteUserRules::TableFromV30(table, *dialog.m_struUserCfg);
+    dialog.m_wDevType = device.wDevType;
+    dialog.m_byChanNum = device.byChanNum;
+    std::unique_ptr<NET_DVR_IPPARACFG_V40> channels(new (std::nothrow) NET_DVR_IPPARACFG_V40());
+    if (channels == nullptr) {
+        return false;
+    }
+    if (hub->GetConfig(DecoderConfigRules::kIPParamsId, channels.get(), 0) == 0) {
+        std::memset(channels.get(), 0, sizeof(NET_DVR_IPPARACFG_V40));
+    }
+    dialog.m_vecIPParaCfg.push_back(*channels);
+    dialog.SetDevConfigUnify(hub);
+    dialog.ShowRemoteUserInfo();
+    return CModalSeam::ExecDialog(dialog) == 1;
+}
+
+void CDecoderConfig::KeepUserList(const NET_DVR_USER_V30& table) {
+    m_struUserCfg = table;
+    m_struUserCfgDevice = table;
+}
+
+void CDecoderConfig::AddRemoteUser() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    // Only an administrator adds accounts; the device decides as well.
+    if (hub == nullptr || !m_bAllUsersView) {
+        return;
+    }
+    std::unique_ptr<NET_DVR_USER_V30> table = ReadHubUsers();
+    if (table == nullptr) {
+        Inform(tr("Get user information fail."));
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(DecoderConfigRules::kDeviceParamsId, &device, 0) == 0) {
+        Inform(tr("Get device information fail."));
+        return;
+    }
+    const int used = DecoderConfigRules::UsedSlots(*table);
+    m_userAbility = hub->GetUserAbility();
+    const int slot = DecoderConfigRules::AddSlot(*table, m_userAbility, m_ui->m_pUserTreeView->GetRowCount());
+    if (slot < 0) {
+        Inform(tr("User number already achieved maximum."));
+        return;
+    }
+    auto dialog = std::make_unique<CRemoteUser>(this);
+    dialog->m_nOperType = CRemoteUser::kAddUser;
+    dialog->m_bSupportPriority = DecoderConfigRules::LevelsOffered(*table);
+    if (!RunUserDialog(*dialog, *table, device)) {
+        return;
+    }
+    YK_REM_OutputDebug(YK_REM_LOG_INFO, "iRowCounts:%d, iNextUser:%d", used, slot);
+    NET_DVR_USER_INFO_V30& user = table->struUser[slot];
+    std::memset(&user, 0, sizeof(user));
+    RemoteUserRules::RecordToV30(dialog->m_struUserInfo, user);
+    dialog.reset();
+    hub->SetConfig(DecoderConfigRules::kUserTableId, table.get());
+    on_m_pPushButtonApplyUser_clicked();
+    if (m_saveResults[kSaveUser] != 0) {
+        return;
+    }
+    KeepUserList(*table);
+    SetUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), user, slot, true, true);
+}
+
+void CDecoderConfig::ModifyRemoteUser() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const int row = CurrentUserRow();
+    std::unique_ptr<NET_DVR_USER_V30> table = hub != nullptr && row >= 0 ? ReadHubUsers() : nullptr;
+    if (table == nullptr) {
+        return;
+    }
+    int slot = m_iOwnUserIndex;
+    int mode = CRemoteUser::kModifyOwnAccount;
+    if (m_bAllUsersView) {
+        slot = DecoderConfigRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
+        if (slot < 0) {
+            return;
+        }
+        mode = DecoderConfigRules::ModifyMode(true, slot, table->struUser[slot].byPriority);
+    }
+    if (slot < 0 || slot >= DecoderConfigRules::kUserSlots) {
+        return;
+    }
+    NET_DVR_USER_INFO_V30& user = table->struUser[slot];
+    const bool own = DecoderConfigRules::SlotOfName(*table, LoginNameBytes()) == slot;
+    const NET_DVR_USER_INFO_V30 before = user;
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(DecoderConfigRules::kDeviceParamsId, &device, 0) == 0) {
+        std::memset(&device, 0, sizeof(device));
+    }
+    auto dialog = std::make_unique<CRemoteUser>(this);
+    dialog->m_nOperType = mode;
+    RemoteUserRules::RecordFromV30(user, dialog->m_struUserInfo);
+    if (!RunUserDialog(*dialog, *table, device)) {
+        return;
+    }
+    RemoteUserRules::RecordToV30(dialog->m_struUserInfo, user);
+    dialog.reset();
+    hub->SetConfig(DecoderConfigRules::kUserTableId, table.get());
+    on_m_pPushButtonApplyUser_clicked();
+    if (m_saveResults[kSaveUser] != 0) {
+        return;
+    }
+    KeepUserList(*table);
+    // The login's own account changed: the device drops the login.
+    if (own && std::memcmp(&before, &user, sizeof(user)) != 0) {
+        CloseAfterConfig(hub->GetHandle(), kDecoderRebooted);
+        return;
+    }
+    SetUserRow(row, user, slot, true, false);
+}
+
+void CDecoderConfig::DeleteRemoteUser() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const int row = CurrentUserRow();
+    // Only an administrator removes accounts; the device decides as well.
+    std::unique_ptr<NET_DVR_USER_V30> table =
+        hub != nullptr && row >= 0 && m_bAllUsersView ? ReadHubUsers() : nullptr;
+    if (table == nullptr) {
+        return;
+    }
+    const int slot = DecoderConfigRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
+    if (slot < 0) {
+        return;
+    }
+    if (table->struUser[slot].byPriority == DecoderConfigRules::kLevelAdministrator) {
+        Inform(tr("Can not delete administrator."));
+        return;
+    }
+    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) ==
+        0) {
+        return;
+    }
+    const bool own = DecoderConfigRules::SlotOfName(*table, LoginNameBytes()) == slot;
+    DecoderConfigRules::ClearUser(table->struUser[slot]);
+    hub->SetConfig(DecoderConfigRules::kUserTableId, table.get());
+    on_m_pPushButtonApplyUser_clicked();
+    if (m_saveResults[kSaveUser] != 0) {
+        return;
+    }
+    KeepUserList(*table);
+    if (own) {
+        CloseAfterConfig(hub->GetHandle(), kDecoderRebooted);
+        return;
+    }
+    m_ui->m_pUserTreeView->RemoveItem(row);
+}
+
+void CDecoderConfig::SaveDeviceInfo_User() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (m_lUserID < 0 || hub == nullptr) {
+        return;
+    }
+    if (hub->Changed(DecoderConfigRules::kUserTableId) != 0) {
+        m_saveResults[kSaveUser] = hub->UpdateToDevice(DecoderConfigRules::kUserTableId) != 0 ? 0 : 1;
+    }
+    if (m_saveResults[kSaveUser] != 0) {
+        hub->ResetConfig(DecoderConfigRules::kUserTableId);
+    }
+}
+
+void CDecoderConfig::on_m_pPushButtonApplyUser_clicked() {
+    if (m_lUserID < 0 || GetDevConfigUnify() == nullptr) {
+        return;
+    }
+    SaveDeviceInfo_User();
+    ShowSaveInformation(m_saveResults[kSaveUser], false);
+}
 
 void CDecoderConfig::showEvent(QShowEvent* event) {
     CMainWindow::showEvent(event);

@@ -2,6 +2,7 @@
 #define YK_CONFIG_PAGES_CDECODERCONFIG_H
 
 #include <array>
+#include <optional>
 #include <map>
 #include <memory>
 
@@ -14,15 +15,21 @@
 #include "decoder/DecoderConfigRules.h"
 #include "xrnetsdk/NetSdkDecoderSettings.h"
 
+#include <QItemSelection>
+#include <QModelIndex>
+
 class QCloseEvent;
 class QLabel;
+class QLineEdit;
 class QShowEvent;
 class QStackedWidget;
 
 namespace YKConfig {
 
 class CBaseDlgWithBusiness;
+class CComboBox;
 class CConfigTreeView;
+class CRemoteUser;
 class Ui_DecodeWndConfig;
 
 // The configuration window of decoders (window kind 5), also of a decoder
@@ -66,6 +73,13 @@ public:
     bool AutoRebootSupported() const { return m_bAutoRebootSupported; }
     const BasicCapability& BasicAbility() const { return m_basicCapability; }
     const DecoderAbility& DecoderAbilityCopy() const { return m_decoderAbility; }
+    // The records the built-in pages edit, as the window holds them.
+    const NET_DVR_DEV_WORK_MODE& WorkMode() const { return m_struWorkMode; }
+    const NET_DVR_RS232CFG_V30& RS232Parameters() const { return m_struRS232Cfg; }
+    const NET_DVR_AUTO_REBOOT_CFG& AutoReboot() const { return m_struAutoReboot; }
+    const NET_DVR_USER_V30& UserList() const { return m_struUserCfg; }
+    bool AllUsersView() const { return m_bAllUsersView; }
+    int OwnUserIndex() const { return m_iOwnUserIndex; }
 
     CConfigTreeView* GetTreeView() const;
     QStackedWidget* GetPageArea() const;
@@ -104,9 +118,41 @@ public slots:
     void ShowSaveInformation(int iState, bool bNeedReLogin);
     void OnClose();
 
+    // General page: the work mode read, the form filled, the controls
+    // taken, the changed records written (true: the device reboots and the
+    // window must close), the device number checked.
+    void GetDeviceConfig_General();
+    void ShowDeviceInfo_General();
+    void SetDeviceInfo_General();
+    bool SaveDeviceInfo_General();
+    bool CheckGeneralValid();
     void on_m_pPushButtonApplyGeneral_clicked();
+
+    // RS-232 page, the same steps for the first serial port.
+    void GetDeviceConfig_RS232();
+    void ShowDeviceInfo_RS232();
+    void SetDeviceInfo_RS232();
+    bool SaveDeviceInfo_RS232();
     void on_m_pPushButtonApplyRS232_clicked();
+
+    // Automatic reboot page; the write gives the device's answer.
+    void GetDeviceConfig_AutoReboot();
+    void ShowDeviceInfo_AutoReboot();
+    void SetDeviceInfo_AutoReboot();
+    int SaveDeviceInfo_AutoReboot();
     void on_m_pPushButtonApplyAutoReboot_clicked();
+
+    // Users page: the list read and built, and the account operations,
+    // each written at once through the hub's user table.
+    void GetDeviceConfig_User();
+    void ShowDeviceInfo_User();
+    void OnSelectionChanged(QItemSelection selected, QItemSelection deselected);
+    void OnDoubleClicked(QModelIndex index);
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void on_m_pPushButtonApplyUser_clicked();
+    void SaveDeviceInfo_User();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,6 +172,25 @@ private:
     template <class Page>
     Page* SwitchSharedPage(DecoderConfigRules::EDecoderPage page, EHostedPage id, bool windowParent = false);
     void HideItems(const std::vector<DecoderConfigRules::STreeItem>& items);
+    void Inform(const QString& text);
+    // The read failure of a record, once, with the error the read left.
+    void ShowReadFailure(const QString& record);
+    // Where the operator sees what was refused, with the keyboard there.
+    void Refuse(QLineEdit* field, const QString& text);
+    static void FillCombo(CComboBox* combo, const std::vector<DecoderConfigRules::SComboEntry>& entries);
+    static void SelectValue(CComboBox* combo, int value);
+    // The current entry's value, none without one.
+    static std::optional<int> CurrentValue(const CComboBox* combo);
+    void ShowSerialControls(bool enabled);
+    // The user dialog on the window over the hub's table; true when the
+    // operator accepted it.
+    bool RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V30& table, const NET_DVR_DEVICECFG_V40& device);
+    std::unique_ptr<NET_DVR_USER_V30> ReadHubUsers();
+    QByteArray LoginNameBytes();
+    int CurrentUserRow() const;
+    void SetUserRow(int row, const NET_DVR_USER_INFO_V30& user, int slot, bool afterEdit, bool justAdded);
+    // After a successful account write the list copies follow the device.
+    void KeepUserList(const NET_DVR_USER_V30& table);
     void RemoveSharedPages();
     DecoderConfigRules::SLoadedDevice LoadedDevice();
 
@@ -150,6 +215,10 @@ private:
     bool m_bAutoRebootSupported = true;
     bool m_bAllUsersView = false;
     int m_iOwnUserIndex = -1;
+    // Whether the record behind the page's controls came from the device:
+    // one that could not be read is never written.
+    bool m_bWorkModeRead = false;
+    bool m_bRS232Read = false;
 
     int m_lUserID = -1;
     int m_lMatrixUserID = -1;

@@ -33,20 +33,33 @@ typedef struct tagNET_DVR_SNMPCFG {
 /* Automatic reboot time (1710/1711). */
 typedef struct tagNET_DVR_AUTO_REBOOT_CFG {
     DWORD dwSize;
-    BYTE byRes[16];
+    BYTE byDate;   /* weekly 1-7 (Monday to Sunday), monthly 1-31 */
+    BYTE byHour;
+    BYTE byMinute;
+    BYTE byRes1;
+    BYTE byMode;   /* 0 weekly, any other value monthly; the device's own */
+    BYTE byRes[11];
 } NET_DVR_AUTO_REBOOT_CFG, *LPNET_DVR_AUTO_REBOOT_CFG;
 
 /* Work mode of a decoder (9108/9109). */
 typedef struct tagNET_DVR_DEV_WORK_MODE {
     DWORD dwSize;
-    BYTE byRes[64];
+    BYTE byWorkMode;    /* 1 channel, 2 stream id, 3 national standard access */
+    BYTE byDisplayMode; /* 0 normal, 1 smooth */
+    BYTE byRes[62];
 } NET_DVR_DEV_WORK_MODE, *LPNET_DVR_DEV_WORK_MODE;
 
 #pragma pack(pop)
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_SNMPCFG) == 244, "NET_DVR_SNMPCFG is 244 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_AUTO_REBOOT_CFG) == 20, "NET_DVR_AUTO_REBOOT_CFG is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUTO_REBOOT_CFG, byDate) == 4, "reboot day at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUTO_REBOOT_CFG, byHour) == 5, "reboot hour at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUTO_REBOOT_CFG, byMinute) == 6, "reboot minute at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AUTO_REBOOT_CFG, byMode) == 8, "reboot mode at 8");
 NET_DVR_LAYOUT(sizeof(NET_DVR_DEV_WORK_MODE) == 68, "NET_DVR_DEV_WORK_MODE is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEV_WORK_MODE, byWorkMode) == 4, "work mode at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEV_WORK_MODE, byDisplayMode) == 5, "display mode at 5");
 
 #ifdef __cplusplus
 }

@@ -241,4 +241,74 @@ void RemoteUserRules::WriteRecord(const SForm& form, int level, NET_DVR_USER_INF
     }
 }
 
+namespace {
+
+// The per-channel rights both layouts have, as pairs of their arrays.
+template <class Visit>
+void RemoteUserChannelRights(Visit&& visit) {
+    visit(&NET_DVR_USER_INFO_V30::byNetPreviewRight, &NET_DVR_USER_INFO_V40::dwNetPreviewRight);
+    visit(&NET_DVR_USER_INFO_V30::byLocalRecordRight, &NET_DVR_USER_INFO_V40::dwLocalRecordRight);
+    visit(&NET_DVR_USER_INFO_V30::byNetRecordRight, &NET_DVR_USER_INFO_V40::dwNetRecordRight);
+    visit(&NET_DVR_USER_INFO_V30::byLocalPlaybackRight, &NET_DVR_USER_INFO_V40::dwLocalPlaybackRight);
+    visit(&NET_DVR_USER_INFO_V30::byNetPlaybackRight, &NET_DVR_USER_INFO_V40::dwNetPlaybackRight);
+    visit(&NET_DVR_USER_INFO_V30::byLocalPTZRight, &NET_DVR_USER_INFO_V40::dwLocalPTZRight);
+    visit(&NET_DVR_USER_INFO_V30::byNetPTZRight, &NET_DVR_USER_INFO_V40::dwNetPTZRight);
+    visit(&NET_DVR_USER_INFO_V30::byLocalBackupRight, &NET_DVR_USER_INFO_V40::dwLocalBackupRight);
+}
+
+template <class From, class To>
+void RemoteUserCopyIdentity(const From& from, To& to) {
+    std::memcpy(to.sUserName, from.sUserName, sizeof(NET_DVR_USER_INFO_V30::sUserName));
+    std::memcpy(to.sPassword, from.sPassword, sizeof(NET_DVR_USER_INFO_V30::sPassword));
+    std::memcpy(to.byLocalRight, from.byLocalRight, sizeof(NET_DVR_USER_INFO_V30::byLocalRight));
+    std::memcpy(to.byRemoteRight, from.byRemoteRight, sizeof(NET_DVR_USER_INFO_V30::byRemoteRight));
+    to.struUserIP = from.struUserIP;
+    std::memcpy(to.byMACAddr, from.byMACAddr, sizeof(NET_DVR_USER_INFO_V30::byMACAddr));
+    to.byPriority = from.byPriority;
+}
+
+}  // namespace
+
+void RemoteUserRules::TableFromV30(const NET_DVR_USER_V30& table, NET_DVR_USER_V40& out) {
+    std::memset(&out, 0, sizeof(out));
+    out.dwSize = sizeof(out);
+    out.dwMaxUserNum = NET_DVR_MAX_USERNUM_V30;
+    for (int slot = 0; slot < NET_DVR_MAX_USERNUM_V30; ++slot) {
+        RecordFromV30(table.struUser[slot], out.struUser[slot]);
+    }
+}
+
+void RemoteUserRules::RecordFromV30(const NET_DVR_USER_INFO_V30& user, NET_DVR_USER_INFO_V40& out) {
+    std::memset(&out, 0, sizeof(out));
+    RemoteUserCopyIdentity(user, out);
+    RemoteUserChannelRights([&](auto small, auto large) {
+        const auto& flags = user.*small;
+        auto& list = out.*large;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < sizeof(flags); ++i) {
+            if (flags[i] != 0) {
+                list[next++] = static_cast<DWORD>(i + 1);
+            }
+        }
+        list[next] = NET_DVR_CHANNEL_LIST_END;
+    });
+}
+
+void RemoteUserRules::RecordToV30(const NET_DVR_USER_INFO_V40& user, NET_DVR_USER_INFO_V30& inout) {
+    RemoteUserCopyIdentity(user, inout);
+    RemoteUserChannelRights([&](auto small, auto large) {
+        auto& flags = inout.*small;
+        const auto& list = user.*large;
+        std::memset(flags, 0, sizeof(flags));
+        for (DWORD channel : list) {
+            if (channel == NET_DVR_CHANNEL_LIST_END) {
+                break;
+            }
+            if (channel >= 1 && channel <= sizeof(flags)) {
+                flags[channel - 1] = 1;
+            }
+        }
+    });
+}
+
 }  // namespace YKConfig

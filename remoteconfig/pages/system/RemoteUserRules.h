@@ -106,6 +106,17 @@ public:
     // The level, name, password, bound addresses and MAC into the record;
     // everything else stays. Call only once CheckSave passed.
     static void WriteRecord(const SForm& form, int level, NET_DVR_USER_INFO_V40& user);
+
+    // Devices that keep the smaller table (792-byte accounts with a byte per
+    // channel, for channels 1 to 64) have their accounts edited in the
+    // larger layout: the same name, password, rights, bindings and level,
+    // the channel bytes as lists of channel numbers.
+    static void TableFromV30(const NET_DVR_USER_V30& table, NET_DVR_USER_V40& out);
+    static void RecordFromV30(const NET_DVR_USER_INFO_V30& user, NET_DVR_USER_INFO_V40& out);
+    // The edited account laid over the smaller record: the bytes the larger
+    // layout has no place for stay as they were, and a channel above 64
+    // has no byte to be granted in.
+    static void RecordToV30(const NET_DVR_USER_INFO_V40& user, NET_DVR_USER_INFO_V30& inout);
 };
 
 }  // namespace YKConfig

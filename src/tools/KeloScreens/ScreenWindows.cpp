@@ -67,6 +67,22 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.66", 0, 0, 600, EConfigWindowFamily::Decoder);
          }},
+        {"decoder-general",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.66", 1, 0, 600, EConfigWindowFamily::Decoder);
+         }},
+        {"decoder-rs232",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.66", 4, 0, 600, EConfigWindowFamily::Decoder);
+         }},
+        {"decoder-auto-reboot",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.66", 7, 0, 600, EConfigWindowFamily::Decoder);
+         }},
+        {"decoder-users",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.66", 8, 0, 600, EConfigWindowFamily::Decoder);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

@@ -26,7 +26,7 @@
 #include "network/CNetAdvanceSettings.h"
 #include "network/CNetWorkGeneral.h"
 #include "preview/CStreamConfig.h"
-#include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DecoderWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "system/CSystemMaintenance.h"
@@ -37,67 +37,9 @@ namespace {
 using YKConfig::CDecoderConfig;
 using YKConfig::EHostedPage;
 
-constexpr const char* kDemoDecoder = "192.0.2.66";
-constexpr const char* kDemoDecoderId = "decoder";
-
-class DecoderWindowTest : public ykremwindow::DeviceConfigWindowFixture {
+class DecoderWindowTest : public ykremwindow::DecoderWindowFixture {
 protected:
-    // A copy of the demo decoder at `address` with `changes` laid over its
-    // fields (an id and serial of its own are given).
-    static void AddDecoderCopy(const char* id, const char* address, QJsonObject changes) {
-        const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
-        for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
-            QJsonObject copy = device.toObject();
-            if (copy.value(QStringLiteral("id")).toString() != QLatin1String(kDemoDecoderId)) {
-                continue;
-            }
-            copy[QStringLiteral("id")] = QString::fromLatin1(id);
-            copy[QStringLiteral("address")] = QString::fromLatin1(address);
-            copy[QStringLiteral("serial")] = QStringLiteral("KS-DC8-") + QString::fromLatin1(id);
-            for (auto it = changes.begin(); it != changes.end(); ++it) {
-                copy[it.key()] = it.value();
-            }
-            std::string error;
-            ASSERT_TRUE(simctl::AddDevice(QJsonDocument(copy).toJson().toStdString(), &error)) << error;
-            return;
-        }
-        ADD_FAILURE() << "the demo scenario has no decoder";
-    }
-
-    // The decoder's abilities with the basic capability document replaced.
-    static QJsonArray AbilitiesWithBasic(const QString& basic) {
-        const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
-        QJsonArray abilities;
-        for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
-            if (device.toObject().value(QStringLiteral("id")).toString() == QLatin1String(kDemoDecoderId)) {
-                for (const QJsonValue entry : device.toObject().value(QStringLiteral("abilities")).toArray()) {
-                    QJsonObject ability = entry.toObject();
-                    if (ability.value(QStringLiteral("type")).toInt() == 1) {
-                        ability.remove(QStringLiteral("fixture"));
-                        ability[QStringLiteral("text")] = basic;
-                    }
-                    abilities.append(ability);
-                }
-            }
-        }
-        return abilities;
-    }
-
-    CDecoderConfig* Decoder() const { return dynamic_cast<CDecoderConfig*>(m_main); }
-
-    template <class T>
-    T* Field(const char* name) const {
-        return m_main->findChild<T*>(QString::fromLatin1(name));
-    }
-    std::string Text(const char* name) const {
-        if (auto* edit = Field<QLineEdit>(name)) {
-            return edit->text().toStdString();
-        }
-        if (auto* label = Field<QLabel>(name)) {
-            return label->text().toStdString();
-        }
-        return "<no " + std::string(name) + ">";
-    }
+    static QJsonArray AbilitiesWithBasic(const QString& basic) { return AbilitiesWith(1, basic); }
 
     bool Has(int item, int group) const { return TreeIndex(item, group).isValid(); }
 
