@@ -59,5 +59,9 @@ QPixmap PictureRaidCreateVirtualDisk();
 QPixmap PictureRaidRebuild();
 QPixmap PictureRaidMigrate();
 QPixmap PictureRaidSpare();
+QPixmap PictureZHVInformation();
+QPixmap PictureZHVVideoQuality();
+QPixmap PictureZHVUser();
+QPixmap PictureZHVNetwork();
 
 #endif

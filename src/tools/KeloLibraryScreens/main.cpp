@@ -60,6 +60,10 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
     {"remoteconfig-raid-migrate", &PictureRaidMigrate},
     {"remoteconfig-raid-spare", &PictureRaidSpare},
+    {"zhv-information", &PictureZHVInformation},
+    {"zhv-video-quality", &PictureZHVVideoQuality},
+    {"zhv-user", &PictureZHVUser},
+    {"zhv-network", &PictureZHVNetwork},
 };
 
 }  // namespace
