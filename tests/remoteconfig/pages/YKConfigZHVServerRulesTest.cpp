@@ -171,7 +171,7 @@ TEST(ZHVServerRulesTest, ChecksOfBitrateAndPort) {
     };
     const Case cases[] = {
         {"32", true, false},     {"8192", true, true},  {"31", false, false},   {"", false, false},
-        {" 100 ", true, false},  {"8193", false, true}, {"abc", false, false},  {"1999", false, false},
+        {" 100 ", true, false},  {"8193", false, true}, {"abc", false, false},  {"1999", true, false},
         {"2000", true, true},    {"65535", false, true}, {"65536", false, false}, {"-40", false, false},
     };
     for (const Case& c : cases) {

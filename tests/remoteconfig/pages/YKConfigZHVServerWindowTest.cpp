@@ -429,6 +429,12 @@ TEST_F(ZHVServerWindowTest, UserChecksShowTheirTipAndSendNothing) {
         {"abc", "", "The password you typed do not match."},
         {tooLong, tooLong, "The password is too long for the device."},
     };
+    // The fields count bytes in the locale code page, here UTF-8. Where that
+    // page holds "ä" in one byte, 15 characters with two of them fit the
+    // fields while their UTF-8 form takes 17: the fields without their
+    // limit stand for that.
+    Field<QLineEdit>("m_pLineEditNewPassword")->setValidator(nullptr);
+    Field<QLineEdit>("m_pLineEditConfirmNewPassword")->setValidator(nullptr);
     for (const Case& c : cases) {
         SetText("m_pLineEditNewPassword", c.password);
         SetText("m_pLineEditConfirmNewPassword", c.confirmation);
