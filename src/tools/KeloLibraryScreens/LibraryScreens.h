@@ -69,5 +69,9 @@ QPixmap PictureIpcAddGuide();
 QPixmap PictureIpcNetConfig();
 QPixmap PictureIpcCustomProtocol();
 QPixmap PictureIpcState();
+QPixmap PictureZHVInformation();
+QPixmap PictureZHVVideoQuality();
+QPixmap PictureZHVUser();
+QPixmap PictureZHVNetwork();
 
 #endif

@@ -70,6 +70,10 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-ipc-netcfg", &PictureIpcNetConfig},
     {"remoteconfig-custom-protocol", &PictureIpcCustomProtocol},
     {"remoteconfig-ipc-state", &PictureIpcState},
+    {"zhv-information", &PictureZHVInformation},
+    {"zhv-video-quality", &PictureZHVVideoQuality},
+    {"zhv-user", &PictureZHVUser},
+    {"zhv-network", &PictureZHVNetwork},
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ LONG ScenarioLogin(const char* address, const char* user, const char* password, 
 TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
     EXPECT_THAT(simctl::DeviceIds(), ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard",
                                                               "cam-fisheye", "cam-new", "alarm-panel", "storage",
-                                                              "recorder16", "decoder"}));
+                                                              "recorder16", "decoder", "zhv-server"}));
     EXPECT_THAT(simctl::MediaServerIds(), ::testing::ElementsAre("media"));
     ASSERT_TRUE(ROV_OVO_Dazo());
     ASSERT_TRUE(NET_DVR_SetConnectTime(50, 0));
@@ -66,6 +66,7 @@ TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
         {"192.0.2.50", 0, 202},
         {"192.0.2.16", 0, 2201},
         {"192.0.2.66", 0, 706},
+        {"192.0.2.67", 0, 705},
         {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
     };
     for (const auto& d : devices) {
