@@ -59,5 +59,8 @@ QPixmap PictureRaidCreateVirtualDisk();
 QPixmap PictureRaidRebuild();
 QPixmap PictureRaidMigrate();
 QPixmap PictureRaidSpare();
+QPixmap PictureMatrixConfig();
+QPixmap PictureMatrixSubsystemDialog();
+QPixmap PictureMatrixBoardDecoder();
 
 #endif

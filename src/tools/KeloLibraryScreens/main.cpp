@@ -60,6 +60,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-raid-rebuild", &PictureRaidRebuild},
     {"remoteconfig-raid-migrate", &PictureRaidMigrate},
     {"remoteconfig-raid-spare", &PictureRaidSpare},
+    {"matrix-config", &PictureMatrixConfig},
+    {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
+    {"matrix-board-decoder", &PictureMatrixBoardDecoder},
 };
 
 }  // namespace
