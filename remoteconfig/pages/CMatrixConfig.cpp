@@ -30,7 +30,7 @@ namespace YKConfig {
 
 namespace {
 
-namespace Rules = MatrixSubsystemRules;
+namespace MatrixRules = MatrixSubsystemRules;
 
 const int kMatrixTreeType = 6;
 const int kMatrixGroup = 0;
@@ -88,7 +88,7 @@ bool CMatrixConfig::Init(int userId) {
 
 void CMatrixConfig::SetUserID(int userId) {
     m_lUserID = userId;
-    showListTable(Rules::kMainPanel);
+    showListTable(MatrixRules::kMainPanel);
     m_ui->m_treeView->SetConfigTreeType(kMatrixTreeType);
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->SetUserID(userId);
@@ -103,7 +103,7 @@ bool CMatrixConfig::ShowFrame() {
         return false;
     }
     InitUI();
-    showListTable(Rules::kMainPanel);
+    showListTable(MatrixRules::kMainPanel);
     m_ui->m_treeView->SetConfigTreeType(kMatrixTreeType);
     if (m_bReloadSubsys) {
         if (!Matrix()->GetAllSubsysInfo(*m_struAllSubsysInfo)) {
@@ -111,8 +111,8 @@ bool CMatrixConfig::ShowFrame() {
         }
         m_bReloadSubsys = false;
     }
-    for (int item : Rules::HiddenItems(Matrix()->GetSubsysNum(Rules::kTypeAlarm),
-                                       Matrix()->GetSubsysNum(Rules::kTypeServer))) {
+    for (int item : MatrixRules::HiddenItems(Matrix()->GetSubsysNum(MatrixRules::kTypeAlarm),
+                                       Matrix()->GetSubsysNum(MatrixRules::kTypeServer))) {
         m_ui->m_treeView->HideTreeItemByID(item, kMatrixGroup);
     }
     return true;
@@ -121,10 +121,10 @@ bool CMatrixConfig::ShowFrame() {
 void CMatrixConfig::InitUI() {
     CTableView* table = m_ui->m_TableView;
     table->Clear();
-    const std::vector<const char*>& headers = Rules::ColumnHeaders();
-    const std::vector<int>& widths = Rules::ColumnWidths();
-    table->SetColumnCount(Rules::kColumnCount);
-    for (int column = 0; column < Rules::kColumnCount; ++column) {
+    const std::vector<const char*>& headers = MatrixRules::ColumnHeaders();
+    const std::vector<int>& widths = MatrixRules::ColumnWidths();
+    table->SetColumnCount(MatrixRules::kColumnCount);
+    for (int column = 0; column < MatrixRules::kColumnCount; ++column) {
         table->SetHeaderLabel(column, tr(headers[static_cast<size_t>(column)]));
         table->setColumnWidth(column, widths[static_cast<size_t>(column)]);
     }
@@ -149,15 +149,15 @@ int CMatrixConfig::SubsystemCount() const {
 
 void CMatrixConfig::showListTable(int item) {
     m_ui->m_TableView->Clear();
-    const char* caption = Rules::CaptionOfItem(item);
+    const char* caption = MatrixRules::CaptionOfItem(item);
     if (caption == nullptr) {
         return;
     }
     m_ui->m_pLable->setText(CombineInfoToFormatString(tr(caption), QString()));
-    if (item == Rules::kMainPanel) {
+    if (item == MatrixRules::kMainPanel) {
         ShowPanelRow();
     } else {
-        ShowSubsystemRows(Rules::TypeOfItem(item));
+        ShowSubsystemRows(MatrixRules::TypeOfItem(item));
     }
 }
 
@@ -169,14 +169,14 @@ void CMatrixConfig::ShowPanelRow() {
     std::memset(&net, 0, sizeof(net));
     Matrix()->GetMatrixInfo(device);
     Matrix()->GetMatrixNetInfo(net);
-    const Rules::SRow row = Rules::PanelRow(net, device);
+    const MatrixRules::SRow row = MatrixRules::PanelRow(net, device);
     CTableView* table = m_ui->m_TableView;
     const int at = table->AddBottomLevelItem();
     if (at < 0) {
         return;
     }
     const QString texts[] = {QString::number(row.number), row.ip, row.port, row.mask, row.gateway, row.serial};
-    for (int column = 0; column < Rules::kColumnCount; ++column) {
+    for (int column = 0; column < MatrixRules::kColumnCount; ++column) {
         table->SetText(at, column, texts[column]);
     }
 }
@@ -189,13 +189,13 @@ void CMatrixConfig::ShowSubsystemRows(int type) {
         m_bReloadSubsys = false;
     }
     CTableView* table = m_ui->m_TableView;
-    for (const Rules::SRow& row : Rules::SubsystemRows(*m_struAllSubsysInfo, type)) {
+    for (const MatrixRules::SRow& row : MatrixRules::SubsystemRows(*m_struAllSubsysInfo, type)) {
         const int at = table->AddBottomLevelItem();
         if (at < 0) {
             return;
         }
         const QString texts[] = {QString::number(row.number), row.ip, row.port, row.mask, row.gateway, row.serial};
-        for (int column = 0; column < Rules::kColumnCount; ++column) {
+        for (int column = 0; column < MatrixRules::kColumnCount; ++column) {
             table->SetText(at, column, texts[column]);
         }
         table->SetUserDefineData(at, kRecordColumn, row.record, Qt::UserRole);
@@ -204,7 +204,7 @@ void CMatrixConfig::ShowSubsystemRows(int type) {
 
 void CMatrixConfig::ClickMatrixConfigSlot(int iID, int) {
     m_ui->m_pRemoteCfgBtn->setEnabled(false);
-    if (iID >= 0 && iID < Rules::kItemCount) {
+    if (iID >= 0 && iID < MatrixRules::kItemCount) {
         m_iCurItem = iID;
         showListTable(iID);
     }
@@ -218,16 +218,16 @@ int CMatrixConfig::RecordOfRow(const QModelIndex& index) const {
     // The main panel's row carries nothing and counts as record 0, which
     // only the main panel's Remote Config reads (it needs none).
     const int record = value.isValid() ? value.toInt() : 0;
-    return Rules::IsRecordIndex(record) ? record : -1;
+    return MatrixRules::IsRecordIndex(record) ? record : -1;
 }
 
 void CMatrixConfig::ClickTableViewSlot(const QModelIndex& index) {
-    m_ui->m_pRemoteCfgBtn->setEnabled(m_iCurItem != Rules::kServers);
+    m_ui->m_pRemoteCfgBtn->setEnabled(m_iCurItem != MatrixRules::kServers);
     m_iSelSubsys = RecordOfRow(index);
 }
 
 void CMatrixConfig::DoubleClickTableViewSlot(const QModelIndex& index) {
-    if (m_iCurItem == Rules::kMainPanel) {
+    if (m_iCurItem == MatrixRules::kMainPanel) {
         return;
     }
     tagNET_DVR_NATASSOCIATECFG nat;
@@ -236,7 +236,7 @@ void CMatrixConfig::DoubleClickTableViewSlot(const QModelIndex& index) {
     std::memset(&ability, 0, sizeof(ability));
     Matrix()->GetMatrixNatInfo(nat);
     Matrix()->GetMatrixBility(ability);
-    if (Rules::NatHoldsAddresses(ability, nat)) {
+    if (MatrixRules::NatHoldsAddresses(ability, nat)) {
         return;
     }
     m_iSelSubsys = RecordOfRow(index);
@@ -255,12 +255,12 @@ void CMatrixConfig::DoubleClickTableViewSlot(const QModelIndex& index) {
 
 void CMatrixConfig::on_RemoteCfgBtn_clicked() {
     switch (m_iCurItem) {
-    case Rules::kEncoders:
-    case Rules::kDecoders:
-    case Rules::kAlarms:
+    case MatrixRules::kEncoders:
+    case MatrixRules::kDecoders:
+    case MatrixRules::kAlarms:
         OpenBoardWindow();
         break;
-    case Rules::kMainPanel:
+    case MatrixRules::kMainPanel:
         OpenControlPanel();
         break;
     default:
@@ -273,11 +273,11 @@ void CMatrixConfig::OpenBoardWindow() {
         Inform(tr("Please select subsystem."), this);
         return;
     }
-    if (!Rules::IsRecordIndex(m_iSelSubsys)) {
+    if (!MatrixRules::IsRecordIndex(m_iSelSubsys)) {
         return;
     }
     const NET_DVR_SUBSYSTEMINFO_V40& record = m_struAllSubsysInfo->struSubSystemInfo[m_iSelSubsys];
-    const Rules::SBoardLogin account = Rules::BoardLogin(record);
+    const MatrixRules::SBoardLogin account = MatrixRules::BoardLogin(record);
     NET_DVR_DEVICEINFO_V30 info;
     std::memset(&info, 0, sizeof(info));
     const int login = NET_DVR_Login_V30(account.address.c_str(), account.port, account.user.c_str(),
@@ -291,11 +291,11 @@ void CMatrixConfig::OpenBoardWindow() {
     }
     LogoutHeldBoard();
     m_lBoardLogin = login;
-    tagYKRemDeviceCongfigIn input = Rules::NestedInput(record, this, m_lUserID);
+    tagYKRemDeviceCongfigIn input = MatrixRules::NestedInput(record, this, m_lUserID);
     CBaseDialog* window = ShowDeviceConfig(login, &input, 1, 1);
     if (window == nullptr) {
         LogoutHeldBoard();
-        Inform(m_iCurItem == Rules::kEncoders ? tr("Load EncoderConfig Failed.") : tr("Load DecoderConfig Failed."),
+        Inform(m_iCurItem == MatrixRules::kEncoders ? tr("Load EncoderConfig Failed.") : tr("Load DecoderConfig Failed."),
                this);
         return;
     }

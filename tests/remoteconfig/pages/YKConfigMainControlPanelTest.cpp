@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -90,6 +93,26 @@ protected:
             QCoreApplication::processEvents();
             std::this_thread::yield();
         }
+    }
+
+    // A copy of the demo matrix with its own serial and capability answers.
+    static void AddPanelMatrixCopy(const char* id, const char* address, const QJsonArray& abilities) {
+        const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
+        for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
+            QJsonObject copy = device.toObject();
+            if (copy.value(QStringLiteral("id")).toString() != QLatin1String(kPanelMatrixId)) {
+                continue;
+            }
+            copy[QStringLiteral("id")] = QString::fromLatin1(id);
+            copy[QStringLiteral("address")] = QString::fromLatin1(address);
+            copy[QStringLiteral("serial")] = QStringLiteral("KS-VP3-") + QString::fromLatin1(id);
+            copy.remove(QStringLiteral("mac"));
+            copy[QStringLiteral("abilities")] = abilities;
+            std::string error;
+            ASSERT_TRUE(simctl::AddDevice(QJsonDocument(copy).toJson().toStdString(), &error)) << error;
+            return;
+        }
+        ADD_FAILURE() << "the demo scenario has no matrix";
     }
 
     CMatrixConfig* m_matrix = nullptr;
@@ -195,21 +218,32 @@ TEST_F(MainControlPanelTest, TheParsedAbilitiesTakeOutTimeAndEthernetItemsTheDev
         {"no NTP, time zone unreadable", withEthernet, true, false, true},
         {"no Ethernet channel", withNtp, true, true, false},
     };
+    int n = 0;
     for (const auto& row : rows) {
-        if (!row.netApp.empty()) {
-            simctl::SetAbilityAnswer(kPanelMatrixId, 13, row.netApp);
+        // A matrix of its own per row: the capability cache keeps each
+        // serial's documents.
+        const std::string id = "panel" + std::to_string(n);
+        const std::string address = "192.0.2." + std::to_string(160 + n);
+        ++n;
+        QJsonArray abilities;
+        abilities.append(QJsonObject{{"type", 1}, {"fixture", "decoder-basic.xml"}});
+        if (row.netApp.empty()) {
+            abilities.append(QJsonObject{{"type", 13}, {"fixture", "netapp-matrix.xml"}});
+        } else {
+            abilities.append(QJsonObject{{"type", 13}, {"text", QString::fromStdString(row.netApp)}});
         }
+        AddPanelMatrixCopy(id.c_str(), address.c_str(), abilities);
         if (row.timeZoneFails) {
-            simctl::FailCommand(kPanelMatrixId, 128, simctl::kAnyChannel, 23, 100);
+            simctl::FailCommand(id, 128, simctl::kAnyChannel, 23, 100);
         }
-        ASSERT_NE(nullptr, OpenMatrixWindow()) << row.what;
+        m_matrix = Open<CMatrixConfig>(address.c_str());
+        ASSERT_NE(nullptr, m_matrix) << row.what;
         RunPanel([&](CMainContorlPanelCfg&) {
             EXPECT_EQ(row.timeItem, TreeIndex(2, 0).isValid()) << row.what;
             EXPECT_EQ(row.ethernetItem, TreeIndex(2, 1).isValid()) << row.what;
             EXPECT_TRUE(TreeIndex(1, 1).isValid()) << row.what;
         });
         YK_REM_CloseWin(m_handle);
-        simctl::ClearFaults();
     }
 }
 

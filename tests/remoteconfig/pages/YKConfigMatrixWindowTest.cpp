@@ -28,7 +28,6 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
-#include "ui_SubsysCfg.h"
 
 namespace {
 
@@ -38,6 +37,10 @@ using ykremwindow::SMessage;
 
 constexpr const char* kDemoMatrix = "192.0.2.80";
 constexpr const char* kDemoMatrixId = "matrix";
+
+QLineEdit* MatrixWindowField(QDialog& dialog, const char* name) {
+    return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
 
 class MatrixWindowTest : public ykremwindow::DeviceConfigWindowFixture {
 protected:
@@ -128,15 +131,15 @@ protected:
                 m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
                 return 0;
             }
-            m_events.push_back("address " + address->Form()->m_plineEdit_Address->text().toStdString());
+            m_events.push_back("address " + MatrixWindowField(*address, "m_plineEdit_Address")->text().toStdString());
             if (texts.empty()) {
                 address->ClicknCancelBtn();
                 return dialog.result();
             }
-            address->Form()->m_plineEdit_Address->setText(texts[0]);
-            address->Form()->m_plineEdit_Port->setText(texts[1]);
-            address->Form()->m_plineEdit_Mask->setText(texts[2]);
-            address->Form()->m_plineEdit_Gateway->setText(texts[3]);
+            MatrixWindowField(*address, "m_plineEdit_Address")->setText(texts[0]);
+            MatrixWindowField(*address, "m_plineEdit_Port")->setText(texts[1]);
+            MatrixWindowField(*address, "m_plineEdit_Mask")->setText(texts[2]);
+            MatrixWindowField(*address, "m_plineEdit_Gateway")->setText(texts[3]);
             address->ClickOKBtn();
             if (dialog.result() != QDialog::Accepted) {
                 m_events.push_back("refused " + YKConfig::CToolTip::text().toStdString());
@@ -216,10 +219,13 @@ TEST_F(MatrixWindowTest, RowsAreNumberedOverTheirKindAndTheSecondEncoderRowEdits
 }
 
 TEST_F(MatrixWindowTest, APanelRowThatCannotBeReadShowsEmptyTextsAndPortZero) {
-    simctl::FailCommand(kDemoMatrixId, 1000, simctl::kAnyChannel, 23, 1);
-    simctl::FailCommand(kDemoMatrixId, 1100, simctl::kAnyChannel, 23, 1);
     CMatrixConfig* window = Open<CMatrixConfig>(kDemoMatrix);
     ASSERT_NE(nullptr, window);
+    // Bound again, as for the next matrix, with both records unreadable.
+    simctl::FailCommand(kDemoMatrixId, 1000, simctl::kAnyChannel, 23, 10);
+    simctl::FailCommand(kDemoMatrixId, 1100, simctl::kAnyChannel, 23, 10);
+    ASSERT_TRUE(window->Init(m_login));
+    ASSERT_TRUE(window->ShowFrame());
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"1", "", "0", "", "", ""}}), Rows());
     EXPECT_TRUE(TakeEvents().empty());
 }
@@ -334,12 +340,12 @@ TEST_F(MatrixWindowTest, TheAddressDialogRefusesTheFirstFaultyFieldWithItsFocusA
         CSubsysCfg dialog(nullptr);
         dialog.Init(&record);
         dialog.show();
-        EXPECT_EQ("192.0.2.81", dialog.Form()->m_plineEdit_Address->text().toStdString());
-        EXPECT_EQ("8000", dialog.Form()->m_plineEdit_Port->text().toStdString());
-        dialog.Form()->m_plineEdit_Address->setText(row.texts[0]);
-        dialog.Form()->m_plineEdit_Port->setText(row.texts[1]);
-        dialog.Form()->m_plineEdit_Mask->setText(row.texts[2]);
-        dialog.Form()->m_plineEdit_Gateway->setText(row.texts[3]);
+        EXPECT_EQ("192.0.2.81", MatrixWindowField(dialog, "m_plineEdit_Address")->text().toStdString());
+        EXPECT_EQ("8000", MatrixWindowField(dialog, "m_plineEdit_Port")->text().toStdString());
+        MatrixWindowField(dialog, "m_plineEdit_Address")->setText(row.texts[0]);
+        MatrixWindowField(dialog, "m_plineEdit_Port")->setText(row.texts[1]);
+        MatrixWindowField(dialog, "m_plineEdit_Mask")->setText(row.texts[2]);
+        MatrixWindowField(dialog, "m_plineEdit_Gateway")->setText(row.texts[3]);
         emit dialog.ClickedOKBtnSig();
         EXPECT_NE(QDialog::Accepted, dialog.result()) << row.refused;
         EXPECT_EQ(row.refused, YKConfig::CToolTip::text().toStdString());
@@ -352,8 +358,8 @@ TEST_F(MatrixWindowTest, TheAddressDialogRefusesTheFirstFaultyFieldWithItsFocusA
     }
     CSubsysCfg dialog(nullptr);
     dialog.Init(&record);
-    dialog.Form()->m_plineEdit_Mask->setText("255.255.255.0");
-    dialog.Form()->m_plineEdit_Gateway->setText("0.0.0.0");
+    MatrixWindowField(dialog, "m_plineEdit_Mask")->setText("255.255.255.0");
+    MatrixWindowField(dialog, "m_plineEdit_Gateway")->setText("0.0.0.0");
     emit dialog.ClickedOKBtnSig();
     EXPECT_EQ(QDialog::Accepted, dialog.result());
     EXPECT_STREQ("0.0.0.0", dialog.Record().struGatewayIpAddr.sIpV4) << "no gateway, stored as that text";

@@ -8,7 +8,7 @@
 
 namespace {
 
-namespace Rules = YKConfig::MatrixSubsystemRules;
+namespace MatrixRules = YKConfig::MatrixSubsystemRules;
 
 constexpr size_t kAllBytes = 87852;
 constexpr size_t kRecordBytes = 732;
@@ -61,9 +61,9 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-std::vector<std::string> Column(const std::vector<Rules::SRow>& rows, int column) {
+std::vector<std::string> MatrixRulesColumn(const std::vector<MatrixRules::SRow>& rows, int column) {
     std::vector<std::string> texts;
-    for (const Rules::SRow& row : rows) {
+    for (const MatrixRules::SRow& row : rows) {
         switch (column) {
         case 0: texts.push_back(std::to_string(row.number) + "@" + std::to_string(row.record)); break;
         case 1: texts.push_back(row.ip.toStdString()); break;
@@ -85,22 +85,22 @@ TEST(MatrixSubsystemRulesTest, EachKindListsItsRecordsNumberedOverTheRowsShownWi
         .Board(119, 12, 9, "192.0.2.89", 65535)
         .Text(0, 624, "KS-DC8-81");
     const NET_DVR_ALLSUBSYSTEMINFO_V40 all = bytes.All();
-    EXPECT_EQ((std::vector<std::string>{"1@0", "2@4"}), Column(Rules::SubsystemRows(all, 1), 0));
-    EXPECT_EQ((std::vector<std::string>{"1@1", "2@6"}), Column(Rules::SubsystemRows(all, 2), 0))
+    EXPECT_EQ((std::vector<std::string>{"1@0", "2@4"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 1), 0));
+    EXPECT_EQ((std::vector<std::string>{"1@1", "2@6"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 2), 0))
         << "the second encoder row is record 6";
-    EXPECT_EQ((std::vector<std::string>{"192.0.2.85", "192.0.2.88"}), Column(Rules::SubsystemRows(all, 2), 1));
-    EXPECT_EQ((std::vector<std::string>{"1@119"}), Column(Rules::SubsystemRows(all, 12), 0));
-    EXPECT_EQ((std::vector<std::string>{"65535"}), Column(Rules::SubsystemRows(all, 12), 2));
-    EXPECT_EQ((std::vector<std::string>{"KS-DC8-81", ""}), Column(Rules::SubsystemRows(all, 1), 3));
-    EXPECT_TRUE(Rules::SubsystemRows(all, 6).empty());
-    for (int item = 0; item < Rules::kItemCount; ++item) {
-        const int type = Rules::TypeOfItem(item);
+    EXPECT_EQ((std::vector<std::string>{"192.0.2.85", "192.0.2.88"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 2), 1));
+    EXPECT_EQ((std::vector<std::string>{"1@119"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 12), 0));
+    EXPECT_EQ((std::vector<std::string>{"65535"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 12), 2));
+    EXPECT_EQ((std::vector<std::string>{"KS-DC8-81", ""}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 1), 3));
+    EXPECT_TRUE(MatrixRules::SubsystemRows(all, 6).empty());
+    for (int item = 0; item < MatrixRules::kItemCount; ++item) {
+        const int type = MatrixRules::TypeOfItem(item);
         EXPECT_NE(0, type) << "no table lists empty slots";
         EXPECT_NE(7, type);
     }
     EXPECT_EQ((std::vector<int>{-1, 2, 1, 6, 12, -1}),
-              (std::vector<int>{Rules::TypeOfItem(0), Rules::TypeOfItem(1), Rules::TypeOfItem(2),
-                                Rules::TypeOfItem(3), Rules::TypeOfItem(4), Rules::TypeOfItem(5)}));
+              (std::vector<int>{MatrixRules::TypeOfItem(0), MatrixRules::TypeOfItem(1), MatrixRules::TypeOfItem(2),
+                                MatrixRules::TypeOfItem(3), MatrixRules::TypeOfItem(4), MatrixRules::TypeOfItem(5)}));
 }
 
 TEST(MatrixSubsystemRulesTest, FullTextFieldsAreNeverReadPastTheirBytes) {
@@ -111,17 +111,17 @@ TEST(MatrixSubsystemRulesTest, FullTextFieldsAreNeverReadPastTheirBytes) {
         .Fill(0, 480, 144, 'p')   // password up to the serial
         .Fill(0, 624, 48, 'S');   // serial filling its field
     const NET_DVR_ALLSUBSYSTEMINFO_V40 all = bytes.All();
-    const std::vector<Rules::SRow> rows = Rules::SubsystemRows(all, 1);
+    const std::vector<MatrixRules::SRow> rows = MatrixRules::SubsystemRows(all, 1);
     ASSERT_EQ(1u, rows.size());
     EXPECT_EQ(std::string(16, '1'), rows[0].ip.toStdString()) << "the IPv4 text is the first 16 bytes";
     EXPECT_EQ(std::string(48, 'S'), rows[0].serial.toStdString());
 
-    const Rules::SBoardLogin login = Rules::BoardLogin(bytes.Record(0));
+    const MatrixRules::SBoardLogin login = MatrixRules::BoardLogin(bytes.Record(0));
     EXPECT_EQ(std::string(16, '1'), login.address);
     EXPECT_EQ(std::string(32, 'u'), login.user);
     EXPECT_EQ(std::string(144, 'p'), login.password);
 
-    const tagYKRemDeviceCongfigIn input = Rules::NestedInput(bytes.Record(0), nullptr, 3);
+    const tagYKRemDeviceCongfigIn input = MatrixRules::NestedInput(bytes.Record(0), nullptr, 3);
     EXPECT_EQ(std::string(31, 'u'), std::string(input.szUserName)) << "cut by one to keep its terminator";
 }
 
@@ -129,7 +129,7 @@ TEST(MatrixSubsystemRulesTest, TheNestedRequestCarriesTheBoardsNameMatrixLoginAn
     MatrixRulesBytes bytes;
     bytes.Board(5, 1, 2, "192.0.2.82", 8000).Text(5, 448, "admin").Text(5, 480, "Demo12345");
     QWidget* parent = reinterpret_cast<QWidget*>(0x1234);
-    const tagYKRemDeviceCongfigIn input = Rules::NestedInput(bytes.Record(5), parent, 7);
+    const tagYKRemDeviceCongfigIn input = MatrixRules::NestedInput(bytes.Record(5), parent, 7);
     std::vector<uint8_t> expected(sizeof(tagYKRemDeviceCongfigIn), 0);
     std::memcpy(expected.data(), "admin", 5);
     std::memcpy(expected.data() + offsetof(tagYKRemDeviceCongfigIn, pParentWnd), &parent, sizeof(parent));
@@ -138,7 +138,7 @@ TEST(MatrixSubsystemRulesTest, TheNestedRequestCarriesTheBoardsNameMatrixLoginAn
     std::memcpy(expected.data() + offsetof(tagYKRemDeviceCongfigIn, iMatrixUserID), &matrix, 4);
     std::memcpy(expected.data() + offsetof(tagYKRemDeviceCongfigIn, iSlotNum), &slot, 4);
     EXPECT_EQ(0, std::memcmp(expected.data(), &input, expected.size())) << "title and alarm kind stay zero";
-    const Rules::SBoardLogin login = Rules::BoardLogin(bytes.Record(5));
+    const MatrixRules::SBoardLogin login = MatrixRules::BoardLogin(bytes.Record(5));
     EXPECT_EQ("192.0.2.82", login.address);
     EXPECT_EQ(8000, login.port);
     EXPECT_EQ("admin", login.user);
@@ -146,10 +146,10 @@ TEST(MatrixSubsystemRulesTest, TheNestedRequestCarriesTheBoardsNameMatrixLoginAn
 }
 
 TEST(MatrixSubsystemRulesTest, AlarmAndServerItemsGoOnlyWithoutTheirRecords) {
-    EXPECT_EQ((std::vector<int>{3, 4}), Rules::HiddenItems(0, 0));
-    EXPECT_EQ((std::vector<int>{4}), Rules::HiddenItems(1, 0));
-    EXPECT_EQ((std::vector<int>{3}), Rules::HiddenItems(0, 2));
-    EXPECT_TRUE(Rules::HiddenItems(1, 1).empty());
+    EXPECT_EQ((std::vector<int>{3, 4}), MatrixRules::HiddenItems(0, 0));
+    EXPECT_EQ((std::vector<int>{4}), MatrixRules::HiddenItems(1, 0));
+    EXPECT_EQ((std::vector<int>{3}), MatrixRules::HiddenItems(0, 2));
+    EXPECT_TRUE(MatrixRules::HiddenItems(1, 1).empty());
 }
 
 TEST(MatrixSubsystemRulesTest, OnlyNatSupportedAndOnHoldsTheAddresses) {
@@ -167,41 +167,41 @@ TEST(MatrixSubsystemRulesTest, OnlyNatSupportedAndOnHoldsTheAddresses) {
         tagNET_DVR_NATASSOCIATECFG n;
         std::memcpy(&a, ability.data(), ability.size());
         std::memcpy(&n, nat.data(), nat.size());
-        EXPECT_EQ(row.holds, Rules::NatHoldsAddresses(a, n)) << int(row.supported) << "/" << int(row.enabled);
+        EXPECT_EQ(row.holds, MatrixRules::NatHoldsAddresses(a, n)) << int(row.supported) << "/" << int(row.enabled);
     }
 }
 
 TEST(MatrixSubsystemRulesTest, TheDialogReportsOnlyTheFirstFaultyFieldInFormOrder) {
-    const Rules::SAddressForm good{"192.0.2.81", "8000", "255.255.255.0", "192.0.2.1"};
+    const MatrixRules::SAddressForm good{"192.0.2.81", "8000", "255.255.255.0", "192.0.2.1"};
     const struct {
-        Rules::SAddressForm form;
-        Rules::EField field;
+        MatrixRules::SAddressForm form;
+        MatrixRules::EField field;
         const char* message;
     } rows[] = {
-        {{"", "8000", "255.255.255.0", "192.0.2.1"}, Rules::kFieldIp, "IP address cannot be Empty."},
-        {{"0.1.2.3", "8000", "255.255.255.0", "192.0.2.1"}, Rules::kFieldIp, "IP address is not correct!"},
-        {{"224.0.0.1", "8000", "255.255.255.0", "192.0.2.1"}, Rules::kFieldIp, "IP address is not correct!"},
-        {{"192.0.2", "8000", "255.255.255.0", "192.0.2.1"}, Rules::kFieldIp, "IP address is not correct!"},
-        {{"192.0.2.256", "8000", "255.255.255.0", "192.0.2.1"}, Rules::kFieldIp, "IP address is not correct!"},
-        {{"192.0.2.1.5", "", "", ""}, Rules::kFieldIp, "IP address is not correct!"},
-        {{"192.0.2.81", "1999", "", ""}, Rules::kFieldPort, "Port number range from 2000 to 65535."},
-        {{"192.0.2.81", "", "255.255.255.0", "192.0.2.1"}, Rules::kFieldPort, "Port number range from 2000 to 65535."},
-        {{"192.0.2.81", "65536", "255.255.255.0", "192.0.2.1"}, Rules::kFieldPort,
+        {{"", "8000", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldIp, "IP address cannot be Empty."},
+        {{"0.1.2.3", "8000", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldIp, "IP address is not correct!"},
+        {{"224.0.0.1", "8000", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldIp, "IP address is not correct!"},
+        {{"192.0.2", "8000", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldIp, "IP address is not correct!"},
+        {{"192.0.2.256", "8000", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldIp, "IP address is not correct!"},
+        {{"192.0.2.1.5", "", "", ""}, MatrixRules::kFieldIp, "IP address is not correct!"},
+        {{"192.0.2.81", "1999", "", ""}, MatrixRules::kFieldPort, "Port number range from 2000 to 65535."},
+        {{"192.0.2.81", "", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldPort, "Port number range from 2000 to 65535."},
+        {{"192.0.2.81", "65536", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldPort,
          "Port number range from 2000 to 65535."},
-        {{"192.0.2.81", " 2000 ", "", "bad"}, Rules::kFieldMask, "Subnet mask address cannot be empty."},
-        {{"192.0.2.81", "65535", "0.0.0.0", "192.0.2.1"}, Rules::kFieldMask, "Mask address is not correct!"},
-        {{"192.0.2.81", "8000", "255.255.255.254", "192.0.2.1"}, Rules::kFieldMask, "Mask address is not correct!"},
-        {{"192.0.2.81", "8000", "255.255.255.255", "192.0.2.1"}, Rules::kFieldMask, "Mask address is not correct!"},
-        {{"192.0.2.81", "8000", "255.0.255.0", "192.0.2.1"}, Rules::kFieldMask, "Mask address is not correct!"},
-        {{"192.0.2.81", "8000", "255.255.255.0", ""}, Rules::kFieldGateway, "Gateway IP cannot be empty."},
-        {{"192.0.2.81", "8000", "255.255.255.0", "10.0.0"}, Rules::kFieldGateway, "Gateway IP is not correct."},
-        {{"192.0.2.81", "8000", "255.255.255.0", "240.0.0.1"}, Rules::kFieldGateway, "Gateway IP is not correct."},
-        {{"192.0.2.81", "8000", "255.255.255.0", "0.0.0.0"}, Rules::kNoField, ""},
-        {{"192.0.2.81", "2000", "255.255.255.252", "192.0.2.1"}, Rules::kNoField, ""},
-        {good, Rules::kNoField, ""},
+        {{"192.0.2.81", " 2000 ", "", "bad"}, MatrixRules::kFieldMask, "Subnet mask address cannot be empty."},
+        {{"192.0.2.81", "65535", "0.0.0.0", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
+        {{"192.0.2.81", "8000", "255.255.255.254", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
+        {{"192.0.2.81", "8000", "255.255.255.255", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
+        {{"192.0.2.81", "8000", "255.0.255.0", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
+        {{"192.0.2.81", "8000", "255.255.255.0", ""}, MatrixRules::kFieldGateway, "Gateway IP cannot be empty."},
+        {{"192.0.2.81", "8000", "255.255.255.0", "10.0.0"}, MatrixRules::kFieldGateway, "Gateway IP is not correct."},
+        {{"192.0.2.81", "8000", "255.255.255.0", "240.0.0.1"}, MatrixRules::kFieldGateway, "Gateway IP is not correct."},
+        {{"192.0.2.81", "8000", "255.255.255.0", "0.0.0.0"}, MatrixRules::kNoField, ""},
+        {{"192.0.2.81", "2000", "255.255.255.252", "192.0.2.1"}, MatrixRules::kNoField, ""},
+        {good, MatrixRules::kNoField, ""},
     };
     for (const auto& row : rows) {
-        const Rules::SCheck check = Rules::Check(row.form);
+        const MatrixRules::SCheck check = MatrixRules::Check(row.form);
         const std::string what = row.form.ip.toStdString() + " " + row.form.port.toStdString() + " " +
                                  row.form.mask.toStdString() + " " + row.form.gateway.toStdString();
         EXPECT_EQ(row.field, check.field) << what;
@@ -220,7 +220,7 @@ TEST(MatrixSubsystemRulesTest, AnAcceptedFormWritesPortAndTextsAndLeavesEveryOth
         .Text(2, 624, "KS-VE4");
     const NET_DVR_SUBSYSTEMINFO_V40 before = bytes.Record(2);
     NET_DVR_SUBSYSTEMINFO_V40 record = before;
-    ASSERT_TRUE(Rules::Write({"10.1.2.3", "9000", "255.0.0.0", "0.0.0.0"}, &record));
+    ASSERT_TRUE(MatrixRules::Write({"10.1.2.3", "9000", "255.0.0.0", "0.0.0.0"}, &record));
 
     std::vector<uint8_t> expected(kRecordBytes);
     std::memcpy(expected.data(), &before, kRecordBytes);
@@ -235,10 +235,10 @@ TEST(MatrixSubsystemRulesTest, AnAcceptedFormWritesPortAndTextsAndLeavesEveryOth
     EXPECT_EQ(0, std::memcmp(expected.data(), &record, kRecordBytes));
 
     NET_DVR_SUBSYSTEMINFO_V40 untouched = before;
-    EXPECT_FALSE(Rules::Write({"10.1.2.3", "1999", "255.0.0.0", "0.0.0.0"}, &untouched));
+    EXPECT_FALSE(MatrixRules::Write({"10.1.2.3", "1999", "255.0.0.0", "0.0.0.0"}, &untouched));
     EXPECT_EQ(0, std::memcmp(&before, &untouched, kRecordBytes));
 
-    const Rules::SAddressForm shown = Rules::FormOf(record);
+    const MatrixRules::SAddressForm shown = MatrixRules::FormOf(record);
     EXPECT_EQ("10.1.2.3", shown.ip.toStdString());
     EXPECT_EQ("9000", shown.port.toStdString());
     EXPECT_EQ("255.0.0.0", shown.mask.toStdString());
@@ -258,7 +258,7 @@ TEST(MatrixSubsystemRulesTest, ThePanelRowComesFromTheNetworkAndDeviceRecords) {
     NET_DVR_DEVICECFG_V40 d;
     std::memcpy(&n, net.data(), net.size());
     std::memcpy(&d, device.data(), device.size());
-    const Rules::SRow row = Rules::PanelRow(n, d);
+    const MatrixRules::SRow row = MatrixRules::PanelRow(n, d);
     EXPECT_EQ(1, row.number);
     EXPECT_EQ(-1, row.record);
     EXPECT_EQ((std::vector<std::string>{"192.0.2.80", "8000", "255.255.255.0", "192.0.2.1", std::string(48, 'K')}),
@@ -266,7 +266,7 @@ TEST(MatrixSubsystemRulesTest, ThePanelRowComesFromTheNetworkAndDeviceRecords) {
                                         row.gateway.toStdString(), row.serial.toStdString()}));
     std::memset(&n, 0, sizeof(n));
     std::memset(&d, 0, sizeof(d));
-    const Rules::SRow empty = Rules::PanelRow(n, d);
+    const MatrixRules::SRow empty = MatrixRules::PanelRow(n, d);
     EXPECT_EQ("", empty.ip.toStdString());
     EXPECT_EQ("0", empty.port.toStdString()) << "a failed read shows port 0";
 }
