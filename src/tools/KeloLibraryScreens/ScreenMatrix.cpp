@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kMatrixShotAddress = "192.0.2.80";
+constexpr const char* kMatrixShotAddress = "192.0.2.220";
 constexpr int kMatrixShotDecoders = 2;
 
 // Presses the mouse on the matrix tree's item of group 0.

@@ -35,7 +35,7 @@ using YKConfig::CMainContorlPanelCfg;
 using YKConfig::CMatrixConfig;
 using ykremwindow::SMessage;
 
-constexpr const char* kPanelMatrix = "192.0.2.80";
+constexpr const char* kPanelMatrix = "192.0.2.220";
 constexpr const char* kPanelMatrixId = "matrix";
 
 // The control panel of the demo matrix, opened as the operator opens it:

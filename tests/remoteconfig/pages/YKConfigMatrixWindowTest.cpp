@@ -35,7 +35,7 @@ using YKConfig::CMatrixConfig;
 using YKConfig::CSubsysCfg;
 using ykremwindow::SMessage;
 
-constexpr const char* kDemoMatrix = "192.0.2.80";
+constexpr const char* kDemoMatrix = "192.0.2.220";
 constexpr const char* kDemoMatrixId = "matrix";
 
 QLineEdit* MatrixWindowField(QDialog& dialog, const char* name) {
@@ -158,7 +158,7 @@ TEST_F(MatrixWindowTest, TheDemoMatrixListsItsPanelAndItsBoardsByKind) {
     EXPECT_EQ("Main Control Panel Information", Caption());
     ASSERT_EQ(1u, Rows().size());
     EXPECT_EQ("1", Rows()[0][0]);
-    EXPECT_EQ("192.0.2.80", Rows()[0][1]);
+    EXPECT_EQ("192.0.2.220", Rows()[0][1]);
     EXPECT_EQ("8000", Rows()[0][2]);
     EXPECT_EQ("KS-VP3-20240080", Rows()[0][5]);
     EXPECT_FALSE(Button("m_pRemoteCfgBtn")->isEnabled());
@@ -172,9 +172,9 @@ TEST_F(MatrixWindowTest, TheDemoMatrixListsItsPanelAndItsBoardsByKind) {
         std::vector<std::string> addresses;
         std::vector<std::string> serials;
     } tables[] = {
-        {2, "Decoder Subsystem Information", {"192.0.2.81", "192.0.2.82"}, {"KS-DC8-20240081", "KS-DC8-20240082"}},
-        {1, "Encoder Subsystem Information", {"192.0.2.85"}, {"KS-VE4-20240085"}},
-        {4, "Server Subsystem Information", {"192.0.2.89"}, {""}},
+        {2, "Decoder Subsystem Information", {"192.0.2.221", "192.0.2.222"}, {"KS-DC8-20240081", "KS-DC8-20240082"}},
+        {1, "Encoder Subsystem Information", {"192.0.2.225"}, {"KS-VE4-20240085"}},
+        {4, "Server Subsystem Information", {"192.0.2.229"}, {""}},
     };
     for (const auto& table : tables) {
         ClickRow(0);
@@ -286,7 +286,7 @@ TEST_F(MatrixWindowTest, RemoteConfigFollowsTheClickedRowAndTheServerTableOnlyEd
     EXPECT_TRUE(TakeEvents().empty());
     AnswerAddress({});
     DoubleClickRow(0);
-    EXPECT_EQ((std::vector<std::string>{"address 192.0.2.89"}), TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{"address 192.0.2.229"}), TakeEvents());
 }
 
 TEST_F(MatrixWindowTest, TheAddressDialogOpensUnlessNatIsBothSupportedAndOn) {
@@ -310,7 +310,7 @@ TEST_F(MatrixWindowTest, TheAddressDialogOpensUnlessNatIsBothSupportedAndOn) {
         ASSERT_TRUE(Click(2, 0));
         AnswerAddress({});
         DoubleClickRow(0);
-        EXPECT_EQ(row.opens ? std::vector<std::string>{"address 192.0.2.81"} : std::vector<std::string>{},
+        EXPECT_EQ(row.opens ? std::vector<std::string>{"address 192.0.2.221"} : std::vector<std::string>{},
                   TakeEvents())
             << row.what;
         YK_REM_CloseWin(m_handle);
@@ -333,14 +333,14 @@ TEST_F(MatrixWindowTest, TheAddressDialogRefusesTheFirstFaultyFieldWithItsFocusA
     };
     NET_DVR_SUBSYSTEMINFO_V40 record;
     std::memset(&record, 0, sizeof(record));
-    std::strcpy(record.struSubSystemIP.sIpV4, "192.0.2.81");
+    std::strcpy(record.struSubSystemIP.sIpV4, "192.0.2.221");
     record.wSubSystemPort = 8000;
     std::strcpy(reinterpret_cast<char*>(record.sUserName), "admin");
     for (const auto& row : rows) {
         CSubsysCfg dialog(nullptr);
         dialog.Init(&record);
         dialog.show();
-        EXPECT_EQ("192.0.2.81", MatrixWindowField(dialog, "m_plineEdit_Address")->text().toStdString());
+        EXPECT_EQ("192.0.2.221", MatrixWindowField(dialog, "m_plineEdit_Address")->text().toStdString());
         EXPECT_EQ("8000", MatrixWindowField(dialog, "m_plineEdit_Port")->text().toStdString());
         MatrixWindowField(dialog, "m_plineEdit_Address")->setText(row.texts[0]);
         MatrixWindowField(dialog, "m_plineEdit_Port")->setText(row.texts[1]);
