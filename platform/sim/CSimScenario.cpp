@@ -780,6 +780,42 @@ bool ScenarioParseNPlusOne(CScenarioFields& fields, SDeviceDesc* s, std::string*
     return true;
 }
 
+bool ScenarioParseBoards(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    QJsonArray entries;
+    if (!fields.Boolean("nat", &s->nat) || !fields.Array("boards", &entries, false)) {
+        return false;
+    }
+    if (entries.size() > 120) {
+        return fields.Fail(fields.Field("boards"), "a panel has at most 120 slots");
+    }
+    std::set<int> taken;
+    for (int k = 0; k < entries.size(); ++k) {
+        const std::string path = ScenarioItemPath(fields.Field("boards"), k);
+        QJsonObject object;
+        if (!ScenarioObjectAt(entries, k, path, &object, error)) {
+            return false;
+        }
+        CScenarioFields entry(object, path, error);
+        SMatrixBoardDesc board;
+        if (!entry.OnlyKnown({"slot", "type", "device", "address"}) ||
+            !entry.Number("slot", &board.slot, 1, 255, true) || !entry.Number("type", &board.type, 1, 255, true) ||
+            !entry.String("device", &board.deviceId, 64, false) || !entry.String("address", &board.address, 15, false)) {
+            return false;
+        }
+        if (board.type != 1 && board.type != 2 && board.type != 6 && board.type != 12) {
+            return entry.Fail(entry.Field("type"), "expected 1 decoder, 2 encoder, 6 alarm or 12 server");
+        }
+        if (board.deviceId.empty() == board.address.empty()) {
+            return entry.Fail(path, "give exactly one of device and address");
+        }
+        if (!taken.insert(board.slot).second) {
+            return entry.Fail(entry.Field("slot"), std::to_string(board.slot) + " is listed twice");
+        }
+        s->boards.push_back(board);
+    }
+    return true;
+}
+
 bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     QJsonArray entries;
     if (!fields.Array("netDisks", &entries, false)) {
@@ -1056,7 +1092,9 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "displayWindows",
                            "lan",
                            "registered",
-                           "search"}) ||
+                           "search",
+                           "boards",
+                           "nat"}) ||
         !fields.String("id", &s.id, 64, true)) {
         return false;
     }
@@ -1159,6 +1197,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
            ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseNPlusOne(fields, &s, error) &&
+           ScenarioParseBoards(fields, &s, error) &&
            ScenarioParseAbilities(fields, &s, error) && ScenarioParseDisplayWindows(fields, &s, error) &&
            ScenarioParseAlarms(fields, &s, error) &&
            ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error);
@@ -1167,6 +1206,28 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
 // Looks up the camera of each bound IP channel and takes over its address,
 // login and channel description.
 bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*>& world, std::string* error) {
+    for (size_t k = 0; k < draft->desc.boards.size(); ++k) {
+        SMatrixBoardDesc& board = draft->desc.boards[k];
+        if (board.deviceId.empty()) {
+            continue;
+        }
+        const SDeviceDesc* device = nullptr;
+        for (const SDeviceDesc* candidate : world) {
+            if (candidate->id == board.deviceId && candidate->id != draft->desc.id) {
+                device = candidate;
+            }
+        }
+        if (device == nullptr) {
+            *error = ScenarioItemPath(draft->path.empty() ? std::string("boards") : draft->path + ".boards", static_cast<int>(k)) + ".device: no other device has the id '" +
+                     board.deviceId + "'";
+            return false;
+        }
+        board.address = device->address;
+        board.port = device->port;
+        board.user = device->user;
+        board.password = device->password;
+        board.serial = device->serial;
+    }
     for (const SScenarioDraft::SBinding& binding : draft->bindings) {
         SChannelDesc& channel = draft->desc.channels[binding.channel];
         const SDeviceDesc* camera = nullptr;

@@ -183,6 +183,20 @@ struct SAbilityDesc {
     std::vector<uint8_t> record;
 };
 
+// A board in a slot of a matrix's main panel: a device of the world
+// ("device", whose address, port, account and serial the slot's record
+// carries) or, for a server board, only an address.
+struct SMatrixBoardDesc {
+    int slot = 0;
+    int type = 0;  // 1 decoder, 2 encoder, 6 alarm, 12 server
+    std::string deviceId;
+    std::string address;
+    uint16_t port = 8000;
+    std::string user;
+    std::string password;
+    std::string serial;
+};
+
 struct SDeviceDesc {
     std::string id;
     std::string name;
@@ -239,6 +253,11 @@ struct SDeviceDesc {
     int workMode = -1;
     std::vector<SIpv6AddressDesc> ipv6Addresses;
     SNPlusOneDesc nPlusOne;
+    // A matrix main panel's boards, in slot order as given; empty: the
+    // panel's fixed board list.
+    std::vector<SMatrixBoardDesc> boards;
+    // The panel reports NAT support (platform ability byte 6).
+    bool nat = false;
     // How long a restarted device takes no logins (simulated time).
     int rebootMs = 60000;
     int64_t clockOffsetMs = 0;

@@ -210,7 +210,7 @@ int CMatrix::GetSubsysNum() const {
 
 int CMatrix::GetSubsysNum(int type) const {
     int count = 0;
-    for (const NET_DVR_SINGLESUBSYSTEMINFO_V40& entry : m_struSubsys.struSubSystemInfo) {
+    for (const NET_DVR_SUBSYSTEMINFO_V40& entry : m_struSubsys.struSubSystemInfo) {
         if (entry.bySubSystemType == type) {
             ++count;
         }

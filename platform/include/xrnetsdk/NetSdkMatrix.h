@@ -30,27 +30,35 @@ extern "C" {
 #define NET_DVR_SUBSYSTEM_DECODER 1
 #define NET_DVR_SUBSYSTEM_ENCODER 2
 #define NET_DVR_SUBSYSTEM_INPUT 4
+#define NET_DVR_SUBSYSTEM_ALARM 6
+#define NET_DVR_SUBSYSTEM_SERVER 12
 
 #pragma pack(push, 1)
 
-/* One slot's subsystem, 732 bytes. */
-typedef struct tagNET_DVR_SINGLESUBSYSTEMINFO_V40 {
+/* One slot's subsystem, 732 bytes: the board's kind, slot, network address
+ * and the account a client logs in to it with. Every text is zero-terminated
+ * inside its field; the addresses use the IPv4 text of their record. */
+typedef struct tagNET_DVR_SUBSYSTEMINFO_V40 {
     BYTE bySubSystemType;
     BYTE byChan;
-    BYTE bySlotNum;
     BYTE byRes1;
+    BYTE bySlotNum;
+    BYTE byRes2[4];
     NET_DVR_IPADDR struSubSystemIP;
+    NET_DVR_IPADDR struSubSystemIPMask;
+    NET_DVR_IPADDR struGatewayIpAddr;
     WORD wSubSystemPort;
-    BYTE byRes2[2];
+    BYTE byRes3[6];
     BYTE sUserName[32];
-    BYTE sPassword[16];
-    BYTE byRes3[532];
-} NET_DVR_SINGLESUBSYSTEMINFO_V40, *LPNET_DVR_SINGLESUBSYSTEMINFO_V40;
+    BYTE sPassword[144];
+    BYTE sSerialNumber[48];
+    BYTE byRes4[60];
+} NET_DVR_SUBSYSTEMINFO_V40, *LPNET_DVR_SUBSYSTEMINFO_V40;
 
 /* Every slot's subsystem, 87852 bytes. */
 typedef struct tagNET_DVR_ALLSUBSYSTEMINFO_V40 {
     DWORD dwSize;
-    NET_DVR_SINGLESUBSYSTEMINFO_V40 struSubSystemInfo[NET_DVR_MAX_SUBSYSTEM_NUM_V40];
+    NET_DVR_SUBSYSTEMINFO_V40 struSubSystemInfo[NET_DVR_MAX_SUBSYSTEM_NUM_V40];
     BYTE byRes[8];
 } NET_DVR_ALLSUBSYSTEMINFO_V40, *LPNET_DVR_ALLSUBSYSTEMINFO_V40;
 
@@ -89,7 +97,15 @@ typedef struct tagNET_DVR_VIDEOPLATFORMALARMCFG {
 
 #pragma pack(pop)
 
-NET_DVR_LAYOUT(sizeof(NET_DVR_SINGLESUBSYSTEMINFO_V40) == 732, "a subsystem entry is 732 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_SUBSYSTEMINFO_V40) == 732, "a subsystem entry is 732 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, bySlotNum) == 3, "slot at 3");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, struSubSystemIP) == 8, "address at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, struSubSystemIPMask) == 152, "mask at 152");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, struGatewayIpAddr) == 296, "gateway at 296");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, wSubSystemPort) == 440, "port at 440");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, sUserName) == 448, "user name at 448");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, sPassword) == 480, "password at 480");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, sSerialNumber) == 624, "serial number at 624");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALLSUBSYSTEMINFO_V40) == 87852, "NET_DVR_ALLSUBSYSTEMINFO_V40 is 87852 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALLSUBSYSTEMINFO_V40, struSubSystemInfo) == 4, "subsystem entries at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NATASSOCIATECFG) == 3980, "NET_DVR_NATASSOCIATECFG is 3980 bytes");
@@ -98,9 +114,10 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPLATFORM_ABILITY_V40) == 25624, "the platform
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byInputSubSystems) == 7, "input subsystems at 7");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byOutputSubSystems) == 12, "output subsystems at 12");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byBackupSubSystems) == 14, "last count at 14");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, bySupportNat) == 6, "NAT support at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byAlarmSubSystems) == 9, "alarm subsystems at 9");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byRS485Num) == 24984, "RS-485 ports at 24984");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byRS232Num) == 24985, "RS-232 ports at 24985");
-NET_DVR_LAYOUT(sizeof(NET_DVR_NATASSOCIATECFG) == 3980, "NET_DVR_NATASSOCIATECFG is 3980 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPLATFORMALARMCFG) == 2364, "NET_DVR_VIDEOPLATFORMALARMCFG is 2364 bytes");
 
 /* The record's size word must be set. */

@@ -73,5 +73,8 @@ QPixmap PictureZHVInformation();
 QPixmap PictureZHVVideoQuality();
 QPixmap PictureZHVUser();
 QPixmap PictureZHVNetwork();
+QPixmap PictureMatrixConfig();
+QPixmap PictureMatrixSubsystemDialog();
+QPixmap PictureMatrixBoardDecoder();
 
 #endif

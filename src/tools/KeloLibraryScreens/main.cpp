@@ -74,6 +74,9 @@ const LibraryScreen kScreens[] = {
     {"zhv-video-quality", &PictureZHVVideoQuality},
     {"zhv-user", &PictureZHVUser},
     {"zhv-network", &PictureZHVNetwork},
+    {"matrix-config", &PictureMatrixConfig},
+    {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
+    {"matrix-board-decoder", &PictureMatrixBoardDecoder},
 };
 
 }  // namespace

@@ -167,7 +167,7 @@ protected:
     }
 
     YKConfig::CConfigTreeView* Tree() const {
-        return Main()->findChild<YKConfig::CConfigTreeView*>(QStringLiteral("m_pMainTreeView"));
+        return Main()->findChild<YKConfig::CConfigTreeView*>(QString::fromLatin1(m_treeName));
     }
     QStackedWidget* Pages() const { return Main()->findChild<QStackedWidget*>(QStringLiteral("m_pStackedWidget")); }
     QLabel* HeaderLabel() const { return Main()->findChild<QLabel*>(QStringLiteral("m_pLabelHeaderInfo")); }
@@ -303,6 +303,9 @@ protected:
 
     int m_login = -1;
     int m_handle = -1;
+    // The object name of the window's page tree; the matrix windows' forms
+    // call it "m_treeView".
+    const char* m_treeName = "m_pMainTreeView";
     // The window worked on, of any family; m_window is it when it is the
     // encoder and recorder window.
     YKConfig::CMainWindow* m_main = nullptr;

@@ -1,0 +1,140 @@
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
+
+#include <cstring>
+#include <functional>
+
+#include "CConfigTreeView.h"
+#include "CDecoderConfig.h"
+#include "CDevConfigUnify.h"
+#include "CMainWinFactory.h"
+#include "CMatrixConfig.h"
+#include "DeviceWindowShot.h"
+#include "LibraryScreens.h"
+#include "Public/CModalSeam.h"
+#include "Public/Table/CTableView.h"
+#include "XRNetSDK.h"
+#include "YKRemConfigApi.h"
+#include "matrix/CSubsysCfg.h"
+
+namespace {
+
+constexpr const char* kMatrixShotAddress = "192.0.2.220";
+constexpr int kMatrixShotDecoders = 2;
+
+// Presses the mouse on the matrix tree's item of group 0.
+void MatrixShotClick(QTreeView* tree, int item) {
+    const QAbstractItemModel* model = tree->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex group = model->index(row, 0);
+        for (int child = 0; child < model->rowCount(group); ++child) {
+            const QModelIndex index = model->index(child, 0, group);
+            if (model->data(index, Qt::UserRole).toInt() != item) {
+                continue;
+            }
+            tree->expand(group);
+            const QPoint at = tree->visualRect(index).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &release);
+            return;
+        }
+    }
+}
+
+// The demo matrix's window on its decoder board table with the first row
+// chosen; `take` makes the picture while the window stands.
+QPixmap MatrixShot(const std::function<QPixmap(YKConfig::CMatrixConfig&)>& take) {
+    if (YK_REM_Init() != 1) {
+        return QPixmap();
+    }
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG login = NET_DVR_Login_V30(kMatrixShotAddress, 8000, "admin", "Demo12345", &info);
+    tagYKRemDeviceCongfigIn request{};
+    std::strcpy(request.szUserName, "admin");
+    request.iMatrixUserID = -1;
+    request.iSlotNum = -1;
+    const int handle = YK_REM_GetNewWin(static_cast<int>(login), &request);
+    auto* window = dynamic_cast<YKConfig::CMatrixConfig*>(
+        YKConfig::Singleton<YKConfig::CMainWinFactory>::instance()->GetMainWinByHandle(handle));
+    QPixmap picture;
+    if (window != nullptr && YK_REM_ShowWin(handle) == 1) {
+        window->move(20, 20);
+        DeviceWindowShot::Settle();
+        MatrixShotClick(window->findChild<QTreeView*>(QStringLiteral("m_treeView")), kMatrixShotDecoders);
+        auto* table = window->findChild<YKConfig::CTableView*>(QStringLiteral("m_TableView"));
+        const QModelIndex first = table->model()->index(0, 1);
+        table->setCurrentIndex(first);
+        emit table->clicked(first);
+        DeviceWindowShot::Settle();
+        picture = take(*window);
+    }
+    YK_REM_CloseWin(handle);
+    YK_REM_DelWin(handle);
+    NET_DVR_Logout_V30(login);
+    YK_REM_Cleanup();
+    return picture;
+}
+
+QPixmap MatrixShotScreen(QWidget& window) {
+    DeviceWindowShot::Settle();
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    const QPixmap screen =
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), window.width(), window.height());
+    return WithCaption(screen, window.windowTitle());
+}
+
+}  // namespace
+
+QPixmap PictureMatrixConfig() {
+    return MatrixShot([](YKConfig::CMatrixConfig& window) { return MatrixShotScreen(window); });
+}
+
+QPixmap PictureMatrixSubsystemDialog() {
+    return MatrixShot([](YKConfig::CMatrixConfig& window) {
+        YKConfig::CSubsysCfg dialog(&window);
+        dialog.SetTitle(QObject::tr("Subsystem Config"));
+        NET_DVR_SUBSYSTEMINFO_V40 record = window.WorkingCopy().struSubSystemInfo[0];
+        dialog.Init(&record);
+        DeviceWindowShot::ShowOver(window, dialog);
+        const QPixmap picture = DeviceWindowShot::GrabOver(window, dialog, dialog.windowTitle());
+        dialog.hide();
+        return picture;
+    });
+}
+
+QPixmap PictureMatrixBoardDecoder() {
+    return MatrixShot([](YKConfig::CMatrixConfig& window) {
+        QPixmap picture;
+        YKConfig::CModalSeam::ScopedHooks hooks(
+            [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
+                return QMessageBox::Ok;
+            },
+            [&picture](QDialog& dialog) {
+                auto* board = dynamic_cast<YKConfig::CDecoderConfig*>(&dialog);
+                if (board == nullptr) {
+                    return int(QDialog::Rejected);
+                }
+                board->move(40, 40);
+                board->show();
+                YKConfig::CDevConfigUnify* hub = board->GetDevConfigUnify();
+                for (int waited = 0;
+                     hub != nullptr && waited < 2000 && (hub->InitAbilityIsEnd() == 0 || board->ParseEndRuns() == 0);
+                     ++waited) {
+                    DeviceWindowShot::Settle(1);
+                    QThread::msleep(10);
+                }
+                picture = MatrixShotScreen(*board);
+                board->close();
+                return int(QDialog::Rejected);
+            });
+        window.on_RemoteCfgBtn_clicked();
+        return picture;
+    });
+}
