@@ -39,11 +39,9 @@ mkdir -p "$fuzz_build/corpus"
   -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
   "$fuzz_build/corpus" "$root/fuzz/corpus"
 
-# The tests come last, so that their summary closes the output. They wait
-# on the simulated world and the event loop more than they compute: twice
-# as many at once as cores (on two cores the whole suite takes about 40 %
-# less than one per core) unless KELO_TEST_JOBS says otherwise.
-test_jobs="${KELO_TEST_JOBS:-$((jobs * 2))}"
+# The tests come last, so that their summary closes the output; as many at
+# once as cores unless KELO_TEST_JOBS says otherwise.
+test_jobs="${KELO_TEST_JOBS:-$jobs}"
 rm -rf "$build/testtmp"
 mkdir -p "$build/testtmp"
 cd "$build"
