@@ -6,6 +6,7 @@
 #include <string>
 
 #include "YKConfigInputCheck.h"
+#include "system/RemoteUserRules.h"
 
 namespace YKConfig {
 
@@ -29,20 +30,8 @@ int IpcPasswordRules::Rate(const QString& userName, const QString& password) {
     return GetEnCryptLevel(IpcPasswordBytes(userName), IpcPasswordBytes(password));
 }
 
-std::array<QString, 3> IpcPasswordRules::SegmentPictures(int level) {
-    const QString grey = QStringLiteral(":/images/MenuBar/Grey.png");
-    switch (level) {
-        case 1:
-            return {QStringLiteral(":/images/MenuBar/Red.png"), grey, grey};
-        case 2:
-            return {QStringLiteral(":/images/MenuBar/Yellow.png"), QStringLiteral(":/images/MenuBar/Yellow.png"), grey};
-        case 3:
-            return {QStringLiteral(":/images/MenuBar/Green.png"), QStringLiteral(":/images/MenuBar/Green.png"),
-                    QStringLiteral(":/images/MenuBar/Green.png")};
-        default:
-            return {grey, grey, grey};
-    }
-}
+// The device user dialog's bar: one set of pictures for every strength bar.
+std::array<QString, 3> IpcPasswordRules::SegmentPictures(int level) { return RemoteUserRules::StrengthPictures(level); }
 
 IpcPasswordRules::SVerdict IpcPasswordRules::CheckChange(const SChangeForm& typed, const QString& storedPassword,
                                                          int level) {
