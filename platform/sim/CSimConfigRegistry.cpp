@@ -635,7 +635,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1278, 1279, 160, RegistryScope::Channel, true, 0, SimFillDiskQuota, nullptr, nullptr, nullptr},
     {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1282, 1283, 596, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1282, 1283, 596, RegistryScope::Channel, true, 0, SimFillCaptureSchedule, nullptr, nullptr, nullptr},
     {1030, 1031, 420, RegistryScope::Channel, true, 0, RegistryFillShowString, nullptr, nullptr, nullptr},
     {3234, 3235, 36, RegistryScope::Channel, true, 0, RegistryFillLogoOverlay, nullptr, nullptr, nullptr},
     {1042, 1043, 784, RegistryScope::Channel, true, 0, SimFillPtzDecoder, nullptr, nullptr, nullptr},

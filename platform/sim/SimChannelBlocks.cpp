@@ -71,6 +71,17 @@ void SimFillRecordSchedule(const SConfigContext&, int32_t channel, uint8_t* bloc
     record->dwRecorderDuration = 30;
 }
 
+void SimFillCaptureSchedule(const SConfigContext&, int32_t, uint8_t* block) {
+    // A fresh channel takes timed pictures all day, every day; the holiday
+    // day is left empty.
+    auto* capture = reinterpret_cast<NET_DVR_SCHED_CAPTURECFG*>(block);
+    capture->byEnable = 1;
+    for (NET_DVR_CAPTURE_DAY& day : capture->struAllDayCapture) {
+        day.byAllDayCapture = 1;
+        day.byCaptureType = 0;
+    }
+}
+
 bool SimHasIpAlarmInput(const SDeviceDesc& desc, int32_t alarmIn) {
     return ChannelBlocksIpAlarmIn(desc, alarmIn) != nullptr;
 }

@@ -24,6 +24,8 @@ void SimFillNetDisks(const SConfigContext& ctx, int32_t channel, uint8_t* block)
 // segments up to the end of the day and several record types, turned by the
 // channel number so that no two neighbouring channels record alike.
 void SimFillRecordSchedule(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// Snapshot schedule (1282): enabled, all-day capture on every day.
+void SimFillCaptureSchedule(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 // A channel's picture in the newer layout (command 6179): its name, PAL,
 // video loss on with an audio warning and motion on over a block of grid
 // cells, both armed all day; tamper off; every output and record list empty.

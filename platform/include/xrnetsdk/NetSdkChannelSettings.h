@@ -196,17 +196,6 @@ typedef struct tagNET_DVR_JPEG_CAPTURE_CFG {
     BYTE byRes3[79];
 } NET_DVR_JPEG_CAPTURE_CFG, *LPNET_DVR_JPEG_CAPTURE_CFG;
 
-/* Snapshot schedule of a channel (1282/1283). */
-typedef struct tagNET_DVR_SCHED_CAPTURECFG {
-    DWORD dwSize;
-    BYTE byRes[592];
-} NET_DVR_SCHED_CAPTURECFG, *LPNET_DVR_SCHED_CAPTURECFG;
-
-/* Holiday record schedule of a channel (1252/1253). */
-typedef struct tagNET_DVR_HOLIDAY_RECORD {
-    DWORD dwSize;
-    BYTE byRes[88];
-} NET_DVR_HOLIDAY_RECORD, *LPNET_DVR_HOLIDAY_RECORD;
 
 #define NET_DVR_MAX_DAYS 7
 #define NET_DVR_MAX_TIMESEGMENT_V30 8
@@ -282,6 +271,35 @@ typedef struct tagNET_DVR_RECORD_V30 {
     BYTE byRecordBackup;
     BYTE byRes[5];
 } NET_DVR_RECORD_V30, *LPNET_DVR_RECORD_V30;
+
+/* All-day capture of one day of the snapshot schedule. */
+typedef struct tagNET_DVR_CAPTURE_DAY {
+    BYTE byAllDayCapture; /* non-zero: the whole day */
+    BYTE byCaptureType;
+    BYTE byRes[2];
+} NET_DVR_CAPTURE_DAY, *LPNET_DVR_CAPTURE_DAY;
+
+/* Snapshot schedule of a channel (1282/1283): the week, then the holiday
+ * day; a capture segment is laid out as a record segment, its type byte
+ * a capture type. */
+typedef struct tagNET_DVR_SCHED_CAPTURECFG {
+    DWORD dwSize;
+    BYTE byEnable;
+    BYTE byRes1[3];
+    NET_DVR_CAPTURE_DAY struAllDayCapture[NET_DVR_MAX_DAYS];
+    NET_DVR_RECORDSCHED struCaptureSched[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    NET_DVR_CAPTURE_DAY struCaptureHoliday;
+    NET_DVR_RECORDSCHED struHolidaySched[NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes[44];
+} NET_DVR_SCHED_CAPTURECFG, *LPNET_DVR_SCHED_CAPTURECFG;
+
+/* Holiday record schedule of a channel (1252/1253): one day as a record day. */
+typedef struct tagNET_DVR_HOLIDAY_RECORD {
+    DWORD dwSize;
+    NET_DVR_RECORDDAY struRecDay;
+    NET_DVR_RECORDSCHED struRecordSched[NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes[20];
+} NET_DVR_HOLIDAY_RECORD, *LPNET_DVR_HOLIDAY_RECORD;
 
 #pragma pack(pop)
 
@@ -361,6 +379,15 @@ static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, dwEventInterval) == 28, "event 
 static_assert(offsetof(NET_DVR_JPEG_CAPTURE_CFG, byEventCapTimes) == 1760, "pictures per event at 1760");
 static_assert(sizeof(NET_DVR_SCHED_CAPTURECFG) == 596, "NET_DVR_SCHED_CAPTURECFG is 596 bytes");
 static_assert(sizeof(NET_DVR_HOLIDAY_RECORD) == 92, "NET_DVR_HOLIDAY_RECORD is 92 bytes");
+static_assert(offsetof(NET_DVR_HOLIDAY_RECORD, struRecDay) == 4, "holiday all-day at 4, its type at 6");
+static_assert(offsetof(NET_DVR_HOLIDAY_RECORD, struRecordSched) == 8, "holiday segment s at 8 + 8s");
+static_assert(sizeof(NET_DVR_CAPTURE_DAY) == 4, "NET_DVR_CAPTURE_DAY is 4 bytes");
+static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, byEnable) == 4, "scheduled capture enabled at 4");
+static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struAllDayCapture) == 8, "all-day capture of day d at 8 + 4d");
+static_assert(offsetof(NET_DVR_CAPTURE_DAY, byCaptureType) == 1, "all-day capture type of day d at 9 + 4d");
+static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struCaptureSched) == 36, "capture segment s of day d at 36 + 64d + 8s");
+static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struCaptureHoliday) == 484, "holiday all-day capture at 484, type 485");
+static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struHolidaySched) == 488, "holiday capture segment s at 488 + 8s");
 static_assert(sizeof(NET_DVR_RECORD_V30) == 508, "NET_DVR_RECORD_V30 is 508 bytes");
 static_assert(sizeof(NET_DVR_SCHEDTIME) == 4, "NET_DVR_SCHEDTIME is 4 bytes");
 static_assert(sizeof(NET_DVR_RECORDDAY) == 4, "NET_DVR_RECORDDAY is 4 bytes");
