@@ -30,6 +30,7 @@
 #include "DeviceConfig/DeviceUserPageRules.h"
 #include "DeviceConfig/IPChannelPageRules.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Table/RemoteFileEvent.h"
 #include "YKRemShowConfig.h"
 #include "ipc/CActivedIPCDlg.h"
 #include "ipc/CIPCConfig.h"
@@ -189,6 +190,7 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(kWindowWidth, kWindowHeight);
+    InitFilesPage();
     SetShowCloseBtn(true);
     // The title bar's button closes as any other close does, through
     // closeEvent, which may refuse while the capabilities are fetched.
@@ -398,6 +400,7 @@ void CDeviceConfig::InitialMembers() {
     m_iAlarmInIndex = 0;
     m_bAllUsersView = false;
     m_iOwnSlot = -1;
+    m_bFileNeedRefresh = true;
     m_bUserTableRead = false;
     InitSaveStatus();
     InitNeedRebootStatus();
@@ -1349,7 +1352,6 @@ void CDeviceConfig::NFSConfig() {
     SwitchHostedPage(EHostedPage::NFS, how);
 }
 
-void CDeviceConfig::OnInitNPlusOneFile() {}
 
 ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() {
     SHostedSwitch how;
@@ -1532,6 +1534,12 @@ void CDeviceConfig::FlowTestCallback2(LONG, NET_DVR_FLOW_INFO* pFlowInfo, void* 
 
 void CDeviceConfig::customEvent(QEvent* event) {
     const int type = static_cast<int>(event->type());
+    if (type == RemoteFileEvent::kType) {
+        if (auto* rows = dynamic_cast<RemoteFileEvent*>(event)) {
+            TakeFilePage(*rows);
+            return;
+        }
+    }
     // Event numbers are unique per receiver only: the class tells a flow
     // report from anything else that arrives under the same number.
     const auto* report = dynamic_cast<const CCustomEvent*>(event);
@@ -2845,10 +2853,6 @@ void CDeviceConfig::OnCVRPageChanged(int iValue) {
     }
 }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoFiles() {
-    ShowBuiltInPage(m_ui->m_pPageFiles, tr("Search and view the record files of a device."));
-    return TRUE;
-}
 
 ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
     ShowBuiltInPage(m_ui->m_pPageHoliday, tr("Holiday Settings"));

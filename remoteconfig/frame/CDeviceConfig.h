@@ -19,6 +19,7 @@
 #include "BasicCapability.h"
 #include "CameraPara.h"
 #include "DeviceConfig/AbilityDisplayRules.h"
+#include "DeviceConfig/DeviceFilesRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "DeviceConfig/GeneralPageRules.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
@@ -27,6 +28,10 @@
 #include "EventAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
+#include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "Public/Table/RemoteFileEvent.h"
+#include "record/RemoteFileSearchThread.h"
 #include "UserAbility.h"
 #include "VQDAbility.h"
 #include "Window/CMainWindow.h"
@@ -210,9 +215,16 @@ public:
     QStackedWidget* GetPageArea() const;
     QLabel* GetHeader() const;
 
+    // The files page: the machines its N+1 combo offers by item data, and
+    // the search thread of its record half.
+    const std::map<int, DeviceFilesRules::Guid>& NPlusOneGuids() const { return m_mapNPOGuid; }
+    RemoteFileSearchThread& FileSearchThread() { return m_RemoteFileSearchThread; }
+
 signals:
     void ParseAbilityEnd();
     void ParseAbilityStart();
+    void SetProgressChanged(ProgressInfo info);
+    void StopChase();
 
 public slots:
     // 1 once the device parameters (config id 8) could be read; 0 without a
@@ -274,6 +286,17 @@ public slots:
     void NFSConfig();
     // The files page reloads its N+1 machine list.
     void OnInitNPlusOneFile();
+    void OnTimeOutToSearch();
+    ZUL_BOOL GetDeviceConfig_Files();
+    void QueryRemoteFile();
+    void OnCancelFindFile();
+    void OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
+    void OnSetFileInfoNullToView();
+    void OnNoRightSearchToView();
+    void OnCheckBoxBackup(int iState);
+    void OnNPlusOneFileCheckBox(int iState);
+    void OnRecordFileRadioClick();
+    void OnSnapshotFileRadioClick();
 
     ZUL_BOOL ChangePageToSystem_Information();
     ZUL_BOOL ChangePageToSystem_General();
@@ -560,7 +583,14 @@ private:
     SAbilityInputs m_abilityInputs;
     std::map<int, VQDAbility> m_mapVQDAbility;
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
+    void InitFilesPage();
+    void TakeFilePage(RemoteFileEvent& rows);
     SFileRows m_fileRows;
+    RemoteFileSearchThread m_RemoteFileSearchThread;
+    bool m_bFileNeedRefresh = true;
+    int m_iNPOSearchHandle = -1;
+    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO> m_vecNPOMachine;
+    std::map<int, DeviceFilesRules::Guid> m_mapNPOGuid;
 
     int m_controlDisplayRuns = 0;
     QThread* m_pControlDisplayThread = nullptr;

@@ -246,7 +246,5 @@ void CDeviceConfig::ShowFileBackupAndLock(bool backup, bool lockFilter, bool sta
     m_fileRows.statusColumn = statusColumn;
 }
 
-// The files page fills its channel lists from the stream page's channels.
-void CDeviceConfig::ShowDeviceInfo_File() {}
 
 }  // namespace YKConfig

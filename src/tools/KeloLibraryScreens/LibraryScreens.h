@@ -22,6 +22,7 @@ QPixmap PicturePtzPad();
 QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
 QPixmap PictureDeviceConfigChannels();
+QPixmap PictureDeviceConfigFiles();
 QPixmap PictureDeviceConfigChannelsPaged();
 QPixmap PictureIpcPassword();
 QPixmap PictureIpcActivation();

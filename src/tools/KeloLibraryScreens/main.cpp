@@ -23,6 +23,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-audiochart", &PictureAudioChart},
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
     {"device-config-channels", &PictureDeviceConfigChannels},
+    {"device-config-files", &PictureDeviceConfigFiles},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
     {"remoteconfig-ipc-add-guide", &PictureIpcAddGuide},
     {"remoteconfig-ipc-password", &PictureIpcPassword},
