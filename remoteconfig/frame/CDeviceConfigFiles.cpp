@@ -64,6 +64,11 @@ void CDeviceConfig::InitFilesPage() {
     m_ui->m_pComboBoxChannelNPO->hide();
     m_ui->m_pCheckBoxNPlusOne->hide();
     m_ui->m_pComboBoxNPlusOne->hide();
+    // The page's downloads, backups and picture search are not there yet:
+    // their controls are not offered rather than doing nothing.
+    m_ui->m_pFileBackupBtn->setEnabled(false);
+    m_ui->m_pFileDownloadBtn->setEnabled(false);
+    m_ui->m_pSnapshotFileRadio->setEnabled(false);
 
     connect(m_ui->m_pCheckBoxNPlusOne, &QCheckBox::stateChanged, this, &CDeviceConfig::OnNPlusOneFileCheckBox);
     connect(m_ui->m_pCheckBoxBackup, &QCheckBox::stateChanged, this, &CDeviceConfig::OnCheckBoxBackup);

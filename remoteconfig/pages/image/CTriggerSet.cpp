@@ -3,13 +3,18 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QVariant>
+#include <QWidget>
 
 #include "CLabelLeft.h"
 #include "Public/Overlay/CLabel.h"

@@ -20,6 +20,8 @@
 namespace {
 
 using YKConfig::CAlarmRules;
+using YKConfig::ScheduleWeek;
+using YKConfig::ScheduleData;
 using Reboot = CAlarmRules::EReboot;
 using PlaceKind = CAlarmRules::SPlace::EKind;
 
