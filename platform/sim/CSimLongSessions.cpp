@@ -1,17 +1,21 @@
 #include "CSimLongSessions.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "CSimActivity.h"
+#include "CSimDevice.h"
 #include "CSimWorld.h"
 #include "IWorkerActivity.h"
 #include "SimIpcListImport.h"
 #include "Zul.h"
+#include "xrnetsdk/NetSdkConfig.h"
 #include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkIpcList.h"
 
 namespace kelosim {
@@ -40,6 +44,9 @@ struct CSimLongSessions::SSession {
     // changes once the operation is through.
     std::function<void()> apply;
     size_t applyAt = 0;
+    // Decides step `resolveAt` when it is due.
+    std::function<void(simctl::LongSessionStep&)> resolve;
+    size_t resolveAt = 0;
     uint64_t start = 0;  // the tick the session started at
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -52,7 +59,7 @@ CSimLongSessions& CSimLongSessions::Instance() {
 
 bool CSimLongSessions::Takes(uint32_t command) {
     return command == kSearchExternalModules || command == kRegisterExternalModules ||
-           command == NET_DVR_IPC_CFG_FILE_IMPORT;
+           command == NET_DVR_IPC_CFG_FILE_IMPORT || command == NET_DVR_IPC_UPGRADE;
 }
 
 bool CSimLongSessions::Owns(int32_t handle) {
@@ -74,10 +81,33 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, const void* in
         return error;
     }
     const bool import = command == NET_DVR_IPC_CFG_FILE_IMPORT;
-    // Recorders alone keep an IP camera list.
-    const bool takes = import ? device.ipChannels > 0 : LongSessionsAlarmPanel(device.deviceType);
+    const bool upgrade = command == NET_DVR_IPC_UPGRADE;
+    // Recorders alone keep an IP camera list and IP cameras to upgrade.
+    const bool takes = import || upgrade ? device.ipChannels > 0 : LongSessionsAlarmPanel(device.deviceType);
     if (!takes || device.unsupportedCommands.count(command) != 0) {
         return NET_DVR_NOSUPPORT;
+    }
+    std::vector<int32_t> upgradeChannels;
+    if (upgrade) {
+        if (input == nullptr || inputSize != sizeof(NET_DVR_IPC_UPGRADE_COND)) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+        if (const uint32_t refused = CSimWorld::Instance().CheckCallRight(login, "NET_DVR_IPC_UPGRADE")) {
+            return refused;
+        }
+        NET_DVR_IPC_UPGRADE_COND request;
+        std::memcpy(&request, input, sizeof(request));
+        const std::string firmware(request.szFileName, strnlen(request.szFileName, sizeof(request.szFileName)));
+        // A file, not a folder: the device reads the firmware from it.
+        std::error_code error;
+        if (firmware.empty() || !std::filesystem::is_regular_file(firmware, error)) {
+            return NET_DVR_FILEOPENFAIL;
+        }
+        for (const NET_DVR_IPC_UPGRADE_CHANNEL& block : request.struChannel) {
+            if (block.lChannel != 0) {
+                upgradeChannels.push_back(block.lChannel);
+            }
+        }
     }
     auto session = std::make_unique<SSession>();
     session->callback = callback;
@@ -126,7 +156,17 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, const void* in
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!import) {
+    if (upgrade) {
+        auto script = m_scripts.find(LongSessionsKey(device.id, command));
+        if (script == m_scripts.end()) {
+            script = m_scripts.find(LongSessionsKey(std::string(), command));
+        }
+        if (script != m_scripts.end()) {
+            session->steps = script->second;
+        } else {
+            UpgradeScript(device.id, std::move(upgradeChannels), running);
+        }
+    } else if (!import) {
         auto script = m_scripts.find(LongSessionsKey(device.id, command));
         if (script == m_scripts.end()) {
             script = m_scripts.find(LongSessionsKey(std::string(), command));
@@ -169,6 +209,106 @@ void CSimLongSessions::ImportScript(const SDeviceDesc& device, const std::string
     const std::string id = device.id;
     session->apply = [id, plan] { SimIpcListApply(id, *plan); };
     steps.push_back(simctl::LongSessionStep{stepMs, NET_DVR_IPC_CFG_IMPORT_SUCCESS, {}});
+}
+
+void CSimLongSessions::UpgradeScript(const std::string& device, std::vector<int32_t> channels, SSession* session) {
+    for (int64_t at = kUpgradeStepMs; at < kUpgradeMs; at += kUpgradeStepMs) {
+        session->steps.push_back(simctl::LongSessionStep{kUpgradeStepMs, NET_DVR_IPC_UPGRADE_RUNNING, {}});
+    }
+    session->resolveAt = session->steps.size();
+    session->steps.push_back(simctl::LongSessionStep{kUpgradeMs - kUpgradeStepMs * static_cast<int64_t>(session->steps.size()),
+                                                     NET_DVR_IPC_UPGRADE_EXCEPTION, {}});
+    session->resolve = [device, channels](simctl::LongSessionStep& step) {
+        const int64_t afterMs = step.afterMs;
+        step = UpgradeOutcome(device, channels);
+        step.afterMs = afterMs;
+    };
+}
+
+simctl::LongSessionStep CSimLongSessions::UpgradeOutcome(const std::string& device,
+                                                         const std::vector<int32_t>& channels) {
+    simctl::LongSessionStep step;
+    // The recorder cut off while it upgraded: the session breaks off.
+    if (!CSimWorld::Instance().IsConnected(device)) {
+        step.type = NET_DVR_IPC_UPGRADE_EXCEPTION;
+        return step;
+    }
+    NET_DVR_UPGRADE_IPC_ERR_INFO record;
+    std::memset(&record, 0, sizeof(record));
+    bool all = true;
+    for (size_t k = 0; k < channels.size() && k < NET_DVR_IPC_UPGRADE_CHANNELS; ++k) {
+        const uint16_t code = Instance().UpgradeCodeOf(device, channels[k]);
+        record.struErrInfo[k].struChannel.lChannel = channels[k];
+        record.struErrInfo[k].wResult = code;
+        all = all && code == 1;
+    }
+    if (all) {
+        step.type = NET_DVR_IPC_UPGRADE_SUCCESS;
+        return step;
+    }
+    step.type = NET_DVR_IPC_UPGRADE_FAILED;
+    const auto* raw = reinterpret_cast<const uint8_t*>(&record);
+    step.data.assign(raw, raw + sizeof(record));
+    return step;
+}
+
+uint16_t CSimLongSessions::UpgradeCodeOf(const std::string& device, int32_t channel) {
+    constexpr uint16_t kNoCamera = 0;
+    constexpr uint16_t kDone = 1;
+    constexpr uint16_t kUnreachable = 2;
+    constexpr uint16_t kRefused = 3;
+    SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!CSimWorld::Instance().DescribeDevice(device, &desc, &online, &clock)) {
+        return kNoCamera;
+    }
+    const int64_t index = static_cast<int64_t>(channel) - desc.firstIpChannel;
+    if (index < 0 || index >= desc.ipChannels) {
+        return kNoCamera;
+    }
+    std::vector<uint8_t> block;
+    const int32_t group = static_cast<int32_t>(index / NET_DVR_MAX_CHANNUM_V30);
+    if (!CSimWorld::Instance().ReadDeviceConfig(device, NET_DVR_GET_IPPARACFG_V40, group, &block) ||
+        block.size() != sizeof(NET_DVR_IPPARACFG_V40)) {
+        return kNoCamera;
+    }
+    NET_DVR_IPPARACFG_V40 record;
+    std::memcpy(&record, block.data(), sizeof(record));
+    const NET_DVR_STREAM_MODE& mode = record.struStreamMode[index % NET_DVR_MAX_CHANNUM_V30];
+    const NET_DVR_IPCHANINFO& chan = mode.uGetStream.struChanInfo;
+    const int id = chan.byIPID | (chan.byIPIDHigh << 8);
+    // Device ids of this group's entries only: one that names a slot of
+    // another group is no camera this record knows.
+    const int first = group * NET_DVR_MAX_IP_DEVICE_V40 + 1;
+    if (mode.byGetStreamType != NET_DVR_STREAM_FROM_DEVICE || id < first || id >= first + NET_DVR_MAX_IP_DEVICE_V40) {
+        return kNoCamera;
+    }
+    const NET_DVR_IPDEVINFO& dev = record.struIPDevInfo[id - first];
+    const std::string address(dev.struIP.sIpV4, strnlen(dev.struIP.sIpV4, sizeof(dev.struIP.sIpV4)));
+    std::string camera;
+    bool refuses = false;
+    CSimWorld::Instance().ChangeDeviceAt(address, dev.wPort, 0, [&camera, &refuses](CSimDevice& found) {
+        camera = found.Desc().id;
+        refuses = found.Desc().unsupportedCommands.count(NET_DVR_IPC_UPGRADE) != 0;
+        return 0u;
+    });
+    if (camera.empty()) {
+        return kUnreachable;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto scripted = m_upgradeCodes.find(camera);
+        if (scripted != m_upgradeCodes.end()) {
+            return scripted->second;
+        }
+    }
+    return refuses ? kRefused : kDone;
+}
+
+void CSimLongSessions::SetUpgradeCode(const std::string& camera, uint16_t code) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_upgradeCodes[camera] = code;
 }
 
 void CSimLongSessions::SetImportStepMs(const std::string& device, int64_t ms) {
@@ -233,6 +373,9 @@ void CSimLongSessions::Run(SSession* session) {
         if (session->apply && index == session->applyAt) {
             session->apply();
         }
+        if (session->resolve && index == session->resolveAt) {
+            session->resolve(session->steps[index]);
+        }
         if (session->accessCallback != nullptr) {
             session->accessCallback(session->handle, step.type, session->user);
         } else if (session->callback != nullptr) {
@@ -290,6 +433,7 @@ void CSimLongSessions::Clear() {
         sessions.swap(m_sessions);
         m_scripts.clear();
         m_importStepMs.clear();
+        m_upgradeCodes.clear();
     }
     for (auto& entry : sessions) {
         StopSession(std::move(entry.second));

@@ -53,6 +53,13 @@ public:
     // once. Until set: kImportStepMs.
     void SetImportStepMs(const std::string& device, int64_t ms);
     static constexpr int64_t kImportStepMs = 500;
+    // The result code the camera (by device id) gives every upgrade from
+    // now on, in place of what the world says (1 reachable, 2 cut off, 3
+    // refusing the command); until Clear.
+    void SetUpgradeCode(const std::string& camera, uint16_t code);
+    // How long an upgrade runs; 1001 comes every kUpgradeStepMs before its end.
+    static constexpr int64_t kUpgradeMs = 3000;
+    static constexpr int64_t kUpgradeStepMs = 1000;
     // Sessions open now.
     int OpenSessions();
     // Stops every session and forgets the scripts.
@@ -72,11 +79,17 @@ private:
     // the groups it writes before its success.
     static void ImportScript(const SDeviceDesc& device, const std::string& file, int64_t stepMs, SSession* session);
     static void StopSession(std::unique_ptr<SSession> session);
+    // The states of an upgrade of the request's channels; the last one is
+    // decided when it is due, from the cameras as they are then.
+    static void UpgradeScript(const std::string& device, std::vector<int32_t> channels, SSession* session);
+    static simctl::LongSessionStep UpgradeOutcome(const std::string& device, const std::vector<int32_t>& channels);
+    uint16_t UpgradeCodeOf(const std::string& device, int32_t channel);
 
     std::mutex m_mutex;
     std::map<std::string, std::vector<simctl::LongSessionStep>> m_scripts;  // key: device id + "/" + command
     std::map<int32_t, std::unique_ptr<SSession>> m_sessions;
     std::map<std::string, int64_t> m_importStepMs;  // key: device id
+    std::map<std::string, uint16_t> m_upgradeCodes;  // key: camera id
     int32_t m_nextHandle = 300000;
 };
 

@@ -45,6 +45,10 @@ void SetIpcImportStepMs(const std::string& device, int64_t ms) {
     kelosim::CSimLongSessions::Instance().SetImportStepMs(device, ms);
 }
 
+void SetIpcUpgradeCode(const std::string& camera, uint16_t code) {
+    kelosim::CSimLongSessions::Instance().SetUpgradeCode(camera, code);
+}
+
 int OpenAudioLevelSessions() { return kelosim::CSimAudioLevels::Instance().OpenSessions(); }
 
 bool LastRemoteControl(const std::string& device, uint32_t command, std::vector<uint8_t>* block) {

@@ -90,6 +90,16 @@ SIMCTL_API int OpenLongSessions();
 // on; until set, 500 ms. A script set for 6172 replaces the states (the
 // file is still opened); one without a final state holds the session.
 SIMCTL_API void SetIpcImportStepMs(const std::string& device, int64_t ms);
+// The IP cameras' firmware upgrade (6174, recorders only; a 4868-byte
+// request of 64 channel blocks and the firmware's path) needs the login's
+// remote right 5 (else 13) and a file at the path (else 35). It answers 1001
+// every second for 3 s, then, per requested channel: 1 for a bound camera
+// that answers, 0 for a channel with no bound camera, 2 for a camera cut
+// off, 3 for one whose scenario lists 6174 among its unsupported commands,
+// or the code set here for the camera's device id. All 1: 1000; else 1002
+// with the record. A recorder cut off by then: 1003. A script set for 6174
+// replaces the states (one without a final state holds the session).
+SIMCTL_API void SetIpcUpgradeCode(const std::string& camera, uint16_t code);
 // Live audio level sessions whose login is still there.
 SIMCTL_API int OpenAudioLevelSessions();
 

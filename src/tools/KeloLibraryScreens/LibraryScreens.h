@@ -51,6 +51,7 @@ QPixmap PictureRemoteBackup();
 QPixmap PictureExportPictures();
 QPixmap PictureFileDownload();
 QPixmap PictureIpcImportExport();
+QPixmap PictureIpcUpgrade();
 QPixmap PictureRaidQuickConfig();
 QPixmap PictureRaidCreate();
 QPixmap PictureRaidDisks();

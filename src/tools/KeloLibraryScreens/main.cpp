@@ -53,6 +53,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-export-pictures", &PictureExportPictures},
     {"remoteconfig-download", &PictureFileDownload},
     {"remoteconfig-ipc-import-export", &PictureIpcImportExport},
+    {"remoteconfig-ipc-upgrade", &PictureIpcUpgrade},
     {"remoteconfig-raid-quick-config", &PictureRaidQuickConfig},
     {"remoteconfig-raid-create", &PictureRaidCreate},
     {"remoteconfig-raid-disks", &PictureRaidDisks},
