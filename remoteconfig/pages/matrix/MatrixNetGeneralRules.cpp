@@ -1,4 +1,4 @@
-#include "matrix/NetGeneralRules.h"
+#include "matrix/MatrixNetGeneralRules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +13,7 @@
 
 namespace YKConfig {
 
-namespace NetGeneralRules {
+namespace MatrixNetGeneralRules {
 
 namespace {
 
@@ -136,6 +136,6 @@ bool Differs(const NET_DVR_NETCFG_V30& a, const NET_DVR_NETCFG_V30& b) {
     return std::memcmp(&a, &b, sizeof(NET_DVR_NETCFG_V30)) != 0;
 }
 
-}  // namespace NetGeneralRules
+}  // namespace MatrixNetGeneralRules
 
 }  // namespace YKConfig

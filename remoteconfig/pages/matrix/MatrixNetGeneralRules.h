@@ -1,5 +1,5 @@
-#ifndef YK_CONFIG_PAGES_MATRIX_NETGENERALRULES_H
-#define YK_CONFIG_PAGES_MATRIX_NETGENERALRULES_H
+#ifndef YK_CONFIG_PAGES_MATRIX_MATRIXNETGENERALRULES_H
+#define YK_CONFIG_PAGES_MATRIX_MATRIXNETGENERALRULES_H
 
 #include <cstddef>
 #include <vector>
@@ -13,7 +13,7 @@ namespace YKConfig {
 // What the matrix's general network page makes of the matrix's network
 // parameters without widgets: the form it shows, its checks and the bytes
 // an Apply sends. Everything the form does not edit is carried unchanged.
-namespace NetGeneralRules {
+namespace MatrixNetGeneralRules {
 
 static_assert(sizeof(NET_DVR_NETCFG_V30) == 1956, "network parameters are 1956 bytes");
 static_assert(offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].address.sIpV4) == 4, "address at 4");
@@ -67,7 +67,7 @@ bool Fill(const SForm& form, NET_DVR_NETCFG_V30* net);
 // Whether an Apply has anything to send.
 bool Differs(const NET_DVR_NETCFG_V30& a, const NET_DVR_NETCFG_V30& b);
 
-}  // namespace NetGeneralRules
+}  // namespace MatrixNetGeneralRules
 
 }  // namespace YKConfig
 

@@ -4,39 +4,41 @@
 #include <string>
 #include <vector>
 
-#include "matrix/NetGeneralRules.h"
+#include "matrix/MatrixNetGeneralRules.h"
 
 namespace {
 
-namespace NetRules = YKConfig::NetGeneralRules;
+namespace NetRules = YKConfig::MatrixNetGeneralRules;
 
-constexpr size_t kNetGeneralBytes = 1956;
+constexpr size_t kMxNetGeneralBytes = 1956;
 
 // The matrix's network parameters laid out byte by byte at their offsets.
-class NetGeneralRulesBytes {
+class MatrixNetGeneralRulesBytes {
 public:
-    NetGeneralRulesBytes() : m_bytes(kNetGeneralBytes, 0) { PutU32(0, static_cast<uint32_t>(kNetGeneralBytes)); }
+    MatrixNetGeneralRulesBytes() : m_bytes(kMxNetGeneralBytes, 0) {
+        PutU32(0, static_cast<uint32_t>(kMxNetGeneralBytes));
+    }
 
-    NetGeneralRulesBytes& Text(size_t at, const std::string& text) {
+    MatrixNetGeneralRulesBytes& Text(size_t at, const std::string& text) {
         std::memcpy(&m_bytes[at], text.data(), text.size());
         return *this;
     }
-    NetGeneralRulesBytes& U16(size_t at, int v) {
+    MatrixNetGeneralRulesBytes& U16(size_t at, int v) {
         m_bytes[at] = static_cast<uint8_t>(v);
         m_bytes[at + 1] = static_cast<uint8_t>(v >> 8);
         return *this;
     }
-    NetGeneralRulesBytes& U32(size_t at, uint32_t v) {
+    MatrixNetGeneralRulesBytes& U32(size_t at, uint32_t v) {
         PutU32(at, v);
         return *this;
     }
-    NetGeneralRulesBytes& Bytes(size_t at, const std::vector<uint8_t>& bytes) {
+    MatrixNetGeneralRulesBytes& Bytes(size_t at, const std::vector<uint8_t>& bytes) {
         std::memcpy(&m_bytes[at], bytes.data(), bytes.size());
         return *this;
     }
     NET_DVR_NETCFG_V30 Record() const {
         NET_DVR_NETCFG_V30 net;
-        std::memcpy(&net, m_bytes.data(), kNetGeneralBytes);
+        std::memcpy(&net, m_bytes.data(), kMxNetGeneralBytes);
         return net;
     }
 
@@ -49,8 +51,8 @@ private:
 
 // A matrix as read: every field the page shows set, and bytes it never
 // touches (second interface, DNS, PPPoE) set as well.
-NetGeneralRulesBytes NetGeneralRulesDemo() {
-    NetGeneralRulesBytes bytes;
+MatrixNetGeneralRulesBytes MatrixNetGeneralRulesDemo() {
+    MatrixNetGeneralRulesBytes bytes;
     bytes.Text(4, "192.0.2.220")
         .Text(4 + 16, "fe80::220")
         .Text(148, "255.255.255.0")
@@ -66,8 +68,8 @@ NetGeneralRulesBytes NetGeneralRulesDemo() {
     return bytes;
 }
 
-TEST(NetGeneralRulesTest, TheFormShowsTheFirstInterfaceWithLowerCaseMacAndTheTypesItem) {
-    const NetRules::SForm form = NetRules::FormOf(NetGeneralRulesDemo().Record());
+TEST(MatrixNetGeneralRulesTest, TheFormShowsTheFirstInterfaceWithLowerCaseMacAndTheTypesItem) {
+    const NetRules::SForm form = NetRules::FormOf(MatrixNetGeneralRulesDemo().Record());
     EXPECT_EQ(4, form.nicItem);
     EXPECT_EQ("192.0.2.220", form.ip.toStdString());
     EXPECT_EQ("8000", form.port.toStdString());
@@ -77,12 +79,12 @@ TEST(NetGeneralRulesTest, TheFormShowsTheFirstInterfaceWithLowerCaseMacAndTheTyp
     EXPECT_EQ("80", form.httpPort.toStdString());
 
     // A full 16-byte address field is read up to its end, never into the next.
-    NetGeneralRulesBytes full = NetGeneralRulesDemo();
+    MatrixNetGeneralRulesBytes full = MatrixNetGeneralRulesDemo();
     full.Text(4, "1234567890123456");
     EXPECT_EQ("1234567890123456", NetRules::FormOf(full.Record()).ip.toStdString());
 }
 
-TEST(NetGeneralRulesTest, EachTypeFromOneToSixHasItsItemAndNoOtherHasOne) {
+TEST(MatrixNetGeneralRulesTest, EachTypeFromOneToSixHasItsItemAndNoOtherHasOne) {
     const struct {
         uint32_t type;
         int item;
@@ -94,7 +96,7 @@ TEST(NetGeneralRulesTest, EachTypeFromOneToSixHasItsItemAndNoOtherHasOne) {
     };
     ASSERT_EQ(6u, NetRules::NicItems().size());
     for (const auto& row : rows) {
-        NetGeneralRulesBytes bytes = NetGeneralRulesDemo();
+        MatrixNetGeneralRulesBytes bytes = MatrixNetGeneralRulesDemo();
         bytes.U32(292, row.type);
         EXPECT_EQ(row.item, NetRules::FormOf(bytes.Record()).nicItem) << row.type;
         if (row.item >= 0) {
@@ -104,7 +106,7 @@ TEST(NetGeneralRulesTest, EachTypeFromOneToSixHasItsItemAndNoOtherHasOne) {
     }
 }
 
-TEST(NetGeneralRulesTest, TheCheckReportsOnlyTheFirstFaultyFieldInFormOrder) {
+TEST(MatrixNetGeneralRulesTest, TheCheckReportsOnlyTheFirstFaultyFieldInFormOrder) {
     const auto form = [](const char* ip, const char* port, const char* mask, const char* gateway) {
         NetRules::SForm f;
         f.ip = ip;
@@ -147,10 +149,10 @@ TEST(NetGeneralRulesTest, TheCheckReportsOnlyTheFirstFaultyFieldInFormOrder) {
     }
 }
 
-TEST(NetGeneralRulesTest, AnAcceptedFormWritesItsFourFieldsAndKeepsTypeHttpPortAndEveryOtherByte) {
+TEST(MatrixNetGeneralRulesTest, AnAcceptedFormWritesItsFourFieldsAndKeepsTypeHttpPortAndEveryOtherByte) {
     // Type 7 has no combo item and the stored HTTP port is 0: both must go
     // back as read, and neither may refuse the Apply.
-    NetGeneralRulesBytes bytes = NetGeneralRulesDemo();
+    MatrixNetGeneralRulesBytes bytes = MatrixNetGeneralRulesDemo();
     bytes.U32(292, 7).U16(1406, 0).Text(148, "255.255.255.128");
     const NET_DVR_NETCFG_V30 before = bytes.Record();
     NetRules::SForm form = NetRules::FormOf(before);
@@ -162,8 +164,8 @@ TEST(NetGeneralRulesTest, AnAcceptedFormWritesItsFourFieldsAndKeepsTypeHttpPortA
 
     NET_DVR_NETCFG_V30 edit = before;
     ASSERT_TRUE(NetRules::Fill(form, &edit));
-    std::vector<uint8_t> expected(kNetGeneralBytes);
-    std::memcpy(expected.data(), &before, kNetGeneralBytes);
+    std::vector<uint8_t> expected(kMxNetGeneralBytes);
+    std::memcpy(expected.data(), &before, kMxNetGeneralBytes);
     std::memset(&expected[4], 0, 16);
     std::memcpy(&expected[4], "10.1.2.3", 8);
     std::memset(&expected[148], 0, 16);
@@ -172,17 +174,17 @@ TEST(NetGeneralRulesTest, AnAcceptedFormWritesItsFourFieldsAndKeepsTypeHttpPortA
     std::memcpy(&expected[1552], "0.0.0.0", 7);
     expected[296] = 9000 & 0xFF;
     expected[297] = 9000 >> 8;
-    EXPECT_EQ(0, std::memcmp(expected.data(), &edit, kNetGeneralBytes));
+    EXPECT_EQ(0, std::memcmp(expected.data(), &edit, kMxNetGeneralBytes));
     EXPECT_TRUE(NetRules::Differs(before, edit));
 
     NET_DVR_NETCFG_V30 untouched = before;
     form.port = "1999";
     EXPECT_FALSE(NetRules::Fill(form, &untouched));
-    EXPECT_EQ(0, std::memcmp(&before, &untouched, kNetGeneralBytes));
+    EXPECT_EQ(0, std::memcmp(&before, &untouched, kMxNetGeneralBytes));
 }
 
-TEST(NetGeneralRulesTest, TheFormAsShownFillsBackToTheSameBytes) {
-    const NET_DVR_NETCFG_V30 before = NetGeneralRulesDemo().Record();
+TEST(MatrixNetGeneralRulesTest, TheFormAsShownFillsBackToTheSameBytes) {
+    const NET_DVR_NETCFG_V30 before = MatrixNetGeneralRulesDemo().Record();
     NET_DVR_NETCFG_V30 edit = before;
     ASSERT_TRUE(NetRules::Fill(NetRules::FormOf(before), &edit));
     EXPECT_FALSE(NetRules::Differs(before, edit));
