@@ -229,6 +229,162 @@ bool Write(const SAddressForm& form, NET_DVR_SUBSYSTEMINFO_V40* record) {
     return true;
 }
 
+namespace {
+
+QString BatchText(const char* text) { return QCoreApplication::translate("YKConfig::CSubsysNetCfg", text); }
+
+bool IsBatchType(int type) {
+    return std::find(std::begin(kBatchTypes), std::end(kBatchTypes), type) != std::end(kBatchTypes);
+}
+
+// The last dotted part of an address; -1 when it has none.
+int BatchLastPart(const QString& address) {
+    const int dot = address.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        return -1;
+    }
+    bool ok = false;
+    const int value = address.mid(dot + 1).toInt(&ok, 10);
+    return ok ? value : -1;
+}
+
+void PutBatchText(NET_DVR_IPADDR* address, const QString& text) {
+    // The cleared bytes run on from the IPv4 text into the IPv6 one, so they
+    // are addressed through the whole record.
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(address);
+    std::memset(bytes, 0, kBatchTextBytes);
+    const QByteArray latin = text.toLatin1();
+    // The dialog takes at most 15 bytes; keep a terminator inside the
+    // cleared bytes whatever reaches here.
+    const std::size_t length = std::min(static_cast<std::size_t>(latin.size()), kBatchTextBytes - 1);
+    std::memcpy(bytes, latin.constData(), length);
+}
+
+}  // namespace
+
+static_assert(sizeof(static_cast<NET_DVR_IPADDR*>(nullptr)->sIpV4) + sizeof(static_cast<NET_DVR_IPADDR*>(nullptr)->sIpV6) >=
+                  kBatchTextBytes,
+              "the cleared bytes stay inside the address record");
+static_assert(sizeof(NET_DVR_IPADDR) == 144, "an address record is 144 bytes");
+static_assert(offsetof(NET_DVR_IPADDR, sIpV4) == 0, "the text starts the address record");
+
+int BatchRecordCount(const NET_DVR_ALLSUBSYSTEMINFO_V40& all) {
+    int count = 0;
+    for (const NET_DVR_SUBSYSTEMINFO_V40& record : all.struSubSystemInfo) {
+        if (IsBatchType(record.bySubSystemType)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int RequiredAddresses(int abilityCount, const NET_DVR_ALLSUBSYSTEMINFO_V40& all) {
+    return std::max(abilityCount, BatchRecordCount(all));
+}
+
+int BatchPort(const SBatchForm& form) { return PortOf(form.port); }
+
+SBatchCheck CheckBatch(const SBatchForm& form, int required) {
+    SBatchCheck result;
+    const auto refuse = [&result](EBatchField field, const QString& message) {
+        result.field = field;
+        result.message = message;
+        return result;
+    };
+    if (form.startIp.isEmpty()) {
+        return refuse(kBatchStart, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "IP address cannot be Empty.")));
+    }
+    if (!ParseIp4(form.startIp) || !IsAvailableIpv4(form.startIp)) {
+        return refuse(kBatchStart,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Start IP address is not correct!")));
+    }
+    if (form.endIp.isEmpty()) {
+        return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "IP address cannot be Empty.")));
+    }
+    if (!ParseIp4(form.endIp) || !IsAvailableIpv4(form.endIp)) {
+        return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "End IP address is not correct!")));
+    }
+    const QStringList start = form.startIp.split(QLatin1Char('.'));
+    const QStringList end = form.endIp.split(QLatin1Char('.'));
+    for (int i = 0; i < 3; ++i) {
+        if (start[i].toUInt() != end[i].toUInt()) {
+            return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP(
+                                         "YKConfig::CSubsysNetCfg",
+                                         "The start IP address and end IP address are not in the same network segment!")));
+        }
+    }
+    const int first = static_cast<int>(start[3].toUInt());
+    const int last = static_cast<int>(end[3].toUInt());
+    if (last < first) {
+        return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP(
+                                     "YKConfig::CSubsysNetCfg",
+                                     "The end IP address cannot be smaller than the start IP address!")));
+    }
+    if (last - first + 1 < required) {
+        return refuse(kBatchEnd,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "the Ip Num can not match all sub systems!")));
+    }
+    if (!IsInValidDevicePortRange(BatchPort(form))) {
+        return refuse(kBatchPort, GetDevicePortTooltipString());
+    }
+    if (form.mask.isEmpty()) {
+        return refuse(kBatchMask,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Subnet mask address cannot be empty.")));
+    }
+    if (!IsNetMask(form.mask)) {
+        return refuse(kBatchMask, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Mask IP address is not correct!")));
+    }
+    if (form.gateway == QLatin1String(kGatewayAny)) {
+        return result;
+    }
+    if (form.gateway.isEmpty()) {
+        return refuse(kBatchGateway, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Gateway IP cannot be empty.")));
+    }
+    if (!ParseIp4(form.gateway) || !IsAvailableIpv4(form.gateway)) {
+        return refuse(kBatchGateway, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Gateway IP is not correct.")));
+    }
+    return result;
+}
+
+int SetSubsys(const SBatch& batch, int type, int octet, NET_DVR_ALLSUBSYSTEMINFO_V40* all) {
+    if (all == nullptr) {
+        return octet;
+    }
+    const QString prefix = batch.startIp.left(batch.startIp.lastIndexOf(QLatin1Char('.')) + 1);
+    for (NET_DVR_SUBSYSTEMINFO_V40& record : all->struSubSystemInfo) {
+        if (record.bySubSystemType != type) {
+            continue;
+        }
+        record.wSubSystemPort = static_cast<WORD>(batch.port & 0xFFFF);
+        PutBatchText(&record.struSubSystemIP, prefix + QString::number(octet));
+        PutBatchText(&record.struSubSystemIPMask, batch.mask);
+        PutBatchText(&record.struGatewayIpAddr, batch.gateway);
+        ++octet;
+    }
+    return octet;
+}
+
+bool BatchFits(const SBatch& batch, const NET_DVR_ALLSUBSYSTEMINFO_V40& all) {
+    const int first = BatchLastPart(batch.startIp);
+    const int end = BatchLastPart(batch.endIp);
+    if (first < 0 || end < 0) {
+        return false;
+    }
+    const int lastGiven = first + BatchRecordCount(all) - 1;
+    return lastGiven <= std::min(end, 254);
+}
+
+bool AssignBatch(const SBatch& batch, NET_DVR_ALLSUBSYSTEMINFO_V40* all) {
+    if (all == nullptr || !BatchFits(batch, *all)) {
+        return false;
+    }
+    int octet = BatchLastPart(batch.startIp);
+    for (const int type : kBatchTypes) {
+        octet = SetSubsys(batch, type, octet, all);
+    }
+    return true;
+}
+
 }  // namespace MatrixSubsystemRules
 
 }  // namespace YKConfig

@@ -121,6 +121,55 @@ SCheck Check(const SAddressForm& form);
 // untouched, for a form Check refuses.
 bool Write(const SAddressForm& form, NET_DVR_SUBSYSTEMINFO_V40* record);
 
+// ---- every board readdressed at once ----
+
+// The boards the batch gives addresses, in the order they are numbered.
+constexpr int kBatchTypes[] = {kTypeEncoder, kTypeDecoder, kTypeAlarm, kTypeServer};
+// The bytes of each address record the batch clears before its text.
+constexpr std::size_t kBatchTextBytes = 64;
+
+// How many addresses the range must hold: the platform's own count or, when
+// it reports fewer (or was never read), the records the batch will address.
+int BatchRecordCount(const NET_DVR_ALLSUBSYSTEMINFO_V40& all);
+int RequiredAddresses(int abilityCount, const NET_DVR_ALLSUBSYSTEMINFO_V40& all);
+
+// The batch dialog's fields in form order.
+enum EBatchField { kNoBatchField = -1, kBatchStart = 0, kBatchEnd, kBatchPort, kBatchMask, kBatchGateway };
+struct SBatchForm {
+    QString startIp;
+    QString endIp;
+    QString port;
+    QString mask;
+    QString gateway;
+};
+struct SBatchCheck {
+    EBatchField field = kNoBatchField;
+    QString message;
+};
+// The dialog's checks in order against `required` addresses; the first
+// refusal with its translated message.
+SBatchCheck CheckBatch(const SBatchForm& form, int required);
+// The port the dialog reads from its field: 0 when it is no number.
+int BatchPort(const SBatchForm& form);
+
+// What an accepted dialog leaves with the NAT page.
+struct SBatch {
+    QString startIp;
+    QString endIp;
+    QString mask;
+    QString gateway;
+    int port = 0;
+};
+// Gives every record of `type` the next address from `octet` on, the
+// batch's port, mask and gateway; returns the octet after the last one.
+int SetSubsys(const SBatch& batch, int type, int octet, NET_DVR_ALLSUBSYSTEMINFO_V40* all);
+// Whether every record the batch addresses gets a last part within the
+// accepted end address and at most 254.
+bool BatchFits(const SBatch& batch, const NET_DVR_ALLSUBSYSTEMINFO_V40& all);
+// The whole batch in type order; false, with the records untouched, when it
+// does not fit.
+bool AssignBatch(const SBatch& batch, NET_DVR_ALLSUBSYSTEMINFO_V40* all);
+
 }  // namespace MatrixSubsystemRules
 
 }  // namespace YKConfig
