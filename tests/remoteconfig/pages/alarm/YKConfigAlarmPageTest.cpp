@@ -42,6 +42,8 @@ namespace {
 using YKConfig::CAlarm;
 using YKConfig::CAlarmAction;
 using YKConfig::ScheduleWidget;
+using YKConfig::ScheduleData;
+using YKConfig::ScheduleWeek;
 
 const int kAlarmPageGroup = 2;
 const int kAlarmPageItem = 3;
