@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "sim/SessionReports.h"
+
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -23,26 +25,7 @@ namespace {
 const int64_t kIpcListHeldAt = 1767225600000;  // 2026-01-01 00:00:00 UTC
 constexpr DWORD kIpcListImport = 6172;
 
-struct IpcListReceived {
-    std::mutex mutex;
-    std::vector<std::pair<DWORD, std::vector<uint8_t>>> states;
-
-    static void Callback(DWORD state, void* buffer, DWORD length, void* user) {
-        auto* self = static_cast<IpcListReceived*>(user);
-        const auto* bytes = static_cast<const uint8_t*>(buffer);
-        std::lock_guard<std::mutex> lock(self->mutex);
-        self->states.emplace_back(state, bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + length)
-                                                          : std::vector<uint8_t>());
-    }
-    std::vector<DWORD> States() {
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<DWORD> only;
-        for (const auto& state : states) {
-            only.push_back(state.first);
-        }
-        return only;
-    }
-};
+using IpcListReceived = simtest::SessionReports;
 
 // A sheet written as a spreadsheet program saves it, row by row.
 QByteArray IpcListSheet(const std::vector<QStringList>& rows) {

@@ -1,4 +1,5 @@
 #include "sim/MediaTestStreams.h"
+#include "sim/SessionReports.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 #include "xrnetsdk/NetSdkIpcList.h"
@@ -19,25 +20,7 @@ namespace {
 const int64_t kIpcUpgradeHeldAt = 1767225600000;  // 2026-01-01 00:00:00 UTC
 constexpr DWORD kIpcUpgradeCommand = 6174;
 
-struct IpcUpgradeReceived {
-    std::mutex mutex;
-    std::vector<std::pair<DWORD, std::vector<uint8_t>>> states;
-
-    static void Callback(DWORD state, void* buffer, DWORD length, void* user) {
-        auto* self = static_cast<IpcUpgradeReceived*>(user);
-        const auto* bytes = static_cast<const uint8_t*>(buffer);
-        std::lock_guard<std::mutex> lock(self->mutex);
-        self->states.emplace_back(state, bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + length)
-                                                          : std::vector<uint8_t>());
-    }
-    std::vector<DWORD> States() {
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<DWORD> only;
-        for (const auto& state : states) {
-            only.push_back(state.first);
-        }
-        return only;
-    }
+struct IpcUpgradeReceived : simtest::SessionReports {
     // The (channel, code) entries of the last record, read by offset:
     // entry k at 104 k, channel at 36, code at 72.
     std::vector<std::pair<int32_t, int>> Results() {
@@ -90,7 +73,8 @@ protected:
                IpcUpgradeReceived* received) {
         std::vector<uint8_t> request = Request(path, channels);
         return NET_DVR_StartRemoteConfig(login, kIpcUpgradeCommand, request.data(), 4868,
-                                         &IpcUpgradeReceived::Callback, received);
+                                         &simtest::SessionReports::Callback,
+                                         static_cast<simtest::SessionReports*>(received));
     }
     // An upgrade run for `ms` of the clock; its states.
     std::vector<DWORD> Upgrade(const std::vector<int32_t>& channels, IpcUpgradeReceived* received, int ms = 4000,
@@ -174,7 +158,8 @@ TEST_F(SimIpcUpgradeTest, AStartNeedsAFileAndARecorder) {
     }
     std::vector<uint8_t> shorter(4867, 0);
     EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(m_login, kIpcUpgradeCommand, shorter.data(), 4867,
-                                            &IpcUpgradeReceived::Callback, &received));
+                                            &simtest::SessionReports::Callback,
+                                            static_cast<simtest::SessionReports*>(&received)));
     EXPECT_EQ(-1, Start(LoginCam(), m_firmware, {1}, &received));
     EXPECT_EQ(static_cast<DWORD>(NET_DVR_NOSUPPORT), NET_DVR_GetLastError());
     EXPECT_TRUE(received.States().empty());

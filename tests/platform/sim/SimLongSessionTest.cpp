@@ -1,4 +1,5 @@
 #include "sim/MediaTestStreams.h"
+#include "sim/SessionReports.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -18,25 +19,7 @@ constexpr DWORD kSearch = 2041;
 constexpr DWORD kRegister = 2042;
 const int64_t kLongSessionHeldAt = 1767225600000;  // 2026-01-01 00:00:00 UTC
 
-// What a session's callback received, and on which thread.
-struct Received {
-    std::mutex mutex;
-    std::vector<std::pair<DWORD, std::vector<uint8_t>>> messages;
-    std::vector<std::thread::id> threads;
-
-    static void Callback(DWORD type, void* buffer, DWORD length, void* user) {
-        auto* self = static_cast<Received*>(user);
-        const auto* bytes = static_cast<const uint8_t*>(buffer);
-        std::lock_guard<std::mutex> lock(self->mutex);
-        self->messages.emplace_back(type, bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + length)
-                                                           : std::vector<uint8_t>());
-        self->threads.push_back(std::this_thread::get_id());
-    }
-    size_t Count() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return messages.size();
-    }
-};
+using Received = simtest::SessionReports;
 
 uint32_t Word(const std::vector<uint8_t>& bytes) {
     uint32_t value = 0;
@@ -77,12 +60,12 @@ TEST_F(SimLongSessionTest, ASessionReportsItsProgressOnTheClockThenItsStatus) {
     ASSERT_EQ(5u, received.Count());
     const uint32_t expected[] = {25, 50, 75, 100};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(1u, received.messages[i].first);
-        EXPECT_EQ(4u, received.messages[i].second.size());
-        EXPECT_EQ(expected[i], Word(received.messages[i].second));
+        EXPECT_EQ(1u, received.states[i].first);
+        EXPECT_EQ(4u, received.states[i].second.size());
+        EXPECT_EQ(expected[i], Word(received.states[i].second));
     }
-    EXPECT_EQ(0u, received.messages[4].first);
-    EXPECT_EQ(1000u, Word(received.messages[4].second));
+    EXPECT_EQ(0u, received.states[4].first);
+    EXPECT_EQ(1000u, Word(received.states[4].second));
     for (const std::thread::id& thread : received.threads) {
         EXPECT_NE(std::this_thread::get_id(), thread);
     }
@@ -108,9 +91,9 @@ TEST_F(SimLongSessionTest, ScriptsGiveOddLengthsAFailureOrSilencePerDeviceAndCom
     EXPECT_NE(first, second);
     kelotest::StepClock(1000);
     ASSERT_EQ(3u, registration.Count());
-    EXPECT_EQ(6u, registration.messages[0].second.size());
-    EXPECT_EQ(1u, registration.messages[1].second.size());
-    EXPECT_EQ(1003u, Word(registration.messages[2].second));
+    EXPECT_EQ(6u, registration.states[0].second.size());
+    EXPECT_EQ(1u, registration.states[1].second.size());
+    EXPECT_EQ(1003u, Word(registration.states[2].second));
     ASSERT_EQ(1u, search.Count()) << "a script without a status goes quiet";
     EXPECT_EQ(2, simctl::OpenLongSessions());
     EXPECT_TRUE(NET_DVR_StopRemoteConfig(first));
