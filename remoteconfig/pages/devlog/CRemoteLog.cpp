@@ -17,27 +17,17 @@
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/RemoteLogEvent.h"
 #include "QDateTimeToSDKTime.h"
-#include "Zul.h"
 #include "devlog/CRemoteLogWriteThread.h"
 #include "ui_DlgRemoteLog.h"
 
 namespace YKConfig {
-
-namespace {
-
-const char kDevLogTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
-
-// Today by the settable clock, in local time.
-QDate DevLogToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(); }
-
-}  // namespace
 
 CRemoteLog::CRemoteLog(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgRemoteLog>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     for (QDateTimeEdit* edit : {m_ui->m_pLogStartDateTimeEdit, m_ui->m_pLogStopDateTimeEdit}) {
         edit->setLocale(QLocale::system());
-        edit->setDisplayFormat(QLatin1String(kDevLogTimeFormat));
+        edit->setDisplayFormat(QLatin1String(DeviceLogPageRules::kTimeFormat));
     }
     // Every row is one line of text: with uniform heights, keeping the last
     // row in view after each page costs the same at row 20,000 as at row 50.
@@ -149,7 +139,7 @@ void CRemoteLog::InitForCVR() {
 
 void CRemoteLog::InitUIData() {
     Ui_DlgRemoteLog& ui = *m_ui;
-    const QDate today = DevLogToday();
+    const QDate today = DeviceLogPageRules::Today();
     ui.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     ui.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
 

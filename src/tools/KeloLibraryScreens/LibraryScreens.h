@@ -78,5 +78,6 @@ QPixmap PictureZHVNetwork();
 QPixmap PictureMatrixConfig();
 QPixmap PictureMatrixSubsystemDialog();
 QPixmap PictureMatrixBoardDecoder();
+QPixmap PictureMatrixLog();
 
 #endif

@@ -79,6 +79,7 @@ const LibraryScreen kScreens[] = {
     {"matrix-config", &PictureMatrixConfig},
     {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
     {"matrix-board-decoder", &PictureMatrixBoardDecoder},
+    {"remoteconfig-matrix-log", &PictureMatrixLog},
 };
 
 }  // namespace

@@ -105,6 +105,26 @@ TEST_F(MatrixTest, RecordsAreFetchedOnceBetweenResets) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 3u);
 }
 
+// Unbound, the model is as before its first login: nothing reaches the
+// panel, and a new login fetches afresh.
+TEST_F(MatrixTest, UnbindForgetsTheLoginAndTheCopies) {
+    m_matrix->Init(m_panel);
+    NET_DVR_DEVICECFG_V40 device{};
+    ASSERT_TRUE(m_matrix->GetMatrixInfo(device));
+    m_matrix->Unbind();
+    EXPECT_EQ(m_matrix->GetUserID(), -1);
+    EXPECT_EQ(m_matrix->GetDeviceUpdate()->m_lUserID, -1);
+    m_matrix->Init(-1);
+    EXPECT_EQ(m_matrix->GetUserID(), -1) << "no stored login to fall back on";
+    EXPECT_FALSE(m_matrix->GetMatrixInfo(device));
+    EXPECT_FALSE(m_matrix->RebootMatrix());
+    EXPECT_EQ(m_matrix->GetSoftVer(), "V0.0 build 000000");
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 1u);
+    m_matrix->Init(m_panel);
+    ASSERT_TRUE(m_matrix->GetMatrixInfo(device));
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 2u);
+}
+
 TEST_F(MatrixTest, EveryCachedRecordReadsFromThePanel) {
     m_matrix->Init(m_panel);
     NET_DVR_NETCFG_V30 net = Filled<NET_DVR_NETCFG_V30>(0xEE);
