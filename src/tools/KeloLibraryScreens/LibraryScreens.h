@@ -78,5 +78,9 @@ QPixmap PictureZHVNetwork();
 QPixmap PictureMatrixConfig();
 QPixmap PictureMatrixSubsystemDialog();
 QPixmap PictureMatrixBoardDecoder();
+QPixmap PictureMatrixPanelEthernet();
+QPixmap PictureMatrixPanelAlarm();
+QPixmap PictureMatrixPanelNat();
+QPixmap PictureMatrixSubsystemNetwork();
 
 #endif

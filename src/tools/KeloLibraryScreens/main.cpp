@@ -79,6 +79,10 @@ const LibraryScreen kScreens[] = {
     {"matrix-config", &PictureMatrixConfig},
     {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
     {"matrix-board-decoder", &PictureMatrixBoardDecoder},
+    {"matrix-panel-ethernet", &PictureMatrixPanelEthernet},
+    {"matrix-panel-alarm", &PictureMatrixPanelAlarm},
+    {"matrix-panel-nat", &PictureMatrixPanelNat},
+    {"matrix-subsystem-network", &PictureMatrixSubsystemNetwork},
 };
 
 }  // namespace
