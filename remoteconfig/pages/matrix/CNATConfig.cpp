@@ -107,7 +107,8 @@ void CNATConfig::ShowNATInfo() {
     m_bNatNeedReboot = false;
     m_bSubsysNeedReboot = false;
     QCheckBox* nat = m_ui->m_pcheckBox_NAT;
-    if (m_bSupportNat) {
+    // An unread NAT record offers nothing to edit: it is never written.
+    if (m_bSupportNat && m_bNatRead) {
         nat->setEnabled(true);
         nat->setChecked(MatrixNatRules::IsOn(m_struNatCfg));
     } else {

@@ -427,6 +427,9 @@ TEST_F(MatrixNatPageTest, AnUnreadBoardListTurnsTheBatchOffAndAnUnreadNatRecordI
         EXPECT_EQ((std::vector<std::string>{"Information: Get NAT parameters failed."}), TakeEvents());
         EXPECT_TRUE(ApplyButton()->isEnabled()) << "the board list was read";
         EXPECT_TRUE(Field("m_plineEdit_NATIP1")->text().isEmpty());
+        EXPECT_FALSE(NatBox()->isEnabled()) << "nothing of it to edit";
+        EXPECT_FALSE(Field("m_plineEdit_NATIP1")->isEnabled());
+        EXPECT_TRUE(BoardsButton()->isEnabled());
         AnswerBoards({"192.168.1.20", "192.168.1.30", "8000", "255.255.255.0", "0.0.0.0"});
         BoardsButton()->click();
         m_pageDialog = nullptr;
