@@ -145,6 +145,9 @@ void CMatrixAlarmConfig::AlarmTypeChanged(int nIndex) {
     if (type != m_iCurAlarmType) {
         if (!checkAlarmValue()) {
             SelectType(m_iCurAlarmType);
+            // The type refused set the action boxes up for itself; only a
+            // switched type is ever refused, so its switch rules them again.
+            SetalarmState();
             return;
         }
         saveAlarm(m_iCurAlarmType);

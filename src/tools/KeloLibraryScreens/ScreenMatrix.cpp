@@ -1,7 +1,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QThread>
@@ -12,6 +14,7 @@
 #include "CConfigTreeView.h"
 #include "CDecoderConfig.h"
 #include "CDevConfigUnify.h"
+#include "CMainContorlPanelCfg.h"
 #include "CMainWinFactory.h"
 #include "CMatrixConfig.h"
 #include "DeviceWindowShot.h"
@@ -21,12 +24,7 @@
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
 #include "matrix/CSubsysCfg.h"
-#include "CMainContorlPanelCfg.h"
-#include "matrix/CMatrixAlarmConfig.h"
-#include "matrix/CNATConfig.h"
 #include "matrix/CSubsysNetCfg.h"
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 

@@ -196,9 +196,10 @@ TEST_F(MatrixAlarmPageTest, TheLimitsTakeTwoDecimalsInRangeAndTheMinimumNeverAbo
         ApplyButton()->click();
         EXPECT_EQ("the Min value can not bigger than max value", Refusal());
         EXPECT_EQ(Upper(), QApplication::focusWidget());
-        Choose(0);
+        Choose(2);
         EXPECT_EQ(kAlarmTemperature, Shown()) << "a refused limit keeps the type";
         EXPECT_EQ("31.00", Lower()->text().toStdString()) << "and the text the tip speaks of";
+        EXPECT_TRUE(Box("m_pcheckBox_Upcenter")->isEnabled()) << "as the temperature's switch has it";
         Refusal();
         EXPECT_EQ(0u, AlarmWrites());
 
