@@ -79,5 +79,9 @@ QPixmap PictureMatrixConfig();
 QPixmap PictureMatrixSubsystemDialog();
 QPixmap PictureMatrixBoardDecoder();
 QPixmap PictureMatrixLog();
+QPixmap PictureMatrixPanelEthernet();
+QPixmap PictureMatrixPanelAlarm();
+QPixmap PictureMatrixPanelNat();
+QPixmap PictureMatrixSubsystemNetwork();
 
 #endif

@@ -80,6 +80,10 @@ const LibraryScreen kScreens[] = {
     {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
     {"matrix-board-decoder", &PictureMatrixBoardDecoder},
     {"remoteconfig-matrix-log", &PictureMatrixLog},
+    {"matrix-panel-ethernet", &PictureMatrixPanelEthernet},
+    {"matrix-panel-alarm", &PictureMatrixPanelAlarm},
+    {"matrix-panel-nat", &PictureMatrixPanelNat},
+    {"matrix-subsystem-network", &PictureMatrixSubsystemNetwork},
 };
 
 }  // namespace

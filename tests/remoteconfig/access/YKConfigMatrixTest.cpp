@@ -182,7 +182,7 @@ TEST_F(MatrixTest, WritesChangeDeviceAndCopyTogether) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_SetDVRConfig"), 0u);
 
     ASSERT_TRUE(m_matrix->GetMatrixNatInfo(nat));
-    nat.byRes1[0] = 9;
+    reinterpret_cast<uint8_t*>(&nat.struNatIpAddress[0])[0] = 9;
     EXPECT_TRUE(m_matrix->SetMatrixNatInfo(nat));
     EXPECT_TRUE(m_matrix->SetMatrixNatInfo(nat));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_SetDVRConfig"), 1u);
@@ -191,7 +191,7 @@ TEST_F(MatrixTest, WritesChangeDeviceAndCopyTogether) {
     EXPECT_EQ(kept[4], 9);
 
     // A refused write leaves the copy: the same record is sent again.
-    nat.byRes1[0] = 10;
+    reinterpret_cast<uint8_t*>(&nat.struNatIpAddress[0])[0] = 10;
     simctl::FailNextCall("NET_DVR_SetDVRConfig", 23);
     EXPECT_FALSE(m_matrix->SetMatrixNatInfo(nat));
     EXPECT_TRUE(m_matrix->SetMatrixNatInfo(nat));
