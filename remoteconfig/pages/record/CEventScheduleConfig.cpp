@@ -753,7 +753,7 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
             for (const auto& group : ScheduleRules::CopyGroups(targets)) {
                 auto block = std::make_unique<NET_DVR_CHAN_GROUP_RECORD_STATUS>();
                 std::memset(block.get(), 0, sizeof(*block));
-                if (hub->GetConfig(ScheduleRules::kStatusConfig, group.first, block.get(), 0) == 0) {
+        if (hub->GetConfig(ScheduleRules::kStatusConfig, group.first, block.get(), 0) == 0) {
                     copyResult = false;
                     continue;
                 }
