@@ -78,5 +78,8 @@ QPixmap PictureZHVNetwork();
 QPixmap PictureMatrixConfig();
 QPixmap PictureMatrixSubsystemDialog();
 QPixmap PictureMatrixBoardDecoder();
+QPixmap PictureRecordSchedule();
+QPixmap PictureRecordEditor();
+QPixmap PictureScheduleCopyTo();
 
 #endif

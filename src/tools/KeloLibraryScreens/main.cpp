@@ -79,6 +79,9 @@ const LibraryScreen kScreens[] = {
     {"matrix-config", &PictureMatrixConfig},
     {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
     {"matrix-board-decoder", &PictureMatrixBoardDecoder},
+    {"remoteconfig-record-schedule", &PictureRecordSchedule},
+    {"remoteconfig-record-editor", &PictureRecordEditor},
+    {"remoteconfig-schedule-copyto", &PictureScheduleCopyTo},
 };
 
 }  // namespace
