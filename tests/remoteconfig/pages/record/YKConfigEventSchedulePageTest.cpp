@@ -247,6 +247,7 @@ TEST_F(EventSchedulePageTest, AChannelShowsAsStoredWithItsTemplateNamesAndLoadin
                        Rules::kCabacConfig, Rules::kStatusConfig}) {
         EXPECT_TRUE(m_page->SettingRead(config)) << config;
     }
+    EXPECT_TRUE(m_page->findChildren<ScheduleWidget*>().isEmpty()) << "the template lookups are gone";
 }
 
 TEST_F(EventSchedulePageTest, RecordPlanTokensAndTheCaptureCapabilityDecideTheControls) {
@@ -879,6 +880,27 @@ TEST_F(EventSchedulePageTest, ARecordThatCouldNotBeReadIsReportedOnceAndNeverWri
     EXPECT_EQ(std::vector<int>{kSchedFirst}, SchedSets(kSchedCaptureSchedSet));
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(1u, SchedDeviceBlock<NET_DVR_RECORD_V30>(kDemoRecorderId, kSchedRecordGet, kSchedFirst).dwRecord);
+}
+
+TEST_F(EventSchedulePageTest, WhenNoSettingCouldBeReadOneBoxSaysSoAndApplyIsOff) {
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    for (uint32_t command : {kSchedRecordGet, kSchedHolidayGet, kSchedCaptureSchedGet, 1280u, 6118u, kSchedStatusGet}) {
+        simctl::FailCommand(kDemoRecorderId, command, simctl::kAnyChannel, kSchedRefused);
+    }
+    Visit(kSchedItem, kSchedEventGroup);
+    m_page = m_window->findChild<CEventScheduleConfig*>();
+    ASSERT_NE(nullptr, m_page);
+    EXPECT_EQ(1u, Errors().size());
+    EXPECT_FALSE(Get<QPushButton>("m_pbtnScheduleSave")->isEnabled());
+    simctl::ClearCallLog();
+    AnswerEditorsWith(ScheduleWeek());
+    Get<QComboBox>("m_pSnapshotScheCmb")->showPopup();
+    Get<QPushButton>("m_pShapshotAdvBtn")->click();
+    Get<QPushButton>("m_pbtnScheduleSave")->click();
+    EXPECT_EQ(0, m_editors);
+    EXPECT_TRUE(TakeEvents().empty()) << "no dialog opens";
+    EXPECT_EQ(0u, SchedAllSets());
 }
 
 // ---- the operator's road ----
