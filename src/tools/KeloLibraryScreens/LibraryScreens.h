@@ -83,5 +83,8 @@ QPixmap PictureMatrixPanelEthernet();
 QPixmap PictureMatrixPanelAlarm();
 QPixmap PictureMatrixPanelNat();
 QPixmap PictureMatrixSubsystemNetwork();
+QPixmap PictureRecordSchedule();
+QPixmap PictureRecordEditor();
+QPixmap PictureScheduleCopyTo();
 
 #endif

@@ -84,6 +84,9 @@ const LibraryScreen kScreens[] = {
     {"matrix-panel-alarm", &PictureMatrixPanelAlarm},
     {"matrix-panel-nat", &PictureMatrixPanelNat},
     {"matrix-subsystem-network", &PictureMatrixSubsystemNetwork},
+    {"remoteconfig-record-schedule", &PictureRecordSchedule},
+    {"remoteconfig-record-editor", &PictureRecordEditor},
+    {"remoteconfig-schedule-copyto", &PictureScheduleCopyTo},
 };
 
 }  // namespace
