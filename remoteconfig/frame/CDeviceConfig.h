@@ -57,6 +57,7 @@ class ConfigWithDevThread;
 class CHolidayTempModel;
 class CIPCParameter;
 class CRemoteUser;
+class CTableView;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
 
@@ -601,8 +602,24 @@ private:
     std::map<int, VQDAbility> m_mapVQDAbility;
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
     void InitFilesPage();
+    // The pages a search delivered but the table does not show yet
+    // (DeviceLogPageRules::ShowsHeldRows), and the progress they bring;
+    // rows never shown go with them.
+    struct SHeldRows {
+        QList<CTreeViewItem*> rows;
+        ProgressInfo progress;
+        SHeldRows() = default;
+        SHeldRows(const SHeldRows&) = delete;
+        SHeldRows& operator=(const SHeldRows&) = delete;
+        ~SHeldRows() { Drop(); }
+        void Drop();
+    };
     void TakeFilePage(RemoteFileEvent& rows);
     void TakeSnapshotPage(RemoteSnapshotEvent& rows);
+    // Shows what is held in the table, with its progress.
+    void ShowHeldRows(CTableView* table, SHeldRows& held);
+    void ClearFileTable();
+    void ClearSnapshotTable();
     // The "Traversing Virtual Plane" picture type follows the event
     // capability of the bound login.
     void OfferTraversingPlaneType();
@@ -610,6 +627,8 @@ private:
     SFileRows m_fileRows;
     RemoteFileSearchThread m_RemoteFileSearchThread;
     RemoteSnapshotSearchThread m_RemoteSnapshotSearchThread;
+    SHeldRows m_heldFileRows;
+    SHeldRows m_heldSnapshotRows;
     QString m_strDownloadPath;
     bool m_bFileNeedRefresh = true;
     int m_iNPOSearchHandle = -1;

@@ -36,6 +36,7 @@
 #include "Public/Table/CTableView.h"
 #include "RaidOperator.h"
 #include "YKConfigUtility.h"
+#include "devlog/DeviceLogPageRules.h"
 #include "YKRemOutputDebug.h"
 #include "Zul.h"
 #include "record/CExportPicture.h"
@@ -125,8 +126,32 @@ void CDeviceConfig::InitFilesPage() {
 }
 
 void CDeviceConfig::ClearTableView() {
+    ClearFileTable();
+    ClearSnapshotTable();
+}
+
+void CDeviceConfig::SHeldRows::Drop() {
+    qDeleteAll(rows);
+    rows.clear();
+}
+
+void CDeviceConfig::ClearFileTable() {
+    m_heldFileRows.Drop();
     m_ui->m_pFileTableView->Clear();
+}
+
+void CDeviceConfig::ClearSnapshotTable() {
+    m_heldSnapshotRows.Drop();
     m_ui->m_pSnapshotFileList->Clear();
+}
+
+void CDeviceConfig::ShowHeldRows(CTableView* table, SHeldRows& held) {
+    if (held.rows.isEmpty()) {
+        return;
+    }
+    table->AddTopLevelItems(std::exchange(held.rows, {}));
+    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+    emit SetProgressChanged(held.progress);
 }
 
 bool CDeviceConfig::SnapshotBackupSupported() const { return IsSupportSnapshotBackup(m_iDeviceType); }
@@ -311,7 +336,7 @@ void CDeviceConfig::OnNPlusOneFileCheckBox(int iState) {
 }
 
 void CDeviceConfig::OnCheckBoxBackup(int iState) {
-    m_ui->m_pFileTableView->Clear();
+    ClearFileTable();
     m_ui->m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnName, iState == Qt::Checked);
 }
 
@@ -326,7 +351,7 @@ void CDeviceConfig::OnSnapshotFileRadioClick() {
 }
 
 void CDeviceConfig::OnSnapshotSearchClick() {
-    m_ui->m_pSnapshotFileList->Clear();
+    ClearSnapshotTable();
     const QDateTime start = m_ui->m_pSnapshotStartDateTime->dateTime();
     const QDateTime stop = m_ui->m_pSnapshotStopDateTime->dateTime();
     NET_DVR_FIND_PICTURE_PARAM condition =
@@ -355,14 +380,17 @@ void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurr
 }
 
 void CDeviceConfig::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
-    CTableView* table = m_ui->m_pSnapshotFileList;
-    table->AddTopLevelItems(rows.GetKvp());
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+    m_heldSnapshotRows.rows.append(rows.GetKvp());
+    m_heldSnapshotRows.progress = ProgressInfo{rows.Delivered(), rows.Total()};
     m_RemoteSnapshotSearchThread.StartNow();
-    if (rows.Delivered() >= rows.Total()) {
+    const bool lastPage = rows.Delivered() >= rows.Total();
+    if (lastPage) {
         m_RemoteSnapshotSearchThread.wait();
     }
-    emit SetProgressChanged(ProgressInfo{rows.Delivered(), rows.Total()});
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pSnapshotFileList->GetRowCount(), m_heldSnapshotRows.rows.size(),
+                                          lastPage || !m_RemoteSnapshotSearchThread.isRunning())) {
+        ShowHeldRows(m_ui->m_pSnapshotFileList, m_heldSnapshotRows);
+    }
 }
 
 void CDeviceConfig::OnSnapshotSearchException(int iExceptionType) {
@@ -381,10 +409,12 @@ void CDeviceConfig::OnSnapshotSearchException(int iExceptionType) {
 void CDeviceConfig::OnCancelSearchSnapshot() {
     m_RemoteSnapshotSearchThread.stop();
     m_RemoteSnapshotSearchThread.wait();
+    // What was delivered stays: the held pages go in too.
+    ShowHeldRows(m_ui->m_pSnapshotFileList, m_heldSnapshotRows);
 }
 
 void CDeviceConfig::QueryRemoteFile() {
-    m_ui->m_pFileTableView->Clear();
+    ClearFileTable();
     const QDateTime start = m_ui->m_pFileStartDateTimeEdit->dateTime();
     const QDateTime stop = m_ui->m_pFileStopDateTimeEdit->dateTime();
     NET_DVR_FILECOND_V40 condition =
@@ -423,22 +453,30 @@ void CDeviceConfig::QueryRemoteFile() {
 void CDeviceConfig::OnCancelFindFile() {
     m_RemoteFileSearchThread.stop();
     m_RemoteFileSearchThread.wait();
+    // What was delivered stays: the held pages go in too.
+    ShowHeldRows(m_ui->m_pFileTableView, m_heldFileRows);
 }
 
 void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
     QCoreApplication::postEvent(this, new RemoteFileEvent(listItems, iCurrent, iTotal));
 }
 
+// The view lays every row out again whenever rows go in: pages are held
+// until they are worth a layout, and the worker reads the next page
+// meanwhile.
 void CDeviceConfig::TakeFilePage(RemoteFileEvent& rows) {
-    CTableView* table = m_ui->m_pFileTableView;
-    table->AddTopLevelItems(rows.GetKvp());
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+    m_heldFileRows.rows.append(rows.GetKvp());
+    m_heldFileRows.progress = ProgressInfo{rows.Delivered(), rows.Total()};
     m_RemoteFileSearchThread.StartNow();
-    if (rows.Delivered() >= rows.Total()) {
+    const bool lastPage = rows.Delivered() >= rows.Total();
+    if (lastPage) {
         // The last page: the worker has only to return.
         m_RemoteFileSearchThread.wait();
     }
-    emit SetProgressChanged(ProgressInfo{rows.Delivered(), rows.Total()});
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pFileTableView->GetRowCount(), m_heldFileRows.rows.size(),
+                                          lastPage || !m_RemoteFileSearchThread.isRunning())) {
+        ShowHeldRows(m_ui->m_pFileTableView, m_heldFileRows);
+    }
 }
 
 void CDeviceConfig::OnSetFileInfoNullToView() {
