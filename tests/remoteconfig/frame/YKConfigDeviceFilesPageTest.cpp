@@ -314,6 +314,26 @@ TEST_F(DeviceFilesPageTest, ARecordSearchFillsTheTableFiftyRowsAPage) {
     EXPECT_EQ(QStringLiteral("IP Camera 01"), channels->currentText());
 }
 
+TEST_F(DeviceFilesPageTest, ALongSearchGoesIntoTheTableInGrowingBlocks) {
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(1000)));
+    ASSERT_NE(nullptr, Open());
+    ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
+    Choose(W<QComboBox>("m_pcomboBoxChannel"), QStringLiteral("IP Camera 01"));
+    Search();
+    ASSERT_EQ(1000, Table().GetRowCount());
+    EXPECT_EQ(QStringLiteral("1000"), Table().GetText(999, 0));
+    ASSERT_FALSE(m_steps.empty());
+    EXPECT_EQ(std::make_pair(1000, 100), m_steps.back());
+    // Page by page up to 400 rows, then a block once the held pages are an
+    // eighth of what is shown: fewer layouts than the 20 pages.
+    std::vector<int> shown;
+    for (const auto& step : m_steps) {
+        shown.push_back(step.first);
+    }
+    EXPECT_EQ((std::vector<int>{50, 100, 150, 200, 250, 300, 350, 400, 450, 550, 650, 750, 850, 1000}), shown);
+    EXPECT_FALSE(m_window->FileSearchThread().isRunning());
+}
+
 TEST_F(DeviceFilesPageTest, NothingFoundStopBeforeStartAndCancelAreTold) {
     ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(120)));
     ASSERT_NE(nullptr, Open());
