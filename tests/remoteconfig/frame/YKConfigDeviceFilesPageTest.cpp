@@ -314,6 +314,54 @@ TEST_F(DeviceFilesPageTest, ARecordSearchFillsTheTableFiftyRowsAPage) {
     EXPECT_EQ(QStringLiteral("IP Camera 01"), channels->currentText());
 }
 
+TEST_F(DeviceFilesPageTest, ChannelListsSkipUnboundSlotsAndTheLockFilterIsAsked) {
+    AddDemoRecorderCopy(QJsonObject{
+        {"id", "files-slots"},
+        {"address", "192.0.2.138"},
+        {"serial", "KS-FILES-138"},
+        {"analogChannels", 4},
+        {"firstIpChannel", 33},
+        {"channels", QJsonArray{QJsonObject{{"number", 33}, {"camera", "cam-lobby"}},
+                                QJsonObject{{"number", 35}, {"camera", "cam-ptz-yard"}}}},
+    });
+    ASSERT_NE(nullptr, Open("192.0.2.138"));
+    ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
+    const auto texts = [this](const char* name) {
+        QStringList list;
+        auto* combo = W<QComboBox>(name);
+        for (int i = 0; i < combo->count(); ++i) {
+            list << combo->itemText(i);
+        }
+        return list;
+    };
+    const QStringList expected = {"Camera 01", "Camera 02", "Camera 03", "Camera 04", "IP Camera 01", "IP Camera 03"};
+    EXPECT_EQ(expected, texts("m_pcomboBoxChannel"));
+    EXPECT_EQ(expected, texts("m_pSnapshotChannelCmb"));
+    // The N+1 list has every digital channel, bound or not.
+    auto* spare = W<QComboBox>("m_pComboBoxChannelNPO");
+    ASSERT_GE(spare->count(), 3);
+    EXPECT_EQ(QStringLiteral("IP Camera 02"), spare->itemText(1));
+    EXPECT_EQ(33u, spare->itemData(1).toUInt());
+    EXPECT_TRUE(spare->isHidden());
+
+    Choose(W<QComboBox>("m_pcomboBoxChannel"), QStringLiteral("IP Camera 03"));
+    const struct {
+        const char* attribute;
+        const char* asked;
+    } cases[] = {{"All", " locked=255"}, {"Unlocked", " locked=0"}, {"Locked", " locked=1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        Choose(W<QComboBox>("m_pcomboBoxAttribute"), QString::fromLatin1(c.attribute));
+        simctl::ClearCallLog();
+        Search();
+        TakeEvents();
+        const std::vector<std::string> asked = DeviceFilesDetails("NET_DVR_FindFile_V40");
+        ASSERT_EQ(1u, asked.size());
+        EXPECT_EQ(0u, asked[0].find("channel=35 type=255 ")) << asked[0];
+        EXPECT_NE(std::string::npos, asked[0].find(c.asked)) << asked[0];
+    }
+}
+
 TEST_F(DeviceFilesPageTest, ALongSearchGoesIntoTheTableInGrowingBlocks) {
     ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(1000)));
     ASSERT_NE(nullptr, Open());
