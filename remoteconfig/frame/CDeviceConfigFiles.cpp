@@ -259,7 +259,7 @@ void CDeviceConfig::ShowDeviceInfo_File() {
     m_ui->m_pCheckBoxNPlusOne->setChecked(false);
     m_ui->m_pcomboBoxChannel->show();
     OnInitNPlusOneFile();
-    m_ui->m_pCheckBoxBackup->setVisible(hub != nullptr && hub->GetRecordAbiliy().playbackBackupRecordAbility);
+    m_ui->m_pCheckBoxBackup->setVisible(hub != nullptr && hub->GetRecordAbiliy().playBack.playbackBackupRecordAbility);
 }
 
 // The spare-machine list is read only from a spare machine that names its

@@ -691,6 +691,34 @@ TEST_F(DeviceFilesPageTest, TheAbilityDisplaySetsTheBackupButtonLockFilterAndSta
     }
 }
 
+TEST_F(DeviceFilesPageTest, TheBackupVolumeBoxFollowsThePlaybackElementOfTheRecordCapability) {
+    const struct {
+        const char* what;
+        const char* document;  // null: the demo's, which says yes in both places
+        bool shown;
+    } cases[] = {
+        {"the demo recorder", nullptr, true},
+        {"only the top level says yes",
+         "<RecordAbility version=\"2.0\"><Label>true</Label><PlayBack><playbackBackupRecordAbility>false"
+         "</playbackBackupRecordAbility></PlayBack><playbackBackupRecordAbility>true</playbackBackupRecordAbility>"
+         "</RecordAbility>",
+         false},
+        {"only the play-back element says yes",
+         "<RecordAbility version=\"2.0\"><Label>true</Label><PlayBack><playbackBackupRecordAbility>true"
+         "</playbackBackupRecordAbility></PlayBack></RecordAbility>",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.document != nullptr) {
+            simctl::SetAbilityAnswer(kDemoRecorderId, 17, c.document, "RecordAbility");
+        }
+        ASSERT_NE(nullptr, Open());
+        ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
+        EXPECT_EQ(c.shown, !W<QWidget>("m_pCheckBoxBackup")->isHidden());
+    }
+}
+
 // ---- the record half's refusals ----
 
 TEST_F(DeviceFilesPageTest, ARefusedSearchShowsTheDevicesErrorAndRunsNoThread) {
