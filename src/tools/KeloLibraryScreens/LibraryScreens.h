@@ -23,6 +23,7 @@ QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
 QPixmap PictureDeviceConfigChannels();
 QPixmap PictureDeviceConfigFiles();
+QPixmap PictureDeviceConfigSnapshots();
 QPixmap PictureDeviceConfigChannelsPaged();
 QPixmap PictureIpcPassword();
 QPixmap PictureIpcActivation();

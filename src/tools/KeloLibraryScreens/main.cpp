@@ -24,6 +24,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
     {"device-config-channels", &PictureDeviceConfigChannels},
     {"device-config-files", &PictureDeviceConfigFiles},
+    {"device-config-snapshots", &PictureDeviceConfigSnapshots},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
     {"remoteconfig-ipc-add-guide", &PictureIpcAddGuide},
     {"remoteconfig-ipc-password", &PictureIpcPassword},
