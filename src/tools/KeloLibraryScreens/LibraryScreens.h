@@ -78,5 +78,7 @@ QPixmap PictureZHVNetwork();
 QPixmap PictureMatrixConfig();
 QPixmap PictureMatrixSubsystemDialog();
 QPixmap PictureMatrixBoardDecoder();
+QPixmap PictureMatrixMaintenance();
+QPixmap PictureMatrixNetworkGeneral();
 
 #endif

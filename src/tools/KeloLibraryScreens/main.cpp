@@ -79,6 +79,8 @@ const LibraryScreen kScreens[] = {
     {"matrix-config", &PictureMatrixConfig},
     {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
     {"matrix-board-decoder", &PictureMatrixBoardDecoder},
+    {"matrix-maintenance", &PictureMatrixMaintenance},
+    {"matrix-network-general", &PictureMatrixNetworkGeneral},
 };
 
 }  // namespace

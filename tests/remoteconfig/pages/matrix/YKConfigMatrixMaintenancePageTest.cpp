@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "CDevConfigUnify.h"
+#include "CMatrix.h"
 #include "CMatrixConfig.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
@@ -417,8 +418,6 @@ TEST_F(MatrixMaintenancePageTest, AnUpgradeOnTheClockEndsWithItsStatesTextAndThe
         {3, "Information: Upgrade failed!"},
         {4, "Information: Receive data from the device failure or other unknown errors."},
         {5, "Information: Document language upgrade version does not match."},
-        // A state the page does not know ends the upgrade as failed.
-        {7, "Information: Upgrade failed!"},
         {1, "? Upgrade is successful. This will take effect after rebooting device, reboot now?"},
     };
     // One page runs them all: its one timer serves every upgrade, polling
@@ -452,6 +451,23 @@ TEST_F(MatrixMaintenancePageTest, AnUpgradeOnTheClockEndsWithItsStatesTextAndThe
     EXPECT_EQ(100, bar->value());
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RebootDVR"));
     EXPECT_EQ(0, Rebooted());
+
+    // The matrix forgets the upgrade (its handle closed behind the page's
+    // back): state and progress -1, the bar left as it was, the upgrade
+    // ended as failed.
+    ASSERT_TRUE(simctl::SetUpgradeOutcome(kMxMaintMatrixId, 1, 3000));
+    SetUpgradePath(firmware);
+    Press("m_ppushButton_Update");
+    EXPECT_EQ(1u, Tick());
+    EXPECT_EQ(33, bar->value());
+    simctl::ClearCallLog();
+    ASSERT_TRUE(YKConfig::Singleton<YKConfig::CMatrix>::instance()->GetDeviceUpdatePtr()->CloseUpdate());
+    EXPECT_EQ(1u, Tick());
+    EXPECT_EQ(std::vector<std::string>({"Information: Upgrade failed!"}), TakeEvents());
+    EXPECT_EQ(33, bar->value());
+    EXPECT_FALSE(m_page->UpgradeRunning());
+    EXPECT_EQ(kMxMaintAllOn, ButtonsEnabled());
+    EXPECT_EQ(0u, Tick());
 }
 
 TEST_F(MatrixMaintenancePageTest, AProgressOfNothingYetLeavesTheBarAndASuccessRebootsWhenConfirmed) {
