@@ -10,6 +10,7 @@
 
 #include <malloc.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 
 #include <cstring>
@@ -72,8 +73,10 @@ void BM_MatrixLogThreadToLastPage(benchmark::State& state) {
     StartBenchApplication();
     const LONG login = MatrixLogLogin();
     double bytesPerEntry = 0;
+    double collectedMs = 0;
     for (auto _ : state) {
         RemoteLogSearchThreadMatrix thread;
+        QElapsedTimer clock;
         QObject receiver;
         size_t rows = 0;
         size_t heldAtFirstPage = 0;
@@ -82,6 +85,7 @@ void BM_MatrixLogThreadToLastPage(benchmark::State& state) {
                          [&](const QList<YKConfig::CTreeViewItem*>& page, int, int) {
                              if (heldAtFirstPage == 0) {
                                  heldAtFirstPage = MatrixLogHeapInUse();
+                                 collectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
                              }
                              rows += static_cast<size_t>(page.size());
                              qDeleteAll(page);
@@ -90,6 +94,7 @@ void BM_MatrixLogThreadToLastPage(benchmark::State& state) {
         // The page's event loop: it sleeps until a page or the end arrives.
         QEventLoop loop;
         QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        clock.start();
         thread.SetLogInfo(static_cast<int>(OpenMatrixLogSearch(login)));
         thread.start();
         loop.exec();
@@ -102,6 +107,8 @@ void BM_MatrixLogThreadToLastPage(benchmark::State& state) {
             heldAtFirstPage > before ? static_cast<double>(heldAtFirstPage - before) / kMatrixLogEntries : 0;
     }
     state.counters["bytes_per_entry"] = bytesPerEntry;
+    // How long the search took to collect every entry before its first page.
+    state.counters["collected_ms"] = collectedMs;
     state.counters["sizeof_entry"] = sizeof(RemoteLogSearchThreadMatrix::SMatrixLogEntry);
 }
 BENCHMARK(BM_MatrixLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -110,14 +117,17 @@ BENCHMARK(BM_MatrixLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_MatrixLogFetchLoopAlone(benchmark::State& state) {
     StartBenchApplication();
     const LONG login = MatrixLogLogin();
+    size_t stillSearching = 0;
     for (auto _ : state) {
         auto record = std::make_unique<NET_DVR_LOG_MATRIX>();
         const LONG handle = OpenMatrixLogSearch(login);
         size_t found = 0;
+        stillSearching = 0;
         for (;;) {
             std::memset(record.get(), 0, sizeof(NET_DVR_LOG_MATRIX));
             const LONG answer = NET_DVR_FindNextLog_MATRIX(handle, record.get());
             if (answer == NET_DVR_ISFINDING) {
+                ++stillSearching;
                 ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
             } else if (answer == NET_DVR_FILE_SUCCESS) {
                 ++found;
@@ -132,6 +142,8 @@ void BM_MatrixLogFetchLoopAlone(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(found);
     }
+    // The pauses both runs make alike.
+    state.counters["still_searching"] = static_cast<double>(stillSearching);
 }
 BENCHMARK(BM_MatrixLogFetchLoopAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
