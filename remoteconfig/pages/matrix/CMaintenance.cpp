@@ -49,7 +49,7 @@ QString MatrixConfigFolder() { return CSingleton<ConfigFileManager>::Instance()-
 }  // namespace
 
 CMaintenance::CMaintenance(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_Maintenance>()) {
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<::Ui_Maintenance>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_pRebootBtn, &QPushButton::clicked, this, &CMaintenance::RebootDevice);
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CMaintenance::ResetDevice);

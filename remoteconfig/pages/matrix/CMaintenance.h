@@ -8,10 +8,12 @@
 
 class QPushButton;
 
+// The form, generated in the form's own translation context.
+class Ui_Maintenance;
+
 namespace YKConfig {
 
 class CWidgetTimer;
-class Ui_Maintenance;
 
 // The matrix's own maintenance page: reboot, factory reset, the
 // configuration file's import and export, and the firmware upgrade with its
@@ -57,7 +59,7 @@ private:
     // operation's own failure text. True when the matrix took the command.
     bool RebootAndTell(const QString& failed);
 
-    std::unique_ptr<Ui_Maintenance> m_ui;
+    std::unique_ptr<::Ui_Maintenance> m_ui;
     // Made on the first upgrade that started and kept for the later ones.
     CWidgetTimer* m_pUpgradeTimer = nullptr;
 };

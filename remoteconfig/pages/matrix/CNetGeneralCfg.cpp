@@ -42,7 +42,7 @@ void NetGeneralInform(const QString& text, QWidget* parent) {
 }  // namespace
 
 CNetGeneralCfg::CNetGeneralCfg(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_NetGeneral>()) {
+    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<::Ui_NetGeneral>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     std::memset(&m_struNetCfg, 0, sizeof(m_struNetCfg));
     std::memset(&m_struNetCfgEdit, 0, sizeof(m_struNetCfgEdit));
@@ -110,7 +110,7 @@ void CNetGeneralCfg::ShowNetInfo() {
 
 namespace {
 
-MatrixNetGeneralRules::SForm NetGeneralFormOf(const Ui_NetGeneral& ui) {
+MatrixNetGeneralRules::SForm NetGeneralFormOf(const ::Ui_NetGeneral& ui) {
     MatrixNetGeneralRules::SForm form;
     form.nicItem = ui.m_pComboBox_NIC->currentIndex();
     form.ip = ui.m_plineEdit_Address->displayText();

@@ -6,10 +6,12 @@
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
+// The form, generated in the form's own translation context.
+class Ui_NetGeneral;
+
 namespace YKConfig {
 
 class CDevConfigUnify;
-class Ui_NetGeneral;
 
 // The matrix's own general network page: its interface type, address, port,
 // mask, gateway and MAC, of which address, port, mask and gateway can be
@@ -47,7 +49,7 @@ public slots:
 private:
     void TellReadFailed();
 
-    std::unique_ptr<Ui_NetGeneral> m_ui;
+    std::unique_ptr<::Ui_NetGeneral> m_ui;
     // As the matrix holds them: what was last read or written.
     NET_DVR_NETCFG_V30 m_struNetCfg;
     // What an Apply makes of the form.
