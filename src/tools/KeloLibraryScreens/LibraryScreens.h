@@ -87,5 +87,7 @@ QPixmap PictureMatrixSubsystemNetwork();
 QPixmap PictureRecordSchedule();
 QPixmap PictureRecordEditor();
 QPixmap PictureScheduleCopyTo();
+QPixmap PictureMatrixMaintenance();
+QPixmap PictureMatrixNetworkGeneral();
 
 #endif

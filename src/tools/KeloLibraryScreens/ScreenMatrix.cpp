@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "CConfigTreeView.h"
 #include "CDecoderConfig.h"
@@ -25,6 +28,13 @@
 #include "YKRemConfigApi.h"
 #include "matrix/CSubsysCfg.h"
 #include "matrix/CSubsysNetCfg.h"
+#include "matrix/CMaintenance.h"
+#include "matrix/CNetGeneralCfg.h"
+#include "CMatrix.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/ComboBox/CPathComboBox.h"
+#include "Zul.h"
+#include "simctl/SimRaidControl.h"
 
 namespace {
 
@@ -247,5 +257,47 @@ QPixmap PictureMatrixSubsystemNetwork() {
         const QPixmap picture = DeviceWindowShot::GrabOver(panel, dialog, dialog.windowTitle());
         dialog.hide();
         return picture;
+// The matrix's own maintenance page over the matrix window, 40 % into a
+// firmware upgrade held on the clock: every button disabled.
+QPixmap PictureMatrixMaintenance() {
+    ZUL_Clock_SetManual(ZUL_GetWallTime());
+    simctl::SetUpgradeOutcome("matrix", 1, 10000);
+    const std::string file = "/tmp/kelo-matrix-firmware.dav";
+    std::ofstream(file) << "firmware";
+    const QPixmap picture = MatrixShot([&file](YKConfig::CMatrixConfig& window) {
+        YKConfig::CMaintenance page(&window);
+        page.SetTitle(QObject::tr("Maintenance"));
+        page.SetDevConfigUnify(window.GetDevConfigUnify());
+        page.resize(700, 480);
+        page.ShowWnd();
+        if (auto* box = page.findChild<YKConfig::CPathComboBox*>(QStringLiteral("m_pcomboBox_Updatefile"))) {
+            box->addItem(QString::fromStdString(file));
+            box->setCurrentIndex(0);
+        }
+        if (auto* upgrade = page.findChild<QPushButton*>(QStringLiteral("m_ppushButton_Update"))) {
+            upgrade->click();
+        }
+        YKConfig::CTimerFactory::AdvanceClock(4000);
+        DeviceWindowShot::ShowOver(window, page);
+        const QPixmap shot = DeviceWindowShot::GrabOver(window, page, page.windowTitle());
+        YKConfig::Singleton<YKConfig::CMatrix>::instance()->GetDeviceUpdatePtr()->CloseUpdate();
+        page.hide();
+        return shot;
+    });
+    ZUL_Clock_UseReal();
+    return picture;
+}
+
+// The matrix's own general network page over the matrix window, as read.
+QPixmap PictureMatrixNetworkGeneral() {
+    return MatrixShot([](YKConfig::CMatrixConfig& window) {
+        YKConfig::CNetGeneralCfg page(&window);
+        page.SetTitle(QObject::tr("Network"));
+        page.SetDevConfigUnify(window.GetDevConfigUnify());
+        page.resize(700, 480);
+        DeviceWindowShot::ShowOver(window, page);
+        const QPixmap shot = DeviceWindowShot::GrabOver(window, page, page.windowTitle());
+        page.hide();
+        return shot;
     });
 }

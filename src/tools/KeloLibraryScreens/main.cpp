@@ -88,6 +88,8 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-record-schedule", &PictureRecordSchedule},
     {"remoteconfig-record-editor", &PictureRecordEditor},
     {"remoteconfig-schedule-copyto", &PictureScheduleCopyTo},
+    {"matrix-maintenance", &PictureMatrixMaintenance},
+    {"matrix-network-general", &PictureMatrixNetworkGeneral},
 };
 
 }  // namespace
