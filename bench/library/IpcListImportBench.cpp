@@ -3,7 +3,9 @@
 // device's session answering all at once: step period 0), against the same
 // cameras written as four group writes (1063), one per 64 channels. The
 // dialog's whole run (the request, the session, its reports crossing to the
-// GUI thread, the busy dialog) should stay within 5x the four writes.
+// GUI thread, the busy dialog) should stay within 5x the four writes. The
+// device's session alone and a bare pass of the XML reader over the file
+// show how much of it is the (simulated) recorder's reading of the file.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <condition_variable>
@@ -156,6 +159,33 @@ void BM_IpcListImportSessionAlone(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IpcListImportSessionAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The least any reading of the file costs: its bytes through the XML
+// stream reader the recorder reads it with, token by token, nothing kept.
+// The import cannot come below this, whatever the dialog does.
+void BM_IpcListFileTokensAlone(benchmark::State& state) {
+    IpcListBenchWorld& world = IpcListBench();
+    QFile in(world.file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the list file is not there");
+        return;
+    }
+    const QByteArray bytes = in.readAll();
+    for (auto _ : state) {
+        QXmlStreamReader xml(bytes);
+        int tokens = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+        if (xml.hasError()) {
+            state.SkipWithError("the list file is not well-formed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_IpcListFileTokensAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_IpcListFourGroupWrites(benchmark::State& state) {
     IpcListBenchWorld& world = IpcListBench();

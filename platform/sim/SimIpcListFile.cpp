@@ -106,7 +106,10 @@ bool SimIpcListRead(const QByteArray& bytes, SIpcListSheet* sheet) {
                 text.clear();
             }
         } else if (token == QXmlStreamReader::Characters) {
-            if (inData) {
+            if (inData && text.isEmpty()) {
+                // Mostly the whole text at once: one block of its size.
+                text = xml.text().toString();
+            } else if (inData) {
                 text += xml.text();
             }
         } else if (token == QXmlStreamReader::EndElement) {
