@@ -6,6 +6,8 @@
 // GUI thread, the busy dialog) should stay within 5x the four writes. The
 // device's session alone and a bare pass of the XML reader over the file
 // show how much of it is the (simulated) recorder's reading of the file.
+// The CPU figures are the whole process's, the session's thread with the
+// rest, so that they still tell on a loaded machine.
 
 #include <benchmark/benchmark.h>
 
@@ -124,7 +126,7 @@ void BM_IpcListImportThroughTheDialog(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_IpcListImportThroughTheDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IpcListImportThroughTheDialog)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The device's session alone, for the note on where the dialog's time goes:
 // its request, the file's reading and checking, the four groups written,
@@ -158,7 +160,7 @@ void BM_IpcListImportSessionAlone(benchmark::State& state) {
         NET_DVR_StopRemoteConfig(handle);
     }
 }
-BENCHMARK(BM_IpcListImportSessionAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IpcListImportSessionAlone)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The least any reading of the file costs: its bytes through the XML
 // stream reader the recorder reads it with, token by token, nothing kept.
@@ -185,7 +187,7 @@ void BM_IpcListFileTokensAlone(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_IpcListFileTokensAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IpcListFileTokensAlone)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_IpcListFourGroupWrites(benchmark::State& state) {
     IpcListBenchWorld& world = IpcListBench();
@@ -217,6 +219,6 @@ void BM_IpcListFourGroupWrites(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_IpcListFourGroupWrites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IpcListFourGroupWrites)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
