@@ -257,6 +257,9 @@ QPixmap PictureMatrixSubsystemNetwork() {
         const QPixmap picture = DeviceWindowShot::GrabOver(panel, dialog, dialog.windowTitle());
         dialog.hide();
         return picture;
+    });
+}
+
 // The matrix's own maintenance page over the matrix window, 40 % into a
 // firmware upgrade held on the clock: every button disabled.
 QPixmap PictureMatrixMaintenance() {
