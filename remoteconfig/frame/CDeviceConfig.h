@@ -29,6 +29,7 @@
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
 #include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CHeldRowPages.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "Public/Table/RemoteSnapshotEvent.h"
@@ -602,22 +603,10 @@ private:
     std::map<int, VQDAbility> m_mapVQDAbility;
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
     void InitFilesPage();
-    // The pages a search delivered but the table does not show yet
-    // (DeviceLogPageRules::ShowsHeldRows), and the progress they bring;
-    // rows never shown go with them.
-    struct SHeldRows {
-        QList<CTreeViewItem*> rows;
-        ProgressInfo progress;
-        SHeldRows() = default;
-        SHeldRows(const SHeldRows&) = delete;
-        SHeldRows& operator=(const SHeldRows&) = delete;
-        ~SHeldRows() { Drop(); }
-        void Drop();
-    };
     void TakeFilePage(RemoteFileEvent& rows);
     void TakeSnapshotPage(RemoteSnapshotEvent& rows);
     // Shows what is held in the table, with its progress.
-    void ShowHeldRows(CTableView* table, SHeldRows& held);
+    void ShowHeldRows(CTableView* table, CHeldRowPages& held);
     void ClearFileTable();
     void ClearSnapshotTable();
     // The "Traversing Virtual Plane" picture type follows the event
@@ -627,8 +616,10 @@ private:
     SFileRows m_fileRows;
     RemoteFileSearchThread m_RemoteFileSearchThread;
     RemoteSnapshotSearchThread m_RemoteSnapshotSearchThread;
-    SHeldRows m_heldFileRows;
-    SHeldRows m_heldSnapshotRows;
+    // Pages a search delivered but the table does not show yet
+    // (DeviceLogPageRules::ShowsHeldRows).
+    CHeldRowPages m_heldFileRows;
+    CHeldRowPages m_heldSnapshotRows;
     QString m_strDownloadPath;
     bool m_bFileNeedRefresh = true;
     int m_iNPOSearchHandle = -1;

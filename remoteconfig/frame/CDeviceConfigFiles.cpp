@@ -130,11 +130,6 @@ void CDeviceConfig::ClearTableView() {
     ClearSnapshotTable();
 }
 
-void CDeviceConfig::SHeldRows::Drop() {
-    qDeleteAll(rows);
-    rows.clear();
-}
-
 void CDeviceConfig::ClearFileTable() {
     m_heldFileRows.Drop();
     m_ui->m_pFileTableView->Clear();
@@ -145,13 +140,10 @@ void CDeviceConfig::ClearSnapshotTable() {
     m_ui->m_pSnapshotFileList->Clear();
 }
 
-void CDeviceConfig::ShowHeldRows(CTableView* table, SHeldRows& held) {
-    if (held.rows.isEmpty()) {
-        return;
+void CDeviceConfig::ShowHeldRows(CTableView* table, CHeldRowPages& held) {
+    if (held.ShowIn(table)) {
+        emit SetProgressChanged(held.Progress());
     }
-    table->AddTopLevelItems(std::exchange(held.rows, {}));
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-    emit SetProgressChanged(held.progress);
 }
 
 bool CDeviceConfig::SnapshotBackupSupported() const { return IsSupportSnapshotBackup(m_iDeviceType); }
@@ -380,14 +372,13 @@ void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurr
 }
 
 void CDeviceConfig::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
-    m_heldSnapshotRows.rows.append(rows.GetKvp());
-    m_heldSnapshotRows.progress = ProgressInfo{rows.Delivered(), rows.Total()};
+    m_heldSnapshotRows.Take(rows);
     m_RemoteSnapshotSearchThread.StartNow();
     const bool lastPage = rows.Delivered() >= rows.Total();
     if (lastPage) {
         m_RemoteSnapshotSearchThread.wait();
     }
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pSnapshotFileList->GetRowCount(), m_heldSnapshotRows.rows.size(),
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pSnapshotFileList->GetRowCount(), m_heldSnapshotRows.Size(),
                                           lastPage || !m_RemoteSnapshotSearchThread.isRunning())) {
         ShowHeldRows(m_ui->m_pSnapshotFileList, m_heldSnapshotRows);
     }
@@ -465,15 +456,14 @@ void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCu
 // until they are worth a layout, and the worker reads the next page
 // meanwhile.
 void CDeviceConfig::TakeFilePage(RemoteFileEvent& rows) {
-    m_heldFileRows.rows.append(rows.GetKvp());
-    m_heldFileRows.progress = ProgressInfo{rows.Delivered(), rows.Total()};
+    m_heldFileRows.Take(rows);
     m_RemoteFileSearchThread.StartNow();
     const bool lastPage = rows.Delivered() >= rows.Total();
     if (lastPage) {
         // The last page: the worker has only to return.
         m_RemoteFileSearchThread.wait();
     }
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pFileTableView->GetRowCount(), m_heldFileRows.rows.size(),
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pFileTableView->GetRowCount(), m_heldFileRows.Size(),
                                           lastPage || !m_RemoteFileSearchThread.isRunning())) {
         ShowHeldRows(m_ui->m_pFileTableView, m_heldFileRows);
     }

@@ -40,7 +40,7 @@ CRemoteLog::CRemoteLog(QWidget* parent)
 CRemoteLog::~CRemoteLog() {
     m_searchThread.stop();
     m_searchThread.wait();
-    DropHeldRows();
+    m_heldRows.Drop();
 }
 
 bool CRemoteLog::ShowWnd() {
@@ -98,7 +98,7 @@ void CRemoteLog::InitUIControl() {
 
     CTableView* table = ui.m_pLogTreeView;
     table->Clear();
-    DropHeldRows();
+    m_heldRows.Drop();
     const QStringList labels = DeviceLogPageRules::HeaderLabels(m_iDeviceKind);
     table->model()->removeColumns(0, labels.size());
     table->SetHeaderLabels(labels);
@@ -194,7 +194,7 @@ void CRemoteLog::OnSlotApply() {
         return;
     }
     m_ui->m_pLogTreeView->Clear();
-    DropHeldRows();
+    m_heldRows.Drop();
     CProgress progress(this);
     connect(this, &CRemoteLog::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CRemoteLog::OnCancelFindLog);
@@ -236,8 +236,7 @@ void CRemoteLog::customEvent(QEvent* event) {
         CBaseDlgWithBusiness::customEvent(event);
         return;
     }
-    m_heldRows.append(rows->GetKvp());
-    m_heldProgress = ProgressInfo{rows->Delivered(), rows->Total()};
+    m_heldRows.Take(*rows);
     // The worker reads the next page while this one is laid out.
     m_searchThread.StartNow();
     const bool lastPage = rows->Delivered() >= rows->Total();
@@ -247,25 +246,16 @@ void CRemoteLog::customEvent(QEvent* event) {
         // instead of being taken for a search still running.
         m_searchThread.wait();
     }
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.size(),
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.Size(),
                                           lastPage || !m_searchThread.isRunning())) {
         ShowHeldRows();
     }
 }
 
 void CRemoteLog::ShowHeldRows() {
-    if (m_heldRows.isEmpty()) {
-        return;
+    if (m_heldRows.ShowIn(m_ui->m_pLogTreeView)) {
+        emit SetProgressChanged(m_heldRows.Progress());
     }
-    CTableView* table = m_ui->m_pLogTreeView;
-    table->AddTopLevelItems(std::exchange(m_heldRows, {}));
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
-    emit SetProgressChanged(m_heldProgress);
-}
-
-void CRemoteLog::DropHeldRows() {
-    qDeleteAll(m_heldRows);
-    m_heldRows.clear();
 }
 
 void CRemoteLog::OnSetLogInfoNullToView() {

@@ -50,7 +50,7 @@ CShowLog::CShowLog(QWidget* parent)
 CShowLog::~CShowLog() {
     m_searchThread.stop();
     m_searchThread.wait();
-    DropHeldRows();
+    m_heldRows.Drop();
 }
 
 void CShowLog::ShowPageMessage(const QString& text) {
@@ -130,7 +130,7 @@ void CShowLog::MainTypeChange(int) {
 
 void CShowLog::QueryRemoteLog() {
     m_ui->m_pLogTreeView->Clear();
-    DropHeldRows();
+    m_heldRows.Drop();
 
     const int mode = m_ui->m_pcomboBox_Mode->currentData().toInt();
     const int major = m_ui->m_pcomboBox_Main->currentData().toInt();
@@ -185,8 +185,7 @@ void CShowLog::customEvent(QEvent* event) {
         CBaseDialog::customEvent(event);
         return;
     }
-    m_heldRows.append(rows->GetKvp());
-    m_heldProgress = ProgressInfo{rows->Delivered(), rows->Total()};
+    m_heldRows.Take(*rows);
     // The worker builds the next page while this one is laid out.
     m_searchThread.StartNow();
     const bool lastPage = rows->Delivered() >= rows->Total();
@@ -196,25 +195,16 @@ void CShowLog::customEvent(QEvent* event) {
         // instead of being taken for a search still running.
         m_searchThread.wait();
     }
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.size(),
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.Size(),
                                           lastPage || !m_searchThread.isRunning())) {
         ShowHeldRows();
     }
 }
 
 void CShowLog::ShowHeldRows() {
-    if (m_heldRows.isEmpty()) {
-        return;
+    if (m_heldRows.ShowIn(m_ui->m_pLogTreeView)) {
+        emit SetProgressChanged(m_heldRows.Progress());
     }
-    CTableView* table = m_ui->m_pLogTreeView;
-    table->AddTopLevelItems(std::exchange(m_heldRows, {}));
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
-    emit SetProgressChanged(m_heldProgress);
-}
-
-void CShowLog::DropHeldRows() {
-    qDeleteAll(m_heldRows);
-    m_heldRows.clear();
 }
 
 void CShowLog::OnSetLogInfoNullToView() {

@@ -9,6 +9,7 @@
 
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CHeldRowPages.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "RemoteLogSearchThreadMatrix.h"
 
@@ -57,7 +58,6 @@ private:
     // Puts the held rows into the table, keeps the last in view and moves
     // the progress to the page they end with.
     void ShowHeldRows();
-    void DropHeldRows();
     void ShowPageMessage(const QString& text);
 
     std::unique_ptr<Ui_ShowLog> m_ui;
@@ -65,8 +65,7 @@ private:
     std::map<int, QString> m_exceptionTexts;
     std::map<int, QString> m_operationTexts;
     // Pages handed over but not yet in the table (DeviceLogPageRules::ShowsHeldRows).
-    QList<CTreeViewItem*> m_heldRows;
-    ProgressInfo m_heldProgress{};
+    CHeldRowPages m_heldRows;
 };
 
 }  // namespace YKConfig
