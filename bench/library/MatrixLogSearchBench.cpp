@@ -69,42 +69,60 @@ LONG OpenMatrixLogSearch(LONG login) {
 
 size_t MatrixLogHeapInUse() { return mallinfo2().uordblks; }
 
+struct MatrixLogThreadRun {
+    size_t rows = 0;
+    double bytesPerEntry = 0;
+    double collectedMs = 0;
+};
+
+// One search through the thread to its last page. The heap is only probed
+// when asked: walking it takes milliseconds of its own, which are not the
+// thread's.
+MatrixLogThreadRun RunMatrixLogThread(LONG login, bool probeHeap) {
+    MatrixLogThreadRun run;
+    RemoteLogSearchThreadMatrix thread;
+    QElapsedTimer clock;
+    QObject receiver;
+    bool firstPage = true;
+    size_t heldAtFirstPage = 0;
+    const size_t before = probeHeap ? MatrixLogHeapInUse() : 0;
+    QObject::connect(&thread, &RemoteLogSearchThreadMatrix::SetLogInfoToView, &receiver,
+                     [&](const QList<YKConfig::CTreeViewItem*>& page, int, int) {
+                         if (firstPage) {
+                             firstPage = false;
+                             run.collectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                             heldAtFirstPage = probeHeap ? MatrixLogHeapInUse() : 0;
+                         }
+                         run.rows += static_cast<size_t>(page.size());
+                         qDeleteAll(page);
+                         thread.StartNow();
+                     });
+    // The page's event loop: it sleeps until a page or the end arrives.
+    QEventLoop loop;
+    QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    clock.start();
+    thread.SetLogInfo(static_cast<int>(OpenMatrixLogSearch(login)));
+    thread.start();
+    loop.exec();
+    QCoreApplication::processEvents();
+    run.bytesPerEntry =
+        heldAtFirstPage > before ? static_cast<double>(heldAtFirstPage - before) / kMatrixLogEntries : 0;
+    return run;
+}
+
 void BM_MatrixLogThreadToLastPage(benchmark::State& state) {
     StartBenchApplication();
     const LONG login = MatrixLogLogin();
-    double bytesPerEntry = 0;
+    // The memory held per entry, from a run of its own before the timed ones.
+    const double bytesPerEntry = RunMatrixLogThread(login, true).bytesPerEntry;
     double collectedMs = 0;
     for (auto _ : state) {
-        RemoteLogSearchThreadMatrix thread;
-        QElapsedTimer clock;
-        QObject receiver;
-        size_t rows = 0;
-        size_t heldAtFirstPage = 0;
-        const size_t before = MatrixLogHeapInUse();
-        QObject::connect(&thread, &RemoteLogSearchThreadMatrix::SetLogInfoToView, &receiver,
-                         [&](const QList<YKConfig::CTreeViewItem*>& page, int, int) {
-                             if (heldAtFirstPage == 0) {
-                                 heldAtFirstPage = MatrixLogHeapInUse();
-                                 collectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-                             }
-                             rows += static_cast<size_t>(page.size());
-                             qDeleteAll(page);
-                             thread.StartNow();
-                         });
-        // The page's event loop: it sleeps until a page or the end arrives.
-        QEventLoop loop;
-        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        clock.start();
-        thread.SetLogInfo(static_cast<int>(OpenMatrixLogSearch(login)));
-        thread.start();
-        loop.exec();
-        QCoreApplication::processEvents();
-        if (rows != static_cast<size_t>(kMatrixLogEntries)) {
+        const MatrixLogThreadRun run = RunMatrixLogThread(login, false);
+        if (run.rows != static_cast<size_t>(kMatrixLogEntries)) {
             state.SkipWithError("the thread lost rows");
             break;
         }
-        bytesPerEntry =
-            heldAtFirstPage > before ? static_cast<double>(heldAtFirstPage - before) / kMatrixLogEntries : 0;
+        collectedMs = run.collectedMs;
     }
     state.counters["bytes_per_entry"] = bytesPerEntry;
     // How long the search took to collect every entry before its first page.

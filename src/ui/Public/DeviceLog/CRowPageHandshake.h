@@ -56,9 +56,11 @@ public:
     // Read by the worker between polls, without the mutex.
     bool Stopped() const { return m_stop.load(); }
 
-    // Delivers `total` records (total > 0) in pages from the worker thread.
-    // A stop during a wait ends it with nothing more emitted; a page being
-    // built when the stop comes is still emitted, without a wait after it.
+    // Delivers `total` records (total > 0) in pages from the worker thread,
+    // building each page while the receiver takes the one before. A stop
+    // ends the delivery with nothing more emitted: the page built ahead is
+    // freed. The first page is always emitted, without a wait after it when
+    // the stop came first.
     void Deliver(int total, const BuildFn& build, const HandFn& hand);
 
     int PageRows() const { return m_pageRows; }
