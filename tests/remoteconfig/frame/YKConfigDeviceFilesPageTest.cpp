@@ -634,6 +634,21 @@ TEST_F(DeviceFilesPageTest, ATypeWithoutPictureBackupHidesThePictureHalf) {
     EXPECT_EQ(std::vector<std::string>{"Information: Please select one file at least."}, TakeEvents());
 }
 
+// Recorders of type 203 download nothing from the page; the button stays
+// hidden after the radios have been changed back and forth. (The ability
+// display's table below shows it for the other types.)
+TEST_F(DeviceFilesPageTest, RecordersOfType203HaveNoDownloadButton) {
+    AddDemoRecorderCopy(
+        QJsonObject{{"id", "files-203"}, {"address", "192.0.2.136"}, {"serial", "KS-FILES-203"}, {"deviceType", 203}});
+    ASSERT_NE(nullptr, Open("192.0.2.136"));
+    ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
+    EXPECT_TRUE(W<QPushButton>("m_pFileDownloadBtn")->isHidden());
+    EXPECT_FALSE(W<QPushButton>("m_pFileSearchBtn")->isHidden());
+    W<QRadioButton>("m_pSnapshotFileRadio")->click();
+    W<QRadioButton>("m_pRecordFileRadio")->click();
+    EXPECT_TRUE(W<QPushButton>("m_pFileDownloadBtn")->isHidden());
+}
+
 // ---- what the device decides ----
 
 TEST_F(DeviceFilesPageTest, TheAbilityDisplaySetsTheBackupButtonLockFilterAndStatusColumn) {
