@@ -34,8 +34,6 @@ public:
 
     // How often the panel visited the page.
     int Visits() const { return m_iVisits; }
-    bool HasRead() const { return m_bRead; }
-    Ui_BasicInfo* Form() const { return m_ui.get(); }
 
 public slots:
     // The page writes nothing; its button stays hidden.

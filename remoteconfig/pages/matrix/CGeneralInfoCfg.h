@@ -32,9 +32,6 @@ public:
     void ShowGeneralInfo();
 
     int Visits() const { return m_iVisits; }
-    bool HasRead() const { return m_bRead; }
-    const NET_DVR_DEVICECFG_V40& Copy() const { return m_struDevice; }
-    Ui_GeneralInfo* Form() const { return m_ui.get(); }
 
 public slots:
     void clickedApplyMatrixInfoBtn();

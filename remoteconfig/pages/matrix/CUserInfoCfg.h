@@ -31,9 +31,6 @@ public:
     void ShowUserInfo();
 
     int Visits() const { return m_iVisits; }
-    bool HasRead() const { return m_bRead; }
-    const NET_DVR_USER_V30& Copy() const { return *m_pUsers; }
-    Ui_UserInfo* Form() const { return m_ui.get(); }
 
 signals:
     void SignalRebootMatrix();

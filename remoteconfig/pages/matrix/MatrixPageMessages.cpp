@@ -16,6 +16,12 @@ QString MatrixMessageText(const char* text) { return QCoreApplication::translate
 
 }  // namespace
 
+void Inform(QWidget* page, const QString& text) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, page);
+    }
+}
+
 void RecordReadError(int loginId) {
     if (loginId < 0) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::CalledOrderError);
@@ -38,10 +44,7 @@ void ShowReadFailure(QWidget* page, const QString& what) {
 }
 
 void ShowApplyFailed(QWidget* page) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Apply failed!")),
-                                 page);
-    }
+    Inform(page, MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Apply failed!")));
 }
 
 }  // namespace MatrixPageMessages

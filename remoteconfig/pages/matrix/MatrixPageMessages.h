@@ -7,9 +7,14 @@ class QWidget;
 
 namespace YKConfig {
 
-// The boxes the matrix pages show over themselves when the matrix model
-// could not read or write a record for them.
+// The boxes the matrix pages show over themselves: their own information
+// texts, and what they say when the matrix model could not read or write a
+// record for them.
 namespace MatrixPageMessages {
+
+// `text` (already translated by the page) in an information box over the
+// page.
+void Inform(QWidget* page, const QString& text);
 
 // After a matrix model read returned false: the model keeps no error of its
 // own, so the SDK's last error (or, without a login, the call order error)
