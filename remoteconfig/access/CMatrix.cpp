@@ -1,6 +1,7 @@
 #include "CMatrix.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Public/DeviceVersionText.h"
@@ -86,11 +87,15 @@ bool CMatrix::ReadCached(bool& fetch, DWORD command, Record& cached, Record& out
         return false;
     }
     if (fetch) {
-        cached.dwSize = sizeof(Record);
+        // Read aside: a failed read may leave rubbish in the buffer, and the
+        // copy is what the version texts and the next write compare with.
+        auto read = std::make_unique<Record>(cached);
+        read->dwSize = sizeof(Record);
         DWORD returned = 0;
-        if (!NET_DVR_GetDVRConfig(m_lUserID, command, NET_DVR_MATRIX_CHANNEL, &cached, sizeof(Record), &returned)) {
+        if (!NET_DVR_GetDVRConfig(m_lUserID, command, NET_DVR_MATRIX_CHANNEL, read.get(), sizeof(Record), &returned)) {
             return false;
         }
+        std::memcpy(&cached, read.get(), sizeof(Record));
         fetch = false;
     }
     std::memcpy(&out, &cached, sizeof(Record));
@@ -141,11 +146,13 @@ bool CMatrix::GetMatrixBility(tagNET_DVR_VIDEOPLATFORM_ABILITY_V40& info) {
         return false;
     }
     if (m_bFetchAbility) {
-        m_struAbility.dwSize = sizeof(m_struAbility);
-        if (!NET_DVR_GetDeviceAbility(m_lUserID, VIDEOPLATFORM_ABILITY_V40, nullptr, 0,
-                                      reinterpret_cast<char*>(&m_struAbility), sizeof(m_struAbility))) {
+        auto read = std::make_unique<tagNET_DVR_VIDEOPLATFORM_ABILITY_V40>(m_struAbility);
+        read->dwSize = sizeof(m_struAbility);
+        if (!NET_DVR_GetDeviceAbility(m_lUserID, VIDEOPLATFORM_ABILITY_V40, nullptr, 0, reinterpret_cast<char*>(read.get()),
+                                      sizeof(m_struAbility))) {
             return false;
         }
+        std::memcpy(&m_struAbility, read.get(), sizeof(m_struAbility));
         m_bFetchAbility = false;
     }
     std::memcpy(&info, &m_struAbility, sizeof(info));

@@ -31,6 +31,7 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "Singleton.h"
 #include "YKRemOutputDebug.h"
+#include "matrix/MatrixPageMessages.h"
 #include "system/MaintenanceRules.h"
 #include "ui_Maintenance.h"
 
@@ -89,12 +90,6 @@ void CMaintenance::SetButtonsEnabled(bool enabled) {
     }
 }
 
-void CMaintenance::Inform(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
-
 void CMaintenance::ShowLastError(const QString& prefix) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowLastErrorInfo(this, prefix, true);
@@ -107,10 +102,10 @@ bool CMaintenance::Ask(const QString& title, const QString& text) {
 
 bool CMaintenance::RebootAndTell(const QString& failed) {
     if (!MaintainedMatrix()->RebootMatrix()) {
-        Inform(failed, this);
+        MatrixPageMessages::Inform(this, failed);
         return false;
     }
-    Inform(tr("Reboot successful."), this);
+    MatrixPageMessages::Inform(this, tr("Reboot successful."));
     return true;
 }
 
@@ -131,7 +126,7 @@ void CMaintenance::ResetDevice() {
         return;
     }
     if (m_pDevConfigUnify->ResetDevice() == 0) {
-        Inform(tr("Resume factory default failed!"), this);
+        MatrixPageMessages::Inform(this, tr("Resume factory default failed!"));
         return;
     }
     if (!Ask(tr("Information"),
@@ -161,15 +156,15 @@ void CMaintenance::ImportRemoteCfgFile() {
     const std::string path = ConvertFromUnicodeQString(chosen, true);
     if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes) ||
         m_pDevConfigUnify->ImportConfigFile(path) == 0) {
-        Inform(tr("Import Remote config file failed!"), this);
+        MatrixPageMessages::Inform(this, tr("Import Remote config file failed!"));
         return;
     }
     switch (m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot) {
         case 2:
-            Inform(tr("Import Remote config file successful!Take effect after reboot"), this);
+            MatrixPageMessages::Inform(this, tr("Import Remote config file successful!Take effect after reboot"));
             return;
         case 1:
-            Inform(tr("Import Remote config file successful!The device is rebooting now!"), this);
+            MatrixPageMessages::Inform(this, tr("Import Remote config file successful!The device is rebooting now!"));
             emit SignalRebootMatrix();
             return;
         default:
@@ -203,7 +198,7 @@ void CMaintenance::ExportRemoteCfgFile() {
             return;
         }
         if (!QFile::remove(target.path)) {
-            Inform(tr("Remove Remote config file failed!"), this);
+            MatrixPageMessages::Inform(this, tr("Remove Remote config file failed!"));
             return;
         }
     }
@@ -211,7 +206,7 @@ void CMaintenance::ExportRemoteCfgFile() {
         ShowLastError(QString());
         return;
     }
-    Inform(tr("Export Remote config file successful!"), this);
+    MatrixPageMessages::Inform(this, tr("Export Remote config file successful!"));
 }
 
 // ---- the upgrade ----
@@ -252,7 +247,7 @@ void CMaintenance::UpgradeDevice() {
             // the page stays usable.
             upgrade->CloseUpdate();
             m_ui->m_ppushButton_Update->setEnabled(true);
-            Inform(tr("Upgrade failed! Not enough memory."), nullptr);
+            MatrixPageMessages::Inform(nullptr, tr("Upgrade failed! Not enough memory."));
             return;
         }
     }
@@ -286,7 +281,7 @@ void CMaintenance::UpdateOnTimer() {
             rebooted = RebootAndTell(tr("Reboot failed!"));
         }
     } else {
-        Inform(poll.text, this);
+        MatrixPageMessages::Inform(this, poll.text);
     }
     SetButtonsEnabled(true);
     // Last: the host may close the page on it.

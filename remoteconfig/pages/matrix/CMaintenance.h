@@ -52,7 +52,6 @@ public slots:
 private:
     std::vector<QPushButton*> Buttons() const;
     void SetButtonsEnabled(bool enabled);
-    void Inform(const QString& text, QWidget* parent);
     void ShowLastError(const QString& prefix);
     bool Ask(const QString& title, const QString& text);
     // Reboots the matrix after a confirmed question; `failed` is the

@@ -13,13 +13,13 @@
 
 #include "CLabelLeft.h"
 #include "CMatrix.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/CModalSeam.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "YKConfigPageHelper.h"
 #include "matrix/MatrixAlarmRules.h"
+#include "matrix/MatrixPageMessages.h"
 #include "ui_MatrixAlarmConfig.h"
 
 namespace YKConfig {
@@ -28,12 +28,6 @@ namespace {
 
 // Unmatched weeks and template numbers wrap into the editor's eleven names.
 const int kAlarmTemplates = 11;
-
-void InformMatrixAlarm(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ void CMatrixAlarmConfig::InitUI() {
     SetScheduleText(tr("Custom"));
     m_bRead = Singleton<CMatrix>::instance()->GetMatrixAlarm(m_struAlarmCfg);
     if (!m_bRead && m_bReportRead) {
-        InformMatrixAlarm(tr("Get matrix alarm parameters failed."), this);
+        MatrixPageMessages::Inform(this, tr("Get matrix alarm parameters failed."));
     }
     m_ui->m_SaveBtn->setEnabled(m_bRead);
     ShowAlarmInfo(0);
@@ -215,7 +209,7 @@ void CMatrixAlarmConfig::On_SaveButton_clicked() {
     }
     saveAlarm(m_iCurAlarmType);
     if (!Singleton<CMatrix>::instance()->SetMatrixAlarm(m_struAlarmCfg)) {
-        InformMatrixAlarm(tr("Apply failed!"), this);
+        MatrixPageMessages::Inform(this, tr("Apply failed!"));
     }
 }
 

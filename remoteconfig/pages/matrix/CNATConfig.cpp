@@ -10,13 +10,13 @@
 
 #include "CMatrix.h"
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/CModalSeam.h"
 #include "Public/Overlay/CLabel.h"
 #include "YKConfigPageHelper.h"
 #include "matrix/CSubsysNetCfg.h"
 #include "matrix/MatrixNatRules.h"
+#include "matrix/MatrixPageMessages.h"
 #include "matrix/MatrixSubsystemRules.h"
 #include "ui_NATConfig.h"
 
@@ -38,12 +38,6 @@ CNATConfig::CNATConfig(QWidget* parent)
 }
 
 CNATConfig::~CNATConfig() = default;
-
-void CNATConfig::Inform(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
 
 void CNATConfig::ReadRecords() {
     CMatrix* matrix = Singleton<CMatrix>::instance();
@@ -98,10 +92,10 @@ void CNATConfig::ShowNATInfo() {
     m_bFreshRead = false;
     if (m_bReportRead) {
         if (!m_bNatRead) {
-            Inform(tr("Get NAT parameters failed."));
+            MatrixPageMessages::Inform(this, tr("Get NAT parameters failed."));
         }
         if (!m_bSubsysRead) {
-            Inform(tr("Get subsystem information failed."));
+            MatrixPageMessages::Inform(this, tr("Get subsystem information failed."));
         }
     }
     m_bNatNeedReboot = false;
@@ -161,7 +155,7 @@ void CNATConfig::on_SaveBtn_clicked() {
     batch.port = m_iPort;
     const bool batchRuns = !natOn && m_bSubsysRead && !m_strStartIP.isEmpty();
     if (batchRuns && !MatrixSubsystemRules::BatchFits(batch, *m_pAllSubsysInfo)) {
-        Inform(tr("the Ip Num can not match all sub systems!"));
+        MatrixPageMessages::Inform(this, tr("the Ip Num can not match all sub systems!"));
         return;
     }
     if (m_bNatRead) {
@@ -177,14 +171,14 @@ void CNATConfig::on_SaveBtn_clicked() {
         MatrixNatRules::Apply(form, natOn, &m_struNatCfg);
         if (MatrixNatRules::Differs(snapshot, m_struNatCfg)) {
             if (!Singleton<CMatrix>::instance()->SetMatrixNatInfo(m_struNatCfg)) {
-                Inform(tr("Apply failed!"));
+                MatrixPageMessages::Inform(this, tr("Apply failed!"));
                 return;
             }
             m_bNatNeedReboot = true;
         }
     }
     if (!saveBatchSubsysInfo()) {
-        Inform(tr("Apply failed!"));
+        MatrixPageMessages::Inform(this, tr("Apply failed!"));
         return;
     }
     if (!m_bNatNeedReboot && !m_bSubsysNeedReboot) {
@@ -196,10 +190,10 @@ void CNATConfig::on_SaveBtn_clicked() {
         return;
     }
     if (!Singleton<CMatrix>::instance()->RebootMatrix()) {
-        Inform(tr("Reboot failed."));
+        MatrixPageMessages::Inform(this, tr("Reboot failed."));
         return;
     }
-    Inform(tr("Reboot successful."));
+    MatrixPageMessages::Inform(this, tr("Reboot successful."));
     emit SignalReboot();
 }
 

@@ -51,7 +51,6 @@ private:
     bool saveBatchSubsysInfo();
     int SetSubsys(int type, int octet);
     QLineEdit* FieldOf(int field) const;
-    void Inform(const QString& text);
 
     std::unique_ptr<Ui_NATConfig> m_ui;
     tagNET_DVR_NATASSOCIATECFG m_struNatCfg{};

@@ -20,6 +20,7 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "Singleton.h"
 #include "matrix/MatrixNetGeneralRules.h"
+#include "matrix/MatrixPageMessages.h"
 #include "ui_NetGeneral.h"
 
 namespace YKConfig {
@@ -32,12 +33,6 @@ constexpr int kNetGeneralAddressBytes = 15;
 constexpr int kNetGeneralNoLogin = 2;
 
 CMatrix* NetGeneralMatrix() { return Singleton<CMatrix>::instance(); }
-
-void NetGeneralInform(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
 
 }  // namespace
 
@@ -149,7 +144,7 @@ void CNetGeneralCfg::clickedApplyNetGeneral() {
     if (!NetGeneralMatrix()->SetMatrixNetInfo(m_struNetCfgEdit)) {
         // The reference stays what the matrix holds, so the next Apply
         // sends the same change again.
-        NetGeneralInform(tr("Apply failed!"), this);
+        MatrixPageMessages::Inform(this, tr("Apply failed!"));
         return;
     }
     std::memcpy(&m_struNetCfg, &m_struNetCfgEdit, sizeof(m_struNetCfg));
@@ -159,10 +154,10 @@ void CNetGeneralCfg::clickedApplyNetGeneral() {
         return;
     }
     if (!NetGeneralMatrix()->RebootMatrix()) {
-        NetGeneralInform(tr("Reboot failed."), this);
+        MatrixPageMessages::Inform(this, tr("Reboot failed."));
         return;
     }
-    NetGeneralInform(tr("Reboot successful."), this);
+    MatrixPageMessages::Inform(this, tr("Reboot successful."));
     emit SignalReboot();
 }
 

@@ -1,28 +1,56 @@
 #ifndef YK_CONFIG_PAGES_MATRIX_CUSERINFOCFG_H
 #define YK_CONFIG_PAGES_MATRIX_CUSERINFOCFG_H
 
+#include <memory>
+
 #include "Public/Dialog/CBaseDialog.h"
+#include "XRNetSDK.h"
+
+class QHideEvent;
 
 namespace YKConfig {
 
-// The matrix's user page of the control panel; asks the panel to close after a change that
-// reboots the matrix.
-// For now the page has its place in the panel and the call each visit makes;
-// its form and records come with the page itself.
+class Ui_UserInfo;
+
+// The matrix's user page of the control panel: the first account's name and
+// a new password for it. A password the matrix took reboots it, so the page
+// then asks the panel to close. The page's copy of the user table holds what
+// the matrix holds; a table that could not be read is never written (it
+// carries every account), and is read again when the operator comes back to
+// the page.
 class CUserInfoCfg : public CBaseDialog {
     Q_OBJECT
 
 public:
     explicit CUserInfoCfg(QWidget* parent);
+    ~CUserInfoCfg() override;
 
+    // Reads the user table again and shows it.
+    void InitUI();
+    // The panel's call on every visit.
     void ShowUserInfo();
-    // How often the panel visited the page.
+
     int Visits() const { return m_iVisits; }
 
 signals:
     void SignalRebootMatrix();
 
+public slots:
+    void clickedApplyUserInfoBtn();
+
+protected:
+    // The operator left the page: a page that read nothing reads again on
+    // its next visit (and the visits that come with building it do not).
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void ReadMatrix();
+    void Show();
+
+    std::unique_ptr<Ui_UserInfo> m_ui;
+    std::unique_ptr<NET_DVR_USER_V30> m_pUsers;
+    bool m_bRead = false;
+    bool m_bLeftSinceRead = false;
     int m_iVisits = 0;
 };
 

@@ -89,5 +89,8 @@ QPixmap PictureRecordEditor();
 QPixmap PictureScheduleCopyTo();
 QPixmap PictureMatrixMaintenance();
 QPixmap PictureMatrixNetworkGeneral();
+QPixmap PictureMatrixPanelInformation();
+QPixmap PictureMatrixPanelGeneral();
+QPixmap PictureMatrixPanelUsers();
 
 #endif

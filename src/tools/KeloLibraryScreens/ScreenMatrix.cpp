@@ -260,6 +260,26 @@ QPixmap PictureMatrixSubsystemNetwork() {
     });
 }
 
+QPixmap PictureMatrixPanelInformation() {
+    return MatrixPanelShot(0, 0, 0, [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
+}
+
+QPixmap PictureMatrixPanelGeneral() {
+    return MatrixPanelShot(1, 0, 1, [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
+}
+
+QPixmap PictureMatrixPanelUsers() {
+    return MatrixPanelShot(3, 0, 2, [](YKConfig::CMainContorlPanelCfg& panel, QWidget& page) {
+        // A new password typed twice, masked as the operator sees it.
+        for (const char* name : {"m_plineEdit_MatrixPassword", "m_plineEdit_Confirm"}) {
+            if (auto* field = page.findChild<QLineEdit*>(QString::fromLatin1(name))) {
+                field->setText(QStringLiteral("NewPass2024"));
+            }
+        }
+        return MatrixShotScreen(panel);
+    });
+}
+
 // The matrix's own maintenance page over the matrix window, 40 % into a
 // firmware upgrade held on the clock: every button disabled.
 QPixmap PictureMatrixMaintenance() {

@@ -90,6 +90,9 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-schedule-copyto", &PictureScheduleCopyTo},
     {"matrix-maintenance", &PictureMatrixMaintenance},
     {"matrix-network-general", &PictureMatrixNetworkGeneral},
+    {"matrix-panel-information", &PictureMatrixPanelInformation},
+    {"matrix-panel-general", &PictureMatrixPanelGeneral},
+    {"matrix-panel-users", &PictureMatrixPanelUsers},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "CMatrix.h"
 
 #include "simctl/SimBackupControl.h"
+#include "simctl/SimDeviceControl.h"
 
 #include <cstring>
 #include <fstream>
@@ -172,6 +173,28 @@ TEST_F(MatrixTest, AFailedFetchIsTriedAgain) {
     EXPECT_TRUE(m_matrix->GetMatrixInfo(device));
     EXPECT_EQ(device.dwSize, sizeof(device));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 2u);
+}
+
+// A device library may leave rubbish in the buffer of a read that failed;
+// the model's copy, which the version texts and the next write use, keeps
+// what it held.
+TEST_F(MatrixTest, AFailedFetchLeavesTheCopyAsItWas) {
+    m_matrix->Init(m_panel);
+    simctl::LeaveMarkerOnFailedRead(true);
+    simctl::FailCommand("panel", 1100, simctl::kAnyChannel, 10);
+    NET_DVR_DEVICECFG_V40 device{};
+    EXPECT_FALSE(m_matrix->GetMatrixInfo(device));
+    EXPECT_EQ(m_matrix->GetSoftVer(), "V0.0 build 000000");
+    EXPECT_EQ(m_matrix->GetDspVer(), "V0.0 build 000000");
+    EXPECT_EQ(m_matrix->GetHardwareVer(), "0x0");
+    EXPECT_EQ(device.dwSize, 0u) << "the caller's record untouched";
+    // Before anything was read, a zero record is what the copy holds.
+    NET_DVR_DEVICECFG_V40 zero{};
+    EXPECT_TRUE(m_matrix->SetMatrixInfo(zero));
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_SetDVRConfig"), 0u);
+    simctl::LeaveMarkerOnFailedRead(false);
+    EXPECT_TRUE(m_matrix->GetMatrixInfo(device));
+    EXPECT_EQ(m_matrix->GetSoftVer(), "V2.3.4 build 140701");
 }
 
 TEST_F(MatrixTest, WritesChangeDeviceAndCopyTogether) {

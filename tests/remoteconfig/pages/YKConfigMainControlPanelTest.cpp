@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CMainContorlPanelCfg.h"
+#include "CMatrix.h"
 #include "CMatrixConfig.h"
 #include "Public/Table/CTableView.h"
 #include "devlog/CRemoteLog.h"
@@ -278,6 +280,11 @@ TEST_F(MainControlPanelTest, APagesRebootClosesThePanelAndTheMatrixWindowAndTell
 TEST_F(MainControlPanelTest, APanelGoneDuringItsParseIsNeverCalledBack) {
     ASSERT_NE(nullptr, OpenMatrixWindow());
     YKConfig::CDevConfigUnify* hub = m_matrix->GetDevConfigUnify();
+    // The information page reads the platform ability when the panel builds
+    // it; the model keeps it, so that the delay below holds up the parse
+    // alone.
+    auto platform = std::make_unique<tagNET_DVR_VIDEOPLATFORM_ABILITY_V40>();
+    ASSERT_TRUE(YKConfig::Singleton<YKConfig::CMatrix>::instance()->GetMatrixBility(*platform));
     simctl::SetTime(1700000000000);
     simctl::SetCallLatency("NET_DVR_GetDeviceAbility", 1000);
     std::atomic<bool> stepping{false};

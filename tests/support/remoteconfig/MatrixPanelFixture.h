@@ -2,10 +2,12 @@
 #define KELO_TESTS_REMOTECONFIG_MATRIXPANELFIXTURE_H
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -14,7 +16,9 @@
 #include "CMainContorlPanelCfg.h"
 #include "CMatrixConfig.h"
 #include "Public/Table/CTableView.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "simctl/SimControl.h"
 #include "widgets/ScheduleTemplates.h"
 
 namespace ykremwindow {
@@ -27,6 +31,9 @@ class MatrixPanelFixture : public DeviceConfigWindowFixture {
 protected:
     static constexpr const char* kMatrixAddress = "192.0.2.220";
     static constexpr const char* kMatrixId = "matrix";
+    // The channel argument the matrix model reads and writes its own
+    // records with.
+    static constexpr int32_t kPanelChannel = 0xFFFF;
 
     void SetUp() override {
         DeviceConfigWindowFixture::SetUp();
@@ -96,6 +103,41 @@ protected:
     template <class Widget>
     Widget* PageChild(QWidget* page, const char* name) const {
         return page->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    // A child of the page shown, by object name: pages may share names (two
+    // hold an "m_ApplyMatrixInfoBtn").
+    template <class T>
+    T* PanelField(const char* name) const {
+        QWidget* page = m_panel != nullptr ? CurrentPage() : nullptr;
+        T* field = page != nullptr ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(nullptr, field) << name;
+        return field;
+    }
+    // Presses a button of the page shown; the tip a check left, empty when
+    // none.
+    std::string PressPanel(const char* button) {
+        YKConfig::CToolTip::HideTipImmediately();
+        PanelField<QPushButton>(button)->click();
+        QCoreApplication::processEvents();
+        return YKConfig::CToolTip::isVisible() ? YKConfig::CToolTip::text().toStdString() : std::string();
+    }
+
+    // What the simulated matrix holds for a read command.
+    static std::vector<uint8_t> PanelBlock(uint32_t command) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(kMatrixId, command, kPanelChannel, &block)) << command;
+        return block;
+    }
+    // Configuration calls of the SDK function with this command since the
+    // call log was cleared.
+    static int PanelConfigCalls(const char* function, uint32_t command) {
+        const std::string prefix = "command=" + std::to_string(command) + " ";
+        int count = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            count += call.function == function && call.detail.compare(0, prefix.size(), prefix) == 0 ? 1 : 0;
+        }
+        return count;
     }
 
     YKConfig::CMatrixConfig* m_matrix = nullptr;
