@@ -34,8 +34,10 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON \
   -DKELO_DEBUG_INFO="${KELO_DEBUG_INFO:-lines}"
 cmake --build "$build" -j "$jobs"
-# Every header compiles on its own (cmake/KeloHeaderCheck.cmake).
-cmake --build "$build" -j "$jobs" --target kelo_header_check
+# Every header compiles on its own (cmake/KeloHeaderCheck.cmake); every
+# failing one is named, and the run fails at its end, after the tests.
+header_failed=0
+cmake --build "$build" -j "$jobs" --target kelo_header_check -- -k 0 || header_failed=1
 
 # New inputs the fuzzer finds go to a scratch corpus; the committed one is
 # only read. A failing input is left as build/fuzz/crash-* (or leak-*,
@@ -64,6 +66,10 @@ failed=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' "$build/ctest.log" |
 skipped=$(grep -c '(Skipped)$' "$build/ctest.log" || true)
 if [ -n "$total" ] && [ -n "$failed" ]; then
   echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+fi
+if [ "$header_failed" -ne 0 ]; then
+  echo "test.sh: headers do not compile on their own (the FAILED lines of kelo_header_check above)." >&2
+  [ "$rc" -ne 0 ] || rc=1
 fi
 if [ "$format_failed" -ne 0 ]; then
   echo "test.sh: changed files are not formatted (listed before the build)." >&2
