@@ -51,14 +51,18 @@ using RecordScheduleTest = LibraryScheduleStoreTest<YKConfig::CScheduleDateBaseS
 #include "RecordScheduleCases.h"
 
 namespace kelotest {
+INSTANTIATE_TYPED_TEST_SUITE_P(RecordScheduleTest, RecordScheduleCases, ::testing::Types<RecordScheduleTest>);
+}  // namespace kelotest
+
+namespace kelotest {
 
 TEST_F(RecordScheduleTest, TheLibraryStartsWithItsTemplateFile) {
     ASSERT_NE(dynamic_cast<YKConfig::CScheduleDateBaseStore*>(m_previous), nullptr);
     CRecordScheduleMgr mgr;
     // Working hours of the motion block: every day, holiday included.
     std::vector<CRecordingTime> times;
-    for (const auto day : {tagRecordScheduleData::Monday, tagRecordScheduleData::Saturday,
-                           tagRecordScheduleData::Holiday}) {
+    for (const auto day :
+         {tagRecordScheduleData::Monday, tagRecordScheduleData::Saturday, tagRecordScheduleData::Holiday}) {
         mgr.GetRecordSchedule(12)->GetRecordingTimes(times, day);
         ASSERT_EQ(times.size(), 1u);
         EXPECT_EQ(CRecordingTime::TimeOfDay(times[0].GetBeginTime()), "08:00:00");

@@ -2,8 +2,10 @@
 #define KELO_TESTS_MODULE_PUBLIC_RECORDSCHEDULECASES_H
 
 // The template cases both builds pass over their own store: each test
-// executable defines RecordScheduleTest, which installs a fresh store of the
-// 66 shipped templates, before it includes this file.
+// executable instantiates them on its fixture, which installs a fresh store
+// of the 66 shipped templates:
+//   INSTANTIATE_TYPED_TEST_SUITE_P(RecordScheduleTest, RecordScheduleCases,
+//                                  ::testing::Types<RecordScheduleTest>);
 
 #include "LocalTimeFields.h"
 
@@ -40,13 +42,18 @@ inline RecordingWeek UniqueWeek(size_t days = 8) {
     return week;
 }
 
+// The executable's fixture, with the cases below as its tests.
+template <class Fixture>
+class RecordScheduleCases : public Fixture {};
+TYPED_TEST_SUITE_P(RecordScheduleCases);
+
 inline void SetWeek(CRecordSchedule& schedule, const RecordingWeek& week) {
     for (size_t d = 0; d < week.size(); ++d) {
         schedule.SetRecordingTimes(week[d], static_cast<tagRecordScheduleData::Week>(d));
     }
 }
 
-TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) {
+TYPED_TEST_P(RecordScheduleCases, LoadsSixtySixTemplatesOnce) {
     CRecordScheduleMgr mgr;
     std::vector<CRecordSchedule*> all;
     mgr.GetRecordSchedule(all);
@@ -57,7 +64,7 @@ TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) {
     EXPECT_EQ(mgr.GetRecordSchedule(0), all[0]) << "the same objects on every call";
 }
 
-TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
+TYPED_TEST_P(RecordScheduleCases, PeriodsCompareByClockTimeAndType) {
     const CRecordingTime day2010(kelotest::LocalTime(2010, 1, 2, 8, 0, 0), kelotest::LocalTime(2010, 1, 2, 11, 59, 59),
                                  tagRecordingTimeData::Motion);
     const CRecordingTime day1970(kelotest::LocalTime(1970, 1, 4, 8, 0, 0), kelotest::LocalTime(1970, 1, 4, 11, 59, 59),
@@ -68,7 +75,7 @@ TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
     EXPECT_EQ(CRecordingTime::TimeOfDay(-5), "00:00:00");
 }
 
-TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) {
+TYPED_TEST_P(RecordScheduleCases, MatchSearchesItsBlockOnly) {
     CRecordScheduleMgr mgr;
     SetWeek(*mgr.GetRecordSchedule(65), UniqueWeek());
     struct SCase {
@@ -95,7 +102,7 @@ TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) {
     EXPECT_EQ(reloaded.MathRecordSchedule(UniqueWeek(), 55, 11, 0), 65u);
 }
 
-TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) {
+TYPED_TEST_P(RecordScheduleCases, CompareWithAPeriodLimit) {
     CRecordScheduleMgr mgr;
     CRecordSchedule& schedule = *mgr.GetRecordSchedule(10);
     RecordingWeek stored = UniqueWeek();
@@ -118,6 +125,9 @@ TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) {
     EXPECT_TRUE(schedule.Compare(stored, 4));
     EXPECT_TRUE(schedule == stored);
 }
+
+REGISTER_TYPED_TEST_SUITE_P(RecordScheduleCases, LoadsSixtySixTemplatesOnce, PeriodsCompareByClockTimeAndType,
+                            MatchSearchesItsBlockOnly, CompareWithAPeriodLimit);
 
 }  // namespace kelotest
 

@@ -29,6 +29,10 @@ protected:
 #include "RecordScheduleCases.h"
 
 namespace kelotest {
+INSTANTIATE_TYPED_TEST_SUITE_P(RecordScheduleTest, RecordScheduleCases, ::testing::Types<RecordScheduleTest>);
+}  // namespace kelotest
+
+namespace kelotest {
 
 TEST_F(RecordScheduleTest, ATemplateWithoutEightDaysStopsTheLoadUntilMended) {
     Kelo7310::CBaseProcess::Execute(
