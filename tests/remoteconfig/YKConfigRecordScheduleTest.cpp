@@ -51,7 +51,14 @@ using RecordScheduleTest = LibraryScheduleStoreTest<YKConfig::CScheduleDateBaseS
 #include "RecordScheduleCases.h"
 
 namespace kelotest {
-INSTANTIATE_TYPED_TEST_SUITE_P(RecordScheduleTest, RecordScheduleCases, ::testing::Types<RecordScheduleTest>);
+
+TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) { recordschedulecases::LoadsSixtySixTemplatesOnce(); }
+TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
+    recordschedulecases::PeriodsCompareByClockTimeAndType();
+}
+TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) { recordschedulecases::MatchSearchesItsBlockOnly(); }
+TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) { recordschedulecases::CompareWithAPeriodLimit(); }
+
 }  // namespace kelotest
 
 namespace kelotest {

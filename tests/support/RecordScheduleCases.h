@@ -2,10 +2,11 @@
 #define KELO_TESTS_MODULE_PUBLIC_RECORDSCHEDULECASES_H
 
 // The template cases both builds pass over their own store: each test
-// executable instantiates them on its fixture, which installs a fresh store
-// of the 66 shipped templates:
-//   INSTANTIATE_TYPED_TEST_SUITE_P(RecordScheduleTest, RecordScheduleCases,
-//                                  ::testing::Types<RecordScheduleTest>);
+// executable runs every one of them as a test of its own fixture, which
+// installs a fresh store of the 66 shipped templates:
+//   TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) {
+//       recordschedulecases::LoadsSixtySixTemplatesOnce();
+//   }
 
 #include "LocalTimeFields.h"
 
@@ -42,18 +43,15 @@ inline RecordingWeek UniqueWeek(size_t days = 8) {
     return week;
 }
 
-// The executable's fixture, with the cases below as its tests.
-template <class Fixture>
-class RecordScheduleCases : public Fixture {};
-TYPED_TEST_SUITE_P(RecordScheduleCases);
-
 inline void SetWeek(CRecordSchedule& schedule, const RecordingWeek& week) {
     for (size_t d = 0; d < week.size(); ++d) {
         schedule.SetRecordingTimes(week[d], static_cast<tagRecordScheduleData::Week>(d));
     }
 }
 
-TYPED_TEST_P(RecordScheduleCases, LoadsSixtySixTemplatesOnce) {
+namespace recordschedulecases {
+
+inline void LoadsSixtySixTemplatesOnce() {
     CRecordScheduleMgr mgr;
     std::vector<CRecordSchedule*> all;
     mgr.GetRecordSchedule(all);
@@ -64,7 +62,7 @@ TYPED_TEST_P(RecordScheduleCases, LoadsSixtySixTemplatesOnce) {
     EXPECT_EQ(mgr.GetRecordSchedule(0), all[0]) << "the same objects on every call";
 }
 
-TYPED_TEST_P(RecordScheduleCases, PeriodsCompareByClockTimeAndType) {
+inline void PeriodsCompareByClockTimeAndType() {
     const CRecordingTime day2010(kelotest::LocalTime(2010, 1, 2, 8, 0, 0), kelotest::LocalTime(2010, 1, 2, 11, 59, 59),
                                  tagRecordingTimeData::Motion);
     const CRecordingTime day1970(kelotest::LocalTime(1970, 1, 4, 8, 0, 0), kelotest::LocalTime(1970, 1, 4, 11, 59, 59),
@@ -75,7 +73,7 @@ TYPED_TEST_P(RecordScheduleCases, PeriodsCompareByClockTimeAndType) {
     EXPECT_EQ(CRecordingTime::TimeOfDay(-5), "00:00:00");
 }
 
-TYPED_TEST_P(RecordScheduleCases, MatchSearchesItsBlockOnly) {
+inline void MatchSearchesItsBlockOnly() {
     CRecordScheduleMgr mgr;
     SetWeek(*mgr.GetRecordSchedule(65), UniqueWeek());
     struct SCase {
@@ -102,7 +100,7 @@ TYPED_TEST_P(RecordScheduleCases, MatchSearchesItsBlockOnly) {
     EXPECT_EQ(reloaded.MathRecordSchedule(UniqueWeek(), 55, 11, 0), 65u);
 }
 
-TYPED_TEST_P(RecordScheduleCases, CompareWithAPeriodLimit) {
+inline void CompareWithAPeriodLimit() {
     CRecordScheduleMgr mgr;
     CRecordSchedule& schedule = *mgr.GetRecordSchedule(10);
     RecordingWeek stored = UniqueWeek();
@@ -126,8 +124,7 @@ TYPED_TEST_P(RecordScheduleCases, CompareWithAPeriodLimit) {
     EXPECT_TRUE(schedule == stored);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RecordScheduleCases, LoadsSixtySixTemplatesOnce, PeriodsCompareByClockTimeAndType,
-                            MatchSearchesItsBlockOnly, CompareWithAPeriodLimit);
+}  // namespace recordschedulecases
 
 }  // namespace kelotest
 
