@@ -5,10 +5,10 @@
 # By default only the headers the change can reach: those whose own text or
 # whose includes, followed through the tree, name a file changed since the
 # branch left main (on main itself: by its last commit), as
-# scripts/formatcheck.sh finds them, or not yet added. A change to the
-# top-level CMakeLists.txt (the flags every target builds with), to the
-# check's own CMake file or to this script, or no base to compare with,
-# checks every header; so does KELO_HEADER_CHECK=all. Every header costs
+# scripts/formatcheck.sh finds them, or not yet added. With no base to
+# compare with it checks every header, and so does KELO_HEADER_CHECK=all:
+# run it so after changing the check itself or the flags every target
+# builds with, which no header's includes show. Every header costs
 # about a second of compilation, nearly all of it reading Qt's headers:
 # some 1,900 of them are half an hour of processor time, a quarter of an
 # hour on two cores, too much for every run; the compiler cache keeps the
@@ -54,10 +54,6 @@ changed_file=$(mktemp)
 trap 'rm -f "$changed_file"' EXIT
 if [ -n "$base" ]; then
   { git -C "$root" diff --name-only "$base"; git -C "$root" ls-files --others --exclude-standard; } | sort -u >"$changed_file"
-  # The check itself, or the flags every target builds with.
-  if grep -qxE 'CMakeLists\.txt|cmake/KeloHeaderCheck\.cmake|scripts/headercheck\.sh' "$changed_file"; then
-    mode=all
-  fi
 else
   mode=all
 fi
@@ -115,7 +111,7 @@ for unit in units:
         print(unit)
 EOF
   )
-  reason="the headers the $(wc -l <"$changed_file") files changed since $(git -C "$root" rev-parse --short "$base") reach (KELO_HEADER_CHECK=all for every header)"
+  reason="those that the files changed since $(git -C "$root" rev-parse --short "$base") reach ($(wc -l <"$changed_file") files; KELO_HEADER_CHECK=all for every header)"
 fi
 
 echo "headercheck.sh: ${#selected[@]} of ${#units[@]} header checks, $reason"
