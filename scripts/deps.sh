@@ -10,7 +10,7 @@ PACKAGES=(
   libturbojpeg0-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev lld
+  clang libclang-rt-14-dev lld clang-format
   xvfb xauth x11-apps zip unzip
   python3
   locales-all

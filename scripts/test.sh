@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. The benchmarks are built
-# too, so they keep compiling, but not run here. Before the tests, the
-# capability reader's fuzz target (a clang build of its own) runs for
+# Installs what is missing, checks the format of the C and C++ files the
+# change touches, builds the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings are errors there), compiles every
+# header on its own, and runs every test. The benchmarks are built too, so
+# they keep compiling, but not run here. Before the tests, the capability
+# reader's fuzz target (a clang build of its own) runs for
 # KELO_FUZZ_SECONDS (60).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
+
+# The format of the files the change touches (scripts/formatcheck.sh); a
+# fault there fails the run at its end, after the tests.
+format_failed=0
+"$root/scripts/formatcheck.sh" || format_failed=1
 
 build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
 jobs="${KELO_JOBS:-$(nproc)}"
@@ -27,6 +34,11 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON \
   -DKELO_DEBUG_INFO="${KELO_DEBUG_INFO:-lines}"
 cmake --build "$build" -j "$jobs"
+# Every header compiles on its own (cmake/KeloHeaderCheck.cmake): those the
+# change reaches, or all with KELO_HEADER_CHECK=all (scripts/headercheck.sh);
+# every failing one is named, and the run fails at its end, after the tests.
+header_failed=0
+"$root/scripts/headercheck.sh" "$build" || header_failed=1
 
 # New inputs the fuzzer finds go to a scratch corpus; the committed one is
 # only read. A failing input is left as build/fuzz/crash-* (or leak-*,
@@ -55,5 +67,13 @@ failed=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' "$build/ctest.log" |
 skipped=$(grep -c '(Skipped)$' "$build/ctest.log" || true)
 if [ -n "$total" ] && [ -n "$failed" ]; then
   echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+fi
+if [ "$header_failed" -ne 0 ]; then
+  echo "test.sh: the header check failed (scripts/headercheck.sh above: the FAILED lines, or the headers it names)." >&2
+  [ "$rc" -ne 0 ] || rc=1
+fi
+if [ "$format_failed" -ne 0 ]; then
+  echo "test.sh: changed files are not formatted (listed before the build)." >&2
+  [ "$rc" -ne 0 ] || rc=1
 fi
 exit "$rc"

@@ -7,8 +7,6 @@
 
 #include "Zul.h"
 
-namespace {
-
 // Each test gets the clock in manual mode and hands it back afterwards.
 class ZulClock : public ::testing::Test {
 protected:
@@ -26,8 +24,6 @@ protected:
         thread.join();
     }
 };
-
-}  // namespace
 
 TEST_F(ZulClock, StandsStillUntilSteppedAndMovesWallAndTickTogether) {
     const uint64_t tick = ZUL_GetTimeTick64();

@@ -9,8 +9,6 @@
 #include "Zul.h"
 #include "ZulWorkers.h"
 
-namespace {
-
 // The accounting on the held clock; every test hands the clock back.
 class ZulWorkers : public ::testing::Test {
 protected:
@@ -18,6 +16,8 @@ protected:
     void SetUp() override { ZUL_Clock_SetManual(kWall); }
     void TearDown() override { ZUL_Clock_UseReal(); }
 };
+
+namespace {
 
 // A guard long enough that a worker that is parked is always seen so, and
 // short enough that a test of the report does not wait long: the outcome

@@ -25,9 +25,9 @@ protected:
     }
 };
 
-class CountedThreadTest : public kelotest::ClockedTest {};
-
 }  // namespace
+
+class CountedThreadTest : public kelotest::ClockedTest {};
 
 // Counted from start(), not only once the new thread got to run(): a step
 // right after the start cannot pass the worker's pause before it began.

@@ -30,13 +30,15 @@
 
 namespace YKConfig {
 
-namespace {
-
-using AlarmRules = CAlarmRules;
-
+// Outside the anonymous namespace: the page's input table, a member type
+// with the page's linkage, holds records that this frees.
 struct SAlarmPageFree {
     void operator()(void* block) const { std::free(block); }
 };
+
+namespace {
+
+using AlarmRules = CAlarmRules;
 
 // A zeroed block of records, or null when the memory is not there; never
 // throws, whatever the count.
@@ -111,7 +113,8 @@ CAlarm::CAlarm(QWidget* parent)
         m_ui->m_pcomboBox_AlarmOutDelay->addItem(tr(kAlarmPageDelays[delay]), delay);
     }
     // A keystroke past the device's 32 bytes is taken back.
-    m_ui->m_plineEdit_AlarmInName->setValidator(new CRegExpValidator(AlarmRules::kNameBytes, m_ui->m_plineEdit_AlarmInName));
+    m_ui->m_plineEdit_AlarmInName->setValidator(
+        new CRegExpValidator(AlarmRules::kNameBytes, m_ui->m_plineEdit_AlarmInName));
     m_ui->m_plineEdit_AlarmOutName->setValidator(
         new CRegExpValidator(AlarmRules::kNameBytes, m_ui->m_plineEdit_AlarmOutName));
     connect(m_ui->m_pBtnAlarmInActionSet, &QPushButton::clicked, this, &CAlarm::ShowAlarmInActionDlg);
@@ -155,8 +158,8 @@ bool CAlarm::ShowWnd() {
     m_bReload = false;
     connect(m_ui->m_pcomboBox_AlarmIn, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CAlarm::GetAlarmIn,
             Qt::UniqueConnection);
-    connect(m_ui->m_pcomboBox_AlarmOut, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CAlarm::GetAlarmOut, Qt::UniqueConnection);
+    connect(m_ui->m_pcomboBox_AlarmOut, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CAlarm::GetAlarmOut,
+            Qt::UniqueConnection);
     return true;
 }
 
@@ -397,7 +400,8 @@ void CAlarm::ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record) {
         editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
     }
     const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmTime, holiday ? &holidays[at] : nullptr);
-    SetScheduleLabel(false, editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
+    SetScheduleLabel(false,
+                     editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
 }
 
 void CAlarm::ShowAlarmOutAction(const NET_DVR_ALARMOUTCFG_V30& record) {
@@ -423,7 +427,8 @@ void CAlarm::ShowAlarmOutAction(const NET_DVR_ALARMOUTCFG_V30& record) {
         editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
     }
     const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmOutTime, holiday ? &holidays[at] : nullptr);
-    SetScheduleLabel(true, editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
+    SetScheduleLabel(true,
+                     editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
 }
 
 void CAlarm::SetScheduleLabel(bool output, const QString& text) {
@@ -433,7 +438,9 @@ void CAlarm::SetScheduleLabel(bool output, const QString& text) {
     box->setToolTip(box->currentText());
 }
 
-bool CAlarm::HolidayEnabled() { return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0; }
+bool CAlarm::HolidayEnabled() {
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
+}
 
 bool CAlarm::HolidayUsed() {
     return m_pDevConfigUnify != nullptr &&
@@ -660,7 +667,8 @@ void CAlarm::SaveDeviceInfo_Alarm() {
         CloseAfterConfig(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
     } else if (m_iRebootQuestion != 0) {
         if (CWarnInfoDlg::CheckMessageInfo(
-                tr("Information"), tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
+                tr("Information"),
+                tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
                 this) != 1) {
             return;
         }

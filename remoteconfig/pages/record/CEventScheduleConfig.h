@@ -13,6 +13,8 @@
 #include "device/JpegCaptureAbility.h"
 #include "record/EventScheduleRules.h"
 
+class QComboBox;
+
 namespace YKConfig {
 
 class Ui_EventScheduleCfg;

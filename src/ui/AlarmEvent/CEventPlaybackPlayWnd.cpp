@@ -29,6 +29,7 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/GuiUtility.h"
 #include "Zul.h"
+#include "playback/CPlaybackControlLook.h"
 #include "playback/CPlayWndBottom.h"
 #include "AlarmEvent/CPlayWndGroup.h"
 
@@ -79,7 +80,8 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(par
     m_pVideoWidget->setStyleSheet("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}");
     m_pVideoWidget->setAttribute(Qt::WA_NativeWindow);
 
-    const auto makeButton = [this](const QString& tip, const char* icon, bool enabled, void (CEventPlaybackPlayWnd::*slot)()) {
+    const auto makeButton = [this](const QString& tip, const char* icon, bool enabled,
+                                   void (CEventPlaybackPlayWnd::*slot)()) {
         auto* button = new QToolButton(this);
         button->setMinimumSize(22, 22);
         button->setMaximumSize(22, 22);
@@ -220,7 +222,8 @@ void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event) {
     const int b = m_nHBorder;
     SetViewWindowSize(w - 2 * b, h - 2 * m_nVBorder - kTitleHeight);
     m_pTitlelabel->setGeometry(QRect(QPoint(b, b), QPoint(w - b - kTimeLabelWidth - 1, b + kTitleHeight - 1)));
-    m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * b - kTimeLabelWidth, b), QPoint(w - 2 * b - 1, b + kTitleHeight - 1)));
+    m_pTimeLabel->setGeometry(
+        QRect(QPoint(w - 2 * b - kTimeLabelWidth, b), QPoint(w - 2 * b - 1, b + kTitleHeight - 1)));
     CPlayerFrame::resizeEvent(event);
 }
 
@@ -305,17 +308,23 @@ void CEventPlaybackPlayWnd::customEvent(QEvent* event) {
     ApplyReport(*static_cast<CStreamPlayerEvent*>(event));
 }
 
-void CEventPlaybackPlayWnd::SetCaptureEnabled(bool enabled) {
-    m_pCaptureBtn->setEnabled(enabled);
-    m_pSnapshotAct->setEnabled(enabled);
+void CEventPlaybackPlayWnd::ApplyControlLook(int state) {
+    using Look = CPlaybackControlLook;
+    // The event playback plays its windows as one group: a pause the
+    // operator did not ask for is the group waiting for a window.
+    const Look look = Look::Of(Look::Kind::EventPlayback, state, 0, true, m_bUserPause);
+    Look::ApplyEnabled(look.snapshot.enabled, m_pCaptureBtn, m_pSnapshotAct);
+    if (look.synchronizing) {
+        m_strState = tr("Synchronizing");
+        UpdateTitleName();
+    }
 }
 
 void CEventPlaybackPlayWnd::SetPlayActionsEnabled(bool enabled) {
-    for (QWidget* button : {static_cast<QWidget*>(m_pCaptureBtn), static_cast<QWidget*>(m_pRecordBtn),
-                            static_cast<QWidget*>(m_pSoundBtn)}) {
+    for (QWidget* button : {static_cast<QWidget*>(m_pRecordBtn), static_cast<QWidget*>(m_pSoundBtn)}) {
         button->setEnabled(enabled);
     }
-    for (QAction* action : {m_pSnapshotAct, m_pRecordAct, m_pSoundAct}) {
+    for (QAction* action : {m_pRecordAct, m_pSoundAct}) {
         action->setEnabled(enabled);
     }
 }
@@ -345,6 +354,7 @@ void CEventPlaybackPlayWnd::SetSoundLook(bool opened) {
 
 void CEventPlaybackPlayWnd::SetPlayState() {
     UnPauseState();
+    ApplyControlLook(CObservableStreamPlayer::StatePlayStart);
     SetPlayActionsEnabled(true);
     emit SignalVoiceEnableChanded(static_cast<int>(m_nId), true);
     m_pVideoWidget->setUpdatesEnabled(false);
@@ -352,6 +362,7 @@ void CEventPlaybackPlayWnd::SetPlayState() {
 
 void CEventPlaybackPlayWnd::SetStopState(const CStreamPlayerEvent& report) {
     m_pTimeLabel->setText(kPlayWndNoTime);
+    ApplyControlLook(CObservableStreamPlayer::StatePlayStop);
     SetPlayActionsEnabled(false);
     emit SignalVoiceEnableChanded(static_cast<int>(m_nId), false);
     m_pVideoWidget->setUpdatesEnabled(true);
@@ -394,28 +405,16 @@ void CEventPlaybackPlayWnd::ApplyReport(const CStreamPlayerEvent& report) {
             ToastAndEvent(m_strPrefix + tr("Network exception occurs during VOD, VOD is terminated."));
             break;
         case CObservableStreamPlayer::StatePause:
-            if (!m_bUserPause) {
-                m_strState = tr("Synchronizing");
-                UpdateTitleName();
-            }
+            ApplyControlLook(report.m_nState);
             m_bUserPause = false;
-            SetCaptureEnabled(false);
             break;
         case CObservableStreamPlayer::StateResume:
-            SetCaptureEnabled(true);
-            UnPauseState();
-            break;
         case CObservableStreamPlayer::StateFast:
         case CObservableStreamPlayer::StateSlow:
-            UnPauseState();
-            break;
         case CObservableStreamPlayer::StateFrame:
-            UnPauseState();
-            SetCaptureEnabled(false);
-            break;
         case CObservableStreamPlayer::StateNormal:
             UnPauseState();
-            SetCaptureEnabled(true);
+            ApplyControlLook(report.m_nState);
             break;
         case CObservableStreamPlayer::StateClipStart:
             SetRecordLook(true);
@@ -495,7 +494,7 @@ void CEventPlaybackPlayWnd::WriteLog(int type, const QString& text, unsigned str
 }
 
 CStreamPlayer* CEventPlaybackPlayWnd::GatePlayedPlayer(int right, const QString& refusal, bool refusalRow,
-                                                      bool snapshotSpace) {
+                                                       bool snapshotSpace) {
     Select();
     if (m_hStream.Empty() || m_pStreamPlayer == nullptr) {
         return nullptr;
@@ -515,8 +514,8 @@ CStreamPlayer* CEventPlaybackPlayWnd::GatePlayedPlayer(int right, const QString&
 }
 
 void CEventPlaybackPlayWnd::OnSnapshot() {
-    CStreamPlayer* player = GatePlayedPlayer(Kelo7310::tagPermissionData::Snapshot,
-                                             tr("No remote snapshot privilege."), false, true);
+    CStreamPlayer* player =
+        GatePlayedPlayer(Kelo7310::tagPermissionData::Snapshot, tr("No remote snapshot privilege."), false, true);
     if (player == nullptr) {
         return;
     }
@@ -534,8 +533,8 @@ void CEventPlaybackPlayWnd::OnSnapshot() {
 }
 
 void CEventPlaybackPlayWnd::OnRecord() {
-    CStreamPlayer* player = GatePlayedPlayer(Kelo7310::tagPermissionData::RemoteRecord,
-                                             tr("No remote record privilege."), true, false);
+    CStreamPlayer* player =
+        GatePlayedPlayer(Kelo7310::tagPermissionData::RemoteRecord, tr("No remote record privilege."), true, false);
     if (player == nullptr) {
         return;
     }

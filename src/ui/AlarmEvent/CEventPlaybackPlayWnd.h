@@ -117,7 +117,9 @@ private:
     void UpdateTitleName();
     QString FullTitle() const;
     void SetViewWindowSize(int width, int height);
-    void SetCaptureEnabled(bool enabled);
+    // The snapshot controls after a state of the stream player
+    // (CPlaybackControlLook).
+    void ApplyControlLook(int state);
     void SetPlayActionsEnabled(bool enabled);
     void SetRecordLook(bool recording);
     void SetSoundLook(bool opened);

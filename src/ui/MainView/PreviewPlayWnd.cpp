@@ -1,4 +1,5 @@
 #include "MainView/PreviewPlayWnd.h"
+#include "playback/CPlaybackControlLook.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/MediaStart.h"
@@ -55,11 +56,11 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-using qKelo7310::struFrameTypeData;
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
 using Kelo7310::CPreviewStream;
 using Kelo7310::CStream;
+using qKelo7310::struFrameTypeData;
 
 namespace {
 
@@ -126,7 +127,8 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_pPlaybackSearch = new CPlayBackSearch(m_iWndNo);
     connect(m_pPlaybackSearch, &CPlayBackSearch::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePlaybackState,
             Qt::QueuedConnection);
-    connect(m_pPlaybackSearch, &CPlayBackSearch::SignalUpdateSwitchFile, this, &CPreviewPlayWnd::OnSlotUpdateSwitchFile);
+    connect(m_pPlaybackSearch, &CPlayBackSearch::SignalUpdateSwitchFile, this,
+            &CPreviewPlayWnd::OnSlotUpdateSwitchFile);
     connect(m_pPreviewStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePreviewState,
             Qt::QueuedConnection);
 
@@ -200,7 +202,8 @@ void CPreviewPlayWnd::CreatePreviewMenu() {
     m_pActStreamState = AddMenuAction(menu, this, ":/images/MainView/Preview/StreamState.png", tr("Camera State"));
     m_pActStreamConfig =
         AddMenuAction(menu, this, ":/images/MainView/Preview/stream_configure.png", tr("Camera Configure"));
-    m_pActCheckTime = AddMenuAction(menu, this, ":/images/MainView/Preview/Synchronization.png", tr("Synchronize Time"));
+    m_pActCheckTime =
+        AddMenuAction(menu, this, ":/images/MainView/Preview/Synchronization.png", tr("Synchronize Time"));
     m_pActVoice = AddMenuAction(menu, this, ":/images/public/Volume/CloseSound.png", tr("Open Sound"));
     menu->addSeparator();
     m_pActStopPreview = AddMenuAction(menu, this, ":/images/MainView/ButtonIcon/StopViewing.png", tr("Stop Preview"));
@@ -326,8 +329,8 @@ void CPreviewPlayWnd::InitUi() {
 }
 
 QList<QAction*> CPreviewPlayWnd::LiveActions() const {
-    return {m_pActSnapshot,   m_pActRecord,    m_pActPTZ,         m_pActZoom,     m_pActStreamState, m_pActStreamConfig,
-            m_pActCheckTime,  m_pActVoice,     m_pActStopPreview, m_pActPlayback, FishEyeAction()};
+    return {m_pActSnapshot,  m_pActRecord, m_pActPTZ,         m_pActZoom,     m_pActStreamState, m_pActStreamConfig,
+            m_pActCheckTime, m_pActVoice,  m_pActStopPreview, m_pActPlayback, FishEyeAction()};
 }
 
 QAction* CPreviewPlayWnd::FishEyeAction() const {
@@ -403,8 +406,7 @@ bool CPreviewPlayWnd::StartPreview(QStandardItem* item) {
     if (item == nullptr) {
         return false;
     }
-    auto* model =
-        dynamic_cast<CMainviewGroupModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(2));
+    auto* model = dynamic_cast<CMainviewGroupModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(2));
     if (model == nullptr) {
         return false;
     }
@@ -552,9 +554,9 @@ void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& stream) {
     if (m_bSelected) {
         emit SignalStartCheckRemoteFile();
     }
-    if (m_pPTZControlWnd != nullptr && (m_pPTZControlWnd->GetControlHandle() == m_pPreview ||
-                                        (m_pMainview != nullptr &&
-                                         PlayWndContainer()->GetShowPtzMainView() == m_pMainview))) {
+    if (m_pPTZControlWnd != nullptr &&
+        (m_pPTZControlWnd->GetControlHandle() == m_pPreview ||
+         (m_pMainview != nullptr && PlayWndContainer()->GetShowPtzMainView() == m_pMainview))) {
         ConnectPtzControl(true);
     }
     if (!ContainerSavedState()) {
@@ -866,8 +868,8 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* e) {
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* e) {
     const bool wasSelected = m_bSelected;
     // The first click on a window only selects it.
-    const bool steers = e->button() == Qt::LeftButton && m_pPTZControlWnd != nullptr &&
-                        m_pPTZControlWnd->isVisible() && !m_bEZoom && !PTZ_Is3DPosition(m_pPreview) && wasSelected;
+    const bool steers = e->button() == Qt::LeftButton && m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible() &&
+                        !m_bEZoom && !PTZ_Is3DPosition(m_pPreview) && wasSelected;
     // A press that starts a movement reports a missing PTZ right itself; the
     // operator is told once per press, not twice.
     SelectByClick(!steers);
@@ -999,8 +1001,7 @@ void CPreviewPlayWnd::wheelEvent(QWheelEvent* e) {
         if (m_pWheelTimer == nullptr) {
             m_pWheelTimer = CTimerFactory::Create(this);
             m_pWheelTimer->SetSingleShot(true);
-            connect(m_pWheelTimer, &CWidgetTimer::SignalTimeout, this,
-                    [this] { PTZControl(m_iWheelCommand, 1, 0); });
+            connect(m_pWheelTimer, &CWidgetTimer::SignalTimeout, this, [this] { PTZControl(m_iWheelCommand, 1, 0); });
         }
         m_iWheelCommand = delta > 0 ? 12 : 11;
         PTZControl(m_iWheelCommand, 0, 0);
@@ -1138,10 +1139,10 @@ void CPreviewPlayWnd::SetPTZMouse(int command) {
                 int command;
                 const char* picture;
             } kCursors[] = {
-                {21, ":/images/cursor/PTZ_Up.png"},        {22, ":/images/cursor/Ptz_Down.png"},
-                {23, ":/images/cursor/Ptz_Left.png"},      {24, ":/images/cursor/Ptz_Right.png"},
-                {25, ":/images/cursor/Ptz_UpLeft.png"},    {26, ":/images/cursor/Ptz_UpRight.png"},
-                {27, ":/images/cursor/Ptz_DownLeft.png"},  {28, ":/images/cursor/Ptz_DownRight.png"},
+                {21, ":/images/cursor/PTZ_Up.png"},       {22, ":/images/cursor/Ptz_Down.png"},
+                {23, ":/images/cursor/Ptz_Left.png"},     {24, ":/images/cursor/Ptz_Right.png"},
+                {25, ":/images/cursor/Ptz_UpLeft.png"},   {26, ":/images/cursor/Ptz_UpRight.png"},
+                {27, ":/images/cursor/Ptz_DownLeft.png"}, {28, ":/images/cursor/Ptz_DownRight.png"},
                 {29, ":/images/cursor/Ptz_Auto.png"},
             };
             const char* picture = ":/images/cursor/Ptz_UpLeft.png";
@@ -1538,9 +1539,8 @@ void CPreviewPlayWnd::ShowStreamState() {
 void CPreviewPlayWnd::ShowStreamConfig() {
     SingleClick();
     CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (stream.Empty() ||
-        !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
-                           qKelo7310::ShowNoPrivilegeToast)) {
+    if (stream.Empty() || !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
+                                             qKelo7310::ShowNoPrivilegeToast)) {
         return;
     }
     if (!IsPreviewing()) {
@@ -1551,8 +1551,7 @@ void CPreviewPlayWnd::ShowStreamConfig() {
     if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
         config->ChangeToStream(stream);
     }
-    if (m_pMainview != nullptr && m_pMainview->IsMainViewAndStreamConfigInSameFrame() &&
-        m_pMainview->IsFullScreen()) {
+    if (m_pMainview != nullptr && m_pMainview->IsMainViewAndStreamConfigInSameFrame() && m_pMainview->IsFullScreen()) {
         m_pMainview->FullScreenCtrl();
     }
 }
@@ -1577,8 +1576,7 @@ void CPreviewPlayWnd::OnFishEyeStart() {
         userId = channel->GetHostDeviceUserID();
         channelNumber = static_cast<unsigned int>(channel->GetChannelNo());
         Kelo7310::CDevice* device = channel->GetHostDevice();
-        const QString address =
-            device == nullptr ? QString() : QString::fromLatin1(device->GetDeviceData().Address);
+        const QString address = device == nullptr ? QString() : QString::fromLatin1(device->GetDeviceData().Address);
         title = address + QLatin1Char('_') + qKelo7310::ConvertToUnicode(channel->GetName().c_str(), true);
     } catch (const Kelo7310::CHandleException&) {
         return;
@@ -1862,8 +1860,7 @@ void CPreviewPlayWnd::InsertTag(const std::string& name) {
             m_pMainview->UpdateBottomState();
         }
     } else if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, QString(), tr("Add tag failed!"),
-                                                                 m_pMainview);
+        Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, QString(), tr("Add tag failed!"), m_pMainview);
     }
 }
 
@@ -1890,9 +1887,7 @@ void CPreviewPlayWnd::OnSlotCustomAddTag() {
     remote->Pause(paused);
 }
 
-void CPreviewPlayWnd::OnSlotSaveTag(const QString& str) {
-    InsertTag(qKelo7310::ConvertFromUnicodeQString(str, false));
-}
+void CPreviewPlayWnd::OnSlotSaveTag(const QString& str) { InsertTag(qKelo7310::ConvertFromUnicodeQString(str, false)); }
 
 void CPreviewPlayWnd::OnSlotDownLoadTag() {
     SingleClick();
@@ -1910,7 +1905,8 @@ void CPreviewPlayWnd::OnSlotDownLoadTag() {
         } catch (const Kelo7310::CHandleException&) {
         }
         m_pDownloadDlg = new CRemoteSearchDownLoad(
-            m_pMainview, Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType));
+            m_pMainview,
+            Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType));
     }
     if (remote == nullptr || !remote->GetDownloader().IsDownloading()) {
         m_bDownloadTag = true;
@@ -1948,15 +1944,11 @@ void CPreviewPlayWnd::SetPlayButtonLook(bool playing) {
 
 void CPreviewPlayWnd::SetPlayingPresentation() {
     CPreviewPlayBottom* bar = m_pPlayBottom;
-    SetPlayButtonLook(true);
-    bar->m_pBtnPlay->setToolTip(tr("Pause"));
-    m_pActPlaybackStart->setText(tr("Pause"));
-    for (QToolButton* button : {bar->m_pBtnPlaybackSnapshot, bar->m_pBtnStop, bar->m_pBtnFast, bar->m_pBtnSlow,
-                                bar->m_pBtnSigeleFrame, bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord}) {
+    ApplyPlaybackLook(Kelo7310::CPlaybackRemote::StatePlayStart);
+    for (QToolButton* button : {bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord}) {
         button->setEnabled(true);
     }
-    for (QAction* action : {m_pActPlaybackStop, m_pActPlaybackFast, m_pActPlaybackSlow, m_pActPlaybackFrame,
-                            m_pActPlaybackVoice, m_pActPlaybackRecord, m_pActPlaybackSnapshot}) {
+    for (QAction* action : {m_pActPlaybackVoice, m_pActPlaybackRecord}) {
         action->setEnabled(true);
     }
     OnSlotUpdateSwitchFile();
@@ -1965,17 +1957,12 @@ void CPreviewPlayWnd::SetPlayingPresentation() {
 
 void CPreviewPlayWnd::SetStopPlaybackState(const CHandle<CStream>& stream, bool log) {
     CPreviewPlayBottom* bar = m_pPlayBottom;
-    SetPlayButtonLook(false);
-    bar->m_pBtnPlay->setToolTip(tr("Play"));
-    m_pActPlaybackStart->setText(tr("Play"));
-    for (QToolButton* button : {bar->m_pBtnStop, bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnSigeleFrame,
-                                bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord, bar->m_pBtnPlaybackSnapshot,
-                                bar->m_pBtnCustomTag, bar->m_pBtnQuickTag}) {
+    ApplyPlaybackLook(Kelo7310::CPlaybackRemote::StatePlayStop);
+    for (QToolButton* button :
+         {bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord, bar->m_pBtnCustomTag, bar->m_pBtnQuickTag}) {
         button->setEnabled(false);
     }
-    for (QAction* action : {m_pActPlaybackStop, m_pActPlaybackFast, m_pActPlaybackSlow, m_pActPlaybackFrame,
-                            m_pActPlaybackVoice, m_pActPlaybackRecord, m_pActPlaybackSnapshot, m_pActQuickTag,
-                            m_pActCustomTag}) {
+    for (QAction* action : {m_pActPlaybackVoice, m_pActPlaybackRecord, m_pActQuickTag, m_pActCustomTag}) {
         action->setEnabled(false);
     }
     m_pPlaybackFrame->setUpdatesEnabled(true);
@@ -1993,20 +1980,27 @@ void CPreviewPlayWnd::SetStopPlaybackState(const CHandle<CStream>& stream, bool 
     }
 }
 
-void CPreviewPlayWnd::SetPlaybackSpeedControls(bool paused, bool singleFrame) {
+void CPreviewPlayWnd::ApplyPlaybackLook(int state) {
+    using Look = CPlaybackControlLook;
+    // The instant playback of one window belongs to no synchronous group.
+    const Look look = Look::Of(Look::Kind::InstantPlayback, state, GetPlaySpeed(), false, true);
     CPreviewPlayBottom* bar = m_pPlayBottom;
-    const bool playing = !paused && !singleFrame;
-    SetPlayButtonLook(playing);
-    bar->m_pBtnPlay->setToolTip(playing ? tr("Pause") : tr("Normal Play"));
-    m_pActPlaybackStart->setText(playing ? tr("Pause") : tr("Normal Play"));
-    bar->m_pBtnFast->setEnabled(playing);
-    bar->m_pBtnSlow->setEnabled(playing);
-    bar->m_pBtnPlaybackSnapshot->setEnabled(playing);
-    bar->m_pBtnSigeleFrame->setEnabled(!paused);
-    m_pActPlaybackFast->setEnabled(playing);
-    m_pActPlaybackSlow->setEnabled(playing);
-    m_pActPlaybackSnapshot->setEnabled(playing);
-    m_pActPlaybackFrame->setEnabled(!paused);
+    // One button plays and pauses: it shows what a click does.
+    if (look.pause.visible == Look::Flag::On) {
+        SetPlayButtonLook(true);
+        bar->m_pBtnPlay->setToolTip(tr("Pause"));
+        m_pActPlaybackStart->setText(tr("Pause"));
+    } else if (look.play.visible == Look::Flag::On) {
+        const QString text = look.stopped ? tr("Play") : tr("Normal Play");
+        SetPlayButtonLook(false);
+        bar->m_pBtnPlay->setToolTip(text);
+        m_pActPlaybackStart->setText(text);
+    }
+    Look::ApplyEnabled(look.stop.enabled, bar->m_pBtnStop, m_pActPlaybackStop);
+    Look::ApplyEnabled(look.frame.enabled, bar->m_pBtnSigeleFrame, m_pActPlaybackFrame);
+    Look::ApplyEnabled(look.fast.enabled, bar->m_pBtnFast, m_pActPlaybackFast);
+    Look::ApplyEnabled(look.slow.enabled, bar->m_pBtnSlow, m_pActPlaybackSlow);
+    Look::ApplyEnabled(look.snapshot.enabled, bar->m_pBtnPlaybackSnapshot, m_pActPlaybackSnapshot);
 }
 
 void CPreviewPlayWnd::SetPlaybackRecordLook(bool recording) {
@@ -2028,8 +2022,8 @@ void CPreviewPlayWnd::SetPlaybackSoundLook(bool open) {
     m_pActPlaybackVoice->setText(open ? tr("Close Voice") : tr("Open Sound"));
 }
 
-void CPreviewPlayWnd::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType statePlay,
-                                          REMOTE_PLAYBACK_DATA struData, unsigned int uStreamLsh) {
+void CPreviewPlayWnd::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
+                                          unsigned int uStreamLsh) {
     CHandle<CGroup> group;
     CHandle<CStream> stream;
     if (uStreamLsh != kNoStreamKey) {
@@ -2070,25 +2064,13 @@ void CPreviewPlayWnd::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType s
             m_iLastPlaybackState = 7;
             break;
         case 8:
-            SetPlaybackSpeedControls(true, false);
-            m_iLastPlaybackState = 8;
-            break;
         case 9:
-            SetPlaybackSpeedControls(false, false);
-            m_iLastPlaybackState = 9;
-            break;
         case 10:
         case 11:
-            m_iLastPlaybackState = state;
-            break;
         case 12:
-            SetPlaybackSpeedControls(false, true);
-            m_iLastPlaybackState = 12;
-            break;
         case 13:
-            SetPlaybackSpeedControls(false, false);
-            m_pPlayBottom->m_pBtnStop->setEnabled(true);
-            m_iLastPlaybackState = 13;
+            ApplyPlaybackLook(state);
+            m_iLastPlaybackState = state;
             break;
         case 14:
             SetPlaybackRecordLook(true);
@@ -2102,7 +2084,9 @@ void CPreviewPlayWnd::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType s
                 Notices()->ShowInformationAtScreenRightBottom(text, this, true);
                 if (m_iClipDiskError != 0) {
                     Notices()->ShowInfoAtRightBottomANDAddEvent(
-                        Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(m_iClipDiskError)), this);
+                        Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(
+                            static_cast<unsigned>(m_iClipDiskError)),
+                        this);
                     m_iClipDiskError = 0;
                 }
             }
@@ -2150,9 +2134,9 @@ void CPreviewPlayWnd::OnSlotUpdateSwitchFile() {
     if (remote != nullptr) {
         if (Kelo7310::CPlaybackFile* file = remote->GetPlayer().GetCurPlayFile()) {
             const int type = file->GetFileType();
-            tagging = (type >= Kelo7310::CPlaybackFile::TypeDVRContinuous &&
-                       type <= Kelo7310::CPlaybackFile::TypeDVRLabel) ||
-                      (type == Kelo7310::CPlaybackFile::TypeNASContinuous && !remote->IsPCNVR());
+            tagging =
+                (type >= Kelo7310::CPlaybackFile::TypeDVRContinuous && type <= Kelo7310::CPlaybackFile::TypeDVRLabel) ||
+                (type == Kelo7310::CPlaybackFile::TypeNASContinuous && !remote->IsPCNVR());
         }
     }
     m_pPlayBottom->m_pBtnQuickTag->setEnabled(tagging);
@@ -2162,8 +2146,7 @@ void CPreviewPlayWnd::OnSlotUpdateSwitchFile() {
 }
 
 void CPreviewPlayWnd::UpdatePlaybackTime() {
-    if (GetWndState() != 1 || m_pMainview == nullptr || m_pMainview->GetSelectedPlayWnd() != this ||
-        !IsPlaybacking()) {
+    if (GetWndState() != 1 || m_pMainview == nullptr || m_pMainview->GetSelectedPlayWnd() != this || !IsPlaybacking()) {
         return;
     }
     const time_t osd = m_pPlaybackSearch->GetPlaybackRemote()->GetPlayer().GetOSDTime();

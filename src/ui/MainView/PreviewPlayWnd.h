@@ -36,7 +36,7 @@ class QStandardItem;
 namespace Kelo7310 {
 class CPlayStream;
 class CPreviewStreamCycle;
-}
+}  // namespace Kelo7310
 
 // One play window of the live view: the container makes 64 of them,
 // numbers them 0 to 63 and lends them to the live-view pages. It shows the
@@ -274,7 +274,9 @@ private:
     void SetPlayButtonLook(bool playing);
     void SetPlayingPresentation();
     void SetStopPlaybackState(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool log);
-    void SetPlaybackSpeedControls(bool paused, bool singleFrame);
+    // The play controls after a state of the instant playback
+    // (CPlaybackControlLook).
+    void ApplyPlaybackLook(int state);
     void SetPlaybackRecordLook(bool recording);
     void SetPlaybackSoundLook(bool open);
     bool RefuseTagWhileDownloading();

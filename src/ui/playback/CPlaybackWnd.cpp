@@ -1,4 +1,5 @@
 #include "playback/CPlaybackWnd.h"
+#include "playback/CPlaybackControlLook.h"
 
 #include <QAction>
 #include <QBrush>
@@ -157,11 +158,10 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent) : 
     connect(d.m_pSingleFrameBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSingleFrame);
     d.m_pDigitalZoomBtn = MakeButton("playback_pDigitalZoomBtn", 36, kZoomIcon, tr("Digital Zoom"));
     connect(d.m_pDigitalZoomBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnDigitalZoom);
-    d.m_pOpenTagBtn = MakeButton("playback_pOpenTagBtn", 22, ":/images/Playback/ShowTagToolBar.png",
-                                 tr("Tag Control"));
+    d.m_pOpenTagBtn = MakeButton("playback_pOpenTagBtn", 22, ":/images/Playback/ShowTagToolBar.png", tr("Tag Control"));
     connect(d.m_pOpenTagBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenTag);
-    d.m_pOpenDynamicBtn = MakeButton("playback_pOpenDynamicBtn", 22, ":/images/Playback/SwitchDynamicAnalysis.png",
-                                     tr("Smart Search"));
+    d.m_pOpenDynamicBtn =
+        MakeButton("playback_pOpenDynamicBtn", 22, ":/images/Playback/SwitchDynamicAnalysis.png", tr("Smart Search"));
     connect(d.m_pOpenDynamicBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenDynamic);
 
     m_pTagMenu = new CTagMenu(this);
@@ -193,7 +193,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent) : 
     connect(m_pBtnVoice, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenVoice);
     d.m_pPlayBtn->setEnabled(true);
 
-    QList<QAbstractButton*> left{d.m_pPlayBtn, d.m_pPauseBtn, d.m_pStopBtn,      d.m_pSlowBtn,
+    QList<QAbstractButton*> left{d.m_pPlayBtn, d.m_pPauseBtn,       d.m_pStopBtn,       d.m_pSlowBtn,
                                  d.m_pFastBtn, d.m_pSingleFrameBtn, d.m_pDigitalZoomBtn};
     QList<QAbstractButton*> right{d.m_pOpenTagBtn, d.m_pOpenDynamicBtn, m_pBtnSnapshot,
                                   m_pBtnRecord,    m_pBtnDownLoad,      m_pBtnVoice};
@@ -220,8 +220,8 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent) : 
     m_pDownLoadAction = action(kDownLoadIcon, tr("DownLoad"), &CPlaybackWnd::OnDownLoad);
     m_pSnapshotAction = action(kSnapshotIcon, tr("Snapshot"), &CPlaybackWnd::OnSnapshot);
     m_pRecordAction = action(kRecordIcon, tr("Start Recording"), &CPlaybackWnd::OnRecord);
-    QAction* fish = action(":/Fish/images/Fish/FishEyeExpansion.png", tr("Fisheye Expansion"),
-                           &CPlaybackWnd::OnFishEyeStart);
+    QAction* fish =
+        action(":/Fish/images/Fish/FishEyeExpansion.png", tr("Fisheye Expansion"), &CPlaybackWnd::OnFishEyeStart);
     fish->setObjectName("pFishAction");
     m_pVoiceAction = action(kSoundClosedIcon, tr("Open Sound"), &CPlaybackWnd::OnOpenVoice);
     m_pFullScreenAction = new QAction(QIcon(":/images/MenuBar/FullScreen.png"), tr("Full Screen"), this);
@@ -274,9 +274,7 @@ QString CPlaybackWnd::TitleText() const { return m_pTitlelabel->text(); }
 
 QString CPlaybackWnd::SpeedText() const { return m_pSpeedLabel->text(); }
 
-QToolButton* CPlaybackWnd::Button(const char* objectName) const {
-    return findChild<QToolButton*>(objectName);
-}
+QToolButton* CPlaybackWnd::Button(const char* objectName) const { return findChild<QToolButton*>(objectName); }
 
 bool CPlaybackWnd::IsOSDTimerActive() const { return m_pOSDTimer->IsActive(); }
 
@@ -576,8 +574,8 @@ void CPlaybackWnd::OnClearScreen() {
 }
 
 void CPlaybackWnd::GetPlayState(QVector<bool>& vec) const {
-    for (QAction* action : {m_pPlayAction, m_pPauseAction, m_pStopAction, m_pFastAction, m_pSlowAction,
-                            m_pFrameAction}) {
+    for (QAction* action :
+         {m_pPlayAction, m_pPauseAction, m_pStopAction, m_pFastAction, m_pSlowAction, m_pFrameAction}) {
         vec.append(action->isEnabled());
     }
 }
@@ -717,10 +715,31 @@ void CPlaybackWnd::WriteOperationLog(const CPlaybackRemoteEvent& event, int type
     // The camera the playback had when it reported: a stop may arrive after
     // the window was emptied.
     Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
-        none, event.m_nParam1, event.m_nParam2,
-        static_cast<long>(ZUL_GetWallTime() / 1000), static_cast<Kelo7310::tagOperationLog::LogType>(type),
-        qKelo7310::ConvertFromUnicodeQString(tr(text), false), static_cast<unsigned>(user.LSH), false, none, clip,
-        clip ? clipKey : none);
+        none, event.m_nParam1, event.m_nParam2, static_cast<long>(ZUL_GetWallTime() / 1000),
+        static_cast<Kelo7310::tagOperationLog::LogType>(type), qKelo7310::ConvertFromUnicodeQString(tr(text), false),
+        static_cast<unsigned>(user.LSH), false, none, clip, clip ? clipKey : none);
+}
+
+void CPlaybackWnd::ApplyControlLook(int state) {
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    CPlaybackRemote* remote = Remote();
+    const int level = remote == nullptr ? 0 : remote->GetPlayer().GetPlayStream().GetSpeed();
+    using Look = CPlaybackControlLook;
+    const Look look =
+        Look::Of(Look::Kind::PlaybackPage, state, level, d.m_pPlaybackPrivate->IsSyncPlayback(), m_bUserPause);
+    Look::ApplyVisible(look.play.visible, d.m_pPlayBtn, m_pPlayAction);
+    Look::ApplyVisible(look.pause.visible, d.m_pPauseBtn, m_pPauseAction);
+    Look::ApplyEnabled(look.play.enabled, d.m_pPlayBtn, m_pPlayAction);
+    Look::ApplyEnabled(look.pause.enabled, d.m_pPauseBtn, m_pPauseAction);
+    Look::ApplyEnabled(look.stop.enabled, d.m_pStopBtn, m_pStopAction);
+    Look::ApplyEnabled(look.frame.enabled, d.m_pSingleFrameBtn, m_pFrameAction);
+    Look::ApplyEnabled(look.fast.enabled, d.m_pFastBtn, m_pFastAction);
+    Look::ApplyEnabled(look.slow.enabled, d.m_pSlowBtn, m_pSlowAction);
+    Look::ApplyEnabled(look.snapshot.enabled, m_pBtnSnapshot, m_pSnapshotAction);
+    if (look.synchronizing) {
+        m_strStateText = tr("Synchronizing");
+        UpdateTitleName();
+    }
 }
 
 void CPlaybackWnd::SetPlayState() {
@@ -729,21 +748,13 @@ void CPlaybackWnd::SetPlayState() {
     const int id = static_cast<int>(m_nId.load());
     UnPauseState();
     m_pOSDTimer->Start(300);
-    SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, true);
-    SetEnabled(d.m_pFastBtn, m_pFastAction, true);
-    SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
-    SetEnabled(d.m_pStopBtn, m_pStopAction, true);
-    SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, true);
+    ApplyControlLook(CObservablePlaybackRemote::StatePlayStart);
     SetEnabled(m_pBtnRecord, m_pRecordAction, true);
     if (QAction* fish = findChild<QAction*>("pFishAction")) {
         fish->setEnabled(true);
     }
     SetEnabled(m_pBtnVoice, m_pVoiceAction, true);
     page->SetVoiceEnable(static_cast<unsigned>(id), true);
-    d.m_pPlayBtn->hide();
-    m_pPlayAction->setEnabled(false);
-    d.m_pPauseBtn->show();
-    SetEnabled(d.m_pPauseBtn, m_pPauseAction, true);
     UpdateTagToolBar();
     SetEnabled(d.m_pDigitalZoomBtn, m_pDigitalZoomAction, true);
     m_pVideoWidget->setUpdatesEnabled(false);
@@ -756,16 +767,9 @@ void CPlaybackWnd::SetStopState(CPlaybackRemoteEvent& event) {
     CPlaybackWndPrivate& d = *m_pPrivate;
     CPlayBackWidgetPrivate* page = d.m_pPlaybackPrivate;
     UnPauseState();
-    d.m_pPauseBtn->hide();
-    m_pPauseAction->setEnabled(false);
-    d.m_pPlayBtn->show();
-    d.m_pPlayBtn->setEnabled(true);
+    ApplyControlLook(CObservablePlaybackRemote::StatePlayStop);
     // A window emptied before its stop arrived has nothing to play again.
     m_pPlayAction->setEnabled(m_nStreamLSH.load() != -1);
-    SetEnabled(d.m_pStopBtn, m_pStopAction, false);
-    SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, false);
-    SetEnabled(d.m_pFastBtn, m_pFastAction, false);
-    SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
     if (page->m_pDrawAreaBtn != nullptr) {
         page->m_pDrawAreaBtn->setStyleSheet(kPlayBarStyle);
     }
@@ -773,7 +777,6 @@ void CPlaybackWnd::SetStopState(CPlaybackRemoteEvent& event) {
         RestoreDigitalZoom();
     }
     m_bDrawArea = false;
-    SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, false);
     SetEnabled(m_pBtnRecord, m_pRecordAction, false);
     if (QAction* fish = findChild<QAction*>("pFishAction")) {
         fish->setEnabled(false);
@@ -859,69 +862,18 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
                 m_strWndTitle + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
             break;
         case CObservablePlaybackRemote::StatePause:
-            d.m_pPauseBtn->hide();
-            m_pPauseAction->setEnabled(false);
-            d.m_pPlayBtn->show();
-            SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, false);
-            SetEnabled(d.m_pFastBtn, m_pFastAction, false);
-            SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
-            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, false);
-            if (page->IsSyncPlayback() && !m_bUserPause) {
-                m_strStateText = tr("Synchronizing");
-                UpdateTitleName();
-                SetEnabled(d.m_pPlayBtn, m_pPlayAction, false);
-            } else {
-                SetEnabled(d.m_pPlayBtn, m_pPlayAction, true);
-            }
+            ApplyControlLook(event.m_nState);
             m_bUserPause = false;
             break;
         case CObservablePlaybackRemote::StateResume:
-            d.m_pPlayBtn->hide();
-            d.m_pPauseBtn->show();
-            SetEnabled(d.m_pPauseBtn, m_pPauseAction, true);
-            SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, true);
-            SetEnabled(d.m_pFastBtn, m_pFastAction, true);
-            SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
-            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, true);
-            UnPauseState();
-            SetEnabled(d.m_pPlayBtn, m_pPlayAction, false);
-            break;
         case CObservablePlaybackRemote::StateFast:
-        case CObservablePlaybackRemote::StateSlow: {
-            UnPauseState();
-            const QString speed = m_pSpeedLabel->text();
-            if (speed == "8x") {
-                SetEnabled(d.m_pFastBtn, m_pFastAction, false);
-            } else if (speed == "1/8x") {
-                SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
-            } else {
-                SetEnabled(d.m_pFastBtn, m_pFastAction, true);
-                SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
-            }
-            break;
-        }
+        case CObservablePlaybackRemote::StateSlow:
         case CObservablePlaybackRemote::StateFrame:
-            UnPauseState();
-            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, false);
-            d.m_pPauseBtn->hide();
-            m_pPauseAction->setEnabled(false);
-            d.m_pPlayBtn->show();
-            SetEnabled(d.m_pPlayBtn, m_pPlayAction, true);
-            SetEnabled(d.m_pFastBtn, m_pFastAction, false);
-            SetEnabled(d.m_pSlowBtn, m_pSlowAction, false);
-            SetEnabled(d.m_pStopBtn, m_pStopAction, true);
-            break;
         case CObservablePlaybackRemote::StateNormal:
-            d.m_pPlayBtn->hide();
-            m_pPlayAction->setEnabled(false);
-            d.m_pPauseBtn->show();
-            SetEnabled(d.m_pPauseBtn, m_pPauseAction, true);
-            SetEnabled(d.m_pStopBtn, m_pStopAction, true);
-            SetEnabled(d.m_pSingleFrameBtn, m_pFrameAction, true);
-            SetEnabled(d.m_pFastBtn, m_pFastAction, true);
-            SetEnabled(d.m_pSlowBtn, m_pSlowAction, true);
-            SetEnabled(m_pBtnSnapshot, m_pSnapshotAction, true);
+            // The speed text first: the look of a speed change follows the
+            // level it shows.
             UnPauseState();
+            ApplyControlLook(event.m_nState);
             break;
         case CObservablePlaybackRemote::StateClipStart:
             SetClipLook(true);
@@ -950,8 +902,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
             const int code = CheckVedioSpace(QString());
             if (code != 0) {
                 notices->ShowInfoAtRightBottomANDAddEvent(
-                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(code)),
-                    this);
+                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(code)), this);
             }
             announce = false;
             break;
@@ -1153,10 +1104,8 @@ void CPlaybackWnd::OnEditTag() {
         connect(m_pEditTagDlg, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
         connect(m_pEditTagDlg, &CPlaybackEditTag::SignalSetPlaybackTime, this, &CPlaybackWnd::SignalSetPlaybackTime);
     }
-    m_pEditTagDlg->SetTitle(tr("Tag files edit") + "(" + m_strWndTitle + m_strGroupName + " " + m_strCameraName +
-                            ")");
-    m_pEditTagDlg->setWindowFlags(m_pEditTagDlg->windowFlags() | Qt::FramelessWindowHint |
-                                  Qt::WindowStaysOnTopHint);
+    m_pEditTagDlg->SetTitle(tr("Tag files edit") + "(" + m_strWndTitle + m_strGroupName + " " + m_strCameraName + ")");
+    m_pEditTagDlg->setWindowFlags(m_pEditTagDlg->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_pEditTagDlg->show();
 }
 
@@ -1217,8 +1166,8 @@ void CPlaybackWnd::OnAnalysis() {
     OnSelectedThis();
     const bool drawn = m_regionStartX >= 0 && m_regionStartY >= 0 && m_regionEndX >= 0 && m_regionEndY >= 0;
     if (!drawn && !m_bFullScreenArea) {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Draw the search area first."),
-                                                                             this, false);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Draw the search area first."), this,
+                                                                              false);
         return;
     }
     TransRectAreaToAnalysisScope();
@@ -1232,8 +1181,7 @@ void CPlaybackWnd::OnAnalysis() {
         connect(&search, &CPlaybackSearchThread::SendWriteOver, this, &CPlaybackWnd::OnSearchAnalysisFinished);
         ChaseDialog busy(this, ":/images/Loading.gif", tr("Search..."), true);
         connect(&search, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
-        connect(&busy, &ChaseDialog::SignalCancel, &search, &CPlaybackSearchThread::OnStopThread,
-                Qt::DirectConnection);
+        connect(&busy, &ChaseDialog::SignalCancel, &search, &CPlaybackSearchThread::OnStopThread, Qt::DirectConnection);
         m_bSmartSearching = true;
         search.StartThread();
         accepted = CModalSeam::ExecDialog(busy) == QDialog::Accepted;
@@ -1312,9 +1260,7 @@ void CPlaybackWnd::PublishOverlay() {
     m_overlay.Publish(view);
 }
 
-void CPlaybackWnd::ResetRegion() {
-    m_regionStartX = m_regionStartY = m_regionEndX = m_regionEndY = -1;
-}
+void CPlaybackWnd::ResetRegion() { m_regionStartX = m_regionStartY = m_regionEndX = m_regionEndY = -1; }
 
 void CPlaybackWnd::DrawCallback(int /*port*/, void* /*context*/, void* user) {
     if (auto* window = static_cast<CPlaybackWnd*>(user)) {
@@ -1462,8 +1408,7 @@ void CPlaybackWnd::OnDownLoad() {
     unsigned key = static_cast<unsigned>(-1);
     QString name;
     if (!CameraOfPlayback(key, name) ||
-        !VerifyRight(Kelo7310::tagPermissionData::DownloadRemoteFile, key, name,
-                     tr("No remote download privilege."))) {
+        !VerifyRight(Kelo7310::tagPermissionData::DownloadRemoteFile, key, name, tr("No remote download privilege."))) {
         return;
     }
     if (m_pDownLoadDlg == nullptr) {

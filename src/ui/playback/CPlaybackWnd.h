@@ -31,7 +31,7 @@ class CWidgetTimer;
 namespace Kelo7310 {
 class CPlaybackFile;
 class CPlaybackRemote;
-}
+}  // namespace Kelo7310
 
 // Unqualified in the signatures, so that they name the registered type
 // "CPlaybackRemoteEvent&" by which queued connections copy the event.
@@ -128,6 +128,9 @@ public:
 
     // The state machine's two button sets.
     void SetPlayState();
+    // The play controls after a state of the remote playback
+    // (CPlaybackControlLook).
+    void ApplyControlLook(int state);
     void SetStopState(CPlaybackRemoteEvent& event);
 
 signals:
@@ -225,8 +228,7 @@ private:
     // The right on the camera; refused: the camera name and `refusal` as a
     // toast.
     bool VerifyRight(int right, unsigned key, const QString& name, const QString& refusal);
-    void WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip,
-                           unsigned clipKey);
+    void WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip, unsigned clipKey);
     // The button and its context-menu action alike.
     static void SetEnabled(QToolButton* button, QAction* action, bool enabled);
     // The window's tag (2) or smart-search (1) bar switched on, or off when

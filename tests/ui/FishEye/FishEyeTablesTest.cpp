@@ -21,7 +21,7 @@ using Kelo7310::PreviewLogical::FishEyePresetInfo;
 
 FishEyePresetInfo Preset(uint32_t number) {
     FishEyePresetInfo preset;
-    std::memset(&preset, 0, sizeof(preset));
+    std::memset(static_cast<void*>(&preset), 0, sizeof(preset));
     preset.dwPresetNo = number;
     preset.struPos = {0.25f, 0.75f};
     preset.wZoom = 400;
@@ -34,7 +34,7 @@ TEST(FishEyeTables, RowsKeepTheirRecordsApartBySize) {
     FishEyePresetInfo preset = Preset(3);
     model.addCheckedInfo(QStringLiteral("Preset 4"), reinterpret_cast<char*>(&preset), sizeof(preset));
     FishEyeCruisePtInfo point;
-    std::memset(&point, 0, sizeof(point));
+    std::memset(static_cast<void*>(&point), 0, sizeof(point));
     point.struPreset = Preset(7);
     point.byDwell = 9;
     point.bySpeed = 30;
@@ -46,7 +46,7 @@ TEST(FishEyeTables, RowsKeepTheirRecordsApartBySize) {
 
     FishEyePresetInfo readPreset = Preset(0);
     FishEyeCruisePtInfo readPoint;
-    std::memset(&readPoint, 0x5A, sizeof(readPoint));
+    std::memset(static_cast<void*>(&readPoint), 0x5A, sizeof(readPoint));
     const FishEyeCruisePtInfo untouched = readPoint;
     EXPECT_FALSE(model.getData(0, reinterpret_cast<char*>(&readPoint), sizeof(readPoint)));
     EXPECT_EQ(0, std::memcmp(&untouched, &readPoint, sizeof(readPoint))) << "a refused read leaves the record";

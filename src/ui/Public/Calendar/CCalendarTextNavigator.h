@@ -4,12 +4,13 @@
 #include "Public/Calendar/CCalendarDateValidator.h"
 
 #include <QDate>
+#include <QFrame>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
-class QFrame;
 class QLabel;
 
 KELO_WIDGET_NS_BEGIN

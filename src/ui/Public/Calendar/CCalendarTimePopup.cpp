@@ -25,7 +25,7 @@ void CCalendarTimePopup::SetCalendarWidget(CCalendarWidget* calendar) {
     auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
     if (layout == nullptr) {
         layout = new QVBoxLayout(this);
-        layout->setMargin(0);
+        layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
     }
     if (m_calendar != nullptr && m_calendar != calendar) {

@@ -1,6 +1,7 @@
 #ifndef KELO_UI_PUBLIC_CALENDAR_CCALENDARTIMEPOPUP_H
 #define KELO_UI_PUBLIC_CALENDAR_CCALENDARTIMEPOPUP_H
 
+#include "Public/Calendar/CCalendarWidget.h"
 #include "Public/GuiVariant.h"
 
 #include <QDate>
@@ -8,8 +9,6 @@
 #include <QWidget>
 
 KELO_WIDGET_NS_BEGIN
-
-class CCalendarWidget;
 
 // The date edit's pop-up: one calendar in a frameless pop-up window. It
 // reports every date the user moves to, the date chosen, and, when it closes

@@ -60,7 +60,7 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent) {
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->setMargin(0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("pFrameBack"));
@@ -164,7 +164,7 @@ void CCalendarWidget::CreateNavigationBar() {
     m_yearLabel->setFont(bold);
 
     auto* bar = new QHBoxLayout(m_navBar);
-    bar->setMargin(0);
+    bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
     bar->addWidget(m_prevMonth);
     bar->addWidget(m_monthLabel);

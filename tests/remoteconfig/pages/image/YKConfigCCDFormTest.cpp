@@ -62,6 +62,7 @@ protected:
 };
 
 TEST_F(CcdFormTest, TheListNamesEverySubPageOfTheStackInOrder) {
+    // clang-format off
     const char* rows[] = {"Video Parameters", "White Balance", "Exposure", "WDR", "Day Night Filter",
                           "Gamma Correction", "Digital Noise Reduction", "Back Light", "Low Light", "Focus Mode",
                           "Infrared", "Dome Aemode", "Dehaze", "Park Action", "Electronic Image Stabilization",
@@ -70,6 +71,7 @@ TEST_F(CcdFormTest, TheListNamesEverySubPageOfTheStackInOrder) {
                            "m_pPageDayNight", "m_pPageGamma", "m_pPageNoiseRemove", "m_pPageBackLight",
                            "page", "page_2", "page_3", "page_4", "m_pBtnApplyDehaze_2", "m_pPageParkTime",
                            "page_6", "m_pPageOther", "page_5", "page_7"};
+    // clang-format on
     QListWidget* list = m_form.m_pListWidget;
     ASSERT_EQ(17, list->count());
     for (int row = 0; row < 17; ++row) {
@@ -96,8 +98,7 @@ TEST_F(CcdFormTest, TheListNamesEverySubPageOfTheStackInOrder) {
     EXPECT_TRUE(m_form.page_7->isAncestorOf(loading));
     EXPECT_EQ(QSize(200, 200), loading->minimumSize());
     EXPECT_EQ(QSize(200, 200), loading->maximumSize());
-    ASSERT_NE(nullptr, loading->pixmap());
-    EXPECT_FALSE(loading->pixmap()->isNull()) << "the loading picture is read as a still";
+    EXPECT_FALSE(loading->pixmap(Qt::ReturnByValue).isNull()) << "the loading picture is read as a still";
     EXPECT_TRUE(loading->text().isEmpty());
 }
 
@@ -137,6 +138,7 @@ TEST_F(CcdFormTest, AFreshFormShowsTheFirstPageAndSetsNoValue) {
 }
 
 TEST_F(CcdFormTest, TheTabChainRunsThroughTheControlsOfEveryPage) {
+    // clang-format off
     const char* chain[] = {
         "m_pSliderBrightness", "m_pSliderContrast", "m_pSliderSaturation", "m_pSliderHue", "m_pSliderSharpness",
         "m_pcomboBoxSharpness", "m_pSliderGain", "m_pcomboBoxGray", "m_pCheckBoxSmartIR", "m_pcomboBoxSmartIR",
@@ -164,6 +166,7 @@ TEST_F(CcdFormTest, TheTabChainRunsThroughTheControlsOfEveryPage) {
         "m_pComboBoxDeadPixelDetect", "m_pComboBoxEPTZ", "m_pComboBoxLocalOutput", "m_pComboBoxModeLineEncode",
         "m_pComboBoxModeTrans", "m_pComboBoxMotionTrack", "combCorridorMode", "m_pBtnApplyOther",
         "btnResoreFrontPara", "m_pBtnCancel", "m_pBtnSave", "m_pBtnApply", "m_pListWidget"};
+    // clang-format on
     ASSERT_EQ(115u, sizeof(chain) / sizeof(chain[0]));
     for (size_t i = 0; i + 1 < sizeof(chain) / sizeof(chain[0]); ++i) {
         QWidget* from = Find(chain[i]);
@@ -180,12 +183,14 @@ TEST_F(CcdFormTest, TheTabChainRunsThroughTheControlsOfEveryPage) {
     // (the switch combos, the trigger mode, the brightness limit, the
     // capture mode, the ISP page) stands between two of its members; nor
     // does the chain go on into one of them at either end.
+    // clang-format off
     const std::set<QString> unlinked = {
         "m_pcomboBox_Switch_Video",     "m_pcomboBox_Switch_WhiteBalance", "m_pcomboBox_Switch_Exposure",
         "m_pcomboBox_Switch_WDR",       "m_pcomboBox_Switch_DNR",          "m_pcomboBox_Switch_BackLight",
         "m_pcomboBox_Switch_Dehaze",    "m_pcomboBox_Switch_Stabilization", "m_pComboBoxIrTrigMode",
         "m_pSliderBrightnessLimit",     "m_pcomboBox_CaptureMode",         "m_pcomboBox_SwitchDayAndNight",
         "m_ptimeEdit_Start",            "m_ptimeEdit_End",                 "m_pBtnSwitchDayAndNight_Apply"};
+    // clang-format on
     EXPECT_EQ(0u, unlinked.count(m_form.m_pListWidget->nextInFocusChain()->objectName()));
     EXPECT_EQ(0u, unlinked.count(m_form.m_pSliderBrightness->previousInFocusChain()->objectName()));
 }

@@ -232,6 +232,7 @@ TEST_F(RaidRepairDlgTest, RebuildShowsTheArrayAndOffersOnlyItsFreeDisks) {
     // Members in slots 1, 2 and 5; free disks in slots 4 and 7; a spare of
     // each kind, a RAID disk and a general disk naming an array are not free.
     tagNET_DVR_ARRAY_INFO array = RepairArray(3, 5, "Array1", {1, 2, 5});
+    // clang-format off
     tagNET_DVR_PHY_DISK_LIST disks = RepairDiskList({{1, 3, 3},
                                                      {2, 3, 3},
                                                      {4, 0, 0xFFFF},
@@ -240,6 +241,7 @@ TEST_F(RaidRepairDlgTest, RebuildShowsTheArrayAndOffersOnlyItsFreeDisks) {
                                                      {7, 0, 0xFFFF},
                                                      {8, 2, 3},
                                                      {9, 0, 3}});
+    // clang-format on
     CRebuildArrayDlg dialog(Operator(), &array, &disks, m_page);
     EXPECT_EQ("Array1", Field<QLabel>(&dialog, "m_pNameLabel")->text().toStdString());
     EXPECT_EQ("RAID5", Field<QLabel>(&dialog, "m_pTypeLabel")->text().toStdString());
@@ -410,10 +412,10 @@ TEST_F(RaidRepairDlgTest, SpareChoicesFollowTheDocumentAndTheArrayList) {
         nine.struArrayInfo[i] = RepairArray(static_cast<uint16_t>(i + 1), 0, "N", {});
     }
     auto document = [](const char* kinds) {
-        RepairDlgRaid raid(std::string("<RAID version=\"2.0\"><RaidMode><Range>5</Range></RaidMode>") +
-                  (kinds != nullptr ? std::string("<SpareType><Range>") + kinds + "</Range></SpareType>"
-                                    : std::string()) +
-                  "</RAID>");
+        RepairDlgRaid raid(
+            std::string("<RAID version=\"2.0\"><RaidMode><Range>5</Range></RaidMode>") +
+            (kinds != nullptr ? std::string("<SpareType><Range>") + kinds + "</Range></SpareType>" : std::string()) +
+            "</RAID>");
         return raid;
     };
     RepairDlgRaid both = document("1,2");
@@ -474,7 +476,7 @@ TEST_F(RaidRepairDlgTest, SparesReachTheDeviceByKindAndArrayNumber) {
     // Arrays 2 and 3 are made and array 2 goes again: the list holds
     // "Array1" (1) and "Third" (3), disk 6 belongs to the third, 5 and 7 are
     // free.
-    for (const std::pair<int, const char*> made : {std::make_pair(5, "Second"), std::make_pair(6, "Third")}) {
+    for (const std::pair<int, const char*>& made : {std::make_pair(5, "Second"), std::make_pair(6, "Third")}) {
         tagNET_DVR_OPERATE_ARRAY_PARAM create = RaidArrayRules::ArrayRequest(1, {made.first}, QByteArray(made.second));
         ASSERT_TRUE(Operator()->CreateArray(&create));
     }
