@@ -123,9 +123,10 @@ void ShowSuccess(const QString& text, QWidget* parent) {
 // its top and bottom margins.
 QString DescriptionParagraph(const QString& text, bool spaced) {
     const int margin = spaced ? 6 : 0;
-    return QStringLiteral("<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
-                          "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; "
-                          "font-size:13pt; font-weight:400; color:#467735;\">%2</span></p>\n")
+    return QStringLiteral(
+               "<p style=\" margin-top:%1px; margin-bottom:%1px; margin-left:0px; margin-right:0px; "
+               "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; "
+               "font-size:13pt; font-weight:400; color:#467735;\">%2</span></p>\n")
         .arg(margin)
         .arg(text);
 }
@@ -176,12 +177,9 @@ struct SComboItem {
 const SComboItem kRecordReplaceItems[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "No"), 0},
                                           {QT_TRANSLATE_NOOP("CNVRConfig", "Yes"), 1}};
 const SComboItem kNicItems[] = {
-    {QT_TRANSLATE_NOOP("CNVRConfig", "10M Half-Dup"), 1},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "10M Full-Dup"), 2},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "100M Half-Dup"), 3},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "100M Full-Dup"), 4},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "10M/100M/1000M Auto"), 5},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "1000M Full-Dup"), 6},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "10M Half-Dup"), 1},        {QT_TRANSLATE_NOOP("CNVRConfig", "10M Full-Dup"), 2},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "100M Half-Dup"), 3},       {QT_TRANSLATE_NOOP("CNVRConfig", "100M Full-Dup"), 4},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "10M/100M/1000M Auto"), 5}, {QT_TRANSLATE_NOOP("CNVRConfig", "1000M Full-Dup"), 6},
 };
 const SComboItem kExceptionItems[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "Network Broken"), 2},
                                       {QT_TRANSLATE_NOOP("CNVRConfig", "Illegal Access"), 4}};
@@ -195,8 +193,8 @@ const SComboItem kAttributeItems[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0
                                       {QT_TRANSLATE_NOOP("CNVRConfig", "Unlocked"), 1},
                                       {QT_TRANSLATE_NOOP("CNVRConfig", "Locked"), 2}};
 const SComboItem kMainLogTypes[] = {
-    {QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0},       {QT_TRANSLATE_NOOP("CNVRConfig", "Alarm"), 1},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "Exception"), 2}, {QT_TRANSLATE_NOOP("CNVRConfig", "Operation"), 3},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0},         {QT_TRANSLATE_NOOP("CNVRConfig", "Alarm"), 1},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Exception"), 2},   {QT_TRANSLATE_NOOP("CNVRConfig", "Operation"), 3},
     {QT_TRANSLATE_NOOP("CNVRConfig", "Information"), 4},
 };
 
@@ -226,23 +224,19 @@ void SetColumns(CTableView* view, const SColumn (&columns)[N]) {
     }
 }
 
-const SColumn kHddColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "HDD No."), 65},
-                               {QT_TRANSLATE_NOOP("CNVRConfig", "Disk Driver"), 75},
-                               {QT_TRANSLATE_NOOP("CNVRConfig", "Capacity(MB)"), 80},
-                               {QT_TRANSLATE_NOOP("CNVRConfig", "Free Space(MB)"), 95},
-                               {QT_TRANSLATE_NOOP("CNVRConfig", "Status"), 80},
-                               {QT_TRANSLATE_NOOP("CNVRConfig", "Type"), 75}};
+const SColumn kHddColumns[] = {
+    {QT_TRANSLATE_NOOP("CNVRConfig", "HDD No."), 65},      {QT_TRANSLATE_NOOP("CNVRConfig", "Disk Driver"), 75},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Capacity(MB)"), 80}, {QT_TRANSLATE_NOOP("CNVRConfig", "Free Space(MB)"), 95},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Status"), 80},       {QT_TRANSLATE_NOOP("CNVRConfig", "Type"), 75}};
 const SColumn kUserColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "User Name"), 100},
                                 {QT_TRANSLATE_NOOP("CNVRConfig", "Priority"), -1},
                                 {QT_TRANSLATE_NOOP("CNVRConfig", " IP Address"), -1},
                                 {QT_TRANSLATE_NOOP("CNVRConfig", " Physical Address"), -1}};
-const SColumn kFileColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "ID"), 50},
-                                {QT_TRANSLATE_NOOP("CNVRConfig", "File Name"), 180},
-                                {QT_TRANSLATE_NOOP("CNVRConfig", "Size"), 50},
-                                {QT_TRANSLATE_NOOP("CNVRConfig", "Start Time"), 130},
-                                {QT_TRANSLATE_NOOP("CNVRConfig", "Stop Time"), 130},
-                                {QT_TRANSLATE_NOOP("CNVRConfig", "Status"), 50},
-                                {QT_TRANSLATE_NOOP("CNVRConfig", "View"), 50}};
+const SColumn kFileColumns[] = {
+    {QT_TRANSLATE_NOOP("CNVRConfig", "ID"), 50},         {QT_TRANSLATE_NOOP("CNVRConfig", "File Name"), 180},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Size"), 50},       {QT_TRANSLATE_NOOP("CNVRConfig", "Start Time"), 130},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "Stop Time"), 130}, {QT_TRANSLATE_NOOP("CNVRConfig", "Status"), 50},
+    {QT_TRANSLATE_NOOP("CNVRConfig", "View"), 50}};
 const SColumn kLogColumns[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "ID"), 80},
                                {QT_TRANSLATE_NOOP("CNVRConfig", "Operation time"), 120},
                                {QT_TRANSLATE_NOOP("CNVRConfig", "Major Type"), 80},
@@ -312,35 +306,11 @@ CNVRConfig::~CNVRConfig() {
 
 int CNVRConfig::RunModal() { return CModalSeam::ExecDialog(*this); }
 
-bool CNVRConfig::IsVisited(int page) const {
-    if (page <= PageStatus || page >= PageCount) {
-        return page == PageStatus;
-    }
-    return !m_firstVisit[page];
-}
+bool CNVRConfig::IsVisited(int page) const { return m_session.IsVisited(page); }
 
 // ---------------------------------------------------------------- frame --
 
-void CNVRConfig::InitialMembers() {
-    m_deviceCfg.Reset();
-    m_ipParaCfg.Reset();
-    for (auto& record : m_recordCfg) {
-        record.Reset();
-    }
-    m_netCfg.Reset();
-    m_ntpCfg.Reset();
-    m_ddnsCfg.Reset();
-    m_userCfg.Reset();
-    m_hdCfg.Reset();
-    m_hdGroupCfg.Reset();
-    m_exceptionCfg.Reset();
-    m_iCurScheduleChannel = -1;
-    m_iCurExceptionType = 0;
-    m_saveResults.fill(0);
-    m_bNeedReboot = false;
-    m_firstVisit.fill(true);
-    m_firstVisit[PageStatus] = false;
-}
+void CNVRConfig::InitialMembers() { m_session.Reset(); }
 
 void CNVRConfig::InitialControls() {
     KeloUiForMac::Ui_NVRWndConfig& ui = *m_ui;
@@ -405,9 +375,9 @@ void CNVRConfig::InitialControls() {
     ui.m_pcomboBoxAttribute->hide();
 
     QLabel* const descriptionLabels[PageCount] = {
-        ui.m_pStatusInfoLabel, ui.m_pGeneralInfoLabel, ui.m_pChannelInfoLabel,   ui.m_pScheduleInfoLabel,
-        ui.m_pNetworkInfoLabel, ui.m_pUserInfoLabel,   ui.m_pHddInfoLabel,       ui.m_pExceptionInfoLabel,
-        ui.m_pFileInfoLabel,   ui.m_pLogInfoLabel,
+        ui.m_pStatusInfoLabel,  ui.m_pGeneralInfoLabel, ui.m_pChannelInfoLabel, ui.m_pScheduleInfoLabel,
+        ui.m_pNetworkInfoLabel, ui.m_pUserInfoLabel,    ui.m_pHddInfoLabel,     ui.m_pExceptionInfoLabel,
+        ui.m_pFileInfoLabel,    ui.m_pLogInfoLabel,
     };
     for (int page = 0; page < PageCount; ++page) {
         const SDescription& description = kDescriptions[page];
@@ -417,14 +387,14 @@ void CNVRConfig::InitialControls() {
 }
 
 bool CNVRConfig::GetFirstDeviceConfig() {
-    if (GetDeviceConfigV40(m_deviceCfg.working) != 0) {
+    if (GetDeviceConfigV40(m_session.deviceCfg.working) != 0) {
         return false;
     }
-    m_deviceCfg.read = true;
+    m_session.deviceCfg.read = true;
     CDeviceCfgBusiness business;
-    m_ipParaCfg.read = business.GetIPParametersV40(m_lLoginID, &m_ipParaCfg.working) == 0;
-    m_deviceCfg.Commit();
-    m_ipParaCfg.Commit();
+    m_session.ipParaCfg.read = business.GetIPParametersV40(m_session.loginId, &m_session.ipParaCfg.working) == 0;
+    m_session.deviceCfg.Commit();
+    m_session.ipParaCfg.Commit();
     return true;
 }
 
@@ -443,55 +413,56 @@ void CNVRConfig::ClickDeviceConfigSlot(int row) {
         m_ui->m_pStackedWidget->setCurrentIndex(row);
     }
     switch (row) {
-    case PageGeneral:
-        ChangePagetoGeneral();
-        break;
-    case PageChannels:
-        ChangePagetoChannel();
-        break;
-    case PageSchedule:
-        ChangePagetoSchedule();
-        break;
-    case PageNetwork:
-        ChangePagetoNetwork();
-        break;
-    case PageUser:
-        ChangePagetoUser();
-        break;
-    case PageHDD:
-        ChangePagetoHDD();
-        break;
-    case PageException:
-        ChangePagetoException();
-        break;
-    case PageFiles:
-        ChangePagetoFiles();
-        break;
-    case PageLog:
-        ChangePagetoLog();
-        break;
-    default:
-        break;
+        case PageGeneral:
+            ChangePagetoGeneral();
+            break;
+        case PageChannels:
+            ChangePagetoChannel();
+            break;
+        case PageSchedule:
+            ChangePagetoSchedule();
+            break;
+        case PageNetwork:
+            ChangePagetoNetwork();
+            break;
+        case PageUser:
+            ChangePagetoUser();
+            break;
+        case PageHDD:
+            ChangePagetoHDD();
+            break;
+        case PageException:
+            ChangePagetoException();
+            break;
+        case PageFiles:
+            ChangePagetoFiles();
+            break;
+        case PageLog:
+            ChangePagetoLog();
+            break;
+        default:
+            break;
     }
 }
 
 void CNVRConfig::ClickSaveBtn() {
-    if (m_lLoginID < 0) {
+    if (m_session.loginId < 0) {
         return;
     }
-    Kelo7310::CHandle<Kelo7310::CNVR> nvr = CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+    Kelo7310::CHandle<Kelo7310::CNVR> nvr =
+        CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
     if (nvr.Empty()) {
         ShowFailure(tr("Save failed, Reason:User ID is error."), this);
         return;
     }
-    if (m_userCfg.read) {
+    if (m_session.userCfg.read) {
         std::string loginName;
         try {
             loginName = nvr->GetNVRData().UserName;
         } catch (const Kelo7310::CHandleException&) {
             return;
         }
-        if (!CNVRConfigRules::HasRemoteParameterRight(m_userCfg.working, loginName.c_str())) {
+        if (!CNVRConfigRules::HasRemoteParameterRight(m_session.userCfg.working, loginName.c_str())) {
             ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Save failed! Reason:No privilege."), this);
             return;
         }
@@ -518,7 +489,7 @@ bool CNVRConfig::CheckValueValid() {
     }
     // A network record that could not be read is never written, so its
     // fields are not checked either.
-    if (!IsVisited(PageNetwork) || !m_netCfg.read) {
+    if (!IsVisited(PageNetwork) || !m_session.netCfg.read) {
         return true;
     }
     CNVRConfigRules::NetworkFields fields;
@@ -529,20 +500,20 @@ bool CNVRConfig::CheckValueValid() {
     const CNVRConfigRules::NetworkCheck check = CNVRConfigRules::CheckNetwork(fields);
     QWidget* field = nullptr;
     switch (check.field) {
-    case CNVRConfigRules::FieldIP:
-        field = m_ui->m_plineEdit_IPAddress;
-        break;
-    case CNVRConfigRules::FieldPort:
-        field = m_ui->m_plineEdit_DevicePort;
-        break;
-    case CNVRConfigRules::FieldMask:
-        field = m_ui->m_plineEdit_Mask;
-        break;
-    case CNVRConfigRules::FieldGateway:
-        field = m_ui->m_plineEdit_Gateway;
-        break;
-    case CNVRConfigRules::FieldNone:
-        return true;
+        case CNVRConfigRules::FieldIP:
+            field = m_ui->m_plineEdit_IPAddress;
+            break;
+        case CNVRConfigRules::FieldPort:
+            field = m_ui->m_plineEdit_DevicePort;
+            break;
+        case CNVRConfigRules::FieldMask:
+            field = m_ui->m_plineEdit_Mask;
+            break;
+        case CNVRConfigRules::FieldGateway:
+            field = m_ui->m_plineEdit_Gateway;
+            break;
+        case CNVRConfigRules::FieldNone:
+            return true;
     }
     RefuseField(field, Tr(check.message), PageNetwork);
     ChangePagetoNetwork();
@@ -550,36 +521,48 @@ bool CNVRConfig::CheckValueValid() {
 }
 
 void CNVRConfig::SetDeviceInfo() {
-    if (IsVisited(PageGeneral)) {
-        SetDeviceInfo_General();
-    }
-    if (IsVisited(PageNetwork)) {
-        SetDeviceInfo_Network();
-    }
-    if (IsVisited(PageException)) {
-        SetDeviceInfo_Exception();
+    for (Page page : m_session.CollectOrder()) {
+        switch (page) {
+            case PageGeneral:
+                SetDeviceInfo_General();
+                break;
+            case PageNetwork:
+                SetDeviceInfo_Network();
+                break;
+            case PageException:
+                SetDeviceInfo_Exception();
+                break;
+            default:
+                break;
+        }
     }
 }
 
 void CNVRConfig::SaveDeviceInfo() {
     try {
-        if (IsVisited(PageGeneral)) {
-            SaveDeviceInfo_General();
-        }
-        if (IsVisited(PageChannels)) {
-            SaveDeviceInfo_Channel();
-        }
-        if (IsVisited(PageSchedule)) {
-            SaveDeviceInfo_Schedule();
-        }
-        if (IsVisited(PageNetwork)) {
-            SaveDeviceInfo_Network();
-        }
-        if (IsVisited(PageUser)) {
-            SaveDeviceInfo_User();
-        }
-        if (IsVisited(PageException)) {
-            SaveDeviceInfo_Exception();
+        for (Page page : m_session.SaveOrder()) {
+            switch (page) {
+                case PageGeneral:
+                    SaveDeviceInfo_General();
+                    break;
+                case PageChannels:
+                    SaveDeviceInfo_Channel();
+                    break;
+                case PageSchedule:
+                    SaveDeviceInfo_Schedule();
+                    break;
+                case PageNetwork:
+                    SaveDeviceInfo_Network();
+                    break;
+                case PageUser:
+                    SaveDeviceInfo_User();
+                    break;
+                case PageException:
+                    SaveDeviceInfo_Exception();
+                    break;
+                default:
+                    break;
+            }
         }
     } catch (const Kelo7310::CHandleException&) {
         // A server removed meanwhile: the report names what failed so far.
@@ -588,49 +571,42 @@ void CNVRConfig::SaveDeviceInfo() {
 
 void CNVRConfig::CheckSaveState() {
     static const char* const kItems[SaveItemCount] = {
-        QT_TRANSLATE_NOOP("CNVRConfig", "General "), QT_TRANSLATE_NOOP("CNVRConfig", "Channels "),
-        QT_TRANSLATE_NOOP("CNVRConfig", "Network "), QT_TRANSLATE_NOOP("CNVRConfig", "NTP "),
-        QT_TRANSLATE_NOOP("CNVRConfig", "DDNS "),    QT_TRANSLATE_NOOP("CNVRConfig", "User "),
+        QT_TRANSLATE_NOOP("CNVRConfig", "General "),   QT_TRANSLATE_NOOP("CNVRConfig", "Channels "),
+        QT_TRANSLATE_NOOP("CNVRConfig", "Network "),   QT_TRANSLATE_NOOP("CNVRConfig", "NTP "),
+        QT_TRANSLATE_NOOP("CNVRConfig", "DDNS "),      QT_TRANSLATE_NOOP("CNVRConfig", "User "),
         QT_TRANSLATE_NOOP("CNVRConfig", "Exception "), QT_TRANSLATE_NOOP("CNVRConfig", "Schedule"),
     };
     QString failed;
-    for (int item = 0; item < SaveItemCount; ++item) {
-        if (m_saveResults[item] != 0) {
-            failed += Tr(kItems[item]);
-            if (item == SaveSchedule) {
-                failed += QLatin1Char(' ');
-            }
+    for (SaveItem item : m_session.FailedItems()) {
+        failed += Tr(kItems[item]);
+        if (item == SaveSchedule) {
+            failed += QLatin1Char(' ');
         }
     }
-    if (failed.isEmpty() && !m_bNeedReboot) {
+    if (failed.isEmpty() && !m_session.needReboot) {
         ShowSuccess(QObject::tr("Save successful."), this);
     }
     if (!failed.isEmpty()) {
         ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Save failed! Error item:") + failed, this);
     }
-    if (m_bNeedReboot &&
+    if (m_session.needReboot &&
         CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
-            this) == 1) {
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) == 1) {
         CDeviceCfgBusiness business;
-        if (business.RebootDevice(m_lLoginID) < 1) {
+        if (business.RebootDevice(m_session.loginId) < 1) {
             ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Reboot failed!"), this);
         } else {
             ShowSuccess(QObject::tr("Reboot successful."), this);
         }
     }
-    m_bNeedReboot = false;
+    m_session.needReboot = false;
 }
 
 void CNVRConfig::OnClose() {
     SetDeviceInfo();
-    bool changed = m_deviceCfg.Changed() || m_ipParaCfg.Changed() || m_netCfg.Changed() || m_ntpCfg.Changed() ||
-                   m_ddnsCfg.Changed() || m_userCfg.Changed() || m_exceptionCfg.Changed();
-    for (int channel = 0; !changed && channel < kScheduleChannels; ++channel) {
-        changed = m_recordCfg[channel].Changed();
-    }
-    if (changed && CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified settings?"),
-                                                 this) == 1) {
+    if (m_session.AnyChanged() &&
+        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1) {
         if (CheckValueValid()) {
             SetDeviceInfo();
             SaveDeviceInfo();
@@ -655,7 +631,7 @@ void CNVRConfig::StopSearchThreads() {
 QString CNVRConfig::GetNVRName() const {
     try {
         Kelo7310::CHandle<Kelo7310::CNVR> nvr =
-            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
         if (nvr.Empty()) {
             return QString();
         }
@@ -690,30 +666,28 @@ void CNVRConfig::customEvent(QEvent* event) {
 
 void CNVRConfig::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        ClickSaveBtn();
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Select:
+            ClickSaveBtn();
+            return;
+        default:
+            CBaseDialog::keyPressEvent(event);
     }
 }
 
-void CNVRConfig::ReportReadFailure(const QString& what) {
-    ShowFailure(GetNVRName() + QLatin1Char(' ') + what, this);
-}
+void CNVRConfig::ReportReadFailure(const QString& what) { ShowFailure(GetNVRName() + QLatin1Char(' ') + what, this); }
 
 // ----------------------------------------------------- status and general --
 
 int CNVRConfig::GetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) {
     CDeviceCfgBusiness business;
-    if (business.GetDeviceV40Parameters(m_lLoginID, &record) == 0) {
+    if (business.GetDeviceV40Parameters(m_session.loginId, &record) == 0) {
         return 0;
     }
     NET_DVR_DEVICECFG old;
     std::memset(&old, 0, sizeof(old));
-    if (business.GetDeviceParameters(m_lLoginID, &old) != 0) {
+    if (business.GetDeviceParameters(m_session.loginId, &old) != 0) {
         return -1;
     }
     CNVRConfigRules::FromOldDeviceRecord(record, old);
@@ -722,15 +696,15 @@ int CNVRConfig::GetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) {
 
 int CNVRConfig::SetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) {
     CDeviceCfgBusiness business;
-    if (business.SetDeviceV40Parameters(m_lLoginID, &record) == 0) {
+    if (business.SetDeviceV40Parameters(m_session.loginId, &record) == 0) {
         return 0;
     }
     NET_DVR_DEVICECFG old = CNVRConfigRules::ToOldDeviceRecord(record);
-    return business.SetDeviceParameters(m_lLoginID, &old);
+    return business.SetDeviceParameters(m_session.loginId, &old);
 }
 
 void CNVRConfig::ShowDeviceInfo_Status() {
-    const NET_DVR_DEVICECFG_V40& record = m_deviceCfg.working;
+    const NET_DVR_DEVICECFG_V40& record = m_session.deviceCfg.working;
     CDeviceCfgBusiness business;
     m_ui->m_plineEdit_DeviceType->setText(DeviceFieldText(record.byDevTypeName, true));
     m_ui->m_plineEdit_ChannelNumber->setText(QString::number(record.byChanNum));
@@ -746,7 +720,7 @@ void CNVRConfig::ShowDeviceInfo_Status() {
 }
 
 void CNVRConfig::ShowDeviceInfo_General() {
-    const NET_DVR_DEVICECFG_V40& record = m_deviceCfg.working;
+    const NET_DVR_DEVICECFG_V40& record = m_session.deviceCfg.working;
     m_ui->m_plineEdit_DeviceName->setText(CNVRConfigRules::DeviceNameText(record));
     m_ui->m_plineEdit_DeviceNumber->setText(QString::number(record.dwDVRID));
     m_ui->m_pcomboBox_RecordReplace->setCurrentIndex(
@@ -754,9 +728,9 @@ void CNVRConfig::ShowDeviceInfo_General() {
 }
 
 bool CNVRConfig::ChangePagetoGeneral() {
-    if (m_firstVisit[PageGeneral]) {
+    if (m_session.IsFirstVisit(PageGeneral)) {
         ShowDeviceInfo_General();
-        m_firstVisit[PageGeneral] = false;
+        m_session.MarkVisited(PageGeneral);
     }
     return true;
 }
@@ -764,7 +738,7 @@ bool CNVRConfig::ChangePagetoGeneral() {
 bool CNVRConfig::GetDeviceConfig_General() { return true; }
 
 void CNVRConfig::SetDeviceInfo_General() {
-    NET_DVR_DEVICECFG_V40& record = m_deviceCfg.working;
+    NET_DVR_DEVICECFG_V40& record = m_session.deviceCfg.working;
     CNVRConfigRules::StoreDeviceName(record, m_ui->m_plineEdit_DeviceName->text());
     record.dwDVRID = m_ui->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
     const QVariant replace = m_ui->m_pcomboBox_RecordReplace->currentData();
@@ -772,12 +746,12 @@ void CNVRConfig::SetDeviceInfo_General() {
 }
 
 void CNVRConfig::SaveDeviceInfo_General() {
-    if (!m_deviceCfg.NeedsWrite()) {
+    if (!m_session.deviceCfg.NeedsWrite()) {
         return;
     }
-    m_saveResults[SaveGeneral] = SetDeviceConfigV40(m_deviceCfg.working);
-    if (m_saveResults[SaveGeneral] == 0) {
-        m_deviceCfg.Commit();
+    m_session.saveResults[SaveGeneral] = SetDeviceConfigV40(m_session.deviceCfg.working);
+    if (m_session.saveResults[SaveGeneral] == 0) {
+        m_session.deviceCfg.Commit();
     }
 }
 
@@ -827,7 +801,7 @@ QStringList NvrChannelGroupLines(Matches matches) {
 void CNVRConfig::ShowDeviceInfo_Channel() {
     QListWidget* list = m_ui->m_pDigitalView;
     list->clear();
-    const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
+    const NET_DVR_IPPARACFG_V40& record = m_session.ipParaCfg.working;
     for (int slot : CNVRIpChannels::ListedSlots(record)) {
         const QString text = tr("IPC ") + NvrChannelNumber(CNVRIpChannels::ListNumber(record, slot));
         auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kNvrDigitalChannelIcon)), text);
@@ -838,16 +812,16 @@ void CNVRConfig::ShowDeviceInfo_Channel() {
     list->setCurrentRow(0);
     // Channels added to a record that was never read would replace every
     // channel the server has; the record is not written, so nothing is added.
-    m_ui->m_pDigitalAddBtn->setEnabled(m_ipParaCfg.read);
-    if (!m_ipParaCfg.read) {
+    m_ui->m_pDigitalAddBtn->setEnabled(m_session.ipParaCfg.read);
+    if (!m_session.ipParaCfg.read) {
         ReportReadFailure(tr("Failed to read the channel settings."));
     }
 }
 
 bool CNVRConfig::ChangePagetoChannel() {
-    if (m_firstVisit[PageChannels]) {
+    if (m_session.IsFirstVisit(PageChannels)) {
         ShowDeviceInfo_Channel();
-        m_firstVisit[PageChannels] = false;
+        m_session.MarkVisited(PageChannels);
     }
     return true;
 }
@@ -856,20 +830,20 @@ bool CNVRConfig::GetDeviceConfig_Channel() { return true; }
 void CNVRConfig::SetDeviceInfo_Channel() {}
 
 void CNVRConfig::AddIPC() {
-    const int used = CNVRIpChannels::CountInUse(m_ipParaCfg.working);
+    const int used = CNVRIpChannels::CountInUse(m_session.ipParaCfg.working);
     if (used >= CNVRIpChannels::kSlots) {
         ShowSuccess(tr("Digital Channels number already achieved maximum."), this);
         return;
     }
     CNVRChannel dialog(this);
-    dialog.m_struIPParaCfgV40 = m_ipParaCfg.working;
+    dialog.m_struIPParaCfgV40 = m_session.ipParaCfg.working;
     dialog.m_iUsedNum = used;
     dialog.SetTitle(tr("Add Channels"));
     dialog.ShowChannel();
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
         return;
     }
-    m_ipParaCfg.working = dialog.m_struIPParaCfgV40;
+    m_session.ipParaCfg.working = dialog.m_struIPParaCfgV40;
     for (int slot : dialog.m_newSlots) {
         auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kNvrDigitalChannelIcon)),
                                          tr("IPC") + QLatin1Char('\n') + NvrChannelNumber(slot + 1));
@@ -899,7 +873,7 @@ void CNVRConfig::DeleteIPC() {
     }
     const int row = list->row(item);
     const int slot = item->data(kNvrChannelSlotRole).toInt();
-    CNVRIpChannels::ClearSlot(m_ipParaCfg.working, slot);
+    CNVRIpChannels::ClearSlot(m_session.ipParaCfg.working, slot);
     delete list->takeItem(row);
     if (IsVisited(PageSchedule)) {
         const int index = m_ui->m_pComboBoxChannel->findData(slot);
@@ -934,7 +908,7 @@ QString CNVRConfig::GetIPCListSelectItemInfo() {
     }
     const int slot = selected.first()->data(kNvrChannelSlotRole).toInt();
     const QString text = selected.first()->text();
-    const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
+    const NET_DVR_IPPARACFG_V40& record = m_session.ipParaCfg.working;
     const QStringList lines = NvrChannelGroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
         CNVRIpChannels::SCameraSource source;
         bool zero = false;
@@ -949,22 +923,23 @@ QString CNVRConfig::GetIPCListSelectItemInfo() {
 }
 
 void CNVRConfig::SaveDeviceInfo_Channel() {
-    if (m_ipParaCfg.NeedsWrite()) {
+    if (m_session.ipParaCfg.NeedsWrite()) {
         CDeviceCfgBusiness business;
-        m_saveResults[SaveChannels] = business.SetIPParametersV40(m_lLoginID, &m_ipParaCfg.working);
-        if (m_saveResults[SaveChannels] == 0) {
-            m_ipParaCfg.Commit();
+        m_session.saveResults[SaveChannels] =
+            business.SetIPParametersV40(m_session.loginId, &m_session.ipParaCfg.working);
+        if (m_session.saveResults[SaveChannels] == 0) {
+            m_session.ipParaCfg.Commit();
         }
     }
     const Kelo7310::CHandle<Kelo7310::CNVR> nvr =
-        CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+        CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
     if (nvr.Empty()) {
         return;
     }
     // The client's bindings follow what the operator configured, also when
     // the server refused it; a camera left behind by a gone group or channel
     // ends the save's writes (the frame catches it).
-    CNVRChannelBinding::Bind(m_ipParaCfg.working, nvr);
+    CNVRChannelBinding::Bind(m_session.ipParaCfg.working, nvr);
 }
 
 void CNVRConfig::ShowIPCInfo() {
@@ -973,7 +948,7 @@ void CNVRConfig::ShowIPCInfo() {
         return;
     }
     const int slot = selected.first()->data(kNvrChannelSlotRole).toInt();
-    const NET_DVR_IPPARACFG_V40& record = m_ipParaCfg.working;
+    const NET_DVR_IPPARACFG_V40& record = m_session.ipParaCfg.working;
     const QStringList lines = NvrChannelGroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
         CNVRIpChannels::SCameraSource source;
         bool zero = false;
@@ -997,10 +972,10 @@ void CNVRConfig::ShowIPCInfo() {
 // ------------------------------------------------------------- schedule --
 
 bool CNVRConfig::ChangePagetoSchedule() {
-    if (m_firstVisit[PageSchedule]) {
+    if (m_session.IsFirstVisit(PageSchedule)) {
         GetDeviceConfig_Schedule();
         ShowDeviceInfo_Schedule();
-        m_firstVisit[PageSchedule] = false;
+        m_session.MarkVisited(PageSchedule);
     }
     return true;
 }
@@ -1013,8 +988,8 @@ constexpr ScheduleWidget::Options kScheduleEditorOptions = ScheduleWidget::OptRe
 bool CNVRConfig::GetDeviceConfig_Schedule() {
     Kelo7310::CStreamCfgBusiness business;
     for (int channel = 1; channel <= kScheduleChannels; ++channel) {
-        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_recordCfg[channel - 1];
-        record.read = business.GetRecordParameters(m_lLoginID, channel, &record.working) == 0;
+        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_session.recordCfg[channel - 1];
+        record.read = business.GetRecordParameters(m_session.loginId, channel, &record.working) == 0;
         if (!record.read) {
             // An unread channel shows an empty week and is never written.
             std::memset(&record.working, 0, sizeof(record.working));
@@ -1027,7 +1002,7 @@ bool CNVRConfig::GetDeviceConfig_Schedule() {
 void CNVRConfig::ShowDeviceInfo_Schedule() {
     QComboBox* channels = m_ui->m_pComboBoxChannel;
     for (const CNVRScheduleRules::ChannelEntry& entry :
-         CNVRScheduleRules::ChannelEntries(m_deviceCfg.working, m_ipParaCfg.working)) {
+         CNVRScheduleRules::ChannelEntries(m_session.deviceCfg.working, m_session.ipParaCfg.working)) {
         channels->addItem(entry.text, entry.position);
     }
     GetChannelSchedule();
@@ -1070,7 +1045,7 @@ void CNVRConfig::OnShowRecordTempNVR() {
 }
 
 void CNVRConfig::ClickedCopytoBtn() {
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* source = ScheduleRecordOf(m_iCurScheduleChannel);
+    CNVRRecordCopy<NET_DVR_RECORD_V30>* source = ScheduleRecordOf(m_session.scheduleChannel);
     NVRScheCopy copy(this);
     copy.SetTitle(tr("Copy to"));
     const QComboBox* channels = m_ui->m_pComboBoxChannel;
@@ -1092,18 +1067,18 @@ void CNVRConfig::ClickedCopytoBtn() {
 void CNVRConfig::SetDeviceInfo_Schedule() {}
 
 void CNVRConfig::SaveDeviceInfo_Schedule() {
-    m_saveResults[SaveSchedule] = 0;
+    m_session.saveResults[SaveSchedule] = 0;
     Kelo7310::CStreamCfgBusiness business;
     for (int index = 0; index < kScheduleChannels; ++index) {
-        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_recordCfg[index];
+        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_session.recordCfg[index];
         // A channel whose read failed holds an empty week, not the server's:
         // writing it would wipe the server's schedule.
-        if (!record.read || !CNVRConfigRules::IsDigitalChannelInUse(m_ipParaCfg.working, index)) {
+        if (!record.read || !CNVRConfigRules::IsDigitalChannelInUse(m_session.ipParaCfg.working, index)) {
             continue;
         }
         record.working.dwRecord = 1;
-        if (business.SetRecordParameters(m_lLoginID, index + 1, &record.working) != 0) {
-            m_saveResults[SaveSchedule] = -1;
+        if (business.SetRecordParameters(m_session.loginId, index + 1, &record.working) != 0) {
+            m_session.saveResults[SaveSchedule] = -1;
         } else {
             record.Commit();
         }
@@ -1111,17 +1086,17 @@ void CNVRConfig::SaveDeviceInfo_Schedule() {
 }
 
 CNVRRecordCopy<NET_DVR_RECORD_V30>* CNVRConfig::ScheduleRecordOf(int channel) {
-    return CNVRScheduleRules::HasRecord(channel) ? &m_recordCfg[channel - 1] : nullptr;
+    return CNVRScheduleRules::HasRecord(channel) ? &m_session.recordCfg[channel - 1] : nullptr;
 }
 
 bool CNVRConfig::IsScheduleOfIPDevice() const {
-    return CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_deviceCfg.working.wDevType);
+    return CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_session.deviceCfg.working.wDevType);
 }
 
 CNVRRecordCopy<NET_DVR_RECORD_V30>* CNVRConfig::TakeScheduleChannel() {
     const QVariant position = m_ui->m_pComboBoxChannel->currentData();
-    m_iCurScheduleChannel = position.isValid() ? position.toInt() + 1 : 1;
-    return ScheduleRecordOf(m_iCurScheduleChannel);
+    m_session.scheduleChannel = position.isValid() ? position.toInt() + 1 : 1;
+    return ScheduleRecordOf(m_session.scheduleChannel);
 }
 
 void CNVRConfig::ShowScheduleName(const QString& name) {
@@ -1141,31 +1116,31 @@ void CNVRConfig::SetNetworkControlsEnabled(bool enabled) {
 }
 
 bool CNVRConfig::ChangePagetoNetwork() {
-    if (!m_firstVisit[PageNetwork]) {
+    if (!m_session.IsFirstVisit(PageNetwork)) {
         return true;
     }
     CDeviceCfgBusiness business;
-    m_netCfg.read = business.GetNetParameters(m_lLoginID, &m_netCfg.working) == 0;
-    m_ddnsCfg.read = business.GetDDNSParameters(m_lLoginID, &m_ddnsCfg.working) == 0;
-    m_ntpCfg.read = business.GetNTPParameters(m_lLoginID, &m_ntpCfg.working) == 0;
-    m_advanceInfo = CNVRConfigRules::AdvanceFromNetwork(m_netCfg.working);
-    m_netCfg.Commit();
-    m_ddnsCfg.Commit();
-    m_ntpCfg.Commit();
-    m_firstVisit[PageNetwork] = false;
+    m_session.netCfg.read = business.GetNetParameters(m_session.loginId, &m_session.netCfg.working) == 0;
+    m_session.ddnsCfg.read = business.GetDDNSParameters(m_session.loginId, &m_session.ddnsCfg.working) == 0;
+    m_session.ntpCfg.read = business.GetNTPParameters(m_session.loginId, &m_session.ntpCfg.working) == 0;
+    m_session.advanceInfo = CNVRConfigRules::AdvanceFromNetwork(m_session.netCfg.working);
+    m_session.netCfg.Commit();
+    m_session.ddnsCfg.Commit();
+    m_session.ntpCfg.Commit();
+    m_session.MarkVisited(PageNetwork);
     ShowDeviceInfo_Network();
 
-    SetNetworkControlsEnabled(m_netCfg.read);
-    m_ui->pNTPBtn->setEnabled(m_ntpCfg.read);
-    m_ui->pDDNSBtn->setEnabled(m_ddnsCfg.read);
+    SetNetworkControlsEnabled(m_session.netCfg.read);
+    m_ui->pNTPBtn->setEnabled(m_session.ntpCfg.read);
+    m_ui->pDDNSBtn->setEnabled(m_session.ddnsCfg.read);
     QStringList failed;
-    if (!m_netCfg.read) {
+    if (!m_session.netCfg.read) {
         failed << tr("network");
     }
-    if (!m_ntpCfg.read) {
+    if (!m_session.ntpCfg.read) {
         failed << tr("NTP");
     }
-    if (!m_ddnsCfg.read) {
+    if (!m_session.ddnsCfg.read) {
         failed << tr("DDNS");
     }
     if (!failed.isEmpty()) {
@@ -1175,9 +1150,8 @@ bool CNVRConfig::ChangePagetoNetwork() {
 }
 
 void CNVRConfig::ShowDeviceInfo_Network() {
-    const CNVRConfigRules::NetworkFields fields = CNVRConfigRules::ShowNetwork(m_netCfg.working);
-    m_ui->m_pcomboBox_NICType->setCurrentIndex(
-        m_ui->m_pcomboBox_NICType->findData(static_cast<int>(fields.nicType)));
+    const CNVRConfigRules::NetworkFields fields = CNVRConfigRules::ShowNetwork(m_session.netCfg.working);
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(fields.nicType)));
     m_ui->m_plineEdit_IPAddress->setText(fields.ip);
     m_ui->m_plineEdit_Mask->setText(fields.mask);
     m_ui->m_plineEdit_Gateway->setText(fields.gateway);
@@ -1187,7 +1161,7 @@ void CNVRConfig::ShowDeviceInfo_Network() {
 }
 
 void CNVRConfig::SetDeviceInfo_Network() {
-    if (!m_netCfg.read) {
+    if (!m_session.netCfg.read) {
         return;
     }
     CNVRConfigRules::NetworkFields fields;
@@ -1198,31 +1172,31 @@ void CNVRConfig::SetDeviceInfo_Network() {
     fields.obtainAuto = m_ui->m_pcheckBox_ObtainAuto->isChecked();
     const QVariant nic = m_ui->m_pcomboBox_NICType->currentData();
     fields.nicType = nic.toUInt();
-    CNVRConfigRules::CollectNetwork(m_netCfg.working, fields, nic.isValid(), m_advanceInfo);
+    CNVRConfigRules::CollectNetwork(m_session.netCfg.working, fields, nic.isValid(), m_session.advanceInfo);
 }
 
 void CNVRConfig::SaveDeviceInfo_Network() {
     CDeviceCfgBusiness business;
-    if (m_netCfg.NeedsWrite()) {
-        m_saveResults[SaveNetwork] = business.SetNetParameters(m_lLoginID, &m_netCfg.working);
-        if (m_saveResults[SaveNetwork] == 0) {
-            if (CNVRConfigRules::NetworkNeedsReboot(m_deviceCfg.working.wDevType, m_netCfg.device,
-                                                    m_netCfg.working)) {
-                m_bNeedReboot = true;
+    if (m_session.netCfg.NeedsWrite()) {
+        m_session.saveResults[SaveNetwork] = business.SetNetParameters(m_session.loginId, &m_session.netCfg.working);
+        if (m_session.saveResults[SaveNetwork] == 0) {
+            if (CNVRConfigRules::NetworkNeedsReboot(m_session.deviceCfg.working.wDevType, m_session.netCfg.device,
+                                                    m_session.netCfg.working)) {
+                m_session.needReboot = true;
             }
-            m_netCfg.Commit();
+            m_session.netCfg.Commit();
         }
     }
-    if (m_ntpCfg.NeedsWrite()) {
-        m_saveResults[SaveNTP] = business.SetNTPParameters(m_lLoginID, &m_ntpCfg.working);
-        if (m_saveResults[SaveNTP] == 0) {
-            m_ntpCfg.Commit();
+    if (m_session.ntpCfg.NeedsWrite()) {
+        m_session.saveResults[SaveNTP] = business.SetNTPParameters(m_session.loginId, &m_session.ntpCfg.working);
+        if (m_session.saveResults[SaveNTP] == 0) {
+            m_session.ntpCfg.Commit();
         }
     }
-    if (m_ddnsCfg.NeedsWrite()) {
-        m_saveResults[SaveDDNS] = business.SetDDNSParameters(m_lLoginID, &m_ddnsCfg.working);
-        if (m_saveResults[SaveDDNS] == 0) {
-            m_ddnsCfg.Commit();
+    if (m_session.ddnsCfg.NeedsWrite()) {
+        m_session.saveResults[SaveDDNS] = business.SetDDNSParameters(m_session.loginId, &m_session.ddnsCfg.working);
+        if (m_session.saveResults[SaveDDNS] == 0) {
+            m_session.ddnsCfg.Commit();
         }
     }
 }
@@ -1230,31 +1204,31 @@ void CNVRConfig::SaveDeviceInfo_Network() {
 void CNVRConfig::ShowNTPSettingsDlg() {
     CNTPSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
-    dialog.m_struNtpPara = m_ntpCfg.working;
+    dialog.m_struNtpPara = m_session.ntpCfg.working;
     dialog.ShowNTPInfo();
     if (CModalSeam::ExecDialog(dialog) == 1) {
-        m_ntpCfg.working = dialog.m_struNtpPara;
+        m_session.ntpCfg.working = dialog.m_struNtpPara;
     }
 }
 
 void CNVRConfig::ShowDDNSSettingsDlg() {
     CDDNSSettings dialog(this);
     dialog.SetTitle(tr("DDNS Settings"));
-    dialog.m_wDevType = m_deviceCfg.working.wDevType;
-    dialog.m_struDDNSPara = m_ddnsCfg.working;
+    dialog.m_wDevType = m_session.deviceCfg.working.wDevType;
+    dialog.m_struDDNSPara = m_session.ddnsCfg.working;
     dialog.ShowDDNSInfo();
     if (CModalSeam::ExecDialog(dialog) == 1) {
-        m_ddnsCfg.working = dialog.m_struDDNSPara;
+        m_session.ddnsCfg.working = dialog.m_struDDNSPara;
     }
 }
 
 void CNVRConfig::ShowAdvanceSettingsDlg() {
     CNetAdvanceSettings dialog(true, this);
     dialog.SetTitle(tr("Advanced Settings"));
-    dialog.m_struAdvanceInfo = m_advanceInfo;
+    dialog.m_struAdvanceInfo = m_session.advanceInfo;
     dialog.ShowAdvanceInfo();
     if (CModalSeam::ExecDialog(dialog) == 1) {
-        m_advanceInfo = dialog.m_struAdvanceInfo;
+        m_session.advanceInfo = dialog.m_struAdvanceInfo;
     }
 }
 
@@ -1263,15 +1237,15 @@ void CNVRConfig::ShowAdvanceSettingsDlg() {
 // privilege check looks into it; the page itself is filled by its own work.
 
 bool CNVRConfig::ChangePagetoUser() {
-    if (!m_firstVisit[PageUser]) {
+    if (!m_session.IsFirstVisit(PageUser)) {
         return true;
     }
     CDeviceCfgBusiness business;
-    m_userCfg.read = business.GetUserParameters(m_lLoginID, &m_userCfg.working) == 0;
-    m_userCfg.Commit();
-    m_firstVisit[PageUser] = false;
+    m_session.userCfg.read = business.GetUserParameters(m_session.loginId, &m_session.userCfg.working) == 0;
+    m_session.userCfg.Commit();
+    m_session.MarkVisited(PageUser);
     ShowDeviceInfo_User();
-    if (!m_userCfg.read) {
+    if (!m_session.userCfg.read) {
         m_ui->m_pUserAddBtn->setEnabled(false);
         m_ui->m_pUserModifyBtn->setEnabled(false);
         m_ui->m_pUserRemoveBtn->setEnabled(false);
@@ -1285,7 +1259,7 @@ void CNVRConfig::ShowDeviceInfo_User() {
     bool found = false;
     try {
         Kelo7310::CHandle<Kelo7310::CNVR> nvr =
-            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_lLoginID);
+            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
         if (!nvr.Empty()) {
             loginName = QByteArray(nvr->GetNVRData().UserName);
             found = true;
@@ -1295,13 +1269,13 @@ void CNVRConfig::ShowDeviceInfo_User() {
     }
     CNVRUserTable::PageMode mode;
     if (found) {
-        mode = CNVRUserTable::DecideMode(m_userCfg.working, loginName);
+        mode = CNVRUserTable::DecideMode(m_session.userCfg.working, loginName);
     }
     // Without the server the login's rights are unknown: the page stays
     // empty and nothing on it can be edited, as after a failed read.
     m_iUserMode = mode.mode;
     m_iOwnUserIndex = mode.ownIndex;
-    const std::vector<int> entries = CNVRUserTable::ListedEntries(m_userCfg.working, mode);
+    const std::vector<int> entries = CNVRUserTable::ListedEntries(m_session.userCfg.working, mode);
     for (size_t row = 0; row < entries.size(); ++row) {
         ShowUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), entries[row], false);
     }
@@ -1315,7 +1289,7 @@ void CNVRConfig::ShowDeviceInfo_User() {
 }
 
 void CNVRConfig::ShowUserRow(int row, int index, bool added) {
-    const NET_DVR_USER_INFO_V30& entry = m_userCfg.working.struUser[index];
+    const NET_DVR_USER_INFO_V30& entry = m_session.userCfg.working.struUser[index];
     CTableView* table = m_ui->m_pUserTreeView;
     // An added account's unlevelled 255 reads as a guest wherever it went.
     const char* priority = CNVRUserTable::PriorityText(added ? CNVRUserTable::kEntries : index, entry.byPriority);
@@ -1334,14 +1308,14 @@ void CNVRConfig::SetUserButtons(bool add, bool modify, bool remove) {
 bool CNVRConfig::RunUserDialog(int kind, NET_DVR_USER_INFO_V30& entry) {
     CRemoteUser dialog(this);
     dialog.SetTitle(tr("User Parameters"));
-    dialog.m_struUserCfg = m_userCfg.working;
+    dialog.m_struUserCfg = m_session.userCfg.working;
     dialog.m_struUserInfo = entry;
-    dialog.m_wDevType = m_deviceCfg.working.wDevType;
-    dialog.m_byChanNum = m_deviceCfg.working.byChanNum;
-    dialog.m_struIPParaCfgV40 = m_ipParaCfg.working;
+    dialog.m_wDevType = m_session.deviceCfg.working.wDevType;
+    dialog.m_byChanNum = m_session.deviceCfg.working.byChanNum;
+    dialog.m_struIPParaCfgV40 = m_session.ipParaCfg.working;
     dialog.m_bIPParaCfgV40 = true;
     // A server whose built-in account carries no level knows no levels.
-    dialog.m_bSupportUserLevel = m_userCfg.working.struUser[0].byPriority != 255;
+    dialog.m_bSupportUserLevel = m_session.userCfg.working.struUser[0].byPriority != 255;
     dialog.m_iEditMode = kind;
     dialog.ShowRemoteUserInfo();
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
@@ -1358,22 +1332,21 @@ int CNVRConfig::CurrentUserEntry() const {
         return -1;
     }
     switch (m_iUserMode) {
-    case CNVRUserTable::ModeOwnAccount:
-        return m_iOwnUserIndex;
-    case CNVRUserTable::ModeFullList:
-        return CNVRUserTable::FindByName(
-            m_userCfg.working,
-            qKelo7310::ConvertFromUnicodeByteArray(table->GetText(current.row(), 0), true));
-    default:
-        return -1;
+        case CNVRUserTable::ModeOwnAccount:
+            return m_iOwnUserIndex;
+        case CNVRUserTable::ModeFullList:
+            return CNVRUserTable::FindByName(m_session.userCfg.working, qKelo7310::ConvertFromUnicodeByteArray(
+                                                                            table->GetText(current.row(), 0), true));
+        default:
+            return -1;
     }
 }
 
 void CNVRConfig::AddRemoteUser() {
-    if (m_iUserMode != CNVRUserTable::ModeFullList || !m_userCfg.read) {
+    if (m_iUserMode != CNVRUserTable::ModeFullList || !m_session.userCfg.read) {
         return;
     }
-    const int free = CNVRUserTable::FreeEntry(m_userCfg.working);
+    const int free = CNVRUserTable::FreeEntry(m_session.userCfg.working);
     if (free < 0) {
         ShowSuccess(QObject::tr("User number already achieved maximum."), this);
         return;
@@ -1382,7 +1355,7 @@ void CNVRConfig::AddRemoteUser() {
     if (!RunUserDialog(CNVRUserTable::KindAdd, entry)) {
         return;
     }
-    m_userCfg.working.struUser[free] = entry;
+    m_session.userCfg.working.struUser[free] = entry;
     // The row goes last whichever entry the account filled: rows find their
     // entries by name, never by position.
     ShowUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), free, true);
@@ -1393,12 +1366,12 @@ void CNVRConfig::ModifyRemoteUser() {
     if (index < 0 || index >= CNVRUserTable::kEntries) {
         return;
     }
-    NET_DVR_USER_INFO_V30 entry = m_userCfg.working.struUser[index];
+    NET_DVR_USER_INFO_V30 entry = m_session.userCfg.working.struUser[index];
     const CNVRUserTable::PageMode mode{static_cast<CNVRUserTable::Mode>(m_iUserMode), m_iOwnUserIndex};
     if (!RunUserDialog(CNVRUserTable::ModifyKind(mode, index, entry.byPriority), entry)) {
         return;
     }
-    m_userCfg.working.struUser[index] = entry;
+    m_session.userCfg.working.struUser[index] = entry;
     ShowUserRow(m_ui->m_pUserTreeView->currentIndex().row(), index, false);
 }
 
@@ -1407,16 +1380,15 @@ void CNVRConfig::DeleteRemoteUser() {
     if (index < 0 || index >= CNVRUserTable::kEntries) {
         return;
     }
-    if (CNVRUserTable::IsAdministrator(index, m_userCfg.working.struUser[index].byPriority)) {
+    if (CNVRUserTable::IsAdministrator(index, m_session.userCfg.working.struUser[index].byPriority)) {
         ShowSuccess(QObject::tr("Can not delete administrator."), this);
         return;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) !=
-        1) {
+    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) != 1) {
         return;
     }
     const int row = m_ui->m_pUserTreeView->currentIndex().row();
-    CNVRUserTable::ClearEntry(m_userCfg.working, index);
+    CNVRUserTable::ClearEntry(m_session.userCfg.working, index);
     m_ui->m_pUserTreeView->RemoveItem(row);
 }
 
@@ -1424,15 +1396,15 @@ void CNVRConfig::OnDoubleClicked(const QModelIndex&) { ModifyRemoteUser(); }
 
 void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) {
     // A table that could not be read keeps the page disabled.
-    if (!m_userCfg.read) {
+    if (!m_session.userCfg.read) {
         return;
     }
     const CTableView* table = m_ui->m_pUserTreeView;
     const QModelIndexList selected = table->selectionModel()->selectedRows();
     const bool hasRow = !selected.isEmpty();
     const CNVRUserTable::PageMode mode{static_cast<CNVRUserTable::Mode>(m_iUserMode), m_iOwnUserIndex};
-    const CNVRUserTable::Buttons buttons = CNVRUserTable::SelectionButtons(
-        mode, hasRow, hasRow ? table->GetText(selected.first().row(), 0) : QString());
+    const CNVRUserTable::Buttons buttons =
+        CNVRUserTable::SelectionButtons(mode, hasRow, hasRow ? table->GetText(selected.first().row(), 0) : QString());
     SetUserButtons(buttons.add, buttons.modify, buttons.remove);
 }
 
@@ -1440,38 +1412,38 @@ void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&
 void CNVRConfig::SetDeviceInfo_User() {}
 
 void CNVRConfig::SaveDeviceInfo_User() {
-    if (!m_userCfg.NeedsWrite()) {
+    if (!m_session.userCfg.NeedsWrite()) {
         return;
     }
     CDeviceCfgBusiness business;
-    m_saveResults[SaveUser] = business.SetUserParameters(m_lLoginID, &m_userCfg.working);
-    if (m_saveResults[SaveUser] != 0) {
+    m_session.saveResults[SaveUser] = business.SetUserParameters(m_session.loginId, &m_session.userCfg.working);
+    if (m_session.saveResults[SaveUser] != 0) {
         return;
     }
-    if (CNVRUserTable::NeedsReboot(m_userCfg.device, m_userCfg.working)) {
-        m_bNeedReboot = true;
+    if (CNVRUserTable::NeedsReboot(m_session.userCfg.device, m_session.userCfg.working)) {
+        m_session.needReboot = true;
     }
-    m_userCfg.Commit();
+    m_session.userCfg.Commit();
 }
 
 // ---------------------------------------------------------- hard disks --
 
 bool CNVRConfig::ChangePagetoHDD() {
-    if (m_firstVisit[PageHDD]) {
+    if (m_session.IsFirstVisit(PageHDD)) {
         GetDeviceConfig_HDD();
-        m_firstVisit[PageHDD] = false;
+        m_session.MarkVisited(PageHDD);
     }
     return true;
 }
 
 bool CNVRConfig::GetDeviceConfig_HDD() {
     CDeviceCfgBusiness business;
-    m_hdCfg.read = business.GetHDParameters(m_lLoginID, &m_hdCfg.working) == 0;
-    m_hdGroupCfg.read = business.GetHDGroupParameters(m_lLoginID, &m_hdGroupCfg.working) == 0;
-    m_hdCfg.Commit();
-    m_hdGroupCfg.Commit();
+    m_session.hdCfg.read = business.GetHDParameters(m_session.loginId, &m_session.hdCfg.working) == 0;
+    m_session.hdGroupCfg.read = business.GetHDGroupParameters(m_session.loginId, &m_session.hdGroupCfg.working) == 0;
+    m_session.hdCfg.Commit();
+    m_session.hdGroupCfg.Commit();
     ShowDeviceInfo_HDD();
-    if (!m_hdCfg.read) {
+    if (!m_session.hdCfg.read) {
         m_ui->m_pHDDFromatBtn->setEnabled(false);
         ReportReadFailure(tr("Failed to read the HDD settings."));
     }
@@ -1479,7 +1451,7 @@ bool CNVRConfig::GetDeviceConfig_HDD() {
 }
 
 void CNVRConfig::ShowDeviceInfo_HDD() {
-    const NET_DVR_HDCFG& record = m_hdCfg.working;
+    const NET_DVR_HDCFG& record = m_session.hdCfg.working;
     const int rows = CNVRConfigRules::DiskRows(record);
     if (rows == 0) {
         return;
@@ -1533,7 +1505,9 @@ void CNVRConfig::FormatHDD() {
     FormatSignalHDD();
 }
 
-QString CNVRConfig::FormatFailureText(int disk) { return tr("Hard disk ") + QString::number(disk + 1) + QLatin1Char(' '); }
+QString CNVRConfig::FormatFailureText(int disk) {
+    return tr("Hard disk ") + QString::number(disk + 1) + QLatin1Char(' ');
+}
 
 void CNVRConfig::FormatSignalHDD() {
     if (m_formatCursor >= m_formatDisks.size()) {
@@ -1541,7 +1515,7 @@ void CNVRConfig::FormatSignalHDD() {
         return;
     }
     const int disk = m_formatDisks[m_formatCursor];
-    m_lFormatHandle = NET_DVR_FormatDisk(m_lLoginID, disk);
+    m_lFormatHandle = NET_DVR_FormatDisk(m_session.loginId, disk);
     if (m_lFormatHandle >= 0) {
         m_ui->m_pHDDProgressBar->setValue(0);
     } else if (IsNoRightError(NET_DVR_GetLastError())) {
@@ -1588,24 +1562,24 @@ void CNVRConfig::FormatOnTimer() {
     m_formatLastAnswer = ZUL_GetTimeTick64();
     m_ui->m_pLabelFormatHDDNo->setText(tr("Formatting HDD ") + QString::asprintf("%d", disk + 1));
     switch (status) {
-    case 0:
-        m_ui->m_pHDDProgressBar->setValue(percent);
-        return;
-    case 1:
-        CloseFormatHandle();
-        m_ui->m_pHDDProgressBar->setValue(100);
-        break;
-    case 2:
-        CloseFormatHandle();
-        m_ui->m_pHDDProgressBar->setValue(percent);
-        m_formatFailures << FormatFailureText(disk);
-        break;
-    default:
-        // An end the page does not know still ends the disk's format, and
-        // its handle goes back like any other.
-        CloseFormatHandle();
-        m_formatFailures << FormatFailureText(disk);
-        break;
+        case 0:
+            m_ui->m_pHDDProgressBar->setValue(percent);
+            return;
+        case 1:
+            CloseFormatHandle();
+            m_ui->m_pHDDProgressBar->setValue(100);
+            break;
+        case 2:
+            CloseFormatHandle();
+            m_ui->m_pHDDProgressBar->setValue(percent);
+            m_formatFailures << FormatFailureText(disk);
+            break;
+        default:
+            // An end the page does not know still ends the disk's format, and
+            // its handle goes back like any other.
+            CloseFormatHandle();
+            m_formatFailures << FormatFailureText(disk);
+            break;
     }
     FinishFormatDisk();
 }
@@ -1626,7 +1600,7 @@ void CNVRConfig::EndFormatRun() {
                 tr("Information"),
                 tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"), this) == 1) {
             CDeviceCfgBusiness business;
-            if (business.RebootDevice(m_lLoginID) > 0) {
+            if (business.RebootDevice(m_session.loginId) > 0) {
                 ShowSuccess(QObject::tr("Reboot successful."), this);
                 UpdateHDDInfoAfterFormat(m_formatDisks);
             } else {
@@ -1648,9 +1622,9 @@ void CNVRConfig::UpdateHDDInfoAfterFormat(std::vector<int>& disks) {
     NET_DVR_HDCFG record;
     std::memset(&record, 0, sizeof(record));
     CDeviceCfgBusiness business;
-    business.GetHDParameters(m_lLoginID, &record);
-    m_hdCfg.working = record;
-    m_hdCfg.Commit();
+    business.GetHDParameters(m_session.loginId, &record);
+    m_session.hdCfg.working = record;
+    m_session.hdCfg.Commit();
     ShowDeviceInfo_HDD();
 }
 
@@ -1673,15 +1647,16 @@ void CNVRConfig::SetExceptionControlsEnabled(bool enabled) {
 }
 
 bool CNVRConfig::ChangePagetoException() {
-    if (!m_firstVisit[PageException]) {
+    if (!m_session.IsFirstVisit(PageException)) {
         return true;
     }
     CDeviceCfgBusiness business;
-    m_exceptionCfg.read = business.GetExceptionParameters(m_lLoginID, &m_exceptionCfg.working) == 0;
-    m_exceptionCfg.Commit();
+    m_session.exceptionCfg.read =
+        business.GetExceptionParameters(m_session.loginId, &m_session.exceptionCfg.working) == 0;
+    m_session.exceptionCfg.Commit();
     ShowDeviceInfo_Exception();
-    m_firstVisit[PageException] = false;
-    if (!m_exceptionCfg.read) {
+    m_session.MarkVisited(PageException);
+    if (!m_session.exceptionCfg.read) {
         SetExceptionControlsEnabled(false);
         ReportReadFailure(tr("Failed to read the exception settings."));
     }
@@ -1689,39 +1664,43 @@ bool CNVRConfig::ChangePagetoException() {
 }
 
 void CNVRConfig::ShowDeviceInfo_Exception() {
-    m_iCurExceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(0).toInt();
-    const int index = m_iCurExceptionType;
+    m_session.exceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(0).toInt();
+    const int index = m_session.exceptionType;
     m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(index != kExceptionNetworkBroken);
-    m_ui->m_pExceptioncheckBox_Audio->setChecked(CNVRConfigRules::ExceptionAudio(m_exceptionCfg.working, index));
-    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(CNVRConfigRules::ExceptionUpload(m_exceptionCfg.working, index));
+    m_ui->m_pExceptioncheckBox_Audio->setChecked(
+        CNVRConfigRules::ExceptionAudio(m_session.exceptionCfg.working, index));
+    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(
+        CNVRConfigRules::ExceptionUpload(m_session.exceptionCfg.working, index));
 }
 
 void CNVRConfig::GetExceptionType(int index) {
     SetDeviceInfo_Exception();
-    m_iCurExceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(index).toInt();
-    const int type = m_iCurExceptionType;
-    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(m_exceptionCfg.read && type != kExceptionNetworkBroken);
-    m_ui->m_pExceptioncheckBox_Audio->setChecked(CNVRConfigRules::ExceptionAudio(m_exceptionCfg.working, type));
-    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(CNVRConfigRules::ExceptionUpload(m_exceptionCfg.working, type));
+    m_session.exceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(index).toInt();
+    const int type = m_session.exceptionType;
+    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(m_session.exceptionCfg.read && type != kExceptionNetworkBroken);
+    m_ui->m_pExceptioncheckBox_Audio->setChecked(CNVRConfigRules::ExceptionAudio(m_session.exceptionCfg.working, type));
+    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(
+        CNVRConfigRules::ExceptionUpload(m_session.exceptionCfg.working, type));
 }
 
 void CNVRConfig::SetDeviceInfo_Exception() {
-    if (m_iCurExceptionType < 0 || m_iCurExceptionType >= NET_DVR_MAX_EXCEPTIONNUM_V30) {
+    if (m_session.exceptionType < 0 || m_session.exceptionType >= NET_DVR_MAX_EXCEPTIONNUM_V30) {
         return;
     }
-    CNVRConfigRules::StoreException(m_exceptionCfg.working, m_iCurExceptionType,
+    CNVRConfigRules::StoreException(m_session.exceptionCfg.working, m_session.exceptionType,
                                     m_ui->m_pExceptioncheckBox_Audio->isChecked(),
                                     m_ui->m_pExceptioncheckBox_Upcenter->isChecked());
 }
 
 void CNVRConfig::SaveDeviceInfo_Exception() {
-    if (!m_exceptionCfg.NeedsWrite()) {
+    if (!m_session.exceptionCfg.NeedsWrite()) {
         return;
     }
     CDeviceCfgBusiness business;
-    m_saveResults[SaveException] = business.SetExceptionParameters(m_lLoginID, &m_exceptionCfg.working);
-    if (m_saveResults[SaveException] == 0) {
-        m_exceptionCfg.Commit();
+    m_session.saveResults[SaveException] =
+        business.SetExceptionParameters(m_session.loginId, &m_session.exceptionCfg.working);
+    if (m_session.saveResults[SaveException] == 0) {
+        m_session.exceptionCfg.Commit();
     }
 }
 
@@ -1736,7 +1715,7 @@ void CNVRConfig::RebootDevice() {
 
 void CNVRConfig::DoReboot() {
     CDeviceCfgBusiness business;
-    if (business.RebootDevice(m_lLoginID) > 0) {
+    if (business.RebootDevice(m_session.loginId) > 0) {
         ShowSuccess(QObject::tr("Reboot successful."), this);
         return;
     }
@@ -1746,12 +1725,12 @@ void CNVRConfig::DoReboot() {
 }
 
 void CNVRConfig::ResetDevice() {
-    if (CWarningDlg::CheckMessageInfo(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"),
-                                      this) != 1) {
+    if (CWarningDlg::CheckMessageInfo(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"), this) !=
+        1) {
         return;
     }
     CDeviceCfgBusiness business;
-    if (business.ResetDevice(m_lLoginID) <= 0) {
+    if (business.ResetDevice(m_session.loginId) <= 0) {
         const QString reason = IsNoRightError(NET_DVR_GetLastError()) ? tr("No privilege to resume factory settings!")
                                                                       : tr("Resume factory default failed!");
         ShowFailure(GetNVRName() + QLatin1Char(' ') + reason, this);
@@ -1767,9 +1746,9 @@ void CNVRConfig::ResetDevice() {
 // --------------------------------------------------------- record files --
 
 bool CNVRConfig::ChangePagetoFiles() {
-    if (m_firstVisit[PageFiles]) {
+    if (m_session.IsFirstVisit(PageFiles)) {
         ShowDeviceInfo_File();
-        m_firstVisit[PageFiles] = false;
+        m_session.MarkVisited(PageFiles);
     }
     return true;
 }
@@ -1778,7 +1757,7 @@ bool CNVRConfig::GetDeviceConfig_Files() { return true; }
 
 void CNVRConfig::ShowDeviceInfo_File() {
     for (const CNVRSearchRules::SChannelItem& item :
-         CNVRSearchRules::FileChannels(m_deviceCfg.working, m_ipParaCfg.working)) {
+         CNVRSearchRules::FileChannels(m_session.deviceCfg.working, m_session.ipParaCfg.working)) {
         const QString name = item.digital ? tr("IP Camera") : tr("Camera");
         m_ui->m_pcomboBoxChannel->addItem(QIcon(), name + QString::asprintf("%02d", item.number), item.data);
     }
@@ -1804,7 +1783,7 @@ void CNVRConfig::QueryRemoteFile() {
         ShowSuccess(QObject::tr("The start time should be earlier than end time."), this);
         return;
     }
-    const LONG handle = NET_DVR_FindFile_V30(m_lLoginID, &condition);
+    const LONG handle = NET_DVR_FindFile_V30(m_session.loginId, &condition);
     if (handle < 0) {
         // Reported as what it is: an empty result would hide the failure.
         const DWORD error = NET_DVR_GetLastError();
@@ -1816,7 +1795,8 @@ void CNVRConfig::QueryRemoteFile() {
         return;
     }
     CProgress progress(this);
-    connect(this, &CNVRConfig::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+    connect(this, &CNVRConfig::SetProgressChanged, &progress,
+            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindFile);
     m_fileSearchThread->SetFileInfo(handle);
     m_fileSearchThread->SetSupportRemoteBackup(false);
@@ -1858,7 +1838,8 @@ void CNVRConfig::OnRecordFileListClick(const QModelIndex& index) {
         player->show();
     }
     player->OnStopPlay();
-    player->SetParams(m_lLoginID, std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu, static_cast<unsigned>(m_iLastFileChannel));
+    player->SetParams(m_session.loginId, std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu,
+                      static_cast<unsigned>(m_iLastFileChannel));
     player->SetPlaybackFile(record);
     player->OnStartPlay();
 }
@@ -1874,8 +1855,8 @@ void CNVRConfig::InitMainLogType() {
 }
 
 void CNVRConfig::AddMainLogTypeItem(QString text, int mainType) {
-    if (CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportMainLogType(m_deviceCfg.working.wDevType,
-                                                                                   mainType)) {
+    if (CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportMainLogType(m_session.deviceCfg.working.wDevType,
+                                                                                  mainType)) {
         m_ui->m_pMainTypecomboBox->addItem(QIcon(), text, mainType);
     }
 }
@@ -1904,9 +1885,9 @@ void CNVRConfig::QueryModeChange() {
 }
 
 bool CNVRConfig::ChangePagetoLog() {
-    if (m_firstVisit[PageLog]) {
+    if (m_session.IsFirstVisit(PageLog)) {
         ShowDeviceInfo_Log();
-        m_firstVisit[PageLog] = false;
+        m_session.MarkVisited(PageLog);
     }
     return true;
 }
@@ -1917,8 +1898,7 @@ void CNVRConfig::ShowDeviceInfo_Log() {
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     connect(m_logSearchThread.get(), &RemoteLogSearchThread::SetLogInfoNullToView, this,
             &CNVRConfig::OnSetLogInfoNullToView);
-    connect(m_logSearchThread.get(), &RemoteLogSearchThread::SetLogInfoToView, this,
-            &CNVRConfig::OnSetLogInfoToView);
+    connect(m_logSearchThread.get(), &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView);
 }
 
 void CNVRConfig::QueryRemoteLog() {
@@ -1949,7 +1929,7 @@ void CNVRConfig::QueryRemoteLog() {
                         this);
         }
     };
-    const LONG handle = NET_DVR_FindDVRLog_V30(m_lLoginID, mode, static_cast<DWORD>(major),
+    const LONG handle = NET_DVR_FindDVRLog_V30(m_session.loginId, mode, static_cast<DWORD>(major),
                                                static_cast<DWORD>(minor), &start, &stop, FALSE);
     if (handle < 0) {
         const DWORD error = NET_DVR_GetLastError();
@@ -1958,7 +1938,7 @@ void CNVRConfig::QueryRemoteLog() {
             return;
         }
     }
-    const LONG smartHandle = NET_DVR_FindDVRLog_V30(m_lLoginID, mode, static_cast<DWORD>(major),
+    const LONG smartHandle = NET_DVR_FindDVRLog_V30(m_session.loginId, mode, static_cast<DWORD>(major),
                                                     static_cast<DWORD>(minor), &start, &stop, TRUE);
     if (smartHandle < 0 && qKelo7310::IsSmartLogQueryNeeded(mode, major, minor)) {
         const DWORD error = NET_DVR_GetLastError();
@@ -1969,9 +1949,10 @@ void CNVRConfig::QueryRemoteLog() {
         return;
     }
     CProgress progress(this);
-    connect(this, &CNVRConfig::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+    connect(this, &CNVRConfig::SetProgressChanged, &progress,
+            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindLog);
-    m_logSearchThread->SetQueryInfo(m_lLoginID, handle, smartHandle, mode, major, minor, &start, &stop);
+    m_logSearchThread->SetQueryInfo(m_session.loginId, handle, smartHandle, mode, major, minor, &start, &stop);
     m_logSearchThread->StartThread();
     CModalSeam::ExecDialog(progress);
 }

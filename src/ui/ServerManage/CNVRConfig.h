@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "ServerManage/CNVRConfigPages.h"
+#include "ServerManage/CNVRConfigSession.h"
 #include "ServerManage/CNVRRecordCopy.h"
 #include "ServerManage/NetAdvanceInfo.h"
 #include "Public/Dialog/CBaseDialog.h"
@@ -39,29 +41,11 @@ class Ui_NVRWndConfig;
 // ShowDeviceInfo() and runs it with RunModal() only when that succeeded.
 // Everything runs on the GUI thread and every server call blocks it; the two
 // search threads hand their rows over through posted events.
-class CNVRConfig : public CBaseDialog {
+class CNVRConfig : public CBaseDialog, public CNVRConfigPages {
     Q_OBJECT
 
 public:
-    // The pages in navigation order; the row is also the stacked page index.
-    enum Page {
-        PageStatus = 0,
-        PageGeneral,
-        PageChannels,
-        PageSchedule,
-        PageNetwork,
-        PageUser,
-        PageHDD,
-        PageException,
-        PageFiles,
-        PageLog,
-        PageCount
-    };
-
-    // Items of the save report, in report order.
-    enum SaveItem { SaveGeneral = 0, SaveChannels, SaveNetwork, SaveNTP, SaveDDNS, SaveUser, SaveException, SaveSchedule, SaveItemCount };
-
-    static constexpr int kScheduleChannels = 64;
+    static constexpr int kScheduleChannels = CNVRConfigSession::kScheduleChannels;
     static constexpr int kFormatPollMs = 1000;
     // Failing progress answers for this long count the disk as failed, so a
     // server lost mid-format cannot keep the window disabled for ever.
@@ -70,8 +54,8 @@ public:
     explicit CNVRConfig(QWidget* parent);
     ~CNVRConfig() override;
 
-    void SetLoginID(int loginId) { m_lLoginID = loginId; }
-    int GetLoginID() const { return m_lLoginID; }
+    void SetLoginID(int loginId) { m_session.loginId = loginId; }
+    int GetLoginID() const { return m_session.loginId; }
 
     // Runs the window modally through the modal seam; its exec() result.
     int RunModal();
@@ -80,23 +64,23 @@ public:
 
     // Whether a page has been shown once (page 0 always counts as shown).
     bool IsVisited(int page) const;
-    int GetSaveResult(SaveItem item) const { return m_saveResults[item]; }
-    bool IsRebootNeeded() const { return m_bNeedReboot; }
+    int GetSaveResult(SaveItem item) const { return m_session.saveResults[item]; }
+    bool IsRebootNeeded() const { return m_session.needReboot; }
     bool IsFormatting() const { return m_formatRunning; }
 
-    // The records, for the pages that issue 88 fills in and for tests.
-    CNVRRecordCopy<NET_DVR_DEVICECFG_V40>& DeviceRecord() { return m_deviceCfg; }
-    CNVRRecordCopy<NET_DVR_IPPARACFG_V40>& IpChannelRecord() { return m_ipParaCfg; }
-    CNVRRecordCopy<NET_DVR_NETCFG_V30>& NetworkRecord() { return m_netCfg; }
-    CNVRRecordCopy<NET_DVR_NTPPARA>& NtpRecord() { return m_ntpCfg; }
-    CNVRRecordCopy<NET_DVR_DDNSPARA_V30>& DdnsRecord() { return m_ddnsCfg; }
-    CNVRRecordCopy<NET_DVR_USER_V30>& UserRecord() { return m_userCfg; }
-    CNVRRecordCopy<NET_DVR_HDCFG>& DiskRecord() { return m_hdCfg; }
-    CNVRRecordCopy<NET_DVR_HDGROUP_CFG>& DiskGroupRecord() { return m_hdGroupCfg; }
-    CNVRRecordCopy<NET_DVR_EXCEPTION_V30>& ExceptionRecord() { return m_exceptionCfg; }
-    CNVRRecordCopy<NET_DVR_RECORD_V30>& ScheduleRecord(int channelIndex) { return m_recordCfg[channelIndex]; }
-    NetAdvanceInfo& AdvanceRecord() { return m_advanceInfo; }
-    int CurrentExceptionType() const { return m_iCurExceptionType; }
+    // The records the pages read, for tests.
+    CNVRRecordCopy<NET_DVR_DEVICECFG_V40>& DeviceRecord() { return m_session.deviceCfg; }
+    CNVRRecordCopy<NET_DVR_IPPARACFG_V40>& IpChannelRecord() { return m_session.ipParaCfg; }
+    CNVRRecordCopy<NET_DVR_NETCFG_V30>& NetworkRecord() { return m_session.netCfg; }
+    CNVRRecordCopy<NET_DVR_NTPPARA>& NtpRecord() { return m_session.ntpCfg; }
+    CNVRRecordCopy<NET_DVR_DDNSPARA_V30>& DdnsRecord() { return m_session.ddnsCfg; }
+    CNVRRecordCopy<NET_DVR_USER_V30>& UserRecord() { return m_session.userCfg; }
+    CNVRRecordCopy<NET_DVR_HDCFG>& DiskRecord() { return m_session.hdCfg; }
+    CNVRRecordCopy<NET_DVR_HDGROUP_CFG>& DiskGroupRecord() { return m_session.hdGroupCfg; }
+    CNVRRecordCopy<NET_DVR_EXCEPTION_V30>& ExceptionRecord() { return m_session.exceptionCfg; }
+    CNVRRecordCopy<NET_DVR_RECORD_V30>& ScheduleRecord(int channelIndex) { return m_session.recordCfg[channelIndex]; }
+    NetAdvanceInfo& AdvanceRecord() { return m_session.advanceInfo; }
+    int CurrentExceptionType() const { return m_session.exceptionType; }
     RemoteFileSearchThread& FileSearchThread() { return *m_fileSearchThread; }
     RemoteLogSearchThread& LogSearchThread() { return *m_logSearchThread; }
 
@@ -240,26 +224,7 @@ private:
     std::unique_ptr<RemoteFileSearchThread> m_fileSearchThread;
     QWidget* m_pRemotePlayWnd = nullptr;
 
-    int m_lLoginID = -1;
-
-    CNVRRecordCopy<NET_DVR_DEVICECFG_V40> m_deviceCfg;
-    CNVRRecordCopy<NET_DVR_IPPARACFG_V40> m_ipParaCfg;
-    std::array<CNVRRecordCopy<NET_DVR_RECORD_V30>, kScheduleChannels> m_recordCfg;
-    CNVRRecordCopy<NET_DVR_NETCFG_V30> m_netCfg;
-    CNVRRecordCopy<NET_DVR_NTPPARA> m_ntpCfg;
-    CNVRRecordCopy<NET_DVR_DDNSPARA_V30> m_ddnsCfg;
-    CNVRRecordCopy<NET_DVR_USER_V30> m_userCfg;
-    CNVRRecordCopy<NET_DVR_HDCFG> m_hdCfg;
-    CNVRRecordCopy<NET_DVR_HDGROUP_CFG> m_hdGroupCfg;
-    CNVRRecordCopy<NET_DVR_EXCEPTION_V30> m_exceptionCfg;
-    NetAdvanceInfo m_advanceInfo{};
-
-    // Index = page 1..9; page 0 has none.
-    std::array<bool, PageCount> m_firstVisit{};
-    std::array<int, SaveItemCount> m_saveResults{};
-    bool m_bNeedReboot = false;
-    int m_iCurScheduleChannel = -1;
-    int m_iCurExceptionType = 0;
+    CNVRConfigSession m_session;
 
     // Disk format run.
     std::vector<int> m_formatDisks;
