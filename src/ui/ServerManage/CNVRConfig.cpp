@@ -13,40 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QListWidgetItem>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTime>
 
 #include <cstring>
-#include <vector>
 
-#include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "ServerManage/CDDNSSettings.h"
-#include "ResourceModel/CModelManager.h"
-#include "ServerManage/CNTPSettings.h"
-#include "ServerManage/CNVRChannel.h"
-#include "ServerManage/CNVRChannelBinding.h"
-#include "ServerManage/CNVRChannelInfoWidget.h"
-#include "ServerManage/CNVRConfigRules.h"
-#include "ServerManage/CNVRIpChannels.h"
-#include "ServerManage/CNVRScheduleRules.h"
-#include "ServerManage/CNVRUserTable.h"
-#include "ServerManage/CNVRSearchRules.h"
 #include "BusinessRelated/CErrorInfoMgr.h"
-#include "ServerManage/CNetAdvanceSettings.h"
-#include "ServerManage/CRemoteUser.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
-#include "DeviceConfig/CStreamCfgBusiness.h"
-#include "InfoMgr/GroupMgr/Group/CGroup.h"
-#include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "ServerManage/NVRScheCopy.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/CHandleException.h"
@@ -54,23 +33,28 @@
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DateTimeEdit/CDateTimeEdit.h"
+#include "Public/DeviceLog/LogSmartQuery.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/CWarningDlg.h"
-#include "Public/DeviceLog/LogSmartQuery.h"
-#include "Public/GuiTextCodec.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
-#include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "Public/Table/RemoteLogEvent.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "Public/Validator/CIntValidator.h"
+#include "ResourceModel/CModelManager.h"
+#include "ServerManage/CNVRChannelsPage.h"
+#include "ServerManage/CNVRConfigNotices.h"
+#include "ServerManage/CNVRConfigRules.h"
+#include "ServerManage/CNVRExceptionPage.h"
+#include "ServerManage/CNVRGeneralPage.h"
+#include "ServerManage/CNVRSearchRules.h"
+#include "ServerManage/CNVRNetworkPage.h"
+#include "ServerManage/CNVRSchedulePage.h"
+#include "ServerManage/CNVRUsersPage.h"
 #include "ServerManage/RemoteFileSearchThread.h"
 #include "ServerManage/RemoteLogSearchThread.h"
-#include "ResourceModel/CGroupModel.h"
-#include "ServerManage/SettingsFields.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
 #include "playback/CRemotePlayWnd.h"
@@ -85,39 +69,7 @@ constexpr int kWindowWidth = 868;
 constexpr int kWindowHeight = 660;
 constexpr int kNameBytes = 32;
 constexpr int kAddressBytes = 15;
-constexpr int kExceptionNetworkBroken = 2;
-// The SDK's last errors that mean the login lacks the right.
-constexpr DWORD kNoRightErrors[] = {2, 13};
-
-bool IsNoRightError(DWORD error) {
-    for (DWORD code : kNoRightErrors) {
-        if (code == error) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString Tr(const char* text) { return QCoreApplication::translate("CNVRConfig", text); }
-
-void ShowFailure(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInfoAtRightBottomANDAddEvent(text, parent);
-    }
-}
-
-// "Error code is N." with the SDK's explanation, for a failure that is
-// not a missing right.
-QString SdkErrorText(DWORD error) {
-    return QObject::tr("Error code is %1.").arg(error) +
-           CSingleton<CErrorInfoMgr>::Instance()->GetXRNetSDKErrorInfo(error);
-}
-
-void ShowSuccess(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformationAtScreenRightBottom(text, parent, false);
-    }
-}
 
 // One paragraph of a page description; the second of two stands apart by
 // its top and bottom margins.
@@ -255,15 +207,32 @@ CNVRConfig::CNVRConfig(QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true),
       m_ui(std::make_unique<KeloUiForMac::Ui_NVRWndConfig>()),
       m_logSearchThread(std::make_unique<RemoteLogSearchThread>()),
-      m_fileSearchThread(std::make_unique<RemoteFileSearchThread>()) {
+      m_fileSearchThread(std::make_unique<RemoteFileSearchThread>()),
+      m_notices(std::make_unique<CNVRConfigNotices>(this, m_session, *CSingleton<Kelo7310::CNVRMgr>::Instance(),
+                                                    *CSingleton<CErrorInfoMgr>::Instance())) {
+    KeloUiForMac::Ui_NVRWndConfig& ui = *m_ui;
+    Kelo7310::CNVRMgr& servers = *CSingleton<Kelo7310::CNVRMgr>::Instance();
+    Kelo7310::CDeviceAbilityMgr& abilities = *CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance();
+    m_general = std::make_unique<CNVRGeneralPage>(ui, m_session);
+    m_channels = std::make_unique<CNVRChannelsPage>(ui, m_session, *m_notices, this,
+                                                    *CSingleton<CModelManager>::Instance(), servers);
+    m_schedule =
+        std::make_unique<CNVRSchedulePage>(ui, m_session, this, *CSingleton<Kelo7310::CUserMgr>::Instance(), abilities);
+    m_network = std::make_unique<CNVRNetworkPage>(ui, m_session, *m_notices, this);
+    m_users = std::make_unique<CNVRUsersPage>(ui, m_session, *m_notices, this, servers);
+    m_exception = std::make_unique<CNVRExceptionPage>(ui, m_session, *m_notices);
+
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(kWindowWidth, kWindowHeight);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     InitialMembers();
     InitialControls();
-
     // Connected only now: filling the form's lists above must not load pages.
+    ConnectForm();
+}
+
+void CNVRConfig::ConnectForm() {
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CNVRConfig::OnClose);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CNVRConfig::ClickSaveBtn);
     connect(m_ui->m_pRebootBtn, &QPushButton::clicked, this, &CNVRConfig::RebootDevice);
@@ -386,17 +355,7 @@ void CNVRConfig::InitialControls() {
     }
 }
 
-bool CNVRConfig::GetFirstDeviceConfig() {
-    if (GetDeviceConfigV40(m_session.deviceCfg.working) != 0) {
-        return false;
-    }
-    m_session.deviceCfg.read = true;
-    CDeviceCfgBusiness business;
-    m_session.ipParaCfg.read = business.GetIPParametersV40(m_session.loginId, &m_session.ipParaCfg.working) == 0;
-    m_session.deviceCfg.Commit();
-    m_session.ipParaCfg.Commit();
-    return true;
-}
+bool CNVRConfig::GetFirstDeviceConfig() { return m_general->ReadFirst(); }
 
 bool CNVRConfig::ShowDeviceInfo() {
     if (!GetFirstDeviceConfig()) {
@@ -452,7 +411,7 @@ void CNVRConfig::ClickSaveBtn() {
     Kelo7310::CHandle<Kelo7310::CNVR> nvr =
         CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
     if (nvr.Empty()) {
-        ShowFailure(tr("Save failed, Reason:User ID is error."), this);
+        m_notices->Failure(tr("Save failed, Reason:User ID is error."));
         return;
     }
     if (m_session.userCfg.read) {
@@ -463,7 +422,7 @@ void CNVRConfig::ClickSaveBtn() {
             return;
         }
         if (!CNVRConfigRules::HasRemoteParameterRight(m_session.userCfg.working, loginName.c_str())) {
-            ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Save failed! Reason:No privilege."), this);
+            m_notices->ServerFailure(tr("Save failed! Reason:No privilege."));
             return;
         }
     }
@@ -483,41 +442,17 @@ void CNVRConfig::RefuseField(QWidget* field, const QString& message, int page) {
 }
 
 bool CNVRConfig::CheckValueValid() {
-    if (IsVisited(PageGeneral) && !CNVRConfigRules::IsDeviceNumberValid(m_ui->m_plineEdit_DeviceNumber->text())) {
-        RefuseField(m_ui->m_plineEdit_DeviceNumber, tr("Device NO. range is 1-255."), PageGeneral);
+    QString message;
+    if (QWidget* field = m_general->RefusedField(&message)) {
+        RefuseField(field, message, PageGeneral);
         return false;
     }
-    // A network record that could not be read is never written, so its
-    // fields are not checked either.
-    if (!IsVisited(PageNetwork) || !m_session.netCfg.read) {
-        return true;
+    if (QWidget* field = m_network->RefusedField(&message)) {
+        RefuseField(field, message, PageNetwork);
+        ChangePagetoNetwork();
+        return false;
     }
-    CNVRConfigRules::NetworkFields fields;
-    fields.ip = m_ui->m_plineEdit_IPAddress->text();
-    fields.port = m_ui->m_plineEdit_DevicePort->text();
-    fields.mask = m_ui->m_plineEdit_Mask->text();
-    fields.gateway = m_ui->m_plineEdit_Gateway->text();
-    const CNVRConfigRules::NetworkCheck check = CNVRConfigRules::CheckNetwork(fields);
-    QWidget* field = nullptr;
-    switch (check.field) {
-        case CNVRConfigRules::FieldIP:
-            field = m_ui->m_plineEdit_IPAddress;
-            break;
-        case CNVRConfigRules::FieldPort:
-            field = m_ui->m_plineEdit_DevicePort;
-            break;
-        case CNVRConfigRules::FieldMask:
-            field = m_ui->m_plineEdit_Mask;
-            break;
-        case CNVRConfigRules::FieldGateway:
-            field = m_ui->m_plineEdit_Gateway;
-            break;
-        case CNVRConfigRules::FieldNone:
-            return true;
-    }
-    RefuseField(field, Tr(check.message), PageNetwork);
-    ChangePagetoNetwork();
-    return false;
+    return true;
 }
 
 void CNVRConfig::SetDeviceInfo() {
@@ -584,10 +519,10 @@ void CNVRConfig::CheckSaveState() {
         }
     }
     if (failed.isEmpty() && !m_session.needReboot) {
-        ShowSuccess(QObject::tr("Save successful."), this);
+        m_notices->Success(QObject::tr("Save successful."));
     }
     if (!failed.isEmpty()) {
-        ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Save failed! Error item:") + failed, this);
+        m_notices->ServerFailure(tr("Save failed! Error item:") + failed);
     }
     if (m_session.needReboot &&
         CWarningDlg::CheckMessageInfo(
@@ -595,9 +530,9 @@ void CNVRConfig::CheckSaveState() {
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) == 1) {
         CDeviceCfgBusiness business;
         if (business.RebootDevice(m_session.loginId) < 1) {
-            ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Reboot failed!"), this);
+            m_notices->ServerFailure(tr("Reboot failed!"));
         } else {
-            ShowSuccess(QObject::tr("Reboot successful."), this);
+            m_notices->Success(QObject::tr("Reboot successful."));
         }
     }
     m_session.needReboot = false;
@@ -628,19 +563,7 @@ void CNVRConfig::StopSearchThreads() {
     }
 }
 
-QString CNVRConfig::GetNVRName() const {
-    try {
-        Kelo7310::CHandle<Kelo7310::CNVR> nvr =
-            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
-        if (nvr.Empty()) {
-            return QString();
-        }
-        // The list page stores the nick name in the local code page.
-        return qKelo7310::ConvertToUnicode(nvr->GetNVRData().Name, false);
-    } catch (const Kelo7310::CHandleException&) {
-        return QString();
-    }
-}
+QString CNVRConfig::GetNVRName() const { return m_notices->ServerName(); }
 
 void CNVRConfig::customEvent(QEvent* event) {
     // A page of found files or logs: into its table, scrolled to the end,
@@ -676,755 +599,127 @@ void CNVRConfig::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CNVRConfig::ReportReadFailure(const QString& what) { ShowFailure(GetNVRName() + QLatin1Char(' ') + what, this); }
+// ------------------------------------------------ reboot and restore --
 
-// ----------------------------------------------------- status and general --
+void CNVRConfig::RebootDevice() {
+    if (CWarningDlg::CheckMessageInfo(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this) != 1) {
+        return;
+    }
+    DoReboot();
+}
 
-int CNVRConfig::GetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) {
+void CNVRConfig::DoReboot() {
     CDeviceCfgBusiness business;
-    if (business.GetDeviceV40Parameters(m_session.loginId, &record) == 0) {
-        return 0;
-    }
-    NET_DVR_DEVICECFG old;
-    std::memset(&old, 0, sizeof(old));
-    if (business.GetDeviceParameters(m_session.loginId, &old) != 0) {
-        return -1;
-    }
-    CNVRConfigRules::FromOldDeviceRecord(record, old);
-    return 0;
-}
-
-int CNVRConfig::SetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) {
-    CDeviceCfgBusiness business;
-    if (business.SetDeviceV40Parameters(m_session.loginId, &record) == 0) {
-        return 0;
-    }
-    NET_DVR_DEVICECFG old = CNVRConfigRules::ToOldDeviceRecord(record);
-    return business.SetDeviceParameters(m_session.loginId, &old);
-}
-
-void CNVRConfig::ShowDeviceInfo_Status() {
-    const NET_DVR_DEVICECFG_V40& record = m_session.deviceCfg.working;
-    CDeviceCfgBusiness business;
-    m_ui->m_plineEdit_DeviceType->setText(DeviceFieldText(record.byDevTypeName, true));
-    m_ui->m_plineEdit_ChannelNumber->setText(QString::number(record.byChanNum));
-    m_ui->label_8->hide();
-    m_ui->m_plineEdit_HDDNumber->hide();
-    m_ui->m_plineEdit_SerialNumber->setText(DeviceFieldText(record.sSerialNumber, true));
-    m_ui->m_plabel_Version->setText(QString::fromStdString(
-        business.GetDeviceSoftwareVersion(record.dwSoftwareVersion, record.dwSoftwareBuildDate)));
-    m_ui->m_plabel_EncodeVersion->setText(QString::fromStdString(
-        business.GetDeviceDSPVersion(record.dwDSPSoftwareVersion, record.dwDSPSoftwareBuildDate)));
-    m_ui->m_plabel_PanelVersion->setText(CNVRConfigRules::PanelVersionText(record.dwPanelVersion));
-    m_ui->m_plabel_HardwareVersion->setText(CNVRConfigRules::HardwareVersionText(record.dwHardwareVersion));
-}
-
-void CNVRConfig::ShowDeviceInfo_General() {
-    const NET_DVR_DEVICECFG_V40& record = m_session.deviceCfg.working;
-    m_ui->m_plineEdit_DeviceName->setText(CNVRConfigRules::DeviceNameText(record));
-    m_ui->m_plineEdit_DeviceNumber->setText(QString::number(record.dwDVRID));
-    m_ui->m_pcomboBox_RecordReplace->setCurrentIndex(
-        m_ui->m_pcomboBox_RecordReplace->findData(static_cast<int>(record.dwRecycleRecord)));
-}
-
-bool CNVRConfig::ChangePagetoGeneral() {
-    if (m_session.IsFirstVisit(PageGeneral)) {
-        ShowDeviceInfo_General();
-        m_session.MarkVisited(PageGeneral);
-    }
-    return true;
-}
-
-bool CNVRConfig::GetDeviceConfig_General() { return true; }
-
-void CNVRConfig::SetDeviceInfo_General() {
-    NET_DVR_DEVICECFG_V40& record = m_session.deviceCfg.working;
-    CNVRConfigRules::StoreDeviceName(record, m_ui->m_plineEdit_DeviceName->text());
-    record.dwDVRID = m_ui->m_plineEdit_DeviceNumber->text().trimmed().toUInt();
-    const QVariant replace = m_ui->m_pcomboBox_RecordReplace->currentData();
-    record.dwRecycleRecord = replace.isValid() ? replace.toUInt() : 0;
-}
-
-void CNVRConfig::SaveDeviceInfo_General() {
-    if (!m_session.deviceCfg.NeedsWrite()) {
+    if (business.RebootDevice(m_session.loginId) > 0) {
+        m_notices->Success(QObject::tr("Reboot successful."));
         return;
     }
-    m_session.saveResults[SaveGeneral] = SetDeviceConfigV40(m_session.deviceCfg.working);
-    if (m_session.saveResults[SaveGeneral] == 0) {
-        m_session.deviceCfg.Commit();
-    }
+    const QString reason = CNVRConfigNotices::IsNoRightError(NET_DVR_GetLastError()) ? tr("No privilege to reboot NVR.")
+                                                                                     : tr("Reboot failed!");
+    m_notices->ServerFailure(reason);
 }
 
-// ------------------------------------------------------------- channels --
-// The page edits the working IP channel record directly (no collect step);
-// the rules over the record live in CNVRIpChannels.
-
-namespace {
-
-const char* const kNvrDigitalChannelIcon = ":/images/DeviceConfig/Digital_Channel.png";
-constexpr int kNvrChannelSlotRole = Qt::UserRole;
-
-QString NvrChannelNumber(long number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
-
-// The group's and camera's names of the first camera of each group that
-// `matches`; one line per group, in group order.
-template <class Matches>
-QStringList NvrChannelGroupLines(Matches matches) {
-    QStringList lines;
-    auto* groups =
-        qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
-    if (groups == nullptr) {
-        return lines;
-    }
-    for (int row = 0; row < groups->GroupCount(); ++row) {
-        const Kelo7310::CHandle<Kelo7310::CGroup> group = groups->GetGroup(row);
-        for (int index = 0; index < groups->GetStreamCount(row); ++index) {
-            try {
-                const Kelo7310::CHandle<Kelo7310::CStream> camera = groups->GetStream(row, index);
-                if (camera.Empty() || group.Empty() || !matches(camera)) {
-                    continue;
-                }
-                lines << Tr("Group Name:") + qKelo7310::ConvertToUnicode(group->GetName().c_str(), false) +
-                             QStringLiteral("  ") + Tr(" Camera Name:") +
-                             qKelo7310::ConvertToUnicode(camera->GetName().c_str(), false);
-                break;
-            } catch (const Kelo7310::CHandleException&) {
-                // A camera or group removed meanwhile names nothing.
-            }
-        }
-    }
-    return lines;
-}
-
-}  // namespace
-
-void CNVRConfig::ShowDeviceInfo_Channel() {
-    QListWidget* list = m_ui->m_pDigitalView;
-    list->clear();
-    const NET_DVR_IPPARACFG_V40& record = m_session.ipParaCfg.working;
-    for (int slot : CNVRIpChannels::ListedSlots(record)) {
-        const QString text = tr("IPC ") + NvrChannelNumber(CNVRIpChannels::ListNumber(record, slot));
-        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kNvrDigitalChannelIcon)), text);
-        item->setToolTip(text);
-        item->setData(kNvrChannelSlotRole, slot);
-        list->addItem(item);
-    }
-    list->setCurrentRow(0);
-    // Channels added to a record that was never read would replace every
-    // channel the server has; the record is not written, so nothing is added.
-    m_ui->m_pDigitalAddBtn->setEnabled(m_session.ipParaCfg.read);
-    if (!m_session.ipParaCfg.read) {
-        ReportReadFailure(tr("Failed to read the channel settings."));
-    }
-}
-
-bool CNVRConfig::ChangePagetoChannel() {
-    if (m_session.IsFirstVisit(PageChannels)) {
-        ShowDeviceInfo_Channel();
-        m_session.MarkVisited(PageChannels);
-    }
-    return true;
-}
-
-bool CNVRConfig::GetDeviceConfig_Channel() { return true; }
-void CNVRConfig::SetDeviceInfo_Channel() {}
-
-void CNVRConfig::AddIPC() {
-    const int used = CNVRIpChannels::CountInUse(m_session.ipParaCfg.working);
-    if (used >= CNVRIpChannels::kSlots) {
-        ShowSuccess(tr("Digital Channels number already achieved maximum."), this);
-        return;
-    }
-    CNVRChannel dialog(this);
-    dialog.m_struIPParaCfgV40 = m_session.ipParaCfg.working;
-    dialog.m_iUsedNum = used;
-    dialog.SetTitle(tr("Add Channels"));
-    dialog.ShowChannel();
-    if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
-        return;
-    }
-    m_session.ipParaCfg.working = dialog.m_struIPParaCfgV40;
-    for (int slot : dialog.m_newSlots) {
-        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kNvrDigitalChannelIcon)),
-                                         tr("IPC") + QLatin1Char('\n') + NvrChannelNumber(slot + 1));
-        item->setData(kNvrChannelSlotRole, slot);
-        m_ui->m_pDigitalView->addItem(item);
-        const QString camera = tr("IP Camera") + NvrChannelNumber(slot + 1);
-        if (IsVisited(PageSchedule)) {
-            m_ui->m_pComboBoxChannel->addItem(QIcon(), camera, slot);
-        }
-        if (IsVisited(PageFiles)) {
-            m_ui->m_pcomboBoxChannel->addItem(QIcon(), camera, slot);
-        }
-        m_ui->m_pDigitalView->setCurrentItem(item);
-    }
-}
-
-void CNVRConfig::DeleteIPC() {
-    QListWidget* list = m_ui->m_pDigitalView;
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (selected.isEmpty()) {
-        return;
-    }
-    QListWidgetItem* item = selected.first();
-    if (CWarningDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) !=
+void CNVRConfig::ResetDevice() {
+    if (CWarningDlg::CheckMessageInfo(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"), this) !=
         1) {
         return;
     }
-    const int row = list->row(item);
-    const int slot = item->data(kNvrChannelSlotRole).toInt();
-    CNVRIpChannels::ClearSlot(m_session.ipParaCfg.working, slot);
-    delete list->takeItem(row);
-    if (IsVisited(PageSchedule)) {
-        const int index = m_ui->m_pComboBoxChannel->findData(slot);
-        if (index >= 0) {
-            m_ui->m_pComboBoxChannel->removeItem(index);
-        }
+    CDeviceCfgBusiness business;
+    if (business.ResetDevice(m_session.loginId) <= 0) {
+        const QString reason = CNVRConfigNotices::IsNoRightError(NET_DVR_GetLastError())
+                                   ? tr("No privilege to resume factory settings!")
+                                   : tr("Resume factory default failed!");
+        m_notices->ServerFailure(reason);
+        return;
     }
-    if (IsVisited(PageFiles)) {
-        QComboBox* files = m_ui->m_pcomboBoxChannel;
-        if (files->currentIndex() >= 0 && files->currentData().toInt() == slot) {
-            m_ui->m_pFileTableView->Clear();
-        }
-        const int index = files->findData(slot);
-        if (index >= 0) {
-            files->removeItem(index);
-        }
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"), this) == 1) {
+        DoReboot();
     }
-    list->setCurrentRow(row > 0 ? row - 1 : 0);
-    // The last item gone leaves no selection to announce the change.
-    SlotDigitalSelectionChanged(list->selectionModel()->selection(), QItemSelection());
 }
 
+// -------------------------------------------------------------- the pages --
+// Each slot forwards to the page that does the work.
+
+int CNVRConfig::GetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) { return m_general->ReadDeviceRecord(record); }
+int CNVRConfig::SetDeviceConfigV40(NET_DVR_DEVICECFG_V40& record) { return m_general->WriteDeviceRecord(record); }
+void CNVRConfig::ShowDeviceInfo_Status() { m_general->ShowStatus(); }
+void CNVRConfig::ShowDeviceInfo_General() { m_general->ShowGeneral(); }
+bool CNVRConfig::ChangePagetoGeneral() {
+    m_general->Visit();
+    return true;
+}
+bool CNVRConfig::GetDeviceConfig_General() { return true; }
+void CNVRConfig::SetDeviceInfo_General() { m_general->Collect(); }
+void CNVRConfig::SaveDeviceInfo_General() { m_general->Save(); }
+
+void CNVRConfig::ShowDeviceInfo_Channel() { m_channels->Show(); }
+bool CNVRConfig::ChangePagetoChannel() {
+    m_channels->Visit();
+    return true;
+}
+bool CNVRConfig::GetDeviceConfig_Channel() { return true; }
+// The page edits the working channel record directly: nothing to collect.
+void CNVRConfig::SetDeviceInfo_Channel() {}
+void CNVRConfig::AddIPC() { m_channels->Add(); }
+void CNVRConfig::DeleteIPC() { m_channels->Delete(); }
 void CNVRConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&) {
-    m_ui->m_pDigitalRemBtn->setEnabled(!selected.indexes().isEmpty());
-    m_ui->m_pIpcInfoLabel->setText(GetIPCListSelectItemInfo());
+    m_channels->SelectionChanged(selected);
 }
-
-QString CNVRConfig::GetIPCListSelectItemInfo() {
-    const QList<QListWidgetItem*> selected = m_ui->m_pDigitalView->selectedItems();
-    if (selected.isEmpty() || CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel) == nullptr) {
-        return QString();
-    }
-    const int slot = selected.first()->data(kNvrChannelSlotRole).toInt();
-    const QString text = selected.first()->text();
-    const NET_DVR_IPPARACFG_V40& record = m_session.ipParaCfg.working;
-    const QStringList lines = NvrChannelGroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
-        CNVRIpChannels::SCameraSource source;
-        bool zero = false;
-        return CNVRChannel::SourceOfCamera(camera, &source, &zero) && !zero &&
-               CNVRIpChannels::Matches(record, slot, source, CNVRIpChannels::InformationRule);
-    });
-    if (lines.isEmpty()) {
-        return text + QLatin1Char('\n') + tr("No groups containing this camera are found.");
-    }
-    return text + QLatin1Char('\n') + tr("The groups containing this camera are:") + QLatin1Char('\n') +
-           lines.join(QLatin1Char('\n'));
-}
-
-void CNVRConfig::SaveDeviceInfo_Channel() {
-    if (m_session.ipParaCfg.NeedsWrite()) {
-        CDeviceCfgBusiness business;
-        m_session.saveResults[SaveChannels] =
-            business.SetIPParametersV40(m_session.loginId, &m_session.ipParaCfg.working);
-        if (m_session.saveResults[SaveChannels] == 0) {
-            m_session.ipParaCfg.Commit();
-        }
-    }
-    const Kelo7310::CHandle<Kelo7310::CNVR> nvr =
-        CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
-    if (nvr.Empty()) {
-        return;
-    }
-    // The client's bindings follow what the operator configured, also when
-    // the server refused it; a camera left behind by a gone group or channel
-    // ends the save's writes (the frame catches it).
-    CNVRChannelBinding::Bind(m_session.ipParaCfg.working, nvr);
-}
-
-void CNVRConfig::ShowIPCInfo() {
-    const QList<QListWidgetItem*> selected = m_ui->m_pDigitalView->selectedItems();
-    if (selected.isEmpty()) {
-        return;
-    }
-    const int slot = selected.first()->data(kNvrChannelSlotRole).toInt();
-    const NET_DVR_IPPARACFG_V40& record = m_session.ipParaCfg.working;
-    const QStringList lines = NvrChannelGroupLines([&record, slot](const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
-        CNVRIpChannels::SCameraSource source;
-        bool zero = false;
-        return CNVRChannel::SourceOfCamera(camera, &source, &zero) &&
-               CNVRIpChannels::Matches(record, slot, source, CNVRIpChannels::InformationRule);
-    });
-    QString text;
-    if (lines.isEmpty()) {
-        text = tr("No groups containing this camera are found.");
-    } else {
-        text = tr("The groups containing this camera are:") + QLatin1Char('\n');
-        for (const QString& line : lines) {
-            text += line + QLatin1Char('\n');
-        }
-    }
-    auto* window = new CNVRChannelInfoWidget(this);
-    window->m_label->setText(text);
-    window->show();
-}
-
-// ------------------------------------------------------------- schedule --
+QString CNVRConfig::GetIPCListSelectItemInfo() { return m_channels->SelectedInfo(); }
+void CNVRConfig::SaveDeviceInfo_Channel() { m_channels->Save(); }
+void CNVRConfig::ShowIPCInfo() { m_channels->ShowSelectedInfoWindow(); }
 
 bool CNVRConfig::ChangePagetoSchedule() {
-    if (m_session.IsFirstVisit(PageSchedule)) {
-        GetDeviceConfig_Schedule();
-        ShowDeviceInfo_Schedule();
-        m_session.MarkVisited(PageSchedule);
-    }
+    m_schedule->Visit();
     return true;
 }
-
-namespace {
-// Record-schedule templates, picked for one channel and confirmed (18).
-constexpr ScheduleWidget::Options kScheduleEditorOptions = ScheduleWidget::OptRecord | ScheduleWidget::OptConfirm;
-}  // namespace
-
 bool CNVRConfig::GetDeviceConfig_Schedule() {
-    Kelo7310::CStreamCfgBusiness business;
-    for (int channel = 1; channel <= kScheduleChannels; ++channel) {
-        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_session.recordCfg[channel - 1];
-        record.read = business.GetRecordParameters(m_session.loginId, channel, &record.working) == 0;
-        if (!record.read) {
-            // An unread channel shows an empty week and is never written.
-            std::memset(&record.working, 0, sizeof(record.working));
-        }
-        record.Commit();
-    }
+    m_schedule->Read();
     return true;
 }
-
-void CNVRConfig::ShowDeviceInfo_Schedule() {
-    QComboBox* channels = m_ui->m_pComboBoxChannel;
-    for (const CNVRScheduleRules::ChannelEntry& entry :
-         CNVRScheduleRules::ChannelEntries(m_session.deviceCfg.working, m_session.ipParaCfg.working)) {
-        channels->addItem(entry.text, entry.position);
-    }
-    GetChannelSchedule();
-    const bool mayEdit = CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-        Kelo7310::tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
-    m_ui->m_pComboBoxSchedule->setEnabled(mayEdit);
-    m_ui->m_pbtnScheduleCopy->setEnabled(mayEdit);
-}
-
-void CNVRConfig::GetChannelSchedule() {
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* record = TakeScheduleChannel();
-    if (record == nullptr) {
-        return;
-    }
-    const ScheduleWeek week = CNVRScheduleRules::ShowWeek(record->working);
-    // The editor knows the stored templates; it is never shown here.
-    ScheduleWidget editor(kScheduleEditorOptions, this);
-    if (IsScheduleOfIPDevice()) {
-        editor.SetMaxItemNum(4);
-    }
-    const int match = editor.CompareRecordParameters(week);
-    ShowScheduleName(editor.GetTempTextByIndex(CNVRScheduleRules::TemplateSlot(match)));
-}
-
-void CNVRConfig::OnShowRecordTempNVR() {
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* record = TakeScheduleChannel();
-    if (record == nullptr) {
-        return;
-    }
-    ScheduleWidget editor(kScheduleEditorOptions, this);
-    if (IsScheduleOfIPDevice()) {
-        editor.SetMaxItemNum(4);
-    }
-    editor.SetRecordParameters(CNVRScheduleRules::ShowWeek(record->working));
-    if (CModalSeam::ExecDialog(editor) != QDialog::Accepted) {
-        return;
-    }
-    ShowScheduleName(editor.GetTempText());
-    CNVRScheduleRules::StoreWeek(record->working, editor.GetRecordParameters());
-}
-
-void CNVRConfig::ClickedCopytoBtn() {
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* source = ScheduleRecordOf(m_session.scheduleChannel);
-    NVRScheCopy copy(this);
-    copy.SetTitle(tr("Copy to"));
-    const QComboBox* channels = m_ui->m_pComboBoxChannel;
-    for (int item = 0; item < channels->count(); ++item) {
-        if (item != channels->currentIndex()) {
-            copy.AddChannel(channels->itemText(item), channels->itemData(item).toInt());
-        }
-    }
-    if (CModalSeam::ExecDialog(copy) != QDialog::Accepted || source == nullptr) {
-        return;
-    }
-    for (int position : copy.CheckedPositions()) {
-        if (CNVRRecordCopy<NET_DVR_RECORD_V30>* target = ScheduleRecordOf(position + 1)) {
-            CNVRScheduleRules::CopySegments(source->working, target->working);
-        }
-    }
-}
-
+void CNVRConfig::ShowDeviceInfo_Schedule() { m_schedule->Show(); }
+void CNVRConfig::GetChannelSchedule() { m_schedule->ShowChannel(); }
+void CNVRConfig::OnShowRecordTempNVR() { m_schedule->EditChannel(); }
+void CNVRConfig::ClickedCopytoBtn() { m_schedule->CopyChannel(); }
+// The editor and the copy write into the working records directly.
 void CNVRConfig::SetDeviceInfo_Schedule() {}
-
-void CNVRConfig::SaveDeviceInfo_Schedule() {
-    m_session.saveResults[SaveSchedule] = 0;
-    Kelo7310::CStreamCfgBusiness business;
-    for (int index = 0; index < kScheduleChannels; ++index) {
-        CNVRRecordCopy<NET_DVR_RECORD_V30>& record = m_session.recordCfg[index];
-        // A channel whose read failed holds an empty week, not the server's:
-        // writing it would wipe the server's schedule.
-        if (!record.read || !CNVRConfigRules::IsDigitalChannelInUse(m_session.ipParaCfg.working, index)) {
-            continue;
-        }
-        record.working.dwRecord = 1;
-        if (business.SetRecordParameters(m_session.loginId, index + 1, &record.working) != 0) {
-            m_session.saveResults[SaveSchedule] = -1;
-        } else {
-            record.Commit();
-        }
-    }
-}
-
-CNVRRecordCopy<NET_DVR_RECORD_V30>* CNVRConfig::ScheduleRecordOf(int channel) {
-    return CNVRScheduleRules::HasRecord(channel) ? &m_session.recordCfg[channel - 1] : nullptr;
-}
-
-bool CNVRConfig::IsScheduleOfIPDevice() const {
-    return CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsIPDevice(m_session.deviceCfg.working.wDevType);
-}
-
-CNVRRecordCopy<NET_DVR_RECORD_V30>* CNVRConfig::TakeScheduleChannel() {
-    const QVariant position = m_ui->m_pComboBoxChannel->currentData();
-    m_session.scheduleChannel = position.isValid() ? position.toInt() + 1 : 1;
-    return ScheduleRecordOf(m_session.scheduleChannel);
-}
-
-void CNVRConfig::ShowScheduleName(const QString& name) {
-    m_ui->m_pComboBoxSchedule->clear();
-    m_ui->m_pComboBoxSchedule->addItem(name);
-    m_ui->m_pComboBoxSchedule->setToolTip(name);
-}
-
-// -------------------------------------------------------------- network --
-
-void CNVRConfig::SetNetworkControlsEnabled(bool enabled) {
-    m_ui->m_plineEdit_IPAddress->setEnabled(enabled);
-    m_ui->m_plineEdit_DevicePort->setEnabled(enabled);
-    m_ui->m_plineEdit_Mask->setEnabled(enabled);
-    m_ui->m_plineEdit_Gateway->setEnabled(enabled);
-    m_ui->pAdvanceBtn->setEnabled(enabled);
-}
+void CNVRConfig::SaveDeviceInfo_Schedule() { m_schedule->Save(); }
 
 bool CNVRConfig::ChangePagetoNetwork() {
-    if (!m_session.IsFirstVisit(PageNetwork)) {
-        return true;
-    }
-    CDeviceCfgBusiness business;
-    m_session.netCfg.read = business.GetNetParameters(m_session.loginId, &m_session.netCfg.working) == 0;
-    m_session.ddnsCfg.read = business.GetDDNSParameters(m_session.loginId, &m_session.ddnsCfg.working) == 0;
-    m_session.ntpCfg.read = business.GetNTPParameters(m_session.loginId, &m_session.ntpCfg.working) == 0;
-    m_session.advanceInfo = CNVRConfigRules::AdvanceFromNetwork(m_session.netCfg.working);
-    m_session.netCfg.Commit();
-    m_session.ddnsCfg.Commit();
-    m_session.ntpCfg.Commit();
-    m_session.MarkVisited(PageNetwork);
-    ShowDeviceInfo_Network();
-
-    SetNetworkControlsEnabled(m_session.netCfg.read);
-    m_ui->pNTPBtn->setEnabled(m_session.ntpCfg.read);
-    m_ui->pDDNSBtn->setEnabled(m_session.ddnsCfg.read);
-    QStringList failed;
-    if (!m_session.netCfg.read) {
-        failed << tr("network");
-    }
-    if (!m_session.ntpCfg.read) {
-        failed << tr("NTP");
-    }
-    if (!m_session.ddnsCfg.read) {
-        failed << tr("DDNS");
-    }
-    if (!failed.isEmpty()) {
-        ReportReadFailure(tr("Failed to read the %1 settings.").arg(failed.join(QStringLiteral(", "))));
-    }
+    m_network->Visit();
     return true;
 }
-
-void CNVRConfig::ShowDeviceInfo_Network() {
-    const CNVRConfigRules::NetworkFields fields = CNVRConfigRules::ShowNetwork(m_session.netCfg.working);
-    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(fields.nicType)));
-    m_ui->m_plineEdit_IPAddress->setText(fields.ip);
-    m_ui->m_plineEdit_Mask->setText(fields.mask);
-    m_ui->m_plineEdit_Gateway->setText(fields.gateway);
-    m_ui->m_pcheckBox_ObtainAuto->setChecked(fields.obtainAuto);
-    m_ui->m_plineEdit_DevicePort->setText(fields.port);
-    m_ui->m_plineEdit_MAC->setText(fields.mac);
-}
-
-void CNVRConfig::SetDeviceInfo_Network() {
-    if (!m_session.netCfg.read) {
-        return;
-    }
-    CNVRConfigRules::NetworkFields fields;
-    fields.ip = m_ui->m_plineEdit_IPAddress->text();
-    fields.port = m_ui->m_plineEdit_DevicePort->text();
-    fields.mask = m_ui->m_plineEdit_Mask->text();
-    fields.gateway = m_ui->m_plineEdit_Gateway->text();
-    fields.obtainAuto = m_ui->m_pcheckBox_ObtainAuto->isChecked();
-    const QVariant nic = m_ui->m_pcomboBox_NICType->currentData();
-    fields.nicType = nic.toUInt();
-    CNVRConfigRules::CollectNetwork(m_session.netCfg.working, fields, nic.isValid(), m_session.advanceInfo);
-}
-
-void CNVRConfig::SaveDeviceInfo_Network() {
-    CDeviceCfgBusiness business;
-    if (m_session.netCfg.NeedsWrite()) {
-        m_session.saveResults[SaveNetwork] = business.SetNetParameters(m_session.loginId, &m_session.netCfg.working);
-        if (m_session.saveResults[SaveNetwork] == 0) {
-            if (CNVRConfigRules::NetworkNeedsReboot(m_session.deviceCfg.working.wDevType, m_session.netCfg.device,
-                                                    m_session.netCfg.working)) {
-                m_session.needReboot = true;
-            }
-            m_session.netCfg.Commit();
-        }
-    }
-    if (m_session.ntpCfg.NeedsWrite()) {
-        m_session.saveResults[SaveNTP] = business.SetNTPParameters(m_session.loginId, &m_session.ntpCfg.working);
-        if (m_session.saveResults[SaveNTP] == 0) {
-            m_session.ntpCfg.Commit();
-        }
-    }
-    if (m_session.ddnsCfg.NeedsWrite()) {
-        m_session.saveResults[SaveDDNS] = business.SetDDNSParameters(m_session.loginId, &m_session.ddnsCfg.working);
-        if (m_session.saveResults[SaveDDNS] == 0) {
-            m_session.ddnsCfg.Commit();
-        }
-    }
-}
-
-void CNVRConfig::ShowNTPSettingsDlg() {
-    CNTPSettings dialog(this);
-    dialog.SetTitle(tr("NTP Settings"));
-    dialog.m_struNtpPara = m_session.ntpCfg.working;
-    dialog.ShowNTPInfo();
-    if (CModalSeam::ExecDialog(dialog) == 1) {
-        m_session.ntpCfg.working = dialog.m_struNtpPara;
-    }
-}
-
-void CNVRConfig::ShowDDNSSettingsDlg() {
-    CDDNSSettings dialog(this);
-    dialog.SetTitle(tr("DDNS Settings"));
-    dialog.m_wDevType = m_session.deviceCfg.working.wDevType;
-    dialog.m_struDDNSPara = m_session.ddnsCfg.working;
-    dialog.ShowDDNSInfo();
-    if (CModalSeam::ExecDialog(dialog) == 1) {
-        m_session.ddnsCfg.working = dialog.m_struDDNSPara;
-    }
-}
-
-void CNVRConfig::ShowAdvanceSettingsDlg() {
-    CNetAdvanceSettings dialog(true, this);
-    dialog.SetTitle(tr("Advanced Settings"));
-    dialog.m_struAdvanceInfo = m_session.advanceInfo;
-    dialog.ShowAdvanceInfo();
-    if (CModalSeam::ExecDialog(dialog) == 1) {
-        m_session.advanceInfo = dialog.m_struAdvanceInfo;
-    }
-}
-
-// ---------------------------------------------------------------- users --
-// The frame reads the user table at the first visit, since Save's
-// privilege check looks into it; the page itself is filled by its own work.
+void CNVRConfig::ShowDeviceInfo_Network() { m_network->Show(); }
+void CNVRConfig::SetDeviceInfo_Network() { m_network->Collect(); }
+void CNVRConfig::SaveDeviceInfo_Network() { m_network->Save(); }
+void CNVRConfig::ShowNTPSettingsDlg() { m_network->EditNtp(); }
+void CNVRConfig::ShowDDNSSettingsDlg() { m_network->EditDdns(); }
+void CNVRConfig::ShowAdvanceSettingsDlg() { m_network->EditAdvanced(); }
 
 bool CNVRConfig::ChangePagetoUser() {
-    if (!m_session.IsFirstVisit(PageUser)) {
-        return true;
-    }
-    CDeviceCfgBusiness business;
-    m_session.userCfg.read = business.GetUserParameters(m_session.loginId, &m_session.userCfg.working) == 0;
-    m_session.userCfg.Commit();
-    m_session.MarkVisited(PageUser);
-    ShowDeviceInfo_User();
-    if (!m_session.userCfg.read) {
-        m_ui->m_pUserAddBtn->setEnabled(false);
-        m_ui->m_pUserModifyBtn->setEnabled(false);
-        m_ui->m_pUserRemoveBtn->setEnabled(false);
-        ReportReadFailure(tr("Failed to read the user settings."));
-    }
+    m_users->Visit();
     return true;
 }
-
-void CNVRConfig::ShowDeviceInfo_User() {
-    QByteArray loginName;
-    bool found = false;
-    try {
-        Kelo7310::CHandle<Kelo7310::CNVR> nvr =
-            CSingleton<Kelo7310::CNVRMgr>::Instance()->FindNVRByUserID(m_session.loginId);
-        if (!nvr.Empty()) {
-            loginName = QByteArray(nvr->GetNVRData().UserName);
-            found = true;
-        }
-    } catch (const Kelo7310::CHandleException&) {
-        found = false;
-    }
-    CNVRUserTable::PageMode mode;
-    if (found) {
-        mode = CNVRUserTable::DecideMode(m_session.userCfg.working, loginName);
-    }
-    // Without the server the login's rights are unknown: the page stays
-    // empty and nothing on it can be edited, as after a failed read.
-    m_iUserMode = mode.mode;
-    m_iOwnUserIndex = mode.ownIndex;
-    const std::vector<int> entries = CNVRUserTable::ListedEntries(m_session.userCfg.working, mode);
-    for (size_t row = 0; row < entries.size(); ++row) {
-        ShowUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), entries[row], false);
-    }
-    const CNVRUserTable::Buttons buttons = CNVRUserTable::InitialButtons(mode);
-    SetUserButtons(buttons.add, buttons.modify, buttons.remove);
-    // The one account listed is the one Modify changes: make it current, so
-    // the enabled button acts without a click on the row first.
-    if (mode.mode == CNVRUserTable::ModeOwnAccount && !entries.empty()) {
-        m_ui->m_pUserTreeView->setCurrentIndex(m_ui->m_pUserTreeView->model()->index(0, 0));
-    }
-}
-
-void CNVRConfig::ShowUserRow(int row, int index, bool added) {
-    const NET_DVR_USER_INFO_V30& entry = m_session.userCfg.working.struUser[index];
-    CTableView* table = m_ui->m_pUserTreeView;
-    // An added account's unlevelled 255 reads as a guest wherever it went.
-    const char* priority = CNVRUserTable::PriorityText(added ? CNVRUserTable::kEntries : index, entry.byPriority);
-    table->SetText(row, 0, qKelo7310::ConvertToUnicode(CNVRUserTable::NameBytes(entry).constData(), false));
-    table->SetText(row, 1, *priority != 0 ? Tr(priority) : QString());
-    table->SetText(row, 2, CNVRUserTable::IpText(entry));
-    table->SetText(row, 3, CNVRUserTable::MacText(entry));
-}
-
-void CNVRConfig::SetUserButtons(bool add, bool modify, bool remove) {
-    m_ui->m_pUserAddBtn->setEnabled(add);
-    m_ui->m_pUserModifyBtn->setEnabled(modify);
-    m_ui->m_pUserRemoveBtn->setEnabled(remove);
-}
-
-bool CNVRConfig::RunUserDialog(int kind, NET_DVR_USER_INFO_V30& entry) {
-    CRemoteUser dialog(this);
-    dialog.SetTitle(tr("User Parameters"));
-    dialog.m_struUserCfg = m_session.userCfg.working;
-    dialog.m_struUserInfo = entry;
-    dialog.m_wDevType = m_session.deviceCfg.working.wDevType;
-    dialog.m_byChanNum = m_session.deviceCfg.working.byChanNum;
-    dialog.m_struIPParaCfgV40 = m_session.ipParaCfg.working;
-    dialog.m_bIPParaCfgV40 = true;
-    // A server whose built-in account carries no level knows no levels.
-    dialog.m_bSupportUserLevel = m_session.userCfg.working.struUser[0].byPriority != 255;
-    dialog.m_iEditMode = kind;
-    dialog.ShowRemoteUserInfo();
-    if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
-        return false;
-    }
-    entry = dialog.m_struUserInfo;
-    return true;
-}
-
-int CNVRConfig::CurrentUserEntry() const {
-    const CTableView* table = m_ui->m_pUserTreeView;
-    const QModelIndex current = table->currentIndex();
-    if (!current.isValid()) {
-        return -1;
-    }
-    switch (m_iUserMode) {
-        case CNVRUserTable::ModeOwnAccount:
-            return m_iOwnUserIndex;
-        case CNVRUserTable::ModeFullList:
-            return CNVRUserTable::FindByName(m_session.userCfg.working, qKelo7310::ConvertFromUnicodeByteArray(
-                                                                            table->GetText(current.row(), 0), true));
-        default:
-            return -1;
-    }
-}
-
-void CNVRConfig::AddRemoteUser() {
-    if (m_iUserMode != CNVRUserTable::ModeFullList || !m_session.userCfg.read) {
-        return;
-    }
-    const int free = CNVRUserTable::FreeEntry(m_session.userCfg.working);
-    if (free < 0) {
-        ShowSuccess(QObject::tr("User number already achieved maximum."), this);
-        return;
-    }
-    NET_DVR_USER_INFO_V30 entry{};
-    if (!RunUserDialog(CNVRUserTable::KindAdd, entry)) {
-        return;
-    }
-    m_session.userCfg.working.struUser[free] = entry;
-    // The row goes last whichever entry the account filled: rows find their
-    // entries by name, never by position.
-    ShowUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), free, true);
-}
-
-void CNVRConfig::ModifyRemoteUser() {
-    const int index = CurrentUserEntry();
-    if (index < 0 || index >= CNVRUserTable::kEntries) {
-        return;
-    }
-    NET_DVR_USER_INFO_V30 entry = m_session.userCfg.working.struUser[index];
-    const CNVRUserTable::PageMode mode{static_cast<CNVRUserTable::Mode>(m_iUserMode), m_iOwnUserIndex};
-    if (!RunUserDialog(CNVRUserTable::ModifyKind(mode, index, entry.byPriority), entry)) {
-        return;
-    }
-    m_session.userCfg.working.struUser[index] = entry;
-    ShowUserRow(m_ui->m_pUserTreeView->currentIndex().row(), index, false);
-}
-
-void CNVRConfig::DeleteRemoteUser() {
-    const int index = CurrentUserEntry();
-    if (index < 0 || index >= CNVRUserTable::kEntries) {
-        return;
-    }
-    if (CNVRUserTable::IsAdministrator(index, m_session.userCfg.working.struUser[index].byPriority)) {
-        ShowSuccess(QObject::tr("Can not delete administrator."), this);
-        return;
-    }
-    if (CWarningDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) != 1) {
-        return;
-    }
-    const int row = m_ui->m_pUserTreeView->currentIndex().row();
-    CNVRUserTable::ClearEntry(m_session.userCfg.working, index);
-    m_ui->m_pUserTreeView->RemoveItem(row);
-}
-
-void CNVRConfig::OnDoubleClicked(const QModelIndex&) { ModifyRemoteUser(); }
-
-void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) {
-    // A table that could not be read keeps the page disabled.
-    if (!m_session.userCfg.read) {
-        return;
-    }
-    const CTableView* table = m_ui->m_pUserTreeView;
-    const QModelIndexList selected = table->selectionModel()->selectedRows();
-    const bool hasRow = !selected.isEmpty();
-    const CNVRUserTable::PageMode mode{static_cast<CNVRUserTable::Mode>(m_iUserMode), m_iOwnUserIndex};
-    const CNVRUserTable::Buttons buttons =
-        CNVRUserTable::SelectionButtons(mode, hasRow, hasRow ? table->GetText(selected.first().row(), 0) : QString());
-    SetUserButtons(buttons.add, buttons.modify, buttons.remove);
-}
-
+void CNVRConfig::ShowDeviceInfo_User() { m_users->Show(); }
+void CNVRConfig::AddRemoteUser() { m_users->Add(); }
+void CNVRConfig::ModifyRemoteUser() { m_users->Modify(); }
+void CNVRConfig::DeleteRemoteUser() { m_users->Delete(); }
+void CNVRConfig::OnDoubleClicked(const QModelIndex&) { m_users->Modify(); }
+void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&) { m_users->SelectionChanged(); }
 // Every edit of the page goes straight into the working table.
 void CNVRConfig::SetDeviceInfo_User() {}
+void CNVRConfig::SaveDeviceInfo_User() { m_users->Save(); }
 
-void CNVRConfig::SaveDeviceInfo_User() {
-    if (!m_session.userCfg.NeedsWrite()) {
-        return;
-    }
-    CDeviceCfgBusiness business;
-    m_session.saveResults[SaveUser] = business.SetUserParameters(m_session.loginId, &m_session.userCfg.working);
-    if (m_session.saveResults[SaveUser] != 0) {
-        return;
-    }
-    if (CNVRUserTable::NeedsReboot(m_session.userCfg.device, m_session.userCfg.working)) {
-        m_session.needReboot = true;
-    }
-    m_session.userCfg.Commit();
+bool CNVRConfig::ChangePagetoException() {
+    m_exception->Visit();
+    return true;
 }
+void CNVRConfig::ShowDeviceInfo_Exception() { m_exception->Show(); }
+void CNVRConfig::GetExceptionType(int index) { m_exception->TypeChanged(index); }
+void CNVRConfig::SetDeviceInfo_Exception() { m_exception->Collect(); }
+void CNVRConfig::SaveDeviceInfo_Exception() { m_exception->Save(); }
 
 // ---------------------------------------------------------- hard disks --
 
@@ -1445,7 +740,7 @@ bool CNVRConfig::GetDeviceConfig_HDD() {
     ShowDeviceInfo_HDD();
     if (!m_session.hdCfg.read) {
         m_ui->m_pHDDFromatBtn->setEnabled(false);
-        ReportReadFailure(tr("Failed to read the HDD settings."));
+        m_notices->ServerFailure(tr("Failed to read the HDD settings."));
     }
     return true;
 }
@@ -1518,8 +813,8 @@ void CNVRConfig::FormatSignalHDD() {
     m_lFormatHandle = NET_DVR_FormatDisk(m_session.loginId, disk);
     if (m_lFormatHandle >= 0) {
         m_ui->m_pHDDProgressBar->setValue(0);
-    } else if (IsNoRightError(NET_DVR_GetLastError())) {
-        ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("No privilege to format HDD."), this);
+    } else if (CNVRConfigNotices::IsNoRightError(NET_DVR_GetLastError())) {
+        m_notices->ServerFailure(tr("No privilege to format HDD."));
         if (m_formatTimer != nullptr) {
             m_formatTimer->Stop();
         }
@@ -1601,16 +896,15 @@ void CNVRConfig::EndFormatRun() {
                 tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"), this) == 1) {
             CDeviceCfgBusiness business;
             if (business.RebootDevice(m_session.loginId) > 0) {
-                ShowSuccess(QObject::tr("Reboot successful."), this);
+                m_notices->Success(QObject::tr("Reboot successful."));
                 UpdateHDDInfoAfterFormat(m_formatDisks);
             } else {
-                ShowFailure(GetNVRName() + QLatin1Char(' ') + tr("Reboot failed!"), this);
+                m_notices->ServerFailure(tr("Reboot failed!"));
             }
         }
     } else {
         UpdateHDDInfoAfterFormat(m_formatDisks);
-        ShowFailure(GetNVRName() + QLatin1Char(' ') + m_formatFailures.join(QString()) + tr(" HDD formatting failed!"),
-                    this);
+        m_notices->ServerFailure(m_formatFailures.join(QString()) + tr(" HDD formatting failed!"));
     }
     m_ui->m_pLabelFormatHDDNo->setText(QString());
 }
@@ -1637,111 +931,6 @@ void CNVRConfig::CloseFormatHandle() {
 
 void CNVRConfig::SetDeviceInfo_HDD() {}
 void CNVRConfig::SaveDeviceInfo_HDD() {}
-
-// ----------------------------------------------------------- exceptions --
-
-void CNVRConfig::SetExceptionControlsEnabled(bool enabled) {
-    m_ui->m_pcomboBox_ExceptionType->setEnabled(enabled);
-    m_ui->m_pExceptioncheckBox_Audio->setEnabled(enabled);
-    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(enabled);
-}
-
-bool CNVRConfig::ChangePagetoException() {
-    if (!m_session.IsFirstVisit(PageException)) {
-        return true;
-    }
-    CDeviceCfgBusiness business;
-    m_session.exceptionCfg.read =
-        business.GetExceptionParameters(m_session.loginId, &m_session.exceptionCfg.working) == 0;
-    m_session.exceptionCfg.Commit();
-    ShowDeviceInfo_Exception();
-    m_session.MarkVisited(PageException);
-    if (!m_session.exceptionCfg.read) {
-        SetExceptionControlsEnabled(false);
-        ReportReadFailure(tr("Failed to read the exception settings."));
-    }
-    return true;
-}
-
-void CNVRConfig::ShowDeviceInfo_Exception() {
-    m_session.exceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(0).toInt();
-    const int index = m_session.exceptionType;
-    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(index != kExceptionNetworkBroken);
-    m_ui->m_pExceptioncheckBox_Audio->setChecked(
-        CNVRConfigRules::ExceptionAudio(m_session.exceptionCfg.working, index));
-    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(
-        CNVRConfigRules::ExceptionUpload(m_session.exceptionCfg.working, index));
-}
-
-void CNVRConfig::GetExceptionType(int index) {
-    SetDeviceInfo_Exception();
-    m_session.exceptionType = m_ui->m_pcomboBox_ExceptionType->itemData(index).toInt();
-    const int type = m_session.exceptionType;
-    m_ui->m_pExceptioncheckBox_Upcenter->setEnabled(m_session.exceptionCfg.read && type != kExceptionNetworkBroken);
-    m_ui->m_pExceptioncheckBox_Audio->setChecked(CNVRConfigRules::ExceptionAudio(m_session.exceptionCfg.working, type));
-    m_ui->m_pExceptioncheckBox_Upcenter->setChecked(
-        CNVRConfigRules::ExceptionUpload(m_session.exceptionCfg.working, type));
-}
-
-void CNVRConfig::SetDeviceInfo_Exception() {
-    if (m_session.exceptionType < 0 || m_session.exceptionType >= NET_DVR_MAX_EXCEPTIONNUM_V30) {
-        return;
-    }
-    CNVRConfigRules::StoreException(m_session.exceptionCfg.working, m_session.exceptionType,
-                                    m_ui->m_pExceptioncheckBox_Audio->isChecked(),
-                                    m_ui->m_pExceptioncheckBox_Upcenter->isChecked());
-}
-
-void CNVRConfig::SaveDeviceInfo_Exception() {
-    if (!m_session.exceptionCfg.NeedsWrite()) {
-        return;
-    }
-    CDeviceCfgBusiness business;
-    m_session.saveResults[SaveException] =
-        business.SetExceptionParameters(m_session.loginId, &m_session.exceptionCfg.working);
-    if (m_session.saveResults[SaveException] == 0) {
-        m_session.exceptionCfg.Commit();
-    }
-}
-
-// ------------------------------------------------ reboot and restore --
-
-void CNVRConfig::RebootDevice() {
-    if (CWarningDlg::CheckMessageInfo(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this) != 1) {
-        return;
-    }
-    DoReboot();
-}
-
-void CNVRConfig::DoReboot() {
-    CDeviceCfgBusiness business;
-    if (business.RebootDevice(m_session.loginId) > 0) {
-        ShowSuccess(QObject::tr("Reboot successful."), this);
-        return;
-    }
-    const QString reason =
-        IsNoRightError(NET_DVR_GetLastError()) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!");
-    ShowFailure(GetNVRName() + QLatin1Char(' ') + reason, this);
-}
-
-void CNVRConfig::ResetDevice() {
-    if (CWarningDlg::CheckMessageInfo(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"), this) !=
-        1) {
-        return;
-    }
-    CDeviceCfgBusiness business;
-    if (business.ResetDevice(m_session.loginId) <= 0) {
-        const QString reason = IsNoRightError(NET_DVR_GetLastError()) ? tr("No privilege to resume factory settings!")
-                                                                      : tr("Resume factory default failed!");
-        ShowFailure(GetNVRName() + QLatin1Char(' ') + reason, this);
-        return;
-    }
-    if (CWarningDlg::CheckMessageInfo(
-            tr("Information"),
-            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"), this) == 1) {
-        DoReboot();
-    }
-}
 
 // --------------------------------------------------------- record files --
 
@@ -1780,7 +969,7 @@ void CNVRConfig::QueryRemoteFile() {
         CNVRSearchRules::FileCondition(m_ui->m_pcomboBoxChannel->currentData().toInt(),
                                        m_ui->m_pcomboBoxAttribute->currentData().toInt(), start, stop);
     if (stop < start) {
-        ShowSuccess(QObject::tr("The start time should be earlier than end time."), this);
+        m_notices->Success(QObject::tr("The start time should be earlier than end time."));
         return;
     }
     const LONG handle = NET_DVR_FindFile_V30(m_session.loginId, &condition);
@@ -1788,10 +977,10 @@ void CNVRConfig::QueryRemoteFile() {
         // Reported as what it is: an empty result would hide the failure.
         const DWORD error = NET_DVR_GetLastError();
         QString reason = tr("No privilege to query files.");
-        if (!IsNoRightError(error)) {
-            reason = tr("Failed to query files.") + QStringLiteral(" ") + SdkErrorText(error);
+        if (!CNVRConfigNotices::IsNoRightError(error)) {
+            reason = tr("Failed to query files.") + QStringLiteral(" ") + m_notices->SdkErrorText(error);
         }
-        ShowFailure(GetNVRName() + QStringLiteral(" ") + reason, this);
+        m_notices->ServerFailure(reason);
         return;
     }
     CProgress progress(this);
@@ -1813,7 +1002,7 @@ void CNVRConfig::OnSetFileInfoNullToView() {
     // Told as the worker's last act: it has only to return.
     m_fileSearchThread->wait();
     emit SetProgressChanged(ProgressInfo{1, 1});
-    ShowSuccess(tr("No file found!"), this);
+    m_notices->Success(tr("No file found!"));
 }
 
 void CNVRConfig::OnCancelFindFile() {
@@ -1913,7 +1102,7 @@ void CNVRConfig::QueryRemoteLog() {
     const QDateTime startTime = m_ui->m_pLogStartDateTimeEdit->dateTime();
     const QDateTime stopTime = m_ui->m_pLogStopDateTimeEdit->dateTime();
     if (CNVRSearchRules::IsTimeChecked(mode) && stopTime < startTime) {
-        ShowSuccess(QObject::tr("The start time should be earlier than end time."), this);
+        m_notices->Success(QObject::tr("The start time should be earlier than end time."));
         return;
     }
     NET_DVR_TIME start = CNVRSearchRules::SdkTime(startTime);
@@ -1921,19 +1110,17 @@ void CNVRConfig::QueryRemoteLog() {
     // A search the query reads that cannot be opened is reported as what it
     // is, never as an empty log; the other one may fail unseen.
     const auto refused = [this](DWORD error) {
-        if (IsNoRightError(error)) {
+        if (CNVRConfigNotices::IsNoRightError(error)) {
             CWarningDlg::ShowMessageInfo(tr("Information"), tr("No query log privilege."), this);
         } else {
-            ShowFailure(GetNVRName() + QStringLiteral(" ") + tr("Failed to query log.") + QStringLiteral(" ") +
-                            SdkErrorText(error),
-                        this);
+            m_notices->ServerFailure(tr("Failed to query log.") + QStringLiteral(" ") + m_notices->SdkErrorText(error));
         }
     };
     const LONG handle = NET_DVR_FindDVRLog_V30(m_session.loginId, mode, static_cast<DWORD>(major),
                                                static_cast<DWORD>(minor), &start, &stop, FALSE);
     if (handle < 0) {
         const DWORD error = NET_DVR_GetLastError();
-        if (IsNoRightError(error) || !qKelo7310::IsOnlySmartLogQuery(mode, major, minor)) {
+        if (CNVRConfigNotices::IsNoRightError(error) || !qKelo7310::IsOnlySmartLogQuery(mode, major, minor)) {
             refused(error);
             return;
         }
@@ -1965,7 +1152,7 @@ void CNVRConfig::OnSetLogInfoNullToView() {
     // Told as the worker's last act: it has only to return.
     m_logSearchThread->wait();
     emit SetProgressChanged(ProgressInfo{1, 1});
-    ShowSuccess(tr("No log found!"), this);
+    m_notices->Success(tr("No log found!"));
 }
 
 void CNVRConfig::OnCancelFindLog() {

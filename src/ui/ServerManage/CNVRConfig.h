@@ -5,8 +5,9 @@
 #include <QList>
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,10 +20,16 @@
 #include "Public/Table/CTreeViewItem.h"
 #include "XRNetSDK.h"
 
+class CNVRChannelsPage;
+class CNVRConfigNotices;
+class CNVRExceptionPage;
+class CNVRGeneralPage;
+class CNVRNetworkPage;
+class CNVRSchedulePage;
+class CNVRUsersPage;
 class CWidgetTimer;
 class QEvent;
 class QKeyEvent;
-class QValidator;
 class RemoteFileSearchThread;
 class RemoteLogSearchThread;
 
@@ -40,7 +47,12 @@ class Ui_NVRWndConfig;
 // The opener builds it, sets the caption and the login id, calls
 // ShowDeviceInfo() and runs it with RunModal() only when that succeeded.
 // Everything runs on the GUI thread and every server call blocks it; the two
-// search threads hand their rows over through posted events.
+// search threads hand their rows over through events posted to the window.
+//
+// The window is the frame: navigation, Save and its report, close, reboot
+// and factory restore. Each page is a plain class of its own over the shared
+// form and the session (CNVRGeneralPage, CNVRChannelsPage, ...); the slots
+// below stay as the window's interface and forward to them.
 class CNVRConfig : public CBaseDialog, public CNVRConfigPages {
     Q_OBJECT
 
@@ -204,27 +216,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A failed first read of a page: told once, the page's controls stay
-    // disabled and the record is never written.
-    void ReportReadFailure(const QString& what);
-    void SetNetworkControlsEnabled(bool enabled);
-    void SetExceptionControlsEnabled(bool enabled);
     // Shows a check's message at its field and brings its page forward.
     void RefuseField(QWidget* field, const QString& message, int page);
     // Reboots after a question was confirmed and reports the outcome.
     void DoReboot();
+    void StopSearchThreads();
+    void ConnectForm();
     static QString FormatFailureText(int disk);
     void EndFormatRun();
     void FinishFormatDisk();
     void CloseFormatHandle();
-    void StopSearchThreads();
 
     std::unique_ptr<KeloUiForMac::Ui_NVRWndConfig> m_ui;
     std::unique_ptr<RemoteLogSearchThread> m_logSearchThread;
     std::unique_ptr<RemoteFileSearchThread> m_fileSearchThread;
     QWidget* m_pRemotePlayWnd = nullptr;
-
     CNVRConfigSession m_session;
+    std::unique_ptr<CNVRConfigNotices> m_notices;
+    std::unique_ptr<CNVRGeneralPage> m_general;
+    std::unique_ptr<CNVRChannelsPage> m_channels;
+    std::unique_ptr<CNVRSchedulePage> m_schedule;
+    std::unique_ptr<CNVRNetworkPage> m_network;
+    std::unique_ptr<CNVRUsersPage> m_users;
+    std::unique_ptr<CNVRExceptionPage> m_exception;
 
     // Disk format run.
     std::vector<int> m_formatDisks;
@@ -235,31 +249,6 @@ private:
     bool m_formatRunning = false;
     // Clock tick of the disk's start or its last progress answer.
     uint64_t m_formatLastAnswer = 0;
-
-    // Schedule page.
-    // The record of a channel number; null outside 1 to 64.
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* ScheduleRecordOf(int channel);
-    // Whether the schedule editor takes four segments a day, as the server's
-    // type asks.
-    bool IsScheduleOfIPDevice() const;
-    // Takes the current schedule channel from the channel combo (1 when it
-    // has no entry) and returns its record.
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* TakeScheduleChannel();
-    void ShowScheduleName(const QString& name);
-    // User page.
-    // Runs the account dialog on `entry` with an edit kind; true when the
-    // operator confirmed and `entry` holds the edited account.
-    bool RunUserDialog(int kind, NET_DVR_USER_INFO_V30& entry);
-    void ShowUserRow(int row, int index, bool added);
-    void SetUserButtons(bool add, bool modify, bool remove);
-    // The entry of the table's current row, -1 when there is none or its
-    // name matches no account.
-    int CurrentUserEntry() const;
-    // A CNVRUserTable::Mode, decided at the first fill, and the login's
-    // own entry in own-account mode.
-    int m_iUserMode = 0;
-    int m_iOwnUserIndex = -1;
-    // Record files and log pages.
     // The channel number of the last search that ran; every play uses it.
     int m_iLastFileChannel = -1;
 };
