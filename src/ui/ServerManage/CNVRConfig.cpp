@@ -18,23 +18,17 @@
 #include <QStackedWidget>
 #include <QTime>
 
-#include <cstring>
-
 #include "BusinessRelated/CErrorInfoMgr.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Public/Base/CTimerFactory.h"
-#include "Public/Base/CWidgetTimer.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DateTimeEdit/CDateTimeEdit.h"
-#include "Public/DeviceLog/LogSmartQuery.h"
-#include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Table/CTableView.h"
@@ -48,8 +42,9 @@
 #include "ServerManage/CNVRConfigNotices.h"
 #include "ServerManage/CNVRConfigRules.h"
 #include "ServerManage/CNVRExceptionPage.h"
+#include "ServerManage/CNVRFilesPage.h"
 #include "ServerManage/CNVRGeneralPage.h"
-#include "ServerManage/CNVRSearchRules.h"
+#include "ServerManage/CNVRLogPage.h"
 #include "ServerManage/CNVRNetworkPage.h"
 #include "ServerManage/CNVRSchedulePage.h"
 #include "ServerManage/CNVRUsersPage.h"
@@ -57,7 +52,6 @@
 #include "ServerManage/RemoteLogSearchThread.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
-#include "playback/CRemotePlayWnd.h"
 #include "ui_NVRWndConfig.h"
 
 using Kelo7310::CDeviceCfgBusiness;
@@ -144,12 +138,6 @@ const SComboItem kQueryModeItems[] = {
 const SComboItem kAttributeItems[] = {{QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0},
                                       {QT_TRANSLATE_NOOP("CNVRConfig", "Unlocked"), 1},
                                       {QT_TRANSLATE_NOOP("CNVRConfig", "Locked"), 2}};
-const SComboItem kMainLogTypes[] = {
-    {QT_TRANSLATE_NOOP("CNVRConfig", "All"), 0},         {QT_TRANSLATE_NOOP("CNVRConfig", "Alarm"), 1},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "Exception"), 2},   {QT_TRANSLATE_NOOP("CNVRConfig", "Operation"), 3},
-    {QT_TRANSLATE_NOOP("CNVRConfig", "Information"), 4},
-};
-
 template <size_t N>
 void AddItems(QComboBox* combo, const SComboItem (&items)[N]) {
     for (const SComboItem& item : items) {
@@ -206,8 +194,6 @@ constexpr int kFileStatusColumn = 5;
 CNVRConfig::CNVRConfig(QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true),
       m_ui(std::make_unique<KeloUiForMac::Ui_NVRWndConfig>()),
-      m_logSearchThread(std::make_unique<RemoteLogSearchThread>()),
-      m_fileSearchThread(std::make_unique<RemoteFileSearchThread>()),
       m_notices(std::make_unique<CNVRConfigNotices>(this, m_session, *CSingleton<Kelo7310::CNVRMgr>::Instance(),
                                                     *CSingleton<CErrorInfoMgr>::Instance())) {
     KeloUiForMac::Ui_NVRWndConfig& ui = *m_ui;
@@ -220,7 +206,10 @@ CNVRConfig::CNVRConfig(QWidget* parent)
         std::make_unique<CNVRSchedulePage>(ui, m_session, this, *CSingleton<Kelo7310::CUserMgr>::Instance(), abilities);
     m_network = std::make_unique<CNVRNetworkPage>(ui, m_session, *m_notices, this);
     m_users = std::make_unique<CNVRUsersPage>(ui, m_session, *m_notices, this, servers);
+    m_disks = std::make_unique<CNVRDisksPage>(ui, m_session, *m_notices, this);
     m_exception = std::make_unique<CNVRExceptionPage>(ui, m_session, *m_notices);
+    m_files = std::make_unique<CNVRFilesPage>(ui, m_session, *m_notices, this);
+    m_log = std::make_unique<CNVRLogPage>(ui, m_session, *m_notices, this, abilities);
 
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(kWindowWidth, kWindowHeight);
@@ -265,17 +254,27 @@ void CNVRConfig::ConnectForm() {
     connect(m_ui->m_pLogSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteLog);
     connect(m_ui->m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CNVRConfig::OnSelectionChanged);
+
+    // What the pages report: the window takes no input during a format run,
+    // and the searches' rows and progress pass through the window.
+    connect(m_disks.get(), &CNVRDisksPage::BusyChanged, this, [this](bool busy) { setEnabled(!busy); });
+    connect(m_files.get(), &CNVRFilesPage::RowsFound, this, &CNVRConfig::OnSetFileInfoToView);
+    connect(m_files.get(), &CNVRFilesPage::NothingFound, this, &CNVRConfig::OnSetFileInfoNullToView);
+    connect(this, &CNVRConfig::SetProgressChanged, m_files.get(), &CNVRFilesPage::Progress);
+    connect(m_log.get(), &CNVRLogPage::RowsFound, this, &CNVRConfig::OnSetLogInfoToView);
+    connect(m_log.get(), &CNVRLogPage::NothingFound, this, &CNVRConfig::OnSetLogInfoNullToView);
+    connect(this, &CNVRConfig::SetProgressChanged, m_log.get(), &CNVRLogPage::Progress);
 }
 
-CNVRConfig::~CNVRConfig() {
-    // A disk whose format is still polled keeps its handle on the server
-    // side; give it back.
-    CloseFormatHandle();
-}
+// The pages go before the form they work on.
+CNVRConfig::~CNVRConfig() = default;
 
 int CNVRConfig::RunModal() { return CModalSeam::ExecDialog(*this); }
 
 bool CNVRConfig::IsVisited(int page) const { return m_session.IsVisited(page); }
+bool CNVRConfig::IsFormatting() const { return m_disks->IsFormatting(); }
+RemoteFileSearchThread& CNVRConfig::FileSearchThread() { return m_files->Thread(); }
+RemoteLogSearchThread& CNVRConfig::LogSearchThread() { return m_log->Thread(); }
 
 // ---------------------------------------------------------------- frame --
 
@@ -307,7 +306,7 @@ void CNVRConfig::InitialControls() {
     AddItems(ui.m_pcomboBox_NICType, kNicItems);
     AddItems(ui.m_pcomboBox_ExceptionType, kExceptionItems);
     AddItems(ui.m_pQueryModecomboBox, kQueryModeItems);
-    InitMainLogType();
+    m_log->InitMainTypes();
     ui.m_pMinorTypecomboBox->addItem(QIcon(), tr("All"), 0);
     ui.m_pMinorTypecomboBox->view()->setFixedWidth(260);
     ui.m_pMinorTypecomboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -553,37 +552,19 @@ void CNVRConfig::OnClose() {
 }
 
 void CNVRConfig::StopSearchThreads() {
-    if (m_logSearchThread->isRunning()) {
-        m_logSearchThread->stop();
-        m_logSearchThread->wait();
-    }
-    if (m_fileSearchThread->isRunning()) {
-        m_fileSearchThread->stop();
-        m_fileSearchThread->wait();
-    }
+    m_log->Stop();
+    m_files->Stop();
 }
 
 QString CNVRConfig::GetNVRName() const { return m_notices->ServerName(); }
 
 void CNVRConfig::customEvent(QEvent* event) {
-    // A page of found files or logs: into its table, scrolled to the end,
-    // then the search is told it may send the next page.
-    const auto takePage = [this](CTableView* table, auto& thread, const CRowPageEvent& rows) {
-        table->AddTopLevelItems(rows.GetKvp());
-        table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
-        thread->StartNow();
-        if (rows.Delivered() >= rows.Total()) {
-            // The last page: the worker has only to return. Waiting for it
-            // here lets a Search pressed right after the progress closes
-            // start, instead of being taken for a search still running.
-            thread->wait();
-        }
-        emit SetProgressChanged(ProgressInfo{rows.Delivered(), rows.Total()});
-    };
+    // A page of found files or logs, posted here by the page's relay: the
+    // page takes it, the window tells its progress.
     if (event->type() == RemoteFileEvent::kType) {
-        takePage(m_ui->m_pFileTableView, m_fileSearchThread, *static_cast<RemoteFileEvent*>(event));
+        emit SetProgressChanged(m_files->TakeRows(*static_cast<RemoteFileEvent*>(event)));
     } else if (event->type() == RemoteLogEvent::kType) {
-        takePage(m_ui->m_pLogTreeView, m_logSearchThread, *static_cast<RemoteLogEvent*>(event));
+        emit SetProgressChanged(m_log->TakeRows(*static_cast<RemoteLogEvent*>(event)));
     }
 }
 
@@ -712,6 +693,23 @@ void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&
 void CNVRConfig::SetDeviceInfo_User() {}
 void CNVRConfig::SaveDeviceInfo_User() { m_users->Save(); }
 
+bool CNVRConfig::ChangePagetoHDD() {
+    m_disks->Visit();
+    return true;
+}
+bool CNVRConfig::GetDeviceConfig_HDD() {
+    m_disks->Read();
+    return true;
+}
+void CNVRConfig::ShowDeviceInfo_HDD() { m_disks->Show(); }
+void CNVRConfig::FormatHDD() { m_disks->Format(); }
+void CNVRConfig::FormatSignalHDD() { m_disks->FormatNext(); }
+void CNVRConfig::FormatOnTimer() { m_disks->Poll(); }
+void CNVRConfig::UpdateHDDInfoAfterFormat(std::vector<int>& disks) { m_disks->RereadAfterFormat(disks); }
+// Disks are formatted, never written.
+void CNVRConfig::SetDeviceInfo_HDD() {}
+void CNVRConfig::SaveDeviceInfo_HDD() {}
+
 bool CNVRConfig::ChangePagetoException() {
     m_exception->Visit();
     return true;
@@ -721,441 +719,41 @@ void CNVRConfig::GetExceptionType(int index) { m_exception->TypeChanged(index); 
 void CNVRConfig::SetDeviceInfo_Exception() { m_exception->Collect(); }
 void CNVRConfig::SaveDeviceInfo_Exception() { m_exception->Save(); }
 
-// ---------------------------------------------------------- hard disks --
-
-bool CNVRConfig::ChangePagetoHDD() {
-    if (m_session.IsFirstVisit(PageHDD)) {
-        GetDeviceConfig_HDD();
-        m_session.MarkVisited(PageHDD);
-    }
-    return true;
-}
-
-bool CNVRConfig::GetDeviceConfig_HDD() {
-    CDeviceCfgBusiness business;
-    m_session.hdCfg.read = business.GetHDParameters(m_session.loginId, &m_session.hdCfg.working) == 0;
-    m_session.hdGroupCfg.read = business.GetHDGroupParameters(m_session.loginId, &m_session.hdGroupCfg.working) == 0;
-    m_session.hdCfg.Commit();
-    m_session.hdGroupCfg.Commit();
-    ShowDeviceInfo_HDD();
-    if (!m_session.hdCfg.read) {
-        m_ui->m_pHDDFromatBtn->setEnabled(false);
-        m_notices->ServerFailure(tr("Failed to read the HDD settings."));
-    }
-    return true;
-}
-
-void CNVRConfig::ShowDeviceInfo_HDD() {
-    const NET_DVR_HDCFG& record = m_session.hdCfg.working;
-    const int rows = CNVRConfigRules::DiskRows(record);
-    if (rows == 0) {
-        return;
-    }
-    CTableView* view = m_ui->m_pHDDTreeView;
-    view->Clear();
-    for (int i = 0; i < rows; ++i) {
-        const NET_DVR_SINGLE_HD& disk = record.struHDInfo[i];
-        // In the server's order: the operator finds disk 1 first.
-        const int row = view->AddBottomLevelItem();
-        view->SetCheckState(row, 0, false);
-        view->SetText(row, 0, QString::number(static_cast<qint64>(disk.dwHDNo) + 1));
-        view->SetText(row, 1, QString(QChar::fromLatin1(static_cast<char>(disk.byDiskDriver))));
-        view->SetText(row, 2, QString::number(disk.dwCapacity));
-        view->SetText(row, 3, QString::number(disk.dwFreeSpace));
-        view->SetText(row, 4, Tr(CNVRConfigRules::DiskStatusText(disk.dwHdStatus)));
-        view->SetText(row, 5, Tr(CNVRConfigRules::DiskTypeText(disk.byHDType)));
-    }
-}
-
-void CNVRConfig::FormatHDD() {
-    m_formatDisks.clear();
-    m_formatFailures.clear();
-    CTableView* view = m_ui->m_pHDDTreeView;
-    QList<int> checkedRows;
-    for (int row = 0; row < view->GetRowCount(); ++row) {
-        if (view->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked) {
-            checkedRows << row;
-        }
-    }
-    if (checkedRows.isEmpty()) {
-        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Please select one disk at least."), this);
-        return;
-    }
-    // The erase is what the operator consents to here, so the question says
-    // so plainly.
-    if (CWarningDlg::CheckMessageInfo(
-            tr("Format HDD"),
-            tr("Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?"),
-            this) != 1) {
-        return;
-    }
-    for (int row : checkedRows) {
-        const int disk = view->GetText(row, 0).toInt() - 1;
-        if (disk >= 0) {
-            m_formatDisks.push_back(disk);
-        }
-    }
-    m_formatCursor = 0;
-    m_formatRunning = true;
-    FormatSignalHDD();
-}
-
-QString CNVRConfig::FormatFailureText(int disk) {
-    return tr("Hard disk ") + QString::number(disk + 1) + QLatin1Char(' ');
-}
-
-void CNVRConfig::FormatSignalHDD() {
-    if (m_formatCursor >= m_formatDisks.size()) {
-        EndFormatRun();
-        return;
-    }
-    const int disk = m_formatDisks[m_formatCursor];
-    m_lFormatHandle = NET_DVR_FormatDisk(m_session.loginId, disk);
-    if (m_lFormatHandle >= 0) {
-        m_ui->m_pHDDProgressBar->setValue(0);
-    } else if (CNVRConfigNotices::IsNoRightError(NET_DVR_GetLastError())) {
-        m_notices->ServerFailure(tr("No privilege to format HDD."));
-        if (m_formatTimer != nullptr) {
-            m_formatTimer->Stop();
-        }
-        m_formatRunning = false;
-        setEnabled(true);
-        m_ui->m_pHDDFromatBtn->setEnabled(true);
-        return;
-    } else {
-        m_formatFailures << FormatFailureText(disk);
-    }
-    m_ui->m_pHDDFromatBtn->setEnabled(false);
-    setEnabled(false);
-    if (m_formatTimer == nullptr) {
-        m_formatTimer = CTimerFactory::Create(this);
-        connect(m_formatTimer, &CWidgetTimer::SignalTimeout, this, &CNVRConfig::FormatOnTimer);
-    }
-    m_formatLastAnswer = ZUL_GetTimeTick64();
-    m_formatTimer->Start(kFormatPollMs);
-}
-
-void CNVRConfig::FormatOnTimer() {
-    if (m_lFormatHandle < 0) {
-        FinishFormatDisk();
-        return;
-    }
-    const int disk = m_formatDisks[m_formatCursor];
-    LONG current = 0;
-    LONG percent = 0;
-    LONG status = 0;
-    if (!NET_DVR_GetFormatProgress(m_lFormatHandle, &current, &percent, &status)) {
-        // A server that stopped answering would otherwise keep the whole
-        // window disabled for good.
-        if (ZUL_GetTimeTick64() - m_formatLastAnswer >= static_cast<uint64_t>(kFormatGiveUpMs)) {
-            CloseFormatHandle();
-            m_formatFailures << FormatFailureText(disk);
-            FinishFormatDisk();
-        }
-        return;
-    }
-    m_formatLastAnswer = ZUL_GetTimeTick64();
-    m_ui->m_pLabelFormatHDDNo->setText(tr("Formatting HDD ") + QString::asprintf("%d", disk + 1));
-    switch (status) {
-        case 0:
-            m_ui->m_pHDDProgressBar->setValue(percent);
-            return;
-        case 1:
-            CloseFormatHandle();
-            m_ui->m_pHDDProgressBar->setValue(100);
-            break;
-        case 2:
-            CloseFormatHandle();
-            m_ui->m_pHDDProgressBar->setValue(percent);
-            m_formatFailures << FormatFailureText(disk);
-            break;
-        default:
-            // An end the page does not know still ends the disk's format, and
-            // its handle goes back like any other.
-            CloseFormatHandle();
-            m_formatFailures << FormatFailureText(disk);
-            break;
-    }
-    FinishFormatDisk();
-}
-
-void CNVRConfig::FinishFormatDisk() {
-    m_formatTimer->Stop();
-    ++m_formatCursor;
-    FormatSignalHDD();
-}
-
-void CNVRConfig::EndFormatRun() {
-    m_formatRunning = false;
-    setEnabled(true);
-    m_ui->m_pHDDFromatBtn->setEnabled(true);
-    if (m_formatFailures.isEmpty()) {
-        m_ui->m_pLabelFormatHDDNo->setText(tr("Format Completed"));
-        if (CWarningDlg::CheckMessageInfo(
-                tr("Information"),
-                tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"), this) == 1) {
-            CDeviceCfgBusiness business;
-            if (business.RebootDevice(m_session.loginId) > 0) {
-                m_notices->Success(QObject::tr("Reboot successful."));
-                UpdateHDDInfoAfterFormat(m_formatDisks);
-            } else {
-                m_notices->ServerFailure(tr("Reboot failed!"));
-            }
-        }
-    } else {
-        UpdateHDDInfoAfterFormat(m_formatDisks);
-        m_notices->ServerFailure(m_formatFailures.join(QString()) + tr(" HDD formatting failed!"));
-    }
-    m_ui->m_pLabelFormatHDDNo->setText(QString());
-}
-
-void CNVRConfig::UpdateHDDInfoAfterFormat(std::vector<int>& disks) {
-    if (disks.empty()) {
-        return;
-    }
-    NET_DVR_HDCFG record;
-    std::memset(&record, 0, sizeof(record));
-    CDeviceCfgBusiness business;
-    business.GetHDParameters(m_session.loginId, &record);
-    m_session.hdCfg.working = record;
-    m_session.hdCfg.Commit();
-    ShowDeviceInfo_HDD();
-}
-
-void CNVRConfig::CloseFormatHandle() {
-    if (m_lFormatHandle >= 0) {
-        NET_DVR_CloseFormatHandle(m_lFormatHandle);
-        m_lFormatHandle = -1;
-    }
-}
-
-void CNVRConfig::SetDeviceInfo_HDD() {}
-void CNVRConfig::SaveDeviceInfo_HDD() {}
-
-// --------------------------------------------------------- record files --
-
 bool CNVRConfig::ChangePagetoFiles() {
-    if (m_session.IsFirstVisit(PageFiles)) {
-        ShowDeviceInfo_File();
-        m_session.MarkVisited(PageFiles);
-    }
+    m_files->Visit();
     return true;
 }
-
 bool CNVRConfig::GetDeviceConfig_Files() { return true; }
-
-void CNVRConfig::ShowDeviceInfo_File() {
-    for (const CNVRSearchRules::SChannelItem& item :
-         CNVRSearchRules::FileChannels(m_session.deviceCfg.working, m_session.ipParaCfg.working)) {
-        const QString name = item.digital ? tr("IP Camera") : tr("Camera");
-        m_ui->m_pcomboBoxChannel->addItem(QIcon(), name + QString::asprintf("%02d", item.number), item.data);
-    }
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(m_fileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoNullToView, this,
-            &CNVRConfig::OnSetFileInfoNullToView);
-    connect(m_fileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoToView, this,
-            &CNVRConfig::OnSetFileInfoToView);
-}
-
-void CNVRConfig::QueryRemoteFile() {
-    // A search handle opened now would have no reader to close it.
-    if (m_fileSearchThread->isRunning()) {
-        return;
-    }
-    m_ui->m_pFileTableView->Clear();
-    const QDateTime start = m_ui->m_pFileStartDateTimeEdit->dateTime();
-    const QDateTime stop = m_ui->m_pFileStopDateTimeEdit->dateTime();
-    NET_DVR_FILECOND condition =
-        CNVRSearchRules::FileCondition(m_ui->m_pcomboBoxChannel->currentData().toInt(),
-                                       m_ui->m_pcomboBoxAttribute->currentData().toInt(), start, stop);
-    if (stop < start) {
-        m_notices->Success(QObject::tr("The start time should be earlier than end time."));
-        return;
-    }
-    const LONG handle = NET_DVR_FindFile_V30(m_session.loginId, &condition);
-    if (handle < 0) {
-        // Reported as what it is: an empty result would hide the failure.
-        const DWORD error = NET_DVR_GetLastError();
-        QString reason = tr("No privilege to query files.");
-        if (!CNVRConfigNotices::IsNoRightError(error)) {
-            reason = tr("Failed to query files.") + QStringLiteral(" ") + m_notices->SdkErrorText(error);
-        }
-        m_notices->ServerFailure(reason);
-        return;
-    }
-    CProgress progress(this);
-    connect(this, &CNVRConfig::SetProgressChanged, &progress,
-            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindFile);
-    m_fileSearchThread->SetFileInfo(handle);
-    m_fileSearchThread->SetSupportRemoteBackup(false);
-    m_fileSearchThread->StartThread();
-    CModalSeam::ExecDialog(progress);
-    m_iLastFileChannel = condition.lChannel;
-}
-
+void CNVRConfig::ShowDeviceInfo_File() { m_files->Show(); }
+void CNVRConfig::QueryRemoteFile() { m_files->Query(); }
 void CNVRConfig::OnSetFileInfoToView(QList<CTreeViewItem*> rows, int delivered, int total) {
     QCoreApplication::postEvent(this, new RemoteFileEvent(rows, delivered, total));
 }
-
 void CNVRConfig::OnSetFileInfoNullToView() {
-    // Told as the worker's last act: it has only to return.
-    m_fileSearchThread->wait();
+    m_files->WaitForSearch();
     emit SetProgressChanged(ProgressInfo{1, 1});
     m_notices->Success(tr("No file found!"));
 }
+void CNVRConfig::OnCancelFindFile() { m_files->Cancel(); }
+void CNVRConfig::OnRecordFileListClick(const QModelIndex& index) { m_files->Play(index); }
 
-void CNVRConfig::OnCancelFindFile() {
-    m_fileSearchThread->stop();
-    m_fileSearchThread->wait();
-}
-
-void CNVRConfig::OnRecordFileListClick(const QModelIndex& index) {
-    NET_DVR_FINDDATA_V30 record{};
-    if (const CTreeViewItem* item = m_ui->m_pFileTableView->GetItemFromIndex(index)) {
-        const QVariant value = item->data(RemoteFileSearchThread::ColumnRecord, Qt::UserRole);
-        if (value.canConvert<NET_DVR_FINDDATA_V30>()) {
-            record = value.value<NET_DVR_FINDDATA_V30>();
-        }
-    }
-    auto* player = static_cast<CRemotePlayWnd*>(m_pRemotePlayWnd);
-    if (player == nullptr) {
-        player = new CRemotePlayWnd(this);
-        m_pRemotePlayWnd = player;
-    }
-    if (!player->isVisible()) {
-        player->show();
-    }
-    player->OnStopPlay();
-    player->SetParams(m_session.loginId, std::string(), 0xFFFFFFFFu, 0xFFFFFFFFu,
-                      static_cast<unsigned>(m_iLastFileChannel));
-    player->SetPlaybackFile(record);
-    player->OnStartPlay();
-}
-
-// ------------------------------------------------------------------ log --
-
-void CNVRConfig::InitMainLogType() {
-    m_ui->m_pMainTypecomboBox->clear();
-    m_ui->m_pMainTypecomboBox->addItem(QIcon(), Tr(kMainLogTypes[0].text), kMainLogTypes[0].data);
-    for (size_t i = 1; i < sizeof(kMainLogTypes) / sizeof(kMainLogTypes[0]); ++i) {
-        AddMainLogTypeItem(Tr(kMainLogTypes[i].text), kMainLogTypes[i].data);
-    }
-}
-
-void CNVRConfig::AddMainLogTypeItem(QString text, int mainType) {
-    if (CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportMainLogType(m_session.deviceCfg.working.wDevType,
-                                                                                  mainType)) {
-        m_ui->m_pMainTypecomboBox->addItem(QIcon(), text, mainType);
-    }
-}
-
-void CNVRConfig::MainTypeChange() {
-    std::vector<CNVRSearchRules::SLogType> types;
-    if (!CNVRSearchRules::MinorLogTypes(m_ui->m_pMainTypecomboBox->currentData().toInt(), types)) {
-        return;
-    }
-    QComboBox* const minor = m_ui->m_pMinorTypecomboBox;
-    minor->clear();
-    for (const CNVRSearchRules::SLogType& type : types) {
-        const QString text = Tr(type.text);
-        minor->addItem(QIcon(), text, type.code);
-        minor->setItemData(minor->count() - 1, text, Qt::ToolTipRole);
-    }
-}
-
-void CNVRConfig::QueryModeChange() {
-    const CNVRSearchRules::SQueryControls controls =
-        CNVRSearchRules::QueryControls(m_ui->m_pQueryModecomboBox->currentData().toInt());
-    m_ui->m_pMainTypecomboBox->setEnabled(controls.types);
-    m_ui->m_pMinorTypecomboBox->setEnabled(controls.types);
-    m_ui->m_pLogStartDateTimeEdit->setEnabled(controls.times);
-    m_ui->m_pLogStopDateTimeEdit->setEnabled(controls.times);
-}
-
+void CNVRConfig::InitMainLogType() { m_log->InitMainTypes(); }
+void CNVRConfig::AddMainLogTypeItem(QString text, int mainType) { m_log->AddMainType(text, mainType); }
+void CNVRConfig::MainTypeChange() { m_log->MainTypeChanged(); }
+void CNVRConfig::QueryModeChange() { m_log->QueryModeChanged(); }
 bool CNVRConfig::ChangePagetoLog() {
-    if (m_session.IsFirstVisit(PageLog)) {
-        ShowDeviceInfo_Log();
-        m_session.MarkVisited(PageLog);
-    }
+    m_log->Visit();
     return true;
 }
-
 bool CNVRConfig::GetDeviceConfig_Log() { return true; }
-
-void CNVRConfig::ShowDeviceInfo_Log() {
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(m_logSearchThread.get(), &RemoteLogSearchThread::SetLogInfoNullToView, this,
-            &CNVRConfig::OnSetLogInfoNullToView);
-    connect(m_logSearchThread.get(), &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView);
-}
-
-void CNVRConfig::QueryRemoteLog() {
-    // Search handles opened now would have no reader to close them.
-    if (m_logSearchThread->isRunning()) {
-        return;
-    }
-    m_ui->m_pLogTreeView->Clear();
-    const int mode = m_ui->m_pQueryModecomboBox->currentData().toInt();
-    const int major = m_ui->m_pMainTypecomboBox->currentData().toInt();
-    const int minor = m_ui->m_pMinorTypecomboBox->currentData().toInt();
-    const QDateTime startTime = m_ui->m_pLogStartDateTimeEdit->dateTime();
-    const QDateTime stopTime = m_ui->m_pLogStopDateTimeEdit->dateTime();
-    if (CNVRSearchRules::IsTimeChecked(mode) && stopTime < startTime) {
-        m_notices->Success(QObject::tr("The start time should be earlier than end time."));
-        return;
-    }
-    NET_DVR_TIME start = CNVRSearchRules::SdkTime(startTime);
-    NET_DVR_TIME stop = CNVRSearchRules::SdkTime(stopTime);
-    // A search the query reads that cannot be opened is reported as what it
-    // is, never as an empty log; the other one may fail unseen.
-    const auto refused = [this](DWORD error) {
-        if (CNVRConfigNotices::IsNoRightError(error)) {
-            CWarningDlg::ShowMessageInfo(tr("Information"), tr("No query log privilege."), this);
-        } else {
-            m_notices->ServerFailure(tr("Failed to query log.") + QStringLiteral(" ") + m_notices->SdkErrorText(error));
-        }
-    };
-    const LONG handle = NET_DVR_FindDVRLog_V30(m_session.loginId, mode, static_cast<DWORD>(major),
-                                               static_cast<DWORD>(minor), &start, &stop, FALSE);
-    if (handle < 0) {
-        const DWORD error = NET_DVR_GetLastError();
-        if (CNVRConfigNotices::IsNoRightError(error) || !qKelo7310::IsOnlySmartLogQuery(mode, major, minor)) {
-            refused(error);
-            return;
-        }
-    }
-    const LONG smartHandle = NET_DVR_FindDVRLog_V30(m_session.loginId, mode, static_cast<DWORD>(major),
-                                                    static_cast<DWORD>(minor), &start, &stop, TRUE);
-    if (smartHandle < 0 && qKelo7310::IsSmartLogQueryNeeded(mode, major, minor)) {
-        const DWORD error = NET_DVR_GetLastError();
-        if (handle >= 0) {
-            NET_DVR_FindLogClose_V30(handle);
-        }
-        refused(error);
-        return;
-    }
-    CProgress progress(this);
-    connect(this, &CNVRConfig::SetProgressChanged, &progress,
-            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindLog);
-    m_logSearchThread->SetQueryInfo(m_session.loginId, handle, smartHandle, mode, major, minor, &start, &stop);
-    m_logSearchThread->StartThread();
-    CModalSeam::ExecDialog(progress);
-}
-
+void CNVRConfig::ShowDeviceInfo_Log() { m_log->Show(); }
+void CNVRConfig::QueryRemoteLog() { m_log->Query(); }
 void CNVRConfig::OnSetLogInfoToView(QList<CTreeViewItem*> rows, int delivered, int total) {
     QCoreApplication::postEvent(this, new RemoteLogEvent(rows, delivered, total));
 }
-
 void CNVRConfig::OnSetLogInfoNullToView() {
-    // Told as the worker's last act: it has only to return.
-    m_logSearchThread->wait();
+    m_log->WaitForSearch();
     emit SetProgressChanged(ProgressInfo{1, 1});
     m_notices->Success(tr("No log found!"));
 }
-
-void CNVRConfig::OnCancelFindLog() {
-    m_logSearchThread->stop();
-    m_logSearchThread->wait();
-}
+void CNVRConfig::OnCancelFindLog() { m_log->Cancel(); }

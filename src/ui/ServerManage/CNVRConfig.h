@@ -5,14 +5,13 @@
 #include <QList>
 #include <QModelIndex>
 #include <QString>
-#include <QStringList>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "ServerManage/CNVRConfigPages.h"
 #include "ServerManage/CNVRConfigSession.h"
+#include "ServerManage/CNVRDisksPage.h"
 #include "ServerManage/CNVRRecordCopy.h"
 #include "ServerManage/NetAdvanceInfo.h"
 #include "Public/Dialog/CBaseDialog.h"
@@ -23,11 +22,12 @@
 class CNVRChannelsPage;
 class CNVRConfigNotices;
 class CNVRExceptionPage;
+class CNVRFilesPage;
 class CNVRGeneralPage;
+class CNVRLogPage;
 class CNVRNetworkPage;
 class CNVRSchedulePage;
 class CNVRUsersPage;
-class CWidgetTimer;
 class QEvent;
 class QKeyEvent;
 class RemoteFileSearchThread;
@@ -58,10 +58,8 @@ class CNVRConfig : public CBaseDialog, public CNVRConfigPages {
 
 public:
     static constexpr int kScheduleChannels = CNVRConfigSession::kScheduleChannels;
-    static constexpr int kFormatPollMs = 1000;
-    // Failing progress answers for this long count the disk as failed, so a
-    // server lost mid-format cannot keep the window disabled for ever.
-    static constexpr int kFormatGiveUpMs = 30000;
+    static constexpr int kFormatPollMs = CNVRDisksPage::kFormatPollMs;
+    static constexpr int kFormatGiveUpMs = CNVRDisksPage::kFormatGiveUpMs;
 
     explicit CNVRConfig(QWidget* parent);
     ~CNVRConfig() override;
@@ -78,7 +76,7 @@ public:
     bool IsVisited(int page) const;
     int GetSaveResult(SaveItem item) const { return m_session.saveResults[item]; }
     bool IsRebootNeeded() const { return m_session.needReboot; }
-    bool IsFormatting() const { return m_formatRunning; }
+    bool IsFormatting() const;
 
     // The records the pages read, for tests.
     CNVRRecordCopy<NET_DVR_DEVICECFG_V40>& DeviceRecord() { return m_session.deviceCfg; }
@@ -93,8 +91,8 @@ public:
     CNVRRecordCopy<NET_DVR_RECORD_V30>& ScheduleRecord(int channelIndex) { return m_session.recordCfg[channelIndex]; }
     NetAdvanceInfo& AdvanceRecord() { return m_session.advanceInfo; }
     int CurrentExceptionType() const { return m_session.exceptionType; }
-    RemoteFileSearchThread& FileSearchThread() { return *m_fileSearchThread; }
-    RemoteLogSearchThread& LogSearchThread() { return *m_logSearchThread; }
+    RemoteFileSearchThread& FileSearchThread();
+    RemoteLogSearchThread& LogSearchThread();
 
 signals:
     void SetProgressChanged(ProgressInfo info);
@@ -222,15 +220,8 @@ private:
     void DoReboot();
     void StopSearchThreads();
     void ConnectForm();
-    static QString FormatFailureText(int disk);
-    void EndFormatRun();
-    void FinishFormatDisk();
-    void CloseFormatHandle();
 
     std::unique_ptr<KeloUiForMac::Ui_NVRWndConfig> m_ui;
-    std::unique_ptr<RemoteLogSearchThread> m_logSearchThread;
-    std::unique_ptr<RemoteFileSearchThread> m_fileSearchThread;
-    QWidget* m_pRemotePlayWnd = nullptr;
     CNVRConfigSession m_session;
     std::unique_ptr<CNVRConfigNotices> m_notices;
     std::unique_ptr<CNVRGeneralPage> m_general;
@@ -238,19 +229,10 @@ private:
     std::unique_ptr<CNVRSchedulePage> m_schedule;
     std::unique_ptr<CNVRNetworkPage> m_network;
     std::unique_ptr<CNVRUsersPage> m_users;
+    std::unique_ptr<CNVRDisksPage> m_disks;
     std::unique_ptr<CNVRExceptionPage> m_exception;
-
-    // Disk format run.
-    std::vector<int> m_formatDisks;
-    size_t m_formatCursor = 0;
-    QStringList m_formatFailures;
-    LONG m_lFormatHandle = -1;
-    CWidgetTimer* m_formatTimer = nullptr;
-    bool m_formatRunning = false;
-    // Clock tick of the disk's start or its last progress answer.
-    uint64_t m_formatLastAnswer = 0;
-    // The channel number of the last search that ran; every play uses it.
-    int m_iLastFileChannel = -1;
+    std::unique_ptr<CNVRFilesPage> m_files;
+    std::unique_ptr<CNVRLogPage> m_log;
 };
 
 #endif
