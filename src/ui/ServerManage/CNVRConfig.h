@@ -6,10 +6,12 @@
 #include <QModelIndex>
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
+#include "ServerManage/CNVRConfigPages.h"
+#include "ServerManage/CNVRConfigSession.h"
+#include "ServerManage/CNVRDisksPage.h"
 #include "ServerManage/CNVRRecordCopy.h"
 #include "ServerManage/NetAdvanceInfo.h"
 #include "Public/Dialog/CBaseDialog.h"
@@ -17,10 +19,17 @@
 #include "Public/Table/CTreeViewItem.h"
 #include "XRNetSDK.h"
 
-class CWidgetTimer;
+class CNVRChannelsPage;
+class CNVRConfigNotices;
+class CNVRExceptionPage;
+class CNVRFilesPage;
+class CNVRGeneralPage;
+class CNVRLogPage;
+class CNVRNetworkPage;
+class CNVRSchedulePage;
+class CNVRUsersPage;
 class QEvent;
 class QKeyEvent;
-class QValidator;
 class RemoteFileSearchThread;
 class RemoteLogSearchThread;
 
@@ -38,40 +47,25 @@ class Ui_NVRWndConfig;
 // The opener builds it, sets the caption and the login id, calls
 // ShowDeviceInfo() and runs it with RunModal() only when that succeeded.
 // Everything runs on the GUI thread and every server call blocks it; the two
-// search threads hand their rows over through posted events.
-class CNVRConfig : public CBaseDialog {
+// search threads hand their rows over through events posted to the window.
+//
+// The window is the frame: navigation, Save and its report, close, reboot
+// and factory restore. Each page is a plain class of its own over the shared
+// form and the session (CNVRGeneralPage, CNVRChannelsPage, ...); the slots
+// below stay as the window's interface and forward to them.
+class CNVRConfig : public CBaseDialog, public CNVRConfigPages {
     Q_OBJECT
 
 public:
-    // The pages in navigation order; the row is also the stacked page index.
-    enum Page {
-        PageStatus = 0,
-        PageGeneral,
-        PageChannels,
-        PageSchedule,
-        PageNetwork,
-        PageUser,
-        PageHDD,
-        PageException,
-        PageFiles,
-        PageLog,
-        PageCount
-    };
-
-    // Items of the save report, in report order.
-    enum SaveItem { SaveGeneral = 0, SaveChannels, SaveNetwork, SaveNTP, SaveDDNS, SaveUser, SaveException, SaveSchedule, SaveItemCount };
-
-    static constexpr int kScheduleChannels = 64;
-    static constexpr int kFormatPollMs = 1000;
-    // Failing progress answers for this long count the disk as failed, so a
-    // server lost mid-format cannot keep the window disabled for ever.
-    static constexpr int kFormatGiveUpMs = 30000;
+    static constexpr int kScheduleChannels = CNVRConfigSession::kScheduleChannels;
+    static constexpr int kFormatPollMs = CNVRDisksPage::kFormatPollMs;
+    static constexpr int kFormatGiveUpMs = CNVRDisksPage::kFormatGiveUpMs;
 
     explicit CNVRConfig(QWidget* parent);
     ~CNVRConfig() override;
 
-    void SetLoginID(int loginId) { m_lLoginID = loginId; }
-    int GetLoginID() const { return m_lLoginID; }
+    void SetLoginID(int loginId) { m_session.loginId = loginId; }
+    int GetLoginID() const { return m_session.loginId; }
 
     // Runs the window modally through the modal seam; its exec() result.
     int RunModal();
@@ -80,25 +74,25 @@ public:
 
     // Whether a page has been shown once (page 0 always counts as shown).
     bool IsVisited(int page) const;
-    int GetSaveResult(SaveItem item) const { return m_saveResults[item]; }
-    bool IsRebootNeeded() const { return m_bNeedReboot; }
-    bool IsFormatting() const { return m_formatRunning; }
+    int GetSaveResult(SaveItem item) const { return m_session.saveResults[item]; }
+    bool IsRebootNeeded() const { return m_session.needReboot; }
+    bool IsFormatting() const;
 
-    // The records, for the pages that issue 88 fills in and for tests.
-    CNVRRecordCopy<NET_DVR_DEVICECFG_V40>& DeviceRecord() { return m_deviceCfg; }
-    CNVRRecordCopy<NET_DVR_IPPARACFG_V40>& IpChannelRecord() { return m_ipParaCfg; }
-    CNVRRecordCopy<NET_DVR_NETCFG_V30>& NetworkRecord() { return m_netCfg; }
-    CNVRRecordCopy<NET_DVR_NTPPARA>& NtpRecord() { return m_ntpCfg; }
-    CNVRRecordCopy<NET_DVR_DDNSPARA_V30>& DdnsRecord() { return m_ddnsCfg; }
-    CNVRRecordCopy<NET_DVR_USER_V30>& UserRecord() { return m_userCfg; }
-    CNVRRecordCopy<NET_DVR_HDCFG>& DiskRecord() { return m_hdCfg; }
-    CNVRRecordCopy<NET_DVR_HDGROUP_CFG>& DiskGroupRecord() { return m_hdGroupCfg; }
-    CNVRRecordCopy<NET_DVR_EXCEPTION_V30>& ExceptionRecord() { return m_exceptionCfg; }
-    CNVRRecordCopy<NET_DVR_RECORD_V30>& ScheduleRecord(int channelIndex) { return m_recordCfg[channelIndex]; }
-    NetAdvanceInfo& AdvanceRecord() { return m_advanceInfo; }
-    int CurrentExceptionType() const { return m_iCurExceptionType; }
-    RemoteFileSearchThread& FileSearchThread() { return *m_fileSearchThread; }
-    RemoteLogSearchThread& LogSearchThread() { return *m_logSearchThread; }
+    // The records the pages read, for tests.
+    CNVRRecordCopy<NET_DVR_DEVICECFG_V40>& DeviceRecord() { return m_session.deviceCfg; }
+    CNVRRecordCopy<NET_DVR_IPPARACFG_V40>& IpChannelRecord() { return m_session.ipParaCfg; }
+    CNVRRecordCopy<NET_DVR_NETCFG_V30>& NetworkRecord() { return m_session.netCfg; }
+    CNVRRecordCopy<NET_DVR_NTPPARA>& NtpRecord() { return m_session.ntpCfg; }
+    CNVRRecordCopy<NET_DVR_DDNSPARA_V30>& DdnsRecord() { return m_session.ddnsCfg; }
+    CNVRRecordCopy<NET_DVR_USER_V30>& UserRecord() { return m_session.userCfg; }
+    CNVRRecordCopy<NET_DVR_HDCFG>& DiskRecord() { return m_session.hdCfg; }
+    CNVRRecordCopy<NET_DVR_HDGROUP_CFG>& DiskGroupRecord() { return m_session.hdGroupCfg; }
+    CNVRRecordCopy<NET_DVR_EXCEPTION_V30>& ExceptionRecord() { return m_session.exceptionCfg; }
+    CNVRRecordCopy<NET_DVR_RECORD_V30>& ScheduleRecord(int channelIndex) { return m_session.recordCfg[channelIndex]; }
+    NetAdvanceInfo& AdvanceRecord() { return m_session.advanceInfo; }
+    int CurrentExceptionType() const { return m_session.exceptionType; }
+    RemoteFileSearchThread& FileSearchThread();
+    RemoteLogSearchThread& LogSearchThread();
 
 signals:
     void SetProgressChanged(ProgressInfo info);
@@ -220,83 +214,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A failed first read of a page: told once, the page's controls stay
-    // disabled and the record is never written.
-    void ReportReadFailure(const QString& what);
-    void SetNetworkControlsEnabled(bool enabled);
-    void SetExceptionControlsEnabled(bool enabled);
     // Shows a check's message at its field and brings its page forward.
     void RefuseField(QWidget* field, const QString& message, int page);
     // Reboots after a question was confirmed and reports the outcome.
     void DoReboot();
-    static QString FormatFailureText(int disk);
-    void EndFormatRun();
-    void FinishFormatDisk();
-    void CloseFormatHandle();
     void StopSearchThreads();
+    void ConnectForm();
 
     std::unique_ptr<KeloUiForMac::Ui_NVRWndConfig> m_ui;
-    std::unique_ptr<RemoteLogSearchThread> m_logSearchThread;
-    std::unique_ptr<RemoteFileSearchThread> m_fileSearchThread;
-    QWidget* m_pRemotePlayWnd = nullptr;
-
-    int m_lLoginID = -1;
-
-    CNVRRecordCopy<NET_DVR_DEVICECFG_V40> m_deviceCfg;
-    CNVRRecordCopy<NET_DVR_IPPARACFG_V40> m_ipParaCfg;
-    std::array<CNVRRecordCopy<NET_DVR_RECORD_V30>, kScheduleChannels> m_recordCfg;
-    CNVRRecordCopy<NET_DVR_NETCFG_V30> m_netCfg;
-    CNVRRecordCopy<NET_DVR_NTPPARA> m_ntpCfg;
-    CNVRRecordCopy<NET_DVR_DDNSPARA_V30> m_ddnsCfg;
-    CNVRRecordCopy<NET_DVR_USER_V30> m_userCfg;
-    CNVRRecordCopy<NET_DVR_HDCFG> m_hdCfg;
-    CNVRRecordCopy<NET_DVR_HDGROUP_CFG> m_hdGroupCfg;
-    CNVRRecordCopy<NET_DVR_EXCEPTION_V30> m_exceptionCfg;
-    NetAdvanceInfo m_advanceInfo{};
-
-    // Index = page 1..9; page 0 has none.
-    std::array<bool, PageCount> m_firstVisit{};
-    std::array<int, SaveItemCount> m_saveResults{};
-    bool m_bNeedReboot = false;
-    int m_iCurScheduleChannel = -1;
-    int m_iCurExceptionType = 0;
-
-    // Disk format run.
-    std::vector<int> m_formatDisks;
-    size_t m_formatCursor = 0;
-    QStringList m_formatFailures;
-    LONG m_lFormatHandle = -1;
-    CWidgetTimer* m_formatTimer = nullptr;
-    bool m_formatRunning = false;
-    // Clock tick of the disk's start or its last progress answer.
-    uint64_t m_formatLastAnswer = 0;
-
-    // Schedule page.
-    // The record of a channel number; null outside 1 to 64.
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* ScheduleRecordOf(int channel);
-    // Whether the schedule editor takes four segments a day, as the server's
-    // type asks.
-    bool IsScheduleOfIPDevice() const;
-    // Takes the current schedule channel from the channel combo (1 when it
-    // has no entry) and returns its record.
-    CNVRRecordCopy<NET_DVR_RECORD_V30>* TakeScheduleChannel();
-    void ShowScheduleName(const QString& name);
-    // User page.
-    // Runs the account dialog on `entry` with an edit kind; true when the
-    // operator confirmed and `entry` holds the edited account.
-    bool RunUserDialog(int kind, NET_DVR_USER_INFO_V30& entry);
-    void ShowUserRow(int row, int index, bool added);
-    void SetUserButtons(bool add, bool modify, bool remove);
-    // The entry of the table's current row, -1 when there is none or its
-    // name matches no account.
-    int CurrentUserEntry() const;
-    // A CNVRUserTable::Mode, decided at the first fill, and the login's
-    // own entry in own-account mode.
-    int m_iUserMode = 0;
-    int m_iOwnUserIndex = -1;
-    // Record files and log pages.
-    // The channel number of the last search that ran; every play uses it.
-    int m_iLastFileChannel = -1;
+    CNVRConfigSession m_session;
+    std::unique_ptr<CNVRConfigNotices> m_notices;
+    std::unique_ptr<CNVRGeneralPage> m_general;
+    std::unique_ptr<CNVRChannelsPage> m_channels;
+    std::unique_ptr<CNVRSchedulePage> m_schedule;
+    std::unique_ptr<CNVRNetworkPage> m_network;
+    std::unique_ptr<CNVRUsersPage> m_users;
+    std::unique_ptr<CNVRDisksPage> m_disks;
+    std::unique_ptr<CNVRExceptionPage> m_exception;
+    std::unique_ptr<CNVRFilesPage> m_files;
+    std::unique_ptr<CNVRLogPage> m_log;
 };
 
 #endif
