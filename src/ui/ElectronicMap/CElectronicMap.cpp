@@ -5,7 +5,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QToolButton>
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -144,10 +143,8 @@ CElectronicMap::~CElectronicMap() {
 // Page operations
 
 CEMapStreamAlarm* CElectronicMap::GetStreamAlarm() const { return m_pAlarms->StreamAlarm(); }
-CEMapPreviewMgr* CElectronicMap::GetPreviewMgr() const { return m_pPopups->Previews(); }
 CEMapAlarmReceiver* CElectronicMap::GetAlarmReceiver() const { return m_pAlarms->Receiver(); }
 CEMapNode* CElectronicMap::GetMapNode() const { return m_pPicture->MapNode(); }
-CEMapNode* CElectronicMap::GetNavNode() const { return m_pPicture->NavNode(); }
 CEMapRect* CElectronicMap::GetNavRect() const { return m_pPicture->NavRect(); }
 const QList<CCameraNode*>& CElectronicMap::GetCameraNodes() const { return m_pItems->Cameras(); }
 int CElectronicMap::GetCameraNodeCount() const { return m_pItems->CameraCount(); }
@@ -186,8 +183,6 @@ void CElectronicMap::hideEvent(QHideEvent* event) {
     CBaseFrame::hideEvent(event);
     m_pPopups->HideAll();
 }
-
-void CElectronicMap::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
 
 void CElectronicMap::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -25,7 +25,6 @@ class CEMapModes;
 class CEMapNode;
 class CEMapPicture;
 class CEMapPopups;
-class CEMapPreviewMgr;
 class CEMapRect;
 class CEMapStreamAlarm;
 class CHotRegionNode;
@@ -61,10 +60,8 @@ public:
     void OnClose() override;
 
     CEMapStreamAlarm* GetStreamAlarm() const;
-    CEMapPreviewMgr* GetPreviewMgr() const;
     CEMapAlarmReceiver* GetAlarmReceiver() const;
     CEMapNode* GetMapNode() const;
-    CEMapNode* GetNavNode() const;
     CEMapRect* GetNavRect() const;
     const QList<CCameraNode*>& GetCameraNodes() const;
     int GetCameraNodeCount() const;
@@ -143,7 +140,6 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
