@@ -31,7 +31,6 @@
 #include "Log/logmodule.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
 #include "ResourceModel/CEMapGroupView.h"
@@ -64,7 +63,7 @@ void EMapEditorToastAndEvent(const QString& text, QWidget* parent) {
 
 CEMapEditor::CEMapEditor(QWidget* page, KeloUiForMac::Ui_CElectronicMapClass& form, CEMapPageState& state,
                          EmapModel* model, CEMapPicture& picture, CEMapItems& items, CEMapPreviewMgr* previews,
-                         QObject* parent)
+                         Kelo7310::CGroupMgr* groups, Kelo7310::CEmapMgr* maps, QObject* parent)
     : QObject(parent),
       m_pPage(page),
       m_form(form),
@@ -72,7 +71,9 @@ CEMapEditor::CEMapEditor(QWidget* page, KeloUiForMac::Ui_CElectronicMapClass& fo
       m_pModel(model),
       m_picture(picture),
       m_items(items),
-      m_pPreviews(previews) {}
+      m_pPreviews(previews),
+      m_pGroups(groups),
+      m_pMaps(maps) {}
 
 CEMapEditor::~CEMapEditor() = default;
 
@@ -396,8 +397,7 @@ void CEMapEditor::SetHotspotName(const QString& name) {
 bool CEMapEditor::RemoveHotRegionTo(unsigned int targetMapKey) {
     try {
         QModelIndex mapNode = m_pModel->index(0, 0, m_state.group);
-        CHandle<Kelo7310::CEmap> map =
-            Kelo7310::CSingleton<Kelo7310::CEmapMgr>::Instance()->FindEmap(m_pModel->GetMapLSHByIndex(mapNode));
+        CHandle<Kelo7310::CEmap> map = m_pMaps->FindEmap(m_pModel->GetMapLSHByIndex(mapNode));
         if (map.Empty()) {
             return false;
         }
@@ -458,7 +458,7 @@ void CEMapEditor::ModifyHotRegion() {
     dialog.SetTitle(EMapPageText("Modify HotRegion"));
     const unsigned int linkedKey = static_cast<unsigned int>(node->GetAssociatedEMapLSH());
     try {
-        CHandle<Kelo7310::CEmap> linked = Kelo7310::CSingleton<Kelo7310::CEmapMgr>::Instance()->FindEmap(linkedKey);
+        CHandle<Kelo7310::CEmap> linked = m_pMaps->FindEmap(linkedKey);
         if (linked.Empty()) {
             return;
         }
@@ -531,12 +531,12 @@ void CEMapEditor::DeleteHotRegions() {
         return;
     }
     try {
-        CHandle<Kelo7310::CGroup> group = Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroup(
+        CHandle<Kelo7310::CGroup> group = m_pGroups->FindGroup(
             qKelo7310::ConvertFromUnicodeQString(m_state.group.data(Qt::DisplayRole).toString(), false));
         if (group.Empty()) {
             return;
         }
-        CHandle<Kelo7310::CEmap> map = Kelo7310::CSingleton<Kelo7310::CEmapMgr>::Instance()->FindEmap(group);
+        CHandle<Kelo7310::CEmap> map = m_pMaps->FindEmap(group);
         if (map.Empty()) {
             return;
         }

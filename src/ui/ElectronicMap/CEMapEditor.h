@@ -14,6 +14,11 @@ class CEMapPreviewMgr;
 class EmapModel;
 class QWidget;
 
+namespace Kelo7310 {
+class CEmapMgr;
+class CGroupMgr;
+}  // namespace Kelo7310
+
 namespace KeloUiForMac {
 class Ui_CElectronicMapClass;
 }
@@ -30,7 +35,8 @@ class CEMapEditor : public QObject {
 public:
     // The dialogs open over `page`.
     CEMapEditor(QWidget* page, KeloUiForMac::Ui_CElectronicMapClass& form, CEMapPageState& state, EmapModel* model,
-                CEMapPicture& picture, CEMapItems& items, CEMapPreviewMgr* previews, QObject* parent);
+                CEMapPicture& picture, CEMapItems& items, CEMapPreviewMgr* previews, Kelo7310::CGroupMgr* groups,
+                Kelo7310::CEmapMgr* maps, QObject* parent);
     ~CEMapEditor() override;
 
     void AddMap();
@@ -79,6 +85,8 @@ private:
     CEMapPicture& m_picture;
     CEMapItems& m_items;
     CEMapPreviewMgr* m_pPreviews = nullptr;
+    Kelo7310::CGroupMgr* m_pGroups = nullptr;
+    Kelo7310::CEmapMgr* m_pMaps = nullptr;
 };
 
 #endif

@@ -53,11 +53,11 @@ CElectronicMap::CElectronicMap(QWidget* parent)
                                      m_pAlarms->StreamAlarm(), m_pPopups->Previews(), nullptr);
     m_pBar = std::make_unique<CEMapBar>(*m_ui, m_state, *m_pItems);
     m_pModes = std::make_unique<CEMapModes>(this, *m_ui, m_state, model, *m_pPicture, *m_pItems, *m_pBar, nullptr);
+    auto* groups = Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance();
+    auto* maps = Kelo7310::CSingleton<Kelo7310::CEmapMgr>::Instance();
     m_pEditor = std::make_unique<CEMapEditor>(this, *m_ui, m_state, model, *m_pPicture, *m_pItems,
-                                              m_pPopups->Previews(), nullptr);
-    m_pTree = std::make_unique<CEMapGroupTree>(this, *m_ui, m_state, model,
-                                               Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance(),
-                                               Kelo7310::CSingleton<Kelo7310::CEmapMgr>::Instance(), nullptr);
+                                              m_pPopups->Previews(), groups, maps, nullptr);
+    m_pTree = std::make_unique<CEMapGroupTree>(this, *m_ui, m_state, model, groups, maps, nullptr);
 
     setStyleSheet(QStringLiteral("QFrame#KeloUiForMac__CElectronicMapClass{background-color: rgb(204, 204, 204);}"));
     m_ui->m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
