@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -112,12 +113,21 @@ double ResidentMiB() {
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
-int64_t ShownOn(const QVector<CPreviewPlayWnd*>& windows, int count) {
-    int64_t shown = 0;
+std::vector<int64_t> ShownPerWindow(const QVector<CPreviewPlayWnd*>& windows, int count) {
+    std::vector<int64_t> shown;
     for (int i = 0; i < count; ++i) {
-        shown += static_cast<int64_t>(simctl::FramesShown(windows[i]->GetPreview()->getPort()));
+        shown.push_back(static_cast<int64_t>(simctl::FramesShown(windows[i]->GetPreview()->getPort())));
     }
     return shown;
+}
+
+// How many of the windows showed no frame between the two counts.
+int DarkWindows(const std::vector<int64_t>& before, const std::vector<int64_t>& after) {
+    int dark = 0;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        dark += after[i] == before[i] ? 1 : 0;
+    }
+    return dark;
 }
 
 // Lets the page's windows repaint while time passes.
@@ -130,7 +140,18 @@ void RunEvents(int milliseconds) {
 
 // libjpeg-turbo decoding of the cameras' pictures and one QPainter draw of
 // each into a picture of the window's size, on `threads` threads.
-double BaselineRate(int threads, const QSize& window) {
+struct SBaseline {
+    double rate = 0;        // frames per second
+    double cpuMsPerFrame = 0;
+};
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+SBaseline BaselineRate(int threads, const QSize& window) {
     kelomedia::SCameraDesc camera;
     camera.serial = "SITE-0";
     camera.channel = 1;
@@ -164,17 +185,23 @@ double BaselineRate(int threads, const QSize& window) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const int64_t before = frames;
+    const double cpuBefore = ProcessCpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(kGridWindowSeconds));
     const int64_t counted = frames - before;
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
     stop = true;
     for (std::thread& worker : workers) {
         worker.join();
     }
-    return static_cast<double>(counted) / kGridWindowSeconds;
+    SBaseline result;
+    result.rate = static_cast<double>(counted) / kGridWindowSeconds;
+    result.cpuMsPerFrame = counted > 0 ? cpu * 1e3 / static_cast<double>(counted) : 0;
+    return result;
 }
 
-void BM_LiveGrid(benchmark::State& state) {
-    const int windows = static_cast<int>(state.range(0));
+// Plays the grid of `windows` cameras, each offered `offeredFps` frames a
+// second, or together 1.5 times the baseline rate when 0.
+void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     GridSite& site = Site();
     if (!site.error.empty()) {
         state.SkipWithError(site.error.c_str());
@@ -194,6 +221,11 @@ void BM_LiveGrid(benchmark::State& state) {
         group = Kelo7310::CGroupMgr::Instance()->CreateGroup("Grid " + std::to_string(windows));
         std::vector<CHandle<Kelo7310::CStream>> cameras;
         site.group->GetAllStreams(cameras);
+        if (static_cast<int>(cameras.size()) < windows) {
+            state.SkipWithError("the site's group has fewer cameras than the grid has windows");
+            container->CloseMainView(2);
+            return;
+        }
         for (int i = 0; i < windows; ++i) {
             CHandle<Kelo7310::CStream> copy =
                 group->CreateStream(cameras[static_cast<size_t>(i)]->GetChannelHandle(), static_cast<unsigned>(i));
@@ -206,8 +238,10 @@ void BM_LiveGrid(benchmark::State& state) {
     const QSize cell = all.first()->GetPreviewFrame()->size();
     const double idle = ResidentMiB();
 
-    const double baseline = BaselineRate(windows, cell);
-    const int fps = std::max(1, std::min(1000, static_cast<int>(std::ceil(1.5 * baseline / windows))));
+    const SBaseline base = BaselineRate(windows, cell);
+    const double baseline = base.rate;
+    const int fps = offeredFps > 0 ? offeredFps
+                                   : std::max(1, std::min(1000, static_cast<int>(std::ceil(1.5 * baseline / windows))));
     simctl::SetLiveReplay(kGridLoopFrames);
     if (!simctl::SetVideoFormat(1, kGridSubWidth, kGridSubHeight, fps)) {
         state.SkipWithError("the simulator refused the format");
@@ -216,6 +250,8 @@ void BM_LiveGrid(benchmark::State& state) {
     double shownRate = 0;
     double perWindow = 0;
     int layout = 0;
+    int dark = 0;
+    double cpuPerSecond = 0;
     for (auto _ : state) {
         if (!page->UiStartGroupPreview(group, true)) {
             state.SkipWithError("the group did not start");
@@ -223,10 +259,18 @@ void BM_LiveGrid(benchmark::State& state) {
         }
         layout = page->GetLayoutType();
         RunEvents(2000);
-        const int64_t before = ShownOn(all, windows);
+        const std::vector<int64_t> before = ShownPerWindow(all, windows);
+        const double cpuBefore = ProcessCpuSeconds();
         RunEvents(kGridWindowSeconds * 1000);
-        shownRate = static_cast<double>(ShownOn(all, windows) - before) / kGridWindowSeconds;
+        const std::vector<int64_t> after = ShownPerWindow(all, windows);
+        cpuPerSecond = (ProcessCpuSeconds() - cpuBefore) / kGridWindowSeconds;
+        int64_t shown = 0;
+        for (int i = 0; i < windows; ++i) {
+            shown += after[static_cast<size_t>(i)] - before[static_cast<size_t>(i)];
+        }
+        shownRate = static_cast<double>(shown) / kGridWindowSeconds;
         perWindow = (ResidentMiB() - idle) / windows;
+        dark = DarkWindows(before, after);
         page->StopAllPreview();
         RunEvents(300);
     }
@@ -235,14 +279,43 @@ void BM_LiveGrid(benchmark::State& state) {
     // The pages and their windows go while Qt still stands, as the
     // program's own end deletes them; the next run makes them again.
     CSingleton<CViewStoregeManager>::Instance()->Clear();
+    if (baseline <= 0) {
+        state.SkipWithError("the baseline decoded no frame");
+        return;
+    }
+    if (dark > 0) {
+        // A window that is not on the screen is never painted: a ratio from
+        // the others would be a figure of a smaller grid.
+        const std::string error = std::to_string(dark) + " of " + std::to_string(windows) +
+                                  " windows showed no frame; the page needs a real display of at least 1600x1200 "
+                                  "(QT_QPA_PLATFORM=xcb xvfb-run -a -s \"-screen 0 1600x1200x24\")";
+        state.SkipWithError(error.c_str());
+        return;
+    }
     state.counters["baseline frames/s"] = baseline;
     state.counters["shown frames/s"] = shownRate;
-    state.counters["ratio"] = baseline > 0 ? shownRate / baseline : 0;
+    state.counters["ratio"] = shownRate / baseline;
+    // The process's processor time (the page, the simulated cameras that
+    // send and the player that decodes) per frame shown, beside what the
+    // baseline spends on decoding and drawing one frame.
+    const double cpuMsPerFrame = shownRate > 0 ? cpuPerSecond * 1e3 / shownRate : 0;
+    state.counters["cpu ms/frame"] = cpuMsPerFrame;
+    state.counters["baseline cpu ms/frame"] = base.cpuMsPerFrame;
+    state.counters["cpu s/s"] = cpuPerSecond;
+    state.counters["cpu_ratio"] = base.cpuMsPerFrame > 0 ? cpuMsPerFrame / base.cpuMsPerFrame : 0;
     state.counters["MiB/window"] = perWindow;
     state.counters["offered fps/camera"] = fps;
     state.counters["division"] = layout;
 }
 
+void BM_LiveGrid(benchmark::State& state) { RunLiveGrid(state, static_cast<int>(state.range(0)), 0); }
+
+// What an operator's wall of 64 sub streams at 25 frames a second (1,600
+// frames offered a second) costs the processor, against the baseline's cost
+// of decoding and drawing as many frames.
+void BM_LiveGridAt25Fps(benchmark::State& state) { RunLiveGrid(state, static_cast<int>(state.range(0)), 25); }
+
 BENCHMARK(BM_LiveGrid)->Arg(64)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveGridAt25Fps)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

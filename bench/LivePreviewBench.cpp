@@ -142,11 +142,16 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
             preview->StopPreview();
         }
     }
+    if (playerRate <= 0 || deliveredRate <= 0) {
+        state.SkipWithError(playerRate <= 0 ? "the player alone delivered no frame"
+                                            : "the live views showed no frame");
+        return;
+    }
     state.counters["player frames/s"] = playerRate;
     state.counters["delivered frames/s"] = deliveredRate;
     state.counters["per channel"] = deliveredRate / channels;
     state.counters["offered fps/camera"] = fps;
-    state.counters["ratio"] = playerRate > 0 ? deliveredRate / playerRate : 0;
+    state.counters["ratio"] = deliveredRate / playerRate;
     // The process's processor time per frame shown, cameras included: on a
     // busy host the rates follow the neighbours, this does not.
     state.counters["player cpu ms/frame"] = playerCpu;

@@ -34,10 +34,11 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON \
   -DKELO_DEBUG_INFO="${KELO_DEBUG_INFO:-lines}"
 cmake --build "$build" -j "$jobs"
-# Every header compiles on its own (cmake/KeloHeaderCheck.cmake); every
-# failing one is named, and the run fails at its end, after the tests.
+# Every header compiles on its own (cmake/KeloHeaderCheck.cmake): those the
+# change reaches, or all with KELO_HEADER_CHECK=all (scripts/headercheck.sh);
+# every failing one is named, and the run fails at its end, after the tests.
 header_failed=0
-cmake --build "$build" -j "$jobs" --target kelo_header_check -- -k 0 || header_failed=1
+"$root/scripts/headercheck.sh" "$build" || header_failed=1
 
 # New inputs the fuzzer finds go to a scratch corpus; the committed one is
 # only read. A failing input is left as build/fuzz/crash-* (or leak-*,
@@ -68,7 +69,7 @@ if [ -n "$total" ] && [ -n "$failed" ]; then
   echo "ctest: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
 fi
 if [ "$header_failed" -ne 0 ]; then
-  echo "test.sh: headers do not compile on their own (the FAILED lines of kelo_header_check above)." >&2
+  echo "test.sh: the header check failed (scripts/headercheck.sh above: the FAILED lines, or the headers it names)." >&2
   [ "$rc" -ne 0 ] || rc=1
 fi
 if [ "$format_failed" -ne 0 ]; then

@@ -3,7 +3,11 @@
 // device's session answering all at once: step period 0), against the same
 // cameras written as four group writes (1063), one per 64 channels. The
 // dialog's whole run (the request, the session, its reports crossing to the
-// GUI thread, the busy dialog) should stay within 5x the four writes.
+// GUI thread, the busy dialog) should stay within 5x the four writes. The
+// device's session alone and a bare pass of the XML reader over the file
+// show how much of it is the (simulated) recorder's reading of the file.
+// The CPU figures are the whole process's, the session's thread with the
+// rest, so that they still tell on a loaded machine.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <condition_variable>
@@ -121,7 +126,7 @@ void BM_IpcListImportThroughTheDialog(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_IpcListImportThroughTheDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IpcListImportThroughTheDialog)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The device's session alone, for the note on where the dialog's time goes:
 // its request, the file's reading and checking, the four groups written,
@@ -155,7 +160,34 @@ void BM_IpcListImportSessionAlone(benchmark::State& state) {
         NET_DVR_StopRemoteConfig(handle);
     }
 }
-BENCHMARK(BM_IpcListImportSessionAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IpcListImportSessionAlone)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The least any reading of the file costs: its bytes through the XML
+// stream reader the recorder reads it with, token by token, nothing kept.
+// The import cannot come below this, whatever the dialog does.
+void BM_IpcListFileTokensAlone(benchmark::State& state) {
+    IpcListBenchWorld& world = IpcListBench();
+    QFile in(world.file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the list file is not there");
+        return;
+    }
+    const QByteArray bytes = in.readAll();
+    for (auto _ : state) {
+        QXmlStreamReader xml(bytes);
+        int tokens = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+        if (xml.hasError()) {
+            state.SkipWithError("the list file is not well-formed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_IpcListFileTokensAlone)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_IpcListFourGroupWrites(benchmark::State& state) {
     IpcListBenchWorld& world = IpcListBench();
@@ -187,6 +219,6 @@ void BM_IpcListFourGroupWrites(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_IpcListFourGroupWrites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IpcListFourGroupWrites)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

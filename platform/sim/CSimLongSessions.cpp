@@ -1,10 +1,14 @@
 #include "CSimLongSessions.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
+
+#include <QByteArray>
 
 #include "CSimActivity.h"
 #include "CSimDevice.h"
@@ -32,6 +36,25 @@ std::string LongSessionsKey(const std::string& device, uint32_t command) {
     return device + "/" + std::to_string(command);
 }
 
+// The whole of an opened file, read in one piece where it can be.
+QByteArray LongSessionsReadAll(std::ifstream& in) {
+    QByteArray bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<int>(std::min<std::streamoff>(size, std::numeric_limits<int>::max())));
+        in.read(bytes.data(), bytes.size());
+        bytes.resize(static_cast<int>(std::max<std::streamsize>(0, in.gcount())));
+    } else if (size < 0) {
+        // Not seekable (a pipe): as it comes.
+        in.clear();
+        const std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes = QByteArray::fromStdString(rest);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 struct CSimLongSessions::SSession {
@@ -44,6 +67,9 @@ struct CSimLongSessions::SSession {
     // changes once the operation is through.
     std::function<void()> apply;
     size_t applyAt = 0;
+    // Runs first on the session's thread: what the device works out before
+    // its first state (an import's reading of its file).
+    std::function<void(SSession*)> prepare;
     // Decides step `resolveAt` when it is due.
     std::function<void(simctl::LongSessionStep&)> resolve;
     size_t resolveAt = 0;
@@ -124,8 +150,7 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, const void* in
     }
     SSession* running = session.get();
     if (import) {
-        // The device opens the file before it answers, scripted or not; its
-        // verdict reads the world, so no lock of the sessions is held.
+        // The device opens the file before it answers, scripted or not.
         bool scripted = false;
         int64_t stepMs = kImportStepMs;
         {
@@ -146,13 +171,16 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, const void* in
                 stepMs = period->second;
             }
         }
-        std::ifstream in(path, std::ios::binary);
-        if (path.empty() || !in) {
+        auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
+        if (path.empty() || !*in) {
             return NET_DVR_FILEOPENFAIL;
         }
         if (!scripted) {
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            ImportScript(device, bytes, stepMs, running);
+            // The device reads and checks the file it opened once the start
+            // is answered, on the session's own thread.
+            session->prepare = [device, in, stepMs](SSession* self) {
+                ImportScript(device, LongSessionsReadAll(*in), stepMs, self);
+            };
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -185,11 +213,11 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, const void* in
     return 0;
 }
 
-void CSimLongSessions::ImportScript(const SDeviceDesc& device, const std::string& file, int64_t stepMs,
+void CSimLongSessions::ImportScript(const SDeviceDesc& device, const QByteArray& file, int64_t stepMs,
                                     SSession* session) {
     std::vector<simctl::LongSessionStep>& steps = session->steps;
     steps.push_back(simctl::LongSessionStep{stepMs, NET_DVR_IPC_CFG_IMPORT_RUNNING, {}});
-    auto plan = std::make_shared<SIpcListPlan>(SimIpcListCheck(device.id, QByteArray::fromStdString(file)));
+    auto plan = std::make_shared<SIpcListPlan>(SimIpcListCheck(device.id, file));
     if (plan->refusal != 0) {
         steps.push_back(simctl::LongSessionStep{stepMs, plan->refusal, {}});
         return;
@@ -363,6 +391,9 @@ void CSimLongSessions::Run(SSession* session) {
     // Each step is due at its own time from the start, as a device would
     // send it, however far one step of the clock moves.
     uint64_t due = session->start;
+    if (session->prepare) {
+        session->prepare(session);
+    }
     for (size_t index = 0; index < session->steps.size(); ++index) {
         const simctl::LongSessionStep& step = session->steps[index];
         due += static_cast<uint64_t>(step.afterMs > 0 ? step.afterMs : 0);

@@ -14,6 +14,8 @@
 #include "simctl/SimDeviceControl.h"
 #include "xrnetsdk/NetSdkRemoteConfig.h"
 
+class QByteArray;
+
 namespace kelosim {
 
 // The remote-configuration sessions that report a long operation of the
@@ -77,7 +79,7 @@ private:
     static void Run(SSession* session);
     // The states an import of the file's bytes answers, `stepMs` apart, and
     // the groups it writes before its success.
-    static void ImportScript(const SDeviceDesc& device, const std::string& file, int64_t stepMs, SSession* session);
+    static void ImportScript(const SDeviceDesc& device, const QByteArray& file, int64_t stepMs, SSession* session);
     static void StopSession(std::unique_ptr<SSession> session);
     // The states of an upgrade of the request's channels; the last one is
     // decided when it is due, from the cameras as they are then.

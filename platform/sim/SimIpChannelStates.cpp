@@ -135,20 +135,19 @@ void SimOverlayGroupRecordStatus(const SConfigContext& ctx, int32_t group, uint8
     const SDeviceDesc& desc = ctx.device->Desc();
     const time_t now = static_cast<time_t>((ctx.now + ctx.device->ClockOffsetMs()) / 1000);
     for (int entry = 0; entry < kGroupSize; ++entry) {
-        // What the device derives; its reserved bytes stay as kept.
+        // What the device derives; the related disk, the offline flag and
+        // the reserved bytes stay as kept, so what a client sets reads back.
+        // Every entry names its channel, bound or not.
         NET_DVR_CHAN_RECORD_STATUS& record = status->struChanStatus[entry];
+        const int number = group * kGroupSize + entry + 1;
         record.byValid = 0;
         record.byRecord = 0;
-        record.wChannelNO = 0;
-        record.dwRelatedHD = 0;
-        record.byOffLineRecord = 0;
-        const int number = group * kGroupSize + entry + 1;
+        record.wChannelNO = static_cast<WORD>(number);
         const SChannelDesc* channel = desc.FindChannel(number);
         if (channel == nullptr || channel->kind != EChannelKind::Ip || channel->sourceId.empty()) {
             continue;
         }
         record.byValid = 1;
-        record.wChannelNO = static_cast<WORD>(number);
         const bool reachable = ctx.world != nullptr &&
                                ctx.world->IsReachableLocked(channel->sourceAddress, channel->sourcePort,
                                                             channel->sourceUser, channel->sourcePassword);

@@ -20,10 +20,11 @@ void SimOverlayIpChannelStates(const SConfigContext& ctx, int32_t channel, uint8
 // not activated, otherwise the strength of the password the recorder logs
 // in with.
 void SimOverlayIpChannelSecurity(const SConfigContext& ctx, int32_t channel, uint8_t* out);
-// Record status of a group of 64 channels (6013): entry e of group g is
-// channel 64g + e + 1; a bound channel records (1) while its recordings
-// cover the device clock, has no connection (3) while its camera does not
-// answer, and does not record (0) otherwise.
+// Record status of a group of 64 channels (6013): entry e of group g
+// carries channel 64g + e + 1; a bound channel records (1) while its
+// recordings cover the device clock, has no connection (3) while its camera
+// does not answer, and does not record (0) otherwise. The related disk and
+// the offline flag are the kept ones (0 on a fresh device).
 void SimOverlayGroupRecordStatus(const SConfigContext& ctx, int32_t group, uint8_t* out);
 
 // The protocols a recorder offers for its IP cameras (config 33): its own

@@ -3,6 +3,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <utility>
+#include <vector>
+
 namespace kelosim {
 
 namespace {
@@ -64,7 +67,15 @@ QByteArray SimIpcListWrite(const QString& deviceType, const QString& language, c
 bool SimIpcListRead(const QByteArray& bytes, SIpcListSheet* sheet) {
     *sheet = SIpcListSheet();
     QXmlStreamReader xml(bytes);
-    std::vector<SIpcListRow> rows;
+    // Every row of the first worksheet, the two head rows first; a cell
+    // past the list's columns only tells whether its row holds anything,
+    // so a far ss:Index grows no row.
+    struct SReadRow {
+        SIpcListRow row;
+        bool beyond = false;  // a cell past the columns holds text
+    };
+    std::vector<SReadRow> rows;
+    rows.reserve(static_cast<size_t>(bytes.size() / 256) + 2);
     int worksheets = 0;
     int rowNumber = 0;
     int column = 0;
@@ -72,20 +83,19 @@ bool SimIpcListRead(const QByteArray& bytes, SIpcListSheet* sheet) {
     bool inData = false;
     QString text;
     while (!xml.atEnd()) {
-        xml.readNext();
+        const QXmlStreamReader::TokenType token = xml.readNext();
         // Only the first worksheet holds the list; the rest is still read
         // to the end so that a file broken further on counts as broken.
-        const bool first = worksheets == 1;
-        if (xml.isStartElement()) {
+        if (token == QXmlStreamReader::StartElement) {
             const QStringRef name = xml.name();
+            const bool first = worksheets == 1;
             if (name == QLatin1String("Worksheet")) {
                 ++worksheets;
             } else if (first && name == QLatin1String("Row")) {
                 const int index = IpcListIndex(xml);
                 rowNumber = index > 0 ? index : rowNumber + 1;
-                SIpcListRow row;
-                row.sheetRow = rowNumber;
-                rows.push_back(row);
+                rows.emplace_back();
+                rows.back().row.sheetRow = rowNumber;
                 column = 0;
                 inRow = true;
             } else if (first && inRow && name == QLatin1String("Cell")) {
@@ -95,17 +105,25 @@ bool SimIpcListRead(const QByteArray& bytes, SIpcListSheet* sheet) {
                 inData = true;
                 text.clear();
             }
-        } else if (xml.isCharacters() && inData) {
-            text += xml.text();
-        } else if (xml.isEndElement()) {
+        } else if (token == QXmlStreamReader::Characters) {
+            if (inData && text.isEmpty()) {
+                // Mostly the whole text at once: one block of its size.
+                text = xml.text().toString();
+            } else if (inData) {
+                text += xml.text();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
             const QStringRef name = xml.name();
             if (name == QLatin1String("Data") && inData) {
                 inData = false;
-                QStringList& cells = rows.back().cells;
-                while (cells.size() < column) {
-                    cells << QString();
-                }
-                if (column >= 1) {
+                SReadRow& read = rows.back();
+                if (column > kIpcListColumns) {
+                    read.beyond = read.beyond || !text.trimmed().isEmpty();
+                } else if (column >= 1) {
+                    QStringList& cells = read.row.cells;
+                    while (cells.size() < column) {
+                        cells << QString();
+                    }
                     cells[column - 1] = text.trimmed();
                 }
             } else if (name == QLatin1String("Row")) {
@@ -116,19 +134,24 @@ bool SimIpcListRead(const QByteArray& bytes, SIpcListSheet* sheet) {
     if (xml.hasError() || rows.size() < 2) {
         return false;
     }
-    const QStringList& head = rows[0].cells;
+    const QStringList& head = rows[0].row.cells;
     sheet->deviceType = head.value(0);
     sheet->language = head.value(1);
+    sheet->rows.reserve(rows.size() - 2);
     for (size_t i = 2; i < rows.size(); ++i) {
-        SIpcListRow row = rows[i];
+        SIpcListRow& row = rows[i].row;
+        bool empty = !rows[i].beyond;
+        for (const QString& cell : row.cells) {
+            empty = empty && cell.isEmpty();
+        }
+        // A row the program left empty is no channel.
+        if (empty) {
+            continue;
+        }
         while (row.cells.size() < kIpcListColumns) {
             row.cells << QString();
         }
-        // A row the program left empty is no channel.
-        if (row.cells.join(QString()).isEmpty()) {
-            continue;
-        }
-        sheet->rows.push_back(row);
+        sheet->rows.push_back(std::move(row));
     }
     return true;
 }

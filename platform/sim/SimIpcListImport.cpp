@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include <QRegularExpression>
 
@@ -92,22 +93,29 @@ std::string IpcListAddress(const NET_DVR_IPDEVINFO& dev) {
     return IpcListText(dev.sDomain, sizeof(dev.sDomain));
 }
 
+// Four dotted decimal parts of one to three digits, each at most 255, the
+// first 1 to 223 (no network 0, no multicast).
 bool IpcListIsIpv4(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4) {
-        return false;
-    }
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const int value = parts[i].toInt(&ok);
-        if (!ok || parts[i].isEmpty() || parts[i].size() > 3 || value < 0 || value > 255) {
+    int part = 0;
+    int digits = 0;
+    int value = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        const ushort c = i < text.size() ? text.at(i).unicode() : ushort('.');
+        if (c == '.') {
+            if (digits == 0 || value > 255 || (part == 0 && (value < 1 || value > 223))) {
+                return false;
+            }
+            ++part;
+            digits = 0;
+            value = 0;
+        } else if (c >= '0' && c <= '9' && digits < 3) {
+            value = value * 10 + (c - '0');
+            ++digits;
+        } else {
             return false;
         }
-        if (i == 0 && (value < 1 || value > 223)) {
-            return false;
-        }
     }
-    return true;
+    return part == 4;
 }
 
 bool IpcListIsIpv6(const QString& text) {
@@ -231,9 +239,11 @@ SIpcListPlan SimIpcListCheck(const std::string& device, const QByteArray& file) 
         }
     }
 
+    const QString own = QString::fromStdString(desc.address);
     std::set<int> numbers;
     std::set<std::tuple<std::string, int, int>> cameras;
     std::vector<SIpcListAccepted> accepted;
+    accepted.reserve(sheet.rows.size());
     for (const SIpcListRow& row : sheet.rows) {
         const QStringList& cells = row.cells;
         SIpcListAccepted entry;
@@ -245,7 +255,7 @@ SIpcListPlan SimIpcListCheck(const std::string& device, const QByteArray& file) 
             reason = kIpcListDuplicateNumber;
         } else if (!IpcListIsIpv4(address) && !IpcListIsIpv6(address) && !IpcListIsDomain(address)) {
             reason = kIpcListBadAddress;
-        } else if (address.compare(QString::fromStdString(desc.address), Qt::CaseInsensitive) == 0) {
+        } else if (address.compare(own, Qt::CaseInsensitive) == 0) {
             reason = kIpcListOwnAddress;
         } else if (!IpcListNumber(cells[kIpcListProtocol], 0, 255, &entry.protocol) ||
                    protocols.count(entry.protocol) == 0) {
@@ -260,8 +270,13 @@ SIpcListPlan SimIpcListCheck(const std::string& device, const QByteArray& file) 
             reason = kIpcListBadPassword;
         } else if (!IpcListNumber(cells[kIpcListTransport], 0, 4, &entry.transport)) {
             reason = kIpcListBadTransport;
-        } else if (cameras.count(std::make_tuple(address.toLower().toStdString(), entry.port, entry.channel)) != 0) {
-            reason = kIpcListDuplicateAddress;
+        }
+        std::tuple<std::string, int, int> camera;
+        if (reason == 0) {
+            camera = std::make_tuple(address.toLower().toStdString(), entry.port, entry.channel);
+            if (cameras.count(camera) != 0) {
+                reason = kIpcListDuplicateAddress;
+            }
         }
         if (entry.number >= 1 && entry.number <= desc.ipChannels) {
             numbers.insert(entry.number);
@@ -270,7 +285,7 @@ SIpcListPlan SimIpcListCheck(const std::string& device, const QByteArray& file) 
             plan.rejected.emplace_back(row.sheetRow, reason);
             continue;
         }
-        cameras.emplace(address.toLower().toStdString(), entry.port, entry.channel);
+        cameras.insert(std::move(camera));
         entry.address = address.toStdString();
         entry.user = cells[kIpcListUser].toStdString();
         entry.password = cells[kIpcListPassword].toStdString();
@@ -280,7 +295,7 @@ SIpcListPlan SimIpcListCheck(const std::string& device, const QByteArray& file) 
                 entry.password = own->second;
             }
         }
-        accepted.push_back(entry);
+        accepted.push_back(std::move(entry));
     }
 
     // The list replaces what the groups bound; each group gives its own

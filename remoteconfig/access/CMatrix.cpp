@@ -69,6 +69,14 @@ bool CMatrix::SetUserID(int loginId) {
     return true;
 }
 
+void CMatrix::Unbind() {
+    ZUL_AutoLock lock(m_mutex);
+    m_lUserID = -1;
+    m_deviceUpgrade.m_lUserID = -1;
+    m_bInit = false;
+    InitStru();
+}
+
 // ---- cached reads ----
 
 template <class Record>

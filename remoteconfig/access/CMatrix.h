@@ -30,6 +30,9 @@ public:
     void InitStru();
     // Binds the login for writes and actions without touching the cache.
     bool SetUserID(int loginId);
+    // Forgets the login, as before the first Init: the model reads as not
+    // logged in (-1) and every record is fetched again once it is bound.
+    void Unbind();
     int GetUserID() const { return m_lUserID; }
     // True makes the next GetAllSubsysInfo ask the device again.
     void SetFirstSubsys(bool fetch) { m_bFirstSubsys = fetch; }

@@ -63,9 +63,12 @@ void RemoteLogSearchThreadMatrix::stop() { m_handshake.Stop(); }
 
 int RemoteLogSearchThreadMatrix::SearchLogMatrix(std::vector<SMatrixLogEntry>& entries) {
     // Off the stack: the record is 12 KB.
-    auto record = std::make_unique<NET_DVR_LOG_MATRIX>();
-    std::memset(record.get(), 0, sizeof(NET_DVR_LOG_MATRIX));
-    const LONG status = NET_DVR_FindNextLog_MATRIX(m_lFindHandle, record.get());
+    if (!m_record) {
+        m_record = std::make_unique<NET_DVR_LOG_MATRIX>();
+    }
+    NET_DVR_LOG_MATRIX* record = m_record.get();
+    std::memset(record, 0, sizeof(NET_DVR_LOG_MATRIX));
+    const LONG status = NET_DVR_FindNextLog_MATRIX(m_lFindHandle, record);
     if (status == NET_DVR_ISFINDING) {
         ZUL_Sleep(CRowPageHandshake::kPollPauseMs);
         return NET_DVR_ISFINDING;

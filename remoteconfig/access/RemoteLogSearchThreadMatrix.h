@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <memory>
 #include <vector>
 
 #include "Public/Base/CCountedThread.h"
@@ -77,6 +78,10 @@ protected:
 private:
     CRowPageHandshake m_handshake;
     int m_lFindHandle = -1;
+    // The one record every fetch of the worker fills, made on its first
+    // fetch: a fresh 12 KB for each of thousands of entries costs more than
+    // the fetch itself.
+    std::unique_ptr<NET_DVR_LOG_MATRIX> m_record;
 };
 
 }  // namespace YKConfig

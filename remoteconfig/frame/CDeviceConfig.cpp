@@ -377,13 +377,11 @@ void CDeviceConfig::AfterParseAbility(void* window) {
     emit static_cast<CDeviceConfig*>(window)->ParseAbilityEnd();
 }
 
-// The files page gives the other its tables.
+// The users page's table; the files page empties its own two.
 void CDeviceConfig::ClearTreeView() {
     m_ui->m_pUserTreeView->clearSelection();
     m_ui->m_pUserTreeView->Clear();
 }
-
-void CDeviceConfig::ClearTableView() {}
 
 // Each built-in page adds the state it keeps per login.
 void CDeviceConfig::InitialMembers() {
@@ -1537,6 +1535,12 @@ void CDeviceConfig::customEvent(QEvent* event) {
     if (type == RemoteFileEvent::kType) {
         if (auto* rows = dynamic_cast<RemoteFileEvent*>(event)) {
             TakeFilePage(*rows);
+            return;
+        }
+    }
+    if (type == RemoteSnapshotEvent::kType) {
+        if (auto* rows = dynamic_cast<RemoteSnapshotEvent*>(event)) {
+            TakeSnapshotPage(*rows);
             return;
         }
     }

@@ -29,9 +29,12 @@
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
 #include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CHeldRowPages.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
+#include "Public/Table/RemoteSnapshotEvent.h"
 #include "record/RemoteFileSearchThread.h"
+#include "record/RemoteSnapshotSearchThread.h"
 #include "UserAbility.h"
 #include "VQDAbility.h"
 #include "Window/CMainWindow.h"
@@ -55,6 +58,7 @@ class ConfigWithDevThread;
 class CHolidayTempModel;
 class CIPCParameter;
 class CRemoteUser;
+class CTableView;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
 
@@ -215,10 +219,17 @@ public:
     QStackedWidget* GetPageArea() const;
     QLabel* GetHeader() const;
 
-    // The files page: the machines its N+1 combo offers by item data, and
-    // the search thread of its record half.
+    // The files page: the machines its N+1 combo offers by item data, the
+    // search threads of its two halves, and the folder the last record
+    // download went to.
     const std::map<int, DeviceFilesRules::Guid>& NPlusOneGuids() const { return m_mapNPOGuid; }
     RemoteFileSearchThread& FileSearchThread() { return m_RemoteFileSearchThread; }
+    RemoteSnapshotSearchThread& SnapshotSearchThread() { return m_RemoteSnapshotSearchThread; }
+    const QString& DownloadPath() const { return m_strDownloadPath; }
+    // The ticked rows handed to the backup dialog, the half chosen by the
+    // radios; the snapshot half only where the device type backs pictures up.
+    void BackupRecordFile();
+    void BackupSnapshotFile();
 
 signals:
     void ParseAbilityEnd();
@@ -297,6 +308,14 @@ public slots:
     void OnNPlusOneFileCheckBox(int iState);
     void OnRecordFileRadioClick();
     void OnSnapshotFileRadioClick();
+    void OnSnapshotSearchClick();
+    void OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
+    void OnSnapshotSearchException(int iExceptionType);
+    void OnCancelSearchSnapshot();
+    void BackupFile();
+    void OnDownloadFile();
+    void DownloadFile();
+    void DownloadSnapShot();
 
     ZUL_BOOL ChangePageToSystem_Information();
     ZUL_BOOL ChangePageToSystem_General();
@@ -585,8 +604,23 @@ private:
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
     void InitFilesPage();
     void TakeFilePage(RemoteFileEvent& rows);
+    void TakeSnapshotPage(RemoteSnapshotEvent& rows);
+    // Shows what is held in the table, with its progress.
+    void ShowHeldRows(CTableView* table, CHeldRowPages& held);
+    void ClearFileTable();
+    void ClearSnapshotTable();
+    // The "Traversing Virtual Plane" picture type follows the event
+    // capability of the bound login.
+    void OfferTraversingPlaneType();
+    bool SnapshotBackupSupported() const;
     SFileRows m_fileRows;
     RemoteFileSearchThread m_RemoteFileSearchThread;
+    RemoteSnapshotSearchThread m_RemoteSnapshotSearchThread;
+    // Pages a search delivered but the table does not show yet
+    // (DeviceLogPageRules::ShowsHeldRows).
+    CHeldRowPages m_heldFileRows;
+    CHeldRowPages m_heldSnapshotRows;
+    QString m_strDownloadPath;
     bool m_bFileNeedRefresh = true;
     int m_iNPOSearchHandle = -1;
     std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO> m_vecNPOMachine;

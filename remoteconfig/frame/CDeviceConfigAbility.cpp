@@ -237,14 +237,4 @@ void CDeviceConfig::ControlDisplay_CodeDisplay() {
     ApplyAbilitySteps(AbilityDisplayRules::CodeDisplay(m_abilityInputs));
 }
 
-// The files page keeps what the device offers until it is shown.
-void CDeviceConfig::InitDisplaySnapshotFile(int snapshot) { m_fileRows.snapshot = snapshot; }
-
-void CDeviceConfig::ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn) {
-    m_fileRows.backup = backup;
-    m_fileRows.lockFilter = lockFilter;
-    m_fileRows.statusColumn = statusColumn;
-}
-
-
 }  // namespace YKConfig

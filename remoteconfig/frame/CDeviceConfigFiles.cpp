@@ -1,30 +1,47 @@
-// The device window's files page: the record half's channel lists, its
-// search condition and the rows the search thread delivers page by page.
+// The device window's files page: the channel lists of its two halves, the
+// record and picture searches delivered page by page, the N+1 machine list,
+// and the downloads and backups of the ticked rows.
 #include "CDeviceConfig.h"
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMetaType>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizePolicy>
+#include <QSpacerItem>
 #include <QStackedWidget>
 
 #include "CDevConfigUnify.h"
+#include "CFileDialog.h"
+#include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
+#include "DeviceTypePredicates.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Base/CWidgetTimer.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Dialog/CProgress.h"
+#include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
+#include "RaidOperator.h"
+#include "YKConfigUtility.h"
+#include "devlog/DeviceLogPageRules.h"
+#include "YKRemOutputDebug.h"
 #include "Zul.h"
+#include "record/CExportPicture.h"
+#include "record/CRemoteBackup.h"
+#include "record/FileDownloadDialog.h"
 #include "record/FilePageRules.h"
 #include "record/RecordSearchRows.h"
 #include "ui_DeviceWndConfig.h"
@@ -34,6 +51,12 @@ namespace YKConfig {
 namespace {
 
 constexpr int kDeviceFilesWidths[] = {60, 170, 50, 130, 130, 50};
+constexpr int kDeviceSnapshotWidths[] = {60, 260, 140, 80};
+// Recorders of this type download nothing from the page.
+constexpr int kNoDownloadType = 203;
+// The picture searches' code for a login without the right; the window's
+// own thread does not send it.
+constexpr int kSnapshotNoPrivilege = 1;
 
 // Today by the settable clock, in local time.
 QDate DeviceFilesToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(); }
@@ -43,13 +66,18 @@ QDate DeviceFilesToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qin
 void CDeviceConfig::InitFilesPage() {
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     RegisterRecordSearchTypes();
-    for (QDateTimeEdit* edit : {m_ui->m_pFileStartDateTimeEdit, m_ui->m_pFileStopDateTimeEdit}) {
+    for (QDateTimeEdit* edit : {m_ui->m_pFileStartDateTimeEdit, m_ui->m_pFileStopDateTimeEdit,
+                                m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime}) {
         edit->setLocale(QLocale::system());
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
     const QDate today = DeviceFilesToday();
-    m_ui->m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_ui->m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    for (QDateTimeEdit* start : {m_ui->m_pFileStartDateTimeEdit, m_ui->m_pSnapshotStartDateTime}) {
+        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    }
+    for (QDateTimeEdit* stop : {m_ui->m_pFileStopDateTimeEdit, m_ui->m_pSnapshotStopDateTime}) {
+        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    }
     CTableView* table = m_ui->m_pFileTableView;
     table->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status")});
     table->SetHeaderCheckState(0, false);
@@ -57,6 +85,16 @@ void CDeviceConfig::InitFilesPage() {
         table->setColumnWidth(column, kDeviceFilesWidths[column]);
     }
     table->SetOpenMouseState(true);
+    CTableView* pictures = m_ui->m_pSnapshotFileList;
+    pictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")});
+    pictures->SetHeaderCheckState(0, false);
+    for (int column = 0; column < static_cast<int>(sizeof(kDeviceSnapshotWidths) / sizeof(int)); ++column) {
+        pictures->setColumnWidth(column, kDeviceSnapshotWidths[column]);
+    }
+    pictures->SetOpenMouseState(true);
+    for (const FilePageRules::SItem& item : FilePageRules::PictureTypes(FilePageRules::EPictureTypes::FilesPage)) {
+        m_ui->m_pSnapshotTypeCmb->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
+    }
     CComboBox* attribute = m_ui->m_pcomboBoxAttribute;
     for (const FilePageRules::SItem& item : FilePageRules::AttributeItems()) {
         attribute->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
@@ -64,12 +102,12 @@ void CDeviceConfig::InitFilesPage() {
     m_ui->m_pComboBoxChannelNPO->hide();
     m_ui->m_pCheckBoxNPlusOne->hide();
     m_ui->m_pComboBoxNPlusOne->hide();
-    // The page's downloads, backups and picture search are not there yet:
-    // their controls are not offered rather than doing nothing.
-    m_ui->m_pFileBackupBtn->setEnabled(false);
-    m_ui->m_pFileDownloadBtn->setEnabled(false);
-    m_ui->m_pSnapshotFileRadio->setEnabled(false);
+    m_pFileSearchTimer->SetInterval(DeviceFilesRules::kNPlusOnePollMs);
 
+    connect(m_pFileSearchTimer, &CWidgetTimer::SignalTimeout, this, &CDeviceConfig::OnTimeOutToSearch);
+    connect(m_ui->m_pFileBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::BackupFile);
+    connect(m_ui->m_pFileDownloadBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDownloadFile);
+    connect(m_ui->m_pSnapshotSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::OnSnapshotSearchClick);
     connect(m_ui->m_pCheckBoxNPlusOne, &QCheckBox::stateChanged, this, &CDeviceConfig::OnNPlusOneFileCheckBox);
     connect(m_ui->m_pCheckBoxBackup, &QCheckBox::stateChanged, this, &CDeviceConfig::OnCheckBoxBackup);
     connect(m_ui->m_pFileSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
@@ -81,11 +119,66 @@ void CDeviceConfig::InitFilesPage() {
             &CDeviceConfig::OnSetFileInfoToView);
     connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNoRightToView, this,
             &CDeviceConfig::OnNoRightSearchToView);
+    connect(&m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException, this,
+            &CDeviceConfig::OnSnapshotSearchException);
+    connect(&m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
+            &CDeviceConfig::OnSetSnapshotInfo);
+}
+
+void CDeviceConfig::ClearTableView() {
+    ClearFileTable();
+    ClearSnapshotTable();
+}
+
+void CDeviceConfig::ClearFileTable() {
+    m_heldFileRows.Drop();
+    m_ui->m_pFileTableView->Clear();
+}
+
+void CDeviceConfig::ClearSnapshotTable() {
+    m_heldSnapshotRows.Drop();
+    m_ui->m_pSnapshotFileList->Clear();
+}
+
+void CDeviceConfig::ShowHeldRows(CTableView* table, CHeldRowPages& held) {
+    if (held.ShowIn(table)) {
+        emit SetProgressChanged(held.Progress());
+    }
+}
+
+bool CDeviceConfig::SnapshotBackupSupported() const { return IsSupportSnapshotBackup(m_iDeviceType); }
+
+// Without snapshot backup the radios go and the record half stays; the
+// spacer after them closes up so the buttons keep their place.
+void CDeviceConfig::InitDisplaySnapshotFile(int snapshot) {
+    m_fileRows.snapshot = snapshot;
+    m_ui->m_pRecordFileRadio->setVisible(snapshot != 0);
+    m_ui->m_pSnapshotFileRadio->setVisible(snapshot != 0);
+    if (snapshot != 0) {
+        m_ui->m_pFileRadioSpacer->changeSize(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    } else {
+        m_ui->m_pFileRadioSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    m_ui->m_pFileTopLayout->invalidate();
+    m_ui->m_pFileStackWidget->setCurrentIndex(0);
+    m_ui->m_pRecordFileRadio->setChecked(true);
+    m_ui->m_pSnapshotFileRadio->setChecked(false);
+    m_ui->m_pFileDownloadBtn->setVisible(m_iDeviceType != kNoDownloadType);
+}
+
+void CDeviceConfig::ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn) {
+    m_fileRows.backup = backup;
+    m_fileRows.lockFilter = lockFilter;
+    m_fileRows.statusColumn = statusColumn;
+    m_ui->m_pFileBackupBtn->setVisible(backup);
+    m_ui->label_20->setVisible(lockFilter);
+    m_ui->m_pcomboBoxAttribute->setVisible(lockFilter);
+    m_ui->m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnLock, !statusColumn);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoFiles() {
     ShowBuiltInPage(m_ui->m_pPageFiles, tr("Search and view the record files of a device."));
-    m_ui->m_pFileTableView->Clear();
+    ClearTableView();
     if (m_bFileNeedRefresh) {
         GetDeviceConfig_Files();
         m_bFileNeedRefresh = false;
@@ -94,15 +187,33 @@ ZUL_BOOL CDeviceConfig::ChangePagetoFiles() {
 }
 
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_Files() {
+    OfferTraversingPlaneType();
     ShowDeviceInfo_File();
     return TRUE;
 }
 
+void CDeviceConfig::OfferTraversingPlaneType() {
+    CComboBox* types = m_ui->m_pSnapshotTypeCmb;
+    const CDevConfigUnify* hub = GetDevConfigUnify();
+    const bool offered = hub != nullptr && DeviceFilesRules::OffersTraversingPlane(hub->GetEventAbility());
+    const int index = types->findData(DeviceFilesRules::kTraversingPlaneType, Qt::UserRole, Qt::MatchExactly);
+    if (offered && index < 0) {
+        types->addItem(tr("Traversing Virtual Plane"), DeviceFilesRules::kTraversingPlaneType);
+    } else if (!offered && index >= 0) {
+        types->removeItem(index);
+    }
+}
+
 void CDeviceConfig::ShowDeviceInfo_File() {
     const QDate today = DeviceFilesToday();
-    m_ui->m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_ui->m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    for (QDateTimeEdit* start : {m_ui->m_pFileStartDateTimeEdit, m_ui->m_pSnapshotStartDateTime}) {
+        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    }
+    for (QDateTimeEdit* stop : {m_ui->m_pFileStopDateTimeEdit, m_ui->m_pSnapshotStopDateTime}) {
+        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    }
     m_ui->m_pcomboBoxChannel->clear();
+    m_ui->m_pSnapshotChannelCmb->clear();
     m_ui->m_pComboBoxChannelNPO->clear();
     CDevConfigUnify* hub = GetDevConfigUnify();
     if (hub != nullptr) {
@@ -129,6 +240,7 @@ void CDeviceConfig::ShowDeviceInfo_File() {
         items.insert(items.end(), ip.begin(), ip.end());
         for (const FilePageRules::SChannelItem& item : items) {
             m_ui->m_pcomboBoxChannel->addItem(item.text, item.data);
+            m_ui->m_pSnapshotChannelCmb->addItem(item.text, item.data);
         }
         for (const FilePageRules::SChannelItem& item : DeviceFilesRules::NPlusOneChannelItems(
                  first, DeviceFilesRules::DigitalChannelCount(*whole), tr("IP Camera "))) {
@@ -139,18 +251,75 @@ void CDeviceConfig::ShowDeviceInfo_File() {
     m_ui->m_pCheckBoxNPlusOne->setChecked(false);
     m_ui->m_pcomboBoxChannel->show();
     OnInitNPlusOneFile();
-    m_ui->m_pCheckBoxBackup->setVisible(hub != nullptr && hub->GetRecordAbiliy().playbackBackupRecordAbility);
+    m_ui->m_pCheckBoxBackup->setVisible(hub != nullptr && hub->GetRecordAbiliy().playBack.playbackBackupRecordAbility);
 }
 
-// The spare-machine list is read only from a spare machine; everywhere else
-// its two controls stay hidden.
+// The spare-machine list is read only from a spare machine that names its
+// peers by GUID; everywhere else its two controls stay hidden. The busy
+// dialog lives only while the session is polled, so that no earlier one
+// stays tied to the window's stop signal.
 void CDeviceConfig::OnInitNPlusOneFile() {
     m_mapNPOGuid.clear();
-    m_ui->m_pCheckBoxNPlusOne->hide();
-    m_ui->m_pComboBoxNPlusOne->hide();
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    bool lists = false;
+    if (hub != nullptr) {
+        const NPlusOneAbility& ability = hub->GetNPlusOneAbility();
+        if (ability.m_bCapable && ability.deviceInfo.workingDeviceInfo.supportGUID) {
+            NET_DVR_N_PLUS_ONE_WORK_MODE_CFG mode;
+            std::memset(&mode, 0, sizeof(mode));
+            if (hub->GetConfig(DeviceFilesRules::kWorkModeConfigId, &mode, 0) == 0) {
+                std::memset(&mode, 0, sizeof(mode));
+            }
+            lists = DeviceFilesRules::ListsMachines(true, true, mode);
+        }
+    }
+    m_ui->m_pCheckBoxNPlusOne->setVisible(lists);
+    m_ui->m_pComboBoxNPlusOne->setVisible(lists);
+    if (!lists) {
+        return;
+    }
+    m_ui->m_pComboBoxNPlusOne->clear();
+    RaidOperator* raid = hub->GetRaidOperatorPtr();
+    m_iNPOSearchHandle = raid != nullptr ? static_cast<int>(raid->GetAddedMachine()) : -1;
+    m_vecNPOMachine.clear();
+    {
+        ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
+        connect(this, &CDeviceConfig::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
+        connect(&busy, &ChaseDialog::SignalCancel, m_pFileSearchTimer, [this] { m_pFileSearchTimer->Stop(); });
+        m_pFileSearchTimer->Start(DeviceFilesRules::kNPlusOnePollMs);
+        CModalSeam::ExecDialog(busy);
+    }
+    // However the dialog went, nothing polls the session once it is ended.
+    m_pFileSearchTimer->Stop();
+    if (raid != nullptr && m_iNPOSearchHandle >= 0) {
+        raid->StopRemoteConfig(m_iNPOSearchHandle);
+    }
+    m_iNPOSearchHandle = -1;
+    for (const DeviceFilesRules::SMachineItem& item : DeviceFilesRules::MachineItems(m_vecNPOMachine)) {
+        m_mapNPOGuid[item.data] = item.guid;
+        m_ui->m_pComboBoxNPlusOne->addItem(item.text, item.data);
+    }
 }
 
-void CDeviceConfig::OnTimeOutToSearch() {}
+void CDeviceConfig::OnTimeOutToSearch() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    RaidOperator* raid = hub != nullptr ? hub->GetRaidOperatorPtr() : nullptr;
+    NET_DVR_N_PLUS_ONE_DEVICE_INFO record;
+    std::memset(&record, 0, sizeof(record));
+    const int result = raid != nullptr ? static_cast<int>(raid->GetNextAddedMachine(m_iNPOSearchHandle, &record)) : -1;
+    YK_REM_OutputDebug(YK_REM_LOG_INFO, "m_pDeviceCfgBusiness->GetNextAddedMachine_iRet:%d", result);
+    switch (DeviceFilesRules::Poll(result)) {
+        case DeviceFilesRules::EPoll::Again:
+            return;
+        case DeviceFilesRules::EPoll::Append:
+            m_vecNPOMachine.push_back(record);
+            return;
+        case DeviceFilesRules::EPoll::End:
+            m_pFileSearchTimer->Stop();
+            emit StopChase();
+            return;
+    }
+}
 
 void CDeviceConfig::OnNPlusOneFileCheckBox(int iState) {
     const bool nPlusOne = iState == Qt::Checked;
@@ -159,7 +328,7 @@ void CDeviceConfig::OnNPlusOneFileCheckBox(int iState) {
 }
 
 void CDeviceConfig::OnCheckBoxBackup(int iState) {
-    m_ui->m_pFileTableView->Clear();
+    ClearFileTable();
     m_ui->m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnName, iState == Qt::Checked);
 }
 
@@ -173,8 +342,70 @@ void CDeviceConfig::OnSnapshotFileRadioClick() {
     m_ui->m_pRecordFileRadio->setChecked(false);
 }
 
+void CDeviceConfig::OnSnapshotSearchClick() {
+    ClearSnapshotTable();
+    const QDateTime start = m_ui->m_pSnapshotStartDateTime->dateTime();
+    const QDateTime stop = m_ui->m_pSnapshotStopDateTime->dateTime();
+    NET_DVR_FIND_PICTURE_PARAM condition =
+        FilePageRules::PictureCondition(FilePageRules::SearchedChannel(m_ui->m_pSnapshotChannelCmb->currentData()),
+                                        m_ui->m_pSnapshotTypeCmb->currentData().toInt(), start, stop);
+    if (FilePageRules::SpanRefused(start, stop)) {
+        Inform(QObject::tr("The start time should be earlier than end time."));
+        return;
+    }
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (m_RemoteSnapshotSearchThread.isRunning() || hub == nullptr) {
+        return;
+    }
+    // Made only once the search runs, and gone when it closes.
+    CProgress progress(this);
+    connect(this, &CDeviceConfig::SetProgressChanged, &progress,
+            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+    connect(&progress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelSearchSnapshot);
+    m_RemoteSnapshotSearchThread.SetSearchInfo(hub->GetDiskListConfigPtr(), condition);
+    m_RemoteSnapshotSearchThread.start(QThread::InheritPriority);
+    CModalSeam::ExecDialog(progress);
+}
+
+void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
+    QCoreApplication::postEvent(this, new RemoteSnapshotEvent(listItems, iCurrent, iTotal));
+}
+
+void CDeviceConfig::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
+    m_heldSnapshotRows.Take(rows);
+    m_RemoteSnapshotSearchThread.StartNow();
+    const bool lastPage = rows.Delivered() >= rows.Total();
+    if (lastPage) {
+        m_RemoteSnapshotSearchThread.wait();
+    }
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pSnapshotFileList->GetRowCount(), m_heldSnapshotRows.Size(),
+                                          lastPage || !m_RemoteSnapshotSearchThread.isRunning())) {
+        ShowHeldRows(m_ui->m_pSnapshotFileList, m_heldSnapshotRows);
+    }
+}
+
+void CDeviceConfig::OnSnapshotSearchException(int iExceptionType) {
+    // Told as the worker's last act.
+    m_RemoteSnapshotSearchThread.wait();
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    if (iExceptionType == RemoteSnapshotSearchThread::ExceptionNothingFound) {
+        Inform(tr("No file found."));
+    } else if (iExceptionType == RemoteSnapshotSearchThread::ExceptionSearchFailed) {
+        Inform(tr("Query remote snapshot file failed!"));
+    } else if (iExceptionType == kSnapshotNoPrivilege) {
+        Inform(tr("No query file privilege."));
+    }
+}
+
+void CDeviceConfig::OnCancelSearchSnapshot() {
+    m_RemoteSnapshotSearchThread.stop();
+    m_RemoteSnapshotSearchThread.wait();
+    // What was delivered stays: the held pages go in too.
+    ShowHeldRows(m_ui->m_pSnapshotFileList, m_heldSnapshotRows);
+}
+
 void CDeviceConfig::QueryRemoteFile() {
-    m_ui->m_pFileTableView->Clear();
+    ClearFileTable();
     const QDateTime start = m_ui->m_pFileStartDateTimeEdit->dateTime();
     const QDateTime stop = m_ui->m_pFileStopDateTimeEdit->dateTime();
     NET_DVR_FILECOND_V40 condition =
@@ -213,22 +444,29 @@ void CDeviceConfig::QueryRemoteFile() {
 void CDeviceConfig::OnCancelFindFile() {
     m_RemoteFileSearchThread.stop();
     m_RemoteFileSearchThread.wait();
+    // What was delivered stays: the held pages go in too.
+    ShowHeldRows(m_ui->m_pFileTableView, m_heldFileRows);
 }
 
 void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
     QCoreApplication::postEvent(this, new RemoteFileEvent(listItems, iCurrent, iTotal));
 }
 
+// The view lays every row out again whenever rows go in: pages are held
+// until they are worth a layout, and the worker reads the next page
+// meanwhile.
 void CDeviceConfig::TakeFilePage(RemoteFileEvent& rows) {
-    CTableView* table = m_ui->m_pFileTableView;
-    table->AddTopLevelItems(rows.GetKvp());
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+    m_heldFileRows.Take(rows);
     m_RemoteFileSearchThread.StartNow();
-    if (rows.Delivered() >= rows.Total()) {
+    const bool lastPage = rows.Delivered() >= rows.Total();
+    if (lastPage) {
         // The last page: the worker has only to return.
         m_RemoteFileSearchThread.wait();
     }
-    emit SetProgressChanged(ProgressInfo{rows.Delivered(), rows.Total()});
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pFileTableView->GetRowCount(), m_heldFileRows.Size(),
+                                          lastPage || !m_RemoteFileSearchThread.isRunning())) {
+        ShowHeldRows(m_ui->m_pFileTableView, m_heldFileRows);
+    }
 }
 
 void CDeviceConfig::OnSetFileInfoNullToView() {
@@ -242,6 +480,120 @@ void CDeviceConfig::OnNoRightSearchToView() {
     emit SetProgressChanged(ProgressInfo{1, 1});
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
     ShowReadError();
+}
+
+// ---- download and backup ----
+
+void CDeviceConfig::BackupFile() {
+    if (m_ui->m_pRecordFileRadio->isChecked()) {
+        BackupRecordFile();
+    } else {
+        BackupSnapshotFile();
+    }
+}
+
+void CDeviceConfig::OnDownloadFile() {
+    if (m_ui->m_pRecordFileRadio->isChecked()) {
+        DownloadFile();
+    } else {
+        DownloadSnapShot();
+    }
+}
+
+void CDeviceConfig::BackupRecordFile() {
+    const std::vector<FilePageRules::SChosenRow> chosen =
+        FilePageRules::ChosenRows(*m_ui->m_pFileTableView->model(), RemoteFileSearchThread::ColumnRecord);
+    // Declared before the dialog, so that the blocks outlive it.
+    FilePageRules::SRecordBlocks blocks = FilePageRules::RecordBlocks(chosen);
+    if (blocks.blocks.empty()) {
+        Inform(chosen.empty() ? QObject::tr("Please select one file at least.") : tr("Memory is not enough."));
+        return;
+    }
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (hub == nullptr) {
+        return;
+    }
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.move(FilePageRules::CentredOn(geometry(), dialog.geometry()));
+    dialog.SetBackupRecordInfo(hub->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
+    if (dialog.ShowBackup(1) == 1) {
+        CModalSeam::ExecDialog(dialog);
+    }
+}
+
+void CDeviceConfig::BackupSnapshotFile() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (!SnapshotBackupSupported() || hub == nullptr) {
+        return;
+    }
+    const std::vector<FilePageRules::SChosenRow> chosen =
+        FilePageRules::ChosenRows(*m_ui->m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
+    FilePageRules::SPictureBlocks blocks = FilePageRules::PictureBlocks(chosen);
+    if (blocks.blocks.empty()) {
+        Inform(chosen.empty() ? QObject::tr("Please select one file at least.") : tr("Memory is not enough."));
+        return;
+    }
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.move(FilePageRules::CentredOn(geometry(), dialog.geometry()));
+    dialog.SetBackupSnapshotInfo(hub->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
+    if (dialog.ShowBackup(0) == 1) {
+        CModalSeam::ExecDialog(dialog);
+    }
+}
+
+// A volume whose free space cannot be read is not taken as big enough: the
+// operator decides whether to download all the same.
+void CDeviceConfig::DownloadFile() {
+    DeviceFilesRules::SRecordDownload download = DeviceFilesRules::RecordDownload(*m_ui->m_pFileTableView->model());
+    if (download.items.empty()) {
+        Inform(QObject::tr("Please select one file at least."));
+        return;
+    }
+    const QString folder = CFileDialog::getExistingDirectory(
+        this, tr("Select Directory"), DeviceFilesRules::ChooserStart(m_strDownloadPath), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) {
+        return;
+    }
+    m_strDownloadPath = folder;
+    unsigned long long total = 0;
+    unsigned long long free = 0;
+    const bool read = GetHDSpace(folder, total, free);
+    switch (DeviceFilesRules::Space(read, free, download.totalKB)) {
+        case DeviceFilesRules::ESpace::Enough:
+            break;
+        case DeviceFilesRules::ESpace::Short:
+            Inform(tr("Free disk space is not enough!"));
+            return;
+        case DeviceFilesRules::ESpace::Unreadable:
+            if (CWarnInfoDlg::CheckMessageInfo(tr("Information"),
+                                               tr("The free disk space cannot be read. Download anyway?"), this) != 1) {
+                return;
+            }
+            break;
+    }
+    FileDownloadDialog dialog(this);
+    dialog.Init(std::move(download.items), folder, m_iUserID);
+    CModalSeam::ExecDialog(dialog);
+}
+
+void CDeviceConfig::DownloadSnapShot() {
+    if (!SnapshotBackupSupported()) {
+        return;
+    }
+    if (m_ui->m_pSnapshotFileList->GetRowCount() == 0) {
+        Inform(tr("No pictures can be exported."));
+        return;
+    }
+    DeviceFilesRules::SPictureDownload download =
+        DeviceFilesRules::PictureDownload(*m_ui->m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
+    if (download.pictures.empty()) {
+        Inform(tr("Please select one file at least."));
+        return;
+    }
+    CExportPicture dialog(download.pictures, download.totalBytes, m_iUserID, QString(), QString(), this);
+    CModalSeam::ExecDialog(dialog);
 }
 
 }  // namespace YKConfig

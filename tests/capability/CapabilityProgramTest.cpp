@@ -1,10 +1,5 @@
 // The program's build of the capability model.
 
-#include "Public/GuiVariant.h"
-
-namespace capbuild = Kelo7310;
-constexpr bool kLibraryBuildRows = false;
-
 #include "capability/CapabilityTestBody.h"
 #include "capability/AbilityDocumentTestBody.h"
 #include "capability/CapabilityReadTestBody.h"

@@ -52,13 +52,24 @@ using RecordScheduleTest = LibraryScheduleStoreTest<YKConfig::CScheduleDateBaseS
 
 namespace kelotest {
 
+TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) { recordschedulecases::LoadsSixtySixTemplatesOnce(); }
+TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
+    recordschedulecases::PeriodsCompareByClockTimeAndType();
+}
+TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) { recordschedulecases::MatchSearchesItsBlockOnly(); }
+TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) { recordschedulecases::CompareWithAPeriodLimit(); }
+
+}  // namespace kelotest
+
+namespace kelotest {
+
 TEST_F(RecordScheduleTest, TheLibraryStartsWithItsTemplateFile) {
     ASSERT_NE(dynamic_cast<YKConfig::CScheduleDateBaseStore*>(m_previous), nullptr);
     CRecordScheduleMgr mgr;
     // Working hours of the motion block: every day, holiday included.
     std::vector<CRecordingTime> times;
-    for (const auto day : {tagRecordScheduleData::Monday, tagRecordScheduleData::Saturday,
-                           tagRecordScheduleData::Holiday}) {
+    for (const auto day :
+         {tagRecordScheduleData::Monday, tagRecordScheduleData::Saturday, tagRecordScheduleData::Holiday}) {
         mgr.GetRecordSchedule(12)->GetRecordingTimes(times, day);
         ASSERT_EQ(times.size(), 1u);
         EXPECT_EQ(CRecordingTime::TimeOfDay(times[0].GetBeginTime()), "08:00:00");

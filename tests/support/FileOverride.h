@@ -5,6 +5,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <initializer_list>
+
 namespace kelotest {
 
 // Root may read and write any file whatever its mode, through the

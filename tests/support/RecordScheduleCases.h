@@ -2,8 +2,11 @@
 #define KELO_TESTS_MODULE_PUBLIC_RECORDSCHEDULECASES_H
 
 // The template cases both builds pass over their own store: each test
-// executable defines RecordScheduleTest, which installs a fresh store of the
-// 66 shipped templates, before it includes this file.
+// executable runs every one of them as a test of its own fixture, which
+// installs a fresh store of the 66 shipped templates:
+//   TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) {
+//       recordschedulecases::LoadsSixtySixTemplatesOnce();
+//   }
 
 #include "LocalTimeFields.h"
 
@@ -46,7 +49,9 @@ inline void SetWeek(CRecordSchedule& schedule, const RecordingWeek& week) {
     }
 }
 
-TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) {
+namespace recordschedulecases {
+
+inline void LoadsSixtySixTemplatesOnce() {
     CRecordScheduleMgr mgr;
     std::vector<CRecordSchedule*> all;
     mgr.GetRecordSchedule(all);
@@ -57,7 +62,7 @@ TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) {
     EXPECT_EQ(mgr.GetRecordSchedule(0), all[0]) << "the same objects on every call";
 }
 
-TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
+inline void PeriodsCompareByClockTimeAndType() {
     const CRecordingTime day2010(kelotest::LocalTime(2010, 1, 2, 8, 0, 0), kelotest::LocalTime(2010, 1, 2, 11, 59, 59),
                                  tagRecordingTimeData::Motion);
     const CRecordingTime day1970(kelotest::LocalTime(1970, 1, 4, 8, 0, 0), kelotest::LocalTime(1970, 1, 4, 11, 59, 59),
@@ -68,7 +73,7 @@ TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
     EXPECT_EQ(CRecordingTime::TimeOfDay(-5), "00:00:00");
 }
 
-TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) {
+inline void MatchSearchesItsBlockOnly() {
     CRecordScheduleMgr mgr;
     SetWeek(*mgr.GetRecordSchedule(65), UniqueWeek());
     struct SCase {
@@ -95,7 +100,7 @@ TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) {
     EXPECT_EQ(reloaded.MathRecordSchedule(UniqueWeek(), 55, 11, 0), 65u);
 }
 
-TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) {
+inline void CompareWithAPeriodLimit() {
     CRecordScheduleMgr mgr;
     CRecordSchedule& schedule = *mgr.GetRecordSchedule(10);
     RecordingWeek stored = UniqueWeek();
@@ -118,6 +123,8 @@ TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) {
     EXPECT_TRUE(schedule.Compare(stored, 4));
     EXPECT_TRUE(schedule == stored);
 }
+
+}  // namespace recordschedulecases
 
 }  // namespace kelotest
 

@@ -1819,12 +1819,16 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_RECORD_PACK) == 40, "NET_DVR_RECORD_PACK is 40 byt
 NET_DVR_LAYOUT(offsetof(NET_DVR_RECORD_PACK, dwPackageTime) == 4, "clip length at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_RECORD_PACK, byRes) == 8, "reserved from 8");
 
-/* Ethernet channel information (1306/1307). */
+/* Ethernet channel information (1306/1307): the aggregated link of network
+ * ports 1-8, one byte each (1-8 the link, 0 in none). */
 typedef struct tagNET_DVR_ETHERNET_CHANNEL_INFO {
     DWORD dwSize;
-    BYTE byRes[40];
+    BYTE byConverge[8];
+    BYTE byRes[32];
 } NET_DVR_ETHERNET_CHANNEL_INFO, *LPNET_DVR_ETHERNET_CHANNEL_INFO;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ETHERNET_CHANNEL_INFO) == 44, "NET_DVR_ETHERNET_CHANNEL_INFO is 44 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_CHANNEL_INFO, byConverge) == 4, "ports' links at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ETHERNET_CHANNEL_INFO, byRes) == 12, "reserve at 12");
 
 /* Standard video platform access (3249/3250): the device's registration
  * with a SIP server. Texts are unterminated when they fill their field. */

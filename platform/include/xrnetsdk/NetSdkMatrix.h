@@ -10,6 +10,8 @@
 
 #include <stddef.h>
 
+#include "NetSdkChannelSettings.h"
+#include "NetSdkDeviceSettings.h"
 #include "NetSdkIpParam.h"
 #include "NetSdkTypes.h"
 
@@ -82,17 +84,40 @@ typedef struct tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 {
     BYTE byRes3[638];
 } NET_DVR_VIDEOPLATFORM_ABILITY_V40, *LPNET_DVR_VIDEOPLATFORM_ABILITY_V40;
 
-/* NAT association of a matrix (1110). */
+/* NAT association of a matrix (1110): the platform's two NAT addresses,
+ * each in a network-parameter block (address and mask of the first
+ * interface, gateway), the internal address in the second interface of
+ * both blocks, and the switch. */
 typedef struct tagNET_DVR_NATASSOCIATECFG {
     DWORD dwSize; /* 3980 */
-    BYTE byRes1[3912];
-    BYTE natEnabled; /* non-zero: NAT association on */
+    NET_DVR_NETCFG_V30 struNatIpAddress[2];
+    BYTE natEnabled; /* 1: NAT association on */
     BYTE byRes2[63];
 } NET_DVR_NATASSOCIATECFG, *LPNET_DVR_NATASSOCIATECFG;
 
+#define NET_DVR_MAX_VIDEOPLATFORM_EXCEPTION 7
+
+/* The matrix's own alarms (1130): the temperature alarm with its limits in
+ * hundredths of a degree Celsius, the hot-plug alarm, each with its
+ * handling and weekly schedule, and the handling of the exception types
+ * 0-6 (fan, subsystem, address conflict, network broken, illegal access,
+ * optical, front panel). A schedule's stop hour of 24 ends the day. */
 typedef struct tagNET_DVR_VIDEOPLATFORMALARMCFG {
     DWORD dwSize;
-    BYTE byRes[2360];
+    BYTE byTempAlarmEnable; /* 1: on */
+    BYTE byRes1[3];
+    int iTemperatureUpLimited;
+    int iTemperatureDownLimited;
+    NET_DVR_HANDLEEXCEPTION_V30 struTempHandleType;
+    NET_DVR_SCHEDTIME struTempAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes2[32];
+    BYTE byBoardOutAlarmEnable; /* hot plug; 1: on */
+    BYTE byRes3[3];
+    NET_DVR_HANDLEEXCEPTION_V30 struBoardOutHandleType;
+    NET_DVR_SCHEDTIME struBoardOutAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRes4[32];
+    NET_DVR_HANDLEEXCEPTION_V30 struHandleException[NET_DVR_MAX_VIDEOPLATFORM_EXCEPTION];
+    BYTE byRes5[932];
 } NET_DVR_VIDEOPLATFORMALARMCFG, *LPNET_DVR_VIDEOPLATFORMALARMCFG;
 
 #pragma pack(pop)
@@ -109,7 +134,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEMINFO_V40, sSerialNumber) == 624, "seria
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALLSUBSYSTEMINFO_V40) == 87852, "NET_DVR_ALLSUBSYSTEMINFO_V40 is 87852 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALLSUBSYSTEMINFO_V40, struSubSystemInfo) == 4, "subsystem entries at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_NATASSOCIATECFG) == 3980, "NET_DVR_NATASSOCIATECFG is 3980 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NATASSOCIATECFG, struNatIpAddress) == 4, "NAT1 block at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NATASSOCIATECFG, struNatIpAddress[1]) == 1960, "NAT2 block at 1960");
 NET_DVR_LAYOUT(offsetof(NET_DVR_NATASSOCIATECFG, natEnabled) == 3916, "NAT switch at 3916");
+NET_DVR_LAYOUT(offsetof(NET_DVR_NATASSOCIATECFG, byRes2) == 3917, "NAT reserve at 3917");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPLATFORM_ABILITY_V40) == 25624, "the platform ability is 25624 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byInputSubSystems) == 7, "input subsystems at 7");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byOutputSubSystems) == 12, "output subsystems at 12");
@@ -119,6 +147,18 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byAlarmSubSystems) ==
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byRS485Num) == 24984, "RS-485 ports at 24984");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORM_ABILITY_V40, byRS232Num) == 24985, "RS-232 ports at 24985");
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPLATFORMALARMCFG) == 2364, "NET_DVR_VIDEOPLATFORMALARMCFG is 2364 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, byTempAlarmEnable) == 4, "temperature alarm switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, iTemperatureUpLimited) == 8, "upper limit at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, iTemperatureDownLimited) == 12, "lower limit at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struTempHandleType) == 16, "temperature handling at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struTempAlarmTime) == 116, "temperature schedule at 116");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, byRes2) == 340, "reserve after the temperature schedule at 340");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, byBoardOutAlarmEnable) == 372, "hot plug switch at 372");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struBoardOutHandleType) == 376, "hot plug handling at 376");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struBoardOutAlarmTime) == 476, "hot plug schedule at 476");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, byRes4) == 700, "reserve after the hot plug schedule at 700");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struHandleException) == 732, "exception handlings at 732");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, byRes5) == 1432, "reserve after the exceptions at 1432");
 
 /* The record's size word must be set. */
 NET_DVR_API BOOL NET_DVR_MatrixGetSubSystemInfo_V40(LONG lUserID, LPNET_DVR_ALLSUBSYSTEMINFO_V40 lpInfo);

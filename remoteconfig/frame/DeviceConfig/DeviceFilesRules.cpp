@@ -91,6 +91,10 @@ std::vector<FilePageRules::SChannelItem> DeviceFilesRules::NPlusOneChannelItems(
     return items;
 }
 
+bool DeviceFilesRules::OffersTraversingPlane(const KELO_CORE_NS::EventAbility& event) {
+    return event.traversingVirtualPlane.m_bCapable && !event.traversingVirtualPlane.supportLogNotCfg;
+}
+
 bool DeviceFilesRules::ListsMachines(bool nPlusOneSupported, bool supportGUID,
                                      const NET_DVR_N_PLUS_ONE_WORK_MODE_CFG& mode) {
     return nPlusOneSupported && supportGUID && mode.byWorkMode == kSpareWorkMode;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "EventAbility.h"
 #include "Playback/CPictureFile.h"
 #include "XRNetSDK.h"
 #include "record/FileItem.h"
@@ -42,6 +43,12 @@ public:
     // Every digital channel, bound or not, for the N+1 search.
     static std::vector<FilePageRules::SChannelItem> NPlusOneChannelItems(int firstIpChannel, int digitalCount,
                                                                         const QString& ipPrefix);
+
+    // ---- the picture types ----
+    static constexpr int kTraversingPlaneType = 14;
+    // Line-crossing pictures are offered where the event capability has the
+    // element and does not say the device only logs line crossing.
+    static bool OffersTraversingPlane(const KELO_CORE_NS::EventAbility& event);
 
     // ---- the spare machines ----
     // The machine list is asked for only from a spare machine that names

@@ -17,27 +17,17 @@
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/RemoteLogEvent.h"
 #include "QDateTimeToSDKTime.h"
-#include "Zul.h"
 #include "devlog/CRemoteLogWriteThread.h"
 #include "ui_DlgRemoteLog.h"
 
 namespace YKConfig {
-
-namespace {
-
-const char kDevLogTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
-
-// Today by the settable clock, in local time.
-QDate DevLogToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(); }
-
-}  // namespace
 
 CRemoteLog::CRemoteLog(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgRemoteLog>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     for (QDateTimeEdit* edit : {m_ui->m_pLogStartDateTimeEdit, m_ui->m_pLogStopDateTimeEdit}) {
         edit->setLocale(QLocale::system());
-        edit->setDisplayFormat(QLatin1String(kDevLogTimeFormat));
+        edit->setDisplayFormat(QLatin1String(DeviceLogPageRules::kTimeFormat));
     }
     // Every row is one line of text: with uniform heights, keeping the last
     // row in view after each page costs the same at row 20,000 as at row 50.
@@ -50,7 +40,7 @@ CRemoteLog::CRemoteLog(QWidget* parent)
 CRemoteLog::~CRemoteLog() {
     m_searchThread.stop();
     m_searchThread.wait();
-    DropHeldRows();
+    m_heldRows.Drop();
 }
 
 bool CRemoteLog::ShowWnd() {
@@ -108,7 +98,7 @@ void CRemoteLog::InitUIControl() {
 
     CTableView* table = ui.m_pLogTreeView;
     table->Clear();
-    DropHeldRows();
+    m_heldRows.Drop();
     const QStringList labels = DeviceLogPageRules::HeaderLabels(m_iDeviceKind);
     table->model()->removeColumns(0, labels.size());
     table->SetHeaderLabels(labels);
@@ -149,7 +139,7 @@ void CRemoteLog::InitForCVR() {
 
 void CRemoteLog::InitUIData() {
     Ui_DlgRemoteLog& ui = *m_ui;
-    const QDate today = DevLogToday();
+    const QDate today = DeviceLogPageRules::Today();
     ui.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     ui.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
 
@@ -204,7 +194,7 @@ void CRemoteLog::OnSlotApply() {
         return;
     }
     m_ui->m_pLogTreeView->Clear();
-    DropHeldRows();
+    m_heldRows.Drop();
     CProgress progress(this);
     connect(this, &CRemoteLog::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CRemoteLog::OnCancelFindLog);
@@ -246,8 +236,7 @@ void CRemoteLog::customEvent(QEvent* event) {
         CBaseDlgWithBusiness::customEvent(event);
         return;
     }
-    m_heldRows.append(rows->GetKvp());
-    m_heldProgress = ProgressInfo{rows->Delivered(), rows->Total()};
+    m_heldRows.Take(*rows);
     // The worker reads the next page while this one is laid out.
     m_searchThread.StartNow();
     const bool lastPage = rows->Delivered() >= rows->Total();
@@ -257,25 +246,16 @@ void CRemoteLog::customEvent(QEvent* event) {
         // instead of being taken for a search still running.
         m_searchThread.wait();
     }
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.size(),
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.Size(),
                                           lastPage || !m_searchThread.isRunning())) {
         ShowHeldRows();
     }
 }
 
 void CRemoteLog::ShowHeldRows() {
-    if (m_heldRows.isEmpty()) {
-        return;
+    if (m_heldRows.ShowIn(m_ui->m_pLogTreeView)) {
+        emit SetProgressChanged(m_heldRows.Progress());
     }
-    CTableView* table = m_ui->m_pLogTreeView;
-    table->AddTopLevelItems(std::exchange(m_heldRows, {}));
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
-    emit SetProgressChanged(m_heldProgress);
-}
-
-void CRemoteLog::DropHeldRows() {
-    qDeleteAll(m_heldRows);
-    m_heldRows.clear();
 }
 
 void CRemoteLog::OnSetLogInfoNullToView() {

@@ -7,6 +7,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CHeldRowPages.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "devlog/DeviceLogPageRules.h"
 #include "devlog/RemoteLogSearchThread.h"
@@ -70,7 +71,6 @@ private:
     // Puts the held rows into the table, keeps the last in view and moves
     // the progress to the page they end with.
     void ShowHeldRows();
-    void DropHeldRows();
     int HubDeviceType() const;
     void ShowPageMessage(const QString& text);
 
@@ -78,8 +78,7 @@ private:
     RemoteLogSearchThread m_searchThread;
     DeviceLogPageRules m_rules;
     // Pages handed over but not yet in the table (DeviceLogPageRules::ShowsHeldRows).
-    QList<CTreeViewItem*> m_heldRows;
-    ProgressInfo m_heldProgress{};
+    CHeldRowPages m_heldRows;
 };
 
 }  // namespace YKConfig

@@ -7,6 +7,7 @@
 
 #include "DeviceTypePredicates.h"
 #include "Public/DeviceLog/CRemoteLogTrans.h"
+#include "Zul.h"
 
 namespace YKConfig {
 
@@ -15,6 +16,56 @@ namespace {
 const char kDevLogPageContext[] = "YKConfig::CRemoteLog";
 
 QString DevLogPageText(const char* text) { return QCoreApplication::translate(kDevLogPageContext, text); }
+
+QString DevLogGeneralText(const char* text) { return QCoreApplication::translate("QObject", text); }
+
+struct SDevLogMatrixText {
+    int code;
+    const char* text;
+};
+
+const SDevLogMatrixText kDevLogMatrixExceptions[] = {
+    {0x22, QT_TRANSLATE_NOOP("QObject", "Illegal Access")},
+    {0x26, QT_TRANSLATE_NOOP("QObject", "IP Address Conflict")},
+    {0x27, QT_TRANSLATE_NOOP("QObject", "Network Broken")},
+    {0x31, QT_TRANSLATE_NOOP("QObject", "Fan Exception")},
+    {0x32, QT_TRANSLATE_NOOP("QObject", "Fan Recovery")},
+    {0x33, QT_TRANSLATE_NOOP("QObject", "DSP Exception")},
+    {0x34, QT_TRANSLATE_NOOP("QObject", "DSP Exception(Buzzer)")},
+    {0x35, QT_TRANSLATE_NOOP("QObject", "Network Status Exception")},
+    {0x36, QT_TRANSLATE_NOOP("QObject", "Memory Status Execption")},
+    {0x37, QT_TRANSLATE_NOOP("QObject", "File Status Exception")},
+    {0x38, QT_TRANSLATE_NOOP("QObject", "Front Panel Exception")},
+    {0x39, QT_TRANSLATE_NOOP("QObject", "Front Panel Recovery")},
+    {0x3A, QT_TRANSLATE_NOOP("QObject", "RS485 Connect Exception")},
+    {0x3B, QT_TRANSLATE_NOOP("QObject", "RS485 connect Recovery")},
+    {0x3C, QT_TRANSLATE_NOOP("QObject", "Sub Board Start Exceptionly")},
+};
+
+// Power-on (0x41) is the device logs' own text, taken from their translator.
+constexpr int kDevLogMatrixPowerOn = 0x41;
+
+const SDevLogMatrixText kDevLogMatrixOperations[] = {
+    {0x43, QT_TRANSLATE_NOOP("QObject", "Illegal Shutdown")},
+    {0x70, QT_TRANSLATE_NOOP("QObject", "Remote Login")},
+    {0x71, QT_TRANSLATE_NOOP("QObject", "Remote Logout")},
+    {0x76, QT_TRANSLATE_NOOP("QObject", "Get Parameters Remotely")},
+    {0x77, QT_TRANSLATE_NOOP("QObject", "Set Parameters Remotely")},
+    {0x7B, QT_TRANSLATE_NOOP("QObject", "Remote Reboot")},
+    {0x7E, QT_TRANSLATE_NOOP("QObject", "Remote Upgrade")},
+    {0x86, QT_TRANSLATE_NOOP("QObject", "Remote Export Config File")},
+    {0x87, QT_TRANSLATE_NOOP("QObject", "Remote Import Config File")},
+    {0x89, QT_TRANSLATE_NOOP("QObject", "Clear Alarm Remotely")},
+    {0xA0, QT_TRANSLATE_NOOP("QObject", "DSP Reboot")},
+    {0xA1, QT_TRANSLATE_NOOP("QObject", "Matrix Switch to Start Trans Video")},
+    {0xA2, QT_TRANSLATE_NOOP("QObject", "Matrix Switch to Stop Trans Video")},
+    {0xA3, QT_TRANSLATE_NOOP("QObject", "Set All Subsystem Parameters")},
+    {0xA4, QT_TRANSLATE_NOOP("QObject", "Get All Subsystem Parameters")},
+    {0xA5, QT_TRANSLATE_NOOP("QObject", "Set Plan Cyclle Group")},
+    {0xA6, QT_TRANSLATE_NOOP("QObject", "Get Plan Cyclle Group")},
+    {0xA7, QT_TRANSLATE_NOOP("QObject", "Matrix Switch to Start Trans Audio")},
+    {0xA8, QT_TRANSLATE_NOOP("QObject", "Matrix Switch to Stop Trans Audio")},
+};
 
 // Inclusive ranges; a single code is a range of one.
 using DevLogCodeRanges = std::initializer_list<std::pair<int, int>>;
@@ -138,6 +189,10 @@ std::vector<int> DeviceLogPageRules::HiddenColumns(int deviceType) {
     return {3, 4, 5, 6, 7};
 }
 
+QDate DeviceLogPageRules::Today() {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date();
+}
+
 QStringList DeviceLogPageRules::HeaderLabels(int kind) {
     return QStringList{DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "ID")),
                        DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Operation time")),
@@ -193,15 +248,40 @@ QString DeviceLogPageRules::ExportFileName(const QString& chosen) {
     return chosen + QLatin1String(".xml");
 }
 
-QString DeviceLogPageRules::ExportResultText(int result) {
+QString DeviceLogPageRules::ExportResultText(int result) { return DevLogPageText(ExportResultSource(result)); }
+
+const char* DeviceLogPageRules::ExportResultSource(int result) {
     switch (result) {
         case 1:
-            return DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Backup successful."));
+            return QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Backup successful.");
         case 0:
-            return DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Open file failed!"));
+            return QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Open file failed!");
         default:
-            return DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Unknown error."));
+            return QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Unknown error.");
     }
+}
+
+std::map<int, QString> DeviceLogPageRules::MatrixLogMinorTexts(int mainType) {
+    std::map<int, QString> texts;
+    if (mainType != 2 && mainType != 3) {
+        return texts;
+    }
+    texts.emplace(0, DevLogGeneralText(QT_TRANSLATE_NOOP("QObject", "All")));
+    if (mainType == 2) {
+        for (const SDevLogMatrixText& entry : kDevLogMatrixExceptions) {
+            texts.emplace(entry.code, DevLogGeneralText(entry.text));
+        }
+        return texts;
+    }
+    texts.emplace(kDevLogMatrixPowerOn, CRemoteLogTrans().GetLogMinorType(3, kDevLogMatrixPowerOn));
+    for (const SDevLogMatrixText& entry : kDevLogMatrixOperations) {
+        texts.emplace(entry.code, DevLogGeneralText(entry.text));
+    }
+    return texts;
+}
+
+QString DeviceLogPageRules::MatrixLogSpanRefusedText() {
+    return DevLogGeneralText(QT_TRANSLATE_NOOP("QObject", "The start time should be earlier than end time."));
 }
 
 }  // namespace YKConfig

@@ -2,6 +2,7 @@
 #define YK_CONFIG_PAGES_DEVLOG_DEVICELOGPAGERULES_H
 
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -18,8 +19,9 @@ namespace YKConfig {
 // controls a query mode uses, the span check, the board condition of a
 // matrix search, the export file name and the export's result texts.
 // Shared by the pages that search a device's log. Page texts are translated
-// in the page's context ("YKConfig::CRemoteLog"), log type texts in
-// "QObject" as the log translators give them.
+// in the device log page's context ("YKConfig::CRemoteLog"), log type texts
+// in "QObject" as the log translators give them. The matrix log page keeps
+// filters of its own, given here beside the device log page's.
 class DeviceLogPageRules {
 public:
     // The log kinds, as the log search operation numbers them.
@@ -67,6 +69,11 @@ public:
     // Columns the table hides for a device type (none but a CVR's).
     static std::vector<int> HiddenColumns(int deviceType);
 
+    // The editors' format, and today by the settable clock in local time:
+    // the default range runs from its 00:00:00 to its 23:59:59.
+    static constexpr const char* kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+    static QDate Today();
+
     static QStringList HeaderLabels(int kind);
     static std::array<int, kColumnCount> ColumnWidths();
     // An alarm host's log is not exported.
@@ -104,6 +111,17 @@ public:
     static QString ExportFileName(const QString& chosen);
     // The export writer's result: 1 written, 0 not opened, else failed.
     static QString ExportResultText(int result);
+    // The same text untranslated, for a page that translates in its own
+    // context.
+    static const char* ExportResultSource(int result);
+
+    // The matrix log page's minor type texts of a main type, keyed by code:
+    // 0 "All" and the codes of exceptions (2) or operations (3) its matrix
+    // writes; empty for any other main type. Translated in "QObject" anew
+    // at each call, like the log texts.
+    static std::map<int, QString> MatrixLogMinorTexts(int mainType);
+    // The span check as the matrix log page says it, in "QObject".
+    static QString MatrixLogSpanRefusedText();
 
 private:
     std::array<std::array<std::set<int>, kMainTypes>, kLogKinds> m_codes;

@@ -83,7 +83,8 @@ CImportExportIPCConfig::CImportExportIPCConfig(QWidget* parent)
     }
     connect(m_ui->m_ppushButton_Import, &QPushButton::clicked, this, &CImportExportIPCConfig::OnImportIPCCfg);
     connect(m_ui->m_ppushButton_Export, &QPushButton::clicked, this, &CImportExportIPCConfig::OnExportIPCCfg);
-    connect(m_pImport, &RemoteConfigSession::SignalReport, this, &CImportExportIPCConfig::OnShowImportState);
+    connect(m_pImport, &RemoteConfigSession::SignalReport, this, &CImportExportIPCConfig::SignalImportState);
+    connect(this, &CImportExportIPCConfig::SignalImportState, this, &CImportExportIPCConfig::OnShowImportState);
 }
 
 CImportExportIPCConfig::~CImportExportIPCConfig() {
@@ -96,6 +97,14 @@ CImportExportIPCConfig::~CImportExportIPCConfig() {
         NET_DVR_StopDownload(m_lDownloadHandle);
         m_lDownloadHandle = -1;
     }
+}
+
+void CImportExportIPCConfig::IPCCfgImportCallback(unsigned int iState, void* pData, unsigned int uLength, void* pUser) {
+    // States the dialog has no use for never cross to the GUI thread.
+    if (!Rules::IsImportState(iState)) {
+        return;
+    }
+    RemoteConfigSession::Relay(iState, pData, uLength, pUser);
 }
 
 int CImportExportIPCConfig::Run() { return CModalSeam::ExecDialog(*this); }
@@ -125,7 +134,7 @@ void CImportExportIPCConfig::OnImportIPCCfg() {
     // A new import drops what an earlier one still had to report.
     m_pErrorTimer->Stop();
     if (!m_pImport->Start(UserID(), NET_DVR_IPC_CFG_FILE_IMPORT, request.constData(),
-                          static_cast<unsigned int>(request.size()))) {
+                          static_cast<unsigned int>(request.size()), &CImportExportIPCConfig::IPCCfgImportCallback)) {
         ImportExportShow(tr("Import Remote config file failed!"), this);
         return;
     }
@@ -134,9 +143,6 @@ void CImportExportIPCConfig::OnImportIPCCfg() {
 }
 
 void CImportExportIPCConfig::OnShowImportState(unsigned int iState, const QByteArray& record) {
-    if (!Rules::IsImportState(iState)) {
-        return;
-    }
     const Rules::ImportStep step = Rules::ForImportState(iState);
     if (step.collectErrors) {
         m_pErrorTimer->Stop();
@@ -159,7 +165,7 @@ void CImportExportIPCConfig::OnErrorTimer() {
     emit SignalStopChase();
     m_pErrorTimer->Stop();
     if (m_strErrorInfo.isEmpty()) {
-        m_strErrorInfo = Rules::ErrorReason(-1);
+        m_strErrorInfo = Rules::GetErrorReason(-1);
     }
     ImportExportShow(m_strErrorInfo, nullptr);
     OnStopImport();

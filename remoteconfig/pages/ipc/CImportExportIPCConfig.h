@@ -35,7 +35,15 @@ public:
     int ImportHandle() const;
     int DownloadHandle() const { return m_lDownloadHandle; }
 
+    // The SDK's callback of the import, on an SDK thread; its user pointer
+    // is the import's session, which alone it reaches. States outside 1000
+    // to 1005 are dropped here.
+    static void IPCCfgImportCallback(unsigned int iState, void* pData, unsigned int uLength, void* pUser);
+
 signals:
+    // On the GUI thread: a state of the running import and, for rejected
+    // rows, a copy of the record (at most one record's size).
+    void SignalImportState(unsigned int iState, QByteArray record);
     // Closes the busy dialog.
     void SignalStopChase();
 

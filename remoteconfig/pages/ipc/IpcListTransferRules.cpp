@@ -58,7 +58,7 @@ QByteArray IpcListTransferRules::ImportRequest(const std::string& encoded) {
 
 QByteArray IpcListTransferRules::ExportPath(const std::string& encoded) { return IpcListPathField(encoded); }
 
-QString IpcListTransferRules::ErrorReason(int code) {
+QString IpcListTransferRules::GetErrorReason(int code) {
     switch (code) {
         case 0:
             return IpcListText("No error.");
@@ -97,9 +97,8 @@ QString IpcListTransferRules::ErrorLines(const QByteArray& record) {
         if (row == 0) {
             continue;
         }
-        lines += IpcListText("Row %1: %2\n")
-                     .arg(row)
-                     .arg(ErrorReason(static_cast<int>(IpcListWord(record, offset + 2))));
+        lines +=
+            IpcListText("Row %1: %2\n").arg(row).arg(GetErrorReason(static_cast<int>(IpcListWord(record, offset + 2))));
     }
     return lines;
 }

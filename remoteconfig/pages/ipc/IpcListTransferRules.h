@@ -36,7 +36,9 @@ public:
     // The download's path: the same 256-byte field.
     static QByteArray ExportPath(const std::string& encoded);
 
-    static QString ErrorReason(int code);
+    // The text of a rejected row's reason code; "Unknown error." for a
+    // code the recorder may add later.
+    static QString GetErrorReason(int code);
     // One "Row %1: %2\n" line per entry of the record whose row is not 0,
     // in entry order; a record shorter than 2304 bytes reads as zero-filled.
     static QString ErrorLines(const QByteArray& record);

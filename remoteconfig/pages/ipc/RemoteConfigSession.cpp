@@ -24,15 +24,16 @@ QByteArray RemoteConfigSession::CopyRecord(const void* data, unsigned int length
     return QByteArray(static_cast<const char*>(data), size);
 }
 
-bool RemoteConfigSession::Start(int userID, unsigned int command, const void* request, unsigned int requestSize) {
+bool RemoteConfigSession::Start(int userID, unsigned int command, const void* request, unsigned int requestSize,
+                                Callback callback) {
     Stop();
     ++m_generation;
     // The SDK takes a writable buffer but reads it only; a copy keeps the
     // caller's request const.
     QByteArray input(static_cast<const char*>(request), request != nullptr ? static_cast<int>(requestSize) : 0);
     const LONG handle = NET_DVR_StartRemoteConfig(userID, command, request != nullptr ? input.data() : nullptr,
-                                                  static_cast<DWORD>(input.size()), &RemoteConfigSession::Callback,
-                                                  this);
+                                                  static_cast<DWORD>(input.size()),
+                                                  callback != nullptr ? callback : &RemoteConfigSession::Relay, this);
     if (handle < 0) {
         ++m_generation;
         m_lHandle = -1;
@@ -57,7 +58,7 @@ void RemoteConfigSession::Stop() {
     ++m_generation;
 }
 
-void RemoteConfigSession::Callback(unsigned int state, void* data, unsigned int length, void* user) {
+void RemoteConfigSession::Relay(unsigned int state, void* data, unsigned int length, void* user) {
     auto* session = static_cast<RemoteConfigSession*>(user);
     if (session == nullptr) {
         return;

@@ -24,9 +24,15 @@ public:
     explicit RemoteConfigSession(int recordSize, QObject* parent = nullptr);
     ~RemoteConfigSession() override;
 
+    // The SDK's callback of a session: state, data, data length, user.
+    using Callback = void (*)(unsigned int state, void* data, unsigned int length, void* user);
+
     // Stops an open session first. False, with the handle -1, when the SDK
     // refused the new one (its error stays for NET_DVR_GetLastError).
-    bool Start(int userID, unsigned int command, const void* request, unsigned int requestSize);
+    // `callback` is what the SDK calls, with this helper as its user
+    // pointer; a page's own callback hands its arguments on to Relay.
+    bool Start(int userID, unsigned int command, const void* request, unsigned int requestSize,
+               Callback callback = &RemoteConfigSession::Relay);
     // Ends the open session, if any.
     void Stop();
     bool IsRunning() const { return m_lHandle >= 0; }
@@ -36,6 +42,9 @@ public:
     // What the callback makes of the SDK's data: at most `recordSize` bytes,
     // nothing from a null buffer.
     static QByteArray CopyRecord(const void* data, unsigned int length, int recordSize);
+    // On the SDK thread: copies the data and queues it to the helper the
+    // user pointer names; nothing without one.
+    static void Relay(unsigned int state, void* data, unsigned int length, void* user);
 
 signals:
     // On the GUI thread, for the open session only.
@@ -44,7 +53,6 @@ signals:
     void SignalArrived(unsigned int state, QByteArray data, unsigned int generation, QPrivateSignal);
 
 private:
-    static void Callback(unsigned int state, void* data, unsigned int length, void* user);
     void OnArrived(unsigned int state, const QByteArray& data, unsigned int generation);
 
     const int m_recordSize;

@@ -1,12 +1,140 @@
 #include "matrix/CEthernetChannel.h"
 
+#include <cstring>
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "CDevConfigUnify.h"
+#include "CLabelLeft.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "NetAppAbility.h"
+#include "Public/Button/CPushButton.h"
+#include "Public/Table/CTableView.h"
+#include "matrix/EthernetChannelRules.h"
+#include "ui_EthernetChannel.h"
+
 namespace YKConfig {
 
-CEthernetChannel::CEthernetChannel(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
+
+const int kEthernetConfig = 1306;
+
+}  // namespace
+
+CEthernetChannel::CEthernetChannel(QWidget* parent)
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_EthernetChannel>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetBottomFixLocation(true);
+    m_ui->m_pBtnApply->setEnabled(false);
+    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CEthernetChannel::OnSlotApply);
+    ConnectControls();
+}
+
+CEthernetChannel::~CEthernetChannel() = default;
+
+void CEthernetChannel::SetDevConfigUnify(CDevConfigUnify* hub) { m_pDevConfigUnify = hub; }
+
+void CEthernetChannel::ConnectControls() {
+    connect(m_ui->m_pCboLink, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEthernetChannel::OnCboLinkChanged, Qt::UniqueConnection);
+    connect(m_ui->m_pTreeviewChannel, &CTableView::SignalRowHeaderCheckStateChanged, this,
+            &CEthernetChannel::OnRowCheckStateChange, Qt::UniqueConnection);
+}
+
+void CEthernetChannel::DisconnectControls() {
+    disconnect(m_ui->m_pCboLink, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
+    disconnect(m_ui->m_pTreeviewChannel, &CTableView::SignalRowHeaderCheckStateChanged, nullptr, nullptr);
+}
+
+bool CEthernetChannel::InitData() {
+    if (m_pDevConfigUnify == nullptr) {
+        return false;
+    }
+    NET_DVR_ETHERNET_CHANNEL_INFO read;
+    std::memcpy(&read, &m_struInfo, sizeof(read));
+    if (m_pDevConfigUnify->GetConfig(kEthernetConfig, &read, 0) == 0) {
+        return false;
+    }
+    std::memcpy(&m_struInfo, &read, sizeof(m_struInfo));
+    const NetAppAbility& ability = m_pDevConfigUnify->GetNetAppAbility();
+    m_iLinkNum = EthernetChannelRules::LimitCount(ability.ethernetChannel.ethernetLinkNum);
+    m_iPortNum = EthernetChannelRules::LimitCount(ability.ethernetChannel.ethernetPortNum);
+    return true;
+}
 
 bool CEthernetChannel::ShowWnd() {
-    ++m_iVisits;
-    return CBaseDlgWithBusiness::ShowWnd();
+    DisconnectControls();
+    m_bRead = InitData();
+    if (!m_bRead) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfoInConfig(this, QString(), true, true);
+        }
+    }
+    m_ui->m_pBtnApply->setEnabled(m_bRead);
+    InitUIControl();
+    InitUIData();
+    ConnectControls();
+    setVisible(true);
+    return true;
+}
+
+void CEthernetChannel::InitUIControl() {
+    QComboBox* links = m_ui->m_pCboLink;
+    links->clear();
+    links->addItems(EthernetChannelRules::LinkCaptions(m_iLinkNum));
+    links->setCurrentIndex(m_iLinkNum > 0 ? 0 : -1);
+    CTableView* table = m_ui->m_pTreeviewChannel;
+    table->Clear();
+    table->SetHeaderLabel(0, tr("NetPort"));
+    for (int port = 0; port < m_iPortNum; ++port) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, EthernetChannelRules::PortCaption(port));
+        table->SetCheckState(row, 0, false);
+    }
+}
+
+void CEthernetChannel::InitUIData() {
+    CTableView* table = m_ui->m_pTreeviewChannel;
+    disconnect(table, &CTableView::SignalRowHeaderCheckStateChanged, nullptr, nullptr);
+    const int link = m_ui->m_pCboLink->currentIndex();
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        table->SetCheckState(row, 0, EthernetChannelRules::IsInLink(m_struInfo, row, link));
+    }
+    connect(table, &CTableView::SignalRowHeaderCheckStateChanged, this, &CEthernetChannel::OnRowCheckStateChange,
+            Qt::UniqueConnection);
+}
+
+void CEthernetChannel::OnCboLinkChanged(int) { InitUIData(); }
+
+void CEthernetChannel::OnRowCheckStateChange(const QModelIndex& index) {
+    if (!index.isValid() || index.parent().isValid()) {
+        return;
+    }
+    const int state = m_ui->m_pTreeviewChannel->GetCheckState(index.row(), index.column());
+    if (state == Qt::PartiallyChecked) {
+        return;
+    }
+    EthernetChannelRules::SetPort(&m_struInfo, index.row(), m_ui->m_pCboLink->currentIndex(), state == Qt::Checked);
+}
+
+void CEthernetChannel::OnSlotApply() {
+    if (!m_bRead || m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if (m_pDevConfigUnify->SetConfig(kEthernetConfig, &m_struInfo) == 0) {
+        return;
+    }
+    if (m_pDevConfigUnify->Changed(kEthernetConfig) == 0) {
+        return;
+    }
+    if (m_pDevConfigUnify->UpdateToDevice(kEthernetConfig) == 0) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfoInConfig(this, QString(), false, true);
+        }
+    }
 }
 
 }  // namespace YKConfig

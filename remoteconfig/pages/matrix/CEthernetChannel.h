@@ -1,25 +1,55 @@
 #ifndef YK_CONFIG_PAGES_MATRIX_CETHERNETCHANNEL_H
 #define YK_CONFIG_PAGES_MATRIX_CETHERNETCHANNEL_H
 
+#include <memory>
+
+#include <QModelIndex>
+
 #include "CBaseDlgWithBusiness.h"
+#include "XRNetSDK.h"
 
 namespace YKConfig {
 
-// The matrix's Ethernet channel page of the control panel, on the panel's hub.
-// For now the page has its place in the panel and the call each visit makes;
-// its form and records come with the page itself.
+class Ui_EthernetChannel;
+
+// The matrix main board's network ports grouped into aggregated links: the
+// operator picks a link and ticks its ports. The record comes from the
+// panel's hub; the counts from its network-application capability.
 class CEthernetChannel : public CBaseDlgWithBusiness {
     Q_OBJECT
 
 public:
     explicit CEthernetChannel(QWidget* parent);
+    ~CEthernetChannel() override;
 
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    // Reads the record again and rebuilds both controls; a failed read is
+    // shown once and leaves Apply off, so a record never read is never sent.
     bool ShowWnd() override;
-    // How often the panel visited the page.
-    int Visits() const { return m_iVisits; }
+    // The record and the counts, controls untouched; false when the read
+    // failed (counts as they were then).
+    bool InitData();
+    void InitUIControl();
+    void InitUIData();
+
+    const NET_DVR_ETHERNET_CHANNEL_INFO& Record() const { return m_struInfo; }
+    int LinkCount() const { return m_iLinkNum; }
+    int PortCount() const { return m_iPortNum; }
+
+public slots:
+    void OnSlotApply();
+    void OnCboLinkChanged(int iIndex);
+    void OnRowCheckStateChange(const QModelIndex& index);
 
 private:
-    int m_iVisits = 0;
+    void ConnectControls();
+    void DisconnectControls();
+
+    std::unique_ptr<Ui_EthernetChannel> m_ui;
+    NET_DVR_ETHERNET_CHANNEL_INFO m_struInfo{};
+    int m_iLinkNum = 0;
+    int m_iPortNum = 0;
+    bool m_bRead = false;
 };
 
 }  // namespace YKConfig

@@ -1,25 +1,59 @@
 #ifndef YK_CONFIG_PAGES_MATRIX_CMATRIXALARMCONFIG_H
 #define YK_CONFIG_PAGES_MATRIX_CMATRIXALARMCONFIG_H
 
+#include <memory>
+
 #include "Public/Dialog/CBaseDialog.h"
+#include "XRNetSDK.h"
 
 namespace YKConfig {
 
-// The matrix's alarm page of the control panel.
-// For now the page has its place in the panel and the call each visit makes;
-// its form and records come with the page itself.
+class Ui_MatrixAlarmConfig;
+
+// How the matrix reacts to its own alarms: seven kinds of exception, the
+// temperature alarm with its limits and the hot-plug alarm, each with its
+// actions; the last two with a switch and a weekly schedule. One copy of
+// the matrix's alarm record holds the edits of every type visited until
+// Apply sends it through the matrix model.
 class CMatrixAlarmConfig : public CBaseDialog {
     Q_OBJECT
 
 public:
     explicit CMatrixAlarmConfig(QWidget* parent);
+    ~CMatrixAlarmConfig() override;
 
+    // Starts again from the matrix model's copy at the first type. A read
+    // that fails is shown once and leaves Apply off: a record never read is
+    // never written.
     void InitUI();
-    // How often the panel visited the page.
-    int Visits() const { return m_iVisits; }
+    void ShowAlarmInfo(int type);
+    void showSchedule(int type);
+    // The limits, only while Temperature shows them enabled: hidden or
+    // disabled fields are not the operator's to correct, so limits stored
+    // out of range stop nothing else.
+    bool checkAlarmValue();
+    bool saveAlarm(int type);
+
+    const NET_DVR_VIDEOPLATFORMALARMCFG& Record() const { return m_struAlarmCfg; }
+    int CurrentType() const { return m_iCurAlarmType; }
+
+public slots:
+    void AlarmTypeChanged(int nIndex);
+    void SetalarmState();
+    void On_SaveButton_clicked();
+    void OnShowAlarmInSchedule();
 
 private:
-    int m_iVisits = 0;
+    void SetScheduleText(const QString& text);
+    void SelectType(int type);
+
+    std::unique_ptr<Ui_MatrixAlarmConfig> m_ui;
+    NET_DVR_VIDEOPLATFORMALARMCFG m_struAlarmCfg{};
+    int m_iCurAlarmType = 0;
+    bool m_bRead = false;
+    // The panel shows the page right after making it: a failed read is
+    // reported by that visit, not twice.
+    bool m_bReportRead = false;
 };
 
 }  // namespace YKConfig

@@ -1,29 +1,76 @@
 #ifndef YK_CONFIG_PAGES_MATRIX_CNATCONFIG_H
 #define YK_CONFIG_PAGES_MATRIX_CNATCONFIG_H
 
+#include <memory>
+
+#include <QString>
+
 #include "Public/Dialog/CBaseDialog.h"
+#include "XRNetSDK.h"
+
+class QLineEdit;
 
 namespace YKConfig {
 
-// The matrix's NAT page of the control panel; asks the panel to close after a reboot it
-// requested.
-// For now the page has its place in the panel and the call each visit makes;
-// its form and records come with the page itself.
+class Ui_NATConfig;
+
+// The matrix's NAT association (two NAT addresses, the internal address and
+// the switch) and, while NAT is off, every board readdressed at once from a
+// range the "Subsystem Network " dialog collects. Both records go through
+// the matrix model; a write that needs it is followed by the reboot
+// question, and an accepted reboot asks the panel to close.
 class CNATConfig : public CBaseDialog {
     Q_OBJECT
 
 public:
     explicit CNATConfig(QWidget* parent);
+    ~CNATConfig() override;
 
+    // Shows the working copies. A record whose read failed is read again
+    // here, its failure shown once a visit, and it is never written: an
+    // unread NAT record keeps its fields out of Apply, an unread board list
+    // turns the batch off.
     void ShowNATInfo();
-    // How often the panel visited the page.
-    int Visits() const { return m_iVisits; }
+
+    const tagNET_DVR_NATASSOCIATECFG& NatRecord() const { return m_struNatCfg; }
+    const tagNET_DVR_ALLSUBSYSTEMINFO_V40& Subsystems() const { return *m_pAllSubsysInfo; }
+    QString PendingStartIp() const { return m_strStartIP; }
 
 signals:
     void SignalReboot();
 
+public slots:
+    void SetNatState();
+    void on_SaveBtn_clicked();
+    void OnBtnSubsysNetCfg();
+
 private:
-    int m_iVisits = 0;
+    void InitUI();
+    void ReadRecords();
+    bool check();
+    bool saveBatchSubsysInfo();
+    int SetSubsys(int type, int octet);
+    QLineEdit* FieldOf(int field) const;
+    void Inform(const QString& text);
+
+    std::unique_ptr<Ui_NATConfig> m_ui;
+    tagNET_DVR_NATASSOCIATECFG m_struNatCfg{};
+    std::unique_ptr<tagNET_DVR_ALLSUBSYSTEMINFO_V40> m_pAllSubsysInfo;
+    bool m_bSupportNat = false;
+    bool m_bNatNeedReboot = false;
+    bool m_bSubsysNeedReboot = false;
+    bool m_bNatRead = false;
+    bool m_bSubsysRead = false;
+    // The records were read by construction right before the first visit.
+    bool m_bFreshRead = false;
+    // The panel visits the page right after making it: that visit reports a
+    // failed read, not the construction as well.
+    bool m_bReportRead = false;
+    QString m_strStartIP;
+    QString m_strEndIP;
+    QString m_strMask;
+    QString m_strGateway;
+    int m_iPort = 0;
 };
 
 }  // namespace YKConfig

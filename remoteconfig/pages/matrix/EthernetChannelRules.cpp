@@ -20,14 +20,14 @@ int LimitCount(unsigned int count) {
 }
 
 bool IsInLink(const NET_DVR_ETHERNET_CHANNEL_INFO& info, int port, int link) {
-    return EthernetIsPort(port) && link >= 0 && info.byRes[port] == link + 1;
+    return EthernetIsPort(port) && link >= 0 && info.byConverge[port] == link + 1;
 }
 
 void SetPort(NET_DVR_ETHERNET_CHANNEL_INFO* info, int port, int link, bool ticked) {
     if (info == nullptr || !EthernetIsPort(port) || (ticked && (link < 0 || link >= kMaxCount))) {
         return;
     }
-    info->byRes[port] = ticked ? static_cast<BYTE>(link + 1) : 0;
+    info->byConverge[port] = ticked ? static_cast<BYTE>(link + 1) : 0;
 }
 
 QString PortCaption(int port) {

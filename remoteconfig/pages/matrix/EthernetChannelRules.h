@@ -17,10 +17,10 @@ namespace EthernetChannelRules {
 // Ports 1-8 carry their link number (1-8, 0 none) in bytes 4-11; the rest
 // of the record is sent back as read.
 constexpr int kMaxCount = 8;
-constexpr std::size_t kLinkBytesOffset = offsetof(NET_DVR_ETHERNET_CHANNEL_INFO, byRes);
+constexpr std::size_t kLinkBytesOffset = offsetof(NET_DVR_ETHERNET_CHANNEL_INFO, byConverge);
 static_assert(sizeof(NET_DVR_ETHERNET_CHANNEL_INFO) == 44, "the Ethernet channels are 44 bytes");
 static_assert(kLinkBytesOffset == 4, "port 1's link at 4");
-static_assert(sizeof(static_cast<NET_DVR_ETHERNET_CHANNEL_INFO*>(nullptr)->byRes) >= kMaxCount,
+static_assert(sizeof(static_cast<NET_DVR_ETHERNET_CHANNEL_INFO*>(nullptr)->byConverge) == kMaxCount,
               "room for eight ports' links");
 
 // A count from the capability document, kept to the eight ports and links

@@ -20,10 +20,21 @@ QString NatPageText(const char* text) { return QCoreApplication::translate("YKCo
 
 const char* const kNatGatewayAny = "0.0.0.0";
 
-// A dotted address longer than 15 bytes (leading zeros pass the address
-// check) would not end inside its 16 bytes, so it is refused like any other
-// bad address of its field.
-bool NatFitsText(const QString& text) { return ConvertFromUnicodeQString(text, false).size() < kTextBytes; }
+// The address check takes leading zeros, which the matrix may read as
+// octal and which can stretch a text past its 16 bytes: a part written with
+// a leading zero, or a text that would not end inside its field, is refused
+// like any other bad address of its field.
+bool NatFitsText(const QString& text) {
+    if (ConvertFromUnicodeQString(text, false).size() >= kTextBytes) {
+        return false;
+    }
+    for (const QString& part : text.split(QLatin1Char('.'))) {
+        if (part.size() > 1 && part.startsWith(QLatin1Char('0'))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool NatIsAddress(const QString& text) { return !text.isEmpty() && ParseIp4(text) && NatFitsText(text); }
 bool NatIsMask(const QString& text) { return !text.isEmpty() && IsNetMask(text) && NatFitsText(text); }

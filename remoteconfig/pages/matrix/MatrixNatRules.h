@@ -19,7 +19,7 @@ namespace MatrixNatRules {
 // room before the switch; the page touches only five 16-byte texts of each.
 constexpr std::size_t kNatRecordBytes = 3980;
 constexpr std::size_t kBlockBytes = sizeof(NET_DVR_NETCFG_V30);
-constexpr std::size_t kFirstBlock = offsetof(tagNET_DVR_NATASSOCIATECFG, byRes1);
+constexpr std::size_t kFirstBlock = offsetof(tagNET_DVR_NATASSOCIATECFG, struNatIpAddress);
 constexpr std::size_t kEnableOffset = offsetof(tagNET_DVR_NATASSOCIATECFG, natEnabled);
 constexpr std::size_t kTextBytes = 16;
 constexpr std::size_t kAddressInBlock = offsetof(NET_DVR_NETCFG_V30, struEtherNet[0].address);
@@ -30,8 +30,9 @@ constexpr std::size_t kGatewayInBlock = offsetof(NET_DVR_NETCFG_V30, gateway);
 
 static_assert(sizeof(tagNET_DVR_NATASSOCIATECFG) == kNatRecordBytes, "NAT association is 3980 bytes");
 static_assert(kFirstBlock == 4, "NAT1 block at 4");
-static_assert(sizeof(static_cast<tagNET_DVR_NATASSOCIATECFG*>(nullptr)->byRes1) == 2 * kBlockBytes,
+static_assert(sizeof(static_cast<tagNET_DVR_NATASSOCIATECFG*>(nullptr)->struNatIpAddress) == 2 * kBlockBytes,
               "two network blocks before the switch");
+static_assert(offsetof(tagNET_DVR_NATASSOCIATECFG, struNatIpAddress[1]) == 1960, "NAT2 block at 1960");
 static_assert(kBlockBytes == 1956, "a network block is 1956 bytes");
 static_assert(kFirstBlock + kBlockBytes == 1960, "NAT2 block at 1960");
 static_assert(kEnableOffset == 3916, "NAT switch at 3916");
@@ -66,7 +67,8 @@ bool IsOn(const tagNET_DVR_NATASSOCIATECFG& nat);
 SForm FormOf(const tagNET_DVR_NATASSOCIATECFG& nat);
 
 // The first refused field (texts trimmed) and its translated message;
-// kNoField and an empty message when all pass.
+// kNoField and an empty message when all pass. A part with a leading zero
+// is refused at its field.
 struct SCheck {
     EField field = kNoField;
     QString message;

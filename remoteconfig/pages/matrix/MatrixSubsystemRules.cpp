@@ -346,6 +346,26 @@ SBatchCheck CheckBatch(const SBatchForm& form, int required) {
     return result;
 }
 
+bool FollowStartAddress(const QString& start, QString* end, QString* gateway) {
+    if (end == nullptr || gateway == nullptr) {
+        return false;
+    }
+    const QChar dot(QLatin1Char('.'));
+    if (start.count(dot) != 3) {
+        *end = start;
+        *gateway = start;
+        return true;
+    }
+    if (end->count(dot) == 3 && gateway->count(dot) == 3) {
+        return false;
+    }
+    const QStringList parts = start.split(dot);
+    const QString network = parts[0] + dot + parts[1] + dot + parts[2] + dot;
+    *end = network;
+    *gateway = network;
+    return true;
+}
+
 int SetSubsys(const SBatch& batch, int type, int octet, NET_DVR_ALLSUBSYSTEMINFO_V40* all) {
     if (all == nullptr) {
         return octet;

@@ -152,6 +152,12 @@ SBatchCheck CheckBatch(const SBatchForm& form, int required);
 // The port the dialog reads from its field: 0 when it is no number.
 int BatchPort(const SBatchForm& form);
 
+// While the start address is typed, the end address and the gateway follow
+// it: a text without exactly three dots is copied into both; with three,
+// both get its first three parts each ended by "." unless both already hold
+// three dots. False, both untouched, when nothing follows.
+bool FollowStartAddress(const QString& start, QString* end, QString* gateway);
+
 // What an accepted dialog leaves with the NAT page.
 struct SBatch {
     QString startIp;

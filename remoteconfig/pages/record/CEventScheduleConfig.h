@@ -1,20 +1,43 @@
 #ifndef YK_CONFIG_PAGES_RECORD_CEVENTSCHEDULECONFIG_H
 #define YK_CONFIG_PAGES_RECORD_CEVENTSCHEDULECONFIG_H
 
+#include <memory>
 #include <vector>
 
+#include "AlarmAbility.h"
+#include "AudioVideoCompressInfo.h"
+#include "BasicCapability.h"
 #include "CBaseDlgWithChannel.h"
+#include "ChannelInputAbility.h"
+#include "device/DynChannelAbility.h"
+#include "device/JpegCaptureAbility.h"
+#include "record/EventScheduleRules.h"
 
 namespace YKConfig {
 
-// The record and snapshot schedule page of one channel.
-// The channel page host makes it once and hands it the hub, the channels a
-// copy may reach and the channel to show.
+class Ui_EventScheduleCfg;
+
+// The record and snapshot schedule page of one channel: whether and what
+// the channel records, its weekly record schedule with the holiday day,
+// the advanced record options, the lock, offline recording and related
+// disk where the device offers them, and its snapshot schedule with the
+// advanced capture options. The channel page host makes it once and hands
+// it the hub, the channels a copy may reach and the channel to show.
+//
+// Every edit goes into the hub's working copies; "Apply" sends them, and
+// copies the channel's settings to the channels chosen with "Copy to ...".
+// A setting whose read failed is reported once when the channel loads, its
+// editor does not open and it is never written back.
 class CEventScheduleConfig : public CBaseDlgWithChannel {
     Q_OBJECT
 
 public:
+    using Rules = EventScheduleRules;
+    static constexpr int kDeviceId = 8;
+    static constexpr int kDiskId = 39;
+
     CEventScheduleConfig(int channel, QWidget* parent);
+    ~CEventScheduleConfig() override;
 
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
@@ -23,17 +46,85 @@ public:
                             int firstIpChannel) override;
     void ReInit() override;
 
+    void InitUIControl();
+    // The form's values into the working copies that were read; true.
+    bool SavePageSchedule();
+
     // The channel shown, -1 before the first.
     int GetChannelNo() const { return m_iChannelNo; }
     const std::vector<int>& AnalogChannels() const { return m_vecAnalogChannels; }
     const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
     int StartIPChannel() const { return m_iStartIPChannel; }
+    int GetDeviceType() const { return m_iDeviceType; }
+    Ui_EventScheduleCfg* Form() const { return m_ui.get(); }
+    bool CopyPending() const { return m_bCopyPending; }
+    const std::vector<int>& CopyChannels() const { return m_vecCopyChannels; }
+    // Whether the last load could read the setting of that config id.
+    bool SettingRead(int config) const;
+
+public slots:
+    void SetRecordState(int state);
+    void OnRecordLockChecked(int state);
+    void OnSlotEnableSnapshotTemp();
+    void SetDVRState();
+    void ClickedCopytoBtn();
+    void OnBtnSaveSchedule();
+    void OnShowRecordTemp();
+    void OnShowSnapshotTemp();
+    void OnBtnAdvRecordCfgClick();
+    void OnBtnAdvSnapshotCfgClick();
+    void OnRecordLockCBoxChanged(int index);
 
 private:
+    // What one load could read; whatever was not read stays unwritten.
+    struct SRead {
+        bool record = false, holiday = false, captureSched = false, capture = false, cabac = false, status = false;
+    };
+
+    void RequestCapabilities();
+    void ReadSettings();
+    void ShowStreamInfo_Schedule(NET_DVR_RECORD_V30& record);
+    void SetSnapshotCfgVisiable();
+    void SetLockTimeToolTip();
+    void ShowOfflineRecord();
+    void ShowRecordPlan();
+    void ShowLockControls();
+    void ShowRelatedDisk();
+
+    bool ReadRecord(NET_DVR_RECORD_V30& record);
+    bool ReadHoliday(NET_DVR_HOLIDAY_RECORD& holiday);
+    bool ReadCaptureSched(NET_DVR_SCHED_CAPTURECFG& capture);
+    bool ReadStatus(NET_DVR_CHAN_GROUP_RECORD_STATUS& status);
+    bool HolidayFlag();
+    bool HolidaySettings() const;
+    bool SnapshotScheduleAvailable() const;
+    bool TimingScheduleElement() const;
+    bool TimingOptionsAvailable() const;
+    bool CabacOffered() const;
+    bool StatusShown() const;
+    Rules::SAvailable Available() const;
+    Rules::SForm CurrentForm() const;
+    void SetComboText(QComboBox* combo, const QString& text);
+    void ShowLastError();
+    void UpdateApplyState();
+
+    std::unique_ptr<Ui_EventScheduleCfg> m_ui;
     int m_iChannelNo = -1;
+    int m_iDeviceType = 0;
+    int m_iUserID = -1;
+    int m_iMatrixUserID = -1;
+    BasicCapability m_basicCapability;
+    AudioVideoCompressInfo m_compressInfo;
+    AlarmAbility m_alarmAbility;
+    DynChannelAbility m_dynChannelAbility;
+    ChannelInputAbility m_channelInputAbility;
+    JpegCaptureAbility m_jpegCaptureAbility;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;
     int m_iStartIPChannel = 0;
+    bool m_bCopyPending = false;
+    std::vector<int> m_vecCopyChannels;
+    SRead m_read;
 };
 
 }  // namespace YKConfig

@@ -114,7 +114,7 @@ std::optional<QString> MaintenanceRules::UpgradeFileAmong(const std::vector<QStr
     return found;
 }
 
-MaintenanceRules::Poll MaintenanceRules::PollOutcome(int state, int progress) {
+MaintenanceRules::Poll MaintenanceRules::PollOutcome(int state, int progress, bool noteClose) {
     Poll poll;
     if (progress > 0) {
         poll.bar = progress > 100 ? 100 : progress;
@@ -147,6 +147,9 @@ MaintenanceRules::Poll MaintenanceRules::PollOutcome(int state, int progress) {
             break;
     }
     poll.ended = true;
+    if (noteClose) {
+        poll.closeLine = QStringLiteral("---------close handle");
+    }
     return poll;
 }
 

@@ -101,12 +101,17 @@ public:
         // The progress bar's new value; none leaves it.
         std::optional<int> bar;
         QString debugLine;
+        // Written after the ended upgrade's handle was closed, for a page
+        // that asked for it; empty otherwise and while the upgrade runs.
+        QString closeLine;
         // Shown in an information box once the upgrade ended; empty for a
         // success, which asks `question` instead.
         QString text;
         QString question;
     };
-    static Poll PollOutcome(int state, int progress);
+    // `noteClose`: the matrix's page also notes the closing of the handle
+    // in the debug output once the upgrade ended.
+    static Poll PollOutcome(int state, int progress, bool noteClose = false);
 
     // What a session callback reports.
     enum class Report { None, Success, Failed, Progress };

@@ -23,6 +23,7 @@ QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();
 QPixmap PictureDeviceConfigChannels();
 QPixmap PictureDeviceConfigFiles();
+QPixmap PictureDeviceConfigSnapshots();
 QPixmap PictureDeviceConfigChannelsPaged();
 QPixmap PictureIpcPassword();
 QPixmap PictureIpcActivation();
@@ -78,5 +79,15 @@ QPixmap PictureZHVNetwork();
 QPixmap PictureMatrixConfig();
 QPixmap PictureMatrixSubsystemDialog();
 QPixmap PictureMatrixBoardDecoder();
+QPixmap PictureMatrixLog();
+QPixmap PictureMatrixPanelEthernet();
+QPixmap PictureMatrixPanelAlarm();
+QPixmap PictureMatrixPanelNat();
+QPixmap PictureMatrixSubsystemNetwork();
+QPixmap PictureRecordSchedule();
+QPixmap PictureRecordEditor();
+QPixmap PictureScheduleCopyTo();
+QPixmap PictureMatrixMaintenance();
+QPixmap PictureMatrixNetworkGeneral();
 
 #endif

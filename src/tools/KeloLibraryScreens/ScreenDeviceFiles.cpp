@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QThread>
 
 #include "CDeviceConfig.h"
@@ -11,23 +12,20 @@
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
 
-// The demo recorder's files page: today's recordings of IP Camera 01 with
-// their sizes and lock state, two of them ticked.
-QPixmap PictureDeviceConfigFiles() {
-    DeviceWindowShot shot("192.0.2.10");
-    YKConfig::CDeviceConfig* window = shot.Window();
-    if (window == nullptr) {
-        return QPixmap();
-    }
-    shot.Click(5, 6);
-    DeviceWindowShot::Settle();
-    if (auto* channels = window->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxChannel"))) {
-        const int ip01 = channels->findText(QStringLiteral("IP Camera 01"));
-        if (ip01 >= 0) {
-            channels->setCurrentIndex(ip01);
+namespace {
+
+void FilesPictureChoose(YKConfig::CDeviceConfig* window, const char* combo, const char* text) {
+    if (auto* channels = window->findChild<QComboBox*>(QLatin1String(combo))) {
+        const int index = channels->findText(QLatin1String(text));
+        if (index >= 0) {
+            channels->setCurrentIndex(index);
         }
     }
-    // The progress runs until it closes by itself.
+}
+
+// Presses the search button of one half; its progress runs until it closes
+// by itself. Then two rows are ticked and the table shows its top.
+void FilesPictureSearch(YKConfig::CDeviceConfig* window, const char* button, const char* table) {
     YKConfig::CModalSeam::SetDialogHook([](QDialog& dialog) {
         bool done = false;
         QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
@@ -39,19 +37,53 @@ QPixmap PictureDeviceConfigFiles() {
         }
         return dialog.result();
     });
-    if (auto* search = window->findChild<QPushButton*>(QStringLiteral("m_pFileSearchBtn"))) {
+    if (auto* search = window->findChild<QPushButton*>(QLatin1String(button))) {
         search->click();
     }
     YKConfig::CModalSeam::SetDialogHook(YKConfig::CModalSeam::DialogHook());
     DeviceWindowShot::Settle();
-    if (auto* table = window->findChild<YKConfig::CTableView*>(QStringLiteral("m_pFileTableView"))) {
+    if (auto* rows = window->findChild<YKConfig::CTableView*>(QLatin1String(table))) {
         for (const int row : {0, 2}) {
-            if (row < table->GetRowCount()) {
-                table->SetCheckState(row, 0, true);
+            if (row < rows->GetRowCount()) {
+                rows->SetCheckState(row, 0, true);
             }
         }
-        table->scrollToTop();
+        rows->scrollToTop();
     }
     DeviceWindowShot::Settle();
+}
+
+}  // namespace
+
+// The demo recorder's files page: today's recordings of IP Camera 01 with
+// their sizes and lock state, two of them ticked.
+QPixmap PictureDeviceConfigFiles() {
+    DeviceWindowShot shot("192.0.2.10");
+    YKConfig::CDeviceConfig* window = shot.Window();
+    if (window == nullptr) {
+        return QPixmap();
+    }
+    shot.Click(5, 6);
+    DeviceWindowShot::Settle();
+    FilesPictureChoose(window, "m_pcomboBoxChannel", "IP Camera 01");
+    FilesPictureSearch(window, "m_pFileSearchBtn", "m_pFileTableView");
+    return WithCaption(window->grab(), window->windowTitle());
+}
+
+// The same page's picture half: today's pictures of IP Camera 01, two of
+// them ticked.
+QPixmap PictureDeviceConfigSnapshots() {
+    DeviceWindowShot shot("192.0.2.10");
+    YKConfig::CDeviceConfig* window = shot.Window();
+    if (window == nullptr) {
+        return QPixmap();
+    }
+    shot.Click(5, 6);
+    DeviceWindowShot::Settle();
+    if (auto* radio = window->findChild<QRadioButton*>(QStringLiteral("m_pSnapshotFileRadio"))) {
+        radio->click();
+    }
+    FilesPictureChoose(window, "m_pSnapshotChannelCmb", "IP Camera 01");
+    FilesPictureSearch(window, "m_pSnapshotSearchBtn", "m_pSnapshotFileList");
     return WithCaption(window->grab(), window->windowTitle());
 }

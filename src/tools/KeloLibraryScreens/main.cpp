@@ -24,6 +24,7 @@ const LibraryScreen kScreens[] = {
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
     {"device-config-channels", &PictureDeviceConfigChannels},
     {"device-config-files", &PictureDeviceConfigFiles},
+    {"device-config-snapshots", &PictureDeviceConfigSnapshots},
     {"device-config-channels-paged", &PictureDeviceConfigChannelsPaged},
     {"remoteconfig-ipc-add-guide", &PictureIpcAddGuide},
     {"remoteconfig-ipc-password", &PictureIpcPassword},
@@ -79,6 +80,16 @@ const LibraryScreen kScreens[] = {
     {"matrix-config", &PictureMatrixConfig},
     {"matrix-subsystem-dialog", &PictureMatrixSubsystemDialog},
     {"matrix-board-decoder", &PictureMatrixBoardDecoder},
+    {"remoteconfig-matrix-log", &PictureMatrixLog},
+    {"matrix-panel-ethernet", &PictureMatrixPanelEthernet},
+    {"matrix-panel-alarm", &PictureMatrixPanelAlarm},
+    {"matrix-panel-nat", &PictureMatrixPanelNat},
+    {"matrix-subsystem-network", &PictureMatrixSubsystemNetwork},
+    {"remoteconfig-record-schedule", &PictureRecordSchedule},
+    {"remoteconfig-record-editor", &PictureRecordEditor},
+    {"remoteconfig-schedule-copyto", &PictureScheduleCopyTo},
+    {"matrix-maintenance", &PictureMatrixMaintenance},
+    {"matrix-network-general", &PictureMatrixNetworkGeneral},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Public/GuiTextCodec.h"
 #include "Zul.h"
 #include "playback/CPlaySlider.h"
+#include "playback/CPlaybackControlLook.h"
 #include "ui_CBasePlayWndClass.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,8 @@
 using Kelo7310::CPlaybackLocal;
 
 CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool offerOpenFile)
-    : CBaseDialog(parent, false, true, true, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_CBasePlayWndClass>()) {
+    : CBaseDialog(parent, false, true, true, false, true),
+      m_ui(std::make_unique<KeloUiForMac::Ui_CBasePlayWndClass>()) {
     // The frameless dialog becomes a frameless tool window.
     setWindowFlags(windowFlags() | Qt::Popup);
     m_ui->setupUi(GetSetUpUiWidget());
@@ -59,8 +61,7 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool offerOpenFile)
     connect(m_ui->m_pBtnSnapshot, &QAbstractButton::clicked, this, &CBasePlayWnd::OnSnapshot);
     connect(m_ui->m_pBtnZoom, &QAbstractButton::clicked, this, &CBasePlayWnd::OnEnableZoom);
     connect(m_ui->m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this, &CBasePlayWnd::OnOpenVoiceClicked);
-    connect(m_ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
-            &CBasePlayWnd::OnVolumeChanged);
+    connect(m_ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this, &CBasePlayWnd::OnVolumeChanged);
     connect(m_ui->m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this, &CBasePlayWnd::OnCloseVoiceClicked);
     connect(m_ui->m_pSlider, &CPlaySlider::SliderMousePress, this, &CBasePlayWnd::OnMousePressSlider);
     connect(m_ui->m_pSlider, &CPlaySlider::SliderMouseRelease, this, &CBasePlayWnd::SliderChanged);
@@ -98,8 +99,8 @@ int CBasePlayWnd::OnStartPlay() {
     if (m_strFileName.empty()) {
         return -1;
     }
-    const int performance =
-        static_cast<int>(Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetPlayPerformance());
+    const int performance = static_cast<int>(
+        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetPlayPerformance());
     const unsigned dropped = performance == 1 || performance == 2 ? static_cast<unsigned>(performance) : 0u;
     if (m_playbackLocal.StartPlay(m_strFileName, static_cast<MOVRA_HWND>(m_ui->m_pFramePlayWnd->winId()))) {
         m_playbackLocal.ThrowBFrame(dropped);
@@ -129,6 +130,7 @@ void CBasePlayWnd::Update() {
 }
 
 void CBasePlayWnd::ApplyState(CPlaybackLocal::StateType state) {
+    m_controls->ShowLook(CPlaybackControlLook::OfLocalFile(state));
     switch (state) {
         case CPlaybackLocal::StateStarted:
             m_controls->ShowStarted(m_playbackLocal.GetFileLength(), m_playbackLocal.GetVolume());
@@ -141,20 +143,14 @@ void CBasePlayWnd::ApplyState(CPlaybackLocal::StateType state) {
             emit StateStopPlaySignal();
             WriteLog(false);
             break;
-        case CPlaybackLocal::StatePaused:
-            m_controls->ShowPaused();
-            break;
         case CPlaybackLocal::StateFrame:
-            m_controls->ShowStepping();
             m_ui->m_pSlider->setValue(m_playbackLocal.GetPlayPos());
             break;
         case CPlaybackLocal::StateFast:
         case CPlaybackLocal::StateSlow:
-            m_controls->ShowPlaying();
             m_controls->SetSpeedLevel(m_playbackLocal.GetSpeed());
             break;
         case CPlaybackLocal::StateNormal:
-            m_controls->ShowPlaying();
             m_controls->SetSpeedLevel(0);
             break;
         case CPlaybackLocal::StateSoundOpened:
@@ -283,7 +279,6 @@ int CBasePlayWnd::OnPause() {
     m_playbackLocal.Pause(true);
     return 0;
 }
-
 
 void CBasePlayWnd::SetZoom(bool zoom) {
     m_controls->SetZoom(zoom);

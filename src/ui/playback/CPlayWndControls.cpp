@@ -1,7 +1,9 @@
 #include "playback/CPlayWndControls.h"
 
+#include "Playback/StreamPlayer/CObservableStreamPlayer.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "playback/CPlaySlider.h"
+#include "playback/CPlaybackControlLook.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -74,50 +76,42 @@ void CPlayWndControls::Prepare(const char* context) {
     m_w.state->setText(StateText(0, 0));
 }
 
+void CPlayWndControls::ShowLook(const CPlaybackControlLook& look) {
+    using Look = CPlaybackControlLook;
+    // One place holds play (a stopped file), normal (a paused one) and
+    // pause; the look names play for both of the first two.
+    Look::Flag startShown = look.play.visible;
+    Look::Flag resumeShown = look.play.visible;
+    if (look.play.visible == Look::Flag::On) {
+        (look.stopped ? resumeShown : startShown) = Look::Flag::Off;
+    }
+    Look::ApplyVisible(startShown, m_w.play);
+    Look::ApplyVisible(resumeShown, m_w.normal);
+    Look::ApplyVisible(look.pause.visible, m_w.pause);
+    Look::ApplyEnabled(look.play.enabled, look.stopped ? m_w.play : m_w.normal);
+    Look::ApplyEnabled(look.pause.enabled, m_w.pause);
+    Look::ApplyEnabled(look.stop.enabled, m_w.stop);
+    Look::ApplyEnabled(look.frame.enabled, m_w.frame);
+    Look::ApplyEnabled(look.fast.enabled, m_w.fast);
+    Look::ApplyEnabled(look.slow.enabled, m_w.slow);
+    Look::ApplyEnabled(look.snapshot.enabled, m_w.snapshot);
+}
+
 void CPlayWndControls::ShowIdle() {
-    SetShown(m_w.play, true);
-    SetShown(m_w.pause, false);
-    SetShown(m_w.normal, false);
+    using Look = CPlaybackControlLook;
+    ShowLook(Look::Of(Look::Kind::FilePlayer, Kelo7310::CObservableStreamPlayer::StatePlayStop, 0, false, true));
     SetShown(m_w.toCloseSound, false);
     SetShown(m_w.speed, false);
     SetShown(m_w.toOpenSound, true);
-    for (QWidget* widget : {static_cast<QWidget*>(m_w.stop), static_cast<QWidget*>(m_w.fast),
-                            static_cast<QWidget*>(m_w.slow), static_cast<QWidget*>(m_w.frame),
-                            static_cast<QWidget*>(m_w.snapshot), static_cast<QWidget*>(m_w.toOpenSound),
-                            static_cast<QWidget*>(m_w.toCloseSound), static_cast<QWidget*>(m_w.zoom)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(m_w.toOpenSound), static_cast<QWidget*>(m_w.toCloseSound),
+                            static_cast<QWidget*>(m_w.zoom)}) {
         SetEnabled(widget, false);
     }
-}
-
-void CPlayWndControls::ShowPlaying() {
-    SetShown(m_w.play, false);
-    SetShown(m_w.normal, false);
-    SetShown(m_w.pause, true);
-    for (QWidget* widget : {static_cast<QWidget*>(m_w.stop), static_cast<QWidget*>(m_w.fast),
-                            static_cast<QWidget*>(m_w.slow), static_cast<QWidget*>(m_w.frame),
-                            static_cast<QWidget*>(m_w.snapshot)}) {
-        SetEnabled(widget, true);
-    }
-}
-
-void CPlayWndControls::ShowPaused() {
-    SetShown(m_w.play, false);
-    SetShown(m_w.pause, false);
-    SetShown(m_w.normal, true);
-    SetEnabled(m_w.stop, true);
-    for (QWidget* widget : {static_cast<QWidget*>(m_w.fast), static_cast<QWidget*>(m_w.slow),
-                            static_cast<QWidget*>(m_w.frame), static_cast<QWidget*>(m_w.snapshot)}) {
-        SetEnabled(widget, false);
-    }
-}
-
-void CPlayWndControls::ShowStepping() {
-    ShowPaused();
-    SetEnabled(m_w.frame, true);
 }
 
 void CPlayWndControls::ShowStarted(unsigned totalSeconds, int volume) {
-    ShowPlaying();
+    using Look = CPlaybackControlLook;
+    ShowLook(Look::Of(Look::Kind::FilePlayer, Kelo7310::CObservableStreamPlayer::StatePlayStart, 0, false, true));
     SetEnabled(m_w.toOpenSound, true);
     SetEnabled(m_w.toCloseSound, true);
     SetEnabled(m_w.zoom, true);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 
+class CPlaybackControlLook;
 class CPlaySlider;
 class CVolumeButton;
 class QAbstractButton;
@@ -17,8 +18,8 @@ class QLabel;
 class QObject;
 class QPushButton;
 
-// What the local and the remote file player show alike: the control
-// patterns of their states, the speed and time texts, the two window sizes,
+// What the local and the remote file player show alike: the look of their
+// play controls, the speed and time texts, the two window sizes,
 // the digital zoom button and the speed label over the play area. The
 // players drive their own media and call in here to show the outcome. GUI
 // thread only, except IsZoom and DrawZoom, which the draw callback calls on
@@ -63,12 +64,15 @@ public:
     QPushButton* CifButton() const { return m_pCifBtn; }
     QPushButton* FourCifButton() const { return m_p4CifBtn; }
 
+    // The play controls as a player's state leaves them
+    // (CPlaybackControlLook, file player rows): play starts a stopped file,
+    // normal resumes a paused one, and the two share pause's place.
+    void ShowLook(const CPlaybackControlLook& look);
+    // Nothing open: the stopped look, and sound, zoom and the speed label
+    // off.
     void ShowIdle();
-    void ShowPlaying();
-    void ShowPaused();
-    void ShowStepping();
-    // After a start: the controls a stop disables again, the slider at 0,
-    // "X1" and "00:00:00/<total>".
+    // After a start: the started look, the controls a stop disables again,
+    // the slider at 0, "X1" and "00:00:00/<total>".
     void ShowStarted(unsigned totalSeconds, int volume);
     // After a stop: idle, the slider at 0 and off, the play area repainting.
     void ShowStopped();

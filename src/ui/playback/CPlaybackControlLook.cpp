@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QWidget>
 
+#include "Playback/CObservablePlaybackLocal.h"
 #include "Playback/PlaybackRemote/CObservablePlaybackRemote.h"
 #include "Playback/StreamPlayer/CObservableStreamPlayer.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using LookRemoteStates = Kelo7310::CObservablePlaybackRemote;
 using LookStreamStates = Kelo7310::CObservableStreamPlayer;
+using LookLocalStates = Kelo7310::CObservablePlaybackLocal;
 
 // One table serves both: their play states are numbered alike.
 constexpr bool LookSameState(int remote, int stream) { return remote == stream; }
@@ -38,18 +40,60 @@ void LookShowPlay(CPlaybackControlLook& look, bool play) {
     look.pause.visible = LookFlagOf(!play);
 }
 
+// Playing at some speed: pause in play's place, every step offered.
+void LookShowPlaying(CPlaybackControlLook& look) {
+    LookShowPlay(look, false);
+    for (CPlaybackControlLook::Control* control :
+         {&look.pause, &look.stop, &look.frame, &look.fast, &look.slow, &look.snapshot}) {
+        LookSetEnabled(*control, true);
+    }
+}
+
 }  // namespace
+
+CPlaybackControlLook CPlaybackControlLook::OfLocalFile(int localState) {
+    int state = LookStreamStates::StateNone;
+    switch (localState) {
+        case LookLocalStates::StateStarted:
+            state = LookStreamStates::StatePlayStart;
+            break;
+        case LookLocalStates::StateStopped:
+            state = LookStreamStates::StatePlayStop;
+            break;
+        case LookLocalStates::StatePaused:
+            state = LookStreamStates::StatePause;
+            break;
+        case LookLocalStates::StateResumed:
+            state = LookStreamStates::StateResume;
+            break;
+        case LookLocalStates::StateFrame:
+            state = LookStreamStates::StateFrame;
+            break;
+        case LookLocalStates::StateFast:
+            state = LookStreamStates::StateFast;
+            break;
+        case LookLocalStates::StateSlow:
+            state = LookStreamStates::StateSlow;
+            break;
+        case LookLocalStates::StateNormal:
+            state = LookStreamStates::StateNormal;
+            break;
+        default:
+            // Sound, volume and the end of the file (which stops the player
+            // and so reports a stop) change no play control.
+            break;
+    }
+    return Of(Kind::FilePlayer, state, 0, false, true);
+}
 
 CPlaybackControlLook CPlaybackControlLook::Of(Kind kind, int state, int speedLevel, bool sync, bool userPause) {
     CPlaybackControlLook look;
     const bool page = kind == Kind::PlaybackPage;
+    const bool file = kind == Kind::FilePlayer;
     switch (state) {
         case LookRemoteStates::StatePlayStart:
         case LookRemoteStates::StateFileChanged:
-            LookShowPlay(look, false);
-            for (Control* control : {&look.pause, &look.stop, &look.frame, &look.fast, &look.slow, &look.snapshot}) {
-                LookSetEnabled(*control, true);
-            }
+            LookShowPlaying(look);
             break;
         case LookRemoteStates::StatePlayStop:
         case LookRemoteStates::StatePlayEnd:
@@ -68,8 +112,15 @@ CPlaybackControlLook CPlaybackControlLook::Of(Kind kind, int state, int speedLev
             for (Control* control : {&look.frame, &look.fast, &look.slow, &look.snapshot}) {
                 LookSetEnabled(*control, false);
             }
+            if (file) {
+                LookSetEnabled(look.stop, true);
+            }
             break;
         case LookRemoteStates::StateResume:
+            // A file player resumes through normal speed, never by a resume.
+            if (file) {
+                break;
+            }
             LookShowPlay(look, false);
             LookSetEnabled(look.play, false);
             for (Control* control : {&look.pause, &look.frame, &look.fast, &look.slow, &look.snapshot}) {
@@ -79,8 +130,11 @@ CPlaybackControlLook CPlaybackControlLook::Of(Kind kind, int state, int speedLev
         case LookRemoteStates::StateFast:
         case LookRemoteStates::StateSlow:
             // The page's speed buttons stop at the ends of the range; the
-            // other windows keep theirs and let the player refuse.
-            if (page) {
+            // other windows keep theirs and let the player refuse. A file
+            // player shows it playing again at the new speed.
+            if (file) {
+                LookShowPlaying(look);
+            } else if (page) {
                 if (speedLevel >= kFastestLevel) {
                     LookSetEnabled(look.fast, false);
                 } else if (speedLevel <= kSlowestLevel) {
@@ -102,12 +156,12 @@ CPlaybackControlLook CPlaybackControlLook::Of(Kind kind, int state, int speedLev
             } else {
                 LookSetEnabled(look.frame, true);
             }
+            if (file) {
+                LookSetEnabled(look.stop, true);
+            }
             break;
         case LookRemoteStates::StateNormal:
-            LookShowPlay(look, false);
-            for (Control* control : {&look.pause, &look.stop, &look.frame, &look.fast, &look.slow, &look.snapshot}) {
-                LookSetEnabled(*control, true);
-            }
+            LookShowPlaying(look);
             break;
         default:
             break;

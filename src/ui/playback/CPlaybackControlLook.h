@@ -10,11 +10,15 @@ class QWidget;
 // they are, so every flag can also say "keep". The windows differ in which
 // controls they have and in a few rows of the table (the instant playback
 // of a live window never disables its speed buttons, the event playback
-// window has only its snapshot); each window applies the look to its own
-// buttons and menu actions. GUI thread only for Apply; Of is pure.
+// window has only its snapshot, the stand-alone file players ignore a
+// resume, which they never ask for, and show playing after a speed step);
+// each window applies the look to its own buttons and menu actions. GUI
+// thread only for Apply; Of is pure.
 class CPlaybackControlLook {
 public:
-    enum class Kind { PlaybackPage, InstantPlayback, EventPlayback };
+    // FilePlayer: the stand-alone players of one local or found record file
+    // (the files page plays a found file in one before it is downloaded).
+    enum class Kind { PlaybackPage, InstantPlayback, EventPlayback, FilePlayer };
     enum class Flag : signed char { Keep, Off, On };
     struct Control {
         Flag enabled = Flag::Keep;
@@ -45,6 +49,9 @@ public:
     // window in a synchronous group or not, and the pause the operator's
     // own or not. A state that is no play state leaves everything.
     static CPlaybackControlLook Of(Kind kind, int state, int speedLevel, bool sync, bool userPause);
+    // The local file player numbers its states its own way: the file
+    // player's look after one of them.
+    static CPlaybackControlLook OfLocalFile(int localState);
 
     bool operator==(const CPlaybackControlLook& other) const;
     bool operator!=(const CPlaybackControlLook& other) const { return !(*this == other); }

@@ -8,6 +8,7 @@
 #include "Public/GuiTextCodec.h"
 #include "Zul.h"
 #include "playback/CPlaySlider.h"
+#include "playback/CPlaybackControlLook.h"
 #include "ui_CRemotePlayWndClass.h"
 
 #include <QCloseEvent>
@@ -44,8 +45,7 @@ CRemotePlayWnd::CRemotePlayWnd(QWidget* parent)
     connect(m_ui->m_pBtnFrame, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnFrame);
     connect(m_ui->m_pBtnZoom, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnEnableZoom);
     connect(m_ui->m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this, &CRemotePlayWnd::OnOpenVoiceClicked);
-    connect(m_ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
-            &CRemotePlayWnd::OnVolumeChanged);
+    connect(m_ui->m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this, &CRemotePlayWnd::OnVolumeChanged);
     connect(m_ui->m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this, &CRemotePlayWnd::OnCloseVoiceClicked);
     connect(m_ui->m_pSlider, &CPlaySlider::SliderMousePress, this, &CRemotePlayWnd::OnMousePressSlider);
     connect(m_ui->m_pSlider, &CPlaySlider::SliderMouseRelease, this, &CRemotePlayWnd::OnSliderChanged);
@@ -151,6 +151,8 @@ void CRemotePlayWnd::Update() {
 }
 
 void CRemotePlayWnd::ApplyState(CStreamPlayer::StateType state) {
+    using Look = CPlaybackControlLook;
+    m_controls->ShowLook(Look::Of(Look::Kind::FilePlayer, state, 0, false, true));
     switch (state) {
         case CStreamPlayer::StatePlayStart:
             m_controls->ShowStarted(m_uFileDuration, m_streamPlayer.GetVolume());
@@ -159,9 +161,6 @@ void CRemotePlayWnd::ApplyState(CStreamPlayer::StateType state) {
             WriteLog(true);
             m_ui->m_pLabelSpeed->show();
             break;
-        case CStreamPlayer::StateFileChanged:
-            m_controls->ShowPlaying();
-            break;
         case CStreamPlayer::StatePlayStop:
         case CStreamPlayer::StatePlayEnd:
         case CStreamPlayer::StatePlayException:
@@ -169,19 +168,14 @@ void CRemotePlayWnd::ApplyState(CStreamPlayer::StateType state) {
             emit SignalStateStopPlay();
             WriteLog(false);
             break;
-        case CStreamPlayer::StatePause:
-            m_controls->ShowPaused();
-            break;
         case CStreamPlayer::StateFast:
         case CStreamPlayer::StateSlow:
             FastSlowStateChanged();
             break;
         case CStreamPlayer::StateFrame:
-            m_controls->ShowStepping();
             SetWndPlayedTime(true, true);
             break;
         case CStreamPlayer::StateNormal:
-            m_controls->ShowPlaying();
             m_controls->SetSpeedLevel(0);
             break;
         case CStreamPlayer::StateSoundOpened:
@@ -210,10 +204,7 @@ void CRemotePlayWnd::WriteLog(bool start) {
         qKelo7310::ConvertFromUnicodeQString(text, false), user.LSH, false, none, false, none);
 }
 
-void CRemotePlayWnd::FastSlowStateChanged() {
-    m_controls->ShowPlaying();
-    m_controls->SetSpeedLevel(m_streamPlayer.GetPlayStream().GetSpeed());
-}
+void CRemotePlayWnd::FastSlowStateChanged() { m_controls->SetSpeedLevel(m_streamPlayer.GetPlayStream().GetSpeed()); }
 
 void CRemotePlayWnd::SetWndPlayedTime(bool updateSlider, bool updateLabel) {
     if (!m_streamPlayer.IsPlayback()) {

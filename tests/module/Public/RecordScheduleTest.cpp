@@ -30,6 +30,17 @@ protected:
 
 namespace kelotest {
 
+TEST_F(RecordScheduleTest, LoadsSixtySixTemplatesOnce) { recordschedulecases::LoadsSixtySixTemplatesOnce(); }
+TEST_F(RecordScheduleTest, PeriodsCompareByClockTimeAndType) {
+    recordschedulecases::PeriodsCompareByClockTimeAndType();
+}
+TEST_F(RecordScheduleTest, MatchSearchesItsBlockOnly) { recordschedulecases::MatchSearchesItsBlockOnly(); }
+TEST_F(RecordScheduleTest, CompareWithAPeriodLimit) { recordschedulecases::CompareWithAPeriodLimit(); }
+
+}  // namespace kelotest
+
+namespace kelotest {
+
 TEST_F(RecordScheduleTest, ATemplateWithoutEightDaysStopsTheLoadUntilMended) {
     Kelo7310::CBaseProcess::Execute(
         "CREATE TEMP TABLE SavedDay AS SELECT * FROM TCfg_RecordSchedule WHERE TemplateNo = 3 AND DayOfWeek = 7");

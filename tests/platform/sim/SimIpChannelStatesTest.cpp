@@ -146,7 +146,23 @@ TEST_F(SimIpChannelStatesTest, RecordStatusIsKeptPerGroupOfSixtyFourChannels) {
     EXPECT_EQ(status.struChanStatus[33].wChannelNO, 34);
     EXPECT_EQ(status.struChanStatus[33].byRecord, 3);
     EXPECT_EQ(status.struChanStatus[34].byValid, 0);
-    EXPECT_EQ(status.struChanStatus[34].wChannelNO, 0);
+    EXPECT_EQ(status.struChanStatus[34].wChannelNO, 35) << "an unbound entry still names its channel";
+    EXPECT_EQ(status.struChanStatus[63].wChannelNO, 64);
+
+    // A client's related disk and offline flag are kept; what the device
+    // derives is not taken from it.
+    status.struChanStatus[34].dwRelatedHD = 2;
+    status.struChanStatus[34].byOffLineRecord = 1;
+    status.struChanStatus[34].byValid = 1;
+    status.struChanStatus[34].wChannelNO = 7;
+    ASSERT_TRUE(NET_DVR_SetDVRConfig(login, kRecordStatus + 1, 0, &status, sizeof(status)));
+    NET_DVR_CHAN_GROUP_RECORD_STATUS again{};
+    ASSERT_TRUE(Read(login, kRecordStatus, 0, &again));
+    EXPECT_EQ(again.struChanStatus[34].dwRelatedHD, 2u);
+    EXPECT_EQ(again.struChanStatus[34].byOffLineRecord, 1);
+    EXPECT_EQ(again.struChanStatus[34].byValid, 0);
+    EXPECT_EQ(again.struChanStatus[34].wChannelNO, 35);
+    EXPECT_EQ(again.struChanStatus[33].byRecord, 3);
 
     // The recorder has one group: another is not a channel of it.
     DWORD returned = 0;

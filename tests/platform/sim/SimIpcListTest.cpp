@@ -202,6 +202,8 @@ TEST_F(SimIpcListTest, EachRejectedRowComesWithItsReasonAndTheRestIsImported) {
         {"duplicate number", IpcListRow("2", "192.0.2.30"), 2},
         {"broken address", IpcListRow("3", "300.1.1.1"), 3},
         {"broken name", IpcListRow("3", "bad host!"), 3},
+        {"signed address part", IpcListRow("3", "192.0.2.+30"), 3},
+        {"address part of four digits", IpcListRow("3", "192.0.2.0030"), 3},
         {"duplicate camera", IpcListRow("3", "192.0.2.22"), 4},
         {"own address", IpcListRow("3", "192.0.2.10"), 5},
         {"unknown protocol", {"3", "192.0.2.30", "8000", "9", "admin", "", "1", "0"}, 6},
@@ -233,6 +235,46 @@ TEST_F(SimIpcListTest, EachRejectedRowComesWithItsReasonAndTheRestIsImported) {
         EXPECT_EQ(0u, Entry(group, 2)) << "the rejected row binds nothing";
         EXPECT_EQ("192.0.2.22", Text(group, Entry(group, 1) + 116, 16));
     }
+}
+
+TEST_F(SimIpcListTest, RowAndCellIndexesOfTheSheetPlaceItsCells) {
+    // As a spreadsheet program saves a sheet with gaps: rows and cells it
+    // left out are skipped by ss:Index, and a cell far past the list's
+    // columns still makes its row one to check.
+    QByteArray sheet =
+        "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n<Worksheet ss:Name=\"Sheet1\"><Table>\n"
+        "<Row><Cell><Data>2201</Data></Cell><Cell><Data>English</Data></Cell></Row>\n"
+        "<Row><Cell><Data>No.</Data></Cell></Row>\n";
+    const auto cells = [](const QStringList& texts) {
+        QByteArray row;
+        for (const QString& text : texts) {
+            row += "<Cell><Data ss:Type=\"String\">" + text.toUtf8() + "</Data></Cell>";
+        }
+        return row;
+    };
+    sheet += "<Row ss:Index=\"5\"><Cell><Data> 1 </Data></Cell><Cell ss:Index=\"2\"><Data>192.0.2.21</Data></Cell>" +
+             cells({"8000", "0", "admin", "", "1", "0"}) + "</Row>\n";
+    sheet += "<Row>" + cells(IpcListRow("0", "192.0.2.22")) + "</Row>\n";
+    sheet += "<Row ss:Index=\"9\"><Cell ss:Index=\"2000000000\"><Data>x</Data></Cell></Row>\n";
+    sheet += "<Row><Cell ss:Index=\"40\"><Data>   </Data></Cell></Row>\n";
+    sheet += "</Table></Worksheet><Worksheet><Table><Row>" + cells(IpcListRow("2", "192.0.2.23")) +
+             "</Row></Table></Worksheet></Workbook>\n";
+    IpcListReceived received;
+    EXPECT_EQ(std::vector<DWORD>({1001, 1002, 1000}), Import(sheet, &received));
+    ASSERT_EQ(3u, received.states.size());
+    const std::vector<uint8_t>& record = received.states[1].second;
+    ASSERT_EQ(2304u, record.size());
+    EXPECT_EQ(6, record[0] | (record[1] << 8)) << "the row after ss:Index 5";
+    EXPECT_EQ(1, record[2] | (record[3] << 8));
+    EXPECT_EQ(9, record[36] | (record[37] << 8)) << "a far cell alone is still a row";
+    EXPECT_EQ(1, record[38] | (record[39] << 8)) << "its number is empty";
+    EXPECT_EQ(0, record[72] | (record[73] << 8)) << "a row of blanks is no channel";
+    const std::vector<uint8_t> group = Group();
+    const size_t first = Entry(group, 0);
+    ASSERT_NE(0u, first);
+    EXPECT_EQ("192.0.2.21", Text(group, first + 116, 16));
+    EXPECT_EQ(0u, Entry(group, 1)) << "the second worksheet is not the list";
 }
 
 TEST_F(SimIpcListTest, AcceptedRowsReplaceTheListAndAnEmptyPasswordKeepsTheRecordersOwn) {

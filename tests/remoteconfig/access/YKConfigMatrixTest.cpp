@@ -105,6 +105,26 @@ TEST_F(MatrixTest, RecordsAreFetchedOnceBetweenResets) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 3u);
 }
 
+// Unbound, the model is as before its first login: nothing reaches the
+// panel, and a new login fetches afresh.
+TEST_F(MatrixTest, UnbindForgetsTheLoginAndTheCopies) {
+    m_matrix->Init(m_panel);
+    NET_DVR_DEVICECFG_V40 device{};
+    ASSERT_TRUE(m_matrix->GetMatrixInfo(device));
+    m_matrix->Unbind();
+    EXPECT_EQ(m_matrix->GetUserID(), -1);
+    EXPECT_EQ(m_matrix->GetDeviceUpdate()->m_lUserID, -1);
+    m_matrix->Init(-1);
+    EXPECT_EQ(m_matrix->GetUserID(), -1) << "no stored login to fall back on";
+    EXPECT_FALSE(m_matrix->GetMatrixInfo(device));
+    EXPECT_FALSE(m_matrix->RebootMatrix());
+    EXPECT_EQ(m_matrix->GetSoftVer(), "V0.0 build 000000");
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 1u);
+    m_matrix->Init(m_panel);
+    ASSERT_TRUE(m_matrix->GetMatrixInfo(device));
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig"), 2u);
+}
+
 TEST_F(MatrixTest, EveryCachedRecordReadsFromThePanel) {
     m_matrix->Init(m_panel);
     NET_DVR_NETCFG_V30 net = Filled<NET_DVR_NETCFG_V30>(0xEE);
@@ -162,7 +182,7 @@ TEST_F(MatrixTest, WritesChangeDeviceAndCopyTogether) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_SetDVRConfig"), 0u);
 
     ASSERT_TRUE(m_matrix->GetMatrixNatInfo(nat));
-    nat.byRes1[0] = 9;
+    reinterpret_cast<uint8_t*>(&nat.struNatIpAddress[0])[0] = 9;
     EXPECT_TRUE(m_matrix->SetMatrixNatInfo(nat));
     EXPECT_TRUE(m_matrix->SetMatrixNatInfo(nat));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_SetDVRConfig"), 1u);
@@ -171,7 +191,7 @@ TEST_F(MatrixTest, WritesChangeDeviceAndCopyTogether) {
     EXPECT_EQ(kept[4], 9);
 
     // A refused write leaves the copy: the same record is sent again.
-    nat.byRes1[0] = 10;
+    reinterpret_cast<uint8_t*>(&nat.struNatIpAddress[0])[0] = 10;
     simctl::FailNextCall("NET_DVR_SetDVRConfig", 23);
     EXPECT_FALSE(m_matrix->SetMatrixNatInfo(nat));
     EXPECT_TRUE(m_matrix->SetMatrixNatInfo(nat));

@@ -1,11 +1,6 @@
 // The library's build of the capability model, on the tables the program's
 // build is tested with.
 
-#include "Public/GuiVariant.h"
-
-namespace capbuild = YKConfig;
-constexpr bool kLibraryBuildRows = true;
-
 #include "capability/CapabilityTestBody.h"
 #include "capability/AbilityDocumentTestBody.h"
 #include "capability/CapabilityReadTestBody.h"

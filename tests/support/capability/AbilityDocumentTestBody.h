@@ -6,6 +6,7 @@
 // CapabilityTestBody.h). Each row's expectation is a description of what
 // was read, so a value that lands in the wrong member shows.
 
+#include "CapabilityBuild.h"
 #include "AlarmAbility.h"
 #include "ChannelInputAbility.h"
 #include "CurrentCompressInfo.h"

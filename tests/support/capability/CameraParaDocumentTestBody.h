@@ -8,6 +8,7 @@
 // program column holds what the program's older documents read where that
 // differs.
 
+#include "CapabilityBuild.h"
 #include "CameraPara.h"
 #include "DocumentDescribe.h"
 #include "ExposureComp.h"

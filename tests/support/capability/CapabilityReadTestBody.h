@@ -4,6 +4,7 @@
 // The reading kit of the device-function documents, in the build of the
 // includer (capbuild). Nothing here differs by build.
 
+#include "CapabilityBuild.h"
 #include "CapabilityRead.h"
 #include "CBaseCapability.h"
 #include "CMarkupSTL.h"

@@ -6,6 +6,7 @@
 // back from the simulator's call log: "type=.. request=.. length=..
 // size=..".
 
+#include "CapabilityBuild.h"
 #include "AlarmAbility.h"
 #include "AudioVideoCompressInfo.h"
 #include "BasicCapability.h"
@@ -644,9 +645,10 @@ TEST_F(CapabilityRequestTest, ProgramWritesEveryFailureToItsFileLog) {
     DebugOf([&] { App::GetDeviceRAIDParam(raid, error, m_login); });
     // The compression request with lists falls back to the form without.
     capbuild::AudioVideoCompressInfo compression;
-    simctl::SetAbilityAnswer("nvr", 3,
-                             "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1"
-                             "</ChannelNumber></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>");
+    simctl::SetAbilityAnswer(
+        "nvr", 3,
+        "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1"
+        "</ChannelNumber></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>");
     const bool fellBack = App::GetAudioVideoCompressInfo(compression, {}, {}, {1}, error, m_login);
     capbuild::CCapabilityLogProvider::Install(nullptr);
     const std::string line =

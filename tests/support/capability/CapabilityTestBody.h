@@ -2,9 +2,11 @@
 #define KELO_TESTS_CAPABILITY_CAPABILITYTESTBODY_H
 
 // The tests of the capability model, compiled into each build's test
-// executable. The includer first names the build's namespace capbuild and
-// says with kLibraryBuildRows which column of the tables applies.
+// executable. The executable's variant switch names the build's namespace
+// capbuild and says with kLibraryBuildRows which column of the tables
+// applies (CapabilityBuild.h).
 
+#include "CapabilityBuild.h"
 #include "CapabilityFuzzInput.h"
 #include "CapabilityCases.h"
 

@@ -6,6 +6,7 @@
 // documents, in the build of the includer (capbuild, kLibraryBuildRows):
 // only the capture document's root differs by build.
 
+#include "CapabilityBuild.h"
 #include "DocumentDescribe.h"
 #include "DocumentRows.h"
 #include "FishEyeAbility.h"
@@ -34,10 +35,10 @@ inline std::string Describe(const char* name, const capbuild::MinMaxOrRangeEleme
     for (std::size_t i = 0; i < interval.m_range.m_values.size(); ++i) {
         codes += (i > 0 ? "," : "") + std::to_string(interval.m_range.m_values[i]);
     }
-    const std::string parts = Join({Describe("minMax", interval.m_minMax),
-                                    interval.m_range.m_values.empty() && !interval.m_range.m_bCapable
-                                        ? std::string()
-                                        : Name("range", interval.m_range.m_bCapable) + "[" + codes + "]"});
+    const std::string parts = Join(
+        {Describe("minMax", interval.m_minMax), interval.m_range.m_values.empty() && !interval.m_range.m_bCapable
+                                                    ? std::string()
+                                                    : Name("range", interval.m_range.m_bCapable) + "[" + codes + "]"});
     return Group(name, interval.m_bCapable, {parts});
 }
 
@@ -67,26 +68,26 @@ inline std::string Describe(const capbuild::PTZAbility& d) {
 }
 
 inline std::string Describe(const char* name, const capbuild::FixROIRectCfg& f) {
-    return Group(name, f.m_bCapable,
-                 {Describe("roiSupportEncodeType", f.roiSupportEncodeType),
-                  Number("singleScreenFixROITotalNum", f.singleScreenFixROITotalNum),
-                  Describe("singleScreenFixROIID", f.singleScreenFixROIID),
-                  Number("multiScreenFixROITotalNum", f.multiScreenFixROITotalNum),
-                  Describe("multiScreenFixROIID", f.multiScreenFixROIID),
-                  Describe("fixROINameLength", f.fixROINameLength), Flag("fixROIDetectEnable", f.fixROIDetectEnable),
-                  Describe("roiImageQualityLevel", f.roiImageQualityLevel)});
+    return Group(
+        name, f.m_bCapable,
+        {Describe("roiSupportEncodeType", f.roiSupportEncodeType),
+         Number("singleScreenFixROITotalNum", f.singleScreenFixROITotalNum),
+         Describe("singleScreenFixROIID", f.singleScreenFixROIID),
+         Number("multiScreenFixROITotalNum", f.multiScreenFixROITotalNum),
+         Describe("multiScreenFixROIID", f.multiScreenFixROIID), Describe("fixROINameLength", f.fixROINameLength),
+         Flag("fixROIDetectEnable", f.fixROIDetectEnable), Describe("roiImageQualityLevel", f.roiImageQualityLevel)});
 }
 
 inline std::string Describe(const char* name, const capbuild::TrackROIRectCfg& t) {
-    return Group(name, t.m_bCapable,
-                 {Describe("roiSupportEncodeType", t.roiSupportEncodeType),
-                  Number("singleScreenTrackROITotalNum", t.singleScreenTrackROITotalNum),
-                  Describe("singleScreenTrackROIID", t.singleScreenTrackROIID),
-                  Number("multiScreenTrackROITotalNum", t.multiScreenTrackROITotalNum),
-                  Describe("multiScreenTrackROIID", t.multiScreenTrackROIID),
-                  Flag("trackROIDetectEnable", t.trackROIDetectEnable),
-                  Describe("roiImageQualityLevel", t.roiImageQualityLevel),
-                  Describe("trackROIModeType", t.trackROIModeType)});
+    return Group(
+        name, t.m_bCapable,
+        {Describe("roiSupportEncodeType", t.roiSupportEncodeType),
+         Number("singleScreenTrackROITotalNum", t.singleScreenTrackROITotalNum),
+         Describe("singleScreenTrackROIID", t.singleScreenTrackROIID),
+         Number("multiScreenTrackROITotalNum", t.multiScreenTrackROITotalNum),
+         Describe("multiScreenTrackROIID", t.multiScreenTrackROIID),
+         Flag("trackROIDetectEnable", t.trackROIDetectEnable), Describe("roiImageQualityLevel", t.roiImageQualityLevel),
+         Describe("trackROIModeType", t.trackROIModeType)});
 }
 
 template <int Stream>
@@ -97,10 +98,10 @@ std::string Describe(const char* name, const capbuild::ROIStream<Stream>& s) {
 
 inline std::string Describe(const capbuild::ROIAbility& d) {
     const auto& rect = d.roiRectCfg;
-    return Root(d.m_bCapable, Join({Number("channelNO", d.channelNO),
-                                    Group("roiRectCfg", rect.m_bCapable,
-                                          {Describe("mainStream", rect.mainStream),
-                                           Describe("subStream", rect.subStream), Describe("stream3", rect.stream3)})}));
+    return Root(d.m_bCapable, Join({Number("channelNO", d.channelNO), Group("roiRectCfg", rect.m_bCapable,
+                                                                            {Describe("mainStream", rect.mainStream),
+                                                                             Describe("subStream", rect.subStream),
+                                                                             Describe("stream3", rect.stream3)})}));
 }
 
 inline std::string Resolutions(const std::vector<capbuild::ResolutionEntry>& entries) {
@@ -119,24 +120,24 @@ inline std::string Describe(const capbuild::JpegCaptureAbility& d) {
     const auto& event = d.schedCapture.eventCap;
     return Root(
         d.m_bCapable,
-        Join({Number("channelNO", d.channelNO, -1),
-              Group("manualCapture", d.manualCapture.m_bCapable, {Resolutions(d.manualCapture.resolutionEntries)}),
-              Group("schedCapture", d.schedCapture.m_bCapable,
-                    {Group("timingCap", timing.m_bCapable,
-                           {Resolutions(timing.resolutionEntries), Text("intervalUnit", timing.intervalUnit),
-                            Describe("interval", timing.interval),
-                            Describe("recorderDuration", timing.recorderDuration),
-                            Group("dayCapture", timing.dayCapture.m_bCapable,
-                                  {Describe("captureType", timing.dayCapture.captureType)}),
-                            DescribeSlots("timeSlot", timing.timeSlot),
-                            Group("holidayDay", timing.holidayDay.m_bCapable,
-                                  {Describe("captureType", timing.holidayDay.captureType)}),
-                            DescribeSlots("holidayTimeSlot", timing.holidayTimeSlot)}),
-                     Group("eventCap", event.m_bCapable,
-                           {Describe("eventType", event.eventType), Resolutions(event.resolutionEntries),
-                            Text("intervalUnit", event.intervalUnit), Describe("interval", event.interval),
-                            Describe("capTimes", event.capTimes), Describe("eventCapChan", event.eventCapChan),
-                            Describe("alarmInCapChan", event.alarmInCapChan)})})}));
+        Join(
+            {Number("channelNO", d.channelNO, -1),
+             Group("manualCapture", d.manualCapture.m_bCapable, {Resolutions(d.manualCapture.resolutionEntries)}),
+             Group("schedCapture", d.schedCapture.m_bCapable,
+                   {Group("timingCap", timing.m_bCapable,
+                          {Resolutions(timing.resolutionEntries), Text("intervalUnit", timing.intervalUnit),
+                           Describe("interval", timing.interval), Describe("recorderDuration", timing.recorderDuration),
+                           Group("dayCapture", timing.dayCapture.m_bCapable,
+                                 {Describe("captureType", timing.dayCapture.captureType)}),
+                           DescribeSlots("timeSlot", timing.timeSlot),
+                           Group("holidayDay", timing.holidayDay.m_bCapable,
+                                 {Describe("captureType", timing.holidayDay.captureType)}),
+                           DescribeSlots("holidayTimeSlot", timing.holidayTimeSlot)}),
+                    Group("eventCap", event.m_bCapable,
+                          {Describe("eventType", event.eventType), Resolutions(event.resolutionEntries),
+                           Text("intervalUnit", event.intervalUnit), Describe("interval", event.interval),
+                           Describe("capTimes", event.capTimes), Describe("eventCapChan", event.eventCapChan),
+                           Describe("alarmInCapChan", event.alarmInCapChan)})})}));
 }
 
 inline std::string Describe(const capbuild::FishEyeAbility& d) {
@@ -152,18 +153,18 @@ inline std::string Describe(const capbuild::FishEyeAbility& d) {
 
 inline std::string Describe(const capbuild::GBTAccessAbility& d) {
     const auto& c = d.gbtAccessCfg;
-    return Root(d.m_bCapable,
-                Group("gbtAccessCfg", c.m_bCapable,
-                      {Describe("enable", c.enable), Describe("localSipPort", c.localSipPort),
-                       Describe("serverIDLen", c.serverIDLen), Describe("serverDomainLen", c.serverDomainLen),
-                       Describe("addressType", c.addressType), Describe("serverSipPort", c.serverSipPort),
-                       Describe("sipUserNameLen", c.sipUserNameLen),
-                       Describe("sipAuthenticateIDLen", c.sipAuthenticateIDLen),
-                       Describe("sipAuthenticatePasswdLen", c.sipAuthenticatePasswdLen),
-                       Describe("registerValid", c.registerValid), Describe("heartbeatInterval", c.heartbeatInterval),
-                       Describe("maxHeartbeatTimeOut", c.maxHeartbeatTimeOut), Describe("streamType", c.streamType),
-                       Describe("cameraNoCompressionIDLen", c.cameraNoCompressionIDLen),
-                       Describe("alarmInputCompressionIDLen", c.alarmInputCompressionIDLen)}));
+    return Root(
+        d.m_bCapable,
+        Group("gbtAccessCfg", c.m_bCapable,
+              {Describe("enable", c.enable), Describe("localSipPort", c.localSipPort),
+               Describe("serverIDLen", c.serverIDLen), Describe("serverDomainLen", c.serverDomainLen),
+               Describe("addressType", c.addressType), Describe("serverSipPort", c.serverSipPort),
+               Describe("sipUserNameLen", c.sipUserNameLen), Describe("sipAuthenticateIDLen", c.sipAuthenticateIDLen),
+               Describe("sipAuthenticatePasswdLen", c.sipAuthenticatePasswdLen),
+               Describe("registerValid", c.registerValid), Describe("heartbeatInterval", c.heartbeatInterval),
+               Describe("maxHeartbeatTimeOut", c.maxHeartbeatTimeOut), Describe("streamType", c.streamType),
+               Describe("cameraNoCompressionIDLen", c.cameraNoCompressionIDLen),
+               Describe("alarmInputCompressionIDLen", c.alarmInputCompressionIDLen)}));
 }
 
 inline std::string Describe(const capbuild::GetAccessDeviceChannelAbility& d) {
@@ -186,7 +187,9 @@ void ExpectRows(const std::vector<SDocumentRow>& rows) {
 }
 
 inline std::string Ptz(const std::string& inner) { return Wrap("PTZAbility", inner); }
-inline std::string Roi(const std::string& inner) { return Wrap("ROIAbility", "<ROIRectCfg>" + inner + "</ROIRectCfg>"); }
+inline std::string Roi(const std::string& inner) {
+    return Wrap("ROIAbility", "<ROIRectCfg>" + inner + "</ROIRectCfg>");
+}
 inline std::string Fix(const std::string& inner) {
     return Roi("<MainStream><FixROIRectCfg>" + inner + "</FixROIRectCfg></MainStream>");
 }
@@ -236,8 +239,9 @@ TEST(PTZAbilityDocument, ReadsTheRowsOfItsTables) {
 
 TEST(PTZAbilityDocument, ASecondAnswerKeepsWhatItIsSilentOn) {
     capbuild::PTZAbility document(SimFixture("ptz.xml"));
-    document.Parse(Ptz("<PTZZoomIn><enabled opt=\"false\"/></PTZZoomIn><ParkAction><parkTime min=\"0\" max=\"0\"/>"
-                       "<actionType opt=\"preset\"/></ParkAction>"));
+    document.Parse(
+        Ptz("<PTZZoomIn><enabled opt=\"false\"/></PTZZoomIn><ParkAction><parkTime min=\"0\" max=\"0\"/>"
+            "<actionType opt=\"preset\"/></ParkAction>"));
     EXPECT_TRUE(document.ptzZoomIn.enabled) << "zoom-in is never cleared";
     EXPECT_EQ(document.parkAction.parkTime.m_nMin, 0u) << "the second answer's limits are stored";
     EXPECT_TRUE(document.parkAction.parkTime.m_bCapable) << "but clear no flag";

@@ -7,6 +7,7 @@
 // a value that lands in the wrong member shows; a program column holds what
 // the program's older documents read where that differs.
 
+#include "CapabilityBuild.h"
 #include "AbilityDocumentTestBody.h"
 #include "AudioVideoCompressInfo.h"
 
@@ -40,8 +41,8 @@ inline std::string Describe(const capbuild::MinMaxOrRangeElement& value) {
 }
 
 inline std::string Describe(const capbuild::StreamAudioEncodeType& type) {
-    return Flag(type.m_bCapable) + "{" + Describe(type.Range) + " ogg" + Options(type.OggVorbisAudioBitRate) +
-           " u" + Options(type.G711UAudioBitRate) + " a" + Options(type.G711AAudioBitRate) + " mp2" +
+    return Flag(type.m_bCapable) + "{" + Describe(type.Range) + " ogg" + Options(type.OggVorbisAudioBitRate) + " u" +
+           Options(type.G711UAudioBitRate) + " a" + Options(type.G711AAudioBitRate) + " mp2" +
            Options(type.MP2L2AudioBitRate) + " g726" + Options(type.G726AudioBitRate) + "}";
 }
 
@@ -105,8 +106,8 @@ inline std::string Describe(const capbuild::MainChannel& stream) {
            Describe(stream.VideoEncodeEfficiency) + " cabac" + (stream.VideoCabac ? "1" : "0") + " res" +
            DescribeList(stream.VideoResolutionList) + " fps" + Describe(stream.VideoFrameRate) + " bps" +
            Describe(stream.VideoBitrate) + " bp" + Describe(stream.IntervalBPFrame) + " svc" +
-           Options(stream.SVCFunEnable) + Options(stream.SVCSupportEncodeType) + " e" +
-           std::to_string(stream.EFrame) + " sc" + Describe(stream.SmartCodecCap);
+           Options(stream.SVCFunEnable) + Options(stream.SVCSupportEncodeType) + " e" + std::to_string(stream.EFrame) +
+           " sc" + Describe(stream.SmartCodecCap);
 }
 
 inline std::string Describe(const capbuild::SubChannelEntry& stream) {
@@ -114,10 +115,9 @@ inline std::string Describe(const capbuild::SubChannelEntry& stream) {
 }
 
 inline std::string Describe(const capbuild::ChannelEntryOfVCI& entry) {
-    return Flag(entry.m_bCapable) + "#" + std::to_string(entry.ChannelNumber) + " main{" +
-           Describe(entry.MainChannel) + "} subs" + DescribeList(entry.SubChannelList) + " event{" +
-           Describe(entry.EventChannel) + "} s3{" + Describe(entry.Stream3) + "} tc{" +
-           Describe(entry.TranscodeStream) + "}";
+    return Flag(entry.m_bCapable) + "#" + std::to_string(entry.ChannelNumber) + " main{" + Describe(entry.MainChannel) +
+           "} subs" + DescribeList(entry.SubChannelList) + " event{" + Describe(entry.EventChannel) + "} s3{" +
+           Describe(entry.Stream3) + "} tc{" + Describe(entry.TranscodeStream) + "}";
 }
 
 inline std::string Describe(const capbuild::VideoCompressInfo& video) {

@@ -5,6 +5,7 @@
 // fetched through their requests, in the build of the includer (capbuild):
 // each reads as its fixture states.
 
+#include "CapabilityBuild.h"
 #include "ChannelAbilityTestBody.h"
 #include "StorageAbilityTestBody.h"
 #include "request/CCapabilityApp.h"
@@ -51,29 +52,23 @@ TEST(CapabilityDemoDocuments, EachGetterReadsTheFixtureOfItsDevice) {
     const std::vector<SRow> rows = {
         {"recorder: PTZ of channel 33", "192.0.2.10",
          [](LONG id, unsigned int* e) {
-             return Fetched<capbuild::PTZAbility>(
-                 [](capbuild::PTZAbility& d, unsigned int& error, LONG login) {
-                     return App::GetPTZAbility(d, error, login, 33);
-                 },
-                 id, e);
+             return Fetched<capbuild::PTZAbility>([](capbuild::PTZAbility& d, unsigned int& error,
+                                                     LONG login) { return App::GetPTZAbility(d, error, login, 33); },
+                                                  id, e);
          },
          FixtureAs<capbuild::PTZAbility>("ptz.xml")},
         {"gate camera: PTZ", "192.0.2.22",
          [](LONG id, unsigned int* e) {
-             return Fetched<capbuild::PTZAbility>(
-                 [](capbuild::PTZAbility& d, unsigned int& error, LONG login) {
-                     return App::GetPTZAbility(d, error, login, 1);
-                 },
-                 id, e);
+             return Fetched<capbuild::PTZAbility>([](capbuild::PTZAbility& d, unsigned int& error,
+                                                     LONG login) { return App::GetPTZAbility(d, error, login, 1); },
+                                                  id, e);
          },
          FixtureAs<capbuild::PTZAbility>("ptz.xml")},
         {"lobby camera: ROI", "192.0.2.21",
          [](LONG id, unsigned int* e) {
-             return Fetched<capbuild::ROIAbility>(
-                 [](capbuild::ROIAbility& d, unsigned int& error, LONG login) {
-                     return App::GetROIAbility(d, error, login, 1, "");
-                 },
-                 id, e);
+             return Fetched<capbuild::ROIAbility>([](capbuild::ROIAbility& d, unsigned int& error,
+                                                     LONG login) { return App::GetROIAbility(d, error, login, 1, ""); },
+                                                  id, e);
          },
          FixtureAs<capbuild::ROIAbility>("roi-fixed.xml")},
         {"recorder: picture capture", "192.0.2.10",
@@ -132,20 +127,16 @@ TEST(CapabilityDemoDocuments, EachGetterReadsTheFixtureOfItsDevice) {
          FixtureAs<capbuild::DynChannelAbility>("dynchan.xml")},
         {"recorder: record", "192.0.2.10",
          [](LONG id, unsigned int* e) {
-             return Fetched<capbuild::RecordAbility>(
-                 [](capbuild::RecordAbility& d, unsigned int& error, LONG login) {
-                     return App::GetRecordAbility(d, error, login);
-                 },
-                 id, e);
+             return Fetched<capbuild::RecordAbility>([](capbuild::RecordAbility& d, unsigned int& error,
+                                                        LONG login) { return App::GetRecordAbility(d, error, login); },
+                                                     id, e);
          },
          FixtureAs<capbuild::RecordAbility>("record.xml")},
         {"storage server: RAID", "192.0.2.50",
          [](LONG id, unsigned int* e) {
-             return Fetched<capbuild::RAID>(
-                 [](capbuild::RAID& d, unsigned int& error, LONG login) {
-                     return App::GetDeviceRAIDParam(d, error, login);
-                 },
-                 id, e);
+             return Fetched<capbuild::RAID>([](capbuild::RAID& d, unsigned int& error,
+                                               LONG login) { return App::GetDeviceRAIDParam(d, error, login); },
+                                            id, e);
          },
          FixtureAs<capbuild::RAID>("raid.xml")},
     };

@@ -9,6 +9,7 @@
 // members follow in braces, option lists in brackets, limits in
 // parentheses.
 
+#include "CapabilityBuild.h"
 #include "MinMaxAttributeElement.h"
 #include "MinMaxElement.h"
 #include "OptElement.h"

@@ -4,6 +4,7 @@
 // The event and the video quality diagnosis capability documents, in the
 // build of the includer (capbuild). Nothing of them differs by build.
 
+#include "CapabilityBuild.h"
 #include "DocumentDescribe.h"
 #include "EventAbility.h"
 #include "VQDAbility.h"

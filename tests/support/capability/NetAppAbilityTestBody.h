@@ -4,6 +4,7 @@
 // The network application capability document, in the build of the
 // includer (capbuild). Nothing of it differs by build.
 
+#include "CapabilityBuild.h"
 #include "DocumentDescribe.h"
 #include "NetAppAbility.h"
 

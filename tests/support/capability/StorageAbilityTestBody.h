@@ -5,6 +5,7 @@
 // channel, CVR and decoder capability documents, in the build of the
 // includer (capbuild). Nothing of them differs by build.
 
+#include "CapabilityBuild.h"
 #include "CVRAbility.h"
 #include "DecoderAbility.h"
 #include "DocumentDescribe.h"
@@ -53,22 +54,21 @@ inline std::string Describe(const char* name, const capbuild::RangeElement& rang
 
 inline std::string Describe(const capbuild::RecordAbility& d) {
     const auto& play = d.playBack;
-    return Root(d.m_bCapable,
-                Join({Flag("label", d.label), Flag("cmdTriggerRecord", d.cmdTriggerRecord),
-                      Flag("packRecord", d.packRecord), Number("recordScheduleNum", d.recordScheduleNum),
-                      Group("playBack", play.m_bCapable,
-                            {Describe("controlSpeed", play.controlSpeed),
-                             Flag("playBackReverseByName", play.playBackReverseByName),
-                             Flag("playBackReverseByTime", play.playBackReverseByTime),
-                             Flag("playbackBackupRecordAbility", play.playbackBackupRecordAbility)}),
-                      Flag("playbackBackupRecordAbility", d.playbackBackupRecordAbility)}));
+    return Root(d.m_bCapable, Join({Flag("label", d.label), Flag("cmdTriggerRecord", d.cmdTriggerRecord),
+                                    Flag("packRecord", d.packRecord), Number("recordScheduleNum", d.recordScheduleNum),
+                                    Group("playBack", play.m_bCapable,
+                                          {Describe("controlSpeed", play.controlSpeed),
+                                           Flag("playBackReverseByName", play.playBackReverseByName),
+                                           Flag("playBackReverseByTime", play.playBackReverseByTime),
+                                           Flag("playbackBackupRecordAbility", play.playbackBackupRecordAbility)}),
+                                    Flag("playbackBackupRecordAbility", d.playbackBackupRecordAbility)}));
 }
 
 inline std::string Describe(const capbuild::RemoteCtrlAbility& d) {
     const auto& tele = d.teleControl;
-    return Root(d.m_bCapable, Join({Number("channelNO", d.channelNO),
-                                    Group("teleControl", tele.m_bCapable,
-                                          {Flag("alarm", tele.alarm), Flag("study", tele.study)})}));
+    return Root(d.m_bCapable,
+                Join({Number("channelNO", d.channelNO),
+                      Group("teleControl", tele.m_bCapable, {Flag("alarm", tele.alarm), Flag("study", tele.study)})}));
 }
 
 inline std::string Describe(const capbuild::HardDiskAbility& d) {
@@ -78,13 +78,12 @@ inline std::string Describe(const capbuild::HardDiskAbility& d) {
 }
 
 inline std::string Describe(const capbuild::IPAccessConfigFileAbility& d) {
-    return Root(d.m_bCapable,
-                Join({Group("importConfigFile", d.importConfigFile.m_bCapable,
-                            {Flag("enabled", d.importConfigFile.enabled)}),
-                      Group("exportConfigFile", d.exportConfigFile.m_bCapable,
-                            {Flag("enabled", d.exportConfigFile.enabled)}),
-                      Group("errInfo", d.errInfo.m_bCapable,
-                            {Flag("supportRow", d.errInfo.supportRow), Flag("supportErrNo", d.errInfo.supportErrNo)})}));
+    return Root(
+        d.m_bCapable,
+        Join({Group("importConfigFile", d.importConfigFile.m_bCapable, {Flag("enabled", d.importConfigFile.enabled)}),
+              Group("exportConfigFile", d.exportConfigFile.m_bCapable, {Flag("enabled", d.exportConfigFile.enabled)}),
+              Group("errInfo", d.errInfo.m_bCapable,
+                    {Flag("supportRow", d.errInfo.supportRow), Flag("supportErrNo", d.errInfo.supportErrNo)})}));
 }
 
 inline std::string Describe(const capbuild::NPlusOneAbility& d) {
@@ -95,71 +94,70 @@ inline std::string Describe(const capbuild::NPlusOneAbility& d) {
     const auto& redundant = info.redundantDeviceInfo;
     return Root(
         d.m_bCapable,
-        Join({Group("workModeCfg", mode.m_bCapable,
-                    {Describe("supportMode", mode.supportMode), Flag("modeChangeReboot", mode.modeChangeReboot)}),
-              Group("addOrDelDevice", add.m_bCapable,
-                    {Flag("supportIP", add.supportIP), Describe("addType", add.addType),
-                     Describe("delType", add.delType), Flag("supportBackupDisable", add.supportBackupDisable),
-                     Flag("supportPassword", add.supportPassword)}),
-              Group("deviceInfo", info.m_bCapable,
-                    {Describe("nPlusOneType", info.nPlusOneType), Flag("supportIP", info.supportIP),
-                     Group("workingDeviceInfo", working.m_bCapable,
-                           {Describe("linkStatus", working.linkStatus), Describe("workStatus", working.workStatus),
-                            Describe("backupStatus", working.backupStatus),
-                            Describe("syncProgress", working.syncProgress),
-                            Flag("supportSyncBeginTime", working.supportSyncBeginTime),
-                            Flag("supportSyncEndTime", working.supportSyncEndTime),
-                            Flag("supportSerialNumber", working.supportSerialNumber),
-                            Flag("supportSoftwareVersion", working.supportSoftwareVersion),
-                            Flag("supportDeviceType", working.supportDeviceType),
-                            Flag("supportGUID", working.supportGUID)}),
-                     Group("redundantDeviceInfo", redundant.m_bCapable,
-                           {Describe("workStatus", redundant.workStatus),
-                            Describe("backupStatus", redundant.backupStatus),
-                            Flag("supportBackupPort", redundant.supportBackupPort)})})}));
+        Join(
+            {Group("workModeCfg", mode.m_bCapable,
+                   {Describe("supportMode", mode.supportMode), Flag("modeChangeReboot", mode.modeChangeReboot)}),
+             Group("addOrDelDevice", add.m_bCapable,
+                   {Flag("supportIP", add.supportIP), Describe("addType", add.addType),
+                    Describe("delType", add.delType), Flag("supportBackupDisable", add.supportBackupDisable),
+                    Flag("supportPassword", add.supportPassword)}),
+             Group(
+                 "deviceInfo", info.m_bCapable,
+                 {Describe("nPlusOneType", info.nPlusOneType), Flag("supportIP", info.supportIP),
+                  Group(
+                      "workingDeviceInfo", working.m_bCapable,
+                      {Describe("linkStatus", working.linkStatus), Describe("workStatus", working.workStatus),
+                       Describe("backupStatus", working.backupStatus), Describe("syncProgress", working.syncProgress),
+                       Flag("supportSyncBeginTime", working.supportSyncBeginTime),
+                       Flag("supportSyncEndTime", working.supportSyncEndTime),
+                       Flag("supportSerialNumber", working.supportSerialNumber),
+                       Flag("supportSoftwareVersion", working.supportSoftwareVersion),
+                       Flag("supportDeviceType", working.supportDeviceType), Flag("supportGUID", working.supportGUID)}),
+                  Group("redundantDeviceInfo", redundant.m_bCapable,
+                        {Describe("workStatus", redundant.workStatus), Describe("backupStatus", redundant.backupStatus),
+                         Flag("supportBackupPort", redundant.supportBackupPort)})})}));
 }
 
 inline std::string Describe(const capbuild::RAID& d) {
     const auto& m = d.migrateArrayType;
-    return Root(
-        d.m_bCapable,
-        Join({Describe("raidType", d.raidType), Describe("raidAutoRebuild", d.raidAutoRebuild),
-              Describe("adapterUpgrade", d.adapterUpgrade), Number("maxPdCount", d.maxPdCount),
-              Number("maxArrayCount", d.maxArrayCount), Number("maxVdCount", d.maxVdCount),
-              Number("maxCreateVdCount", d.maxCreateVdCount), Describe("spareType", d.spareType),
-              Describe("raidMode", d.raidMode), Describe("rebuildArray", d.rebuildArray),
-              Describe("migrateArray", d.migrateArray),
-              Group("migrateArrayType", m.m_bCapable,
-                    {Describe("raid0", m.raid0), Describe("raid1", m.raid1), Describe("raid10", m.raid10),
-                     Describe("raid1E", m.raid1E), Describe("raid5", m.raid5), Describe("raid6", m.raid6),
-                     Describe("raid50", m.raid50), Describe("jbod", m.jbod), Describe("raid60", m.raid60)}),
-              Describe("scanArray", d.scanArray), Describe("stopArray", d.stopArray),
-              Describe("arrayInitType", d.arrayInitType), Describe("vdInitType", d.vdInitType),
-              Number("minVdSize", d.minVdSize), Describe("arrayTaskSpeed", d.arrayTaskSpeed),
-              Group("raidInfo", d.raidInfo.m_bCapable, {Flag("enable", d.raidInfo.enable)})}));
+    return Root(d.m_bCapable,
+                Join({Describe("raidType", d.raidType), Describe("raidAutoRebuild", d.raidAutoRebuild),
+                      Describe("adapterUpgrade", d.adapterUpgrade), Number("maxPdCount", d.maxPdCount),
+                      Number("maxArrayCount", d.maxArrayCount), Number("maxVdCount", d.maxVdCount),
+                      Number("maxCreateVdCount", d.maxCreateVdCount), Describe("spareType", d.spareType),
+                      Describe("raidMode", d.raidMode), Describe("rebuildArray", d.rebuildArray),
+                      Describe("migrateArray", d.migrateArray),
+                      Group("migrateArrayType", m.m_bCapable,
+                            {Describe("raid0", m.raid0), Describe("raid1", m.raid1), Describe("raid10", m.raid10),
+                             Describe("raid1E", m.raid1E), Describe("raid5", m.raid5), Describe("raid6", m.raid6),
+                             Describe("raid50", m.raid50), Describe("jbod", m.jbod), Describe("raid60", m.raid60)}),
+                      Describe("scanArray", d.scanArray), Describe("stopArray", d.stopArray),
+                      Describe("arrayInitType", d.arrayInitType), Describe("vdInitType", d.vdInitType),
+                      Number("minVdSize", d.minVdSize), Describe("arrayTaskSpeed", d.arrayTaskSpeed),
+                      Group("raidInfo", d.raidInfo.m_bCapable, {Flag("enable", d.raidInfo.enable)})}));
 }
 
 inline std::string Describe(const capbuild::DynChannelAbility& d) {
     const auto& nic = d.chanNICConfig;
     const auto& upgrade = d.ipcUpgradeAbility;
     const auto& status = d.channelRecordStatus;
-    return Root(d.m_bCapable,
-                Join({Number("channelNO", d.channelNO, -1),
-                      Group("chanNICConfig", nic.m_bCapable,
-                            {Flag("NICSelect", nic.NICSelect), Describe("NICType", nic.NICType)}),
-                      Group("ipcUpgradeAbility", upgrade.m_bCapable,
-                            {Flag("supportChannelMode", upgrade.supportChannelMode),
-                             Flag("supportStreamIDMode", upgrade.supportStreamIDMode)}),
-                      Group("channelRecordStatus", status.m_bCapable,
-                            {Describe("recordStatus", status.recordStatus), Flag("supportValid", status.supportValid),
-                             Flag("supportChannel", status.supportChannel),
-                             Flag("supportRelatedHD", status.supportRelatedHD),
-                             Flag("supportOffLineRecord", status.supportOffLineRecord)})}));
+    return Root(
+        d.m_bCapable,
+        Join({Number("channelNO", d.channelNO, -1),
+              Group("chanNICConfig", nic.m_bCapable,
+                    {Flag("NICSelect", nic.NICSelect), Describe("NICType", nic.NICType)}),
+              Group("ipcUpgradeAbility", upgrade.m_bCapable,
+                    {Flag("supportChannelMode", upgrade.supportChannelMode),
+                     Flag("supportStreamIDMode", upgrade.supportStreamIDMode)}),
+              Group("channelRecordStatus", status.m_bCapable,
+                    {Describe("recordStatus", status.recordStatus), Flag("supportValid", status.supportValid),
+                     Flag("supportChannel", status.supportChannel), Flag("supportRelatedHD", status.supportRelatedHD),
+                     Flag("supportOffLineRecord", status.supportOffLineRecord)})}));
 }
 
 inline std::string Describe(const capbuild::CVRAbility& d) {
-    return Root(d.m_bCapable, Join({Flag("oneKeyConfigCVR", d.oneKeyConfigCVR),
-                                    Flag("restartCVRService", d.restartCVRService)}));
+    return Root(d.m_bCapable,
+                Join({Flag("oneKeyConfigCVR", d.oneKeyConfigCVR), Flag("restartCVRService", d.restartCVRService)}));
 }
 
 inline std::string Describe(const capbuild::DecoderAbility& d) {

@@ -4,6 +4,7 @@
 // The user, serial port and wireless capability documents, in the build of
 // the includer (capbuild). Nothing of them differs by build.
 
+#include "CapabilityBuild.h"
 #include "DocumentDescribe.h"
 #include "NetworkSetting.h"
 #include "RangeElement.h"
@@ -96,11 +97,11 @@ inline std::string DescribeChannel(const capbuild::TransparentChan& t) {
 }
 
 inline std::string DescribeEntry(const capbuild::RS232Entry& e) {
-    const std::string text = Group(
-        "entry", e.m_bCapable,
-        {Describe("baudRate", e.baudRate), Describe("dataBit", e.dataBit), Describe("stopBit", e.stopBit),
-         Describe("parity", e.parity), Describe("flowcontrol", e.flowcontrol), Describe("workMode", e.workMode),
-         DescribeChannel(e.transParentChan)});
+    const std::string text =
+        Group("entry", e.m_bCapable,
+              {Describe("baudRate", e.baudRate), Describe("dataBit", e.dataBit), Describe("stopBit", e.stopBit),
+               Describe("parity", e.parity), Describe("flowcontrol", e.flowcontrol), Describe("workMode", e.workMode),
+               DescribeChannel(e.transParentChan)});
     return text.empty() ? "{}" : text;
 }
 
@@ -127,7 +128,8 @@ inline std::string Describe(const capbuild::SerialAbility& d) {
 // ---- wireless ----
 
 inline std::string DescribeCertificate(const capbuild::Certificate& c) {
-    return Group("certificate", c.m_bCapable, {DescribeRange("certType", c.certType), DescribeRange("fileType", c.fileType)});
+    return Group("certificate", c.m_bCapable,
+                 {DescribeRange("certType", c.certType), DescribeRange("fileType", c.fileType)});
 }
 
 inline std::string DescribePsk(const char* name, const capbuild::WPA_PSK& p) {
@@ -160,18 +162,20 @@ inline std::string DescribeEnterprise(const char* name, const capbuild::WPA_ente
 inline std::string Describe(const capbuild::NetworkSetting& d) {
     const auto& w = d.wirelessSetting;
     const auto& s = w.securityMode;
-    const std::string text = Join(
-        {Group("wirelessSetting", w.m_bCapable,
-               {DescribeRange("interfaceMode", w.interfaceMode), DescribeRange("networkMode", w.networkMode),
-                Group("securityMode", s.m_bCapable,
-                      {Integers("modes", s.modes),
-                       Group("wep", s.wep.m_bCapable,
-                             {DescribeRange("authenticationType", s.wep.authenticationType),
-                              DescribeRange("wepKeyLength", s.wep.wepKeyLength), DescribeRange("wepKeyType", s.wep.wepKeyType)}),
-                       DescribePsk("wpaPsk", s.wpaPsk), DescribePsk("wpa2Psk", s.wpa2Psk),
-                       DescribeEnterprise("wpaEnterprise", s.wpaEnterprise),
-                       DescribeEnterprise("wpa2Enterprise", s.wpa2Enterprise)})}),
-         Group("wps", d.wps.m_bCapable, {DescribeRange("enabled", d.wps.enabled), DescribeRange("wpsConnect", d.wps.wpsConnect)})});
+    const std::string text =
+        Join({Group("wirelessSetting", w.m_bCapable,
+                    {DescribeRange("interfaceMode", w.interfaceMode), DescribeRange("networkMode", w.networkMode),
+                     Group("securityMode", s.m_bCapable,
+                           {Integers("modes", s.modes),
+                            Group("wep", s.wep.m_bCapable,
+                                  {DescribeRange("authenticationType", s.wep.authenticationType),
+                                   DescribeRange("wepKeyLength", s.wep.wepKeyLength),
+                                   DescribeRange("wepKeyType", s.wep.wepKeyType)}),
+                            DescribePsk("wpaPsk", s.wpaPsk), DescribePsk("wpa2Psk", s.wpa2Psk),
+                            DescribeEnterprise("wpaEnterprise", s.wpaEnterprise),
+                            DescribeEnterprise("wpa2Enterprise", s.wpa2Enterprise)})}),
+              Group("wps", d.wps.m_bCapable,
+                    {DescribeRange("enabled", d.wps.enabled), DescribeRange("wpsConnect", d.wps.wpsConnect)})});
     return (d.m_bCapable ? "C" : "-") + (text.empty() ? "" : " " + text);
 }
 

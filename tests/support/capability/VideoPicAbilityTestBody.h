@@ -5,6 +5,7 @@
 // (capbuild, kLibraryBuildRows). The program reads the older form of the
 // detections: its rows carry their own expectation where the builds differ.
 
+#include "CapabilityBuild.h"
 #include "DocumentDescribe.h"
 #include "VideoPicAbility.h"
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QThread>
+#include <QWidget>
 
 #include <vector>
 

@@ -54,6 +54,8 @@ const char* KindName(LookKind kind) {
             return "instant";
         case LookKind::EventPlayback:
             return "event";
+        case LookKind::FilePlayer:
+            return "file";
     }
     return "?";
 }
@@ -112,6 +114,20 @@ TEST(PlaybackControlLook, EveryPlayStateHasItsLookPerWindowKind) {
          "play- shown, pause hidden, frame-, fast-, slow-, snapshot-, synchronizing"},
         {LookKind::EventPlayback, 10, 3, true, false, ""},
         {LookKind::EventPlayback, 12, 0, true, false, "play shown, pause hidden, frame+, fast-, slow-, snapshot-"},
+        // A file player pauses and steps with stop offered, shows playing
+        // again after a speed step and has no resume of its own.
+        {LookKind::FilePlayer, 1, 0, false, true, playing},
+        {LookKind::FilePlayer, 2, 0, false, true, playing},
+        {LookKind::FilePlayer, 5, 0, false, true, ended},
+        {LookKind::FilePlayer, 6, 0, false, true, ended},
+        {LookKind::FilePlayer, 7, 0, false, true, ended},
+        {LookKind::FilePlayer, 8, 0, false, true, "play+ shown, pause hidden, stop+, frame-, fast-, slow-, snapshot-"},
+        {LookKind::FilePlayer, 9, 0, false, true, ""},
+        {LookKind::FilePlayer, 10, 3, false, true, playing},
+        {LookKind::FilePlayer, 11, -3, false, true, playing},
+        {LookKind::FilePlayer, 12, 0, false, true, "play shown, pause hidden, stop+, frame+, fast-, slow-, snapshot-"},
+        {LookKind::FilePlayer, 13, 0, false, true, normal},
+        {LookKind::FilePlayer, 19, 0, false, true, ""},
         // No play state: clips, sound, downloads and the rest leave the
         // controls as they are.
         {LookKind::PlaybackPage, 0, 0, false, false, ""},
@@ -161,4 +177,22 @@ TEST(PlaybackControlLook, ApplyingKeepsWhatTheLookLeavesAndAHiddenControlTakesIt
               CPlaybackControlLook::Of(LookKind::InstantPlayback, 13, 0, false, true));
     EXPECT_NE(CPlaybackControlLook::Of(LookKind::PlaybackPage, 12, 0, false, false),
               CPlaybackControlLook::Of(LookKind::InstantPlayback, 12, 0, false, true));
+}
+
+// The local file player's own numbering: 1 started, 2 stopped, 3 paused,
+// 4 resumed, 5 one frame, 6 faster, 7 slower, 8 normal speed, 9 volume,
+// 10 and 11 sound, 12 the end of the file.
+TEST(PlaybackControlLook, TheLocalFilePlayersStatesReadAsTheSharedOnes) {
+    const struct {
+        int local;
+        int shared;
+    } rows[] = {
+        {1, 1}, {2, 5}, {3, 8}, {4, 9}, {5, 12}, {6, 10}, {7, 11}, {8, 13}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {0, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(LookWords(CPlaybackControlLook::Of(LookKind::FilePlayer, row.shared, 0, false, true)),
+                  LookWords(CPlaybackControlLook::OfLocalFile(row.local)))
+            << "local state " << row.local;
+    }
+    EXPECT_NE(CPlaybackControlLook::OfLocalFile(2), CPlaybackControlLook::OfLocalFile(3));
 }

@@ -9,6 +9,7 @@
 #include "simctl/SimSearchControl.h"
 #include "playback/ui_CRemotePlayWndClass.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -92,16 +94,25 @@ protected:
     void ReleaseSlider(int at) {
         CPlaySlider* slider = m_dialog->Form()->m_pSlider;
         slider->resize(100, 16);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at, 8), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at, 8), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(slider, &press);
         // The pixel whose value is `at` on the slider's 0 to 99.
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF((at * 100 + 98) / 99, 8), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF((at * 100 + 98) / 99, 8), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         kelotest::GuiCallWhileStepping([&]() { QCoreApplication::sendEvent(slider, &release); });
     }
 
     QString StateLine() const { return m_dialog->Form()->m_pLabelState->text(); }
+    // Which of play, resume and pause show, and which of stop, fast, slow
+    // and frame can be pressed (the dialog has no snapshot).
+    std::string RemotePattern() const {
+        const auto& form = *m_dialog->Form();
+        const auto shown = [this](QWidget* w) { return w->isVisibleTo(m_dialog.get()) ? '1' : '0'; };
+        const auto on = [](QWidget* w) { return w->isEnabled() ? '1' : '0'; };
+        return std::string{
+            shown(form.m_pBtnPlay), shown(form.m_pBtnNormal), shown(form.m_pBtnPause), ' ',
+            on(form.m_pBtnStop),    on(form.m_pBtnFast),      on(form.m_pBtnSlow),     on(form.m_pBtnFrame)};
+    }
 
     LONG m_cam = -1;
     LONG m_store = -1;
@@ -195,6 +206,44 @@ TEST_F(RemotePlayWndTest, ThePlayedTimeAndTheSliderFollowTheOnScreenTimeFromTheF
     EXPECT_EQ("Stop Remote Playback", rows[1].content);
 }
 
+// The files page previews a found file here before it is downloaded: its
+// controls follow the stream player's states as the local player's do.
+TEST_F(RemotePlayWndTest, TheControlsFollowTheStreamPlayersStates) {
+    const char* const idle = "100 0000";
+    EXPECT_EQ(idle, RemotePattern());
+    const std::vector<NET_DVR_FINDDATA_V30> found = FindRecords();
+    ASSERT_FALSE(found.empty());
+    Load(HourRecord(found), kNoKey);
+    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    ASSERT_TRUE(m_dialog->Player().IsPlayback());
+    EXPECT_EQ("001 1111", RemotePattern());
+
+    const struct {
+        const char* what;
+        QAbstractButton* button;
+        const char* pattern;
+        const char* speed;
+    } steps[] = {
+        {"pause", m_dialog->Form()->m_pBtnPause, "010 1000", "X1"},
+        {"resume", m_dialog->Form()->m_pBtnNormal, "001 1111", "X1"},
+        {"one frame", m_dialog->Form()->m_pBtnFrame, "010 1001", "X1"},
+        {"resume", m_dialog->Form()->m_pBtnNormal, "001 1111", "X1"},
+        {"faster", m_dialog->Form()->m_pBtnFast, "001 1111", "X2"},
+        {"slower", m_dialog->Form()->m_pBtnSlow, "001 1111", "X1"},
+        {"slower", m_dialog->Form()->m_pBtnSlow, "001 1111", "X1/2"},
+        {"stop", m_dialog->Form()->m_pBtnStop, idle, "X1/2"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        kelotest::GuiCallWhileStepping([&]() { step.button->click(); });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(step.pattern, RemotePattern());
+        EXPECT_EQ(step.speed, m_dialog->Form()->m_pLabelSpeed->text());
+    }
+    EXPECT_FALSE(m_dialog->Player().IsPlayback());
+    EXPECT_FALSE(m_dialog->Form()->m_pBtnZoom->isEnabled());
+}
+
 TEST_F(RemotePlayWndTest, OperationLogsNeedADeviceKey) {
     LoginOperator();
     const std::vector<NET_DVR_FINDDATA_V30> found = FindRecords();
@@ -221,9 +270,8 @@ TEST_F(RemotePlayWndTest, TheEndAndAFailureOfTheStreamStopTheDialogOnTheGuiThrea
     const std::vector<NET_DVR_FINDDATA_V30> found = FindRecords();
     ASSERT_EQ(4u, found.size());
     std::vector<bool> onGui;
-    QObject::connect(m_dialog.get(), &CRemotePlayWnd::SignalStateStopPlay, m_dialog.get(), [&]() {
-        onGui.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
-    });
+    QObject::connect(m_dialog.get(), &CRemotePlayWnd::SignalStateStopPlay, m_dialog.get(),
+                     [&]() { onGui.push_back(QThread::currentThread() == QCoreApplication::instance()->thread()); });
 
     Load(found[3], kNoKey);  // three seconds
     kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module/GroupFixture.h"
+#include "Alarm/Core/AlarmFactory.h"
 #include "Alarm/Core/CAlarmFactoryV30.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "AlarmTestSupport.h"

@@ -1,6 +1,8 @@
 #include "devlog/DeviceLogPageRules.h"
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <vector>
 
 #include <QCoreApplication>
@@ -257,6 +259,7 @@ TEST(DeviceLogPageRulesTest, ExportNamesGetTheirExtensionAndResultsTheirTexts) {
     } results[] = {{1, "Backup successful."}, {0, "Open file failed!"}, {2, "Unknown error."}, {-1, "Unknown error."}};
     for (const auto& r : results) {
         EXPECT_EQ(QString(r.text), Rules::ExportResultText(r.result)) << r.result;
+        EXPECT_STREQ(r.text, Rules::ExportResultSource(r.result)) << r.result;
     }
 }
 
@@ -278,6 +281,61 @@ TEST(DeviceLogPageRulesTest, HeldPagesGoInAtAnEighthOfTheRowsShownOrWhenTheSearc
         EXPECT_EQ(row.shows, Rules::ShowsHeldRows(row.shown, row.held, row.ended))
             << row.shown << " shown, " << row.held << " held, ended " << row.ended;
     }
+}
+
+// The matrix log page's own tables: "All" and the codes a matrix panel
+// writes, the same codes the device log page offers for a panel, with the
+// page's own texts translated as log texts ("QObject"), anew at each call.
+TEST(DeviceLogPageRulesTest, TheMatrixLogTextsHoldThePanelsCodesAndTranslateAsLogTexts) {
+    const Rules rules;
+    for (const int major : {0, 1, 4, 5, -1}) {
+        EXPECT_TRUE(Rules::MatrixLogMinorTexts(major).empty()) << major;
+    }
+    const struct {
+        int major;
+        size_t count;
+        int code;
+        const char* text;
+    } tables[] = {
+        {2, 16, 0x3A, "RS485 Connect Exception"},
+        {3, 21, 0xA1, "Matrix Switch to Start Trans Video"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.major);
+        const std::map<int, QString> texts = Rules::MatrixLogMinorTexts(t.major);
+        ASSERT_EQ(t.count, texts.size());
+        std::set<int> codes{0};
+        codes.insert(rules.MinorCodes(Rules::kMatrixPanelLog, t.major).begin(),
+                     rules.MinorCodes(Rules::kMatrixPanelLog, t.major).end());
+        std::set<int> keys;
+        for (const auto& entry : texts) {
+            keys.insert(entry.first);
+            EXPECT_FALSE(entry.second.isEmpty()) << entry.first;
+        }
+        EXPECT_EQ(codes, keys);
+        EXPECT_EQ(QString("All"), texts.at(0));
+        EXPECT_EQ(QString(t.text), texts.at(t.code));
+    }
+    EXPECT_EQ(CRemoteLogTrans().GetLogMinorType(3, 0x41), Rules::MatrixLogMinorTexts(3).at(0x41));
+
+    const struct {
+        const char* context;
+        bool followed;
+    } contexts[] = {{"QObject", true}, {"YKConfig::CRemoteLog", false}, {"YKConfig::CShowLog", false}};
+    for (const auto& c : contexts) {
+        SCOPED_TRACE(c.context);
+        CDevLogOneContextTranslator fan(c.context, "Fan Exception", "Luefterfehler");
+        CDevLogOneContextTranslator order(c.context, "The start time should be earlier than end time.", "Reihenfolge");
+        QCoreApplication::installTranslator(&fan);
+        QCoreApplication::installTranslator(&order);
+        const QString fanText = Rules::MatrixLogMinorTexts(2).at(0x31);
+        const QString orderText = Rules::MatrixLogSpanRefusedText();
+        QCoreApplication::removeTranslator(&order);
+        QCoreApplication::removeTranslator(&fan);
+        EXPECT_EQ(QString(c.followed ? "Luefterfehler" : "Fan Exception"), fanText);
+        EXPECT_EQ(QString(c.followed ? "Reihenfolge" : "The start time should be earlier than end time."), orderText);
+    }
+    EXPECT_EQ(QString("Fan Exception"), Rules::MatrixLogMinorTexts(2).at(0x31)) << "translated at each call";
 }
 
 }  // namespace

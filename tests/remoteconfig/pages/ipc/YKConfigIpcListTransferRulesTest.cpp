@@ -115,10 +115,10 @@ TEST(YKConfigIpcListTransferRulesTest, EveryReasonCodeHasItsText) {
         "transmission prototocol is error.",
     };
     for (int code = 0; code < 12; ++code) {
-        EXPECT_EQ(QString::fromLatin1(texts[code]), IpcListTransferRules::ErrorReason(code)) << code;
+        EXPECT_EQ(QString::fromLatin1(texts[code]), IpcListTransferRules::GetErrorReason(code)) << code;
     }
     for (int code : {-1, 12, 65535}) {
-        EXPECT_EQ(QStringLiteral("Unknown error."), IpcListTransferRules::ErrorReason(code)) << code;
+        EXPECT_EQ(QStringLiteral("Unknown error."), IpcListTransferRules::GetErrorReason(code)) << code;
     }
 }
 

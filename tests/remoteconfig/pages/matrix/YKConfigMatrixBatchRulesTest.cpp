@@ -188,3 +188,35 @@ TEST(MatrixBatchRulesTest, TheDialogReportsTheFirstRefusalAtItsField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatrixBatchRulesTest, TheEndAndTheGatewayFollowTheStartUntilItsNetworkIsTyped) {
+    const struct {
+        const char* start;
+        const char* end;
+        const char* gateway;
+        bool follows;
+        const char* endAfter;
+        const char* gatewayAfter;
+    } rows[] = {
+        {"192.168", "", "", true, "192.168", "192.168"},
+        {"192.168.1", "192.168.1.30", "192.168.1.1", true, "192.168.1", "192.168.1"},
+        {"192.168.1.", "192.168.1", "192.168.1", true, "192.168.1.", "192.168.1."},
+        {"192.168.1.2", "192.168.1.", "192.168.1.", false, "192.168.1.", "192.168.1."},
+        {"192.168.1.2", "192.168.1.30", "192.168.1", true, "192.168.1.", "192.168.1."},
+        {"10.0.0.9", "192.168.1.30", "192.168.1.1", false, "192.168.1.30", "192.168.1.1"},
+        {"1.2.3.4.5", "x", "y", true, "1.2.3.4.5", "1.2.3.4.5"},
+    };
+    for (const auto& row : rows) {
+        QString end = QString::fromLatin1(row.end);
+        QString gateway = QString::fromLatin1(row.gateway);
+        EXPECT_EQ(row.follows, BatchRules::FollowStartAddress(QString::fromLatin1(row.start), &end, &gateway))
+            << row.start;
+        EXPECT_EQ(row.endAfter, end.toStdString()) << row.start;
+        EXPECT_EQ(row.gatewayAfter, gateway.toStdString()) << row.start;
+    }
+    EXPECT_FALSE(BatchRules::FollowStartAddress(QStringLiteral("1"), nullptr, nullptr));
+}
+
+}  // namespace

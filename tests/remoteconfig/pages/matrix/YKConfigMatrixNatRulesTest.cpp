@@ -134,6 +134,11 @@ TEST(MatrixNatRulesTest, OnlyTheFirstRefusedFieldIsReportedInFormOrder) {
         {NatRules::kNat1Ip, "256.1.1.1", NatRules::kNat1Ip, badIp},
         // Leading zeros pass the address check but not past 15 bytes.
         {NatRules::kNat1Ip, "0198.051.100.007", NatRules::kNat1Ip, badIp},
+        // Fifteen bytes would fit, but a leading zero is refused all the same.
+        {NatRules::kNat1Ip, "010.000.000.001", NatRules::kNat1Ip, badIp},
+        {NatRules::kNat1Mask, "255.255.255.000", NatRules::kNat1Mask, badMask},
+        {NatRules::kNat2Gateway, "198.51.100.01", NatRules::kNat2Gateway, badGateway},
+        {NatRules::kInternalIp, "10.0.0.0", NatRules::kNoField, ""},
         {NatRules::kNat1Ip, "0.0.0.0", NatRules::kNoField, ""},
         {NatRules::kNat1Ip, "  198.51.100.8 ", NatRules::kNoField, ""},
         {NatRules::kNat1Mask, "", NatRules::kNat1Mask, badMask},

@@ -149,6 +149,13 @@ protected:
     }
     int Answer(QDialog& dialog) {
         if (auto* busy = dynamic_cast<YKConfig::ChaseDialog*>(&dialog)) {
+            // The files page lists a standby machine's partners for its own
+            // search at every refresh; that listing is not what is tried
+            // here and is cancelled at once.
+            if (busy->parentWidget() == m_window) {
+                m_events.push_back("files list");
+                return 0;
+            }
             return RunBusy(*busy);
         }
         if (auto* nPlusOne = dynamic_cast<CNPlusOneCfgDlg*>(&dialog)) {
@@ -269,9 +276,9 @@ TEST_F(NPlusOnePageTest, StandbyModeListsTheWorkingMachinesAndManagesThem) {
     EXPECT_EQ(1, deleted[166]);
     EXPECT_EQ((std::vector<std::string>{"busy Searching...", "dialog N+1 Config", "Information: Operating completed!",
                                         "busy Searching...", "Information: Operating completed!",
-                                        "busy Searching..."}),
+                                        "busy Searching...", "files list"}),
               TakeEvents());
-    EXPECT_EQ(3u, Listings());
+    EXPECT_EQ(4u, Listings()) << "three of the dialog, the files page's after it";
     EXPECT_EQ(0u, SetCalls(kModeSet));
     EXPECT_EQ(1, refreshed.count()) << "a cancelled dialog refreshes the window too";
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RebootDVR"));
@@ -383,9 +390,9 @@ TEST_F(NPlusOnePageTest, AnAddressAlreadyListedAndTheDevicesAnswers) {
                                         "Information: Remote disconnect error.",
                                         "Information: Backup disk exception",
                                         "Information: Performance reaches the limit",
-                                        "Information: Operating failed!"}),
+                                        "Information: Operating failed!", "files list"}),
               TakeEvents());
-    EXPECT_EQ(1u, Listings());
+    EXPECT_EQ(2u, Listings()) << "the dialog's, then the files page's";
 }
 
 TEST_F(NPlusOnePageTest, DeleteAllSendsItsByteWhateverTheAddress) {
@@ -415,7 +422,7 @@ TEST_F(NPlusOnePageTest, TheListingWaitsOnTheClockAndCancelKeepsWhatArrived) {
     PressNPlusOne();
     EXPECT_EQ((std::vector<std::string>{"192.0.2.21", "192.0.2.22"}), rows);
     EXPECT_EQ(6, m_ticks) << "three answers of nothing yet, two records and the end";
-    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_StopRemoteConfig"));
+    EXPECT_EQ(2u, simctl::CountCalls("NET_DVR_StopRemoteConfig")) << "the dialog's session, then the files page's";
 
     // Cancel after the first record: the table holds what came.
     simctl::SetStorageSessionAnswer(kStandbyId, kListing, 0);
@@ -429,7 +436,7 @@ TEST_F(NPlusOnePageTest, TheListingWaitsOnTheClockAndCancelKeepsWhatArrived) {
     simctl::ClearCallLog();
     PressNPlusOne();
     EXPECT_TRUE(rows.empty());
-    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_StopRemoteConfig"));
+    EXPECT_EQ(2u, simctl::CountCalls("NET_DVR_StopRemoteConfig"));
 
     // A start the device refuses: an empty list after one tick.
     m_cancelAfterTicks = -1;
@@ -528,11 +535,13 @@ TEST_P(NPlusOneModeTest, ChangingToStandby) {
     if (c.ability != nullptr) {
         simctl::SetAbilityAnswer(kWorkingId, 17, c.ability, "NPlusOneAbility");
     }
+    // The window reads the mode once, for its files page, and keeps it:
+    // one that cannot be read fails from the start.
+    if (c.unreadable) {
+        simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NOSUPPORT, 100, kModeGet);
+    }
     ASSERT_NE(nullptr, OpenPage(kWorkingAddress));
     QSignalSpy refreshed(m_page, &CHDDConfigGeneral::SignalNPORefresh);
-    if (c.unreadable) {
-        simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NOSUPPORT, 1, kModeGet);
-    }
     if (c.refuse != 0) {
         simctl::FailNextCall("NET_DVR_SetDVRConfig", c.refuse, 1, kModeSet);
     }
@@ -561,7 +570,13 @@ TEST_P(NPlusOneModeTest, ChangingToStandby) {
     expectedOpened.push_back("busy Searching...");
     expectedOpened.push_back("dialog N+1 Config");
     EXPECT_EQ(expectedOpened, Cut(opened));
-    EXPECT_EQ(c.events, Cut(TakeEvents()));
+    // A machine now in standby mode, whose partners have GUIDs, is listed
+    // again for the files page.
+    std::vector<std::string> expectedEvents = c.events;
+    if (c.ability == nullptr && c.sets == 1 && c.refuse == 0) {
+        expectedEvents.push_back("files list");
+    }
+    EXPECT_EQ(expectedEvents, Cut(TakeEvents()));
     EXPECT_EQ(c.sets, SetCalls(kModeSet));
     EXPECT_EQ(c.sets == 1 && c.refuse == 0 ? 1 : 0, DeviceBlock(kModeGet, kWorkingId)[4]);
     EXPECT_EQ(c.accepted ? int(QDialog::Accepted) : 0, result);

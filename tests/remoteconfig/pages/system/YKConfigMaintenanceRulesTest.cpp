@@ -224,6 +224,14 @@ TEST(YKConfigMaintenanceRules, EachPollOutcomeMovesTheBarAndEndsWithItsText) {
         EXPECT_EQ(QString::fromUtf8(c.text), poll.text) << at;
         EXPECT_EQ(c.asks, !poll.question.isEmpty()) << at;
         EXPECT_EQ(QString::fromUtf8(c.debug), poll.debugLine) << at;
+        // Only a page that asks hears of the closed handle, and only once the
+        // upgrade ended; everything else of the poll is the same for it.
+        EXPECT_TRUE(poll.closeLine.isEmpty()) << at;
+        const MaintenanceRules::Poll noted = MaintenanceRules::PollOutcome(c.state, c.progress, true);
+        EXPECT_EQ(c.ended ? QStringLiteral("---------close handle") : QString(), noted.closeLine) << at;
+        EXPECT_EQ(poll.bar, noted.bar) << at;
+        EXPECT_EQ(poll.text, noted.text) << at;
+        EXPECT_EQ(poll.debugLine, noted.debugLine) << at;
     }
     EXPECT_EQ(QStringLiteral("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
               MaintenanceRules::PollOutcome(1, 100).question);

@@ -1,0 +1,150 @@
+// A matrix's log of 10,000 entries read through the matrix log search
+// thread to its last page (collecting the search, then building and handing
+// over 200 pages of 50 rows, each after the receiver's StartNow) against
+// the same fetch loop alone: each NET_DVR_FindNextLog_MATRIX until the end,
+// nothing kept. The thread should stay within 1.5 times the loop. The
+// memory the thread holds per entry once it has collected them is reported
+// as bytes_per_entry (at most 1 KiB: an entry is 12 KB).
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchApplication.h"
+#include "RemoteLogSearchThreadMatrix.h"
+#include "XRNetSDK.h"
+#include "Zul.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimLogControl.h"
+
+namespace {
+
+using YKConfig::RemoteLogSearchThreadMatrix;
+
+constexpr int kMatrixLogEntries = 10000;
+constexpr time_t kFirstMatrixLogEntry = 1700000000;
+
+// The simulated matrix with its long log, logged in once.
+LONG MatrixLogLogin() {
+    static const LONG login = [] {
+        simctl::Reset();
+        std::string error;
+        simctl::LoadScenarioText(R"({"devices": [{"id": "vp", "address": "192.0.2.220", "password": "Pass1234",
+            "deviceType": 301}]})",
+                                 &error);
+        ROV_OVO_Dazo();
+        std::vector<simctl::DeviceLogEntry> entries;
+        entries.reserve(kMatrixLogEntries);
+        for (int i = 0; i < kMatrixLogEntries; ++i) {
+            simctl::DeviceLogEntry entry;
+            entry.time = kFirstMatrixLogEntry + i;
+            entry.major = 1 + i % 4;
+            entry.minor = entry.major == 1 ? 1 + i % 13 : 0x41;
+            entry.channel = static_cast<uint32_t>(i % 17);
+            entry.netUser = "admin";
+            entry.address = "192.0.2.7";
+            entry.info = "Operator's change from the client,\nentry " + std::to_string(i);
+            entries.push_back(entry);
+        }
+        simctl::SetDeviceLog("vp", entries);
+        NET_DVR_DEVICEINFO_V30 info{};
+        return NET_DVR_Login_V30("192.0.2.220", 8000, "admin", "Pass1234", &info);
+    }();
+    return login;
+}
+
+LONG OpenMatrixLogSearch(LONG login) {
+    tagVEDIOPLATLOG condition{};
+    condition.byDevSequence = static_cast<BYTE>(simctl::kMatrixPanelBoard);
+    return NET_DVR_FindDVRLog_Matrix(login, 0, 0, 0, &condition, nullptr, nullptr);
+}
+
+size_t MatrixLogHeapInUse() { return mallinfo2().uordblks; }
+
+void BM_MatrixLogThreadToLastPage(benchmark::State& state) {
+    StartBenchApplication();
+    const LONG login = MatrixLogLogin();
+    double bytesPerEntry = 0;
+    double collectedMs = 0;
+    for (auto _ : state) {
+        RemoteLogSearchThreadMatrix thread;
+        QElapsedTimer clock;
+        QObject receiver;
+        size_t rows = 0;
+        size_t heldAtFirstPage = 0;
+        const size_t before = MatrixLogHeapInUse();
+        QObject::connect(&thread, &RemoteLogSearchThreadMatrix::SetLogInfoToView, &receiver,
+                         [&](const QList<YKConfig::CTreeViewItem*>& page, int, int) {
+                             if (heldAtFirstPage == 0) {
+                                 heldAtFirstPage = MatrixLogHeapInUse();
+                                 collectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                             }
+                             rows += static_cast<size_t>(page.size());
+                             qDeleteAll(page);
+                             thread.StartNow();
+                         });
+        // The page's event loop: it sleeps until a page or the end arrives.
+        QEventLoop loop;
+        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        clock.start();
+        thread.SetLogInfo(static_cast<int>(OpenMatrixLogSearch(login)));
+        thread.start();
+        loop.exec();
+        QCoreApplication::processEvents();
+        if (rows != static_cast<size_t>(kMatrixLogEntries)) {
+            state.SkipWithError("the thread lost rows");
+            break;
+        }
+        bytesPerEntry =
+            heldAtFirstPage > before ? static_cast<double>(heldAtFirstPage - before) / kMatrixLogEntries : 0;
+    }
+    state.counters["bytes_per_entry"] = bytesPerEntry;
+    // How long the search took to collect every entry before its first page.
+    state.counters["collected_ms"] = collectedMs;
+    state.counters["sizeof_entry"] = sizeof(RemoteLogSearchThreadMatrix::SMatrixLogEntry);
+}
+BENCHMARK(BM_MatrixLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fetch loop alone, with the thread's pause after a "still searching".
+void BM_MatrixLogFetchLoopAlone(benchmark::State& state) {
+    StartBenchApplication();
+    const LONG login = MatrixLogLogin();
+    size_t stillSearching = 0;
+    for (auto _ : state) {
+        auto record = std::make_unique<NET_DVR_LOG_MATRIX>();
+        const LONG handle = OpenMatrixLogSearch(login);
+        size_t found = 0;
+        stillSearching = 0;
+        for (;;) {
+            std::memset(record.get(), 0, sizeof(NET_DVR_LOG_MATRIX));
+            const LONG answer = NET_DVR_FindNextLog_MATRIX(handle, record.get());
+            if (answer == NET_DVR_ISFINDING) {
+                ++stillSearching;
+                ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
+            } else if (answer == NET_DVR_FILE_SUCCESS) {
+                ++found;
+            } else {
+                break;
+            }
+        }
+        NET_DVR_FindLogClose_V30(handle);
+        if (found != static_cast<size_t>(kMatrixLogEntries)) {
+            state.SkipWithError("the loop lost entries");
+            break;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    // The pauses both runs make alike.
+    state.counters["still_searching"] = static_cast<double>(stillSearching);
+}
+BENCHMARK(BM_MatrixLogFetchLoopAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,73 @@
+#ifndef YK_CONFIG_PAGES_DEVLOG_CSHOWLOG_H
+#define YK_CONFIG_PAGES_DEVLOG_CSHOWLOG_H
+
+#include <map>
+#include <memory>
+
+#include <QList>
+#include <QString>
+
+#include "Public/Dialog/CBaseDialog.h"
+#include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CHeldRowPages.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "RemoteLogSearchThreadMatrix.h"
+
+class QEvent;
+class Ui_ShowLog;
+
+namespace YKConfig {
+
+// The log of the matrix the library is logged in to: searched by type and
+// time under the matrix model's login, shown as the search thread hands the
+// rows over and exported to an XML log file, as the device log page does for
+// the devices of a configuration window. Complete once built; no window
+// hosts it, so it stands as a dialog of its own.
+class CShowLog : public CBaseDialog {
+    Q_OBJECT
+
+public:
+    explicit CShowLog(QWidget* parent);
+    ~CShowLog() override;
+
+    Ui_ShowLog* Form() const { return m_ui.get(); }
+    RemoteLogSearchThreadMatrix& SearchThread() { return m_searchThread; }
+    // The minor type texts of exceptions and operations, 0 "All" first.
+    const std::map<int, QString>& ExceptionTexts() const { return m_exceptionTexts; }
+    const std::map<int, QString>& OperationTexts() const { return m_operationTexts; }
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+    void StopChase();
+
+public slots:
+    void QueryModeChange(int iIndex);
+    void MainTypeChange(int iIndex);
+    void QueryRemoteLog();
+    void OnSetLogInfoNullToView();
+    void OnCancelFindLog();
+    void OnSetLogInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
+    void customEvent(QEvent* event) override;
+    void OnClickRemoteLogBackup();
+    void OnBackUp(const QString& strXmlName);
+    void OnWriteOver(int iErrorCode);
+
+private:
+    void InitUI();
+    void InitMap();
+    // Puts the held rows into the table, keeps the last in view and moves
+    // the progress to the page they end with.
+    void ShowHeldRows();
+    void ShowPageMessage(const QString& text);
+
+    std::unique_ptr<Ui_ShowLog> m_ui;
+    RemoteLogSearchThreadMatrix m_searchThread;
+    std::map<int, QString> m_exceptionTexts;
+    std::map<int, QString> m_operationTexts;
+    // Pages handed over but not yet in the table (DeviceLogPageRules::ShowsHeldRows).
+    CHeldRowPages m_heldRows;
+};
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,109 @@
+#ifndef KELO_TESTS_REMOTECONFIG_MATRIXPANELFIXTURE_H
+#define KELO_TESTS_REMOTECONFIG_MATRIXPANELFIXTURE_H
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+
+#include "CMainContorlPanelCfg.h"
+#include "CMatrixConfig.h"
+#include "Public/Table/CTableView.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "widgets/ScheduleTemplates.h"
+
+namespace ykremwindow {
+
+// The demo matrix's main control panel, opened as the operator opens it:
+// the matrix window's panel row, then Remote Config. A test's steps run
+// inside the panel's modal run; the dialogs a page opens there go to
+// m_pageDialog (by default noted as "dialog <class>" and cancelled).
+class MatrixPanelFixture : public DeviceConfigWindowFixture {
+protected:
+    static constexpr const char* kMatrixAddress = "192.0.2.220";
+    static constexpr const char* kMatrixId = "matrix";
+
+    void SetUp() override {
+        DeviceConfigWindowFixture::SetUp();
+        m_treeName = "m_treeView";
+        m_templates = std::make_unique<kelotest::ScheduleTemplates>();
+    }
+    void TearDown() override {
+        DeviceConfigWindowFixture::TearDown();
+        m_templates.reset();
+    }
+
+    YKConfig::CMatrixConfig* OpenMatrix() {
+        m_matrix = Open<YKConfig::CMatrixConfig>(kMatrixAddress);
+        return m_matrix;
+    }
+
+    // Runs `steps` on the shown panel once its parse was handled; false when
+    // no panel opened.
+    bool RunPanel(const std::function<void(YKConfig::CMainContorlPanelCfg&)>& steps) {
+        if (m_matrix == nullptr) {
+            return false;
+        }
+        auto* boards = m_matrix->findChild<YKConfig::CTableView*>("m_TableView");
+        emit boards->clicked(boards->model()->index(0, 0));
+        bool ran = false;
+        m_dialogAnswer = [&](QDialog& dialog) {
+            auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(&dialog);
+            if (panel == nullptr) {
+                if (m_pageDialog) {
+                    return m_pageDialog(dialog);
+                }
+                m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
+                return 0;
+            }
+            ran = true;
+            Adopt(panel);
+            m_panel = panel;
+            const int runs = panel->ControlDisplayRuns();
+            panel->show();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (panel->ControlDisplayRuns() <= runs && std::chrono::steady_clock::now() < deadline) {
+                QCoreApplication::processEvents();
+                std::this_thread::yield();
+            }
+            steps(*panel);
+            m_panel = nullptr;
+            Adopt(m_matrix);
+            return 0;
+        };
+        m_matrix->findChild<QPushButton*>("m_pRemoteCfgBtn")->click();
+        QCoreApplication::processEvents();
+        m_dialogAnswer = nullptr;
+        Adopt(m_matrix);
+        return ran;
+    }
+
+    // The panel's page of that number, made and visited.
+    template <class Page>
+    Page* VisitPanelPage(int page) {
+        if (m_panel == nullptr || m_panel->ChangePage(page) != 1) {
+            return nullptr;
+        }
+        QCoreApplication::processEvents();
+        return dynamic_cast<Page*>(m_panel->Page(page));
+    }
+
+    template <class Widget>
+    Widget* PageChild(QWidget* page, const char* name) const {
+        return page->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    YKConfig::CMatrixConfig* m_matrix = nullptr;
+    YKConfig::CMainContorlPanelCfg* m_panel = nullptr;
+    std::function<int(QDialog&)> m_pageDialog;
+    std::unique_ptr<kelotest::ScheduleTemplates> m_templates;
+};
+
+}  // namespace ykremwindow
+
+#endif
