@@ -30,11 +30,13 @@ struct CameraNodeIcon {
     int number;
     const char* path;
 };
+// clang-format off
 const CameraNodeIcon kCameraNodeIcons[] = {
     {1, ":/images/eMap/camera_bg.png"},     {2, ":/images/eMap/camera_red.png"},
     {3, ":/images/eMap/camera_blue.png"},   {4, ":/images/eMap/camera_yellow.png"},
     {5, ":/images/eMap/camera_gray.png"},
 };
+// clang-format on
 const char* const kCameraNodeDefaultIcon = ":/images/eMap/camera.png";
 
 }  // namespace
@@ -97,7 +99,16 @@ void CCameraNode::SetHotspotIcon(int icon) {
 }
 
 bool CCameraNode::SetSlotObject(QObject* page) {
-    m_pSlotObject = qobject_cast<CElectronicMap*>(page);
+    if (m_pWiredPage != nullptr) {
+        disconnect(this, nullptr, m_pWiredPage, nullptr);
+    }
+    auto* map = qobject_cast<CElectronicMap*>(page);
+    m_pWiredPage = map;
+    if (map != nullptr) {
+        connect(this, &CCameraNode::ClearAlarmAsked, map, &CElectronicMap::ClearHotspotAlarm);
+        connect(this, &CCameraNode::ModifyAsked, map, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
+        connect(this, &CCameraNode::DeleteAsked, map, &CElectronicMap::on_m_pRemoveHotspot_clicked);
+    }
     return true;
 }
 
@@ -269,23 +280,11 @@ void CCameraNode::ShowVideo() {
     m_pPreviewMgr->StartToPreview(this, corner.toPoint());
 }
 
-void CCameraNode::OnClearAlarm() {
-    if (m_pSlotObject != nullptr) {
-        m_pSlotObject->ClearHotspotAlarm();
-    }
-}
+void CCameraNode::OnClearAlarm() { emit ClearAlarmAsked(); }
 
-void CCameraNode::ModifyHotSpot() {
-    if (m_pSlotObject != nullptr) {
-        m_pSlotObject->on_m_pBtnModifyCamera_clicked();
-    }
-}
+void CCameraNode::ModifyHotSpot() { emit ModifyAsked(); }
 
-void CCameraNode::DeleteHotSpot() {
-    if (m_pSlotObject != nullptr) {
-        m_pSlotObject->on_m_pRemoveHotspot_clicked();
-    }
-}
+void CCameraNode::DeleteHotSpot() { emit DeleteAsked(); }
 
 double CCameraNode::ParentScale() const {
     const double scale = parentItem() != nullptr ? parentItem()->scale() : 1.0;
@@ -352,9 +351,7 @@ void CCameraNode::SavePos() {
 
 QRectF CCameraNode::boundingRect() const { return QRectF(0, 0, m_iWidth, m_iHeight); }
 
-QPainterPath CCameraNode::shape() const {
-    return EMapItemLook::Shape(m_iWidth, m_iHeight, m_iTextHeight, m_bAlarm);
-}
+QPainterPath CCameraNode::shape() const { return EMapItemLook::Shape(m_iWidth, m_iHeight, m_iTextHeight, m_bAlarm); }
 
 void CCameraNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     EMapItemLook::Look look;

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QPointer>
 #include <QList>
 #include <QString>
 
@@ -11,7 +12,6 @@
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
 
-class CElectronicMap;
 class CEMapPreviewMgr;
 class CEMapStreamAlarm;
 class CWidgetTimer;
@@ -57,6 +57,8 @@ public:
     QString GetIconPath() const { return m_strIconPath; }
     void SetMutil(bool multi) { m_bMulti = multi; }
     bool IsMulti() const { return m_bMulti; }
+    // Wires the menu requests below to the page's slots of the same use;
+    // the page itself listens to the signals.
     bool SetSlotObject(QObject* page);
     void SetSelected(bool selected);
     bool IsSelected() const { return m_bSelected; }
@@ -97,6 +99,11 @@ signals:
     void SingleClicked(int iNO, bool bCtrl);
     void WriteCameraPosToDB(int iNO, double dX, double dY);
     void SignalDBClicked();
+    // The menus' requests: change or remove the selected hot spots, end
+    // this camera's alarm.
+    void ModifyAsked();
+    void DeleteAsked();
+    void ClearAlarmAsked();
 
 public slots:
     void SavePos();
@@ -151,7 +158,7 @@ private:
     QColor m_colorBk;
     int m_iHotspotIcon = 0;
     QString m_strIconPath;
-    CElectronicMap* m_pSlotObject = nullptr;
+    QPointer<QObject> m_pWiredPage;
     bool m_bDblClickPending = false;
 };
 

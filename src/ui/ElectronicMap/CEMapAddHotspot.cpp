@@ -2,7 +2,6 @@
 
 #include <QStandardItemModel>
 
-#include "ElectronicMap/CElectronicMap.h"
 #include "ElectronicMap/EMapPalette.h"
 #include "ResourceModel/EmapModel.h"
 #include "ResourceModel/ResourceItemType.h"
@@ -26,11 +25,9 @@ CEMapAddHotspot::CEMapAddHotspot(QWidget* parent)
               m_ui->m_pLabelInfo, m_ui->m_plabelHotspotColor, m_ui->m_plabelHotspotIcon, m_ui->m_pBtnHotspotIcon},
              {tr("Associated Camera"), tr("Hotspot Name"), tr("Hotspot Color")});
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CEMapAddHotspot::OnClickedOKBtn);
-    if (auto* page = qobject_cast<CElectronicMap*>(parent)) {
-        connect(m_ui->m_pEditHotspotName, &CValidateLineEdit::SignalTextChanged, page,
-                &CElectronicMap::OnHotspotNameChange);
-        connect(this, &CEMapAddHotspot::SingalHotspotColorChange, page, &CElectronicMap::OnHotspotColorChange);
-    }
+    // The name as typed, so whoever opened the dialog can show it live.
+    connect(m_ui->m_pEditHotspotName, &CValidateLineEdit::SignalTextChanged, this,
+            &CEMapAddHotspot::SignalHotspotNameChange);
 }
 
 CEMapAddHotspot::~CEMapAddHotspot() = default;

@@ -52,6 +52,7 @@ public:
 
 signals:
     void SingalHotspotColorChange(QColor colour);
+    void SignalHotspotNameChange(const QString& name);
 
 public slots:
     void OnClickedOKBtn();

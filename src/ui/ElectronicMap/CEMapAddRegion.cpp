@@ -2,7 +2,6 @@
 
 #include <QStandardItemModel>
 
-#include "ElectronicMap/CElectronicMap.h"
 #include "ElectronicMap/EMapPalette.h"
 #include "ResourceModel/EmapModel.h"
 #include "ResourceModel/ResourceItemType.h"
@@ -26,11 +25,9 @@ CEMapAddRegion::CEMapAddRegion(QWidget* parent)
               m_ui->m_pLabelInfo, m_ui->m_pLabelHotspotColor, m_ui->m_pLabelHotspotIcon, m_ui->m_pBtnHotRegionIcon},
              {tr("Associated Map"), tr("HotRegion Name"), tr("HotRegion Color")});
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CEMapAddRegion::ClickedOKBtn);
-    if (auto* page = qobject_cast<CElectronicMap*>(parent)) {
-        connect(m_ui->m_pEditHotRegionName, &CValidateLineEdit::SignalTextChanged, page,
-                &CElectronicMap::OnHotRegionNameChange);
-        connect(this, &CEMapAddRegion::SignalHotRegionColorChange, page, &CElectronicMap::OnHotRegionColorChange);
-    }
+    // The name as typed, so whoever opened the dialog can show it live.
+    connect(m_ui->m_pEditHotRegionName, &CValidateLineEdit::SignalTextChanged, this,
+            &CEMapAddRegion::SignalHotRegionNameChange);
 }
 
 CEMapAddRegion::~CEMapAddRegion() = default;

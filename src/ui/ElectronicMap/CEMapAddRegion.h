@@ -49,6 +49,7 @@ public:
 
 signals:
     void SignalHotRegionColorChange(QColor colour);
+    void SignalHotRegionNameChange(const QString& name);
 
 public slots:
     void ClickedOKBtn();

@@ -18,7 +18,15 @@ CEMapRect::CEMapRect(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
 }
 
 bool CEMapRect::SetSlotObject(QObject* page) {
-    m_pPage = qobject_cast<CElectronicMap*>(page);
+    if (m_pWiredPage != nullptr) {
+        disconnect(this, nullptr, m_pWiredPage, nullptr);
+    }
+    auto* map = qobject_cast<CElectronicMap*>(page);
+    m_pWiredPage = map;
+    if (map != nullptr) {
+        connect(this, &CEMapRect::Dragged, map,
+                [map](double propX, double propY) { map->SetMapItemPosByProportion(false, propX, propY); });
+    }
     return true;
 }
 
@@ -44,8 +52,8 @@ QVariant CEMapRect::itemChange(GraphicsItemChange change, const QVariant& value)
     // upper bound, which is then negative.
     position.setX(std::min(std::max(position.x(), 0.0), picture.width() - own.width()));
     position.setY(std::min(std::max(position.y(), 0.0), picture.height() - own.height()));
-    if (m_bReport && m_pPage != nullptr && picture.width() > 0 && picture.height() > 0) {
-        m_pPage->SetMapItemPosByProportion(false, position.x() / picture.width(), position.y() / picture.height());
+    if (m_bReport && picture.width() > 0 && picture.height() > 0) {
+        emit Dragged(position.x() / picture.width(), position.y() / picture.height());
     }
     return position;
 }

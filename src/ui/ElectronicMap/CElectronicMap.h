@@ -4,32 +4,30 @@
 #include <QColor>
 #include <QList>
 #include <QModelIndex>
-#include <QPersistentModelIndex>
-#include <QPoint>
-#include <QPointF>
-#include <QRect>
+#include <QSize>
 #include <QString>
 
-#include <array>
 #include <map>
 #include <memory>
 
 #include "CBaseFrame.h"
-#include "ResourceModel/EmapRecords.h"
+#include "ElectronicMap/CEMapPageRules.h"
+#include "ElectronicMap/CEMapPageState.h"
 
 class CCameraNode;
-class CEMapAlarm;
 class CEMapAlarmReceiver;
+class CEMapAlarms;
+class CEMapBar;
+class CEMapEditor;
+class CEMapGroupTree;
+class CEMapItems;
+class CEMapModes;
 class CEMapNode;
-class CEMapPreviewMgr;
+class CEMapPicture;
+class CEMapPopups;
 class CEMapRect;
 class CEMapStreamAlarm;
 class CHotRegionNode;
-class CWidgetTimer;
-class EmapModel;
-class QAction;
-class QGraphicsScene;
-class QMenu;
 
 namespace KeloUiForMac {
 class Ui_CElectronicMapClass;
@@ -41,69 +39,17 @@ class Ui_CElectronicMapClass;
 // hot spot opens live video; in edit mode an operator with the e-map right
 // adds, changes, moves and removes maps, hot spots and hot regions.
 //
-// The decisions the widgets show (bar state, zoom steps, placements, the
-// keyword rule) are plain functions of their inputs, so they can be checked
-// without the widgets. GUI thread only; the alarms reach it queued.
-class CElectronicMap : public CBaseFrame {
+// The page holds its form and its parts and wires them: the picture with
+// its zoom and navigation, the items and their selection, the bar, the
+// modes and the group shown, the edit mode's changes, the group tree, the
+// alarms and the pop-ups. Its slots are the ones the form, the items and
+// the pop-ups have always reached, and hand the work to the part it belongs
+// to. The decisions the widgets show are the plain functions of its rules
+// base. GUI thread only; the alarms reach it queued.
+class CElectronicMap : public CBaseFrame, public CEMapPageRules {
     Q_OBJECT
 
 public:
-    enum State {
-        AllDisabled = 0,
-        GroupSelected = 1,
-        MapFileMissing = 2,
-        CameraSelected = 3,
-        HotspotSelected = 4,
-        HotspotsMultiSelected = 5,
-        HotRegionSelected = 6,
-        HotRegionsMultiSelected = 7,
-    };
-    // Item types of the e-map tree.
-    enum ItemType { kGroupItem = 0, kCameraItem = 1, kMapItem = 4 };
-
-    // What the bar state is decided from.
-    struct BottomInputs {
-        bool addMapPageShown = false;
-        bool warnTextShown = false;
-        int currentItemType = -1;  // -1: no current item
-        bool currentCameraHasHotspot = false;
-        int selectedHotspots = 0;
-        int kind = 0;  // 0 normal, 1 one hot region selected, 2 several
-    };
-    // The bar state, or -1 when the bar is to stay as it is.
-    static int BottomStateFor(const BottomInputs& inputs);
-    // The edit buttons enabled in a state, in the bar's order (Modify Map,
-    // Remove Map, Add Camera, Modify Camera, Remove Camera, Add HotRegion,
-    // Modify HotRegion, Remove HotRegion); `before` is what they showed.
-    static std::array<bool, 8> EditButtonsFor(State state, const std::array<bool, 8>& before);
-
-    // Zoom: a slider value to a scale, a scale to a slider value, and the
-    // slider value after a zoom button.
-    static double ZoomForSlider(int value);
-    static int SliderForZoom(double zoom, int sliderMinimum, int sliderRange);
-    static int SliderAfterButton(int value, bool enlarge);
-    // +1 enlarge, -1 reduce, 0 nothing; from a wheel's angle delta.
-    static int WheelStep(const QPoint& angleDelta);
-    // One direction of the picture in its view: the range of its position
-    // and the navigation rectangle's size.
-    struct AxisPlacement {
-        int minimum = 0;
-        int maximum = 0;
-        double navSize = 0;
-    };
-    static AxisPlacement PlaceAxis(double scaledSize, int viewSize, int navSize);
-    // The position that shows the given proportion of the scaled picture.
-    static double PositionByProportion(double scaledSize, int viewSize, double proportion);
-    // Where hot spots and hot regions added by dialog go: the picture point
-    // at the view's centre, 45 left and 50 up.
-    static QPoint NewItemPoint(int viewWidth, int viewHeight, const QPointF& mapPos, double zoom);
-    // A dialog's top-left corner beside an item whose top-right corner is
-    // `corner`, on the screen holding the corner (the first one else).
-    static QPoint GetShowPos(const QPointF& corner, int itemWidth, int itemHeight, int iDlgWidth, int iDlgHeight,
-                             const QList<QRect>& screens);
-    // Every space-separated piece of the search occurs in the name.
-    static bool MatchesKeywords(const QString& search, const QString& name);
-
     explicit CElectronicMap(QWidget* parent = nullptr);
     ~CElectronicMap() override;
 
@@ -113,46 +59,28 @@ public:
     void OnUpdate() override;
     void OnClose() override;
 
-    CEMapStreamAlarm* GetStreamAlarm() const { return m_pStreamAlarm; }
-    CEMapPreviewMgr* GetPreviewMgr() const { return m_pPreviewMgr; }
+    CEMapStreamAlarm* GetStreamAlarm() const;
     CEMapAlarmReceiver* GetAlarmReceiver() const;
-    CEMapNode* GetMapNode() const { return m_pMapNode; }
-    CEMapNode* GetNavNode() const { return m_pNavNode; }
-    CEMapRect* GetNavRect() const { return m_pNavRect; }
-    const QList<CCameraNode*>& GetCameraNodes() const { return m_listCameraNode; }
-    int GetCameraNodeCount() const { return m_nCameraNodeCount; }
-    int GetCurCameraNode() const { return m_nCurCameraNode; }
-    const QList<CHotRegionNode*>& GetHotRegionNodes() const { return m_listHotRegionNode; }
-    int GetHotRegionNodeCount() const { return m_nHotRegionNodeCount; }
-    int GetCurHotRegionNode() const { return m_nCurHotRegionNode; }
-    const std::map<int, QModelIndex>& GetSelectedHotspots() const { return m_mapSelectedHotspot; }
-    const std::map<int, unsigned>& GetSelectedHotRegions() const { return m_mapSelectedHotRegion; }
-    QModelIndex GetCurGroupIndex() const { return m_curGroupIndex; }
-    bool IsEditMode() const { return m_bEditMode; }
-    int GetBottomState() const { return m_nBottomState; }
-    double GetZoomRatio() const { return m_dZoomRatio; }
-    double GetProportionX() const { return m_dMapPosPropX; }
-    double GetProportionY() const { return m_dMapPosPropY; }
-    QSize GetMapSize() const { return QSize(m_nMapWidth, m_nMapHeight); }
+    CEMapNode* GetMapNode() const;
+    CEMapRect* GetNavRect() const;
+    const QList<CCameraNode*>& GetCameraNodes() const;
+    int GetCameraNodeCount() const;
+    int GetCurCameraNode() const;
+    const QList<CHotRegionNode*>& GetHotRegionNodes() const;
+    int GetHotRegionNodeCount() const;
+    int GetCurHotRegionNode() const;
+    const std::map<int, QModelIndex>& GetSelectedHotspots() const;
+    const std::map<int, unsigned>& GetSelectedHotRegions() const;
+    QModelIndex GetCurGroupIndex() const { return m_state.group; }
+    bool IsEditMode() const { return m_state.editMode; }
+    int GetBottomState() const;
+    double GetZoomRatio() const;
+    double GetProportionX() const;
+    double GetProportionY() const;
+    QSize GetMapSize() const;
 
-    void ShowCurrentGroupMap();
-    void UpdateBottom(int kind);
-    void SetBottomState(State state);
-    void SetMapEditable(bool editable);
-    void SetGotoParentBtn();
-    QModelIndex GetGroupIndex();
-
-    int LoadMapPicture(tagEmapInfo* info);
-    void ResizeMap();
-    void SetMapItemPos(bool report, double x, double y);
     void SetMapItemPosByProportion(bool report, double propX, double propY);
-
-    bool LoadMapHotSpots(QList<tagHotSpotInfo>& hotSpots);
-    void LinkGroupToCameraItem(const QModelIndex& index);
-
-    bool LoadMapHotRegions(QList<tagHotRegionInfo>& regions);
     void ClearHotRegionAlarm(unsigned int uiMapLSH);
-    QPoint GetShowPos(int iDlgWidth, int iDlgHeight, bool bHotspot);
 
 public slots:
     // Picture, zoom and navigation.
@@ -162,9 +90,6 @@ public slots:
     void ControlMap();
     void ClickResizeMapBtn();
     void MapSizeChanged(int value);
-    // After a zoom every hot spot and hot region sits elsewhere on the
-    // picture: their positions are written together, under one check of the
-    // e-map right and in one transaction.
     void WriteItemPosAfterZoom();
 
     // Hot spots.
@@ -215,75 +140,23 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void Init();
-    void CreateMenu();
-    void LoadMapViewInitState();
-    void EnterViewMode();
-    // Edit mode once the right has been checked.
-    void EnterEditMode();
-    void SetHotspotSaving(bool on);
-    void SetHotRegionSaving(bool on);
-    void ResizeMapFrame();
-    void PlaceHideShowButton();
-    void UpdateNavigationRect();
-    void SetBottomAllBtnsDisabled(bool disabled);
-    void SetModeButtonLook();
-    void GetGroupExpandState(bool& allExpanded, bool& noneExpanded);
-    void SetAllExpand(bool expand);
-    QModelIndex CameraIndexOfRow(int row) const;
-    CCameraNode* CurrentCameraNode() const;
-    CHotRegionNode* CurrentHotRegionNode() const;
-    // Whether the picture at the path can be shown: present and readable.
-    static bool PictureReadable(const QString& path);
-    // Removes the shown map's hot region that leads to the map.
-    bool RemoveHotRegionTo(unsigned int targetMapKey);
+    // What the parts report, to the page's slots and to each other.
+    void ConnectParts();
 
     std::unique_ptr<KeloUiForMac::Ui_CElectronicMapClass> m_ui;
-    QGraphicsScene* m_pMapScene = nullptr;
-    int m_nMapWidth = 0;
-    int m_nMapHeight = 0;
-    CEMapNode* m_pMapNode = nullptr;
-    double m_dZoomRatio = 1.0;
-    // Restarted by every zoom, so a slider drag ends in one batch.
-    CWidgetTimer* m_pZoomSaveTimer = nullptr;
-    // The group whose items that batch writes.
-    QPersistentModelIndex m_zoomSaveGroup;
-    int m_nSliderRange = 90;
-    double m_dMapPosPropX = 0;
-    double m_dMapPosPropY = 0;
-    bool m_bEditMode = true;
-    bool m_bGroupTreeHidden = false;
-    QList<CCameraNode*> m_listCameraNode;
-    int m_nCameraNodeCount = 0;
-    int m_nCurCameraNode = -1;
-    QList<CHotRegionNode*> m_listHotRegionNode;
-    int m_nHotRegionNodeCount = 0;
-    int m_nCurHotRegionNode = 0;
-    unsigned m_uParentMapLSH = 0;
-    QGraphicsScene* m_pNavScene = nullptr;
-    CEMapNode* m_pNavNode = nullptr;
-    CEMapRect* m_pNavRect = nullptr;
-    int m_nNavWidth = 206;
-    int m_nNavHeight = 170;
-    QString m_strMapFilePath;
-    bool m_bNavigationShown = true;
-    EmapModel* m_pEmapModel = nullptr;
-    QModelIndex m_curGroupIndex;
-    CEMapAlarm* m_pEMapAlarm = nullptr;
-    CEMapStreamAlarm* m_pStreamAlarm = nullptr;
-    CEMapPreviewMgr* m_pPreviewMgr = nullptr;
-    bool m_bReloadMapPicture = true;
-    std::map<int, QModelIndex> m_mapSelectedHotspot;
-    std::map<int, unsigned> m_mapSelectedHotRegion;
-    QMenu* m_pTreeMenu = nullptr;
-    QAction* m_pActionAllExpand = nullptr;
-    QAction* m_pActionAllShrink = nullptr;
-    int m_nBottomState = AllDisabled;
+    CEMapPageState m_state;
+    std::unique_ptr<CEMapPicture> m_pPicture;
+    std::unique_ptr<CEMapAlarms> m_pAlarms;
+    std::unique_ptr<CEMapPopups> m_pPopups;
+    std::unique_ptr<CEMapItems> m_pItems;
+    std::unique_ptr<CEMapBar> m_pBar;
+    std::unique_ptr<CEMapModes> m_pModes;
+    std::unique_ptr<CEMapEditor> m_pEditor;
+    std::unique_ptr<CEMapGroupTree> m_pTree;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,10 +27,12 @@ struct HotRegionIcon {
     int index;
     const char* path;
 };
+// clang-format off
 const HotRegionIcon kHotRegionIcons[] = {
     {1, ":/images/eMap/map_edit.png"},    {2, ":/images/eMap/map_add.png"},   {3, ":/images/eMap/map_delete.png"},
     {4, ":/images/eMap/modify_map.png"}, {5, ":/images/eMap/Remove_Map.png"},
 };
+// clang-format on
 const char* const kHotRegionDefaultIcon = ":/images/eMap/map-link.png";
 
 }  // namespace
@@ -105,7 +108,17 @@ int CHotRegionNode::GetAssociatedEMapLSH() const {
 }
 
 bool CHotRegionNode::SetSlotObject(QObject* page) {
-    m_pPage = qobject_cast<CElectronicMap*>(page);
+    if (m_pWiredPage != nullptr) {
+        disconnect(this, nullptr, m_pWiredPage, nullptr);
+    }
+    auto* map = qobject_cast<CElectronicMap*>(page);
+    m_pWiredPage = map;
+    if (map != nullptr) {
+        connect(this, &CHotRegionNode::ModifyAsked, map, &CElectronicMap::OnClickModHotRegion);
+        connect(this, &CHotRegionNode::DeleteAsked, map, &CElectronicMap::OnClickDeleteHotRegion);
+        connect(this, &CHotRegionNode::LinkMapAsked, map, &CElectronicMap::OnGotoLinkMap);
+        connect(this, &CHotRegionNode::AlarmClearAsked, map, &CElectronicMap::ClearHotRegionAlarm);
+    }
     return true;
 }
 
@@ -211,9 +224,7 @@ void CHotRegionNode::Clear() {
 
 QRectF CHotRegionNode::boundingRect() const { return QRectF(0, 0, m_iWidth, m_iHeight); }
 
-QPainterPath CHotRegionNode::shape() const {
-    return EMapItemLook::Shape(m_iWidth, m_iHeight, m_iTextHeight, m_bAlarm);
-}
+QPainterPath CHotRegionNode::shape() const { return EMapItemLook::Shape(m_iWidth, m_iHeight, m_iTextHeight, m_bAlarm); }
 
 void CHotRegionNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     EMapItemLook::Look look;
@@ -278,7 +289,8 @@ void CHotRegionNode::ParentItemSizeChanged(double dZoomRatio) {
     }
     const QRectF picture = parentItem()->boundingRect();
     m_bRecordProportion = false;
-    setPos(picture.width() * m_dPropX - m_iWidth / dZoomRatio / 2, picture.height() * m_dPropY - m_iHeight / dZoomRatio / 2);
+    setPos(picture.width() * m_dPropX - m_iWidth / dZoomRatio / 2,
+           picture.height() * m_dPropY - m_iHeight / dZoomRatio / 2);
     m_bRecordProportion = true;
 }
 
@@ -381,29 +393,18 @@ void CHotRegionNode::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
     }
 }
 
-void CHotRegionNode::ModifyHotRegion() {
-    if (m_pPage != nullptr) {
-        m_pPage->OnClickModHotRegion();
-    }
-}
+void CHotRegionNode::ModifyHotRegion() { emit ModifyAsked(); }
 
-void CHotRegionNode::DeleteHotRegion() {
-    if (m_pPage != nullptr) {
-        m_pPage->OnClickDeleteHotRegion();
-    }
-}
+void CHotRegionNode::DeleteHotRegion() { emit DeleteAsked(); }
 
-void CHotRegionNode::OnGotoMap() {
-    if (m_pPage != nullptr) {
-        m_pPage->OnGotoLinkMap();
-    }
-}
+void CHotRegionNode::OnGotoMap() { emit LinkMapAsked(); }
 
 void CHotRegionNode::OnClearHotRegionAlarm() {
-    if (m_pPage == nullptr) {
+    // Without a page to end the alarms in, the mark stays too.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CHotRegionNode::AlarmClearAsked))) {
         return;
     }
-    m_pPage->ClearHotRegionAlarm(static_cast<unsigned int>(GetAssociatedEMapLSH()));
+    emit AlarmClearAsked(static_cast<unsigned int>(GetAssociatedEMapLSH()));
     // The alarmed hot spots stay listed until their alarms finish; only the
     // mark goes, with the next blink.
     m_bAlarm = false;

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QPointer>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -12,7 +13,6 @@
 #include "InfoMgr/EmapMgr/Emap/CHotZone.h"
 #include "Public/CHandle.h"
 
-class CElectronicMap;
 class CEMapStreamAlarm;
 class CWidgetTimer;
 class QAction;
@@ -53,6 +53,8 @@ public:
     Kelo7310::CHandle<Kelo7310::CHotZone> GetHHotRegion() const { return m_hHotZone; }
     int GetHotRegionLSH() const;
     int GetAssociatedEMapLSH() const;
+    // Wires the menu requests below to the page's slots of the same use;
+    // the page itself listens to the signals.
     bool SetSlotObject(QObject* page);
 
     void SetAlarmCenterHotRegion(CEMapStreamAlarm* store);
@@ -79,6 +81,12 @@ signals:
     void WriteHotRegionPosToDB(int iNO, double dX, double dY);
     void SingleGotoLinkMap();
     void SignalDBClicked();
+    // The menus' requests: change or remove the selected hot regions, go
+    // to the linked map, end the alarms of the linked map's group.
+    void ModifyAsked();
+    void DeleteAsked();
+    void LinkMapAsked();
+    void AlarmClearAsked(unsigned int mapKey);
 
 public slots:
     void SavePos();
@@ -136,7 +144,7 @@ private:
     bool m_bRecordProportion = true;
     Kelo7310::CHandle<Kelo7310::CHotZone> m_hHotZone;
     QWidget* m_pMapView = nullptr;
-    CElectronicMap* m_pPage = nullptr;
+    QPointer<QObject> m_pWiredPage;
     bool m_bDoubleClickPending = false;
 };
 
