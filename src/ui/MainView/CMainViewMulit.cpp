@@ -7,6 +7,8 @@
 #include "PTZ/CPTZControlWnd.h"
 #include "playback/CPlayBackSearch.h"
 #include "MainView/CSelectCutNum.h"
+#include "MainView/CMainViewFullScreen.h"
+#include "MainView/CMainViewGrid.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "MainView/CStreamStateWnd.h"
 #include "Public/CUiSingleton.h"
@@ -53,10 +55,6 @@ using qKelo7310::struFrameTypeData;
 
 namespace {
 
-// Window flags of the play area alone on the screen, and back in the page.
-constexpr Qt::WindowFlags kFullScreenFlags = Qt::Dialog | Qt::FramelessWindowHint;  // 0x803
-constexpr Qt::WindowFlags kInPageFlags = Qt::SubWindow;                             // 0x12
-
 CMainViewContainer* PageContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
 
 unsigned long long PageHandleNumber(void* handle) {
@@ -85,7 +83,6 @@ bool FindByKey(unsigned int streamKey, CHandle<CGroup>& group, CHandle<CStream>&
 CMainViewMulit::CMainViewMulit(QWidget* parent)
     : CBaseFrame(parent),
       ui(new KeloUiForMac::Ui_CMainViewMulitWndClass),
-      m_pSplitManager(std::make_unique<CInterfaceSplitManager>()),
       m_pMultiCycle(std::make_unique<Kelo7310::CPreviewStreamCycle>()) {
     ui->setupUi(this);
     ui->m_pFramePreViewCtrl->show();
@@ -99,6 +96,16 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     ui->m_pGroupTree->SetParentView(this);
     m_pCheckThread = new CCheckRemoteFileExistThread();
     m_pCheckThread->InitThread();
+    m_grid = std::make_unique<CMainViewGrid>(ui->m_pFramePlayArea);
+    m_fullScreen =
+        std::make_unique<CMainViewFullScreen>(ui->m_pFramePlayArea, ui->m_pPagePlayArea, ui->gridLayoutPlayArea,
+                                              m_grid.get(), CUiSingleton<ClientRestoreMgr>::Instance());
+    connect(m_grid.get(), &CMainViewGrid::WindowTaken, this, [this](CPreviewPlayWnd* window) {
+        ConnectPlayWnd(window);
+        window->SetMainviewWnd(this);
+        window->SetPTZWnd(m_pPTZControlWnd);
+    });
+    connect(m_grid.get(), &CMainViewGrid::WindowGiven, this, &CMainViewMulit::DisconnectPlayWnd);
 
     ui->m_pFrameBottom->installEventFilter(this);
     ui->m_pFramePlayArea->installEventFilter(this);
@@ -124,8 +131,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     connect(ui->m_pDate, &CCalendarLabel::clicked, this, &CMainViewMulit::OnCalenderClick);
     connect(ui->m_pTimeSlider, &CTimeSlider::MouseEnter, this, &CMainViewMulit::OnEnterTimeSliderArea);
     connect(ui->m_pTimeSlider, &CTimeSlider::MouseLeave, this, &CMainViewMulit::OnLeaveTimeSliderArea);
-    connect(ui->m_pTimeSlider, qOverload<time_t>(&CTimeSlider::MouseClick), this,
-            &CMainViewMulit::OnTimeSliderClicked);
+    connect(ui->m_pTimeSlider, qOverload<time_t>(&CTimeSlider::MouseClick), this, &CMainViewMulit::OnTimeSliderClicked);
     connect(ui->m_pTimeSlider, &CTagTimeSlider::SignalDelTag, this, &CMainViewMulit::OnSlotDelTag);
     connect(ui->m_pTimeSlider, &CTagTimeSlider::SignalSetTagLable, this, &CMainViewMulit::OnModifyTagName);
     connect(ui->m_pBtnShrink, &QPushButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
@@ -143,7 +149,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
 CMainViewMulit::~CMainViewMulit() {
     delete m_pSelectCutNum;
     m_pSelectCutNum = nullptr;
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         if (window != nullptr) {
             window->SetMainviewWnd(nullptr);
         }
@@ -152,7 +158,8 @@ CMainViewMulit::~CMainViewMulit() {
     if (m_pMultiCycle) {
         m_pMultiCycle->StopCycle();
     }
-    m_pSplitManager.reset();
+    m_fullScreen.reset();
+    m_grid.reset();
     m_pMultiCycle.reset();
     if (m_pCheckThread != nullptr) {
         m_pCheckThread->UninitThread();
@@ -209,10 +216,7 @@ void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window) { m_pStreamState
 
 void CMainViewMulit::CloseView() {
     m_bOpened = false;
-    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd)) {
-        m_pSelectedPlayWnd->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = nullptr;
+    m_grid->Unselect();
 }
 
 void CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* window) {
@@ -238,99 +242,49 @@ void CMainViewMulit::DisconnectPlayWnd(CPreviewPlayWnd* window) {
 }
 
 void CMainViewMulit::SetAvaliablePlayWnd(QVector<CPreviewPlayWnd*> windows) {
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        window->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = nullptr;
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        if (!windows.contains(window)) {
-            DisconnectPlayWnd(window);
-        }
-    }
-    const QVector<CPreviewPlayWnd*> before = m_vecPlayWnd;
-    m_vecPlayWnd.clear();
+    m_grid->Replace(windows);
     if (windows.isEmpty()) {
         return;
     }
-    QList<QWidget*> widgets;
-    for (CPreviewPlayWnd* window : windows) {
-        if (!before.contains(window)) {
-            ConnectPlayWnd(window);
-            window->SetMainviewWnd(this);
-            window->SetPTZWnd(m_pPTZControlWnd);
-            window->setParent(ui->m_pFramePlayArea);
-        }
-        m_vecPlayWnd.append(window);
-        widgets.append(window);
-    }
-    m_pSelectCutNum->SetMaxWndNum(m_vecPlayWnd.size());
-    int type = m_typeSplite;
-    if (m_vecPlayWnd.size() >= m_iShowPlayWndCount) {
-        type = type == CInterfaceSplitManager::SplitNone ? CInterfaceSplitManager::Split2x2_4 : type;
-    } else {
-        type = CInterfaceSplitManager::Split2x2_4;
-    }
-    m_pSplitManager->Init(QStringLiteral(":/template/Default.xml"), ui->m_pFramePlayArea, widgets,
-                          static_cast<CInterfaceSplitManager::SplitType>(type));
-    m_typeSplite = type;
-    m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(type));
-    SetSelectedPlayWnd(m_vecPlayWnd.first(), true);
-    qDebug() << "==kjd== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << m_typeSplite
-             << " m_iPlayWndCount = " << m_vecPlayWnd.size() << " m_iShowPlayWndCount = " << m_iShowPlayWndCount;
+    m_pSelectCutNum->SetMaxWndNum(m_grid->Count());
+    SetSelectedPlayWnd(m_grid->Windows().first(), true);
+    qDebug() << "==kjd== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << m_grid->LayoutType()
+             << " m_iPlayWndCount = " << m_grid->Count() << " m_grid->ShownCount() = " << m_grid->ShownCount();
 }
 
 void CMainViewMulit::GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const {
     out.clear();
-    if (count > 0 && first >= 0 && m_vecPlayWnd.size() >= first + count) {
-        out = m_vecPlayWnd.mid(first, count);
+    if (count > 0 && first >= 0 && m_grid->Count() >= first + count) {
+        out = m_grid->Windows().mid(first, count);
     }
 }
 
-QVector<CPreviewPlayWnd*> CMainViewMulit::GetAllPlayWnd() const { return m_vecPlayWnd; }
+QVector<CPreviewPlayWnd*> CMainViewMulit::GetAllPlayWnd() const { return m_grid->Windows(); }
+
+int CMainViewMulit::GetPlayWndCount() const { return m_grid->Count(); }
+
+int CMainViewMulit::GetShowPlayWndCount() const { return m_grid->ShownCount(); }
 
 // --- queries ---------------------------------------------------------------
 
-bool CMainViewMulit::IsContainWindow(CPreviewPlayWnd* window) const {
-    return window != nullptr && m_vecPlayWnd.contains(window);
-}
+bool CMainViewMulit::IsContainWindow(CPreviewPlayWnd* window) const { return m_grid->Contains(window); }
 
-int CMainViewMulit::GetPlayWndDisplayIndex(int windowNumber) const {
-    if (windowNumber < 0 || windowNumber > 63) {
-        return -1;
-    }
-    for (int i = 0; i < m_vecPlayWnd.size(); ++i) {
-        if (m_vecPlayWnd.at(i)->GetWndNOInMaiview() == windowNumber) {
-            return i;
-        }
-    }
-    return -1;
-}
+int CMainViewMulit::GetPlayWndDisplayIndex(int windowNumber) const { return m_grid->DisplayIndex(windowNumber); }
 
 CPreviewPlayWnd* CMainViewMulit::GetNextPlayWnd(CPreviewPlayWnd* window,
                                                 CInterfaceSplitManager::Direction direction) const {
-    if (window != nullptr && window->isVisible()) {
-        return qobject_cast<CPreviewPlayWnd*>(m_pSplitManager->GetWidget(window, direction));
-    }
-    return m_vecPlayWnd.isEmpty() ? nullptr : m_vecPlayWnd.first();
+    return m_grid->Next(window, direction);
 }
 
-CPreviewPlayWnd* CMainViewMulit::GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
+CPreviewPlayWnd* CMainViewMulit::GetSelectedPlayWnd() const { return m_grid->Selected(); }
 
 void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) {
     if (window != nullptr) {
         PageContainer()->SetPlayWndSelected(0, window->GetWndNOInMaiview());
     }
-    if (window == m_pSelectedPlayWnd && !force) {
+    if (!m_grid->Select(window, force)) {
         return;
     }
-    if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd != window && IsContainWindow(m_pSelectedPlayWnd)) {
-        m_pSelectedPlayWnd->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = window;
-    if (window == nullptr) {
-        return;
-    }
-    window->SetBorderColor(1);
     if (m_pGroupModel != nullptr) {
         const QModelIndex index = m_pGroupModel->GetStreamIndex(window->GetHStream());
         if (index.isValid()) {
@@ -341,26 +295,11 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) {
     CheckRemoteFile();
 }
 
-void CMainViewMulit::LayoutPlayWnd(CInterfaceSplitManager::SplitType type) {
-    if (type == CInterfaceSplitManager::SplitNone) {
-        return;
-    }
-    m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(type);
-    for (int i = 0; i < m_vecPlayWnd.size(); ++i) {
-        m_vecPlayWnd.at(i)->setVisible(i < m_iShowPlayWndCount);
-    }
-    m_pSplitManager->ReDisplay(type);
-    m_typeSplite = type;
-    if (m_vecPlayWnd.isEmpty()) {
-        return;
-    }
-    const int selected = m_vecPlayWnd.indexOf(m_pSelectedPlayWnd);
-    if (selected >= 0 && selected < m_iShowPlayWndCount) {
-        m_pSelectedPlayWnd->SingleClick();
-    } else {
-        m_vecPlayWnd.first()->SingleClick();
-    }
-}
+void CMainViewMulit::LayoutPlayWnd(CInterfaceSplitManager::SplitType type) { m_grid->Layout(type); }
+
+int CMainViewMulit::GetLayoutType() const { return m_grid->LayoutType(); }
+
+CInterfaceSplitManager* CMainViewMulit::GetSplitManager() const { return m_grid->SplitManager(); }
 
 QPoint CMainViewMulit::GetPTZPos() const {
     const QPoint corner = ui->m_pFramePlayState->mapToGlobal(QPoint(0, 0));
@@ -372,60 +311,23 @@ bool CMainViewMulit::IsAnyWindowWorking() const {
     if (m_pMultiCycle->IsRunning()) {
         return true;
     }
-    return std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(), [](CPreviewPlayWnd* window) {
+    const QVector<CPreviewPlayWnd*>& windows = m_grid->Windows();
+    return std::any_of(windows.begin(), windows.end(), [](CPreviewPlayWnd* window) {
         return window->IsSingalCyclePreview() || window->IsPreviewing();
     });
 }
 
 // --- for the play windows --------------------------------------------------
 
-bool CMainViewMulit::IsFullPlayArea(QFrame* window) const {
-    return window != nullptr && window->width() == ui->m_pFramePlayArea->width();
-}
+bool CMainViewMulit::IsFullPlayArea(QFrame* window) const { return m_grid->IsFullWidth(window); }
 
-void CMainViewMulit::FullScreenCtrl() {
-    if (m_bFullScreen) {
-        ExitFullScreen();
-    } else {
-        OnFullScreenBtnClicked();
-    }
-}
+void CMainViewMulit::FullScreenCtrl() { m_fullScreen->Toggle(GetType(), m_pPTZControlWnd); }
 
-void CMainViewMulit::OnFullScreenBtnClicked() {
-    const bool ptzShown = m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible();
-    m_pFullScreenParent = CUiSingleton<ClientRestoreMgr>::Instance()->GetParentWndByValue(
-        static_cast<struFrameTypeData::FrameType>(GetType()));
-    if (m_pFullScreenParent != nullptr) {
-        QFrame* area = ui->m_pFramePlayArea;
-        QScreen* screen = window()->windowHandle() != nullptr ? window()->windowHandle()->screen() : nullptr;
-        if (screen == nullptr) {
-            screen = QGuiApplication::primaryScreen();
-        }
-        area->setParent(nullptr, kFullScreenFlags);
-        area->move(screen->geometry().topLeft());
-        area->showMaximized();
-        m_pFullScreenParent->hide();
-        LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite));
-        m_bFullScreen = true;
-    }
-    if (ptzShown) {
-        m_pPTZControlWnd->show();
-    }
-}
+void CMainViewMulit::OnFullScreenBtnClicked() { m_fullScreen->Enter(GetType(), m_pPTZControlWnd); }
 
-void CMainViewMulit::ExitFullScreen() {
-    if (m_pFullScreenParent == nullptr) {
-        return;
-    }
-    QFrame* area = ui->m_pFramePlayArea;
-    area->setParent(ui->m_pPagePlayArea, kInPageFlags);
-    ui->gridLayoutPlayArea->addWidget(area, 0, 0);
-    area->showNormal();
-    m_pSplitManager->ShowNormal();
-    m_pFullScreenParent->show();
-    m_pFullScreenParent = nullptr;
-    m_bFullScreen = false;
-}
+bool CMainViewMulit::IsFullScreen() const { return m_fullScreen->IsFullScreen(); }
+
+void CMainViewMulit::ExitFullScreen() { m_fullScreen->Exit(); }
 
 QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* window) const {
     if (window == nullptr || m_pGroupModel == nullptr) {
@@ -465,20 +367,11 @@ void CMainViewMulit::OnCutMoreBtnClicked() {
     m_pOpenPopWnd = ui->m_pBtnCutMore;
 }
 
-void CMainViewMulit::OnCutBtnNumClicked(int type) { LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type)); }
-
-void CMainViewMulit::OnDoubleClickedPlayWnd() {
-    auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
-    if (window == nullptr) {
-        return;
-    }
-    const auto type = static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite);
-    if (window->width() == ui->m_pFramePlayArea->width() && CInterfaceSplitManager::GetXPlayWndCountByType(type) != 1) {
-        m_pSplitManager->ShowNormal();
-    } else if (window->IsPreviewing() || window->IsPlaybacking()) {
-        m_pSplitManager->ShowMaximized(window);
-    }
+void CMainViewMulit::OnCutBtnNumClicked(int type) {
+    LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type));
 }
+
+void CMainViewMulit::OnDoubleClickedPlayWnd() { m_grid->ToggleMaximised(qobject_cast<CPreviewPlayWnd*>(sender())); }
 
 void CMainViewMulit::OnShrinkBtnClicked() {
     m_bShrink = !m_bShrink;
@@ -497,8 +390,7 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event) {
             if (m_pCycleParams->isVisible()) {
                 m_pCycleParams->hide();
             }
-        } else if (event->type() == QEvent::KeyPress &&
-                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             ExitFullScreen();
             return true;
         }
@@ -530,7 +422,7 @@ void CMainViewMulit::OnClose() {
     }
     StopAllPreview();
     m_pPTZControlWnd = nullptr;
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         window->SetPTZWnd(nullptr);
         disconnect(window, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
         disconnect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
@@ -539,10 +431,7 @@ void CMainViewMulit::OnClose() {
         disconnect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
         disconnect(window, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewMulit::OnCheckRemoteFile);
     }
-    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd)) {
-        m_pSelectedPlayWnd->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = nullptr;
+    m_grid->Unselect();
 }
 
 // --- group and camera preview ------------------------------------------------
@@ -563,9 +452,8 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index) {
     if (stream.Empty()) {
         return;
     }
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    if (selected != nullptr && PageContainer()->IsStreamNormalPreview(stream) &&
-        selected->GetHStream() == stream &&
+    CPreviewPlayWnd* selected = m_grid->Selected();
+    if (selected != nullptr && PageContainer()->IsStreamNormalPreview(stream) && selected->GetHStream() == stream &&
         !PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())) {
         StopPlayWndPreview(selected);
         return;
@@ -632,11 +520,11 @@ bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool adjustLayo
         if (cameras == 0) {
             return false;
         }
-        const int held = m_vecPlayWnd.size();
+        const int held = m_grid->Count();
         const CInterfaceSplitManager::SplitType type =
             CInterfaceSplitManager::GetSuitableLayoutType(std::min(cameras, held), held);
         LayoutPlayWnd(type);
-        m_typeSplite = type;
+        m_grid->SetLayoutType(type);
     }
     return StartGroupPreview(group);
 }
@@ -646,12 +534,12 @@ bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group) {
         return false;
     }
     const int shown = std::min<int>(
-        CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite)),
-        m_vecPlayWnd.size());
+        CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(m_grid->LayoutType())),
+        m_grid->Count());
     std::vector<void*> handles;
     std::vector<CPreviewStream*> previews;
     for (int i = 0; i < shown; ++i) {
-        CPreviewPlayWnd* window = m_vecPlayWnd.at(i);
+        CPreviewPlayWnd* window = m_grid->Windows().at(i);
         handles.push_back(window->GetPreviewWindowHandle());
         previews.push_back(window->GetPreview());
         KELO_LOG(INF, "[kjd][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%llu] ", window->GetWndNOInMaiview(),
@@ -661,8 +549,7 @@ bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group) {
     if (cameras.empty()) {
         return false;
     }
-    return StartMultiStreamPreview(handles, previews, cameras, static_cast<int>(m_pCycleParams->GetCycleTime()),
-                                   false);
+    return StartMultiStreamPreview(handles, previews, cameras, static_cast<int>(m_pCycleParams->GetCycleTime()), false);
 }
 
 bool CMainViewMulit::StartMultiStreamPreview(std::vector<void*>& handles, std::vector<CPreviewStream*>& previews,
@@ -691,8 +578,8 @@ bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream> stream, CPreviewPlayW
     PageContainer()->StopStreamNormalPreview(stream);
     bool result = false;
     if (PageContainer()->IsPlayWndInCyclePreview(number)) {
-        result = m_pMultiCycle->IsRunning() ? TemporaryMultiCyclePreview(stream, window)
-                                            : window->TemporaryPreview(stream);
+        result =
+            m_pMultiCycle->IsRunning() ? TemporaryMultiCyclePreview(stream, window) : window->TemporaryPreview(stream);
     } else {
         result = window->StartPreview(stream);
     }
@@ -707,7 +594,7 @@ bool CMainViewMulit::TemporaryMultiCyclePreview(const CHandle<CStream>& stream, 
 
 void CMainViewMulit::StopAllPreview() {
     StopCyclePreview();
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         if (window->IsSingalCyclePreview()) {
             window->StopCyclePreview();
         } else {
@@ -750,7 +637,7 @@ void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& o
     if (stream.Empty()) {
         return;
     }
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         if (window->GetHStream() == stream) {
             out.push_back(window);
         }
@@ -867,9 +754,8 @@ bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const {
 void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) {
     CHandle<CGroup> group;
     CHandle<CStream> stream;
-    if (!FindByKey(streamKey, group, stream) ||
-        !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
-                           qKelo7310::ShowNoPrivilegeToast)) {
+    if (!FindByKey(streamKey, group, stream) || !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration,
+                                                                   stream, this, qKelo7310::ShowNoPrivilegeToast)) {
         return;
     }
     CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
@@ -877,7 +763,7 @@ void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) {
     if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
         config->ChangeToStream(stream);
     }
-    if (IsMainViewAndStreamConfigInSameFrame() && m_bFullScreen) {
+    if (IsMainViewAndStreamConfigInSameFrame() && m_fullScreen->IsFullScreen()) {
         ExitFullScreen();
     }
 }
@@ -902,12 +788,12 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, int seconds, 
     if (group.Empty()) {
         return false;
     }
-    const int windows = std::min<int>({static_cast<int>(cameras.size()), m_iShowPlayWndCount, m_vecPlayWnd.size()});
+    const int windows = std::min<int>({static_cast<int>(cameras.size()), m_grid->ShownCount(), m_grid->Count()});
     std::vector<void*> handles;
     std::vector<CPreviewStream*> previews;
     for (int i = 0; i < windows; ++i) {
-        handles.push_back(m_vecPlayWnd.at(i)->GetPreviewWindowHandle());
-        previews.push_back(m_vecPlayWnd.at(i)->GetPreview());
+        handles.push_back(m_grid->Windows().at(i)->GetPreviewWindowHandle());
+        previews.push_back(m_grid->Windows().at(i)->GetPreview());
     }
     if (seconds < 0 || !m_pMultiCycle->SetParams(handles, previews, cameras, static_cast<unsigned>(seconds))) {
         return false;
@@ -920,14 +806,14 @@ void CMainViewMulit::StopMultiCyclePreview() {
         return;
     }
     m_pMultiCycle->StopCycle();
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         window->SetPreviewWindowUpdateEnabled(true);
     }
 }
 
 void CMainViewMulit::StopCyclePreview() {
     StopMultiCyclePreview();
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         window->StopCyclePreview();
     }
 }
@@ -948,9 +834,9 @@ void CMainViewMulit::StopGroupCyclePreview(CHandle<CGroup> group) {
 }
 
 bool CMainViewMulit::IsCyclePreview() const {
-    return m_pMultiCycle->IsRunning() || std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(), [](CPreviewPlayWnd* w) {
-               return w->IsSingalCyclePreview();
-           });
+    const QVector<CPreviewPlayWnd*>& windows = m_grid->Windows();
+    return m_pMultiCycle->IsRunning() ||
+           std::any_of(windows.begin(), windows.end(), [](CPreviewPlayWnd* w) { return w->IsSingalCyclePreview(); });
 }
 
 bool CMainViewMulit::IsMultiCyclePreview() const { return m_pMultiCycle->IsRunning(); }
@@ -970,11 +856,10 @@ bool CMainViewMulit::IsWindowInCyclePreview(QFrame* window) const {
     return IsContainWindow(play) && m_pMultiCycle->IsRunning();
 }
 
-void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey,
-                                       std::vector<int>& windows) const {
+void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windows) const {
     groupKey = 0xFFFFFFFFu;
     windows.clear();
-    if (!m_pMultiCycle->IsRunning() || m_iShowPlayWndCount <= 0) {
+    if (!m_pMultiCycle->IsRunning() || m_grid->ShownCount() <= 0) {
         return;
     }
     const std::vector<CHandle<CStream>> cameras = m_pMultiCycle->GetAllStreams();
@@ -987,13 +872,13 @@ void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& grou
         return;
     }
     seconds = m_pMultiCycle->GetInterval();
-    for (int i = 0; i < m_iShowPlayWndCount && i < m_vecPlayWnd.size(); ++i) {
-        windows.push_back(m_vecPlayWnd.at(i)->GetWndNOInMaiview());
+    for (int i = 0; i < m_grid->ShownCount() && i < m_grid->Count(); ++i) {
+        windows.push_back(m_grid->Windows().at(i)->GetWndNOInMaiview());
     }
 }
 
 void CMainViewMulit::OnCycleBtnClicked() {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    CPreviewPlayWnd* selected = m_grid->Selected();
     if (selected != nullptr && selected->IsSingalCyclePreview()) {
         selected->StopCyclePreview();
         UpdateBottomState();
@@ -1018,8 +903,8 @@ void CMainViewMulit::OnCycleBtnClicked() {
         return;
     }
     if (IsGroupCyclePreview(group)) {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("This group is cycle preivewing. Are you sure to stop?"),
-                                          this) != 1) {
+        if (CWarningDlg::CheckMessageInfo(tr("Information"),
+                                          tr("This group is cycle preivewing. Are you sure to stop?"), this) != 1) {
             return;
         }
         StopGroupCyclePreview(group);
@@ -1028,7 +913,7 @@ void CMainViewMulit::OnCycleBtnClicked() {
         if (IsAnyWindowWorking()) {
             StopAllPreview();
         }
-        if (count > m_iShowPlayWndCount) {
+        if (count > m_grid->ShownCount()) {
             StartGroupCyclePreview(group, static_cast<int>(m_pCycleParams->GetCycleTime()), true);
         } else {
             UiStartGroupPreview(group, true);
@@ -1044,7 +929,7 @@ void CMainViewMulit::OnCycleBtnClicked() {
 }
 
 void CMainViewMulit::StepCycle(bool forward) {
-    if (m_pSelectedPlayWnd == nullptr) {
+    if (m_grid->Selected() == nullptr) {
         return;
     }
     // The page's cycle steps a whole set; otherwise the selected window
@@ -1052,7 +937,7 @@ void CMainViewMulit::StepCycle(bool forward) {
     if (m_pMultiCycle->IsRunning()) {
         forward ? m_pMultiCycle->NextCycle() : m_pMultiCycle->PrevCycle();
     } else {
-        forward ? m_pSelectedPlayWnd->NextCycle() : m_pSelectedPlayWnd->PrevCycle();
+        forward ? m_grid->Selected()->NextCycle() : m_grid->Selected()->PrevCycle();
     }
 }
 
@@ -1067,9 +952,9 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {
         return;
     }
     // A running cycle is only shown; the choice applies to the next start.
-    if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd->IsSingalCyclePreview()) {
+    if (m_grid->Selected() != nullptr && m_grid->Selected()->IsSingalCyclePreview()) {
         m_pCycleParams->SetCycleType(false);
-        m_pCycleParams->SetCycleTime(static_cast<unsigned>(m_pSelectedPlayWnd->GetCycleTime()));
+        m_pCycleParams->SetCycleTime(static_cast<unsigned>(m_grid->Selected()->GetCycleTime()));
         m_pCycleParams->SetEnableConfig(false);
     } else if (m_pMultiCycle->IsRunning()) {
         m_pCycleParams->SetCycleType(true);
@@ -1087,7 +972,7 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {
 // --- tool bar and picture panels ----------------------------------------------
 
 void CMainViewMulit::UpdateBottomState() {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    CPreviewPlayWnd* selected = m_grid->Selected();
     if (selected != nullptr) {
         ui->m_pBtnCycle->setToolTip(PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())
                                         ? tr("Stop Cycling")
@@ -1131,7 +1016,7 @@ bool CMainViewMulit::IsPictureItemCurrent() const {
 
 void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state) {
     const bool picture = IsPictureItemCurrent();
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    CPreviewPlayWnd* selected = m_grid->Selected();
     if (state == StatePlayback && selected != nullptr) {
         StopOtherSearch(selected->GetPlaybackPtr());
         ui->m_pTimeSlider->Reset();
@@ -1228,38 +1113,38 @@ void CMainViewMulit::OnOpenEZoom() {
 }
 
 void CMainViewMulit::OnOpen3DPos() {
-    if (m_pSelectedPlayWnd != nullptr) {
-        m_pSelectedPlayWnd->CloseEZoom();
-        m_pSelectedPlayWnd->SetPTZOpen(false);
+    if (m_grid->Selected() != nullptr) {
+        m_grid->Selected()->CloseEZoom();
+        m_grid->Selected()->SetPTZOpen(false);
     }
 }
 
 void CMainViewMulit::OnSnapshotBtnClicked() {
-    if (m_pSelectedPlayWnd != nullptr) {
-        m_pSelectedPlayWnd->Snapshot();
+    if (m_grid->Selected() != nullptr) {
+        m_grid->Selected()->Snapshot();
     }
 }
 
 void CMainViewMulit::OnLocalRecordBtnClicked() {
-    if (m_pSelectedPlayWnd != nullptr) {
-        m_pSelectedPlayWnd->Record();
+    if (m_grid->Selected() != nullptr) {
+        m_grid->Selected()->Record();
     }
 }
 
 void CMainViewMulit::OnVolumeChanged(int volume) {
-    if (m_pSelectedPlayWnd != nullptr && static_cast<unsigned short>(volume) != m_pSelectedPlayWnd->GetVolume()) {
-        m_pSelectedPlayWnd->SetVolume(static_cast<unsigned short>(volume));
+    if (m_grid->Selected() != nullptr && static_cast<unsigned short>(volume) != m_grid->Selected()->GetVolume()) {
+        m_grid->Selected()->SetVolume(static_cast<unsigned short>(volume));
     }
 }
 
 void CMainViewMulit::OnOpenVoice(bool open) {
-    if (m_pSelectedPlayWnd == nullptr) {
+    if (m_grid->Selected() == nullptr) {
         return;
     }
     if (open) {
-        m_pSelectedPlayWnd->OpenVoice();
+        m_grid->Selected()->OpenVoice();
     } else {
-        m_pSelectedPlayWnd->CloseVoice();
+        m_grid->Selected()->CloseVoice();
     }
 }
 
@@ -1276,10 +1161,10 @@ void CMainViewMulit::OnSendEmailBtnClicked() {
         return;
     }
     const Kelo7310::CEmailCfg* mail = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetEmailCfg();
-    const bool cleared = mail == nullptr ||
-                         (mail->GetSMTPAddr().empty() && mail->GetSMTPPort() == 25 && mail->GetSMTPUserName().empty() &&
-                          mail->GetSMTPPwd().empty() && mail->GetEmailFrom().empty() && mail->GetEmailTo().empty() &&
-                          !mail->GetSSL());
+    const bool cleared =
+        mail == nullptr ||
+        (mail->GetSMTPAddr().empty() && mail->GetSMTPPort() == 25 && mail->GetSMTPUserName().empty() &&
+         mail->GetSMTPPwd().empty() && mail->GetEmailFrom().empty() && mail->GetEmailTo().empty() && !mail->GetSSL());
     if (cleared) {
         if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"), this) == 1) {
             Kelo7310::CSingleton<CViewStoregeManager>::Instance()->ShowSystemOptionWidget(3);
@@ -1329,7 +1214,7 @@ void CMainViewMulit::SetPlayBackSlider(CPlayBackSearch* search) {
 }
 
 void CMainViewMulit::SetCurrentDate(QDate date) {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    CPreviewPlayWnd* selected = m_grid->Selected();
     if (selected == nullptr) {
         return;
     }
@@ -1355,7 +1240,7 @@ void CMainViewMulit::SetCalenderDate(QDate date) {
 void CMainViewMulit::OnCalenderClick(const QDate& date) { SetCurrentDate(date); }
 
 bool CMainViewMulit::SearchPlayBackFile() {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    CPreviewPlayWnd* selected = m_grid->Selected();
     if (selected == nullptr) {
         return false;
     }
@@ -1390,7 +1275,7 @@ void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) {
 
 void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) {
     CPreviewPlayWnd* window = PageContainer()->GetPlayWnd(windowNumber);
-    if (window == nullptr || !IsContainWindow(window) || window != m_pSelectedPlayWnd) {
+    if (window == nullptr || !IsContainWindow(window) || window != m_grid->Selected()) {
         return;
     }
     ui->m_pTimeSlider->Reset();
@@ -1401,11 +1286,11 @@ void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) {
 }
 
 void CMainViewMulit::OnTimeSliderClicked(time_t time) {
-    if (m_pSelectedPlayWnd == nullptr) {
+    if (m_grid->Selected() == nullptr) {
         return;
     }
     SetTimeSlider(time);
-    m_pSelectedPlayWnd->StartPlayBack(static_cast<long>(time));
+    m_grid->Selected()->StartPlayBack(static_cast<long>(time));
 }
 
 void CMainViewMulit::OnEnterTimeSliderArea() {
@@ -1422,10 +1307,10 @@ void CMainViewMulit::OnLeaveTimeSliderArea() {
 }
 
 void CMainViewMulit::OnSlotDelTag(time_t time) {
-    if (m_pSelectedPlayWnd == nullptr) {
+    if (m_grid->Selected() == nullptr) {
         return;
     }
-    if (m_pSelectedPlayWnd->IsDownloadTag()) {
+    if (m_grid->Selected()->IsDownloadTag()) {
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
             notices->ShowInformationAtScreenRightBottom(tr("Please stop download tag first."), this, false);
         }
@@ -1462,10 +1347,10 @@ void CMainViewMulit::CheckShownMonth(int year, int month) {
     if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
         calendar->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
     }
-    if (m_pSelectedPlayWnd == nullptr || m_pCheckThread == nullptr) {
+    if (m_grid->Selected() == nullptr || m_pCheckThread == nullptr) {
         return;
     }
-    CHandle<CStream> camera = m_pSelectedPlayWnd->GetHStream();
+    CHandle<CStream> camera = m_grid->Selected()->GetHStream();
     if (camera.Empty()) {
         return;
     }

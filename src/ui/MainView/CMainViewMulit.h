@@ -20,6 +20,8 @@
 class CCheckRemoteFileExistThread;
 class CDisplayPicture;
 class CCyclePreviewParams;
+class CMainViewFullScreen;
+class CMainViewGrid;
 class CMainviewGroupModel;
 class CPlayBackSearch;
 class CPreviewPlayWnd;
@@ -69,8 +71,8 @@ public:
     void SetAvaliablePlayWnd(QVector<CPreviewPlayWnd*> windows);
     void GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const;
     QVector<CPreviewPlayWnd*> GetAllPlayWnd() const;
-    int GetPlayWndCount() const { return m_vecPlayWnd.size(); }
-    int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
+    int GetPlayWndCount() const;
+    int GetShowPlayWndCount() const;
 
     // --- queries and commands of the container -------------------------------
     bool IsContainWindow(CPreviewPlayWnd* window) const;
@@ -78,17 +80,17 @@ public:
     CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* window, CInterfaceSplitManager::Direction direction) const;
     CPreviewPlayWnd* GetSelectedPlayWnd() const;
     void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force);
-    int GetLayoutType() const { return m_typeSplite; }
+    int GetLayoutType() const;
     void SetLayoutType(int type) { LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type)); }
     void LayoutPlayWnd(CInterfaceSplitManager::SplitType type);
     QPoint GetPTZPos() const;
     bool IsAnyWindowWorking() const;
-    CInterfaceSplitManager* GetSplitManager() const { return m_pSplitManager.get(); }
+    CInterfaceSplitManager* GetSplitManager() const;
 
     // --- for the play windows ------------------------------------------------
     bool IsFullPlayArea(QFrame* window) const;
     void FullScreenCtrl();
-    bool IsFullScreen() const { return m_bFullScreen; }
+    bool IsFullScreen() const;
     void ExitFullScreen();
     QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;
     Kelo7310::CHandle<Kelo7310::CStream> GetStream(int groupRow, int cameraRow) const;
@@ -237,11 +239,6 @@ private:
     int m_type = -1;
     int m_iIndex = -1;
     bool m_bOpened = false;
-    QVector<CPreviewPlayWnd*> m_vecPlayWnd;
-    QPointer<CPreviewPlayWnd> m_pSelectedPlayWnd;
-    int m_typeSplite = CInterfaceSplitManager::SplitNone;
-    int m_iShowPlayWndCount = 0;
-    std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCycleParams = nullptr;
     std::unique_ptr<Kelo7310::CPreviewStreamCycle> m_pMultiCycle;
@@ -250,10 +247,10 @@ private:
     QPointer<CPTZControlWnd> m_pPTZControlWnd;
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
     QPointer<CMainviewGroupModel> m_pGroupModel;
-    bool m_bFullScreen = false;
-    QPointer<QWidget> m_pFullScreenParent;
     bool m_bShrink = false;
     QWidget* m_pOpenPopWnd = nullptr;
+    std::unique_ptr<CMainViewGrid> m_grid;
+    std::unique_ptr<CMainViewFullScreen> m_fullScreen;
 };
 
 #endif
