@@ -9,6 +9,9 @@
 #include "MainView/CSelectCutNum.h"
 #include "MainView/CMainViewFullScreen.h"
 #include "MainView/CMainViewGrid.h"
+#include "MainView/CMainViewCycles.h"
+#include "MainView/CMainViewPreviews.h"
+#include "MainView/MainViewLookups.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "MainView/CStreamStateWnd.h"
 #include "Public/CUiSingleton.h"
@@ -53,37 +56,7 @@ using Kelo7310::CPreviewStream;
 using Kelo7310::CStream;
 using qKelo7310::struFrameTypeData;
 
-namespace {
-
-CMainViewContainer* PageContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
-
-unsigned long long PageHandleNumber(void* handle) {
-    return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(handle));
-}
-
-std::vector<CHandle<CStream>> CamerasOf(CHandle<CGroup>& group) {
-    std::vector<CHandle<CStream>> cameras;
-    try {
-        if (!group.Empty()) {
-            group->GetAllStreams(cameras);
-        }
-    } catch (const Kelo7310::CHandleException&) {
-        cameras.clear();
-    }
-    return cameras;
-}
-
-bool FindByKey(unsigned int streamKey, CHandle<CGroup>& group, CHandle<CStream>& stream) {
-    return Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, streamKey) &&
-           !group.Empty() && !stream.Empty();
-}
-
-}  // namespace
-
-CMainViewMulit::CMainViewMulit(QWidget* parent)
-    : CBaseFrame(parent),
-      ui(new KeloUiForMac::Ui_CMainViewMulitWndClass),
-      m_pMultiCycle(std::make_unique<Kelo7310::CPreviewStreamCycle>()) {
+CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent), ui(new KeloUiForMac::Ui_CMainViewMulitWndClass) {
     ui->setupUi(this);
     ui->m_pFramePreViewCtrl->show();
     ui->m_pTimeSlider->hide();
@@ -106,6 +79,10 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
         window->SetPTZWnd(m_pPTZControlWnd);
     });
     connect(m_grid.get(), &CMainViewGrid::WindowGiven, this, &CMainViewMulit::DisconnectPlayWnd);
+    m_cycles = std::make_unique<CMainViewCycles>(m_grid.get(), m_pCycleParams, this);
+    m_previews = std::make_unique<CMainViewPreviews>(m_grid.get(), m_cycles.get(), ui->m_pGroupTree,
+                                                     ui->m_pBtnStartPreview, this);
+    connect(m_previews.get(), &CMainViewPreviews::WorkChanged, this, &CMainViewMulit::UpdateBottomState);
 
     ui->m_pFrameBottom->installEventFilter(this);
     ui->m_pFramePlayArea->installEventFilter(this);
@@ -155,12 +132,11 @@ CMainViewMulit::~CMainViewMulit() {
         }
     }
     // The cycle drives the windows' previews: it ends before they go.
-    if (m_pMultiCycle) {
-        m_pMultiCycle->StopCycle();
-    }
+    m_cycles->Shutdown();
+    m_previews.reset();
     m_fullScreen.reset();
     m_grid.reset();
-    m_pMultiCycle.reset();
+    m_cycles.reset();
     if (m_pCheckThread != nullptr) {
         m_pCheckThread->UninitThread();
         delete m_pCheckThread;
@@ -188,6 +164,7 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model) {
         }
     }
     m_pGroupModel = model;
+    m_previews->SetModel(model);
     ui->m_pGroupTree->setModel(model);
     if (model == nullptr) {
         return;
@@ -280,7 +257,7 @@ CPreviewPlayWnd* CMainViewMulit::GetSelectedPlayWnd() const { return m_grid->Sel
 
 void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) {
     if (window != nullptr) {
-        PageContainer()->SetPlayWndSelected(0, window->GetWndNOInMaiview());
+        MainViewPages()->SetPlayWndSelected(0, window->GetWndNOInMaiview());
     }
     if (!m_grid->Select(window, force)) {
         return;
@@ -307,15 +284,7 @@ QPoint CMainViewMulit::GetPTZPos() const {
     return QPoint(corner.x() + 2, corner.y() - height);
 }
 
-bool CMainViewMulit::IsAnyWindowWorking() const {
-    if (m_pMultiCycle->IsRunning()) {
-        return true;
-    }
-    const QVector<CPreviewPlayWnd*>& windows = m_grid->Windows();
-    return std::any_of(windows.begin(), windows.end(), [](CPreviewPlayWnd* window) {
-        return window->IsSingalCyclePreview() || window->IsPreviewing();
-    });
-}
+bool CMainViewMulit::IsAnyWindowWorking() const { return m_previews->IsAnyWorking(); }
 
 // --- for the play windows --------------------------------------------------
 
@@ -387,8 +356,8 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event) {
             if (m_pSelectCutNum->isVisible()) {
                 m_pSelectCutNum->hide();
             }
-            if (m_pCycleParams->isVisible()) {
-                m_pCycleParams->hide();
+            if (m_cycles->IsSettingsShown()) {
+                m_cycles->HideSettings();
             }
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             ExitFullScreen();
@@ -436,221 +405,32 @@ void CMainViewMulit::OnClose() {
 
 // --- group and camera preview ------------------------------------------------
 
-void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index) {
-    if (m_pGroupModel == nullptr || !index.isValid()) {
-        return;
-    }
-    if (!index.parent().isValid()) {
-        CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-        StopAllPreview();
-        if (UiStartGroupPreview(group, true)) {
-            ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
-        }
-        return;
-    }
-    CHandle<CStream> stream = m_pGroupModel->GetStream(index.parent().row(), index.row());
-    if (stream.Empty()) {
-        return;
-    }
-    CPreviewPlayWnd* selected = m_grid->Selected();
-    if (selected != nullptr && PageContainer()->IsStreamNormalPreview(stream) && selected->GetHStream() == stream &&
-        !PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())) {
-        StopPlayWndPreview(selected);
-        return;
-    }
-    UiStartStreamPreview(stream, selected);
-}
+void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index) { m_previews->ActivateTreeItem(index); }
 
-void CMainViewMulit::OnStartPreviewBtnClicked() {
-    if (ui->m_pBtnStartPreview->GetState() == CMainviewStartButton::StateStop) {
-        StopWorking();
-        return;
-    }
-    if (m_pGroupModel == nullptr) {
-        return;
-    }
-    QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (index.parent().isValid()) {
-        index = index.parent();
-    }
-    CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(index);
-    if (UiStartGroupPreview(group, true)) {
-        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
-    }
-}
+void CMainViewMulit::OnStartPreviewBtnClicked() { m_previews->StartOrStopFromButton(); }
 
 void CMainViewMulit::OnGetDropSigFromGroup(int groupRow, int cameraRow, void* target) {
-    auto* object = static_cast<QObject*>(target);
-    if (object == nullptr || qstrcmp(object->metaObject()->className(), "CPreviewPlayWnd") != 0) {
-        return;
-    }
-    CHandle<CStream> stream = GetStream(groupRow, cameraRow);
-    if (!stream.Empty()) {
-        UiStartStreamPreview(stream, static_cast<CPreviewPlayWnd*>(object));
-        UpdateBottomState();
-    }
+    m_previews->DropCamera(groupRow, cameraRow, target);
 }
 
-void CMainViewMulit::OnDragGroupPreview(unsigned int groupKey) {
-    StopAllPreview();
-    CHandle<CGroup> group = Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroup(groupKey);
-    if (UiStartGroupPreview(group, true)) {
-        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
-    }
-}
+void CMainViewMulit::OnDragGroupPreview(unsigned int groupKey) { m_previews->StartDraggedGroup(groupKey); }
 
 bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool adjustLayout) {
-    if (group.Empty() || !g_VerifyPrivilege_GroupPreview(group, this)) {
-        return false;
-    }
-    const bool previewed = IsGroupPreview(group);
-    if (IsGroupCyclePreview(group)) {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"),
-                                          tr("This operation will stop current group cycle, do you want continue?"),
-                                          this) != 1) {
-            return false;
-        }
-        StopGroupCyclePreview(group);
-    }
-    if (previewed) {
-        StopGroupPreview(group);
-    }
-    if (adjustLayout) {
-        const int cameras = static_cast<int>(CamerasOf(group).size());
-        if (cameras == 0) {
-            return false;
-        }
-        const int held = m_grid->Count();
-        const CInterfaceSplitManager::SplitType type =
-            CInterfaceSplitManager::GetSuitableLayoutType(std::min(cameras, held), held);
-        LayoutPlayWnd(type);
-        m_grid->SetLayoutType(type);
-    }
-    return StartGroupPreview(group);
-}
-
-bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group) {
-    if (group.Empty()) {
-        return false;
-    }
-    const int shown = std::min<int>(
-        CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(m_grid->LayoutType())),
-        m_grid->Count());
-    std::vector<void*> handles;
-    std::vector<CPreviewStream*> previews;
-    for (int i = 0; i < shown; ++i) {
-        CPreviewPlayWnd* window = m_grid->Windows().at(i);
-        handles.push_back(window->GetPreviewWindowHandle());
-        previews.push_back(window->GetPreview());
-        KELO_LOG(INF, "[kjd][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%llu] ", window->GetWndNOInMaiview(),
-                 PageHandleNumber(window->GetPreviewWindowHandle()));
-    }
-    std::vector<CHandle<CStream>> cameras = CamerasOf(group);
-    if (cameras.empty()) {
-        return false;
-    }
-    return StartMultiStreamPreview(handles, previews, cameras, static_cast<int>(m_pCycleParams->GetCycleTime()), false);
+    return m_previews->StartGroup(group, adjustLayout);
 }
 
 bool CMainViewMulit::StartMultiStreamPreview(std::vector<void*>& handles, std::vector<CPreviewStream*>& previews,
                                              std::vector<CHandle<CStream>>& streams, int seconds, bool forceCycle) {
-    if (!forceCycle && handles.size() >= streams.size()) {
-        for (size_t i = 0; i < streams.size(); ++i) {
-            previews[i]->SetParem(streams[i]);
-            previews[i]->StartPreview(reinterpret_cast<MOVRA_HWND>(handles[i]));
-        }
-        return true;
-    }
-    if (seconds < 0 || !m_pMultiCycle->SetParams(handles, previews, streams, static_cast<unsigned>(seconds))) {
-        return false;
-    }
-    return m_pMultiCycle->StartCycle();
+    return m_previews->StartStreams(handles, previews, streams, seconds, forceCycle);
 }
 
 bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream> stream, CPreviewPlayWnd* window) {
-    if (window == nullptr || stream.Empty() || !g_VerifyPrivilege_StreamPreview(stream, this)) {
-        return false;
-    }
-    const int number = PageContainer()->GetPlayWndIndex(window);
-    if (number < 0) {
-        return false;
-    }
-    PageContainer()->StopStreamNormalPreview(stream);
-    bool result = false;
-    if (PageContainer()->IsPlayWndInCyclePreview(number)) {
-        result =
-            m_pMultiCycle->IsRunning() ? TemporaryMultiCyclePreview(stream, window) : window->TemporaryPreview(stream);
-    } else {
-        result = window->StartPreview(stream);
-    }
-    KELO_LOG(INF, "[kjd][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%llu] ", number,
-             PageHandleNumber(window->GetPreviewWindowHandle()));
-    return result;
+    return m_previews->StartCamera(stream, window);
 }
 
-bool CMainViewMulit::TemporaryMultiCyclePreview(const CHandle<CStream>& stream, CPreviewPlayWnd* window) {
-    return window != nullptr && m_pMultiCycle->TemporaryPreview(stream, window->GetPreviewWindowHandle());
-}
+void CMainViewMulit::StopAllPreview() { m_previews->StopAll(); }
 
-void CMainViewMulit::StopAllPreview() {
-    StopCyclePreview();
-    for (CPreviewPlayWnd* window : m_grid->Windows()) {
-        if (window->IsSingalCyclePreview()) {
-            window->StopCyclePreview();
-        } else {
-            window->StopPreview();
-        }
-    }
-    UpdateBottomState();
-}
-
-void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* window) {
-    if (window == nullptr) {
-        return;
-    }
-    if (window->IsSingalCyclePreview()) {
-        window->StopCyclePreview();
-    } else {
-        window->StopPreview();
-    }
-}
-
-bool CMainViewMulit::IsGroupPreview(CHandle<CGroup>& group) const {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        if (PageContainer()->IsStreamPreview(camera)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void CMainViewMulit::StopGroupPreview(CHandle<CGroup>& group) {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        if (PageContainer()->IsStreamPreview(camera)) {
-            PageContainer()->StopStreamPreview(camera, false);
-        }
-    }
-}
-
-void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out, CHandle<CStream>& stream) const {
-    out.clear();
-    if (stream.Empty()) {
-        return;
-    }
-    for (CPreviewPlayWnd* window : m_grid->Windows()) {
-        if (window->GetHStream() == stream) {
-            out.push_back(window);
-        }
-    }
-}
-
-void CMainViewMulit::StopPageWindowsShowing(CHandle<CStream>& stream) {
-    std::vector<CPreviewPlayWnd*> windows;
-    FindPreviewWndByStreamItem(windows, stream);
-    for (CPreviewPlayWnd* window : windows) {
-        StopPlayWndPreview(window);
-    }
-}
+void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* window) { CMainViewPreviews::StopWindow(window); }
 
 void CMainViewMulit::ShowFirstGroup() {
     if (m_pGroupModel == nullptr) {
@@ -665,19 +445,7 @@ void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int 
     if (m_pGroupModel == nullptr) {
         return;
     }
-    if (parent.isValid()) {
-        StopGroupCyclePreview(m_pGroupModel->GetGroup(parent.row()));
-        CHandle<CStream> stream = m_pGroupModel->GetStream(parent.row(), row);
-        StopPageWindowsShowing(stream);
-    } else {
-        StopGroupCyclePreview(m_pGroupModel->GetGroup(row));
-        const QModelIndex groupIndex = m_pGroupModel->index(row, 0);
-        const int cameras = m_pGroupModel->rowCount(groupIndex) - 2;
-        for (int i = 0; i < cameras; ++i) {
-            CHandle<CStream> stream = m_pGroupModel->GetStream(row, i);
-            StopPageWindowsShowing(stream);
-        }
-    }
+    m_previews->StopRemovedRows(parent, row);
     ShowFirstGroup();
 }
 
@@ -686,42 +454,21 @@ void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int /*first*/, in
         return;
     }
     if (parent.isValid()) {
-        StopGroupCyclePreview(m_pGroupModel->GetGroup(parent.row()));
+        CMainViewCycles::StopGroupCycles(m_pGroupModel->GetGroup(parent.row()));
     } else if (m_pGroupModel->rowCount() == 1) {
         ShowFirstGroup();
     }
 }
 
-void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item) {
-    if (item == nullptr || m_pGroupModel == nullptr) {
-        return;
-    }
-    const QModelIndex index = m_pGroupModel->indexFromItem(item);
-    if (!index.isValid()) {
-        return;
-    }
-    PageContainer()->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(index));
-}
+void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item) { m_previews->UpdateIcon(item); }
 
-void CMainViewMulit::OnPlayBeStopped(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (!FindByKey(streamKey, group, stream)) {
-        return;
-    }
-    if (!IsAnyWindowWorking()) {
-        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStart);
-    }
-    if (!PageContainer()->IsStreamPreview(stream)) {
-        PageContainer()->SetStreamStopPreviewState(streamKey);
-    }
-}
+void CMainViewMulit::OnPlayBeStopped(unsigned int streamKey) { m_previews->CameraStopped(streamKey); }
 
 void CMainViewMulit::ShowStreamState(const CHandle<CStream>& stream) {
     if (stream.Empty() || m_pStreamStateWnd == nullptr) {
         return;
     }
-    const QPoint pos = PageContainer()->GetStreamStatePos(this);
+    const QPoint pos = MainViewPages()->GetStreamStatePos(this);
     m_pStreamStateWnd->SetHStream(stream);
     if (!m_pStreamStateWnd->StartUpdate()) {
         unsigned kind = 0;
@@ -739,7 +486,7 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& stream) {
 void CMainViewMulit::OnGroupMenuShowState(unsigned int streamKey) {
     CHandle<CGroup> group;
     CHandle<CStream> stream;
-    if (FindByKey(streamKey, group, stream)) {
+    if (MainViewFindCamera(streamKey, group, stream)) {
         ShowStreamState(stream);
     }
 }
@@ -754,8 +501,9 @@ bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const {
 void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) {
     CHandle<CGroup> group;
     CHandle<CStream> stream;
-    if (!FindByKey(streamKey, group, stream) || !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration,
-                                                                   stream, this, qKelo7310::ShowNoPrivilegeToast)) {
+    if (!MainViewFindCamera(streamKey, group, stream) ||
+        !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
+                           qKelo7310::ShowNoPrivilegeToast)) {
         return;
     }
     CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
@@ -771,7 +519,7 @@ void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) {
 void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamKey) {
     CHandle<CGroup> group;
     CHandle<CStream> stream;
-    if (FindByKey(streamKey, group, stream) && CheckDeviceTime(stream, this)) {
+    if (MainViewFindCamera(streamKey, group, stream) && CheckDeviceTime(stream, this)) {
         if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
             notices->ShowInformationAtScreenRightBottom(tr("Synchronize time successful."), this, false);
         }
@@ -781,100 +529,25 @@ void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamKey) {
 // --- cycles ------------------------------------------------------------------
 
 bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, int seconds, bool /*multiWindow*/) {
-    if (!g_VerifyPrivilege_GroupPreview(group, this)) {
-        return false;
-    }
-    std::vector<CHandle<CStream>> cameras = CamerasOf(group);
-    if (group.Empty()) {
-        return false;
-    }
-    const int windows = std::min<int>({static_cast<int>(cameras.size()), m_grid->ShownCount(), m_grid->Count()});
-    std::vector<void*> handles;
-    std::vector<CPreviewStream*> previews;
-    for (int i = 0; i < windows; ++i) {
-        handles.push_back(m_grid->Windows().at(i)->GetPreviewWindowHandle());
-        previews.push_back(m_grid->Windows().at(i)->GetPreview());
-    }
-    if (seconds < 0 || !m_pMultiCycle->SetParams(handles, previews, cameras, static_cast<unsigned>(seconds))) {
-        return false;
-    }
-    return m_pMultiCycle->StartCycle();
+    return m_cycles->StartGroupCycle(group, seconds);
 }
 
-void CMainViewMulit::StopMultiCyclePreview() {
-    if (!m_pMultiCycle->IsRunning()) {
-        return;
-    }
-    m_pMultiCycle->StopCycle();
-    for (CPreviewPlayWnd* window : m_grid->Windows()) {
-        window->SetPreviewWindowUpdateEnabled(true);
-    }
-}
+void CMainViewMulit::StopMultiCyclePreview() { m_cycles->StopPageCycle(); }
 
-void CMainViewMulit::StopCyclePreview() {
-    StopMultiCyclePreview();
-    for (CPreviewPlayWnd* window : m_grid->Windows()) {
-        window->StopCyclePreview();
-    }
-}
+void CMainViewMulit::StopCyclePreview() { m_cycles->StopAll(); }
 
-bool CMainViewMulit::IsGroupCyclePreview(CHandle<CGroup>& group) const {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        if (PageContainer()->IsStreamCyclePreview(camera)) {
-            return true;
-        }
-    }
-    return false;
-}
+bool CMainViewMulit::IsCyclePreview() const { return m_cycles->IsAnyCycle(); }
 
-void CMainViewMulit::StopGroupCyclePreview(CHandle<CGroup> group) {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        PageContainer()->StopStreamCyclePreview(camera);
-    }
-}
-
-bool CMainViewMulit::IsCyclePreview() const {
-    const QVector<CPreviewPlayWnd*>& windows = m_grid->Windows();
-    return m_pMultiCycle->IsRunning() ||
-           std::any_of(windows.begin(), windows.end(), [](CPreviewPlayWnd* w) { return w->IsSingalCyclePreview(); });
-}
-
-bool CMainViewMulit::IsMultiCyclePreview() const { return m_pMultiCycle->IsRunning(); }
+bool CMainViewMulit::IsMultiCyclePreview() const { return m_cycles->IsPageCycle(); }
 
 bool CMainViewMulit::IsStreamMultiCyclePreview(CHandle<CStream>& stream) const {
-    return m_pMultiCycle->IsRunning() && m_pMultiCycle->IsStreamInCycle(stream);
+    return m_cycles->IsStreamInPageCycle(stream);
 }
 
-bool CMainViewMulit::IsWindowInCyclePreview(QFrame* window) const {
-    auto* play = qobject_cast<CPreviewPlayWnd*>(window);
-    if (play == nullptr) {
-        return false;
-    }
-    if (play->IsSingalCyclePreview()) {
-        return true;
-    }
-    return IsContainWindow(play) && m_pMultiCycle->IsRunning();
-}
+bool CMainViewMulit::IsWindowInCyclePreview(QFrame* window) const { return m_cycles->IsWindowInCycle(window); }
 
 void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windows) const {
-    groupKey = 0xFFFFFFFFu;
-    windows.clear();
-    if (!m_pMultiCycle->IsRunning() || m_grid->ShownCount() <= 0) {
-        return;
-    }
-    const std::vector<CHandle<CStream>> cameras = m_pMultiCycle->GetAllStreams();
-    if (cameras.empty()) {
-        return;
-    }
-    try {
-        groupKey = static_cast<unsigned int>(cameras.front()->GetHostGroupData().LSH);
-    } catch (const Kelo7310::CHandleException&) {
-        return;
-    }
-    seconds = m_pMultiCycle->GetInterval();
-    for (int i = 0; i < m_grid->ShownCount() && i < m_grid->Count(); ++i) {
-        windows.push_back(m_grid->Windows().at(i)->GetWndNOInMaiview());
-    }
+    m_cycles->PageCycleInfo(seconds, groupKey, windows);
 }
 
 void CMainViewMulit::OnCycleBtnClicked() {
@@ -884,8 +557,8 @@ void CMainViewMulit::OnCycleBtnClicked() {
         UpdateBottomState();
         return;
     }
-    if (m_pMultiCycle->IsRunning()) {
-        StopMultiCyclePreview();
+    if (m_cycles->IsPageCycle()) {
+        m_cycles->StopPageCycle();
         UpdateBottomState();
         return;
     }
@@ -897,30 +570,30 @@ void CMainViewMulit::OnCycleBtnClicked() {
         index = index.parent();
     }
     CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-    const std::vector<CHandle<CStream>> cameras = CamerasOf(group);
+    const std::vector<CHandle<CStream>> cameras = MainViewCamerasOf(group);
     const int count = static_cast<int>(cameras.size());
     if (group.Empty() || count == 0) {
         return;
     }
-    if (IsGroupCyclePreview(group)) {
+    if (CMainViewCycles::IsGroupCycling(group)) {
         if (CWarningDlg::CheckMessageInfo(tr("Information"),
                                           tr("This group is cycle preivewing. Are you sure to stop?"), this) != 1) {
             return;
         }
-        StopGroupCyclePreview(group);
+        CMainViewCycles::StopGroupCycles(group);
     }
-    if (m_pCycleParams->IsMultiWindowCycle()) {
+    if (m_cycles->IsMultiWindowChosen()) {
         if (IsAnyWindowWorking()) {
             StopAllPreview();
         }
         if (count > m_grid->ShownCount()) {
-            StartGroupCyclePreview(group, static_cast<int>(m_pCycleParams->GetCycleTime()), true);
+            StartGroupCyclePreview(group, static_cast<int>(m_cycles->ChosenSeconds()), true);
         } else {
             UiStartGroupPreview(group, true);
         }
     } else if (selected != nullptr) {
         if (count >= 2) {
-            selected->StartGroupCyclePreview(group, static_cast<int>(m_pCycleParams->GetCycleTime()));
+            selected->StartGroupCyclePreview(group, static_cast<int>(m_cycles->ChosenSeconds()));
         } else {
             UiStartStreamPreview(cameras.front(), selected);
         }
@@ -928,44 +601,17 @@ void CMainViewMulit::OnCycleBtnClicked() {
     UpdateBottomState();
 }
 
-void CMainViewMulit::StepCycle(bool forward) {
-    if (m_grid->Selected() == nullptr) {
-        return;
-    }
-    // The page's cycle steps a whole set; otherwise the selected window
-    // steps its own cycle, when it runs one.
-    if (m_pMultiCycle->IsRunning()) {
-        forward ? m_pMultiCycle->NextCycle() : m_pMultiCycle->PrevCycle();
-    } else {
-        forward ? m_grid->Selected()->NextCycle() : m_grid->Selected()->PrevCycle();
-    }
-}
+void CMainViewMulit::OnCyclePreBtnClicked() { m_cycles->Step(false); }
 
-void CMainViewMulit::OnCyclePreBtnClicked() { StepCycle(false); }
-
-void CMainViewMulit::OnCycleNextBtnClicked() { StepCycle(true); }
+void CMainViewMulit::OnCycleNextBtnClicked() { m_cycles->Step(true); }
 
 void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {
     if (m_pOpenPopWnd == ui->m_pBtnCyclePreviewCtrl) {
-        m_pCycleParams->hide();
+        m_cycles->HideSettings();
         m_pOpenPopWnd = nullptr;
         return;
     }
-    // A running cycle is only shown; the choice applies to the next start.
-    if (m_grid->Selected() != nullptr && m_grid->Selected()->IsSingalCyclePreview()) {
-        m_pCycleParams->SetCycleType(false);
-        m_pCycleParams->SetCycleTime(static_cast<unsigned>(m_grid->Selected()->GetCycleTime()));
-        m_pCycleParams->SetEnableConfig(false);
-    } else if (m_pMultiCycle->IsRunning()) {
-        m_pCycleParams->SetCycleType(true);
-        m_pCycleParams->SetCycleTime(m_pMultiCycle->GetInterval());
-        m_pCycleParams->SetEnableConfig(false);
-    } else {
-        m_pCycleParams->SetEnableConfig(true);
-    }
-    const QPoint corner = ui->m_pBtnCyclePreviewCtrl->mapToGlobal(QPoint(0, 0));
-    m_pCycleParams->move(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height());
-    m_pCycleParams->show();
+    m_cycles->ShowSettings(ui->m_pBtnCyclePreviewCtrl);
     m_pOpenPopWnd = ui->m_pBtnCyclePreviewCtrl;
 }
 
@@ -974,13 +620,13 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {
 void CMainViewMulit::UpdateBottomState() {
     CPreviewPlayWnd* selected = m_grid->Selected();
     if (selected != nullptr) {
-        ui->m_pBtnCycle->setToolTip(PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())
+        ui->m_pBtnCycle->setToolTip(MainViewPages()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())
                                         ? tr("Stop Cycling")
                                         : tr("Start Cycling"));
     }
     ui->m_pBtnStartPreview->SetState(IsAnyWindowWorking() ? CMainviewStartButton::StateStop
                                                           : CMainviewStartButton::StateStart);
-    ui->m_pBtnCutMore->setEnabled(!m_pMultiCycle->IsRunning());
+    ui->m_pBtnCutMore->setEnabled(!m_cycles->IsPageCycle());
     const bool working = selected != nullptr && (selected->IsSingalCyclePreview() || selected->IsPreviewing());
     ui->m_pBtnSnapshot->setEnabled(working && selected->IsEnableSnapshot());
     ui->m_pBtnLocalRecord->setEnabled(working && selected->IsEnableRecord());
@@ -1270,11 +916,11 @@ void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) {
         }
         return;
     }
-    PageContainer()->PlaybackSearchFinish(windowNumber);
+    MainViewPages()->PlaybackSearchFinish(windowNumber);
 }
 
 void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) {
-    CPreviewPlayWnd* window = PageContainer()->GetPlayWnd(windowNumber);
+    CPreviewPlayWnd* window = MainViewPages()->GetPlayWnd(windowNumber);
     if (window == nullptr || !IsContainWindow(window) || window != m_grid->Selected()) {
         return;
     }

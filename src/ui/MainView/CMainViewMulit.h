@@ -20,8 +20,10 @@
 class CCheckRemoteFileExistThread;
 class CDisplayPicture;
 class CCyclePreviewParams;
+class CMainViewCycles;
 class CMainViewFullScreen;
 class CMainViewGrid;
+class CMainViewPreviews;
 class CMainviewGroupModel;
 class CPlayBackSearch;
 class CPreviewPlayWnd;
@@ -98,17 +100,12 @@ public:
 
     // --- group and camera preview --------------------------------------------
     bool UiStartGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group, bool adjustLayout);
-    bool StartGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group);
     bool StartMultiStreamPreview(std::vector<void*>& handles, std::vector<Kelo7310::CPreviewStream*>& previews,
                                  std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& streams, int seconds,
                                  bool forceCycle);
     bool UiStartStreamPreview(Kelo7310::CHandle<Kelo7310::CStream> stream, CPreviewPlayWnd* window);
     void StopAllPreview();
     void StopPlayWndPreview(CPreviewPlayWnd* window);
-    bool IsGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
-    void StopGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group);
-    void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out,
-                                    Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
     void ShowStreamState(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
     bool IsMainViewAndStreamConfigInSameFrame() const;
 
@@ -116,14 +113,11 @@ public:
     bool StartGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group, int seconds, bool multiWindow);
     void StopCyclePreview();
     void StopMultiCyclePreview();
-    bool IsGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
-    void StopGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group);
     bool IsCyclePreview() const;
     bool IsMultiCyclePreview() const;
     bool IsStreamMultiCyclePreview(Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
     bool IsWindowInCyclePreview(QFrame* window) const;
     void GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windows) const;
-    bool TemporaryMultiCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream, CPreviewPlayWnd* window);
 
     // --- tool bar and instant playback ---------------------------------------
     void UpdateBottomState();
@@ -222,8 +216,6 @@ protected:
 private:
     void ConnectPlayWnd(CPreviewPlayWnd* window);
     void DisconnectPlayWnd(CPreviewPlayWnd* window);
-    // The page's windows that show the camera, own cycle or preview stopped.
-    void StopPageWindowsShowing(Kelo7310::CHandle<Kelo7310::CStream>& stream);
     void ShowFirstGroup();
     // A clips or snapshots node is the tree's current item.
     bool IsPictureItemCurrent() const;
@@ -231,7 +223,6 @@ private:
     // The picture panel the picture bar acts on.
     CDisplayPicture* VisiblePanel() const;
     void CheckShownMonth(int year, int month);
-    void StepCycle(bool forward);
     // Stops the page's current search when it is not `next`.
     void StopOtherSearch(CPlayBackSearch* next);
 
@@ -241,7 +232,6 @@ private:
     bool m_bOpened = false;
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCycleParams = nullptr;
-    std::unique_ptr<Kelo7310::CPreviewStreamCycle> m_pMultiCycle;
     CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
     CPlayBackSearch* m_pPlaybackSearch = nullptr;
     QPointer<CPTZControlWnd> m_pPTZControlWnd;
@@ -251,6 +241,8 @@ private:
     QWidget* m_pOpenPopWnd = nullptr;
     std::unique_ptr<CMainViewGrid> m_grid;
     std::unique_ptr<CMainViewFullScreen> m_fullScreen;
+    std::unique_ptr<CMainViewCycles> m_cycles;
+    std::unique_ptr<CMainViewPreviews> m_previews;
 };
 
 #endif
