@@ -9,6 +9,8 @@
 #include "MainView/CSelectCutNum.h"
 #include "MainView/CMainViewFullScreen.h"
 #include "MainView/CMainViewGrid.h"
+#include "MainView/CMainViewCameraMenu.h"
+#include "MainView/CMainViewInstantPlayback.h"
 #include "MainView/CMainViewCycles.h"
 #include "MainView/CMainViewPreviews.h"
 #include "MainView/MainViewLookups.h"
@@ -67,8 +69,6 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent), ui(new Kel
     ui->m_pDate->SetDisplayCalenderWidget(false);
     m_pCycleParams = new CCyclePreviewParams(ui->m_pBtnCyclePreviewCtrl);
     ui->m_pGroupTree->SetParentView(this);
-    m_pCheckThread = new CCheckRemoteFileExistThread();
-    m_pCheckThread->InitThread();
     m_grid = std::make_unique<CMainViewGrid>(ui->m_pFramePlayArea);
     m_fullScreen =
         std::make_unique<CMainViewFullScreen>(ui->m_pFramePlayArea, ui->m_pPagePlayArea, ui->gridLayoutPlayArea,
@@ -83,6 +83,18 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent), ui(new Kel
     m_previews = std::make_unique<CMainViewPreviews>(m_grid.get(), m_cycles.get(), ui->m_pGroupTree,
                                                      ui->m_pBtnStartPreview, this);
     connect(m_previews.get(), &CMainViewPreviews::WorkChanged, this, &CMainViewMulit::UpdateBottomState);
+    m_playback = std::make_unique<CMainViewInstantPlayback>(ui->m_pDate, ui->m_pTimeSlider, m_grid.get(), this);
+    connect(m_playback.get(), &CMainViewInstantPlayback::TimeLineEntered, this,
+            [this] { ui->m_pFramePreViewCtrl->hide(); });
+    connect(m_playback.get(), &CMainViewInstantPlayback::TimeLineLeft, this, [this] {
+        const QModelIndex index = ui->m_pGroupTree->currentIndex();
+        if (index.isValid() && !IsPictureItemCurrent()) {
+            ui->m_pFramePreViewCtrl->show();
+        }
+    });
+    m_menu = std::make_unique<CMainViewCameraMenu>(
+        m_fullScreen.get(), CUiSingleton<ClientRestoreMgr>::Instance(),
+        [this] { return MainViewPages()->GetStreamStatePos(this); }, this);
 
     ui->m_pFrameBottom->installEventFilter(this);
     ui->m_pFramePlayArea->installEventFilter(this);
@@ -115,7 +127,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent), ui(new Kel
     connect(ui->m_pBtnSave, &QToolButton::clicked, this, &CMainViewMulit::OnSaveBtnClicked);
     connect(ui->m_pBtnRemove, &QToolButton::clicked, this, &CMainViewMulit::OnRemoveBtnClicked);
     connect(ui->m_pBtnSendEmail, &QToolButton::clicked, this, &CMainViewMulit::OnSendEmailBtnClicked);
-    connect(m_pCheckThread, &CCheckRemoteFileExistThread::SignalCheckFinish, this,
+    connect(m_playback->DayChecker(), &CCheckRemoteFileExistThread::SignalCheckFinish, this,
             &CMainViewMulit::OnRemoteCheckFinish);
     connect(ui->m_pDate->GetCalendarWidget(), &CCalendarWidget::CurrentPageChanged, this,
             &CMainViewMulit::OnCalcPageChanged);
@@ -137,10 +149,8 @@ CMainViewMulit::~CMainViewMulit() {
     m_fullScreen.reset();
     m_grid.reset();
     m_cycles.reset();
-    if (m_pCheckThread != nullptr) {
-        m_pCheckThread->UninitThread();
-        delete m_pCheckThread;
-    }
+    m_menu.reset();
+    m_playback.reset();
     delete ui;
 }
 
@@ -187,7 +197,7 @@ void CMainViewMulit::SetPTZWnd(CPTZControlWnd* panel) {
     }
 }
 
-void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window) { m_pStreamStateWnd = window; }
+void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window) { m_menu->SetStateWindow(window); }
 
 // --- opening and closing ---------------------------------------------------
 
@@ -386,9 +396,7 @@ bool CMainViewMulit::IsClose() {
 void CMainViewMulit::StopWorking() { StopAllPreview(); }
 
 void CMainViewMulit::OnClose() {
-    if (m_pCheckThread != nullptr) {
-        m_pCheckThread->UninitThread();
-    }
+    m_playback->Close();
     StopAllPreview();
     m_pPTZControlWnd = nullptr;
     for (CPreviewPlayWnd* window : m_grid->Windows()) {
@@ -464,67 +472,15 @@ void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item) { m_previews->Updat
 
 void CMainViewMulit::OnPlayBeStopped(unsigned int streamKey) { m_previews->CameraStopped(streamKey); }
 
-void CMainViewMulit::ShowStreamState(const CHandle<CStream>& stream) {
-    if (stream.Empty() || m_pStreamStateWnd == nullptr) {
-        return;
-    }
-    const QPoint pos = MainViewPages()->GetStreamStatePos(this);
-    m_pStreamStateWnd->SetHStream(stream);
-    if (!m_pStreamStateWnd->StartUpdate()) {
-        unsigned kind = 0;
-        unsigned code = 0;
-        m_pStreamStateWnd->GetLastError(kind, code);
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowLastErrorInfo(kind, code, QString(), tr("Get stream state failed."), this);
-        }
-    }
-    m_pStreamStateWnd->move(pos);
-    m_pStreamStateWnd->raise();
-    m_pStreamStateWnd->show();
-}
+void CMainViewMulit::ShowStreamState(const CHandle<CStream>& stream) { m_menu->ShowState(stream); }
 
-void CMainViewMulit::OnGroupMenuShowState(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (MainViewFindCamera(streamKey, group, stream)) {
-        ShowStreamState(stream);
-    }
-}
+void CMainViewMulit::OnGroupMenuShowState(unsigned int streamKey) { m_menu->ShowStateOf(streamKey); }
 
-bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const {
-    ClientRestoreMgr* restore = CUiSingleton<ClientRestoreMgr>::Instance();
-    const int config = restore->FindValue(struFrameTypeData::CameraConfiguration);
-    const int page = restore->FindValue(static_cast<struFrameTypeData::FrameType>(m_type));
-    return (config >= 0 && config == page) || (config < 0 && page == 0);
-}
+bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const { return m_menu->IsConfigInSameFrame(m_type); }
 
-void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (!MainViewFindCamera(streamKey, group, stream) ||
-        !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
-                           qKelo7310::ShowNoPrivilegeToast)) {
-        return;
-    }
-    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
-    pages->ShowView(struFrameTypeData::CameraConfiguration);
-    if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
-        config->ChangeToStream(stream);
-    }
-    if (IsMainViewAndStreamConfigInSameFrame() && m_fullScreen->IsFullScreen()) {
-        ExitFullScreen();
-    }
-}
+void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) { m_menu->ShowConfigOf(streamKey, m_type); }
 
-void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (MainViewFindCamera(streamKey, group, stream) && CheckDeviceTime(stream, this)) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInformationAtScreenRightBottom(tr("Synchronize time successful."), this, false);
-        }
-    }
-}
+void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamKey) { m_menu->SyncTimeOf(streamKey); }
 
 // --- cycles ------------------------------------------------------------------
 
@@ -664,10 +620,7 @@ void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state) {
     const bool picture = IsPictureItemCurrent();
     CPreviewPlayWnd* selected = m_grid->Selected();
     if (state == StatePlayback && selected != nullptr) {
-        StopOtherSearch(selected->GetPlaybackPtr());
-        ui->m_pTimeSlider->Reset();
-        m_pPlaybackSearch = selected->GetPlaybackPtr();
-        SetPlayBackSlider(m_pPlaybackSearch);
+        m_playback->ShowSearchOf(selected);
         ui->m_pBtnLocalRecord->setToolTip(selected->IsRecord() ? tr("Stop Recording") : tr("Start Recording"));
     } else if (state == StatePreview && selected != nullptr) {
         if (ui->m_pBtnSnapshot->isEnabled() && StreamIsZeroChannel(selected->GetPreviewStream())) {
@@ -822,210 +775,36 @@ void CMainViewMulit::OnSendEmailBtnClicked() {
 
 // --- instant playback ----------------------------------------------------------
 
-void CMainViewMulit::StopOtherSearch(CPlayBackSearch* next) {
-    // The window's own search is left running: it takes a newer request
-    // itself, and waiting for it here would hold the GUI until the device
-    // answered.
-    if (m_pPlaybackSearch != nullptr && m_pPlaybackSearch != next) {
-        m_pPlaybackSearch->StopSearch();
-    }
-}
+void CMainViewMulit::SetTimeSlider(time_t time) { m_playback->SetPlayTime(time); }
 
-void CMainViewMulit::SetTimeSlider(time_t time) { ui->m_pTimeSlider->OnPlayTime(static_cast<unsigned int>(time)); }
+void CMainViewMulit::SetCurrentDate(QDate date) { m_playback->SetCurrentDate(date); }
 
-void CMainViewMulit::SetPlayBackSlider(CPlayBackSearch* search) {
-    if (search == nullptr) {
-        return;
-    }
-    std::vector<Kelo7310::CPlaybackFile*> files;
-    search->GetResult(files);
-    QList<CDateTimePair> spans;
-    for (const Kelo7310::CPlaybackFile* file : files) {
-        spans.append(CDateTimePair(QDateTime::fromSecsSinceEpoch(file->GetBegTime()),
-                                   QDateTime::fromSecsSinceEpoch(file->GetEndTime())));
-    }
-    ui->m_pTimeSlider->OnSetCurTime(QDateTime::fromSecsSinceEpoch(search->GetStartSearchTime()).date());
-    ui->m_pTimeSlider->AddTime(spans);
-    std::vector<Kelo7310::CPlaybackFile*> tagFiles;
-    if (search->GetTagFiles(tagFiles)) {
-        QList<CDateTimePair> tags;
-        for (const Kelo7310::CPlaybackFile* tag : tagFiles) {
-            CDateTimePair pair(QDateTime::fromSecsSinceEpoch(tag->GetBegTime()),
-                               QDateTime::fromSecsSinceEpoch(tag->GetEndTime()));
-            pair.SetData(qKelo7310::ConvertToUnicode(tag->GetFileName().c_str(), false), CDateTimePair::kNameRole);
-            tags.append(pair);
-        }
-        ui->m_pTimeSlider->AddTagTime(tags);
-    }
-}
+void CMainViewMulit::SetCalenderDate(QDate date) { m_playback->SetCalendarDate(date); }
 
-void CMainViewMulit::SetCurrentDate(QDate date) {
-    CPreviewPlayWnd* selected = m_grid->Selected();
-    if (selected == nullptr) {
-        return;
-    }
-    ui->m_pTimeSlider->Reset();
-    ui->m_pTimeSlider->OnSetCurTime(date);
-    if (!selected->IsPreviewing() || selected->GetSearchDate() == date) {
-        return;
-    }
-    if (selected->GetWndState() == 1) {
-        SearchPlayBackFile();
-    }
-    OnCheckRemoteFile();
-}
+void CMainViewMulit::OnCalenderClick(const QDate& date) { m_playback->SetCurrentDate(date); }
 
-void CMainViewMulit::SetCalenderDate(QDate date) {
-    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
-        calendar->SetSelectedDate(date);
-    }
-    ui->m_pDate->setDate(date);
-    SetCurrentDate(date);
-}
+void CMainViewMulit::OnSearchPlayBackFile() { m_playback->SearchSelected(); }
 
-void CMainViewMulit::OnCalenderClick(const QDate& date) { SetCurrentDate(date); }
+void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) { m_playback->SearchFinished(windowNumber, sender()); }
 
-bool CMainViewMulit::SearchPlayBackFile() {
-    CPreviewPlayWnd* selected = m_grid->Selected();
-    if (selected == nullptr) {
-        return false;
-    }
-    StopOtherSearch(selected->GetPlaybackPtr());
-    selected->StopPlayback();
-    m_pPlaybackSearch = selected->GetPlaybackPtr();
-    CHandle<CStream> camera = selected->GetHStream();
-    QDate date = ui->m_pDate->getDate();
-    if (!m_pPlaybackSearch->StartSearch(camera, date)) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInfoAtRightBottomANDAddEvent(tr("Search failed!"), this);
-        }
-        return false;
-    }
-    return true;
-}
+void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) { m_playback->ShowFinishedSearch(windowNumber); }
 
-void CMainViewMulit::OnSearchPlayBackFile() { SearchPlayBackFile(); }
+void CMainViewMulit::OnTimeSliderClicked(time_t time) { m_playback->PlayFrom(time); }
 
-void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) {
-    // A search run again after a tag change ends with -1: the time line is
-    // redrawn from it, the playback goes on where it is.
-    if (windowNumber < 0) {
-        if (m_pPlaybackSearch != nullptr && sender() == m_pPlaybackSearch) {
-            ui->m_pTimeSlider->Reset();
-            SetPlayBackSlider(m_pPlaybackSearch);
-        }
-        return;
-    }
-    MainViewPages()->PlaybackSearchFinish(windowNumber);
-}
+void CMainViewMulit::OnEnterTimeSliderArea() { m_playback->EnterTimeLine(); }
 
-void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) {
-    CPreviewPlayWnd* window = MainViewPages()->GetPlayWnd(windowNumber);
-    if (window == nullptr || !IsContainWindow(window) || window != m_grid->Selected()) {
-        return;
-    }
-    ui->m_pTimeSlider->Reset();
-    SetPlayBackSlider(m_pPlaybackSearch);
-    window->OnUpdateDownLoadTag();
-    window->RecordPlaybackStartTime();
-    window->PlaybackFromStartTime();
-}
+void CMainViewMulit::OnLeaveTimeSliderArea() { m_playback->LeaveTimeLine(); }
 
-void CMainViewMulit::OnTimeSliderClicked(time_t time) {
-    if (m_grid->Selected() == nullptr) {
-        return;
-    }
-    SetTimeSlider(time);
-    m_grid->Selected()->StartPlayBack(static_cast<long>(time));
-}
+void CMainViewMulit::OnSlotDelTag(time_t time) { m_playback->DeleteTag(time); }
 
-void CMainViewMulit::OnEnterTimeSliderArea() {
-    ui->m_pTimeSlider->ShowMaxsize();
-    ui->m_pFramePreViewCtrl->hide();
-}
+void CMainViewMulit::OnModifyTagName(const QString& name, time_t time) { m_playback->RenameTag(name, time); }
 
-void CMainViewMulit::OnLeaveTimeSliderArea() {
-    ui->m_pTimeSlider->ShowNormalSize();
-    const QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (index.isValid() && !IsPictureItemCurrent()) {
-        ui->m_pFramePreViewCtrl->show();
-    }
-}
+void CMainViewMulit::CheckRemoteFile() { m_playback->CheckShownMonth(); }
 
-void CMainViewMulit::OnSlotDelTag(time_t time) {
-    if (m_grid->Selected() == nullptr) {
-        return;
-    }
-    if (m_grid->Selected()->IsDownloadTag()) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInformationAtScreenRightBottom(tr("Please stop download tag first."), this, false);
-        }
-        return;
-    }
-    if (m_pPlaybackSearch == nullptr || m_pPlaybackSearch->GetPlaybackRemote() == nullptr) {
-        return;
-    }
-    m_pPlaybackSearch->GetPlaybackRemote()->DeleteLabelFiles(static_cast<long>(time));
-    m_pPlaybackSearch->ReStartSearch();
-}
+void CMainViewMulit::OnCheckRemoteFile() { m_playback->CheckShownMonth(); }
 
-void CMainViewMulit::OnModifyTagName(const QString& name, time_t time) {
-    if (m_pPlaybackSearch == nullptr || m_pPlaybackSearch->GetPlaybackRemote() == nullptr) {
-        return;
-    }
-    m_pPlaybackSearch->GetPlaybackRemote()->ModifyLabelFile(qKelo7310::ConvertFromUnicodeQString(name, false),
-                                                            static_cast<long>(time));
-}
+void CMainViewMulit::OnCalcPageChanged(int year, int month) { m_playback->CheckMonth(year, month); }
 
-void CMainViewMulit::CheckRemoteFile() { OnCheckRemoteFile(); }
+void CMainViewMulit::OnResetCheckResoult() { m_playback->ClearRecordDays(); }
 
-void CMainViewMulit::OnCheckRemoteFile() {
-    CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget();
-    if (calendar == nullptr) {
-        return;
-    }
-    CheckShownMonth(calendar->YearShown(), calendar->MonthShown());
-}
-
-void CMainViewMulit::OnCalcPageChanged(int year, int month) { CheckShownMonth(year, month); }
-
-void CMainViewMulit::CheckShownMonth(int year, int month) {
-    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
-        calendar->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
-    }
-    if (m_grid->Selected() == nullptr || m_pCheckThread == nullptr) {
-        return;
-    }
-    CHandle<CStream> camera = m_grid->Selected()->GetHStream();
-    if (camera.Empty()) {
-        return;
-    }
-    CheckOneMonthRemoteFile(camera, year, month);
-}
-
-bool CMainViewMulit::CheckOneMonthRemoteFile(CHandle<CStream>& camera, int year, int month) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || m_pCheckThread == nullptr) {
-        return false;
-    }
-    const QDate first(year, month, 1);
-    m_pCheckThread->StartCheck(first, first.addDays(first.daysInMonth() - 1), camera, false);
-    return true;
-}
-
-void CMainViewMulit::OnResetCheckResoult() {
-    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
-        calendar->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
-    }
-}
-
-void CMainViewMulit::OnRemoteCheckFinish() {
-    CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget();
-    if (calendar == nullptr || m_pCheckThread == nullptr) {
-        return;
-    }
-    std::vector<QDate> days;
-    m_pCheckThread->GetExistFileDate(days);
-    for (const QDate& day : days) {
-        calendar->SetDayTick(day, CCalendarWidget::DayTickRecord);
-    }
-}
+void CMainViewMulit::OnRemoteCheckFinish() { m_playback->MarkRecordDays(); }

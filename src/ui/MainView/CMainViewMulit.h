@@ -22,7 +22,9 @@ class CDisplayPicture;
 class CCyclePreviewParams;
 class CMainViewCycles;
 class CMainViewFullScreen;
+class CMainViewCameraMenu;
 class CMainViewGrid;
+class CMainViewInstantPlayback;
 class CMainViewPreviews;
 class CMainviewGroupModel;
 class CPlayBackSearch;
@@ -127,16 +129,11 @@ public:
     void DisplaySnapshot(Kelo7310::CHandle<Kelo7310::CGroup>& group);
     void DisplayLocalClip(Kelo7310::CHandle<Kelo7310::CGroup>& group);
     void CheckRemoteFile();
-    bool CheckOneMonthRemoteFile(Kelo7310::CHandle<Kelo7310::CStream>& camera, int year, int month);
     void SetCurrentDate(QDate date);
     void SetCalenderDate(QDate date);
-    bool SearchPlayBackFile();
-    void SetPlayBackSlider(CPlayBackSearch* search);
     void SetTimeSlider(time_t time);
     // The search of a window of this page finished (its window number).
     void SetPlaybackSearchFinishState(int windowNumber);
-    CPlayBackSearch* GetCurrentSearch() const { return m_pPlaybackSearch; }
-    CCheckRemoteFileExistThread* GetRecordDayChecker() const { return m_pCheckThread; }
 
     // --- the main-window frame -----------------------------------------------
     int GetType() override { return m_type; }
@@ -222,9 +219,6 @@ private:
     void ShowPicturePanel(CDisplayPicture* shown, CDisplayPicture* hidden, Kelo7310::CHandle<Kelo7310::CGroup>& group);
     // The picture panel the picture bar acts on.
     CDisplayPicture* VisiblePanel() const;
-    void CheckShownMonth(int year, int month);
-    // Stops the page's current search when it is not `next`.
-    void StopOtherSearch(CPlayBackSearch* next);
 
     KeloUiForMac::Ui_CMainViewMulitWndClass* ui = nullptr;
     int m_type = -1;
@@ -232,10 +226,7 @@ private:
     bool m_bOpened = false;
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCycleParams = nullptr;
-    CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
-    CPlayBackSearch* m_pPlaybackSearch = nullptr;
     QPointer<CPTZControlWnd> m_pPTZControlWnd;
-    QPointer<CStreamStateWnd> m_pStreamStateWnd;
     QPointer<CMainviewGroupModel> m_pGroupModel;
     bool m_bShrink = false;
     QWidget* m_pOpenPopWnd = nullptr;
@@ -243,6 +234,8 @@ private:
     std::unique_ptr<CMainViewFullScreen> m_fullScreen;
     std::unique_ptr<CMainViewCycles> m_cycles;
     std::unique_ptr<CMainViewPreviews> m_previews;
+    std::unique_ptr<CMainViewInstantPlayback> m_playback;
+    std::unique_ptr<CMainViewCameraMenu> m_menu;
 };
 
 #endif
