@@ -1,56 +1,32 @@
 #include "MainView/CMainViewMulit.h"
 
-#include "BusinessRelated/PrivilegeCheck.h"
-#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "MainView/CCyclePreviewParams.h"
-#include "MainView/CMainviewStartButton.h"
-#include "PTZ/CPTZControlWnd.h"
-#include "playback/CPlayBackSearch.h"
-#include "MainView/CSelectCutNum.h"
+#include "MainView/CMainViewCameraMenu.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewCycles.h"
 #include "MainView/CMainViewFullScreen.h"
 #include "MainView/CMainViewGrid.h"
-#include "MainView/CMainViewCameraMenu.h"
 #include "MainView/CMainViewInstantPlayback.h"
-#include "MainView/CMainViewCycles.h"
+#include "MainView/CMainViewPictures.h"
 #include "MainView/CMainViewPreviews.h"
-#include "MainView/MainViewLookups.h"
-#include "StreamConfig/CStreamConfig.h"
+#include "MainView/CMainViewToolBar.h"
+#include "MainView/CMainviewStartButton.h"
+#include "MainView/CSelectCutNum.h"
 #include "MainView/CStreamStateWnd.h"
-#include "Public/CUiSingleton.h"
-#include "CViewStoregeManager.h"
-#include "playback/CheckRemoteFileExistThread.h"
-#include "BusinessRelated/CameraLookup.h"
-#include "Picture/CDisplayPicture.h"
-#include "playback/CDisplayPlayBackVideo.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Public/GuiTextCodec.h"
-#include "Public/TimeLine/CDateTimePair.h"
-#include "ResourceModel/ResourceItemType.h"
-#include "Public/ClientRestoreMgr.h"
-#include "InfoMgr/GroupMgr/CGroupMgr.h"
-#include "Log/logmodule.h"
-#include "MainView/CMainViewContainer.h"
-#include "playback/MainViewBusiness.h"
-#include "PreviewEx/PreviewStreamCycle/CPreviewStreamCycle.h"
+#include "MainView/MainViewLookups.h"
 #include "MainView/PreviewPlayWnd.h"
-#include "Public/CHandleException.h"
-#include "Public/CSingleton.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "Public/CUiSingleton.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/ClientRestoreMgr.h"
 #include "Public/Dialog/CWarningDlg.h"
-#include "ResourceModel/CMainviewGroupModel.h"
 #include "Public/struFrameTypeData.h"
+#include "ResourceModel/CMainviewGroupModel.h"
+#include "playback/CheckRemoteFileExistThread.h"
 #include "ui_CMainViewMulitWndClass.h"
 
 #include <QDebug>
-#include <QDesktopWidget>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QWindow>
-
-#include <algorithm>
 
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
@@ -69,32 +45,37 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent), ui(new Kel
     ui->m_pDate->SetDisplayCalenderWidget(false);
     m_pCycleParams = new CCyclePreviewParams(ui->m_pBtnCyclePreviewCtrl);
     ui->m_pGroupTree->SetParentView(this);
+
+    ClientRestoreMgr* frames = CUiSingleton<ClientRestoreMgr>::Instance();
     m_grid = std::make_unique<CMainViewGrid>(ui->m_pFramePlayArea);
-    m_fullScreen =
-        std::make_unique<CMainViewFullScreen>(ui->m_pFramePlayArea, ui->m_pPagePlayArea, ui->gridLayoutPlayArea,
-                                              m_grid.get(), CUiSingleton<ClientRestoreMgr>::Instance());
+    m_fullScreen = std::make_unique<CMainViewFullScreen>(ui->m_pFramePlayArea, ui->m_pPagePlayArea,
+                                                         ui->gridLayoutPlayArea, m_grid.get(), frames);
+    m_cycles = std::make_unique<CMainViewCycles>(m_grid.get(), m_pCycleParams, this);
+    m_previews = std::make_unique<CMainViewPreviews>(m_grid.get(), m_cycles.get(), ui->m_pGroupTree,
+                                                     ui->m_pBtnStartPreview, this);
+    m_playback = std::make_unique<CMainViewInstantPlayback>(ui->m_pDate, ui->m_pTimeSlider, m_grid.get(), this);
+    CMainViewPictures::Widgets pictures;
+    pictures.stack = ui->m_pStackedWidget;
+    pictures.picturePage = ui->m_pPagePicture;
+    pictures.snapshots = ui->m_pDisplayPic;
+    pictures.clips = ui->m_pDisplayVideo;
+    pictures.timeLine = ui->m_pTimeSlider;
+    pictures.previewControls = ui->m_pFramePreViewCtrl;
+    pictures.date = ui->m_pDate;
+    pictures.pictureBar = ui->m_pFrameSnapshot;
+    m_pictures = std::make_unique<CMainViewPictures>(pictures, this);
+    m_toolBar = std::make_unique<CMainViewToolBar>(ui, m_pSelectCutNum, m_grid.get(), m_cycles.get(), m_previews.get(),
+                                                   m_playback.get(), m_pictures.get(), this);
+    m_menu = std::make_unique<CMainViewCameraMenu>(
+        m_fullScreen.get(), frames, [this] { return MainViewPages()->GetStreamStatePos(this); }, this);
+
     connect(m_grid.get(), &CMainViewGrid::WindowTaken, this, [this](CPreviewPlayWnd* window) {
         ConnectPlayWnd(window);
         window->SetMainviewWnd(this);
         window->SetPTZWnd(m_pPTZControlWnd);
     });
     connect(m_grid.get(), &CMainViewGrid::WindowGiven, this, &CMainViewMulit::DisconnectPlayWnd);
-    m_cycles = std::make_unique<CMainViewCycles>(m_grid.get(), m_pCycleParams, this);
-    m_previews = std::make_unique<CMainViewPreviews>(m_grid.get(), m_cycles.get(), ui->m_pGroupTree,
-                                                     ui->m_pBtnStartPreview, this);
     connect(m_previews.get(), &CMainViewPreviews::WorkChanged, this, &CMainViewMulit::UpdateBottomState);
-    m_playback = std::make_unique<CMainViewInstantPlayback>(ui->m_pDate, ui->m_pTimeSlider, m_grid.get(), this);
-    connect(m_playback.get(), &CMainViewInstantPlayback::TimeLineEntered, this,
-            [this] { ui->m_pFramePreViewCtrl->hide(); });
-    connect(m_playback.get(), &CMainViewInstantPlayback::TimeLineLeft, this, [this] {
-        const QModelIndex index = ui->m_pGroupTree->currentIndex();
-        if (index.isValid() && !IsPictureItemCurrent()) {
-            ui->m_pFramePreViewCtrl->show();
-        }
-    });
-    m_menu = std::make_unique<CMainViewCameraMenu>(
-        m_fullScreen.get(), CUiSingleton<ClientRestoreMgr>::Instance(),
-        [this] { return MainViewPages()->GetStreamStatePos(this); }, this);
 
     ui->m_pFrameBottom->installEventFilter(this);
     ui->m_pFramePlayArea->installEventFilter(this);
@@ -145,11 +126,13 @@ CMainViewMulit::~CMainViewMulit() {
     }
     // The cycle drives the windows' previews: it ends before they go.
     m_cycles->Shutdown();
+    m_menu.reset();
+    m_toolBar.reset();
+    m_pictures.reset();
     m_previews.reset();
     m_fullScreen.reset();
     m_grid.reset();
     m_cycles.reset();
-    m_menu.reset();
     m_playback.reset();
     delete ui;
 }
@@ -175,6 +158,7 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model) {
     }
     m_pGroupModel = model;
     m_previews->SetModel(model);
+    m_toolBar->SetModel(model);
     ui->m_pGroupTree->setModel(model);
     if (model == nullptr) {
         return;
@@ -236,7 +220,7 @@ void CMainViewMulit::SetAvaliablePlayWnd(QVector<CPreviewPlayWnd*> windows) {
     m_pSelectCutNum->SetMaxWndNum(m_grid->Count());
     SetSelectedPlayWnd(m_grid->Windows().first(), true);
     qDebug() << "==kjd== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << m_grid->LayoutType()
-             << " m_iPlayWndCount = " << m_grid->Count() << " m_grid->ShownCount() = " << m_grid->ShownCount();
+             << " m_iPlayWndCount = " << m_grid->Count() << " m_iShowPlayWndCount = " << m_grid->ShownCount();
 }
 
 void CMainViewMulit::GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const {
@@ -282,11 +266,9 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) {
     CheckRemoteFile();
 }
 
-void CMainViewMulit::LayoutPlayWnd(CInterfaceSplitManager::SplitType type) { m_grid->Layout(type); }
-
 int CMainViewMulit::GetLayoutType() const { return m_grid->LayoutType(); }
 
-CInterfaceSplitManager* CMainViewMulit::GetSplitManager() const { return m_grid->SplitManager(); }
+void CMainViewMulit::SetLayoutType(int type) { m_grid->Layout(static_cast<CInterfaceSplitManager::SplitType>(type)); }
 
 QPoint CMainViewMulit::GetPTZPos() const {
     const QPoint corner = ui->m_pFramePlayState->mapToGlobal(QPoint(0, 0));
@@ -295,6 +277,8 @@ QPoint CMainViewMulit::GetPTZPos() const {
 }
 
 bool CMainViewMulit::IsAnyWindowWorking() const { return m_previews->IsAnyWorking(); }
+
+CInterfaceSplitManager* CMainViewMulit::GetSplitManager() const { return m_grid->SplitManager(); }
 
 // --- for the play windows --------------------------------------------------
 
@@ -307,13 +291,6 @@ void CMainViewMulit::OnFullScreenBtnClicked() { m_fullScreen->Enter(GetType(), m
 bool CMainViewMulit::IsFullScreen() const { return m_fullScreen->IsFullScreen(); }
 
 void CMainViewMulit::ExitFullScreen() { m_fullScreen->Exit(); }
-
-QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* window) const {
-    if (window == nullptr || m_pGroupModel == nullptr) {
-        return QModelIndex();
-    }
-    return m_pGroupModel->GetStreamIndex(window->GetHStream());
-}
 
 CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int cameraRow) const {
     if (m_pGroupModel == nullptr || groupRow < 0 || cameraRow < 0) {
@@ -331,24 +308,15 @@ CHandle<CGroup> CMainViewMulit::GetGroup(int groupRow) const {
 
 // --- pop-ups, maximising, collapsing ---------------------------------------
 
-void CMainViewMulit::PopWndHided() { m_pOpenPopWnd = nullptr; }
+QWidget* CMainViewMulit::GetOpenPopWnd() const { return m_toolBar->OpenPopup(); }
 
-void CMainViewMulit::OnCutMoreBtnClicked() {
-    if (m_pOpenPopWnd == ui->m_pBtnCutMore && m_pSelectCutNum->isVisible()) {
-        m_pSelectCutNum->hide();
-        m_pOpenPopWnd = nullptr;
-        return;
-    }
-    const QPoint corner = ui->m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
-    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
-    m_pOpenPopWnd = ui->m_pBtnCutMore;
-}
+void CMainViewMulit::SetOpenPopWnd(QWidget* button) { m_toolBar->SetOpenPopup(button); }
 
-void CMainViewMulit::OnCutBtnNumClicked(int type) {
-    LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type));
-}
+void CMainViewMulit::PopWndHided() { m_toolBar->SetOpenPopup(nullptr); }
+
+void CMainViewMulit::OnCutMoreBtnClicked() { m_toolBar->ToggleDivisions(); }
+
+void CMainViewMulit::OnCutBtnNumClicked(int type) { SetLayoutType(type); }
 
 void CMainViewMulit::OnDoubleClickedPlayWnd() { m_grid->ToggleMaximised(qobject_cast<CPreviewPlayWnd*>(sender())); }
 
@@ -363,12 +331,7 @@ void CMainViewMulit::OnShrinkBtnClicked() {
 bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->m_pFramePlayArea) {
         if (event->type() == QEvent::Hide) {
-            if (m_pSelectCutNum->isVisible()) {
-                m_pSelectCutNum->hide();
-            }
-            if (m_cycles->IsSettingsShown()) {
-                m_cycles->HideSettings();
-            }
+            m_toolBar->HidePopups();
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             ExitFullScreen();
             return true;
@@ -446,7 +409,7 @@ void CMainViewMulit::ShowFirstGroup() {
     }
     const QModelIndex first = m_pGroupModel->index(0, 0);
     ui->m_pGroupTree->setCurrentIndex(first);
-    UpdateBySelectedGroupIndex(first);
+    m_toolBar->ShowTreeItem(first);
 }
 
 void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row) {
@@ -506,197 +469,21 @@ void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& grou
     m_cycles->PageCycleInfo(seconds, groupKey, windows);
 }
 
-void CMainViewMulit::OnCycleBtnClicked() {
-    CPreviewPlayWnd* selected = m_grid->Selected();
-    if (selected != nullptr && selected->IsSingalCyclePreview()) {
-        selected->StopCyclePreview();
-        UpdateBottomState();
-        return;
-    }
-    if (m_cycles->IsPageCycle()) {
-        m_cycles->StopPageCycle();
-        UpdateBottomState();
-        return;
-    }
-    if (m_pGroupModel == nullptr) {
-        return;
-    }
-    QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (index.parent().isValid()) {
-        index = index.parent();
-    }
-    CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-    const std::vector<CHandle<CStream>> cameras = MainViewCamerasOf(group);
-    const int count = static_cast<int>(cameras.size());
-    if (group.Empty() || count == 0) {
-        return;
-    }
-    if (CMainViewCycles::IsGroupCycling(group)) {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"),
-                                          tr("This group is cycle preivewing. Are you sure to stop?"), this) != 1) {
-            return;
-        }
-        CMainViewCycles::StopGroupCycles(group);
-    }
-    if (m_cycles->IsMultiWindowChosen()) {
-        if (IsAnyWindowWorking()) {
-            StopAllPreview();
-        }
-        if (count > m_grid->ShownCount()) {
-            StartGroupCyclePreview(group, static_cast<int>(m_cycles->ChosenSeconds()), true);
-        } else {
-            UiStartGroupPreview(group, true);
-        }
-    } else if (selected != nullptr) {
-        if (count >= 2) {
-            selected->StartGroupCyclePreview(group, static_cast<int>(m_cycles->ChosenSeconds()));
-        } else {
-            UiStartStreamPreview(cameras.front(), selected);
-        }
-    }
-    UpdateBottomState();
-}
+void CMainViewMulit::OnCycleBtnClicked() { m_toolBar->ToggleCycle(); }
 
 void CMainViewMulit::OnCyclePreBtnClicked() { m_cycles->Step(false); }
 
 void CMainViewMulit::OnCycleNextBtnClicked() { m_cycles->Step(true); }
 
-void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {
-    if (m_pOpenPopWnd == ui->m_pBtnCyclePreviewCtrl) {
-        m_cycles->HideSettings();
-        m_pOpenPopWnd = nullptr;
-        return;
-    }
-    m_cycles->ShowSettings(ui->m_pBtnCyclePreviewCtrl);
-    m_pOpenPopWnd = ui->m_pBtnCyclePreviewCtrl;
-}
+void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() { m_toolBar->ToggleCycleSettings(); }
 
 // --- tool bar and picture panels ----------------------------------------------
 
-void CMainViewMulit::UpdateBottomState() {
-    CPreviewPlayWnd* selected = m_grid->Selected();
-    if (selected != nullptr) {
-        ui->m_pBtnCycle->setToolTip(MainViewPages()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())
-                                        ? tr("Stop Cycling")
-                                        : tr("Start Cycling"));
-    }
-    ui->m_pBtnStartPreview->SetState(IsAnyWindowWorking() ? CMainviewStartButton::StateStop
-                                                          : CMainviewStartButton::StateStart);
-    ui->m_pBtnCutMore->setEnabled(!m_cycles->IsPageCycle());
-    const bool working = selected != nullptr && (selected->IsSingalCyclePreview() || selected->IsPreviewing());
-    ui->m_pBtnSnapshot->setEnabled(working && selected->IsEnableSnapshot());
-    ui->m_pBtnLocalRecord->setEnabled(working && selected->IsEnableRecord());
-    MuliMainViewState state = StateIdle;
-    if (selected != nullptr && selected->IsPreviewing()) {
-        state = selected->GetWndState() == 1 ? StatePlayback : StatePreview;
-    }
-    SetBottomToolbarState(state);
-    if (selected == nullptr) {
-        return;
-    }
-    CHandle<CStream> camera = selected->GetPreviewStream();
-    const int windowState = selected->GetWndState();
-    const bool soundOff = (windowState == 1 && !selected->IsPlaybacking()) ||
-                          (windowState == 0 && !selected->IsPreviewing()) || camera.Empty() ||
-                          StreamIsZeroChannel(camera);
-    ui->m_pVolumeBtn->setEnabled(!soundOff);
-    const bool open = selected->IsOpenVoice();
-    ui->m_pVolumeBtn->SetVoiceOpened(open);
-    ui->m_pVolumeBtn->setIcon(QIcon(open ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
-                                         : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
-}
+void CMainViewMulit::UpdateBottomState() { m_toolBar->Update(); }
 
-bool CMainViewMulit::IsPictureItemCurrent() const {
-    const QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (!index.isValid() || m_pGroupModel == nullptr) {
-        return false;
-    }
-    qKelo7310::ItemType type = qKelo7310::ItemGroup;
-    m_pGroupModel->GetItemType(index, type);
-    return type == qKelo7310::ItemClips || type == qKelo7310::ItemSnapShots;
-}
+void CMainViewMulit::ShowSnapshotWnd(QString& path) { m_pictures->NotifySnapshot(path); }
 
-void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state) {
-    const bool picture = IsPictureItemCurrent();
-    CPreviewPlayWnd* selected = m_grid->Selected();
-    if (state == StatePlayback && selected != nullptr) {
-        m_playback->ShowSearchOf(selected);
-        ui->m_pBtnLocalRecord->setToolTip(selected->IsRecord() ? tr("Stop Recording") : tr("Start Recording"));
-    } else if (state == StatePreview && selected != nullptr) {
-        if (ui->m_pBtnSnapshot->isEnabled() && StreamIsZeroChannel(selected->GetPreviewStream())) {
-            ui->m_pBtnSnapshot->setEnabled(false);
-        }
-        ui->m_pBtnLocalRecord->setToolTip(selected->IsLocalRecord() ? tr("Stop Recording") : tr("Start Recording"));
-    }
-    if (picture) {
-        ui->m_pTimeSlider->hide();
-        ui->m_pFramePreViewCtrl->hide();
-        ui->m_pDate->hide();
-        ui->m_pFrameSnapshot->show();
-    } else {
-        ui->m_pFramePreViewCtrl->show();
-        ui->m_pDate->show();
-        ui->m_pFrameSnapshot->hide();
-        ui->m_pTimeSlider->setVisible(state == StatePlayback);
-    }
-}
-
-void CMainViewMulit::ShowSnapshotWnd(QString& path) {
-    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-        notices->ShowSnapshotAtScreenRightBottom(path, this);
-    }
-}
-
-void CMainViewMulit::UpdateBySelectedGroupIndex(const QModelIndex& index) {
-    if (!index.isValid() || m_pGroupModel == nullptr) {
-        return;
-    }
-    qKelo7310::ItemType type = qKelo7310::ItemGroup;
-    m_pGroupModel->GetItemType(index, type);
-    const QModelIndex groupIndex = m_pGroupModel->GetGroupIndex(index);
-    CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(groupIndex);
-    if (type == qKelo7310::ItemClips) {
-        ui->m_pDisplayVideo->SetStreamComboBoxModel(groupIndex);
-        DisplayLocalClip(group);
-    } else if (type == qKelo7310::ItemSnapShots) {
-        ui->m_pDisplayPic->SetStreamComboBoxModel(groupIndex);
-        DisplaySnapshot(group);
-    } else {
-        ui->m_pStackedWidget->setCurrentWidget(ui->m_pPagePlayArea);
-        ui->m_pFramePreViewCtrl->show();
-        ui->m_pDate->show();
-        ui->m_pFrameSnapshot->hide();
-        UpdateBottomState();
-    }
-}
-
-void CMainViewMulit::ShowPicturePanel(CDisplayPicture* shown, CDisplayPicture* hidden, CHandle<CGroup>& group) {
-    ui->m_pStackedWidget->setCurrentWidget(ui->m_pPagePicture);
-    hidden->hide();
-    shown->show();
-    ui->m_pTimeSlider->hide();
-    ui->m_pFramePreViewCtrl->hide();
-    ui->m_pDate->hide();
-    ui->m_pFrameSnapshot->show();
-    shown->resize(ui->m_pStackedWidget->size());
-    shown->SetPictureGroup(group);
-    shown->setFocus();
-}
-
-void CMainViewMulit::DisplaySnapshot(CHandle<CGroup>& group) {
-    ShowPicturePanel(ui->m_pDisplayPic, ui->m_pDisplayVideo, group);
-}
-
-void CMainViewMulit::DisplayLocalClip(CHandle<CGroup>& group) {
-    ShowPicturePanel(ui->m_pDisplayVideo, ui->m_pDisplayPic, group);
-}
-
-CDisplayPicture* CMainViewMulit::VisiblePanel() const {
-    return ui->m_pDisplayPic->isVisible() ? static_cast<CDisplayPicture*>(ui->m_pDisplayPic)
-                                          : static_cast<CDisplayPicture*>(ui->m_pDisplayVideo);
-}
-
-void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index) { UpdateBySelectedGroupIndex(index); }
+void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index) { m_toolBar->ShowTreeItem(index); }
 
 void CMainViewMulit::OnReceiveLocalRecord() {
     auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
@@ -712,66 +499,25 @@ void CMainViewMulit::OnOpenEZoom() {
 }
 
 void CMainViewMulit::OnOpen3DPos() {
-    if (m_grid->Selected() != nullptr) {
-        m_grid->Selected()->CloseEZoom();
-        m_grid->Selected()->SetPTZOpen(false);
+    if (CPreviewPlayWnd* selected = m_grid->Selected()) {
+        selected->CloseEZoom();
+        selected->SetPTZOpen(false);
     }
 }
 
-void CMainViewMulit::OnSnapshotBtnClicked() {
-    if (m_grid->Selected() != nullptr) {
-        m_grid->Selected()->Snapshot();
-    }
-}
+void CMainViewMulit::OnSnapshotBtnClicked() { m_toolBar->Snapshot(); }
 
-void CMainViewMulit::OnLocalRecordBtnClicked() {
-    if (m_grid->Selected() != nullptr) {
-        m_grid->Selected()->Record();
-    }
-}
+void CMainViewMulit::OnLocalRecordBtnClicked() { m_toolBar->Record(); }
 
-void CMainViewMulit::OnVolumeChanged(int volume) {
-    if (m_grid->Selected() != nullptr && static_cast<unsigned short>(volume) != m_grid->Selected()->GetVolume()) {
-        m_grid->Selected()->SetVolume(static_cast<unsigned short>(volume));
-    }
-}
+void CMainViewMulit::OnVolumeChanged(int volume) { m_toolBar->SetVolume(volume); }
 
-void CMainViewMulit::OnOpenVoice(bool open) {
-    if (m_grid->Selected() == nullptr) {
-        return;
-    }
-    if (open) {
-        m_grid->Selected()->OpenVoice();
-    } else {
-        m_grid->Selected()->CloseVoice();
-    }
-}
+void CMainViewMulit::OnOpenVoice(bool open) { m_toolBar->OpenVoice(open); }
 
-void CMainViewMulit::OnSaveBtnClicked() { VisiblePanel()->SaveAs(); }
+void CMainViewMulit::OnSaveBtnClicked() { m_pictures->SaveAs(); }
 
-void CMainViewMulit::OnRemoveBtnClicked() { VisiblePanel()->RemovePicture(); }
+void CMainViewMulit::OnRemoveBtnClicked() { m_pictures->Remove(); }
 
-void CMainViewMulit::OnSendEmailBtnClicked() {
-    if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::SendEmail, 0xFFFFFFFFu)) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInfoAtRightBottomANDAddEvent(tr("No email privilege."), this);
-        }
-        return;
-    }
-    const Kelo7310::CEmailCfg* mail = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetEmailCfg();
-    const bool cleared =
-        mail == nullptr ||
-        (mail->GetSMTPAddr().empty() && mail->GetSMTPPort() == 25 && mail->GetSMTPUserName().empty() &&
-         mail->GetSMTPPwd().empty() && mail->GetEmailFrom().empty() && mail->GetEmailTo().empty() && !mail->GetSSL());
-    if (cleared) {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"), this) == 1) {
-            Kelo7310::CSingleton<CViewStoregeManager>::Instance()->ShowSystemOptionWidget(3);
-        }
-        return;
-    }
-    VisiblePanel()->SendEmailWithFile();
-}
+void CMainViewMulit::OnSendEmailBtnClicked() { m_pictures->SendEmail(); }
 
 // --- instant playback ----------------------------------------------------------
 

@@ -17,17 +17,16 @@
 #include <memory>
 #include <vector>
 
-class CCheckRemoteFileExistThread;
-class CDisplayPicture;
 class CCyclePreviewParams;
+class CMainViewCameraMenu;
 class CMainViewCycles;
 class CMainViewFullScreen;
-class CMainViewCameraMenu;
 class CMainViewGrid;
 class CMainViewInstantPlayback;
+class CMainViewPictures;
 class CMainViewPreviews;
+class CMainViewToolBar;
 class CMainviewGroupModel;
-class CPlayBackSearch;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
 class CSelectCutNum;
@@ -41,7 +40,6 @@ class Ui_CMainViewMulitWndClass;
 
 namespace Kelo7310 {
 class CPreviewStream;
-class CPreviewStreamCycle;
 }  // namespace Kelo7310
 
 // A live-view page: the camera tree, a play area that lays out the play
@@ -49,13 +47,15 @@ class CPreviewStreamCycle;
 // bottom tool bar. The page never makes or deletes a play window: it
 // re-parents, wires and lays out the ones it holds, and hands them back
 // when the container gives it another set. GUI thread only.
+//
+// The page is the face its callers and its windows know; the work is done
+// by its parts, one per mode: the window grid, full screen, the previews,
+// the cycles, the bottom bar, the picture panels, the instant playback and
+// the camera menus. The parts report to the page by signal.
 class CMainViewMulit : public CBaseFrame {
     Q_OBJECT
 
 public:
-    // What the bottom bar shows for the selected window.
-    enum MuliMainViewState { StateIdle = 0, StatePreview = 1, StatePlayback = 2 };
-
     explicit CMainViewMulit(QWidget* parent = nullptr);
     ~CMainViewMulit() override;
 
@@ -85,8 +85,7 @@ public:
     CPreviewPlayWnd* GetSelectedPlayWnd() const;
     void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force);
     int GetLayoutType() const;
-    void SetLayoutType(int type) { LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type)); }
-    void LayoutPlayWnd(CInterfaceSplitManager::SplitType type);
+    void SetLayoutType(int type);
     QPoint GetPTZPos() const;
     bool IsAnyWindowWorking() const;
     CInterfaceSplitManager* GetSplitManager() const;
@@ -96,7 +95,6 @@ public:
     void FullScreenCtrl();
     bool IsFullScreen() const;
     void ExitFullScreen();
-    QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;
     Kelo7310::CHandle<Kelo7310::CStream> GetStream(int groupRow, int cameraRow) const;
     Kelo7310::CHandle<Kelo7310::CGroup> GetGroup(int groupRow) const;
 
@@ -123,11 +121,7 @@ public:
 
     // --- tool bar and instant playback ---------------------------------------
     void UpdateBottomState();
-    void SetBottomToolbarState(MuliMainViewState state);
     void ShowSnapshotWnd(QString& path);
-    void UpdateBySelectedGroupIndex(const QModelIndex& index);
-    void DisplaySnapshot(Kelo7310::CHandle<Kelo7310::CGroup>& group);
-    void DisplayLocalClip(Kelo7310::CHandle<Kelo7310::CGroup>& group);
     void CheckRemoteFile();
     void SetCurrentDate(QDate date);
     void SetCalenderDate(QDate date);
@@ -143,12 +137,10 @@ public:
     void StopWorking() override;
 
     // The tool-bar button whose pop-up is shown, null when none is.
-    QWidget* GetOpenPopWnd() const { return m_pOpenPopWnd; }
-    void SetOpenPopWnd(QWidget* button) { m_pOpenPopWnd = button; }
+    QWidget* GetOpenPopWnd() const;
+    void SetOpenPopWnd(QWidget* button);
     KeloUiForMac::Ui_CMainViewMulitWndClass* Form() const { return ui; }
-    CSelectCutNum* GetCutSelector() const { return m_pSelectCutNum; }
     CCyclePreviewParams* GetCycleParams() const { return m_pCycleParams; }
-    bool IsTreeCollapsed() const { return m_bShrink; }
 
 public slots:
     // A tool-bar pop-up hid itself: none is open any more.
@@ -214,27 +206,23 @@ private:
     void ConnectPlayWnd(CPreviewPlayWnd* window);
     void DisconnectPlayWnd(CPreviewPlayWnd* window);
     void ShowFirstGroup();
-    // A clips or snapshots node is the tree's current item.
-    bool IsPictureItemCurrent() const;
-    void ShowPicturePanel(CDisplayPicture* shown, CDisplayPicture* hidden, Kelo7310::CHandle<Kelo7310::CGroup>& group);
-    // The picture panel the picture bar acts on.
-    CDisplayPicture* VisiblePanel() const;
 
     KeloUiForMac::Ui_CMainViewMulitWndClass* ui = nullptr;
     int m_type = -1;
     int m_iIndex = -1;
     bool m_bOpened = false;
+    bool m_bShrink = false;
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCycleParams = nullptr;
     QPointer<CPTZControlWnd> m_pPTZControlWnd;
     QPointer<CMainviewGroupModel> m_pGroupModel;
-    bool m_bShrink = false;
-    QWidget* m_pOpenPopWnd = nullptr;
     std::unique_ptr<CMainViewGrid> m_grid;
     std::unique_ptr<CMainViewFullScreen> m_fullScreen;
     std::unique_ptr<CMainViewCycles> m_cycles;
     std::unique_ptr<CMainViewPreviews> m_previews;
     std::unique_ptr<CMainViewInstantPlayback> m_playback;
+    std::unique_ptr<CMainViewPictures> m_pictures;
+    std::unique_ptr<CMainViewToolBar> m_toolBar;
     std::unique_ptr<CMainViewCameraMenu> m_menu;
 };
 
