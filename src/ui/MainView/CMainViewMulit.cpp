@@ -1,49 +1,32 @@
 #include "MainView/CMainViewMulit.h"
 
-#include "BusinessRelated/PrivilegeCheck.h"
-#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "MainView/CCyclePreviewParams.h"
-#include "MainView/CMainviewStartButton.h"
-#include "PTZ/CPTZControlWnd.h"
-#include "playback/CPlayBackSearch.h"
-#include "MainView/CSelectCutNum.h"
-#include "StreamConfig/CStreamConfig.h"
-#include "MainView/CStreamStateWnd.h"
-#include "Public/CUiSingleton.h"
-#include "CViewStoregeManager.h"
-#include "playback/CheckRemoteFileExistThread.h"
-#include "BusinessRelated/CameraLookup.h"
-#include "Picture/CDisplayPicture.h"
-#include "playback/CDisplayPlayBackVideo.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Public/GuiTextCodec.h"
-#include "Public/TimeLine/CDateTimePair.h"
-#include "ResourceModel/ResourceItemType.h"
-#include "Public/ClientRestoreMgr.h"
-#include "InfoMgr/GroupMgr/CGroupMgr.h"
-#include "Log/logmodule.h"
+#include "MainView/CMainViewCameraMenu.h"
 #include "MainView/CMainViewContainer.h"
-#include "playback/MainViewBusiness.h"
-#include "PreviewEx/PreviewStreamCycle/CPreviewStreamCycle.h"
+#include "MainView/CMainViewCycles.h"
+#include "MainView/CMainViewFullScreen.h"
+#include "MainView/CMainViewGrid.h"
+#include "MainView/CMainViewInstantPlayback.h"
+#include "MainView/CMainViewPictures.h"
+#include "MainView/CMainViewPreviews.h"
+#include "MainView/CMainViewToolBar.h"
+#include "MainView/CMainviewStartButton.h"
+#include "MainView/CSelectCutNum.h"
+#include "MainView/CStreamStateWnd.h"
+#include "MainView/MainViewLookups.h"
 #include "MainView/PreviewPlayWnd.h"
-#include "Public/CHandleException.h"
-#include "Public/CSingleton.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "Public/CUiSingleton.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/ClientRestoreMgr.h"
 #include "Public/Dialog/CWarningDlg.h"
-#include "ResourceModel/CMainviewGroupModel.h"
 #include "Public/struFrameTypeData.h"
+#include "ResourceModel/CMainviewGroupModel.h"
+#include "playback/CheckRemoteFileExistThread.h"
 #include "ui_CMainViewMulitWndClass.h"
 
 #include <QDebug>
-#include <QDesktopWidget>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QWindow>
-
-#include <algorithm>
 
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
@@ -51,42 +34,7 @@ using Kelo7310::CPreviewStream;
 using Kelo7310::CStream;
 using qKelo7310::struFrameTypeData;
 
-namespace {
-
-// Window flags of the play area alone on the screen, and back in the page.
-constexpr Qt::WindowFlags kFullScreenFlags = Qt::Dialog | Qt::FramelessWindowHint;  // 0x803
-constexpr Qt::WindowFlags kInPageFlags = Qt::SubWindow;                             // 0x12
-
-CMainViewContainer* PageContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
-
-unsigned long long PageHandleNumber(void* handle) {
-    return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(handle));
-}
-
-std::vector<CHandle<CStream>> CamerasOf(CHandle<CGroup>& group) {
-    std::vector<CHandle<CStream>> cameras;
-    try {
-        if (!group.Empty()) {
-            group->GetAllStreams(cameras);
-        }
-    } catch (const Kelo7310::CHandleException&) {
-        cameras.clear();
-    }
-    return cameras;
-}
-
-bool FindByKey(unsigned int streamKey, CHandle<CGroup>& group, CHandle<CStream>& stream) {
-    return Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, streamKey) &&
-           !group.Empty() && !stream.Empty();
-}
-
-}  // namespace
-
-CMainViewMulit::CMainViewMulit(QWidget* parent)
-    : CBaseFrame(parent),
-      ui(new KeloUiForMac::Ui_CMainViewMulitWndClass),
-      m_pSplitManager(std::make_unique<CInterfaceSplitManager>()),
-      m_pMultiCycle(std::make_unique<Kelo7310::CPreviewStreamCycle>()) {
+CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent), ui(new KeloUiForMac::Ui_CMainViewMulitWndClass) {
     ui->setupUi(this);
     ui->m_pFramePreViewCtrl->show();
     ui->m_pTimeSlider->hide();
@@ -97,8 +45,37 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     ui->m_pDate->SetDisplayCalenderWidget(false);
     m_pCycleParams = new CCyclePreviewParams(ui->m_pBtnCyclePreviewCtrl);
     ui->m_pGroupTree->SetParentView(this);
-    m_pCheckThread = new CCheckRemoteFileExistThread();
-    m_pCheckThread->InitThread();
+
+    ClientRestoreMgr* frames = CUiSingleton<ClientRestoreMgr>::Instance();
+    m_grid = std::make_unique<CMainViewGrid>(ui->m_pFramePlayArea);
+    m_fullScreen = std::make_unique<CMainViewFullScreen>(ui->m_pFramePlayArea, ui->m_pPagePlayArea,
+                                                         ui->gridLayoutPlayArea, m_grid.get(), frames);
+    m_cycles = std::make_unique<CMainViewCycles>(m_grid.get(), m_pCycleParams, this);
+    m_previews = std::make_unique<CMainViewPreviews>(m_grid.get(), m_cycles.get(), ui->m_pGroupTree,
+                                                     ui->m_pBtnStartPreview, this);
+    m_playback = std::make_unique<CMainViewInstantPlayback>(ui->m_pDate, ui->m_pTimeSlider, m_grid.get(), this);
+    CMainViewPictures::Widgets pictures;
+    pictures.stack = ui->m_pStackedWidget;
+    pictures.picturePage = ui->m_pPagePicture;
+    pictures.snapshots = ui->m_pDisplayPic;
+    pictures.clips = ui->m_pDisplayVideo;
+    pictures.timeLine = ui->m_pTimeSlider;
+    pictures.previewControls = ui->m_pFramePreViewCtrl;
+    pictures.date = ui->m_pDate;
+    pictures.pictureBar = ui->m_pFrameSnapshot;
+    m_pictures = std::make_unique<CMainViewPictures>(pictures, this);
+    m_toolBar = std::make_unique<CMainViewToolBar>(ui, m_pSelectCutNum, m_grid.get(), m_cycles.get(), m_previews.get(),
+                                                   m_playback.get(), m_pictures.get(), this);
+    m_menu = std::make_unique<CMainViewCameraMenu>(
+        m_fullScreen.get(), frames, [this] { return MainViewPages()->GetStreamStatePos(this); }, this);
+
+    connect(m_grid.get(), &CMainViewGrid::WindowTaken, this, [this](CPreviewPlayWnd* window) {
+        ConnectPlayWnd(window);
+        window->SetMainviewWnd(this);
+        window->SetPTZWnd(m_pPTZControlWnd);
+    });
+    connect(m_grid.get(), &CMainViewGrid::WindowGiven, this, &CMainViewMulit::DisconnectPlayWnd);
+    connect(m_previews.get(), &CMainViewPreviews::WorkChanged, this, &CMainViewMulit::UpdateBottomState);
 
     ui->m_pFrameBottom->installEventFilter(this);
     ui->m_pFramePlayArea->installEventFilter(this);
@@ -124,15 +101,14 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     connect(ui->m_pDate, &CCalendarLabel::clicked, this, &CMainViewMulit::OnCalenderClick);
     connect(ui->m_pTimeSlider, &CTimeSlider::MouseEnter, this, &CMainViewMulit::OnEnterTimeSliderArea);
     connect(ui->m_pTimeSlider, &CTimeSlider::MouseLeave, this, &CMainViewMulit::OnLeaveTimeSliderArea);
-    connect(ui->m_pTimeSlider, qOverload<time_t>(&CTimeSlider::MouseClick), this,
-            &CMainViewMulit::OnTimeSliderClicked);
+    connect(ui->m_pTimeSlider, qOverload<time_t>(&CTimeSlider::MouseClick), this, &CMainViewMulit::OnTimeSliderClicked);
     connect(ui->m_pTimeSlider, &CTagTimeSlider::SignalDelTag, this, &CMainViewMulit::OnSlotDelTag);
     connect(ui->m_pTimeSlider, &CTagTimeSlider::SignalSetTagLable, this, &CMainViewMulit::OnModifyTagName);
     connect(ui->m_pBtnShrink, &QPushButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
     connect(ui->m_pBtnSave, &QToolButton::clicked, this, &CMainViewMulit::OnSaveBtnClicked);
     connect(ui->m_pBtnRemove, &QToolButton::clicked, this, &CMainViewMulit::OnRemoveBtnClicked);
     connect(ui->m_pBtnSendEmail, &QToolButton::clicked, this, &CMainViewMulit::OnSendEmailBtnClicked);
-    connect(m_pCheckThread, &CCheckRemoteFileExistThread::SignalCheckFinish, this,
+    connect(m_playback->DayChecker(), &CCheckRemoteFileExistThread::SignalCheckFinish, this,
             &CMainViewMulit::OnRemoteCheckFinish);
     connect(ui->m_pDate->GetCalendarWidget(), &CCalendarWidget::CurrentPageChanged, this,
             &CMainViewMulit::OnCalcPageChanged);
@@ -143,21 +119,21 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
 CMainViewMulit::~CMainViewMulit() {
     delete m_pSelectCutNum;
     m_pSelectCutNum = nullptr;
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         if (window != nullptr) {
             window->SetMainviewWnd(nullptr);
         }
     }
     // The cycle drives the windows' previews: it ends before they go.
-    if (m_pMultiCycle) {
-        m_pMultiCycle->StopCycle();
-    }
-    m_pSplitManager.reset();
-    m_pMultiCycle.reset();
-    if (m_pCheckThread != nullptr) {
-        m_pCheckThread->UninitThread();
-        delete m_pCheckThread;
-    }
+    m_cycles->Shutdown();
+    m_menu.reset();
+    m_toolBar.reset();
+    m_pictures.reset();
+    m_previews.reset();
+    m_fullScreen.reset();
+    m_grid.reset();
+    m_cycles.reset();
+    m_playback.reset();
     delete ui;
 }
 
@@ -181,6 +157,8 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model) {
         }
     }
     m_pGroupModel = model;
+    m_previews->SetModel(model);
+    m_toolBar->SetModel(model);
     ui->m_pGroupTree->setModel(model);
     if (model == nullptr) {
         return;
@@ -203,16 +181,13 @@ void CMainViewMulit::SetPTZWnd(CPTZControlWnd* panel) {
     }
 }
 
-void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window) { m_pStreamStateWnd = window; }
+void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window) { m_menu->SetStateWindow(window); }
 
 // --- opening and closing ---------------------------------------------------
 
 void CMainViewMulit::CloseView() {
     m_bOpened = false;
-    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd)) {
-        m_pSelectedPlayWnd->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = nullptr;
+    m_grid->Unselect();
 }
 
 void CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* window) {
@@ -238,99 +213,49 @@ void CMainViewMulit::DisconnectPlayWnd(CPreviewPlayWnd* window) {
 }
 
 void CMainViewMulit::SetAvaliablePlayWnd(QVector<CPreviewPlayWnd*> windows) {
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        window->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = nullptr;
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        if (!windows.contains(window)) {
-            DisconnectPlayWnd(window);
-        }
-    }
-    const QVector<CPreviewPlayWnd*> before = m_vecPlayWnd;
-    m_vecPlayWnd.clear();
+    m_grid->Replace(windows);
     if (windows.isEmpty()) {
         return;
     }
-    QList<QWidget*> widgets;
-    for (CPreviewPlayWnd* window : windows) {
-        if (!before.contains(window)) {
-            ConnectPlayWnd(window);
-            window->SetMainviewWnd(this);
-            window->SetPTZWnd(m_pPTZControlWnd);
-            window->setParent(ui->m_pFramePlayArea);
-        }
-        m_vecPlayWnd.append(window);
-        widgets.append(window);
-    }
-    m_pSelectCutNum->SetMaxWndNum(m_vecPlayWnd.size());
-    int type = m_typeSplite;
-    if (m_vecPlayWnd.size() >= m_iShowPlayWndCount) {
-        type = type == CInterfaceSplitManager::SplitNone ? CInterfaceSplitManager::Split2x2_4 : type;
-    } else {
-        type = CInterfaceSplitManager::Split2x2_4;
-    }
-    m_pSplitManager->Init(QStringLiteral(":/template/Default.xml"), ui->m_pFramePlayArea, widgets,
-                          static_cast<CInterfaceSplitManager::SplitType>(type));
-    m_typeSplite = type;
-    m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(type));
-    SetSelectedPlayWnd(m_vecPlayWnd.first(), true);
-    qDebug() << "==kjd== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << m_typeSplite
-             << " m_iPlayWndCount = " << m_vecPlayWnd.size() << " m_iShowPlayWndCount = " << m_iShowPlayWndCount;
+    m_pSelectCutNum->SetMaxWndNum(m_grid->Count());
+    SetSelectedPlayWnd(m_grid->Windows().first(), true);
+    qDebug() << "==kjd== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << m_grid->LayoutType()
+             << " m_iPlayWndCount = " << m_grid->Count() << " m_iShowPlayWndCount = " << m_grid->ShownCount();
 }
 
 void CMainViewMulit::GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const {
     out.clear();
-    if (count > 0 && first >= 0 && m_vecPlayWnd.size() >= first + count) {
-        out = m_vecPlayWnd.mid(first, count);
+    if (count > 0 && first >= 0 && m_grid->Count() >= first + count) {
+        out = m_grid->Windows().mid(first, count);
     }
 }
 
-QVector<CPreviewPlayWnd*> CMainViewMulit::GetAllPlayWnd() const { return m_vecPlayWnd; }
+QVector<CPreviewPlayWnd*> CMainViewMulit::GetAllPlayWnd() const { return m_grid->Windows(); }
+
+int CMainViewMulit::GetPlayWndCount() const { return m_grid->Count(); }
+
+int CMainViewMulit::GetShowPlayWndCount() const { return m_grid->ShownCount(); }
 
 // --- queries ---------------------------------------------------------------
 
-bool CMainViewMulit::IsContainWindow(CPreviewPlayWnd* window) const {
-    return window != nullptr && m_vecPlayWnd.contains(window);
-}
+bool CMainViewMulit::IsContainWindow(CPreviewPlayWnd* window) const { return m_grid->Contains(window); }
 
-int CMainViewMulit::GetPlayWndDisplayIndex(int windowNumber) const {
-    if (windowNumber < 0 || windowNumber > 63) {
-        return -1;
-    }
-    for (int i = 0; i < m_vecPlayWnd.size(); ++i) {
-        if (m_vecPlayWnd.at(i)->GetWndNOInMaiview() == windowNumber) {
-            return i;
-        }
-    }
-    return -1;
-}
+int CMainViewMulit::GetPlayWndDisplayIndex(int windowNumber) const { return m_grid->DisplayIndex(windowNumber); }
 
 CPreviewPlayWnd* CMainViewMulit::GetNextPlayWnd(CPreviewPlayWnd* window,
                                                 CInterfaceSplitManager::Direction direction) const {
-    if (window != nullptr && window->isVisible()) {
-        return qobject_cast<CPreviewPlayWnd*>(m_pSplitManager->GetWidget(window, direction));
-    }
-    return m_vecPlayWnd.isEmpty() ? nullptr : m_vecPlayWnd.first();
+    return m_grid->Next(window, direction);
 }
 
-CPreviewPlayWnd* CMainViewMulit::GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
+CPreviewPlayWnd* CMainViewMulit::GetSelectedPlayWnd() const { return m_grid->Selected(); }
 
 void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) {
     if (window != nullptr) {
-        PageContainer()->SetPlayWndSelected(0, window->GetWndNOInMaiview());
+        MainViewPages()->SetPlayWndSelected(0, window->GetWndNOInMaiview());
     }
-    if (window == m_pSelectedPlayWnd && !force) {
+    if (!m_grid->Select(window, force)) {
         return;
     }
-    if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd != window && IsContainWindow(m_pSelectedPlayWnd)) {
-        m_pSelectedPlayWnd->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = window;
-    if (window == nullptr) {
-        return;
-    }
-    window->SetBorderColor(1);
     if (m_pGroupModel != nullptr) {
         const QModelIndex index = m_pGroupModel->GetStreamIndex(window->GetHStream());
         if (index.isValid()) {
@@ -341,26 +266,9 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) {
     CheckRemoteFile();
 }
 
-void CMainViewMulit::LayoutPlayWnd(CInterfaceSplitManager::SplitType type) {
-    if (type == CInterfaceSplitManager::SplitNone) {
-        return;
-    }
-    m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(type);
-    for (int i = 0; i < m_vecPlayWnd.size(); ++i) {
-        m_vecPlayWnd.at(i)->setVisible(i < m_iShowPlayWndCount);
-    }
-    m_pSplitManager->ReDisplay(type);
-    m_typeSplite = type;
-    if (m_vecPlayWnd.isEmpty()) {
-        return;
-    }
-    const int selected = m_vecPlayWnd.indexOf(m_pSelectedPlayWnd);
-    if (selected >= 0 && selected < m_iShowPlayWndCount) {
-        m_pSelectedPlayWnd->SingleClick();
-    } else {
-        m_vecPlayWnd.first()->SingleClick();
-    }
-}
+int CMainViewMulit::GetLayoutType() const { return m_grid->LayoutType(); }
+
+void CMainViewMulit::SetLayoutType(int type) { m_grid->Layout(static_cast<CInterfaceSplitManager::SplitType>(type)); }
 
 QPoint CMainViewMulit::GetPTZPos() const {
     const QPoint corner = ui->m_pFramePlayState->mapToGlobal(QPoint(0, 0));
@@ -368,71 +276,21 @@ QPoint CMainViewMulit::GetPTZPos() const {
     return QPoint(corner.x() + 2, corner.y() - height);
 }
 
-bool CMainViewMulit::IsAnyWindowWorking() const {
-    if (m_pMultiCycle->IsRunning()) {
-        return true;
-    }
-    return std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(), [](CPreviewPlayWnd* window) {
-        return window->IsSingalCyclePreview() || window->IsPreviewing();
-    });
-}
+bool CMainViewMulit::IsAnyWindowWorking() const { return m_previews->IsAnyWorking(); }
+
+CInterfaceSplitManager* CMainViewMulit::GetSplitManager() const { return m_grid->SplitManager(); }
 
 // --- for the play windows --------------------------------------------------
 
-bool CMainViewMulit::IsFullPlayArea(QFrame* window) const {
-    return window != nullptr && window->width() == ui->m_pFramePlayArea->width();
-}
+bool CMainViewMulit::IsFullPlayArea(QFrame* window) const { return m_grid->IsFullWidth(window); }
 
-void CMainViewMulit::FullScreenCtrl() {
-    if (m_bFullScreen) {
-        ExitFullScreen();
-    } else {
-        OnFullScreenBtnClicked();
-    }
-}
+void CMainViewMulit::FullScreenCtrl() { m_fullScreen->Toggle(GetType(), m_pPTZControlWnd); }
 
-void CMainViewMulit::OnFullScreenBtnClicked() {
-    const bool ptzShown = m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible();
-    m_pFullScreenParent = CUiSingleton<ClientRestoreMgr>::Instance()->GetParentWndByValue(
-        static_cast<struFrameTypeData::FrameType>(GetType()));
-    if (m_pFullScreenParent != nullptr) {
-        QFrame* area = ui->m_pFramePlayArea;
-        QScreen* screen = window()->windowHandle() != nullptr ? window()->windowHandle()->screen() : nullptr;
-        if (screen == nullptr) {
-            screen = QGuiApplication::primaryScreen();
-        }
-        area->setParent(nullptr, kFullScreenFlags);
-        area->move(screen->geometry().topLeft());
-        area->showMaximized();
-        m_pFullScreenParent->hide();
-        LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite));
-        m_bFullScreen = true;
-    }
-    if (ptzShown) {
-        m_pPTZControlWnd->show();
-    }
-}
+void CMainViewMulit::OnFullScreenBtnClicked() { m_fullScreen->Enter(GetType(), m_pPTZControlWnd); }
 
-void CMainViewMulit::ExitFullScreen() {
-    if (m_pFullScreenParent == nullptr) {
-        return;
-    }
-    QFrame* area = ui->m_pFramePlayArea;
-    area->setParent(ui->m_pPagePlayArea, kInPageFlags);
-    ui->gridLayoutPlayArea->addWidget(area, 0, 0);
-    area->showNormal();
-    m_pSplitManager->ShowNormal();
-    m_pFullScreenParent->show();
-    m_pFullScreenParent = nullptr;
-    m_bFullScreen = false;
-}
+bool CMainViewMulit::IsFullScreen() const { return m_fullScreen->IsFullScreen(); }
 
-QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* window) const {
-    if (window == nullptr || m_pGroupModel == nullptr) {
-        return QModelIndex();
-    }
-    return m_pGroupModel->GetStreamIndex(window->GetHStream());
-}
+void CMainViewMulit::ExitFullScreen() { m_fullScreen->Exit(); }
 
 CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int cameraRow) const {
     if (m_pGroupModel == nullptr || groupRow < 0 || cameraRow < 0) {
@@ -450,35 +308,17 @@ CHandle<CGroup> CMainViewMulit::GetGroup(int groupRow) const {
 
 // --- pop-ups, maximising, collapsing ---------------------------------------
 
-void CMainViewMulit::PopWndHided() { m_pOpenPopWnd = nullptr; }
+QWidget* CMainViewMulit::GetOpenPopWnd() const { return m_toolBar->OpenPopup(); }
 
-void CMainViewMulit::OnCutMoreBtnClicked() {
-    if (m_pOpenPopWnd == ui->m_pBtnCutMore && m_pSelectCutNum->isVisible()) {
-        m_pSelectCutNum->hide();
-        m_pOpenPopWnd = nullptr;
-        return;
-    }
-    const QPoint corner = ui->m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
-    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
-    m_pOpenPopWnd = ui->m_pBtnCutMore;
-}
+void CMainViewMulit::SetOpenPopWnd(QWidget* button) { m_toolBar->SetOpenPopup(button); }
 
-void CMainViewMulit::OnCutBtnNumClicked(int type) { LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type)); }
+void CMainViewMulit::PopWndHided() { m_toolBar->SetOpenPopup(nullptr); }
 
-void CMainViewMulit::OnDoubleClickedPlayWnd() {
-    auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
-    if (window == nullptr) {
-        return;
-    }
-    const auto type = static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite);
-    if (window->width() == ui->m_pFramePlayArea->width() && CInterfaceSplitManager::GetXPlayWndCountByType(type) != 1) {
-        m_pSplitManager->ShowNormal();
-    } else if (window->IsPreviewing() || window->IsPlaybacking()) {
-        m_pSplitManager->ShowMaximized(window);
-    }
-}
+void CMainViewMulit::OnCutMoreBtnClicked() { m_toolBar->ToggleDivisions(); }
+
+void CMainViewMulit::OnCutBtnNumClicked(int type) { SetLayoutType(type); }
+
+void CMainViewMulit::OnDoubleClickedPlayWnd() { m_grid->ToggleMaximised(qobject_cast<CPreviewPlayWnd*>(sender())); }
 
 void CMainViewMulit::OnShrinkBtnClicked() {
     m_bShrink = !m_bShrink;
@@ -491,14 +331,8 @@ void CMainViewMulit::OnShrinkBtnClicked() {
 bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->m_pFramePlayArea) {
         if (event->type() == QEvent::Hide) {
-            if (m_pSelectCutNum->isVisible()) {
-                m_pSelectCutNum->hide();
-            }
-            if (m_pCycleParams->isVisible()) {
-                m_pCycleParams->hide();
-            }
-        } else if (event->type() == QEvent::KeyPress &&
-                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            m_toolBar->HidePopups();
+        } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             ExitFullScreen();
             return true;
         }
@@ -525,12 +359,10 @@ bool CMainViewMulit::IsClose() {
 void CMainViewMulit::StopWorking() { StopAllPreview(); }
 
 void CMainViewMulit::OnClose() {
-    if (m_pCheckThread != nullptr) {
-        m_pCheckThread->UninitThread();
-    }
+    m_playback->Close();
     StopAllPreview();
     m_pPTZControlWnd = nullptr;
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
+    for (CPreviewPlayWnd* window : m_grid->Windows()) {
         window->SetPTZWnd(nullptr);
         disconnect(window, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
         disconnect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
@@ -539,231 +371,37 @@ void CMainViewMulit::OnClose() {
         disconnect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
         disconnect(window, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewMulit::OnCheckRemoteFile);
     }
-    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd)) {
-        m_pSelectedPlayWnd->SetBorderColor(0);
-    }
-    m_pSelectedPlayWnd = nullptr;
+    m_grid->Unselect();
 }
 
 // --- group and camera preview ------------------------------------------------
 
-void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index) {
-    if (m_pGroupModel == nullptr || !index.isValid()) {
-        return;
-    }
-    if (!index.parent().isValid()) {
-        CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-        StopAllPreview();
-        if (UiStartGroupPreview(group, true)) {
-            ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
-        }
-        return;
-    }
-    CHandle<CStream> stream = m_pGroupModel->GetStream(index.parent().row(), index.row());
-    if (stream.Empty()) {
-        return;
-    }
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    if (selected != nullptr && PageContainer()->IsStreamNormalPreview(stream) &&
-        selected->GetHStream() == stream &&
-        !PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())) {
-        StopPlayWndPreview(selected);
-        return;
-    }
-    UiStartStreamPreview(stream, selected);
-}
+void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index) { m_previews->ActivateTreeItem(index); }
 
-void CMainViewMulit::OnStartPreviewBtnClicked() {
-    if (ui->m_pBtnStartPreview->GetState() == CMainviewStartButton::StateStop) {
-        StopWorking();
-        return;
-    }
-    if (m_pGroupModel == nullptr) {
-        return;
-    }
-    QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (index.parent().isValid()) {
-        index = index.parent();
-    }
-    CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(index);
-    if (UiStartGroupPreview(group, true)) {
-        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
-    }
-}
+void CMainViewMulit::OnStartPreviewBtnClicked() { m_previews->StartOrStopFromButton(); }
 
 void CMainViewMulit::OnGetDropSigFromGroup(int groupRow, int cameraRow, void* target) {
-    auto* object = static_cast<QObject*>(target);
-    if (object == nullptr || qstrcmp(object->metaObject()->className(), "CPreviewPlayWnd") != 0) {
-        return;
-    }
-    CHandle<CStream> stream = GetStream(groupRow, cameraRow);
-    if (!stream.Empty()) {
-        UiStartStreamPreview(stream, static_cast<CPreviewPlayWnd*>(object));
-        UpdateBottomState();
-    }
+    m_previews->DropCamera(groupRow, cameraRow, target);
 }
 
-void CMainViewMulit::OnDragGroupPreview(unsigned int groupKey) {
-    StopAllPreview();
-    CHandle<CGroup> group = Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroup(groupKey);
-    if (UiStartGroupPreview(group, true)) {
-        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStop);
-    }
-}
+void CMainViewMulit::OnDragGroupPreview(unsigned int groupKey) { m_previews->StartDraggedGroup(groupKey); }
 
 bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool adjustLayout) {
-    if (group.Empty() || !g_VerifyPrivilege_GroupPreview(group, this)) {
-        return false;
-    }
-    const bool previewed = IsGroupPreview(group);
-    if (IsGroupCyclePreview(group)) {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"),
-                                          tr("This operation will stop current group cycle, do you want continue?"),
-                                          this) != 1) {
-            return false;
-        }
-        StopGroupCyclePreview(group);
-    }
-    if (previewed) {
-        StopGroupPreview(group);
-    }
-    if (adjustLayout) {
-        const int cameras = static_cast<int>(CamerasOf(group).size());
-        if (cameras == 0) {
-            return false;
-        }
-        const int held = m_vecPlayWnd.size();
-        const CInterfaceSplitManager::SplitType type =
-            CInterfaceSplitManager::GetSuitableLayoutType(std::min(cameras, held), held);
-        LayoutPlayWnd(type);
-        m_typeSplite = type;
-    }
-    return StartGroupPreview(group);
-}
-
-bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group) {
-    if (group.Empty()) {
-        return false;
-    }
-    const int shown = std::min<int>(
-        CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(m_typeSplite)),
-        m_vecPlayWnd.size());
-    std::vector<void*> handles;
-    std::vector<CPreviewStream*> previews;
-    for (int i = 0; i < shown; ++i) {
-        CPreviewPlayWnd* window = m_vecPlayWnd.at(i);
-        handles.push_back(window->GetPreviewWindowHandle());
-        previews.push_back(window->GetPreview());
-        KELO_LOG(INF, "[kjd][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%llu] ", window->GetWndNOInMaiview(),
-                 PageHandleNumber(window->GetPreviewWindowHandle()));
-    }
-    std::vector<CHandle<CStream>> cameras = CamerasOf(group);
-    if (cameras.empty()) {
-        return false;
-    }
-    return StartMultiStreamPreview(handles, previews, cameras, static_cast<int>(m_pCycleParams->GetCycleTime()),
-                                   false);
+    return m_previews->StartGroup(group, adjustLayout);
 }
 
 bool CMainViewMulit::StartMultiStreamPreview(std::vector<void*>& handles, std::vector<CPreviewStream*>& previews,
                                              std::vector<CHandle<CStream>>& streams, int seconds, bool forceCycle) {
-    if (!forceCycle && handles.size() >= streams.size()) {
-        for (size_t i = 0; i < streams.size(); ++i) {
-            previews[i]->SetParem(streams[i]);
-            previews[i]->StartPreview(reinterpret_cast<MOVRA_HWND>(handles[i]));
-        }
-        return true;
-    }
-    if (seconds < 0 || !m_pMultiCycle->SetParams(handles, previews, streams, static_cast<unsigned>(seconds))) {
-        return false;
-    }
-    return m_pMultiCycle->StartCycle();
+    return m_previews->StartStreams(handles, previews, streams, seconds, forceCycle);
 }
 
 bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream> stream, CPreviewPlayWnd* window) {
-    if (window == nullptr || stream.Empty() || !g_VerifyPrivilege_StreamPreview(stream, this)) {
-        return false;
-    }
-    const int number = PageContainer()->GetPlayWndIndex(window);
-    if (number < 0) {
-        return false;
-    }
-    PageContainer()->StopStreamNormalPreview(stream);
-    bool result = false;
-    if (PageContainer()->IsPlayWndInCyclePreview(number)) {
-        result = m_pMultiCycle->IsRunning() ? TemporaryMultiCyclePreview(stream, window)
-                                            : window->TemporaryPreview(stream);
-    } else {
-        result = window->StartPreview(stream);
-    }
-    KELO_LOG(INF, "[kjd][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%llu] ", number,
-             PageHandleNumber(window->GetPreviewWindowHandle()));
-    return result;
+    return m_previews->StartCamera(stream, window);
 }
 
-bool CMainViewMulit::TemporaryMultiCyclePreview(const CHandle<CStream>& stream, CPreviewPlayWnd* window) {
-    return window != nullptr && m_pMultiCycle->TemporaryPreview(stream, window->GetPreviewWindowHandle());
-}
+void CMainViewMulit::StopAllPreview() { m_previews->StopAll(); }
 
-void CMainViewMulit::StopAllPreview() {
-    StopCyclePreview();
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        if (window->IsSingalCyclePreview()) {
-            window->StopCyclePreview();
-        } else {
-            window->StopPreview();
-        }
-    }
-    UpdateBottomState();
-}
-
-void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* window) {
-    if (window == nullptr) {
-        return;
-    }
-    if (window->IsSingalCyclePreview()) {
-        window->StopCyclePreview();
-    } else {
-        window->StopPreview();
-    }
-}
-
-bool CMainViewMulit::IsGroupPreview(CHandle<CGroup>& group) const {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        if (PageContainer()->IsStreamPreview(camera)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void CMainViewMulit::StopGroupPreview(CHandle<CGroup>& group) {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        if (PageContainer()->IsStreamPreview(camera)) {
-            PageContainer()->StopStreamPreview(camera, false);
-        }
-    }
-}
-
-void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out, CHandle<CStream>& stream) const {
-    out.clear();
-    if (stream.Empty()) {
-        return;
-    }
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        if (window->GetHStream() == stream) {
-            out.push_back(window);
-        }
-    }
-}
-
-void CMainViewMulit::StopPageWindowsShowing(CHandle<CStream>& stream) {
-    std::vector<CPreviewPlayWnd*> windows;
-    FindPreviewWndByStreamItem(windows, stream);
-    for (CPreviewPlayWnd* window : windows) {
-        StopPlayWndPreview(window);
-    }
-}
+void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* window) { CMainViewPreviews::StopWindow(window); }
 
 void CMainViewMulit::ShowFirstGroup() {
     if (m_pGroupModel == nullptr) {
@@ -771,26 +409,14 @@ void CMainViewMulit::ShowFirstGroup() {
     }
     const QModelIndex first = m_pGroupModel->index(0, 0);
     ui->m_pGroupTree->setCurrentIndex(first);
-    UpdateBySelectedGroupIndex(first);
+    m_toolBar->ShowTreeItem(first);
 }
 
 void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row) {
     if (m_pGroupModel == nullptr) {
         return;
     }
-    if (parent.isValid()) {
-        StopGroupCyclePreview(m_pGroupModel->GetGroup(parent.row()));
-        CHandle<CStream> stream = m_pGroupModel->GetStream(parent.row(), row);
-        StopPageWindowsShowing(stream);
-    } else {
-        StopGroupCyclePreview(m_pGroupModel->GetGroup(row));
-        const QModelIndex groupIndex = m_pGroupModel->index(row, 0);
-        const int cameras = m_pGroupModel->rowCount(groupIndex) - 2;
-        for (int i = 0; i < cameras; ++i) {
-            CHandle<CStream> stream = m_pGroupModel->GetStream(row, i);
-            StopPageWindowsShowing(stream);
-        }
-    }
+    m_previews->StopRemovedRows(parent, row);
     ShowFirstGroup();
 }
 
@@ -799,420 +425,65 @@ void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int /*first*/, in
         return;
     }
     if (parent.isValid()) {
-        StopGroupCyclePreview(m_pGroupModel->GetGroup(parent.row()));
+        CMainViewCycles::StopGroupCycles(m_pGroupModel->GetGroup(parent.row()));
     } else if (m_pGroupModel->rowCount() == 1) {
         ShowFirstGroup();
     }
 }
 
-void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item) {
-    if (item == nullptr || m_pGroupModel == nullptr) {
-        return;
-    }
-    const QModelIndex index = m_pGroupModel->indexFromItem(item);
-    if (!index.isValid()) {
-        return;
-    }
-    PageContainer()->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(index));
-}
+void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item) { m_previews->UpdateIcon(item); }
 
-void CMainViewMulit::OnPlayBeStopped(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (!FindByKey(streamKey, group, stream)) {
-        return;
-    }
-    if (!IsAnyWindowWorking()) {
-        ui->m_pBtnStartPreview->SetState(CMainviewStartButton::StateStart);
-    }
-    if (!PageContainer()->IsStreamPreview(stream)) {
-        PageContainer()->SetStreamStopPreviewState(streamKey);
-    }
-}
+void CMainViewMulit::OnPlayBeStopped(unsigned int streamKey) { m_previews->CameraStopped(streamKey); }
 
-void CMainViewMulit::ShowStreamState(const CHandle<CStream>& stream) {
-    if (stream.Empty() || m_pStreamStateWnd == nullptr) {
-        return;
-    }
-    const QPoint pos = PageContainer()->GetStreamStatePos(this);
-    m_pStreamStateWnd->SetHStream(stream);
-    if (!m_pStreamStateWnd->StartUpdate()) {
-        unsigned kind = 0;
-        unsigned code = 0;
-        m_pStreamStateWnd->GetLastError(kind, code);
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowLastErrorInfo(kind, code, QString(), tr("Get stream state failed."), this);
-        }
-    }
-    m_pStreamStateWnd->move(pos);
-    m_pStreamStateWnd->raise();
-    m_pStreamStateWnd->show();
-}
+void CMainViewMulit::ShowStreamState(const CHandle<CStream>& stream) { m_menu->ShowState(stream); }
 
-void CMainViewMulit::OnGroupMenuShowState(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (FindByKey(streamKey, group, stream)) {
-        ShowStreamState(stream);
-    }
-}
+void CMainViewMulit::OnGroupMenuShowState(unsigned int streamKey) { m_menu->ShowStateOf(streamKey); }
 
-bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const {
-    ClientRestoreMgr* restore = CUiSingleton<ClientRestoreMgr>::Instance();
-    const int config = restore->FindValue(struFrameTypeData::CameraConfiguration);
-    const int page = restore->FindValue(static_cast<struFrameTypeData::FrameType>(m_type));
-    return (config >= 0 && config == page) || (config < 0 && page == 0);
-}
+bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const { return m_menu->IsConfigInSameFrame(m_type); }
 
-void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (!FindByKey(streamKey, group, stream) ||
-        !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
-                           qKelo7310::ShowNoPrivilegeToast)) {
-        return;
-    }
-    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
-    pages->ShowView(struFrameTypeData::CameraConfiguration);
-    if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
-        config->ChangeToStream(stream);
-    }
-    if (IsMainViewAndStreamConfigInSameFrame() && m_bFullScreen) {
-        ExitFullScreen();
-    }
-}
+void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamKey) { m_menu->ShowConfigOf(streamKey, m_type); }
 
-void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamKey) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (FindByKey(streamKey, group, stream) && CheckDeviceTime(stream, this)) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInformationAtScreenRightBottom(tr("Synchronize time successful."), this, false);
-        }
-    }
-}
+void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamKey) { m_menu->SyncTimeOf(streamKey); }
 
 // --- cycles ------------------------------------------------------------------
 
 bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, int seconds, bool /*multiWindow*/) {
-    if (!g_VerifyPrivilege_GroupPreview(group, this)) {
-        return false;
-    }
-    std::vector<CHandle<CStream>> cameras = CamerasOf(group);
-    if (group.Empty()) {
-        return false;
-    }
-    const int windows = std::min<int>({static_cast<int>(cameras.size()), m_iShowPlayWndCount, m_vecPlayWnd.size()});
-    std::vector<void*> handles;
-    std::vector<CPreviewStream*> previews;
-    for (int i = 0; i < windows; ++i) {
-        handles.push_back(m_vecPlayWnd.at(i)->GetPreviewWindowHandle());
-        previews.push_back(m_vecPlayWnd.at(i)->GetPreview());
-    }
-    if (seconds < 0 || !m_pMultiCycle->SetParams(handles, previews, cameras, static_cast<unsigned>(seconds))) {
-        return false;
-    }
-    return m_pMultiCycle->StartCycle();
+    return m_cycles->StartGroupCycle(group, seconds);
 }
 
-void CMainViewMulit::StopMultiCyclePreview() {
-    if (!m_pMultiCycle->IsRunning()) {
-        return;
-    }
-    m_pMultiCycle->StopCycle();
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        window->SetPreviewWindowUpdateEnabled(true);
-    }
-}
+void CMainViewMulit::StopMultiCyclePreview() { m_cycles->StopPageCycle(); }
 
-void CMainViewMulit::StopCyclePreview() {
-    StopMultiCyclePreview();
-    for (CPreviewPlayWnd* window : m_vecPlayWnd) {
-        window->StopCyclePreview();
-    }
-}
+void CMainViewMulit::StopCyclePreview() { m_cycles->StopAll(); }
 
-bool CMainViewMulit::IsGroupCyclePreview(CHandle<CGroup>& group) const {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        if (PageContainer()->IsStreamCyclePreview(camera)) {
-            return true;
-        }
-    }
-    return false;
-}
+bool CMainViewMulit::IsCyclePreview() const { return m_cycles->IsAnyCycle(); }
 
-void CMainViewMulit::StopGroupCyclePreview(CHandle<CGroup> group) {
-    for (const CHandle<CStream>& camera : CamerasOf(group)) {
-        PageContainer()->StopStreamCyclePreview(camera);
-    }
-}
-
-bool CMainViewMulit::IsCyclePreview() const {
-    return m_pMultiCycle->IsRunning() || std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(), [](CPreviewPlayWnd* w) {
-               return w->IsSingalCyclePreview();
-           });
-}
-
-bool CMainViewMulit::IsMultiCyclePreview() const { return m_pMultiCycle->IsRunning(); }
+bool CMainViewMulit::IsMultiCyclePreview() const { return m_cycles->IsPageCycle(); }
 
 bool CMainViewMulit::IsStreamMultiCyclePreview(CHandle<CStream>& stream) const {
-    return m_pMultiCycle->IsRunning() && m_pMultiCycle->IsStreamInCycle(stream);
+    return m_cycles->IsStreamInPageCycle(stream);
 }
 
-bool CMainViewMulit::IsWindowInCyclePreview(QFrame* window) const {
-    auto* play = qobject_cast<CPreviewPlayWnd*>(window);
-    if (play == nullptr) {
-        return false;
-    }
-    if (play->IsSingalCyclePreview()) {
-        return true;
-    }
-    return IsContainWindow(play) && m_pMultiCycle->IsRunning();
+bool CMainViewMulit::IsWindowInCyclePreview(QFrame* window) const { return m_cycles->IsWindowInCycle(window); }
+
+void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windows) const {
+    m_cycles->PageCycleInfo(seconds, groupKey, windows);
 }
 
-void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey,
-                                       std::vector<int>& windows) const {
-    groupKey = 0xFFFFFFFFu;
-    windows.clear();
-    if (!m_pMultiCycle->IsRunning() || m_iShowPlayWndCount <= 0) {
-        return;
-    }
-    const std::vector<CHandle<CStream>> cameras = m_pMultiCycle->GetAllStreams();
-    if (cameras.empty()) {
-        return;
-    }
-    try {
-        groupKey = static_cast<unsigned int>(cameras.front()->GetHostGroupData().LSH);
-    } catch (const Kelo7310::CHandleException&) {
-        return;
-    }
-    seconds = m_pMultiCycle->GetInterval();
-    for (int i = 0; i < m_iShowPlayWndCount && i < m_vecPlayWnd.size(); ++i) {
-        windows.push_back(m_vecPlayWnd.at(i)->GetWndNOInMaiview());
-    }
-}
+void CMainViewMulit::OnCycleBtnClicked() { m_toolBar->ToggleCycle(); }
 
-void CMainViewMulit::OnCycleBtnClicked() {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    if (selected != nullptr && selected->IsSingalCyclePreview()) {
-        selected->StopCyclePreview();
-        UpdateBottomState();
-        return;
-    }
-    if (m_pMultiCycle->IsRunning()) {
-        StopMultiCyclePreview();
-        UpdateBottomState();
-        return;
-    }
-    if (m_pGroupModel == nullptr) {
-        return;
-    }
-    QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (index.parent().isValid()) {
-        index = index.parent();
-    }
-    CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
-    const std::vector<CHandle<CStream>> cameras = CamerasOf(group);
-    const int count = static_cast<int>(cameras.size());
-    if (group.Empty() || count == 0) {
-        return;
-    }
-    if (IsGroupCyclePreview(group)) {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("This group is cycle preivewing. Are you sure to stop?"),
-                                          this) != 1) {
-            return;
-        }
-        StopGroupCyclePreview(group);
-    }
-    if (m_pCycleParams->IsMultiWindowCycle()) {
-        if (IsAnyWindowWorking()) {
-            StopAllPreview();
-        }
-        if (count > m_iShowPlayWndCount) {
-            StartGroupCyclePreview(group, static_cast<int>(m_pCycleParams->GetCycleTime()), true);
-        } else {
-            UiStartGroupPreview(group, true);
-        }
-    } else if (selected != nullptr) {
-        if (count >= 2) {
-            selected->StartGroupCyclePreview(group, static_cast<int>(m_pCycleParams->GetCycleTime()));
-        } else {
-            UiStartStreamPreview(cameras.front(), selected);
-        }
-    }
-    UpdateBottomState();
-}
+void CMainViewMulit::OnCyclePreBtnClicked() { m_cycles->Step(false); }
 
-void CMainViewMulit::StepCycle(bool forward) {
-    if (m_pSelectedPlayWnd == nullptr) {
-        return;
-    }
-    // The page's cycle steps a whole set; otherwise the selected window
-    // steps its own cycle, when it runs one.
-    if (m_pMultiCycle->IsRunning()) {
-        forward ? m_pMultiCycle->NextCycle() : m_pMultiCycle->PrevCycle();
-    } else {
-        forward ? m_pSelectedPlayWnd->NextCycle() : m_pSelectedPlayWnd->PrevCycle();
-    }
-}
+void CMainViewMulit::OnCycleNextBtnClicked() { m_cycles->Step(true); }
 
-void CMainViewMulit::OnCyclePreBtnClicked() { StepCycle(false); }
-
-void CMainViewMulit::OnCycleNextBtnClicked() { StepCycle(true); }
-
-void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() {
-    if (m_pOpenPopWnd == ui->m_pBtnCyclePreviewCtrl) {
-        m_pCycleParams->hide();
-        m_pOpenPopWnd = nullptr;
-        return;
-    }
-    // A running cycle is only shown; the choice applies to the next start.
-    if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd->IsSingalCyclePreview()) {
-        m_pCycleParams->SetCycleType(false);
-        m_pCycleParams->SetCycleTime(static_cast<unsigned>(m_pSelectedPlayWnd->GetCycleTime()));
-        m_pCycleParams->SetEnableConfig(false);
-    } else if (m_pMultiCycle->IsRunning()) {
-        m_pCycleParams->SetCycleType(true);
-        m_pCycleParams->SetCycleTime(m_pMultiCycle->GetInterval());
-        m_pCycleParams->SetEnableConfig(false);
-    } else {
-        m_pCycleParams->SetEnableConfig(true);
-    }
-    const QPoint corner = ui->m_pBtnCyclePreviewCtrl->mapToGlobal(QPoint(0, 0));
-    m_pCycleParams->move(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height());
-    m_pCycleParams->show();
-    m_pOpenPopWnd = ui->m_pBtnCyclePreviewCtrl;
-}
+void CMainViewMulit::OnCyclePreviewCtrlBtnClicked() { m_toolBar->ToggleCycleSettings(); }
 
 // --- tool bar and picture panels ----------------------------------------------
 
-void CMainViewMulit::UpdateBottomState() {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    if (selected != nullptr) {
-        ui->m_pBtnCycle->setToolTip(PageContainer()->IsPlayWndInCyclePreview(selected->GetWndNOInMaiview())
-                                        ? tr("Stop Cycling")
-                                        : tr("Start Cycling"));
-    }
-    ui->m_pBtnStartPreview->SetState(IsAnyWindowWorking() ? CMainviewStartButton::StateStop
-                                                          : CMainviewStartButton::StateStart);
-    ui->m_pBtnCutMore->setEnabled(!m_pMultiCycle->IsRunning());
-    const bool working = selected != nullptr && (selected->IsSingalCyclePreview() || selected->IsPreviewing());
-    ui->m_pBtnSnapshot->setEnabled(working && selected->IsEnableSnapshot());
-    ui->m_pBtnLocalRecord->setEnabled(working && selected->IsEnableRecord());
-    MuliMainViewState state = StateIdle;
-    if (selected != nullptr && selected->IsPreviewing()) {
-        state = selected->GetWndState() == 1 ? StatePlayback : StatePreview;
-    }
-    SetBottomToolbarState(state);
-    if (selected == nullptr) {
-        return;
-    }
-    CHandle<CStream> camera = selected->GetPreviewStream();
-    const int windowState = selected->GetWndState();
-    const bool soundOff = (windowState == 1 && !selected->IsPlaybacking()) ||
-                          (windowState == 0 && !selected->IsPreviewing()) || camera.Empty() ||
-                          StreamIsZeroChannel(camera);
-    ui->m_pVolumeBtn->setEnabled(!soundOff);
-    const bool open = selected->IsOpenVoice();
-    ui->m_pVolumeBtn->SetVoiceOpened(open);
-    ui->m_pVolumeBtn->setIcon(QIcon(open ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
-                                         : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
-}
+void CMainViewMulit::UpdateBottomState() { m_toolBar->Update(); }
 
-bool CMainViewMulit::IsPictureItemCurrent() const {
-    const QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (!index.isValid() || m_pGroupModel == nullptr) {
-        return false;
-    }
-    qKelo7310::ItemType type = qKelo7310::ItemGroup;
-    m_pGroupModel->GetItemType(index, type);
-    return type == qKelo7310::ItemClips || type == qKelo7310::ItemSnapShots;
-}
+void CMainViewMulit::ShowSnapshotWnd(QString& path) { m_pictures->NotifySnapshot(path); }
 
-void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state) {
-    const bool picture = IsPictureItemCurrent();
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    if (state == StatePlayback && selected != nullptr) {
-        StopOtherSearch(selected->GetPlaybackPtr());
-        ui->m_pTimeSlider->Reset();
-        m_pPlaybackSearch = selected->GetPlaybackPtr();
-        SetPlayBackSlider(m_pPlaybackSearch);
-        ui->m_pBtnLocalRecord->setToolTip(selected->IsRecord() ? tr("Stop Recording") : tr("Start Recording"));
-    } else if (state == StatePreview && selected != nullptr) {
-        if (ui->m_pBtnSnapshot->isEnabled() && StreamIsZeroChannel(selected->GetPreviewStream())) {
-            ui->m_pBtnSnapshot->setEnabled(false);
-        }
-        ui->m_pBtnLocalRecord->setToolTip(selected->IsLocalRecord() ? tr("Stop Recording") : tr("Start Recording"));
-    }
-    if (picture) {
-        ui->m_pTimeSlider->hide();
-        ui->m_pFramePreViewCtrl->hide();
-        ui->m_pDate->hide();
-        ui->m_pFrameSnapshot->show();
-    } else {
-        ui->m_pFramePreViewCtrl->show();
-        ui->m_pDate->show();
-        ui->m_pFrameSnapshot->hide();
-        ui->m_pTimeSlider->setVisible(state == StatePlayback);
-    }
-}
-
-void CMainViewMulit::ShowSnapshotWnd(QString& path) {
-    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-        notices->ShowSnapshotAtScreenRightBottom(path, this);
-    }
-}
-
-void CMainViewMulit::UpdateBySelectedGroupIndex(const QModelIndex& index) {
-    if (!index.isValid() || m_pGroupModel == nullptr) {
-        return;
-    }
-    qKelo7310::ItemType type = qKelo7310::ItemGroup;
-    m_pGroupModel->GetItemType(index, type);
-    const QModelIndex groupIndex = m_pGroupModel->GetGroupIndex(index);
-    CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(groupIndex);
-    if (type == qKelo7310::ItemClips) {
-        ui->m_pDisplayVideo->SetStreamComboBoxModel(groupIndex);
-        DisplayLocalClip(group);
-    } else if (type == qKelo7310::ItemSnapShots) {
-        ui->m_pDisplayPic->SetStreamComboBoxModel(groupIndex);
-        DisplaySnapshot(group);
-    } else {
-        ui->m_pStackedWidget->setCurrentWidget(ui->m_pPagePlayArea);
-        ui->m_pFramePreViewCtrl->show();
-        ui->m_pDate->show();
-        ui->m_pFrameSnapshot->hide();
-        UpdateBottomState();
-    }
-}
-
-void CMainViewMulit::ShowPicturePanel(CDisplayPicture* shown, CDisplayPicture* hidden, CHandle<CGroup>& group) {
-    ui->m_pStackedWidget->setCurrentWidget(ui->m_pPagePicture);
-    hidden->hide();
-    shown->show();
-    ui->m_pTimeSlider->hide();
-    ui->m_pFramePreViewCtrl->hide();
-    ui->m_pDate->hide();
-    ui->m_pFrameSnapshot->show();
-    shown->resize(ui->m_pStackedWidget->size());
-    shown->SetPictureGroup(group);
-    shown->setFocus();
-}
-
-void CMainViewMulit::DisplaySnapshot(CHandle<CGroup>& group) {
-    ShowPicturePanel(ui->m_pDisplayPic, ui->m_pDisplayVideo, group);
-}
-
-void CMainViewMulit::DisplayLocalClip(CHandle<CGroup>& group) {
-    ShowPicturePanel(ui->m_pDisplayVideo, ui->m_pDisplayPic, group);
-}
-
-CDisplayPicture* CMainViewMulit::VisiblePanel() const {
-    return ui->m_pDisplayPic->isVisible() ? static_cast<CDisplayPicture*>(ui->m_pDisplayPic)
-                                          : static_cast<CDisplayPicture*>(ui->m_pDisplayVideo);
-}
-
-void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index) { UpdateBySelectedGroupIndex(index); }
+void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index) { m_toolBar->ShowTreeItem(index); }
 
 void CMainViewMulit::OnReceiveLocalRecord() {
     auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
@@ -1228,273 +499,58 @@ void CMainViewMulit::OnOpenEZoom() {
 }
 
 void CMainViewMulit::OnOpen3DPos() {
-    if (m_pSelectedPlayWnd != nullptr) {
-        m_pSelectedPlayWnd->CloseEZoom();
-        m_pSelectedPlayWnd->SetPTZOpen(false);
+    if (CPreviewPlayWnd* selected = m_grid->Selected()) {
+        selected->CloseEZoom();
+        selected->SetPTZOpen(false);
     }
 }
 
-void CMainViewMulit::OnSnapshotBtnClicked() {
-    if (m_pSelectedPlayWnd != nullptr) {
-        m_pSelectedPlayWnd->Snapshot();
-    }
-}
+void CMainViewMulit::OnSnapshotBtnClicked() { m_toolBar->Snapshot(); }
 
-void CMainViewMulit::OnLocalRecordBtnClicked() {
-    if (m_pSelectedPlayWnd != nullptr) {
-        m_pSelectedPlayWnd->Record();
-    }
-}
+void CMainViewMulit::OnLocalRecordBtnClicked() { m_toolBar->Record(); }
 
-void CMainViewMulit::OnVolumeChanged(int volume) {
-    if (m_pSelectedPlayWnd != nullptr && static_cast<unsigned short>(volume) != m_pSelectedPlayWnd->GetVolume()) {
-        m_pSelectedPlayWnd->SetVolume(static_cast<unsigned short>(volume));
-    }
-}
+void CMainViewMulit::OnVolumeChanged(int volume) { m_toolBar->SetVolume(volume); }
 
-void CMainViewMulit::OnOpenVoice(bool open) {
-    if (m_pSelectedPlayWnd == nullptr) {
-        return;
-    }
-    if (open) {
-        m_pSelectedPlayWnd->OpenVoice();
-    } else {
-        m_pSelectedPlayWnd->CloseVoice();
-    }
-}
+void CMainViewMulit::OnOpenVoice(bool open) { m_toolBar->OpenVoice(open); }
 
-void CMainViewMulit::OnSaveBtnClicked() { VisiblePanel()->SaveAs(); }
+void CMainViewMulit::OnSaveBtnClicked() { m_pictures->SaveAs(); }
 
-void CMainViewMulit::OnRemoveBtnClicked() { VisiblePanel()->RemovePicture(); }
+void CMainViewMulit::OnRemoveBtnClicked() { m_pictures->Remove(); }
 
-void CMainViewMulit::OnSendEmailBtnClicked() {
-    if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::SendEmail, 0xFFFFFFFFu)) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInfoAtRightBottomANDAddEvent(tr("No email privilege."), this);
-        }
-        return;
-    }
-    const Kelo7310::CEmailCfg* mail = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetEmailCfg();
-    const bool cleared = mail == nullptr ||
-                         (mail->GetSMTPAddr().empty() && mail->GetSMTPPort() == 25 && mail->GetSMTPUserName().empty() &&
-                          mail->GetSMTPPwd().empty() && mail->GetEmailFrom().empty() && mail->GetEmailTo().empty() &&
-                          !mail->GetSSL());
-    if (cleared) {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"), this) == 1) {
-            Kelo7310::CSingleton<CViewStoregeManager>::Instance()->ShowSystemOptionWidget(3);
-        }
-        return;
-    }
-    VisiblePanel()->SendEmailWithFile();
-}
+void CMainViewMulit::OnSendEmailBtnClicked() { m_pictures->SendEmail(); }
 
 // --- instant playback ----------------------------------------------------------
 
-void CMainViewMulit::StopOtherSearch(CPlayBackSearch* next) {
-    // The window's own search is left running: it takes a newer request
-    // itself, and waiting for it here would hold the GUI until the device
-    // answered.
-    if (m_pPlaybackSearch != nullptr && m_pPlaybackSearch != next) {
-        m_pPlaybackSearch->StopSearch();
-    }
-}
+void CMainViewMulit::SetTimeSlider(time_t time) { m_playback->SetPlayTime(time); }
 
-void CMainViewMulit::SetTimeSlider(time_t time) { ui->m_pTimeSlider->OnPlayTime(static_cast<unsigned int>(time)); }
+void CMainViewMulit::SetCurrentDate(QDate date) { m_playback->SetCurrentDate(date); }
 
-void CMainViewMulit::SetPlayBackSlider(CPlayBackSearch* search) {
-    if (search == nullptr) {
-        return;
-    }
-    std::vector<Kelo7310::CPlaybackFile*> files;
-    search->GetResult(files);
-    QList<CDateTimePair> spans;
-    for (const Kelo7310::CPlaybackFile* file : files) {
-        spans.append(CDateTimePair(QDateTime::fromSecsSinceEpoch(file->GetBegTime()),
-                                   QDateTime::fromSecsSinceEpoch(file->GetEndTime())));
-    }
-    ui->m_pTimeSlider->OnSetCurTime(QDateTime::fromSecsSinceEpoch(search->GetStartSearchTime()).date());
-    ui->m_pTimeSlider->AddTime(spans);
-    std::vector<Kelo7310::CPlaybackFile*> tagFiles;
-    if (search->GetTagFiles(tagFiles)) {
-        QList<CDateTimePair> tags;
-        for (const Kelo7310::CPlaybackFile* tag : tagFiles) {
-            CDateTimePair pair(QDateTime::fromSecsSinceEpoch(tag->GetBegTime()),
-                               QDateTime::fromSecsSinceEpoch(tag->GetEndTime()));
-            pair.SetData(qKelo7310::ConvertToUnicode(tag->GetFileName().c_str(), false), CDateTimePair::kNameRole);
-            tags.append(pair);
-        }
-        ui->m_pTimeSlider->AddTagTime(tags);
-    }
-}
+void CMainViewMulit::SetCalenderDate(QDate date) { m_playback->SetCalendarDate(date); }
 
-void CMainViewMulit::SetCurrentDate(QDate date) {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    if (selected == nullptr) {
-        return;
-    }
-    ui->m_pTimeSlider->Reset();
-    ui->m_pTimeSlider->OnSetCurTime(date);
-    if (!selected->IsPreviewing() || selected->GetSearchDate() == date) {
-        return;
-    }
-    if (selected->GetWndState() == 1) {
-        SearchPlayBackFile();
-    }
-    OnCheckRemoteFile();
-}
+void CMainViewMulit::OnCalenderClick(const QDate& date) { m_playback->SetCurrentDate(date); }
 
-void CMainViewMulit::SetCalenderDate(QDate date) {
-    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
-        calendar->SetSelectedDate(date);
-    }
-    ui->m_pDate->setDate(date);
-    SetCurrentDate(date);
-}
+void CMainViewMulit::OnSearchPlayBackFile() { m_playback->SearchSelected(); }
 
-void CMainViewMulit::OnCalenderClick(const QDate& date) { SetCurrentDate(date); }
+void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) { m_playback->SearchFinished(windowNumber, sender()); }
 
-bool CMainViewMulit::SearchPlayBackFile() {
-    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
-    if (selected == nullptr) {
-        return false;
-    }
-    StopOtherSearch(selected->GetPlaybackPtr());
-    selected->StopPlayback();
-    m_pPlaybackSearch = selected->GetPlaybackPtr();
-    CHandle<CStream> camera = selected->GetHStream();
-    QDate date = ui->m_pDate->getDate();
-    if (!m_pPlaybackSearch->StartSearch(camera, date)) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInfoAtRightBottomANDAddEvent(tr("Search failed!"), this);
-        }
-        return false;
-    }
-    return true;
-}
+void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) { m_playback->ShowFinishedSearch(windowNumber); }
 
-void CMainViewMulit::OnSearchPlayBackFile() { SearchPlayBackFile(); }
+void CMainViewMulit::OnTimeSliderClicked(time_t time) { m_playback->PlayFrom(time); }
 
-void CMainViewMulit::OnPlaybackSearchFinish(int windowNumber) {
-    // A search run again after a tag change ends with -1: the time line is
-    // redrawn from it, the playback goes on where it is.
-    if (windowNumber < 0) {
-        if (m_pPlaybackSearch != nullptr && sender() == m_pPlaybackSearch) {
-            ui->m_pTimeSlider->Reset();
-            SetPlayBackSlider(m_pPlaybackSearch);
-        }
-        return;
-    }
-    PageContainer()->PlaybackSearchFinish(windowNumber);
-}
+void CMainViewMulit::OnEnterTimeSliderArea() { m_playback->EnterTimeLine(); }
 
-void CMainViewMulit::SetPlaybackSearchFinishState(int windowNumber) {
-    CPreviewPlayWnd* window = PageContainer()->GetPlayWnd(windowNumber);
-    if (window == nullptr || !IsContainWindow(window) || window != m_pSelectedPlayWnd) {
-        return;
-    }
-    ui->m_pTimeSlider->Reset();
-    SetPlayBackSlider(m_pPlaybackSearch);
-    window->OnUpdateDownLoadTag();
-    window->RecordPlaybackStartTime();
-    window->PlaybackFromStartTime();
-}
+void CMainViewMulit::OnLeaveTimeSliderArea() { m_playback->LeaveTimeLine(); }
 
-void CMainViewMulit::OnTimeSliderClicked(time_t time) {
-    if (m_pSelectedPlayWnd == nullptr) {
-        return;
-    }
-    SetTimeSlider(time);
-    m_pSelectedPlayWnd->StartPlayBack(static_cast<long>(time));
-}
+void CMainViewMulit::OnSlotDelTag(time_t time) { m_playback->DeleteTag(time); }
 
-void CMainViewMulit::OnEnterTimeSliderArea() {
-    ui->m_pTimeSlider->ShowMaxsize();
-    ui->m_pFramePreViewCtrl->hide();
-}
+void CMainViewMulit::OnModifyTagName(const QString& name, time_t time) { m_playback->RenameTag(name, time); }
 
-void CMainViewMulit::OnLeaveTimeSliderArea() {
-    ui->m_pTimeSlider->ShowNormalSize();
-    const QModelIndex index = ui->m_pGroupTree->currentIndex();
-    if (index.isValid() && !IsPictureItemCurrent()) {
-        ui->m_pFramePreViewCtrl->show();
-    }
-}
+void CMainViewMulit::CheckRemoteFile() { m_playback->CheckShownMonth(); }
 
-void CMainViewMulit::OnSlotDelTag(time_t time) {
-    if (m_pSelectedPlayWnd == nullptr) {
-        return;
-    }
-    if (m_pSelectedPlayWnd->IsDownloadTag()) {
-        if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowInformationAtScreenRightBottom(tr("Please stop download tag first."), this, false);
-        }
-        return;
-    }
-    if (m_pPlaybackSearch == nullptr || m_pPlaybackSearch->GetPlaybackRemote() == nullptr) {
-        return;
-    }
-    m_pPlaybackSearch->GetPlaybackRemote()->DeleteLabelFiles(static_cast<long>(time));
-    m_pPlaybackSearch->ReStartSearch();
-}
+void CMainViewMulit::OnCheckRemoteFile() { m_playback->CheckShownMonth(); }
 
-void CMainViewMulit::OnModifyTagName(const QString& name, time_t time) {
-    if (m_pPlaybackSearch == nullptr || m_pPlaybackSearch->GetPlaybackRemote() == nullptr) {
-        return;
-    }
-    m_pPlaybackSearch->GetPlaybackRemote()->ModifyLabelFile(qKelo7310::ConvertFromUnicodeQString(name, false),
-                                                            static_cast<long>(time));
-}
+void CMainViewMulit::OnCalcPageChanged(int year, int month) { m_playback->CheckMonth(year, month); }
 
-void CMainViewMulit::CheckRemoteFile() { OnCheckRemoteFile(); }
+void CMainViewMulit::OnResetCheckResoult() { m_playback->ClearRecordDays(); }
 
-void CMainViewMulit::OnCheckRemoteFile() {
-    CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget();
-    if (calendar == nullptr) {
-        return;
-    }
-    CheckShownMonth(calendar->YearShown(), calendar->MonthShown());
-}
-
-void CMainViewMulit::OnCalcPageChanged(int year, int month) { CheckShownMonth(year, month); }
-
-void CMainViewMulit::CheckShownMonth(int year, int month) {
-    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
-        calendar->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
-    }
-    if (m_pSelectedPlayWnd == nullptr || m_pCheckThread == nullptr) {
-        return;
-    }
-    CHandle<CStream> camera = m_pSelectedPlayWnd->GetHStream();
-    if (camera.Empty()) {
-        return;
-    }
-    CheckOneMonthRemoteFile(camera, year, month);
-}
-
-bool CMainViewMulit::CheckOneMonthRemoteFile(CHandle<CStream>& camera, int year, int month) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || m_pCheckThread == nullptr) {
-        return false;
-    }
-    const QDate first(year, month, 1);
-    m_pCheckThread->StartCheck(first, first.addDays(first.daysInMonth() - 1), camera, false);
-    return true;
-}
-
-void CMainViewMulit::OnResetCheckResoult() {
-    if (CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget()) {
-        calendar->RemoveAllDayTick(CCalendarWidget::DayTickRecord);
-    }
-}
-
-void CMainViewMulit::OnRemoteCheckFinish() {
-    CCalendarWidget* calendar = ui->m_pDate->GetCalendarWidget();
-    if (calendar == nullptr || m_pCheckThread == nullptr) {
-        return;
-    }
-    std::vector<QDate> days;
-    m_pCheckThread->GetExistFileDate(days);
-    for (const QDate& day : days) {
-        calendar->SetDayTick(day, CCalendarWidget::DayTickRecord);
-    }
-}
+void CMainViewMulit::OnRemoteCheckFinish() { m_playback->MarkRecordDays(); }

@@ -17,11 +17,16 @@
 #include <memory>
 #include <vector>
 
-class CCheckRemoteFileExistThread;
-class CDisplayPicture;
 class CCyclePreviewParams;
+class CMainViewCameraMenu;
+class CMainViewCycles;
+class CMainViewFullScreen;
+class CMainViewGrid;
+class CMainViewInstantPlayback;
+class CMainViewPictures;
+class CMainViewPreviews;
+class CMainViewToolBar;
 class CMainviewGroupModel;
-class CPlayBackSearch;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
 class CSelectCutNum;
@@ -35,7 +40,6 @@ class Ui_CMainViewMulitWndClass;
 
 namespace Kelo7310 {
 class CPreviewStream;
-class CPreviewStreamCycle;
 }  // namespace Kelo7310
 
 // A live-view page: the camera tree, a play area that lays out the play
@@ -43,13 +47,15 @@ class CPreviewStreamCycle;
 // bottom tool bar. The page never makes or deletes a play window: it
 // re-parents, wires and lays out the ones it holds, and hands them back
 // when the container gives it another set. GUI thread only.
+//
+// The page is the face its callers and its windows know; the work is done
+// by its parts, one per mode: the window grid, full screen, the previews,
+// the cycles, the bottom bar, the picture panels, the instant playback and
+// the camera menus. The parts report to the page by signal.
 class CMainViewMulit : public CBaseFrame {
     Q_OBJECT
 
 public:
-    // What the bottom bar shows for the selected window.
-    enum MuliMainViewState { StateIdle = 0, StatePreview = 1, StatePlayback = 2 };
-
     explicit CMainViewMulit(QWidget* parent = nullptr);
     ~CMainViewMulit() override;
 
@@ -69,8 +75,8 @@ public:
     void SetAvaliablePlayWnd(QVector<CPreviewPlayWnd*> windows);
     void GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const;
     QVector<CPreviewPlayWnd*> GetAllPlayWnd() const;
-    int GetPlayWndCount() const { return m_vecPlayWnd.size(); }
-    int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
+    int GetPlayWndCount() const;
+    int GetShowPlayWndCount() const;
 
     // --- queries and commands of the container -------------------------------
     bool IsContainWindow(CPreviewPlayWnd* window) const;
@@ -78,35 +84,28 @@ public:
     CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* window, CInterfaceSplitManager::Direction direction) const;
     CPreviewPlayWnd* GetSelectedPlayWnd() const;
     void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force);
-    int GetLayoutType() const { return m_typeSplite; }
-    void SetLayoutType(int type) { LayoutPlayWnd(static_cast<CInterfaceSplitManager::SplitType>(type)); }
-    void LayoutPlayWnd(CInterfaceSplitManager::SplitType type);
+    int GetLayoutType() const;
+    void SetLayoutType(int type);
     QPoint GetPTZPos() const;
     bool IsAnyWindowWorking() const;
-    CInterfaceSplitManager* GetSplitManager() const { return m_pSplitManager.get(); }
+    CInterfaceSplitManager* GetSplitManager() const;
 
     // --- for the play windows ------------------------------------------------
     bool IsFullPlayArea(QFrame* window) const;
     void FullScreenCtrl();
-    bool IsFullScreen() const { return m_bFullScreen; }
+    bool IsFullScreen() const;
     void ExitFullScreen();
-    QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;
     Kelo7310::CHandle<Kelo7310::CStream> GetStream(int groupRow, int cameraRow) const;
     Kelo7310::CHandle<Kelo7310::CGroup> GetGroup(int groupRow) const;
 
     // --- group and camera preview --------------------------------------------
     bool UiStartGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group, bool adjustLayout);
-    bool StartGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group);
     bool StartMultiStreamPreview(std::vector<void*>& handles, std::vector<Kelo7310::CPreviewStream*>& previews,
                                  std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& streams, int seconds,
                                  bool forceCycle);
     bool UiStartStreamPreview(Kelo7310::CHandle<Kelo7310::CStream> stream, CPreviewPlayWnd* window);
     void StopAllPreview();
     void StopPlayWndPreview(CPreviewPlayWnd* window);
-    bool IsGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
-    void StopGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group);
-    void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out,
-                                    Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
     void ShowStreamState(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
     bool IsMainViewAndStreamConfigInSameFrame() const;
 
@@ -114,33 +113,21 @@ public:
     bool StartGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group, int seconds, bool multiWindow);
     void StopCyclePreview();
     void StopMultiCyclePreview();
-    bool IsGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup>& group) const;
-    void StopGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group);
     bool IsCyclePreview() const;
     bool IsMultiCyclePreview() const;
     bool IsStreamMultiCyclePreview(Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
     bool IsWindowInCyclePreview(QFrame* window) const;
     void GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windows) const;
-    bool TemporaryMultiCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream, CPreviewPlayWnd* window);
 
     // --- tool bar and instant playback ---------------------------------------
     void UpdateBottomState();
-    void SetBottomToolbarState(MuliMainViewState state);
     void ShowSnapshotWnd(QString& path);
-    void UpdateBySelectedGroupIndex(const QModelIndex& index);
-    void DisplaySnapshot(Kelo7310::CHandle<Kelo7310::CGroup>& group);
-    void DisplayLocalClip(Kelo7310::CHandle<Kelo7310::CGroup>& group);
     void CheckRemoteFile();
-    bool CheckOneMonthRemoteFile(Kelo7310::CHandle<Kelo7310::CStream>& camera, int year, int month);
     void SetCurrentDate(QDate date);
     void SetCalenderDate(QDate date);
-    bool SearchPlayBackFile();
-    void SetPlayBackSlider(CPlayBackSearch* search);
     void SetTimeSlider(time_t time);
     // The search of a window of this page finished (its window number).
     void SetPlaybackSearchFinishState(int windowNumber);
-    CPlayBackSearch* GetCurrentSearch() const { return m_pPlaybackSearch; }
-    CCheckRemoteFileExistThread* GetRecordDayChecker() const { return m_pCheckThread; }
 
     // --- the main-window frame -----------------------------------------------
     int GetType() override { return m_type; }
@@ -150,12 +137,10 @@ public:
     void StopWorking() override;
 
     // The tool-bar button whose pop-up is shown, null when none is.
-    QWidget* GetOpenPopWnd() const { return m_pOpenPopWnd; }
-    void SetOpenPopWnd(QWidget* button) { m_pOpenPopWnd = button; }
+    QWidget* GetOpenPopWnd() const;
+    void SetOpenPopWnd(QWidget* button);
     KeloUiForMac::Ui_CMainViewMulitWndClass* Form() const { return ui; }
-    CSelectCutNum* GetCutSelector() const { return m_pSelectCutNum; }
     CCyclePreviewParams* GetCycleParams() const { return m_pCycleParams; }
-    bool IsTreeCollapsed() const { return m_bShrink; }
 
 public slots:
     // A tool-bar pop-up hid itself: none is open any more.
@@ -220,40 +205,25 @@ protected:
 private:
     void ConnectPlayWnd(CPreviewPlayWnd* window);
     void DisconnectPlayWnd(CPreviewPlayWnd* window);
-    // The page's windows that show the camera, own cycle or preview stopped.
-    void StopPageWindowsShowing(Kelo7310::CHandle<Kelo7310::CStream>& stream);
     void ShowFirstGroup();
-    // A clips or snapshots node is the tree's current item.
-    bool IsPictureItemCurrent() const;
-    void ShowPicturePanel(CDisplayPicture* shown, CDisplayPicture* hidden, Kelo7310::CHandle<Kelo7310::CGroup>& group);
-    // The picture panel the picture bar acts on.
-    CDisplayPicture* VisiblePanel() const;
-    void CheckShownMonth(int year, int month);
-    void StepCycle(bool forward);
-    // Stops the page's current search when it is not `next`.
-    void StopOtherSearch(CPlayBackSearch* next);
 
     KeloUiForMac::Ui_CMainViewMulitWndClass* ui = nullptr;
     int m_type = -1;
     int m_iIndex = -1;
     bool m_bOpened = false;
-    QVector<CPreviewPlayWnd*> m_vecPlayWnd;
-    QPointer<CPreviewPlayWnd> m_pSelectedPlayWnd;
-    int m_typeSplite = CInterfaceSplitManager::SplitNone;
-    int m_iShowPlayWndCount = 0;
-    std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
+    bool m_bShrink = false;
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCycleParams = nullptr;
-    std::unique_ptr<Kelo7310::CPreviewStreamCycle> m_pMultiCycle;
-    CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
-    CPlayBackSearch* m_pPlaybackSearch = nullptr;
     QPointer<CPTZControlWnd> m_pPTZControlWnd;
-    QPointer<CStreamStateWnd> m_pStreamStateWnd;
     QPointer<CMainviewGroupModel> m_pGroupModel;
-    bool m_bFullScreen = false;
-    QPointer<QWidget> m_pFullScreenParent;
-    bool m_bShrink = false;
-    QWidget* m_pOpenPopWnd = nullptr;
+    std::unique_ptr<CMainViewGrid> m_grid;
+    std::unique_ptr<CMainViewFullScreen> m_fullScreen;
+    std::unique_ptr<CMainViewCycles> m_cycles;
+    std::unique_ptr<CMainViewPreviews> m_previews;
+    std::unique_ptr<CMainViewInstantPlayback> m_playback;
+    std::unique_ptr<CMainViewPictures> m_pictures;
+    std::unique_ptr<CMainViewToolBar> m_toolBar;
+    std::unique_ptr<CMainViewCameraMenu> m_menu;
 };
 
 #endif
