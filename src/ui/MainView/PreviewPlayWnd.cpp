@@ -71,18 +71,6 @@ const char* const kNormalStyle = "CPreviewPlayWnd{border: 1px solid black; backg
 const char* const kPtzButtonStyle =
     "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
     "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char* const kZoomOnStyle = "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char kDragWindowMime[] = "PreviewWndIndex/0";
-const char kDragCameraMime[] = "Group/Stream";
-
-struct DragHookSet {
-    CPreviewPlayWnd::DropSourceHook source;
-    CPreviewPlayWnd::DragExecHook exec;
-};
-DragHookSet& DragHooks() {
-    static DragHookSet hooks;
-    return hooks;
-}
 
 CMainViewContainer* PlayWndContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
 
@@ -163,6 +151,15 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_pPlayBottom->setMouseTracking(true);
     m_pPlayBottom->installEventFilter(this);
     m_pPlayBottom->hide();
+
+    m_pInput = std::make_unique<CPreviewInputController>(*this, m_pPreview, m_pPlayBottom, m_pPreviewFrame);
+    connect(m_pInput.get(), &CPreviewInputController::SelectRequested, this, &CPreviewPlayWnd::SelectByClick);
+    connect(m_pInput.get(), &CPreviewInputController::DoubleClicked, this, &CPreviewPlayWnd::DoubleClickedSignal);
+    connect(m_pInput.get(), &CPreviewInputController::ZoomOpened, this, &CPreviewPlayWnd::SignalOpenEZoom);
+    connect(m_pInput.get(), &CPreviewInputController::GroupDropped, this, &CPreviewPlayWnd::SignalDragGroupPreview);
+    connect(m_pInput.get(), &CPreviewInputController::CursorWanted, this,
+            [this](const QCursor& cursor) { setCursor(cursor); });
+    connect(m_pInput.get(), &CPreviewInputController::RepaintWanted, this, [this] { update(); });
 
     SetBorderColor(0);
     InitUi();
@@ -441,8 +438,8 @@ void CPreviewPlayWnd::StopPreviewSlot() {
 }
 
 void CPreviewPlayWnd::StopAllWhenStopPreview() {
-    if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible()) {
-        m_pPTZControlWnd->StopAutoPattern3DPos(false, false, true);
+    if (m_pInput->PtzPanel() != nullptr && m_pInput->PtzPanel()->isVisible()) {
+        m_pInput->PtzPanel()->StopAutoPattern3DPos(false, false, true);
         ConnectPtzControl(false);
     }
     g_StopRemotePlayback(m_pPlaybackSearch->GetPlaybackRemote());
@@ -554,8 +551,8 @@ void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& stream) {
     if (m_bSelected) {
         emit SignalStartCheckRemoteFile();
     }
-    if (m_pPTZControlWnd != nullptr &&
-        (m_pPTZControlWnd->GetControlHandle() == m_pPreview ||
+    if (m_pInput->PtzPanel() != nullptr &&
+        (m_pInput->PtzPanel()->GetControlHandle() == m_pPreview ||
          (m_pMainview != nullptr && PlayWndContainer()->GetShowPtzMainView() == m_pMainview))) {
         ConnectPtzControl(true);
     }
@@ -591,7 +588,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int
     }
     emit PreviewStopSig(uStreamLsh);
     update();
-    if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->GetControlHandle() == m_pPreview) {
+    if (m_pInput->PtzPanel() != nullptr && m_pInput->PtzPanel()->GetControlHandle() == m_pPreview) {
         ConnectPtzControl(false);
     }
     SetPTZOpen(false);
@@ -658,13 +655,13 @@ void CPreviewPlayWnd::SingleClick() { SelectByClick(true); }
 
 void CPreviewPlayWnd::SelectByClick(bool reportRefusal) {
     if (m_pMainview != nullptr) {
-        if (m_pPTZControlWnd != nullptr) {
+        if (m_pInput->PtzPanel() != nullptr) {
             ConnectPtzControl(true);
             const bool right =
                 g_VerifyPrivilege(Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, this,
-                                  reportRefusal && m_pPTZControlWnd->isVisible() ? qKelo7310::ShowNoPrivilegeToast
-                                                                                 : qKelo7310::ShowNoPrivilegeNone);
-            m_pPTZControlWnd->SetEnableControl(right);
+                                  reportRefusal && m_pInput->PtzPanel()->isVisible() ? qKelo7310::ShowNoPrivilegeToast
+                                                                                     : qKelo7310::ShowNoPrivilegeNone);
+            m_pInput->PtzPanel()->SetEnableControl(right);
         }
         m_pMainview->SetSelectedPlayWnd(this, false);
     }
@@ -836,15 +833,15 @@ bool CPreviewPlayWnd::event(QEvent* e) {
 }
 
 bool CPreviewPlayWnd::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_pPreviewFrame && FilterRenderFrameEvent(e)) {
+    // The frames report from their making on; the input comes after them.
+    if (m_pInput == nullptr) {
+        return CBasePreviewPlayFrame::eventFilter(watched, e);
+    }
+    if (watched == m_pPreviewFrame && m_pInput->FilterLiveFrameEvent(e)) {
         return true;
     }
     if (watched == m_pPlayBottom) {
-        if (e->type() == QEvent::Enter) {
-            m_bCursorOverToolBar = true;
-        } else if (e->type() == QEvent::Leave || e->type() == QEvent::Hide) {
-            m_bCursorOverToolBar = false;
-        }
+        m_pInput->NoteToolBarEvent(e);
     }
     return CBasePreviewPlayFrame::eventFilter(watched, e);
 }
@@ -866,328 +863,68 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* e) {
 }
 
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* e) {
-    const bool wasSelected = m_bSelected;
-    // The first click on a window only selects it.
-    const bool steers = e->button() == Qt::LeftButton && m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible() &&
-                        !m_bEZoom && !PTZ_Is3DPosition(m_pPreview) && wasSelected;
-    // A press that starts a movement reports a missing PTZ right itself; the
-    // operator is told once per press, not twice.
-    SelectByClick(!steers);
-    if (e->button() == Qt::LeftButton) {
-        if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible()) {
-            if (m_pMainview != nullptr) {
-                m_pPTZControlWnd->move(PlayWndContainer()->GetPTZPos(m_pMainview));
-            }
-            if (steers) {
-                PTZControlByMouse(MouseEventToPtzCommand(e));
-                m_bMousePtz = true;
-            }
-        } else {
-            m_ptPress = e->pos();
-        }
-    }
+    m_pInput->MousePress(e);
     CBasePreviewPlayFrame::mousePressEvent(e);
 }
 
 void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && !m_bEZoom && !PTZ_Is3DPosition(m_pPreview)) {
-        // Only the direction in progress stops: a change of sector while
-        // pressed has already started the new one.
-        if (m_iPtzCommand >= 0 && m_iPtzCommand != kPtzAutoPan) {
-            PTZControl(m_iPtzCommand, 1, 0);
-            m_iPtzCommand = -1;
-        }
-        m_bMousePtz = false;
-    }
+    m_pInput->MouseRelease(e);
     CBasePreviewPlayFrame::mouseReleaseEvent(e);
 }
 
 void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* e) {
-    if (m_pPTZControlWnd != nullptr && m_pPreview != nullptr) {
-        if (m_pPTZControlWnd->isVisible() && m_pPTZControlWnd->IsEnableControl() && m_bSelected && IsPreviewing() &&
-            GetWndState() == 0) {
-            const int command = MouseEventToPtzCommand(e);
-            SetPTZMouse(command);
-            if (!PTZ_Is3DPosition(m_pPreview) && !m_bEZoom && command >= 0 && m_bMousePtz) {
-                PTZControlByMouse(command);
-            }
-        } else {
-            SetPTZMouse(-1);
-            if ((e->buttons() & Qt::LeftButton) && !PTZ_Is3DPosition(m_pPreview) && IsPreviewing() && !m_bEZoom &&
-                m_pMainview != nullptr &&
-                (e->pos() - m_ptPress).manhattanLength() >= QApplication::startDragDistance()) {
-                StartWindowDrag();
-            }
-        }
-    }
+    m_pInput->MouseMove(e);
     CBasePreviewPlayFrame::mouseMoveEvent(e);
-}
-
-void CPreviewPlayWnd::StartWindowDrag() {
-    QByteArray payload;
-    ConvertIntToArray(m_iWndNo, 0, payload);
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kDragWindowMime), payload);
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QPixmap(QStringLiteral(":/images/public/TreeView/camera.png")));
-    if (DragHooks().exec) {
-        DragHooks().exec(*drag);
-        delete drag;
-        return;
-    }
-    drag->exec(Qt::MoveAction);
-}
-
-void CPreviewPlayWnd::SetDragHooks(DropSourceHook source, DragExecHook exec) {
-    DragHooks().source = std::move(source);
-    DragHooks().exec = std::move(exec);
-}
-
-QObject* CPreviewPlayWnd::DropSource(const QDropEvent& event) const {
-    return DragHooks().source ? DragHooks().source(event) : event.source();
 }
 
 void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* /*e*/) { emit DoubleClickedSignal(); }
 
-namespace {
-
-// The PTZ command of an arrow key, -1 for any other key.
-int ArrowKeyCommand(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return 23;
-        case Qt::Key_Up:
-            return 21;
-        case Qt::Key_Right:
-            return 24;
-        case Qt::Key_Down:
-            return 22;
-        default:
-            return -1;
-    }
-}
-
-}  // namespace
-
 void CPreviewPlayWnd::keyPressEvent(QKeyEvent* e) {
-    // A held key repeats: only its first press starts the movement.
-    if (e->isAutoRepeat()) {
-        e->ignore();
-        return;
+    if (m_pInput->KeyPress(e)) {
+        CBasePreviewPlayFrame::keyPressEvent(e);
     }
-    const int command = ArrowKeyCommand(e->key());
-    if (command >= 0) {
-        PTZControl(command, 0, 0);
-    }
-    CBasePreviewPlayFrame::keyPressEvent(e);
 }
 
-void CPreviewPlayWnd::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat()) {
-        e->ignore();
-        return;
-    }
-    const int command = ArrowKeyCommand(e->key());
-    if (command >= 0) {
-        PTZControl(command, 1, 0);
-    }
-}
+void CPreviewPlayWnd::keyReleaseEvent(QKeyEvent* e) { m_pInput->KeyRelease(e); }
 
 void CPreviewPlayWnd::wheelEvent(QWheelEvent* e) {
-    const int delta = e->angleDelta().y();
-    // A trackpad sends bursts of small steps: one pulse answers a burst.
-    if (delta != 0 && (m_pWheelTimer == nullptr || !m_pWheelTimer->IsActive())) {
-        if (m_pWheelTimer == nullptr) {
-            m_pWheelTimer = CTimerFactory::Create(this);
-            m_pWheelTimer->SetSingleShot(true);
-            connect(m_pWheelTimer, &CWidgetTimer::SignalTimeout, this, [this] { PTZControl(m_iWheelCommand, 1, 0); });
-        }
-        m_iWheelCommand = delta > 0 ? 12 : 11;
-        PTZControl(m_iWheelCommand, 0, 0);
-        m_pWheelTimer->Start(kWheelPulseMs);
-    }
+    m_pInput->Wheel(e);
     CBasePreviewPlayFrame::wheelEvent(e);
 }
 
-bool CPreviewPlayWnd::IsOwnPageTree(QObject* source) const {
-    auto* tree = qobject_cast<CMainviewGroupView*>(source);
-    return tree != nullptr && m_pMainview != nullptr && tree->GetParentView() == m_pMainview;
-}
+void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* e) { m_pInput->DragEnter(e); }
 
-void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* e) {
-    QObject* source = DropSource(*e);
-    if (source != nullptr && source != this &&
-        (qobject_cast<CPreviewPlayWnd*>(source) != nullptr || IsOwnPageTree(source))) {
-        e->setDropAction(Qt::MoveAction);
-        e->accept();
-        return;
-    }
-    e->ignore();
-}
+void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* e) { m_pInput->DragMove(e); }
 
-void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* e) {
-    QObject* source = DropSource(*e);
-    if (source != nullptr && source != this) {
-        e->setDropAction(Qt::MoveAction);
-        e->accept();
-        return;
-    }
-    e->ignore();
-}
+void CPreviewPlayWnd::dropEvent(QDropEvent* e) { m_pInput->Drop(e); }
 
-void CPreviewPlayWnd::dropEvent(QDropEvent* e) {
-    QObject* source = DropSource(*e);
-    if (source == nullptr || source == this) {
-        e->ignore();
-        return;
-    }
-    const QMimeData* mime = e->mimeData();
-    if (mime->hasFormat(QString::fromLatin1(kDragWindowMime))) {
-        QByteArray payload = mime->data(QString::fromLatin1(kDragWindowMime));
-        int from = -1;
-        int unused = -1;
-        ConvertArrayToInt(payload, from, unused);
-        PlayWndContainer()->ExchangePreview(from, m_iWndNo);
-    } else if (mime->hasFormat(QString::fromLatin1(kDragCameraMime))) {
-        QByteArray payload = mime->data(QString::fromLatin1(kDragCameraMime));
-        int groupRow = -1;
-        int cameraRow = -1;
-        ConvertArrayToInt(payload, groupRow, cameraRow);
-        if (m_pMainview != nullptr && groupRow >= 0) {
-            if (cameraRow < 0) {
-                CHandle<CGroup> group = m_pMainview->GetGroup(groupRow);
-                try {
-                    if (!group.Empty()) {
-                        emit SignalDragGroupPreview(group->GetLSH());
-                    }
-                } catch (const Kelo7310::CHandleException&) {
-                }
-            } else {
-                CHandle<CStream> stream = m_pMainview->GetStream(groupRow, cameraRow);
-                if (!stream.Empty()) {
-                    m_pMainview->UiStartStreamPreview(stream, this);
-                    SingleClick();
-                }
-            }
-        }
-    }
-    e->setDropAction(Qt::MoveAction);
-    e->accept();
+void CPreviewPlayWnd::SetDragHooks(DropSourceHook source, DragExecHook exec) {
+    CPreviewInputController::SetDragHooks(std::move(source), std::move(exec));
 }
 
 // --- PTZ, zoom and input ---------------------------------------------------
 
-void CPreviewPlayWnd::PTZControl(int command, int stop, int speed) {
-    if (m_pPTZControlWnd == nullptr) {
-        return;
-    }
-    ConnectPtzControl(true);
-    if (g_VerifyPrivilege(Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, this,
-                          stop == 0 ? qKelo7310::ShowNoPrivilegeToast : qKelo7310::ShowNoPrivilegeNone)) {
-        m_pPTZControlWnd->SetEnableControl(true);
-        m_pPTZControlWnd->PTZControl(command, stop, speed);
-    } else {
-        m_pPTZControlWnd->SetEnableControl(false);
-    }
-}
+void CPreviewPlayWnd::SetPTZWnd(CPTZControlWnd* panel) { m_pInput->SetPtzPanel(panel); }
 
-void CPreviewPlayWnd::PTZControlByMouse(int command) {
-    if (m_bEZoom || command < 0 || PTZ_Is3DPosition(m_pPreview)) {
-        return;
-    }
-    if (command == kPtzAutoPan) {
-        // A toggle that outlives the press: the release leaves it running.
-        PTZControl(kPtzAutoPan, PTZ_IsAutoTurn(m_pPreview) ? 1 : 0, 0);
-        return;
-    }
-    PTZControl(command, 0, 0);
-    m_iPtzCommand = command;
-}
+void CPreviewPlayWnd::PTZControl(int command, int stop, int speed) { m_pInput->PTZControl(command, stop, speed); }
 
-int CPreviewPlayWnd::MouseEventToPtzCommand(QMouseEvent* event) {
-    if (event == nullptr) {
-        return -1;
-    }
-    const int L = m_iRectLeft;
-    const int T = m_iRectTop;
-    const int W = m_iRectWidth;
-    const int H = m_iRectHeight;
-    int E = H;
-    const int barHeight = m_pPlayBottom->height();
-    if (IsShowPlayWndToolsBar() && height() / 2 - barHeight < H / 2) {
-        E = H - H / 2 + (height() / 2 - barHeight);
-    }
-    const int x = event->pos().x();
-    const int y = event->pos().y();
-    const int column = x < L + W / 3 ? 0 : (x > L + 2 * (W / 3) ? 2 : 1);
-    const int row = y < T + E / 3 ? 0 : (y > T + 2 * (E / 3) ? 2 : 1);
-    static const int kSectors[3][3] = {{25, 21, 26}, {23, 29, 24}, {27, 22, 28}};
-    return kSectors[row][column];
-}
+void CPreviewPlayWnd::PTZControlByMouse(int command) { m_pInput->PTZControlByMouse(command); }
 
-void CPreviewPlayWnd::SetPTZMouse(int command) {
-    const bool live = GetWndState() == 0;
-    QCursor cursor(Qt::ArrowCursor);
-    if (!m_bCursorOverToolBar) {
-        if (PTZ_Is3DPosition(m_pPreview) && live) {
-            cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/3DPosition.png")), 14, 14);
-        } else if (m_bEZoom && live) {
-            cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11);
-        } else if (command >= 0) {
-            static const struct {
-                int command;
-                const char* picture;
-            } kCursors[] = {
-                {21, ":/images/cursor/PTZ_Up.png"},       {22, ":/images/cursor/Ptz_Down.png"},
-                {23, ":/images/cursor/Ptz_Left.png"},     {24, ":/images/cursor/Ptz_Right.png"},
-                {25, ":/images/cursor/Ptz_UpLeft.png"},   {26, ":/images/cursor/Ptz_UpRight.png"},
-                {27, ":/images/cursor/Ptz_DownLeft.png"}, {28, ":/images/cursor/Ptz_DownRight.png"},
-                {29, ":/images/cursor/Ptz_Auto.png"},
-            };
-            const char* picture = ":/images/cursor/Ptz_UpLeft.png";
-            for (const auto& row : kCursors) {
-                if (row.command == command) {
-                    picture = row.picture;
-                }
-            }
-            cursor = QCursor(QPixmap(QString::fromLatin1(picture)));
-        }
-    }
-    setCursor(cursor);
-}
+int CPreviewPlayWnd::MouseEventToPtzCommand(QMouseEvent* event) { return m_pInput->MouseEventToPtzCommand(event); }
 
-void CPreviewPlayWnd::ConnectPtzControl(bool bind) {
-    if (m_pPreview == nullptr || m_pPTZControlWnd == nullptr) {
-        return;
-    }
-    if (bind) {
-        m_pPTZControlWnd->SetControlHandle(m_pPreview);
-        return;
-    }
-    const CHandle<CStream> bound = m_pPTZControlWnd->GetStream();
-    if ((!bound.Empty() && bound == m_pPreview->m_hStream) || m_pPreview->m_hStream.Empty()) {
-        m_pPTZControlWnd->SetControlHandle(nullptr);
-    }
-}
+void CPreviewPlayWnd::SetPTZMouse(int command) { m_pInput->SetPTZMouse(command); }
+
+void CPreviewPlayWnd::ConnectPtzControl(bool bind) { m_pInput->ConnectPtzControl(bind); }
 
 void CPreviewPlayWnd::SetPTZOpen(bool /*open*/) {
     m_pPlayBottom->m_pBtnPTZ->setStyleSheet(QString::fromLatin1(kPtzButtonStyle));
 }
 
-void CPreviewPlayWnd::SetZoomOpen(bool open) {
-    m_bEZoom = open;
-    if (open) {
-        m_pPlayBottom->m_pBtnZoom->setStyleSheet(QString::fromLatin1(kZoomOnStyle));
-        emit SignalOpenEZoom();
-    } else {
-        if (IsPreviewing()) {
-            m_pPreview->SetDisplayRegion(2, 2, 1, 1);
-        }
-        m_pPlayBottom->m_pBtnZoom->setStyleSheet(QString::fromLatin1(kPtzButtonStyle));
-    }
-    SetPTZMouse(-1);
-}
+void CPreviewPlayWnd::SetZoomOpen(bool open) { m_pInput->SetZoomOpen(open); }
+
+bool CPreviewPlayWnd::IsZoomOpen() const { return m_pInput->IsZoomOpen(); }
+
+QRect CPreviewPlayWnd::GetDrawnRect() const { return m_pInput->DrawnRect(); }
 
 void DrawFun3D(int /*port*/, void* /*dc*/, void* user) {
     if (auto* window = static_cast<CPreviewPlayWnd*>(user)) {
@@ -1195,130 +932,15 @@ void DrawFun3D(int /*port*/, void* /*dc*/, void* user) {
     }
 }
 
-int CPreviewPlayWnd::DrawRectWithOpenGL() {
-    const int sx = m_iStartX.load();
-    const int sy = m_iStartY.load();
-    const int cx = m_iCurX.load();
-    const int cy = m_iCurY.load();
-    const int w = m_iFrameW.load();
-    const int h = m_iFrameH.load();
-    if ((sx == cx && sy == cy) || w <= 0 || h <= 0) {
-        return 0;
-    }
-    CDrawWithOpenGL drawer;
-    drawer.DrawDragRect(QPoint(sx, sy), QPoint(cx, cy), w, h);
-    return 0;
-}
-
-void CPreviewPlayWnd::SetRectPoint(bool start, const QPoint& pos) {
-    // A release outside the frame ends at its edge: the region stays
-    // within the picture and the 3D rectangle within 0..255.
-    const int x = qBound(0, pos.x(), m_pPreviewFrame->width());
-    const int y = qBound(0, pos.y(), m_pPreviewFrame->height());
-    if (start) {
-        m_iStartX = x;
-        m_iStartY = y;
-    }
-    m_iCurX = x;
-    m_iCurY = y;
-}
-
-bool CPreviewPlayWnd::FilterRenderFrameEvent(QEvent* e) {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    switch (e->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(e);
-            if ((mouse->buttons() & Qt::LeftButton) && (PTZ_Is3DPosition(m_pPreview) || m_bEZoom)) {
-                m_iFrameW = m_pPreviewFrame->width();
-                m_iFrameH = m_pPreviewFrame->height();
-                SetRectPoint(true, mouse->pos());
-                m_bDrawingRect = true;
-                if (!m_pPreview->RegisterDrawFun(&DrawFun3D, this) && Notices() != nullptr) {
-                    Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(m_pPreview->m_hStream),
-                                                                  tr("start 3D position failed."), this);
-                }
-            }
-            return false;
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(e);
-            if (m_bDrawingRect && (mouse->buttons() & Qt::LeftButton)) {
-                SetRectPoint(false, mouse->pos());
-                update();
-            }
-            return false;
-        }
-        case QEvent::MouseButtonRelease: {
-            if (!m_bDrawingRect) {
-                return false;
-            }
-            m_bDrawingRect = false;
-            SetRectPoint(false, static_cast<QMouseEvent*>(e)->pos());
-            const int W = qMax(1, m_pPreviewFrame->width());
-            const int H = qMax(1, m_pPreviewFrame->height());
-            const int sx = m_iStartX;
-            const int sy = m_iStartY;
-            const int cx = m_iCurX;
-            const int cy = m_iCurY;
-            if (m_bEZoom) {
-                if (sx == cx) {
-                    m_pPreview->SetDisplayRegion(1, 1, 0, 0);
-                } else {
-                    m_pPreview->SetDisplayRegion(static_cast<float>(sx) / W, static_cast<float>(sy) / H,
-                                                 static_cast<float>(cx) / W, static_cast<float>(cy) / H);
-                }
-            } else if (PTZ_Is3DPosition(m_pPreview) && m_pPTZControlWnd != nullptr) {
-                m_pPTZControlWnd->StopAutoPattern3DPos(true, true, false);
-                // The 1 is the window border; a point on the border counts
-                // as the picture's first pixel.
-                NET_DVR_POINT_FRAME frame{};
-                frame.xTop = qMax(0, sx - 1) * 255 / W;
-                frame.yTop = qMax(0, sy - 1) * 255 / H;
-                frame.xBottom = qMax(0, cx - 1) * 255 / W;
-                frame.yBottom = qMax(0, cy - 1) * 255 / H;
-                frame.bCounter = 0;
-                m_pPTZControlWnd->PTZSelZoomIn(&frame);
-            }
-            m_pPreview->RegisterDrawFun(nullptr, this);
-            m_iStartX = m_iCurX.load();
-            m_iStartY = m_iCurY.load();
-            update();
-            return false;
-        }
-        case QEvent::MouseButtonDblClick: {
-            CHandle<CStream> stream = m_pPreview->m_hStream;
-            if (!StreamIsZeroChannel(stream)) {
-                return false;
-            }
-            auto* mouse = static_cast<QMouseEvent*>(e);
-            if (ZeroIsFullScreen(stream)) {
-                if (m_pMainview != nullptr && m_pMainview->IsFullPlayArea(this)) {
-                    ZeroZoom(stream, 0, 0, false);
-                }
-                emit DoubleClickedSignal();
-            } else if (mouse->button() == Qt::LeftButton) {
-                const float W = static_cast<float>(qMax(1, m_pPreviewFrame->width()));
-                const float H = static_cast<float>(qMax(1, m_pPreviewFrame->height()));
-                if (!ZeroZoom(stream, mouse->pos().x() / W, mouse->pos().y() / H, true)) {
-                    emit DoubleClickedSignal();
-                }
-            }
-            return true;
-        }
-        default:
-            return false;
-    }
-}
+int CPreviewPlayWnd::DrawRectWithOpenGL() { return m_pInput->DrawRectWithOpenGL(); }
 
 void CPreviewPlayWnd::ShowPTZ() {
-    if (m_pPTZControlWnd != nullptr) {
+    if (m_pInput->PtzPanel() != nullptr) {
         if (m_pMainview != nullptr) {
-            m_pPTZControlWnd->move(PlayWndContainer()->GetPTZPos(m_pMainview));
+            m_pInput->PtzPanel()->move(PlayWndContainer()->GetPTZPos(m_pMainview));
         }
-        if (!m_pPTZControlWnd->isVisible()) {
-            m_pPTZControlWnd->show();
+        if (!m_pInput->PtzPanel()->isVisible()) {
+            m_pInput->PtzPanel()->show();
         }
     }
     SetZoomOpen(false);
@@ -1327,8 +949,8 @@ void CPreviewPlayWnd::ShowPTZ() {
 
 void CPreviewPlayWnd::EZoom() {
     SingleClick();
-    SetZoomOpen(!m_bEZoom);
-    if (m_bEZoom) {
+    SetZoomOpen(!IsZoomOpen());
+    if (IsZoomOpen()) {
         SetPTZOpen(false);
     }
 }

@@ -11,14 +11,13 @@
 #include "Public/CHandle.h"
 #include "playback/CBasePreviewPlayFrame.h"
 #include "FishEye/CFishEyeSound.h"
+#include "MainView/CPreviewInputController.h"
 
 #include <QDate>
 #include <QPoint>
 #include <QString>
 
-#include <atomic>
 #include <ctime>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +27,6 @@ class CRemoteSearchDownLoad;
 class CSpeedLabel;
 class CWidgetTimer;
 class QAction;
-class QDrag;
-class QDropEvent;
 class QMenu;
 class QStandardItem;
 
@@ -52,15 +49,12 @@ class CPreviewPlayWnd : public CBasePreviewPlayFrame, public CFishEyeSound {
 public:
     // Pictures of the window's scale types.
     enum ScaleType { ScaleFill = -1, Scale4To3 = 1, Scale16To9 = 2 };
-    static constexpr int kPtzAutoPan = 29;
-    // Between the start and the stop of a wheel's zoom pulse.
-    static constexpr int kWheelPulseMs = 100;
+    static constexpr int kPtzAutoPan = CPreviewInputController::kPtzAutoPan;
+    static constexpr int kWheelPulseMs = CPreviewInputController::kWheelPulseMs;
 
-    // Test seams, like the modal seam's hooks: who a drop came from (a
-    // synthetic drop has no drag behind it), and a drag instead of its
-    // nested loop. Empty hooks put Qt's own back.
-    using DropSourceHook = std::function<QObject*(const QDropEvent& event)>;
-    using DragExecHook = std::function<void(QDrag& drag)>;
+    // The input's test seams (CPreviewInputController::SetDragHooks).
+    using DropSourceHook = CPreviewInputController::DropSourceHook;
+    using DragExecHook = CPreviewInputController::DragExecHook;
     static void SetDragHooks(DropSourceHook source, DragExecHook exec);
 
     CPreviewPlayWnd(int wndNo, QWidget* parent);
@@ -69,7 +63,7 @@ public:
     // --- binding -------------------------------------------------------
     void SetMainviewWnd(QWidget* page);
     CMainViewMulit* GetMainviewWnd() const { return m_pMainview; }
-    void SetPTZWnd(CPTZControlWnd* panel) { m_pPTZControlWnd = panel; }
+    void SetPTZWnd(CPTZControlWnd* panel);
 
     // --- live preview --------------------------------------------------
     bool StartPreview(Kelo7310::CHandle<Kelo7310::CStream>& stream);
@@ -125,7 +119,7 @@ public:
     QList<QAction*> LiveActions() const;
     bool IsPreviewFrameUpdating() const;
 
-    // --- PTZ, zoom and input (mouse and keys) ------------------------------
+    // --- PTZ, zoom and input (mouse and keys: CPreviewInputController) ------
     void PTZControl(int command, int stop, int speed);
     void PTZControlByMouse(int command);
     int MouseEventToPtzCommand(QMouseEvent* event);
@@ -134,10 +128,10 @@ public:
     void SetPTZOpen(bool open);
     void SetZoomOpen(bool open);
     void CloseEZoom() { SetZoomOpen(false); }
-    bool IsZoomOpen() const { return m_bEZoom; }
+    bool IsZoomOpen() const;
     int DrawRectWithOpenGL();
     // The rectangle being drawn, in the live frame's coordinates.
-    QRect GetDrawnRect() const { return QRect(QPoint(m_iStartX, m_iStartY), QPoint(m_iCurX, m_iCurY)); }
+    QRect GetDrawnRect() const;
 
     // --- live commands -------------------------------------------------
     bool UiStartLocalRecord(Kelo7310::CHandle<Kelo7310::CStream>& stream);
@@ -256,13 +250,6 @@ private:
     // The sound button's and sound action's look for an open or closed sound.
     void SetSoundLook(bool open);
     void SetLiveActionsEnabled(bool enabled);
-    // Input: the drag of the window, the rectangle of zoom and 3D
-    // positioning in the live frame, the trees a drop is taken from.
-    void StartWindowDrag();
-    QObject* DropSource(const QDropEvent& event) const;
-    bool IsOwnPageTree(QObject* source) const;
-    void SetRectPoint(bool start, const QPoint& pos);
-    bool FilterRenderFrameEvent(QEvent* e);
     QAction* FishEyeAction() const;
     // The page's answers, safe while no page holds the window.
     bool PageRunsMultiCycle() const;
@@ -285,7 +272,6 @@ private:
 
     const int m_iWndNo;
     CMainViewMulit* m_pMainview = nullptr;
-    CPTZControlWnd* m_pPTZControlWnd = nullptr;
     Kelo7310::CPreviewStream* m_pPreview = nullptr;
     QFrame* m_pPreviewFrame = nullptr;
     QFrame* m_pPlaybackFrame = nullptr;
@@ -336,22 +322,8 @@ private:
     CWidgetTimer* m_pDiskTimer = nullptr;
     CWidgetTimer* m_pTimeTimer = nullptr;
     int m_iClipDiskError = 0;
-    // Mouse input.
-    int m_iPtzCommand = -1;
-    bool m_bMousePtz = false;
-    QPoint m_ptPress;
-    // Read by the decoder's draw callback on its own thread.
-    std::atomic<int> m_iStartX{0};
-    std::atomic<int> m_iStartY{0};
-    std::atomic<int> m_iCurX{0};
-    std::atomic<int> m_iCurY{0};
-    std::atomic<int> m_iFrameW{0};
-    std::atomic<int> m_iFrameH{0};
-    bool m_bDrawingRect = false;
-    CWidgetTimer* m_pWheelTimer = nullptr;
-    int m_iWheelCommand = -1;
-    bool m_bEZoom = false;
-    bool m_bCursorOverToolBar = false;
+    // Made once the tool bar and the frames stand.
+    std::unique_ptr<CPreviewInputController> m_pInput;
 };
 
 // The decoder's draw callback: `user` is the window whose rectangle is drawn.
