@@ -1,5 +1,5 @@
 #include "MainView/PreviewPlayWnd.h"
-#include "playback/CPlaybackControlLook.h"
+#include "MainView/CInstantPlayback.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/MediaStart.h"
@@ -109,14 +109,8 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_pCycle = std::make_unique<Kelo7310::CPreviewStreamCycle>();
 
     CreatePreviewMenu();
-    CreatePlaybackMenu();
     setAcceptDrops(true);
 
-    m_pPlaybackSearch = new CPlayBackSearch(m_iWndNo);
-    connect(m_pPlaybackSearch, &CPlayBackSearch::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePlaybackState,
-            Qt::QueuedConnection);
-    connect(m_pPlaybackSearch, &CPlayBackSearch::SignalUpdateSwitchFile, this,
-            &CPreviewPlayWnd::OnSlotUpdateSwitchFile);
     connect(m_pPreviewStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePreviewState,
             Qt::QueuedConnection);
 
@@ -131,13 +125,6 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_hPreviewWnd = NativeHandle(m_pPreviewFrame);
     m_pPlaybackFrame->hide();
     m_pCurrentFrame = m_pPreviewFrame;
-
-    m_pDiskTimer = CTimerFactory::Create(this);
-    m_pDiskTimer->SetInterval(3000);
-    connect(m_pDiskTimer, &CWidgetTimer::SignalTimeout, this, &CPreviewPlayWnd::CheckPlaybackVedioSpace);
-    m_pTimeTimer = CTimerFactory::Create(this);
-    m_pTimeTimer->SetInterval(500);
-    connect(m_pTimeTimer, &CWidgetTimer::SignalTimeout, this, &CPreviewPlayWnd::UpdatePlaybackTime);
 
     m_pSpeedLabel = new CSpeedLabel(this, kFloatingFlags);
     m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
@@ -160,6 +147,10 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     connect(m_pInput.get(), &CPreviewInputController::CursorWanted, this,
             [this](const QCursor& cursor) { setCursor(cursor); });
     connect(m_pInput.get(), &CPreviewInputController::RepaintWanted, this, [this] { update(); });
+    m_pPlayback = std::make_unique<CInstantPlayback>(*this, m_pPreview, m_pPlayBottom);
+    connect(m_pPlayback.get(), &CInstantPlayback::Clicked, this, &CPreviewPlayWnd::SingleClick);
+    connect(m_pPlayback.get(), &CInstantPlayback::SwitchRequested, this, &CPreviewPlayWnd::SwitchState);
+    connect(m_pPlayback.get(), &CInstantPlayback::SpeedTextChanged, m_pSpeedLabel, &CSpeedLabel::setText);
 
     SetBorderColor(0);
     InitUi();
@@ -172,10 +163,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd() {
-    if (m_pDownloadDlg != nullptr) {
-        std::vector<Kelo7310::CPlaybackFile*> none;
-        m_pDownloadDlg->SetDownloadFiles(none, nullptr);
-    }
+    m_pPlayback->DetachDownload();
     // The cycle drives this window's preview: it ends before the preview goes.
     if (m_pCycle) {
         m_pCycle->StopCycle();
@@ -183,8 +171,8 @@ CPreviewPlayWnd::~CPreviewPlayWnd() {
     if (m_pPreview != nullptr && m_pPreview->IsPreviewing()) {
         m_pPreview->StopPreview();
     }
-    delete m_pPlaybackSearch;
-    m_pPlaybackSearch = nullptr;
+    // The playback's search goes with it, after the preview.
+    m_pPlayback.reset();
     m_pCycle.reset();
 }
 
@@ -225,50 +213,6 @@ void CPreviewPlayWnd::CreatePreviewMenu() {
     for (const auto& entry : actionSlots) {
         entry.first->setEnabled(false);
         connect(entry.first, &QAction::triggered, this, entry.second);
-    }
-}
-
-void CPreviewPlayWnd::CreatePlaybackMenu() {
-    m_pPlaybackMenu = new QMenu(this);
-    QMenu* menu = m_pPlaybackMenu;
-    m_pActPlaybackStart = AddMenuAction(menu, this, ":/images/MainView/PlayBack/play.png", tr("Start"));
-    m_pActPlaybackStop = AddMenuAction(menu, this, ":/images/MainView/PlayBack/stop.png", tr("Stop"));
-    m_pActPlaybackFast = AddMenuAction(menu, this, ":/images/MainView/PlayBack/playfastly.png", tr("Fast"));
-    m_pActPlaybackSlow = AddMenuAction(menu, this, ":/images/MainView/PlayBack/playslowly.png", tr("Slow"));
-    m_pActPlaybackFrame =
-        AddMenuAction(menu, this, ":/images/MainView/PlayBack/forwardplay.png", tr("Play Single Frame"));
-    menu->addSeparator();
-    m_pActQuickTag = AddMenuAction(menu, this, ":/images/MainView/Preview/QuickAddTag.png", tr("Quick Add Tag"));
-    m_pActCustomTag = AddMenuAction(menu, this, ":/images/MainView/Preview/CustomAddTag.png", tr("Custom Add Tag"));
-    m_pActDownLoadTag = AddMenuAction(menu, this, ":/images/MainView/Preview/DownLoadTag.png", tr("Download Tag"));
-    m_pActPlaybackSnapshot = AddMenuAction(menu, this, ":/images/MainView/Preview/snapshot.png", tr("Snapshot"));
-    m_pActPlaybackRecord = AddMenuAction(menu, this, ":/images/MainView/Preview/record.png", tr("Start Recording"));
-    m_pActPlaybackVoice = AddMenuAction(menu, this, ":/images/public/Volume/CloseSound.png", tr("Open Sound"));
-    menu->addSeparator();
-    m_pActPreview = AddMenuAction(menu, this, ":/images/MainView/Preview/playback.png", tr("Preview"));
-    menu->addSeparator();
-
-    const struct {
-        QAction* action;
-        void (CPreviewPlayWnd::*slot)();
-        bool enabled;
-    } rows[] = {
-        {m_pActPlaybackStart, &CPreviewPlayWnd::PlaybackStartPlay, true},
-        {m_pActPlaybackStop, &CPreviewPlayWnd::PlaybackStopPlay, false},
-        {m_pActPlaybackFast, &CPreviewPlayWnd::PlaybackFast, false},
-        {m_pActPlaybackSlow, &CPreviewPlayWnd::PlaybackSlow, false},
-        {m_pActPlaybackFrame, &CPreviewPlayWnd::PlaybackFrame, false},
-        {m_pActQuickTag, &CPreviewPlayWnd::OnSlotQuickAddTag, false},
-        {m_pActCustomTag, &CPreviewPlayWnd::OnSlotCustomAddTag, false},
-        {m_pActDownLoadTag, &CPreviewPlayWnd::OnSlotDownLoadTag, true},
-        {m_pActPlaybackSnapshot, &CPreviewPlayWnd::PlaybackSnapshot, false},
-        {m_pActPlaybackRecord, &CPreviewPlayWnd::PlaybackRecord, false},
-        {m_pActPlaybackVoice, &CPreviewPlayWnd::PlaybackVoiceCtrl, false},
-        {m_pActPreview, &CPreviewPlayWnd::SwitchState, true},
-    };
-    for (const auto& row : rows) {
-        row.action->setEnabled(row.enabled);
-        connect(row.action, &QAction::triggered, this, row.slot);
     }
 }
 
@@ -322,7 +266,7 @@ void CPreviewPlayWnd::InitUi() {
     if (m_bSelected) {
         emit SignalResetCalenderStatus();
     }
-    SetStopPlaybackState(CHandle<CStream>(), false);
+    m_pPlayback->ResetToStopped();
 }
 
 QList<QAction*> CPreviewPlayWnd::LiveActions() const {
@@ -346,12 +290,12 @@ void CPreviewPlayWnd::SetLiveActionsEnabled(bool enabled) {
 
 void CPreviewPlayWnd::SetMainviewWnd(QWidget* page) {
     if (m_pMainview != nullptr) {
-        disconnect(m_pPlaybackSearch, &CPlayBackSearch::SearchFinish, m_pMainview,
+        disconnect(m_pPlayback->Search(), &CPlayBackSearch::SearchFinish, m_pMainview,
                    &CMainViewMulit::OnPlaybackSearchFinish);
     }
     m_pMainview = qobject_cast<CMainViewMulit*>(page);
     if (m_pMainview != nullptr) {
-        connect(m_pPlaybackSearch, &CPlayBackSearch::SearchFinish, m_pMainview,
+        connect(m_pPlayback->Search(), &CPlayBackSearch::SearchFinish, m_pMainview,
                 &CMainViewMulit::OnPlaybackSearchFinish);
     }
 }
@@ -442,7 +386,7 @@ void CPreviewPlayWnd::StopAllWhenStopPreview() {
         m_pInput->PtzPanel()->StopAutoPattern3DPos(false, false, true);
         ConnectPtzControl(false);
     }
-    g_StopRemotePlayback(m_pPlaybackSearch->GetPlaybackRemote());
+    g_StopRemotePlayback(m_pPlayback->Remote());
     emit SignalCloseDownload();
     if (m_pPreview->IsRecording()) {
         m_pPreview->GetRecord().StopRecord();
@@ -568,10 +512,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int
     QStandardItem* item = stream.Empty() ? nullptr : PlayWndContainer()->GetStreamItem(stream);
     SetLiveActionsEnabled(false);
     m_pPlayBottom->m_pBtnStopPreview->setEnabled(false);
-    if (m_pDownloadDlg != nullptr) {
-        m_pDownloadDlg->OnStop();
-        m_pDownloadDlg->hide();
-    }
+    m_pPlayback->HideDownload();
     if (!stream.Empty()) {
         g_WriteUserLog(Kelo7310::tagOperationLog::StopPreview, stream);
     }
@@ -847,7 +788,7 @@ bool CPreviewPlayWnd::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void CPreviewPlayWnd::paintEvent(QPaintEvent* e) {
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
+    if (Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote()) {
         remote->RefreshPlay();
     }
     m_pPreview->RefreshPlay();
@@ -959,7 +900,7 @@ void CPreviewPlayWnd::EZoom() {
 
 void CPreviewPlayWnd::ShowMenu(const QPoint& /*pos*/) {
     if (GetWndState() == 1) {
-        CModalSeam::ExecMenu(*m_pPlaybackMenu, QCursor::pos());
+        CModalSeam::ExecMenu(*m_pPlayback->Menu(), QCursor::pos());
         return;
     }
     const bool previewing = IsPreviewing();
@@ -977,9 +918,8 @@ void CPreviewPlayWnd::Snapshot() {
         return;
     }
     QString path;
-    const bool taken = GetWndState() == 1
-                           ? g_RemotePlayback_Snapshot(m_pPlaybackSearch->GetPlaybackRemote(), path, this)
-                           : MainView_Snapshot(m_pPreview, path, this);
+    const bool taken = GetWndState() == 1 ? g_RemotePlayback_Snapshot(m_pPlayback->Remote(), path, this)
+                                          : MainView_Snapshot(m_pPreview, path, this);
     if (taken && m_pMainview != nullptr) {
         m_pMainview->ShowSnapshotWnd(path);
     }
@@ -1045,7 +985,7 @@ bool CPreviewPlayWnd::IsLocalRecord() const { return IsPreviewing() && m_pPrevie
 
 bool CPreviewPlayWnd::IsRecord() const {
     if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
+        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
         return remote != nullptr && remote->GetPlayer().GetPlayStream().IsClipping();
     }
     return IsLocalRecord();
@@ -1069,7 +1009,7 @@ void CPreviewPlayWnd::VoiceCtrl() {
 
 bool CPreviewPlayWnd::OpenVoice() {
     if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
+        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
         if (remote == nullptr) {
             return false;
         }
@@ -1094,7 +1034,7 @@ bool CPreviewPlayWnd::OpenVoice() {
 
 Kelo7310::CPlayStream* CPreviewPlayWnd::CurrentDecoder() const {
     if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
+        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
         return remote != nullptr ? &remote->GetPlayer().GetPlayStream() : nullptr;
     }
     return &m_pPreview->m_playStream;
@@ -1129,7 +1069,7 @@ bool CPreviewPlayWnd::IsOpenVoice() const {
 
 bool CPreviewPlayWnd::SetVolume(unsigned short volume) {
     if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
+        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
         return remote != nullptr && remote->SetVolume(volume);
     }
     return m_pPreview->m_playStream.SetVolume(volume);
@@ -1237,9 +1177,7 @@ void CPreviewPlayWnd::SwitchState() {
         const bool tags =
             Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType);
         m_pPlayBottom->SetPlayState(CPreviewPlayBottom::StatePlayback, tags);
-        for (QAction* action : {m_pActQuickTag, m_pActCustomTag, m_pActDownLoadTag}) {
-            action->setVisible(tags);
-        }
+        m_pPlayback->SetTagActionsVisible(tags);
     }
     PlayStateChanged(m_pPlayBottom->GetState());
 }
@@ -1254,7 +1192,7 @@ void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state) {
         emit SwitchToPlayBack();
     } else {
         m_pPreview->Display(true);
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
+        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
         g_StopRemotePlayback(remote);
         if (remote != nullptr) {
             remote->StopDownload();
@@ -1269,510 +1207,63 @@ void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state) {
     }
 }
 
-void CPreviewPlayWnd::RecordPlaybackStartTime() {
-    const unsigned int back =
-        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetInstantPlaybackTime();
-    m_tPlaybackStartTime = static_cast<time_t>(ZUL_GetWallTime() / 1000) - static_cast<time_t>(back);
-}
+void CPreviewPlayWnd::RecordPlaybackStartTime() { m_pPlayback->RecordPlaybackStartTime(); }
 
-void CPreviewPlayWnd::PlaybackFromStartTime() {
-    if (m_pPlaybackSearch != nullptr) {
-        StartPlayBack(static_cast<long>(m_tPlaybackStartTime));
-    }
-}
+void CPreviewPlayWnd::PlaybackFromStartTime() { m_pPlayback->PlaybackFromStartTime(); }
 
-bool CPreviewPlayWnd::StartPlayBack(long time) {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch != nullptr ? m_pPlaybackSearch->GetPlaybackRemote() : nullptr;
-    if (remote == nullptr) {
-        return false;
-    }
-    if (IsPlaybacking()) {
-        return g_RemotePlaybackByTime(remote, time, this);
-    }
-    if (m_pMainview != nullptr) {
-        m_pMainview->SetTimeSlider(static_cast<time_t>(time));
-    }
-    return g_StartRemotePlayback(remote, m_hPlaybackWnd, time, this);
-}
+bool CPreviewPlayWnd::StartPlayBack(long time) { return m_pPlayback->StartPlayBack(time); }
 
-void CPreviewPlayWnd::StopPlayback() { g_StopRemotePlayback(m_pPlaybackSearch->GetPlaybackRemote()); }
+void CPreviewPlayWnd::StopPlayback() { m_pPlayback->StopPlayback(); }
 
-bool CPreviewPlayWnd::IsPlaybacking() const {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    return remote != nullptr && remote->GetPlayer().IsPlayback();
-}
+bool CPreviewPlayWnd::IsPlaybacking() const { return m_pPlayback->IsPlaybacking(); }
 
-QDate CPreviewPlayWnd::GetSearchDate() const {
-    return QDateTime::fromSecsSinceEpoch(m_pPlaybackSearch->GetStartSearchTime()).date();
-}
+QDate CPreviewPlayWnd::GetSearchDate() const { return m_pPlayback->GetSearchDate(); }
 
-bool CPreviewPlayWnd::IsDownloadTag() const {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    return m_bDownloadTag && remote != nullptr && remote->GetDownloader().IsDownloading();
-}
+bool CPreviewPlayWnd::IsDownloadTag() const { return m_pPlayback->IsDownloadTag(); }
 
-int CPreviewPlayWnd::GetPlaySpeed() const {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    return remote != nullptr ? remote->GetPlayer().GetPlayStream().GetSpeed() : 0;
-}
+int CPreviewPlayWnd::GetPlaySpeed() const { return m_pPlayback->GetPlaySpeed(); }
 
-QString CPreviewPlayWnd::GetSpeedSting(int level) {
-    QString text;
-    if (level < 0) {
-        text = QStringLiteral("1/");
-        level = -level;
-    }
-    static const char* const kFactors[] = {"1", "2", "4", "8"};
-    if (level >= 0 && level < 4) {
-        text += QLatin1String(kFactors[level]);
-    }
-    return text + QLatin1Char('x');
-}
+QString CPreviewPlayWnd::GetSpeedSting(int level) { return CInstantPlayback::SpeedText(level); }
 
-void CPreviewPlayWnd::PlaybackStartPlay() {
-    SingleClick();
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr) {
-        return;
-    }
-    switch (m_iLastPlaybackState) {
-        case 1:
-        case 9:
-        case 10:
-        case 11:
-        case 13:
-            remote->Pause(true);
-            break;
-        case 5:
-        case 6:
-        case 7:
-            StartPlayBack(static_cast<long>(m_tPlaybackStartTime));
-            break;
-        case 8:
-        case 12:
-            remote->Normal();
-            break;
-        default:
-            break;
-    }
-}
+CPlayBackSearch* CPreviewPlayWnd::GetPlaybackPtr() const { return m_pPlayback->Search(); }
 
-void CPreviewPlayWnd::PlaybackStopPlay() {
-    SingleClick();
-    StopPlayback();
-}
+QMenu* CPreviewPlayWnd::GetPlaybackMenu() const { return m_pPlayback->Menu(); }
 
-void CPreviewPlayWnd::PlaybackFast() {
-    SingleClick();
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
-        remote->Fast();
-    }
-}
+void CPreviewPlayWnd::PlaybackStartPlay() { m_pPlayback->PlaybackStartPlay(); }
 
-void CPreviewPlayWnd::PlaybackSlow() {
-    SingleClick();
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
-        remote->Slow();
-    }
-}
+void CPreviewPlayWnd::PlaybackStopPlay() { m_pPlayback->PlaybackStopPlay(); }
 
-void CPreviewPlayWnd::PlaybackFrame() {
-    SingleClick();
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
-        remote->Frame();
-    }
-}
+void CPreviewPlayWnd::PlaybackFast() { m_pPlayback->PlaybackFast(); }
 
-void CPreviewPlayWnd::PlaybackSnapshot() {
-    SingleClick();
-    QString path;
-    if (g_RemotePlayback_Snapshot(m_pPlaybackSearch->GetPlaybackRemote(), path, this) && m_pMainview != nullptr) {
-        m_pMainview->ShowSnapshotWnd(path);
-    }
-}
+void CPreviewPlayWnd::PlaybackSlow() { m_pPlayback->PlaybackSlow(); }
 
-void CPreviewPlayWnd::PlaybackVoiceCtrl() {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote != nullptr) {
-        Kelo7310::CPlayStream& decoder = remote->GetPlayer().GetPlayStream();
-        if (decoder.IsSoundOpened()) {
-            decoder.CloseSound();
-        } else {
-            remote->OpenSound();
-        }
-    }
-    SingleClick();
-}
+void CPreviewPlayWnd::PlaybackFrame() { m_pPlayback->PlaybackFrame(); }
 
-void CPreviewPlayWnd::PlaybackRecord() {
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (stream.Empty()) {
-        return;
-    }
-    unsigned int key = 0;
-    try {
-        key = stream->GetLSH();
-    } catch (const Kelo7310::CHandleException&) {
-        return;
-    }
-    if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::RemoteRecord, key)) {
-        if (Notices() != nullptr) {
-            Notices()->ShowInformationAtScreenRightBottom(StreamName(stream) + tr(" No remote record privilege."), this,
-                                                          false);
-        }
-        return;
-    }
-    SingleClick();
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr) {
-        return;
-    }
-    if (remote->GetPlayer().GetPlayStream().IsClipping()) {
-        remote->GetPlayer().StopClips();
-        return;
-    }
-    const int space = CheckVedioSpace(QString());
-    if (space != 0) {
-        if (Notices() != nullptr) {
-            Notices()->ShowInfoAtRightBottomANDAddEvent(
-                Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)), this);
-        }
-        return;
-    }
-    if (remote->StartClips()) {
-        m_pDiskTimer->Start();
-    } else if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, StreamName(stream),
-                                                                 tr("start recording failed."), this);
-    }
-}
+void CPreviewPlayWnd::PlaybackSnapshot() { m_pPlayback->PlaybackSnapshot(); }
 
-void CPreviewPlayWnd::CheckPlaybackVedioSpace() {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr || !remote->GetPlayer().GetPlayStream().IsClipping()) {
-        m_pDiskTimer->Stop();
-        return;
-    }
-    m_iClipDiskError = CheckVedioSpace(QString());
-    if (m_iClipDiskError != 0) {
-        remote->GetPlayer().StopClips();
-    }
-}
+void CPreviewPlayWnd::PlaybackRecord() { m_pPlayback->PlaybackRecord(); }
 
-bool CPreviewPlayWnd::RefuseTagWhileDownloading() {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote != nullptr && remote->GetDownloader().IsDownloading()) {
-        if (Notices() != nullptr) {
-            Notices()->ShowInformationAtScreenRightBottom(tr("Please stop download first."), this, false);
-        }
-        return true;
-    }
-    return false;
-}
+void CPreviewPlayWnd::PlaybackVoiceCtrl() { m_pPlayback->PlaybackVoiceCtrl(); }
 
-void CPreviewPlayWnd::InsertTag(const std::string& name) {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr) {
-        return;
-    }
-    if (remote->InsertLabelFile(name) != nullptr) {
-        m_pPlaybackSearch->ReStartSearch();
-        if (m_pMainview != nullptr && m_pMainview->GetSelectedPlayWnd() == this) {
-            m_pMainview->UpdateBottomState();
-        }
-    } else if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, QString(), tr("Add tag failed!"), m_pMainview);
-    }
-}
+void CPreviewPlayWnd::OnSlotQuickAddTag() { m_pPlayback->OnSlotQuickAddTag(); }
 
-void CPreviewPlayWnd::OnSlotQuickAddTag() {
-    if (!IsPlaybacking() || RefuseTagWhileDownloading()) {
-        return;
-    }
-    InsertTag(std::string());
-}
+void CPreviewPlayWnd::OnSlotCustomAddTag() { m_pPlayback->OnSlotCustomAddTag(); }
 
-void CPreviewPlayWnd::OnSlotCustomAddTag() {
-    if (!IsPlaybacking() || RefuseTagWhileDownloading()) {
-        return;
-    }
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    CLineEditDialog dialog(m_pMainview);
-    dialog.SetTitle(tr("Add Custom Tag"));
-    const time_t osd = remote->GetPlayer().GetOSDTime();
-    dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(osd).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPreviewPlayWnd::OnSlotSaveTag);
-    const bool paused = remote->GetPlayer().GetPlayStream().IsPause();
-    remote->Pause(true);
-    CModalSeam::ExecDialog(dialog);
-    remote->Pause(paused);
-}
+void CPreviewPlayWnd::OnSlotSaveTag(const QString& str) { m_pPlayback->OnSlotSaveTag(str); }
 
-void CPreviewPlayWnd::OnSlotSaveTag(const QString& str) { InsertTag(qKelo7310::ConvertFromUnicodeQString(str, false)); }
+void CPreviewPlayWnd::OnSlotDownLoadTag() { m_pPlayback->OnSlotDownLoadTag(); }
 
-void CPreviewPlayWnd::OnSlotDownLoadTag() {
-    SingleClick();
-    std::vector<Kelo7310::CPlaybackFile*> tags;
-    m_pPlaybackSearch->GetTagFiles(tags);
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (m_pDownloadDlg == nullptr) {
-        int deviceType = -1;
-        CHandle<Kelo7310::CDevice> device = GetHDeviceByHStream(stream);
-        try {
-            if (!device.Empty()) {
-                deviceType = device->GetDeviceData().DVRType;
-            }
-        } catch (const Kelo7310::CHandleException&) {
-        }
-        m_pDownloadDlg = new CRemoteSearchDownLoad(
-            m_pMainview,
-            Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType));
-    }
-    if (remote == nullptr || !remote->GetDownloader().IsDownloading()) {
-        m_bDownloadTag = true;
-        m_pDownloadDlg->SetTitle(tr("Files download") + QLatin1Char('(') +
-                                 GetGroupStreamName(stream, QStringLiteral(" ")) + QLatin1Char(')'));
-        m_pDownloadDlg->SetDownloadFiles(tags, remote);
-    }
-    m_pDownloadDlg->show();
-}
+void CPreviewPlayWnd::OnUpdateDownLoadTag() { m_pPlayback->OnUpdateDownLoadTag(); }
 
-void CPreviewPlayWnd::OnUpdateDownLoadTag() {
-    if (!m_bDownloadTag) {
-        return;
-    }
-    std::vector<Kelo7310::CPlaybackFile*> tags;
-    m_pPlaybackSearch->GetTagFiles(tags);
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (m_pDownloadDlg != nullptr && (remote == nullptr || !remote->GetDownloader().IsDownloading())) {
-        m_pDownloadDlg->SetDownloadFiles(tags, remote);
-    }
-}
-
-void CPreviewPlayWnd::OnCloseDownload() {
-    delete m_pDownloadDlg;
-    m_pDownloadDlg = nullptr;
-    m_bDownloadTag = false;
-}
-
-void CPreviewPlayWnd::SetPlayButtonLook(bool playing) {
-    const QIcon icon(playing ? QStringLiteral(":/images/MainView/PlayBack/pause.png")
-                             : QStringLiteral(":/images/MainView/PlayBack/play.png"));
-    m_pPlayBottom->m_pBtnPlay->setIcon(icon);
-    m_pActPlaybackStart->setIcon(icon);
-}
-
-void CPreviewPlayWnd::SetPlayingPresentation() {
-    CPreviewPlayBottom* bar = m_pPlayBottom;
-    ApplyPlaybackLook(Kelo7310::CPlaybackRemote::StatePlayStart);
-    for (QToolButton* button : {bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord}) {
-        button->setEnabled(true);
-    }
-    for (QAction* action : {m_pActPlaybackVoice, m_pActPlaybackRecord}) {
-        action->setEnabled(true);
-    }
-    OnSlotUpdateSwitchFile();
-    m_pPlaybackFrame->setUpdatesEnabled(false);
-}
-
-void CPreviewPlayWnd::SetStopPlaybackState(const CHandle<CStream>& stream, bool log) {
-    CPreviewPlayBottom* bar = m_pPlayBottom;
-    ApplyPlaybackLook(Kelo7310::CPlaybackRemote::StatePlayStop);
-    for (QToolButton* button :
-         {bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord, bar->m_pBtnCustomTag, bar->m_pBtnQuickTag}) {
-        button->setEnabled(false);
-    }
-    for (QAction* action : {m_pActPlaybackVoice, m_pActPlaybackRecord, m_pActQuickTag, m_pActCustomTag}) {
-        action->setEnabled(false);
-    }
-    m_pPlaybackFrame->setUpdatesEnabled(true);
-    m_iLastPlaybackState = 5;
-    m_pTimeTimer->Stop();
-    if (!log || stream.Empty()) {
-        return;
-    }
-    CHandle<CStream> logged = stream;
-    g_WriteUserLog(Kelo7310::tagOperationLog::StopRemotePlayback, logged);
-    try {
-        KELO_LOG(INF, "[fzo][CPreviewPlayWnd::UpdatePlayState]Stop [State %d] Remote Playback %d", 5,
-                 static_cast<int>(logged->GetLSH()));
-    } catch (const Kelo7310::CHandleException&) {
-    }
-}
-
-void CPreviewPlayWnd::ApplyPlaybackLook(int state) {
-    using Look = CPlaybackControlLook;
-    // The instant playback of one window belongs to no synchronous group.
-    const Look look = Look::Of(Look::Kind::InstantPlayback, state, GetPlaySpeed(), false, true);
-    CPreviewPlayBottom* bar = m_pPlayBottom;
-    // One button plays and pauses: it shows what a click does.
-    if (look.pause.visible == Look::Flag::On) {
-        SetPlayButtonLook(true);
-        bar->m_pBtnPlay->setToolTip(tr("Pause"));
-        m_pActPlaybackStart->setText(tr("Pause"));
-    } else if (look.play.visible == Look::Flag::On) {
-        const QString text = look.stopped ? tr("Play") : tr("Normal Play");
-        SetPlayButtonLook(false);
-        bar->m_pBtnPlay->setToolTip(text);
-        m_pActPlaybackStart->setText(text);
-    }
-    Look::ApplyEnabled(look.stop.enabled, bar->m_pBtnStop, m_pActPlaybackStop);
-    Look::ApplyEnabled(look.frame.enabled, bar->m_pBtnSigeleFrame, m_pActPlaybackFrame);
-    Look::ApplyEnabled(look.fast.enabled, bar->m_pBtnFast, m_pActPlaybackFast);
-    Look::ApplyEnabled(look.slow.enabled, bar->m_pBtnSlow, m_pActPlaybackSlow);
-    Look::ApplyEnabled(look.snapshot.enabled, bar->m_pBtnPlaybackSnapshot, m_pActPlaybackSnapshot);
-}
-
-void CPreviewPlayWnd::SetPlaybackRecordLook(bool recording) {
-    const QIcon icon(recording ? QStringLiteral(":/images/MainView/Preview/Recording.png")
-                               : QStringLiteral(":/images/MainView/Preview/record.png"));
-    const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
-    m_pPlayBottom->m_pBtnPlaybackRecord->setIcon(icon);
-    m_pPlayBottom->m_pBtnPlaybackRecord->setToolTip(text);
-    m_pActPlaybackRecord->setIcon(icon);
-    m_pActPlaybackRecord->setText(text);
-}
-
-void CPreviewPlayWnd::SetPlaybackSoundLook(bool open) {
-    const QIcon icon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
-                          : QStringLiteral(":/images/public/Volume/CloseSound.png"));
-    m_pPlayBottom->m_pBtnPlaybackVoice->setIcon(icon);
-    m_pPlayBottom->m_pBtnPlaybackVoice->setToolTip(open ? tr("Close Voice") : tr("Open Voice"));
-    m_pActPlaybackVoice->setIcon(icon);
-    m_pActPlaybackVoice->setText(open ? tr("Close Voice") : tr("Open Sound"));
-}
+void CPreviewPlayWnd::OnCloseDownload() { m_pPlayback->OnCloseDownload(); }
 
 void CPreviewPlayWnd::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
                                           unsigned int uStreamLsh) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (uStreamLsh != kNoStreamKey) {
-        Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, uStreamLsh);
-    }
-    const int state = static_cast<int>(statePlay);
-    const QString text = qKelo7310::ConvertToUnicode(struData.szText, false);
-    const bool page = m_pMainview != nullptr;
-    switch (state) {
-        case 1:
-            SetPlayingPresentation();
-            m_pTimeTimer->Start();
-            KELO_LOG(INF, "[fzo][CPreviewPlayWnd::UpdatePlayState]Start Remote Playback %d",
-                     static_cast<int>(uStreamLsh));
-            if (!stream.Empty()) {
-                g_WriteUserLog(Kelo7310::tagOperationLog::StartRemotePlayback, stream);
-            }
-            m_iLastPlaybackState = 1;
-            break;
-        case 2:
-            SetPlayingPresentation();
-            break;
-        case 5:
-            SetStopPlaybackState(stream, true);
-            break;
-        case 6:
-            SetStopPlaybackState(stream, true);
-            if (Notices() != nullptr) {
-                Notices()->ShowInformationAtScreenRightBottom(tr("Playback finished."), this, false);
-            }
-            m_iLastPlaybackState = 6;
-            break;
-        case 7:
-            SetStopPlaybackState(stream, true);
-            if (page) {
-                g_EventInfoException(stream, UI_Exception_Playback, this);
-            }
-            m_iLastPlaybackState = 7;
-            break;
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-            ApplyPlaybackLook(state);
-            m_iLastPlaybackState = state;
-            break;
-        case 14:
-            SetPlaybackRecordLook(true);
-            break;
-        case 15:
-            SetPlaybackRecordLook(false);
-            m_pDiskTimer->Stop();
-            break;
-        case 16:
-            if (page && Notices() != nullptr) {
-                Notices()->ShowInformationAtScreenRightBottom(text, this, true);
-                if (m_iClipDiskError != 0) {
-                    Notices()->ShowInfoAtRightBottomANDAddEvent(
-                        Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(
-                            static_cast<unsigned>(m_iClipDiskError)),
-                        this);
-                    m_iClipDiskError = 0;
-                }
-            }
-            break;
-        case 18:
-        case 19:
-            SetPlaybackSoundLook(state == 18);
-            break;
-        case 21:
-        case 22:
-        case 23:
-        case 25:
-        case 26:
-            if (m_pDownloadDlg != nullptr) {
-                m_pDownloadDlg->SetState(statePlay, struData);
-            }
-            if (page && Notices() != nullptr) {
-                if (state == 22 || state == 26) {
-                    Notices()->ShowInformationAtScreenRightBottom(text, this, true);
-                } else if (state == 23) {
-                    Notices()->ShowInformationAtScreenRightBottom(tr("Download complete!"), this, false);
-                }
-            }
-            break;
-        case 24:
-            if (page) {
-                if (m_pDownloadDlg != nullptr) {
-                    m_pDownloadDlg->SetState(statePlay, struData);
-                }
-                g_EventInfoException(stream, UI_Exception_Download, this);
-            }
-            break;
-        default:
-            break;
-    }
-    m_pSpeedLabel->setText(GetSpeedSting(GetPlaySpeed()));
-    if (page && m_pMainview->GetSelectedPlayWnd() == this) {
-        m_pMainview->UpdateBottomState();
-    }
+    m_pPlayback->UpdatePlaybackState(statePlay, struData, uStreamLsh);
 }
 
-void CPreviewPlayWnd::OnSlotUpdateSwitchFile() {
-    bool tagging = false;
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote != nullptr) {
-        if (Kelo7310::CPlaybackFile* file = remote->GetPlayer().GetCurPlayFile()) {
-            const int type = file->GetFileType();
-            tagging =
-                (type >= Kelo7310::CPlaybackFile::TypeDVRContinuous && type <= Kelo7310::CPlaybackFile::TypeDVRLabel) ||
-                (type == Kelo7310::CPlaybackFile::TypeNASContinuous && !remote->IsPCNVR());
-        }
-    }
-    m_pPlayBottom->m_pBtnQuickTag->setEnabled(tagging);
-    m_pPlayBottom->m_pBtnCustomTag->setEnabled(tagging);
-    m_pActQuickTag->setEnabled(tagging);
-    m_pActCustomTag->setEnabled(tagging);
-}
+void CPreviewPlayWnd::OnSlotUpdateSwitchFile() { m_pPlayback->OnSlotUpdateSwitchFile(); }
 
-void CPreviewPlayWnd::UpdatePlaybackTime() {
-    if (GetWndState() != 1 || m_pMainview == nullptr || m_pMainview->GetSelectedPlayWnd() != this || !IsPlaybacking()) {
-        return;
-    }
-    const time_t osd = m_pPlaybackSearch->GetPlaybackRemote()->GetPlayer().GetOSDTime();
-    if (osd >= 0) {
-        m_pMainview->SetTimeSlider(osd);
-    }
-}
+void CPreviewPlayWnd::UpdatePlaybackTime() { m_pPlayback->UpdatePlaybackTime(); }
+
+void CPreviewPlayWnd::CheckPlaybackVedioSpace() { m_pPlayback->CheckPlaybackVedioSpace(); }

@@ -17,15 +17,13 @@
 #include <QPoint>
 #include <QString>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
+class CInstantPlayback;
 class CMainViewMulit;
 class CPTZControlWnd;
-class CRemoteSearchDownLoad;
 class CSpeedLabel;
-class CWidgetTimer;
 class QAction;
 class QMenu;
 class QStandardItem;
@@ -109,12 +107,12 @@ public:
     Kelo7310::CPreviewStream* GetPreview() const { return m_pPreview; }
     bool IsEnableSnapshot() const;
     bool IsEnableRecord() const;
-    CPlayBackSearch* GetPlaybackPtr() const { return m_pPlaybackSearch; }
+    CPlayBackSearch* GetPlaybackPtr() const;
     CPreviewPlayBottom* GetToolBar() const { return m_pPlayBottom; }
     QFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
     QFrame* GetPlaybackFrame() const { return m_pPlaybackFrame; }
     QMenu* GetPreviewMenu() const { return m_pPreviewMenu; }
-    QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    QMenu* GetPlaybackMenu() const;
     // The live-menu actions in menu order, the fisheye action last.
     QList<QAction*> LiveActions() const;
     bool IsPreviewFrameUpdating() const;
@@ -152,7 +150,7 @@ public:
     void SetFishEyeVolume(int volume) override;
     bool IsFishEyePlayingBack() const override { return false; }
 
-    // --- instant playback -----------------------------------------------
+    // --- instant playback (CInstantPlayback) -----------------------------
     void PlayStateChanged(CPreviewPlayBottom::State state);
     void RecordPlaybackStartTime();
     void PlaybackFromStartTime();
@@ -197,7 +195,7 @@ public slots:
     void ShowStreamState();
     void ShowStreamConfig();
     void OnFishEyeStart();
-    // Instant playback.
+    // Instant playback; the switch between the frames stays here.
     void SwitchState();
     void PlaybackStartPlay();
     void PlaybackStopPlay();
@@ -240,7 +238,6 @@ private:
     // goes on to a PTZ start that reports a missing right.
     void SelectByClick(bool reportRefusal);
     void CreatePreviewMenu();
-    void CreatePlaybackMenu();
     void ConnectToolBar();
     void InitUi();
     void StopAllWhenStopPreview();
@@ -257,17 +254,6 @@ private:
     // The decoder whose sound the window's commands reach: the instant
     // playback's in playback mode, else the preview's.
     Kelo7310::CPlayStream* CurrentDecoder() const;
-    // Instant playback's presentations and tag steps.
-    void SetPlayButtonLook(bool playing);
-    void SetPlayingPresentation();
-    void SetStopPlaybackState(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool log);
-    // The play controls after a state of the instant playback
-    // (CPlaybackControlLook).
-    void ApplyPlaybackLook(int state);
-    void SetPlaybackRecordLook(bool recording);
-    void SetPlaybackSoundLook(bool open);
-    bool RefuseTagWhileDownloading();
-    void InsertTag(const std::string& name);
     QString StreamName(const Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
 
     const int m_iWndNo;
@@ -281,7 +267,6 @@ private:
     CPreviewPlayBottom* m_pPlayBottom = nullptr;
     CSpeedLabel* m_pSpeedLabel = nullptr;
     QMenu* m_pPreviewMenu = nullptr;
-    QMenu* m_pPlaybackMenu = nullptr;
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;
     QAction* m_pActPTZ = nullptr;
@@ -292,18 +277,6 @@ private:
     QAction* m_pActVoice = nullptr;
     QAction* m_pActStopPreview = nullptr;
     QAction* m_pActPlayback = nullptr;
-    QAction* m_pActPlaybackStart = nullptr;
-    QAction* m_pActPlaybackStop = nullptr;
-    QAction* m_pActPlaybackFast = nullptr;
-    QAction* m_pActPlaybackSlow = nullptr;
-    QAction* m_pActPlaybackFrame = nullptr;
-    QAction* m_pActQuickTag = nullptr;
-    QAction* m_pActCustomTag = nullptr;
-    QAction* m_pActDownLoadTag = nullptr;
-    QAction* m_pActPlaybackSnapshot = nullptr;
-    QAction* m_pActPlaybackRecord = nullptr;
-    QAction* m_pActPlaybackVoice = nullptr;
-    QAction* m_pActPreview = nullptr;
     bool m_bSelected = false;
     int m_iBorderX = 1;
     int m_iBorderY = 1;
@@ -312,18 +285,11 @@ private:
     int m_iRectLeft = 0;
     int m_iRectTop = 0;
     int m_iScaleType = ScaleFill;
-    CPlayBackSearch* m_pPlaybackSearch = nullptr;
     std::unique_ptr<Kelo7310::CPreviewStreamCycle> m_pCycle;
-    // Instant playback.
-    int m_iLastPlaybackState = 5;
-    time_t m_tPlaybackStartTime = 0;
-    CRemoteSearchDownLoad* m_pDownloadDlg = nullptr;
-    bool m_bDownloadTag = false;
-    CWidgetTimer* m_pDiskTimer = nullptr;
-    CWidgetTimer* m_pTimeTimer = nullptr;
-    int m_iClipDiskError = 0;
-    // Made once the tool bar and the frames stand.
+    // Made once the tool bar and the frames stand; they live as long as the
+    // window, the playback ending before its preview's cycle.
     std::unique_ptr<CPreviewInputController> m_pInput;
+    std::unique_ptr<CInstantPlayback> m_pPlayback;
 };
 
 // The decoder's draw callback: `user` is the window whose rectangle is drawn.
