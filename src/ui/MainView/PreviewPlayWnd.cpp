@@ -1,5 +1,6 @@
 #include "MainView/PreviewPlayWnd.h"
 #include "MainView/CInstantPlayback.h"
+#include "MainView/CPreviewLiveCommands.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/MediaStart.h"
@@ -151,6 +152,9 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     connect(m_pPlayback.get(), &CInstantPlayback::Clicked, this, &CPreviewPlayWnd::SingleClick);
     connect(m_pPlayback.get(), &CInstantPlayback::SwitchRequested, this, &CPreviewPlayWnd::SwitchState);
     connect(m_pPlayback.get(), &CInstantPlayback::SpeedTextChanged, m_pSpeedLabel, &CSpeedLabel::setText);
+    m_pCommands = std::make_unique<CPreviewLiveCommands>(*this, m_pPreview, m_pPlayBottom, *m_pPlayback);
+    connect(m_pCommands.get(), &CPreviewLiveCommands::Clicked, this, &CPreviewPlayWnd::SingleClick);
+    connect(m_pCommands.get(), &CPreviewLiveCommands::RecordToggled, this, &CPreviewPlayWnd::LocalRecordSignal);
 
     SetBorderColor(0);
     InitUi();
@@ -172,6 +176,7 @@ CPreviewPlayWnd::~CPreviewPlayWnd() {
         m_pPreview->StopPreview();
     }
     // The playback's search goes with it, after the preview.
+    m_pCommands.reset();
     m_pPlayback.reset();
     m_pCycle.reset();
 }
@@ -912,66 +917,13 @@ void CPreviewPlayWnd::ShowMenu(const QPoint& /*pos*/) {
     CModalSeam::ExecMenu(*m_pPreviewMenu, QCursor::pos());
 }
 
-void CPreviewPlayWnd::Snapshot() {
-    SingleClick();
-    if (!IsPreviewing()) {
-        return;
-    }
-    QString path;
-    const bool taken = GetWndState() == 1 ? g_RemotePlayback_Snapshot(m_pPlayback->Remote(), path, this)
-                                          : MainView_Snapshot(m_pPreview, path, this);
-    if (taken && m_pMainview != nullptr) {
-        m_pMainview->ShowSnapshotWnd(path);
-    }
-}
+void CPreviewPlayWnd::Snapshot() { m_pCommands->Snapshot(); }
 
-void CPreviewPlayWnd::LocalRecord() {
-    SingleClick();
-    if (!m_pPreview->IsRecording()) {
-        CHandle<CStream> stream = m_pPreview->m_hStream;
-        UiStartLocalRecord(stream);
-    } else if (IsPreviewing()) {
-        m_pPreview->GetRecord().StopRecord();
-        emit LocalRecordSignal();
-    }
-}
+void CPreviewPlayWnd::LocalRecord() { m_pCommands->LocalRecord(); }
 
-bool CPreviewPlayWnd::UiStartLocalRecord(CHandle<CStream>& /*stream*/) {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    CHandle<CStream> previewed = m_pPreview->m_hStream;
-    if (!g_VerifyPrivilege(Kelo7310::tagPermissionData::Record, previewed, this, qKelo7310::ShowNoPrivilegeToast)) {
-        return false;
-    }
-    if (PlayWndContainer()->IsStreamRecord(previewed)) {
-        if (CWarningDlg::CheckMessageInfo(tr("Start Record"),
-                                          tr("This camera is recording, continue will stop recording first. Are you "
-                                             "sure you want to continue?"),
-                                          this) != 1) {
-            return true;
-        }
-        PlayWndContainer()->StopStreamRecord(previewed);
-    }
-    if (m_pPreview->StartRecord()) {
-        emit LocalRecordSignal();
-        return true;
-    }
-    if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(previewed), tr("start recording failed."),
-                                                      this);
-    }
-    return false;
-}
+bool CPreviewPlayWnd::UiStartLocalRecord(CHandle<CStream>& stream) { return m_pCommands->UiStartLocalRecord(stream); }
 
-bool CPreviewPlayWnd::StopLocalRecord() {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    m_pPreview->GetRecord().StopRecord();
-    emit LocalRecordSignal();
-    return true;
-}
+bool CPreviewPlayWnd::StopLocalRecord() { return m_pCommands->StopLocalRecord(); }
 
 void CPreviewPlayWnd::Record() {
     if (GetWndState() == 1) {
@@ -981,64 +933,13 @@ void CPreviewPlayWnd::Record() {
     }
 }
 
-bool CPreviewPlayWnd::IsLocalRecord() const { return IsPreviewing() && m_pPreview->IsRecording(); }
+bool CPreviewPlayWnd::IsLocalRecord() const { return m_pCommands->IsLocalRecord(); }
 
-bool CPreviewPlayWnd::IsRecord() const {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
-        return remote != nullptr && remote->GetPlayer().GetPlayStream().IsClipping();
-    }
-    return IsLocalRecord();
-}
+bool CPreviewPlayWnd::IsRecord() const { return m_pCommands->IsRecord(); }
 
-void CPreviewPlayWnd::VoiceCtrl() {
-    // The fisheye window reads "vp" right after its click, before the
-    // decoder's state arrives.
-    if (m_pPreview->m_playStream.IsSoundOpened()) {
-        m_pPreview->m_playStream.CloseSound();
-        m_pPlayBottom->m_pBtnVoiceCtrl->setProperty("vp", true);
-    } else {
-        if (!m_pPreview->m_playStream.OpenSound() && Notices() != nullptr) {
-            Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(m_pPreview->m_hStream),
-                                                          tr("Open sound failed."), this);
-        }
-        m_pPlayBottom->m_pBtnVoiceCtrl->setProperty("vp", false);
-    }
-    SingleClick();
-}
+void CPreviewPlayWnd::VoiceCtrl() { m_pCommands->VoiceCtrl(); }
 
-bool CPreviewPlayWnd::OpenVoice() {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
-        if (remote == nullptr) {
-            return false;
-        }
-        if (remote->OpenSound()) {
-            return true;
-        }
-        if (Notices() != nullptr) {
-            Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, StreamName(remote->GetStreamHandle()),
-                                                                     tr("Open sound failed."), this);
-        }
-        return false;
-    }
-    if (m_pPreview->m_playStream.OpenSound()) {
-        return true;
-    }
-    if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(m_pPreview->m_hStream),
-                                                      tr("Open sound failed."), this);
-    }
-    return false;
-}
-
-Kelo7310::CPlayStream* CPreviewPlayWnd::CurrentDecoder() const {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
-        return remote != nullptr ? &remote->GetPlayer().GetPlayStream() : nullptr;
-    }
-    return &m_pPreview->m_playStream;
-}
+bool CPreviewPlayWnd::OpenVoice() { return m_pCommands->OpenVoice(); }
 
 void CPreviewPlayWnd::OpenFishEyeSound(bool open) {
     if (open) {
@@ -1054,104 +955,21 @@ void CPreviewPlayWnd::SetFishEyeVolume(int volume) {
     }
 }
 
-bool CPreviewPlayWnd::CloseVoice() {
-    Kelo7310::CPlayStream* decoder = CurrentDecoder();
-    return decoder != nullptr && decoder->CloseSound();
-}
+bool CPreviewPlayWnd::CloseVoice() { return m_pCommands->CloseVoice(); }
 
-bool CPreviewPlayWnd::IsOpenVoice() const {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    const Kelo7310::CPlayStream* decoder = CurrentDecoder();
-    return decoder != nullptr && decoder->IsSoundOpened();
-}
+bool CPreviewPlayWnd::IsOpenVoice() const { return m_pCommands->IsOpenVoice(); }
 
-bool CPreviewPlayWnd::SetVolume(unsigned short volume) {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
-        return remote != nullptr && remote->SetVolume(volume);
-    }
-    return m_pPreview->m_playStream.SetVolume(volume);
-}
+bool CPreviewPlayWnd::SetVolume(unsigned short volume) { return m_pCommands->SetVolume(volume); }
 
-unsigned short CPreviewPlayWnd::GetVolume() const {
-    const Kelo7310::CPlayStream* decoder = CurrentDecoder();
-    return decoder != nullptr ? decoder->GetVolume() : 0;
-}
+unsigned short CPreviewPlayWnd::GetVolume() const { return m_pCommands->GetVolume(); }
 
-void CPreviewPlayWnd::CheckTime() {
-    SingleClick();
-    if (!IsPreviewing()) {
-        return;
-    }
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (CheckDeviceTime(stream, this) && m_pMainview != nullptr && Notices() != nullptr) {
-        Notices()->ShowInformationAtScreenRightBottom(tr("Synchronize time successful."), this, false);
-    }
-}
+void CPreviewPlayWnd::CheckTime() { m_pCommands->CheckTime(); }
 
-void CPreviewPlayWnd::ShowStreamState() {
-    SingleClick();
-    if (m_pMainview != nullptr) {
-        m_pMainview->ShowStreamState(m_pPreview->m_hStream);
-    }
-}
+void CPreviewPlayWnd::ShowStreamState() { m_pCommands->ShowStreamState(); }
 
-void CPreviewPlayWnd::ShowStreamConfig() {
-    SingleClick();
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (stream.Empty() || !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
-                                             qKelo7310::ShowNoPrivilegeToast)) {
-        return;
-    }
-    if (!IsPreviewing()) {
-        return;
-    }
-    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
-    pages->ShowView(struFrameTypeData::CameraConfiguration);
-    if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
-        config->ChangeToStream(stream);
-    }
-    if (m_pMainview != nullptr && m_pMainview->IsMainViewAndStreamConfigInSameFrame() && m_pMainview->IsFullScreen()) {
-        m_pMainview->FullScreenCtrl();
-    }
-}
+void CPreviewPlayWnd::ShowStreamConfig() { m_pCommands->ShowStreamConfig(); }
 
-void CPreviewPlayWnd::OnFishEyeStart() {
-    SingleClick();
-    FishEyeDialog dialog(this, false);
-    unsigned int channelKey = 0xFFFFFFFFu;
-    int userId = -1;
-    unsigned int channelNumber = 0;
-    QString title;
-    try {
-        CHandle<CStream> stream = m_pPreview->m_hStream;
-        if (stream.Empty()) {
-            return;
-        }
-        CHandle<Kelo7310::CChannel> channel = stream->GetChannelHandle();
-        if (channel.Empty()) {
-            return;
-        }
-        channelKey = channel->GetLSH();
-        userId = channel->GetHostDeviceUserID();
-        channelNumber = static_cast<unsigned int>(channel->GetChannelNo());
-        Kelo7310::CDevice* device = channel->GetHostDevice();
-        const QString address = device == nullptr ? QString() : QString::fromLatin1(device->GetDeviceData().Address);
-        title = address + QLatin1Char('_') + qKelo7310::ConvertToUnicode(channel->GetName().c_str(), true);
-    } catch (const Kelo7310::CHandleException&) {
-        return;
-    }
-    if (channelKey == 0xFFFFFFFFu || userId < 0) {
-        return;
-    }
-    dialog.setProperty("camera_name", title);
-    dialog.setControlObject(QStringLiteral("preview"), m_pPlayBottom, this);
-    dialog.setFishEyeMainPort(m_pPreview->getPort(), userId, channelKey, channelNumber);
-    dialog.startFishEye();
-    CModalSeam::ExecDialog(dialog);
-}
+void CPreviewPlayWnd::OnFishEyeStart() { m_pCommands->OnFishEyeStart(); }
 
 // --- instant playback ------------------------------------------------------
 

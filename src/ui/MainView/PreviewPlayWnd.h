@@ -22,6 +22,7 @@
 
 class CInstantPlayback;
 class CMainViewMulit;
+class CPreviewLiveCommands;
 class CPTZControlWnd;
 class CSpeedLabel;
 class QAction;
@@ -131,7 +132,7 @@ public:
     // The rectangle being drawn, in the live frame's coordinates.
     QRect GetDrawnRect() const;
 
-    // --- live commands -------------------------------------------------
+    // --- live commands (CPreviewLiveCommands) ----------------------------
     bool UiStartLocalRecord(Kelo7310::CHandle<Kelo7310::CStream>& stream);
     bool StopLocalRecord();
     void Record();
@@ -251,9 +252,6 @@ private:
     // The page's answers, safe while no page holds the window.
     bool PageRunsMultiCycle() const;
     bool ContainerSavedState() const;
-    // The decoder whose sound the window's commands reach: the instant
-    // playback's in playback mode, else the preview's.
-    Kelo7310::CPlayStream* CurrentDecoder() const;
     QString StreamName(const Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
 
     const int m_iWndNo;
@@ -290,6 +288,7 @@ private:
     // window, the playback ending before its preview's cycle.
     std::unique_ptr<CPreviewInputController> m_pInput;
     std::unique_ptr<CInstantPlayback> m_pPlayback;
+    std::unique_ptr<CPreviewLiveCommands> m_pCommands;
 };
 
 // The decoder's draw callback: `user` is the window whose rectangle is drawn.
