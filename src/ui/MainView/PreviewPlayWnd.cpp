@@ -1,5 +1,6 @@
 #include "MainView/PreviewPlayWnd.h"
-#include "playback/CPlaybackControlLook.h"
+#include "MainView/CInstantPlayback.h"
+#include "MainView/CPreviewLiveCommands.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/MediaStart.h"
@@ -71,18 +72,6 @@ const char* const kNormalStyle = "CPreviewPlayWnd{border: 1px solid black; backg
 const char* const kPtzButtonStyle =
     "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
     "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char* const kZoomOnStyle = "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char kDragWindowMime[] = "PreviewWndIndex/0";
-const char kDragCameraMime[] = "Group/Stream";
-
-struct DragHookSet {
-    CPreviewPlayWnd::DropSourceHook source;
-    CPreviewPlayWnd::DragExecHook exec;
-};
-DragHookSet& DragHooks() {
-    static DragHookSet hooks;
-    return hooks;
-}
 
 CMainViewContainer* PlayWndContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
 
@@ -121,14 +110,8 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_pCycle = std::make_unique<Kelo7310::CPreviewStreamCycle>();
 
     CreatePreviewMenu();
-    CreatePlaybackMenu();
     setAcceptDrops(true);
 
-    m_pPlaybackSearch = new CPlayBackSearch(m_iWndNo);
-    connect(m_pPlaybackSearch, &CPlayBackSearch::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePlaybackState,
-            Qt::QueuedConnection);
-    connect(m_pPlaybackSearch, &CPlayBackSearch::SignalUpdateSwitchFile, this,
-            &CPreviewPlayWnd::OnSlotUpdateSwitchFile);
     connect(m_pPreviewStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePreviewState,
             Qt::QueuedConnection);
 
@@ -144,13 +127,6 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_pPlaybackFrame->hide();
     m_pCurrentFrame = m_pPreviewFrame;
 
-    m_pDiskTimer = CTimerFactory::Create(this);
-    m_pDiskTimer->SetInterval(3000);
-    connect(m_pDiskTimer, &CWidgetTimer::SignalTimeout, this, &CPreviewPlayWnd::CheckPlaybackVedioSpace);
-    m_pTimeTimer = CTimerFactory::Create(this);
-    m_pTimeTimer->SetInterval(500);
-    connect(m_pTimeTimer, &CWidgetTimer::SignalTimeout, this, &CPreviewPlayWnd::UpdatePlaybackTime);
-
     m_pSpeedLabel = new CSpeedLabel(this, kFloatingFlags);
     m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
     m_pSpeedLabel->setAlignment(Qt::AlignCenter);
@@ -164,6 +140,22 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_pPlayBottom->installEventFilter(this);
     m_pPlayBottom->hide();
 
+    m_pInput = std::make_unique<CPreviewInputController>(*this, m_pPreview, m_pPlayBottom, m_pPreviewFrame);
+    connect(m_pInput.get(), &CPreviewInputController::SelectRequested, this, &CPreviewPlayWnd::SelectByClick);
+    connect(m_pInput.get(), &CPreviewInputController::DoubleClicked, this, &CPreviewPlayWnd::DoubleClickedSignal);
+    connect(m_pInput.get(), &CPreviewInputController::ZoomOpened, this, &CPreviewPlayWnd::SignalOpenEZoom);
+    connect(m_pInput.get(), &CPreviewInputController::GroupDropped, this, &CPreviewPlayWnd::SignalDragGroupPreview);
+    connect(m_pInput.get(), &CPreviewInputController::CursorWanted, this,
+            [this](const QCursor& cursor) { setCursor(cursor); });
+    connect(m_pInput.get(), &CPreviewInputController::RepaintWanted, this, [this] { update(); });
+    m_pPlayback = std::make_unique<CInstantPlayback>(*this, m_pPreview, m_pPlayBottom);
+    connect(m_pPlayback.get(), &CInstantPlayback::Clicked, this, &CPreviewPlayWnd::SingleClick);
+    connect(m_pPlayback.get(), &CInstantPlayback::SwitchRequested, this, &CPreviewPlayWnd::SwitchState);
+    connect(m_pPlayback.get(), &CInstantPlayback::SpeedTextChanged, m_pSpeedLabel, &CSpeedLabel::setText);
+    m_pCommands = std::make_unique<CPreviewLiveCommands>(*this, m_pPreview, m_pPlayBottom, *m_pPlayback);
+    connect(m_pCommands.get(), &CPreviewLiveCommands::Clicked, this, &CPreviewPlayWnd::SingleClick);
+    connect(m_pCommands.get(), &CPreviewLiveCommands::RecordToggled, this, &CPreviewPlayWnd::LocalRecordSignal);
+
     SetBorderColor(0);
     InitUi();
     setFocusPolicy(Qt::WheelFocus);
@@ -175,10 +167,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd() {
-    if (m_pDownloadDlg != nullptr) {
-        std::vector<Kelo7310::CPlaybackFile*> none;
-        m_pDownloadDlg->SetDownloadFiles(none, nullptr);
-    }
+    m_pPlayback->DetachDownload();
     // The cycle drives this window's preview: it ends before the preview goes.
     if (m_pCycle) {
         m_pCycle->StopCycle();
@@ -186,8 +175,9 @@ CPreviewPlayWnd::~CPreviewPlayWnd() {
     if (m_pPreview != nullptr && m_pPreview->IsPreviewing()) {
         m_pPreview->StopPreview();
     }
-    delete m_pPlaybackSearch;
-    m_pPlaybackSearch = nullptr;
+    // The playback's search goes with it, after the preview.
+    m_pCommands.reset();
+    m_pPlayback.reset();
     m_pCycle.reset();
 }
 
@@ -228,50 +218,6 @@ void CPreviewPlayWnd::CreatePreviewMenu() {
     for (const auto& entry : actionSlots) {
         entry.first->setEnabled(false);
         connect(entry.first, &QAction::triggered, this, entry.second);
-    }
-}
-
-void CPreviewPlayWnd::CreatePlaybackMenu() {
-    m_pPlaybackMenu = new QMenu(this);
-    QMenu* menu = m_pPlaybackMenu;
-    m_pActPlaybackStart = AddMenuAction(menu, this, ":/images/MainView/PlayBack/play.png", tr("Start"));
-    m_pActPlaybackStop = AddMenuAction(menu, this, ":/images/MainView/PlayBack/stop.png", tr("Stop"));
-    m_pActPlaybackFast = AddMenuAction(menu, this, ":/images/MainView/PlayBack/playfastly.png", tr("Fast"));
-    m_pActPlaybackSlow = AddMenuAction(menu, this, ":/images/MainView/PlayBack/playslowly.png", tr("Slow"));
-    m_pActPlaybackFrame =
-        AddMenuAction(menu, this, ":/images/MainView/PlayBack/forwardplay.png", tr("Play Single Frame"));
-    menu->addSeparator();
-    m_pActQuickTag = AddMenuAction(menu, this, ":/images/MainView/Preview/QuickAddTag.png", tr("Quick Add Tag"));
-    m_pActCustomTag = AddMenuAction(menu, this, ":/images/MainView/Preview/CustomAddTag.png", tr("Custom Add Tag"));
-    m_pActDownLoadTag = AddMenuAction(menu, this, ":/images/MainView/Preview/DownLoadTag.png", tr("Download Tag"));
-    m_pActPlaybackSnapshot = AddMenuAction(menu, this, ":/images/MainView/Preview/snapshot.png", tr("Snapshot"));
-    m_pActPlaybackRecord = AddMenuAction(menu, this, ":/images/MainView/Preview/record.png", tr("Start Recording"));
-    m_pActPlaybackVoice = AddMenuAction(menu, this, ":/images/public/Volume/CloseSound.png", tr("Open Sound"));
-    menu->addSeparator();
-    m_pActPreview = AddMenuAction(menu, this, ":/images/MainView/Preview/playback.png", tr("Preview"));
-    menu->addSeparator();
-
-    const struct {
-        QAction* action;
-        void (CPreviewPlayWnd::*slot)();
-        bool enabled;
-    } rows[] = {
-        {m_pActPlaybackStart, &CPreviewPlayWnd::PlaybackStartPlay, true},
-        {m_pActPlaybackStop, &CPreviewPlayWnd::PlaybackStopPlay, false},
-        {m_pActPlaybackFast, &CPreviewPlayWnd::PlaybackFast, false},
-        {m_pActPlaybackSlow, &CPreviewPlayWnd::PlaybackSlow, false},
-        {m_pActPlaybackFrame, &CPreviewPlayWnd::PlaybackFrame, false},
-        {m_pActQuickTag, &CPreviewPlayWnd::OnSlotQuickAddTag, false},
-        {m_pActCustomTag, &CPreviewPlayWnd::OnSlotCustomAddTag, false},
-        {m_pActDownLoadTag, &CPreviewPlayWnd::OnSlotDownLoadTag, true},
-        {m_pActPlaybackSnapshot, &CPreviewPlayWnd::PlaybackSnapshot, false},
-        {m_pActPlaybackRecord, &CPreviewPlayWnd::PlaybackRecord, false},
-        {m_pActPlaybackVoice, &CPreviewPlayWnd::PlaybackVoiceCtrl, false},
-        {m_pActPreview, &CPreviewPlayWnd::SwitchState, true},
-    };
-    for (const auto& row : rows) {
-        row.action->setEnabled(row.enabled);
-        connect(row.action, &QAction::triggered, this, row.slot);
     }
 }
 
@@ -325,7 +271,7 @@ void CPreviewPlayWnd::InitUi() {
     if (m_bSelected) {
         emit SignalResetCalenderStatus();
     }
-    SetStopPlaybackState(CHandle<CStream>(), false);
+    m_pPlayback->ResetToStopped();
 }
 
 QList<QAction*> CPreviewPlayWnd::LiveActions() const {
@@ -349,12 +295,12 @@ void CPreviewPlayWnd::SetLiveActionsEnabled(bool enabled) {
 
 void CPreviewPlayWnd::SetMainviewWnd(QWidget* page) {
     if (m_pMainview != nullptr) {
-        disconnect(m_pPlaybackSearch, &CPlayBackSearch::SearchFinish, m_pMainview,
+        disconnect(m_pPlayback->Search(), &CPlayBackSearch::SearchFinish, m_pMainview,
                    &CMainViewMulit::OnPlaybackSearchFinish);
     }
     m_pMainview = qobject_cast<CMainViewMulit*>(page);
     if (m_pMainview != nullptr) {
-        connect(m_pPlaybackSearch, &CPlayBackSearch::SearchFinish, m_pMainview,
+        connect(m_pPlayback->Search(), &CPlayBackSearch::SearchFinish, m_pMainview,
                 &CMainViewMulit::OnPlaybackSearchFinish);
     }
 }
@@ -441,11 +387,11 @@ void CPreviewPlayWnd::StopPreviewSlot() {
 }
 
 void CPreviewPlayWnd::StopAllWhenStopPreview() {
-    if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible()) {
-        m_pPTZControlWnd->StopAutoPattern3DPos(false, false, true);
+    if (m_pInput->PtzPanel() != nullptr && m_pInput->PtzPanel()->isVisible()) {
+        m_pInput->PtzPanel()->StopAutoPattern3DPos(false, false, true);
         ConnectPtzControl(false);
     }
-    g_StopRemotePlayback(m_pPlaybackSearch->GetPlaybackRemote());
+    g_StopRemotePlayback(m_pPlayback->Remote());
     emit SignalCloseDownload();
     if (m_pPreview->IsRecording()) {
         m_pPreview->GetRecord().StopRecord();
@@ -554,8 +500,8 @@ void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& stream) {
     if (m_bSelected) {
         emit SignalStartCheckRemoteFile();
     }
-    if (m_pPTZControlWnd != nullptr &&
-        (m_pPTZControlWnd->GetControlHandle() == m_pPreview ||
+    if (m_pInput->PtzPanel() != nullptr &&
+        (m_pInput->PtzPanel()->GetControlHandle() == m_pPreview ||
          (m_pMainview != nullptr && PlayWndContainer()->GetShowPtzMainView() == m_pMainview))) {
         ConnectPtzControl(true);
     }
@@ -571,10 +517,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int
     QStandardItem* item = stream.Empty() ? nullptr : PlayWndContainer()->GetStreamItem(stream);
     SetLiveActionsEnabled(false);
     m_pPlayBottom->m_pBtnStopPreview->setEnabled(false);
-    if (m_pDownloadDlg != nullptr) {
-        m_pDownloadDlg->OnStop();
-        m_pDownloadDlg->hide();
-    }
+    m_pPlayback->HideDownload();
     if (!stream.Empty()) {
         g_WriteUserLog(Kelo7310::tagOperationLog::StopPreview, stream);
     }
@@ -591,7 +534,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int
     }
     emit PreviewStopSig(uStreamLsh);
     update();
-    if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->GetControlHandle() == m_pPreview) {
+    if (m_pInput->PtzPanel() != nullptr && m_pInput->PtzPanel()->GetControlHandle() == m_pPreview) {
         ConnectPtzControl(false);
     }
     SetPTZOpen(false);
@@ -658,13 +601,13 @@ void CPreviewPlayWnd::SingleClick() { SelectByClick(true); }
 
 void CPreviewPlayWnd::SelectByClick(bool reportRefusal) {
     if (m_pMainview != nullptr) {
-        if (m_pPTZControlWnd != nullptr) {
+        if (m_pInput->PtzPanel() != nullptr) {
             ConnectPtzControl(true);
             const bool right =
                 g_VerifyPrivilege(Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, this,
-                                  reportRefusal && m_pPTZControlWnd->isVisible() ? qKelo7310::ShowNoPrivilegeToast
-                                                                                 : qKelo7310::ShowNoPrivilegeNone);
-            m_pPTZControlWnd->SetEnableControl(right);
+                                  reportRefusal && m_pInput->PtzPanel()->isVisible() ? qKelo7310::ShowNoPrivilegeToast
+                                                                                     : qKelo7310::ShowNoPrivilegeNone);
+            m_pInput->PtzPanel()->SetEnableControl(right);
         }
         m_pMainview->SetSelectedPlayWnd(this, false);
     }
@@ -836,21 +779,21 @@ bool CPreviewPlayWnd::event(QEvent* e) {
 }
 
 bool CPreviewPlayWnd::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_pPreviewFrame && FilterRenderFrameEvent(e)) {
+    // The frames report from their making on; the input comes after them.
+    if (m_pInput == nullptr) {
+        return CBasePreviewPlayFrame::eventFilter(watched, e);
+    }
+    if (watched == m_pPreviewFrame && m_pInput->FilterLiveFrameEvent(e)) {
         return true;
     }
     if (watched == m_pPlayBottom) {
-        if (e->type() == QEvent::Enter) {
-            m_bCursorOverToolBar = true;
-        } else if (e->type() == QEvent::Leave || e->type() == QEvent::Hide) {
-            m_bCursorOverToolBar = false;
-        }
+        m_pInput->NoteToolBarEvent(e);
     }
     return CBasePreviewPlayFrame::eventFilter(watched, e);
 }
 
 void CPreviewPlayWnd::paintEvent(QPaintEvent* e) {
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
+    if (Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote()) {
         remote->RefreshPlay();
     }
     m_pPreview->RefreshPlay();
@@ -866,328 +809,68 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* e) {
 }
 
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* e) {
-    const bool wasSelected = m_bSelected;
-    // The first click on a window only selects it.
-    const bool steers = e->button() == Qt::LeftButton && m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible() &&
-                        !m_bEZoom && !PTZ_Is3DPosition(m_pPreview) && wasSelected;
-    // A press that starts a movement reports a missing PTZ right itself; the
-    // operator is told once per press, not twice.
-    SelectByClick(!steers);
-    if (e->button() == Qt::LeftButton) {
-        if (m_pPTZControlWnd != nullptr && m_pPTZControlWnd->isVisible()) {
-            if (m_pMainview != nullptr) {
-                m_pPTZControlWnd->move(PlayWndContainer()->GetPTZPos(m_pMainview));
-            }
-            if (steers) {
-                PTZControlByMouse(MouseEventToPtzCommand(e));
-                m_bMousePtz = true;
-            }
-        } else {
-            m_ptPress = e->pos();
-        }
-    }
+    m_pInput->MousePress(e);
     CBasePreviewPlayFrame::mousePressEvent(e);
 }
 
 void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && !m_bEZoom && !PTZ_Is3DPosition(m_pPreview)) {
-        // Only the direction in progress stops: a change of sector while
-        // pressed has already started the new one.
-        if (m_iPtzCommand >= 0 && m_iPtzCommand != kPtzAutoPan) {
-            PTZControl(m_iPtzCommand, 1, 0);
-            m_iPtzCommand = -1;
-        }
-        m_bMousePtz = false;
-    }
+    m_pInput->MouseRelease(e);
     CBasePreviewPlayFrame::mouseReleaseEvent(e);
 }
 
 void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* e) {
-    if (m_pPTZControlWnd != nullptr && m_pPreview != nullptr) {
-        if (m_pPTZControlWnd->isVisible() && m_pPTZControlWnd->IsEnableControl() && m_bSelected && IsPreviewing() &&
-            GetWndState() == 0) {
-            const int command = MouseEventToPtzCommand(e);
-            SetPTZMouse(command);
-            if (!PTZ_Is3DPosition(m_pPreview) && !m_bEZoom && command >= 0 && m_bMousePtz) {
-                PTZControlByMouse(command);
-            }
-        } else {
-            SetPTZMouse(-1);
-            if ((e->buttons() & Qt::LeftButton) && !PTZ_Is3DPosition(m_pPreview) && IsPreviewing() && !m_bEZoom &&
-                m_pMainview != nullptr &&
-                (e->pos() - m_ptPress).manhattanLength() >= QApplication::startDragDistance()) {
-                StartWindowDrag();
-            }
-        }
-    }
+    m_pInput->MouseMove(e);
     CBasePreviewPlayFrame::mouseMoveEvent(e);
-}
-
-void CPreviewPlayWnd::StartWindowDrag() {
-    QByteArray payload;
-    ConvertIntToArray(m_iWndNo, 0, payload);
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kDragWindowMime), payload);
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QPixmap(QStringLiteral(":/images/public/TreeView/camera.png")));
-    if (DragHooks().exec) {
-        DragHooks().exec(*drag);
-        delete drag;
-        return;
-    }
-    drag->exec(Qt::MoveAction);
-}
-
-void CPreviewPlayWnd::SetDragHooks(DropSourceHook source, DragExecHook exec) {
-    DragHooks().source = std::move(source);
-    DragHooks().exec = std::move(exec);
-}
-
-QObject* CPreviewPlayWnd::DropSource(const QDropEvent& event) const {
-    return DragHooks().source ? DragHooks().source(event) : event.source();
 }
 
 void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* /*e*/) { emit DoubleClickedSignal(); }
 
-namespace {
-
-// The PTZ command of an arrow key, -1 for any other key.
-int ArrowKeyCommand(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return 23;
-        case Qt::Key_Up:
-            return 21;
-        case Qt::Key_Right:
-            return 24;
-        case Qt::Key_Down:
-            return 22;
-        default:
-            return -1;
-    }
-}
-
-}  // namespace
-
 void CPreviewPlayWnd::keyPressEvent(QKeyEvent* e) {
-    // A held key repeats: only its first press starts the movement.
-    if (e->isAutoRepeat()) {
-        e->ignore();
-        return;
+    if (m_pInput->KeyPress(e)) {
+        CBasePreviewPlayFrame::keyPressEvent(e);
     }
-    const int command = ArrowKeyCommand(e->key());
-    if (command >= 0) {
-        PTZControl(command, 0, 0);
-    }
-    CBasePreviewPlayFrame::keyPressEvent(e);
 }
 
-void CPreviewPlayWnd::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat()) {
-        e->ignore();
-        return;
-    }
-    const int command = ArrowKeyCommand(e->key());
-    if (command >= 0) {
-        PTZControl(command, 1, 0);
-    }
-}
+void CPreviewPlayWnd::keyReleaseEvent(QKeyEvent* e) { m_pInput->KeyRelease(e); }
 
 void CPreviewPlayWnd::wheelEvent(QWheelEvent* e) {
-    const int delta = e->angleDelta().y();
-    // A trackpad sends bursts of small steps: one pulse answers a burst.
-    if (delta != 0 && (m_pWheelTimer == nullptr || !m_pWheelTimer->IsActive())) {
-        if (m_pWheelTimer == nullptr) {
-            m_pWheelTimer = CTimerFactory::Create(this);
-            m_pWheelTimer->SetSingleShot(true);
-            connect(m_pWheelTimer, &CWidgetTimer::SignalTimeout, this, [this] { PTZControl(m_iWheelCommand, 1, 0); });
-        }
-        m_iWheelCommand = delta > 0 ? 12 : 11;
-        PTZControl(m_iWheelCommand, 0, 0);
-        m_pWheelTimer->Start(kWheelPulseMs);
-    }
+    m_pInput->Wheel(e);
     CBasePreviewPlayFrame::wheelEvent(e);
 }
 
-bool CPreviewPlayWnd::IsOwnPageTree(QObject* source) const {
-    auto* tree = qobject_cast<CMainviewGroupView*>(source);
-    return tree != nullptr && m_pMainview != nullptr && tree->GetParentView() == m_pMainview;
-}
+void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* e) { m_pInput->DragEnter(e); }
 
-void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* e) {
-    QObject* source = DropSource(*e);
-    if (source != nullptr && source != this &&
-        (qobject_cast<CPreviewPlayWnd*>(source) != nullptr || IsOwnPageTree(source))) {
-        e->setDropAction(Qt::MoveAction);
-        e->accept();
-        return;
-    }
-    e->ignore();
-}
+void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* e) { m_pInput->DragMove(e); }
 
-void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* e) {
-    QObject* source = DropSource(*e);
-    if (source != nullptr && source != this) {
-        e->setDropAction(Qt::MoveAction);
-        e->accept();
-        return;
-    }
-    e->ignore();
-}
+void CPreviewPlayWnd::dropEvent(QDropEvent* e) { m_pInput->Drop(e); }
 
-void CPreviewPlayWnd::dropEvent(QDropEvent* e) {
-    QObject* source = DropSource(*e);
-    if (source == nullptr || source == this) {
-        e->ignore();
-        return;
-    }
-    const QMimeData* mime = e->mimeData();
-    if (mime->hasFormat(QString::fromLatin1(kDragWindowMime))) {
-        QByteArray payload = mime->data(QString::fromLatin1(kDragWindowMime));
-        int from = -1;
-        int unused = -1;
-        ConvertArrayToInt(payload, from, unused);
-        PlayWndContainer()->ExchangePreview(from, m_iWndNo);
-    } else if (mime->hasFormat(QString::fromLatin1(kDragCameraMime))) {
-        QByteArray payload = mime->data(QString::fromLatin1(kDragCameraMime));
-        int groupRow = -1;
-        int cameraRow = -1;
-        ConvertArrayToInt(payload, groupRow, cameraRow);
-        if (m_pMainview != nullptr && groupRow >= 0) {
-            if (cameraRow < 0) {
-                CHandle<CGroup> group = m_pMainview->GetGroup(groupRow);
-                try {
-                    if (!group.Empty()) {
-                        emit SignalDragGroupPreview(group->GetLSH());
-                    }
-                } catch (const Kelo7310::CHandleException&) {
-                }
-            } else {
-                CHandle<CStream> stream = m_pMainview->GetStream(groupRow, cameraRow);
-                if (!stream.Empty()) {
-                    m_pMainview->UiStartStreamPreview(stream, this);
-                    SingleClick();
-                }
-            }
-        }
-    }
-    e->setDropAction(Qt::MoveAction);
-    e->accept();
+void CPreviewPlayWnd::SetDragHooks(DropSourceHook source, DragExecHook exec) {
+    CPreviewInputController::SetDragHooks(std::move(source), std::move(exec));
 }
 
 // --- PTZ, zoom and input ---------------------------------------------------
 
-void CPreviewPlayWnd::PTZControl(int command, int stop, int speed) {
-    if (m_pPTZControlWnd == nullptr) {
-        return;
-    }
-    ConnectPtzControl(true);
-    if (g_VerifyPrivilege(Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, this,
-                          stop == 0 ? qKelo7310::ShowNoPrivilegeToast : qKelo7310::ShowNoPrivilegeNone)) {
-        m_pPTZControlWnd->SetEnableControl(true);
-        m_pPTZControlWnd->PTZControl(command, stop, speed);
-    } else {
-        m_pPTZControlWnd->SetEnableControl(false);
-    }
-}
+void CPreviewPlayWnd::SetPTZWnd(CPTZControlWnd* panel) { m_pInput->SetPtzPanel(panel); }
 
-void CPreviewPlayWnd::PTZControlByMouse(int command) {
-    if (m_bEZoom || command < 0 || PTZ_Is3DPosition(m_pPreview)) {
-        return;
-    }
-    if (command == kPtzAutoPan) {
-        // A toggle that outlives the press: the release leaves it running.
-        PTZControl(kPtzAutoPan, PTZ_IsAutoTurn(m_pPreview) ? 1 : 0, 0);
-        return;
-    }
-    PTZControl(command, 0, 0);
-    m_iPtzCommand = command;
-}
+void CPreviewPlayWnd::PTZControl(int command, int stop, int speed) { m_pInput->PTZControl(command, stop, speed); }
 
-int CPreviewPlayWnd::MouseEventToPtzCommand(QMouseEvent* event) {
-    if (event == nullptr) {
-        return -1;
-    }
-    const int L = m_iRectLeft;
-    const int T = m_iRectTop;
-    const int W = m_iRectWidth;
-    const int H = m_iRectHeight;
-    int E = H;
-    const int barHeight = m_pPlayBottom->height();
-    if (IsShowPlayWndToolsBar() && height() / 2 - barHeight < H / 2) {
-        E = H - H / 2 + (height() / 2 - barHeight);
-    }
-    const int x = event->pos().x();
-    const int y = event->pos().y();
-    const int column = x < L + W / 3 ? 0 : (x > L + 2 * (W / 3) ? 2 : 1);
-    const int row = y < T + E / 3 ? 0 : (y > T + 2 * (E / 3) ? 2 : 1);
-    static const int kSectors[3][3] = {{25, 21, 26}, {23, 29, 24}, {27, 22, 28}};
-    return kSectors[row][column];
-}
+void CPreviewPlayWnd::PTZControlByMouse(int command) { m_pInput->PTZControlByMouse(command); }
 
-void CPreviewPlayWnd::SetPTZMouse(int command) {
-    const bool live = GetWndState() == 0;
-    QCursor cursor(Qt::ArrowCursor);
-    if (!m_bCursorOverToolBar) {
-        if (PTZ_Is3DPosition(m_pPreview) && live) {
-            cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/3DPosition.png")), 14, 14);
-        } else if (m_bEZoom && live) {
-            cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11);
-        } else if (command >= 0) {
-            static const struct {
-                int command;
-                const char* picture;
-            } kCursors[] = {
-                {21, ":/images/cursor/PTZ_Up.png"},       {22, ":/images/cursor/Ptz_Down.png"},
-                {23, ":/images/cursor/Ptz_Left.png"},     {24, ":/images/cursor/Ptz_Right.png"},
-                {25, ":/images/cursor/Ptz_UpLeft.png"},   {26, ":/images/cursor/Ptz_UpRight.png"},
-                {27, ":/images/cursor/Ptz_DownLeft.png"}, {28, ":/images/cursor/Ptz_DownRight.png"},
-                {29, ":/images/cursor/Ptz_Auto.png"},
-            };
-            const char* picture = ":/images/cursor/Ptz_UpLeft.png";
-            for (const auto& row : kCursors) {
-                if (row.command == command) {
-                    picture = row.picture;
-                }
-            }
-            cursor = QCursor(QPixmap(QString::fromLatin1(picture)));
-        }
-    }
-    setCursor(cursor);
-}
+int CPreviewPlayWnd::MouseEventToPtzCommand(QMouseEvent* event) { return m_pInput->MouseEventToPtzCommand(event); }
 
-void CPreviewPlayWnd::ConnectPtzControl(bool bind) {
-    if (m_pPreview == nullptr || m_pPTZControlWnd == nullptr) {
-        return;
-    }
-    if (bind) {
-        m_pPTZControlWnd->SetControlHandle(m_pPreview);
-        return;
-    }
-    const CHandle<CStream> bound = m_pPTZControlWnd->GetStream();
-    if ((!bound.Empty() && bound == m_pPreview->m_hStream) || m_pPreview->m_hStream.Empty()) {
-        m_pPTZControlWnd->SetControlHandle(nullptr);
-    }
-}
+void CPreviewPlayWnd::SetPTZMouse(int command) { m_pInput->SetPTZMouse(command); }
+
+void CPreviewPlayWnd::ConnectPtzControl(bool bind) { m_pInput->ConnectPtzControl(bind); }
 
 void CPreviewPlayWnd::SetPTZOpen(bool /*open*/) {
     m_pPlayBottom->m_pBtnPTZ->setStyleSheet(QString::fromLatin1(kPtzButtonStyle));
 }
 
-void CPreviewPlayWnd::SetZoomOpen(bool open) {
-    m_bEZoom = open;
-    if (open) {
-        m_pPlayBottom->m_pBtnZoom->setStyleSheet(QString::fromLatin1(kZoomOnStyle));
-        emit SignalOpenEZoom();
-    } else {
-        if (IsPreviewing()) {
-            m_pPreview->SetDisplayRegion(2, 2, 1, 1);
-        }
-        m_pPlayBottom->m_pBtnZoom->setStyleSheet(QString::fromLatin1(kPtzButtonStyle));
-    }
-    SetPTZMouse(-1);
-}
+void CPreviewPlayWnd::SetZoomOpen(bool open) { m_pInput->SetZoomOpen(open); }
+
+bool CPreviewPlayWnd::IsZoomOpen() const { return m_pInput->IsZoomOpen(); }
+
+QRect CPreviewPlayWnd::GetDrawnRect() const { return m_pInput->DrawnRect(); }
 
 void DrawFun3D(int /*port*/, void* /*dc*/, void* user) {
     if (auto* window = static_cast<CPreviewPlayWnd*>(user)) {
@@ -1195,130 +878,15 @@ void DrawFun3D(int /*port*/, void* /*dc*/, void* user) {
     }
 }
 
-int CPreviewPlayWnd::DrawRectWithOpenGL() {
-    const int sx = m_iStartX.load();
-    const int sy = m_iStartY.load();
-    const int cx = m_iCurX.load();
-    const int cy = m_iCurY.load();
-    const int w = m_iFrameW.load();
-    const int h = m_iFrameH.load();
-    if ((sx == cx && sy == cy) || w <= 0 || h <= 0) {
-        return 0;
-    }
-    CDrawWithOpenGL drawer;
-    drawer.DrawDragRect(QPoint(sx, sy), QPoint(cx, cy), w, h);
-    return 0;
-}
-
-void CPreviewPlayWnd::SetRectPoint(bool start, const QPoint& pos) {
-    // A release outside the frame ends at its edge: the region stays
-    // within the picture and the 3D rectangle within 0..255.
-    const int x = qBound(0, pos.x(), m_pPreviewFrame->width());
-    const int y = qBound(0, pos.y(), m_pPreviewFrame->height());
-    if (start) {
-        m_iStartX = x;
-        m_iStartY = y;
-    }
-    m_iCurX = x;
-    m_iCurY = y;
-}
-
-bool CPreviewPlayWnd::FilterRenderFrameEvent(QEvent* e) {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    switch (e->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(e);
-            if ((mouse->buttons() & Qt::LeftButton) && (PTZ_Is3DPosition(m_pPreview) || m_bEZoom)) {
-                m_iFrameW = m_pPreviewFrame->width();
-                m_iFrameH = m_pPreviewFrame->height();
-                SetRectPoint(true, mouse->pos());
-                m_bDrawingRect = true;
-                if (!m_pPreview->RegisterDrawFun(&DrawFun3D, this) && Notices() != nullptr) {
-                    Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(m_pPreview->m_hStream),
-                                                                  tr("start 3D position failed."), this);
-                }
-            }
-            return false;
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(e);
-            if (m_bDrawingRect && (mouse->buttons() & Qt::LeftButton)) {
-                SetRectPoint(false, mouse->pos());
-                update();
-            }
-            return false;
-        }
-        case QEvent::MouseButtonRelease: {
-            if (!m_bDrawingRect) {
-                return false;
-            }
-            m_bDrawingRect = false;
-            SetRectPoint(false, static_cast<QMouseEvent*>(e)->pos());
-            const int W = qMax(1, m_pPreviewFrame->width());
-            const int H = qMax(1, m_pPreviewFrame->height());
-            const int sx = m_iStartX;
-            const int sy = m_iStartY;
-            const int cx = m_iCurX;
-            const int cy = m_iCurY;
-            if (m_bEZoom) {
-                if (sx == cx) {
-                    m_pPreview->SetDisplayRegion(1, 1, 0, 0);
-                } else {
-                    m_pPreview->SetDisplayRegion(static_cast<float>(sx) / W, static_cast<float>(sy) / H,
-                                                 static_cast<float>(cx) / W, static_cast<float>(cy) / H);
-                }
-            } else if (PTZ_Is3DPosition(m_pPreview) && m_pPTZControlWnd != nullptr) {
-                m_pPTZControlWnd->StopAutoPattern3DPos(true, true, false);
-                // The 1 is the window border; a point on the border counts
-                // as the picture's first pixel.
-                NET_DVR_POINT_FRAME frame{};
-                frame.xTop = qMax(0, sx - 1) * 255 / W;
-                frame.yTop = qMax(0, sy - 1) * 255 / H;
-                frame.xBottom = qMax(0, cx - 1) * 255 / W;
-                frame.yBottom = qMax(0, cy - 1) * 255 / H;
-                frame.bCounter = 0;
-                m_pPTZControlWnd->PTZSelZoomIn(&frame);
-            }
-            m_pPreview->RegisterDrawFun(nullptr, this);
-            m_iStartX = m_iCurX.load();
-            m_iStartY = m_iCurY.load();
-            update();
-            return false;
-        }
-        case QEvent::MouseButtonDblClick: {
-            CHandle<CStream> stream = m_pPreview->m_hStream;
-            if (!StreamIsZeroChannel(stream)) {
-                return false;
-            }
-            auto* mouse = static_cast<QMouseEvent*>(e);
-            if (ZeroIsFullScreen(stream)) {
-                if (m_pMainview != nullptr && m_pMainview->IsFullPlayArea(this)) {
-                    ZeroZoom(stream, 0, 0, false);
-                }
-                emit DoubleClickedSignal();
-            } else if (mouse->button() == Qt::LeftButton) {
-                const float W = static_cast<float>(qMax(1, m_pPreviewFrame->width()));
-                const float H = static_cast<float>(qMax(1, m_pPreviewFrame->height()));
-                if (!ZeroZoom(stream, mouse->pos().x() / W, mouse->pos().y() / H, true)) {
-                    emit DoubleClickedSignal();
-                }
-            }
-            return true;
-        }
-        default:
-            return false;
-    }
-}
+int CPreviewPlayWnd::DrawRectWithOpenGL() { return m_pInput->DrawRectWithOpenGL(); }
 
 void CPreviewPlayWnd::ShowPTZ() {
-    if (m_pPTZControlWnd != nullptr) {
+    if (m_pInput->PtzPanel() != nullptr) {
         if (m_pMainview != nullptr) {
-            m_pPTZControlWnd->move(PlayWndContainer()->GetPTZPos(m_pMainview));
+            m_pInput->PtzPanel()->move(PlayWndContainer()->GetPTZPos(m_pMainview));
         }
-        if (!m_pPTZControlWnd->isVisible()) {
-            m_pPTZControlWnd->show();
+        if (!m_pInput->PtzPanel()->isVisible()) {
+            m_pInput->PtzPanel()->show();
         }
     }
     SetZoomOpen(false);
@@ -1327,8 +895,8 @@ void CPreviewPlayWnd::ShowPTZ() {
 
 void CPreviewPlayWnd::EZoom() {
     SingleClick();
-    SetZoomOpen(!m_bEZoom);
-    if (m_bEZoom) {
+    SetZoomOpen(!IsZoomOpen());
+    if (IsZoomOpen()) {
         SetPTZOpen(false);
     }
 }
@@ -1337,7 +905,7 @@ void CPreviewPlayWnd::EZoom() {
 
 void CPreviewPlayWnd::ShowMenu(const QPoint& /*pos*/) {
     if (GetWndState() == 1) {
-        CModalSeam::ExecMenu(*m_pPlaybackMenu, QCursor::pos());
+        CModalSeam::ExecMenu(*m_pPlayback->Menu(), QCursor::pos());
         return;
     }
     const bool previewing = IsPreviewing();
@@ -1349,67 +917,13 @@ void CPreviewPlayWnd::ShowMenu(const QPoint& /*pos*/) {
     CModalSeam::ExecMenu(*m_pPreviewMenu, QCursor::pos());
 }
 
-void CPreviewPlayWnd::Snapshot() {
-    SingleClick();
-    if (!IsPreviewing()) {
-        return;
-    }
-    QString path;
-    const bool taken = GetWndState() == 1
-                           ? g_RemotePlayback_Snapshot(m_pPlaybackSearch->GetPlaybackRemote(), path, this)
-                           : MainView_Snapshot(m_pPreview, path, this);
-    if (taken && m_pMainview != nullptr) {
-        m_pMainview->ShowSnapshotWnd(path);
-    }
-}
+void CPreviewPlayWnd::Snapshot() { m_pCommands->Snapshot(); }
 
-void CPreviewPlayWnd::LocalRecord() {
-    SingleClick();
-    if (!m_pPreview->IsRecording()) {
-        CHandle<CStream> stream = m_pPreview->m_hStream;
-        UiStartLocalRecord(stream);
-    } else if (IsPreviewing()) {
-        m_pPreview->GetRecord().StopRecord();
-        emit LocalRecordSignal();
-    }
-}
+void CPreviewPlayWnd::LocalRecord() { m_pCommands->LocalRecord(); }
 
-bool CPreviewPlayWnd::UiStartLocalRecord(CHandle<CStream>& /*stream*/) {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    CHandle<CStream> previewed = m_pPreview->m_hStream;
-    if (!g_VerifyPrivilege(Kelo7310::tagPermissionData::Record, previewed, this, qKelo7310::ShowNoPrivilegeToast)) {
-        return false;
-    }
-    if (PlayWndContainer()->IsStreamRecord(previewed)) {
-        if (CWarningDlg::CheckMessageInfo(tr("Start Record"),
-                                          tr("This camera is recording, continue will stop recording first. Are you "
-                                             "sure you want to continue?"),
-                                          this) != 1) {
-            return true;
-        }
-        PlayWndContainer()->StopStreamRecord(previewed);
-    }
-    if (m_pPreview->StartRecord()) {
-        emit LocalRecordSignal();
-        return true;
-    }
-    if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(previewed), tr("start recording failed."),
-                                                      this);
-    }
-    return false;
-}
+bool CPreviewPlayWnd::UiStartLocalRecord(CHandle<CStream>& stream) { return m_pCommands->UiStartLocalRecord(stream); }
 
-bool CPreviewPlayWnd::StopLocalRecord() {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    m_pPreview->GetRecord().StopRecord();
-    emit LocalRecordSignal();
-    return true;
-}
+bool CPreviewPlayWnd::StopLocalRecord() { return m_pCommands->StopLocalRecord(); }
 
 void CPreviewPlayWnd::Record() {
     if (GetWndState() == 1) {
@@ -1419,64 +933,13 @@ void CPreviewPlayWnd::Record() {
     }
 }
 
-bool CPreviewPlayWnd::IsLocalRecord() const { return IsPreviewing() && m_pPreview->IsRecording(); }
+bool CPreviewPlayWnd::IsLocalRecord() const { return m_pCommands->IsLocalRecord(); }
 
-bool CPreviewPlayWnd::IsRecord() const {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-        return remote != nullptr && remote->GetPlayer().GetPlayStream().IsClipping();
-    }
-    return IsLocalRecord();
-}
+bool CPreviewPlayWnd::IsRecord() const { return m_pCommands->IsRecord(); }
 
-void CPreviewPlayWnd::VoiceCtrl() {
-    // The fisheye window reads "vp" right after its click, before the
-    // decoder's state arrives.
-    if (m_pPreview->m_playStream.IsSoundOpened()) {
-        m_pPreview->m_playStream.CloseSound();
-        m_pPlayBottom->m_pBtnVoiceCtrl->setProperty("vp", true);
-    } else {
-        if (!m_pPreview->m_playStream.OpenSound() && Notices() != nullptr) {
-            Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(m_pPreview->m_hStream),
-                                                          tr("Open sound failed."), this);
-        }
-        m_pPlayBottom->m_pBtnVoiceCtrl->setProperty("vp", false);
-    }
-    SingleClick();
-}
+void CPreviewPlayWnd::VoiceCtrl() { m_pCommands->VoiceCtrl(); }
 
-bool CPreviewPlayWnd::OpenVoice() {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-        if (remote == nullptr) {
-            return false;
-        }
-        if (remote->OpenSound()) {
-            return true;
-        }
-        if (Notices() != nullptr) {
-            Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, StreamName(remote->GetStreamHandle()),
-                                                                     tr("Open sound failed."), this);
-        }
-        return false;
-    }
-    if (m_pPreview->m_playStream.OpenSound()) {
-        return true;
-    }
-    if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<CPreviewStream*>(m_pPreview, StreamName(m_pPreview->m_hStream),
-                                                      tr("Open sound failed."), this);
-    }
-    return false;
-}
-
-Kelo7310::CPlayStream* CPreviewPlayWnd::CurrentDecoder() const {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-        return remote != nullptr ? &remote->GetPlayer().GetPlayStream() : nullptr;
-    }
-    return &m_pPreview->m_playStream;
-}
+bool CPreviewPlayWnd::OpenVoice() { return m_pCommands->OpenVoice(); }
 
 void CPreviewPlayWnd::OpenFishEyeSound(bool open) {
     if (open) {
@@ -1492,104 +955,21 @@ void CPreviewPlayWnd::SetFishEyeVolume(int volume) {
     }
 }
 
-bool CPreviewPlayWnd::CloseVoice() {
-    Kelo7310::CPlayStream* decoder = CurrentDecoder();
-    return decoder != nullptr && decoder->CloseSound();
-}
+bool CPreviewPlayWnd::CloseVoice() { return m_pCommands->CloseVoice(); }
 
-bool CPreviewPlayWnd::IsOpenVoice() const {
-    if (!IsPreviewing()) {
-        return false;
-    }
-    const Kelo7310::CPlayStream* decoder = CurrentDecoder();
-    return decoder != nullptr && decoder->IsSoundOpened();
-}
+bool CPreviewPlayWnd::IsOpenVoice() const { return m_pCommands->IsOpenVoice(); }
 
-bool CPreviewPlayWnd::SetVolume(unsigned short volume) {
-    if (GetWndState() == 1) {
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-        return remote != nullptr && remote->SetVolume(volume);
-    }
-    return m_pPreview->m_playStream.SetVolume(volume);
-}
+bool CPreviewPlayWnd::SetVolume(unsigned short volume) { return m_pCommands->SetVolume(volume); }
 
-unsigned short CPreviewPlayWnd::GetVolume() const {
-    const Kelo7310::CPlayStream* decoder = CurrentDecoder();
-    return decoder != nullptr ? decoder->GetVolume() : 0;
-}
+unsigned short CPreviewPlayWnd::GetVolume() const { return m_pCommands->GetVolume(); }
 
-void CPreviewPlayWnd::CheckTime() {
-    SingleClick();
-    if (!IsPreviewing()) {
-        return;
-    }
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (CheckDeviceTime(stream, this) && m_pMainview != nullptr && Notices() != nullptr) {
-        Notices()->ShowInformationAtScreenRightBottom(tr("Synchronize time successful."), this, false);
-    }
-}
+void CPreviewPlayWnd::CheckTime() { m_pCommands->CheckTime(); }
 
-void CPreviewPlayWnd::ShowStreamState() {
-    SingleClick();
-    if (m_pMainview != nullptr) {
-        m_pMainview->ShowStreamState(m_pPreview->m_hStream);
-    }
-}
+void CPreviewPlayWnd::ShowStreamState() { m_pCommands->ShowStreamState(); }
 
-void CPreviewPlayWnd::ShowStreamConfig() {
-    SingleClick();
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (stream.Empty() || !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, this,
-                                             qKelo7310::ShowNoPrivilegeToast)) {
-        return;
-    }
-    if (!IsPreviewing()) {
-        return;
-    }
-    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
-    pages->ShowView(struFrameTypeData::CameraConfiguration);
-    if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
-        config->ChangeToStream(stream);
-    }
-    if (m_pMainview != nullptr && m_pMainview->IsMainViewAndStreamConfigInSameFrame() && m_pMainview->IsFullScreen()) {
-        m_pMainview->FullScreenCtrl();
-    }
-}
+void CPreviewPlayWnd::ShowStreamConfig() { m_pCommands->ShowStreamConfig(); }
 
-void CPreviewPlayWnd::OnFishEyeStart() {
-    SingleClick();
-    FishEyeDialog dialog(this, false);
-    unsigned int channelKey = 0xFFFFFFFFu;
-    int userId = -1;
-    unsigned int channelNumber = 0;
-    QString title;
-    try {
-        CHandle<CStream> stream = m_pPreview->m_hStream;
-        if (stream.Empty()) {
-            return;
-        }
-        CHandle<Kelo7310::CChannel> channel = stream->GetChannelHandle();
-        if (channel.Empty()) {
-            return;
-        }
-        channelKey = channel->GetLSH();
-        userId = channel->GetHostDeviceUserID();
-        channelNumber = static_cast<unsigned int>(channel->GetChannelNo());
-        Kelo7310::CDevice* device = channel->GetHostDevice();
-        const QString address = device == nullptr ? QString() : QString::fromLatin1(device->GetDeviceData().Address);
-        title = address + QLatin1Char('_') + qKelo7310::ConvertToUnicode(channel->GetName().c_str(), true);
-    } catch (const Kelo7310::CHandleException&) {
-        return;
-    }
-    if (channelKey == 0xFFFFFFFFu || userId < 0) {
-        return;
-    }
-    dialog.setProperty("camera_name", title);
-    dialog.setControlObject(QStringLiteral("preview"), m_pPlayBottom, this);
-    dialog.setFishEyeMainPort(m_pPreview->getPort(), userId, channelKey, channelNumber);
-    dialog.startFishEye();
-    CModalSeam::ExecDialog(dialog);
-}
+void CPreviewPlayWnd::OnFishEyeStart() { m_pCommands->OnFishEyeStart(); }
 
 // --- instant playback ------------------------------------------------------
 
@@ -1615,9 +995,7 @@ void CPreviewPlayWnd::SwitchState() {
         const bool tags =
             Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType);
         m_pPlayBottom->SetPlayState(CPreviewPlayBottom::StatePlayback, tags);
-        for (QAction* action : {m_pActQuickTag, m_pActCustomTag, m_pActDownLoadTag}) {
-            action->setVisible(tags);
-        }
+        m_pPlayback->SetTagActionsVisible(tags);
     }
     PlayStateChanged(m_pPlayBottom->GetState());
 }
@@ -1632,7 +1010,7 @@ void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state) {
         emit SwitchToPlayBack();
     } else {
         m_pPreview->Display(true);
-        Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
+        Kelo7310::CPlaybackRemote* remote = m_pPlayback->Remote();
         g_StopRemotePlayback(remote);
         if (remote != nullptr) {
             remote->StopDownload();
@@ -1647,510 +1025,63 @@ void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state) {
     }
 }
 
-void CPreviewPlayWnd::RecordPlaybackStartTime() {
-    const unsigned int back =
-        Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetInstantPlaybackTime();
-    m_tPlaybackStartTime = static_cast<time_t>(ZUL_GetWallTime() / 1000) - static_cast<time_t>(back);
-}
+void CPreviewPlayWnd::RecordPlaybackStartTime() { m_pPlayback->RecordPlaybackStartTime(); }
 
-void CPreviewPlayWnd::PlaybackFromStartTime() {
-    if (m_pPlaybackSearch != nullptr) {
-        StartPlayBack(static_cast<long>(m_tPlaybackStartTime));
-    }
-}
+void CPreviewPlayWnd::PlaybackFromStartTime() { m_pPlayback->PlaybackFromStartTime(); }
 
-bool CPreviewPlayWnd::StartPlayBack(long time) {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch != nullptr ? m_pPlaybackSearch->GetPlaybackRemote() : nullptr;
-    if (remote == nullptr) {
-        return false;
-    }
-    if (IsPlaybacking()) {
-        return g_RemotePlaybackByTime(remote, time, this);
-    }
-    if (m_pMainview != nullptr) {
-        m_pMainview->SetTimeSlider(static_cast<time_t>(time));
-    }
-    return g_StartRemotePlayback(remote, m_hPlaybackWnd, time, this);
-}
+bool CPreviewPlayWnd::StartPlayBack(long time) { return m_pPlayback->StartPlayBack(time); }
 
-void CPreviewPlayWnd::StopPlayback() { g_StopRemotePlayback(m_pPlaybackSearch->GetPlaybackRemote()); }
+void CPreviewPlayWnd::StopPlayback() { m_pPlayback->StopPlayback(); }
 
-bool CPreviewPlayWnd::IsPlaybacking() const {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    return remote != nullptr && remote->GetPlayer().IsPlayback();
-}
+bool CPreviewPlayWnd::IsPlaybacking() const { return m_pPlayback->IsPlaybacking(); }
 
-QDate CPreviewPlayWnd::GetSearchDate() const {
-    return QDateTime::fromSecsSinceEpoch(m_pPlaybackSearch->GetStartSearchTime()).date();
-}
+QDate CPreviewPlayWnd::GetSearchDate() const { return m_pPlayback->GetSearchDate(); }
 
-bool CPreviewPlayWnd::IsDownloadTag() const {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    return m_bDownloadTag && remote != nullptr && remote->GetDownloader().IsDownloading();
-}
+bool CPreviewPlayWnd::IsDownloadTag() const { return m_pPlayback->IsDownloadTag(); }
 
-int CPreviewPlayWnd::GetPlaySpeed() const {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    return remote != nullptr ? remote->GetPlayer().GetPlayStream().GetSpeed() : 0;
-}
+int CPreviewPlayWnd::GetPlaySpeed() const { return m_pPlayback->GetPlaySpeed(); }
 
-QString CPreviewPlayWnd::GetSpeedSting(int level) {
-    QString text;
-    if (level < 0) {
-        text = QStringLiteral("1/");
-        level = -level;
-    }
-    static const char* const kFactors[] = {"1", "2", "4", "8"};
-    if (level >= 0 && level < 4) {
-        text += QLatin1String(kFactors[level]);
-    }
-    return text + QLatin1Char('x');
-}
+QString CPreviewPlayWnd::GetSpeedSting(int level) { return CInstantPlayback::SpeedText(level); }
 
-void CPreviewPlayWnd::PlaybackStartPlay() {
-    SingleClick();
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr) {
-        return;
-    }
-    switch (m_iLastPlaybackState) {
-        case 1:
-        case 9:
-        case 10:
-        case 11:
-        case 13:
-            remote->Pause(true);
-            break;
-        case 5:
-        case 6:
-        case 7:
-            StartPlayBack(static_cast<long>(m_tPlaybackStartTime));
-            break;
-        case 8:
-        case 12:
-            remote->Normal();
-            break;
-        default:
-            break;
-    }
-}
+CPlayBackSearch* CPreviewPlayWnd::GetPlaybackPtr() const { return m_pPlayback->Search(); }
 
-void CPreviewPlayWnd::PlaybackStopPlay() {
-    SingleClick();
-    StopPlayback();
-}
+QMenu* CPreviewPlayWnd::GetPlaybackMenu() const { return m_pPlayback->Menu(); }
 
-void CPreviewPlayWnd::PlaybackFast() {
-    SingleClick();
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
-        remote->Fast();
-    }
-}
+void CPreviewPlayWnd::PlaybackStartPlay() { m_pPlayback->PlaybackStartPlay(); }
 
-void CPreviewPlayWnd::PlaybackSlow() {
-    SingleClick();
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
-        remote->Slow();
-    }
-}
+void CPreviewPlayWnd::PlaybackStopPlay() { m_pPlayback->PlaybackStopPlay(); }
 
-void CPreviewPlayWnd::PlaybackFrame() {
-    SingleClick();
-    if (Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote()) {
-        remote->Frame();
-    }
-}
+void CPreviewPlayWnd::PlaybackFast() { m_pPlayback->PlaybackFast(); }
 
-void CPreviewPlayWnd::PlaybackSnapshot() {
-    SingleClick();
-    QString path;
-    if (g_RemotePlayback_Snapshot(m_pPlaybackSearch->GetPlaybackRemote(), path, this) && m_pMainview != nullptr) {
-        m_pMainview->ShowSnapshotWnd(path);
-    }
-}
+void CPreviewPlayWnd::PlaybackSlow() { m_pPlayback->PlaybackSlow(); }
 
-void CPreviewPlayWnd::PlaybackVoiceCtrl() {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote != nullptr) {
-        Kelo7310::CPlayStream& decoder = remote->GetPlayer().GetPlayStream();
-        if (decoder.IsSoundOpened()) {
-            decoder.CloseSound();
-        } else {
-            remote->OpenSound();
-        }
-    }
-    SingleClick();
-}
+void CPreviewPlayWnd::PlaybackFrame() { m_pPlayback->PlaybackFrame(); }
 
-void CPreviewPlayWnd::PlaybackRecord() {
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (stream.Empty()) {
-        return;
-    }
-    unsigned int key = 0;
-    try {
-        key = stream->GetLSH();
-    } catch (const Kelo7310::CHandleException&) {
-        return;
-    }
-    if (!Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::RemoteRecord, key)) {
-        if (Notices() != nullptr) {
-            Notices()->ShowInformationAtScreenRightBottom(StreamName(stream) + tr(" No remote record privilege."), this,
-                                                          false);
-        }
-        return;
-    }
-    SingleClick();
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr) {
-        return;
-    }
-    if (remote->GetPlayer().GetPlayStream().IsClipping()) {
-        remote->GetPlayer().StopClips();
-        return;
-    }
-    const int space = CheckVedioSpace(QString());
-    if (space != 0) {
-        if (Notices() != nullptr) {
-            Notices()->ShowInfoAtRightBottomANDAddEvent(
-                Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)), this);
-        }
-        return;
-    }
-    if (remote->StartClips()) {
-        m_pDiskTimer->Start();
-    } else if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, StreamName(stream),
-                                                                 tr("start recording failed."), this);
-    }
-}
+void CPreviewPlayWnd::PlaybackSnapshot() { m_pPlayback->PlaybackSnapshot(); }
 
-void CPreviewPlayWnd::CheckPlaybackVedioSpace() {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr || !remote->GetPlayer().GetPlayStream().IsClipping()) {
-        m_pDiskTimer->Stop();
-        return;
-    }
-    m_iClipDiskError = CheckVedioSpace(QString());
-    if (m_iClipDiskError != 0) {
-        remote->GetPlayer().StopClips();
-    }
-}
+void CPreviewPlayWnd::PlaybackRecord() { m_pPlayback->PlaybackRecord(); }
 
-bool CPreviewPlayWnd::RefuseTagWhileDownloading() {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote != nullptr && remote->GetDownloader().IsDownloading()) {
-        if (Notices() != nullptr) {
-            Notices()->ShowInformationAtScreenRightBottom(tr("Please stop download first."), this, false);
-        }
-        return true;
-    }
-    return false;
-}
+void CPreviewPlayWnd::PlaybackVoiceCtrl() { m_pPlayback->PlaybackVoiceCtrl(); }
 
-void CPreviewPlayWnd::InsertTag(const std::string& name) {
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote == nullptr) {
-        return;
-    }
-    if (remote->InsertLabelFile(name) != nullptr) {
-        m_pPlaybackSearch->ReStartSearch();
-        if (m_pMainview != nullptr && m_pMainview->GetSelectedPlayWnd() == this) {
-            m_pMainview->UpdateBottomState();
-        }
-    } else if (Notices() != nullptr) {
-        Notices()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(remote, QString(), tr("Add tag failed!"), m_pMainview);
-    }
-}
+void CPreviewPlayWnd::OnSlotQuickAddTag() { m_pPlayback->OnSlotQuickAddTag(); }
 
-void CPreviewPlayWnd::OnSlotQuickAddTag() {
-    if (!IsPlaybacking() || RefuseTagWhileDownloading()) {
-        return;
-    }
-    InsertTag(std::string());
-}
+void CPreviewPlayWnd::OnSlotCustomAddTag() { m_pPlayback->OnSlotCustomAddTag(); }
 
-void CPreviewPlayWnd::OnSlotCustomAddTag() {
-    if (!IsPlaybacking() || RefuseTagWhileDownloading()) {
-        return;
-    }
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    CLineEditDialog dialog(m_pMainview);
-    dialog.SetTitle(tr("Add Custom Tag"));
-    const time_t osd = remote->GetPlayer().GetOSDTime();
-    dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(osd).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPreviewPlayWnd::OnSlotSaveTag);
-    const bool paused = remote->GetPlayer().GetPlayStream().IsPause();
-    remote->Pause(true);
-    CModalSeam::ExecDialog(dialog);
-    remote->Pause(paused);
-}
+void CPreviewPlayWnd::OnSlotSaveTag(const QString& str) { m_pPlayback->OnSlotSaveTag(str); }
 
-void CPreviewPlayWnd::OnSlotSaveTag(const QString& str) { InsertTag(qKelo7310::ConvertFromUnicodeQString(str, false)); }
+void CPreviewPlayWnd::OnSlotDownLoadTag() { m_pPlayback->OnSlotDownLoadTag(); }
 
-void CPreviewPlayWnd::OnSlotDownLoadTag() {
-    SingleClick();
-    std::vector<Kelo7310::CPlaybackFile*> tags;
-    m_pPlaybackSearch->GetTagFiles(tags);
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (m_pDownloadDlg == nullptr) {
-        int deviceType = -1;
-        CHandle<Kelo7310::CDevice> device = GetHDeviceByHStream(stream);
-        try {
-            if (!device.Empty()) {
-                deviceType = device->GetDeviceData().DVRType;
-            }
-        } catch (const Kelo7310::CHandleException&) {
-        }
-        m_pDownloadDlg = new CRemoteSearchDownLoad(
-            m_pMainview,
-            Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType));
-    }
-    if (remote == nullptr || !remote->GetDownloader().IsDownloading()) {
-        m_bDownloadTag = true;
-        m_pDownloadDlg->SetTitle(tr("Files download") + QLatin1Char('(') +
-                                 GetGroupStreamName(stream, QStringLiteral(" ")) + QLatin1Char(')'));
-        m_pDownloadDlg->SetDownloadFiles(tags, remote);
-    }
-    m_pDownloadDlg->show();
-}
+void CPreviewPlayWnd::OnUpdateDownLoadTag() { m_pPlayback->OnUpdateDownLoadTag(); }
 
-void CPreviewPlayWnd::OnUpdateDownLoadTag() {
-    if (!m_bDownloadTag) {
-        return;
-    }
-    std::vector<Kelo7310::CPlaybackFile*> tags;
-    m_pPlaybackSearch->GetTagFiles(tags);
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (m_pDownloadDlg != nullptr && (remote == nullptr || !remote->GetDownloader().IsDownloading())) {
-        m_pDownloadDlg->SetDownloadFiles(tags, remote);
-    }
-}
-
-void CPreviewPlayWnd::OnCloseDownload() {
-    delete m_pDownloadDlg;
-    m_pDownloadDlg = nullptr;
-    m_bDownloadTag = false;
-}
-
-void CPreviewPlayWnd::SetPlayButtonLook(bool playing) {
-    const QIcon icon(playing ? QStringLiteral(":/images/MainView/PlayBack/pause.png")
-                             : QStringLiteral(":/images/MainView/PlayBack/play.png"));
-    m_pPlayBottom->m_pBtnPlay->setIcon(icon);
-    m_pActPlaybackStart->setIcon(icon);
-}
-
-void CPreviewPlayWnd::SetPlayingPresentation() {
-    CPreviewPlayBottom* bar = m_pPlayBottom;
-    ApplyPlaybackLook(Kelo7310::CPlaybackRemote::StatePlayStart);
-    for (QToolButton* button : {bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord}) {
-        button->setEnabled(true);
-    }
-    for (QAction* action : {m_pActPlaybackVoice, m_pActPlaybackRecord}) {
-        action->setEnabled(true);
-    }
-    OnSlotUpdateSwitchFile();
-    m_pPlaybackFrame->setUpdatesEnabled(false);
-}
-
-void CPreviewPlayWnd::SetStopPlaybackState(const CHandle<CStream>& stream, bool log) {
-    CPreviewPlayBottom* bar = m_pPlayBottom;
-    ApplyPlaybackLook(Kelo7310::CPlaybackRemote::StatePlayStop);
-    for (QToolButton* button :
-         {bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord, bar->m_pBtnCustomTag, bar->m_pBtnQuickTag}) {
-        button->setEnabled(false);
-    }
-    for (QAction* action : {m_pActPlaybackVoice, m_pActPlaybackRecord, m_pActQuickTag, m_pActCustomTag}) {
-        action->setEnabled(false);
-    }
-    m_pPlaybackFrame->setUpdatesEnabled(true);
-    m_iLastPlaybackState = 5;
-    m_pTimeTimer->Stop();
-    if (!log || stream.Empty()) {
-        return;
-    }
-    CHandle<CStream> logged = stream;
-    g_WriteUserLog(Kelo7310::tagOperationLog::StopRemotePlayback, logged);
-    try {
-        KELO_LOG(INF, "[fzo][CPreviewPlayWnd::UpdatePlayState]Stop [State %d] Remote Playback %d", 5,
-                 static_cast<int>(logged->GetLSH()));
-    } catch (const Kelo7310::CHandleException&) {
-    }
-}
-
-void CPreviewPlayWnd::ApplyPlaybackLook(int state) {
-    using Look = CPlaybackControlLook;
-    // The instant playback of one window belongs to no synchronous group.
-    const Look look = Look::Of(Look::Kind::InstantPlayback, state, GetPlaySpeed(), false, true);
-    CPreviewPlayBottom* bar = m_pPlayBottom;
-    // One button plays and pauses: it shows what a click does.
-    if (look.pause.visible == Look::Flag::On) {
-        SetPlayButtonLook(true);
-        bar->m_pBtnPlay->setToolTip(tr("Pause"));
-        m_pActPlaybackStart->setText(tr("Pause"));
-    } else if (look.play.visible == Look::Flag::On) {
-        const QString text = look.stopped ? tr("Play") : tr("Normal Play");
-        SetPlayButtonLook(false);
-        bar->m_pBtnPlay->setToolTip(text);
-        m_pActPlaybackStart->setText(text);
-    }
-    Look::ApplyEnabled(look.stop.enabled, bar->m_pBtnStop, m_pActPlaybackStop);
-    Look::ApplyEnabled(look.frame.enabled, bar->m_pBtnSigeleFrame, m_pActPlaybackFrame);
-    Look::ApplyEnabled(look.fast.enabled, bar->m_pBtnFast, m_pActPlaybackFast);
-    Look::ApplyEnabled(look.slow.enabled, bar->m_pBtnSlow, m_pActPlaybackSlow);
-    Look::ApplyEnabled(look.snapshot.enabled, bar->m_pBtnPlaybackSnapshot, m_pActPlaybackSnapshot);
-}
-
-void CPreviewPlayWnd::SetPlaybackRecordLook(bool recording) {
-    const QIcon icon(recording ? QStringLiteral(":/images/MainView/Preview/Recording.png")
-                               : QStringLiteral(":/images/MainView/Preview/record.png"));
-    const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
-    m_pPlayBottom->m_pBtnPlaybackRecord->setIcon(icon);
-    m_pPlayBottom->m_pBtnPlaybackRecord->setToolTip(text);
-    m_pActPlaybackRecord->setIcon(icon);
-    m_pActPlaybackRecord->setText(text);
-}
-
-void CPreviewPlayWnd::SetPlaybackSoundLook(bool open) {
-    const QIcon icon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
-                          : QStringLiteral(":/images/public/Volume/CloseSound.png"));
-    m_pPlayBottom->m_pBtnPlaybackVoice->setIcon(icon);
-    m_pPlayBottom->m_pBtnPlaybackVoice->setToolTip(open ? tr("Close Voice") : tr("Open Voice"));
-    m_pActPlaybackVoice->setIcon(icon);
-    m_pActPlaybackVoice->setText(open ? tr("Close Voice") : tr("Open Sound"));
-}
+void CPreviewPlayWnd::OnCloseDownload() { m_pPlayback->OnCloseDownload(); }
 
 void CPreviewPlayWnd::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType statePlay, REMOTE_PLAYBACK_DATA struData,
                                           unsigned int uStreamLsh) {
-    CHandle<CGroup> group;
-    CHandle<CStream> stream;
-    if (uStreamLsh != kNoStreamKey) {
-        Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, uStreamLsh);
-    }
-    const int state = static_cast<int>(statePlay);
-    const QString text = qKelo7310::ConvertToUnicode(struData.szText, false);
-    const bool page = m_pMainview != nullptr;
-    switch (state) {
-        case 1:
-            SetPlayingPresentation();
-            m_pTimeTimer->Start();
-            KELO_LOG(INF, "[fzo][CPreviewPlayWnd::UpdatePlayState]Start Remote Playback %d",
-                     static_cast<int>(uStreamLsh));
-            if (!stream.Empty()) {
-                g_WriteUserLog(Kelo7310::tagOperationLog::StartRemotePlayback, stream);
-            }
-            m_iLastPlaybackState = 1;
-            break;
-        case 2:
-            SetPlayingPresentation();
-            break;
-        case 5:
-            SetStopPlaybackState(stream, true);
-            break;
-        case 6:
-            SetStopPlaybackState(stream, true);
-            if (Notices() != nullptr) {
-                Notices()->ShowInformationAtScreenRightBottom(tr("Playback finished."), this, false);
-            }
-            m_iLastPlaybackState = 6;
-            break;
-        case 7:
-            SetStopPlaybackState(stream, true);
-            if (page) {
-                g_EventInfoException(stream, UI_Exception_Playback, this);
-            }
-            m_iLastPlaybackState = 7;
-            break;
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-            ApplyPlaybackLook(state);
-            m_iLastPlaybackState = state;
-            break;
-        case 14:
-            SetPlaybackRecordLook(true);
-            break;
-        case 15:
-            SetPlaybackRecordLook(false);
-            m_pDiskTimer->Stop();
-            break;
-        case 16:
-            if (page && Notices() != nullptr) {
-                Notices()->ShowInformationAtScreenRightBottom(text, this, true);
-                if (m_iClipDiskError != 0) {
-                    Notices()->ShowInfoAtRightBottomANDAddEvent(
-                        Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(
-                            static_cast<unsigned>(m_iClipDiskError)),
-                        this);
-                    m_iClipDiskError = 0;
-                }
-            }
-            break;
-        case 18:
-        case 19:
-            SetPlaybackSoundLook(state == 18);
-            break;
-        case 21:
-        case 22:
-        case 23:
-        case 25:
-        case 26:
-            if (m_pDownloadDlg != nullptr) {
-                m_pDownloadDlg->SetState(statePlay, struData);
-            }
-            if (page && Notices() != nullptr) {
-                if (state == 22 || state == 26) {
-                    Notices()->ShowInformationAtScreenRightBottom(text, this, true);
-                } else if (state == 23) {
-                    Notices()->ShowInformationAtScreenRightBottom(tr("Download complete!"), this, false);
-                }
-            }
-            break;
-        case 24:
-            if (page) {
-                if (m_pDownloadDlg != nullptr) {
-                    m_pDownloadDlg->SetState(statePlay, struData);
-                }
-                g_EventInfoException(stream, UI_Exception_Download, this);
-            }
-            break;
-        default:
-            break;
-    }
-    m_pSpeedLabel->setText(GetSpeedSting(GetPlaySpeed()));
-    if (page && m_pMainview->GetSelectedPlayWnd() == this) {
-        m_pMainview->UpdateBottomState();
-    }
+    m_pPlayback->UpdatePlaybackState(statePlay, struData, uStreamLsh);
 }
 
-void CPreviewPlayWnd::OnSlotUpdateSwitchFile() {
-    bool tagging = false;
-    Kelo7310::CPlaybackRemote* remote = m_pPlaybackSearch->GetPlaybackRemote();
-    if (remote != nullptr) {
-        if (Kelo7310::CPlaybackFile* file = remote->GetPlayer().GetCurPlayFile()) {
-            const int type = file->GetFileType();
-            tagging =
-                (type >= Kelo7310::CPlaybackFile::TypeDVRContinuous && type <= Kelo7310::CPlaybackFile::TypeDVRLabel) ||
-                (type == Kelo7310::CPlaybackFile::TypeNASContinuous && !remote->IsPCNVR());
-        }
-    }
-    m_pPlayBottom->m_pBtnQuickTag->setEnabled(tagging);
-    m_pPlayBottom->m_pBtnCustomTag->setEnabled(tagging);
-    m_pActQuickTag->setEnabled(tagging);
-    m_pActCustomTag->setEnabled(tagging);
-}
+void CPreviewPlayWnd::OnSlotUpdateSwitchFile() { m_pPlayback->OnSlotUpdateSwitchFile(); }
 
-void CPreviewPlayWnd::UpdatePlaybackTime() {
-    if (GetWndState() != 1 || m_pMainview == nullptr || m_pMainview->GetSelectedPlayWnd() != this || !IsPlaybacking()) {
-        return;
-    }
-    const time_t osd = m_pPlaybackSearch->GetPlaybackRemote()->GetPlayer().GetOSDTime();
-    if (osd >= 0) {
-        m_pMainview->SetTimeSlider(osd);
-    }
-}
+void CPreviewPlayWnd::UpdatePlaybackTime() { m_pPlayback->UpdatePlaybackTime(); }
+
+void CPreviewPlayWnd::CheckPlaybackVedioSpace() { m_pPlayback->CheckPlaybackVedioSpace(); }

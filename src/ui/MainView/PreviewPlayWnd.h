@@ -11,25 +11,21 @@
 #include "Public/CHandle.h"
 #include "playback/CBasePreviewPlayFrame.h"
 #include "FishEye/CFishEyeSound.h"
+#include "MainView/CPreviewInputController.h"
 
 #include <QDate>
 #include <QPoint>
 #include <QString>
 
-#include <atomic>
-#include <ctime>
-#include <functional>
 #include <memory>
 #include <vector>
 
+class CInstantPlayback;
 class CMainViewMulit;
+class CPreviewLiveCommands;
 class CPTZControlWnd;
-class CRemoteSearchDownLoad;
 class CSpeedLabel;
-class CWidgetTimer;
 class QAction;
-class QDrag;
-class QDropEvent;
 class QMenu;
 class QStandardItem;
 
@@ -52,15 +48,12 @@ class CPreviewPlayWnd : public CBasePreviewPlayFrame, public CFishEyeSound {
 public:
     // Pictures of the window's scale types.
     enum ScaleType { ScaleFill = -1, Scale4To3 = 1, Scale16To9 = 2 };
-    static constexpr int kPtzAutoPan = 29;
-    // Between the start and the stop of a wheel's zoom pulse.
-    static constexpr int kWheelPulseMs = 100;
+    static constexpr int kPtzAutoPan = CPreviewInputController::kPtzAutoPan;
+    static constexpr int kWheelPulseMs = CPreviewInputController::kWheelPulseMs;
 
-    // Test seams, like the modal seam's hooks: who a drop came from (a
-    // synthetic drop has no drag behind it), and a drag instead of its
-    // nested loop. Empty hooks put Qt's own back.
-    using DropSourceHook = std::function<QObject*(const QDropEvent& event)>;
-    using DragExecHook = std::function<void(QDrag& drag)>;
+    // The input's test seams (CPreviewInputController::SetDragHooks).
+    using DropSourceHook = CPreviewInputController::DropSourceHook;
+    using DragExecHook = CPreviewInputController::DragExecHook;
     static void SetDragHooks(DropSourceHook source, DragExecHook exec);
 
     CPreviewPlayWnd(int wndNo, QWidget* parent);
@@ -69,7 +62,7 @@ public:
     // --- binding -------------------------------------------------------
     void SetMainviewWnd(QWidget* page);
     CMainViewMulit* GetMainviewWnd() const { return m_pMainview; }
-    void SetPTZWnd(CPTZControlWnd* panel) { m_pPTZControlWnd = panel; }
+    void SetPTZWnd(CPTZControlWnd* panel);
 
     // --- live preview --------------------------------------------------
     bool StartPreview(Kelo7310::CHandle<Kelo7310::CStream>& stream);
@@ -115,17 +108,17 @@ public:
     Kelo7310::CPreviewStream* GetPreview() const { return m_pPreview; }
     bool IsEnableSnapshot() const;
     bool IsEnableRecord() const;
-    CPlayBackSearch* GetPlaybackPtr() const { return m_pPlaybackSearch; }
+    CPlayBackSearch* GetPlaybackPtr() const;
     CPreviewPlayBottom* GetToolBar() const { return m_pPlayBottom; }
     QFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
     QFrame* GetPlaybackFrame() const { return m_pPlaybackFrame; }
     QMenu* GetPreviewMenu() const { return m_pPreviewMenu; }
-    QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    QMenu* GetPlaybackMenu() const;
     // The live-menu actions in menu order, the fisheye action last.
     QList<QAction*> LiveActions() const;
     bool IsPreviewFrameUpdating() const;
 
-    // --- PTZ, zoom and input (mouse and keys) ------------------------------
+    // --- PTZ, zoom and input (mouse and keys: CPreviewInputController) ------
     void PTZControl(int command, int stop, int speed);
     void PTZControlByMouse(int command);
     int MouseEventToPtzCommand(QMouseEvent* event);
@@ -134,12 +127,12 @@ public:
     void SetPTZOpen(bool open);
     void SetZoomOpen(bool open);
     void CloseEZoom() { SetZoomOpen(false); }
-    bool IsZoomOpen() const { return m_bEZoom; }
+    bool IsZoomOpen() const;
     int DrawRectWithOpenGL();
     // The rectangle being drawn, in the live frame's coordinates.
-    QRect GetDrawnRect() const { return QRect(QPoint(m_iStartX, m_iStartY), QPoint(m_iCurX, m_iCurY)); }
+    QRect GetDrawnRect() const;
 
-    // --- live commands -------------------------------------------------
+    // --- live commands (CPreviewLiveCommands) ----------------------------
     bool UiStartLocalRecord(Kelo7310::CHandle<Kelo7310::CStream>& stream);
     bool StopLocalRecord();
     void Record();
@@ -158,7 +151,7 @@ public:
     void SetFishEyeVolume(int volume) override;
     bool IsFishEyePlayingBack() const override { return false; }
 
-    // --- instant playback -----------------------------------------------
+    // --- instant playback (CInstantPlayback) -----------------------------
     void PlayStateChanged(CPreviewPlayBottom::State state);
     void RecordPlaybackStartTime();
     void PlaybackFromStartTime();
@@ -203,7 +196,7 @@ public slots:
     void ShowStreamState();
     void ShowStreamConfig();
     void OnFishEyeStart();
-    // Instant playback.
+    // Instant playback; the switch between the frames stays here.
     void SwitchState();
     void PlaybackStartPlay();
     void PlaybackStopPlay();
@@ -246,7 +239,6 @@ private:
     // goes on to a PTZ start that reports a missing right.
     void SelectByClick(bool reportRefusal);
     void CreatePreviewMenu();
-    void CreatePlaybackMenu();
     void ConnectToolBar();
     void InitUi();
     void StopAllWhenStopPreview();
@@ -256,36 +248,14 @@ private:
     // The sound button's and sound action's look for an open or closed sound.
     void SetSoundLook(bool open);
     void SetLiveActionsEnabled(bool enabled);
-    // Input: the drag of the window, the rectangle of zoom and 3D
-    // positioning in the live frame, the trees a drop is taken from.
-    void StartWindowDrag();
-    QObject* DropSource(const QDropEvent& event) const;
-    bool IsOwnPageTree(QObject* source) const;
-    void SetRectPoint(bool start, const QPoint& pos);
-    bool FilterRenderFrameEvent(QEvent* e);
     QAction* FishEyeAction() const;
     // The page's answers, safe while no page holds the window.
     bool PageRunsMultiCycle() const;
     bool ContainerSavedState() const;
-    // The decoder whose sound the window's commands reach: the instant
-    // playback's in playback mode, else the preview's.
-    Kelo7310::CPlayStream* CurrentDecoder() const;
-    // Instant playback's presentations and tag steps.
-    void SetPlayButtonLook(bool playing);
-    void SetPlayingPresentation();
-    void SetStopPlaybackState(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool log);
-    // The play controls after a state of the instant playback
-    // (CPlaybackControlLook).
-    void ApplyPlaybackLook(int state);
-    void SetPlaybackRecordLook(bool recording);
-    void SetPlaybackSoundLook(bool open);
-    bool RefuseTagWhileDownloading();
-    void InsertTag(const std::string& name);
     QString StreamName(const Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
 
     const int m_iWndNo;
     CMainViewMulit* m_pMainview = nullptr;
-    CPTZControlWnd* m_pPTZControlWnd = nullptr;
     Kelo7310::CPreviewStream* m_pPreview = nullptr;
     QFrame* m_pPreviewFrame = nullptr;
     QFrame* m_pPlaybackFrame = nullptr;
@@ -295,7 +265,6 @@ private:
     CPreviewPlayBottom* m_pPlayBottom = nullptr;
     CSpeedLabel* m_pSpeedLabel = nullptr;
     QMenu* m_pPreviewMenu = nullptr;
-    QMenu* m_pPlaybackMenu = nullptr;
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;
     QAction* m_pActPTZ = nullptr;
@@ -306,18 +275,6 @@ private:
     QAction* m_pActVoice = nullptr;
     QAction* m_pActStopPreview = nullptr;
     QAction* m_pActPlayback = nullptr;
-    QAction* m_pActPlaybackStart = nullptr;
-    QAction* m_pActPlaybackStop = nullptr;
-    QAction* m_pActPlaybackFast = nullptr;
-    QAction* m_pActPlaybackSlow = nullptr;
-    QAction* m_pActPlaybackFrame = nullptr;
-    QAction* m_pActQuickTag = nullptr;
-    QAction* m_pActCustomTag = nullptr;
-    QAction* m_pActDownLoadTag = nullptr;
-    QAction* m_pActPlaybackSnapshot = nullptr;
-    QAction* m_pActPlaybackRecord = nullptr;
-    QAction* m_pActPlaybackVoice = nullptr;
-    QAction* m_pActPreview = nullptr;
     bool m_bSelected = false;
     int m_iBorderX = 1;
     int m_iBorderY = 1;
@@ -326,32 +283,12 @@ private:
     int m_iRectLeft = 0;
     int m_iRectTop = 0;
     int m_iScaleType = ScaleFill;
-    CPlayBackSearch* m_pPlaybackSearch = nullptr;
     std::unique_ptr<Kelo7310::CPreviewStreamCycle> m_pCycle;
-    // Instant playback.
-    int m_iLastPlaybackState = 5;
-    time_t m_tPlaybackStartTime = 0;
-    CRemoteSearchDownLoad* m_pDownloadDlg = nullptr;
-    bool m_bDownloadTag = false;
-    CWidgetTimer* m_pDiskTimer = nullptr;
-    CWidgetTimer* m_pTimeTimer = nullptr;
-    int m_iClipDiskError = 0;
-    // Mouse input.
-    int m_iPtzCommand = -1;
-    bool m_bMousePtz = false;
-    QPoint m_ptPress;
-    // Read by the decoder's draw callback on its own thread.
-    std::atomic<int> m_iStartX{0};
-    std::atomic<int> m_iStartY{0};
-    std::atomic<int> m_iCurX{0};
-    std::atomic<int> m_iCurY{0};
-    std::atomic<int> m_iFrameW{0};
-    std::atomic<int> m_iFrameH{0};
-    bool m_bDrawingRect = false;
-    CWidgetTimer* m_pWheelTimer = nullptr;
-    int m_iWheelCommand = -1;
-    bool m_bEZoom = false;
-    bool m_bCursorOverToolBar = false;
+    // Made once the tool bar and the frames stand; they live as long as the
+    // window, the playback ending before its preview's cycle.
+    std::unique_ptr<CPreviewInputController> m_pInput;
+    std::unique_ptr<CInstantPlayback> m_pPlayback;
+    std::unique_ptr<CPreviewLiveCommands> m_pCommands;
 };
 
 // The decoder's draw callback: `user` is the window whose rectangle is drawn.
