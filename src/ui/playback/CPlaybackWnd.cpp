@@ -1,15 +1,11 @@
 #include "playback/CPlaybackWnd.h"
 
 #include <QAction>
-#include <QBrush>
-#include <QColor>
-#include <QCursor>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -17,9 +13,6 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/CErrorInfoMgr.h"
-#include "BusinessRelated/DiskSpace.h"
-#include "FishEye/FishEyeDialog.h"
-#include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -29,26 +22,20 @@
 #include "PreviewEx/CSoundControler.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CHandleException.h"
-#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/GuiUtility.h"
 #include "Public/Slider/CSlider.h"
-#include "Public/TimeLine/CLineEditDialog.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
-#include "Public/TimeLine/TimeLevel.h"
 #include "Public/Volume/CVolumeButton.h"
-#include "Zul.h"
 #include "playback/CInterfaceSplitManager.h"
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "playback/CPlayWndBottom.h"
 #include "playback/CPlaybackControlLook.h"
-#include "playback/CPlaybackDownLoad.h"
-#include "playback/CPlaybackEditTag.h"
-#include "playback/CPlaybackTagToolBar.h"
 #include "playback/CPlaybackWndArea.h"
 #include "playback/CPlaybackWndPlayer.h"
-#include "playback/CRecordFileTypeModel.h"
+#include "playback/CPlaybackWndTags.h"
+#include "playback/CPlaybackWndTools.h"
 #include "playback/CSmartMenu.h"
 #include "playback/CTagMenu.h"
 
@@ -66,6 +53,10 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent)
     m_area = std::make_unique<CPlaybackWndArea>(m_state, m_look->W(), this, m_pVideoWidget);
     m_player =
         std::make_unique<CPlaybackWndPlayer>(m_state, this, Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance());
+    m_tags = std::make_unique<CPlaybackWndTags>(m_state, m_look->W(), this);
+    m_tools = std::make_unique<CPlaybackWndTools>(
+        m_state, m_look->W(), this, Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance(),
+        Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance(), Kelo7310::CSingleton<CErrorInfoMgr>::Instance());
     WireControls(pPrivate);
 
     OnClearScreen();
@@ -136,6 +127,15 @@ void CPlaybackWnd::WireControls(CPlayBackWidgetPrivate* pPrivate) {
     // The modes ask for the selection and report what the page shows.
     connect(m_player.get(), &CPlaybackWndPlayer::SignalSelectThis, this, &CPlaybackWnd::OnSelectedThis);
     connect(m_area.get(), &CPlaybackWndArea::SignalSelectThis, this, &CPlaybackWnd::OnSelectedThis);
+    connect(m_tags.get(), &CPlaybackWndTags::SignalSelectThis, this, &CPlaybackWnd::OnSelectedThis);
+    connect(m_tools.get(), &CPlaybackWndTools::SignalSelectThis, this, &CPlaybackWnd::OnSelectedThis);
+    connect(m_tags.get(), &CPlaybackWndTags::SignalEnableAddTag, this, &CPlaybackWnd::SignalEnableAddTag);
+    connect(m_tags.get(), &CPlaybackWndTags::SignalShowTagToolBar, this, &CPlaybackWnd::SignalShowTagToolBar);
+    connect(m_tags.get(), &CPlaybackWndTags::SignalShowDynamicFrame, this, &CPlaybackWnd::SignalShowDynamicFrame);
+    connect(m_tags.get(), &CPlaybackWndTags::SignalSetPlaybackTime, this, &CPlaybackWnd::SignalSetPlaybackTime);
+    connect(m_tags.get(), &CPlaybackWndTags::SignalTagInserted, m_tools.get(), &CPlaybackWndTools::InsertTag);
+    connect(m_tags.get(), &CPlaybackWndTags::SignalTagDeleted, m_tools.get(), &CPlaybackWndTools::DeleteTag);
+    connect(m_tools.get(), &CPlaybackWndTools::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
 }
 
 CPlaybackRemote* CPlaybackWnd::Remote() const { return m_state.Remote(); }
@@ -167,16 +167,8 @@ void CPlaybackWnd::UpdateTitleName() { m_look->W().title->setText(m_state.TitleL
 void CPlaybackWnd::Reset() {
     m_state.Page()->m_mapToolBarType.insert(m_state.Id(), 0);
     HideEvent();
-    if (m_pDownLoadDlg != nullptr) {
-        m_pDownLoadDlg->OnStopDonload();
-        m_pDownLoadDlg->hide();
-        m_pDownLoadDlg->Reset();
-    }
-    if (m_pEditTagDlg != nullptr) {
-        m_pEditTagDlg->hide();
-        m_pEditTagDlg->deleteLater();
-        m_pEditTagDlg = nullptr;
-    }
+    m_tools->ResetDownload();
+    m_tags->CloseEditor();
     SetStream(Kelo7310::CHandle<Kelo7310::CStream>());
 }
 
@@ -218,11 +210,7 @@ void CPlaybackWnd::SetStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream)
     m_state.m_cameraName.clear();
     m_state.m_streamKey = -1;
     m_state.m_groupKey = -1;
-    m_look->W().openTag->setEnabled(false);
-    m_look->W().tagMenu->setEnabled(false);
-    if (page->m_pTagToolBar != nullptr) {
-        page->m_pTagToolBar->hide();
-    }
+    m_tags->DisableTags();
     m_pVideoWidget->setUpdatesEnabled(true);
     m_pVideoWidget->repaint();
     UpdateTitleName();
@@ -508,7 +496,7 @@ void CPlaybackWnd::SetStopState(CPlaybackRemoteEvent& event) {
     m_area->DropArea();
     m_pOSDTimer->Stop();
     w.time->setText(CPlaybackWndLook::kNoTime);
-    WriteOperationLog(event, Kelo7310::tagOperationLog::StopRemotePlayback, "Stop Remote Playback", false, 0);
+    m_tools->WriteOperationLog(event, Kelo7310::tagOperationLog::StopRemotePlayback, "Stop Remote Playback", false, 0);
 }
 
 void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
@@ -520,7 +508,8 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
         case CObservablePlaybackRemote::StatePlayStart:
             emit SignalPlay(id);
             SetPlayState();
-            WriteOperationLog(event, Kelo7310::tagOperationLog::StartRemotePlayback, "Start Remote Playback", false, 0);
+            m_tools->WriteOperationLog(event, Kelo7310::tagOperationLog::StartRemotePlayback, "Start Remote Playback",
+                                       false, 0);
             if (CPlaybackRemote* remote = Remote()) {
                 // One mark per start: a second start without a stop between
                 // them keeps the mark it has.
@@ -561,36 +550,28 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(CPlaybackRemoteEvent& event) {
             break;
         case CObservablePlaybackRemote::StateClipStart:
             m_look->SetClipLook(true);
-            WriteOperationLog(event, Kelo7310::tagOperationLog::StartPlayback, "Remote Start Recording", false, 0);
+            m_tools->WriteOperationLog(event, Kelo7310::tagOperationLog::StartPlayback, "Remote Start Recording", false,
+                                       0);
             announce = false;
             break;
         case CObservablePlaybackRemote::StateClipStop:
             m_look->SetClipLook(false);
-            if (m_nClipStopError != 0) {
-                notices->ShowInfoAtRightBottomANDAddEvent(
-                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(m_nClipStopError), this);
-                m_nClipStopError = 0;
-            }
+            m_tools->ReportClipStop();
             announce = false;
             break;
         case CObservablePlaybackRemote::StateClipFile:
-            WriteOperationLog(event, Kelo7310::tagOperationLog::StopPlayback, "Remote Stop Recording", true,
-                              static_cast<unsigned>(event.m_playClip.LSH));
+            m_tools->WriteOperationLog(event, Kelo7310::tagOperationLog::StopPlayback, "Remote Stop Recording", true,
+                                       static_cast<unsigned>(event.m_playClip.LSH));
             if (event.m_playClip.FilePath[0] != '\0') {
                 notices->ShowInformationAtScreenRightBottom(
                     qKelo7310::ConvertToUnicode(event.m_playClip.FilePath, false), this, true);
             }
             announce = false;
             break;
-        case CObservablePlaybackRemote::StateClipFailed: {
-            const int code = CheckVedioSpace(QString());
-            if (code != 0) {
-                notices->ShowInfoAtRightBottomANDAddEvent(
-                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(code)), this);
-            }
+        case CObservablePlaybackRemote::StateClipFailed:
+            m_tools->ReportClipFailed();
             announce = false;
             break;
-        }
         case CObservablePlaybackRemote::StateSoundOpened:
             m_look->SetSoundLook(true);
             page->SetVoiceState(m_state.m_id.load(), true);
@@ -659,376 +640,48 @@ void CPlaybackWnd::OnCloseDynamic() { m_area->CloseDynamic(); }
 
 void CPlaybackWnd::OnDigitalZoom() { m_area->ToggleDigitalZoom(); }
 
-void CPlaybackWnd::UpdateTagToolBar() {
-    CPlayBackWidgetPrivate* page = m_state.Page();
-    const int id = m_state.Id();
-    CPlaybackRemote* remote = Remote();
-    if (remote == nullptr) {
-        return;
-    }
-    page->SetVoiceState(m_state.m_id.load(), remote->GetPlayer().GetPlayStream().IsSoundOpened());
-    const bool tags = page->IsSupportTag(id);
-    m_look->W().openTag->setEnabled(tags);
-    m_look->W().tagMenu->setEnabled(tags);
-    if (id != page->m_iSelectWnd || !tags) {
-        return;
-    }
-    bool canAdd = false;
-    if (remote->GetPlayer().IsPlayback()) {
-        if (Kelo7310::CPlaybackFile* file = remote->GetPlayer().GetCurPlayFile()) {
-            // The player keeps no flag against tags on network-storage
-            // records, so those take tags like the device's own.
-            canAdd = IsTaggableKind(file->GetFileType(), false);
-        }
-    }
-    emit SignalEnableAddTag(canAdd);
-}
-
-bool CPlaybackWnd::SwitchBar(int kind, QWidget* bar) {
-    CPlayBackWidgetPrivate* page = m_state.Page();
-    const int id = m_state.Id();
-    const bool off = page->ToolBarType(id) == kind && id == page->m_iSelectWnd;
-    if (off) {
-        bar->hide();
-    }
-    page->m_mapToolBarType.insert(id, off ? 0 : kind);
-    OnSelectedThis();
-    return !off;
-}
-
-void CPlaybackWnd::OnOpenTag() {
-    if (SwitchBar(2, m_state.Page()->m_pTagToolBar)) {
-        emit SignalShowTagToolBar(m_state.Id());
-    }
-}
-
-void CPlaybackWnd::OnOpenDynamic() {
-    if (SwitchBar(1, m_state.Page()->m_pDynamicFrame)) {
-        emit SignalShowDynamicFrame(m_state.Id());
-    }
-}
-
 bool CPlaybackWnd::IsTaggableKind(int kind, bool nasTagsForbidden) {
-    switch (kind) {
-        case Kelo7310::CPlaybackFile::TypeDVRContinuous:
-        case Kelo7310::CPlaybackFile::TypeDVREvent:
-        case Kelo7310::CPlaybackFile::TypeDVRLabel:
-            return true;
-        case Kelo7310::CPlaybackFile::TypeNASContinuous:
-            return !nasTagsForbidden;
-        default:
-            return false;
-    }
+    return CPlaybackWndTags::IsTaggableKind(kind, nasTagsForbidden);
 }
 
-bool CPlaybackWnd::CanAddTag() {
-    CPlaybackRemote* remote = Remote();
-    if (remote == nullptr) {
-        return false;
-    }
-    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
-    if (!remote->GetPlayer().IsPlayback()) {
-        notices->ShowInformationAtScreenRightBottom(tr("Add tag failed, there is no video playback."), this, false);
-        return false;
-    }
-    if (remote->GetDownloader().IsDownloading()) {
-        notices->ShowInformationAtScreenRightBottom(tr("Please stop download first."), this, false);
-        return false;
-    }
-    return true;
-}
+CPlaybackEditTag* CPlaybackWnd::EditTagDlg() const { return m_tags->EditTagDlg(); }
 
-void CPlaybackWnd::FollowNewTag(Kelo7310::CPlaybackFile* tag) {
-    OnReLoadTag();
-    if (m_pDownLoadDlg != nullptr) {
-        m_pDownLoadDlg->InsertLabelFile(tag);
-    }
-    if (m_pEditTagDlg != nullptr) {
-        m_pEditTagDlg->InsertLabelFile(tag);
-    }
-}
+void CPlaybackWnd::UpdateTagToolBar() { m_tags->UpdateTagToolBar(); }
 
-void CPlaybackWnd::OnAddDefaultTag() {
-    if (!CanAddTag()) {
-        return;
-    }
-    Kelo7310::CPlaybackFile* tag = Remote()->InsertLabelFile(std::string());
-    if (tag == nullptr) {
-        m_state.Page()->ShowErrorCode(m_state.Id());
-        return;
-    }
-    FollowNewTag(tag);
-}
+void CPlaybackWnd::OnOpenTag() { m_tags->OpenTagBar(); }
 
-void CPlaybackWnd::OnAddCustomTag() {
-    if (!CanAddTag()) {
-        return;
-    }
-    CPlaybackRemote* remote = Remote();
-    // The tag lands where the picture stands while the name is typed.
-    const bool paused = remote->GetPlayer().GetPlayStream().IsPause();
-    m_state.m_userPause = true;
-    remote->Pause(true);
-    {
-        CLineEditDialog dialog(this);
-        dialog.SetTitle(tr("Add Custom Tag"));
-        const time_t osd = remote->GetPlayer().GetOSDTime();
-        dialog.SetTagTime(osd < 0 ? QString() : QDateTime::fromSecsSinceEpoch(osd).toString("yyyy-MM-dd hh:mm:ss"));
-        dialog.SetInputText(QString());
-        connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
-        CModalSeam::ExecDialog(dialog);
-    }
-    // The window may have lost its playback while the dialog was open.
-    if (CPlaybackRemote* still = Remote()) {
-        m_state.m_userPause = paused;
-        still->Pause(paused);
-    }
-}
+void CPlaybackWnd::OnOpenDynamic() { m_tags->OpenDynamicBar(); }
 
-void CPlaybackWnd::OnAddTag(const QString& name) {
-    CPlaybackRemote* remote = Remote();
-    if (remote == nullptr || !remote->GetPlayer().IsPlayback()) {
-        return;
-    }
-    Kelo7310::CPlaybackFile* tag = remote->InsertLabelFile(qKelo7310::ConvertFromUnicodeQString(name, false));
-    if (tag == nullptr) {
-        m_state.Page()->ShowErrorCode(m_state.Id());
-        return;
-    }
-    FollowNewTag(tag);
-}
+void CPlaybackWnd::OnAddDefaultTag() { m_tags->AddDefaultTag(); }
 
-void CPlaybackWnd::OnReLoadTag() {
-    CPlaybackRemote* remote = Remote();
-    if (remote == nullptr) {
-        return;
-    }
-    CPlayBackWidgetPrivate* page = m_state.Page();
-    const int id = m_state.Id();
-    const std::vector<Kelo7310::CPlaybackFile*> tags = remote->GetLabelFiles();
-    QList<CDateTimePair> spans;
-    for (const Kelo7310::CPlaybackFile* tag : tags) {
-        CDateTimePair span(QDateTime::fromSecsSinceEpoch(tag->GetBegTime()),
-                           QDateTime::fromSecsSinceEpoch(tag->GetEndTime()));
-        span.SetData(CRecordFileTypeModel::kTagSpan, CDateTimePair::kLevelRole);
-        span.SetData(QBrush(QColor(255, 239, 11)), CDateTimePair::kBrushRole);
-        spans.append(span);
-    }
-    page->m_mapTagFiles.insert(static_cast<unsigned>(id), tags);
-    page->m_mapTagTimes.insert(static_cast<unsigned>(id), spans);
-    page->m_pMultiTimeSlider->RemoveTimeByTimeLevel(KELO_GUI_NS::kTimeLevelTag, id);
-    page->m_pMultiTimeSlider->AddTime(spans, id);
-}
+void CPlaybackWnd::OnAddCustomTag() { m_tags->AddCustomTag(); }
 
-void CPlaybackWnd::OnEditTag() {
-    if (m_pEditTagDlg == nullptr) {
-        m_pEditTagDlg = new CPlaybackEditTag(m_state.Page(), m_state.Id(), this);
-        connect(m_pEditTagDlg, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
-        connect(m_pEditTagDlg, &CPlaybackEditTag::SignalSetPlaybackTime, this, &CPlaybackWnd::SignalSetPlaybackTime);
-    }
-    m_pEditTagDlg->SetTitle(tr("Tag files edit") + "(" + m_state.m_wndTitle + m_state.m_groupName + " " +
-                            m_state.m_cameraName + ")");
-    m_pEditTagDlg->setWindowFlags(m_pEditTagDlg->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_pEditTagDlg->show();
-}
+void CPlaybackWnd::OnAddTag(const QString& name) { m_tags->AddTag(name); }
 
-void CPlaybackWnd::OnDeleteTag(int row) {
-    if (m_pDownLoadDlg != nullptr) {
-        m_pDownLoadDlg->DeleteLabelFiles(row);
-    }
-    OnReLoadTag();
-}
+void CPlaybackWnd::OnReLoadTag() { m_tags->ReLoadTag(); }
 
-bool CPlaybackWnd::CameraOfPlayback(unsigned& key, QString& name) const {
-    CPlaybackRemote* remote = Remote();
-    if (remote == nullptr) {
-        return false;
-    }
-    const Kelo7310::CHandle<Kelo7310::CStream> camera = remote->GetStreamHandle();
-    if (camera.Empty()) {
-        return false;
-    }
-    try {
-        const Kelo7310::tagStreamData record = camera->GetStreamData();
-        key = static_cast<unsigned>(record.LSH);
-        name = qKelo7310::ConvertToUnicode(record.Name, false);
-    } catch (const Kelo7310::CHandleException&) {
-        return false;
-    }
-    return true;
-}
+void CPlaybackWnd::OnEditTag() { m_tags->EditTags(); }
 
-bool CPlaybackWnd::VerifyRight(int right, unsigned key, const QString& name, const QString& refusal) {
-    if (Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            static_cast<Kelo7310::tagPermissionData::PermissionType>(right), key)) {
-        return true;
-    }
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(name + " " + refusal, this, false);
-    return false;
-}
+void CPlaybackWnd::OnDeleteTag(int row) { m_tags->DeleteTag(row); }
 
-// Shows the space check's error as toast and event row; true when there is
-// room.
-static bool ReportSpace(int code, QWidget* parent) {
-    if (code == 0) {
-        return true;
-    }
-    CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
-        Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(code)), parent);
-    return false;
-}
+CPlaybackDownLoad* CPlaybackWnd::DownLoadDlg() const { return m_tools->DownLoadDlg(); }
 
-void CPlaybackWnd::OnSnapshot() {
-    OnSelectedThis();
-    unsigned key = static_cast<unsigned>(-1);
-    QString name;
-    if (!CameraOfPlayback(key, name) ||
-        !VerifyRight(Kelo7310::tagPermissionData::Snapshot, key, name, tr("No remote snapshot privilege.")) ||
-        !ReportSpace(CheckSnapshotSpace(QString()), this)) {
-        return;
-    }
-    CPlaybackRemote* remote = Remote();
-    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
-    if (!remote->Snapshot()) {
-        notices->ShowLastErrorInfo(remote, name, tr("Snapshot failed."), this);
-        return;
-    }
-    const Kelo7310::tagSnapshotFileData shot = remote->GetPlayer().GetLastSnapshot();
-    Kelo7310::tagUserData user;
-    user.LSH = -1;
-    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
-    const unsigned none = static_cast<unsigned>(-1);
-    Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
-        none, static_cast<unsigned>(m_state.m_groupKey.load()), static_cast<unsigned>(m_state.m_streamKey.load()),
-        shot.CreateTime, Kelo7310::tagOperationLog::PlaybackSnapshot,
-        qKelo7310::ConvertFromUnicodeQString(QObject::tr("Remote Capture"), false), static_cast<unsigned>(user.LSH),
-        true, shot.LSH, false, none);
-    notices->ShowSnapshotAtScreenRightBottom(qKelo7310::ConvertToUnicode(shot.FilePath, false), this);
-}
+void CPlaybackWnd::OnSnapshot() { m_tools->Snapshot(); }
 
-void CPlaybackWnd::OnRecord() {
-    OnSelectedThis();
-    unsigned key = static_cast<unsigned>(-1);
-    QString name;
-    // The space check comes before a stop too: a short disk reports itself,
-    // and the next on-screen-time tick ends the clip.
-    if (!CameraOfPlayback(key, name) ||
-        !VerifyRight(Kelo7310::tagPermissionData::RemoteRecord, key, name, tr("No remote record privilege.")) ||
-        !ReportSpace(CheckVedioSpace(QString()), this)) {
-        return;
-    }
-    CPlaybackRemote* remote = Remote();
-    if (remote->GetPlayer().GetPlayStream().IsClipping()) {
-        remote->GetPlayer().StopClips();
-    } else if (!remote->StartClips()) {
-        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(remote, name, tr("start recording failed."), this);
-    }
-}
+void CPlaybackWnd::OnRecord() { m_tools->Record(); }
 
-void CPlaybackWnd::OnDownLoad() {
-    OnSelectedThis();
-    unsigned key = static_cast<unsigned>(-1);
-    QString name;
-    if (!CameraOfPlayback(key, name) ||
-        !VerifyRight(Kelo7310::tagPermissionData::DownloadRemoteFile, key, name, tr("No remote download privilege."))) {
-        return;
-    }
-    if (m_pDownLoadDlg == nullptr) {
-        m_pDownLoadDlg = new CPlaybackDownLoad(m_state.Page(), m_state.Id(), this);
-        connect(m_pDownLoadDlg, &CPlaybackDownLoad::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
-    }
-    m_pDownLoadDlg->SetDownLoadTitle(m_state.m_wndTitle + m_state.m_groupName + " " + m_state.m_cameraName);
-    m_pDownLoadDlg->InitDownloadFiles();
-    m_pDownLoadDlg->show();
-}
+void CPlaybackWnd::OnDownLoad() { m_tools->DownLoad(); }
 
-CPlaybackDownLoad* CPlaybackWnd::DownLoadDlg() const { return m_pDownLoadDlg.data(); }
+void CPlaybackWnd::OnListsReplaced() { m_tools->ListsReplaced(); }
 
-CPlaybackEditTag* CPlaybackWnd::EditTagDlg() const { return m_pEditTagDlg.data(); }
+void CPlaybackWnd::OnFishEyeStart() { m_tools->StartFishEye(); }
+
+void CPlaybackWnd::OnRightMouseResponse(const QPoint&) { m_tools->ShowMenu(m_state.Page()->m_iSensitivity); }
 
 void CPlaybackWnd::OnSetDownState() {
     disconnect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, nullptr, nullptr);
-    connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownLoadDlg.data(),
+    connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_tools->DownLoadDlg(),
             &CPlaybackDownLoad::OnPlaybackRemoteEvent, Qt::QueuedConnection);
-}
-
-void CPlaybackWnd::OnListsReplaced() {
-    if (m_pDownLoadDlg != nullptr) {
-        m_pDownLoadDlg->ListsReplaced();
-    }
-}
-
-void CPlaybackWnd::OnFishEyeStart() {
-    CPlaybackRemote* remote = Remote();
-    if (remote == nullptr) {
-        return;
-    }
-    FishEyeDialog dialog(this, true);
-    // A state reported on a core thread reaches the dialog through the GUI
-    // event loop as a copy; one raised on the GUI thread (the dialog's own
-    // seek among them) arrives at once, so that the dialog can tell it apart.
-    qRegisterMetaType<CPlaybackRemoteEvent>("CPlaybackRemoteEvent&");
-    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, &dialog, &FishEyeDialog::OnPlaybackRemoteEvent);
-    int loginId = -1;
-    unsigned channelKey = static_cast<unsigned>(-1);
-    unsigned channelNumber = 0;
-    try {
-        const Kelo7310::CHandle<Kelo7310::CStream> camera = remote->GetStreamHandle();
-        if (camera.Empty()) {
-            return;
-        }
-        const Kelo7310::CHandle<Kelo7310::CChannel> channel = camera->GetChannelHandle();
-        if (channel.Empty()) {
-            return;
-        }
-        channelKey = channel->GetLSH();
-        loginId = channel->GetHostDeviceUserID();
-        channelNumber = static_cast<unsigned>(channel->GetChannelNo());
-    } catch (const Kelo7310::CHandleException&) {
-        return;
-    }
-    if (channelKey == static_cast<unsigned>(-1) || loginId < 0) {
-        return;
-    }
-    dialog.setControlObject("playback", getBottomCtrolBanner(), this);
-    dialog.setFishEyeMainPort(remote->getPort(), loginId, channelKey, channelNumber);
-    dialog.startFishEye();
-    CModalSeam::ExecDialog(dialog);
-}
-
-void CPlaybackWnd::OnRightMouseResponse(const QPoint&) {
-    CPlayBackWidgetPrivate* page = m_state.Page();
-    QMenu menu(this);
-    menu.addActions({m_look->W().playAction, m_look->W().pauseAction, m_look->W().stopAction, m_look->W().slowAction,
-                     m_look->W().fastAction, m_look->W().frameAction});
-    menu.addSeparator();
-    menu.addAction(m_look->W().zoomAction);
-    menu.addSeparator();
-    menu.addMenu(m_look->W().tagMenu);
-    m_look->W().smartMenu->OnSensitivity(page->m_iSensitivity - 1);
-    menu.addMenu(m_look->W().smartMenu);
-    menu.addSeparator();
-    menu.addActions(
-        {m_look->W().snapshotAction, m_look->W().recordAction, m_look->W().downloadAction, m_look->W().voiceAction});
-    menu.addSeparator();
-    if (QAction* fish = findChild<QAction*>("pFishAction")) {
-        menu.addAction(fish);
-    }
-    CModalSeam::ExecMenu(menu, QCursor::pos());
-}
-
-void CPlaybackWnd::WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip,
-                                     unsigned clipKey) {
-    Kelo7310::tagUserData user;
-    user.LSH = -1;
-    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
-    const unsigned none = static_cast<unsigned>(-1);
-    // The camera the playback had when it reported: a stop may arrive after
-    // the window was emptied.
-    Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
-        none, event.m_nParam1, event.m_nParam2, static_cast<long>(ZUL_GetWallTime() / 1000),
-        static_cast<Kelo7310::tagOperationLog::LogType>(type), qKelo7310::ConvertFromUnicodeQString(tr(text), false),
-        static_cast<unsigned>(user.LSH), false, none, clip, clip ? clipKey : none);
 }
 
 void CPlaybackWnd::OnUpdateOSDTime() {
@@ -1036,12 +689,7 @@ void CPlaybackWnd::OnUpdateOSDTime() {
     if (remote == nullptr) {
         return;
     }
-    if (remote->GetPlayer().GetPlayStream().IsClipping()) {
-        m_nClipStopError = static_cast<unsigned>(CheckVedioSpace(QString()));
-        if (m_nClipStopError != 0) {
-            remote->GetPlayer().StopClips();
-        }
-    }
+    m_tools->CheckClipSpace();
     const time_t osd = remote->GetPlayer().GetOSDTime();
     m_area->ShowHitButtons(osd);
     if (osd >= 0) {

@@ -1,28 +1,29 @@
 #ifndef KELO_UI_PLAYBACK_CPLAYBACKWND_H
 #define KELO_UI_PLAYBACK_CPLAYBACKWND_H
 
-#include <QPointer>
 #include <QString>
 #include <QVector>
 
 #include <ctime>
 #include <memory>
 
-#include "FishEye/CFishEyeSound.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
 #include "Public/CPlaybackRemoteEvent.h"
 #include "playback/CPlaybackOverlay.h"
+#include "playback/CPlayerFrame.h"
 #include "playback/CPlaybackWndLook.h"
 #include "playback/CPlaybackWndState.h"
-#include "playback/CPlayerFrame.h"
+#include "FishEye/CFishEyeSound.h"
 
 class CPlayBackWidgetPrivate;
 class CPlaybackDownLoad;
 class CPlaybackEditTag;
 class CPlaybackWndArea;
 class CPlaybackWndPlayer;
+class CPlaybackWndTags;
+class CPlaybackWndTools;
 class CSmartMenu;
 class CTagMenu;
 class QAction;
@@ -219,29 +220,14 @@ private:
     void ShowSpeedText();
     void UpdateTitleName();
     void WireControls(CPlayBackWidgetPrivate* pPrivate);
-    // The camera's key and name from the window's playback; false when the
-    // window has no playback or no camera.
-    bool CameraOfPlayback(unsigned& key, QString& name) const;
-    // The right on the camera; refused: the camera name and `refusal` as a
-    // toast.
-    bool VerifyRight(int right, unsigned key, const QString& name, const QString& refusal);
-    void WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip, unsigned clipKey);
-    // The window's tag (2) or smart-search (1) bar switched on, or off when
-    // it was on for this selected window; true when it is on now.
-    bool SwitchBar(int kind, QWidget* bar);
-    // The checks before a tag is added; false after telling why not.
-    bool CanAddTag();
-    // A tag the device took: the time line, the download and edit dialogs.
-    void FollowNewTag(Kelo7310::CPlaybackFile* tag);
 
     CPlaybackWndState m_state;
     // The window's modes; each asks for the window's selection by signal.
     std::unique_ptr<CPlaybackWndLook> m_look;
     std::unique_ptr<CPlaybackWndPlayer> m_player;
     std::unique_ptr<CPlaybackWndArea> m_area;
-    unsigned int m_nClipStopError = 0;
-    QPointer<CPlaybackDownLoad> m_pDownLoadDlg;
-    QPointer<CPlaybackEditTag> m_pEditTagDlg;
+    std::unique_ptr<CPlaybackWndTags> m_tags;
+    std::unique_ptr<CPlaybackWndTools> m_tools;
     CWidgetTimer* m_pOSDTimer = nullptr;
     bool m_bSpeedLabelReady = false;
     // The camera this window marked as in use, -1 when none: every mark is
