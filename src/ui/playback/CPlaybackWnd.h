@@ -1,12 +1,11 @@
 #ifndef KELO_UI_PLAYBACK_CPLAYBACKWND_H
 #define KELO_UI_PLAYBACK_CPLAYBACKWND_H
 
-#include <QPointer>
 #include <QString>
 #include <QVector>
 
-#include <atomic>
 #include <ctime>
+#include <memory>
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
@@ -14,16 +13,20 @@
 #include "Public/CPlaybackRemoteEvent.h"
 #include "playback/CPlaybackOverlay.h"
 #include "playback/CPlayerFrame.h"
+#include "playback/CPlaybackWndLook.h"
+#include "playback/CPlaybackWndState.h"
 #include "FishEye/CFishEyeSound.h"
 
 class CPlayBackWidgetPrivate;
 class CPlaybackDownLoad;
 class CPlaybackEditTag;
-class CPlaybackWndPrivate;
+class CPlaybackWndArea;
+class CPlaybackWndPlayer;
+class CPlaybackWndTags;
+class CPlaybackWndTools;
 class CSmartMenu;
 class CTagMenu;
 class QAction;
-class QLabel;
 class QMimeData;
 class QToolButton;
 class CWidgetTimer;
@@ -52,7 +55,7 @@ class CPlaybackWnd : public CPlayerFrame, public Kelo7310::CObserver, public CFi
     Q_OBJECT
 
 public:
-    static constexpr int kTitleHeight = 18;
+    static constexpr int kTitleHeight = CPlaybackWndLook::kTitleHeight;
 
     CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent);
     ~CPlaybackWnd() override;
@@ -65,7 +68,7 @@ public:
     // Also draws the unselected border.
     void setObjectName(const QString& name);
     void SetId(unsigned int nId);
-    unsigned int GetId() const { return m_nId.load(); }
+    unsigned int GetId() const { return m_state.m_id.load(); }
     void SetScaleType(int nType);
     void SetStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
     void Reset();
@@ -80,32 +83,32 @@ public:
     // The title text as the overlay shows it.
     QString TitleText() const;
     QString SpeedText() const;
-    QString StateText() const { return m_strStateText; }
+    QString StateText() const { return m_state.m_stateText; }
     QToolButton* Button(const char* objectName) const;
-    QAction* PlayAction() const { return m_pPlayAction; }
-    QAction* PauseAction() const { return m_pPauseAction; }
-    QAction* StopAction() const { return m_pStopAction; }
-    QAction* FastAction() const { return m_pFastAction; }
-    QAction* SlowAction() const { return m_pSlowAction; }
-    QAction* FrameAction() const { return m_pFrameAction; }
-    QAction* SnapshotAction() const { return m_pSnapshotAction; }
-    QAction* VoiceAction() const { return m_pVoiceAction; }
-    QAction* RecordAction() const { return m_pRecordAction; }
-    QAction* DigitalZoomAction() const { return m_pDigitalZoomAction; }
-    QAction* DownLoadAction() const { return m_pDownLoadAction; }
-    CTagMenu* TagMenu() const { return m_pTagMenu; }
-    CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
+    QAction* PlayAction() const { return m_look->W().playAction; }
+    QAction* PauseAction() const { return m_look->W().pauseAction; }
+    QAction* StopAction() const { return m_look->W().stopAction; }
+    QAction* FastAction() const { return m_look->W().fastAction; }
+    QAction* SlowAction() const { return m_look->W().slowAction; }
+    QAction* FrameAction() const { return m_look->W().frameAction; }
+    QAction* SnapshotAction() const { return m_look->W().snapshotAction; }
+    QAction* VoiceAction() const { return m_look->W().voiceAction; }
+    QAction* RecordAction() const { return m_look->W().recordAction; }
+    QAction* DigitalZoomAction() const { return m_look->W().zoomAction; }
+    QAction* DownLoadAction() const { return m_look->W().downloadAction; }
+    CTagMenu* TagMenu() const { return m_look->W().tagMenu; }
+    CSmartMenu* SmartMenu() const { return m_look->W().smartMenu; }
     bool IsOSDTimerActive() const;
-    bool IsDigitalZoom() const { return m_bDigitalZoom; }
+    bool IsDigitalZoom() const;
     QString OSDTimeText() const;
     // What the draw callback draws over the next frame.
-    CPlaybackOverlay::View OverlayView() const { return m_overlay.Read(); }
+    CPlaybackOverlay::View OverlayView() const;
     // The render frame the player draws into.
     QWidget* RenderFrame() const { return m_pVideoWidget; }
     CPlaybackDownLoad* DownLoadDlg() const;
     CPlaybackEditTag* EditTagDlg() const;
-    bool IsDrawArea() const { return m_bDrawArea; }
-    bool IsFullScreenArea() const { return m_bFullScreenArea; }
+    bool IsDrawArea() const;
+    bool IsFullScreenArea() const;
     // The cell grid the last smart search was given (cleared after it ran).
     const unsigned char* AnalysisScope() const;
     // A search replaced the window's record and tag lists while it kept
@@ -209,7 +212,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The window's remote playback, null when the page holds none for it.
     Kelo7310::CPlaybackRemote* Remote() const;
     // One speed level up or down, of the whole group while in step.
     void ChangeSpeed(bool faster);
@@ -217,89 +219,20 @@ private:
     void UnPauseState();
     void ShowSpeedText();
     void UpdateTitleName();
-    void RestoreDigitalZoom();
-    // Hands the region, the two modes and the render frame's size to the
-    // draw callback as one copy; after every change of any of them.
-    void PublishOverlay();
-    void ResetRegion();
-    // The camera's key and name from the window's playback; false when the
-    // window has no playback or no camera.
-    bool CameraOfPlayback(unsigned& key, QString& name) const;
-    // The right on the camera; refused: the camera name and `refusal` as a
-    // toast.
-    bool VerifyRight(int right, unsigned key, const QString& name, const QString& refusal);
-    void WriteOperationLog(const CPlaybackRemoteEvent& event, int type, const char* text, bool clip, unsigned clipKey);
-    // The button and its context-menu action alike.
-    static void SetEnabled(QToolButton* button, QAction* action, bool enabled);
-    // The window's tag (2) or smart-search (1) bar switched on, or off when
-    // it was on for this selected window; true when it is on now.
-    bool SwitchBar(int kind, QWidget* bar);
-    void SetSoundLook(bool open);
-    void SetClipLook(bool clipping);
-    QToolButton* MakeButton(const char* objectName, int width, const char* icon, const QString& tip);
-    // The checks before a tag is added; false after telling why not.
-    bool CanAddTag();
-    // A tag the device took: the time line, the download and edit dialogs.
-    void FollowNewTag(Kelo7310::CPlaybackFile* tag);
-    // Previous (false) or next (true) smart-search hit.
-    void StepSmartHit(bool next);
+    void WireControls(CPlayBackWidgetPrivate* pPrivate);
 
-    CPlaybackWndPrivate* m_pPrivate = nullptr;
-    QToolButton* m_pBtnDownLoad = nullptr;
-    QToolButton* m_pBtnSnapshot = nullptr;
-    QToolButton* m_pBtnRecord = nullptr;
-    QToolButton* m_pBtnVoice = nullptr;
-    // Read by Update on core threads.
-    std::atomic<unsigned int> m_nId{0};
-    QString m_strWndTitle;
-    QString m_strGroupName;
-    QString m_strCameraName;
-    QString m_strStateText;
-    QAction* m_pPlayAction = nullptr;
-    QAction* m_pPauseAction = nullptr;
-    QAction* m_pStopAction = nullptr;
-    QAction* m_pSlowAction = nullptr;
-    QAction* m_pFastAction = nullptr;
-    QAction* m_pFrameAction = nullptr;
-    QAction* m_pDigitalZoomAction = nullptr;
-    QAction* m_pDownLoadAction = nullptr;
-    QAction* m_pSnapshotAction = nullptr;
-    QAction* m_pRecordAction = nullptr;
-    QAction* m_pVoiceAction = nullptr;
-    QAction* m_pFullScreenAction = nullptr;
-    CSmartMenu* m_pSmartMenu = nullptr;
-    CTagMenu* m_pTagMenu = nullptr;
-    QLabel* m_pTitlelabel = nullptr;
-    QLabel* m_pTimeLabel = nullptr;
-    QLabel* m_pSpeedLabel = nullptr;
-    // Read by Update on core threads while SetStream writes them.
-    std::atomic<int> m_nStreamLSH{-1};
-    std::atomic<int> m_nGroupLSH{-1};
-    // The region and the two area modes are GUI-thread state; each change
-    // is published to m_overlay, which is all the draw callback reads.
-    double m_regionStartX = -1;
-    double m_regionStartY = -1;
-    double m_regionEndX = -1;
-    double m_regionEndY = -1;
-    bool m_bDrawArea = false;
-    bool m_bFullScreenArea = false;
-    bool m_bMousePressed = false;
-    bool m_bMouseInVideo = false;
-    bool m_bSpeedLabelReady = false;
-    double m_dPressX = 0;
-    double m_dPressY = 0;
-    bool m_bDigitalZoom = false;
+    CPlaybackWndState m_state;
+    // The window's modes; each asks for the window's selection by signal.
+    std::unique_ptr<CPlaybackWndLook> m_look;
+    std::unique_ptr<CPlaybackWndPlayer> m_player;
+    std::unique_ptr<CPlaybackWndArea> m_area;
+    std::unique_ptr<CPlaybackWndTags> m_tags;
+    std::unique_ptr<CPlaybackWndTools> m_tools;
     CWidgetTimer* m_pOSDTimer = nullptr;
-    bool m_bUserPause = false;
-    unsigned int m_nClipStopError = 0;
+    bool m_bSpeedLabelReady = false;
     // The camera this window marked as in use, -1 when none: every mark is
     // dropped once, also when several stop states follow one start.
     int m_nWorkStateKey = -1;
-    CPlaybackOverlay m_overlay;
-    // From the start of a smart search until its thread has ended.
-    bool m_bSmartSearching = false;
-    QPointer<CPlaybackDownLoad> m_pDownLoadDlg;
-    QPointer<CPlaybackEditTag> m_pEditTagDlg;
 };
 
 #endif
