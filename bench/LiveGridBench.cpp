@@ -241,7 +241,7 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     const SBaseline base = BaselineRate(windows, cell);
     const double baseline = base.rate;
     const int fps = offeredFps > 0 ? offeredFps
-                                   : std::max(1, std::min(1000, static_cast<int>(std::ceil(1.5 * baseline / windows))));
+                                   : std::max(1, std::min(4000, static_cast<int>(std::ceil(1.5 * baseline / windows))));
     simctl::SetLiveReplay(kGridLoopFrames);
     if (!simctl::SetVideoFormat(1, kGridSubWidth, kGridSubHeight, fps)) {
         state.SkipWithError("the simulator refused the format");

@@ -811,7 +811,7 @@ namespace kelo_sim_stream_test {
 TEST_F(SimStreamTest, AReplayedStreamRepeatsItsPicturesWithFreshHeadersAndAPlayerCountsWhatItShows) {
     simctl::SetLiveReplay(3);
     ASSERT_TRUE(simctl::SetVideoFormat(0, 320, 180, 1000));
-    ASSERT_FALSE(simctl::SetVideoFormat(0, 320, 180, 1001));
+    ASSERT_FALSE(simctl::SetVideoFormat(0, 320, 180, 4001));
     const LONG login = LoginNvr();
     ASSERT_GE(login, 0);
     int port = -1;
