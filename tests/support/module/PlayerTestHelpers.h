@@ -18,6 +18,7 @@
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
+#include "sim/AdvanceClock.h"
 #include "sim/ClockStepping.h"
 #include "sim/MediaTestStreams.h"
 #include "Public/CErrorMgr.h"
@@ -98,34 +99,6 @@ inline simctl::SearchRecord PlaybackRecording(time_t begin, time_t end) {
     r.fileName = "ch01_" + std::to_string(begin);
     r.size = static_cast<uint32_t>(end - begin) * 1000;
     return r;
-}
-
-// Runs a call that may wait on the clock while the clock steps.
-inline bool WhileStepping(const std::function<bool()>& call) {
-    std::atomic<bool> done{false};
-    bool result = false;
-    std::thread running([&]() {
-        result = call();
-        done = true;
-    });
-    while (!done) {
-        StepClock(40);
-        YieldToWorkers([&done]() { return done.load(); });
-    }
-    running.join();
-    return result;
-}
-
-// Steps the clock until the condition holds. The bound is a guard against a
-// condition that never comes, in real seconds: how many steps the work needs
-// depends on how busy the machine is.
-inline bool StepUntil(const std::function<bool()>& reached, int seconds = 120, int stepMs = 40) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!reached() && std::chrono::steady_clock::now() < limit) {
-        StepClock(stepMs);
-        YieldToWorkers(reached);
-    }
-    return reached();
 }
 
 // The names of a folder's entries, sorted, without "." and "..".
