@@ -17,6 +17,7 @@
 #include "Playback/Private/PlayStream/CPlayStream.h"
 #include "PlayStreamProbe.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "Public/CSingleton.h"
 #include "module/StateRecorder.h"
 #include "TestDir.h"
@@ -61,7 +62,7 @@ protected:
     void TearDown() override {
         // A clip still open is finished with a thumbnail, which waits for a
         // frame on the clock.
-        WhileStepping([this]() { m_decoder.Stop(); });
+        AdvancingClock([this]() { m_decoder.Stop(); });
         CPlayStream::SetClipSplitSize(CPlayStream::kDefaultClipSplitSize);
         simctl::UseRealTime();
         simctl::ClearFaults();
@@ -75,23 +76,14 @@ protected:
             m_decoder.InputStreamData(m_stream.packets[i].data(), static_cast<unsigned>(m_stream.packets[i].size()));
         }
     }
-    // Finishing a clip waits on the clock for a thumbnail: the call runs on
-    // a thread of its own while the clock steps. A snapshot's request must
-    // stand before the clock moves, or a busy machine could play the stream
-    // out before the call even asks for a frame.
-    void WhileStepping(const std::function<void()>& call, bool snapshotFirst = false) {
-        std::atomic<bool> done{false};
-        std::thread running([&]() {
-            call();
-            done = true;
-        });
-        while (snapshotFirst && !done && !m_decoder.IsSnapshotPending()) {
-            std::this_thread::yield();
-        }
-        while (!done) {
-            kelotest::StepClock(40);
-        }
-        running.join();
+    // Finishing a clip waits on the clock for a thumbnail: the clock
+    // advances for the call. A snapshot's request must stand before the
+    // clock moves, or a busy machine could play the stream out before the
+    // call even asks for a frame.
+    void AdvancingClock(const std::function<void()>& call, bool snapshotFirst = false) {
+        const std::function<bool()> requested = [this]() { return m_decoder.IsSnapshotPending(); };
+        ASSERT_TRUE(kelotest::AdvanceClockDuring(call, snapshotFirst ? requested : nullptr));
+        ASSERT_TRUE(kelotest::SettleClock());
     }
     std::string ClipFolder(const char* day) const { return m_dir.File("clips/") + day + "/"; }
 
@@ -138,7 +130,7 @@ TEST_F(PlayStreamClipTest, AClipStartsAtTheHistorysFirstKeyFrameAndIsFinishedUnd
     EXPECT_TRUE(kelotest::ReadFileBytes(recording) == expected);
 
     Feed(150, m_stream.packets.size());
-    WhileStepping([&]() { m_decoder.StopClips(); });
+    AdvancingClock([&]() { m_decoder.StopClips(); });
     EXPECT_FALSE(m_decoder.IsClipping());
     EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
 
@@ -163,7 +155,7 @@ TEST_F(PlayStreamClipTest, AClipWhoseThumbnailFailsIsKeptWithoutAPicture) {
     ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
     Feed(30, 60);
     simctl::FailNextCall("Movra4_ConvertToJpegFile", 1, 1000);
-    WhileStepping([&]() { m_decoder.StopClips(); });
+    AdvancingClock([&]() { m_decoder.StopClips(); });
     simctl::ClearFaults();
     EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
     const Kelo7310::tagClipFileData record = m_decoder.GetClipFile();
@@ -179,7 +171,7 @@ TEST_F(PlayStreamClipTest, AnUnplayableClipIsDeletedAndReportedAsFailed) {
     ASSERT_TRUE(m_decoder.StartClips(m_param, -1));
     // The file under the recording name is no stream any more.
     ASSERT_TRUE(kelotest::WriteFileBytes(m_decoder.GetClipFilePath(), "not a stream"));
-    WhileStepping([&]() { m_decoder.StopClips(); });
+    AdvancingClock([&]() { m_decoder.StopClips(); });
     EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFailed});
     EXPECT_TRUE(FilesIn(ClipFolder("20161025")).empty());
 }
@@ -197,7 +189,7 @@ TEST_F(PlayStreamClipTest, AFullClipIsSplitOnlyAtAKeyFrame) {
     EXPECT_TRUE(states.States().empty());
     EXPECT_TRUE(kelotest::ReadFileBytes(recording) == before + Bytes(m_stream.packets[21]))
         << "no key frame: the same file";
-    WhileStepping([&]() { Feed(22, 23); });
+    AdvancingClock([&]() { Feed(22, 23); });
     EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
     EXPECT_TRUE(kelotest::FileExists(m_decoder.GetClipFinalPath()));
     EXPECT_EQ(m_decoder.GetClipFilePath(), recording);
@@ -344,7 +336,7 @@ TEST_F(PlayStreamClipTest, SnapshotsOfTheFrameOnScreen) {
     }
     bool taken = false;
     const std::string target = m_dir.File("explicit.jpg");
-    WhileStepping([&]() { taken = m_decoder.Snapshot(param, target); }, true);
+    AdvancingClock([&]() { taken = m_decoder.Snapshot(param, target); }, true);
     ASSERT_TRUE(taken);
     EXPECT_EQ(kelotest::CameraInJpegFile(target), m_stream.cameraId);
     const Kelo7310::tagSnapshotFileData record = m_decoder.GetSnapshotFile();
@@ -366,7 +358,7 @@ TEST_F(PlayStreamClipTest, AClipStartedOnAFullHistoryTakesItFromItsFirstWholeKey
     ASSERT_GT(fed.size(), CPlayStream::kHistoryBufSize + CPlayStream::kClipScanPiece) << "the history is full";
     ASSERT_TRUE(m_decoder.Play(big.header.data(), 40, 0, false, false));
     // The player takes the stream at its pace: feed while the clock moves.
-    WhileStepping([&]() {
+    AdvancingClock([&]() {
         for (const auto& packet : big.packets) {
             ASSERT_EQ(m_decoder.InputStreamData(packet.data(), static_cast<unsigned>(packet.size())),
                       CPlayStream::InputTaken);
@@ -401,7 +393,7 @@ TEST_F(PlayStreamClipTest, AClipIsSplitAtTheRealSplitSize) {
     ASSERT_TRUE(Kelo7310::CPlayStreamProbe::GrowClip(m_decoder, limit - written - m_stream.packets[20].size() / 2));
     Feed(20, 22);
     EXPECT_TRUE(states.States().empty()) << "no key frame: the same file";
-    WhileStepping([&]() { Feed(22, 23); });
+    AdvancingClock([&]() { Feed(22, 23); });
     EXPECT_EQ(states.States(), std::vector<int>{CPlayStream::StateClipFinished});
 
     struct stat finished {};

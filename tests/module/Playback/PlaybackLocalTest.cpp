@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <atomic>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <regex>
 #include <string>
@@ -16,6 +14,7 @@
 #include "Playback/CPlaybackLocal.h"
 #include "Playback/Private/PlayStream/CPlayStream.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "Public/CSingleton.h"
 #include "module/StateRecorder.h"
 #include "StreamFormat.h"
@@ -64,36 +63,14 @@ protected:
         return kelotest::WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
     }
 
-    // Steps the clock a frame at a time until the condition holds.
-    static bool StepUntil(const std::function<bool()>& condition, int frames = 500) {
-        for (int i = 0; i < frames && !condition(); ++i) {
-            kelotest::StepClock(40);
-        }
-        return condition();
-    }
-
-    // A snapshot waits on the clock for the next frame: it is taken on a
-    // thread of its own while the clock steps. That thread is the program's,
-    // not the simulated world's, so an idle wait does not wait for it.
-    static bool SnapshotWhileStepping(CPlaybackLocal& player, const std::string& path, int64_t stepMs = 40) {
-        std::atomic<bool> done{false};
+    // A snapshot waits on the clock for the next frame. The clock stands
+    // until its request stands, or the frames it waits for could all be
+    // shown before it is made; with no frame coming it runs to the timeout.
+    static bool SnapshotAdvancingClock(CPlaybackLocal& player, const std::string& path) {
         bool result = false;
-        std::thread taking([&]() {
-            result = player.Snapshot(path);
-            done = true;
-        });
-        // The request must stand before the clock moves, or the frames it
-        // waits for could all be shown before it is made.
-        while (!done && !player.IsSnapshotPending()) {
-            std::this_thread::yield();
-        }
-        for (int i = 0; i < 200 && !done; ++i) {
-            kelotest::StepClock(stepMs);
-        }
-        while (!done) {
-            kelotest::StepClock(CPlaybackLocal::kSnapshotTimeoutMs);  // no frame came: let it time out
-        }
-        taking.join();
+        EXPECT_TRUE(kelotest::AdvanceClockDuring([&]() { result = player.Snapshot(path); },
+                                                 [&]() { return player.IsSnapshotPending(); }));
+        EXPECT_TRUE(kelotest::SettleClock());
         return result;
     }
 
@@ -196,13 +173,13 @@ TEST_F(PlaybackLocalTest, SnapshotIsRefusedWhilePausedOrStepping) {
 TEST_F(PlaybackLocalTest, SnapshotWithoutAPathLandsInTodaysCaptureFolder) {
     CPlaybackLocal player;
     ASSERT_TRUE(player.StartPlay(m_file, 0));
-    ASSERT_TRUE(StepUntil([&]() { return player.GetOSDTime() != -1; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return player.GetOSDTime() != -1; }));
     const time_t now = static_cast<time_t>(ZUL_GetWallTime() / 1000);
     struct tm local {};
     localtime_r(&now, &local);
     char today[16];
     strftime(today, sizeof(today), "%Y%m%d", &local);
-    ASSERT_TRUE(SnapshotWhileStepping(player, ""));
+    ASSERT_TRUE(SnapshotAdvancingClock(player, ""));
 
     const std::string path = player.GetSnapshotPath();
     std::smatch parts;
@@ -223,7 +200,7 @@ TEST_F(PlaybackLocalTest, SnapshotWithoutAPathLandsInTodaysCaptureFolder) {
     EXPECT_EQ(kelotest::CameraInJpegFile(path), m_stream.cameraId);
 
     // An explicit path is taken as it is.
-    ASSERT_TRUE(SnapshotWhileStepping(player, m_dir.File("given.jpg")));
+    ASSERT_TRUE(SnapshotAdvancingClock(player, m_dir.File("given.jpg")));
     EXPECT_EQ(kelotest::CameraInJpegFile(m_dir.File("given.jpg")), m_stream.cameraId);
 }
 
@@ -238,7 +215,7 @@ TEST_F(PlaybackLocalTest, TheEndIsToldOnceAndASnapshotWithoutFramesTimesOut) {
         const auto states = told.States();
         return std::count(states.begin(), states.end(), 12);
     };
-    ASSERT_TRUE(StepUntil([&]() { return ends() > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return ends() > 0; }));
     const auto states = told.States();
     const auto at = std::find(states.begin(), states.end(), 12) - states.begin();
     EXPECT_NE(told.Threads()[static_cast<size_t>(at)], ZUL_Thread_GetSelfId()) << "told on the library's thread";
@@ -248,16 +225,16 @@ TEST_F(PlaybackLocalTest, TheEndIsToldOnceAndASnapshotWithoutFramesTimesOut) {
 
     // No frame comes any more: the wait ends when the clock passes a second.
     const std::string late = m_dir.File("late.jpg");
-    EXPECT_FALSE(SnapshotWhileStepping(player, late, CPlaybackLocal::kSnapshotTimeoutMs));
+    EXPECT_FALSE(SnapshotAdvancingClock(player, late));
     EXPECT_EQ(CErrorMgr::ModuleCodeOf(player.GetLastErrorCode()),
               CErrorMgr::CreateModuleCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_PLAYER));
 
     // Nothing is left pending: frames that come later write no late picture.
     ASSERT_TRUE(player.SetPlayPos(0));
-    ASSERT_TRUE(SnapshotWhileStepping(player, m_dir.File("again.jpg")));
+    ASSERT_TRUE(SnapshotAdvancingClock(player, m_dir.File("again.jpg")));
     EXPECT_FALSE(kelotest::FileExists(late));
     EXPECT_EQ(kelotest::CameraInJpegFile(m_dir.File("again.jpg")), shortStream.cameraId);
-    ASSERT_TRUE(StepUntil([&]() { return ends() == 2; })) << "the end again after the seek";
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return ends() == 2; })) << "the end again after the seek";
 }
 
 TEST_F(PlaybackLocalTest, FileTimesAndAFailedStartThatLeavesNothingOpen) {

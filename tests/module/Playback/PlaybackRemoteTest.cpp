@@ -27,6 +27,7 @@
 #include "Playback/PlaybackRemote/GetNVRInfo.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
@@ -46,10 +47,10 @@ using Kelo7310::CPlaybackRemote;
 using Kelo7310::CSingleton;
 using Kelo7310::CStream;
 using Kelo7310::LockedType;
+using kelotest::AdvanceClockDuringCall;
+using kelotest::AdvanceClockUntil;
 using kelotest::FilesIn;
 using kelotest::PlaybackClientError;
-using kelotest::StepUntil;
-using kelotest::WhileStepping;
 
 // A camera with one channel and a storage server recording it on its IP
 // channel 33; the server's version word and patches of its configuration
@@ -172,7 +173,7 @@ protected:
     }
     // The search pauses between its polls on the clock.
     bool Find(CPlaybackRemote& remote, std::vector<CPlaybackFile*>& files) {
-        return WhileStepping([&]() {
+        return AdvanceClockDuringCall([&]() {
             return remote.FindRocordFiles(files, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600), 0xFF,
                                           LockedType::All, "");
         });
@@ -339,7 +340,7 @@ TEST_F(PlaybackRemoteVersionTest, RecordedDaysComeFromTheDeviceAndBothServerSear
     remote.SetStream(m_camera);
     simctl::ClearCallLog();
     std::vector<long> days;
-    WhileStepping([&]() {
+    AdvanceClockDuringCall([&]() {
         remote.FindFileExistedDates(days, static_cast<long>(m_t - 86400), static_cast<long>(m_t + 3 * 86400), 0xFF,
                                     LockedType::All, "");
         return true;
@@ -363,9 +364,9 @@ TEST_F(PlaybackRemoteTest, ASpanOfTheFoundRecordsDownloadsByTime) {
     EXPECT_FALSE(remote.StartDownloadByTime(static_cast<long>(m_t + 6), static_cast<long>(m_t + 6)));
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorRefused));
 
-    ASSERT_TRUE(WhileStepping(
+    ASSERT_TRUE(AdvanceClockDuringCall(
         [&]() { return remote.StartDownloadByTime(static_cast<long>(m_t + 2), static_cast<long>(m_t + 6)); }));
-    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFinished) == 1; }))
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFinished) == 1; }))
         << testing::PrintToString(log.States());
     EXPECT_EQ(log.States(), (std::vector<int>{CObservablePlaybackRemote::StateDownloadStart,
                                               CObservablePlaybackRemote::StateDownloadFileFinished,
@@ -498,7 +499,9 @@ TEST_F(PlaybackRemoteTest, SearchesWaitUntilThePlayerAndTheDownloaderAreIdle) {
     EXPECT_FALSE(remote.StartPlayback(Window(), static_cast<long>(m_t)));
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorNoFiles));
     ASSERT_TRUE(Find(remote, files));
-    ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
+    // The starts wait on nothing: the clock stands, so the playback and then
+    // the download are still under way when the searches ask.
+    ASSERT_TRUE(remote.StartPlayback(Window(), static_cast<long>(m_t)));
     EXPECT_EQ(log.States(), std::vector<int>{CObservablePlaybackRemote::StatePlayStart});
     EXPECT_NE(log.Data().front(), nullptr) << "the notifying thread";
 
@@ -509,10 +512,10 @@ TEST_F(PlaybackRemoteTest, SearchesWaitUntilThePlayerAndTheDownloaderAreIdle) {
 
     std::vector<CPlaybackFile*> all;
     ASSERT_TRUE(Find(remote, all));
-    ASSERT_TRUE(WhileStepping([&]() { return remote.StartDownload(all, {}, {}); }));
+    ASSERT_TRUE(remote.StartDownload(all, {}, {}));
     EXPECT_FALSE(FindWithoutStepping(remote, files));
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorRefused));
-    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFinished) == 1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFinished) == 1; }));
     EXPECT_EQ(
         log.States(),
         (std::vector<int>{
@@ -534,7 +537,7 @@ TEST_F(PlaybackRemoteTest, ATagGoesInThroughThePlayingStream) {
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorInsertLabel));
     std::vector<CPlaybackFile*> files;
     ASSERT_TRUE(Find(remote, files));
-    ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t + 2)); }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t + 2)); }));
     kelotest::StepClockBy(10, 40);
     simctl::ClearCallLog();
     CPlaybackFile* tag = remote.InsertLabelFile("door");
@@ -567,7 +570,7 @@ TEST_F(PlaybackRemoteTest, SmartNavigationSeeksFromTheMomentOnScreen) {
     remote.SetStream(m_camera);
     static const unsigned char grid[64][96] = {{1}};
     std::vector<CPlaybackFile*> hits;
-    ASSERT_TRUE(WhileStepping([&]() {
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() {
         return remote.FindSmartFiles(hits, static_cast<long>(m_t - 60), static_cast<long>(m_t + 60), grid, 2);
     }));
     ASSERT_EQ(hits.size(), 2u);
@@ -576,21 +579,21 @@ TEST_F(PlaybackRemoteTest, SmartNavigationSeeksFromTheMomentOnScreen) {
 
     std::vector<CPlaybackFile*> files;
     ASSERT_TRUE(Find(remote, files));
-    ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
     // The moment on screen is the picture's: wait for one, however slow the decoder.
     const auto onScreen = [&]() { return remote.GetPlayer().GetOSDTime() != -1; };
-    ASSERT_TRUE(StepUntil(onScreen));
+    ASSERT_TRUE(AdvanceClockUntil(onScreen));
     EXPECT_TRUE(remote.HasNextSmartFile(static_cast<long>(m_t + 1)));
     EXPECT_FALSE(remote.HasPrevSmartFile(static_cast<long>(m_t + 1)));
     EXPECT_TRUE(remote.HasPrevSmartFile(static_cast<long>(m_t + 12)));
     EXPECT_FALSE(remote.HasNextSmartFile(-1));
     long target = 0;
-    WhileStepping([&]() {
+    AdvanceClockDuringCall([&]() {
         target = remote.PlaybackToNextSmartFile();
         return true;
     });
     EXPECT_EQ(target, static_cast<long>(m_t + 7)) << "the hit on screen is passed over";
-    ASSERT_TRUE(StepUntil(onScreen));
+    ASSERT_TRUE(AdvanceClockUntil(onScreen));
     EXPECT_EQ(remote.PlaybackToPrevSmartFile(), -1) << "the first hit still reaches the moment";
     EXPECT_EQ(remote.GetLastErrorCode(), PlaybackClientError(CPlaybackRemote::ErrorSmartLookup));
     remote.StopPlayback();
@@ -607,13 +610,13 @@ TEST_F(PlaybackRemoteTest, AChannelGoingOfflineStopsPlaybackAndDownloadAsErrors)
     ASSERT_TRUE(Find(remote, files));
     ASSERT_EQ(files.size(), 2u);
     ASSERT_TRUE(simctl::HoldPlaybackHeader("store", 33, true));
-    ASSERT_TRUE(WhileStepping([&]() { return remote.StartDownload(files, {}, {}); }));
-    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFileStart) == 2; }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return remote.StartDownload(files, {}, {}); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservablePlaybackRemote::StateDownloadFileStart) == 2; }));
     // Started last: the clock does not run on while the download gets there.
-    ASSERT_TRUE(WhileStepping([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return remote.StartPlayback(Window(), static_cast<long>(m_t)); }));
     ASSERT_TRUE(remote.GetPlayer().IsPlayback());
     log.Clear();
-    WhileStepping([&]() {
+    AdvanceClockDuringCall([&]() {
         m_device->Logout();
         return true;
     });
@@ -711,9 +714,9 @@ protected:
     void Play(size_t i, long from) {
         std::vector<CPlaybackFile*>& files = m_files[i];
         ASSERT_TRUE(Find(*m_windows[i], files));
-        ASSERT_TRUE(
-            WhileStepping([&]() { return m_windows[i]->StartPlayback(WindowOf(i), static_cast<long>(m_t) + from); }));
-        ASSERT_TRUE(StepUntil([&]() { return Osd(i) != -1; }));
+        ASSERT_TRUE(AdvanceClockDuringCall(
+            [&]() { return m_windows[i]->StartPlayback(WindowOf(i), static_cast<long>(m_t) + from); }));
+        ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(i) != -1; }));
         ASSERT_TRUE(m_windows[i]->Pause(true));
     }
     // Seconds after t on screen, -1 without a picture.
@@ -726,7 +729,7 @@ protected:
     // Until the worker has made `passes` more passes.
     bool WaitPasses(unsigned long passes) {
         const unsigned long from = m_sync.GetPassCount();
-        return StepUntil([&]() { return m_sync.GetPassCount() >= from + passes; });
+        return AdvanceClockUntil([&]() { return m_sync.GetPassCount() >= from + passes; });
     }
 
     std::unique_ptr<CPlaybackRemote> m_windows[4];
@@ -767,7 +770,7 @@ TEST_F(SynPlaybackRemoteTest, WindowsAheadWaitForTheEarliestAndWindowsWithoutPic
     EXPECT_TRUE(m_sync.SyncPause(false)) << "the window without picture is skipped";
     EXPECT_FALSE(Paused(0) || Paused(1) || Paused(2));
     ASSERT_TRUE(m_sync.StartSyncPlayback());
-    ASSERT_TRUE(StepUntil([&]() { return Paused(2); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Paused(2); }));
     // The pass that held back the third window left the other two alone.
     EXPECT_FALSE(Paused(0));
     EXPECT_FALSE(Paused(1)) << "two seconds ahead";
@@ -775,7 +778,7 @@ TEST_F(SynPlaybackRemoteTest, WindowsAheadWaitForTheEarliestAndWindowsWithoutPic
     const long heldAt = Osd(2);
 
     // Within 3 seconds of the earliest it still waits: it resumes only as the earliest.
-    ASSERT_TRUE(StepUntil([&]() { return !Paused(2); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return !Paused(2); }));
     EXPECT_GE(Osd(0), heldAt);
     EXPECT_GE(Osd(1), heldAt);
     EXPECT_EQ(W(3)->GetLastErrorCode(), 0u);
@@ -797,12 +800,12 @@ TEST_F(SynPlaybackRemoteTest, OfTwoWindowsTheOneThreeSecondsAheadWaitsForTheOthe
         ASSERT_EQ(Osd(1) - Osd(0), c.ahead);
         const unsigned long before = m_sync.GetPassCount();
         ASSERT_TRUE(m_sync.StartSyncPlayback());
-        ASSERT_TRUE(StepUntil([&]() { return m_sync.GetPassCount() > before; }));
+        ASSERT_TRUE(AdvanceClockUntil([&]() { return m_sync.GetPassCount() > before; }));
         EXPECT_FALSE(Paused(0));
         EXPECT_EQ(Paused(1), c.held) << "after the first pass";
         if (c.held) {
             const long heldAt = Osd(1);
-            ASSERT_TRUE(StepUntil([&]() { return !Paused(1); }));
+            ASSERT_TRUE(AdvanceClockUntil([&]() { return !Paused(1); }));
             // A first window that shows nothing for a moment does not count
             // either: then the held one is the earliest.
             const long first = Osd(0);
@@ -857,18 +860,18 @@ TEST_F(SynPlaybackRemoteTest, AWindowJoiningARunningGroupStartsAtTheGroupTimeWit
     ASSERT_TRUE(m_sync.AddPlaybackRemote(W(0), WindowOf(0)));
     EXPECT_FALSE(W(0)->GetPlayer().IsPlayback()) << "the first window of an empty group is not started";
 
-    ASSERT_TRUE(WhileStepping([&]() { return W(0)->StartPlayback(WindowOf(0), static_cast<long>(m_t) + 3); }));
-    ASSERT_TRUE(StepUntil([&]() { return Osd(0) != -1; }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return W(0)->StartPlayback(WindowOf(0), static_cast<long>(m_t) + 3); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1; }));
     ASSERT_TRUE(W(0)->Fast());
     // Held still, so that the group time does not move while the second joins.
     ASSERT_TRUE(m_sync.SyncPause(true));
     ASSERT_TRUE(Find(*W(1), m_files[1]));
     const long groupTime = m_sync.GetSyncMinTime() - static_cast<long>(m_t);
-    ASSERT_TRUE(WhileStepping([&]() { return m_sync.AddPlaybackRemote(W(1), WindowOf(1)); }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_sync.AddPlaybackRemote(W(1), WindowOf(1)); }));
     ASSERT_TRUE(W(1)->GetPlayer().IsPlayback());
     EXPECT_EQ(W(1)->GetPlayer().GetPlayStream().GetSpeed(), W(0)->GetPlayer().GetPlayStream().GetSpeed());
     EXPECT_EQ(W(1)->GetPlayer().GetPlayStream().GetSpeed(), 1);
-    ASSERT_TRUE(StepUntil([&]() { return Osd(1) != -1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(1) != -1; }));
     EXPECT_GE(Osd(1), groupTime);
     EXPECT_LE(Osd(1), groupTime + 1);
 }

@@ -25,6 +25,7 @@
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Playback/StreamDownloader/CStreamDownloaderParamEx.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "RecordedCameraFixture.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
@@ -43,10 +44,10 @@ using Kelo7310::CStreamDownloaderParam;
 using Kelo7310::CSystemCfgMgr;
 using Kelo7310::tagClipFileData;
 using Kelo7310::tagSystemParamData;
+using kelotest::AdvanceClockDuringCall;
+using kelotest::AdvanceClockUntil;
 using kelotest::FilesIn;
 using kelotest::PlaybackClientError;
-using kelotest::StepUntil;
-using kelotest::WhileStepping;
 
 constexpr unsigned kChannelKey = 7;
 constexpr unsigned kCameraKey = 9;
@@ -162,7 +163,9 @@ TEST_F(StreamDownloaderTest, FilesComeOneAfterTheOtherAndAreNamedByGroupCameraAn
     CStreamDownloader downloader;
     CReportLog log(downloader);
     ASSERT_TRUE(downloader.SetParams(Params()));
-    ASSERT_TRUE(WhileStepping([&]() { return downloader.Download({Device(0, 2), Device(2, 4)}, {}, {}); }));
+    // Starting waits on nothing: the clock stands, so the first file is
+    // still the one under way when asked.
+    ASSERT_TRUE(downloader.Download({Device(0, 2), Device(2, 4)}, {}, {}));
     EXPECT_EQ(log.States(),
               (std::vector<int>{CObservableStreamDownloader::StateFileStart, CObservableStreamDownloader::StateStart}));
     EXPECT_EQ(downloader.GetCurIndex(), 0);
@@ -170,7 +173,7 @@ TEST_F(StreamDownloaderTest, FilesComeOneAfterTheOtherAndAreNamedByGroupCameraAn
     EXPECT_FALSE(downloader.SetParams(late.get())) << "not while downloading";
     EXPECT_EQ(downloader.GetLastErrorCode(), PlaybackClientError(CStreamDownloader::ErrorRefused));
 
-    ASSERT_TRUE(StepUntil([&]() { return log.Ended(); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); }));
     EXPECT_EQ(
         log.States(),
         (std::vector<int>{CObservableStreamDownloader::StateFileStart, CObservableStreamDownloader::StateStart,
@@ -206,8 +209,8 @@ TEST_F(StreamDownloaderTest, NamesFromOutsideStayInsideTheDayFolder) {
     CStreamDownloader downloader;
     CReportLog log(downloader);
     ASSERT_TRUE(downloader.SetParams(Params("..", "../../x")));
-    ASSERT_TRUE(WhileStepping([&]() { return downloader.Download({Device(0, 2)}, {}, {}); }));
-    ASSERT_TRUE(StepUntil([&]() { return log.Ended(); }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return downloader.Download({Device(0, 2)}, {}, {}); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); }));
     EXPECT_EQ(log.States().back(), CObservableStreamDownloader::StateFinished);
     const std::string path = downloader.GetFinalPath();
     EXPECT_EQ(path.rfind(m_day + "___.._.._x_", 0), 0u) << path;
@@ -260,7 +263,7 @@ TEST_F(StreamDownloaderTest, RefusedAndFailedStartsTellNothing) {
 
     // No header within five seconds.
     ASSERT_TRUE(simctl::HoldPlaybackHeader("cam", 1, true));
-    EXPECT_FALSE(WhileStepping([&]() { return downloader.Download({Device(0, 2)}, {}, {}); }));
+    EXPECT_FALSE(AdvanceClockDuringCall([&]() { return downloader.Download({Device(0, 2)}, {}, {}); }));
     EXPECT_EQ(downloader.GetLastErrorCode(), PlaybackClientError(CStreamDownloader::ErrorGetStream));
     EXPECT_TRUE(FilesIn(m_day).empty());
     EXPECT_EQ(simctl::PlaybackCount(), 0);
@@ -277,7 +280,7 @@ TEST_F(StreamDownloaderTest, AStoppedFileIsKeptAndContinuedIntoTheSameRecord) {
     ASSERT_TRUE(StartSlowDownload(downloader, {file}, {}, {}, 64));
     kelotest::StepClockBy(50, 40);
     ASSERT_TRUE(downloader.IsDownloading());
-    WhileStepping([&]() {
+    AdvanceClockDuringCall([&]() {
         downloader.StopDownload(false);
         return true;
     });
@@ -293,8 +296,8 @@ TEST_F(StreamDownloaderTest, AStoppedFileIsKeptAndContinuedIntoTheSameRecord) {
     CClipFileDataProcess::Update(older);
 
     // The rest goes into the same file and the same record.
-    ASSERT_TRUE(WhileStepping([&]() { return downloader.Download({file}, {0}, {partial.LSH}); }));
-    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservableStreamDownloader::StateFinished) == 1; }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return downloader.Download({file}, {0}, {partial.LSH}); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamDownloader::StateFinished) == 1; }));
     const std::vector<tagClipFileData> rows = ClipRows();
     ASSERT_EQ(rows.size(), 1u) << "no new record";
     const tagClipFileData whole = rows.front();
@@ -314,7 +317,7 @@ TEST_F(StreamDownloaderTest, AnUnreadableTransferKeepsThePartialFileWithItsKey) 
     ASSERT_TRUE(StartSlowDownload(downloader, {Device(0, 8, 8000)}, {}, {}, 64));
     kelotest::StepClockBy(50, 40);
     simctl::FailNextCall("NET_DVR_PlayBackControl_V40", NET_DVR_NETWORK_RECV_TIMEOUT, 2);
-    ASSERT_TRUE(StepUntil([&]() { return log.Ended(); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); }));
     EXPECT_EQ(log.States().back(), CObservableStreamDownloader::StateException);
     const tagClipFileData kept = downloader.GetLastFileRecord();
     ASSERT_NE(kept.LSH, CStreamDownloader::kNoKey);
@@ -339,8 +342,8 @@ TEST_F(StreamDownloaderTest, AFailedWriteEndsTheDownloadAndKeepsTheRecord) {
     CStreamDownloader downloader;
     CReportLog log(downloader);
     ASSERT_TRUE(downloader.SetParams(Params()));
-    ASSERT_TRUE(WhileStepping([&]() { return downloader.Download({Device(0, 2)}, {0}, {full.LSH}); }));
-    ASSERT_TRUE(StepUntil([&]() { return log.Ended(); }));
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return downloader.Download({Device(0, 2)}, {0}, {full.LSH}); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); }));
     EXPECT_EQ(log.States(),
               (std::vector<int>{CObservableStreamDownloader::StateFileStart, CObservableStreamDownloader::StateStart,
                                 CObservableStreamDownloader::StateException}));
@@ -355,17 +358,17 @@ TEST_F(StreamDownloaderTest, AFileThatCannotBeFinishedMakesTheEndAFailure) {
     CReportLog log(downloader);
     ASSERT_TRUE(downloader.SetParams(Params()));
     ASSERT_TRUE(simctl::HoldPlaybackHeader("store", 33, true));
-    ASSERT_TRUE(WhileStepping([&]() {
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() {
         return downloader.Download({Device(0, 2), Server(2, 4), Device(4, 6)}, {}, {});
     }));
-    ASSERT_TRUE(StepUntil([&]() { return log.Count(CObservableStreamDownloader::StateFileStart) == 2; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamDownloader::StateFileStart) == 2; }));
     for (const std::string& name : FilesIn(m_day)) {
         if (name.find('.') == std::string::npos) {
             ASSERT_EQ(std::remove((m_day + name).c_str()), 0);
         }
     }
     ASSERT_TRUE(simctl::HoldPlaybackHeader("store", 33, false));
-    ASSERT_TRUE(StepUntil([&]() { return log.Ended(); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); }));
     EXPECT_EQ(
         log.States(),
         (std::vector<int>{CObservableStreamDownloader::StateFileStart, CObservableStreamDownloader::StateStart,
@@ -391,10 +394,8 @@ TEST_F(StreamDownloaderTest, ByTimeThePriorityChoosesTheSourceOfAMoment) {
         CReportLog log(downloader);
         ASSERT_TRUE(downloader.SetParams(Params()));
         simctl::ClearCallLog();
-        ASSERT_TRUE(WhileStepping([&]() {
-            return downloader.DownloadByTime({Device(0, 4), Server(0, 4)}, static_cast<long>(m_t + 1),
-                                             static_cast<long>(m_t + 3));
-        }));
+        ASSERT_TRUE(downloader.DownloadByTime({Device(0, 4), Server(0, 4)}, static_cast<long>(m_t + 1),
+                                              static_cast<long>(m_t + 3)));
         EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamDownloader::StateStart});
         const auto calls = simctl::CallLog();
         const auto opened = std::find_if(calls.begin(), calls.end(), [](const simctl::CallRecord& r) {
@@ -402,7 +403,7 @@ TEST_F(StreamDownloaderTest, ByTimeThePriorityChoosesTheSourceOfAMoment) {
         });
         ASSERT_NE(opened, calls.end());
         EXPECT_EQ(opened->login, *c.login);
-        ASSERT_TRUE(StepUntil([&]() { return log.Ended(); }));
+        ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); }));
         EXPECT_EQ(log.States().back(), CObservableStreamDownloader::StateFinished);
         EXPECT_EQ(downloader.GetTotalDownloadPos(), 100);
         const tagClipFileData record = downloader.GetLastFileRecord();

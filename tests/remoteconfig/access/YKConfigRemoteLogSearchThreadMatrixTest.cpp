@@ -3,6 +3,7 @@
 #include "sim/MediaTestStreams.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimLogControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -115,17 +116,7 @@ protected:
     }
 
     static bool Drive(const std::function<bool()>& reached) {
-        QElapsedTimer guard;
-        guard.start();
-        while (!reached()) {
-            if (guard.elapsed() > 60000) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            kelotest::StepClock(static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
-        }
-        QCoreApplication::processEvents();
-        return true;
+        return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
     }
 
     // Opens the search as the matrix log page does: every byte of the

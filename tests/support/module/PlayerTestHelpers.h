@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "LocalTimeFields.h"
+#include "sim/AdvanceClock.h"
 #include "sim/ClockStepping.h"
 #include "sim/MediaTestStreams.h"
 #include "Public/CErrorMgr.h"
@@ -100,32 +102,34 @@ inline simctl::SearchRecord PlaybackRecording(time_t begin, time_t end) {
     return r;
 }
 
-// Runs a call that may wait on the clock while the clock steps.
-inline bool WhileStepping(const std::function<bool()>& call) {
-    std::atomic<bool> done{false};
-    bool result = false;
-    std::thread running([&]() {
-        result = call();
-        done = true;
-    });
-    while (!done) {
-        StepClock(40);
-        YieldToWorkers([&done]() { return done.load(); });
-    }
-    running.join();
-    return result;
-}
-
-// Steps the clock until the condition holds. The bound is a guard against a
-// condition that never comes, in real seconds: how many steps the work needs
-// depends on how busy the machine is.
-inline bool StepUntil(const std::function<bool()>& reached, int seconds = 120, int stepMs = 40) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!reached() && std::chrono::steady_clock::now() < limit) {
-        StepClock(stepMs);
+// For the suites whose program workers wait for one another outside the
+// worker accounting (the event player's worker waits for its players, a
+// player's start waits for its first data): there the verb would wait for a
+// worker that can only go on once the clock moves. These step the simulated
+// world alone, as the helpers before the verb did, yielding so the program's
+// threads keep up; the real-time bound only guards against a hang.
+inline bool StepWorldUntil(const std::function<bool()>& reached, int hangGuardSeconds = 120) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(hangGuardSeconds);
+    while (!reached() && std::chrono::steady_clock::now() < guard) {
+        StepSimulatedWorld(40);
         YieldToWorkers(reached);
     }
     return reached();
+}
+
+// Runs a call that may wait on the clock on a thread of its own while this
+// thread steps the simulated world, as StepWorldUntil does.
+template <class Call>
+auto CallSteppingWorld(Call call) -> decltype(call()) {
+    std::atomic<bool> done{false};
+    std::optional<decltype(call())> result;
+    std::thread running([&]() {
+        result.emplace(call());
+        done = true;
+    });
+    StepWorldUntil([&done]() { return done.load(); });
+    running.join();
+    return std::move(*result);
 }
 
 // The names of a folder's entries, sorted, without "." and "..".

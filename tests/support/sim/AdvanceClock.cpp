@@ -96,6 +96,8 @@ void InstallSteppedTimers(SSteppedTimers timers) { SteppedTimers() = std::move(t
 
 bool SettleClock() { return Settle(OnGuiThread()); }
 
+bool SettleUnlessWorker() { return ZUL_Worker_Current() != nullptr || SettleClock(); }
+
 bool AdvanceClock(int64_t milliseconds) {
     const bool gui = OnGuiThread();
     if (!Settle(gui)) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace kelotest {
 
@@ -33,6 +35,10 @@ bool AdvanceClockUntil(const std::function<bool()>& reached, int64_t stepMs = 40
 // clock.
 bool SettleClock();
 
+// SettleClock, but only on a thread that is not itself a registered worker
+// (a worker busy settling would wait for itself); true there.
+bool SettleUnlessWorker();
+
 // Makes a call on this thread that waits for workers which wait on the
 // clock (a stop that joins the logins under way, a removal that waits for a
 // capture) while another thread advances the clock for them as the verb
@@ -43,6 +49,26 @@ bool SettleClock();
 // thread, so it must be safe to read there): the waits run out only once
 // the call is under way. False when the workers never came to rest.
 bool AdvanceClockDuring(const std::function<void()>& call, const std::function<bool()>& begun = nullptr);
+
+// AdvanceClockDuring for a call whose result the test wants: the call runs
+// on this thread while the clock advances for what it waits on, and its
+// result is returned. A test thread that is no worker of the accounting then
+// waits, as AdvanceClock does, until what the call left due went through
+// (the reports it queued for the GUI thread, on the GUI thread). Workers
+// that never came to rest fail the test.
+template <class Call>
+auto AdvanceClockDuringCall(Call call) -> decltype(call()) {
+    using Result = decltype(call());
+    if constexpr (std::is_void_v<Result>) {
+        AdvanceClockDuring([&call] { call(); });
+        SettleUnlessWorker();
+    } else {
+        std::optional<Result> result;
+        AdvanceClockDuring([&call, &result] { result.emplace(call()); });
+        SettleUnlessWorker();
+        return std::move(*result);
+    }
+}
 
 // The step the helpers written before the verb take (StepClock): waits until
 // the simulated world's workers rest, moves the clock by the whole step at

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "ui/BusinessRelatedFixture.h"
 #include "DeviceManage/CAddDeviceThread.h"
 #include "ResourceModel/CModelManager.h"
@@ -168,7 +169,7 @@ protected:
                              [&outcome]() { outcome.order.push_back("over"); });
             worker.start();
             bool duringDone = !during;
-            EXPECT_TRUE(StepUntil([&]() {
+            EXPECT_TRUE(kelotest::AdvanceClockUntil([&]() {
                 QCoreApplication::processEvents();
                 if (!duringDone) {
                     duringDone = during(worker);

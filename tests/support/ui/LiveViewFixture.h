@@ -2,7 +2,7 @@
 #define KELO_TESTS_UI_LIVEVIEWFIXTURE_H
 
 #include "module/PlayerTestHelpers.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "sim/AdvanceClock.h"
 #include "ui/BusinessRelatedFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
@@ -58,11 +58,6 @@ protected:
 
     void Grant(Kelo7310::tagPermissionData::PermissionType type, const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
         Kelo7310::CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(), type, camera->GetLSH());
-    }
-
-    // Steps the clock, letting queued signals through, until `reached`.
-    static bool StepDelivering(const std::function<bool()>& reached, int seconds = 120) {
-        return kelotest::StepDelivering(reached, seconds);
     }
 
     kelotest::TestDir m_dir;

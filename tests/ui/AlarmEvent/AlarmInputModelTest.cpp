@@ -1,5 +1,6 @@
 #include "module/GroupFixture.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "AlarmEvent/CAlarmInputModel.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "ResourceModel/CGroupModel.h"
@@ -164,7 +165,7 @@ protected:
     CHandle<CStream> Camera(size_t position) const { return m_hall->GetStream(position); }
     // Lets the core's reports reach the models.
     static bool Delivered(const std::function<bool()>& reached) {
-        return kelotest::StepUntil([&] {
+        return kelotest::AdvanceClockUntil([&] {
             QCoreApplication::processEvents();
             return reached();
         });

@@ -7,6 +7,7 @@
 #include "PreviewEx/CWorkState.h"
 #include "AlarmEvent/CPlayWndGroup.h"
 #include "simctl/SimEventControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -83,7 +84,7 @@ protected:
 
     bool Search() {
         const Kelo7310::CHandle<Kelo7310::CChannel> channel = m_live->GetChannelHandle();
-        return kelotest::WhileStepping([&] { return m_event->FindEventFiles(channel, m_t - 60, m_t + 3600); });
+        return kelotest::AdvanceClockDuringCall([&] { return m_event->FindEventFiles(channel, m_t - 60, m_t + 3600); });
     }
     // Slots 0 .. n-1 on channels 1 .. n, each window given its camera, as the
     // page does for a new search; every channel of the group is offered.
@@ -111,10 +112,10 @@ protected:
     }
     // Plays from the event's start until every prepared window has heard.
     bool Play(size_t count) {
-        if (!kelotest::WhileStepping([&] { return m_event->StartPlayback(m_t + 1); })) {
+        if (!kelotest::AdvanceClockDuringCall([&] { return m_event->StartPlayback(m_t + 1); })) {
             return false;
         }
-        return StepDelivering([&] {
+        return kelotest::AdvanceClockUntil([&] {
             for (size_t i = 0; i < count; ++i) {
                 if (!Window(i).GetRecordBtn()->isEnabled()) {
                     return false;

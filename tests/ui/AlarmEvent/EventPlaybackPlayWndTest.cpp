@@ -5,6 +5,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/CStreamPlayerEvent.h"
 #include "simctl/SimStorageControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -205,10 +206,10 @@ TEST_F(EventPlaybackPlayWndTest, FourWindowsPlayTheirSlotsAndTheirActionsWork) {
 
     // A clip: started, stopped, its file shown as a link.
     WithClockRunning([&] { Window(0).OnRecord(); });
-    ASSERT_TRUE(StepDelivering([&] { return Window(0).GetRecordBtn()->toolTip() == "Stop Recording"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Window(0).GetRecordBtn()->toolTip() == "Stop Recording"; }));
     kelotest::StepClockBy(10, 100);
     WithClockRunning([&] { Window(0).OnRecord(); });
-    ASSERT_TRUE(StepDelivering([&] { return !m_toasts.empty(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !m_toasts.empty(); }));
     EXPECT_EQ(Window(0).GetRecordBtn()->toolTip(), "Start Recording");
     const std::vector<QString> toasts = Toasts();
     ASSERT_EQ(toasts.size(), 1u);
@@ -221,14 +222,15 @@ TEST_F(EventPlaybackPlayWndTest, FourWindowsPlayTheirSlotsAndTheirActionsWork) {
 
     // The one sound goes from window to window.
     WithClockRunning([&] { Window(0).OnOpenVoice(); });
-    ASSERT_TRUE(StepDelivering([&] { return Window(0).GetSoundBtn()->toolTip() == "Close Sound"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Window(0).GetSoundBtn()->toolTip() == "Close Sound"; }));
     WithClockRunning([&] { Window(1).OnOpenVoice(); });
-    ASSERT_TRUE(StepDelivering([&] {
-        return Window(1).GetSoundBtn()->toolTip() == "Close Sound" && Window(0).GetSoundBtn()->toolTip() == "Open Sound";
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
+        return Window(1).GetSoundBtn()->toolTip() == "Close Sound" &&
+               Window(0).GetSoundBtn()->toolTip() == "Open Sound";
     }));
 
     WithClockRunning([&] { m_event->StopPlayback(); });
-    ASSERT_TRUE(StepDelivering([&] { return !Window(0).GetRecordBtn()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !Window(0).GetRecordBtn()->isEnabled(); }));
     QCoreApplication::processEvents();
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FALSE(InUse(m_cameras[i])) << i;
@@ -312,7 +314,7 @@ TEST_F(EventPlaybackPlayWndTest, TheChannelMenusOfferTheChannelsNoWindowPlaysAnd
     WithClockRunning([&] { Window(1).OnSelectChannel(); });
     const std::string channelName = Channels(m_dvr)[2]->GetName();
     EXPECT_EQ(Title(Window(1)), " Window02:Hall " + channelName);
-    ASSERT_TRUE(StepDelivering([&] { return Window(1).GetStream() == m_cameras[2]; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Window(1).GetStream() == m_cameras[2]; }));
     EXPECT_EQ(Window(1).GetStreamLSH(), m_cameras[2]->GetLSH());
     EXPECT_TRUE(InUse(m_cameras[2]));
 

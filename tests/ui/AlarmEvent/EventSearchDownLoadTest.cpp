@@ -9,6 +9,7 @@
 #include "simctl/SimSearchControl.h"
 #include "simctl/SimStorageControl.h"
 #include "ui_CEventSearchDownLoadClass.h"
+#include "sim/AdvanceClock.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -70,7 +71,7 @@ protected:
     bool Idle() { return !m_downloader->IsDownloading() && Form()->m_pViewLog->isEnabled(); }
     // Lets the download run, its reports arrive and the check timer tick.
     bool RunUntil(const std::function<bool()>& reached) {
-        return StepDelivering([&] {
+        return kelotest::AdvanceClockUntil([&] {
             CTimerFactory::FireDue();
             return reached();
         });

@@ -10,7 +10,8 @@
 #include "Public/ClientRestoreMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "ui/LiveViewFixture.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "Playback/StreamPlayer/CStreamPlayer.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
@@ -22,11 +23,11 @@
 #include "Public/TimeLine/CTimeRectSeries.h"
 #include "ResourceModel/CGroupModel.h"
 #include "AlarmEvent/CPlayWndGroup.h"
-#include "sim/AdvanceClock.h"
 #include "simctl/SimEventControl.h"
 #include "ui_CSystemOptionWidget.h"
 
 #include <QCoreApplication>
+#include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -74,7 +75,7 @@ protected:
         m_page->resize(1024, 768);
     }
     void TearDown() override {
-        kelotest::GuiCallWhileStepping([&] {
+        kelotest::AdvanceClockDuringCall([&] {
             m_page->OnStopAll();
             m_page.reset();
         });
@@ -96,11 +97,11 @@ protected:
     void Choose(const QString& group, int cameraRow = 0) {
         const int row = Form()->m_pCmbGroup->findText(group);
         ASSERT_GE(row, 0) << group.toStdString();
-        kelotest::GuiCallWhileStepping([&] { Form()->m_pCmbGroup->setCurrentIndex(row); });
+        kelotest::AdvanceClockDuringCall([&] { Form()->m_pCmbGroup->setCurrentIndex(row); });
         Form()->m_pCmbStream->setCurrentIndex(cameraRow);
     }
     void ChooseInput(const QString& group, unsigned number) {
-        kelotest::GuiCallWhileStepping([&] { Form()->m_pRBtnInput->setChecked(true); });
+        kelotest::AdvanceClockDuringCall([&] { Form()->m_pRBtnInput->setChecked(true); });
         Choose(group);
         QAbstractItemModel* inputs = Form()->m_pCmbIO->model();
         for (int row = 0; row < inputs->rowCount(); ++row) {
@@ -152,8 +153,11 @@ protected:
         std::vector<int> rowsAtBatches;
     };
     // Presses Search. Questions are answered with m_confirm; the busy dialog
-    // runs with the clock stepped until it closes, rejected as the operator
-    // does once `cancelWhen` holds.
+    // runs with the clock advanced until it closes. Each batch is noted as
+    // it reaches the table, and once `cancelWhen` holds there the dialog is
+    // rejected as the operator does, right after that batch: the clock
+    // delivers a chain of batches due at one time in one go, so a look
+    // between its steps would come too late.
     SearchRun Search(const std::function<bool()>& cancelWhen = {}) {
         SearchRun run;
         CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog& dialog) {
@@ -164,21 +168,24 @@ protected:
             }
             run.busyShown = qobject_cast<ChaseDialog*>(&dialog) != nullptr;
             bool done = false;
+            bool cancelled = false;
+            run.rowsAtBatches.push_back(Form()->m_pTableEvent->GetRowCount());
             const QMetaObject::Connection finished =
                 QObject::connect(&dialog, &QDialog::finished, [&] { done = true; });
-            int seen = -1;
-            StepDelivering([&] {
-                const int rows = Form()->m_pTableEvent->GetRowCount();
-                if (rows != seen) {
-                    seen = rows;
-                    run.rowsAtBatches.push_back(rows);
-                }
-                if (!done && cancelWhen && cancelWhen()) {
-                    dialog.reject();
-                }
+            const QMetaObject::Connection batches =
+                QObject::connect(Form()->m_pTableEvent->model(), &QAbstractItemModel::rowsInserted, [&] {
+                    run.rowsAtBatches.push_back(Form()->m_pTableEvent->GetRowCount());
+                    if (!done && !cancelled && cancelWhen && cancelWhen()) {
+                        // Queued: the page goes on from the batch first.
+                        cancelled = true;
+                        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+                    }
+                });
+            kelotest::AdvanceClockUntil([&] {
                 CTimerFactory::FireDue();
                 return done;
             });
+            QObject::disconnect(batches);
             QObject::disconnect(finished);
             return dialog.result();
         });
@@ -246,11 +253,11 @@ protected:
         Day();
         Search();
         ASSERT_EQ(m_page->PlayChannels(), (std::vector<unsigned>{1, 2, 3}));
-        kelotest::GuiCallWhileStepping([&] { m_page->OnPlay(); });
+        kelotest::AdvanceClockDuringCall([&] { m_page->OnPlay(); });
         ASSERT_TRUE(Playing(3));
     }
     bool Playing(size_t count) {
-        return StepDelivering([&] {
+        return kelotest::AdvanceClockUntil([&] {
             for (size_t i = 0; i < count; ++i) {
                 Kelo7310::CStreamPlayer* player = Playback()->GetStreamPlayer(i);
                 if (player == nullptr || !player->IsPlayback() || player->GetOSDTime() == -1) {
@@ -310,7 +317,7 @@ TEST_F(EventSearchPageTest, TheKindAndTheGroupReloadOnlyTheVisibleCombo) {
     Search();
     ASSERT_EQ(3, Rows());
 
-    kelotest::GuiCallWhileStepping([&] { Form()->m_pRBtnInput->setChecked(true); });
+    kelotest::AdvanceClockDuringCall([&] { Form()->m_pRBtnInput->setChecked(true); });
     EXPECT_TRUE(Form()->m_pCmbStream->isHidden());
     EXPECT_FALSE(Form()->m_pCmbIO->isHidden());
     EXPECT_FALSE(Form()->m_pLabelIO->isHidden());
@@ -528,7 +535,7 @@ TEST_F(EventSearchPageTest, PlayTellsWhyNoChannelCanPlay) {
 TEST_F(EventSearchPageTest, AUserSwitchStopsAndReEvaluatesForTheNewUser) {
     SearchAndPlay();
     EXPECT_FALSE(m_page->IsEnableSwitch());
-    kelotest::GuiCallWhileStepping([&] { m_page->StopWorking(); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->StopWorking(); });
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_TRUE(m_page->IsEnableSwitch());
 
@@ -605,11 +612,11 @@ TEST_F(EventSearchPageTest, PlaybackFollowsTheControlStateTable) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FALSE(Window(i)->GetTitleLabel()->text().contains("Synchronizing")) << i;
     }
-    kelotest::GuiCallWhileStepping([&] { m_page->OnPlay(); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnPlay(); });
     EXPECT_EQ((Controls_{false, true, true, true, true}), Controls()) << "back to normal speed";
-    kelotest::GuiCallWhileStepping([&] { m_page->OnStepPlay(); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnStepPlay(); });
     EXPECT_EQ((Controls_{true, false, true, true, false}), Controls()) << "after a single frame";
-    kelotest::GuiCallWhileStepping([&] { Form()->m_pBtnStop->click(); });
+    kelotest::AdvanceClockDuringCall([&] { Form()->m_pBtnStop->click(); });
     EXPECT_EQ((Controls_{true, false, false, false, false}), Controls()) << "stopped";
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_FALSE(m_page->UpdateTimer()->IsActive());
@@ -650,11 +657,11 @@ TEST_F(EventSearchPageTest, SpeedTicksAndTimeLineClicksReachEveryPlayer) {
         }
     }
     const size_t before = OperationRows().size();
-    kelotest::GuiCallWhileStepping([&] { emit Form()->frameTimeSlider->MouseClick(static_cast<time_t>(m_t + 4)); });
+    kelotest::AdvanceClockDuringCall([&] { emit Form()->frameTimeSlider->MouseClick(static_cast<time_t>(m_t + 4)); });
     EXPECT_TRUE(Playback()->IsPlaying());
     ASSERT_EQ(before + 1, OperationRows().size());
     EXPECT_EQ(800, OperationRows().back().type);
-    ASSERT_TRUE(StepDelivering([&] {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
         const long osd = Playback()->GetOSDTime();
         return osd >= m_t + 4 && osd <= m_t + 6;
     }));
@@ -667,7 +674,7 @@ TEST_F(EventSearchPageTest, AFailedStartIsToldUnlessNoRecordingCoversTheTime) {
     Search();
     ASSERT_FALSE(m_page->PlayChannels().empty());
     // No recording at noon: nothing shown, stopped at the next tick.
-    kelotest::GuiCallWhileStepping([&] { m_page->OnStartPlayback(static_cast<time_t>(m_day + 12 * 3600)); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnStartPlayback(static_cast<time_t>(m_day + 12 * 3600)); });
     EXPECT_TRUE(Toasts().empty());
     EXPECT_EQ((std::vector<bool>{false, true, true, true, true}), Controls());
     Tick();
@@ -676,7 +683,7 @@ TEST_F(EventSearchPageTest, AFailedStartIsToldUnlessNoRecordingCoversTheTime) {
 
     simctl::FailNextCall("NET_DVR_PlayBackByTime", 7, 10);
     m_rowsBefore = Events()->rowCount();
-    kelotest::GuiCallWhileStepping([&] { m_page->OnStartPlayback(static_cast<time_t>(m_t + 1)); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnStartPlayback(static_cast<time_t>(m_t + 1)); });
     simctl::ClearFaults();
     const std::vector<QString> reported = Reported();
     ASSERT_EQ(1u, reported.size());
@@ -686,14 +693,14 @@ TEST_F(EventSearchPageTest, AFailedStartIsToldUnlessNoRecordingCoversTheTime) {
 TEST_F(EventSearchPageTest, ClipsStopEverywhereWhenTheRecordFolderRunsShort) {
     SearchAndPlay();
     for (size_t slot : {0u, 1u}) {
-        ASSERT_TRUE(kelotest::GuiCallWhileStepping([&] { return Playback()->StartClips(slot); }));
+        ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&] { return Playback()->StartClips(slot); }));
     }
     simctl::SetFreeSpace(m_dir.Path(), 1024LL * 1024 * 1024);
     Toasts();
     // The tick that stops the clips closes their files, and each closed file
     // waits on the clock for its thumbnail.
     kelotest::StepClock(CEventSearch::kTickMs);
-    kelotest::GuiCallWhileStepping([] {
+    kelotest::AdvanceClockDuringCall([] {
         CTimerFactory::FireDue();
         QCoreApplication::processEvents();
     });
@@ -716,7 +723,7 @@ TEST_F(EventSearchPageTest, AWindowIsEnlargedWhilePlayingAndBackOnTheNextDoubleC
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_FALSE(Window(i)->isHidden()) << "nothing plays: " << i;
     }
-    kelotest::GuiCallWhileStepping([&] { m_page->OnPlay(); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnPlay(); });
     ASSERT_TRUE(Playing(3));
     m_page->OnDoubleClicked(2);
     for (size_t i = 0; i < 4; ++i) {
@@ -835,7 +842,7 @@ TEST_F(EventSearchPageTest, ClosingTheTabOrTheMainWindowStopsPlayback) {
     EXPECT_GT(Rows(), 0);
     m_confirm = true;
     bool closed = false;
-    kelotest::GuiCallWhileStepping([&] { closed = m_page->IsClose(); });
+    kelotest::AdvanceClockDuringCall([&] { closed = m_page->IsClose(); });
     EXPECT_TRUE(closed);
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_EQ(0, Rows());
@@ -843,7 +850,7 @@ TEST_F(EventSearchPageTest, ClosingTheTabOrTheMainWindowStopsPlayback) {
 
     m_questions.clear();
     SearchAndPlay();
-    kelotest::GuiCallWhileStepping([&] { m_page->OnClose(); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnClose(); });
     EXPECT_FALSE(Playback()->IsPlaying());
     EXPECT_FALSE(m_page->UpdateTimer()->IsActive());
     EXPECT_EQ((std::vector<bool>{true, false, false, false, false}), Controls());
@@ -867,7 +874,7 @@ TEST_F(EventSearchPageTest, ThePageGoesCleanlyDuringAHeldSearch) {
                                          static_cast<long>(m_day + 86399));
     m_page->SearchThread()->StartThread();
     ASSERT_TRUE(m_page->SearchThread()->isRunning());
-    kelotest::GuiCallWhileStepping([&] { m_page.reset(); });
+    kelotest::AdvanceClockDuringCall([&] { m_page.reset(); });
     QCoreApplication::processEvents();
     m_page = std::make_unique<CEventSearch>();
 }

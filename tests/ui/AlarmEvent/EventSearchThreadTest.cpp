@@ -3,6 +3,7 @@
 #include "ui/LiveViewFixture.h"
 #include "Playback/PlaybackEvent/CPlaybackEvent.h"
 #include "simctl/SimEventControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -109,7 +110,7 @@ protected:
     // Takes every batch as it comes, as the page does, until the run ends.
     bool TakeAll() {
         size_t taken = 0;
-        return StepDelivering([&] {
+        return kelotest::AdvanceClockUntil([&] {
             if (m_recorder.ends.size() > taken) {
                 EXPECT_FALSE(m_recorder.Over()) << "the end is told only after the last batch was taken";
                 taken = m_recorder.ends.size();
@@ -119,7 +120,7 @@ protected:
         });
     }
     bool BatchesArrived(size_t count) {
-        return StepDelivering([&] { return m_recorder.ends.size() >= count; });
+        return kelotest::AdvanceClockUntil([&] { return m_recorder.ends.size() >= count; });
     }
 
     time_t m_t = 0;
@@ -207,7 +208,7 @@ TEST_F(EventSearchThreadTest, AStopWhileWaitingEndsTheDelivery) {
     SearchDay();
     ASSERT_TRUE(BatchesArrived(1));
     m_thread->StopThread();
-    ASSERT_TRUE(StepDelivering([&] { return m_recorder.Over() && m_thread->isFinished(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return m_recorder.Over() && m_thread->isFinished(); }));
     EXPECT_EQ(m_recorder.ends, std::vector<int>{500});
     EXPECT_EQ(m_recorder.heard, (std::vector<std::string>{"spans", "rows", "over"}));
 }
@@ -222,7 +223,7 @@ TEST_F(EventSearchThreadTest, AStopDuringTheSearchDeliversNothing) {
     SearchDay();
     m_thread->StartThread();
     m_thread->StopThread();
-    ASSERT_TRUE(StepDelivering([&] { return m_recorder.Over() && m_thread->isFinished(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return m_recorder.Over() && m_thread->isFinished(); }));
     EXPECT_EQ(m_recorder.heard, std::vector<std::string>{"over"});
     EXPECT_EQ(simctl::CountCalls("NET_DVR_FindFileByEvent"), 1u) << "the second start did nothing";
     EXPECT_EQ(m_event->GetEventFiles().size(), 20u) << "the search itself ran to its end";
@@ -232,7 +233,7 @@ TEST_F(EventSearchThreadTest, AFailedSearchReportsItsErrorAndNoEnd) {
     SetMotions(3);
     m_dvr->Logout();
     SearchDay();
-    ASSERT_TRUE(StepDelivering([&] { return m_recorder.Over() && m_thread->isFinished(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return m_recorder.Over() && m_thread->isFinished(); }));
     EXPECT_EQ(m_recorder.heard, (std::vector<std::string>{"fail", "error"}));
     const uint64_t error = m_event->GetLastErrorCode();
     EXPECT_EQ(m_recorder.error, Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(

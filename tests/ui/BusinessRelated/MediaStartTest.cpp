@@ -1,4 +1,5 @@
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "ui/BusinessRelatedFixture.h"
 #include "BusinessRelated/MediaStart.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
@@ -30,8 +31,8 @@ using Kelo7310::CHandle;
 using Kelo7310::CPlaybackFile;
 using Kelo7310::CPlaybackRemote;
 using Kelo7310::CStream;
+using kelotest::AdvanceClockDuringCall;
 using kelotest::LogCapture;
-using kelotest::WhileStepping;
 
 // The fixture's offline cameras, and "Hall" of the recorder "dvr", logged
 // in, which recorded two spans of its first camera: [t, t + 8) and
@@ -64,7 +65,7 @@ protected:
     void Found(CPlaybackRemote& remote) {
         remote.SetStream(m_live);
         std::vector<CPlaybackFile*> files;
-        ASSERT_TRUE(WhileStepping([&]() {
+        ASSERT_TRUE(AdvanceClockDuringCall([&]() {
             return remote.FindRocordFiles(files, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600), 0xFF,
                                           Kelo7310::LockedType::All, "");
         }));
@@ -73,21 +74,12 @@ protected:
 
     // The snapshot waits on the clock for the next frame: the clock moves
     // only while the request stands.
-    static bool SnapshotWhileStepping(CPlaybackRemote& remote, QString& path) {
-        std::atomic<bool> done{false};
+    static bool SnapshotAdvancingClock(CPlaybackRemote& remote, QString& path) {
         bool result = false;
-        std::thread taking([&]() {
-            result = g_RemotePlayback_Snapshot(&remote, path, nullptr);
-            done = true;
-        });
-        while (!done) {
-            if (remote.GetPlayer().GetPlayStream().IsSnapshotPending()) {
-                kelotest::StepClock(40);
-            } else {
-                std::this_thread::yield();
-            }
-        }
-        taking.join();
+        EXPECT_TRUE(
+            kelotest::AdvanceClockDuring([&]() { result = g_RemotePlayback_Snapshot(&remote, path, nullptr); },
+                                         [&]() { return remote.GetPlayer().GetPlayStream().IsSnapshotPending(); }));
+        EXPECT_TRUE(kelotest::SettleClock());
         return result;
     }
 
@@ -142,8 +134,8 @@ TEST_F(MediaStartTest, AStartIsLoggedAndItsFailureShown) {
     EXPECT_EQ(std::vector<QString>{"Start remote playback failed! Error code is 6.No play files."}, Reported());
 
     ASSERT_NO_FATAL_FAILURE(Found(remote));
-    EXPECT_TRUE(
-        WhileStepping([&]() { return g_StartRemotePlayback(&remote, Window(), static_cast<long>(m_t), nullptr); }));
+    EXPECT_TRUE(AdvanceClockDuringCall(
+        [&]() { return g_StartRemotePlayback(&remote, Window(), static_cast<long>(m_t), nullptr); }));
     EXPECT_TRUE(remote.GetPlayer().IsPlayback());
     EXPECT_TRUE(Reported().empty());
     EXPECT_TRUE(g_StopRemotePlayback(&remote));
@@ -157,12 +149,13 @@ TEST_F(MediaStartTest, AStartIsLoggedAndItsFailureShown) {
 TEST_F(MediaStartTest, ASeekPastTheRecordingsStaysSilentAndOtherFailuresAreShown) {
     CPlaybackRemote remote;
     ASSERT_NO_FATAL_FAILURE(Found(remote));
-    ASSERT_TRUE(
-        WhileStepping([&]() { return g_StartRemotePlayback(&remote, Window(), static_cast<long>(m_t), nullptr); }));
-    EXPECT_TRUE(WhileStepping([&]() { return g_RemotePlaybackByTime(&remote, static_cast<long>(m_t + 62), nullptr); }));
+    ASSERT_TRUE(AdvanceClockDuringCall(
+        [&]() { return g_StartRemotePlayback(&remote, Window(), static_cast<long>(m_t), nullptr); }));
+    EXPECT_TRUE(AdvanceClockDuringCall(
+        [&]() { return g_RemotePlaybackByTime(&remote, static_cast<long>(m_t + 62), nullptr); }));
     LogCapture log;
-    EXPECT_FALSE(
-        WhileStepping([&]() { return g_RemotePlaybackByTime(&remote, static_cast<long>(m_t + 600), nullptr); }));
+    EXPECT_FALSE(AdvanceClockDuringCall(
+        [&]() { return g_RemotePlaybackByTime(&remote, static_cast<long>(m_t + 600), nullptr); }));
     EXPECT_EQ(16u, Kelo7310::CErrorMgr::NumberOf(remote.GetLastErrorCode()));
     EXPECT_TRUE(Reported().empty());
     EXPECT_EQ(0u, LogCapture::Count(log.Text(), "[Out] Fail"));
@@ -203,10 +196,10 @@ TEST_F(MediaStartTest, ASnapshotIsRecordedWithItsFile) {
     EXPECT_TRUE(shown[0].startsWith("Lobby Snapshot failed. Error code is ")) << shown[0].toStdString();
 
     ASSERT_NO_FATAL_FAILURE(Found(remote));
-    ASSERT_TRUE(
-        WhileStepping([&]() { return g_StartRemotePlayback(&remote, Window(), static_cast<long>(m_t + 2), nullptr); }));
+    ASSERT_TRUE(AdvanceClockDuringCall(
+        [&]() { return g_StartRemotePlayback(&remote, Window(), static_cast<long>(m_t + 2), nullptr); }));
     kelotest::StepClockBy(10, 40);
-    ASSERT_TRUE(SnapshotWhileStepping(remote, path));
+    ASSERT_TRUE(SnapshotAdvancingClock(remote, path));
     const Kelo7310::tagSnapshotFileData shot = remote.GetPlayer().GetLastSnapshot();
     EXPECT_EQ(QString::fromLocal8Bit(shot.FilePath), path);
     EXPECT_TRUE(path.startsWith(QString::fromStdString(m_dir.File("shots/")))) << path.toStdString();

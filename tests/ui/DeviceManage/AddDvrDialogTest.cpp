@@ -22,6 +22,7 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "TestDir.h"
 #include "orbis/QtOrbis.h"
+#include "sim/AdvanceClock.h"
 
 namespace kelotest {
 namespace {
@@ -351,7 +352,7 @@ TEST_F(AddDvrDialogTest, OneFoundDeviceFillsTheFormSeveralStartABatch) {
 
     m_answer = [](QDialog& busy) {
         EXPECT_NE(nullptr, qobject_cast<ChaseDialog*>(&busy));
-        const bool ended = StepUntil([&busy]() {
+        const bool ended = kelotest::AdvanceClockUntil([&busy]() {
             QCoreApplication::processEvents();
             CTimerFactory::FireDue();  // the busy dialog's period
             return busy.result() == QDialog::Accepted;

@@ -19,7 +19,8 @@
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "ui/CountedThreadSteps.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 
 namespace {
@@ -401,7 +402,7 @@ TEST_F(ImportStreamTest, RemoteConfigurationOfADeviceThatCannotLogInSaysSoAndWri
     for (const Case& c : cases) {
         const CHandle<CDevice> device = c.device();
         ASSERT_FALSE(device->IsLogin()) << c.what;
-        kelotest::GuiCallWhileStepping([&] { m_page->OnDeviceTreeRemoteConfig(device->GetLSH()); });
+        kelotest::AdvanceClockDuringCall([&] { m_page->OnDeviceTreeRemoteConfig(device->GetLSH()); });
         simctl::ClearFaults();
         EXPECT_EQ(std::vector<QString>{"Login failed!"}, Notices()) << c.what;
         EXPECT_TRUE(NewRows().empty()) << c.what << ": no remote setting row";

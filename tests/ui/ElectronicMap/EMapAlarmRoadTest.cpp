@@ -50,23 +50,6 @@ protected:
         Kelo7310::CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
         EMapAlarmFixture::TearDown();
     }
-    // Steps the held clock and delivers queued signals until `done`; real
-    // time only as a backstop. With `mayStep`, the clock moves only while it
-    // says so.
-    static bool StepUntil(const std::function<bool()>& done, const std::function<bool()>& mayStep = {}) {
-        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > backstop) {
-                return false;
-            }
-            if (!mayStep || mayStep()) {
-                kelotest::AdvanceClock(100);
-            } else {
-                QCoreApplication::processEvents();
-            }
-        }
-        return true;
-    }
     static std::shared_ptr<CAlarmInfo> Motion(unsigned int device, unsigned int channel, const std::string& detail) {
         return std::shared_ptr<CAlarmInfo>(
             Kelo7310::CMotionDetectionAlarmInfo::Construct(CAlarmInfo::Device, device, channel, detail),
@@ -108,10 +91,9 @@ TEST_F(EMapAlarmRoadTest, AMotionFromTheSimulatorBlinksTheCameraUntilItFinishes)
     motion.type = 3;
     motion.channels = {0};
     ASSERT_TRUE(simctl::SendAlarm("dvr", COMM_ALARM_V30, simctl::AlarmBodyV30(motion)));
-    // Once the centre holds the alarm the clock stays, so that on a busy
-    // machine the alarm cannot age out before the map has shown it.
-    CAlarmCenter* center = Kelo7310::CSingleton<CAlarmCenter>::Instance();
-    ASSERT_TRUE(StepUntil([&] { return item->IsInAlarm(); }, [&] { return center->GetActiveAlarmCount() == 0; }));
+    // Each step of the clock delivers what the alarm set off at its own
+    // time, so the map shows it before it can age out.
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return item->IsInAlarm(); }, 100));
     QList<QString> texts;
     CHandle<Kelo7310::CStream> asked = camera;
     road.store->GetAlarmInfo(asked, texts);
@@ -121,7 +103,7 @@ TEST_F(EMapAlarmRoadTest, AMotionFromTheSimulatorBlinksTheCameraUntilItFinishes)
         << texts[0].toStdString();
     EXPECT_TRUE(item->IsBlinking());
 
-    ASSERT_TRUE(StepUntil([&] { return !item->IsInAlarm(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !item->IsInAlarm(); }, 100));
     EXPECT_FALSE(item->IsBlinking());
     texts.clear();
     road.store->GetAlarmInfo(asked, texts);

@@ -4,7 +4,7 @@
 #include "ui/BusinessRelatedFixture.h"
 #include "module/PlayerTestHelpers.h"
 #include "module/PtzCommandsSent.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "sim/AdvanceClock.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
@@ -88,12 +88,7 @@ protected:
         Kelo7310::CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(), type, camera->GetLSH());
     }
 
-    static bool StepDelivering(const std::function<bool()>& reached, int seconds = 120) {
-        return kelotest::StepDelivering(reached, seconds);
-    }
-
-    static void Mouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons held) {
+    static void Mouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }

@@ -5,6 +5,7 @@
 #include "ElectronicMap/CEMapPreviewPlayDlg.h"
 #include "ElectronicMap/CElectronicMap.h"
 #include "simctl/SimPlayerControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QFile>
 #include <QGraphicsScene>
@@ -104,7 +105,7 @@ TEST_F(EMapPreviewMgrTest, APopUpGoesExactlyWhereAskedWithTheHotSpotsCaption) {
 }
 
 TEST_F(EMapPreviewMgrTest, AFailedOrRefusedStartLeavesNothingOpen) {
-    EXPECT_FALSE(kelotest::GuiCallWhileStepping([&] { return Open(5); })) << "its recorder is offline";
+    EXPECT_FALSE(kelotest::AdvanceClockDuringCall([&] { return Open(5); })) << "its recorder is offline";
     ASSERT_EQ(1, m_mgr->GetAllWnd().size());
     CEMapPreviewPlayDlg* window = m_mgr->GetAllWnd().first();
     EXPECT_FALSE(window->isVisible());
@@ -132,7 +133,7 @@ TEST_F(EMapPreviewMgrTest, AnEditedHotSpotMovesItsPopUpToTheNewCamera) {
 
     // To a camera that does not start: open without video, unmanaged.
     CHandle<CStream> offline = Node(5)->GetHStream();
-    kelotest::GuiCallWhileStepping([&] {
+    kelotest::AdvanceClockDuringCall([&] {
         m_mgr->UpdatePreivewStream(next, offline, QStringLiteral("Gate"));
         return true;
     });
@@ -186,7 +187,8 @@ TEST_F(EMapPreviewMgrTest, HiddenWithThePageTheyComeBackOnlyWhilePlayingAndClose
         EXPECT_FALSE(window->IsPreviewing());
         EXPECT_FALSE(window->isVisible());
     }
-    EXPECT_TRUE(StepDelivering([] { return simctl::LiveStreamCount() == 0; })) << simctl::LiveStreamCount();
+    EXPECT_TRUE(kelotest::AdvanceClockUntil([] { return simctl::LiveStreamCount() == 0; }))
+        << simctl::LiveStreamCount();
 }
 
 TEST_F(EMapPreviewMgrTest, AHotSpotOpensItsCameraBesideItAndSnapshotsReachThePage) {
@@ -211,7 +213,8 @@ TEST_F(EMapPreviewMgrTest, AHotSpotOpensItsCameraBesideItAndSnapshotsReachThePag
 
     QSignalSpy notices(CBusinessInterfaceMgr::Instance(),
                        &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
-    ASSERT_TRUE(StepDelivering([&] { return simctl::FramesShown(window->GetStreamPreview()->getPort()) > 0; }));
+    ASSERT_TRUE(
+        kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(window->GetStreamPreview()->getPort()) > 0; }));
     window->Snapshot();
     ASSERT_EQ(1, notices.count());
     EXPECT_TRUE(QFile::exists(notices.at(0).at(0).toString()));

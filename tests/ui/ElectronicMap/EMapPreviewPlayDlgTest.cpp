@@ -11,6 +11,7 @@
 #include "playback/CPreviewPlayFrame.h"
 #include "simctl/SimPlayerControl.h"
 #include "Public/struFrameTypeData.h"
+#include "sim/AdvanceClock.h"
 
 #include <QFile>
 #include <QIcon>
@@ -52,7 +53,7 @@ protected:
     // Started, and its start delivered.
     void Preview(CHandle<CStream> camera) {
         ASSERT_TRUE(m_window->StartPreview(camera));
-        ASSERT_TRUE(StepDelivering([&] { return simctl::FramesShown(Preview()->getPort()) > 0; }));
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(Preview()->getPort()) > 0; }));
         QCoreApplication::processEvents();
     }
     CPreviewStream* Preview() const { return m_window->GetStreamPreview(); }
@@ -181,7 +182,7 @@ TEST_F(EMapPreviewPlayDlgTest, AZeroChannelDisablesFiveButtonsUntilAnotherCamera
     const EMapButton filtered[] = {EMapButton::Snapshot, EMapButton::VoiceTalk, EMapButton::DigitalZoom, EMapButton::PTZ,
                                EMapButton::CameraConfigure};
     Preview(m_zero);
-    ASSERT_TRUE(StepDelivering([&] { return !ButtonOf(EMapButton::Snapshot)->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !ButtonOf(EMapButton::Snapshot)->isEnabled(); }));
     for (EMapButton id : filtered) {
         EXPECT_FALSE(ButtonOf(id)->isEnabled()) << ButtonOf(id)->toolTip().toStdString();
     }
@@ -189,7 +190,7 @@ TEST_F(EMapPreviewPlayDlgTest, AZeroChannelDisablesFiveButtonsUntilAnotherCamera
     EXPECT_TRUE(ButtonOf(EMapButton::Voice)->isEnabled());
 
     Preview(m_fixed);
-    ASSERT_TRUE(StepDelivering([&] { return ButtonOf(EMapButton::Snapshot)->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return ButtonOf(EMapButton::Snapshot)->isEnabled(); }));
     for (EMapButton id : filtered) {
         EXPECT_TRUE(ButtonOf(id)->isEnabled()) << ButtonOf(id)->toolTip().toStdString();
     }
@@ -231,13 +232,14 @@ TEST_F(EMapPreviewPlayDlgTest, RecordTogglesAClipThatIsLoggedWhenItEnds) {
     simctl::SetRecordFileBytes(1u << 30);
     m_window->PreviewRecord();
     ASSERT_TRUE(Preview()->IsRecording());
-    ASSERT_TRUE(StepDelivering(
-        [&] { return EMapIconOf(ButtonOf(EMapButton::Record)) == EMapPicture(":/images/MainView/Preview/Recording.png"); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
+        return EMapIconOf(ButtonOf(EMapButton::Record)) == EMapPicture(":/images/MainView/Preview/Recording.png");
+    }));
     kelotest::StepClockBy(25, 40);
     m_window->PreviewRecord();
     EXPECT_FALSE(Preview()->IsRecording());
     std::vector<int> types;
-    ASSERT_TRUE(StepDelivering([&] {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
         types.clear();
         for (const auto& row : OperationRows()) {
             types.push_back(row.type);
@@ -266,12 +268,14 @@ TEST_F(EMapPreviewPlayDlgTest, VoiceTalkIsLoggedAfterEachRequestAndSoundToggles)
 
     m_window->VoiceCtrl();
     EXPECT_TRUE(Preview()->m_playStream.IsSoundOpened());
-    ASSERT_TRUE(StepDelivering(
-        [&] { return EMapIconOf(ButtonOf(EMapButton::Voice)) == EMapPicture(":/images/public/Volume/OpenSound.png"); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
+        return EMapIconOf(ButtonOf(EMapButton::Voice)) == EMapPicture(":/images/public/Volume/OpenSound.png");
+    }));
     m_window->VoiceCtrl();
     EXPECT_FALSE(Preview()->m_playStream.IsSoundOpened());
-    ASSERT_TRUE(StepDelivering(
-        [&] { return EMapIconOf(ButtonOf(EMapButton::Voice)) == EMapPicture(":/images/public/Volume/CloseSound.png"); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
+        return EMapIconOf(ButtonOf(EMapButton::Voice)) == EMapPicture(":/images/public/Volume/CloseSound.png");
+    }));
 }
 
 TEST_F(EMapPreviewPlayDlgTest, ASnapshotIsAnnouncedWithItsFileAndCameraSettingsGetTheCamera) {
@@ -486,7 +490,7 @@ TEST_F(EMapPreviewPlayDlgTest, A3DDragSendsItsFrameAndTheCallbackLivesOnlyDuring
     Drag(Video(), QPoint(60, 60));
     ASSERT_TRUE(m_window->IsDrawRegistered());
     m_window->StopPreview();
-    ASSERT_TRUE(StepDelivering([&] { return !m_window->IsDrawRegistered(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !m_window->IsDrawRegistered(); }));
     EXPECT_EQ(0, m_window->DrawRectWithOpenGL());
 }
 

@@ -16,7 +16,8 @@
 #include "Public/GuiUtility.h"
 #include "Public/KeloUtility.h"
 #include "TestDir.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "DeviceManage/CAddDvrDialog.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "DeviceManage/CGroupInfoWnd.h"
@@ -498,7 +499,7 @@ protected:
         }
         int result = -1;
         QObject::connect(&add, &QDialog::finished, [&result](int code) { result = code; });
-        kelotest::GuiCallWhileStepping([&add] { emit add.ClickedOKBtnSig(); });
+        kelotest::AdvanceClockDuringCall([&add] { emit add.ClickedOKBtnSig(); });
         return result < 0 ? int(QDialog::Rejected) : result;
     }
     static int AnswerName(CGroupInfoWnd& name) {

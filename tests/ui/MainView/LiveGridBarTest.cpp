@@ -10,6 +10,7 @@
 #include "ResourceModel/ResourceItemType.h"
 #include "ui_CMainViewMulitWndClass.h"
 #include "ui_CyclePreviewCtrl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QToolButton>
 
@@ -56,7 +57,7 @@ protected:
     }
     // The windows 0..n-1 show these channels (1-based) of the grid.
     bool ShowChannels(const std::vector<int>& channels, int stepMs = 40) {
-        return kelotest::StepDelivering(
+        return kelotest::AdvanceClockUntil(
             [&] {
                 for (size_t i = 0; i < channels.size(); ++i) {
                     if (Shown(m_windows[static_cast<int>(i)]) != Identity(channels[i])) {
@@ -65,7 +66,7 @@ protected:
                 }
                 return true;
             },
-            120, stepMs);
+            stepMs);
     }
 
     CMainViewMulit* m_page = nullptr;
@@ -133,7 +134,7 @@ TEST_F(LiveGridBarTest, ASingleWindowCycleIsTheSelectedWindowsOwnAndStopsAlone) 
     Choose(one);
     m_page->OnCycleBtnClicked();
     EXPECT_FALSE(m_windows[0]->IsSingalCyclePreview()) << "one camera: no cycle";
-    ASSERT_TRUE(StepDelivering([&] { return Shown(m_windows[0]) == Identity(1); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shown(m_windows[0]) == Identity(1); }));
 
     Choose(three);
     m_page->OnCycleBtnClicked();
@@ -201,7 +202,7 @@ TEST_F(LiveGridBarTest, TheBarShowsWhatTheSelectedWindowAndTheTreeItemOffer) {
 
     CHandle<CStream> camera = Cameras(bays)[0];
     ASSERT_TRUE(window->StartPreview(camera));
-    ASSERT_TRUE(StepDelivering([&] { return window->GetHStream() == camera; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return window->GetHStream() == camera; }));
     EXPECT_TRUE(Ui()->m_pBtnSnapshot->isEnabled());
     EXPECT_TRUE(Ui()->m_pVolumeBtn->isEnabled());
     window->SwitchState();

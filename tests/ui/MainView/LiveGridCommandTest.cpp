@@ -1,13 +1,13 @@
 #include "LiveGridFixture.h"
 
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "MainView/CPreviewPlayBottom.h"
 #include "ui/FishEyeFixture.h"
 #include "FishEye/FishEyeDialog.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/CModalSeam.h"
 #include "Public/Volume/CVolumeButton.h"
-#include "sim/AdvanceClock.h"
 #include "simctl/SimMediaControl.h"
 #include "ui_CMainViewMulitWndClass.h"
 
@@ -161,7 +161,7 @@ TEST_F(LiveGridCommandTest, SnapshotAndRecordFromTheBottomBarStoreTheCamerasPict
     QObject::connect(m_service, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom, m_service,
                      [&](const QString& path, QWidget*) { snapshots.push_back(path); });
     ASSERT_TRUE(m_page->Form()->m_pBtnSnapshot->isEnabled());
-    kelotest::GuiCallWhileStepping([&] { m_page->OnSnapshotBtnClicked(); });
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnSnapshotBtnClicked(); });
     ASSERT_EQ(1u, snapshots.size());
     EXPECT_EQ(Identity(2), kelotest::CameraInJpegFile(snapshots[0].toStdString()));
     EXPECT_EQ((std::vector<int>{200, 204}), OperationTypes());
@@ -170,10 +170,10 @@ TEST_F(LiveGridCommandTest, SnapshotAndRecordFromTheBottomBarStoreTheCamerasPict
     QObject::connect(m_service, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_service,
                      [&](const QString& text, QWidget*, bool link) { notices.push_back({text, link}); });
     m_page->OnLocalRecordBtnClicked();
-    ASSERT_TRUE(StepDelivering([&] { return window->IsLocalRecord(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return window->IsLocalRecord(); }));
     kelotest::AdvanceClock(1000);
     m_page->OnLocalRecordBtnClicked();
-    ASSERT_TRUE(StepDelivering([&] {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
         const auto types = OperationTypes();
         return std::count(types.begin(), types.end(), 206) == 1;
     }));
@@ -187,19 +187,20 @@ TEST_F(LiveGridCommandTest, SnapshotAndRecordFromTheBottomBarStoreTheCamerasPict
 TEST_F(LiveGridCommandTest, TheOneSoundMovesBetweenWindowsAndVpSaysWhatTheClickDid) {
     CPreviewPlayWnd* first = Previewing(0, 0);
     CPreviewPlayWnd* second = Previewing(1, 1);
-    ASSERT_TRUE(StepDelivering([&] { return Shown(first) == Identity(1) && Shown(second) == Identity(2); }));
+    ASSERT_TRUE(
+        kelotest::AdvanceClockUntil([&] { return Shown(first) == Identity(1) && Shown(second) == Identity(2); }));
     ASSERT_TRUE(first->OpenVoice());
     EXPECT_EQ(first->GetPreview()->getPort(), simctl::SoundPort());
     ASSERT_TRUE(second->OpenVoice());
     EXPECT_EQ(second->GetPreview()->getPort(), simctl::SoundPort());
-    ASSERT_TRUE(StepDelivering([&] { return !first->IsOpenVoice(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !first->IsOpenVoice(); }));
     EXPECT_TRUE(second->IsOpenVoice());
 
     QToolButton* button = second->GetToolBar()->m_pBtnVoiceCtrl;
-    ASSERT_TRUE(StepDelivering([&] { return button->property("vp").toBool(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return button->property("vp").toBool(); }));
     second->VoiceCtrl();
     EXPECT_TRUE(button->property("vp").toBool()) << "at once: the click closed the sound";
-    ASSERT_TRUE(StepDelivering([&] { return !button->property("vp").toBool(); })) << "state 10";
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !button->property("vp").toBool(); })) << "state 10";
     EXPECT_FALSE(second->IsOpenVoice());
     EXPECT_FALSE(m_windows[5]->IsOpenVoice()) << "an idle window has no sound";
 }
@@ -207,9 +208,11 @@ TEST_F(LiveGridCommandTest, TheOneSoundMovesBetweenWindowsAndVpSaysWhatTheClickD
 TEST_F(LiveGridCommandTest, TimeSynchronisationSetsTheDevicesClock) {
     CPreviewPlayWnd* window = Previewing(0, 0);
     ASSERT_TRUE(simctl::SetDeviceClock("grid", (kelotest::kBusinessTestNow - 3600) * 1000LL));
-    kelotest::GuiCallWhileStepping([&] { window->CheckTime(); });
-    EXPECT_NEAR(static_cast<double>((ZUL_GetWallTime() / 1000)), static_cast<double>(simctl::DeviceClock("grid") / 1000), 5);
-    EXPECT_NE(m_toasts.end(), std::find(m_toasts.begin(), m_toasts.end(), QStringLiteral("Synchronize time successful.")));
+    kelotest::AdvanceClockDuringCall([&] { window->CheckTime(); });
+    EXPECT_NEAR(static_cast<double>((ZUL_GetWallTime() / 1000)),
+                static_cast<double>(simctl::DeviceClock("grid") / 1000), 5);
+    EXPECT_NE(m_toasts.end(),
+              std::find(m_toasts.begin(), m_toasts.end(), QStringLiteral("Synchronize time successful.")));
     const auto types = OperationTypes();
     EXPECT_EQ(1, std::count(types.begin(), types.end(), 500));
 }
@@ -237,9 +240,10 @@ TEST_F(LiveGridCommandTest, TheFisheyeWindowGetsTheCamerasDecoderAndDeviceOnlyWi
 TEST_F(LiveGridCommandTest, TheFisheyeWindowsVolumeButtonFollowsAndSwitchesTheLiveWindowsSound) {
     CPreviewPlayWnd* window = Previewing(1, 1);
     // The sound opens once the picture plays.
-    ASSERT_TRUE(StepDelivering([&] { return Shown(window) != 0 && window->OpenVoice(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shown(window) != 0 && window->OpenVoice(); }));
     QToolButton* sound = window->GetToolBar()->m_pBtnVoiceCtrl;
-    ASSERT_TRUE(StepDelivering([&] { return sound->property("vp").toBool(); })) << "the open sound reported";
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return sound->property("vp").toBool(); }))
+        << "the open sound reported";
     const kelotest::FishEyeState fishEyeState;
     struct Seen {
         bool opened = false;

@@ -15,6 +15,7 @@
 #include "Public/Dialog/CWarningDlg.h"
 #include "ResourceModel/CMainviewGroupModel.h"
 #include "simctl/SimPlayerControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -129,9 +130,8 @@ protected:
     // Lets the queued preview states through until the window shows (or
     // no longer shows) a preview whose start it reported.
     bool WaitPreviewing(CPreviewPlayWnd* window, bool previewing = true) {
-        return StepDelivering([&] {
-            return window->IsPreviewing() == previewing && window->GetHStream().Empty() != previewing;
-        });
+        return kelotest::AdvanceClockUntil(
+            [&] { return window->IsPreviewing() == previewing && window->GetHStream().Empty() != previewing; });
     }
     // The camera the window's decoder shows now, as the picture's strip says.
     static uint32_t Shown(CPreviewPlayWnd* window) { return simctl::CameraShown(window->GetPreview()->getPort()); }

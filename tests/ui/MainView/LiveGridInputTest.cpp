@@ -9,6 +9,7 @@
 #include "ResourceModel/CMainviewGroupView.h"
 #include "simctl/SimMediaControl.h"
 #include "ui_CMainViewMulitWndClass.h"
+#include "sim/AdvanceClock.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -373,8 +374,9 @@ TEST_F(LiveGridDropTest, ACameraOrAGroupDroppedFromThePagesTreePlaysThere) {
     // A whole group: the page shows it as a group preview.
     ASSERT_TRUE(DropOn(target, m_tree, TreeDrag(TreeModel()->GetGroupIndex(bays))));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(StepDelivering([&] { return m_windows[i]->GetHStream() == cameras[static_cast<size_t>(i)]; }))
-            << i;
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
+            return m_windows[i]->GetHStream() == cameras[static_cast<size_t>(i)];
+        })) << i;
     }
 
     // Another page's tree is refused.
@@ -397,7 +399,8 @@ TEST_F(LiveGridDropTest, AWindowDroppedOnAnotherSwapsTheCamerasAndTakesTheRecord
     EXPECT_TRUE(a->GetHStream() == cameras[0]);
 
     ASSERT_TRUE(DropOn(b, a, WindowDrag(a)));
-    ASSERT_TRUE(StepDelivering([&] { return a->GetHStream() == cameras[1] && b->GetHStream() == cameras[0]; }));
+    ASSERT_TRUE(
+        kelotest::AdvanceClockUntil([&] { return a->GetHStream() == cameras[1] && b->GetHStream() == cameras[0]; }));
     EXPECT_TRUE(b->IsLocalRecord()) << "the recording moved with its camera";
     EXPECT_FALSE(a->IsLocalRecord());
     EXPECT_TRUE(m_questions.empty());

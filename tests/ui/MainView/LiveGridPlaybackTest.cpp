@@ -73,7 +73,8 @@ protected:
     // Into instant playback, until the picture plays.
     bool EnterPlayback() {
         m_window->SwitchState();
-        return StepDelivering([&] { return m_window->IsPlaybacking() && Remote()->GetPlayer().GetOSDTime() > 0; });
+        return kelotest::AdvanceClockUntil(
+            [&] { return m_window->IsPlaybacking() && Remote()->GetPlayer().GetOSDTime() > 0; });
     }
     size_t TagsShown() const { return static_cast<size_t>(Ui()->m_pTimeSlider->GetTagSeries()->GetTags().size()); }
 
@@ -95,20 +96,21 @@ TEST_F(LiveGridPlaybackTest, PlaybackStartsThirtySecondsBackAndThePlayButtonPaus
     EXPECT_TRUE(m_window->GetToolBar()->m_pBtnQuickTag->isEnabled()) << "a device's file takes tags";
 
     m_window->PlaybackStartPlay();
-    ASSERT_TRUE(StepDelivering([&] { return Remote()->GetPlayer().GetPlayStream().IsPause(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Remote()->GetPlayer().GetPlayStream().IsPause(); }));
     EXPECT_EQ(QStringLiteral("Normal Play"), m_window->GetToolBar()->m_pBtnPlay->toolTip());
     m_window->PlaybackStartPlay();
-    ASSERT_TRUE(StepDelivering([&] { return !Remote()->GetPlayer().GetPlayStream().IsPause(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !Remote()->GetPlayer().GetPlayStream().IsPause(); }));
     EXPECT_EQ(QStringLiteral("Pause"), m_window->GetToolBar()->m_pBtnPlay->toolTip());
 
     // The recording ends 20 s before now: the end comes, then the play
     // button starts over from the same start time.
-    ASSERT_TRUE(StepDelivering(
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(
         [&] { return std::count(m_toasts.begin(), m_toasts.end(), QStringLiteral("Playback finished.")) == 1; }));
-    ASSERT_TRUE(StepDelivering([&] { return !m_window->IsPlaybacking(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !m_window->IsPlaybacking(); }));
     EXPECT_FALSE(m_window->GetToolBar()->m_pBtnStop->isEnabled());
     m_window->PlaybackStartPlay();
-    ASSERT_TRUE(StepDelivering([&] { return m_window->IsPlaybacking() && Remote()->GetPlayer().GetOSDTime() > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(
+        [&] { return m_window->IsPlaybacking() && Remote()->GetPlayer().GetOSDTime() > 0; }));
     EXPECT_LE(Remote()->GetPlayer().GetOSDTime(), osd + 2);
 }
 
@@ -127,21 +129,21 @@ TEST_F(LiveGridPlaybackTest, TagsAddedInPlaybackShowOnTheTimeLineAndTheDialogKee
     ASSERT_EQ(1u, TagsShown());
 
     m_window->OnSlotQuickAddTag();
-    ASSERT_TRUE(StepDelivering([&] { return TagsShown() == 2; })) << "redrawn from the search run again";
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return TagsShown() == 2; })) << "redrawn from the search run again";
     EXPECT_TRUE(m_window->IsPlaybacking()) << "the playback goes on";
 
     // Paused before: paused after.
     m_window->PlaybackStartPlay();
-    ASSERT_TRUE(StepDelivering([&] { return Remote()->GetPlayer().GetPlayStream().IsPause(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Remote()->GetPlayer().GetPlayStream().IsPause(); }));
     m_window->OnSlotCustomAddTag();
     EXPECT_EQ(1, m_dialogs);
     EXPECT_TRUE(m_pausedInDialog);
     EXPECT_TRUE(Remote()->GetPlayer().GetPlayStream().IsPause());
-    ASSERT_TRUE(StepDelivering([&] { return TagsShown() == 3; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return TagsShown() == 3; }));
 
     // Playing before: the dialog pauses, playing after.
     m_window->PlaybackStartPlay();
-    ASSERT_TRUE(StepDelivering([&] { return !Remote()->GetPlayer().GetPlayStream().IsPause(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !Remote()->GetPlayer().GetPlayStream().IsPause(); }));
     m_window->OnSlotCustomAddTag();
     EXPECT_TRUE(m_pausedInDialog);
     EXPECT_FALSE(Remote()->GetPlayer().GetPlayStream().IsPause());
@@ -207,11 +209,11 @@ TEST_F(LiveGridPlaybackTest, ATagIsDeletedOnlyWhileNoTagDownloadRuns) {
     EXPECT_EQ(1u, TagsShown());
     // The stop makes the downloaded file's thumbnail, which waits on the
     // clock for the file's first picture.
-    kelotest::GuiCallWhileStepping([&] { dialog->OnStop(); });
-    ASSERT_TRUE(StepDelivering([&] { return !m_window->IsDownloadTag(); }));
+    kelotest::AdvanceClockDuringCall([&] { dialog->OnStop(); });
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !m_window->IsDownloadTag(); }));
 
     m_page->OnSlotDelTag(tag);
-    ASSERT_TRUE(StepDelivering([&] { return TagsShown() == 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return TagsShown() == 0; }));
 }
 
 TEST_F(LiveGridPlaybackTest, BackToLiveOrAStoppedPreviewEndsPlaybackDownloadAndTheTagDialog) {
@@ -244,7 +246,7 @@ TEST_F(LiveGridPlaybackTest, TheCalendarMarksTheRecordedDaysOfTheShownMonth) {
     const QDate today = QDateTime::fromSecsSinceEpoch(m_now).date();
     calendar->SetCurrentPage(today.year(), today.month());
     m_page->CheckRemoteFile();
-    ASSERT_TRUE(StepDelivering([&] { return calendar->IsHasDayTick(today); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return calendar->IsHasDayTick(today); }));
     EXPECT_TRUE(calendar->IsHasDayTick(today.addDays(-5)));
     EXPECT_FALSE(calendar->IsHasDayTick(today.addDays(-1)));
 

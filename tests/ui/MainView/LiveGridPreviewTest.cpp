@@ -63,7 +63,7 @@ TEST_F(LiveGridPreviewTest, AGroupFillsTheSmallestDivisionThatHoldsItOrCyclesThr
     EXPECT_EQ(CInterfaceSplitManager::Split4x4_16, page->GetLayoutType());
     EXPECT_TRUE(page->IsMultiCyclePreview());
     EXPECT_TRUE(page->IsWindowInCyclePreview(windows[15]));
-    ASSERT_TRUE(StepDelivering([&] { return Shown(windows[15]) == Identity(5 + 16); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shown(windows[15]) == Identity(5 + 16); }));
     bool blocked = false;
     EXPECT_TRUE(Container()->CanOpenMainView(16, blocked)) << "an open page is no question";
     EXPECT_FALSE(Container()->CanOpenMainView(18, blocked));
@@ -168,7 +168,7 @@ TEST_F(LiveGridPreviewTest, SixtyFourWindowsShowTheirOwnCamerasAndStopAtOnce) {
     ASSERT_TRUE(page->UiStartGroupPreview(all, true));
     EXPECT_EQ(CInterfaceSplitManager::Split8x8_64, page->GetLayoutType());
     const QVector<CPreviewPlayWnd*> windows = Windows(page);
-    ASSERT_TRUE(StepDelivering([&] {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
         for (int i = 0; i < 64; ++i) {
             if (Shown(windows[i]) != Identity(i + 1)) {
                 return false;
@@ -210,9 +210,10 @@ TEST_F(LiveGridPreviewTest, FullScreenAndBackKeepThePicturesInTheirWindows) {
     };
     auto moving = [&](CPreviewPlayWnd* window) {
         const uint64_t frames = simctl::FramesShown(window->GetPreview()->getPort());
-        return StepDelivering([&] { return simctl::FramesShown(window->GetPreview()->getPort()) > frames + 2; });
+        return kelotest::AdvanceClockUntil(
+            [&] { return simctl::FramesShown(window->GetPreview()->getPort()) > frames + 2; });
     };
-    ASSERT_TRUE(StepDelivering(showing));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(showing));
 
     page->FullScreenCtrl();
     ASSERT_TRUE(page->IsFullScreen());

@@ -53,7 +53,7 @@ protected:
 TEST_F(LiveGridWindowTest, ANewPreviewStopsTheOldOneWithItsRecordingAndSound) {
     ASSERT_TRUE(m_window->StartPreview(m_bays[0]));
     ASSERT_TRUE(WaitPreviewing(m_window));
-    ASSERT_TRUE(StepDelivering([&] { return Shown(m_window) == Identity(1); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shown(m_window) == Identity(1); }));
     ASSERT_TRUE(m_window->UiStartLocalRecord(m_bays[0]));
     ASSERT_TRUE(m_window->OpenVoice());
     const int oldPort = m_window->GetPreview()->getPort();
@@ -62,7 +62,7 @@ TEST_F(LiveGridWindowTest, ANewPreviewStopsTheOldOneWithItsRecordingAndSound) {
     ASSERT_TRUE(m_window->StartPreview(m_bays[1]));
     EXPECT_FALSE(m_window->GetPreview()->IsRecording());
     EXPECT_NE(oldPort, simctl::SoundPort()) << "the old decoder gave its sound back";
-    ASSERT_TRUE(StepDelivering([&] { return Shown(m_window) == Identity(2); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shown(m_window) == Identity(2); }));
     EXPECT_TRUE(m_window->GetHStream() == m_bays[1]);
     EXPECT_FALSE(m_window->IsPreviewFrameUpdating()) << "the core paints a playing frame";
 }
@@ -131,15 +131,15 @@ TEST_F(LiveGridWindowTest, AStalledStreamIsReportedOnceAndItsReconnectionOnce) {
     };
     const QString lost = QStringLiteral("Get stream failed, begin reconnect.");
     const QString back = QStringLiteral("Reconnect successful.");
-    ASSERT_TRUE(StepDelivering([&] { return count(lost) > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return count(lost) > 0; }));
     kelotest::AdvanceClock(1000);
     ASSERT_TRUE(simctl::StallLiveStream("grid", 3, false));
-    ASSERT_TRUE(StepDelivering([&] { return count(back) > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return count(back) > 0; }));
     kelotest::AdvanceClock(1000);
     EXPECT_EQ(1, count(lost));
     EXPECT_EQ(1, count(back));
     EXPECT_TRUE(m_toasts.front().startsWith(QStringLiteral("Bays 3 ")));
-    ASSERT_TRUE(StepDelivering([&] { return Shown(m_window) == Identity(3); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shown(m_window) == Identity(3); }));
 }
 
 TEST_F(LiveGridWindowTest, AZeroChannelOffersOnlyWhatAMosaicCanDo) {
@@ -205,7 +205,7 @@ TEST_F(LiveGridWindowTest, TheTreeIconSaysWhetherACameraIsOffPlayingOrRecording)
     ASSERT_TRUE(WaitPreviewing(m_window));
     EXPECT_EQ(Picture(":/images/public/TreeView/camera_playing.png"), IconOf(item->icon()));
     ASSERT_TRUE(m_window->UiStartLocalRecord(m_bays[0]));
-    ASSERT_TRUE(StepDelivering(
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(
         [&] { return IconOf(item->icon()) == Picture(":/images/public/TreeView/camera_recording.png"); }));
     m_window->StopPreview();
     ASSERT_TRUE(WaitPreviewing(m_window, false));

@@ -5,6 +5,7 @@
 #include "Public/Table/TableItemRoles.h"
 
 #include "ui_CPTZAddPatrolPath.h"
+#include "sim/AdvanceClock.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -233,11 +234,11 @@ TEST_F(PTZPatrolTest, ARunningRouteMovesThePicturePerDwell) {
         return pan;
     };
     m_panel->OnClickBtnPatrolRun();
-    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 10.0f; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return panOf() == 10.0f; }));
     const uint64_t start = ZUL_GetTimeTick64();
-    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 80.0f; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return panOf() == 80.0f; }));
     EXPECT_NEAR(2000.0, static_cast<double>(ZUL_GetTimeTick64() - start), 100.0) << "the first point's dwell";
-    ASSERT_TRUE(kelotest::StepUntil([&] { return panOf() == 10.0f; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return panOf() == 10.0f; }));
     EXPECT_NEAR(5000.0, static_cast<double>(ZUL_GetTimeTick64() - start), 100.0) << "then the second's, from the start";
     m_panel->OnClickBtnPatrolStop();
     simctl::AdvanceTime(10000);

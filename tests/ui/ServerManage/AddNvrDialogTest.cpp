@@ -10,6 +10,7 @@
 #include "ServerManage/CAddNvrDialog.h"
 #include "ServerManage/CNVRManage.h"
 #include "ServerPagesFixture.h"
+#include "sim/AdvanceClock.h"
 
 namespace kelotest {
 namespace {
@@ -290,7 +291,7 @@ TEST_F(NvrBatchTest, ACancelKeepsWhatWasAddedAndTellsNothing) {
     simctl::SetCallLatency("NET_DVR_Login_V30", 2000);
     m_answer = [](QDialog& dialog) {
         auto* busy = qobject_cast<ChaseDialog*>(&dialog);
-        EXPECT_TRUE(StepUntil([] {
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([] {
             QCoreApplication::processEvents();
             return RegisteredServers() >= 1;
         }));

@@ -19,7 +19,8 @@
 #include "Public/Table/RemoteFileEvent.h"
 #include "ServerManage/RemoteFileSearchThread.h"
 #include "ServerManage/RemoteLogSearchThread.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "Zul.h"
 #include "simctl/SimLogControl.h"
 #include "simctl/SimSearchControl.h"
@@ -407,9 +408,9 @@ TEST_F(NVRConfigClose, StopsAndJoinsARunningSearchBeforeClosing) {
     dialog.LogSearchThread().StartThread();
     // The first of three pages arrives; nobody asks for the second (an
     // unanswered page stays the search's own).
-    ASSERT_TRUE(kelotest::StepDelivering([&] { return pages == 1; }, 60));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return pages == 1; }));
     ASSERT_TRUE(dialog.LogSearchThread().isRunning());
-    kelotest::GuiCallWhileStepping([&] { dialog.OnClose(); });
+    kelotest::AdvanceClockDuringCall([&] { dialog.OnClose(); });
     EXPECT_FALSE(dialog.LogSearchThread().isRunning());
     EXPECT_FALSE(dialog.isVisible());
     QCoreApplication::processEvents();

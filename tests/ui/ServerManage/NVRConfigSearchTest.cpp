@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "ServerManage/CNVRSearchRules.h"
 #include "NVRConfigFixture.h"
 #include "Public/CModalSeam.h"
@@ -213,7 +214,7 @@ protected:
             if (during) {
                 during(*progress);
             }
-            EXPECT_TRUE(kelotest::StepDelivering([&] { return done; }, 60));
+            EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return done; }));
             return dialog.result();
         };
         button->click();
@@ -366,8 +367,8 @@ TEST_F(NVRConfigSearch, SearchWhileAFileSearchRunsOpensNothingAndCancelKeepsTheR
         m_dialog->QueryRemoteFile();
         pressedAgain = true;
         // Cancelled once the first page is in.
-        ASSERT_TRUE(kelotest::StepDelivering([&] { return Files().GetRowCount() >= 50; }, 60));
-        kelotest::GuiCallWhileStepping([&] { progress.reject(); });
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Files().GetRowCount() >= 50; }));
+        kelotest::AdvanceClockDuringCall([&] { progress.reject(); });
     });
     ASSERT_TRUE(pressedAgain);
     EXPECT_EQ(run.shown, 1);
@@ -391,7 +392,7 @@ TEST_F(NVRConfigSearch, ViewPlaysTheClickedFileOnTheLastSearchedChannelInOneWind
     for (int row : {2, 0}) {
         SCOPED_TRACE(row);
         simctl::ClearCallLog();
-        kelotest::GuiCallWhileStepping(
+        kelotest::AdvanceClockDuringCall(
             [&] { emit Files().ClickedBtn(Files().model()->index(row, RemoteFileSearchThread::ColumnView)); });
         const Strings opened = kelotest::LoggedDetails("NET_DVR_PlayBackByTime");
         ASSERT_FALSE(opened.empty());
@@ -407,7 +408,7 @@ TEST_F(NVRConfigSearch, ViewPlaysTheClickedFileOnTheLastSearchedChannelInOneWind
         EXPECT_TRUE(players[0]->isVisible());
         EXPECT_TRUE(players[0]->Player().IsPlayback());
     }
-    kelotest::GuiCallWhileStepping([&] { m_dialog->findChild<CRemotePlayWnd*>()->OnStopPlay(); });
+    kelotest::AdvanceClockDuringCall([&] { m_dialog->findChild<CRemotePlayWnd*>()->OnStopPlay(); });
 }
 
 // ------------------------------------------------------------------ log --

@@ -5,7 +5,8 @@
 #include "CViewStoregeManager.h"
 #include "Public/ClientRestoreMgr.h"
 #include "Public/KeloUtility.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "sim/MediaTestStreams.h"
 #include "TestDir.h"
@@ -61,8 +62,9 @@ protected:
     // The clock moves only while the snapshot waits for its frame: the
     // clip must not run out under a loaded machine before the next one.
     void ClickSnapshot() {
-        kelotest::GuiCallSteppingWhile([&]() { return m_dialog->GetPlayer().IsSnapshotPending(); },
-                                       [&]() { Form().m_pBtnSnapshot->click(); });
+        ASSERT_TRUE(kelotest::AdvanceClockDuring([&]() { Form().m_pBtnSnapshot->click(); },
+                                                 [&]() { return m_dialog->GetPlayer().IsSnapshotPending(); }));
+        ASSERT_TRUE(kelotest::SettleClock());
     }
     void Play(const std::string& name) {
         m_dialog->SetPlayFileName(m_dir.File(name));
@@ -194,7 +196,7 @@ TEST_F(BasePlayWndTest, AtTheEndOfTheFileTheDialogGoesIdle) {
     Form().m_pBtnFast->click();
     Form().m_pBtnFast->click();
     Form().m_pBtnFast->click();
-    ASSERT_TRUE(kelotest::StepUntil([&]() {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() {
         QCoreApplication::processEvents();
         return !m_dialog->GetPlayer().IsPlaying();
     }));
@@ -205,7 +207,7 @@ TEST_F(BasePlayWndTest, AtTheEndOfTheFileTheDialogGoesIdle) {
 
 TEST_F(BasePlayWndTest, ASnapshotIsAnnouncedAndRecordedOnlyInTheMainWindowsProgram) {
     Play("gate.mp4");
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return m_dialog->GetPlayer().GetPlayedTime() > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return m_dialog->GetPlayer().GetPlayedTime() > 0; }));
     QSignalSpy announced(m_service, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
     ClickSnapshot();
     const std::string path = m_dialog->GetPlayer().GetSnapshotPath();
@@ -226,7 +228,7 @@ TEST_F(BasePlayWndTest, WithTheMainWindowASnapshotOfAKnownCameraIsAnnouncedAndRe
     m_dialog->m_uChannelLSH = m_cameras[1]->GetChannelLSH();
     m_dialog->m_uStreamLSH = m_cameras[1]->GetLSH();
     Play("gate.mp4");
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return m_dialog->GetPlayer().GetPlayedTime() > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return m_dialog->GetPlayer().GetPlayedTime() > 0; }));
     QSignalSpy announced(m_service, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
 
     const struct {

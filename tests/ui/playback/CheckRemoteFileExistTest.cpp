@@ -1,5 +1,6 @@
 #include "playback/CheckRemoteFileExistThread.h"
 #include "ui/LiveViewFixture.h"
+#include "sim/AdvanceClock.h"
 
 #include <atomic>
 #include <vector>
@@ -29,7 +30,7 @@ protected:
     void Check(const QDate& from, const QDate& to, const CHandle<CStream>& camera, bool force = false) {
         const int before = m_announced;
         m_checker.StartCheck(from, to, camera, force);
-        ASSERT_TRUE(StepDelivering([&] { return m_announced > before; }));
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return m_announced > before; }));
     }
     std::vector<QDate> Days() {
         std::vector<QDate> days;
@@ -88,7 +89,7 @@ TEST_F(CheckRemoteFileExistTest, OnlyTheLastOfQuickRequestsIsAnnounced) {
     m_checker.StartCheck(QDate(2016, 11, 1), QDate(2016, 11, 30), m_live, false);
     m_checker.StartCheck(m_octFirst, m_octLast, m_live, false);
     EXPECT_TRUE(Days().empty()) << "nothing to read while a request waits";
-    ASSERT_TRUE(StepDelivering([&] { return m_announced > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return m_announced > 0; }));
     // Give an overtaken search the time to announce itself wrongly.
     kelotest::StepClockBy(20, 40);
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "ui/LiveViewFixture.h"
 #include "playback/MainViewBusiness.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
+#include "sim/AdvanceClock.h"
 
 #include <QWidget>
 
@@ -27,7 +28,7 @@ protected:
             result = MainView_Snapshot(&preview, path, parent);
             done = true;
         });
-        kelotest::StepUntil([&] { return done.load(); });
+        kelotest::AdvanceClockUntil([&] { return done.load(); });
         taking.join();
         return result;
     }
@@ -94,7 +95,7 @@ TEST_F(MainViewBusinessTest, LoginAsksOnlyADeviceThatIsLoggedOut) {
     EXPECT_TRUE(Mainview_LoginDevice(m_live, &m_parent));
     EXPECT_TRUE(simctl::CallLog().empty());
 
-    EXPECT_FALSE(kelotest::WhileStepping([&] { return Mainview_LoginDevice(m_cameras[0], &m_parent); }));
+    EXPECT_FALSE(kelotest::AdvanceClockDuringCall([&] { return Mainview_LoginDevice(m_cameras[0], &m_parent); }));
     const std::vector<QString> shown = Reported();
     ASSERT_EQ(1u, shown.size());
     EXPECT_TRUE(shown[0].startsWith("gate-dvr logins failed. ")) << shown[0].toStdString();

@@ -1,7 +1,8 @@
 #include "playback/CPlayBackSearch.h"
 #include "ui/LiveViewFixture.h"
 #include "LogCapture.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "XRNetSDK.h"
 
 #include <QDateTime>
@@ -55,7 +56,7 @@ protected:
         return m_finished;
     }
     bool WaitFinished(size_t count) {
-        return StepDelivering([&] { return Finished().size() >= count; });
+        return kelotest::AdvanceClockUntil([&] { return Finished().size() >= count; });
     }
     std::vector<long> Begins(bool tags) {
         std::vector<CPlaybackFile*> files;
@@ -122,7 +123,7 @@ TEST_F(PlayBackSearchTest, AFailedSearchIsShownAndTheNextRequestStartsAgain) {
     LogCapture log;
     QDate day = m_day2;
     ASSERT_TRUE(m_search->StartSearch(m_cameras[0], day));
-    ASSERT_TRUE(StepDelivering([&] { return !m_toasts.empty(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !m_toasts.empty(); }));
     m_search->StopSearch();
     const std::vector<QString> shown = Reported();
     ASSERT_EQ(1u, shown.size());
@@ -154,7 +155,7 @@ TEST_F(PlayBackSearchTest, NothingIsSearchedWhileTheWindowDownloads) {
     m_search->GetResult(files);
     CPlaybackRemote* remote = m_search->GetPlaybackRemote();
     ASSERT_TRUE(remote->StartDownload(files, {}, {}));
-    ASSERT_TRUE(StepDelivering([&] { return remote->GetDownloader().IsDownloading(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return remote->GetDownloader().IsDownloading(); }));
     remote->GetDownloader().SetDownloadSpeed(1);
 
     simctl::ClearCallLog();
@@ -166,7 +167,7 @@ TEST_F(PlayBackSearchTest, NothingIsSearchedWhileTheWindowDownloads) {
     EXPECT_EQ((std::vector<long>{At(m_day2, 9, 0, 0), At(m_day2, 9, 1, 0)}), Begins(false)) << "the old lists stay";
     // The stop takes the file's snapshot, which waits on the clock when no
     // picture has arrived yet.
-    kelotest::GuiCallWhileStepping([&] { remote->StopDownload(); });
+    kelotest::AdvanceClockDuringCall([&] { remote->StopDownload(); });
 }
 
 TEST_F(PlayBackSearchTest, ClipAndDownloadStatesAreLoggedAndCarryTheirData) {

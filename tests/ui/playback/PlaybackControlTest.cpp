@@ -4,17 +4,18 @@
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "simctl/SimControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace {
 
+using kelotest::AdvanceClockDuringCall;
 using kelotest::LoggedDetails;
-using kelotest::GuiCallWhileStepping;
 using kelotest::PlaybackPageFixture;
 
 class PlaybackControlTest : public PlaybackPageFixture {
 protected:
     void Click(int row, time_t at) {
-        GuiCallWhileStepping([&]() { Form()->m_pMultiTimeSlider->toEmitMouseClick(row, static_cast<long>(at)); });
+        AdvanceClockDuringCall([&]() { Form()->m_pMultiTimeSlider->toEmitMouseClick(row, static_cast<long>(at)); });
         QCoreApplication::processEvents();
     }
     int Speed(int id) const { return Remote(id)->GetPlayer().GetPlayStream().GetSpeed(); }
@@ -43,7 +44,7 @@ TEST_F(PlaybackControlTest, AClickOnARowStartsThatWindowThenSeeksIt) {
     Install(2, m_recorded[2]);
     simctl::ClearCallLog();
     Click(2, m_t + 2);
-    ASSERT_TRUE(Deliver([&]() { return Window(2)->PauseAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(2)->PauseAction()->isEnabled(); }));
     Click(2, m_t + 5);
     EXPECT_EQ((std::vector<std::string>{"8:0:2", "8:0:5"}), PlayedFrom());
     EXPECT_TRUE(Data()->IsPlaying(2));
@@ -54,23 +55,23 @@ TEST_F(PlaybackControlTest, TheStartButtonPlaysAPausedOrSteppingWindowAndPausesA
     Install(1, m_recorded[1]);
     Window(1)->OnSelectedThis();
     ASSERT_TRUE(Form()->m_pBtnStartPlay->isEnabled());
-    GuiCallWhileStepping([&]() { Form()->m_pBtnStartPlay->click(); });
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->PauseAction()->isEnabled(); }));
+    AdvanceClockDuringCall([&]() { Form()->m_pBtnStartPlay->click(); });
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->PauseAction()->isEnabled(); }));
     EXPECT_EQ("Pause", Form()->m_pBtnStartPlay->toolTip().toStdString());
     Form()->m_pBtnStartPlay->click();
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->PlayAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->PlayAction()->isEnabled(); }));
     EXPECT_TRUE(Remote(1)->GetPlayer().GetPlayStream().IsPause());
     EXPECT_EQ("Play", Form()->m_pBtnStartPlay->toolTip().toStdString());
     Form()->m_pBtnStartPlay->click();
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->PauseAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->PauseAction()->isEnabled(); }));
     EXPECT_FALSE(Remote(1)->GetPlayer().GetPlayStream().IsPause());
     Form()->m_pBtnFramePlay->click();
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->PlayAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->PlayAction()->isEnabled(); }));
     Form()->m_pBtnStartPlay->click();
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->PauseAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->PauseAction()->isEnabled(); }));
     EXPECT_FALSE(Remote(1)->GetPlayer().GetPlayStream().IsOneByOne());
     Form()->m_pBtnStopPlay->click();
-    ASSERT_TRUE(Deliver([&]() { return !Data()->IsPlaying(1); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !Data()->IsPlaying(1); }));
 }
 
 TEST_F(PlaybackControlTest, StopAllStopsEveryPlayingWindow) {
@@ -83,7 +84,7 @@ TEST_F(PlaybackControlTest, StopAllStopsEveryPlayingWindow) {
     for (int id : {0, 2, 5}) {
         EXPECT_FALSE(Data()->IsPlaying(id)) << id;
     }
-    ASSERT_TRUE(Deliver([&]() { return Window(0)->PlayAction()->isEnabled() && Window(5)->PlayAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(0)->PlayAction()->isEnabled() && Window(5)->PlayAction()->isEnabled(); }));
 }
 
 TEST_F(PlaybackControlTest, InStepAClickStartsWindowsZeroToThreeAtTheSpeedOfTheLastOther) {
@@ -101,14 +102,14 @@ TEST_F(PlaybackControlTest, InStepAClickStartsWindowsZeroToThreeAtTheSpeedOfTheL
     SyncOn();
     Data()->SetSelectWnd(2);
     Click(2, m_t + 3);
-    ASSERT_TRUE(Deliver([&]() { return Data()->IsPlaying(0) && Data()->IsPlaying(2); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Data()->IsPlaying(0) && Data()->IsPlaying(2); }));
     EXPECT_FALSE(Data()->IsPlaying(1)) << "no right on window 1's camera: passed over";
     EXPECT_TRUE(Toasts().empty()) << "a refused right is silent in step";
     EXPECT_EQ(-1, Speed(2)) << "the speed of the highest-numbered other window";
     EXPECT_FALSE(Data()->IsPlaying(5));
 
     Click(5, m_t + 1);
-    ASSERT_TRUE(Deliver([&]() { return Data()->IsPlaying(5); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Data()->IsPlaying(5); }));
     EXPECT_EQ(0, Speed(5)) << "window 5 moves alone";
     EXPECT_FALSE(Form()->m_pNineBtn->isEnabled()) << "no division change while in step";
     Form()->m_pSynchronousChkBox->setChecked(false);
@@ -136,12 +137,12 @@ TEST_F(PlaybackControlTest, TheVolumeButtonServesOnlyAPlayingSelectionAndOneWind
     Data()->SetSelectWnd(0);
     EXPECT_TRUE(Form()->m_pVolumeBtn->isEnabled());
     m_page->OnOpenVoice(true);
-    ASSERT_TRUE(Deliver([&]() { return Window(0)->VoiceAction()->text() == "Close Sound"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(0)->VoiceAction()->text() == "Close Sound"; }));
     EXPECT_TRUE(Remote(0)->GetPlayer().GetPlayStream().IsSoundOpened());
 
     // Window 1 takes the sound: window 0 hears of it as closed.
     Window(1)->OnOpenVoice();
-    ASSERT_TRUE(Deliver([&]() { return Window(0)->VoiceAction()->text() == "Open Sound"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(0)->VoiceAction()->text() == "Open Sound"; }));
     EXPECT_EQ("Close Sound", Window(1)->VoiceAction()->text().toStdString());
     EXPECT_FALSE(Remote(0)->GetPlayer().GetPlayStream().IsSoundOpened());
     EXPECT_EQ(1, Data()->m_iSelectWnd);
@@ -149,7 +150,7 @@ TEST_F(PlaybackControlTest, TheVolumeButtonServesOnlyAPlayingSelectionAndOneWind
     EXPECT_TRUE(Reported().empty());
 
     Window(1)->OnStop();
-    ASSERT_TRUE(Deliver([&]() { return !Form()->m_pVolumeBtn->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !Form()->m_pVolumeBtn->isEnabled(); }));
     Data()->SetSelectWnd(2);
     EXPECT_FALSE(Form()->m_pVolumeBtn->isEnabled()) << "window 2 has no playback";
     m_page->OnStopAllPlayback();
@@ -162,18 +163,18 @@ TEST_F(PlaybackControlTest, SwitchingStepOnWhileIdleHoldsAWindowAheadUntilTheOth
         Install(id, m_recorded[static_cast<size_t>(id)]);
     }
     Click(1, m_t + 4);
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->PauseAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->PauseAction()->isEnabled(); }));
     Data()->SetSelectWnd(0);
     SyncOn();
     EXPECT_TRUE(Data()->IsSyncPlayback());
     EXPECT_TRUE(Toasts().empty()) << "the thread runs: moving the group to no time is no failure";
 
-    GuiCallWhileStepping([&]() { Window(0)->OnPlay(); });
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->StateText() == "Synchronizing"; }));
+    AdvanceClockDuringCall([&]() { Window(0)->OnPlay(); });
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->StateText() == "Synchronizing"; }));
     EXPECT_EQ(" Window02:Hall Porch(Synchronizing)", Window(1)->TitleText().toStdString());
     EXPECT_FALSE(Window(1)->PlayAction()->isEnabled()) << "held: the operator cannot resume it";
     EXPECT_FALSE(Window(1)->PauseAction()->isEnabled());
-    ASSERT_TRUE(Deliver([&]() { return Window(1)->StateText().isEmpty() && Window(1)->PauseAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->StateText().isEmpty() && Window(1)->PauseAction()->isEnabled(); }));
     EXPECT_EQ(" Window02:Hall Porch", Window(1)->TitleText().toStdString());
     Form()->m_pSynchronousChkBox->setChecked(false);
     m_page->OnStopAllPlayback();

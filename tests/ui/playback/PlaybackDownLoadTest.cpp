@@ -187,7 +187,7 @@ protected:
         // A dialog's focus can hand the camera tree a current camera, whose
         // record days a worker then asks for on the held clock: it ends on
         // a stepping clock before the page goes.
-        kelotest::GuiCallWhileStepping([this] { m_page->OnClose(); });
+        kelotest::AdvanceClockDuringCall([this] { m_page->OnClose(); });
         m_clockSteps.reset();
         PlaybackPageFixture::TearDown();
     }
@@ -204,7 +204,7 @@ protected:
     void Search() {
         Install(kWindow, m_recorded[1]);
         std::vector<CPlaybackFile*> tags;
-        ASSERT_TRUE(kelotest::WhileStepping([&] {
+        ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&] {
             return Remote(kWindow)->FindLabelFiles(tags, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600),
                                                    std::string());
         }));
@@ -250,7 +250,7 @@ protected:
     // Lets the download run, its states reach the dialog and its check tick
     // fire, until `reached`.
     bool RunUntil(const std::function<bool()>& reached) {
-        return StepDelivering([&] {
+        return kelotest::AdvanceClockUntil([&] {
             CTimerFactory::FireDue();
             return reached();
         });
@@ -520,7 +520,7 @@ TEST_F(PlaybackDownLoadTest, ADroppedConnectionKeepsTheFilesResumeKeyForTheNextS
     EXPECT_EQ(key, static_cast<unsigned>(partial[0].LSH));
 
     ASSERT_TRUE(simctl::RestoreConnection("dvr"));
-    ASSERT_TRUE(kelotest::WhileStepping([&] { return m_dvr->Login(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&] { return m_dvr->Login(); }));
     simctl::ClearCallLog();
     dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return FileStatus(0) == "Download Completed" && Idle(); }));
@@ -612,7 +612,7 @@ TEST_F(PlaybackDownLoadTest, TheFlowLimitIsSetOnlyWhileDownloadingAndARefusalIsS
     EXPECT_EQ(std::vector<QString>{"Flow control set failed."}, Toasts());
     Throttle();
     LetPicturesGo();
-    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
+    kelotest::AdvanceClockDuringCall([&] { dialog->OnStopDonload(); });
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
 }
 
@@ -630,13 +630,13 @@ TEST_F(PlaybackDownLoadTest, ASearchThatReplacesTheListsRefillsTheRowsAndLateSta
     // Stopped and rebuilt before its stop is delivered: the stop's state
     // must find no cell of the old rows. (The stop's snapshot of the file
     // may wait on the clock.)
-    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
+    kelotest::AdvanceClockDuringCall([&] { dialog->OnStopDonload(); });
     ASSERT_FALSE(Downloading());
 
     // A search of the same playback replaces its lists (one record fewer).
     SetRecords({{m_t + 60, m_t + 68}, {m_t + 120, m_t + 128}});
     std::vector<CPlaybackFile*> files;
-    ASSERT_TRUE(kelotest::WhileStepping([&] {
+    ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&] {
         return Remote(kWindow)->FindRocordFiles(files, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600),
                                                 255, Kelo7310::LockedType::All, std::string());
     }));

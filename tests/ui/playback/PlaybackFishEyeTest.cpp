@@ -6,10 +6,11 @@
 
 #include "FishEye/FishEyeDialog.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
+#include "sim/AdvanceClock.h"
 
 namespace playback_fisheye_test {
 
-using kelotest::GuiCallWhileStepping;
+using kelotest::AdvanceClockDuringCall;
 using kelotest::PlaybackPageFixture;
 
 class PlaybackFishEyeTest : public PlaybackPageFixture {
@@ -29,7 +30,7 @@ TEST_F(PlaybackFishEyeTest, AClickOnTheWindowsTimeLineSeeksThatWindowAndRestarts
     const kelotest::FishEyeState fishState;
     Install(0, m_recorded[0]);
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(Deliver([&]() { return simctl::CameraShown(Remote(0)->getPort()) != 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return simctl::CameraShown(Remote(0)->getPort()) != 0; }));
     qRegisterMetaType<time_t>("time_t");
     QSignalSpy seeks(Form()->m_pMultiTimeSlider, qOverload<int, time_t>(&CMultiTimeSlider::MouseClick));
     bool checked = false;
@@ -43,9 +44,9 @@ TEST_F(PlaybackFishEyeTest, AClickOnTheWindowsTimeLineSeeksThatWindowAndRestarts
         EXPECT_EQ(0, own->property("parentIndex").toInt());
         EXPECT_EQ(Remote(0)->getPort(), ViewWidget::mainPort());
 
-        GuiCallWhileStepping([&]() { own->toEmitMouseClick(0, static_cast<long>(m_t + 4)); });
-        EXPECT_TRUE(Deliver([&]() { return Remote(0)->GetPlayer().IsPlayback() && Remote(0)->getPort() >= 0; }));
-        EXPECT_TRUE(Deliver([&]() { return ViewWidget::mainPort() == Remote(0)->getPort(); }));
+        AdvanceClockDuringCall([&]() { own->toEmitMouseClick(0, static_cast<long>(m_t + 4)); });
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&]() { return Remote(0)->GetPlayer().IsPlayback() && Remote(0)->getPort() >= 0; }));
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&]() { return ViewWidget::mainPort() == Remote(0)->getPort(); }));
         EXPECT_TRUE(fish->IsShowingPicture()) << "the views run on the playback's port";
         EXPECT_TRUE(fish->findChild<QToolButton*>(QStringLiteral("btnPause"))->isEnabled());
         checked = true;

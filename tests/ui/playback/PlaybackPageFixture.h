@@ -4,7 +4,8 @@
 #include "ui/LiveViewFixture.h"
 #include "ResourceModel/CModelManager.h"
 #include "CViewStoregeManager.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "ResourceModel/CEventModel.h"
 #include "Playback/LockedType.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
@@ -66,12 +67,12 @@ protected:
         // The stops reach the windows before the page goes, so that every
         // camera marked in use is unmarked; a download ending by itself may
         // still be taking its file's picture on the held clock.
-        GuiCallWhileStepping([this]() { m_page->OnStopAllPlayback(); });
+        kelotest::AdvanceClockDuringCall([this]() { m_page->OnStopAllPlayback(); });
         QCoreApplication::processEvents();
         m_page = nullptr;
         // A selected camera's recorded-day search may still be polling the
         // device on the held clock; the page's end joins it.
-        GuiCallWhileStepping([]() { Registry()->Clear(); });
+        kelotest::AdvanceClockDuringCall([]() { Registry()->Clear(); });
         QCoreApplication::processEvents();
         Models()->Clear();
         Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
@@ -93,7 +94,7 @@ protected:
         // The window's earlier playback ends with the replacement: a download
         // that has just ended by itself is still taking its file's picture,
         // which waits for a frame on the held clock.
-        GuiCallWhileStepping([&]() {
+        kelotest::AdvanceClockDuringCall([&]() {
             Data()->SetPlaybackRemote(id, remote);
             Window(id)->SetStream(camera);
         });
@@ -101,7 +102,7 @@ protected:
             Data()->m_pSynPlayback->AddPlaybackRemote(remote, reinterpret_cast<void*>(Window(id)->GetPlayWndId()));
         }
         std::vector<Kelo7310::CPlaybackFile*> files;
-        const bool found = WhileStepping([&]() {
+        const bool found = kelotest::AdvanceClockDuringCall([&]() {
             return remote->FindRocordFiles(files, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600), 255,
                                            Kelo7310::LockedType::All, std::string());
         });
@@ -122,11 +123,10 @@ protected:
 
     // Presses the window's play button and lets its states through.
     bool Play(int id) {
-        GuiCallWhileStepping([&]() { Window(id)->OnPlay(); });
-        return StepDelivering([&]() { return Data()->IsPlaying(id) && Window(id)->PauseAction()->isEnabled(); });
+        kelotest::AdvanceClockDuringCall([&]() { Window(id)->OnPlay(); });
+        return kelotest::AdvanceClockUntil(
+            [&]() { return Data()->IsPlaying(id) && Window(id)->PauseAction()->isEnabled(); });
     }
-    // Lets the queued states through until the condition holds.
-    static bool Deliver(const std::function<bool()>& reached) { return StepDelivering(reached, 30); }
 
     static std::vector<bool> PlayState(CPlaybackWnd* window) {
         QVector<bool> state;

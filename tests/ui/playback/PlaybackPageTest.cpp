@@ -147,7 +147,7 @@ TEST_F(PlaybackPageTest, ClosingTheTabAsksOnlyWhileAWindowPlaysAndAConfirmationR
     EXPECT_TRUE(Form()->m_pSynchronousChkBox->isEnabled());
     EXPECT_TRUE(m_page->IsEnableSwitch());
     // The stop arrives after the window was emptied: nothing to play again.
-    ASSERT_TRUE(Deliver([&]() { return !Window(0)->StopAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !Window(0)->StopAction()->isEnabled(); }));
     EXPECT_FALSE(Window(0)->PlayAction()->isEnabled());
     EXPECT_EQ(" Window01: ", Window(0)->TitleText().toStdString());
     const std::vector<kelotest::OperationRow> rows = OperationRows();

@@ -126,7 +126,7 @@ protected:
             }
         }
         // The tree hears of the new groups and cameras through queued events.
-        ASSERT_TRUE(StepDelivering([this] { return Row(m_wings.back()).isValid(); }, 30));
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([this] { return Row(m_wings.back()).isValid(); }));
         m_tester = std::make_unique<QAbstractItemModelTester>(Model());
         Form()->m_pCalendarWidget->SetSelectedDate(m_day1, m_day1);
     }
@@ -236,7 +236,7 @@ TEST_F(PlaybackRecordSearchTest, TheTreeChecksAtMostSixteenCamerasAndNoZeroChann
 
     ASSERT_FALSE(m_zeroChannel.Empty());
     const auto zero = m_hallGroup->CreateStream(m_zeroChannel, 4);
-    ASSERT_TRUE(StepDelivering([&] { return Row(zero).isValid(); }, 30));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Row(zero).isValid(); }));
     Release(At(Row(m_wings[0])), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_FALSE(IsChecked(m_wings[0])) << "a Control release toggles the row";
     Release(At(Row(zero)), Qt::LeftButton, Qt::NoModifier);
@@ -286,7 +286,7 @@ TEST_F(PlaybackRecordSearchTest, GroupRowsOtherModifiersAndOtherButtonsCheckNoth
 
 TEST_F(PlaybackRecordSearchTest, ACameraAddedWhileThePageIsOpenComesUncheckedWithItsBox) {
     const auto added = m_hallGroup->CreateStream(m_channels[4], 4);
-    StepDelivering([&] { return Row(added).isValid(); }, 30);
+    kelotest::AdvanceClockUntil([&] { return Row(added).isValid(); });
     const QModelIndex row = Row(added);
     ASSERT_TRUE(row.isValid());
     EXPECT_EQ(QVariant(static_cast<int>(Qt::Unchecked)), row.data(Qt::CheckStateRole));
@@ -435,7 +435,7 @@ TEST_F(PlaybackRecordSearchTest, CamerasDroppedOnWindowFourteenFillTheLastTwoWin
     EXPECT_EQ(KeyOf(m_recorded[2]), CameraOf(15));
     EXPECT_EQ(14, Data()->m_iSearchFirstWnd);
     EXPECT_EQ(3, Data()->m_iSearchWndCount);
-    EXPECT_TRUE(Deliver([this] { return Data()->IsPlaying(14) && Data()->IsPlaying(15); }));
+    EXPECT_TRUE(kelotest::AdvanceClockUntil([this] { return Data()->IsPlaying(14) && Data()->IsPlaying(15); }));
     EXPECT_TRUE(IsChecked(m_wings[0])) << "a drop leaves the checks alone";
 }
 
@@ -447,7 +447,7 @@ TEST_F(PlaybackRecordSearchTest, ACancelWhileADeviceCallIsHeldShowsTheResultsSoF
     ASSERT_TRUE(simctl::HoldRecordSearch("dvr", 2, true));
     Search([this] { m_page->OnSearchPlayback(); },
            [this](ChaseDialog& busy) {
-               EXPECT_TRUE(StepDelivering([] { return simctl::RecordSearchCallsHeld("dvr", 2) > 0; }));
+               EXPECT_TRUE(kelotest::AdvanceClockUntil([] { return simctl::RecordSearchCallsHeld("dvr", 2) > 0; }));
                emit busy.SignalCancel();
                simctl::HoldRecordSearch("dvr", 2, false);
                // The call in progress runs to its end on the clock, and the
@@ -468,15 +468,15 @@ TEST_F(PlaybackRecordSearchTest, ACameraDeletedDuringASearchResetsItsWindowOnceT
     Check(m_recorded[1]);
     Check(m_recorded[2]);
     ASSERT_TRUE(simctl::HoldRecordSearch("dvr", 2, true));
-    Search(
-        [this] { m_page->OnSearchPlayback(); },
-        [this](ChaseDialog&) {
-            EXPECT_TRUE(StepDelivering([] { return simctl::RecordSearchCallsHeld("dvr", 2) > 0; }));
-            m_hallGroup->Delete(m_recorded[2]);
-            EXPECT_TRUE(StepDelivering([this] { return Model()->rowCount(Model()->GetGroupIndex(m_hallGroup)) == 3; }));
-            EXPECT_TRUE(Data()->m_mapRecordTimes.contains(0)) << "nothing is taken from the thread";
-            simctl::HoldRecordSearch("dvr", 2, false);
-        });
+    Search([this] { m_page->OnSearchPlayback(); },
+           [this](ChaseDialog&) {
+               EXPECT_TRUE(kelotest::AdvanceClockUntil([] { return simctl::RecordSearchCallsHeld("dvr", 2) > 0; }));
+               m_hallGroup->Delete(m_recorded[2]);
+               EXPECT_TRUE(kelotest::AdvanceClockUntil(
+                   [this] { return Model()->rowCount(Model()->GetGroupIndex(m_hallGroup)) == 3; }));
+               EXPECT_TRUE(Data()->m_mapRecordTimes.contains(0)) << "nothing is taken from the thread";
+               simctl::HoldRecordSearch("dvr", 2, false);
+           });
     EXPECT_FALSE(Data()->m_mapRecordTimes.contains(0));
     EXPECT_TRUE(SpansOf(0).isEmpty());
     EXPECT_EQ(1, SpansOf(1).size());
@@ -488,7 +488,7 @@ TEST_F(PlaybackRecordSearchTest, TheCalendarMarksTheCurrentCamerasRecordedDaysAn
     calendar->SetSelectedDate(m_day1, m_day1);
     Tree()->setCurrentIndex(Row(m_live));
     m_page->OnCheckRemoteFile();
-    EXPECT_TRUE(Deliver([&] { return calendar->IsHasDayTick(m_day2); }));
+    EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return calendar->IsHasDayTick(m_day2); }));
     EXPECT_TRUE(calendar->IsHasDayTick(m_day1));
     EXPECT_FALSE(calendar->IsHasDayTick(m_day1.addDays(2)));
 
@@ -499,10 +499,10 @@ TEST_F(PlaybackRecordSearchTest, TheCalendarMarksTheCurrentCamerasRecordedDaysAn
     // The next month has no recording: a page turn asks again.
     Tree()->setCurrentIndex(Row(m_live));
     m_page->OnCheckRemoteFile();
-    EXPECT_TRUE(Deliver([&] { return calendar->IsHasDayTick(m_day1); }));
+    EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return calendar->IsHasDayTick(m_day1); }));
     calendar->SetSelectedDate(m_day1.addMonths(1), m_day1.addMonths(1));
     m_page->OnCheckRemoteFile();
-    EXPECT_TRUE(Deliver([&] { return !calendar->IsHasDayTick(m_day1); }));
+    EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return !calendar->IsHasDayTick(m_day1); }));
 
     calendar->SetSelectedDate(m_day1, m_day2);
     Check(m_live);
@@ -519,7 +519,7 @@ protected:
     void Run(CPlaybackSearchThread& thread) {
         QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
         thread.StartThread();
-        EXPECT_TRUE(StepDelivering([&] { return thread.isFinished(); }));
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return thread.isFinished(); }));
         QCoreApplication::processEvents();
         EXPECT_EQ(1, over.count());
     }

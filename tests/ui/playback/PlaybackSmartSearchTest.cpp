@@ -102,7 +102,7 @@ protected:
         // A dialog's focus can hand the camera tree a current camera, whose
         // record days a worker then asks for on the held clock: it ends on
         // a stepping clock before the page goes.
-        kelotest::GuiCallWhileStepping([this] { m_page->OnClose(); });
+        kelotest::AdvanceClockDuringCall([this] { m_page->OnClose(); });
         PlaybackPageFixture::TearDown();
     }
     static constexpr int kWindow = 1;
@@ -111,11 +111,11 @@ protected:
         PlaybackPageFixture::SetUp();
         ASSERT_TRUE(simctl::SetDeviceSupport("dvr", 1));
         m_dvr->Logout();
-        ASSERT_TRUE(kelotest::WhileStepping([&] { return m_dvr->Login(); }));
-        ASSERT_TRUE(simctl::SetRecordings("dvr", 2,
-                                          {kelotest::PlaybackRecording(m_t, m_t + 8),
-                                           kelotest::PlaybackRecording(m_t + 60, m_t + 68),
-                                           kelotest::PlaybackRecording(m_t + 180, m_t + 188)}));
+        ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&] { return m_dvr->Login(); }));
+        ASSERT_TRUE(simctl::SetRecordings(
+            "dvr", 2,
+            {kelotest::PlaybackRecording(m_t, m_t + 8), kelotest::PlaybackRecording(m_t + 60, m_t + 68),
+             kelotest::PlaybackRecording(m_t + 180, m_t + 188)}));
         Install(kWindow, m_recorded[1]);
         Form()->m_pMultiTimeSlider->SetTimeRange(QDate(2016, 10, 25), QDate(2016, 10, 25));
         Data()->m_tmSearchStart = m_t - 3600;
@@ -123,7 +123,7 @@ protected:
 
     CPlaybackWnd* Wnd() const { return Window(kWindow); }
     bool PlayPorch() {
-        return Play(kWindow) && Deliver([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
+        return Play(kWindow) && kelotest::AdvanceClockUntil([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
     }
     // Runs the window's search: its busy dialog lets the thread's end
     // through, or `whileBusy` acts (and may cancel).
@@ -246,14 +246,14 @@ TEST_F(PlaybackSmartSearchTest, StepsBetweenHitsAndTheWindowsInStepFollow) {
     ASSERT_TRUE(Data()->IsSyncPlayback());
 
     const auto at = [&](int id) { return static_cast<long>(Remote(id)->GetPlayer().GetOSDTime()); };
-    kelotest::GuiCallWhileStepping([&] { Wnd()->OnDynamicNext(); });
+    kelotest::AdvanceClockDuringCall([&] { Wnd()->OnDynamicNext(); });
     EXPECT_FALSE(Data()->m_pNextEventBtn->isEnabled()) << "until the window shows the hit";
-    ASSERT_TRUE(Deliver([&] { return at(kWindow) >= m_t + 182 && at(kWindow) < m_t + 188; })) << at(kWindow) - m_t;
-    ASSERT_TRUE(Deliver([&] { return at(0) >= m_t + 182 && at(0) < m_t + 188; })) << "the group follows: "
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(kWindow) >= m_t + 182 && at(kWindow) < m_t + 188; })) << at(kWindow) - m_t;
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(0) >= m_t + 182 && at(0) < m_t + 188; })) << "the group follows: "
                                                                                    << at(0) - m_t;
 
-    kelotest::GuiCallWhileStepping([&] { Wnd()->OnDynamicPrevious(); });
-    ASSERT_TRUE(Deliver([&] { return at(kWindow) >= m_t + 2 && at(kWindow) < m_t + 8; })) << at(kWindow) - m_t;
+    kelotest::AdvanceClockDuringCall([&] { Wnd()->OnDynamicPrevious(); });
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(kWindow) >= m_t + 2 && at(kWindow) < m_t + 8; })) << at(kWindow) - m_t;
     Form()->m_pSynchronousChkBox->setChecked(false);
 }
 
@@ -276,7 +276,7 @@ TEST_F(PlaybackSmartSearchTest, ACancelledSearchKeepsTheAreaForTheNextOne) {
         });
         // The thread ends on a stepping clock: it may be pausing between
         // polls of the device.
-        kelotest::GuiCallWhileStepping([&] { Wnd()->OnAnalysis(); });
+        kelotest::AdvanceClockDuringCall([&] { Wnd()->OnAnalysis(); });
     }
     EXPECT_EQ(1, busyDialogs);
     EXPECT_TRUE(Wnd()->IsDrawArea());

@@ -48,7 +48,7 @@ protected:
         // A dialog's focus can hand the camera tree a current camera, whose
         // record days a worker then asks for on the held clock: it ends on
         // a stepping clock before the page goes.
-        kelotest::GuiCallWhileStepping([this] { m_page->OnClose(); });
+        kelotest::AdvanceClockDuringCall([this] { m_page->OnClose(); });
         PlaybackPageFixture::TearDown();
     }
     static constexpr int kWindow = 1;
@@ -69,7 +69,7 @@ protected:
         Install(kWindow, m_recorded[1]);
         Form()->m_pMultiTimeSlider->SetTimeRange(QDate(2016, 10, 25), QDate(2016, 10, 25));
         std::vector<CPlaybackFile*> tags;
-        ASSERT_TRUE(kelotest::WhileStepping([&] {
+        ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&] {
             return Remote(kWindow)->FindLabelFiles(tags, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600),
                                                    std::string());
         }));
@@ -78,7 +78,7 @@ protected:
 
     CPlaybackWnd* Wnd() const { return Window(kWindow); }
     bool PlayPorch() {
-        return Play(kWindow) && Deliver([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
+        return Play(kWindow) && kelotest::AdvanceClockUntil([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
     }
     // Answers name dialogs with `name` (noting whether the player was
     // paused meanwhile), progress dialogs by running them, and questions
@@ -172,7 +172,7 @@ TEST_F(PlaybackTagsTest, AddingNeedsAPlayingIdleWindowAndADeviceThatTakesIt) {
     EXPECT_TRUE(m_names.empty());
     // The stop's snapshot of the file waits on the clock while no picture
     // has arrived.
-    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
+    kelotest::AdvanceClockDuringCall([&] { dialog->OnStopDonload(); });
 }
 
 TEST_F(PlaybackTagsTest, AQuickTagLandsByTimeInBothTablesAndAsAYellowMark) {
@@ -206,7 +206,7 @@ TEST_F(PlaybackTagsTest, ACustomTagPausesWhileItIsNamedAndLeavesAPausedPlayerPau
     EXPECT_EQ("Gate", Data()->m_mapTagFiles.value(kWindow)[1]->GetFileName());
 
     Wnd()->OnPause();
-    ASSERT_TRUE(Deliver([&] { return Remote(kWindow)->GetPlayer().GetPlayStream().IsPause(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Remote(kWindow)->GetPlayer().GetPlayStream().IsPause(); }));
     Wnd()->OnAddCustomTag();
     EXPECT_TRUE(m_pausedWhileNaming);
     EXPECT_TRUE(Remote(kWindow)->GetPlayer().GetPlayStream().IsPause()) << "stays paused";
@@ -271,7 +271,7 @@ TEST_F(PlaybackTagsTest, ATagIsNotDeletedWhileTheWindowDownloads) {
     EXPECT_EQ(2, EditRows()->rowCount());
     // The stop's snapshot of the file waits on the clock while no picture
     // has arrived.
-    kelotest::GuiCallWhileStepping([&] { dialog->OnStopDonload(); });
+    kelotest::AdvanceClockDuringCall([&] { dialog->OnStopDonload(); });
 }
 
 TEST_F(PlaybackTagsTest, AWindowResetDropsTheEditDialogAndTheNextOneReadsTheCurrentList) {

@@ -1,4 +1,5 @@
 #include "PlaybackPageFixture.h"
+#include "sim/AdvanceClock.h"
 
 #include <atomic>
 #include <thread>
@@ -46,15 +47,15 @@ TEST_F(PlaybackThreadsTest, UpdatesOnCoreThreadsMeetReplacementsAndClearsWithout
         ASSERT_TRUE(Play(0)) << round;
         ASSERT_TRUE(Play(1)) << round;
         Form()->m_pSynchronousChkBox->setChecked(true);
-        ASSERT_TRUE(kelotest::GuiCallWhileStepping(
-            [&]() { return Remote(2)->StartDownloadByTime(static_cast<long>(m_t), static_cast<long>(m_t + 8)); }))
-            << round;
+        ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&]() {
+            return Remote(2)->StartDownloadByTime(static_cast<long>(m_t), static_cast<long>(m_t + 8));
+        })) << round;
         // Replaced while it plays, and again while its successor downloads.
         Install(0, m_recorded[3]);
         Install(2, m_recorded[1]);
         ASSERT_TRUE(Play(3)) << round;
         Form()->m_pSynchronousChkBox->setChecked(false);
-        kelotest::GuiCallWhileStepping([&]() { m_page->Reset(); });
+        kelotest::AdvanceClockDuringCall([&]() { m_page->Reset(); });
         EXPECT_TRUE(Data()->m_mapPlaybackRemote.isEmpty());
     }
     done = true;

@@ -13,6 +13,7 @@
 #include "playback/CSmartMenu.h"
 #include "playback/CTagMenu.h"
 #include "simctl/SimControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QActionGroup>
 #include <QMouseEvent>
@@ -24,7 +25,8 @@
 
 namespace playback_tools_test {
 
-using kelotest::GuiCallWhileStepping;
+using Kelo7310::tagPermissionData;
+using kelotest::AdvanceClockDuringCall;
 using kelotest::PlaybackPageFixture;
 using Kelo7310::tagPermissionData;
 using View = CPlaybackOverlay::View;
@@ -230,7 +232,7 @@ protected:
         Install(0, m_recorded[0]);
         EXPECT_TRUE(Play(0));
         // Pictures are shown, so the player knows the picture's size.
-        EXPECT_TRUE(Deliver([&]() { return simctl::CameraShown(Remote(0)->getPort()) != 0; }));
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&]() { return simctl::CameraShown(Remote(0)->getPort()) != 0; }));
         return Window(0);
     }
     // For the tests that step the clock while a call of the GUI thread runs
@@ -272,7 +274,7 @@ protected:
     int EventRows() { return Events()->rowCount(); }
     // Steps the clock, firing the widgets' timers due, until `reached`.
     static bool DeliverTicking(const std::function<bool()>& reached) {
-        return Deliver([&]() {
+        return kelotest::AdvanceClockUntil([&]() {
             CTimerFactory::FireDue();
             return reached();
         });
@@ -399,7 +401,7 @@ TEST_F(PlaybackToolsTest, ZoomWaitsForPlayingAndEndsWhenPlayingStops) {
     ASSERT_TRUE(window->IsDigitalZoom());
     simctl::ClearCallLog();
     window->OnStop();
-    ASSERT_TRUE(Deliver([&]() { return !window->StopAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !window->StopAction()->isEnabled(); }));
     EXPECT_FALSE(window->IsDigitalZoom());
     EXPECT_FALSE(window->OverlayView().digitalZoom);
 }
@@ -439,7 +441,7 @@ TEST_F(PlaybackToolsTest, ASnapshotNeedsTheRightAndRoomAndLogsThePictureItTook) 
     EXPECT_EQ(0, shown.count());
 
     simctl::SetFreeSpace(m_dir.Path(), 0x20000000LL);
-    GuiCallWhileStepping([&]() { window->OnSnapshot(); });
+    AdvanceClockDuringCall([&]() { window->OnSnapshot(); });
     EXPECT_TRUE(Reported().empty());
     ASSERT_EQ(1, shown.count());
     const std::string path = shown.at(0).at(0).toString().toStdString();
@@ -483,20 +485,20 @@ TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
 
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL);
     window->OnRecord();
-    ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
     EXPECT_TRUE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
 
     // Short of room while clipping, the button only reports it; the clip
     // goes on until the next tick of the on-screen time.
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL - 1);
-    GuiCallWhileStepping([&]() { window->OnRecord(); });
+    AdvanceClockDuringCall([&]() { window->OnRecord(); });
     EXPECT_EQ(std::vector<QString>{"The space of hard drive is not enough."}, Reported());
     EXPECT_TRUE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
 
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL);
-    GuiCallWhileStepping([&]() { window->OnRecord(); });
-    ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Start Recording"; }));
-    ASSERT_TRUE(Deliver([&]() { return OperationRows().size() >= logsBefore + 2; }));
+    AdvanceClockDuringCall([&]() { window->OnRecord(); });
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->RecordAction()->text() == "Start Recording"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return OperationRows().size() >= logsBefore + 2; }));
     const std::vector<kelotest::OperationRow> rows = OperationRows();
     EXPECT_EQ(802, rows[logsBefore].type);
     EXPECT_EQ("Remote Start Recording", rows[logsBefore].content);
@@ -510,7 +512,7 @@ TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
 TEST_F(PlaybackToolsTest, RoomRunningShortWhileClippingStopsTheClipAtTheNextTickAndSaysWhyOnce) {
     CPlaybackWnd* window = PlayLongLobby();
     window->OnRecord();
-    ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
     Toasts();
     const int rows = EventRows();
     simctl::SetFreeSpace(m_dir.Path(), 1024);
@@ -519,7 +521,7 @@ TEST_F(PlaybackToolsTest, RoomRunningShortWhileClippingStopsTheClipAtTheNextTick
     // clock that moves meanwhile the test would wait on itself.
     const kelotest::ClockStepsWhileWaiting clockSteps;
     TickClock(300);
-    ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Start Recording"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->RecordAction()->text() == "Start Recording"; }));
     EXPECT_FALSE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
     // Later ticks find no clip to stop and say nothing more.
     TickClock(900);
@@ -536,7 +538,7 @@ TEST_F(PlaybackToolsTest, TheOnScreenTimeFollowsThePlayer) {
     EXPECT_TRUE(window->OSDTimeText().startsWith("2016-10-25 08:00:0")) << window->OSDTimeText().toStdString();
     EXPECT_EQ(window->OSDTimeText().left(16), window->getOSDText().left(16));
     window->OnStop();
-    ASSERT_TRUE(Deliver([&]() { return !window->StopAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !window->StopAction()->isEnabled(); }));
     EXPECT_EQ("0000-00-00 00:00:00", window->OSDTimeText().toStdString());
 }
 
@@ -618,7 +620,7 @@ TEST_F(PlaybackToolsTest, TheMenuListsTheWindowsActionsWithTheirCurrentStates) {
     EXPECT_EQ("3", checkedSensitivity.toStdString());
 
     window->OnPause();
-    ASSERT_TRUE(Deliver([&]() { return window->PlayAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->PlayAction()->isEnabled(); }));
     window->OnRightMouseResponse(QPoint(10, 10));
     EXPECT_FALSE(enabled["Snapshot"]) << "paused by the operator";
     EXPECT_TRUE(enabled["Play"]);

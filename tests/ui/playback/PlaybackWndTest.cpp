@@ -5,6 +5,7 @@
 #include "PreviewEx/CWorkState.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "simctl/SimControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,7 +13,8 @@
 
 namespace {
 
-using kelotest::GuiCallWhileStepping;
+using Kelo7310::CObservablePlaybackRemote;
+using kelotest::AdvanceClockDuringCall;
 using kelotest::PlaybackPageFixture;
 using Kelo7310::CObservablePlaybackRemote;
 using State = std::vector<bool>;
@@ -69,7 +71,7 @@ TEST_F(PlaybackWndTest, TheButtonsFollowEveryStateOfThePlayback) {
     EXPECT_TRUE(Form()->m_pBtnStopPlay->isEnabled()) << "the play bar mirrors the selected window";
 
     window->OnPause();
-    ASSERT_TRUE(Deliver([&]() { return window->PlayAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->PlayAction()->isEnabled(); }));
     EXPECT_EQ((State{true, false, true, false, false, false}), PlayState(window)) << "paused by the operator";
     EXPECT_TRUE(IsPlayVisible(0));
     EXPECT_FALSE(window->SnapshotAction()->isEnabled());
@@ -78,16 +80,16 @@ TEST_F(PlaybackWndTest, TheButtonsFollowEveryStateOfThePlayback) {
     // Play on a paused window resumes at normal speed; it does not restart.
     simctl::ClearCallLog();
     window->OnPlay();
-    ASSERT_TRUE(Deliver([&]() { return window->PauseAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->PauseAction()->isEnabled(); }));
     EXPECT_EQ((State{false, true, true, true, true, true}), PlayState(window)) << "normal again";
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_PlayBackByTime"));
 
     window->OnSingleFrame();
-    ASSERT_TRUE(Deliver([&]() { return window->PlayAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->PlayAction()->isEnabled(); }));
     EXPECT_EQ((State{true, false, true, false, false, true}), PlayState(window)) << "stepping";
 
     window->OnStop();
-    ASSERT_TRUE(Deliver([&]() { return !window->StopAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !window->StopAction()->isEnabled(); }));
     EXPECT_EQ((State{true, false, false, false, false, false}), PlayState(window)) << "stopped";
     EXPECT_TRUE(IsPlayVisible(0));
     EXPECT_FALSE(window->VoiceAction()->isEnabled());
@@ -104,17 +106,17 @@ TEST_F(PlaybackWndTest, TheFastestAndSlowestSpeedsDisableTheirButtons) {
     for (int step = 0; step < 3; ++step) {
         window->OnFastPlay();
     }
-    ASSERT_TRUE(Deliver([&]() { return window->SpeedText() == "8x"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->SpeedText() == "8x"; }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->FastAction()->isEnabled());
     EXPECT_TRUE(window->SlowAction()->isEnabled());
     EXPECT_EQ("8x", window->getFastText().toStdString());
     EXPECT_EQ("4x", window->OnSlowPlayRText().toStdString());
-    ASSERT_TRUE(Deliver([&]() { return window->FastAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->FastAction()->isEnabled(); }));
     for (int step = 0; step < 5; ++step) {
         window->OnSlowPlay();
     }
-    ASSERT_TRUE(Deliver([&]() { return window->SpeedText() == "1/8x"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->SpeedText() == "1/8x"; }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->SlowAction()->isEnabled());
     EXPECT_TRUE(window->FastAction()->isEnabled());
@@ -127,12 +129,12 @@ TEST_F(PlaybackWndTest, OperationLogsAndTheInUseMarkFollowPlayAndClip) {
     ASSERT_TRUE(Play(0));
     EXPECT_TRUE(CameraInUse(m_recorded[0]));
     ASSERT_TRUE(Remote(0)->StartClips());
-    ASSERT_TRUE(Deliver([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
     // A stop during a clip ends the clip first (15), then the playback (5).
-    GuiCallWhileStepping([&]() { window->OnStop(); });
-    ASSERT_TRUE(Deliver([&]() { return !window->StopAction()->isEnabled(); }));
+    AdvanceClockDuringCall([&]() { window->OnStop(); });
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !window->StopAction()->isEnabled(); }));
     EXPECT_EQ("Start Recording", window->RecordAction()->text().toStdString());
-    ASSERT_TRUE(Deliver([&]() { return LoggedTypes().size() >= 4u; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return LoggedTypes().size() >= 4u; }));
     const std::vector<kelotest::OperationRow> rows = OperationRows();
     std::vector<int> types;
     for (const auto& row : rows) {
@@ -164,14 +166,14 @@ TEST_F(PlaybackWndTest, ThePlaybacksEndIsAnnouncedAndADroppedConnectionToo) {
     Install(0, m_recorded[0]);
     Install(1, m_recorded[1]);
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(Deliver([&]() { return !Data()->IsPlaying(0) && !Window(0)->StopAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !Data()->IsPlaying(0) && !Window(0)->StopAction()->isEnabled(); }));
     std::vector<QString> shown = Toasts();
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ(" Window01:Playback complete.", shown[0].toStdString());
 
     ASSERT_TRUE(Play(1));
     ASSERT_TRUE(simctl::DropConnection("dvr"));
-    ASSERT_TRUE(Deliver([&]() { return !Window(1)->StopAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !Window(1)->StopAction()->isEnabled(); }));
     shown = Toasts();
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ(" Window02:Network exception occurs during VOD, VOD is terminated.", shown[0].toStdString());
@@ -201,7 +203,7 @@ TEST_F(PlaybackWndTest, ADoubleClickMaximisesOnlyAPlayingOrMaximisedWindow) {
     QCoreApplication::sendEvent(Window(0), &click);
     EXPECT_TRUE(split->Maximized(Window(0)));
     Window(0)->OnStop();
-    ASSERT_TRUE(Deliver([&]() { return !Data()->IsPlaying(0); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !Data()->IsPlaying(0); }));
     QCoreApplication::sendEvent(Window(0), &click);
     EXPECT_FALSE(split->Maximized(Window(0))) << "a maximised window comes back even when stopped";
 }
@@ -236,7 +238,7 @@ TEST_F(PlaybackWndTest, FullScreenAndBackKeepThePicturesInTheirWindows) {
         }
         return true;
     };
-    ASSERT_TRUE(Deliver(showing));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(showing));
     Window(2)->OnSelectedThis();
     QAction* fullScreen = nullptr;
     for (QAction* action : Window(2)->findChildren<QAction*>()) {

@@ -1,7 +1,8 @@
 #include "ui/LiveViewFixture.h"
 #include "FixedTimeZone.h"
 #include "playback/CPreviewStreamMgr.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CRecordInit.h"
 #include "PreviewEx/Preview/CPreviewChannel.h"
@@ -53,7 +54,7 @@ TEST_F(PreviewPlayDlgTest, TheDialogIsASmallFixedPreviewWindow) {
 
 TEST_F(PreviewPlayDlgTest, ACameraStreamNeedsItsDeviceAndThePreviewRight) {
     LoginOperator();
-    EXPECT_FALSE(kelotest::GuiCallWhileStepping([&]() { return m_dialog->StartPreview(m_cameras[0]); }))
+    EXPECT_FALSE(kelotest::AdvanceClockDuringCall([&]() { return m_dialog->StartPreview(m_cameras[0]); }))
         << "its recorder is offline";
     EXPECT_TRUE(VideoUpdates()) << "a failed login leaves the video alone";
     Reported();
@@ -164,11 +165,11 @@ TEST_F(PreviewPlayDlgTest, TheEndOfALocalRecordingIsLoggedWithItsClipAndAnnounce
     ASSERT_TRUE(m_dialog->StartPreview(m_live));
     Kelo7310::CPreviewStream* preview = m_dialog->GetStreamPreview();
     simctl::SetRecordFileBytes(1u << 30);
-    ASSERT_TRUE(StepDelivering([&]() { return simctl::FramesShown(preview->getPort()) > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return simctl::FramesShown(preview->getPort()) > 0; }));
     ASSERT_TRUE(preview->StartRecord());
     kelotest::StepClockBy(25, 40);
     preview->GetRecord().StopRecord();
-    ASSERT_TRUE(StepDelivering([&]() { return preview->GetClipFile().LSH != kelotest::kNoKey; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return preview->GetClipFile().LSH != kelotest::kNoKey; }));
     const Kelo7310::tagClipFileData clip = preview->GetClipFile();
     const size_t before = OperationRows().size();
     m_toasts.clear();

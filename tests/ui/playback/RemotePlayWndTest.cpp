@@ -1,6 +1,6 @@
 #include "module/PlayerTestHelpers.h"
 #include "ui/BusinessRelatedFixture.h"
-#include "ui/GuiCallWhileStepping.h"
+#include "sim/AdvanceClock.h"
 #include "LocalTimeFields.h"
 #include "Public/Base/CTimerFactory.h"
 #include "playback/CPlaySlider.h"
@@ -99,7 +99,7 @@ protected:
         // The pixel whose value is `at` on the slider's 0 to 99.
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF((at * 100 + 98) / 99, 8), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
-        kelotest::GuiCallWhileStepping([&]() { QCoreApplication::sendEvent(slider, &release); });
+        kelotest::AdvanceClockDuringCall([&]() { QCoreApplication::sendEvent(slider, &release); });
     }
 
     QString StateLine() const { return m_dialog->Form()->m_pLabelState->text(); }
@@ -149,7 +149,7 @@ TEST_F(RemotePlayWndTest, ARecordThatDoesNotRunForwardFrom1970IsRefusedAndThePre
         EXPECT_EQ(3600u, m_dialog->GetFileDuration());
     }
     ASSERT_TRUE(m_dialog->SetParams(m_store, "", kNoKey, kNoKey, 33));
-    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
     ASSERT_TRUE(m_dialog->Player().IsPlayback());
     EXPECT_EQ(m_begin, m_dialog->Player().GetCurPlayFile()->GetStreamBegTime()) << "the previous file plays";
     EXPECT_EQ("00:00:00/01:00:00", StateLine());
@@ -164,14 +164,14 @@ TEST_F(RemotePlayWndTest, ThePlayedTimeAndTheSliderFollowTheOnScreenTimeFromTheF
     const std::vector<NET_DVR_FINDDATA_V30> found = FindRecords();
     ASSERT_FALSE(found.empty());
     Load(HourRecord(found), 77);
-    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
     ASSERT_TRUE(m_dialog->Player().IsPlayback());
     EXPECT_TRUE(m_dialog->Form()->m_pBtnPause->isVisibleTo(m_dialog.get()));
     EXPECT_FALSE(m_dialog->Form()->m_pBtnPlay->isVisibleTo(m_dialog.get()));
     EXPECT_EQ("X1", m_dialog->Form()->m_pLabelSpeed->text());
 
     // The first picture with a time becomes the reference.
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return m_dialog->Player().GetOSDTime() >= m_begin; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return m_dialog->Player().GetOSDTime() >= m_begin; }));
     m_dialog->SetWndPlayedTime(true, true);
     EXPECT_EQ("00:00:00/01:00:00", StateLine());
 
@@ -182,7 +182,7 @@ TEST_F(RemotePlayWndTest, ThePlayedTimeAndTheSliderFollowTheOnScreenTimeFromTheF
     EXPECT_NE(std::string::npos, opened.back().find("from=2016-10-25 8:15:0 ")) << opened.back();
 
     ReleaseSlider(50);
-    ASSERT_TRUE(kelotest::StepUntil([&]() { return m_dialog->Player().GetOSDTime() >= m_begin + 1800; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return m_dialog->Player().GetOSDTime() >= m_begin + 1800; }));
     QCoreApplication::processEvents();
     m_dialog->SetWndPlayedTime(true, true);
     EXPECT_EQ("00:30:00/01:00:00", StateLine());
@@ -214,7 +214,7 @@ TEST_F(RemotePlayWndTest, TheControlsFollowTheStreamPlayersStates) {
     const std::vector<NET_DVR_FINDDATA_V30> found = FindRecords();
     ASSERT_FALSE(found.empty());
     Load(HourRecord(found), kNoKey);
-    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
     ASSERT_TRUE(m_dialog->Player().IsPlayback());
     EXPECT_EQ("001 1111", RemotePattern());
 
@@ -235,7 +235,7 @@ TEST_F(RemotePlayWndTest, TheControlsFollowTheStreamPlayersStates) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        kelotest::GuiCallWhileStepping([&]() { step.button->click(); });
+        kelotest::AdvanceClockDuringCall([&]() { step.button->click(); });
         QCoreApplication::processEvents();
         EXPECT_EQ(step.pattern, RemotePattern());
         EXPECT_EQ(step.speed, m_dialog->Form()->m_pLabelSpeed->text());
@@ -252,7 +252,7 @@ TEST_F(RemotePlayWndTest, OperationLogsNeedADeviceKey) {
     for (const auto& c : {std::make_pair(kNoKey, 0u), std::make_pair(77u, 2u)}) {
         SCOPED_TRACE(c.first);
         Load(found[3], c.first);
-        kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+        kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
         // On a busy machine the stepping of the start may already have run
         // the three-second file to its end, which writes the stop row itself
         // (the stop then has nothing to stop): what counts is that the start
@@ -274,9 +274,9 @@ TEST_F(RemotePlayWndTest, TheEndAndAFailureOfTheStreamStopTheDialogOnTheGuiThrea
                      [&]() { onGui.push_back(QThread::currentThread() == QCoreApplication::instance()->thread()); });
 
     Load(found[3], kNoKey);  // three seconds
-    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
     ASSERT_TRUE(m_dialog->Player().IsPlayback());
-    ASSERT_TRUE(kelotest::StepUntil([&]() {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() {
         QCoreApplication::processEvents();
         return !onGui.empty();
     }));
@@ -285,10 +285,10 @@ TEST_F(RemotePlayWndTest, TheEndAndAFailureOfTheStreamStopTheDialogOnTheGuiThrea
     EXPECT_FALSE(m_dialog->Form()->m_pSlider->isEnabled());
 
     Load(HourRecord(found), kNoKey);
-    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
     ASSERT_TRUE(m_dialog->Player().IsPlayback());
     simctl::FailNextCall("NET_DVR_PlayBackControl_V40", NET_DVR_NETWORK_RECV_TIMEOUT, 2);
-    ASSERT_TRUE(kelotest::StepUntil([&]() {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() {
         QCoreApplication::processEvents();
         return onGui.size() == 2;
     }));
@@ -301,7 +301,7 @@ TEST_F(RemotePlayWndTest, ClosingStopsAndKeepsTheDialogForTheNextFile) {
     const std::vector<NET_DVR_FINDDATA_V30> found = FindRecords();
     ASSERT_FALSE(found.empty());
     Load(HourRecord(found), kNoKey);
-    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
     m_dialog->Form()->m_pBtnZoom->click();
     EXPECT_TRUE(m_dialog->IsZoom());
     m_dialog->findChild<QPushButton*>("m_p4CifBtn")->click();
@@ -310,7 +310,7 @@ TEST_F(RemotePlayWndTest, ClosingStopsAndKeepsTheDialogForTheNextFile) {
     EXPECT_FALSE(m_dialog->Player().IsPlayback());
     EXPECT_FALSE(m_dialog->IsZoom());
     EXPECT_EQ(QSize(CPlayWndControls::kCifWidth, CPlayWndControls::kCifHeight), m_dialog->size());
-    kelotest::GuiCallWhileStepping([&]() { m_dialog->OnStartPlay(); });
+    kelotest::AdvanceClockDuringCall([&]() { m_dialog->OnStartPlay(); });
     EXPECT_TRUE(m_dialog->Player().IsPlayback()) << "the file and parameters stay";
     m_dialog->OnStopPlay();
 }

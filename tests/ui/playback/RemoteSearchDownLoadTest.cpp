@@ -5,6 +5,7 @@
 #include "Public/Table/CTableView.h"
 #include "simctl/SimSearchControl.h"
 #include "module/ClockStepsWhileWaiting.h"
+#include "sim/AdvanceClock.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +39,7 @@ protected:
                          Qt::DirectConnection);
         QDate day = m_day2;
         ASSERT_TRUE(m_search->StartSearch(m_live, day));
-        ASSERT_TRUE(StepDelivering([&] { return found.load(); }));
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return found.load(); }));
         m_search->StopSearch();
         ASSERT_TRUE(m_search->GetTagFiles(m_tags));
         ASSERT_EQ(2u, m_tags.size());
@@ -68,7 +69,7 @@ protected:
     // Lets the download run, its states reach the dialog and its check
     // timer tick, until `reached`.
     bool RunUntil(const std::function<bool()>& reached) {
-        return StepDelivering([&] {
+        return kelotest::AdvanceClockUntil([&] {
             CTimerFactory::FireDue();
             return reached();
         });

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -46,9 +44,8 @@ protected:
         return Count("SELECT COUNT(*) FROM TLog_Alarm");
     }
 
-    // Steps the clock by the centre's period until `done` holds; real time
-    // only as a backstop.
-    static bool StepUntil(const std::function<bool()>& done) { return kelotest::AdvanceClockUntil(done, 500); }
+    // The centre's period: the clock advances by it while a test waits.
+    static constexpr int64_t kCentreStepMs = 500;
 };
 
 TEST_F(AlarmPushTest, AMotionOfAnArmedRecorderIsDeliveredLoggedAndFinishedOnce) {
@@ -74,7 +71,7 @@ TEST_F(AlarmPushTest, AMotionOfAnArmedRecorderIsDeliveredLoggedAndFinishedOnce) 
     EXPECT_EQ((std::vector<std::string>{"R:dvr " + channels[0]->GetName()}), listener.Story());
     EXPECT_EQ(1, AlarmLogRows());
 
-    ASSERT_TRUE(StepUntil([&] { return listener.Events().size() >= 2; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return listener.Events().size() >= 2; }, kCentreStepMs));
     EXPECT_EQ((std::vector<std::string>{"R:dvr " + channels[0]->GetName(), "F:dvr " + channels[0]->GetName()}),
               listener.Story());
     EXPECT_EQ(0u, Center()->GetActiveAlarmCount());
@@ -106,24 +103,19 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_finished;
     }
-    bool WaitForFinished(std::size_t count, int milliseconds) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                  [&] { return m_finished.size() >= count; });
+    std::size_t FinishedCount() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_finished.size();
     }
 
 private:
     void Count(std::map<Key, int>& counts, const CAlarmInfo* alarm) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++counts[Key(alarm->GetSource(), alarm->GetAlarmType(), alarm->GetDeviceLSH(), alarm->GetChannelLSH(),
-                         alarm->GetDetail())];
-        }
-        m_changed.notify_all();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++counts[Key(alarm->GetSource(), alarm->GetAlarmType(), alarm->GetDeviceLSH(), alarm->GetChannelLSH(),
+                     alarm->GetDetail())];
     }
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
     std::map<Key, int> m_received;
     std::map<Key, int> m_finished;
 };
@@ -159,7 +151,7 @@ TEST_F(AlarmPushTest, AWholeSiteReportingAtOnceLosesAndRepeatsNothing) {
 
     // The centre's thread checks each time the clock has moved on by its
     // period, so the clock keeps moving until every alarm has finished.
-    ASSERT_TRUE(StepUntil([&] { return listener.WaitForFinished(distinct, 100); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return listener.FinishedCount() >= distinct; }, kCentreStepMs));
     EXPECT_EQ(received, listener.Finished()) << "each alarm finishes exactly once";
     EXPECT_EQ(0u, Center()->GetActiveAlarmCount());
     EXPECT_EQ(static_cast<int>(distinct), AlarmLogRows());

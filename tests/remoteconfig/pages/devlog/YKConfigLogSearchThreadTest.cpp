@@ -6,6 +6,7 @@
 #include "sim/MediaTestStreams.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimLogControl.h"
+#include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -155,20 +156,9 @@ protected:
         simctl::ClearCallLog();
     }
 
-    // Lets queued signals through and moves the clock until `reached`; the
-    // bound only guards against a hang.
+    // Advances the clock a poll pause at a time until `reached`.
     static bool Drive(const std::function<bool()>& reached) {
-        QElapsedTimer guard;
-        guard.start();
-        while (!reached()) {
-            if (guard.elapsed() > 60000) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            kelotest::StepClock(static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
-        }
-        QCoreApplication::processEvents();
-        return true;
+        return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
     }
 
     void Start(RemoteLogSearchThread& thread, LogSearchConfig::LogDeviceType kind, int mode = 0, int major = 0,

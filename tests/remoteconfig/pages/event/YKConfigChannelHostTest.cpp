@@ -39,6 +39,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "request/CCapabilityApp.h"
 #include "sim/ClockStepping.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -331,7 +332,7 @@ TEST_F(ChannelHostTest, PagesWithoutVideoStopThePreviewAndTheOthersKeepIt) {
             continue;
         }
         SCOPED_TRACE(kind);
-        kelotest::GuiCallWhileStepping([&] { Previews().PlayStart(m_handle, &area); });
+        kelotest::AdvanceClockDuringCall([&] { Previews().PlayStart(m_handle, &area); });
         ASSERT_TRUE(Playing(area));
         ASSERT_TRUE(host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind)));
         // The OSD and ROI pages take the video themselves: into their own
@@ -347,7 +348,7 @@ TEST_F(ChannelHostTest, PagesWithoutVideoStopThePreviewAndTheOthersKeepIt) {
 
     // Hiding the host, as another item of the window comes up, stops it.
     ASSERT_TRUE(host->ChangeToPage(CChannelConfig::OSD_PAGE));
-    kelotest::GuiCallWhileStepping([&] { Previews().PlayStart(m_handle, &area); });
+    kelotest::AdvanceClockDuringCall([&] { Previews().PlayStart(m_handle, &area); });
     ASSERT_TRUE(Playing(area));
     ASSERT_TRUE(Click(1, 0));
     EXPECT_FALSE(host->isVisible());

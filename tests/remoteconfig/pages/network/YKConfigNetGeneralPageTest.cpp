@@ -22,6 +22,7 @@
 #include "network/CNetWorkGeneral.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "sim/ClockStepping.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimDeviceControl.h"
 #include "ui_General.h"
 
@@ -712,10 +713,10 @@ TEST_F(NetGeneralPageTest, TheIpv6ListWaitsAtAPaceAndForABoundedTime) {
 
     simctl::SetIpv6ListAnswer("ipv6-list", -1);
     simctl::SetTime(1766000000000);
-    ASSERT_NE(nullptr, kelotest::GuiCallWhileStepping([&] { return Open("192.0.2.160"); }));
+    ASSERT_NE(nullptr, kelotest::AdvanceClockDuringCall([&] { return Open("192.0.2.160"); }));
     simctl::ClearCallLog();
     const int64_t before = simctl::Now();
-    page = kelotest::GuiCallWhileStepping([&] { return General(); });
+    page = kelotest::AdvanceClockDuringCall([&] { return General(); });
     ASSERT_NE(nullptr, page);
     EXPECT_GE(simctl::Now() - before, CNetWorkGeneral::kIpv6ListWaitMs);
     EXPECT_GE(simctl::CountCalls("NET_DVR_StartRemoteConfig"), 1u);

@@ -31,6 +31,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimBatchControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
@@ -471,15 +472,13 @@ TEST_F(StreamPicturePageTest, TheAccessCameraWriteReportsRunningThenItsEndAndClo
         EXPECT_EQ((std::vector<std::string>{"channel=33"}), Calls("NET_DVR_SetAccessCameraInfo"));
         simctl::ClearCallLog();
         std::vector<std::string> events;
-        EXPECT_TRUE(kelotest::StepUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                for (const std::string& event : TakeEvents()) {
-                    events.push_back(event);
-                }
-                return events.size() >= 2;
-            },
-            60));
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&] {
+            QCoreApplication::processEvents();
+            for (const std::string& event : TakeEvents()) {
+                events.push_back(event);
+            }
+            return events.size() >= 2;
+        }));
         EXPECT_EQ((std::vector<std::string>{"Information: Setting access camera info...", c.endText}), events);
         EXPECT_EQ(-1, page->AccessCameraHandle());
         EXPECT_EQ(1u, Calls("NET_DVR_CloseLongCfgHandle").size());

@@ -16,6 +16,7 @@
 #include "Public/Overlay/CTextFrame.h"
 #include "Zul.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "preview/CPreviewDrawPass.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -133,12 +134,10 @@ protected:
     // Until the preview has drawn `passes` frames more than now.
     static bool DrawsMore(CStreamPreviewWnd& preview, uint64_t passes = 3) {
         const uint64_t from = preview.DrawPasses();
-        return kelotest::StepUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return preview.DrawPasses() >= from + passes;
-            },
-            60);
+        return kelotest::AdvanceClockUntil([&] {
+            QCoreApplication::processEvents();
+            return preview.DrawPasses() >= from + passes;
+        });
     }
 
     static void Settle() {

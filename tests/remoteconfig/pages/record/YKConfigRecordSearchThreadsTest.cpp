@@ -123,20 +123,9 @@ private:
     bool m_answers;
 };
 
-// Lets queued signals through and moves the clock until `reached`; the bound
-// only guards against a hang.
+// Advances the clock a poll pause at a time until `reached`.
 bool DriveRecordSearch(const std::function<bool()>& reached) {
-    QElapsedTimer guard;
-    guard.start();
-    while (!reached()) {
-        if (guard.elapsed() > 60000) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        kelotest::StepClock(static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
-    }
-    QCoreApplication::processEvents();
-    return true;
+    return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
 }
 
 std::vector<simctl::SearchRecord> RecordFiles(int count) {

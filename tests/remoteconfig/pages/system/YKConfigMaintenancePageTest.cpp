@@ -18,6 +18,7 @@
 
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "sim/ClockStepping.h"
+#include "sim/AdvanceClock.h"
 #include "CDevConfigUnify.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
@@ -363,11 +364,11 @@ TEST_F(MaintenancePageTest, ImportGoesPlainOrOverTheLongLinkAsTheDeviceSays) {
         ASSERT_NE(nullptr, page);
         const QString file = File("device.bin");
         AnswerFilesWith(file);
-        kelotest::GuiCallWhileStepping([&] { Press(page, "m_pExportCfgBtn"); });
+        kelotest::AdvanceClockDuringCall([&] { Press(page, "m_pExportCfgBtn"); });
         ASSERT_TRUE(QFile::exists(file));
         simctl::ClearCallLog();
         TakeEvents();
-        kelotest::GuiCallWhileStepping([&] { Press(page, "m_pImportCfgBtn"); });
+        kelotest::AdvanceClockDuringCall([&] { Press(page, "m_pImportCfgBtn"); });
         const std::vector<std::string> events = TakeEvents();
         EXPECT_EQ(overLongLink ? 0u : 1u, simctl::CountCalls("NET_DVR_SetConfigFile"));
         EXPECT_EQ(overLongLink ? 1u : 0u, simctl::CountCalls("NET_DVR_UploadFile"));
