@@ -40,8 +40,8 @@ using Kelo7310::CPlaybackFile;
 using Kelo7310::CSingleton;
 using Kelo7310::CStreamPlayer;
 using kelotest::CallSteppingWorld;
-using kelotest::StepWorldUntil;
 using kelotest::PlaybackClientError;
+using kelotest::StepWorldUntil;
 
 // The search's results as the tests read them.
 class CPlaybackEventProbe : public CPlaybackEvent {
@@ -80,8 +80,7 @@ protected:
         ASSERT_TRUE(m_device->Login());
         m_t = kelotest::LocalTime(2016, 10, 25, 10, 0, 0);
         for (int channel = 1; channel <= 4; ++channel) {
-            ASSERT_TRUE(simctl::SetRecordings("rec", channel,
-                                              {kelotest::PlaybackRecording(m_t - 3600, m_t + 3600)}));
+            ASSERT_TRUE(simctl::SetRecordings("rec", channel, {kelotest::PlaybackRecording(m_t - 3600, m_t + 3600)}));
         }
         m_event = std::make_unique<CPlaybackEventProbe>();
     }
@@ -95,9 +94,7 @@ protected:
     }
 
     static Kelo7310::CDeviceMgr* Devices() { return CSingleton<Kelo7310::CDeviceMgr>::Instance(); }
-    static Kelo7310::CSystemCfg* Options() {
-        return CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
-    }
+    static Kelo7310::CSystemCfg* Options() { return CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg(); }
 
     CHandle<CChannel> Channel(int number, bool zero = false) const {
         std::vector<CHandle<CChannel>> channels;
@@ -201,8 +198,8 @@ protected:
 TEST_F(PlaybackEventTest, APassIsRepeatedFromTheLastRecordsEndOnlyWhenTheDeviceFilledIt) {
     const struct {
         const char* what;
-        int events;           // consecutive events of 5 s, 10 s apart
-        int failNext;         // the next call that fails, 0 none
+        int events;    // consecutive events of 5 s, 10 s apart
+        int failNext;  // the next call that fails, 0 none
         size_t records;
         std::vector<long> passStarts;
         bool found;
@@ -212,7 +209,12 @@ TEST_F(PlaybackEventTest, APassIsRepeatedFromTheLastRecordsEndOnlyWhenTheDeviceF
         // The second pass starts where the 4,000th ends and gets that event
         // again: it is listed once.
         {"4,000 results and more", 4003, 0, 4003, {0, 39995}, true, 0},
-        {"a failing second pass", 4003, 4003, 4000, {0, 39995}, true,
+        {"a failing second pass",
+         4003,
+         4003,
+         4000,
+         {0, 39995},
+         true,
          Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_PLAYBACK, Kelo7310::CErrorMgr::EMS_NETSDK,
                                               NET_DVR_NETWORK_FAIL_CONNECT)},
     };

@@ -42,9 +42,9 @@ using Kelo7310::CStreamPlayerParam;
 using Kelo7310::CSystemCfgMgr;
 using Kelo7310::tagSystemParamData;
 using kelotest::CallSteppingWorld;
-using kelotest::StepWorldUntil;
 using kelotest::LoggedDetails;
 using kelotest::PlaybackClientError;
+using kelotest::StepWorldUntil;
 
 // The reports of a player, in order.
 class CStateLog : public Kelo7310::CObserver {

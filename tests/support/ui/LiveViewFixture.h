@@ -43,9 +43,10 @@ protected:
         m_day2 = QDate(2016, 10, 26);
         const time_t t1 = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
         const time_t t2 = kelotest::LocalTime(2016, 10, 26, 9, 0, 0);
-        ASSERT_TRUE(simctl::SetRecordings("dvr", 1,
-                                          {kelotest::PlaybackRecording(t1, t1 + 8), kelotest::PlaybackRecording(t2, t2 + 8),
-                                           kelotest::PlaybackRecording(t2 + 60, t2 + 68)}));
+        ASSERT_TRUE(
+            simctl::SetRecordings("dvr", 1,
+                                  {kelotest::PlaybackRecording(t1, t1 + 8), kelotest::PlaybackRecording(t2, t2 + 8),
+                                   kelotest::PlaybackRecording(t2 + 60, t2 + 68)}));
         simctl::RecordTag tag;
         tag.time = t2 + 4;
         tag.name = "door";

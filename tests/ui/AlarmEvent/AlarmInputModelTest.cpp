@@ -56,9 +56,8 @@ protected:
         m_model = std::make_unique<CAlarmInputModel>();
         m_removed = std::make_unique<QSignalSpy>(m_model.get(), &CAlarmInputModel::SignalAlarmRemoved);
         // Rows leave the list only on the GUI thread.
-        QObject::connect(m_model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, m_model.get(), [] {
-            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
-        });
+        QObject::connect(m_model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, m_model.get(),
+                         [] { EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread()); });
     }
     void TearDown() override {
         m_removed.reset();

@@ -75,9 +75,7 @@ protected:
     }
 
     CEventPlaybackPlayWnd& Window(size_t i) { return *m_windows.at(i); }
-    static std::string Title(CEventPlaybackPlayWnd& window) {
-        return window.GetTitleLabel()->text().toStdString();
-    }
+    static std::string Title(CEventPlaybackPlayWnd& window) { return window.GetTitleLabel()->text().toStdString(); }
     static bool InUse(const Kelo7310::CHandle<Kelo7310::CStream>& camera) {
         return Kelo7310::CSingleton<Kelo7310::CWorkState>::Instance()->IsStreamWork(camera->GetLSH());
     }

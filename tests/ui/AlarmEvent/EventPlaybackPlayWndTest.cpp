@@ -126,7 +126,13 @@ TEST_F(EventPlaybackPlayWndTest, EveryReportOfThePlayerReachesButtonsTitleAndMes
         {S::StateClipFile, false, true, true, plain, true, {}, {}},
         {S::StateClipFailed, false, true, true, plain, true, {}, {}},
         // The event list keeps its rows trimmed.
-        {S::StateFirstDataTimeout, false, true, true, plain, true, {" Window01:get stream timeout."},
+        {S::StateFirstDataTimeout,
+         false,
+         true,
+         true,
+         plain,
+         true,
+         {" Window01:get stream timeout."},
          {"Window01:get stream timeout."}},
         {S::StateSoundOpened, false, true, true, plain, true, {}, {}},
         {S::StateSoundClosed, false, true, true, plain, true, {}, {}},
@@ -134,7 +140,12 @@ TEST_F(EventPlaybackPlayWndTest, EveryReportOfThePlayerReachesButtonsTitleAndMes
         {S::StatePlayStart, false, true, true, plain, true, {}, {}},
         {S::StatePlayEnd, false, false, false, plain, false, {" Window01:Play complete."}, {}},
         {S::StatePlayStart, false, true, true, plain, true, {}, {}},
-        {S::StatePlayException, false, false, false, plain, false,
+        {S::StatePlayException,
+         false,
+         false,
+         false,
+         plain,
+         false,
          {" Window01:Network exception occurs during VOD, VOD is terminated."},
          {"Window01:Network exception occurs during VOD, VOD is terminated."}},
     };
@@ -301,8 +312,7 @@ TEST_F(EventPlaybackPlayWndTest, TheChannelMenusOfferTheChannelsNoWindowPlaysAnd
     Window(1).RightMouseResponse(QPoint());
     EXPECT_EQ(offered, (std::vector<std::string>{"Snapshot", "Start Recording", "DownLoad", "Open Sound",
                                                  "Select a channel", "--", "Full Screen"}));
-    EXPECT_EQ(Texts(*Window(1).GetPrivate()->m_pChannelMenu),
-              (std::vector<std::string>{"Channel_3", "Channel_4"}));
+    EXPECT_EQ(Texts(*Window(1).GetPrivate()->m_pChannelMenu), (std::vector<std::string>{"Channel_3", "Channel_4"}));
 
     // Channel 4 found nothing: the switch fails and nothing changes.
     choose = "Channel_4";

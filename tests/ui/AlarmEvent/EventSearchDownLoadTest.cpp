@@ -158,8 +158,8 @@ TEST_F(EventSearchDownLoadTest, TheTickedFilesComeOneAfterTheOtherAndAreUnticked
     // The row is written by the download's start, which may come after the
     // waits above have stepped the clock.
     EXPECT_GE(rows[0].time, kelotest::kBusinessTestNow);
-    EXPECT_EQ(rows[0], (kelotest::OperationRow{kelotest::kNoKey, m_hallGroup->GetLSH(), m_live->GetLSH(),
-                                               rows[0].time, 804, "Start Remote Files Download", RootKey()}));
+    EXPECT_EQ(rows[0], (kelotest::OperationRow{kelotest::kNoKey, m_hallGroup->GetLSH(), m_live->GetLSH(), rows[0].time,
+                                               804, "Start Remote Files Download", RootKey()}));
     EXPECT_EQ(rows[1].type, 805);
     EXPECT_EQ(rows[1].content, "Stop Remote Files Download");
 }

@@ -66,7 +66,8 @@ protected:
         m_t = m_day + 9 * 3600;
         m_cameras = {m_live};
         for (size_t i = 1; i < 4; ++i) {
-            ASSERT_TRUE(simctl::SetRecordings("dvr", static_cast<int>(i + 1), {kelotest::PlaybackRecording(m_t, m_t + 8)}));
+            ASSERT_TRUE(
+                simctl::SetRecordings("dvr", static_cast<int>(i + 1), {kelotest::PlaybackRecording(m_t, m_t + 8)}));
             m_cameras.push_back(m_hallGroup->CreateStream(Channels(m_dvr)[i], i));
             ASSERT_TRUE(m_cameras.back()->SetName("Cam" + std::to_string(i + 1)));
         }
@@ -90,7 +91,6 @@ protected:
     KeloUiForMac::Ui_CEventSearchClass* Form() const { return m_page->Form(); }
     CEventPlaybackPlayWnd* Window(size_t i) const { return m_page->PlayWindows().at(i); }
     Kelo7310::CPlaybackEvent* Playback() const { return m_page->PlaybackEvent(); }
-
 
     // Group, camera or alarm input, and the searched period. Listing a
     // group's alarm inputs logs their devices in, which waits on the clock.
@@ -223,8 +223,8 @@ protected:
         return Form()->m_pTableEvent->model()->index(row, column).data().toString();
     }
     int Spans() const {
-        auto* series = static_cast<CTimeRectSeries*>(
-            Form()->frameTimeSlider->GetView()->GetSeries(CChartSeries::SeriesTimeRect));
+        auto* series =
+            static_cast<CTimeRectSeries*>(Form()->frameTimeSlider->GetView()->GetSeries(CChartSeries::SeriesTimeRect));
         int spans = 0;
         for (const auto& level : series->GetRecords()) {
             spans += level.size();
@@ -778,7 +778,7 @@ TEST_F(EventSearchPageTest, TheFullScreenGoesToTheScreenThatHoldsThePage) {
     } cases[] = {
         {QRect(100, 100, 800, 600), screens[0]},
         {QRect(2000, 50, 800, 600), screens[1]},
-        {QRect(1700, 100, 800, 600), screens[1]},  // centre on the second
+        {QRect(1700, 100, 800, 600), screens[1]},   // centre on the second
         {QRect(-5000, -5000, 10, 10), screens[0]},  // on none
     };
     for (const auto& c : cases) {

@@ -49,8 +49,7 @@ struct SearchRecorder {
                              firstColumn.push_back(times);
                              held.append(rows);
                          });
-        QObject::connect(&thread, &CEventSearchThread::SignalSearchFail, context,
-                         [this] { heard.push_back("fail"); });
+        QObject::connect(&thread, &CEventSearchThread::SignalSearchFail, context, [this] { heard.push_back("fail"); });
         QObject::connect(&thread, &CEventSearchThread::SendSearchError, context, [this](const QString& text) {
             heard.push_back("error");
             error = text;
@@ -135,7 +134,10 @@ TEST_F(EventSearchThreadTest, FoundRecordingsArriveInBatchesOfFiveHundred) {
         int found;
         std::vector<int> ends;
     } cases[] = {
-        {0, {}}, {500, {500}}, {501, {500, 501}}, {1200, {500, 1000, 1200}},
+        {0, {}},
+        {500, {500}},
+        {501, {500, 501}},
+        {1200, {500, 1000, 1200}},
         {4000, {500, 1000, 1500, 2000, 2500, 3000, 3500, 4000}},
     };
     for (const auto& c : cases) {

@@ -51,9 +51,8 @@ protected:
         m_live = group->CreateStream(Channels(m_dvr)[0], 0);
         ASSERT_TRUE(m_live->SetName("Lobby"));
         m_t = kelotest::LocalTime(2016, 10, 25, 8, 0, 0);
-        ASSERT_TRUE(simctl::SetRecordings("dvr", 1,
-                                          {kelotest::PlaybackRecording(m_t, m_t + 8),
-                                           kelotest::PlaybackRecording(m_t + 60, m_t + 68)}));
+        ASSERT_TRUE(simctl::SetRecordings(
+            "dvr", 1, {kelotest::PlaybackRecording(m_t, m_t + 8), kelotest::PlaybackRecording(m_t + 60, m_t + 68)}));
     }
 
     static Kelo7310::CSystemCfg* Options() {

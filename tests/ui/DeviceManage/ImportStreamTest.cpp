@@ -50,8 +50,7 @@ protected:
     }
     void TearDown() override {
         if (m_cycling != 0) {
-            Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->GetPreviewWorkState().DelGroupCycling(
-                m_cycling);
+            Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->GetPreviewWorkState().DelGroupCycling(m_cycling);
         }
         m_page.reset();
         ImportGroupFixture::TearDown();
@@ -126,7 +125,7 @@ protected:
     void Cycle(const CHandle<CGroup>& group) {
         m_cycling = group->GetLSH();
         Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->GetPreviewWorkState().AddGroupCycling(m_cycling,
-                                                                                                          {0});
+                                                                                                         {0});
     }
 
     CHandle<CDevice> m_nvr;
@@ -149,14 +148,23 @@ TEST(ImportSummaryTest, OneFunctionSaysHowEveryImportWent) {
     const Case cases[] = {
         {"nothing failed", {}, false, 3, "Import succeed!", false},
         {"a camera not made", {"dvr: C1"}, false, 3, "Import failed! The failed channel(s) are:\ndvr: C1", true},
-        {"the group full", {"dvr: C1", "dvr: C2"}, true, 64,
-         "Import failed! This group has maximum cameras. The failed channel(s) are:\ndvr: C1\ndvr: C2", true},
-        {"all groups full", {"dvr: C1"}, true, 10,
-         "Import failed! Already has maximum cameras. The failed channel(s) are:\ndvr: C1", true},
+        {"the group full",
+         {"dvr: C1", "dvr: C2"},
+         true,
+         64,
+         "Import failed! This group has maximum cameras. The failed channel(s) are:\ndvr: C1\ndvr: C2",
+         true},
+        {"all groups full",
+         {"dvr: C1"},
+         true,
+         10,
+         "Import failed! Already has maximum cameras. The failed channel(s) are:\ndvr: C1",
+         true},
     };
     for (const Case& c : cases) {
         bool failed = !c.failure;
-        EXPECT_EQ(c.expected, CImportStream::ImportSummary(c.failed, c.limit, c.groupCameras, "Import succeed!", &failed))
+        EXPECT_EQ(c.expected,
+                  CImportStream::ImportSummary(c.failed, c.limit, c.groupCameras, "Import succeed!", &failed))
             << c.what;
         EXPECT_EQ(c.failure, failed) << c.what;
     }
@@ -229,9 +237,8 @@ TEST_F(ImportStreamTest, SelectionChecksComeBeforeAnyImport) {
     EXPECT_EQ(-1, m_page->OnImportAllBtnClicked());
     SelectRows(GroupPanel(), {GroupRow(1)});
     m_page->OnImportSelectBtnClicked();
-    EXPECT_EQ((std::vector<QString>{"Please select a group.", "Please select a group.",
-                                    "Please select a single group.", "Please select a single group.",
-                                    "Please select camera."}),
+    EXPECT_EQ((std::vector<QString>{"Please select a group.", "Please select a group.", "Please select a single group.",
+                                    "Please select a single group.", "Please select camera."}),
               m_toasts);
     m_toasts.clear();
 
@@ -277,8 +284,7 @@ TEST_F(ImportStreamTest, TheFilterRowPicksTheDeviceImportAllTakes) {
     CImportComboBoxModel* filter = m_page->FilterModel();
     ASSERT_EQ(static_cast<int>(devices.size()) + 1, filter->rowCount());
     for (size_t i = 0; i < devices.size(); ++i) {
-        EXPECT_EQ(QString::fromStdString(devices[i]->GetName()), filter->index(static_cast<int>(i) + 1, 0).data())
-            << i;
+        EXPECT_EQ(QString::fromStdString(devices[i]->GetName()), filter->index(static_cast<int>(i) + 1, 0).data()) << i;
     }
     const int camRow = static_cast<int>(std::find(devices.begin(), devices.end(), m_cam) - devices.begin()) + 1;
 
@@ -377,12 +383,14 @@ TEST_F(ImportStreamTest, RemoteConfigurationOfADeviceThatCannotLogInSaysSoAndWri
         std::function<CHandle<CDevice>()> device;
     };
     const Case cases[] = {
-        {"connection dropped", [this] {
+        {"connection dropped",
+         [this] {
              m_cam->Logout();
              EXPECT_TRUE(simctl::DropConnection("cam"));
              return m_cam;
          }},
-        {"login refused", [this] {
+        {"login refused",
+         [this] {
              m_nvr->Logout();
              simctl::FailNextCall("NET_DVR_Login_V30", NET_DVR_PASSWORD_ERROR, 1000);
              return m_nvr;

@@ -98,8 +98,7 @@ TEST_F(EMapAlarmRoadTest, AMotionFromTheSimulatorBlinksTheCameraUntilItFinishes)
     CHandle<Kelo7310::CStream> asked = camera;
     road.store->GetAlarmInfo(asked, texts);
     ASSERT_EQ(1, texts.size());
-    EXPECT_TRUE(texts[0].endsWith(QString::fromLocal8Bit(
-        CAlarmInfo::ContentOf(Kelo7310::AlarmType::MotionDetection))))
+    EXPECT_TRUE(texts[0].endsWith(QString::fromLocal8Bit(CAlarmInfo::ContentOf(Kelo7310::AlarmType::MotionDetection))))
         << texts[0].toStdString();
     EXPECT_TRUE(item->IsBlinking());
 
@@ -125,8 +124,8 @@ TEST_F(EMapAlarmRoadTest, RegistrationReplaysTheActiveAlarmsOnlyAfterItReturns) 
     QCoreApplication::processEvents();
     road.store->GetAlarmInfo(pier, replayed);
     ASSERT_EQ(1, replayed.size());
-    EXPECT_TRUE(replayed[0].endsWith(QString::fromLocal8Bit(
-        CAlarmInfo::ContentOf(Kelo7310::AlarmType::MotionDetection))));
+    EXPECT_TRUE(
+        replayed[0].endsWith(QString::fromLocal8Bit(CAlarmInfo::ContentOf(Kelo7310::AlarmType::MotionDetection))));
     center->ClearAlarms();
     QCoreApplication::processEvents();
     replayed.clear();

@@ -95,8 +95,12 @@ protected:
     static void Press(QWidget* target, QPoint pos) {
         Mouse(target, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
     }
-    static void Drag(QWidget* target, QPoint pos) { Mouse(target, QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton); }
-    static void Hover(QWidget* target, QPoint pos) { Mouse(target, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
+    static void Drag(QWidget* target, QPoint pos) {
+        Mouse(target, QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton);
+    }
+    static void Hover(QWidget* target, QPoint pos) {
+        Mouse(target, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+    }
     static void Release(QWidget* target, QPoint pos) {
         Mouse(target, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
     }

@@ -160,7 +160,8 @@ TEST_F(EMapPreviewPlayDlgTest, StatesSetTheIconsAndTalkStatesOfOtherCamerasChang
         {"sound closed", preview(CPreviewStream::StateSoundClosed), EMapButton::Voice,
          ":/images/public/Volume/CloseSound.png"},
         {"talking", talk(1, key), EMapButton::VoiceTalk, ":/images/MainView/Preview/Talking.png"},
-        {"another camera stops", talk(2, m_ptz->GetLSH()), EMapButton::VoiceTalk, ":/images/MainView/Preview/Talking.png"},
+        {"another camera stops", talk(2, m_ptz->GetLSH()), EMapButton::VoiceTalk,
+         ":/images/MainView/Preview/Talking.png"},
         {"no camera stops", talk(2, 0xFFFFFFFFu), EMapButton::VoiceTalk, ":/images/MainView/Preview/Talking.png"},
         {"talk stopped", talk(2, key), EMapButton::VoiceTalk, ":/images/MainView/Preview/speech.png"},
     };
@@ -179,8 +180,8 @@ TEST_F(EMapPreviewPlayDlgTest, StatesSetTheIconsAndTalkStatesOfOtherCamerasChang
 }
 
 TEST_F(EMapPreviewPlayDlgTest, AZeroChannelDisablesFiveButtonsUntilAnotherCameraPlays) {
-    const EMapButton filtered[] = {EMapButton::Snapshot, EMapButton::VoiceTalk, EMapButton::DigitalZoom, EMapButton::PTZ,
-                               EMapButton::CameraConfigure};
+    const EMapButton filtered[] = {EMapButton::Snapshot, EMapButton::VoiceTalk, EMapButton::DigitalZoom,
+                                   EMapButton::PTZ, EMapButton::CameraConfigure};
     Preview(m_zero);
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !ButtonOf(EMapButton::Snapshot)->isEnabled(); }));
     for (EMapButton id : filtered) {

@@ -58,7 +58,6 @@
 
 namespace {
 
-
 class MainWindowTest : public kelotest::FrameCoreFixture {
 protected:
     void SetUp() override {
@@ -109,8 +108,8 @@ protected:
     // The restore file of the last run, read as the start-up reads it.
     void LoadRestore(const std::string& views) {
         const std::string path = m_dir.File("ClientRestore.xml");
-        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Kelo-7310>\n" << views
-                            << "</Kelo-7310>\n";
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Kelo-7310>\n"
+                            << views << "</Kelo-7310>\n";
         ASSERT_TRUE(Restore()->LoadXml(QString::fromStdString(path), {QRect(0, 0, 1920, 1080)}));
     }
 
@@ -262,8 +261,8 @@ TEST_F(MainWindowTest, ShowingPagesKeepsTheControlPanelFirstAndFindsAShownPageAg
     EXPECT_EQ(7, CurrentType(main));
     EXPECT_EQ(Registry()->GetViewByType(7), main->GetPageArea()->currentWidget());
     EXPECT_EQ((QList<qKelo7310::struFrameTypeData::FrameType>{qKelo7310::struFrameTypeData::FrameType(1),
-                                                               qKelo7310::struFrameTypeData::FrameType(4),
-                                                               qKelo7310::struFrameTypeData::FrameType(7)}),
+                                                              qKelo7310::struFrameTypeData::FrameType(4),
+                                                              qKelo7310::struFrameTypeData::FrameType(7)}),
               Restore()->Values(0));
 
     // Closing a tab takes the page out of the area and the records; the
@@ -595,9 +594,8 @@ TEST_F(FirstRunTest, TheWizardLeadsFromTheSearchToImportedCamerasAndStaysClosedA
     EXPECT_TRUE(m_dialogs.empty());
     CTimerFactory::AdvanceClock(1);
 
-    EXPECT_EQ((std::vector<QString>{"CGuideDialog", "QtOrbis",
-                                    "CWarningDlg: Are you sure you want to add this device?", "CAddDvrDialog",
-                                    "CGroupInfoWnd"}),
+    EXPECT_EQ((std::vector<QString>{"CGuideDialog", "QtOrbis", "CWarningDlg: Are you sure you want to add this device?",
+                                    "CAddDvrDialog", "CGroupInfoWnd"}),
               m_dialogs);
     EXPECT_EQ((std::vector<QString>{"0 Entering Guide", "1 Next (off)", "1 Next", "2 Next (off)", "2 Next",
                                     "3 Next (off)", "3 Next", "4 Finished"}),

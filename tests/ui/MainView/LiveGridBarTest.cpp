@@ -18,10 +18,10 @@
 
 namespace {
 
-using kelotest::LiveGridFixture;
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
+using kelotest::LiveGridFixture;
 
 // Page 0 alone (64 windows) with its questions answered by the test.
 class LiveGridBarTest : public LiveGridFixture {

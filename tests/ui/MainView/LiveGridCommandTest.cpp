@@ -20,11 +20,11 @@
 
 namespace {
 
-using kelotest::LiveGridFixture;
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
 using Kelo7310::CPreviewStream;
 using Kelo7310::CStream;
+using kelotest::LiveGridFixture;
 
 // Page 0 with the two cameras of "Bays"; every menu, question and dialog
 // goes to the test.
@@ -168,7 +168,9 @@ TEST_F(LiveGridCommandTest, SnapshotAndRecordFromTheBottomBarStoreTheCamerasPict
 
     std::vector<std::pair<QString, bool>> notices;
     QObject::connect(m_service, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_service,
-                     [&](const QString& text, QWidget*, bool link) { notices.push_back({text, link}); });
+                     [&](const QString& text, QWidget*, bool link) {
+                         notices.push_back({text, link});
+                     });
     m_page->OnLocalRecordBtnClicked();
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return window->IsLocalRecord(); }));
     kelotest::AdvanceClock(1000);

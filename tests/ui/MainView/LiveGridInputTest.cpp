@@ -22,10 +22,10 @@
 
 namespace {
 
-using kelotest::LiveGridFixture;
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
+using kelotest::LiveGridFixture;
 
 // A dome camera (one PTZ channel) in its own group, previewed in the second
 // window of page 0, whose picture is 300 x 300 inside the borders; the PTZ
@@ -79,8 +79,7 @@ protected:
 
     Kelo7310::CChannel* Channel() { return m_camera->GetChannelHandle().operator->(); }
 
-    static void Mouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons held) {
+    static void Mouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
@@ -146,8 +145,8 @@ TEST_F(LiveGridInputTest, TheNineSectorsSteerAndOnlyASelectedWindowIsSteered) {
         QPoint at;
         const char* command;
     } const sectors[] = {
-        {{50, 50}, "25"},   {{150, 50}, "21"},   {{250, 50}, "26"},  {{50, 150}, "23"}, {{250, 150}, "24"},
-        {{50, 250}, "27"},  {{150, 250}, "22"},  {{250, 250}, "28"},
+        {{50, 50}, "25"},   {{150, 50}, "21"}, {{250, 50}, "26"},  {{50, 150}, "23"},
+        {{250, 150}, "24"}, {{50, 250}, "27"}, {{150, 250}, "22"}, {{250, 250}, "28"},
     };
     for (const auto& sector : sectors) {
         Press(m_window, sector.at);
@@ -242,7 +241,8 @@ TEST_F(LiveGridInputTest, TheWheelSendsOneZoomPulseOnTheStepClockAndDropsABurst)
     // free for other work meanwhile.
     bool handled = false;
     QObject receiver;
-    QMetaObject::invokeMethod(&receiver, [&] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { handled = true; }, Qt::QueuedConnection);
     for (int i = 0; i < 10; ++i) {
         Wheel(m_window, 15);
     }

@@ -22,10 +22,10 @@
 
 namespace {
 
-using kelotest::LiveGridFixture;
 using Kelo7310::CHandle;
 using Kelo7310::CPlaybackRemote;
 using Kelo7310::CStream;
+using kelotest::LiveGridFixture;
 
 // "Lobby" recorded five days ago and today from an hour ago until 20 s
 // ago, with one tag;
@@ -169,7 +169,8 @@ TEST_F(LiveGridPlaybackTest, AStorageServerFileOfAMixedDeviceTakesNoTags) {
     ASSERT_TRUE(store->Login());
     Channels(cam)[0]->SetNVR(store);
     // Only the server recorded the last hour, so what plays is its file.
-    ASSERT_TRUE(simctl::SetRecordings("cam", 1, {kelotest::PlaybackRecording(m_now - 5 * 86400, m_now - 5 * 86400 + 60)}));
+    ASSERT_TRUE(
+        simctl::SetRecordings("cam", 1, {kelotest::PlaybackRecording(m_now - 5 * 86400, m_now - 5 * 86400 + 60)}));
     ASSERT_TRUE(simctl::SetRecordings("store", 33, {kelotest::PlaybackRecording(m_now - 3600, m_now - 20)}));
     CHandle<CStream> served = m_hallGroup->CreateStream(Channels(cam)[0], 1);
     ASSERT_TRUE(served->SetName("Served"));
@@ -256,8 +257,9 @@ TEST_F(LiveGridPlaybackTest, TheCalendarMarksTheRecordedDaysOfTheShownMonth) {
     m_page->SetCalenderDate(today);
     kelotest::AdvanceClock(1000);
     const auto calls = simctl::CallLog();
-    EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(),
-                               [](const simctl::CallRecord& c) { return c.function.rfind("NET_DVR_FindFile", 0) == 0; }))
+    EXPECT_EQ(0,
+              std::count_if(calls.begin(), calls.end(),
+                            [](const simctl::CallRecord& c) { return c.function.rfind("NET_DVR_FindFile", 0) == 0; }))
         << "no new search";
 }
 

@@ -21,11 +21,11 @@
 
 namespace {
 
-using kelotest::LiveGridFixture;
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
 using Kelo7310::CPreviewStream;
 using Kelo7310::CStream;
+using kelotest::LiveGridFixture;
 
 class LiveGridPreviewTest : public LiveGridFixture {
 protected:

@@ -61,8 +61,8 @@ TEST_F(NVRConfigForm, RowsShowTheirPagesAndTheControlsStartAsTheFormSays) {
              ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox, ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit}) {
         EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
     }
-    for (QWidget* hidden : std::vector<QWidget*>{ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20,
-                                                 ui.m_pcomboBoxAttribute}) {
+    for (QWidget* hidden :
+         std::vector<QWidget*>{ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_20, ui.m_pcomboBoxAttribute}) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     }
     EXPECT_TRUE(ui.m_plineEdit_SerialNumber->isEnabled());
@@ -201,7 +201,8 @@ TEST_F(NVRConfigSave, RefusesWithoutAServerOrTheRightAndChecksNothing) {
 
     // The guest's account lacks the remote parameter right; the window
     // learns so from the user table once the User page was shown.
-    ASSERT_TRUE(simctl::AddDevice(R"({ "id": "store2", "address": "192.0.2.61", "password": "Store123", "deviceType": 202,
+    ASSERT_TRUE(
+        simctl::AddDevice(R"({ "id": "store2", "address": "192.0.2.61", "password": "Store123", "deviceType": 202,
                                        "users": [ { "name": "viewer", "password": "View1234", "level": 0 } ] })"));
     Kelo7310::CHandle<Kelo7310::CNVR> guest = Nvrs()->CreateNVRByIP("Guest", "192.0.2.61", 8000, "viewer", "View1234");
     ASSERT_FALSE(guest.Empty());

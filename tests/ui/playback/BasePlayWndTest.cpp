@@ -76,9 +76,10 @@ protected:
     std::string Pattern() {
         const auto shown = [this](QWidget* w) { return w->isVisibleTo(m_dialog.get()) ? '1' : '0'; };
         const auto on = [](QWidget* w) { return w->isEnabled() ? '1' : '0'; };
-        return std::string{shown(Form().m_pBtnPlay), shown(Form().m_pBtnNormal), shown(Form().m_pBtnPause), ' ',
-                           on(Form().m_pBtnStop),    on(Form().m_pBtnFast),      on(Form().m_pBtnSlow),
-                           on(Form().m_pBtnFrame),   on(Form().m_pBtnSnapshot)};
+        return std::string{
+            shown(Form().m_pBtnPlay), shown(Form().m_pBtnNormal), shown(Form().m_pBtnPause), ' ',
+            on(Form().m_pBtnStop),    on(Form().m_pBtnFast),      on(Form().m_pBtnSlow),     on(Form().m_pBtnFrame),
+            on(Form().m_pBtnSnapshot)};
     }
     std::vector<int> LogTypes() {
         std::vector<int> types;
@@ -122,12 +123,9 @@ TEST_F(BasePlayWndTest, TheControlsFollowThePlayersStates) {
         const char* pattern;
     };
     const Step steps[] = {
-        {"pause", Form().m_pBtnPause, "010 10000"},
-        {"resume", Form().m_pBtnNormal, "001 11111"},
-        {"one frame", Form().m_pBtnFrame, "010 10010"},
-        {"resume", Form().m_pBtnNormal, "001 11111"},
-        {"faster", Form().m_pBtnFast, "001 11111"},
-        {"stop", Form().m_pBtnStop, idle},
+        {"pause", Form().m_pBtnPause, "010 10000"},     {"resume", Form().m_pBtnNormal, "001 11111"},
+        {"one frame", Form().m_pBtnFrame, "010 10010"}, {"resume", Form().m_pBtnNormal, "001 11111"},
+        {"faster", Form().m_pBtnFast, "001 11111"},     {"stop", Form().m_pBtnStop, idle},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

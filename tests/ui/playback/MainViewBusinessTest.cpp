@@ -82,8 +82,7 @@ TEST_F(MainViewBusinessTest, ASnapshotAtTheSpaceBoundaryStoresThePictureAndOneLo
     EXPECT_EQ(m_hallGroup->GetLSH(), rows[1].group);
     EXPECT_EQ(m_live->GetLSH(), rows[1].camera);
     Kelo7310::CSQLite3Recordset rs;
-    Kelo7310::CBaseProcess::Execute(
-        "SELECT IsSnapshot, SnapshotFileLSH FROM TLog_Operation WHERE LogType = 204", rs);
+    Kelo7310::CBaseProcess::Execute("SELECT IsSnapshot, SnapshotFileLSH FROM TLog_Operation WHERE LogType = 204", rs);
     ASSERT_FALSE(rs.m_bEOF);
     EXPECT_EQ(1, rs.GetInt(0));
     EXPECT_EQ(static_cast<int64_t>(preview.GetSnapshotFile().LSH), rs.GetInt64(1));

@@ -24,13 +24,15 @@ protected:
         std::vector<std::string> from;
         for (const std::string& detail : LoggedDetails("NET_DVR_PlayBackByTime")) {
             const size_t at = detail.find("from=2016-10-25 ");
-            from.push_back(at == std::string::npos ? detail : detail.substr(at + 16, detail.find(' ', at + 16) - at - 16));
+            from.push_back(at == std::string::npos ? detail
+                                                   : detail.substr(at + 16, detail.find(' ', at + 16) - at - 16));
         }
         return from;
     }
     void AllowOperator(int camera) {
-        Kelo7310::CPermissionDataProcess::InsertPermisWithStreamLSH(
-            OperatorKey(), Kelo7310::tagPermissionData::PlaybackRemoteFile, m_recorded[static_cast<size_t>(camera)]->GetLSH());
+        Kelo7310::CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(),
+                                                                    Kelo7310::tagPermissionData::PlaybackRemoteFile,
+                                                                    m_recorded[static_cast<size_t>(camera)]->GetLSH());
     }
     void SyncOn() {
         Form()->m_pSynchronousChkBox->setChecked(true);
@@ -84,7 +86,8 @@ TEST_F(PlaybackControlTest, StopAllStopsEveryPlayingWindow) {
     for (int id : {0, 2, 5}) {
         EXPECT_FALSE(Data()->IsPlaying(id)) << id;
     }
-    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(0)->PlayAction()->isEnabled() && Window(5)->PlayAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(
+        [&]() { return Window(0)->PlayAction()->isEnabled() && Window(5)->PlayAction()->isEnabled(); }));
 }
 
 TEST_F(PlaybackControlTest, InStepAClickStartsWindowsZeroToThreeAtTheSpeedOfTheLastOther) {
@@ -174,7 +177,8 @@ TEST_F(PlaybackControlTest, SwitchingStepOnWhileIdleHoldsAWindowAheadUntilTheOth
     EXPECT_EQ(" Window02:Hall Porch(Synchronizing)", Window(1)->TitleText().toStdString());
     EXPECT_FALSE(Window(1)->PlayAction()->isEnabled()) << "held: the operator cannot resume it";
     EXPECT_FALSE(Window(1)->PauseAction()->isEnabled());
-    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return Window(1)->StateText().isEmpty() && Window(1)->PauseAction()->isEnabled(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(
+        [&]() { return Window(1)->StateText().isEmpty() && Window(1)->PauseAction()->isEnabled(); }));
     EXPECT_EQ(" Window02:Hall Porch", Window(1)->TitleText().toStdString());
     Form()->m_pSynchronousChkBox->setChecked(false);
     m_page->OnStopAllPlayback();

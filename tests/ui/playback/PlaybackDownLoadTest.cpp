@@ -75,7 +75,7 @@ TEST(PlaybackDownloadPlan, APeriodNeedsAnOverlappingFileAndAStartTakesOnlyRowsWi
         long begin;
         long end;
         bool found;
-    } spans[] = {{0, 99, false}, {0, 100, true}, {150, 160, true}, {50, 500, true},
+    } spans[] = {{0, 99, false},    {0, 100, true},   {150, 160, true}, {50, 500, true},
                  {201, 299, false}, {399, 450, true}, {401, 900, false}};
     for (const auto& s : spans) {
         EXPECT_EQ(s.found, Plan::HasFile(files, s.begin, s.end)) << s.begin << "-" << s.end;
@@ -238,9 +238,7 @@ protected:
     QString FileStatus(int row) const { return FileCell(row, CPlaybackDownLoad::ColumnStatus)->text(); }
     QString TagStatus(int row) const { return TagCell(row, CPlaybackDownLoad::ColumnStatus)->text(); }
     static void Tick(QStandardItem* cell, bool on) { cell->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
-    int FileHeader() const {
-        return Dialog()->FileModel()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt();
-    }
+    int FileHeader() const { return Dialog()->FileModel()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(); }
     void SetPeriod(int period, bool on, time_t begin, time_t end) {
         Dialog()->BeginEdit(period)->setDateTime(QDateTime::fromSecsSinceEpoch(begin));
         Dialog()->EndEdit(period)->setDateTime(QDateTime::fromSecsSinceEpoch(end));
@@ -375,7 +373,8 @@ TEST_F(PlaybackDownLoadTest, ATagWeighsItsSpanAndOverlappingPeriodsCountTwice) {
     CPlaybackDownLoad* dialog = Open();
     ASSERT_EQ(1, dialog->TagModel()->rowCount());
     CPlaybackFile* tagFile = Data()->m_mapTagFiles.value(kWindow)[0];
-    const uint64_t tagSize = Remote(kWindow)->CalculateTotalSize(tagFile->GetStreamBegTime(), tagFile->GetStreamEndTime());
+    const uint64_t tagSize =
+        Remote(kWindow)->CalculateTotalSize(tagFile->GetStreamBegTime(), tagFile->GetStreamEndTime());
     EXPECT_GT(tagSize, 0u);
     EXPECT_EQ(tagSize, TagCell(0, 0)->data(CPlaybackDownLoad::kSizeRole).toULongLong());
     EXPECT_EQ("gate", TagCell(0, 1)->text());
@@ -434,7 +433,8 @@ TEST_F(PlaybackDownLoadTest, AStartIsRefusedWithoutTheRightOrWithPeriodsThatDoNo
         std::vector<std::pair<time_t, time_t>> periods;  // ticked, by number
         const char* toast;
     } cases[] = {
-        {"period 2 begins at its end", {{m_t, m_t + 8}, {m_t + 100, m_t + 100}},
+        {"period 2 begins at its end",
+         {{m_t, m_t + 8}, {m_t + 100, m_t + 100}},
          "The segment 2 the start time should be earlier than end time."},
         {"touching periods", {{m_t, m_t + 4}, {m_t + 4, m_t + 8}}, "The time cross."},
         {"one inside another", {{m_t, m_t + 8}, {m_t + 2, m_t + 3}}, "The time cross."},

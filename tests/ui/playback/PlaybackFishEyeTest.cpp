@@ -45,7 +45,8 @@ TEST_F(PlaybackFishEyeTest, AClickOnTheWindowsTimeLineSeeksThatWindowAndRestarts
         EXPECT_EQ(Remote(0)->getPort(), ViewWidget::mainPort());
 
         AdvanceClockDuringCall([&]() { own->toEmitMouseClick(0, static_cast<long>(m_t + 4)); });
-        EXPECT_TRUE(kelotest::AdvanceClockUntil([&]() { return Remote(0)->GetPlayer().IsPlayback() && Remote(0)->getPort() >= 0; }));
+        EXPECT_TRUE(kelotest::AdvanceClockUntil(
+            [&]() { return Remote(0)->GetPlayer().IsPlayback() && Remote(0)->getPort() >= 0; }));
         EXPECT_TRUE(kelotest::AdvanceClockUntil([&]() { return ViewWidget::mainPort() == Remote(0)->getPort(); }));
         EXPECT_TRUE(fish->IsShowingPicture()) << "the views run on the playback's port";
         EXPECT_TRUE(fish->findChild<QToolButton*>(QStringLiteral("btnPause"))->isEnabled());

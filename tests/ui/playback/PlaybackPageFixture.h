@@ -133,9 +133,7 @@ protected:
         window->GetPlayState(state);
         return std::vector<bool>(state.begin(), state.end());
     }
-    bool IsPlayVisible(int id) const {
-        return !Window(id)->Button("playback_pPlayBtn")->isHidden();
-    }
+    bool IsPlayVisible(int id) const { return !Window(id)->Button("playback_pPlayBtn")->isHidden(); }
 
     // Answers every question box with `confirm` and notes its title and
     // text; a menu is noted by its entries and left without a choice.

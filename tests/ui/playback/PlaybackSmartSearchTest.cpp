@@ -123,7 +123,8 @@ protected:
 
     CPlaybackWnd* Wnd() const { return Window(kWindow); }
     bool PlayPorch() {
-        return Play(kWindow) && kelotest::AdvanceClockUntil([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
+        return Play(kWindow) &&
+               kelotest::AdvanceClockUntil([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
     }
     // Runs the window's search: its busy dialog lets the thread's end
     // through, or `whileBusy` acts (and may cancel).
@@ -231,10 +232,10 @@ TEST_F(PlaybackSmartSearchTest, AnAreaUnderOneCellStillSearchesWithAnEmptyGrid) 
 // With windows kept in step, the group goes to the hit.
 TEST_F(PlaybackSmartSearchTest, StepsBetweenHitsAndTheWindowsInStepFollow) {
     ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 2, m_t + 4}, {m_t + 182, m_t + 185}}));
-    ASSERT_TRUE(simctl::SetRecordings("dvr", 3,
-                                      {kelotest::PlaybackRecording(m_t, m_t + 8),
-                                       kelotest::PlaybackRecording(m_t + 60, m_t + 68),
-                                       kelotest::PlaybackRecording(m_t + 180, m_t + 188)}));
+    ASSERT_TRUE(simctl::SetRecordings(
+        "dvr", 3,
+        {kelotest::PlaybackRecording(m_t, m_t + 8), kelotest::PlaybackRecording(m_t + 60, m_t + 68),
+         kelotest::PlaybackRecording(m_t + 180, m_t + 188)}));
     Install(0, m_recorded[2]);
     ASSERT_TRUE(Play(0));
     ASSERT_TRUE(PlayPorch());
@@ -248,12 +249,14 @@ TEST_F(PlaybackSmartSearchTest, StepsBetweenHitsAndTheWindowsInStepFollow) {
     const auto at = [&](int id) { return static_cast<long>(Remote(id)->GetPlayer().GetOSDTime()); };
     kelotest::AdvanceClockDuringCall([&] { Wnd()->OnDynamicNext(); });
     EXPECT_FALSE(Data()->m_pNextEventBtn->isEnabled()) << "until the window shows the hit";
-    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(kWindow) >= m_t + 182 && at(kWindow) < m_t + 188; })) << at(kWindow) - m_t;
-    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(0) >= m_t + 182 && at(0) < m_t + 188; })) << "the group follows: "
-                                                                                   << at(0) - m_t;
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(kWindow) >= m_t + 182 && at(kWindow) < m_t + 188; }))
+        << at(kWindow) - m_t;
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(0) >= m_t + 182 && at(0) < m_t + 188; }))
+        << "the group follows: " << at(0) - m_t;
 
     kelotest::AdvanceClockDuringCall([&] { Wnd()->OnDynamicPrevious(); });
-    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(kWindow) >= m_t + 2 && at(kWindow) < m_t + 8; })) << at(kWindow) - m_t;
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return at(kWindow) >= m_t + 2 && at(kWindow) < m_t + 8; }))
+        << at(kWindow) - m_t;
     Form()->m_pSynchronousChkBox->setChecked(false);
 }
 

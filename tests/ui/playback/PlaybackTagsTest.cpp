@@ -78,7 +78,8 @@ protected:
 
     CPlaybackWnd* Wnd() const { return Window(kWindow); }
     bool PlayPorch() {
-        return Play(kWindow) && kelotest::AdvanceClockUntil([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
+        return Play(kWindow) &&
+               kelotest::AdvanceClockUntil([&] { return Remote(kWindow)->GetPlayer().GetOSDTime() >= m_t; });
     }
     // Answers name dialogs with `name` (noting whether the player was
     // paused meanwhile), progress dialogs by running them, and questions

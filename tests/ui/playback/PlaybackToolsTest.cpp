@@ -28,7 +28,6 @@ namespace playback_tools_test {
 using Kelo7310::tagPermissionData;
 using kelotest::AdvanceClockDuringCall;
 using kelotest::PlaybackPageFixture;
-using Kelo7310::tagPermissionData;
 using View = CPlaybackOverlay::View;
 using Cell = CPlaybackOverlay::Cell;
 
@@ -58,12 +57,15 @@ TEST(PlaybackOverlay, TheRubberBandFollowsTheDragAndKeepsItsFarEdgesOnTheFrame) 
         {"start only half set", ZoomView(-1, 0.5, 0.5, 0.5, 200, 100), true, {-3, 0}, {0, 0}},
         {"no start", ZoomView(-1, -1, 0.5, 0.5, 200, 100), false, {}, {}},
         {"no end", ZoomView(0.5, 0.5, -1, -1, 200, 100), false, {}, {}},
-        {"zoom off", [] {
+        {"zoom off",
+         [] {
              View v = ZoomView(0.25, 0.25, 0.75, 0.5, 200, 100);
              v.digitalZoom = false;
              return v;
          }(),
-         false, {}, {}},
+         false,
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,11 +116,8 @@ TEST(PlaybackOverlay, AnAreaNeedsAPointThatIsAtLeastZeroAtBothEnds) {
         CPlaybackOverlay::Region region;
         bool drawn;
     } cases[] = {
-        {{0.1, 0.2, 0.5, 0.6}, true},
-        {{0, -1, -1, 0}, true},
-        {{-1, -1, 0.5, 0.5}, false},
-        {{0.5, 0.5, -1, -1}, false},
-        {{-0.5, -0.5, 0.5, 0.5}, false},
+        {{0.1, 0.2, 0.5, 0.6}, true}, {{0, -1, -1, 0}, true},          {{-1, -1, 0.5, 0.5}, false},
+        {{0.5, 0.5, -1, -1}, false},  {{-0.5, -0.5, 0.5, 0.5}, false},
     };
     for (const auto& c : cases) {
         QPointF start;
@@ -168,11 +167,11 @@ TEST(PlaybackOverlay, EachModeDrawsItsOwnShapeAndZoomHidesTheArea) {
         View view;
         std::vector<std::string> calls;
     } cases[] = {
-        {"rubber band", band,
+        {"rubber band",
+         band,
          {"color 172,168,168", "line -0.5,0.5 -0.5,0", "line 0.5,0.5 -0.5,0.5", "color 169,172,172", "width 2",
           "line 0.5,0 0.5,0.5", "line 0.5,0 -0.5,0"}},
-        {"whole picture", grid,
-         {"color 255,0,0", "width 2", "rect 0,0 30,30 in 60x30", "rect 30,0 60,30 in 60x30"}},
+        {"whole picture", grid, {"color 255,0,0", "width 2", "rect 0,0 30,30 in 60x30", "rect 30,0 60,30 in 60x30"}},
         {"area", area, {"color 255,0,0", "width 2", "rectf 0.1,0.2 0.5,0.6 in 1x1"}},
         {"zoom without a drag", zoomWithoutDrag, {}},
         {"nothing", View(), {}},
@@ -244,8 +243,7 @@ protected:
         return PlayLobby();
     }
     static void Mouse(QWidget* frame, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                          Qt::NoModifier);
+        QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(frame, &event);
     }
     static void Drag(QWidget* frame, QPointF from, QPointF to) {
@@ -261,7 +259,9 @@ protected:
     }
     // The log's rectangle for fractions of the simulated 160 x 96 picture.
     static std::string RegionOf(double l, double t, double r, double b) {
-        auto px = [](double f, int size) { return std::to_string(static_cast<int>(static_cast<float>(f) * size + 0.5)); };
+        auto px = [](double f, int size) {
+            return std::to_string(static_cast<int>(static_cast<float>(f) * size + 0.5));
+        };
         return "region=0 enable=1 rect=" + px(l, 160) + "," + px(t, 96) + "," + px(r, 160) + "," + px(b, 96);
     }
     static std::vector<QStringList> MenuEntries(QMenu& menu) {

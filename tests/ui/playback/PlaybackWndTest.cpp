@@ -16,7 +16,6 @@ namespace {
 using Kelo7310::CObservablePlaybackRemote;
 using kelotest::AdvanceClockDuringCall;
 using kelotest::PlaybackPageFixture;
-using Kelo7310::CObservablePlaybackRemote;
 using State = std::vector<bool>;
 
 class PlaybackWndTest : public PlaybackPageFixture {
@@ -45,8 +44,8 @@ protected:
 };
 
 TEST_F(PlaybackWndTest, TitlesNumberTheWindowsFromOneWithTwoDigits) {
-    for (const auto& c : {std::make_pair(8, " Window09:"), std::make_pair(9, " Window10:"),
-                          std::make_pair(15, " Window16:")}) {
+    for (const auto& c :
+         {std::make_pair(8, " Window09:"), std::make_pair(9, " Window10:"), std::make_pair(15, " Window16:")}) {
         EXPECT_EQ(c.second, Window(c.first)->TitleText().toStdString());
         EXPECT_EQ(c.second, Window(c.first)->property("title").toString().toStdString());
     }
@@ -166,7 +165,8 @@ TEST_F(PlaybackWndTest, ThePlaybacksEndIsAnnouncedAndADroppedConnectionToo) {
     Install(0, m_recorded[0]);
     Install(1, m_recorded[1]);
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return !Data()->IsPlaying(0) && !Window(0)->StopAction()->isEnabled(); }));
+    ASSERT_TRUE(
+        kelotest::AdvanceClockUntil([&]() { return !Data()->IsPlaying(0) && !Window(0)->StopAction()->isEnabled(); }));
     std::vector<QString> shown = Toasts();
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ(" Window01:Playback complete.", shown[0].toStdString());

@@ -180,8 +180,8 @@ TEST_F(PreviewPlayDlgTest, TheEndOfALocalRecordingIsLoggedWithItsClipAndAnnounce
     EXPECT_EQ((kelotest::OperationRow{kelotest::kNoKey, m_hallGroup->GetLSH(), m_live->GetLSH(), clip.FileStartTime,
                                       205, "Start Preview Record", RootKey()}),
               rows[before]);
-    EXPECT_EQ((kelotest::OperationRow{kelotest::kNoKey, m_hallGroup->GetLSH(), m_live->GetLSH(), clip.FileStopTime,
-                                      206, "Stop Preview Record", RootKey()}),
+    EXPECT_EQ((kelotest::OperationRow{kelotest::kNoKey, m_hallGroup->GetLSH(), m_live->GetLSH(), clip.FileStopTime, 206,
+                                      "Stop Preview Record", RootKey()}),
               rows[before + 1]);
     Kelo7310::CSQLite3Recordset rs;
     Kelo7310::CBaseProcess::Execute("SELECT IsClip, ClipFileLSH FROM TLog_Operation ORDER BY LSH DESC LIMIT 1", rs);

@@ -35,8 +35,9 @@ protected:
         ASSERT_TRUE(simctl::SetRecordTags("dvr", 1, {first, second}));
         m_search = std::make_unique<CPlayBackSearch>(0);
         std::atomic<bool> found{false};
-        QObject::connect(m_search.get(), &CPlayBackSearch::SearchFinish, m_search.get(), [&] { found = true; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            m_search.get(), &CPlayBackSearch::SearchFinish, m_search.get(), [&] { found = true; },
+            Qt::DirectConnection);
         QDate day = m_day2;
         ASSERT_TRUE(m_search->StartSearch(m_live, day));
         ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return found.load(); }));
@@ -217,8 +218,8 @@ TEST_F(RemoteSearchDownLoadTest, ADroppedConnectionMarksTheFileAndTheLimitReache
     EXPECT_EQ(std::vector<QString>{"Flow control set successful."}, m_toasts);
     bool limited = false;
     for (const auto& call : simctl::CallLog()) {
-        limited = limited || (call.function == "NET_DVR_PlayBackControl_V40" &&
-                              call.detail.find("rate=1") != std::string::npos);
+        limited = limited ||
+                  (call.function == "NET_DVR_PlayBackControl_V40" && call.detail.find("rate=1") != std::string::npos);
     }
     EXPECT_TRUE(limited) << "the limit went to the device";
     ASSERT_TRUE(simctl::DropConnection("dvr"));

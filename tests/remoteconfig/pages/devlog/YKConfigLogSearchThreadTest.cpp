@@ -51,13 +51,12 @@ struct SSeenPage {
 class CLogPageReceiver : public QObject {
 public:
     CLogPageReceiver(RemoteLogSearchThread& thread, bool answers) : m_thread(thread), m_answers(answers) {
-        connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, this, &CLogPageReceiver::Take,
-                Qt::QueuedConnection);
+        connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, this, &CLogPageReceiver::Take, Qt::QueuedConnection);
         connect(
             &thread, &RemoteLogSearchThread::SetLogInfoNullToView, this, [this] { ++nulls; }, Qt::QueuedConnection);
         connect(
-            &thread, &RemoteLogSearchThread::SetLogInfoErrorToView, this, [this](int error) { errors.push_back(error); },
-            Qt::QueuedConnection);
+            &thread, &RemoteLogSearchThread::SetLogInfoErrorToView, this,
+            [this](int error) { errors.push_back(error); }, Qt::QueuedConnection);
     }
 
     void Take(const QList<CTreeViewItem*>& items, int delivered, int total) {
@@ -247,8 +246,8 @@ TEST_F(YKConfigLogSearchThreadTest, AnEmptyLogGivesTheNoRecordSignalAlone) {
 TEST_F(YKConfigLogSearchThreadTest, MakesTheSearchesTheQueryAndTheDeviceNeed) {
     simctl::DeviceLogEntry old = LogEntry(3, 0x70, "old");
     old.time = kFirstEntry - 7200;  // before the span of a search by time
-    ASSERT_TRUE(simctl::SetDeviceLog("nvr", {LogEntry(4, 162, "smart", true), LogEntry(1, 3, "motion"),
-                                             LogEntry(3, 0x70, "login"), old}));
+    ASSERT_TRUE(simctl::SetDeviceLog(
+        "nvr", {LogEntry(4, 162, "smart", true), LogEntry(1, 3, "motion"), LogEntry(3, 0x70, "login"), old}));
     const struct {
         LogSearchConfig::LogDeviceType kind;
         int mode, major, minor;
@@ -495,8 +494,8 @@ TEST(YKConfigLogSearchThreadRows, CellsOfARecorderRecord) {
     qstrncpy(reinterpret_cast<char*>(record.sPanelUser), "desk", sizeof(record.sPanelUser));
     qstrncpy(record.sInfo, "line one\nline two\n", sizeof(record.sInfo));
     record.dwInfoLen = 50000;  // claimed past the field: not read
-    const QStringList expected = {"7",         "2016-03-05 07:08:09", "Operation", "Remote Login", QString(32, 'r'),
-                                  "desk",      "192.0.2.7",           "Camera 05", "line one line two "};
+    const QStringList expected = {"7",    "2016-03-05 07:08:09", "Operation", "Remote Login",      QString(32, 'r'),
+                                  "desk", "192.0.2.7",           "Camera 05", "line one line two "};
     EXPECT_EQ(RowTexts(record, 7), expected);
 
     // Channel 0 is none; a long channel is printed whole.

@@ -43,8 +43,7 @@ const uint32_t kBondSet = 1255;
 const uint32_t kMatrixNatGet = 1110;
 const int kMatrixNatEnabledOffset = 3916;
 const uint32_t kRtspBlock = 0x7F000001;
-const char* const kReboot =
-    "? Save successful. The parameters will take effect after rebooting device, reboot now?";
+const char* const kReboot = "? Save successful. The parameters will take effect after rebooting device, reboot now?";
 
 std::vector<uint8_t> DeviceBlock(const char* device, uint32_t command) {
     std::vector<uint8_t> block;
@@ -221,9 +220,10 @@ TEST_F(NetGeneralPageTest, TheDemoRecorderOpensInMultipleSettingsAndKeepsEachNic
 // What each kind of device shows, one load per row.
 TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
     using Check = std::function<void(YKConfig::Ui_General&)>;
-    const char* const single = "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
-                               "</HardwareCapability><SoftwareCapability><Ipv6Support>true</Ipv6Support>"
-                               "</SoftwareCapability></BasicCapability>";
+    const char* const single =
+        "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
+        "</HardwareCapability><SoftwareCapability><Ipv6Support>true</Ipv6Support>"
+        "</SoftwareCapability></BasicCapability>";
     const struct {
         const char* name;
         QJsonObject changes;
@@ -231,7 +231,9 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
         Check check;
         int matrixNat = -1;  // the NAT switch of the matrix it is opened through; -1: no matrix
     } rows[] = {
-        {"type 203", {{QStringLiteral("deviceType"), 203}}, nullptr,
+        {"type 203",
+         {{QStringLiteral("deviceType"), 203}},
+         nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_TRUE(ui.m_pcheckBox_ObtainAuto->isHidden());
              EXPECT_FALSE(ui.m_pcomboBox_NICType->isEnabled());
@@ -240,34 +242,46 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
              EXPECT_FALSE(ui.m_plineEdit_HttpPort->isEnabled());
              EXPECT_TRUE(ui.m_plineEdit_IPAddress->isEnabled());
          }},
-        {"type 200", {{QStringLiteral("deviceType"), 200}}, nullptr,
+        {"type 200",
+         {{QStringLiteral("deviceType"), 200}},
+         nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_TRUE(ui.m_pcheckBox_ObtainAuto->isHidden());
              EXPECT_TRUE(ui.m_plineEdit_DevicePort->isEnabled());
          }},
-        {"no DHCP", {{QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1050, "u8", 0xFF)}}}, nullptr,
+        {"no DHCP",
+         {{QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1050, "u8", 0xFF)}}},
+         nullptr,
          [](YKConfig::Ui_General& ui) { EXPECT_TRUE(ui.m_pcheckBox_ObtainAuto->isHidden()); }},
-        {"DHCP on", {{QStringLiteral("networkCards"), 1}, {QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1050, "u8", 1)}}},
+        {"DHCP on",
+         {{QStringLiteral("networkCards"), 1}, {QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1050, "u8", 1)}}},
          nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_TRUE(ui.m_pcheckBox_ObtainAuto->isChecked());
              EXPECT_FALSE(ui.m_plineEdit_IPAddress->isEnabled());
              EXPECT_FALSE(ui.m_plineEdit_Gateway->isEnabled());
          }},
-        {"HTTP port 0", {{QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1406, "u16", 0)}}}, nullptr,
+        {"HTTP port 0",
+         {{QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1406, "u16", 0)}}},
+         nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_TRUE(ui.m_plineEdit_HttpPort->isHidden());
              EXPECT_TRUE(ui.label_164->isHidden());
          }},
-        {"no RTSP support, one NIC", {{QStringLiteral("networkCards"), 1}}, single,
+        {"no RTSP support, one NIC",
+         {{QStringLiteral("networkCards"), 1}},
+         single,
          [](YKConfig::Ui_General& ui) {
              EXPECT_TRUE(ui.m_plineEdit_RtspPort->isHidden());
              EXPECT_TRUE(ui.m_pNetWorkModeComboBox->isHidden());
              EXPECT_TRUE(ui.m_pcomboBox_NIC->isHidden());
          }},
-        {"failed RTSP read", {{QStringLiteral("rebootMs"), 1000}}, nullptr,
+        {"failed RTSP read",
+         {{QStringLiteral("rebootMs"), 1000}},
+         nullptr,
          [](YKConfig::Ui_General& ui) { EXPECT_TRUE(ui.m_plineEdit_RtspPort->isHidden()); }},
-        {"PPPoE on", {{QStringLiteral("networkCards"), 1}, {QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1696, "u32", 1)}}},
+        {"PPPoE on",
+         {{QStringLiteral("networkCards"), 1}, {QStringLiteral("config"), QJsonArray{Patch(kNetGet, 1696, "u32", 1)}}},
          nullptr,
          [](YKConfig::Ui_General& ui) {
              // The recorder's document lets DHCP stay with PPPoE.
@@ -275,7 +289,8 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
              EXPECT_TRUE(ui.m_plineEdit_Gateway->isEnabled());
          }},
         {"load balancing",
-         {{QStringLiteral("bonding"), true}, {QStringLiteral("workMode"), 1}}, nullptr,
+         {{QStringLiteral("bonding"), true}, {QStringLiteral("workMode"), 1}},
+         nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_EQ(QStringLiteral("Load Balancing"), ui.m_pNetWorkModeComboBox->currentText());
              EXPECT_EQ(QStringLiteral("10M/100M/1000M Auto"), ui.m_pcomboBox_NICType->currentText());
@@ -285,12 +300,14 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
              EXPECT_TRUE(ui.m_pDefaultRouteComboBox->isHidden());
          }},
         {"fault tolerance",
-         {{QStringLiteral("bonding"), true}, {QStringLiteral("workMode"), 0}}, nullptr,
+         {{QStringLiteral("bonding"), true}, {QStringLiteral("workMode"), 0}},
+         nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_EQ(QStringLiteral("NetWork Fault Tolerant"), ui.m_pNetWorkModeComboBox->currentText());
              EXPECT_FALSE(ui.m_pMainNicComboBox->isHidden());
          }},
-        {"internal and external", {{QStringLiteral("workMode"), 3}},
+        {"internal and external",
+         {{QStringLiteral("workMode"), 3}},
          "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>true</MultiNetworkCard>"
          "</HardwareCapability><SoftwareCapability><Ipv6Support>true</Ipv6Support>"
          "<MultiNetworkCardMode>1,2</MultiNetworkCardMode></SoftwareCapability></BasicCapability>",
@@ -301,26 +318,32 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
              EXPECT_EQ(nics, Items(ui.m_pDefaultRouteComboBox));
              EXPECT_EQ(nics, Items(ui.m_pMainNicComboBox));
          }},
-        {"six NICs", {{QStringLiteral("config"), QJsonArray{Patch(kMultiGet, 5, "u8", 6)}}}, nullptr,
+        {"six NICs",
+         {{QStringLiteral("config"), QJsonArray{Patch(kMultiGet, 5, "u8", 6)}}},
+         nullptr,
          [](YKConfig::Ui_General& ui) { EXPECT_EQ(4, ui.m_pcomboBox_NIC->count()); }},
         {"IPv6 multicast \"::\"",
-         {{QStringLiteral("config"),
-           QJsonArray{QJsonObject{{QStringLiteral("command"), static_cast<int>(kNetGet)},
-                                  {QStringLiteral("offset"), 1408},
-                                  {QStringLiteral("text"), QStringLiteral("239.1.1.9")}},
-                      QJsonObject{{QStringLiteral("command"), static_cast<int>(kNetGet)},
-                                  {QStringLiteral("offset"), 1424},
-                                  {QStringLiteral("text"), QStringLiteral("::")}}}}},
-         nullptr, [](YKConfig::Ui_General& ui) { EXPECT_EQ(QStringLiteral("239.1.1.9"), ui.m_plineEdit_Multicast->text()); }},
+         {{QStringLiteral("config"), QJsonArray{QJsonObject{{QStringLiteral("command"), static_cast<int>(kNetGet)},
+                                                            {QStringLiteral("offset"), 1408},
+                                                            {QStringLiteral("text"), QStringLiteral("239.1.1.9")}},
+                                                QJsonObject{{QStringLiteral("command"), static_cast<int>(kNetGet)},
+                                                            {QStringLiteral("offset"), 1424},
+                                                            {QStringLiteral("text"), QStringLiteral("::")}}}}},
+         nullptr,
+         [](YKConfig::Ui_General& ui) { EXPECT_EQ(QStringLiteral("239.1.1.9"), ui.m_plineEdit_Multicast->text()); }},
         // An encoder of a matrix (type 101), opened with the matrix's login.
-        {"matrix NAT on", {{QStringLiteral("deviceType"), 101}}, nullptr,
+        {"matrix NAT on",
+         {{QStringLiteral("deviceType"), 101}},
+         nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_FALSE(ui.m_plineEdit_IPAddress->isEnabled());
              EXPECT_FALSE(ui.m_BtnApplyNetwork->isEnabled());
              EXPECT_FALSE(ui.m_plineEdit_IPAddress->text().isEmpty()) << "still shown";
          },
          1},
-        {"matrix NAT off", {{QStringLiteral("deviceType"), 101}}, nullptr,
+        {"matrix NAT off",
+         {{QStringLiteral("deviceType"), 101}},
+         nullptr,
          [](YKConfig::Ui_General& ui) {
              EXPECT_TRUE(ui.m_plineEdit_IPAddress->isEnabled());
              EXPECT_TRUE(ui.m_BtnApplyNetwork->isEnabled());
@@ -448,9 +471,10 @@ TEST_F(NetGeneralPageTest, TheSingleNicCameraFollowsItsDocuments) {
 // the device's flag for that port (HttpPortChange, RtspPortChange), and a
 // confirmed reboot closes the window.
 TEST_F(NetGeneralPageTest, APortChangeAsksForTheRebootOnlyWhenTheDeviceNeedsOne) {
-    const char* const noFlag = "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
-                               "</HardwareCapability><SoftwareCapability><Ipv6Support>true</Ipv6Support>"
-                               "<RtspSupport>true</RtspSupport></SoftwareCapability></BasicCapability>";
+    const char* const noFlag =
+        "<BasicCapability version=\"2.0\"><HardwareCapability><IPChannelNum>8</IPChannelNum>"
+        "</HardwareCapability><SoftwareCapability><Ipv6Support>true</Ipv6Support>"
+        "<RtspSupport>true</RtspSupport></SoftwareCapability></BasicCapability>";
     const struct {
         const char* name;
         QLineEdit* YKConfig::Ui_General::*edit;
@@ -688,12 +712,15 @@ TEST_F(NetGeneralPageTest, RecordsFailingAtLoadAreShownOnceAndNeverWritten) {
 // only the mode's source is listed; a device that never gets ready holds
 // the page 5 s of the clock and its request is stopped.
 TEST_F(NetGeneralPageTest, TheIpv6ListWaitsAtAPaceAndForABoundedTime) {
-    AddRecorder("ipv6-list", "192.0.2.160",
-                {{QStringLiteral("networkCards"), 1},
-                 {QStringLiteral("ipv6Addresses"),
-                  QJsonArray{QJsonObject{{QStringLiteral("address"), QStringLiteral("2001:db8::a")}, {QStringLiteral("source"), 0}},
-                             QJsonObject{{QStringLiteral("address"), QStringLiteral("2001:db8::b")}, {QStringLiteral("source"), 1}},
-                             QJsonObject{{QStringLiteral("address"), QStringLiteral("2001:db8::c")}, {QStringLiteral("source"), 2}}}}});
+    AddRecorder(
+        "ipv6-list", "192.0.2.160",
+        {{QStringLiteral("networkCards"), 1},
+         {QStringLiteral("ipv6Addresses"),
+          QJsonArray{
+              QJsonObject{{QStringLiteral("address"), QStringLiteral("2001:db8::a")}, {QStringLiteral("source"), 0}},
+              QJsonObject{{QStringLiteral("address"), QStringLiteral("2001:db8::b")}, {QStringLiteral("source"), 1}},
+              QJsonObject{{QStringLiteral("address"), QStringLiteral("2001:db8::c")},
+                          {QStringLiteral("source"), 2}}}}});
     simctl::SetIpv6ListAnswer("ipv6-list", 3);
     ASSERT_NE(nullptr, Open("192.0.2.160"));
     CNetWorkGeneral* page = General();

@@ -73,11 +73,12 @@ protected:
         // library playing.
         const tagYKRemPlayProperty library{};
         ASSERT_EQ(1, YK_REM_SetPlayProperty(&library));
-        m_hooks = std::make_unique<YKConfig::CModalSeam::ScopedHooks>(
-            [this](YKConfig::CModalSeam::Kind, const QString& title, const QString& text, QMessageBox::StandardButtons) {
-                m_boxes.push_back((title + QStringLiteral(": ") + text).toStdString());
-                return QMessageBox::Ok;
-            });
+        m_hooks = std::make_unique<YKConfig::CModalSeam::ScopedHooks>([this](YKConfig::CModalSeam::Kind,
+                                                                             const QString& title, const QString& text,
+                                                                             QMessageBox::StandardButtons) {
+            m_boxes.push_back((title + QStringLiteral(": ") + text).toStdString());
+            return QMessageBox::Ok;
+        });
         m_host.resize(352, 288);
         m_host.show();
         m_login = Login("192.0.2.10");
@@ -204,8 +205,9 @@ TEST_F(StreamPreviewPlayTest, LibraryPlaysWithTheKeyThenDrawsEveryFrameUntilStop
 TEST_F(StreamPreviewPlayTest, MatrixEncoderWithoutAMainStreamPlaysTheSub) {
     const int login = Login("192.0.2.31");  // type 305, a matrix encoder
     ASSERT_GE(login, 0);
-    const std::string entry = "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry>"
-                              "<ChannelNumber>1</ChannelNumber>";
+    const std::string entry =
+        "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry>"
+        "<ChannelNumber>1</ChannelNumber>";
     const std::string main = "<MainChannel><VideoBitrate><Min>9</Min><Max>99</Max></VideoBitrate></MainChannel>";
     const std::string end = "</ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
     const struct {
@@ -356,8 +358,8 @@ TEST_F(StreamPreviewPlayTest, HostPlaysThroughItsCallbacks) {
 
 TEST_F(StreamPreviewPlayTest, HostHeightSetsTheGridRowsAndChannelChangesRestartInPlace) {
     CStreamPreviewWnd& preview = Preview(m_login);
-    for (const auto& row : {std::make_pair(240, 15), std::make_pair(241, 18), std::make_pair(288, 18),
-                            std::make_pair(480, 18)}) {
+    for (const auto& row :
+         {std::make_pair(240, 15), std::make_pair(241, 18), std::make_pair(288, 18), std::make_pair(480, 18)}) {
         SCOPED_TRACE(row.first);
         QWidget host;
         host.resize(352, row.first);

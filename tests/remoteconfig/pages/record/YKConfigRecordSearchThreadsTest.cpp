@@ -338,12 +338,9 @@ TEST(YKConfigRecordSearchRows, AFileRowShowsTheRecordAndKeepsItsBytes) {
         const char* sizeText;
         const char* lockText;
     } cases[] = {
-        {0, 0, "1KB", "Unlocked"},
-        {2047, 0, "1KB", "Unlocked"},
-        {2048, 1, "2KB", "Locked"},
-        {1048576, 7, "1,024KB", "Locked"},
-        {2097152, 0, "2,048KB", "Unlocked"},
-        {0xFFFFFFFFu, 0, "4,194,303KB", "Unlocked"},
+        {0, 0, "1KB", "Unlocked"},           {2047, 0, "1KB", "Unlocked"},
+        {2048, 1, "2KB", "Locked"},          {1048576, 7, "1,024KB", "Locked"},
+        {2097152, 0, "2,048KB", "Unlocked"}, {0xFFFFFFFFu, 0, "4,194,303KB", "Unlocked"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
@@ -736,10 +733,8 @@ TEST_F(YKConfigRecordSearchThreadsTest, APageStillQueuedForAGoneViewIsFreed) {
     std::atomic<int> emitted{0};
     QObject counter;
     QObject::connect(
-        &thread, &RemoteFileSearchThread::SetFileInfoToView, &counter, [&](const QList<CTreeViewItem*>&, int, int) {
-            ++emitted;
-        },
-        Qt::DirectConnection);
+        &thread, &RemoteFileSearchThread::SetFileInfoToView, &counter,
+        [&](const QList<CTreeViewItem*>&, int, int) { ++emitted; }, Qt::DirectConnection);
     {
         // The view goes while the page it was sent is still queued for it.
         CRecordSearchReceiver receiver(thread, true);

@@ -242,7 +242,8 @@ TEST_F(MaintenancePageTest, RefusedOperationsShowTheirTextAndKeepTheWindow) {
     const QString exported = File("exported.bin");
     AnswerFilesWith(exported);
     Press(page, "m_pExportCfgBtn");
-    ASSERT_EQ(std::vector<std::string>({"file Export Remote Config File", "Information: Export Remote config file successful!"}),
+    ASSERT_EQ(std::vector<std::string>(
+                  {"file Export Remote Config File", "Information: Export Remote config file successful!"}),
               TakeEvents());
     struct Case {
         const char* button;
@@ -274,8 +275,9 @@ TEST_F(MaintenancePageTest, ARebootClosesTheWindowAndTellsTheHost) {
     simctl::ClearCallLog();
     m_answers = {1};
     Press(page, "m_pRebootBtn");
-    EXPECT_EQ(std::vector<std::string>({"? Are you sure you want to reboot device?", "Information: Reboot successful."}),
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>({"? Are you sure you want to reboot device?", "Information: Reboot successful."}),
+        TakeEvents());
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_RebootDVR"));
     EXPECT_EQ(1, std::count(messages.begin(), messages.end(), ykremwindow::SMessage{m_login, m_handle, 1}))
         << ::testing::PrintToString(messages);
@@ -298,8 +300,8 @@ TEST_F(MaintenancePageTest, AFactoryResetAsksAgainBeforeItsReboot) {
 
     m_answers = {1, 1};
     Press(page, "m_pDefaultBtn");
-    EXPECT_EQ(std::vector<std::string>({"? Are you sure you want to resume factory settings?", second,
-                                        "Information: Reboot successful."}),
+    EXPECT_EQ(std::vector<std::string>(
+                  {"? Are you sure you want to resume factory settings?", second, "Information: Reboot successful."}),
               TakeEvents());
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_RebootDVR"));
     EXPECT_FALSE(m_window->isVisible());
@@ -373,7 +375,8 @@ TEST_F(MaintenancePageTest, ImportGoesPlainOrOverTheLongLinkAsTheDeviceSays) {
         EXPECT_EQ(overLongLink ? 0u : 1u, simctl::CountCalls("NET_DVR_SetConfigFile"));
         EXPECT_EQ(overLongLink ? 1u : 0u, simctl::CountCalls("NET_DVR_UploadFile"));
         if (overLongLink) {
-            EXPECT_TRUE(Contains(events, "Information: Import Remote config file successful!The device is rebooting now!"))
+            EXPECT_TRUE(
+                Contains(events, "Information: Import Remote config file successful!The device is rebooting now!"))
                 << ::testing::PrintToString(events);
             EXPECT_FALSE(m_window->isVisible());
         } else {
@@ -413,7 +416,8 @@ TEST_F(MaintenancePageTest, ExportOverAnExistingBinFileAsksFirst) {
     m_answers.clear();
     AnswerFilesWith(kept);
     Press(page, "m_pExportCfgBtn");
-    EXPECT_EQ(std::vector<std::string>({"file Export Remote Config File", "Information: Export Remote config file successful!"}),
+    EXPECT_EQ(std::vector<std::string>(
+                  {"file Export Remote Config File", "Information: Export Remote config file successful!"}),
               TakeEvents());
 }
 
@@ -426,7 +430,8 @@ TEST_F(MaintenancePageTest, AnOverlongPathIsRefusedAndNothingIsSent) {
     AnswerFilesWith(deep + QStringLiteral(".bin"));
     Press(page, "m_pImportCfgBtn");
     Press(page, "m_pExportCfgBtn");
-    SetPath(Child<CPathComboBox>(page, "m_pcomboBox_Updatefile"), QStringLiteral("/tmp/") + QString(600, QLatin1Char('f')));
+    SetPath(Child<CPathComboBox>(page, "m_pcomboBox_Updatefile"),
+            QStringLiteral("/tmp/") + QString(600, QLatin1Char('f')));
     Press(page, "m_ppushButton_Update");
     Child<QComboBox>(page, "m_pcomboBox_UpGradefile")->setCurrentIndex(1);
     SetPath(Child<CPathComboBox>(page, "m_pcomboBoxAutoUpgrade"), deep);
@@ -522,10 +527,10 @@ TEST_F(MaintenancePageTest, ASuccessfulUpgradeRebootsWhenConfirmedEvenAfterTheWi
     for (int tick = 0; tick < 8 && page->UpgradeRunning(); ++tick) {
         Tick();
     }
-    EXPECT_EQ(std::vector<std::string>(
-                  {"? Upgrade is successful. This will take effect after rebooting device, reboot now?",
-                   "Information: Reboot successful."}),
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>({"? Upgrade is successful. This will take effect after rebooting device, reboot now?",
+                                  "Information: Reboot successful."}),
+        TakeEvents());
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_CloseUpgradeHandle"));
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_RebootDVR"));
     EXPECT_EQ(1, std::count(messages.begin(), messages.end(), ykremwindow::SMessage{m_login, m_handle, 1}));
@@ -774,8 +779,10 @@ TEST_F(PanelSessionTest, ARegistrationStopsOnSuccessFailureAndCancel) {
         {"success", {simctl::LongSessionProgress(500, 40), simctl::LongSessionStatus(500, 1000)}, false},
         {"failure", {simctl::LongSessionProgress(500, 40), simctl::LongSessionStatus(500, 1002)}, false},
         {"cancel", {simctl::LongSessionProgress(500, 40)}, true},
-        {"odd lengths", {simctl::LongSessionStep{500, 1, {1, 2, 3, 4, 5, 6}}, simctl::LongSessionStep{0, 0, {0xe8, 3}},
-                         simctl::LongSessionStatus(500, 1000)}, false},
+        {"odd lengths",
+         {simctl::LongSessionStep{500, 1, {1, 2, 3, 4, 5, 6}}, simctl::LongSessionStep{0, 0, {0xe8, 3}},
+          simctl::LongSessionStatus(500, 1000)},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
