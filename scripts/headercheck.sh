@@ -107,6 +107,10 @@ def reaches(path, stack=()):
     return result
 for unit in units:
     header = unit.split('/', 1)[1][:-len('.cpp')]
+    # A header the change removed keeps its check until the build is
+    # configured again: there is nothing left to compile.
+    if not os.path.exists(header):
+        continue
     if reaches(header):
         print(unit)
 EOF
