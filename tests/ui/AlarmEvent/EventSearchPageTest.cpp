@@ -192,6 +192,10 @@ protected:
         m_page->OnSearchEvent();
         run.result = 0;
         QCoreApplication::processEvents();
+        // The worker tells its end as its last act and then returns; the
+        // page takes no search while it still runs, so the next press waits
+        // for it here (real time only guards a hang: it waits on nothing).
+        EXPECT_TRUE(m_page->SearchThread()->wait(120000));
         return run;
     }
     // Answers questions for a call outside a search.

@@ -490,8 +490,10 @@ TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
 
     // Short of room while clipping, the button only reports it; the clip
     // goes on until the next tick of the on-screen time.
+    // The press waits on nothing: made with the clock standing, so that the
+    // next tick cannot come during it.
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL - 1);
-    AdvanceClockDuringCall([&]() { window->OnRecord(); });
+    window->OnRecord();
     EXPECT_EQ(std::vector<QString>{"The space of hard drive is not enough."}, Reported());
     EXPECT_TRUE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
 
