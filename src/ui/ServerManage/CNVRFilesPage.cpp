@@ -18,6 +18,7 @@
 #include "ServerManage/CNVRConfigPages.h"
 #include "ServerManage/CNVRConfigSession.h"
 #include "ServerManage/CNVRSearchRules.h"
+#include "ServerManage/NVRSearchRows.h"
 #include "ServerManage/RemoteFileSearchThread.h"
 #include "XRNetSDK.h"
 #include "playback/CRemotePlayWnd.h"
@@ -116,24 +117,9 @@ void CNVRFilesPage::Play(const QModelIndex& index) {
 }
 
 ProgressInfo CNVRFilesPage::TakeRows(const CRowPageEvent& rows) {
-    CTableView* table = m_ui.m_pFileTableView;
-    table->AddTopLevelItems(rows.GetKvp());
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
-    m_thread->StartNow();
-    if (rows.Delivered() >= rows.Total()) {
-        // The last page: the worker has only to return. Waiting for it here
-        // lets a Search pressed right after the progress closes start,
-        // instead of being taken for a search still running.
-        m_thread->wait();
-    }
-    return ProgressInfo{rows.Delivered(), rows.Total()};
+    return NVRSearchRows::Take(m_ui.m_pFileTableView, *m_thread, rows);
 }
 
 void CNVRFilesPage::WaitForSearch() { m_thread->wait(); }
 
-void CNVRFilesPage::Stop() {
-    if (m_thread->isRunning()) {
-        m_thread->stop();
-        m_thread->wait();
-    }
-}
+void CNVRFilesPage::Stop() { NVRSearchRows::Stop(*m_thread); }

@@ -21,6 +21,7 @@
 #include "ServerManage/CNVRConfigPages.h"
 #include "ServerManage/CNVRConfigSession.h"
 #include "ServerManage/CNVRSearchRules.h"
+#include "ServerManage/NVRSearchRows.h"
 #include "ServerManage/RemoteLogSearchThread.h"
 #include "XRNetSDK.h"
 #include "ui_NVRWndConfig.h"
@@ -166,23 +167,9 @@ void CNVRLogPage::Cancel() {
 }
 
 ProgressInfo CNVRLogPage::TakeRows(const CRowPageEvent& rows) {
-    CTableView* table = m_ui.m_pLogTreeView;
-    table->AddTopLevelItems(rows.GetKvp());
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0));
-    m_thread->StartNow();
-    if (rows.Delivered() >= rows.Total()) {
-        // The last page: the worker has only to return. Waiting for it here
-        // lets a Search pressed right after the progress closes start.
-        m_thread->wait();
-    }
-    return ProgressInfo{rows.Delivered(), rows.Total()};
+    return NVRSearchRows::Take(m_ui.m_pLogTreeView, *m_thread, rows);
 }
 
 void CNVRLogPage::WaitForSearch() { m_thread->wait(); }
 
-void CNVRLogPage::Stop() {
-    if (m_thread->isRunning()) {
-        m_thread->stop();
-        m_thread->wait();
-    }
-}
+void CNVRLogPage::Stop() { NVRSearchRows::Stop(*m_thread); }
