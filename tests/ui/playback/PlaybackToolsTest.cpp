@@ -227,20 +227,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Every call that waits on the clock runs with the clock stepping, so
+    // on a busy machine one slow call (the play press, a clip, a snapshot)
+    // can see many simulated seconds go by. The lobby's recording is made
+    // long enough that no such pace reaches its end, which would stop the
+    // playback before the test looks at it.
     CPlaybackWnd* PlayLobby() {
+        EXPECT_TRUE(simctl::SetRecordings("dvr", 1, {kelotest::PlaybackRecording(m_t, m_t + 1800)}));
         Install(0, m_recorded[0]);
         EXPECT_TRUE(Play(0));
         // Pictures are shown, so the player knows the picture's size.
         EXPECT_TRUE(kelotest::AdvanceClockUntil([&]() { return simctl::CameraShown(Remote(0)->getPort()) != 0; }));
         return Window(0);
-    }
-    // For the tests that step the clock while a call of the GUI thread runs
-    // (a clip, a snapshot): the stepping goes on as long as the call, so the
-    // lobby's recording is made long enough that no pace of a busy machine's
-    // steps reaches its end, which would stop the playback and say so.
-    CPlaybackWnd* PlayLongLobby() {
-        EXPECT_TRUE(simctl::SetRecordings("dvr", 1, {kelotest::PlaybackRecording(m_t, m_t + 1800)}));
-        return PlayLobby();
     }
     static void Mouse(QWidget* frame, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
@@ -423,7 +421,7 @@ TEST_F(PlaybackToolsTest, ThePlayerDrawsWithTheWindowAsItsUserValue) {
 }
 
 TEST_F(PlaybackToolsTest, ASnapshotNeedsTheRightAndRoomAndLogsThePictureItTook) {
-    CPlaybackWnd* window = PlayLongLobby();
+    CPlaybackWnd* window = PlayLobby();
     QSignalSpy shown(m_service, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
     const int rows = EventRows();
     OperationRows();
@@ -470,7 +468,7 @@ TEST_F(PlaybackToolsTest, ASnapshotNeedsTheRightAndRoomAndLogsThePictureItTook) 
 }
 
 TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
-    CPlaybackWnd* window = PlayLongLobby();
+    CPlaybackWnd* window = PlayLobby();
     const size_t logsBefore = OperationRows().size();
 
     LoginOperator();
@@ -512,7 +510,7 @@ TEST_F(PlaybackToolsTest, AClipNeedsTheRightAndRoomAndIsLoggedAtBothEnds) {
 }
 
 TEST_F(PlaybackToolsTest, RoomRunningShortWhileClippingStopsTheClipAtTheNextTickAndSaysWhyOnce) {
-    CPlaybackWnd* window = PlayLongLobby();
+    CPlaybackWnd* window = PlayLobby();
     window->OnRecord();
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->RecordAction()->text() == "Stop Recording"; }));
     Toasts();
