@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -557,20 +559,29 @@ TEST_F(PlaybackEventTest, ALogoutDuringPlaybackEndsItAndDisablesEveryPreparedWin
 TEST_F(PlaybackEventTest, LogoutsDuringSearchesAndPlaybackNeitherDeadlockNorRace) {
     ASSERT_TRUE(simctl::SetEvents("rec", {Motion(0, 30, {1, 2}), Motion(40, 50, {1, 2})}));
     constexpr int kRounds = 30;
-    std::atomic<int> running{3};
+    // The test thread waits blocked, not spinning: the clock moves only
+    // while the waiting call waits.
+    std::mutex runningLock;
+    std::condition_variable ended;
+    int running = 3;
+    const auto end = [&]() {
+        std::lock_guard<std::mutex> hold(runningLock);
+        --running;
+        ended.notify_all();
+    };
     const CHandle<CChannel> channel = Channel(1);
     std::thread logins([&]() {
         for (int i = 0; i < kRounds; ++i) {
             m_device->Logout();
             m_device->Login();
         }
-        --running;
+        end();
     });
     std::thread searches([&]() {
         for (int i = 0; i < kRounds; ++i) {
             m_event->FindEventFiles(channel, m_t, m_t + 3600);
         }
-        --running;
+        end();
     });
     std::thread controls([&]() {
         for (int i = 0; i < kRounds; ++i) {
@@ -580,18 +591,15 @@ TEST_F(PlaybackEventTest, LogoutsDuringSearchesAndPlaybackNeitherDeadlockNorRace
                 m_event->StopPlayback();
             }
         }
-        --running;
+        end();
     });
     // The three threads are the test's own, which the clock's accounting
     // does not know: the clock moves as the program's waits need it while
     // this thread waits for them, real time guarding only against a hang.
     bool finished = false;
     EXPECT_TRUE(kelotest::AdvanceClockDuring([&]() {
-        const auto hangGuard = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-        while (running != 0 && std::chrono::steady_clock::now() < hangGuard) {
-            std::this_thread::yield();
-        }
-        finished = running == 0;
+        std::unique_lock<std::mutex> hold(runningLock);
+        finished = ended.wait_for(hold, std::chrono::minutes(4), [&]() { return running == 0; });
     }));
     EXPECT_TRUE(finished) << "a thread is stuck";
     if (!finished) {

@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Zul.h"
 #include "ZulWorkers.h"
@@ -79,6 +84,28 @@ bool Settle(bool gui) {
     return true;
 }
 
+long ThreadId() { return static_cast<long>(::syscall(SYS_gettid)); }
+
+// Whether the thread is running or waiting for a core, as the kernel sees
+// it; a thread blocked on anything (the clock, a lock, a join, a poll) is
+// not. False where the kernel does not say.
+bool ThreadRuns(long tid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%ld/stat", tid);
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        return false;
+    }
+    char stat[512];
+    const size_t n = std::fread(stat, 1, sizeof stat - 1, file);
+    std::fclose(file);
+    stat[n] = '\0';
+    // The name in parentheses may hold anything; the state follows the last
+    // closing one.
+    const char* close = std::strrchr(stat, ')');
+    return close != nullptr && close[1] == ' ' && close[2] == 'R';
+}
+
 uint64_t NextStop(uint64_t now, uint64_t target, bool gui) {
     uint64_t next = std::min({target, ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), ZUL_Clock_NextDeadline()});
     if (gui && SteppedTimers().nextDeadline) {
@@ -123,7 +150,8 @@ bool AdvanceClock(int64_t milliseconds) {
 bool AdvanceClockDuring(const std::function<void()>& call, const std::function<bool()>& begun) {
     std::atomic<bool> done{false};
     std::atomic<bool> rested{true};
-    std::thread stepper([&done, &rested, &begun] {
+    const long caller = ThreadId();
+    std::thread stepper([&done, &rested, &begun, caller] {
         while (!done.load()) {
             if (begun && !begun()) {
                 std::this_thread::yield();
@@ -132,6 +160,15 @@ bool AdvanceClockDuring(const std::function<void()>& call, const std::function<b
             if (!WaitWorkersParked(false)) {
                 rested = false;
                 return;
+            }
+            // The clock moves only while the call waits. A call still
+            // working (or, on a busy machine, waiting for a core) would
+            // otherwise see the paced work it started run on: a playback
+            // begun by a press could reach its recording's end before the
+            // press returned.
+            if (ThreadRuns(caller)) {
+                std::this_thread::yield();
+                continue;
             }
             const uint64_t now = ZUL_GetTimeTick64();
             const uint64_t next = std::min(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), ZUL_Clock_NextDeadline());

@@ -43,8 +43,9 @@ bool SettleUnlessWorker();
 // clock (a stop that joins the logins under way, a removal that waits for a
 // capture) while another thread advances the clock for them as the verb
 // does, from one deadline of the clock's waiters and the parked workers to
-// the next. The clock stands while nobody waits on it, so the call leaves it
-// where its own waits took it, however long the call takes in real time.
+// the next. The clock stands while nobody waits on it and while the call
+// itself runs (or waits for a core), so the call leaves it where its own
+// waits took it, however long the call takes in real time.
 // With `begun` the clock stands until it holds (looked at on the other
 // thread, so it must be safe to read there): the waits run out only once
 // the call is under way. False when the workers never came to rest.

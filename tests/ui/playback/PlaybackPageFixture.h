@@ -6,6 +6,7 @@
 #include "CViewStoregeManager.h"
 #include "module/PlayerTestHelpers.h"
 #include "sim/AdvanceClock.h"
+#include "Zul.h"
 #include "ResourceModel/CEventModel.h"
 #include "Playback/LockedType.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
@@ -124,8 +125,19 @@ protected:
     // Presses the window's play button and lets its states through.
     bool Play(int id) {
         kelotest::AdvanceClockDuringCall([&]() { Window(id)->OnPlay(); });
-        return kelotest::AdvanceClockUntil(
+        const bool ok = kelotest::AdvanceClockUntil(
             [&]() { return Data()->IsPlaying(id) && Window(id)->PauseAction()->isEnabled(); });
+        if (!ok) {
+            // What the page told the operator says why (a stream that never
+            // came, a refused right).
+            std::string told;
+            for (const QString& toast : m_toasts) {
+                told += " \"" + toast.toStdString() + "\"";
+            }
+            ADD_FAILURE() << "window " << id << " never played by clock tick " << ZUL_GetTimeTick64()
+                          << "; told:" << (told.empty() ? std::string(" nothing") : told);
+        }
+        return ok;
     }
 
     static std::vector<bool> PlayState(CPlaybackWnd* window) {
