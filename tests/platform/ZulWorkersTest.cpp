@@ -146,6 +146,47 @@ TEST_F(ZulWorkers, APostOnASemaphoreMarksItsTimedWaiterBusyBeforeItWakes) {
     ZUL_SemDestroy(&sem);
 }
 
+// A worker blocked on a counted lock waits for the holder, not for the
+// clock: it rests while blocked, and the holder's last unlock marks it busy
+// before it wakes, so a wait for the workers right after the unlock sees it
+// take the lock. The holder locks twice and unlocks once in between: that
+// hands nothing over.
+TEST_F(ZulWorkers, AWorkerBlockedOnACountedLockRestsUntilTheHoldersLastUnlock) {
+    constexpr int kRounds = 100;
+    ZUL_CountedRecursiveMutex mutex;
+    ZUL_SEM sem = nullptr;
+    ASSERT_EQ(ZUL_SemCreate(&sem, 0), 0);
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("lock waiter", ZUL_WORKER_PROGRAM, true);
+    std::atomic<int> taken{0};
+    std::thread thread([&mutex, &sem, &taken, counted = std::move(worker)] {
+        counted->Enter();
+        while (taken.load() < kRounds) {
+            if (ZUL_SemTimedWait(&sem, 3600000) == 0) {
+                std::lock_guard<ZUL_CountedRecursiveMutex> lock(mutex);
+                ++taken;
+            }
+        }
+    });
+    std::string report;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        mutex.lock();
+        mutex.lock();
+        ZUL_SemPost(&sem);
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << "blocked on the lock, " << report;
+        mutex.unlock();
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        ASSERT_EQ(taken.load(), round) << "the lock is still held";
+        mutex.unlock();
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        ASSERT_EQ(taken.load(), round + 1);
+    }
+    thread.join();
+    EXPECT_TRUE(mutex.try_lock()) << "free once the worker let go";
+    mutex.unlock();
+    ZUL_SemDestroy(&sem);
+}
+
 namespace {
 
 struct ZulCountedTasks {
