@@ -499,7 +499,7 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(m_event->StartClips(0));
     EXPECT_TRUE(m_event->IsClips(0));
     EXPECT_FALSE(m_event->IsClips(1));
-    kelotest::StepClockBy(50, 40);
+    ASSERT_TRUE(kelotest::AdvanceClock(2000));
     // Closing the clip checks the file by playing it, which waits on the
     // clock this thread steps.
     ASSERT_TRUE(AdvanceClockDuringCall([&]() {

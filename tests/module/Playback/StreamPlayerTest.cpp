@@ -299,7 +299,7 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         ASSERT_TRUE(player.SetParams(Params()));
         ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
         ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
-        kelotest::StepClockBy(10, 40);
+        ASSERT_TRUE(kelotest::AdvanceClock(400));
         ASSERT_TRUE(SnapshotAdvancingClock(player));
         const Kelo7310::tagSnapshotFileData shot = player.GetLastSnapshot();
         EXPECT_EQ(kelotest::CameraInJpegFile(shot.FilePath), simctl::PictureIdentity("cam", 1));
@@ -427,7 +427,7 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
     ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime"), 0u);
     ASSERT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime_PCNVR"), 1u);
-    kelotest::StepClockBy(10, 40);
+    ASSERT_TRUE(kelotest::AdvanceClock(400));
     ASSERT_TRUE(SnapshotAdvancingClock(player));
     EXPECT_EQ(kelotest::CameraInJpegFile(player.GetLastSnapshot().FilePath), simctl::PictureIdentity("cam", 1))
         << "the server shows the camera it recorded";

@@ -15,6 +15,7 @@
 #include "PreviewEx/CRecordInit.h"
 #include "PreviewEx/Preview/CPreviewChannel.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
+#include "PreviewEx/Private/RealStream/CRealStream.h"
 #include "PreviewEx/Private/RealStream/CRealStreamMgr.h"
 #include "TestDir.h"
 #include "simctl/SimMediaControl.h"
@@ -73,6 +74,10 @@ protected:
     }
     CHandle<CStream> Camera(size_t channel) { return Camera(channel, m_group); }
 
+    // The watchdog reconnects a stream that sent nothing for its reconnect
+    // time, counted in whole seconds of the wall clock: within one more
+    // second and a period.
+    static constexpr int64_t kReconnectWithinMs = (Kelo7310::CRealStream::kReconnectSeconds + 2) * 1000;
     static bool Shows(const CBasePreview& preview, uint32_t camera) {
         return simctl::CameraShown(preview.getPort()) == camera;
     }
@@ -171,10 +176,7 @@ TEST_F(PreviewTest, HidingTwicePausesOnceAndWhatArrivesHiddenIsRecordedNotShown)
     ASSERT_TRUE(window.StartRecord());
     EXPECT_EQ(simctl::CountCalls("NET_DVR_MakeKeyFrame"), 1u);
     const uint64_t shown = simctl::FramesShown(window.getPort());
-    for (int i = 0; i < 10; ++i) {
-        simctl::AdvanceTime(40);
-        simctl::WaitIdle();
-    }
+    ASSERT_TRUE(kelotest::AdvanceClock(400));
     EXPECT_EQ(simctl::FramesShown(window.getPort()), shown) << "nothing decoded while hidden";
     window.GetRecord().StopRecord();
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !window.GetRecord().GetCloseFilePath().empty(); }));
@@ -196,7 +198,7 @@ TEST_F(PreviewTest, ARefusedConnectionIsToldAs8UntilTheStreamConnectsAs7) {
     ASSERT_TRUE(window.StartPreview(0)) << "a failed connection does not stop the preview";
     ASSERT_TRUE(log.WaitForEvents(2));
     EXPECT_EQ(window.GetLastErrorCode(), PreviewError(1, NET_DVR_NETWORK_FAIL_CONNECT));
-    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(3, ms); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return log.Events().size() >= 3u; }, 40, kReconnectWithinMs));
     // The watchdog may tell its failure before the start is told.
     std::vector<std::vector<int>> events = log.Events();
     EXPECT_EQ(events.back(), std::vector<int>{7});
@@ -280,10 +282,7 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredAndKeptEvenWhenItsThumbnailFai
         kelotest::CStateLog<CBasePreview> log(window, PreviewState);
         ASSERT_NO_FATAL_FAILURE(StartShowing(window, log));
         ASSERT_TRUE(window.StartRecord());
-        for (int i = 0; i < 10; ++i) {
-            simctl::AdvanceTime(40);
-            simctl::WaitIdle();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClock(400));
         if (thumbnailFails) {
             simctl::FailNextCall("Movra4_ConvertToJpegFile", 1, 100);
         }
@@ -325,7 +324,7 @@ TEST_F(PreviewTest, ARecordingStartedBeforeAnyHeaderGetsTheStreamHeaderFirstAndA
     simctl::SetRecordFileBytes(1u << 30);
     ASSERT_TRUE(window.StartRecord());
     EXPECT_FALSE(window.GetRecord().IsHeaderWritten());
-    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(4, ms); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return log.Events().size() >= 4u; }, 40, kReconnectWithinMs));
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(window.getPort()) > 3; }));
     EXPECT_TRUE(window.GetRecord().IsHeaderWritten());
     window.GetRecord().StopRecord();
