@@ -1,4 +1,5 @@
 #include "ZulWorkers.h"
+#include "ZulThreadStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -76,6 +77,7 @@ public:
     void Enter() override {
         t_currentWorker = this;
         ZUL_Clock_SetThreadObserver(this);
+        ZulThreadCounts();
     }
 
     void ClockWaitBegins(uint64_t deadline) override { Park(deadline); }

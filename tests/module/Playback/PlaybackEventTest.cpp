@@ -39,7 +39,7 @@ using Kelo7310::CPlaybackEvent;
 using Kelo7310::CPlaybackFile;
 using Kelo7310::CSingleton;
 using Kelo7310::CStreamPlayer;
-using kelotest::AdvanceClockDuringCall;
+using kelotest::AdvanceClockDuringCountedCall;
 using kelotest::AdvanceClockUntil;
 using kelotest::PlaybackClientError;
 
@@ -127,7 +127,7 @@ protected:
     // A search of the channel from t + from to t + to, the clock stepping.
     bool Find(int channel, long from = 0, long to = 86400) {
         const CHandle<CChannel> handle = Channel(channel);
-        return AdvanceClockDuringCall([&]() { return m_event->FindEventFiles(handle, m_t + from, m_t + to); });
+        return AdvanceClockDuringCountedCall([&]() { return m_event->FindEventFiles(handle, m_t + from, m_t + to); });
     }
     // Times relative to t, in list order.
     std::vector<std::pair<long, long>> Spans(const std::vector<CPlaybackFile*>& files) const {
@@ -157,7 +157,7 @@ protected:
         return m_event->SetPlayChannels(channels, windows, names, "Gate");
     }
     bool Play(long from) {
-        return AdvanceClockDuringCall([&]() { return m_event->StartPlayback(m_t + from); });
+        return AdvanceClockDuringCountedCall([&]() { return m_event->StartPlayback(m_t + from); });
     }
     CStreamPlayer& Player(size_t i) { return *m_event->GetStreamPlayer(i); }
     // Seconds after t on screen, -1 without a picture.
@@ -266,7 +266,7 @@ TEST_F(PlaybackEventTest, AnAlarmInputSearchSelectsTheInputAndListsTheChannelsTh
     ASSERT_TRUE(simctl::SetEvents("rec", {alarm, other, Motion(30, 40, {2})}));
     const CHandle<CAlarmIn> input = AlarmIn(1);
     ASSERT_FALSE(input.Empty());
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_event->FindEventFiles(input, m_t, m_t + 3600); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->FindEventFiles(input, m_t, m_t + 3600); }));
     EXPECT_EQ(Spans(m_event->Files()), (std::vector<std::pair<long, long>>{{10, 20}}));
     EXPECT_EQ(m_event->ChannelFiles(2), m_event->Files());
     const std::vector<std::string> details = kelotest::LoggedDetails("NET_DVR_FindFileByEvent");
@@ -333,7 +333,7 @@ TEST_F(PlaybackEventTest, APlayerOnALaterEventWaitsUntilTheOthersReachIt) {
     ASSERT_TRUE(AdvanceClockUntil([&]() { return Paused(1); }));
     EXPECT_FALSE(Paused(0));
 
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_event->SetPlaybackTime(m_t + 100); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SetPlaybackTime(m_t + 100); }));
     EXPECT_EQ(Player(0).GetCurPlayFile(), later);
     // The jump restarted both unpaused. Paused again, the second is let go
     // once the first catches up with it: both are on the same event now.
@@ -442,13 +442,13 @@ TEST_F(PlaybackEventTest, ASwitchedWindowJoinsTheOthersOnTheirEventWithTheirPaus
     }
 
     ASSERT_TRUE(m_event->Pause(true));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
     EXPECT_EQ(Player(1).GetCurPlayFile(), m_event->ChannelFiles(3).at(0));
     EXPECT_TRUE(Paused(1)) << "the group is paused";
 
     ASSERT_TRUE(m_event->Pause(false));
     ASSERT_TRUE(m_event->SetSpeedTo(1));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_event->SwitchChannel(1, 2, "Cam2"); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 2, "Cam2"); }));
     EXPECT_FALSE(Paused(1));
     EXPECT_EQ(Player(1).GetPlayStream().GetSpeed(), 1) << "the window's speed is kept";
 }
@@ -468,14 +468,14 @@ TEST_F(PlaybackEventTest, ASwitchBeforeAnyWindowShowsAPictureIsRefused) {
     }
 
     m_event->SetLastErrorCode(0);
-    EXPECT_FALSE(AdvanceClockDuringCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    EXPECT_FALSE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
     EXPECT_EQ(m_event->GetLastErrorCode(), PlaybackClientError(CPlaybackEvent::ErrorParam));
     EXPECT_FALSE(Player(1).IsPlayback()) << "the switched window is not started";
 
     // Once a picture shows, the same switch joins the first window there.
     ASSERT_TRUE(simctl::HoldPlaybackPictures("rec", 1, false));
     ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1; }));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
     EXPECT_EQ(Player(1).GetCurPlayFile(), m_event->ChannelFiles(3).at(0));
 }
 
@@ -487,7 +487,7 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1 && Osd(1) != -1; }));
 
     EXPECT_FALSE(m_event->Snapshot(2)) << "not prepared";
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_event->Snapshot(1); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->Snapshot(1); }));
     const std::string shot = m_event->GetLastSnapshotPath(1);
     EXPECT_EQ(kelotest::CameraInJpegFile(shot), simctl::PictureIdentity("rec", 2)) << shot;
     EXPECT_EQ(m_event->GetLastSnapshotPath(0), "");
@@ -502,7 +502,7 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(kelotest::AdvanceClock(2000));
     // Closing the clip checks the file by playing it, which waits on the
     // clock this thread steps.
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() {
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() {
         m_event->StopClips(0);
         return true;
     }));
@@ -517,7 +517,7 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(downloader->Download(m_event->ChannelFiles(2), {}, {}));
     EXPECT_TRUE(m_event->IsDownload()) << "a download in progress";
     // A stopped download's file is checked by playing it, on the clock.
-    AdvanceClockDuringCall([&]() {
+    AdvanceClockDuringCountedCall([&]() {
         m_event->StopDownload();
         return true;
     });
@@ -533,10 +533,11 @@ TEST_F(PlaybackEventTest, ALogoutDuringPlaybackEndsItAndDisablesEveryPreparedWin
     ASSERT_TRUE(Play(0));
     ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1; }));
     Kelo7310::CStreamDownloader* downloader = m_event->GetStreamDownloader(1);
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return downloader->Download(m_event->ChannelFiles(2), {}, {}); }));
+    ASSERT_TRUE(
+        AdvanceClockDuringCountedCall([&]() { return downloader->Download(m_event->ChannelFiles(2), {}, {}); }));
     ASSERT_TRUE(m_event->Playing());
 
-    AdvanceClockDuringCall([&]() {
+    AdvanceClockDuringCountedCall([&]() {
         m_device->Logout();
         return true;
     });

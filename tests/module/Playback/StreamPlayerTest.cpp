@@ -41,7 +41,7 @@ using Kelo7310::CStreamPlayer;
 using Kelo7310::CStreamPlayerParam;
 using Kelo7310::CSystemCfgMgr;
 using Kelo7310::tagSystemParamData;
-using kelotest::AdvanceClockDuringCall;
+using kelotest::AdvanceClockDuringCountedCall;
 using kelotest::AdvanceClockUntil;
 using kelotest::LoggedDetails;
 using kelotest::PlaybackClientError;
@@ -167,7 +167,7 @@ TEST_F(StreamPlayerTest, RefusedParametersAndStarts) {
     EXPECT_FALSE(player.StartPlayback(static_cast<long>(m_t + 10)));
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorNoFile));
 
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     std::unique_ptr<CStreamPlayerParam> late(Params());
     EXPECT_FALSE(player.SetParams(late.get()));
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorNeedStop));
@@ -199,7 +199,7 @@ TEST_F(StreamPlayerTest, NoHeaderWithinFiveSecondsFailsTheStart) {
     ASSERT_TRUE(player.SetParams(Params()));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 2)}));
     ASSERT_TRUE(simctl::HoldPlaybackHeader("cam", 1, true));
-    EXPECT_FALSE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    EXPECT_FALSE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorGetStream));
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StateFirstDataTimeout});
     EXPECT_FALSE(player.IsPlayback());
@@ -211,7 +211,7 @@ TEST_F(StreamPlayerTest, FilesPlayOneAfterTheOtherWithTheirSettingsAndClip) {
     CStateLog log(player);
     ASSERT_TRUE(player.SetParams(Params()));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 2), Device(2, 4)}));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     EXPECT_EQ(player.GetCurPlayFile()->GetBegTime(), m_t);
     EXPECT_EQ(player.SetSpeedTo(1), 1);
     ASSERT_TRUE(player.StartClips());
@@ -256,7 +256,7 @@ TEST_F(StreamPlayerTest, ControlsWhilePlaying) {
     CStateLog log(player);
     ASSERT_TRUE(player.SetParams(Params()));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     log.Clear();
     EXPECT_TRUE(player.Pause(true));
     EXPECT_TRUE(player.Pause(true));
@@ -268,7 +268,7 @@ TEST_F(StreamPlayerTest, ControlsWhilePlaying) {
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorParam));
     EXPECT_TRUE(player.IsPlayback());
     log.Clear();
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.SetPlaybackTime(static_cast<long>(m_t + 5)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.SetPlaybackTime(static_cast<long>(m_t + 5)); }));
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StateFileChanged});
 
     // The position cannot be read: the playback ends as an error.
@@ -285,7 +285,7 @@ TEST_F(StreamPlayerTest, APlayerDestroyedWhilePlayingReportsAnError) {
     CStateLog log(*player);
     ASSERT_TRUE(player->SetParams(Params()));
     ASSERT_TRUE(player->SetPlaybackFiles({Device(0, 8)}));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player->StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player->StartPlayback(static_cast<long>(m_t)); }));
     log.Clear();
     player.reset();
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StatePlayException});
@@ -298,7 +298,7 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         CStreamPlayer player(keep);
         ASSERT_TRUE(player.SetParams(Params()));
         ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
-        ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
+        ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
         ASSERT_TRUE(kelotest::AdvanceClock(400));
         ASSERT_TRUE(SnapshotAdvancingClock(player));
         const Kelo7310::tagSnapshotFileData shot = player.GetLastSnapshot();
@@ -366,7 +366,8 @@ TEST_F(MixStreamPlayerTest, TheListThatHoldsTheMomentPlaysAndThePriorityDecidesT
         ASSERT_TRUE(player.SetParams(MixParams(m_store)));
         ASSERT_TRUE(player.SetPlaybackFiles(deviceFiles, serverFiles));
         simctl::ClearCallLog();
-        ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t + c.start)); }));
+        ASSERT_TRUE(
+            AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + c.start)); }));
         EXPECT_EQ(Playing(player), c.expected);
         const auto calls = simctl::CallLog();
         const auto opened = std::find_if(calls.begin(), calls.end(), [](const simctl::CallRecord& r) {
@@ -385,7 +386,7 @@ TEST_F(MixStreamPlayerTest, AtTheEndOfTheDeviceFileTheNextSecondIsFoundOnTheServ
     CStateLog log(player);
     ASSERT_TRUE(player.SetParams(MixParams(m_store)));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 3)}, {Server(1, 6)}));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
     EXPECT_EQ(Playing(player), std::make_pair(static_cast<int>(CPlaybackFile::TypeDVRContinuous), 2L));
     ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamPlayer::StateFileChanged) == 1; }));
     EXPECT_EQ(Playing(player), std::make_pair(static_cast<int>(CPlaybackFile::TypeNVRContinuous), 4L));
@@ -407,7 +408,7 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
 
     // Before every file: the first one plays.
     ASSERT_TRUE(player.SetParams(MixParams(m_store)));
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(-5L); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(-5L); }));
     EXPECT_EQ(Playing(player), std::make_pair(static_cast<int>(CPlaybackFile::TypeNVRContinuous), 0L));
     player.StopPlayback(false);
 
@@ -424,7 +425,7 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
     ASSERT_TRUE(player.SetParams(param));
     ASSERT_TRUE(player.SetPlaybackFiles({}, {Server(0, 8, true)}));
     simctl::ClearCallLog();
-    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime"), 0u);
     ASSERT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime_PCNVR"), 1u);
     ASSERT_TRUE(kelotest::AdvanceClock(400));
