@@ -66,10 +66,17 @@ unsigned int g_zulPoolFailures = 0;
 
 }  // namespace
 
-void ZulThreadCounts() {
-    if (t_zulThread != nullptr) {
-        std::lock_guard<std::mutex> lock(t_zulThread->mutex);
-        t_zulThread->counted = true;
+void ZulThreadCounts(bool counts) {
+    if (t_zulThread == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(t_zulThread->mutex);
+    t_zulThread->counted = counts;
+    // What is left of the thread needs no clock: a joiner waits for it busy,
+    // from before the thread's worker goes, so no wait for the workers sees
+    // both resting in between.
+    if (!counts && t_zulThread->joiner != nullptr) {
+        t_zulThread->joiner->Busy();
     }
 }
 

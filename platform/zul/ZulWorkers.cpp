@@ -68,6 +68,7 @@ public:
         if (t_currentWorker == this) {
             t_currentWorker = nullptr;
             ZUL_Clock_SetThreadObserver(nullptr);
+            ZulThreadCounts(false);
         }
         TheWorkers().Remove(this);
     }
@@ -77,7 +78,7 @@ public:
     void Enter() override {
         t_currentWorker = this;
         ZUL_Clock_SetThreadObserver(this);
-        ZulThreadCounts();
+        ZulThreadCounts(true);
     }
 
     void ClockWaitBegins(uint64_t deadline) override { Park(deadline); }
