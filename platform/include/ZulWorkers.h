@@ -13,10 +13,14 @@
 #ifndef ZUL_WORKERS_H
 #define ZUL_WORKERS_H
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Zul.h"
 
@@ -72,5 +76,31 @@ ZUL_API uint64_t ZUL_Workers_NextDeadline(int kinds);
 /* The earliest deadline after the present tick among the timed waits in
  * progress on the held clock, of any thread; ZUL_NO_DEADLINE when none. */
 ZUL_API uint64_t ZUL_Clock_NextDeadline();
+
+/* A mutex that the holding thread may lock again (std::recursive_mutex's
+ * contract, usable with std::lock_guard and std::unique_lock), for state
+ * that one worker holds across a wait on the clock or for another thread's
+ * hand-over while others reach for it. A counted worker blocked in lock()
+ * waits for the holder's hand-over, not for the clock: it is parked while
+ * it waits, and the last unlock marks it busy before it wakes, so a test
+ * holding the clock moves it on for the holder instead of waiting for the
+ * blocked thread. */
+class ZUL_API ZUL_CountedRecursiveMutex {
+public:
+    ZUL_CountedRecursiveMutex() = default;
+    ZUL_CountedRecursiveMutex(const ZUL_CountedRecursiveMutex&) = delete;
+    ZUL_CountedRecursiveMutex& operator=(const ZUL_CountedRecursiveMutex&) = delete;
+    void lock();
+    bool try_lock();
+    void unlock();
+
+private:
+    std::mutex m_state;
+    std::condition_variable m_free;
+    std::thread::id m_owner;
+    unsigned long m_depth = 0;
+    // The counted workers blocked in lock(), each once per thread waiting.
+    std::vector<ZUL_Worker*> m_waiters;
+};
 
 #endif /* ZUL_WORKERS_H */

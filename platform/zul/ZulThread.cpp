@@ -1,5 +1,6 @@
 #include "Zul.h"
 #include "ZulThreadStart.h"
+#include "ZulWorkers.h"
 
 #include <limits.h>
 #include <pthread.h>
@@ -11,6 +12,15 @@
 
 struct ZUL_ThreadObj {
     pthread_t thread;
+    ZUL_THREAD_PROC proc = nullptr;
+    void* param = nullptr;
+    // How the thread's end is handed to a counted joiner, under `mutex`: a
+    // thread that counted as a worker is waited for parked, and its end
+    // marks the joiner busy before the join returns.
+    std::mutex mutex;
+    bool counted = false;
+    bool ended = false;
+    ZUL_Worker* joiner = nullptr;
 };
 
 struct ZUL_TlsObj {
@@ -34,11 +44,41 @@ size_t ZulThreadStackSize(unsigned int requested) {
     return size;
 }
 
+thread_local ZUL_ThreadObj* t_zulThread = nullptr;
+
+void* ZulThreadTrampoline(void* raw) {
+    ZUL_ThreadObj* obj = static_cast<ZUL_ThreadObj*>(raw);
+    t_zulThread = obj;
+    void* const result = obj->proc(obj->param);
+    t_zulThread = nullptr;
+    std::lock_guard<std::mutex> lock(obj->mutex);
+    obj->ended = true;
+    if (obj->joiner != nullptr) {
+        obj->joiner->Busy();
+    }
+    // Nothing of obj is touched past here: the joiner frees it.
+    return result;
+}
+
 std::mutex g_zulCreateFailureMutex;
 unsigned int g_zulThreadFailures = 0;
 unsigned int g_zulPoolFailures = 0;
 
 }  // namespace
+
+void ZulThreadCounts(bool counts) {
+    if (t_zulThread == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(t_zulThread->mutex);
+    t_zulThread->counted = counts;
+    // What is left of the thread needs no clock: a joiner waits for it busy,
+    // from before the thread's worker goes, so no wait for the workers sees
+    // both resting in between.
+    if (!counts && t_zulThread->joiner != nullptr) {
+        t_zulThread->joiner->Busy();
+    }
+}
 
 bool ZulTakeCreateFailure(bool pool) {
     std::lock_guard<std::mutex> lock(g_zulCreateFailureMutex);
@@ -68,7 +108,9 @@ ZUL_THREAD ZulThreadStart(ZUL_THREAD_PROC proc, void* param, unsigned int stackS
         rc = pthread_attr_setstacksize(&attr, ZulThreadStackSize(stackSize));
     }
     if (rc == 0) {
-        rc = pthread_create(&obj->thread, &attr, proc, param);
+        obj->proc = proc;
+        obj->param = param;
+        rc = pthread_create(&obj->thread, &attr, &ZulThreadTrampoline, obj);
     }
     pthread_attr_destroy(&attr);
     if (rc != 0) {
@@ -99,8 +141,27 @@ int ZUL_Thread_Wait(ZUL_THREAD thread) {
     if (thread == ZUL_INVALID_THREAD) {
         return -1;
     }
+    // A counted caller waiting for a counted thread waits for that worker's
+    // end, not for the clock: it rests meanwhile, so a test holding the
+    // clock moves it on for the thread it joins.
+    ZUL_Worker* const self = ZUL_Worker_Current();
+    bool parked = false;
+    if (self != nullptr && !pthread_equal(thread->thread, pthread_self())) {
+        std::lock_guard<std::mutex> lock(thread->mutex);
+        if (thread->counted && !thread->ended) {
+            thread->joiner = self;
+            self->Park(ZUL_NO_DEADLINE);
+            parked = true;
+        }
+    }
     // A failed join (a thread waiting for itself) keeps the handle valid.
-    if (pthread_join(thread->thread, nullptr) != 0) {
+    const bool joined = pthread_join(thread->thread, nullptr) == 0;
+    if (parked) {
+        self->Busy();
+        std::lock_guard<std::mutex> lock(thread->mutex);
+        thread->joiner = nullptr;
+    }
+    if (!joined) {
         return -1;
     }
     delete thread;

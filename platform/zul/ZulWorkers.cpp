@@ -1,4 +1,5 @@
 #include "ZulWorkers.h"
+#include "ZulThreadStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,7 @@ public:
         if (t_currentWorker == this) {
             t_currentWorker = nullptr;
             ZUL_Clock_SetThreadObserver(nullptr);
+            ZulThreadCounts(false);
         }
         TheWorkers().Remove(this);
     }
@@ -76,6 +78,7 @@ public:
     void Enter() override {
         t_currentWorker = this;
         ZUL_Clock_SetThreadObserver(this);
+        ZulThreadCounts(true);
     }
 
     void ClockWaitBegins(uint64_t deadline) override { Park(deadline); }
@@ -243,3 +246,51 @@ bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* report, cons
 uint64_t ZUL_Workers_NextDeadline(int kinds) { return TheWorkers().NextDeadline(kinds); }
 
 uint64_t ZUL_Workers_Wakes() { return TheWorkers().Wakes(); }
+
+void ZUL_CountedRecursiveMutex::lock() {
+    const std::thread::id self = std::this_thread::get_id();
+    std::unique_lock<std::mutex> lock(m_state);
+    if (m_depth > 0 && m_owner != self) {
+        ZUL_Worker* const worker = ZUL_Worker_Current();
+        if (worker != nullptr) {
+            m_waiters.push_back(worker);
+        }
+        while (m_depth > 0) {
+            if (worker != nullptr) {
+                worker->Park(ZUL_NO_DEADLINE);
+            }
+            m_free.wait(lock);
+        }
+        if (worker != nullptr) {
+            worker->Busy();
+            m_waiters.erase(std::find(m_waiters.begin(), m_waiters.end(), worker));
+        }
+    }
+    m_owner = self;
+    ++m_depth;
+}
+
+bool ZUL_CountedRecursiveMutex::try_lock() {
+    const std::thread::id self = std::this_thread::get_id();
+    std::lock_guard<std::mutex> lock(m_state);
+    if (m_depth > 0 && m_owner != self) {
+        return false;
+    }
+    m_owner = self;
+    ++m_depth;
+    return true;
+}
+
+void ZUL_CountedRecursiveMutex::unlock() {
+    std::lock_guard<std::mutex> lock(m_state);
+    if (m_depth == 0 || --m_depth > 0) {
+        return;
+    }
+    m_owner = std::thread::id();
+    // Every blocked worker looks, so that none is left marked busy while it
+    // sleeps on; those that find the mutex taken again rest again.
+    for (ZUL_Worker* waiter : m_waiters) {
+        waiter->Busy();
+    }
+    m_free.notify_all();
+}

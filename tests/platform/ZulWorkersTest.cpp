@@ -146,6 +146,97 @@ TEST_F(ZulWorkers, APostOnASemaphoreMarksItsTimedWaiterBusyBeforeItWakes) {
     ZUL_SemDestroy(&sem);
 }
 
+// A worker blocked on a counted lock waits for the holder, not for the
+// clock: it rests while blocked, and the holder's last unlock marks it busy
+// before it wakes, so a wait for the workers right after the unlock sees it
+// take the lock. The holder locks twice and unlocks once in between: that
+// hands nothing over.
+TEST_F(ZulWorkers, AWorkerBlockedOnACountedLockRestsUntilTheHoldersLastUnlock) {
+    constexpr int kRounds = 100;
+    ZUL_CountedRecursiveMutex mutex;
+    ZUL_SEM sem = nullptr;
+    ASSERT_EQ(ZUL_SemCreate(&sem, 0), 0);
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("lock waiter", ZUL_WORKER_PROGRAM, true);
+    std::atomic<int> taken{0};
+    std::thread thread([&mutex, &sem, &taken, counted = std::move(worker)] {
+        counted->Enter();
+        while (taken.load() < kRounds) {
+            if (ZUL_SemTimedWait(&sem, 3600000) == 0) {
+                std::lock_guard<ZUL_CountedRecursiveMutex> lock(mutex);
+                ++taken;
+            }
+        }
+    });
+    std::string report;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        mutex.lock();
+        mutex.lock();
+        ZUL_SemPost(&sem);
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << "blocked on the lock, " << report;
+        mutex.unlock();
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        ASSERT_EQ(taken.load(), round) << "the lock is still held";
+        mutex.unlock();
+        ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+        ASSERT_EQ(taken.load(), round + 1);
+    }
+    thread.join();
+    EXPECT_TRUE(mutex.try_lock()) << "free once the worker let go";
+    mutex.unlock();
+    ZUL_SemDestroy(&sem);
+}
+
+namespace {
+
+struct ZulJoinedSleeper {
+    ZUL_SEM entered = nullptr;
+};
+
+// A thread of the runtime that counts, then waits on the clock.
+void* ZulJoinedSleeperProc(void* param) {
+    ZulJoinedSleeper* sleeper = static_cast<ZulJoinedSleeper*>(param);
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("joined sleeper", ZUL_WORKER_PROGRAM, true);
+    worker->Enter();
+    ZUL_SemPost(&sleeper->entered);
+    ZUL_Sleep(100);
+    return nullptr;
+}
+
+}  // namespace
+
+// A counted thread joining a counted one waits for its end, not for the
+// clock: it rests while the joined thread waits on the clock, and the end
+// marks it busy before the join returns, so a wait for the workers right
+// after the clock moved sees it go on.
+TEST_F(ZulWorkers, ACountedJoinerRestsUntilTheCountedThreadItJoinsHasEnded) {
+    ZulJoinedSleeper sleeper;
+    ASSERT_EQ(ZUL_SemCreate(&sleeper.entered, 0), 0);
+    const ZUL_THREAD joined = ZUL_Thread_Create(ZulJoinedSleeperProc, &sleeper, 0, 0, 0);
+    ASSERT_NE(joined, ZUL_INVALID_THREAD);
+    ASSERT_EQ(ZUL_SemWait(&sleeper.entered), 0);
+
+    ZUL_SEM rest = nullptr;
+    ASSERT_EQ(ZUL_SemCreate(&rest, 0), 0);
+    std::atomic<int> result{1};
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("joiner", ZUL_WORKER_PROGRAM, true);
+    std::thread joiner([&rest, &result, joined, counted = std::move(worker)] {
+        counted->Enter();
+        result = ZUL_Thread_Wait(joined);
+        ZUL_SemTimedWait(&rest, 3600000);
+    });
+    std::string report;
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << "joining, " << report;
+    EXPECT_EQ(result.load(), 1) << "the joined thread still sleeps";
+    ZUL_Clock_Advance(100);
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    EXPECT_EQ(result.load(), 0) << "joined once the clock let the thread end";
+    ZUL_SemPost(&rest);
+    joiner.join();
+    ZUL_SemDestroy(&rest);
+    ZUL_SemDestroy(&sleeper.entered);
+}
+
 namespace {
 
 struct ZulCountedTasks {

@@ -41,9 +41,9 @@ using Kelo7310::CPlaybackEvent;
 using Kelo7310::CPlaybackFile;
 using Kelo7310::CSingleton;
 using Kelo7310::CStreamPlayer;
-using kelotest::CallSteppingWorld;
+using kelotest::AdvanceClockDuringCountedCall;
+using kelotest::AdvanceClockUntil;
 using kelotest::PlaybackClientError;
-using kelotest::StepWorldUntil;
 
 // The search's results as the tests read them.
 class CPlaybackEventProbe : public CPlaybackEvent {
@@ -129,7 +129,7 @@ protected:
     // A search of the channel from t + from to t + to, the clock stepping.
     bool Find(int channel, long from = 0, long to = 86400) {
         const CHandle<CChannel> handle = Channel(channel);
-        return CallSteppingWorld([&]() { return m_event->FindEventFiles(handle, m_t + from, m_t + to); });
+        return AdvanceClockDuringCountedCall([&]() { return m_event->FindEventFiles(handle, m_t + from, m_t + to); });
     }
     // Times relative to t, in list order.
     std::vector<std::pair<long, long>> Spans(const std::vector<CPlaybackFile*>& files) const {
@@ -159,7 +159,7 @@ protected:
         return m_event->SetPlayChannels(channels, windows, names, "Gate");
     }
     bool Play(long from) {
-        return CallSteppingWorld([&]() { return m_event->StartPlayback(m_t + from); });
+        return AdvanceClockDuringCountedCall([&]() { return m_event->StartPlayback(m_t + from); });
     }
     CStreamPlayer& Player(size_t i) { return *m_event->GetStreamPlayer(i); }
     // Seconds after t on screen, -1 without a picture.
@@ -177,7 +177,7 @@ protected:
         const auto osd = [&]() { return static_cast<long>(Player(i).GetOSDTime()); };
         while (osd() != -1 && osd() < target) {
             const uint64_t shown = simctl::FramesShown(port);
-            if (!Player(i).Frame() || !StepWorldUntil([&]() { return simctl::FramesShown(port) > shown; })) {
+            if (!Player(i).Frame() || !AdvanceClockUntil([&]() { return simctl::FramesShown(port) > shown; })) {
                 return false;
             }
         }
@@ -186,7 +186,7 @@ protected:
     // Until the worker has made `passes` more passes.
     bool WaitPasses(unsigned long passes) {
         const unsigned long from = m_event->GetPassCount();
-        return StepWorldUntil([&]() { return m_event->GetPassCount() >= from + passes; });
+        return AdvanceClockUntil([&]() { return m_event->GetPassCount() >= from + passes; });
     }
 
     kelotest::TestDir m_dir;
@@ -268,7 +268,7 @@ TEST_F(PlaybackEventTest, AnAlarmInputSearchSelectsTheInputAndListsTheChannelsTh
     ASSERT_TRUE(simctl::SetEvents("rec", {alarm, other, Motion(30, 40, {2})}));
     const CHandle<CAlarmIn> input = AlarmIn(1);
     ASSERT_FALSE(input.Empty());
-    ASSERT_TRUE(CallSteppingWorld([&]() { return m_event->FindEventFiles(input, m_t, m_t + 3600); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->FindEventFiles(input, m_t, m_t + 3600); }));
     EXPECT_EQ(Spans(m_event->Files()), (std::vector<std::pair<long, long>>{{10, 20}}));
     EXPECT_EQ(m_event->ChannelFiles(2), m_event->Files());
     const std::vector<std::string> details = kelotest::LoggedDetails("NET_DVR_FindFileByEvent");
@@ -332,15 +332,15 @@ TEST_F(PlaybackEventTest, APlayerOnALaterEventWaitsUntilTheOthersReachIt) {
     ASSERT_TRUE(Play(0));
     const CPlaybackFile* later = m_event->ChannelFiles(2).at(0);
     EXPECT_EQ(Player(1).GetCurPlayFile(), later);
-    ASSERT_TRUE(StepWorldUntil([&]() { return Paused(1); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Paused(1); }));
     EXPECT_FALSE(Paused(0));
 
-    ASSERT_TRUE(CallSteppingWorld([&]() { return m_event->SetPlaybackTime(m_t + 100); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SetPlaybackTime(m_t + 100); }));
     EXPECT_EQ(Player(0).GetCurPlayFile(), later);
     // The jump restarted both unpaused. Paused again, the second is let go
     // once the first catches up with it: both are on the same event now.
     ASSERT_TRUE(Player(1).Pause(true));
-    ASSERT_TRUE(StepWorldUntil([&]() { return !Paused(0) && !Paused(1); })) << "both on the same event";
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return !Paused(0) && !Paused(1); })) << "both on the same event";
 }
 
 TEST_F(PlaybackEventTest, APlayerThreeSecondsAheadWaitsAndOneOrTwoAheadPlayOn) {
@@ -348,7 +348,7 @@ TEST_F(PlaybackEventTest, APlayerThreeSecondsAheadWaitsAndOneOrTwoAheadPlayOn) {
     ASSERT_TRUE(Find(1));
     ASSERT_TRUE(Prepare({1, 2, 3, 4}));
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(StepWorldUntil([&]() { return Osd(0) != -1 && Osd(1) != -1 && Osd(2) != -1 && Osd(3) != -1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1 && Osd(1) != -1 && Osd(2) != -1 && Osd(3) != -1; }));
     // The windows are stepped picture by picture to 0, 1, 2 and 3 seconds
     // apart. A stepping player counts as playing but keeps its picture, so
     // the worker judges the same times at every pass, however unevenly the
@@ -382,8 +382,8 @@ TEST_F(PlaybackEventTest, APlayerThreeSecondsAheadWaitsAndOneOrTwoAheadPlayOn) {
     // The slowest, paused too, is let go; each of the others goes on once
     // it is the slowest, the one held back last.
     ASSERT_TRUE(Player(0).Pause(true));
-    ASSERT_TRUE(StepWorldUntil([&]() { return !Paused(0); })) << "the slowest always plays";
-    ASSERT_TRUE(StepWorldUntil([&]() { return !Paused(3); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return !Paused(0); })) << "the slowest always plays";
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return !Paused(3); }));
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_GE(Osd(i), base + 3) << "window " << i;
     }
@@ -394,7 +394,7 @@ TEST_F(PlaybackEventTest, SlowStopsAtTheFirstRefusingPlayerAndFastGoesOn) {
     ASSERT_TRUE(Find(1));
     ASSERT_TRUE(Prepare({1, 2}));
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(StepWorldUntil([&]() { return Osd(0) != -1 && Osd(1) != -1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1 && Osd(1) != -1; }));
 
     Player(0).SetSpeedTo(-3);
     EXPECT_FALSE(m_event->Slow());
@@ -426,7 +426,7 @@ TEST_F(PlaybackEventTest, ASwitchedWindowJoinsTheOthersOnTheirEventWithTheirPaus
     ASSERT_TRUE(Find(1));
     ASSERT_TRUE(Prepare({1, 2}));
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(StepWorldUntil([&]() { return Osd(0) != -1 && Osd(1) != -1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1 && Osd(1) != -1; }));
 
     const struct {
         const char* what;
@@ -444,13 +444,13 @@ TEST_F(PlaybackEventTest, ASwitchedWindowJoinsTheOthersOnTheirEventWithTheirPaus
     }
 
     ASSERT_TRUE(m_event->Pause(true));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
     EXPECT_EQ(Player(1).GetCurPlayFile(), m_event->ChannelFiles(3).at(0));
     EXPECT_TRUE(Paused(1)) << "the group is paused";
 
     ASSERT_TRUE(m_event->Pause(false));
     ASSERT_TRUE(m_event->SetSpeedTo(1));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return m_event->SwitchChannel(1, 2, "Cam2"); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 2, "Cam2"); }));
     EXPECT_FALSE(Paused(1));
     EXPECT_EQ(Player(1).GetPlayStream().GetSpeed(), 1) << "the window's speed is kept";
 }
@@ -470,14 +470,14 @@ TEST_F(PlaybackEventTest, ASwitchBeforeAnyWindowShowsAPictureIsRefused) {
     }
 
     m_event->SetLastErrorCode(0);
-    EXPECT_FALSE(CallSteppingWorld([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    EXPECT_FALSE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
     EXPECT_EQ(m_event->GetLastErrorCode(), PlaybackClientError(CPlaybackEvent::ErrorParam));
     EXPECT_FALSE(Player(1).IsPlayback()) << "the switched window is not started";
 
     // Once a picture shows, the same switch joins the first window there.
     ASSERT_TRUE(simctl::HoldPlaybackPictures("rec", 1, false));
-    ASSERT_TRUE(StepWorldUntil([&]() { return Osd(0) != -1; }));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1; }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->SwitchChannel(1, 3, "Cam3"); }));
     EXPECT_EQ(Player(1).GetCurPlayFile(), m_event->ChannelFiles(3).at(0));
 }
 
@@ -486,10 +486,10 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(Find(1));
     ASSERT_TRUE(Prepare({1, 2}));
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(StepWorldUntil([&]() { return Osd(0) != -1 && Osd(1) != -1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1 && Osd(1) != -1; }));
 
     EXPECT_FALSE(m_event->Snapshot(2)) << "not prepared";
-    ASSERT_TRUE(CallSteppingWorld([&]() { return m_event->Snapshot(1); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return m_event->Snapshot(1); }));
     const std::string shot = m_event->GetLastSnapshotPath(1);
     EXPECT_EQ(kelotest::CameraInJpegFile(shot), simctl::PictureIdentity("rec", 2)) << shot;
     EXPECT_EQ(m_event->GetLastSnapshotPath(0), "");
@@ -501,15 +501,15 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(m_event->StartClips(0));
     EXPECT_TRUE(m_event->IsClips(0));
     EXPECT_FALSE(m_event->IsClips(1));
-    kelotest::StepClockBy(50, 40);
+    ASSERT_TRUE(kelotest::AdvanceClock(2000));
     // Closing the clip checks the file by playing it, which waits on the
     // clock this thread steps.
-    ASSERT_TRUE(CallSteppingWorld([&]() {
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() {
         m_event->StopClips(0);
         return true;
     }));
     EXPECT_FALSE(m_event->IsClips(0));
-    ASSERT_TRUE(StepWorldUntil([&]() { return !m_event->GetLastClipsPath(0).empty(); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return !m_event->GetLastClipsPath(0).empty(); }));
 
     EXPECT_FALSE(m_event->IsDownload());
     Kelo7310::CStreamDownloader* downloader = m_event->GetStreamDownloader(1);
@@ -519,7 +519,7 @@ TEST_F(PlaybackEventTest, OneWindowTakesSnapshotsClipsAndDownloads) {
     ASSERT_TRUE(downloader->Download(m_event->ChannelFiles(2), {}, {}));
     EXPECT_TRUE(m_event->IsDownload()) << "a download in progress";
     // A stopped download's file is checked by playing it, on the clock.
-    CallSteppingWorld([&]() {
+    AdvanceClockDuringCountedCall([&]() {
         m_event->StopDownload();
         return true;
     });
@@ -533,12 +533,13 @@ TEST_F(PlaybackEventTest, ALogoutDuringPlaybackEndsItAndDisablesEveryPreparedWin
     ASSERT_TRUE(Find(1));
     ASSERT_TRUE(Prepare({1, 2}));
     ASSERT_TRUE(Play(0));
-    ASSERT_TRUE(StepWorldUntil([&]() { return Osd(0) != -1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(0) != -1; }));
     Kelo7310::CStreamDownloader* downloader = m_event->GetStreamDownloader(1);
-    ASSERT_TRUE(CallSteppingWorld([&]() { return downloader->Download(m_event->ChannelFiles(2), {}, {}); }));
+    ASSERT_TRUE(
+        AdvanceClockDuringCountedCall([&]() { return downloader->Download(m_event->ChannelFiles(2), {}, {}); }));
     ASSERT_TRUE(m_event->Playing());
 
-    CallSteppingWorld([&]() {
+    AdvanceClockDuringCountedCall([&]() {
         m_device->Logout();
         return true;
     });

@@ -41,10 +41,10 @@ using Kelo7310::CStreamPlayer;
 using Kelo7310::CStreamPlayerParam;
 using Kelo7310::CSystemCfgMgr;
 using Kelo7310::tagSystemParamData;
-using kelotest::CallSteppingWorld;
+using kelotest::AdvanceClockDuringCountedCall;
+using kelotest::AdvanceClockUntil;
 using kelotest::LoggedDetails;
 using kelotest::PlaybackClientError;
-using kelotest::StepWorldUntil;
 
 // The reports of a player, in order.
 class CStateLog : public Kelo7310::CObserver {
@@ -110,21 +110,11 @@ protected:
     // A snapshot waits on the clock for the next frame, then stores its
     // record: the clock moves only while the request stands, so a slow
     // database write on a busy machine does not play the file out meanwhile.
-    static bool SnapshotWhileStepping(CStreamPlayer& player) {
-        std::atomic<bool> done{false};
+    static bool SnapshotAdvancingClock(CStreamPlayer& player) {
         bool result = false;
-        std::thread taking([&]() {
-            result = player.Snapshot();
-            done = true;
-        });
-        while (!done) {
-            if (player.GetPlayStream().IsSnapshotPending()) {
-                kelotest::StepClock(40);
-            } else {
-                std::this_thread::yield();
-            }
-        }
-        taking.join();
+        EXPECT_TRUE(kelotest::AdvanceClockDuring([&]() { result = player.Snapshot(); },
+                                                 [&]() { return player.GetPlayStream().IsSnapshotPending(); }));
+        EXPECT_TRUE(kelotest::SettleClock());
         return result;
     }
     std::vector<std::unique_ptr<CPlaybackFile>> m_owned;
@@ -177,7 +167,7 @@ TEST_F(StreamPlayerTest, RefusedParametersAndStarts) {
     EXPECT_FALSE(player.StartPlayback(static_cast<long>(m_t + 10)));
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorNoFile));
 
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     std::unique_ptr<CStreamPlayerParam> late(Params());
     EXPECT_FALSE(player.SetParams(late.get()));
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorNeedStop));
@@ -209,7 +199,7 @@ TEST_F(StreamPlayerTest, NoHeaderWithinFiveSecondsFailsTheStart) {
     ASSERT_TRUE(player.SetParams(Params()));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 2)}));
     ASSERT_TRUE(simctl::HoldPlaybackHeader("cam", 1, true));
-    EXPECT_FALSE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    EXPECT_FALSE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorGetStream));
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StateFirstDataTimeout});
     EXPECT_FALSE(player.IsPlayback());
@@ -221,7 +211,7 @@ TEST_F(StreamPlayerTest, FilesPlayOneAfterTheOtherWithTheirSettingsAndClip) {
     CStateLog log(player);
     ASSERT_TRUE(player.SetParams(Params()));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 2), Device(2, 4)}));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     EXPECT_EQ(player.GetCurPlayFile()->GetBegTime(), m_t);
     EXPECT_EQ(player.SetSpeedTo(1), 1);
     ASSERT_TRUE(player.StartClips());
@@ -232,7 +222,7 @@ TEST_F(StreamPlayerTest, FilesPlayOneAfterTheOtherWithTheirSettingsAndClip) {
     ASSERT_EQ(simctl::SoundPort(), port);
     ASSERT_EQ(simctl::SoundStarts(port), 1u);
 
-    ASSERT_TRUE(StepWorldUntil([&]() { return log.Count(CObservableStreamPlayer::StateFileChanged) == 1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamPlayer::StateFileChanged) == 1; }));
     EXPECT_EQ(player.GetCurPlayFile()->GetBegTime(), m_t + 2);
     EXPECT_EQ(player.GetPlayStream().GetSpeed(), 1) << "kept over the file change";
     EXPECT_TRUE(player.GetPlayStream().IsClipping());
@@ -247,14 +237,14 @@ TEST_F(StreamPlayerTest, FilesPlayOneAfterTheOtherWithTheirSettingsAndClip) {
     ASSERT_NE(lost, change.end());
     EXPECT_NE(std::find(lost, change.end(), CObservableStreamPlayer::StateSoundOpened), change.end())
         << "the sound was taken again after it was lost";
-    ASSERT_TRUE(StepWorldUntil([&]() { return log.Count(CObservableStreamPlayer::StateClipFile) == 1; }))
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamPlayer::StateClipFile) == 1; }))
         << "the first file's clip was finished and a new one begun";
 
-    ASSERT_TRUE(StepWorldUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayEnd) == 1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayEnd) == 1; }));
     EXPECT_FALSE(player.IsPlayback());
     EXPECT_EQ(player.GetCurPlayFile(), nullptr);
     // The worker tells the end before it leaves.
-    EXPECT_TRUE(StepWorldUntil([&]() { return player.GetThreadId() == 0u; })) << "the worker has ended";
+    EXPECT_TRUE(AdvanceClockUntil([&]() { return player.GetThreadId() == 0u; })) << "the worker has ended";
     const std::vector<int> states = log.States();
     EXPECT_EQ(states.front(), CObservableStreamPlayer::StatePlayStart);
     EXPECT_EQ(states.back(), CObservableStreamPlayer::StatePlayEnd);
@@ -266,7 +256,7 @@ TEST_F(StreamPlayerTest, ControlsWhilePlaying) {
     CStateLog log(player);
     ASSERT_TRUE(player.SetParams(Params()));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
     log.Clear();
     EXPECT_TRUE(player.Pause(true));
     EXPECT_TRUE(player.Pause(true));
@@ -278,14 +268,14 @@ TEST_F(StreamPlayerTest, ControlsWhilePlaying) {
     EXPECT_EQ(player.GetLastErrorCode(), PlaybackClientError(CStreamPlayer::ErrorParam));
     EXPECT_TRUE(player.IsPlayback());
     log.Clear();
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player.SetPlaybackTime(static_cast<long>(m_t + 5)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.SetPlaybackTime(static_cast<long>(m_t + 5)); }));
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StateFileChanged});
 
     // The position cannot be read: the playback ends as an error.
     log.Clear();
     simctl::FailNextCall("NET_DVR_PlayBackControl_V40", NET_DVR_NETWORK_RECV_TIMEOUT, 2);
     // The worker leaves the playback before it tells: wait for the report.
-    ASSERT_TRUE(StepWorldUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayException) == 1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayException) == 1; }));
     EXPECT_FALSE(player.IsPlayback());
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StatePlayException});
 }
@@ -295,7 +285,7 @@ TEST_F(StreamPlayerTest, APlayerDestroyedWhilePlayingReportsAnError) {
     CStateLog log(*player);
     ASSERT_TRUE(player->SetParams(Params()));
     ASSERT_TRUE(player->SetPlaybackFiles({Device(0, 8)}));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player->StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player->StartPlayback(static_cast<long>(m_t)); }));
     log.Clear();
     player.reset();
     EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StatePlayException});
@@ -308,9 +298,9 @@ TEST_F(StreamPlayerTest, SnapshotsShowTheRecordedCameraAndAreKeptAsAsked) {
         CStreamPlayer player(keep);
         ASSERT_TRUE(player.SetParams(Params()));
         ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 8)}));
-        ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
-        kelotest::StepClockBy(10, 40);
-        ASSERT_TRUE(SnapshotWhileStepping(player));
+        ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
+        ASSERT_TRUE(kelotest::AdvanceClock(400));
+        ASSERT_TRUE(SnapshotAdvancingClock(player));
         const Kelo7310::tagSnapshotFileData shot = player.GetLastSnapshot();
         EXPECT_EQ(kelotest::CameraInJpegFile(shot.FilePath), simctl::PictureIdentity("cam", 1));
         if (keep) {
@@ -376,7 +366,8 @@ TEST_F(MixStreamPlayerTest, TheListThatHoldsTheMomentPlaysAndThePriorityDecidesT
         ASSERT_TRUE(player.SetParams(MixParams(m_store)));
         ASSERT_TRUE(player.SetPlaybackFiles(deviceFiles, serverFiles));
         simctl::ClearCallLog();
-        ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t + c.start)); }));
+        ASSERT_TRUE(
+            AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + c.start)); }));
         EXPECT_EQ(Playing(player), c.expected);
         const auto calls = simctl::CallLog();
         const auto opened = std::find_if(calls.begin(), calls.end(), [](const simctl::CallRecord& r) {
@@ -395,11 +386,11 @@ TEST_F(MixStreamPlayerTest, AtTheEndOfTheDeviceFileTheNextSecondIsFoundOnTheServ
     CStateLog log(player);
     ASSERT_TRUE(player.SetParams(MixParams(m_store)));
     ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 3)}, {Server(1, 6)}));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
     EXPECT_EQ(Playing(player), std::make_pair(static_cast<int>(CPlaybackFile::TypeDVRContinuous), 2L));
-    ASSERT_TRUE(StepWorldUntil([&]() { return log.Count(CObservableStreamPlayer::StateFileChanged) == 1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamPlayer::StateFileChanged) == 1; }));
     EXPECT_EQ(Playing(player), std::make_pair(static_cast<int>(CPlaybackFile::TypeNVRContinuous), 4L));
-    ASSERT_TRUE(StepWorldUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayEnd) == 1; }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Count(CObservableStreamPlayer::StatePlayEnd) == 1; }));
     EXPECT_FALSE(player.IsPlayback());
 }
 
@@ -417,7 +408,7 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
 
     // Before every file: the first one plays.
     ASSERT_TRUE(player.SetParams(MixParams(m_store)));
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(-5L); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(-5L); }));
     EXPECT_EQ(Playing(player), std::make_pair(static_cast<int>(CPlaybackFile::TypeNVRContinuous), 0L));
     player.StopPlayback(false);
 
@@ -434,11 +425,11 @@ TEST_F(MixStreamPlayerTest, StartsRefusedAndStorageServerOpenings) {
     ASSERT_TRUE(player.SetParams(param));
     ASSERT_TRUE(player.SetPlaybackFiles({}, {Server(0, 8, true)}));
     simctl::ClearCallLog();
-    ASSERT_TRUE(CallSteppingWorld([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t + 2)); }));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime"), 0u);
     ASSERT_EQ(simctl::CountCalls("NET_DVR_PlayBackByTime_PCNVR"), 1u);
-    kelotest::StepClockBy(10, 40);
-    ASSERT_TRUE(SnapshotWhileStepping(player));
+    ASSERT_TRUE(kelotest::AdvanceClock(400));
+    ASSERT_TRUE(SnapshotAdvancingClock(player));
     EXPECT_EQ(kelotest::CameraInJpegFile(player.GetLastSnapshot().FilePath), simctl::PictureIdentity("cam", 1))
         << "the server shows the camera it recorded";
     const time_t osd = player.GetOSDTime();

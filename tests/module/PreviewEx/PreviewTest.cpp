@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "module/GroupFixture.h"
@@ -12,10 +10,12 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "LiveStreamTestHelpers.h"
 #include "module/PlayerTestHelpers.h"
+#include "sim/AdvanceClock.h"
 #include "sim/MediaTestStreams.h"
 #include "PreviewEx/CRecordInit.h"
 #include "PreviewEx/Preview/CPreviewChannel.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
+#include "PreviewEx/Private/RealStream/CRealStream.h"
 #include "PreviewEx/Private/RealStream/CRealStreamMgr.h"
 #include "TestDir.h"
 #include "simctl/SimMediaControl.h"
@@ -74,18 +74,10 @@ protected:
     }
     CHandle<CStream> Camera(size_t channel) { return Camera(channel, m_group); }
 
-    // Steps the clock a frame at a time until `done` holds (another thread
-    // may be waiting on the clock meanwhile); false after `frames` steps.
-    static bool StepUntil(const std::function<bool()>& done, int frames = 400) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            simctl::AdvanceTime(40);
-            simctl::WaitIdle();
-        }
-        return done();
-    }
+    // The watchdog reconnects a stream that sent nothing for its reconnect
+    // time, counted in whole seconds of the wall clock: within one more
+    // second and a period.
+    static constexpr int64_t kReconnectWithinMs = (Kelo7310::CRealStream::kReconnectSeconds + 2) * 1000;
     static bool Shows(const CBasePreview& preview, uint32_t camera) {
         return simctl::CameraShown(preview.getPort()) == camera;
     }
@@ -94,7 +86,7 @@ protected:
     static void StartShowing(CPreviewStream& window, kelotest::CStateLog<CBasePreview>& log) {
         ASSERT_TRUE(window.StartPreview(0)) << window.GetLastErrorCode();
         ASSERT_TRUE(log.WaitForEvents(2));
-        ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
     }
 
     kelotest::TestDir m_dir;
@@ -149,7 +141,7 @@ TEST_F(PreviewTest, FourWindowsOverTwoCamerasShareTwoConnectionsAndEachShowsItsC
     // the second joins the running one.
     ASSERT_TRUE(logs[0]->WaitForEvents(2));
     ASSERT_TRUE(logs[1]->WaitForEvents(2));
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
         for (int i = 0; i < 4; ++i) {
             if (!Shows(*windows[static_cast<size_t>(i)], expected[i])) {
                 return false;
@@ -174,7 +166,7 @@ TEST_F(PreviewTest, HidingTwicePausesOnceAndWhatArrivesHiddenIsRecordedNotShown)
     kelotest::CStateLog<CBasePreview> log(window, PreviewState);
     ASSERT_TRUE(window.StartPreview(0));
     ASSERT_TRUE(log.WaitForEvents(2));  // started and connected
-    ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(window.getPort()) > 0; }));
 
     simctl::ClearCallLog();
     ASSERT_TRUE(window.Display(false));
@@ -184,18 +176,15 @@ TEST_F(PreviewTest, HidingTwicePausesOnceAndWhatArrivesHiddenIsRecordedNotShown)
     ASSERT_TRUE(window.StartRecord());
     EXPECT_EQ(simctl::CountCalls("NET_DVR_MakeKeyFrame"), 1u);
     const uint64_t shown = simctl::FramesShown(window.getPort());
-    for (int i = 0; i < 10; ++i) {
-        simctl::AdvanceTime(40);
-        simctl::WaitIdle();
-    }
+    ASSERT_TRUE(kelotest::AdvanceClock(400));
     EXPECT_EQ(simctl::FramesShown(window.getPort()), shown) << "nothing decoded while hidden";
     window.GetRecord().StopRecord();
-    ASSERT_TRUE(StepUntil([&] { return !window.GetRecord().GetCloseFilePath().empty(); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !window.GetRecord().GetCloseFilePath().empty(); }));
     const std::string bytes = kelotest::ReadFileBytes(window.GetRecord().GetCloseFilePath());
     EXPECT_GT(bytes.size(), 40u + 10u * 24u) << "the hidden frames went to the recording";
 
     ASSERT_TRUE(window.Display(true));
-    ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > shown; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(window.getPort()) > shown; }));
     window.StopPreview();
     EXPECT_FALSE(window.Display(true));
     EXPECT_EQ(window.GetLastErrorCode(), PreviewError(0, 1));
@@ -209,13 +198,13 @@ TEST_F(PreviewTest, ARefusedConnectionIsToldAs8UntilTheStreamConnectsAs7) {
     ASSERT_TRUE(window.StartPreview(0)) << "a failed connection does not stop the preview";
     ASSERT_TRUE(log.WaitForEvents(2));
     EXPECT_EQ(window.GetLastErrorCode(), PreviewError(1, NET_DVR_NETWORK_FAIL_CONNECT));
-    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(3, ms); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return log.Events().size() >= 3u; }, 40, kReconnectWithinMs));
     // The watchdog may tell its failure before the start is told.
     std::vector<std::vector<int>> events = log.Events();
     EXPECT_EQ(events.back(), std::vector<int>{7});
     std::sort(events.begin(), events.end() - 1);
     EXPECT_EQ(events, (std::vector<std::vector<int>>{{1}, {8}, {7}}));
-    ASSERT_TRUE(StepUntil([&] { return Shows(window, simctl::PictureIdentity("dvr", 1)); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shows(window, simctl::PictureIdentity("dvr", 1)); }));
     window.StopPreview();
 }
 
@@ -226,7 +215,7 @@ TEST_F(PreviewTest, OfflineLeavesTheStreamKeepingThePictureAndOnlineRejoinsSilen
     ASSERT_TRUE(window.StartPreview(0));
     ASSERT_TRUE(log.WaitForEvents(2));
     const uint32_t camera = simctl::PictureIdentity("dvr", 1);
-    ASSERT_TRUE(StepUntil([&] { return Shows(window, camera); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Shows(window, camera); }));
 
     m_channels[0]->Disable();
     EXPECT_EQ(simctl::LiveStreamCount(), 0);
@@ -241,7 +230,7 @@ TEST_F(PreviewTest, OfflineLeavesTheStreamKeepingThePictureAndOnlineRejoinsSilen
     EXPECT_EQ(simctl::LiveStreamCount(), 1);
     EXPECT_EQ(log.Events().back(), std::vector<int>{7}) << "only the stream's own news, no new start";
     const uint64_t shown = simctl::FramesShown(window.getPort());
-    ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > shown + 2; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(window.getPort()) > shown + 2; }));
     window.StopPreview();
 
     // A deleted camera disables the object.
@@ -266,14 +255,7 @@ TEST_F(PreviewTest, ASnapshotComesFromTheDeviceElseTheDecoderAndIsNamedThroughTh
         if (deviceRefuses) {
             simctl::FailNextCall("NET_DVR_CaptureJPEGPicture", NET_DVR_NOSUPPORT, 100);
         }
-        std::atomic<bool> done{false};
-        bool taken = false;
-        std::thread shot([&] {
-            taken = window.Snapshot();
-            done = true;
-        });
-        StepUntil([&] { return done.load(); });
-        shot.join();
+        const bool taken = kelotest::AdvanceClockDuringCall([&] { return window.Snapshot(); });
         simctl::ClearFaults();
         ASSERT_TRUE(taken) << window.GetLastErrorCode();
         EXPECT_GE(simctl::CountCalls("NET_DVR_CaptureJPEGPicture"), 1u);
@@ -300,10 +282,7 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredAndKeptEvenWhenItsThumbnailFai
         kelotest::CStateLog<CBasePreview> log(window, PreviewState);
         ASSERT_NO_FATAL_FAILURE(StartShowing(window, log));
         ASSERT_TRUE(window.StartRecord());
-        for (int i = 0; i < 10; ++i) {
-            simctl::AdvanceTime(40);
-            simctl::WaitIdle();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClock(400));
         if (thumbnailFails) {
             simctl::FailNextCall("Movra4_ConvertToJpegFile", 1, 100);
         }
@@ -316,7 +295,7 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredAndKeptEvenWhenItsThumbnailFai
             }
             return false;
         };
-        ASSERT_TRUE(StepUntil(finished, 200));
+        ASSERT_TRUE(kelotest::AdvanceClockUntil(finished));
         simctl::ClearFaults();
         const tagClipFileData clip = window.GetClipFile();
         EXPECT_EQ(clip.FileType, tagClipFileData::LiveRecord);
@@ -345,11 +324,11 @@ TEST_F(PreviewTest, ARecordingStartedBeforeAnyHeaderGetsTheStreamHeaderFirstAndA
     simctl::SetRecordFileBytes(1u << 30);
     ASSERT_TRUE(window.StartRecord());
     EXPECT_FALSE(window.GetRecord().IsHeaderWritten());
-    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(4, ms); }));
-    ASSERT_TRUE(StepUntil([&] { return simctl::FramesShown(window.getPort()) > 3; }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return log.Events().size() >= 4u; }, 40, kReconnectWithinMs));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return simctl::FramesShown(window.getPort()) > 3; }));
     EXPECT_TRUE(window.GetRecord().IsHeaderWritten());
     window.GetRecord().StopRecord();
-    ASSERT_TRUE(StepUntil([&] { return told(CObservablePreview::StateRecordFileFinished, 0); }));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return told(CObservablePreview::StateRecordFileFinished, 0); }));
     const std::string bytes = kelotest::ReadFileBytes(window.GetRecord().GetCloseFilePath());
     ASSERT_GT(bytes.size(), 40u);
     EXPECT_EQ(bytes.substr(0, 4), "KMJS") << "the stream header opens the file";
@@ -360,7 +339,7 @@ TEST_F(PreviewTest, ARecordingStartedBeforeAnyHeaderGetsTheStreamHeaderFirstAndA
     simctl::SetFreeSpace(m_dir.File("video"), 0);
     const size_t before = log.Events().size();
     ASSERT_TRUE(window.StartRecord());
-    ASSERT_TRUE(StepUntil([&] { return told(CObservablePreview::StateRecordException, before); }))
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return told(CObservablePreview::StateRecordException, before); }))
         << ::testing::PrintToString(log.Events());
     window.StopPreview();
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,36 +99,6 @@ inline simctl::SearchRecord PlaybackRecording(time_t begin, time_t end) {
     r.fileName = "ch01_" + std::to_string(begin);
     r.size = static_cast<uint32_t>(end - begin) * 1000;
     return r;
-}
-
-// For the suites whose program workers wait for one another outside the
-// worker accounting (the event player's worker waits for its players, a
-// player's start waits for its first data): there the verb would wait for a
-// worker that can only go on once the clock moves. These step the simulated
-// world alone, as the helpers before the verb did, yielding so the program's
-// threads keep up; the real-time bound only guards against a hang.
-inline bool StepWorldUntil(const std::function<bool()>& reached, int hangGuardSeconds = 120) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(hangGuardSeconds);
-    while (!reached() && std::chrono::steady_clock::now() < guard) {
-        StepSimulatedWorld(40);
-        YieldToWorkers(reached);
-    }
-    return reached();
-}
-
-// Runs a call that may wait on the clock on a thread of its own while this
-// thread steps the simulated world, as StepWorldUntil does.
-template <class Call>
-auto CallSteppingWorld(Call call) -> decltype(call()) {
-    std::atomic<bool> done{false};
-    std::optional<decltype(call())> result;
-    std::thread running([&]() {
-        result.emplace(call());
-        done = true;
-    });
-    StepWorldUntil([&done]() { return done.load(); });
-    running.join();
-    return std::move(*result);
 }
 
 // The names of a folder's entries, sorted, without "." and "..".

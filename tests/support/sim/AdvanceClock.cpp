@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -185,6 +186,16 @@ bool AdvanceClockDuring(const std::function<void()>& call, const std::function<b
     done = true;
     stepper.join();
     return rested.load();
+}
+
+void CallAsCountedWorker(const std::function<void()>& call) {
+    if (ZUL_Worker_Current() != nullptr) {
+        call();
+        return;
+    }
+    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("the test's call", ZUL_WORKER_PROGRAM, true);
+    worker->Enter();
+    call();
 }
 
 bool StepSimulatedWorld(int64_t milliseconds) {

@@ -71,6 +71,30 @@ auto AdvanceClockDuringCall(Call call) -> decltype(call()) {
     }
 }
 
+// Runs a call on this thread as a worker of the accounting: busy while it
+// works, parked while it waits on the clock or for a counted hand-over (a
+// counted lock, a semaphore, the end of a counted thread it joins).
+void CallAsCountedWorker(const std::function<void()>& call);
+
+// AdvanceClockDuringCall for a call whose every wait counts: the call's own
+// thread counts as a worker meanwhile, so the clock moves only while the
+// call waits, never while it works, and a call slowed down by a busy machine
+// finds the clock where an idle machine would (the players a start leaves
+// running do not play on while the next one starts). A call that waits for
+// something the accounting does not see would hold the clock still and fail
+// as a worker that never rests.
+template <class Call>
+auto AdvanceClockDuringCountedCall(Call call) -> decltype(call()) {
+    using Result = decltype(call());
+    if constexpr (std::is_void_v<Result>) {
+        return AdvanceClockDuringCall([&call] { CallAsCountedWorker(call); });
+    } else {
+        std::optional<Result> result;
+        AdvanceClockDuringCall([&call, &result] { CallAsCountedWorker([&call, &result] { result.emplace(call()); }); });
+        return std::move(*result);
+    }
+}
+
 // The step the helpers written before the verb take (StepClock): waits until
 // the simulated world's workers rest, moves the clock by the whole step at
 // once and waits again; the program's own workers, the GUI thread's events

@@ -257,7 +257,7 @@ protected:
         Day();
         Search();
         ASSERT_EQ(m_page->PlayChannels(), (std::vector<unsigned>{1, 2, 3}));
-        kelotest::AdvanceClockDuringCall([&] { m_page->OnPlay(); });
+        kelotest::AdvanceClockDuringCountedCall([&] { m_page->OnPlay(); });
         ASSERT_TRUE(Playing(3));
     }
     bool Playing(size_t count) {
@@ -697,7 +697,7 @@ TEST_F(EventSearchPageTest, AFailedStartIsToldUnlessNoRecordingCoversTheTime) {
 TEST_F(EventSearchPageTest, ClipsStopEverywhereWhenTheRecordFolderRunsShort) {
     SearchAndPlay();
     for (size_t slot : {0u, 1u}) {
-        ASSERT_TRUE(kelotest::AdvanceClockDuringCall([&] { return Playback()->StartClips(slot); }));
+        ASSERT_TRUE(kelotest::AdvanceClockDuringCountedCall([&] { return Playback()->StartClips(slot); }));
     }
     simctl::SetFreeSpace(m_dir.Path(), 1024LL * 1024 * 1024);
     Toasts();

@@ -31,9 +31,9 @@ CPlaybackEvent::CPlaybackEvent() { m_vecEventFiles.reserve(kListReserve); }
 
 CPlaybackEvent::~CPlaybackEvent() {
     {
-        std::lock_guard<std::recursive_mutex> threadLock(m_threadMutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> threadLock(m_threadMutex);
         EndThread();
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         m_bPlaying = false;
         DisablePrepared();
     }
@@ -43,12 +43,12 @@ CPlaybackEvent::~CPlaybackEvent() {
     {
         std::lock_guard<std::mutex> observeLock(m_observeMutex);
         {
-            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
             device = m_hDevice;
         }
         UnregisterWith(device.GetObservable());
     }
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     m_mapChannelFiles.clear();
     m_vecEventFiles.clear();
     m_pool.Release();
@@ -67,7 +67,7 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long start
             return false;
         }
         {
-            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
             if (m_bPlaying) {
                 return Refuse();
             }
@@ -104,11 +104,11 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long start
     }
 }
 
-bool CPlaybackEvent::SearchDevice(const CHandle<CDevice>& device, unsigned errorCode, int majorType,
-                                  int selectIndex, size_t selectLimit, long start, long end) {
+bool CPlaybackEvent::SearchDevice(const CHandle<CDevice>& device, unsigned errorCode, int majorType, int selectIndex,
+                                  size_t selectLimit, long start, long end) {
     std::lock_guard<std::mutex> observeLock(m_observeMutex);
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         if (m_bPlaying) {
             return Refuse();
         }
@@ -134,7 +134,7 @@ bool CPlaybackEvent::SearchDevice(const CHandle<CDevice>& device, unsigned error
     } else {
         param.uSeniorParam.struAlarmParam.byAlarmInNo[selectIndex] = 1;
     }
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (m_bPlaying) {
         // Started while the observation moved.
         return Refuse();
@@ -145,7 +145,7 @@ bool CPlaybackEvent::SearchDevice(const CHandle<CDevice>& device, unsigned error
 void CPlaybackEvent::ObserveDevice(const CHandle<CDevice>& device) {
     CHandle<CDevice> old;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         old = m_hDevice;
     }
     if (old == device) {
@@ -153,7 +153,7 @@ void CPlaybackEvent::ObserveDevice(const CHandle<CDevice>& device) {
     }
     UnregisterWith(old.GetObservable());
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         m_hDevice = device;
     }
     RegisterWith(device.GetObservable());
@@ -177,8 +177,7 @@ bool CPlaybackEvent::RunPasses(NET_DVR_SEARCH_EVENT_PARAM param, const CHandle<C
 }
 
 bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& out, unsigned& counted,
-                                        NET_DVR_SEARCH_EVENT_PARAM param, const CHandle<CDevice>& device,
-                                        long start) {
+                                        NET_DVR_SEARCH_EVENT_PARAM param, const CHandle<CDevice>& device, long start) {
     out.clear();
     counted = 0;
     const LONG login = device->GetUserID();
@@ -237,13 +236,13 @@ bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& out, unsign
 bool CPlaybackEvent::Clear() {
     std::lock_guard<std::mutex> observeLock(m_observeMutex);
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         if (m_bPlaying) {
             return Refuse();
         }
     }
     ObserveDevice(CHandle<CDevice>());
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     m_mapChannelFiles.clear();
     m_vecEventFiles.clear();
     m_pool.Release();
@@ -254,28 +253,29 @@ bool CPlaybackEvent::Clear() {
 }
 
 bool CPlaybackEvent::CheckIndexes(const std::vector<unsigned>& channels) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return std::all_of(channels.begin(), channels.end(),
                        [this](unsigned channel) { return m_mapChannelFiles.count(channel) != 0; });
 }
 
 std::vector<CPlaybackFile*> CPlaybackEvent::GetEventFiles() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return m_vecEventFiles;
 }
 
 std::map<unsigned, std::vector<CPlaybackFile*>> CPlaybackEvent::GetChannelFiles() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return m_mapChannelFiles;
 }
 
 std::vector<unsigned> CPlaybackEvent::GetPlayChannels() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return std::vector<unsigned>(m_vecPlayChannels.begin(), m_vecPlayChannels.begin() + static_cast<std::ptrdiff_t>(Prepared()));
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
+    return std::vector<unsigned>(m_vecPlayChannels.begin(),
+                                 m_vecPlayChannels.begin() + static_cast<std::ptrdiff_t>(Prepared()));
 }
 
 bool CPlaybackEvent::IsPlaying() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return m_bPlaying;
 }
 
@@ -327,7 +327,7 @@ void CPlaybackEvent::PrepareDownloader(size_t window, const CHandle<CChannel>& c
     }
 }
 
-void CPlaybackEvent::EndThreadUnlocked(std::unique_lock<std::recursive_mutex>& lock) {
+void CPlaybackEvent::EndThreadUnlocked(std::unique_lock<ZUL_CountedRecursiveMutex>& lock) {
     lock.unlock();
     EndThread();
     lock.lock();
@@ -348,8 +348,8 @@ void CPlaybackEvent::DisablePrepared() {
 
 bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
                                      const std::vector<std::string>& names, const std::string& sourceName) {
-    std::lock_guard<std::recursive_mutex> threadLock(m_threadMutex);
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> threadLock(m_threadMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     bool loggedIn = false;
     try {
         loggedIn = !m_hDevice.Empty() && m_hDevice->IsLogin();
@@ -388,7 +388,7 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, cons
 }
 
 bool CPlaybackEvent::SwitchChannel(unsigned long window, unsigned channelNo, const std::string& name) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (m_vecPlayChannels.empty() || window >= Prepared()) {
         return Refuse();
     }
@@ -411,8 +411,9 @@ bool CPlaybackEvent::SwitchChannel(unsigned long window, unsigned channelNo, con
         // Joins the others on the event they play, at the moment they show.
         const long eventBegin = GetCurFileBegTime();
         const std::vector<CPlaybackFile*>& files = m_mapChannelFiles[channelNo];
-        const auto at = std::find_if(files.begin(), files.end(),
-                                     [eventBegin](const CPlaybackFile* file) { return file->GetBegTime() == eventBegin; });
+        const auto at = std::find_if(files.begin(), files.end(), [eventBegin](const CPlaybackFile* file) {
+            return file->GetBegTime() == eventBegin;
+        });
         if (at == files.end()) {
             SetLastErrorCode(CErrorMgr::EMM_PLAYBACK, CErrorMgr::EMS_CLIENT, ErrorNoFiles);
             return false;
@@ -440,8 +441,8 @@ bool CPlaybackEvent::SwitchChannel(unsigned long window, unsigned channelNo, con
 // ---- playback ----
 
 bool CPlaybackEvent::StartPlayback(long time) {
-    std::lock_guard<std::recursive_mutex> threadLock(m_threadMutex);
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> threadLock(m_threadMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (Prepared() == 0) {
         return false;
     }
@@ -472,8 +473,8 @@ bool CPlaybackEvent::StartPlayback(long time) {
 }
 
 void CPlaybackEvent::StopPlayback() {
-    std::lock_guard<std::recursive_mutex> threadLock(m_threadMutex);
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> threadLock(m_threadMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!m_bPlaying) {
         return;
     }
@@ -484,7 +485,7 @@ void CPlaybackEvent::StopPlayback() {
 }
 
 bool CPlaybackEvent::SetPlaybackTime(long time) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     for (size_t i = 0; i < Prepared(); ++i) {
         m_streamPlayers[i].SetPlaybackTime(time);
     }
@@ -493,7 +494,7 @@ bool CPlaybackEvent::SetPlaybackTime(long time) {
 }
 
 long CPlaybackEvent::GetCurFileBegTime() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     long earliest = kNoTime;
     for (size_t i = 0; i < Prepared(); ++i) {
         if (const CPlaybackFile* file = m_streamPlayers[i].GetCurPlayFile()) {
@@ -504,7 +505,7 @@ long CPlaybackEvent::GetCurFileBegTime() {
 }
 
 long CPlaybackEvent::GetOSDTime() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     long earliest = -1;
     for (size_t i = 0; i < Prepared(); ++i) {
         const long t = static_cast<long>(m_streamPlayers[i].GetOSDTime());
@@ -516,7 +517,7 @@ long CPlaybackEvent::GetOSDTime() const {
 }
 
 bool CPlaybackEvent::Pause(bool pause) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!m_bPlaying) {
         return Refuse();
     }
@@ -528,7 +529,7 @@ bool CPlaybackEvent::Pause(bool pause) {
 }
 
 bool CPlaybackEvent::Frame() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!m_bPlaying) {
         return Refuse();
     }
@@ -540,7 +541,7 @@ bool CPlaybackEvent::Frame() {
 }
 
 bool CPlaybackEvent::Fast() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!m_bPlaying) {
         return Refuse();
     }
@@ -553,7 +554,7 @@ bool CPlaybackEvent::Fast() {
 }
 
 bool CPlaybackEvent::Slow() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!m_bPlaying) {
         return Refuse();
     }
@@ -566,7 +567,7 @@ bool CPlaybackEvent::Slow() {
 }
 
 bool CPlaybackEvent::SetSpeedTo(int level) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     for (size_t i = 0; i < Prepared(); ++i) {
         m_streamPlayers[i].SetSpeedTo(level);
         if (m_streamPlayers[i].GetPlayStream().GetSpeed() != level) {
@@ -577,7 +578,7 @@ bool CPlaybackEvent::SetSpeedTo(int level) {
 }
 
 bool CPlaybackEvent::Normal() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!m_bPlaying) {
         return false;
     }
@@ -591,7 +592,7 @@ bool CPlaybackEvent::Normal() {
 // ---- snapshots, clips, downloads ----
 
 bool CPlaybackEvent::Snapshot(unsigned long window) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (window >= Prepared()) {
         return false;
     }
@@ -603,12 +604,12 @@ bool CPlaybackEvent::Snapshot(unsigned long window) {
 }
 
 std::string CPlaybackEvent::GetLastSnapshotPath(unsigned long window) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return window < kWindows ? std::string(m_streamPlayers[window].GetLastSnapshot().FilePath) : std::string();
 }
 
 bool CPlaybackEvent::StartClips(unsigned long window) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (window >= Prepared()) {
         return Refuse();
     }
@@ -620,24 +621,24 @@ bool CPlaybackEvent::StartClips(unsigned long window) {
 }
 
 void CPlaybackEvent::StopClips(unsigned long window) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (window < kWindows) {
         m_streamPlayers[window].StopClips();
     }
 }
 
 bool CPlaybackEvent::IsClips(unsigned long window) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return window < kWindows && m_streamPlayers[window].GetPlayStream().IsClipping();
 }
 
 std::string CPlaybackEvent::GetLastClipsPath(unsigned long window) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return window < kWindows ? std::string(m_streamPlayers[window].GetLastClip().FilePath) : std::string();
 }
 
 bool CPlaybackEvent::IsDownload() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     for (size_t i = 0; i < Prepared(); ++i) {
         if (m_downloaders[i].GetCurIndex() != -1) {
             return true;
@@ -647,7 +648,7 @@ bool CPlaybackEvent::IsDownload() const {
 }
 
 void CPlaybackEvent::StopDownload() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!IsDownload()) {
         return;
     }
@@ -661,14 +662,14 @@ CStreamPlayer* CPlaybackEvent::GetStreamPlayer(unsigned long window) {
 }
 
 CStreamDownloader* CPlaybackEvent::GetStreamDownloader(unsigned long window) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return window < Prepared() ? &m_downloaders[window] : nullptr;
 }
 
 void CPlaybackEvent::Disable() {
-    std::lock_guard<std::recursive_mutex> threadLock(m_threadMutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> threadLock(m_threadMutex);
     EndThread();
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     m_bPlaying = false;
     DisablePrepared();
 }
@@ -678,7 +679,7 @@ void CPlaybackEvent::Disable() {
 bool CPlaybackEvent::DeviceGoing() const {
     CHandle<CDevice> device;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         device = m_hDevice;
     }
     try {
@@ -713,7 +714,7 @@ void CPlaybackEvent::ExitInstance() { KELO_LOG_TEXT(INF, "[tq][CPlaybackEvent::E
 
 bool CPlaybackEvent::Run() {
     {
-        std::unique_lock<std::recursive_mutex> lock(m_mutex);
+        std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
         if (m_bPause) {
             lock.unlock();
             m_ulPasses.fetch_add(1, std::memory_order_acq_rel);

@@ -23,6 +23,7 @@
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
 #include "XRNetSDK.h"
+#include "ZulWorkers.h"
 
 namespace Kelo7310 {
 
@@ -45,6 +46,11 @@ namespace Kelo7310 {
 //   from Update alike;
 // - m_mutex: the state below; every operation and each pass of the worker.
 //   The worker is never ended with it held.
+// The controls hold m_mutex while their players wait on the clock (for a
+// first header, a snapshot's frame, a clip's check), and the worker's pass
+// holds it while it asks the players, whose own lock their workers hold
+// across such waits: those locks and this object's own are counted, so a
+// worker blocked on one rests until the holder hands it over.
 class CPlaybackEvent : public CObserver, public CBaseThread, public CBaseErrorCode {
 public:
     // Last-error numbers of the client's own (source 0).
@@ -138,7 +144,7 @@ private:
     void ObserveDevice(const CHandle<CDevice>& device);
     bool Refuse();
     // Ends the worker with m_mutex released for the wait; m_threadMutex held.
-    void EndThreadUnlocked(std::unique_lock<std::recursive_mutex>& lock);
+    void EndThreadUnlocked(std::unique_lock<ZUL_CountedRecursiveMutex>& lock);
     void StopPreparedPlayers();
     void DisablePrepared();
     // The channel of the device with that number; empty when it has none.
@@ -175,8 +181,8 @@ protected:
 
 private:
     std::mutex m_observeMutex;
-    std::recursive_mutex m_threadMutex;
-    mutable std::recursive_mutex m_mutex;
+    ZUL_CountedRecursiveMutex m_threadMutex;
+    mutable ZUL_CountedRecursiveMutex m_mutex;
 };
 
 }  // namespace Kelo7310

@@ -80,7 +80,7 @@ void CMixStreamPlayerEx::ClearIndexes() {
 }
 
 CPlaybackFile* CMixStreamPlayerEx::GetCurPlayFile() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return IsPlayback() ? m_spCurFile.get() : nullptr;
 }
 
@@ -184,7 +184,7 @@ bool CMixStreamPlayerEx::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFil
 }
 
 bool CMixStreamPlayerEx::Run() {
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     const int position = m_stream.GetStreamPos();
     if (position == 200) {
         const int handle = m_stream.GetPlayHandle();
@@ -220,7 +220,7 @@ bool CMixStreamPlayerEx::Run() {
 }
 
 bool CMixStreamPlayerEx::SetPlaybackTime(long time) {
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!IsPlayback()) {
         return StartPlayback(time);
     }

@@ -110,14 +110,14 @@ void CStreamPlayer::RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user) {
 bool CStreamPlayer::IsPlayback() const { return m_iCurIndex != -1; }
 
 CPlaybackFile* CStreamPlayer::GetCurPlayFile() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     const int index = m_iCurIndex;
     return index >= 0 && static_cast<size_t>(index) < m_vecFiles.size() ? m_vecFiles[static_cast<size_t>(index)]
                                                                         : nullptr;
 }
 
 time_t CStreamPlayer::GetOSDTime() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     return IsPlayback() ? m_player.GetOSDTime() : -1;
 }
 
@@ -345,7 +345,7 @@ void CStreamPlayer::StopEverything() {
 }
 
 bool CStreamPlayer::Run() {
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (m_stream.GetStreamPos() == 100 && m_player.GetSourceBufferRemain() == 0) {
         const int next = m_iCurIndex + 1;
         if (next < 0 || static_cast<size_t>(next) >= m_vecFiles.size()) {
@@ -406,7 +406,7 @@ void CStreamPlayer::StopAndReport(bool exception, const char* exceptionLine) {
 }
 
 bool CStreamPlayer::SetPlaybackTime(long time) {
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!IsPlayback()) {
         return StartPlayback(time);
     }
@@ -435,7 +435,7 @@ bool CStreamPlayer::SetPlaybackTime(long time) {
 }
 
 bool CStreamPlayer::Pause(bool pause) {
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     const bool before = m_player.IsPause();
     if (!m_player.Pause(pause)) {
         SetLastErrorCode(m_player.GetLastErrorCode());
@@ -453,9 +453,9 @@ namespace {
 
 // A decoder control under the player's lock, reported after it.
 template <class Control>
-bool StreamPlayerControl(std::recursive_mutex& mutex, CPlayStream& player, CBaseErrorCode& errors, Control control,
+bool StreamPlayerControl(ZUL_CountedRecursiveMutex& mutex, CPlayStream& player, CBaseErrorCode& errors, Control control,
                          const std::function<void()>& report) {
-    std::unique_lock<std::recursive_mutex> lock(mutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(mutex);
     if (!control(player)) {
         errors.SetLastErrorCode(player.GetLastErrorCode());
         return false;
@@ -489,7 +489,7 @@ bool CStreamPlayer::Normal() {
 }
 
 int CStreamPlayer::SetSpeedTo(int level) {
-    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     const int steps = m_player.SetSpeedTo(level);
     lock.unlock();
     if (steps > 0) {

@@ -19,6 +19,7 @@
 #include "Public/CBaseThread.h"
 #include "Public/CObserver.h"
 #include "Zul.h"
+#include "ZulWorkers.h"
 
 namespace Kelo7310 {
 
@@ -146,8 +147,11 @@ protected:
     tagClipFileData m_struLastClip;
     tagSnapshotFileData m_struLastSnapshot;
     // Serialises the worker loop with the control operations; an observer
-    // told of a start made inside SetPlaybackTime may call back in.
-    std::recursive_mutex m_mutex;
+    // told of a start made inside SetPlaybackTime may call back in. The
+    // worker holds it while a new file waits for its first header, so a
+    // thread blocked on it (the event player's worker) waits for that
+    // hand-over: counted, it rests meanwhile.
+    ZUL_CountedRecursiveMutex m_mutex;
 
 private:
     void OnStreamHeader(const unsigned char* header, unsigned length);
