@@ -158,16 +158,25 @@ bool AdvanceClockDuring(const std::function<void()>& call, const std::function<b
                 std::this_thread::yield();
                 continue;
             }
-            if (!WaitWorkersParked(false)) {
-                rested = false;
-                return;
-            }
             // The clock moves only while the call waits. A call still
             // working (or, on a busy machine, waiting for a core) would
             // otherwise see the paced work it started run on: a playback
             // begun by a press could reach its recording's end before the
             // press returned.
             if (ThreadRuns(caller)) {
+                std::this_thread::yield();
+                continue;
+            }
+            const uint64_t wakes = ZUL_Workers_Wakes();
+            if (!WaitWorkersParked(false)) {
+                rested = false;
+                return;
+            }
+            // What was seen at rest must still hold when the clock moves: a
+            // call that went on meanwhile may have handed a worker work (a
+            // stream started just before the call began waiting for its
+            // first data) and then blocked again.
+            if (ThreadRuns(caller) || ZUL_Workers_Wakes() != wakes) {
                 std::this_thread::yield();
                 continue;
             }
