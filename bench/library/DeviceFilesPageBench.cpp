@@ -133,6 +133,8 @@ void BM_DeviceFilesPageBaselineRowsInOneCall(benchmark::State& state) {
     CTableView table(nullptr);
     table.SetHeaderLabels({QStringLiteral("ID"), QStringLiteral("File Name"), QStringLiteral("Size"),
                            QStringLiteral("Start Time"), QStringLiteral("Stop Time"), QStringLiteral("Status")});
+    // Set up as the page sets its table: rows of one height.
+    table.setUniformRowHeights(true);
     for (auto _ : state) {
         table.Clear();
         NET_DVR_FILECOND_V40 condition = FilesPageCondition();

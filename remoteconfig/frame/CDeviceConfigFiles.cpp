@@ -85,6 +85,9 @@ void CDeviceConfig::InitFilesPage() {
         table->setColumnWidth(column, kDeviceFilesWidths[column]);
     }
     table->SetOpenMouseState(true);
+    // Every row is one line of the same cells: with uniform heights, keeping
+    // the last row in view after each page measures no row's text.
+    table->setUniformRowHeights(true);
     CTableView* pictures = m_ui->m_pSnapshotFileList;
     pictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")});
     pictures->SetHeaderCheckState(0, false);
@@ -92,6 +95,7 @@ void CDeviceConfig::InitFilesPage() {
         pictures->setColumnWidth(column, kDeviceSnapshotWidths[column]);
     }
     pictures->SetOpenMouseState(true);
+    pictures->setUniformRowHeights(true);
     for (const FilePageRules::SItem& item : FilePageRules::PictureTypes(FilePageRules::EPictureTypes::FilesPage)) {
         m_ui->m_pSnapshotTypeCmb->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
     }
@@ -432,12 +436,14 @@ void CDeviceConfig::QueryRemoteFile() {
         ShowReadError();
         return;
     }
+    // The worker reads the device while the dialog is made: its pages come
+    // as events, taken only once the dialog runs.
+    m_RemoteFileSearchThread.StartThread();
     // Made only once the search runs, and gone when it closes.
     CProgress progress(this);
     connect(this, &CDeviceConfig::SetProgressChanged, &progress,
             QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelFindFile);
-    m_RemoteFileSearchThread.StartThread();
     CModalSeam::ExecDialog(progress);
 }
 

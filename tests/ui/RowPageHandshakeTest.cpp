@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -91,6 +92,50 @@ TEST(RowPageHandshake, PagesNoReceiverTookGoWithTheHandshake) {
             EXPECT_EQ(g_liveRows.load(), 0);
         }
     }
+}
+
+// A receiver slow over one page finds the next ones built, yet each page is
+// handed only after the answer to the one before; a stop frees what was
+// built ahead and leaves the answered page with its receiver.
+TEST(RowPageHandshake, WhileAPageAwaitsItsAnswerTheLaterOnesAreBuiltButNotHanded) {
+    auto handshake = std::make_unique<CRowPageHandshake>();
+    CRowPageHandshake* pages = handshake.get();
+    std::mutex handedMutex;
+    std::vector<CRowPageHandshake::Page> handedPages;
+    std::vector<int> handedCounts;
+    const auto handedSoFar = [&] {
+        std::lock_guard<std::mutex> lock(handedMutex);
+        return handedCounts;
+    };
+    handshake->Arm();
+    std::unique_ptr<ZUL_Worker> counted = ZUL_Worker_Create("row page worker", ZUL_WORKER_PROGRAM, true);
+    std::thread worker([&, counted = std::move(counted)] {
+        counted->Enter();
+        pages->Deliver(200, &CountedPage, [&](const CRowPageHandshake::Page& page, int delivered, int) {
+            std::lock_guard<std::mutex> lock(handedMutex);
+            handedPages.push_back(page);
+            handedCounts.push_back(delivered);
+        });
+    });
+    // Nothing answered: the worker builds every page and rests.
+    ASSERT_TRUE(kelotest::SettleClock());
+    EXPECT_EQ(std::vector<int>{50}, handedSoFar());
+    EXPECT_EQ(200, g_liveRows.load());
+
+    pages->StartNow();
+    ASSERT_TRUE(kelotest::SettleClock());
+    EXPECT_EQ((std::vector<int>{50, 100}), handedSoFar());
+    EXPECT_EQ(200, g_liveRows.load()) << "no page is built twice";
+
+    // The first page is the receiver's, the second still the handshake's;
+    // the two built ahead go with the stop.
+    handshake->Stop();
+    worker.join();
+    EXPECT_EQ(100, g_liveRows.load());
+    handshake.reset();
+    EXPECT_EQ(50, g_liveRows.load());
+    qDeleteAll(handedPages.front());
+    EXPECT_EQ(0, g_liveRows.load());
 }
 
 TEST(RowPageHandshake, AfterAStopThePageBeingBuiltGoesOutWithoutAWait) {

@@ -57,10 +57,10 @@ public:
     bool Stopped() const { return m_stop.load(); }
 
     // Delivers `total` records (total > 0) in pages from the worker thread,
-    // building each page while the receiver takes the one before. A stop
-    // ends the delivery with nothing more emitted: the page built ahead is
-    // freed. The first page is always emitted, without a wait after it when
-    // the stop came first.
+    // building the next pages while the receiver takes the one before (at
+    // least one, more until its answer comes). A stop ends the delivery with
+    // nothing more emitted: the pages built ahead are freed. The first page
+    // is always emitted, without a wait after it when the stop came first.
     void Deliver(int total, const BuildFn& build, const HandFn& hand);
 
     int PageRows() const { return m_pageRows; }
@@ -68,6 +68,8 @@ public:
 private:
     // Under m_mutex.
     void MarkWaiterBusy();
+    // Whether every emitted page has been answered; takes m_mutex.
+    bool AllAnswered();
 
     const int m_pageRows;
     // Standard locks rather than Qt's: the race checker sees their ordering.
