@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,43 @@ namespace movra {
 namespace {
 
 float PortClamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// The pictures a decoding thread converts frames into for its surfaces: one
+// no surface holds any more is written again instead of a new one being
+// allocated (and its pages faulted in) for every frame. Two suffice while a
+// window shows one and the next is converted; more are made, and not kept,
+// while a paint still holds an older one.
+constexpr size_t kPortPicturesKept = 2;
+
+// The picture to convert the next frame into: a kept one, or `spare` made
+// for it. Written through the pointer while the list's reference is the only
+// one, so writing copies nothing.
+QImage* PortPictureFor(std::vector<QImage>* pictures, QImage* spare, int width, int height) {
+    for (QImage& picture : *pictures) {
+        // Detached: the list holds the only reference, so no one else can
+        // be reading these pixels or take them now.
+        if (picture.isDetached() && picture.width() == width && picture.height() == height) {
+            // The last reader let go before the count fell to one: its reads
+            // come before these writes.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            return &picture;
+        }
+    }
+    QImage made(width, height, QImage::Format_RGB32);
+    if (pictures->size() < kPortPicturesKept) {
+        pictures->push_back(made);
+        return &pictures->back();
+    }
+    for (QImage& picture : *pictures) {
+        if (picture.isDetached()) {
+            std::atomic_thread_fence(std::memory_order_acquire);
+            picture = made;  // one of another size
+            return &picture;
+        }
+    }
+    *spare = made;
+    return spare;
+}
 
 void PortDetachAll(const std::vector<std::shared_ptr<CMovraSurface>>& surfaces) {
     for (const auto& s : surfaces) {
@@ -409,8 +447,23 @@ unsigned CMovraPort::PlayedSeconds() {
 }
 
 simctl::ShownFrame CMovraPort::LastFrameShown() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lastShown;
+    simctl::ShownFrame shown;
+    uint32_t packed = kelomedia::kOsdUnknown;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        shown = m_lastShown;
+        packed = m_lastShownOsd;
+    }
+    if (shown.frames > 0) {
+        // The stream packs the OSD time as calendar fields; the record
+        // promises seconds since the epoch, which a caller can compare with
+        // the moment it asked for. Worked out here, when asked, and not for
+        // every frame: the calendar look-up takes the C library's time zone
+        // lock, which every decoding thread would queue for.
+        const time_t osd = kelomedia::TimeFromOsd(packed);
+        shown.osdTime = osd < 0 ? 0u : static_cast<uint32_t>(osd);
+    }
+    return shown;
 }
 
 unsigned CMovraPort::OsdTime() {
@@ -510,6 +563,7 @@ bool CMovraPort::RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user) {
 void CMovraPort::Run(uint64_t generation) {
     kelomedia::CJpegCodec codec;
     std::vector<std::shared_ptr<std::vector<uint8_t>>> pool;
+    std::vector<QImage> pictures;
     CMovraSource::SFrame job;
     for (;;) {
         std::shared_ptr<CMovraFile> file;
@@ -600,11 +654,7 @@ void CMovraPort::Run(uint64_t generation) {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_lastShown.frames = shown;
-                // The stream packs the OSD time as calendar fields; the
-                // record promises seconds since the epoch, which a caller
-                // can compare with the moment it asked for.
-                const time_t osd = kelomedia::TimeFromOsd(job.osd);
-                m_lastShown.osdTime = osd < 0 ? 0u : static_cast<uint32_t>(osd);
+                m_lastShownOsd = job.osd;
                 m_lastShown.shownAtNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                             std::chrono::steady_clock::now().time_since_epoch())
                                             .count();
@@ -617,10 +667,11 @@ void CMovraPort::Run(uint64_t generation) {
                 }
             }
             if (!surfaces.empty()) {
-                QImage image(width, height, QImage::Format_RGB32);
-                if (codec.Yv12ToBgrx(yv12->data(), width, height, image.bits(), image.bytesPerLine())) {
+                QImage spare;
+                QImage* image = PortPictureFor(&pictures, &spare, width, height);
+                if (codec.Yv12ToBgrx(yv12->data(), width, height, image->bits(), image->bytesPerLine())) {
                     for (const auto& surface : surfaces) {
-                        surface->SetFrame(image);
+                        surface->SetFrame(*image);
                     }
                 }
             }

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -230,8 +231,8 @@ void CMovraSurface::SetDrawCallback(MOVRA4_DRAW_CB callback, void* user) {
 void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext) {
     std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
     const QRect target(QPoint(0, 0), size);
-    painter->fillRect(target, Qt::black);
     if (m_detached) {
+        painter->fillRect(target, Qt::black);
         return;
     }
     QImage frame;
@@ -251,22 +252,29 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
         draw = m_draw;
         drawUser = m_drawUser;
     }
-    if (!frame.isNull()) {
-        // Drawn through a picture of its own over the frame's pixels, gone
-        // with this paint: an OpenGL painter keeps the texture of a picture
-        // as long as the picture lives, and the frame lives until the next
-        // one, so every window of a grid would hold a texture of a frame it
-        // has drawn already. `frame` keeps the pixels while `shown` draws.
-        const QImage shown(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(), frame.format());
-        const qreal w = frame.width(), h = frame.height();
-        QRectF source(0, 0, w, h);
-        if (!region.isNull()) {
-            source = QRectF(region).intersected(source);
-        } else if (!view.whole) {
-            source =
-                QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w, view.source.height() * h);
-        }
-        if (view.wrapX && !view.whole && source.right() > w) {
+    const qreal w = frame.width(), h = frame.height();
+    QRectF source(0, 0, w, h);
+    if (!region.isNull()) {
+        source = QRectF(region).intersected(source);
+    } else if (!view.whole) {
+        source = QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w, view.source.height() * h);
+    }
+    const bool wraps = view.wrapX && !view.whole && source.right() > w;
+    const bool drawn = !frame.isNull() && (wraps || (source.width() > 0 && source.height() > 0));
+    // A picture covers the whole window: black under it would be drawn for
+    // nothing, once per frame and window.
+    if (!drawn) {
+        painter->fillRect(target, Qt::black);
+    }
+    if (drawn) {
+        if (wraps) {
+            // Drawn through a picture of its own over the frame's pixels, gone
+            // with this paint: an OpenGL painter keeps the texture of a picture
+            // as long as the picture lives, and the frame lives until the next
+            // one, so every window of a grid would hold a texture of a frame it
+            // has drawn already. `frame` keeps the pixels while `shown` draws.
+            const QImage shown(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(),
+                               frame.format());
             // The part past the right edge continues from the left edge.
             const qreal firstWidth = w - source.x();
             const qreal split = target.width() * firstWidth / source.width();
@@ -274,8 +282,15 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
                                QRectF(source.x(), source.y(), firstWidth, source.height()));
             painter->drawImage(QRectF(split, 0, target.width() - split, target.height()), shown,
                                QRectF(0, source.y(), source.width() - firstWidth, source.height()));
-        } else if (source.width() > 0 && source.height() > 0) {
-            painter->drawImage(QRectF(target), shown, source);
+        } else if (glContext) {
+            // The driver copies what it is given into a texture on every
+            // paint: only the part shown, at no more pixels than the window's.
+            const QSize pixels = (QSizeF(size) * painter->device()->devicePixelRatioF()).toSize();
+            QRectF part;
+            const QImage shown = MovraUploadPicture(frame, source, pixels, &m_scaled, &part);
+            painter->drawImage(QRectF(target), shown, part);
+        } else {
+            painter->drawImage(QRectF(target), frame, source);
         }
         for (size_t i = 0; i < outlines.size(); ++i) {
             const QRectF& o = outlines[i];
@@ -297,6 +312,31 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
             draw(m_port, painter, drawUser);
         }
     }
+}
+
+QImage MovraUploadPicture(const QImage& frame, const QRectF& source, const QSize& pixels, QImage* scratch,
+                          QRectF* drawSource) {
+    const QRect bounds = source.toAlignedRect().intersected(frame.rect());
+    if (bounds.isEmpty() || frame.depth() != 32 || pixels.isEmpty()) {
+        *drawSource = source;
+        return QImage(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(), frame.format());
+    }
+    const QSize upload(std::min(pixels.width(), bounds.width()), std::min(pixels.height(), bounds.height()));
+    if (upload == bounds.size()) {
+        *drawSource = source.translated(-bounds.topLeft());
+        return QImage(frame.constBits() + bounds.y() * frame.bytesPerLine() + bounds.x() * 4, bounds.width(),
+                      bounds.height(), frame.bytesPerLine(), frame.format());
+    }
+    if (scratch->size() != upload || scratch->format() != frame.format()) {
+        *scratch = QImage(upload, frame.format());
+    }
+    {
+        QPainter scale(scratch);
+        scale.setCompositionMode(QPainter::CompositionMode_Source);
+        scale.drawImage(QRectF(QPointF(0, 0), QSizeF(upload)), frame, source);
+    }
+    *drawSource = QRectF(QPointF(0, 0), QSizeF(upload));
+    return QImage(scratch->constBits(), upload.width(), upload.height(), scratch->bytesPerLine(), scratch->format());
 }
 
 }  // namespace movra

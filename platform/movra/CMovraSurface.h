@@ -67,7 +67,19 @@ private:
     MOVRA4_DRAW_CB m_draw = nullptr;
     void* m_drawUser = nullptr;
     QPointer<QWindow> m_window;  // GUI thread only
+    QImage m_scaled;             // GUI thread, under m_paintMutex: see MovraUploadPicture
 };
+
+// What an OpenGL paint hands the driver of `frame` to show its `source` part
+// in `pixels` device pixels: the part alone, and no more pixels than the
+// window has. A part larger than the window is scaled down into `scratch`
+// (kept for the next paint), the way a painter scales a picture without
+// smoothing; a smaller one is taken from the frame's own pixels. The
+// returned picture shares the pixels of `frame` or `scratch` and must not
+// outlive them; `*drawSource` is the part of it to draw. Every call returns
+// a picture of its own, so the texture made of it goes with it.
+QImage MovraUploadPicture(const QImage& frame, const QRectF& source, const QSize& pixels, QImage* scratch,
+                          QRectF* drawSource);
 
 // Whether render windows use OpenGL: not with the offscreen or minimal
 // platforms, and only when a context can be made. KELO_MOVRA_RENDER=raster

@@ -1,6 +1,7 @@
 #include "simctl/SimPlayerControl.h"
 
 #include "CMovraPortPool.h"
+#include "CMovraSurface.h"
 
 namespace simctl {
 
@@ -29,6 +30,16 @@ uint64_t SoundStarts(int port) {
 unsigned short PortVolume(int port) {
     const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
     return found ? found->Volume() : 0;
+}
+
+QImage UploadedPicture(const QImage& frame, const QRectF& source, const QSize& windowPixels, QRectF* drawSource) {
+    QImage scratch;
+    QRectF part;
+    const QImage picture = movra::MovraUploadPicture(frame, source, windowPixels, &scratch, &part);
+    if (drawSource != nullptr) {
+        *drawSource = part;
+    }
+    return picture.copy();
 }
 
 }  // namespace simctl

@@ -6,6 +6,10 @@
 #ifndef SIMCTL_SIMPLAYERCONTROL_H
 #define SIMCTL_SIMPLAYERCONTROL_H
 
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
 #include <cstdint>
 
 #include "SimControl.h"
@@ -35,6 +39,12 @@ SIMCTL_API int SoundPort();
 // port's volume as last set; 0 for a port that is not taken.
 SIMCTL_API uint64_t SoundStarts(int port);
 SIMCTL_API unsigned short PortVolume(int port);
+// The picture an OpenGL render window hands the driver to show the `source`
+// part of `frame` in a window of `windowPixels` device pixels, and in
+// `*drawSource` the part of that picture it draws. It is a copy, so a test
+// may keep it.
+SIMCTL_API QImage UploadedPicture(const QImage& frame, const QRectF& source, const QSize& windowPixels,
+                                  QRectF* drawSource);
 
 }  // namespace simctl
 

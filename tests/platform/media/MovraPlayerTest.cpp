@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+
 #include <atomic>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +20,7 @@
 #include "StreamFormat.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimPlayerControl.h"
 
 namespace kelo_movra_player_test {
 
@@ -619,6 +625,66 @@ TEST_F(MovraFisheye, PtzViewsMoveZoomAndAreFoundByPoint) {
     EXPECT_FALSE(Movra4_FEC_GetParam(p, ptz, &back));
     EXPECT_EQ(Movra4_GetLastError(p), static_cast<unsigned>(MOVRA4_ERR_NOT_FOUND));
     EXPECT_TRUE(Movra4_FEC_Disable(p));
+}
+
+// A frame of 8 x 8 blocks of 80 x 45 pixels, each of its own colour.
+QImage MovraBlockFrame() {
+    QImage frame(640, 360, QImage::Format_RGB32);
+    QPainter painter(&frame);
+    for (int by = 0; by < 8; ++by) {
+        for (int bx = 0; bx < 8; ++bx) {
+            painter.fillRect(bx * 80, by * 45, 80, 45, QColor(bx * 30, by * 30, 200));
+        }
+    }
+    return frame;
+}
+
+TEST(MovraUpload, AWindowGetsThePartItShowsAtNoMorePixelsThanItHas) {
+    const QImage frame = MovraBlockFrame();
+    struct SCase {
+        const char* what;
+        QRectF source;
+        QSize window;
+        QSize uploaded;
+        QRectF drawn;
+    };
+    const SCase cases[] = {
+        {"a cell of an 8 x 8 grid", QRectF(0, 0, 640, 360), QSize(160, 120), QSize(160, 120), QRectF(0, 0, 160, 120)},
+        {"a window larger than the picture", QRectF(0, 0, 640, 360), QSize(1280, 720), QSize(640, 360),
+         QRectF(0, 0, 640, 360)},
+        {"a zoomed part smaller than the window", QRectF(160, 90, 80, 45), QSize(320, 180), QSize(80, 45),
+         QRectF(0, 0, 80, 45)},
+        {"a view of fractions of pixels", QRectF(10.5, 20.25, 100, 50), QSize(1000, 1000), QSize(101, 51),
+         QRectF(0.5, 0.25, 100, 50)},
+        {"a wide and low window", QRectF(0, 0, 640, 360), QSize(800, 200), QSize(640, 200), QRectF(0, 0, 640, 200)},
+        {"a zoomed part larger than the window", QRectF(320, 180, 320, 180), QSize(160, 90), QSize(160, 90),
+         QRectF(0, 0, 160, 90)},
+    };
+    for (const SCase& c : cases) {
+        QRectF drawn;
+        const QImage picture = simctl::UploadedPicture(frame, c.source, c.window, &drawn);
+        EXPECT_EQ(picture.size(), c.uploaded) << c.what;
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        if (picture.size() != c.uploaded || drawn != c.drawn) {
+            continue;
+        }
+        // Each block the part shows is where the drawn part puts it.
+        int blocks = 0;
+        for (int by = 0; by < 8; ++by) {
+            for (int bx = 0; bx < 8; ++bx) {
+                const QPointF centre(bx * 80 + 40, by * 45 + 22);
+                if (!c.source.adjusted(2, 2, -2, -2).contains(centre)) {
+                    continue;
+                }
+                const QPointF at(drawn.x() + (centre.x() - c.source.x()) * drawn.width() / c.source.width(),
+                                 drawn.y() + (centre.y() - c.source.y()) * drawn.height() / c.source.height());
+                EXPECT_EQ(picture.pixel(at.toPoint()), frame.pixel(centre.toPoint()))
+                    << c.what << ", block " << bx << "," << by;
+                ++blocks;
+            }
+        }
+        EXPECT_GT(blocks, 0) << c.what;
+    }
 }
 
 }  // namespace kelo_movra_player_test
