@@ -19,43 +19,6 @@ namespace {
 
 float PortClamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-// The pictures a decoding thread converts frames into for its surfaces: one
-// no surface holds any more is written again instead of a new one being
-// allocated (and its pages faulted in) for every frame. Two suffice while a
-// window shows one and the next is converted; more are made, and not kept,
-// while a paint still holds an older one.
-constexpr size_t kPortPicturesKept = 2;
-
-// The picture to convert the next frame into: a kept one, or `spare` made
-// for it. Written through the pointer while the list's reference is the only
-// one, so writing copies nothing.
-QImage* PortPictureFor(std::vector<QImage>* pictures, QImage* spare, int width, int height) {
-    for (QImage& picture : *pictures) {
-        // Detached: the list holds the only reference, so no one else can
-        // be reading these pixels or take them now.
-        if (picture.isDetached() && picture.width() == width && picture.height() == height) {
-            // The last reader let go before the count fell to one: its reads
-            // come before these writes.
-            std::atomic_thread_fence(std::memory_order_acquire);
-            return &picture;
-        }
-    }
-    QImage made(width, height, QImage::Format_RGB32);
-    if (pictures->size() < kPortPicturesKept) {
-        pictures->push_back(made);
-        return &pictures->back();
-    }
-    for (QImage& picture : *pictures) {
-        if (picture.isDetached()) {
-            std::atomic_thread_fence(std::memory_order_acquire);
-            picture = made;  // one of another size
-            return &picture;
-        }
-    }
-    *spare = made;
-    return spare;
-}
-
 void PortDetachAll(const std::vector<std::shared_ptr<CMovraSurface>>& surfaces) {
     for (const auto& s : surfaces) {
         if (s) {
@@ -563,7 +526,6 @@ bool CMovraPort::RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user) {
 void CMovraPort::Run(uint64_t generation) {
     kelomedia::CJpegCodec codec;
     std::vector<std::shared_ptr<std::vector<uint8_t>>> pool;
-    std::vector<QImage> pictures;
     CMovraSource::SFrame job;
     for (;;) {
         std::shared_ptr<CMovraFile> file;
@@ -604,6 +566,9 @@ void CMovraPort::Run(uint64_t generation) {
         std::shared_ptr<std::vector<uint8_t>> yv12;
         for (const auto& candidate : pool) {
             if (candidate.use_count() == 1) {
+                // The last window or caller that read it let go before the
+                // count fell to one: its reads come before these writes.
+                std::atomic_thread_fence(std::memory_order_acquire);
                 yv12 = candidate;
                 break;
             }
@@ -666,14 +631,10 @@ void CMovraPort::Run(uint64_t generation) {
                               height, static_cast<int>(job.stamp), MOVRA4_T_YV12, 0);
                 }
             }
-            if (!surfaces.empty()) {
-                QImage spare;
-                QImage* image = PortPictureFor(&pictures, &spare, width, height);
-                if (codec.Yv12ToBgrx(yv12->data(), width, height, image->bits(), image->bytesPerLine())) {
-                    for (const auto& surface : surfaces) {
-                        surface->SetFrame(*image);
-                    }
-                }
+            // The windows convert what they show of it when they paint.
+            const CMovraPicture picture(yv12, width, height);
+            for (const auto& surface : surfaces) {
+                surface->SetFrame(picture);
             }
         }
         if (fileEnd) {

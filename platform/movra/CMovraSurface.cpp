@@ -9,10 +9,10 @@
 #include <QThread>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "CMovraFrameTicks.h"
 #include "CMovraGlRenderWindow.h"
 #include "CMovraRenderWindow.h"
 
@@ -173,7 +173,7 @@ void CMovraSurface::Detach() {
         app, [window]() { delete window.data(); }, Qt::QueuedConnection);
 }
 
-void CMovraSurface::SetFrame(const QImage& frame) {
+void CMovraSurface::SetFrame(const CMovraPicture& frame) {
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_frame = frame;
@@ -182,27 +182,23 @@ void CMovraSurface::SetFrame(const QImage& frame) {
     if (!app || m_updatePending.exchange(true)) {
         return;
     }
-    std::weak_ptr<CMovraSurface> weak = shared_from_this();
-    QMetaObject::invokeMethod(
-        app,
-        [weak]() {
-            std::shared_ptr<CMovraSurface> self = weak.lock();
-            if (!self) {
-                return;
-            }
-            self->m_updatePending = false;
-            QPointer<QWindow> window;
-            {
-                std::lock_guard<std::mutex> lock(self->m_stateMutex);
-                window = self->m_window;
-            }
-            if (auto* paintWindow = qobject_cast<QPaintDeviceWindow*>(window.data())) {
-                paintWindow->update();
-            } else if (!window.isNull()) {
-                window->requestUpdate();
-            }
-        },
-        Qt::QueuedConnection);
+    CMovraFrameTicks::Instance().Add(weak_from_this(), app);
+}
+
+void CMovraSurface::DrawFrame() {
+    m_updatePending = false;
+    QPointer<QWindow> window;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        window = m_window;
+    }
+    if (auto* paintWindow = qobject_cast<QPaintDeviceWindow*>(window.data())) {
+        paintWindow->update();
+    } else if (!window.isNull()) {
+        // Drawn now, with the others of this tick, not at a timer of its own.
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window.data(), &request);
+    }
 }
 
 void CMovraSurface::SetPixelRegion(const QRect& region) {
@@ -235,7 +231,7 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
         painter->fillRect(target, Qt::black);
         return;
     }
-    QImage frame;
+    CMovraPicture frame;
     QRect region;
     SMovraView view;
     std::vector<QRectF> outlines;
@@ -252,7 +248,7 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
         draw = m_draw;
         drawUser = m_drawUser;
     }
-    const qreal w = frame.width(), h = frame.height();
+    const qreal w = frame.Width(), h = frame.Height();
     QRectF source(0, 0, w, h);
     if (!region.isNull()) {
         source = QRectF(region).intersected(source);
@@ -260,21 +256,31 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
         source = QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w, view.source.height() * h);
     }
     const bool wraps = view.wrapX && !view.whole && source.right() > w;
-    const bool drawn = !frame.isNull() && (wraps || (source.width() > 0 && source.height() > 0));
-    // A picture covers the whole window: black under it would be drawn for
-    // nothing, once per frame and window.
+    // Converted here, for the part shown and at the window's size: only the
+    // frames a window paints are converted, and a cell of a grid converts
+    // no more pixels than it has.
+    static thread_local kelomedia::CJpegCodec codec;
+    QRectF part;
+    if (!frame.IsNull()) {
+        if (wraps) {
+            part = frame.Render(QRectF(0, 0, w, h), QSize(frame.Width(), frame.Height()), &m_shown, &m_sampled, &codec);
+        } else {
+            const QSize pixels = (QSizeF(size) * painter->device()->devicePixelRatioF()).toSize();
+            part = frame.Render(source, pixels, &m_shown, &m_sampled, &codec);
+        }
+    }
+    const bool drawn = !part.isEmpty();
     if (!drawn) {
         painter->fillRect(target, Qt::black);
-    }
-    if (drawn) {
+    } else {
+        // A picture covers the whole window: no black under it. It is drawn
+        // through a picture of its own over the kept pixels, gone with this
+        // paint: an OpenGL painter keeps the texture of a picture as long as
+        // the picture lives, so every window of a grid would otherwise hold
+        // a texture of a frame it has drawn already.
+        const QImage shown(m_shown.constBits(), m_shown.width(), m_shown.height(), m_shown.bytesPerLine(),
+                           m_shown.format());
         if (wraps) {
-            // Drawn through a picture of its own over the frame's pixels, gone
-            // with this paint: an OpenGL painter keeps the texture of a picture
-            // as long as the picture lives, and the frame lives until the next
-            // one, so every window of a grid would hold a texture of a frame it
-            // has drawn already. `frame` keeps the pixels while `shown` draws.
-            const QImage shown(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(),
-                               frame.format());
             // The part past the right edge continues from the left edge.
             const qreal firstWidth = w - source.x();
             const qreal split = target.width() * firstWidth / source.width();
@@ -282,15 +288,8 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
                                QRectF(source.x(), source.y(), firstWidth, source.height()));
             painter->drawImage(QRectF(split, 0, target.width() - split, target.height()), shown,
                                QRectF(0, source.y(), source.width() - firstWidth, source.height()));
-        } else if (glContext) {
-            // The driver copies what it is given into a texture on every
-            // paint: only the part shown, at no more pixels than the window's.
-            const QSize pixels = (QSizeF(size) * painter->device()->devicePixelRatioF()).toSize();
-            QRectF part;
-            const QImage shown = MovraUploadPicture(frame, source, pixels, &m_scaled, &part);
-            painter->drawImage(QRectF(target), shown, part);
         } else {
-            painter->drawImage(QRectF(target), frame, source);
+            painter->drawImage(QRectF(target), shown, part);
         }
         for (size_t i = 0; i < outlines.size(); ++i) {
             const QRectF& o = outlines[i];
@@ -312,31 +311,6 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
             draw(m_port, painter, drawUser);
         }
     }
-}
-
-QImage MovraUploadPicture(const QImage& frame, const QRectF& source, const QSize& pixels, QImage* scratch,
-                          QRectF* drawSource) {
-    const QRect bounds = source.toAlignedRect().intersected(frame.rect());
-    if (bounds.isEmpty() || frame.depth() != 32 || pixels.isEmpty()) {
-        *drawSource = source;
-        return QImage(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(), frame.format());
-    }
-    const QSize upload(std::min(pixels.width(), bounds.width()), std::min(pixels.height(), bounds.height()));
-    if (upload == bounds.size()) {
-        *drawSource = source.translated(-bounds.topLeft());
-        return QImage(frame.constBits() + bounds.y() * frame.bytesPerLine() + bounds.x() * 4, bounds.width(),
-                      bounds.height(), frame.bytesPerLine(), frame.format());
-    }
-    if (scratch->size() != upload || scratch->format() != frame.format()) {
-        *scratch = QImage(upload, frame.format());
-    }
-    {
-        QPainter scale(scratch);
-        scale.setCompositionMode(QPainter::CompositionMode_Source);
-        scale.drawImage(QRectF(QPointF(0, 0), QSizeF(upload)), frame, source);
-    }
-    *drawSource = QRectF(QPointF(0, 0), QSizeF(upload));
-    return QImage(scratch->constBits(), upload.width(), upload.height(), scratch->bytesPerLine(), scratch->format());
 }
 
 }  // namespace movra

@@ -1,7 +1,7 @@
 #include "simctl/SimPlayerControl.h"
 
 #include "CMovraPortPool.h"
-#include "CMovraSurface.h"
+#include "CMovraPicture.h"
 
 namespace simctl {
 
@@ -32,14 +32,17 @@ unsigned short PortVolume(int port) {
     return found ? found->Volume() : 0;
 }
 
-QImage UploadedPicture(const QImage& frame, const QRectF& source, const QSize& windowPixels, QRectF* drawSource) {
-    QImage scratch;
-    QRectF part;
-    const QImage picture = movra::MovraUploadPicture(frame, source, windowPixels, &scratch, &part);
+QImage PaintedPicture(const std::vector<uint8_t>& yv12, int width, int height, const QRectF& source,
+                      const QSize& windowPixels, QRectF* drawSource) {
+    const movra::CMovraPicture picture(std::make_shared<const std::vector<uint8_t>>(yv12), width, height);
+    kelomedia::CJpegCodec codec;
+    QImage shown;
+    std::vector<uint8_t> sampled;
+    const QRectF part = picture.Render(source, windowPixels, &shown, &sampled, &codec);
     if (drawSource != nullptr) {
         *drawSource = part;
     }
-    return picture.copy();
+    return part.isEmpty() ? QImage() : shown.copy();
 }
 
 }  // namespace simctl

@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <vector>
 
 #include "SimControl.h"
 
@@ -39,12 +40,12 @@ SIMCTL_API int SoundPort();
 // port's volume as last set; 0 for a port that is not taken.
 SIMCTL_API uint64_t SoundStarts(int port);
 SIMCTL_API unsigned short PortVolume(int port);
-// The picture an OpenGL render window hands the driver to show the `source`
-// part of `frame` in a window of `windowPixels` device pixels, and in
-// `*drawSource` the part of that picture it draws. It is a copy, so a test
+// The pixels a render window makes of a decoded YV12 frame to show its
+// `source` part in a window of `windowPixels` device pixels, and in
+// `*drawSource` the part of them it draws over the window. A copy: a test
 // may keep it.
-SIMCTL_API QImage UploadedPicture(const QImage& frame, const QRectF& source, const QSize& windowPixels,
-                                  QRectF* drawSource);
+SIMCTL_API QImage PaintedPicture(const std::vector<uint8_t>& yv12, int width, int height, const QRectF& source,
+                                 const QSize& windowPixels, QRectF* drawSource);
 
 }  // namespace simctl
 
