@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <sys/resource.h>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -141,9 +142,17 @@ void RunEvents(int milliseconds) {
 // libjpeg-turbo decoding of the cameras' pictures and one QPainter draw of
 // each into a picture of the window's size, on `threads` threads.
 struct SBaseline {
-    double rate = 0;        // frames per second
+    double rate = 0;  // frames per second
     double cpuMsPerFrame = 0;
 };
+
+// Context switches of all the process's threads so far: each hand-over of
+// a frame from one thread to another (camera, decoder, window) wakes one.
+double ProcessSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_nvcsw + usage.ru_nivcsw);
+}
 
 double ProcessCpuSeconds() {
     timespec t{};
@@ -252,6 +261,7 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     int layout = 0;
     int dark = 0;
     double cpuPerSecond = 0;
+    double switches = 0;
     for (auto _ : state) {
         if (!page->UiStartGroupPreview(group, true)) {
             state.SkipWithError("the group did not start");
@@ -261,9 +271,11 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
         RunEvents(2000);
         const std::vector<int64_t> before = ShownPerWindow(all, windows);
         const double cpuBefore = ProcessCpuSeconds();
+        const double switchesBefore = ProcessSwitches();
         RunEvents(kGridWindowSeconds * 1000);
         const std::vector<int64_t> after = ShownPerWindow(all, windows);
         cpuPerSecond = (ProcessCpuSeconds() - cpuBefore) / kGridWindowSeconds;
+        switches = ProcessSwitches() - switchesBefore;
         int64_t shown = 0;
         for (int i = 0; i < windows; ++i) {
             shown += after[static_cast<size_t>(i)] - before[static_cast<size_t>(i)];
@@ -303,6 +315,7 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     state.counters["baseline cpu ms/frame"] = base.cpuMsPerFrame;
     state.counters["cpu s/s"] = cpuPerSecond;
     state.counters["cpu_ratio"] = base.cpuMsPerFrame > 0 ? cpuMsPerFrame / base.cpuMsPerFrame : 0;
+    state.counters["switches/frame"] = shownRate > 0 ? switches / (shownRate * kGridWindowSeconds) : 0;
     state.counters["MiB/window"] = perWindow;
     state.counters["offered fps/camera"] = fps;
     state.counters["division"] = layout;
