@@ -5,8 +5,13 @@
 // window's size, on as many threads as the player decodes with (one per
 // port). The cameras together offer 1.5 times the baseline rate, so the
 // decoders and the windows are the limit: the ratio shown/baseline is what
-// the live grid costs on top of decoding and drawing. Resident memory per
-// window is (playing page - idle page) / windows.
+// the live grid costs on top of decoding and drawing. A frame counts as
+// shown once its decoder has finished it; a window paints the newest of its
+// frames at each tick of the GUI thread (every 5 ms while frames come), so
+// at offered rates above that the windows paint fewer frames than the
+// decoders finish, as a screen shows no more than it refreshes. At 25
+// frames a second every frame is painted. Resident memory per window is
+// (playing page - idle page) / windows.
 //
 // Run it under a display of its own, so that the windows are real:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" kelo_bench --benchmark_filter=BM_LiveGrid
