@@ -5,8 +5,13 @@
 // window's size, on as many threads as the player decodes with (one per
 // port). The cameras together offer 1.5 times the baseline rate, so the
 // decoders and the windows are the limit: the ratio shown/baseline is what
-// the live grid costs on top of decoding and drawing. Resident memory per
-// window is (playing page - idle page) / windows.
+// the live grid costs on top of decoding and drawing. A frame counts as
+// shown once its decoder has finished it; a window paints the newest of its
+// frames at each tick of the GUI thread (every 5 ms while frames come), so
+// at offered rates above that the windows paint fewer frames than the
+// decoders finish, as a screen shows no more than it refreshes. At 25
+// frames a second every frame is painted. Resident memory per window is
+// (playing page - idle page) / windows.
 //
 // Run it under a display of its own, so that the windows are real:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" kelo_bench --benchmark_filter=BM_LiveGrid
@@ -22,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <sys/resource.h>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -141,9 +147,17 @@ void RunEvents(int milliseconds) {
 // libjpeg-turbo decoding of the cameras' pictures and one QPainter draw of
 // each into a picture of the window's size, on `threads` threads.
 struct SBaseline {
-    double rate = 0;        // frames per second
+    double rate = 0;  // frames per second
     double cpuMsPerFrame = 0;
 };
+
+// Context switches of all the process's threads so far: each hand-over of
+// a frame from one thread to another (camera, decoder, window) wakes one.
+double ProcessSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_nvcsw + usage.ru_nivcsw);
+}
 
 double ProcessCpuSeconds() {
     timespec t{};
@@ -252,6 +266,7 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     int layout = 0;
     int dark = 0;
     double cpuPerSecond = 0;
+    double switches = 0;
     for (auto _ : state) {
         if (!page->UiStartGroupPreview(group, true)) {
             state.SkipWithError("the group did not start");
@@ -261,9 +276,11 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
         RunEvents(2000);
         const std::vector<int64_t> before = ShownPerWindow(all, windows);
         const double cpuBefore = ProcessCpuSeconds();
+        const double switchesBefore = ProcessSwitches();
         RunEvents(kGridWindowSeconds * 1000);
         const std::vector<int64_t> after = ShownPerWindow(all, windows);
         cpuPerSecond = (ProcessCpuSeconds() - cpuBefore) / kGridWindowSeconds;
+        switches = ProcessSwitches() - switchesBefore;
         int64_t shown = 0;
         for (int i = 0; i < windows; ++i) {
             shown += after[static_cast<size_t>(i)] - before[static_cast<size_t>(i)];
@@ -303,6 +320,7 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     state.counters["baseline cpu ms/frame"] = base.cpuMsPerFrame;
     state.counters["cpu s/s"] = cpuPerSecond;
     state.counters["cpu_ratio"] = base.cpuMsPerFrame > 0 ? cpuMsPerFrame / base.cpuMsPerFrame : 0;
+    state.counters["switches/frame"] = shownRate > 0 ? switches / (shownRate * kGridWindowSeconds) : 0;
     state.counters["MiB/window"] = perWindow;
     state.counters["offered fps/camera"] = fps;
     state.counters["division"] = layout;

@@ -178,6 +178,16 @@ bool CJpegCodec::Yv12ToBgrx(const uint8_t* yv12, int width, int height, uint8_t*
     uint8_t* planes[3];
     int strides[3];
     JpegYv12Planes(const_cast<uint8_t*>(yv12), width, height, planes, strides);
+    const uint8_t* const src[3] = {planes[0], planes[1], planes[2]};
+    return Yv12PlanesToBgrx(src, strides, width, height, out, pitch);
+}
+
+bool CJpegCodec::Yv12PlanesToBgrx(const uint8_t* const planes[3], const int strides[3], int width, int height,
+                                  uint8_t* out, int pitch) {
+    if (!m_decompressor || !planes || !planes[0] || !planes[1] || !planes[2] || !strides || !out || width <= 0 ||
+        height <= 0) {
+        return false;
+    }
     const unsigned char* src[3] = {planes[0], planes[1], planes[2]};
     return tjDecodeYUVPlanes(m_decompressor, src, strides, TJSAMP_420, out, width, pitch, height, TJPF_BGRX,
                              TJFLAG_FASTUPSAMPLE) == 0;

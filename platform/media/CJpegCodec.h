@@ -31,6 +31,10 @@ public:
     bool DecodeToBgrx(const uint8_t* jpeg, size_t length, std::vector<uint8_t>* pixels, int* width, int* height);
     // `out` holds height rows of `pitch` bytes.
     bool Yv12ToBgrx(const uint8_t* yv12, int width, int height, uint8_t* out, int pitch);
+    // The same from planes in the library's order (Y, U, V) with rows of
+    // their own strides, so a part of a larger picture converts in place.
+    bool Yv12PlanesToBgrx(const uint8_t* const planes[3], const int strides[3], int width, int height, uint8_t* out,
+                          int pitch);
 
 private:
     // False unless the data starts a JPEG picture of a positive size.

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -409,8 +410,23 @@ unsigned CMovraPort::PlayedSeconds() {
 }
 
 simctl::ShownFrame CMovraPort::LastFrameShown() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lastShown;
+    simctl::ShownFrame shown;
+    uint32_t packed = kelomedia::kOsdUnknown;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        shown = m_lastShown;
+        packed = m_lastShownOsd;
+    }
+    if (shown.frames > 0) {
+        // The stream packs the OSD time as calendar fields; the record
+        // promises seconds since the epoch, which a caller can compare with
+        // the moment it asked for. Worked out here, when asked, and not for
+        // every frame: the calendar look-up takes the C library's time zone
+        // lock, which every decoding thread would queue for.
+        const time_t osd = kelomedia::TimeFromOsd(packed);
+        shown.osdTime = osd < 0 ? 0u : static_cast<uint32_t>(osd);
+    }
+    return shown;
 }
 
 unsigned CMovraPort::OsdTime() {
@@ -550,6 +566,9 @@ void CMovraPort::Run(uint64_t generation) {
         std::shared_ptr<std::vector<uint8_t>> yv12;
         for (const auto& candidate : pool) {
             if (candidate.use_count() == 1) {
+                // The last window or caller that read it let go before the
+                // count fell to one: its reads come before these writes.
+                std::atomic_thread_fence(std::memory_order_acquire);
                 yv12 = candidate;
                 break;
             }
@@ -600,11 +619,7 @@ void CMovraPort::Run(uint64_t generation) {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_lastShown.frames = shown;
-                // The stream packs the OSD time as calendar fields; the
-                // record promises seconds since the epoch, which a caller
-                // can compare with the moment it asked for.
-                const time_t osd = kelomedia::TimeFromOsd(job.osd);
-                m_lastShown.osdTime = osd < 0 ? 0u : static_cast<uint32_t>(osd);
+                m_lastShownOsd = job.osd;
                 m_lastShown.shownAtNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                             std::chrono::steady_clock::now().time_since_epoch())
                                             .count();
@@ -616,13 +631,10 @@ void CMovraPort::Run(uint64_t generation) {
                               height, static_cast<int>(job.stamp), MOVRA4_T_YV12, 0);
                 }
             }
-            if (!surfaces.empty()) {
-                QImage image(width, height, QImage::Format_RGB32);
-                if (codec.Yv12ToBgrx(yv12->data(), width, height, image.bits(), image.bytesPerLine())) {
-                    for (const auto& surface : surfaces) {
-                        surface->SetFrame(image);
-                    }
-                }
+            // The windows convert what they show of it when they paint.
+            const CMovraPicture picture(yv12, width, height);
+            for (const auto& surface : surfaces) {
+                surface->SetFrame(picture);
             }
         }
         if (fileEnd) {

@@ -146,7 +146,8 @@ private:
     int64_t m_shownMedia = -1;
     std::shared_ptr<std::vector<uint8_t>> m_lastFrame;  // YV12 of the frame on screen
     std::atomic<uint64_t> m_framesShown{0};
-    simctl::ShownFrame m_lastShown;  // under m_mutex
+    simctl::ShownFrame m_lastShown;                    // under m_mutex; its OSD time is made when asked
+    uint32_t m_lastShownOsd = kelomedia::kOsdUnknown;  // the packed OSD time of m_lastShown
 
     std::recursive_mutex m_callbackMutex;  // held while a display callback runs
     MOVRA4_DISPLAY_CB m_display = nullptr;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CMovraFrameTicks.h"
 #include "CMovraGlRenderWindow.h"
 #include "CMovraRenderWindow.h"
 
@@ -172,7 +173,7 @@ void CMovraSurface::Detach() {
         app, [window]() { delete window.data(); }, Qt::QueuedConnection);
 }
 
-void CMovraSurface::SetFrame(const QImage& frame) {
+void CMovraSurface::SetFrame(const CMovraPicture& frame) {
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_frame = frame;
@@ -181,27 +182,23 @@ void CMovraSurface::SetFrame(const QImage& frame) {
     if (!app || m_updatePending.exchange(true)) {
         return;
     }
-    std::weak_ptr<CMovraSurface> weak = shared_from_this();
-    QMetaObject::invokeMethod(
-        app,
-        [weak]() {
-            std::shared_ptr<CMovraSurface> self = weak.lock();
-            if (!self) {
-                return;
-            }
-            self->m_updatePending = false;
-            QPointer<QWindow> window;
-            {
-                std::lock_guard<std::mutex> lock(self->m_stateMutex);
-                window = self->m_window;
-            }
-            if (auto* paintWindow = qobject_cast<QPaintDeviceWindow*>(window.data())) {
-                paintWindow->update();
-            } else if (!window.isNull()) {
-                window->requestUpdate();
-            }
-        },
-        Qt::QueuedConnection);
+    CMovraFrameTicks::Instance().Add(weak_from_this(), app);
+}
+
+void CMovraSurface::DrawFrame() {
+    m_updatePending = false;
+    QPointer<QWindow> window;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        window = m_window;
+    }
+    if (auto* paintWindow = qobject_cast<QPaintDeviceWindow*>(window.data())) {
+        paintWindow->update();
+    } else if (!window.isNull()) {
+        // Drawn now, with the others of this tick, not at a timer of its own.
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window.data(), &request);
+    }
 }
 
 void CMovraSurface::SetPixelRegion(const QRect& region) {
@@ -230,11 +227,11 @@ void CMovraSurface::SetDrawCallback(MOVRA4_DRAW_CB callback, void* user) {
 void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext) {
     std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
     const QRect target(QPoint(0, 0), size);
-    painter->fillRect(target, Qt::black);
     if (m_detached) {
+        painter->fillRect(target, Qt::black);
         return;
     }
-    QImage frame;
+    CMovraPicture frame;
     QRect region;
     SMovraView view;
     std::vector<QRectF> outlines;
@@ -251,22 +248,39 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
         draw = m_draw;
         drawUser = m_drawUser;
     }
-    if (!frame.isNull()) {
-        // Drawn through a picture of its own over the frame's pixels, gone
-        // with this paint: an OpenGL painter keeps the texture of a picture
-        // as long as the picture lives, and the frame lives until the next
-        // one, so every window of a grid would hold a texture of a frame it
-        // has drawn already. `frame` keeps the pixels while `shown` draws.
-        const QImage shown(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(), frame.format());
-        const qreal w = frame.width(), h = frame.height();
-        QRectF source(0, 0, w, h);
-        if (!region.isNull()) {
-            source = QRectF(region).intersected(source);
-        } else if (!view.whole) {
-            source =
-                QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w, view.source.height() * h);
+    const qreal w = frame.Width(), h = frame.Height();
+    QRectF source(0, 0, w, h);
+    if (!region.isNull()) {
+        source = QRectF(region).intersected(source);
+    } else if (!view.whole) {
+        source = QRectF(view.source.x() * w, view.source.y() * h, view.source.width() * w, view.source.height() * h);
+    }
+    const bool wraps = view.wrapX && !view.whole && source.right() > w;
+    // Converted here, for the part shown and at the window's size: only the
+    // frames a window paints are converted, and a cell of a grid converts
+    // no more pixels than it has.
+    static thread_local kelomedia::CJpegCodec codec;
+    QRectF part;
+    if (!frame.IsNull()) {
+        if (wraps) {
+            part = frame.Render(QRectF(0, 0, w, h), QSize(frame.Width(), frame.Height()), &m_shown, &m_sampled, &codec);
+        } else {
+            const QSize pixels = (QSizeF(size) * painter->device()->devicePixelRatioF()).toSize();
+            part = frame.Render(source, pixels, &m_shown, &m_sampled, &codec);
         }
-        if (view.wrapX && !view.whole && source.right() > w) {
+    }
+    const bool drawn = !part.isEmpty();
+    if (!drawn) {
+        painter->fillRect(target, Qt::black);
+    } else {
+        // A picture covers the whole window: no black under it. It is drawn
+        // through a picture of its own over the kept pixels, gone with this
+        // paint: an OpenGL painter keeps the texture of a picture as long as
+        // the picture lives, so every window of a grid would otherwise hold
+        // a texture of a frame it has drawn already.
+        const QImage shown(m_shown.constBits(), m_shown.width(), m_shown.height(), m_shown.bytesPerLine(),
+                           m_shown.format());
+        if (wraps) {
             // The part past the right edge continues from the left edge.
             const qreal firstWidth = w - source.x();
             const qreal split = target.width() * firstWidth / source.width();
@@ -274,8 +288,8 @@ void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext)
                                QRectF(source.x(), source.y(), firstWidth, source.height()));
             painter->drawImage(QRectF(split, 0, target.width() - split, target.height()), shown,
                                QRectF(0, source.y(), source.width() - firstWidth, source.height()));
-        } else if (source.width() > 0 && source.height() > 0) {
-            painter->drawImage(QRectF(target), shown, source);
+        } else {
+            painter->drawImage(QRectF(target), shown, part);
         }
         for (size_t i = 0; i < outlines.size(); ++i) {
             const QRectF& o = outlines[i];

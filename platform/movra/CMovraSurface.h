@@ -8,10 +8,12 @@
 #include <QWindow>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "CMovraPicture.h"
 #include "Movra.h"
 
 namespace movra {
@@ -40,7 +42,10 @@ public:
     bool Attached() const { return m_attached; }
     MOVRA_HWND Host() const { return m_host; }
 
-    void SetFrame(const QImage& frame);
+    // Any thread; the window draws it at the GUI thread's next frame tick.
+    void SetFrame(const CMovraPicture& frame);
+    // GUI thread, at a frame tick: the window draws the newest frame.
+    void DrawFrame();
     void SetPixelRegion(const QRect& region);  // null: the whole picture
     void SetView(const SMovraView& view);
     void SetOutlines(const std::vector<QRectF>& outlines, int current);
@@ -59,7 +64,7 @@ private:
     std::atomic<bool> m_updatePending{false};
     std::recursive_mutex m_paintMutex;  // held while painting and by Detach
     std::mutex m_stateMutex;
-    QImage m_frame;
+    CMovraPicture m_frame;
     QRect m_region;
     SMovraView m_view;
     std::vector<QRectF> m_outlines;
@@ -67,6 +72,10 @@ private:
     MOVRA4_DRAW_CB m_draw = nullptr;
     void* m_drawUser = nullptr;
     QPointer<QWindow> m_window;  // GUI thread only
+    // GUI thread, under m_paintMutex: the pixels of the last paint, kept for
+    // the next one (see CMovraPicture::Render).
+    QImage m_shown;
+    std::vector<uint8_t> m_sampled;
 };
 
 // Whether render windows use OpenGL: not with the offscreen or minimal

@@ -1,6 +1,7 @@
 #include "simctl/SimPlayerControl.h"
 
 #include "CMovraPortPool.h"
+#include "CMovraPicture.h"
 
 namespace simctl {
 
@@ -29,6 +30,19 @@ uint64_t SoundStarts(int port) {
 unsigned short PortVolume(int port) {
     const std::shared_ptr<movra::CMovraPort> found = movra::CMovraPortPool::Instance().Find(port);
     return found ? found->Volume() : 0;
+}
+
+QImage PaintedPicture(const std::vector<uint8_t>& yv12, int width, int height, const QRectF& source,
+                      const QSize& windowPixels, QRectF* drawSource) {
+    const movra::CMovraPicture picture(std::make_shared<const std::vector<uint8_t>>(yv12), width, height);
+    kelomedia::CJpegCodec codec;
+    QImage shown;
+    std::vector<uint8_t> sampled;
+    const QRectF part = picture.Render(source, windowPixels, &shown, &sampled, &codec);
+    if (drawSource != nullptr) {
+        *drawSource = part;
+    }
+    return part.isEmpty() ? QImage() : shown.copy();
 }
 
 }  // namespace simctl

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -52,6 +56,62 @@ TEST(PlayStreamDraw, TheUserValueComesBackWholeAfterEachDrawnFrame) {
     host.update();
     QCoreApplication::processEvents();
     EXPECT_EQ(g_draws, atStop);
+}
+
+// The brightest channel of the window's lower corners, as the draw callback
+// finds them over the picture just drawn (the raster windows of the test
+// runs hand it their painter).
+std::atomic<int> g_cornerDraws{0};
+std::atomic<int> g_darkestCorner{-1};
+
+void ReadLowerCorners(int, void* drawContext, void*) {
+    auto* painter = static_cast<QPainter*>(drawContext);
+    QPaintDevice* device =
+        painter != nullptr && painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return;
+    }
+    const QImage* image = static_cast<const QImage*>(device);
+    int darkest = 255;
+    for (const QPoint at : {QPoint(1, image->height() - 2), QPoint(image->width() - 2, image->height() - 2)}) {
+        const QRgb pixel = image->pixel(at);
+        darkest = std::min(darkest, std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}));
+    }
+    g_darkestCorner = darkest;
+    ++g_cornerDraws;
+}
+
+int DarkestCornerAfterDraws(int draws) {
+    const int until = g_cornerDraws + draws;
+    const uint64_t deadline = ZUL_GetTimeTick64() + 10000;
+    while (g_cornerDraws < until && ZUL_GetTimeTick64() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return g_cornerDraws >= until ? g_darkestCorner.load() : -1;
+}
+
+// The picture covers the whole window, nothing of it left black; with a
+// display region the window shows that part of it all over.
+TEST(PlayStreamDraw, ThePictureOrItsZoomedPartCoversTheWholeWindow) {
+    QWidget host;
+    host.resize(320, 180);
+    host.show();
+    // The test pictures: sky above three fifths of the height, dark ground below.
+    const auto stream = kelotest::MakeMediaTestStream("SN-COVER", 1, 320, 180, 25, 50, 1700000000000LL);
+    Kelo7310::CPlayStream decoder;
+    ASSERT_TRUE(decoder.Play(stream.header.data(), 40, static_cast<MOVRA_HWND>(host.winId()), true, true));
+    ASSERT_TRUE(decoder.RegisterDrawFun(&ReadLowerCorners, nullptr));
+    for (const auto& packet : stream.packets) {
+        ASSERT_EQ(decoder.InputStreamData(packet.data(), static_cast<unsigned>(packet.size())), 0);
+    }
+    const int ground = DarkestCornerAfterDraws(2);
+    EXPECT_GT(ground, 30) << "the lower corners show the ground, not black";
+    // The upper half: the window's lower edge shows the sky in the middle.
+    ASSERT_TRUE(decoder.SetDisplayRegion(0.0f, 0.0f, 1.0f, 0.5f));
+    const int sky = DarkestCornerAfterDraws(3);
+    EXPECT_GT(sky, ground + 40) << "the lower corners show the middle of the picture";
+    ASSERT_TRUE(decoder.Stop());
+    QCoreApplication::processEvents();
 }
 
 }  // namespace kelo_play_stream_draw_test

@@ -6,7 +6,12 @@
 #ifndef SIMCTL_SIMPLAYERCONTROL_H
 #define SIMCTL_SIMPLAYERCONTROL_H
 
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
 #include <cstdint>
+#include <vector>
 
 #include "SimControl.h"
 
@@ -35,6 +40,12 @@ SIMCTL_API int SoundPort();
 // port's volume as last set; 0 for a port that is not taken.
 SIMCTL_API uint64_t SoundStarts(int port);
 SIMCTL_API unsigned short PortVolume(int port);
+// The pixels a render window makes of a decoded YV12 frame to show its
+// `source` part in a window of `windowPixels` device pixels, and in
+// `*drawSource` the part of them it draws over the window. A copy: a test
+// may keep it.
+SIMCTL_API QImage PaintedPicture(const std::vector<uint8_t>& yv12, int width, int height, const QRectF& source,
+                                 const QSize& windowPixels, QRectF* drawSource);
 
 }  // namespace simctl
 

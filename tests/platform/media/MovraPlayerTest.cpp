@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+
 #include <atomic>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +20,7 @@
 #include "StreamFormat.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimPlayerControl.h"
 
 namespace kelo_movra_player_test {
 
@@ -619,6 +625,93 @@ TEST_F(MovraFisheye, PtzViewsMoveZoomAndAreFoundByPoint) {
     EXPECT_FALSE(Movra4_FEC_GetParam(p, ptz, &back));
     EXPECT_EQ(Movra4_GetLastError(p), static_cast<unsigned>(MOVRA4_ERR_NOT_FOUND));
     EXPECT_TRUE(Movra4_FEC_Disable(p));
+}
+
+// A frame of 8 x 8 blocks of 80 x 45 pixels, each of its own colour, as a
+// decoder hands it over (YV12).
+std::vector<uint8_t> MovraBlockFrame() {
+    QImage blocks(640, 360, QImage::Format_RGB32);
+    QPainter painter(&blocks);
+    for (int by = 0; by < 8; ++by) {
+        for (int bx = 0; bx < 8; ++bx) {
+            painter.fillRect(bx * 80, by * 45, 80, 45, QColor(bx * 30, by * 30, 200 - by * 20));
+        }
+    }
+    painter.end();
+    kelomedia::CJpegCodec codec;
+    std::vector<uint8_t> jpeg, yv12;
+    int w = 0, h = 0;
+    EXPECT_TRUE(codec.EncodeBgrx(blocks.constBits(), 640, 360, blocks.bytesPerLine(), 95, &jpeg));
+    EXPECT_TRUE(codec.DecodeToYv12(jpeg.data(), jpeg.size(), &yv12, &w, &h));
+    return yv12;
+}
+
+bool MovraNearColour(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 4 && std::abs(qGreen(a) - qGreen(b)) <= 4 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 4;
+}
+
+TEST(MovraWindowPicture, AWindowMakesPixelsOfThePartItShowsAtNoMoreThanItHas) {
+    const std::vector<uint8_t> yv12 = MovraBlockFrame();
+    ASSERT_EQ(yv12.size(), kelomedia::CJpegCodec::Yv12Size(640, 360));
+    QImage whole(640, 360, QImage::Format_RGB32);
+    kelomedia::CJpegCodec codec;
+    ASSERT_TRUE(codec.Yv12ToBgrx(yv12.data(), 640, 360, whole.bits(), whole.bytesPerLine()));
+    struct SCase {
+        const char* what;
+        QRectF source;
+        QSize window;
+        QSize made;
+        QRectF drawn;
+    };
+    const SCase cases[] = {
+        {"a cell of an 8 x 8 grid", QRectF(0, 0, 640, 360), QSize(160, 120), QSize(160, 120), QRectF(0, 0, 160, 120)},
+        {"a window larger than the picture", QRectF(0, 0, 640, 360), QSize(1280, 720), QSize(640, 360),
+         QRectF(0, 0, 640, 360)},
+        {"a zoomed part smaller than the window", QRectF(160, 90, 80, 45), QSize(320, 180), QSize(80, 45),
+         QRectF(0, 0, 80, 45)},
+        {"a zoomed part from an odd pixel", QRectF(161, 91, 80, 45), QSize(320, 180), QSize(81, 46),
+         QRectF(1, 1, 80, 45)},
+        {"a view of fractions of pixels", QRectF(10.5, 20.25, 100, 60), QSize(1000, 1000), QSize(101, 61),
+         QRectF(0.5, 0.25, 100, 60)},
+        {"a wide and low window", QRectF(0, 0, 640, 360), QSize(800, 200), QSize(640, 200), QRectF(0, 0, 640, 200)},
+        {"a zoomed part larger than the window", QRectF(320, 180, 320, 180), QSize(160, 90), QSize(160, 90),
+         QRectF(0, 0, 160, 90)},
+        {"an odd window", QRectF(0, 0, 640, 360), QSize(157, 89), QSize(157, 89), QRectF(0, 0, 157, 89)},
+    };
+    for (const SCase& c : cases) {
+        QRectF drawn;
+        const QImage picture = simctl::PaintedPicture(yv12, 640, 360, c.source, c.window, &drawn);
+        EXPECT_EQ(picture.size(), c.made) << c.what;
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        if (picture.size() != c.made || drawn != c.drawn) {
+            continue;
+        }
+        // Each block the part shows is where the drawn part puts it, in the
+        // colour the whole frame has there.
+        int blocks = 0;
+        for (int by = 0; by < 8; ++by) {
+            for (int bx = 0; bx < 8; ++bx) {
+                const QPointF centre(bx * 80 + 40, by * 45 + 22);
+                if (!c.source.adjusted(4, 4, -4, -4).contains(centre)) {
+                    continue;
+                }
+                const QPointF at(drawn.x() + (centre.x() - c.source.x()) * drawn.width() / c.source.width(),
+                                 drawn.y() + (centre.y() - c.source.y()) * drawn.height() / c.source.height());
+                EXPECT_TRUE(MovraNearColour(picture.pixel(at.toPoint()), whole.pixel(centre.toPoint())))
+                    << c.what << ", block " << bx << "," << by;
+                ++blocks;
+            }
+        }
+        EXPECT_GT(blocks, 0) << c.what;
+    }
+    QRectF drawn(1, 1, 1, 1);
+    EXPECT_TRUE(simctl::PaintedPicture(yv12, 640, 360, QRectF(700, 0, 50, 50), QSize(100, 100), &drawn).isNull());
+    EXPECT_TRUE(drawn.isEmpty()) << "a part outside the picture shows nothing";
+    EXPECT_TRUE(
+        simctl::PaintedPicture(std::vector<uint8_t>(100), 640, 360, QRectF(0, 0, 640, 360), QSize(100, 100), &drawn)
+            .isNull())
+        << "a buffer smaller than its picture";
 }
 
 }  // namespace kelo_movra_player_test

@@ -216,7 +216,7 @@ TEST_F(EventPlaybackPlayWndTest, FourWindowsPlayTheirSlotsAndTheirActionsWork) {
     EXPECT_EQ(rows[0].content, "Remote Capture");
 
     // A clip: started, stopped, its file shown as a link.
-    WithClockRunning([&] { Window(0).OnRecord(); });
+    ASSERT_TRUE(kelotest::AdvanceClockDuring([&] { Window(0).OnRecord(); }));
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Window(0).GetRecordBtn()->toolTip() == "Stop Recording"; }));
     kelotest::StepClockBy(10, 100);
     WithClockRunning([&] { Window(0).OnRecord(); });
