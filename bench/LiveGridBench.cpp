@@ -6,12 +6,14 @@
 // port). The cameras together offer 1.5 times the baseline rate, so the
 // decoders and the windows are the limit: the ratio shown/baseline is what
 // the live grid costs on top of decoding and drawing. Resident memory per
-// window is (playing page - idle page) / windows.
+// window is (playing page - idle page) / windows, the idle page measured
+// after the baseline has run and its freed memory went back to the system.
 //
 // Run it under a display of its own, so that the windows are real:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" kelo_bench --benchmark_filter=BM_LiveGrid
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QImage>
@@ -60,7 +62,7 @@ using Kelo7310::CHandle;
 using Kelo7310::CSingleton;
 
 // The installation, the core managers a page needs and a logged-in super
-// user, made once for the process.
+// user, made for one run and undone after it.
 struct GridSite {
     QTemporaryDir folder;
     CHandle<Kelo7310::CGroup> group;
@@ -98,12 +100,25 @@ struct GridSite {
         models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
         models->AddModel(CModelManager::kMainviewGroupModel, new CMainviewGroupModel(nullptr));
     }
+    ~GridSite() {
+        group = CHandle<Kelo7310::CGroup>();
+        EndBenchSite();
+    }
 };
 
-GridSite& Site() {
-    static GridSite site;
-    return site;
-}
+// The page of one run, closed on every way out of it: its windows and
+// their pages go while Qt still stands, as the program's own end deletes
+// them, and the next run (or benchmark) makes them again.
+struct GridPageScope {
+    CMainViewContainer* container;
+    CMainViewMulit* page;
+    ~GridPageScope() {
+        page->StopAllPreview();
+        container->CloseMainView(2);
+        page->hide();
+        CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
+};
 
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -202,13 +217,14 @@ SBaseline BaselineRate(int threads, const QSize& window) {
 // Plays the grid of `windows` cameras, each offered `offeredFps` frames a
 // second, or together 1.5 times the baseline rate when 0.
 void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
-    GridSite& site = Site();
+    GridSite site;
     if (!site.error.empty()) {
         state.SkipWithError(site.error.c_str());
         return;
     }
     CMainViewContainer* container = CSingleton<CMainViewContainer>::Instance();
     CMainViewMulit* page = container->OpenMainView(2);
+    const GridPageScope pageScope{container, page};
 
     page->resize(1280, 960);
     page->show();
@@ -223,12 +239,15 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
         site.group->GetAllStreams(cameras);
         if (static_cast<int>(cameras.size()) < windows) {
             state.SkipWithError("the site's group has fewer cameras than the grid has windows");
-            container->CloseMainView(2);
             return;
         }
         for (int i = 0; i < windows; ++i) {
             CHandle<Kelo7310::CStream> copy =
                 group->CreateStream(cameras[static_cast<size_t>(i)]->GetChannelHandle(), static_cast<unsigned>(i));
+            if (copy.Empty()) {
+                state.SkipWithError("the grid's group did not take a camera of the site");
+                return;
+            }
             copy->SetStreamType(Kelo7310::tagStreamData::SubStream);
         }
         RunEvents(200);
@@ -236,10 +255,14 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     page->SetLayoutType(CInterfaceSplitManager::GetSuitableLayoutType(windows, windows));
     RunEvents(300);
     const QSize cell = all.first()->GetPreviewFrame()->size();
-    const double idle = ResidentMiB();
 
+    // The baseline first: its threads' freed blocks stay in the allocator's
+    // arenas until given back, and are no memory of the page's windows.
     const SBaseline base = BaselineRate(windows, cell);
     const double baseline = base.rate;
+    malloc_trim(0);
+    const double idle = ResidentMiB();
+
     const int fps = offeredFps > 0 ? offeredFps
                                    : std::max(1, std::min(4000, static_cast<int>(std::ceil(1.5 * baseline / windows))));
     simctl::SetLiveReplay(kGridLoopFrames);
@@ -274,11 +297,6 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
         page->StopAllPreview();
         RunEvents(300);
     }
-    container->CloseMainView(2);
-    page->hide();
-    // The pages and their windows go while Qt still stands, as the
-    // program's own end deletes them; the next run makes them again.
-    CSingleton<CViewStoregeManager>::Instance()->Clear();
     if (baseline <= 0) {
         state.SkipWithError("the baseline decoded no frame");
         return;
