@@ -45,7 +45,8 @@ TEST(FramePictures, AStreamOfFramesReusesTheFewPicturesHeldAtOnce) {
         CFramePictures pictures;
         SFramePicturesHolder holder;
         for (int frame = 0; frame < 200; ++frame) {
-            FramePicturesShow(&pictures, &holder, 64, 36, static_cast<uint8_t>(frame), c.paintHoldsTheLast);
+            ASSERT_NO_FATAL_FAILURE(
+                FramePicturesShow(&pictures, &holder, 64, 36, static_cast<uint8_t>(frame), c.paintHoldsTheLast));
         }
         EXPECT_EQ(pictures.Count(), c.pictures);
         EXPECT_EQ(holder.onScreen.constBits()[0], static_cast<uint8_t>(199));
@@ -79,15 +80,15 @@ TEST(FramePictures, ANewSizeDropsTheFreePicturesOfTheOldOneOnceFree) {
     CFramePictures pictures;
     SFramePicturesHolder holder;
     for (int frame = 0; frame < 4; ++frame) {
-        FramePicturesShow(&pictures, &holder, 64, 36, 1, false);
+        ASSERT_NO_FATAL_FAILURE(FramePicturesShow(&pictures, &holder, 64, 36, 1, false));
     }
     // The stream turns to another format while the window still shows the
     // last frame of the old one.
-    FramePicturesShow(&pictures, &holder, 128, 72, 2, false);
+    ASSERT_NO_FATAL_FAILURE(FramePicturesShow(&pictures, &holder, 128, 72, 2, false));
     ASSERT_EQ(holder.onScreen.size(), QSize(128, 72));
     EXPECT_EQ(pictures.Count(), 2u);  // the new one, and the old one held meanwhile
-    FramePicturesShow(&pictures, &holder, 128, 72, 3, false);
-    FramePicturesShow(&pictures, &holder, 128, 72, 4, false);
+    ASSERT_NO_FATAL_FAILURE(FramePicturesShow(&pictures, &holder, 128, 72, 3, false));
+    ASSERT_NO_FATAL_FAILURE(FramePicturesShow(&pictures, &holder, 128, 72, 4, false));
     EXPECT_EQ(pictures.Count(), 2u);
     EXPECT_EQ(holder.onScreen.constBits()[0], 4);
 }
