@@ -302,11 +302,13 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
         return;
     }
     if (dark > 0) {
-        // A window that is not on the screen is never painted: a ratio from
-        // the others would be a figure of a smaller grid.
+        // The windows count the frames their decoders showed: one with none
+        // got no stream, and a ratio from the others would be a figure of a
+        // smaller grid.
         const std::string error = std::to_string(dark) + " of " + std::to_string(windows) +
-                                  " windows showed no frame; the page needs a real display of at least 1600x1200 "
-                                  "(QT_QPA_PLATFORM=xcb xvfb-run -a -s \"-screen 0 1600x1200x24\")";
+                                  " windows showed no frame: their streams did not play; the page needs a real "
+                                  "display of at least 1600x1200 (QT_QPA_PLATFORM=xcb xvfb-run -a -s \"-screen 0 "
+                                  "1600x1200x24\") and the clock running";
         state.SkipWithError(error.c_str());
         return;
     }
