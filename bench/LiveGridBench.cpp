@@ -25,6 +25,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,12 +177,27 @@ SBaseline BaselineRate(int threads, const QSize& window) {
     const kelobench::SBenchStream& stream = kelobench::BenchStream(camera);
     std::atomic<bool> stop{false};
     std::atomic<int64_t> frames{0};
+    // Each worker's coder and pictures come from this thread: a block a
+    // worker takes stays with its thread's arena after the worker ends, and
+    // the grid's threads, which take over those arenas, would find memory
+    // there that the page never paid for.
+    struct SBaselineWorker {
+        kelomedia::CJpegCodec codec;
+        std::vector<uint8_t> pixels;
+        QImage target;
+    };
+    std::vector<std::unique_ptr<SBaselineWorker>> parts;
+    for (int t = 0; t < threads; ++t) {
+        parts.push_back(std::make_unique<SBaselineWorker>());
+        parts.back()->pixels.resize(static_cast<size_t>(kGridSubWidth) * kGridSubHeight * 4u);
+        parts.back()->target = QImage(window, QImage::Format_RGB32);
+    }
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            kelomedia::CJpegCodec codec;
-            std::vector<uint8_t> pixels;
-            QImage target(window, QImage::Format_RGB32);
+            kelomedia::CJpegCodec& codec = parts[static_cast<size_t>(t)]->codec;
+            std::vector<uint8_t>& pixels = parts[static_cast<size_t>(t)]->pixels;
+            QImage& target = parts[static_cast<size_t>(t)]->target;
             size_t i = static_cast<size_t>(t) % stream.packets.size();
             while (!stop) {
                 const std::vector<uint8_t>& packet = stream.packets[i];
@@ -208,6 +224,7 @@ SBaseline BaselineRate(int threads, const QSize& window) {
     for (std::thread& worker : workers) {
         worker.join();
     }
+    parts.clear();
     SBaseline result;
     result.rate = static_cast<double>(counted) / kGridWindowSeconds;
     result.cpuMsPerFrame = counted > 0 ? cpu * 1e3 / static_cast<double>(counted) : 0;
@@ -256,8 +273,8 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     RunEvents(300);
     const QSize cell = all.first()->GetPreviewFrame()->size();
 
-    // The baseline first: its threads' freed blocks stay in the allocator's
-    // arenas until given back, and are no memory of the page's windows.
+    // The baseline first, and what it freed given back to the system: no
+    // memory of the page's windows.
     const SBaseline base = BaselineRate(windows, cell);
     const double baseline = base.rate;
     malloc_trim(0);
