@@ -7,7 +7,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "CFramePictures.h"
 #include "CJpegCodec.h"
 #include "CameraMarker.h"
 #include "StreamFormat.h"
@@ -511,9 +510,6 @@ bool CMovraPort::RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user) {
 void CMovraPort::Run(uint64_t generation) {
     kelomedia::CJpegCodec codec;
     std::vector<std::shared_ptr<std::vector<uint8_t>>> pool;
-    // What the surfaces are handed: one picture each frame would leave the
-    // freed ones behind in this thread's arena.
-    kelomedia::CFramePictures pictures;
     CMovraSource::SFrame job;
     for (;;) {
         std::shared_ptr<CMovraFile> file;
@@ -621,7 +617,7 @@ void CMovraPort::Run(uint64_t generation) {
                 }
             }
             if (!surfaces.empty()) {
-                QImage& image = pictures.ToFill(width, height);
+                QImage image(width, height, QImage::Format_RGB32);
                 if (codec.Yv12ToBgrx(yv12->data(), width, height, image.bits(), image.bytesPerLine())) {
                     for (const auto& surface : surfaces) {
                         surface->SetFrame(image);
