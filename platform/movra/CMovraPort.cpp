@@ -81,6 +81,7 @@ void CMovraPort::Release() {
         m_draw = nullptr;
         m_region = QRect();
         m_lastFrame.reset();
+        m_lastPicture = QImage();
     }
     PortDetachAll(gone);
     std::lock_guard<std::recursive_mutex> callback(m_callbackMutex);
@@ -469,14 +470,22 @@ bool CMovraPort::RenderPrivateData(int type, int enable) {
 
 uint32_t CMovraPort::CameraShown() {
     std::shared_ptr<std::vector<uint8_t>> frame;
+    QImage picture;
     int width = 0, height = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         frame = m_lastFrame;
+        picture = m_lastPicture;
         width = m_width;
         height = m_height;
     }
     uint32_t id = 0;
+    if (!picture.isNull()) {
+        return kelomedia::ReadCameraMarkerRgb32(picture.constBits(), picture.width(), picture.height(),
+                                                picture.bytesPerLine(), &id)
+                   ? id
+                   : 0;
+    }
     if (!frame || width <= 0 || height <= 0 || !kelomedia::ReadCameraMarker(frame->data(), width, height, width, &id)) {
         return 0;
     }
@@ -583,6 +592,7 @@ void CMovraPort::Run(uint64_t generation) {
                 }
                 m_shownMedia = job.mediaMs;
                 m_lastFrame = yv12;
+                m_lastPicture = QImage();
                 if (m_surface && m_surface->Attached()) {
                     surfaces.push_back(m_surface);
                 }
@@ -621,6 +631,14 @@ void CMovraPort::Run(uint64_t generation) {
                 if (codec.Yv12ToBgrx(yv12->data(), width, height, image.bits(), image.bytesPerLine())) {
                     for (const auto& surface : surfaces) {
                         surface->SetFrame(image);
+                    }
+                    // The picture the surfaces hold stands for the frame on
+                    // screen from now on, and the decoded planes are free for
+                    // the next frame: a port keeps one frame's planes, not two.
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    if (m_generation == generation && m_lastFrame == yv12) {
+                        m_lastPicture = image;
+                        m_lastFrame.reset();
                     }
                 }
             }
@@ -734,6 +752,7 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::shared_ptr<std::vector<uint8_t>> frame;
+    QImage image;
     SMovraView view;
     int width = 0, height = 0;
     {
@@ -742,17 +761,22 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
             return false;
         }
         frame = m_lastFrame;
+        image = m_lastPicture;  // shared, and never written while it is held
         width = m_width;
         height = m_height;
     }
-    if (!frame || width <= 0 || height <= 0) {
-        return Fail(MOVRA4_ERR_NO_PICTURE);
-    }
     static thread_local kelomedia::CJpegCodec codec;
-    QImage image(width, height, QImage::Format_RGB32);
-    if (!codec.Yv12ToBgrx(frame->data(), width, height, image.bits(), image.bytesPerLine())) {
-        return Fail(MOVRA4_ERR_DECODE);
+    if (image.isNull()) {
+        if (!frame || width <= 0 || height <= 0) {
+            return Fail(MOVRA4_ERR_NO_PICTURE);
+        }
+        image = QImage(width, height, QImage::Format_RGB32);
+        if (!codec.Yv12ToBgrx(frame->data(), width, height, image.bits(), image.bytesPerLine())) {
+            return Fail(MOVRA4_ERR_DECODE);
+        }
     }
+    width = image.width();
+    height = image.height();
     if (!view.whole) {
         const QRect part =
             QRect(static_cast<int>(view.source.x() * width), static_cast<int>(view.source.y() * height),
