@@ -555,12 +555,17 @@ void CMovraPort::Run(uint64_t generation) {
             file = m_source.FileOpened();
         }
 
-        // A buffer no one else holds any more; the frame on screen keeps its own.
+        // A buffer no one else holds any more; the frame on screen keeps its
+        // own. Once the frame on screen is a picture no buffer is held, and
+        // only one free buffer is kept, not every one the start needed.
         std::shared_ptr<std::vector<uint8_t>> yv12;
-        for (const auto& candidate : pool) {
-            if (candidate.use_count() == 1) {
-                yv12 = candidate;
-                break;
+        for (auto candidate = pool.begin(); candidate != pool.end();) {
+            if (candidate->use_count() != 1) {
+                ++candidate;
+            } else if (!yv12) {
+                yv12 = *candidate++;
+            } else {
+                candidate = pool.erase(candidate);
             }
         }
         if (!yv12) {
